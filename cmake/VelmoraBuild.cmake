@@ -1,0 +1,21 @@
+# Compiler settings shared by every target of the project.
+
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+    set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+    # Precompiled headers change their timestamps on every rebuild; these let ccache hit anyway.
+    set(ENV{CCACHE_SLOPPINESS} "pch_defines,time_macros,include_file_mtime,include_file_ctime")
+endif()
+
+option(VELMORA_UNITY "Build targets as unity batches (faster clean builds)" OFF)
+set(CMAKE_UNITY_BUILD ${VELMORA_UNITY})
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+
+# oneTBB's headers use the word `emit`, which Qt's keyword macro would break.
+add_compile_definitions(QT_NO_KEYWORDS)
+
+function(velmora_target_defaults target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-missing-field-initializers)
+    target_compile_features(${target} PUBLIC cxx_std_20)
+endfunction()

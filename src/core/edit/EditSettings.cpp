@@ -1,0 +1,35 @@
+#include "edit/EditSettings.h"
+
+namespace velmora {
+
+const EditSettings& EditSettings::neutral() {
+    static const EditSettings document = [] {
+        EditSettings settings;
+        settings.basic.autoTone = false;
+        settings.beauty = BeautySettings::off();
+        return settings;
+    }();
+    return document;
+}
+
+void to_json(json::Json& j, const EditSettings& s) {
+    json::write(j, "basic", s.basic);
+    json::write(j, "beauty", s.beauty);
+    json::write(j, "background", s.background);
+    json::write(j, "local", s.local);
+    json::write(j, "crop", s.crop);
+    json::write(j, "manual", s.manual);
+    json::write(j, "presetSource", s.presetSource);
+}
+
+void from_json(const json::Json& j, EditSettings& s) {
+    json::read(j, "basic", s.basic);
+    json::read(j, "beauty", s.beauty);
+    json::read(j, "background", s.background);
+    json::read(j, "local", s.local);
+    json::read(j, "crop", s.crop);
+    json::read(j, "manual", s.manual);
+    json::read(j, "presetSource", s.presetSource);
+}
+
+}  // namespace velmora

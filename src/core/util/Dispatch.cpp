@@ -1,0 +1,88 @@
+#include "util/Dispatch.h"
+
+#include <pthread.h>
+
+#include <algorithm>
+
+namespace velmora {
+
+DispatchQueue::DispatchQueue(std::string label, Kind kind, int width)
+    : m_label(std::move(label)),
+      m_width(kind == Kind::Serial ? 1 : std::max(1, width > 0 ? width : int(std::thread::hardware_concurrency()))) {}
+
+DispatchQueue::~DispatchQueue() {
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopping = true;
+        m_pending.clear();
+    }
+    m_wake.notify_all();
+    m_workers.clear();  // joins
+}
+
+void DispatchQueue::async(std::function<void()> work) { async(std::make_shared<WorkItem>(std::move(work))); }
+
+void DispatchQueue::async(std::shared_ptr<WorkItem> item) {
+    {
+        std::lock_guard lock(m_mutex);
+        m_pending.push_back(std::move(item));
+        startWorkersLocked();
+    }
+    m_wake.notify_one();
+}
+
+void DispatchQueue::sync(const std::function<void()>& work) {
+    std::mutex doneMutex;
+    std::condition_variable doneSignal;
+    bool done = false;
+    async([&] {
+        work();
+        std::lock_guard lock(doneMutex);
+        done = true;
+        doneSignal.notify_one();
+    });
+    std::unique_lock lock(doneMutex);
+    doneSignal.wait(lock, [&] { return done; });
+}
+
+void DispatchQueue::cancelPending() {
+    std::lock_guard lock(m_mutex);
+    for (auto& item : m_pending) item->cancel();
+    m_pending.clear();
+    if (m_running == 0) m_idle.notify_all();
+}
+
+void DispatchQueue::waitUntilIdle() {
+    std::unique_lock lock(m_mutex);
+    m_idle.wait(lock, [&] { return m_pending.empty() && m_running == 0; });
+}
+
+void DispatchQueue::startWorkersLocked() {
+    // One more thread while work waits and the width allows it.
+    const auto idleWorkers = int(m_workers.size()) - m_running;
+    if (idleWorkers >= int(m_pending.size()) || int(m_workers.size()) >= m_width) return;
+    m_workers.emplace_back([this] { workerLoop(); });
+}
+
+void DispatchQueue::workerLoop() {
+    // Linux thread names hold 15 characters; the end of a label is the telling part.
+    const std::string name = m_label.size() > 15 ? m_label.substr(m_label.size() - 15) : m_label;
+    pthread_setname_np(pthread_self(), name.c_str());
+
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_wake.wait(lock, [&] { return m_stopping || !m_pending.empty(); });
+        if (m_stopping) return;
+        auto item = std::move(m_pending.front());
+        m_pending.pop_front();
+        ++m_running;
+        lock.unlock();
+        item->perform();
+        item.reset();
+        lock.lock();
+        --m_running;
+        if (m_pending.empty() && m_running == 0) m_idle.notify_all();
+    }
+}
+
+}  // namespace velmora

@@ -1,0 +1,40 @@
+#include "util/Paths.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+#include <cstdlib>
+#include <system_error>
+
+namespace velmora::paths {
+namespace {
+
+std::filesystem::path fromQt(const QString& path) { return std::filesystem::path(path.toStdString()); }
+
+}  // namespace
+
+// Folders are named explicitly rather than from the application name, so engines, tests and
+// headless modes agree on them whether or not an application object exists.
+std::filesystem::path appData() {
+    return fromQt(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)) / "Velmora Photo";
+}
+
+std::filesystem::path logs() {
+    // Qt 6.4 has no state location; follow the XDG rule directly.
+    if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state) return std::filesystem::path(state) / "Velmora";
+    return fromQt(QDir::homePath()) / ".local" / "state" / "Velmora";
+}
+
+std::filesystem::path cache() {
+    return fromQt(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)) / "Velmora Photo";
+}
+
+std::filesystem::path temporary() { return fromQt(QDir::tempPath()); }
+
+bool ensureDirectory(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return std::filesystem::is_directory(folder, error);
+}
+
+}  // namespace velmora::paths

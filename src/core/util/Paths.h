@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+
+namespace velmora::paths {
+
+// "Application Support/Velmora Photo": the XDG data folder of the app.
+std::filesystem::path appData();
+// "Library/Logs/Velmora": the XDG state folder.
+std::filesystem::path logs();
+// The app's cache folder (XDG cache).
+std::filesystem::path cache();
+// The system temporary folder.
+std::filesystem::path temporary();
+
+// Creates the folder (and its parents) if needed; false when it cannot be made.
+bool ensureDirectory(const std::filesystem::path& folder);
+
+}  // namespace velmora::paths

@@ -1,0 +1,93 @@
+#include "util/Uuid.h"
+
+#include <openssl/rand.h>
+#include <openssl/evp.h>
+
+#include <cstring>
+#include <random>
+
+namespace velmora {
+namespace {
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+void setVersion(Uuid::Bytes& bytes, int version) {
+    bytes[6] = std::uint8_t((bytes[6] & 0x0F) | (version << 4));
+    bytes[8] = std::uint8_t((bytes[8] & 0x3F) | 0x80);  // RFC 4122 variant
+}
+
+}  // namespace
+
+Uuid Uuid::random() {
+    Bytes bytes{};
+    if (RAND_bytes(bytes.data(), int(bytes.size())) != 1) {
+        // OpenSSL's generator is seeded from the kernel and does not fail in practice; keep ids unique anyway.
+        std::random_device device;
+        for (auto& b : bytes) b = std::uint8_t(device());
+    }
+    setVersion(bytes, 4);
+    return Uuid(bytes);
+}
+
+Uuid Uuid::nameBased(const Uuid& space, std::string_view name) {
+    std::string message(space.m_bytes.begin(), space.m_bytes.end());
+    message.append(name);
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(message.data(), message.size(), digest, &length, EVP_sha1(), nullptr);
+    Bytes bytes{};
+    std::memcpy(bytes.data(), digest, bytes.size());
+    setVersion(bytes, 5);
+    return Uuid(bytes);
+}
+
+std::optional<Uuid> Uuid::parse(std::string_view text) {
+    if (text.size() != 36) return std::nullopt;
+    Bytes bytes{};
+    std::size_t byte = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        if (i == 8 || i == 13 || i == 18 || i == 23) {
+            if (text[i] != '-') return std::nullopt;
+            ++i;
+            continue;
+        }
+        const int high = hexValue(text[i]);
+        const int low = hexValue(text[i + 1]);
+        if (high < 0 || low < 0) return std::nullopt;
+        bytes[byte++] = std::uint8_t(high << 4 | low);
+        i += 2;
+    }
+    return Uuid(bytes);
+}
+
+std::string Uuid::string() const {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string text;
+    text.reserve(36);
+    for (std::size_t i = 0; i < m_bytes.size(); ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) text.push_back('-');
+        text.push_back(kDigits[m_bytes[i] >> 4]);
+        text.push_back(kDigits[m_bytes[i] & 0x0F]);
+    }
+    return text;
+}
+
+bool Uuid::isNil() const {
+    for (auto b : m_bytes)
+        if (b != 0) return false;
+    return true;
+}
+
+}  // namespace velmora
+
+std::size_t std::hash<velmora::Uuid>::operator()(const velmora::Uuid& id) const noexcept {
+    std::uint64_t high = 0, low = 0;
+    std::memcpy(&high, id.bytes().data(), 8);
+    std::memcpy(&low, id.bytes().data() + 8, 8);
+    return std::size_t(high ^ (low * 0x9E3779B97F4A7C15ull));
+}

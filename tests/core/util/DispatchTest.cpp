@@ -1,0 +1,81 @@
+#include "util/Dispatch.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+namespace velmora {
+namespace {
+
+TEST(DispatchQueue, SerialQueueRunsItemsOneAtATimeInOrder) {
+    DispatchQueue queue("velmora.test.serial");
+    std::vector<int> order;
+    std::atomic<int> running{0};
+    std::atomic<int> overlap{0};
+    for (int i = 0; i < 50; ++i)
+        queue.async([&, i] {
+            if (running.fetch_add(1) > 0) overlap++;
+            order.push_back(i);
+            running.fetch_sub(1);
+        });
+    queue.waitUntilIdle();
+    EXPECT_EQ(overlap.load(), 0);
+    ASSERT_EQ(order.size(), 50u);
+    for (int i = 0; i < 50; ++i) EXPECT_EQ(order[i], i);
+}
+
+TEST(DispatchQueue, ConcurrentQueueRespectsItsWidth) {
+    DispatchQueue queue("velmora.test.concurrent", DispatchQueue::Kind::Concurrent, 2);
+    std::atomic<int> running{0};
+    std::atomic<int> peak{0};
+    for (int i = 0; i < 20; ++i)
+        queue.async([&] {
+            const int now = running.fetch_add(1) + 1;
+            int seen = peak.load();
+            while (now > seen && !peak.compare_exchange_weak(seen, now)) {
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            running.fetch_sub(1);
+        });
+    queue.waitUntilIdle();
+    EXPECT_LE(peak.load(), 2);
+    EXPECT_GE(peak.load(), 1);
+}
+
+TEST(DispatchQueue, CancelledItemsNeverRun) {
+    DispatchQueue queue("velmora.test.cancel");
+    std::atomic<bool> release{false};
+    std::atomic<int> ran{0};
+    queue.async([&] {
+        while (!release) std::this_thread::yield();
+    });
+    auto item = std::make_shared<WorkItem>([&] { ran++; });
+    queue.async(item);
+    item->cancel();
+    queue.async([&] { ran += 10; });
+    release = true;
+    queue.waitUntilIdle();
+    EXPECT_EQ(ran.load(), 10);
+}
+
+TEST(DispatchQueue, SyncWaitsForTheWorkAndDestructionDropsPendingItems) {
+    std::atomic<int> ran{0};
+    {
+        DispatchQueue queue("velmora.test.sync");
+        int value = 0;
+        queue.sync([&] { value = 42; });
+        EXPECT_EQ(value, 42);
+        std::atomic<bool> started{false};
+        queue.async([&] {
+            started = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        });
+        for (int i = 0; i < 5; ++i) queue.async([&] { ran++; });
+        while (!started) std::this_thread::yield();
+    }
+    EXPECT_EQ(ran.load(), 0);
+}
+
+}  // namespace
+}  // namespace velmora

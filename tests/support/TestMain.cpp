@@ -1,0 +1,25 @@
+// Every test process gets its own folders for data, settings, cache and state, so tests never
+// read or write the user's catalog or defaults, and parallel test processes never meet.
+
+#include "TestEnvironment.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+int main(int argc, char** argv) {
+    const auto& home = velmora::test::sandbox();
+    for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
+        const auto folder = home / variable;
+        std::filesystem::create_directories(folder);
+        setenv(variable, folder.c_str(), 1);
+    }
+    setenv("VELMORA_DEFAULTS", "Velmora Photo Tests", 1);
+    testing::InitGoogleMock(&argc, argv);
+    testing::GTEST_FLAG(death_test_style) = "threadsafe";
+    const int result = RUN_ALL_TESTS();
+    std::error_code ignored;
+    std::filesystem::remove_all(home, ignored);
+    return result;
+}
