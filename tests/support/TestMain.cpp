@@ -5,6 +5,14 @@
 
 #include <gmock/gmock.h>
 
+#ifdef VELMORA_TEST_GUI
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#else
+#include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#endif
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -17,6 +25,7 @@ int main(int argc, char** argv) {
     }
     setenv("VELMORA_DEFAULTS", "Velmora Photo Tests", 1);
     testing::InitGoogleMock(&argc, argv);
+    TestApplication application(argc, argv);
     testing::GTEST_FLAG(death_test_style) = "threadsafe";
     const int result = RUN_ALL_TESTS();
     std::error_code ignored;
