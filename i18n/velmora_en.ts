@@ -99,5 +99,73 @@
         <source>Sáng trong trẻo</source>
         <translation>Bright and clear</translation>
     </message>
+    <message>
+        <source>Giữ nguyên</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>Màu trơn</source>
+        <translation>Solid colour</translation>
+    </message>
+    <message>
+        <source>Ảnh nền</source>
+        <translation>Background image</translation>
+    </message>
+    <message>
+        <source>Trong suốt</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>Màu chuẩn</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Chân dung</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Rực rỡ</source>
+        <translation>Vivid</translation>
+    </message>
+    <message>
+        <source>Phong cảnh</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Trung tính (phẳng)</source>
+        <translation>Neutral (flat)</translation>
+    </message>
+    <message>
+        <source>Đen trắng</source>
+        <translation>Black and white</translation>
+    </message>
+    <message>
+        <source>Đen trắng tương phản</source>
+        <translation>High-contrast black and white</translation>
+    </message>
+    <message>
+        <source>Film ấm</source>
+        <translation>Warm film</translation>
+    </message>
+    <message>
+        <source>Nữ</source>
+        <translation>Woman</translation>
+    </message>
+    <message>
+        <source>Nam</source>
+        <translation>Man</translation>
+    </message>
+    <message>
+        <source>Trẻ em</source>
+        <translation>Child</translation>
+    </message>
+    <message>
+        <source>Nữ cao tuổi</source>
+        <translation>Older woman</translation>
+    </message>
+    <message>
+        <source>Nam cao tuổi</source>
+        <translation>Older man</translation>
+    </message>
 </context>
 </TS>
