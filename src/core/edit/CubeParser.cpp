@@ -47,16 +47,18 @@ class Tokens {
 public:
     explicit Tokens(std::string_view line) : m_rest(line) {}
     std::optional<std::string_view> next() {
-        const auto start = m_rest.find_first_not_of(" \t");
-        if (start == std::string_view::npos) return std::nullopt;
-        m_rest.remove_prefix(start);
-        const auto end = std::min(m_rest.find_first_of(" \t"), m_rest.size());
-        const auto token = m_rest.substr(0, end);
+        std::size_t start = 0;
+        while (start < m_rest.size() && isSeparator(m_rest[start])) ++start;
+        if (start == m_rest.size()) return std::nullopt;
+        std::size_t end = start;
+        while (end < m_rest.size() && !isSeparator(m_rest[end])) ++end;
+        const auto token = m_rest.substr(start, end - start);
         m_rest.remove_prefix(end);
         return token;
     }
 
 private:
+    static bool isSeparator(char c) { return c == ' ' || c == '\t'; }
     std::string_view m_rest;
 };
 
@@ -126,7 +128,8 @@ public:
             if (!token || !readFloat(*token, rgb[c])) return true;
         }
         if (m_data.size() / 4 >= entryLimit(m_size)) return false;
-        m_data.insert(m_data.end(), {rgb[0], rgb[1], rgb[2], 1.0f});
+        for (const float value : rgb) m_data.push_back(value);
+        m_data.push_back(1.0f);
         return true;
     }
 
