@@ -133,6 +133,13 @@ std::pair<float, float> LiquifyField::sample(const std::vector<float>& offsets, 
     return {float(component(0)), float(component(1))};
 }
 
+void LiquifyField::compose(const std::vector<float>& before, double u, double v, double tx, double ty,
+                           double* out) const {
+    const auto [sx, sy] = sample(before, tx, ty);
+    out[0] = tx - u + sx;
+    out[1] = ty - v + sy;
+}
+
 void LiquifyField::apply(const LiquifyStroke& stroke, double aspect) {
     if (stroke.points.empty()) return;
     const double r = std::max(0.002, stroke.radius);
@@ -184,11 +191,7 @@ void LiquifyField::dab(const LiquifyStroke& stroke, double cx, double cy, double
         if (!(rho < 1)) return false;
         const double w = std::pow(1 - std::pow(rho, exponent), 2) * pressure;
         const std::size_t node = 2 * (std::size_t(j) * gw + i);
-        const auto composeWith = [&](double tx, double ty) {
-            const auto [sx, sy] = sample(before, tx, ty);
-            out[0] = tx - u + sx;
-            out[1] = ty - v + sy;
-        };
+        const auto composeWith = [&](double tx, double ty) { compose(before, u, v, tx, ty, out); };
         switch (mode) {
         case LiquifyStroke::Mode::Push: composeWith(u - w * mx, v - w * my); break;
         case LiquifyStroke::Mode::Bloat: composeWith(u - 0.06 * w * dx, v - 0.06 * w * dy); break;
@@ -235,10 +238,7 @@ void LiquifyField::apply(const SlimArea& area, double aspect) {
                      const double a = across / hw, b = along / hl;
                      if (!(std::fabs(a) < 1 && std::fabs(b) < 1)) return false;
                      const double t = across * k * std::pow(1 - a * a, 2) * std::pow(1 - b * b, 2);
-                     const double tx = u + t * cosA, ty = v + t * sinA * aspect;
-                     const auto [sx, sy] = sample(before, tx, ty);
-                     out[0] = tx - u + sx;
-                     out[1] = ty - v + sy;
+                     compose(before, u, v, u + t * cosA, v + t * sinA * aspect, out);
                      return true;
                  });
 }
@@ -255,10 +255,7 @@ void LiquifyField::apply(const ZoomArea& area, double aspect) {
                      const double rho = std::sqrt(dx * dx + q * q) / radius;
                      if (!(rho < 1)) return false;
                      const double s = 1 - std::pow(1 - rho * rho, 2) * k;
-                     const double tx = area.x + dx * s, ty = area.y + q * s * aspect;
-                     const auto [sx, sy] = sample(before, tx, ty);
-                     out[0] = tx - u + sx;
-                     out[1] = ty - v + sy;
+                     compose(before, u, v, area.x + dx * s, area.y + q * s * aspect, out);
                      return true;
                  });
 }

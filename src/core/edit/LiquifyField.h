@@ -55,6 +55,9 @@ public:
     void apply(const HeightStretch& stretch, std::optional<double> headTop);
 
 private:
+    // The node at (u, v) composed with the local warp that sends it to (tx, ty): the step to
+    // (tx, ty) plus the offset `before` holds there.
+    void compose(const std::vector<float>& before, double u, double v, double tx, double ty, double* out) const;
     void dab(const LiquifyStroke& stroke, double cx, double cy, double mx, double my, double radius, double exponent,
              double aspect, std::vector<float>& scratch);
 
