@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -200,6 +202,26 @@ TEST_F(LUTStoreFiles, OnlyLooksUpIdsOfItsOwnForm) {
         EXPECT_FALSE(store.text(id));
     }
     EXPECT_TRUE(LUTStore::isValidId("0123456789abcdef"));
+}
+
+TEST_F(LUTStoreFiles, ServesManyThreadsAtOnce) {
+    const std::string text = identityCube(9);
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(files::writeAtomically(folder / (LUTStore::id(text) + ".cube"), text));
+    std::vector<std::shared_ptr<const LUTStore::Cube>> seen(8);
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t t = 0; t < seen.size(); ++t)
+            threads.emplace_back([&, t] {
+                if (t % 2) store.add(identityCube(2, "# thread " + std::to_string(t) + "\n"), "Other");
+                seen[t] = store.cube(LUTStore::id(text));
+            });
+    }
+    for (const auto& cube : seen) {
+        ASSERT_TRUE(cube);
+        EXPECT_EQ(cube->size, 9);
+    }
+    EXPECT_EQ(fileCount(), 5u);
 }
 
 TEST_F(LUTStoreFiles, AddsAFolderInFileNameOrder) {
