@@ -1,33 +1,12 @@
 #include "camera/PtpDataSets.h"
 
+#include "camera/FileKinds.h"
 #include "camera/PtpReader.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace velmora::PTP {
-namespace {
-
-// The render engine's RAW extensions; kept here until the render engine publishes its own set.
-const std::set<std::string>& rawExtensions() {
-    static const std::set<std::string> extensions{"rw2", "raw", "dng", "arw", "srf", "sr2",
-                                                  "cr2", "cr3", "nef", "nrw", "orf", "raf"};
-    return extensions;
-}
-
-// Text after the last dot of the last path component, lower-cased; empty without a dot.
-std::string extension(const std::string& filename) {
-    const auto slash = filename.find_last_of("/\\");
-    const std::string name = slash == std::string::npos ? filename : filename.substr(slash + 1);
-    const auto dot = name.rfind('.');
-    if (dot == std::string::npos) return {};
-    std::string result = name.substr(dot + 1);
-    std::transform(result.begin(), result.end(), result.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return result;
-}
-
-}  // namespace
 
 std::optional<DeviceInfo> DeviceInfo::parse(std::span<const std::uint8_t> bytes) {
     if (bytes.size() <= 8) return std::nullopt;
@@ -79,13 +58,12 @@ std::optional<ObjectInfo> ObjectInfo::parse(std::span<const std::uint8_t> bytes)
 }
 
 bool ObjectInfo::isImage() const {
-    const std::string ext = extension(filename);
-    return format == 0x3801 || jpegExtensions().contains(ext) || rawExtensions().contains(ext);
+    return format == 0x3801 || isJpegKind(filename) || isRawKind(filename);
 }
 
 bool ObjectInfo::isVideo() const {
     static const std::array<std::string_view, 5> videoExtensions{"mov", "mp4", "m4v", "mts", "m2ts"};
-    const std::string ext = extension(filename);
+    const std::string ext = lowerExtension(filename);
     if (std::find(videoExtensions.begin(), videoExtensions.end(), ext) != videoExtensions.end()) return true;
     if (!ext.empty()) return false;
     return format == 0x300B || format == 0x300D;
