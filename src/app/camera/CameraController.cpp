@@ -48,6 +48,7 @@ CameraController::~CameraController() {
     // The browser's thread and the transports' threads end before the state they post to.
     m_browser.reset();
     m_usb.reset();
+    m_retired.clear();
     m_ptpip.reset();
 }
 
@@ -109,7 +110,7 @@ void CameraController::deviceRemoved(const Device& device) {
 
 void CameraController::select(const Device& device) {
     if (m_ptpip) setPTPIPTransport(nullptr, {});
-    if (m_camera && m_camera != device && m_sessionOpen) requestCloseSession();
+    if (m_camera && m_camera != device && m_sessionOpen) retireUsbLink();
     dropUsbLink();  // the interface is claimed again below, also for the camera already selected
     if (m_camera != device) {
         m_camera = device;
@@ -134,6 +135,18 @@ void CameraController::connect() {
 void CameraController::dropUsbLink() {
     ++m_linkGeneration;
     m_usb.reset();
+}
+
+void CameraController::retireUsbLink() {
+    if (!m_usb) return;
+    UsbPtpTransport* link = m_usb.get();
+    m_retired.push_back(std::move(m_usb));
+    ++m_linkGeneration;
+    link->send({PTP::closeSession, {}, {}}, kSessionTimeout, [this, link](Bytes, Bytes, auto) {
+        m_loop.post([this, link] {
+            std::erase_if(m_retired, [link](const auto& retired) { return retired.get() == link; });
+        });
+    });
 }
 
 // Opening a USB session: claim the interface, read the device info (allowed outside a session),

@@ -135,6 +135,8 @@ private:
     void cameraReady(std::size_t fileCount);
     void requestCloseSession();
     void dropUsbLink();
+    // Closes the session of a camera the hub has left and releases it once the camera answers.
+    void retireUsbLink();
     PtpTransport* transport() const;
 
     void setSessionOpen(bool open);
@@ -168,6 +170,7 @@ private:
     PtpCommandQueue m_queue;
     std::unique_ptr<PtpTransport> m_ptpip;
     std::unique_ptr<UsbPtpTransport> m_usb;  // the open link of the selected USB camera
+    std::vector<std::unique_ptr<UsbPtpTransport>> m_retired;  // links closing their session
     std::unique_ptr<CameraBrowser> m_browser;  // last: its thread stops first
 };
 

@@ -73,10 +73,12 @@ void UsbPtpTransport::run(const PtpOperation& operation, milliseconds timeout, s
         m_nextTransaction = 1;
     }
     m_lastTransaction = transaction;
+    m_recovered.reset();
 
     PTP::Container command(PTP::commandBlock, operation.code, operation.params);
     command.transactionID = transaction;
     if (const UsbStatus status = m_link->bulkOut(command.bytes(), timeout); status != UsbStatus::ok) {
+        if (status != UsbStatus::gone) recover(transaction);
         completion({}, {}, describe(status));
         return;
     }
@@ -89,6 +91,7 @@ void UsbPtpTransport::run(const PtpOperation& operation, milliseconds timeout, s
         PTP::appendU32(data, transaction);
         data.insert(data.end(), operation.outData->begin(), operation.outData->end());
         if (const UsbStatus status = m_link->bulkOut(data, timeout); status != UsbStatus::ok) {
+            if (status != UsbStatus::gone) recover(transaction);
             completion({}, {}, describe(status));
             return;
         }
@@ -103,6 +106,9 @@ void UsbPtpTransport::run(const PtpOperation& operation, milliseconds timeout, s
             return;
         }
         if (read.status != UsbStatus::ok) {
+            // The camera may still be busy with this transaction: bring it back to idle before
+            // anything else is sent, whoever notices the failure first.
+            if (read.status != UsbStatus::gone) recover(transaction);
             completion({}, {}, describe(read.status));
             return;
         }
@@ -157,7 +163,8 @@ UsbPtpTransport::ContainerRead UsbPtpTransport::readContainer(Clock::time_point 
 }
 
 void UsbPtpTransport::recover(std::uint32_t transactionID) {
-    if (m_closing) return;
+    if (m_closing || m_recovered == transactionID) return;
+    m_recovered = transactionID;
     Bytes cancel;
     PTP::appendU16(cancel, kUsbCancelCode);
     PTP::appendU32(cancel, transactionID);

@@ -195,6 +195,24 @@ TEST_F(CameraControllerTest, DisconnectClosesTheSessionAndKeepsTheCamera) {
     EXPECT_EQ(refused->message, "Chưa mở phiên với máy ảnh");
 }
 
+TEST_F(CameraControllerTest, SelectingAnotherCameraClosesTheFirstSessionPolitely) {
+    scriptOpening(*script, deviceInfo(0, "Maker", "Camera Z"));
+    script->expectOut(container(1, PTP::closeSession, 3)).reply(container(3, PTP::responseOK, 3));
+    auto camera = std::make_shared<BenchCamera>(named("Camera Z"), script);
+    auto other = std::make_shared<BenchCamera>(named("Camera W"), nullptr);
+    hub.start();
+    browser->plug(camera);
+    browser->plug(other);
+    ASSERT_TRUE(waitFor([&] { return hub.ready() && hub.cameras().size() == 2; }));
+    hub.select(other);
+    EXPECT_EQ(hub.camera(), other);
+    EXPECT_FALSE(hub.sessionOpen());
+    ASSERT_TRUE(script->waitUntilFinished());
+    ASSERT_TRUE(waitFor([&] { return hub.sessionError().has_value(); }));
+    EXPECT_THAT(lines(), Contains("Mở phiên làm việc với Camera W…"));
+    EXPECT_THAT(lines(), testing::Not(Contains("Đã đóng phiên."))) << "the old camera's close does not end the new session";
+}
+
 TEST_F(CameraControllerTest, TellsApplePhonesByKindOrVendor) {
     EXPECT_TRUE(CameraController::isAppleDevice(named("iPad Pro")));
     EXPECT_TRUE(CameraController::isAppleDevice(named("Accessory", 1452)));

@@ -101,9 +101,9 @@ TEST_F(UsbPtpTransportTest, ReassemblesADataPhaseSplitOverTransfers) {
 
 TEST_F(UsbPtpTransportTest, AfterATimeOutCancelsWaitsForIdleAndDiscardsTheLateReply) {
     const Bytes lateData = PtpBytes().u32(0xDEAD);
-    // Job 1 never answers; the queue gives up after 1 s of its own clock.
+    // Job 1 never answers; the queue gives up after 30 s of its own clock.
     script->expectOut(container(1, PTP::getObjectInfo, 1, {0x101}));
-    const auto first = run(PTP::getObjectInfo, {0x101}, 1);
+    const auto first = run(PTP::getObjectInfo, {0x101}, 30);
     ASSERT_TRUE(script->waitUntilFinished());
     script->expectClassOut(kUsbCancelRequest, cancelOf(1))
         .reply(container(2, PTP::getObjectInfo, 1, {}, lateData))  // drained while cancelling
@@ -115,8 +115,8 @@ TEST_F(UsbPtpTransportTest, AfterATimeOutCancelsWaitsForIdleAndDiscardsTheLateRe
         .reply(container(3, PTP::responseOK, 1))
         .reply(container(2, PTP::getObjectInfo, 2, {}, wanted))
         .reply(container(3, PTP::responseOK, 2));
-    loop.advance(1000ms);
-    EXPECT_EQ(first->error->message, "Máy ảnh không phản hồi (1 s)");
+    loop.advance(30s);
+    EXPECT_EQ(first->error->message, "Máy ảnh không phản hồi (30 s)");
     const auto second = run(PTP::getObjectInfo, {0x102});
     ASSERT_TRUE(settled(second));
     EXPECT_EQ(second->data, wanted);
@@ -126,14 +126,30 @@ TEST_F(UsbPtpTransportTest, AfterATimeOutCancelsWaitsForIdleAndDiscardsTheLateRe
     EXPECT_THAT(transportLog, testing::Contains(testing::HasSubstr("giao dịch cũ 1")));
 }
 
+TEST_F(UsbPtpTransportTest, ItsOwnTimeOutAlsoCancelsBeforeTheNextTransaction) {
+    script->expectOut(container(1, PTP::getObjectInfo, 1, {0x101}));
+    const auto first = run(PTP::getObjectInfo, {0x101}, 0.3);  // the wire gives up before the queue's clock moves
+    ASSERT_TRUE(script->waitUntilFinished());
+    script->expectClassOut(kUsbCancelRequest, cancelOf(1)).classReply(kUsbGetDeviceStatusRequest, deviceStatusOK());
+    script->expectOut(container(1, PTP::getObjectInfo, 2, {0x102})).reply(container(3, PTP::responseOK, 2));
+    ASSERT_TRUE(settled(first));
+    EXPECT_EQ(first->error->message, "USB: hết thời gian chờ");
+    const auto second = run(PTP::getObjectInfo, {0x102});
+    ASSERT_TRUE(settled(second));
+    EXPECT_TRUE(second->data);
+    loop.advance(1s);  // the queue's own time-out of the first job finds nothing to cancel
+    transport.waitUntilIdle();
+    EXPECT_TRUE(script->finished());
+}
+
 TEST_F(UsbPtpTransportTest, ResetsTheDeviceWhenItNeverComesBackToIdle) {
     script->expectOut(container(1, PTP::getObject, 1, {0x101}));
-    const auto first = run(PTP::getObject, {0x101}, 1);
+    const auto first = run(PTP::getObject, {0x101}, 30);
     ASSERT_TRUE(script->waitUntilFinished());
     script->expectClassOut(kUsbCancelRequest, cancelOf(1));
     for (int i = 0; i < 3; ++i) script->classReply(kUsbGetDeviceStatusRequest, PtpBytes().u16(4).u16(0x2019));
     script->expectClassOut(kUsbDeviceResetRequest, {});
-    loop.advance(1000ms);
+    loop.advance(30s);
     transport.waitUntilIdle();
     EXPECT_TRUE(script->finished());
 }
