@@ -2,6 +2,9 @@
 
 #include "camera/LibusbCameras.h"
 
+#include <QCoro/QCoroFuture>
+#include <QPromise>
+
 #include <algorithm>
 #include <cctype>
 
@@ -305,6 +308,19 @@ void CameraController::setPTPIPTransport(std::unique_ptr<PtpTransport> transport
 void CameraController::command(std::uint16_t code, std::vector<std::uint32_t> params, std::string label, bool quiet,
                                double timeout, bool urgent, PtpCommandQueue::CommandResult result) {
     m_queue.command(code, std::move(params), std::move(label), quiet, timeout, urgent, std::move(result));
+}
+
+QCoro::Task<tl::expected<Bytes, CommandError>> CameraController::command(std::uint16_t code, std::vector<std::uint32_t> params,
+                                                                          std::string label, bool quiet, double timeout) {
+    using Outcome = tl::expected<Bytes, CommandError>;
+    auto promise = std::make_shared<QPromise<Outcome>>();
+    QFuture<Outcome> future = promise->future();
+    promise->start();
+    command(code, std::move(params), std::move(label), quiet, timeout, false, [promise](const Bytes* data, const CommandError* error) {
+        promise->addResult(data ? Outcome(*data) : Outcome(tl::unexpect, *error));
+        promise->finish();
+    });
+    co_return co_await future;
 }
 
 void CameraController::handle(const PTP::Container& event) {

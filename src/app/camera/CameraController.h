@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QCoro/QCoroTask>
 
 #include <filesystem>
 #include <functional>
@@ -61,6 +62,9 @@ public:
     // The PTP command queue.
     void command(std::uint16_t code, std::vector<std::uint32_t> params, std::string label, bool quiet, double timeout,
                  bool urgent, PtpCommandQueue::CommandResult result);
+    // The same, awaited: always at the back of the queue; the data or the error.
+    QCoro::Task<tl::expected<Bytes, CommandError>> command(std::uint16_t code, std::vector<std::uint32_t> params,
+                                                            std::string label, bool quiet, double timeout);
     void enqueue(PTPJob job, bool urgent = false) { m_queue.enqueue(std::move(job), urgent); }
     void pumpPTP() { m_queue.pump(); }
     void failPendingCommands(const std::string& message) { m_queue.failPending(message); }

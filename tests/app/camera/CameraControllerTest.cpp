@@ -178,21 +178,27 @@ TEST_F(CameraControllerTest, EventsAreLoggedAndHandedOn) {
     EXPECT_EQ(lines().back(), "Sự kiện PTP: type=4 code=0x4002 params=[0x00000055]");
 }
 
-TEST_F(CameraControllerTest, DisconnectClosesTheSessionAndKeepsTheCamera) {
+TEST_F(CameraControllerTest, AwaitedCommandsAndDisconnect) {
     scriptOpening(*script, deviceInfo(0, "Maker", "Camera Z"));
-    script->expectOut(container(1, PTP::closeSession, 3)).reply(container(3, PTP::responseOK, 3));
+    script->expectOut(container(1, PTP::getDevicePropValue, 3, {0x5001}))
+        .reply(container(2, PTP::getDevicePropValue, 3, {}, Bytes{80}))
+        .reply(container(3, PTP::responseOK, 3));
+    script->expectOut(container(1, PTP::closeSession, 4)).reply(container(3, PTP::responseOK, 4));
     auto camera = std::make_shared<BenchCamera>(named("Camera Z"), script);
     hub.start();
     browser->plug(camera);
     ASSERT_TRUE(waitFor([&] { return hub.ready(); }));
+    const auto battery = QCoro::waitFor(hub.command(PTP::getDevicePropValue, {0x5001}, "Pin", false, 15));
+    ASSERT_TRUE(battery);
+    EXPECT_THAT(*battery, ElementsAre(80));
+    EXPECT_EQ(lines().back(), "Pin → 0x2001 OK");
     hub.disconnect();
     ASSERT_TRUE(waitFor([&] { return !hub.sessionOpen(); }));
     EXPECT_FALSE(hub.ready());
     EXPECT_EQ(hub.camera(), camera);
     EXPECT_EQ(lines().back(), "Đã đóng phiên.");
-    std::optional<CommandError> refused;
-    hub.command(PTP::getDeviceInfo, {}, "", true, 15, false, [&](const Bytes*, const CommandError* e) { refused = *e; });
-    EXPECT_EQ(refused->message, "Chưa mở phiên với máy ảnh");
+    const auto refused = QCoro::waitFor(hub.command(PTP::getDeviceInfo, {}, "", true, 15));
+    EXPECT_EQ(refused.error().message, "Chưa mở phiên với máy ảnh");
 }
 
 TEST_F(CameraControllerTest, SelectingAnotherCameraClosesTheFirstSessionPolitely) {
