@@ -336,10 +336,15 @@ std::optional<std::string> CameraController::deviceName() const {
     return m_camera->info().name;
 }
 
-bool CameraController::isCanonEOS() const {
+std::vector<std::string> CameraController::lowerCaseNames() const {
     std::vector<std::string> names;
     if (m_deviceInfo) names = {lower(m_deviceInfo->manufacturer), lower(m_deviceInfo->model)};
     if (const auto name = deviceName()) names.push_back(lower(*name));
+    return names;
+}
+
+bool CameraController::isCanonEOS() const {
+    const auto names = lowerCaseNames();
     const bool saysCanon =
         std::any_of(names.begin(), names.end(), [](const std::string& n) { return n.find("canon") != std::string::npos; });
     if (!saysCanon) return false;
@@ -348,9 +353,7 @@ bool CameraController::isCanonEOS() const {
 
 bool CameraController::isPanasonic() const {
     if (m_deviceInfo && m_deviceInfo->vendorExtensionID == kPanasonicExtension) return true;
-    std::vector<std::string> names;
-    if (m_deviceInfo) names = {lower(m_deviceInfo->manufacturer), lower(m_deviceInfo->model)};
-    if (const auto name = deviceName()) names.push_back(lower(*name));
+    const auto names = lowerCaseNames();
     return std::any_of(names.begin(), names.end(), [](const std::string& n) {
         return n.find("panasonic") != std::string::npos || n.find("lumix") != std::string::npos;
     });
@@ -364,40 +367,21 @@ QStringList CameraController::cameraNames() const {
     return names;
 }
 
-void CameraController::setSessionOpen(bool open) {
-    if (std::exchange(m_sessionOpen, open) != open) Q_EMIT sessionOpenChanged();
-}
-
-void CameraController::setRecording(bool on) {
-    if (std::exchange(m_recording, on) != on) Q_EMIT recordingChanged();
-}
-
-void CameraController::setReady(bool on) {
-    if (std::exchange(m_ready, on) != on) Q_EMIT readyChanged();
-}
-
+void CameraController::setSessionOpen(bool open) { publish(m_sessionOpen, open, &CameraController::sessionOpenChanged); }
+void CameraController::setRecording(bool on) { publish(m_recording, on, &CameraController::recordingChanged); }
+void CameraController::setReady(bool on) { publish(m_ready, on, &CameraController::readyChanged); }
 void CameraController::setDeviceInfo(std::optional<PTP::DeviceInfo> info) {
-    if (m_deviceInfo == info) return;
-    m_deviceInfo = std::move(info);
-    Q_EMIT deviceInfoChanged();
+    publish(m_deviceInfo, std::move(info), &CameraController::deviceInfoChanged);
 }
-
 void CameraController::setSessionError(std::optional<std::string> error) {
-    if (m_sessionError == error) return;
-    m_sessionError = std::move(error);
-    Q_EMIT sessionErrorChanged();
+    publish(m_sessionError, std::move(error), &CameraController::sessionErrorChanged);
 }
-
 void CameraController::setCaptureMethod(CaptureMethod method) {
-    if (std::exchange(m_captureMethod, method) != method) Q_EMIT captureMethodChanged();
+    publish(m_captureMethod, method, &CameraController::captureMethodChanged);
 }
-
-void CameraController::setAutoImport(bool on) {
-    if (std::exchange(m_autoImport, on) != on) Q_EMIT autoImportChanged();
-}
-
+void CameraController::setAutoImport(bool on) { publish(m_autoImport, on, &CameraController::autoImportChanged); }
 void CameraController::setImportTypes(ImportFileTypes types) {
-    if (std::exchange(m_importTypes, types) != types) Q_EMIT importTypesChanged();
+    publish(m_importTypes, types, &CameraController::importTypesChanged);
 }
 
 }  // namespace velmora

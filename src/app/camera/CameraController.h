@@ -143,6 +143,14 @@ private:
     void retireUsbLink();
     PtpTransport* transport() const;
 
+    // Stores a published value and announces it when it changed.
+    template <class T>
+    void publish(T& field, T value, void (CameraController::*changed)()) {
+        if (field == value) return;
+        field = std::move(value);
+        (this->*changed)();
+    }
+    std::vector<std::string> lowerCaseNames() const;  // device info texts and the device's name
     void setSessionOpen(bool open);
     void setRecording(bool on);
     void setReady(bool on);

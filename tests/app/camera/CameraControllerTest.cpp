@@ -96,6 +96,15 @@ protected:
     }
     void TearDown() override { EXPECT_THAT(script->mismatches(), IsEmpty()); }
     bool waitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 5000); }
+    // Plugs in a camera whose interface replays the opening exchanges and waits until it is ready.
+    std::shared_ptr<BenchCamera> plugReadyCamera(const std::string& name) {
+        scriptOpening(*script, deviceInfo(0, "Maker", name));
+        auto camera = std::make_shared<BenchCamera>(named(name), script);
+        hub.start();
+        browser->plug(camera);
+        EXPECT_TRUE(waitFor([&] { return hub.ready(); }));
+        return camera;
+    }
 };
 
 TEST_F(CameraControllerTest, FindsCamerasSkipsPhonesAndOpensASessionOnTheFirst) {
@@ -131,14 +140,11 @@ TEST_F(CameraControllerTest, FindsCamerasSkipsPhonesAndOpensASessionOnTheFirst) 
 }
 
 TEST_F(CameraControllerTest, UnpluggingTheCameraResetsTheSessionAndFailsItsJobs) {
-    scriptOpening(*script, deviceInfo(0, "Maker", "Camera Y"));
-    script->expectOut(container(1, PTP::getObject, 3, {0x99}));  // never answered
-    auto camera = std::make_shared<BenchCamera>(named("Camera Y"), script);
+    auto camera = plugReadyCamera("Camera Y");
     auto spare = std::make_shared<BenchCamera>(named("Canon EOS R6"), nullptr);
-    hub.start();
-    browser->plug(camera);
     browser->plug(spare);
-    ASSERT_TRUE(waitFor([&] { return hub.ready() && hub.cameras().size() == 2; }));
+    ASSERT_TRUE(waitFor([&] { return hub.cameras().size() == 2; }));
+    script->expectOut(container(1, PTP::getObject, 3, {0x99}));  // never answered
 
     std::optional<CommandError> failed;
     hub.command(PTP::getObject, {0x99}, "GetObject", false, 60, false,
@@ -165,13 +171,9 @@ TEST_F(CameraControllerTest, UnpluggingTheCameraResetsTheSessionAndFailsItsJobs)
 }
 
 TEST_F(CameraControllerTest, EventsAreLoggedAndHandedOn) {
-    scriptOpening(*script, deviceInfo(0, "Maker", "Camera Z"));
-    auto camera = std::make_shared<BenchCamera>(named("Camera Z"), script);
     std::vector<PTP::Container> events;
     hub.onPTPEvent = [&](const PTP::Container& event) { events.push_back(event); };
-    hub.start();
-    browser->plug(camera);
-    ASSERT_TRUE(waitFor([&] { return hub.ready(); }));
+    plugReadyCamera("Camera Z");
     script->event(container(4, PTP::evObjectAdded, 0, {0x55}));
     ASSERT_TRUE(waitFor([&] { return !events.empty(); }));
     EXPECT_EQ(events[0].code, PTP::evObjectAdded);
@@ -179,15 +181,11 @@ TEST_F(CameraControllerTest, EventsAreLoggedAndHandedOn) {
 }
 
 TEST_F(CameraControllerTest, AwaitedCommandsAndDisconnect) {
-    scriptOpening(*script, deviceInfo(0, "Maker", "Camera Z"));
+    auto camera = plugReadyCamera("Camera Z");
     script->expectOut(container(1, PTP::getDevicePropValue, 3, {0x5001}))
         .reply(container(2, PTP::getDevicePropValue, 3, {}, Bytes{80}))
         .reply(container(3, PTP::responseOK, 3));
     script->expectOut(container(1, PTP::closeSession, 4)).reply(container(3, PTP::responseOK, 4));
-    auto camera = std::make_shared<BenchCamera>(named("Camera Z"), script);
-    hub.start();
-    browser->plug(camera);
-    ASSERT_TRUE(waitFor([&] { return hub.ready(); }));
     const auto battery = QCoro::waitFor(hub.command(PTP::getDevicePropValue, {0x5001}, "Pin", false, 15));
     ASSERT_TRUE(battery);
     EXPECT_THAT(*battery, ElementsAre(80));
@@ -202,14 +200,11 @@ TEST_F(CameraControllerTest, AwaitedCommandsAndDisconnect) {
 }
 
 TEST_F(CameraControllerTest, SelectingAnotherCameraClosesTheFirstSessionPolitely) {
-    scriptOpening(*script, deviceInfo(0, "Maker", "Camera Z"));
+    plugReadyCamera("Camera Z");
     script->expectOut(container(1, PTP::closeSession, 3)).reply(container(3, PTP::responseOK, 3));
-    auto camera = std::make_shared<BenchCamera>(named("Camera Z"), script);
     auto other = std::make_shared<BenchCamera>(named("Camera W"), nullptr);
-    hub.start();
-    browser->plug(camera);
     browser->plug(other);
-    ASSERT_TRUE(waitFor([&] { return hub.ready() && hub.cameras().size() == 2; }));
+    ASSERT_TRUE(waitFor([&] { return hub.cameras().size() == 2; }));
     hub.select(other);
     EXPECT_EQ(hub.camera(), other);
     EXPECT_FALSE(hub.sessionOpen());
