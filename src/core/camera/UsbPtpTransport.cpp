@@ -130,7 +130,21 @@ void UsbPtpTransport::run(const PtpOperation& operation, milliseconds timeout, s
 
 UsbPtpTransport::ContainerRead UsbPtpTransport::readContainer(Clock::time_point deadline, std::uint64_t abandonMark) {
     ContainerRead result;
+    result.bytes = std::exchange(m_carry, {});
     for (;;) {
+        if (result.bytes.size() >= PTP::containerHeaderSize) {
+            const std::uint32_t length = lengthField(result.bytes);
+            if (length < PTP::containerHeaderSize) {
+                log("Khối PTP hỏng (độ dài " + std::to_string(length) + "), bỏ qua", true);
+                result.bytes.clear();
+            } else if (result.bytes.size() >= length) {
+                // A camera that skips the zero-length packet after a phase whose size is a
+                // multiple of the packet size sends the next container in the same transfer.
+                m_carry.assign(result.bytes.begin() + length, result.bytes.end());
+                result.bytes.resize(length);
+                return result;
+            }
+        }
         if (m_abandoned.load() != abandonMark) {
             result.abandoned = true;
             return result;
@@ -148,23 +162,13 @@ UsbPtpTransport::ContainerRead UsbPtpTransport::readContainer(Clock::time_point 
         }
         // Grows only by what arrives: a length field never decides an allocation.
         result.bytes.insert(result.bytes.end(), read.data.begin(), read.data.end());
-        if (result.bytes.size() < PTP::containerHeaderSize) continue;
-        const std::uint32_t length = lengthField(result.bytes);
-        if (length < PTP::containerHeaderSize) {
-            log("Khối PTP hỏng (độ dài " + std::to_string(length) + "), bỏ qua", true);
-            result.bytes.clear();
-            continue;
-        }
-        if (result.bytes.size() >= length) {
-            result.bytes.resize(length);  // a well-behaved camera sends nothing past the length
-            return result;
-        }
     }
 }
 
 void UsbPtpTransport::recover(std::uint32_t transactionID) {
     if (m_closing || m_recovered == transactionID) return;
     m_recovered = transactionID;
+    m_carry.clear();
     Bytes cancel;
     PTP::appendU16(cancel, kUsbCancelCode);
     PTP::appendU32(cancel, transactionID);

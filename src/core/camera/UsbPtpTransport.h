@@ -54,6 +54,7 @@ private:
     std::uint32_t m_nextTransaction = 1;      // worker only
     std::uint32_t m_lastTransaction = 0;      // worker only
     std::optional<std::uint32_t> m_recovered;  // worker only: the transaction already cancelled
+    Bytes m_carry;                             // worker only: bytes read past the last container
     std::atomic<std::uint64_t> m_abandoned{0};  // bumped by each abandonment
     std::atomic<bool> m_closing{false};
     std::mutex m_eventMutex;

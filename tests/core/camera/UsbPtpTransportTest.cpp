@@ -99,6 +99,21 @@ TEST_F(UsbPtpTransportTest, ReassemblesADataPhaseSplitOverTransfers) {
     EXPECT_EQ(object->data, big);
 }
 
+TEST_F(UsbPtpTransportTest, SplitsContainersThatShareATransfer) {
+    const Bytes payload(500, 0x42);
+    Bytes joined = container(2, PTP::getObject, 1, {}, payload);
+    const Bytes response = container(3, PTP::responseOK, 1);
+    joined.insert(joined.end(), response.begin(), response.end());
+    script->expectOut(container(1, PTP::getObject, 1, {0x101})).reply(joined);
+    script->expectOut(container(1, PTP::getObjectInfo, 2, {0x101})).reply(container(3, 0x2009, 2));
+    const auto object = run(PTP::getObject, {0x101});
+    ASSERT_TRUE(settled(object));
+    EXPECT_EQ(object->data, payload);
+    const auto next = run(PTP::getObjectInfo, {0x101});
+    ASSERT_TRUE(settled(next));
+    EXPECT_EQ(next->error->responseCode, 0x2009);
+}
+
 TEST_F(UsbPtpTransportTest, AfterATimeOutCancelsWaitsForIdleAndDiscardsTheLateReply) {
     const Bytes lateData = PtpBytes().u32(0xDEAD);
     // Job 1 never answers; the queue gives up after 30 s of its own clock.
