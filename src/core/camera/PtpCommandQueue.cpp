@@ -103,7 +103,7 @@ void PtpCommandQueue::handleReply(std::int64_t generation, Bytes data, Bytes res
     if (error) {
         if (!job.quiet || !job.label.empty()) log(job.logName() + " lỗi: " + *error, true);
         if (job.failure) job.failure(CommandError{std::nullopt, *error});
-        finish();
+        pump();
         return;
     }
     std::optional<PTP::Container> container;
@@ -131,7 +131,7 @@ void PtpCommandQueue::handleReply(std::int64_t generation, Bytes data, Bytes res
         }
         if (job.completion) job.completion(payload, container);
     }
-    finish();
+    pump();
 }
 
 void PtpCommandQueue::handleTimeout(std::int64_t generation) {
@@ -145,10 +145,6 @@ void PtpCommandQueue::handleTimeout(std::int64_t generation) {
     // the next job's.
     if (PtpTransport* transport = m_hooks.transport()) transport->abandonTransaction();
     if (job.failure) job.failure(CommandError{std::nullopt, "Máy ảnh không phản hồi (" + seconds + " s)"});
-    finish();
-}
-
-void PtpCommandQueue::finish() {
     pump();
 }
 

@@ -78,7 +78,6 @@ public:
 private:
     void handleReply(std::int64_t generation, Bytes data, Bytes response, std::optional<std::string> error);
     void handleTimeout(std::int64_t generation);
-    void finish();
     void refreshBusy();
     void log(const std::string& text, bool isError) const;
 

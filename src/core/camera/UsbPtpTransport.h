@@ -13,7 +13,8 @@
 namespace velmora {
 
 // PTP over USB on one claimed interface. Transactions run one at a time on the transport's
-// serial queue with real, increasing transaction ids (OpenSession uses 0, as the standard asks);
+// serial queue with real, increasing transaction ids (0 before a session and for OpenSession,
+// then from 1, as the standard asks);
 // a container whose id is not the current transaction's is a late reply of an abandoned one and
 // is discarded. After an abandoned transaction the class Cancel and Get Device Status requests
 // bring the camera back to idle (Device Reset when it never gets there) before the next one.
@@ -51,7 +52,7 @@ private:
 
     std::unique_ptr<UsbPtpLink> m_link;
     LogHandler m_log;
-    std::uint32_t m_nextTransaction = 1;      // worker only
+    std::uint32_t m_nextTransaction = 0;      // worker only: 0 outside a session, as GetDeviceInfo is sent
     std::uint32_t m_lastTransaction = 0;      // worker only
     std::optional<std::uint32_t> m_recovered;  // worker only: the transaction already cancelled
     Bytes m_carry;                             // worker only: bytes read past the last container

@@ -71,9 +71,9 @@ Bytes deviceInfo(std::uint32_t extension, const std::string& manufacturer, const
 
 // The exchanges of opening a session and reading a card with three objects on one storage.
 void scriptOpening(test::UsbScript& script, const Bytes& info) {
-    script.expectOut(container(1, PTP::getDeviceInfo, 1))
-        .reply(container(2, PTP::getDeviceInfo, 1, {}, info))
-        .reply(container(3, PTP::responseOK, 1));
+    script.expectOut(container(1, PTP::getDeviceInfo, 0))
+        .reply(container(2, PTP::getDeviceInfo, 0, {}, info))
+        .reply(container(3, PTP::responseOK, 0));
     script.expectOut(container(1, PTP::openSession, 0, {1})).reply(container(3, PTP::responseOK, 0));
     script.expectOut(container(1, PTP::getStorageIDs, 1))
         .reply(container(2, PTP::getStorageIDs, 1, {}, PtpBytes().u32(1).u32(0x00010001)))

@@ -50,6 +50,8 @@ protected:
     void TearDown() override { EXPECT_THAT(script->mismatches(), IsEmpty()); }
 };
 
+// Transactions are numbered from 0 on a fresh link, as before a session; OpenSession takes 0
+// and the session's transactions follow from 1.
 TEST_F(UsbPtpTransportTest, NumbersTransactionsAndReadsDataThenResponse) {
     const Bytes handles = PtpBytes().u32(2).u32(0x101).u32(0x102);
     script->expectOut(container(1, PTP::openSession, 0, {1})).reply(container(3, PTP::responseOK, 0));
@@ -67,9 +69,9 @@ TEST_F(UsbPtpTransportTest, NumbersTransactionsAndReadsDataThenResponse) {
 
 TEST_F(UsbPtpTransportTest, SendsTheDataPhaseAfterTheCommand) {
     const Bytes value{0x01, 0x00};
-    script->expectOut(container(1, PTP::setDevicePropValue, 1, {0xD207}))
-        .expectOut(container(2, PTP::setDevicePropValue, 1, {}, value))
-        .reply(container(3, PTP::responseOK, 1));
+    script->expectOut(container(1, PTP::setDevicePropValue, 0, {0xD207}))
+        .expectOut(container(2, PTP::setDevicePropValue, 0, {}, value))
+        .reply(container(3, PTP::responseOK, 0));
     auto outcome = std::make_shared<Outcome>();
     PTPJob job;
     job.code = PTP::setDevicePropValue;
@@ -87,13 +89,13 @@ TEST_F(UsbPtpTransportTest, SendsTheDataPhaseAfterTheCommand) {
 TEST_F(UsbPtpTransportTest, ReassemblesADataPhaseSplitOverTransfers) {
     Bytes big(3000);
     for (std::size_t i = 0; i < big.size(); ++i) big[i] = std::uint8_t(i * 7);
-    const Bytes whole = container(2, PTP::getObject, 1, {}, big);
-    script->expectOut(container(1, PTP::getObject, 1, {0x101}))
+    const Bytes whole = container(2, PTP::getObject, 0, {}, big);
+    script->expectOut(container(1, PTP::getObject, 0, {0x101}))
         .reply(Bytes(whole.begin(), whole.begin() + 512))
         .reply(Bytes(whole.begin() + 512, whole.begin() + 1024))
         .reply({})  // a zero-length packet
         .reply(Bytes(whole.begin() + 1024, whole.end()))
-        .reply(container(3, PTP::responseOK, 1));
+        .reply(container(3, PTP::responseOK, 0));
     const auto object = run(PTP::getObject, {0x101});
     ASSERT_TRUE(settled(object));
     EXPECT_EQ(object->data, big);
@@ -101,11 +103,11 @@ TEST_F(UsbPtpTransportTest, ReassemblesADataPhaseSplitOverTransfers) {
 
 TEST_F(UsbPtpTransportTest, SplitsContainersThatShareATransfer) {
     const Bytes payload(500, 0x42);
-    Bytes joined = container(2, PTP::getObject, 1, {}, payload);
-    const Bytes response = container(3, PTP::responseOK, 1);
+    Bytes joined = container(2, PTP::getObject, 0, {}, payload);
+    const Bytes response = container(3, PTP::responseOK, 0);
     joined.insert(joined.end(), response.begin(), response.end());
-    script->expectOut(container(1, PTP::getObject, 1, {0x101})).reply(joined);
-    script->expectOut(container(1, PTP::getObjectInfo, 2, {0x101})).reply(container(3, 0x2009, 2));
+    script->expectOut(container(1, PTP::getObject, 0, {0x101})).reply(joined);
+    script->expectOut(container(1, PTP::getObjectInfo, 1, {0x101})).reply(container(3, 0x2009, 1));
     const auto object = run(PTP::getObject, {0x101});
     ASSERT_TRUE(settled(object));
     EXPECT_EQ(object->data, payload);
@@ -117,19 +119,19 @@ TEST_F(UsbPtpTransportTest, SplitsContainersThatShareATransfer) {
 TEST_F(UsbPtpTransportTest, AfterATimeOutCancelsWaitsForIdleAndDiscardsTheLateReply) {
     const Bytes lateData = PtpBytes().u32(0xDEAD);
     // Job 1 never answers; the queue gives up after 30 s of its own clock.
-    script->expectOut(container(1, PTP::getObjectInfo, 1, {0x101}));
+    script->expectOut(container(1, PTP::getObjectInfo, 0, {0x101}));
     const auto first = run(PTP::getObjectInfo, {0x101}, 30);
     ASSERT_TRUE(script->waitUntilFinished());
-    script->expectClassOut(kUsbCancelRequest, cancelOf(1))
-        .reply(container(2, PTP::getObjectInfo, 1, {}, lateData))  // drained while cancelling
+    script->expectClassOut(kUsbCancelRequest, cancelOf(0))
+        .reply(container(2, PTP::getObjectInfo, 0, {}, lateData))  // drained while cancelling
         .classReply(kUsbGetDeviceStatusRequest, PtpBytes().u16(4).u16(0x2019))
         .classReply(kUsbGetDeviceStatusRequest, deviceStatusOK());
     // Job 2: a stale response of transaction 1 arrives first and must not be taken for job 2's.
     const Bytes wanted = PtpBytes().u32(0xBEEF);
-    script->expectOut(container(1, PTP::getObjectInfo, 2, {0x102}))
-        .reply(container(3, PTP::responseOK, 1))
-        .reply(container(2, PTP::getObjectInfo, 2, {}, wanted))
-        .reply(container(3, PTP::responseOK, 2));
+    script->expectOut(container(1, PTP::getObjectInfo, 1, {0x102}))
+        .reply(container(3, PTP::responseOK, 0))
+        .reply(container(2, PTP::getObjectInfo, 1, {}, wanted))
+        .reply(container(3, PTP::responseOK, 1));
     loop.advance(30s);
     EXPECT_EQ(first->error->message, "Máy ảnh không phản hồi (30 s)");
     const auto second = run(PTP::getObjectInfo, {0x102});
@@ -138,15 +140,15 @@ TEST_F(UsbPtpTransportTest, AfterATimeOutCancelsWaitsForIdleAndDiscardsTheLateRe
     EXPECT_FALSE(first->data);
     EXPECT_TRUE(script->finished());
     std::lock_guard lock(transportLogMutex);
-    EXPECT_THAT(transportLog, testing::Contains(testing::HasSubstr("giao dịch cũ 1")));
+    EXPECT_THAT(transportLog, testing::Contains(testing::HasSubstr("giao dịch cũ 0")));
 }
 
 TEST_F(UsbPtpTransportTest, ItsOwnTimeOutAlsoCancelsBeforeTheNextTransaction) {
-    script->expectOut(container(1, PTP::getObjectInfo, 1, {0x101}));
+    script->expectOut(container(1, PTP::getObjectInfo, 0, {0x101}));
     const auto first = run(PTP::getObjectInfo, {0x101}, 0.3);  // the wire gives up before the queue's clock moves
     ASSERT_TRUE(script->waitUntilFinished());
-    script->expectClassOut(kUsbCancelRequest, cancelOf(1)).classReply(kUsbGetDeviceStatusRequest, deviceStatusOK());
-    script->expectOut(container(1, PTP::getObjectInfo, 2, {0x102})).reply(container(3, PTP::responseOK, 2));
+    script->expectClassOut(kUsbCancelRequest, cancelOf(0)).classReply(kUsbGetDeviceStatusRequest, deviceStatusOK());
+    script->expectOut(container(1, PTP::getObjectInfo, 1, {0x102})).reply(container(3, PTP::responseOK, 1));
     ASSERT_TRUE(settled(first));
     EXPECT_EQ(first->error->message, "USB: hết thời gian chờ");
     const auto second = run(PTP::getObjectInfo, {0x102});
@@ -158,10 +160,10 @@ TEST_F(UsbPtpTransportTest, ItsOwnTimeOutAlsoCancelsBeforeTheNextTransaction) {
 }
 
 TEST_F(UsbPtpTransportTest, ResetsTheDeviceWhenItNeverComesBackToIdle) {
-    script->expectOut(container(1, PTP::getObject, 1, {0x101}));
+    script->expectOut(container(1, PTP::getObject, 0, {0x101}));
     const auto first = run(PTP::getObject, {0x101}, 30);
     ASSERT_TRUE(script->waitUntilFinished());
-    script->expectClassOut(kUsbCancelRequest, cancelOf(1));
+    script->expectClassOut(kUsbCancelRequest, cancelOf(0));
     for (int i = 0; i < 3; ++i) script->classReply(kUsbGetDeviceStatusRequest, PtpBytes().u16(4).u16(0x2019));
     script->expectClassOut(kUsbDeviceResetRequest, {});
     loop.advance(30s);
@@ -170,7 +172,7 @@ TEST_F(UsbPtpTransportTest, ResetsTheDeviceWhenItNeverComesBackToIdle) {
 }
 
 TEST_F(UsbPtpTransportTest, AnUnpluggedCameraFailsTheTransaction) {
-    script->expectOut(container(1, PTP::getDeviceInfo, 1));
+    script->expectOut(container(1, PTP::getDeviceInfo, 0));
     const auto info = run(PTP::getDeviceInfo, {});
     ASSERT_TRUE(script->waitUntilFinished());
     script->unplug();
