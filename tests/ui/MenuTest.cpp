@@ -1,0 +1,1 @@
+#include "QmlHarness.h"
