@@ -105,6 +105,12 @@ QQuickItem* QmlHarness::item(const QString& objectName) const {
     return asItem;
 }
 
+QQuickItem* QmlHarness::item(QQuickItem* within, const QString& objectName) const {
+    auto* found = qobject_cast<QQuickItem*>(findNamed(within, objectName));
+    EXPECT_TRUE(found) << "no item named " << objectName.toStdString();
+    return found;
+}
+
 QVariant QmlHarness::property(const QString& objectName, const char* name) const {
     QObject* found = object(objectName);
     return found ? found->property(name) : QVariant();
@@ -121,7 +127,7 @@ QVariant QmlHarness::evaluate(const QString& expression) const {
 }
 
 QPointF QmlHarness::scenePoint(QQuickItem* item, QPointF at) const {
-    if (at.x() < 0 || at.y() < 0) at = QPointF(item->width() / 2, item->height() / 2);
+    if (at == kCentre) at = QPointF(item->width() / 2, item->height() / 2);
     return item->mapToScene(at);
 }
 

@@ -17,8 +17,10 @@ namespace velmora::test {
 
 // Loads one QML component or screen into an offscreen window drawn by the software renderer,
 // finds its items by objectName, drives them with QTest mouse and key events, probes pixels and
-// writes screenshots under the build folder. Positions are in the given item's own coordinates;
-// a negative position means the item's centre.
+// writes screenshots under the build folder. Positions are in the given item's own coordinates.
+// The default position of the input functions: the item's centre.
+inline constexpr QPointF kCentre{-1e9, -1e9};
+
 class QmlHarness {
 public:
     explicit QmlHarness(QSize size = {480, 360});
@@ -34,20 +36,21 @@ public:
     QQuickItem* root() const { return m_root; }
     // The item or object with that objectName below the root (or in a popup); fails the test when absent.
     QQuickItem* item(const QString& objectName) const;
+    QQuickItem* item(QQuickItem* within, const QString& objectName) const;
     QObject* object(const QString& objectName) const;
     QVariant property(const QString& objectName, const char* name) const;
     QVariant rootProperty(const char* name) const;
     // Runs JavaScript with the root item as `root`.
     QVariant evaluate(const QString& expression) const;
 
-    void click(QQuickItem* item, QPointF at = {-1, -1}, Qt::MouseButton button = Qt::LeftButton,
+    void click(QQuickItem* item, QPointF at = kCentre, Qt::MouseButton button = Qt::LeftButton,
                Qt::KeyboardModifiers modifiers = {});
-    void doubleClick(QQuickItem* item, QPointF at = {-1, -1});
-    void press(QQuickItem* item, QPointF at = {-1, -1}, Qt::KeyboardModifiers modifiers = {});
+    void doubleClick(QQuickItem* item, QPointF at = kCentre);
+    void press(QQuickItem* item, QPointF at = kCentre, Qt::KeyboardModifiers modifiers = {});
     void moveTo(QQuickItem* item, QPointF at);
     void release(QQuickItem* item, QPointF at);
     void drag(QQuickItem* item, QPointF from, QPointF to, int steps = 6);
-    void hover(QQuickItem* item, QPointF at = {-1, -1});
+    void hover(QQuickItem* item, QPointF at = kCentre);
     void key(int key, Qt::KeyboardModifiers modifiers = {});
     void type(const QString& text);
 

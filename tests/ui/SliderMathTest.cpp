@@ -35,6 +35,7 @@ TEST(SliderMath, TypedEntries) {
         {"", 1, -100, 100, std::nullopt, "empty text"},
         {"1.2.3", 1, -100, 100, std::nullopt, "two points do not parse"},
         {"7.6", 1, -100, 100, 8, "snapped to the step"},
+        {"\u2212" "40", 1, -100, 100, -40, "a minus sign counts as a minus"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);

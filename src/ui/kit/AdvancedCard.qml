@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora.Kit
 
 // The card the session panel puts around an advanced group: the content is its child.
 Rectangle {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Velmora.Kit
 
 // A light collapsible group for rarely used settings. Its open state is a user setting under
 // `defaultsKey`, shared by every group with that key. `title` and `summary` are translation keys.

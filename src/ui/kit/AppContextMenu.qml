@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora.Kit
 
 // The context menu of the view it fills: a secondary click opens its sections at the pointer.
 MouseArea {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import Velmora.Kit
 
 // A button that opens its sections as a pull-down menu. `label` draws the face; callers style it.
 T.AbstractButton {

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora.Kit
 
 // Where the main window would present a menu as a sheet. On the desktop it presents nothing and
 // leaves its content as it is; `isPresented`, `title` and `sections` are neither read nor reset.

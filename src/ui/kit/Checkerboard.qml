@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora.Kit
 
 // The grey checkerboard under a photo's transparent areas: 10-point squares, the top-left one light.
 Rectangle {

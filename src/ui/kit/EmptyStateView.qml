@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora.Kit
 
 // The placeholder of an empty list or page. `title` and `message` are translation keys (context
 // "Velmora"); the actions (normally one or two buttons) go inside as children.
@@ -15,7 +16,7 @@ Item {
     Column {
         id: column
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, root.width - 48)
+        width: Math.max(0, root.width - 48)
         spacing: 10
 
         Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora.Kit
 
 // A symbol filled with the accent gradient. Painted on a canvas, so it also draws under the
 // software renderer, which has no shader to fill text with a gradient.

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora.Kit
 
 // A rounded hover background: put it inside a view, where it fills the view and lies behind it.
 Rectangle {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
+import Velmora.Kit
 
 // The square symbol button of toolbars and bars. `help` is a translation key (context "Velmora").
 T.AbstractButton {

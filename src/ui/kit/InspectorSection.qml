@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Velmora.Kit
 
 // A titled, collapsible section of an edit panel. `title` is a translation key (context
 // "Velmora"); the body is the section's children. Standalone sections are always open.

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora.Kit
 
 // A small key label; the key text is shown as given.
 Rectangle {

@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Velmora.Kit
 
 // Menus are described as data: a menu is a list of sections, a section a list of entries made by
 // `entry` (or `info`). `layout` turns sections into the items a menu shows, by the same rules for

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Velmora.Kit
 
 // A menu drawn from sections (see MenuActions). `sections` is a function, called again by each
 // `build`, so titles, enabled flags and check marks show the caller's state when the menu opens.

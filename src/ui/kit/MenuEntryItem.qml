@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Velmora.Kit
 
 // One item of an application menu: a symbol (or check mark) and the title, as plain text.
 MenuItem {

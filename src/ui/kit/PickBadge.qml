@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora.Kit
 
 // The round check mark over a chosen photo's tile.
 Item {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
+import Velmora.Kit
 
 // The rounded text button of almost every view. Its sizes follow the roomy and touch flags.
 T.Button {
@@ -32,48 +33,24 @@ T.Button {
     font.pixelSize: Math.round(fontSize)
     font.weight: semibold ? Font.DemiBold : Font.Medium
 
-    contentItem: Item {
-        implicitWidth: label.implicitWidth
-        implicitHeight: label.implicitHeight
-        Row {
-            id: label
-            objectName: "pillLabel"
-            anchors.centerIn: parent
-            width: Math.min(implicitWidth, parent.width)
-            spacing: 6
-            Symbol {
-                id: icon
-                symbol: root.symbol
-                size: root.fontSize
-                color: root.foreground
-                anchors.verticalCenter: parent.verticalCenter
-            }
-            Text {
-                id: title
-                objectName: "pillText"
-                anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(implicitWidth, label.width - (icon.visible ? icon.width + label.spacing : 0))
-                text: root.text
-                textFormat: Text.PlainText
-                color: root.foreground
-                font: root.font
-                maximumLineCount: 1
-                elide: Text.ElideRight
-                fontSizeMode: root.minimumScale < 1 ? Text.HorizontalFit : Text.FixedSize
-                minimumPixelSize: Math.round(root.fontSize * root.minimumScale)
-            }
-        }
+    contentItem: SymbolLabel {
+        objectName: "pillLabel"
+        symbol: root.symbol
+        symbolSize: root.fontSize
+        text: root.text
+        font: root.font
+        color: root.foreground
+        minimumScale: root.minimumScale
     }
 
     background: Rectangle {
         radius: 7
         color: root.prominent ? "transparent" : Theme.panelRaised
-        gradient: root.prominent ? accentGradient : null
-        Gradient {
-            id: accentGradient
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: Theme.accent }
-            GradientStop { position: 1; color: Theme.accent2 }
+        AccentGradientRect {
+            objectName: "pillGradient"
+            anchors.fill: parent
+            radius: 7
+            visible: root.prominent
         }
         Rectangle {
             objectName: "pillHover"

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Velmora.Kit
 
 // The value slider of the edit panels: a title row with the value, over a thin track with a knob.
 // The slider never writes `value` itself: each change arrives as `edited`, live during a drag,

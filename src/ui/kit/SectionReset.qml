@@ -1,4 +1,5 @@
 import QtQml
+import Velmora.Kit
 
 // What an inspector section's reset button needs from the library: whether the current photo's
 // section differs from its neutral state, how many photos an action targets, and the request to

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
+import Velmora.Kit
 
 // The reset button of an inspector section header. `title` is the section's translation key.
 T.AbstractButton {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Velmora.Kit
 
 // The segmented control: pills on a rounded tray, the selected one filled with the accent.
 // `options` holds {value, title, icon?} (titles already translated by the caller). A tap emits
@@ -50,34 +51,21 @@ Rectangle {
                     color: pill.selected ? Theme.withAlpha(Theme.accent, 0.55) : "transparent"
                     Behavior on color { ColorAnimation { duration: 120; easing.type: Easing.OutQuad } }
                 }
-                Row {
+                SymbolLabel {
                     id: content
-                    anchors.centerIn: parent
-                    width: Math.min(implicitWidth, pill.width - 20)
+                    anchors.fill: parent
+                    anchors.leftMargin: 10
+                    anchors.rightMargin: 10
                     spacing: 4
-                    Symbol {
-                        id: icon
-                        anchors.verticalCenter: parent.verticalCenter
-                        symbol: pill.modelData.icon ?? ""
-                        size: root.roomy ? 13 : 11
-                        weight: Font.Medium
-                        color: label.color
-                    }
-                    Text {
-                        id: label
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: Math.min(implicitWidth, content.width - (icon.visible ? icon.width + content.spacing : 0))
-                        text: pill.modelData.title
-                        textFormat: Text.PlainText
-                        color: pill.selected ? "white" : Theme.secondary
-                        font.family: Theme.fontFamily
-                        font.pixelSize: root.roomy ? 14 : 12
-                        font.weight: pill.selected ? Font.DemiBold : Font.Medium
-                        maximumLineCount: 1
-                        elide: Text.ElideRight
-                        fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: Math.round(font.pixelSize * 0.8)
-                    }
+                    symbol: pill.modelData.icon ?? ""
+                    symbolSize: root.roomy ? 13 : 11
+                    symbolWeight: Font.Medium
+                    text: pill.modelData.title
+                    color: pill.selected ? "white" : Theme.secondary
+                    font.family: Theme.fontFamily
+                    font.pixelSize: root.roomy ? 14 : 12
+                    font.weight: pill.selected ? Font.DemiBold : Font.Medium
+                    minimumScale: 0.8
                 }
                 MouseArea {
                     anchors.fill: parent

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora.Kit
 
 // A filled circle with a soft shadow and an optional inner border. Painted on a canvas (which
 // overhangs the circle by `margin` for the shadow), so it draws under the software renderer too.

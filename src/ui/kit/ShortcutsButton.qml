@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Velmora.Kit
 
 // The toolbar button that opens the keyboard shortcuts list in a popover below it.
 IconButton {

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora.Kit
 
 // The keyboard shortcuts, in groups. Titles and descriptions are translation keys (context
 // "Velmora"); key texts are shown as they are.

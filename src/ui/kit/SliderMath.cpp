@@ -22,7 +22,8 @@ QString SliderMath::format(double value) {
 QString SliderMath::cleanTyped(const QString& typed) {
     QString cleaned;
     for (const QChar c : typed) {
-        const QChar read = c == u',' ? QChar(u'.') : c;
+        // A typed minus sign (U+2212) means what the hyphen-minus means.
+        const QChar read = c == u',' ? QChar(u'.') : c == QChar(0x2212) ? QChar(u'-') : c;
         if (read.isDigit() || read == u'.' || read == u'-') cleaned += read;
     }
     return cleaned;

@@ -22,7 +22,7 @@ public:
     Q_INVOKABLE static double fraction(double x, double width);
     // The value text of sliders that give no format: no decimals, as printf's "%.0f".
     Q_INVOKABLE static QString format(double value);
-    // Typed text with "," read as "." and everything but digits, "." and "-" dropped.
+    // Typed text with "," read as ".", "−" as "-", and everything but digits, "." and "-" dropped.
     Q_INVOKABLE static QString cleanTyped(const QString& typed);
     // The value a typed entry writes, or undefined when the cleaned text is not a number.
     Q_INVOKABLE static QVariant parseTyped(const QString& typed, double step, double lower, double upper);

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora.Kit
 
 // A ProSlider for a strength stored as a fraction 0…1 and shown as a whole percentage.
 Item {

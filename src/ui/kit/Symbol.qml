@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora.Kit
 
 // One symbol of the table (Symbols), drawn as a glyph of the icon font; nothing for an empty name.
 Text {

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora.Kit
 
 // The square logo: the branding artwork when the application ships it, else the gradient square.
 // Painted on a canvas so the rounded clip also works under the software renderer.
