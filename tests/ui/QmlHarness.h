@@ -40,7 +40,7 @@ public:
     QObject* object(const QString& objectName) const;
     QVariant property(const QString& objectName, const char* name) const;
     QVariant rootProperty(const char* name) const;
-    // Runs JavaScript with the root item as `root`.
+    // Runs JavaScript in the scope of the root item (its properties and ids are names).
     QVariant evaluate(const QString& expression) const;
 
     void click(QQuickItem* item, QPointF at = kCentre, Qt::MouseButton button = Qt::LeftButton,

@@ -24,6 +24,7 @@ IconButton {
         padding: 0
         // Pressing the button itself must not close and reopen the popover.
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+        focus: true
         onClosed: root.shown = false
         background: Rectangle {
             color: Theme.panel
