@@ -3,6 +3,7 @@ import QtQuick.Templates as T
 import Velmora.Kit
 
 // A button that opens its sections as a pull-down menu. `label` draws the face; callers style it.
+// A face that is a button itself (a PillButton) opens the menu with its own click.
 T.AbstractButton {
     id: root
     property string title
@@ -16,8 +17,11 @@ T.AbstractButton {
     contentItem: Loader {
         id: face
         sourceComponent: root.label
+        onLoaded: if (item.clicked) item.clicked.connect(root.openMenu)
     }
-    onClicked: {
+    onClicked: openMenu()
+
+    function openMenu() {
         menu.build();
         menu.popup(root, 0, root.height);
     }

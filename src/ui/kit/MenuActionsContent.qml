@@ -21,7 +21,7 @@ Menu {
     }
     function add(target, item) {
         if (item.kind === "divider") {
-            target.addItem(dividerComponent.createObject(target));
+            target.addItem(dividerComponent.createObject(target.contentItem));
         } else if (item.kind === "submenu") {
             const submenu = submenuComponent.createObject(target, { title: item.title });
             for (const child of item.children) add(submenu, child);
@@ -30,7 +30,7 @@ Menu {
             face.symbol = item.symbol;
             face.enabled = item.enabled;
         } else {
-            const entryItem = entryComponent.createObject(target, {
+            const entryItem = entryComponent.createObject(target.contentItem, {
                 text: item.title, symbol: item.symbol, enabled: item.enabled,
                 destructive: item.destructive, info: item.kind === "info" });
             if (item.kind === "button") entryItem.triggered.connect(item.entry.action);
