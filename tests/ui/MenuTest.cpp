@@ -95,8 +95,8 @@ TEST_F(MenuFixture, ButtonOpensTheSectionsAndRunsPickedEntries) {
     QObject* remove = nullptr;
     QObject* info = nullptr;
     for (int i = 0; i < menu->property("count").toInt(); ++i) {
-        QObject* item = nullptr;
-        QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, reinterpret_cast<QQuickItem*&>(item)), Q_ARG(int, i));
+        QQuickItem* item = nullptr;
+        QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, i));
         const QString text = item->property("text").toString();
         if (text == QString::fromUtf8("Mở")) open = item;
         if (text == QString::fromUtf8("Xóa")) remove = item;
