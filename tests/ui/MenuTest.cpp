@@ -128,6 +128,42 @@ TEST_F(MenuFixture, SecondaryClickOpensTheContextMenu) {
     EXPECT_EQ(menu->property("count").toInt(), 5);
 }
 
+TEST(AppMenuButton, SubmenusShowTheirEntriesAndADisabledOneStaysShut) {
+    QmlHarness ui(QSize(360, 240));
+    ui.load(R"(
+        Rectangle {
+            color: Theme.window
+            AppMenuButton {
+                objectName: "button"
+                x: 20; y: 20
+                sections: () => [[
+                    MenuActions.entry({ title: "Xuất sang", icon: "square.and.arrow.up",
+                                        children: [MenuActions.entry({ title: "Thư mục" }), MenuActions.entry({ title: "Drive" })] }),
+                    MenuActions.entry({ title: "Khóa", enabled: false, children: [MenuActions.entry({ title: "x" })] })]]
+                label: Component { PillButton { text: "Thêm" } }
+            }
+        })");
+    ui.click(ui.item("button"));
+    QObject* menu = ui.object("appMenu");
+    ASSERT_EQ(menu->property("count").toInt(), 2);
+    QQuickItem* open = nullptr;
+    QQuickItem* locked = nullptr;
+    QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, open), Q_ARG(int, 0));
+    QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, locked), Q_ARG(int, 1));
+    ASSERT_TRUE(open && locked);
+    EXPECT_EQ(open->property("symbol").toString(), "square.and.arrow.up");
+    auto* submenu = open->property("subMenu").value<QObject*>();
+    ASSERT_TRUE(submenu);
+    EXPECT_EQ(submenu->property("count").toInt(), 2);
+    EXPECT_FALSE(locked->isEnabled());
+
+    ui.click(locked);
+    EXPECT_FALSE(locked->property("subMenu").value<QObject*>()->property("visible").toBool());
+    ui.click(open);
+    EXPECT_TRUE(submenu->property("visible").toBool());
+    ui.screenshot("app-submenu");
+}
+
 TEST(AppMenuSheetHost, ShowsItsContentAndNothingElse) {
     QmlHarness ui(QSize(200, 100));
     ui.load(R"(
