@@ -135,6 +135,7 @@ TEST(SmallKitViews, EmptyStateKeyCapHoverAndCheckerboard) {
             Item {
                 objectName: "hoverable"; x: 100; y: 250; width: 80; height: 30
                 HoverHighlight { objectName: "highlight"; cornerRadius: 6 }
+                MouseArea { anchors.fill: parent; hoverEnabled: true }   // the view's own hover does not hide it
             }
             Checkerboard { objectName: "board"; x: 300; y: 260; width: 25; height: 15 }
         })");
