@@ -1,0 +1,9 @@
+#include "Ids.h"
+
+#include "util/Uuid.h"
+
+namespace velmora::ui {
+
+QString Ids::random() { return QString::fromStdString(Uuid::random().string()); }
+
+}  // namespace velmora::ui
