@@ -160,13 +160,14 @@ template <auto Fn> struct KernelFunction {
     template <class... P> static std::vector<ParamKind> kindsOf(std::tuple<P...>*) { return adapter::kinds<P...>(); }
     static std::vector<ParamKind> kinds() { return kindsOf(static_cast<typename Sig::Params*>(nullptr)); }
 
-    template <class... P> static void color(const ColorSpanCall& c) {
+    // flatten: the kernel and its helpers inline into the span loop, so it pays no call per pixel.
+    template <class... P> [[gnu::flatten]] static void color(const ColorSpanCall& c) {
         adapter::colorSpan<Fn, P...>(c, std::index_sequence_for<P...>());
     }
-    template <class... P> static void general(const GeneralSpanCall& c) {
+    template <class... P> [[gnu::flatten]] static void general(const GeneralSpanCall& c) {
         adapter::generalSpan<Fn, P...>(c, std::index_sequence_for<P...>());
     }
-    template <class... P> static void warp(const WarpSpanCall& c) {
+    template <class... P> [[gnu::flatten]] static void warp(const WarpSpanCall& c) {
         adapter::warpSpan<Fn, P...>(c, std::index_sequence_for<P...>());
     }
     template <class... P> static ColorSpanFn colorOf(std::tuple<P...>*) { return &color<P...>; }

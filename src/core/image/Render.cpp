@@ -44,7 +44,7 @@ std::vector<const ColorKernelNode*> colorChain(const ColorKernelNode& top, const
     return stages;
 }
 
-// One pass over the area: per span, every stage in turn, in place in dst after the first.
+// One pass over the area: per span of pixels, every stage in turn while the span sits in L1.
 void renderColorChain(const ColorKernelNode& top, const Rect& area, PixelSpan dst) {
     const auto stages = colorChain(top, area);
     std::deque<PixelBuffer> keep;
@@ -65,15 +65,22 @@ void renderColorChain(const ColorKernelNode& top, const Rect& area, PixelSpan ds
         for (std::size_t k = 1; k < images.size(); ++k) others[s].push_back(inputOver(images[k], area, keep));
     }
     const int x0 = int(area.x), width = int(area.width);
+    const std::size_t last = stages.size() - 1;
     parallelRows(int(area.y), int(area.maxY()), width, [&](int y) {
         std::array<const float4*, kMaxImages> rows{};
+        // Stages before the last hand the span on through two scratch spans, so no stage reads
+        // and writes the same memory and every span loop can vectorise.
+        alignas(64) std::array<float4, kSpan> scratch[2];
         float4* out = dst.row(y);
         for (int x = x0; x < x0 + width; x += kSpan) {
             const int n = std::min(kSpan, x0 + width - x);
-            for (std::size_t s = 0; s < stages.size(); ++s) {
-                rows[0] = s == 0 ? (base.data ? base.row(y) + x : nullptr) : out + x;
+            const float4* from = base.data ? base.row(y) + x : nullptr;
+            for (std::size_t s = 0; s <= last; ++s) {
+                float4* to = s == last ? out + x : scratch[s % 2].data();
+                rows[0] = from;
                 for (std::size_t k = 0; k < others[s].size(); ++k) rows[k + 1] = others[s][k].row(y) + x;
-                stages[s]->kernel().colorSpan({out + x, rows.data(), stages[s]->values().data(), n, x, y});
+                stages[s]->kernel().colorSpan({to, rows.data(), stages[s]->values().data(), n, x, y});
+                from = to;
             }
         }
     });
