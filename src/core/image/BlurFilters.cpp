@@ -7,12 +7,40 @@
 
 #include <cmath>
 #include <opencv2/imgproc.hpp>
+#include <tbb/blocked_range2d.h>
 
 namespace velmora {
 
 namespace {
 
-constexpr int kStrip = 256;  // columns per pass, so the rows a pass reads stay in cache
+constexpr int kColumns = 64;  // columns per vertical block: 2r + 1 rows of them fit in L2
+constexpr int kRows = 256;    // rows per vertical block: the 2r rows read twice stay a small share
+
+// N adjacent output values: the centre weight, then each distance's pair of neighbours, nearest
+// first: the same sum in the same order for every pixel wherever its tile starts. N independent
+// sums hide the latency of each one's chain of additions.
+template <int N> inline void tapAcross(const float4* const* rows, int x, const float* w, int r, float4* out) {
+    float4 acc[N];  // rows[±k] is row y ± k
+    for (int j = 0; j < N; ++j) acc[j] = w[0] * rows[0][x + j];
+    for (int k = 1; k <= r; ++k) {
+        const float wk = w[k];
+        const float4 *a = rows[-k] + x, *b = rows[k] + x;
+        for (int j = 0; j < N; ++j) acc[j] += wk * (a[j] + b[j]);
+    }
+    for (int j = 0; j < N; ++j) out[x + j] = acc[j];
+}
+
+template <int N> inline void tapAlong(const float4* row, int x, const float* w, int r, float4* out) {
+    float4 acc[N];
+    for (int j = 0; j < N; ++j) acc[j] = w[0] * row[x + j];
+    for (int k = 1; k <= r; ++k) {
+        const float wk = w[k];
+        for (int j = 0; j < N; ++j) acc[j] += wk * (row[x + j - k] + row[x + j + k]);
+    }
+    for (int j = 0; j < N; ++j) out[x + j] = acc[j];
+}
+
+constexpr int kLanes = 4;
 
 class GaussianBlurNode final : public Node {
 public:
@@ -40,27 +68,27 @@ public:
         const float* w = m_weights.data();
         PixelBuffer columns(Rect{out.x - r, out.y, out.width + 2 * r, out.height});
         const PixelSpan t = columns.span();
-        parallelRows(int(out.y), int(out.maxY()), width + 2 * r, [&](int y) {
-            float4* acc = t.row(y);
-            for (int s = x0 - r; s < x0 + width + r; s += kStrip) {
-                const int e = std::min(s + kStrip, x0 + width + r);
-                const float4* c = in[0].row(y);
-                for (int x = s; x < e; ++x) acc[x] = w[0] * c[x];
-                for (int k = 1; k <= r; ++k) {
-                    const float4 *a = in[0].row(y - k), *b = in[0].row(y + k);
-                    for (int x = s; x < e; ++x) acc[x] += w[k] * (a[x] + b[x]);
-                }
-            }
-        });
+        // Blocks of rows × a narrow strip of columns: the 2r + 1 input rows a strip reads stay in
+        // cache while the block slides down them.
+        const int cx0 = x0 - r, cx1 = x0 + width + r;
+        tbb::parallel_for(tbb::blocked_range2d<int>(int(out.y), int(out.maxY()), kRows, cx0, cx1, kColumns),
+                          [&](const tbb::blocked_range2d<int>& block) {
+                              const int s = block.cols().begin(), e = block.cols().end();
+                              std::vector<const float4*> rows(std::size_t(2 * r + 1));
+                              for (int y = block.rows().begin(); y < block.rows().end(); ++y) {
+                                  for (int k = -r; k <= r; ++k) rows[std::size_t(k + r)] = in[0].row(y + k);
+                                  float4* acc = t.row(y);
+                                  int x = s;
+                                  for (; x + kLanes <= e; x += kLanes) tapAcross<kLanes>(rows.data() + r, x, w, r, acc);
+                                  for (; x < e; ++x) tapAcross<1>(rows.data() + r, x, w, r, acc);
+                              }
+                          });
         parallelRows(int(out.y), int(out.maxY()), width, [&](int y) {
             const float4* c = t.row(y);
             float4* acc = dst.row(y);
-            for (int s = x0; s < x0 + width; s += kStrip) {
-                const int e = std::min(s + kStrip, x0 + width);
-                for (int x = s; x < e; ++x) acc[x] = w[0] * c[x];
-                for (int k = 1; k <= r; ++k)
-                    for (int x = s; x < e; ++x) acc[x] += w[k] * (c[x - k] + c[x + k]);
-            }
+            int x = x0;
+            for (; x + kLanes <= x0 + width; x += kLanes) tapAlong<kLanes>(c, x, w, r, acc);
+            for (; x < x0 + width; ++x) tapAlong<1>(c, x, w, r, acc);
         });
     }
 
