@@ -10,9 +10,6 @@ namespace velmora {
 
 namespace {
 
-// Pixels per span call: a few KB, so a fused chain's stages keep the span in L1.
-constexpr int kSpan = 256;
-
 std::vector<double> widened(const std::vector<float>& v) { return {v.begin(), v.end()}; }
 
 std::vector<double> rectParam(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
@@ -29,9 +26,9 @@ void ColorKernelNode::render(const Rect& out, const NodeInputs& in, PixelSpan ds
     const int x0 = int(out.x), width = int(out.width), count = int(in.size());
     parallelRows(int(out.y), int(out.maxY()), width, [&](int y) {
         std::array<const float4*, 16> rows{};
-        for (int x = x0; x < x0 + width; x += kSpan) {
+        for (int x = x0; x < x0 + width; x += kSpanPixels) {
             for (int k = 0; k < count; ++k) rows[std::size_t(k)] = in[std::size_t(k)].row(y) + x;
-            const ColorSpanCall call{dst.row(y) + x, rows.data(), m_values.data(), std::min(kSpan, x0 + width - x), x, y};
+            const ColorSpanCall call{dst.row(y) + x, rows.data(), m_values.data(), std::min(kSpanPixels, x0 + width - x), x, y};
             m_kernel.colorSpan(call);
         }
     });
@@ -48,8 +45,8 @@ NodeParams GeneralKernelNode::params() const {
 void GeneralKernelNode::render(const Rect& out, const NodeInputs& in, PixelSpan dst) const {
     const int x0 = int(out.x), width = int(out.width);
     parallelRows(int(out.y), int(out.maxY()), width, [&](int y) {
-        for (int x = x0; x < x0 + width; x += kSpan) {
-            const GeneralSpanCall call{dst.row(y) + x, in.data(), m_values.data(), std::min(kSpan, x0 + width - x), x, y};
+        for (int x = x0; x < x0 + width; x += kSpanPixels) {
+            const GeneralSpanCall call{dst.row(y) + x, in.data(), m_values.data(), std::min(kSpanPixels, x0 + width - x), x, y};
             m_kernel.generalSpan(call);
         }
     });
@@ -71,10 +68,10 @@ void WarpKernelNode::render(const Rect& out, const NodeInputs& in, PixelSpan dst
     const int x0 = int(out.x), width = int(out.width);
     const int sx0 = src.x0(), sx1 = sx0 + src.width() - 1, sy0 = src.y0(), sy1 = sy0 + src.height() - 1;
     parallelRows(int(out.y), int(out.maxY()), width, [&](int y) {
-        std::array<float2, kSpan> points;
+        std::array<float2, kSpanPixels> points;
         float4* row = dst.row(y);
-        for (int x = x0; x < x0 + width; x += kSpan) {
-            const int n = std::min(kSpan, x0 + width - x);
+        for (int x = x0; x < x0 + width; x += kSpanPixels) {
+            const int n = std::min(kSpanPixels, x0 + width - x);
             m_kernel.warpSpan(WarpSpanCall{points.data(), m_values.data(), n, x, y});
             for (int i = 0; i < n; ++i) {
                 // Bilinear with centres at .5; texel indices held inside the input: the clamp.

@@ -9,6 +9,9 @@
 
 namespace velmora {
 
+// Pixels per call of a span function: a few KB, so the stages of a fused chain find the span in L1.
+inline constexpr int kSpanPixels = 256;
+
 // Calls body(y) for every row y0 <= y < y1, in parallel bands of about 64 K pixels.
 template <class Body> void parallelRows(int y0, int y1, int width, const Body& body) {
     if (y1 <= y0) return;

@@ -13,8 +13,6 @@ namespace velmora {
 
 namespace {
 
-// Pixels per span: a few KB, so every stage of a fused chain finds the span in L1.
-constexpr int kSpan = 256;
 constexpr std::size_t kMaxImages = 16;
 
 void renderNode(const Node& node, PixelSpan dst);
@@ -70,10 +68,10 @@ void renderColorChain(const ColorKernelNode& top, const Rect& area, PixelSpan ds
         std::array<const float4*, kMaxImages> rows{};
         // Stages before the last hand the span on through two scratch spans, so no stage reads
         // and writes the same memory and every span loop can vectorise.
-        alignas(64) std::array<float4, kSpan> scratch[2];
+        alignas(64) std::array<float4, kSpanPixels> scratch[2];
         float4* out = dst.row(y);
-        for (int x = x0; x < x0 + width; x += kSpan) {
-            const int n = std::min(kSpan, x0 + width - x);
+        for (int x = x0; x < x0 + width; x += kSpanPixels) {
+            const int n = std::min(kSpanPixels, x0 + width - x);
             const float4* from = base.data ? base.row(y) + x : nullptr;
             for (std::size_t s = 0; s <= last; ++s) {
                 float4* to = s == last ? out + x : scratch[s % 2].data();
