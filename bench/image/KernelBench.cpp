@@ -84,6 +84,23 @@ void chainOf8ColorKernels(benchmark::State& state) {
 }
 BENCHMARK(chainOf8ColorKernels)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// The same with the cheapest kind of colour kernel, a colour matrix (white balance, channel mixing).
+Image colorMatrix(const Image& in, float k) {
+    return in.applyingFilter("CIColorMatrix", {{"inputRVector", float4{1 - k, k, 0, 0}},
+                                               {"inputGVector", float4{0, 1 - k, k, 0}},
+                                               {"inputBVector", float4{k, 0, 1 - k, 0}}});
+}
+
+void oneColorMatrix(benchmark::State& state) { renderLoop(state, colorMatrix(frame().image(), 0.1f)); }
+BENCHMARK(oneColorMatrix)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void chainOf8ColorMatrices(benchmark::State& state) {
+    Image g = frame().image();
+    for (int i = 0; i < 8; ++i) g = colorMatrix(g, 0.02f * float(i + 1));
+    renderLoop(state, g);
+}
+BENCHMARK(chainOf8ColorMatrices)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 // For information: heavier kernels that compute positions, radii and smooth steps per pixel.
 void chainOf8PositionalKernels(benchmark::State& state) {
     const BenchFrame& f = frame();
@@ -126,11 +143,15 @@ public:
                 if (key.rfind(name, 0) == 0) return value;
             return 0.0;
         };
-        const double copy = time("memcpyBaseline"), one = time("oneColorKernel"), chain = time("chainOf8ColorKernels");
-        if (copy > 0 && one > 0 && chain > 0) {
-            std::printf("chainOf8ColorKernels / oneColorKernel: %.2fx the time (fused chains must stay under 2x)\n", chain / one);
-            std::printf("oneColorKernel / memcpy: %.2fx the speed (must reach 0.5x)\n", copy / one);
-        }
+        const double copy = time("memcpyBaseline");
+        const auto chainRatio = [&](const char* chain, const char* one) {
+            if (time(chain) > 0 && time(one) > 0)
+                std::printf("%s / %s: %.2fx the time (fused chains must stay under 2x)\n", chain, one, time(chain) / time(one));
+        };
+        chainRatio("chainOf8ColorKernels", "oneColorKernel");
+        chainRatio("chainOf8ColorMatrices", "oneColorMatrix");
+        for (const char* one : {"oneColorKernel", "oneColorMatrix"})
+            if (copy > 0 && time(one) > 0) std::printf("%s / memcpy: %.2fx the speed (must reach 0.5x)\n", one, copy / time(one));
     }
 
 private:

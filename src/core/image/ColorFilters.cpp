@@ -8,9 +8,11 @@ namespace velmora {
 
 namespace {
 
+// Each output channel is the dot product of its row with the colour, plus its bias. Summed by
+// columns (the same additions in the same order), so a pixel is four vector multiply-adds.
 float4 colorMatrix(sample_t s, float4 r, float4 g, float4 b, float4 a, float4 bias) {
-    const auto row = [&s](float4 m) { return m.r * s.r + m.g * s.g + m.b * s.b + m.a * s.a; };
-    return float4{row(r), row(g), row(b), row(a)} + bias;
+    const float4 c0{r.r, g.r, b.r, a.r}, c1{r.g, g.g, b.g, a.g}, c2{r.b, g.b, b.b, a.b}, c3{r.a, g.a, b.a, a.a};
+    return c0 * s.r + c1 * s.g + c2 * s.b + c3 * s.a + bias;
 }
 
 float4 colorInvert(sample_t s) { return {1 - s.r, 1 - s.g, 1 - s.b, s.a}; }
