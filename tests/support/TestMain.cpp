@@ -25,6 +25,10 @@ int main(int argc, char** argv) {
     }
     setenv("VELMORA_DEFAULTS", "Velmora Photo Tests", 1);
     testing::InitGoogleMock(&argc, argv);
+#ifdef VELMORA_TEST_GUI
+    // Views draw offscreen unless the caller chose a platform (Xvfb, say): never on a real display.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+#endif
     TestApplication application(argc, argv);
     testing::GTEST_FLAG(death_test_style) = "threadsafe";
     const int result = RUN_ALL_TESTS();

@@ -1,0 +1,148 @@
+// Neighbourhood filters: Gaussian blur and morphology. Each declares the margin it reads, so a
+// tile renders exactly the pixels of the whole image.
+
+#include "image/Filters.h"
+#include "image/Node.h"
+#include "image/Parallel.h"
+
+#include <cmath>
+#include <opencv2/imgproc.hpp>
+#include <tbb/blocked_range2d.h>
+
+namespace velmora {
+
+namespace {
+
+constexpr int kColumns = 64;  // columns per vertical block: 2r + 1 rows of them fit in L2
+constexpr int kRows = 256;    // rows per vertical block: the 2r rows read twice stay a small share
+
+// N adjacent output values: the centre weight, then each distance's pair of neighbours, nearest
+// first: the same sum in the same order for every pixel wherever its tile starts. N independent
+// sums hide the latency of each one's chain of additions.
+template <int N> inline void tapAcross(const float4* const* rows, int x, const float* w, int r, float4* out) {
+    float4 acc[N];  // rows[±k] is row y ± k
+    for (int j = 0; j < N; ++j) acc[j] = w[0] * rows[0][x + j];
+    for (int k = 1; k <= r; ++k) {
+        const float wk = w[k];
+        const float4 *a = rows[-k] + x, *b = rows[k] + x;
+        for (int j = 0; j < N; ++j) acc[j] += wk * (a[j] + b[j]);
+    }
+    for (int j = 0; j < N; ++j) out[x + j] = acc[j];
+}
+
+template <int N> inline void tapAlong(const float4* row, int x, const float* w, int r, float4* out) {
+    float4 acc[N];
+    for (int j = 0; j < N; ++j) acc[j] = w[0] * row[x + j];
+    for (int k = 1; k <= r; ++k) {
+        const float wk = w[k];
+        for (int j = 0; j < N; ++j) acc[j] += wk * (row[x + j - k] + row[x + j + k]);
+    }
+    for (int j = 0; j < N; ++j) out[x + j] = acc[j];
+}
+
+constexpr int kLanes = 4;
+
+class GaussianBlurNode final : public Node {
+public:
+    GaussianBlurNode(const Image& input, float sigma) : Node({input}), m_sigma(sigma) {
+        // 3 sigma holds 99.7% of the weight; the weights are renormalised to sum to 1.
+        m_radius = int(std::ceil(3 * sigma));
+        double sum = 0;
+        std::vector<double> w(std::size_t(m_radius) + 1);
+        for (int k = 0; k <= m_radius; ++k) {
+            w[std::size_t(k)] = std::exp(-double(k) * k / (2.0 * sigma * sigma));
+            sum += k == 0 ? w[0] : 2 * w[std::size_t(k)];
+        }
+        for (double v : w) m_weights.push_back(float(v / sum));
+    }
+
+    std::string name() const override { return "CIGaussianBlur"; }
+    Rect extent() const override { return inputs()[0].extent().outset(m_radius); }
+    NodeParams params() const override { return {{"sigma", double(m_sigma)}, {"radius", double(m_radius)}}; }
+    Rect regionOfInterest(int, const Rect& out) const override { return out.outset(m_radius); }
+
+    // Vertical pass into a buffer as wide as the output plus the radius, then horizontal. Each
+    // output pixel sums the same weights in the same order wherever the tile starts.
+    void render(const Rect& out, const NodeInputs& in, PixelSpan dst) const override {
+        const int r = m_radius, x0 = int(out.x), width = int(out.width);
+        const float* w = m_weights.data();
+        PixelBuffer columns(Rect{out.x - r, out.y, out.width + 2 * r, out.height});
+        const PixelSpan t = columns.span();
+        // Blocks of rows × a narrow strip of columns: the 2r + 1 input rows a strip reads stay in
+        // cache while the block slides down them.
+        const int cx0 = x0 - r, cx1 = x0 + width + r;
+        tbb::parallel_for(tbb::blocked_range2d<int>(int(out.y), int(out.maxY()), kRows, cx0, cx1, kColumns),
+                          [&](const tbb::blocked_range2d<int>& block) {
+                              const int s = block.cols().begin(), e = block.cols().end();
+                              std::vector<const float4*> rows(std::size_t(2 * r + 1));
+                              for (int y = block.rows().begin(); y < block.rows().end(); ++y) {
+                                  for (int k = -r; k <= r; ++k) rows[std::size_t(k + r)] = in[0].row(y + k);
+                                  float4* acc = t.row(y);
+                                  int x = s;
+                                  for (; x + kLanes <= e; x += kLanes) tapAcross<kLanes>(rows.data() + r, x, w, r, acc);
+                                  for (; x < e; ++x) tapAcross<1>(rows.data() + r, x, w, r, acc);
+                              }
+                          });
+        parallelRows(int(out.y), int(out.maxY()), width, [&](int y) {
+            const float4* c = t.row(y);
+            float4* acc = dst.row(y);
+            int x = x0;
+            for (; x + kLanes <= x0 + width; x += kLanes) tapAlong<kLanes>(c, x, w, r, acc);
+            for (; x < x0 + width; ++x) tapAlong<1>(c, x, w, r, acc);
+        });
+    }
+
+private:
+    float m_sigma;
+    int m_radius = 0;
+    std::vector<float> m_weights;  // centre first, then one per distance
+};
+
+// The largest value within a disc of the radius, per channel.
+class MorphologyMaximumNode final : public Node {
+public:
+    MorphologyMaximumNode(const Image& input, int radius) : Node({input}), m_radius(radius) {}
+
+    std::string name() const override { return "CIMorphologyMaximum"; }
+    Rect extent() const override { return inputs()[0].extent().outset(m_radius); }
+    NodeParams params() const override { return {{"radius", double(m_radius)}}; }
+    Rect regionOfInterest(int, const Rect& out) const override { return out.outset(m_radius); }
+
+    void render(const Rect& out, const NodeInputs& in, PixelSpan dst) const override {
+        const PixelView& src = in[0];
+        const cv::Mat source(src.height(), src.width(), CV_32FC4, const_cast<float4*>(src.data),
+                             std::size_t(src.stride) * sizeof(float4));
+        const int d = 2 * m_radius + 1;
+        cv::Mat grown;
+        cv::dilate(source, grown, cv::getStructuringElement(cv::MORPH_ELLIPSE, {d, d}));
+        const int x0 = int(out.x), width = int(out.width);
+        for (int y = int(out.y); y < int(out.maxY()); ++y) {
+            const auto* row = grown.ptr<float4>(y - src.y0()) - src.x0();
+            std::copy_n(row + x0, width, dst.row(y) + x0);
+        }
+    }
+
+private:
+    int m_radius;
+};
+
+Image gaussianBlur(const Image& in, const FilterParams& p) {
+    const float sigma = numberParam(p, "inputRadius", 10);
+    if (in.isEmpty() || !(sigma > 0.01f)) return in;
+    return Image(std::make_shared<GaussianBlurNode>(in, sigma));
+}
+
+Image morphologyMaximum(const Image& in, const FilterParams& p) {
+    const int radius = int(std::round(numberParam(p, "inputRadius", 0)));
+    if (in.isEmpty() || radius <= 0) return in;
+    return Image(std::make_shared<MorphologyMaximumNode>(in, radius));
+}
+
+}  // namespace
+
+void registerBlurFilters(Filters& f) {
+    f.add("CIGaussianBlur", gaussianBlur);
+    f.add("CIMorphologyMaximum", morphologyMaximum);
+}
+
+}  // namespace velmora

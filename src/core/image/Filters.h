@@ -1,0 +1,39 @@
+#pragma once
+
+#include "image/Image.h"
+
+#include <string>
+#include <unordered_map>
+
+namespace velmora {
+
+// The built-in filters, by the names the render stages use ("CIGaussianBlur", "CIColorMatrix",
+// ...), each implemented once. Parameters are named as the stages pass them ("inputRadius", ...);
+// a parameter left out takes the filter's default.
+class Filters {
+public:
+    using Factory = Image (*)(const Image& input, const FilterParams& params);
+
+    static const Filters& shared();
+
+    void add(std::string name, Factory factory) { m_table[std::move(name)] = factory; }
+    bool contains(const std::string& name) const { return m_table.count(name) > 0; }
+    // A name not in the table is a programming error: "Missing filter " and the name.
+    Image apply(const std::string& name, const Image& input, const FilterParams& params) const;
+
+private:
+    std::unordered_map<std::string, Factory> m_table;
+};
+
+// Reading parameters: a parameter of the wrong kind is a programming error.
+float numberParam(const FilterParams& params, const std::string& key, float fallback);
+float2 pointParam(const FilterParams& params, const std::string& key, float2 fallback);
+float4 vectorParam(const FilterParams& params, const std::string& key, float4 fallback);
+Image imageParam(const FilterParams& params, const std::string& key);
+
+// Families of built-in filters, registered by Filters::shared().
+void registerColorFilters(Filters& filters);
+void registerBlurFilters(Filters& filters);
+void registerResampleFilters(Filters& filters);
+
+}  // namespace velmora

@@ -1,0 +1,90 @@
+#include "image/GeometryNodes.h"
+
+#include "image/Parallel.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+void copyRows(const Rect& out, const PixelView& src, PixelSpan dst, int dx, int dy) {
+    const int x0 = int(out.x), width = int(out.width);
+    parallelRows(int(out.y), int(out.maxY()), width,
+                 [&](int y) { std::copy_n(src.row(y - dy) + x0 - dx, width, dst.row(y) + x0); });
+}
+
+std::optional<PixelView> viewOf(const Image& image, const Rect& rect) {
+    if (!image.node() || !image.extent().integral().contains(rect)) return std::nullopt;
+    return image.node()->view(rect);
+}
+
+}  // namespace
+
+NodeParams CropNode::params() const { return {{"rect", std::vector<double>{m_rect.x, m_rect.y, m_rect.width, m_rect.height}}}; }
+
+void CropNode::render(const Rect& out, const NodeInputs& in, PixelSpan dst) const { copyRows(out, in[0], dst, 0, 0); }
+
+std::optional<PixelView> CropNode::view(const Rect& rect) const {
+    if (!extent().integral().contains(rect)) return std::nullopt;
+    return viewOf(inputs()[0], rect);
+}
+
+Rect ShiftNode::extent() const { return inputs()[0].extent().translated(m_dx, m_dy); }
+
+NodeParams ShiftNode::params() const { return {{"dx", double(m_dx)}, {"dy", double(m_dy)}}; }
+
+void ShiftNode::render(const Rect& out, const NodeInputs& in, PixelSpan dst) const { copyRows(out, in[0], dst, m_dx, m_dy); }
+
+std::optional<PixelView> ShiftNode::view(const Rect& rect) const {
+    auto v = viewOf(inputs()[0], rect.translated(-m_dx, -m_dy));
+    if (v) v->rect = rect;
+    return v;
+}
+
+AffineNode::AffineNode(const Image& input, const Affine& transform)
+    : Node({input}), m_transform(transform), m_inverse(transform.inverted()) {}
+
+Rect AffineNode::extent() const {
+    const Rect e = inputs()[0].extent();
+    return e.isInfinite() ? e : m_transform.apply(e);
+}
+
+NodeParams AffineNode::params() const {
+    const Affine& t = m_transform;
+    return {{"transform", std::vector<double>{t.a, t.b, t.c, t.d, t.tx, t.ty}}};
+}
+
+Rect AffineNode::regionOfInterest(int, const Rect& out) const {
+    // One pixel more on each side for the bilinear neighbours; beyond the input's extent is clear.
+    const Rect roi = m_inverse.apply(out).outset(1);
+    const Rect e = inputs()[0].extent();
+    return e.isInfinite() ? roi : roi.intersected(e.integral().outset(1));
+}
+
+void AffineNode::render(const Rect& out, const NodeInputs& in, PixelSpan dst) const {
+    const PixelView& src = in[0];
+    const int x0 = int(out.x), width = int(out.width);
+    parallelRows(int(out.y), int(out.maxY()), width, [&](int y) {
+        float4* row = dst.row(y);
+        for (int x = x0; x < x0 + width; ++x) row[x] = src.sample(m_inverse.apply(float2{float(x) + 0.5f, float(y) + 0.5f}));
+    });
+}
+
+Rect ClampNode::regionOfInterest(int, const Rect& out) const { return out.clampedInto(inputs()[0].extent().integral()); }
+
+void ClampNode::render(const Rect& out, const NodeInputs& in, PixelSpan dst) const {
+    const PixelView& src = in[0];
+    const Rect e = inputs()[0].extent().integral();
+    const int ex0 = int(e.x), ex1 = int(e.maxX()) - 1, ey0 = int(e.y), ey1 = int(e.maxY()) - 1;
+    const int x0 = int(out.x), width = int(out.width);
+    parallelRows(int(out.y), int(out.maxY()), width, [&](int y) {
+        const float4* s = src.row(std::clamp(y, ey0, ey1));
+        float4* row = dst.row(y);
+        for (int x = x0; x < x0 + width; ++x) row[x] = s[std::clamp(x, ex0, ex1)];
+    });
+}
+
+std::optional<PixelView> ClampNode::view(const Rect& rect) const { return viewOf(inputs()[0], rect); }
+
+}  // namespace velmora

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "image/Node.h"
+
+namespace velmora {
+
+class CropNode final : public Node {
+public:
+    CropNode(const Image& input, const Rect& rect) : Node({input}), m_rect(rect) {}
+    std::string name() const override { return "crop"; }
+    Rect extent() const override { return inputs()[0].extent().intersected(m_rect); }
+    NodeParams params() const override;
+    void render(const Rect& out, const NodeInputs& in, PixelSpan dst) const override;
+    std::optional<PixelView> view(const Rect& rect) const override;
+
+private:
+    Rect m_rect;
+};
+
+// A shift by whole pixels: a copy (or a view) with moved coordinates.
+class ShiftNode final : public Node {
+public:
+    ShiftNode(const Image& input, int dx, int dy) : Node({input}), m_dx(dx), m_dy(dy) {}
+    std::string name() const override { return "translate"; }
+    Rect extent() const override;
+    NodeParams params() const override;
+    Rect regionOfInterest(int, const Rect& out) const override { return out.translated(-m_dx, -m_dy); }
+    void render(const Rect& out, const NodeInputs& in, PixelSpan dst) const override;
+    std::optional<PixelView> view(const Rect& rect) const override;
+
+private:
+    int m_dx, m_dy;
+};
+
+// Any affine transform, resampled bilinearly at each output pixel's centre.
+class AffineNode final : public Node {
+public:
+    AffineNode(const Image& input, const Affine& transform);
+    std::string name() const override { return "affineTransform"; }
+    Rect extent() const override;
+    NodeParams params() const override;
+    Rect regionOfInterest(int, const Rect& out) const override;
+    void render(const Rect& out, const NodeInputs& in, PixelSpan dst) const override;
+
+private:
+    Affine m_transform, m_inverse;
+};
+
+class ClampNode final : public Node {
+public:
+    explicit ClampNode(const Image& input) : Node({input}) {}
+    std::string name() const override { return "clampToExtent"; }
+    Rect extent() const override { return Rect::infinite(); }
+    Rect regionOfInterest(int, const Rect& out) const override;
+    void render(const Rect& out, const NodeInputs& in, PixelSpan dst) const override;
+    std::optional<PixelView> view(const Rect& rect) const override;
+};
+
+}  // namespace velmora

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "image/Kernels.h"
+#include "image/Node.h"
+
+namespace velmora {
+
+// A colour kernel applied over an extent. Chains of these are fused by the renderer.
+class ColorKernelNode final : public Node {
+public:
+    ColorKernelNode(const Kernel& kernel, const Rect& extent, std::vector<Image> images, std::vector<float> values);
+
+    std::string name() const override { return m_kernel.name(); }
+    Rect extent() const override { return m_extent; }
+    NodeParams params() const override;
+    void render(const Rect& out, const NodeInputs& in, PixelSpan dst) const override;
+
+    const Kernel& kernel() const { return m_kernel; }
+    const std::vector<float>& values() const { return m_values; }
+
+private:
+    const Kernel& m_kernel;
+    Rect m_extent;
+    std::vector<float> m_values;
+};
+
+class GeneralKernelNode final : public Node {
+public:
+    GeneralKernelNode(const Kernel& kernel, const Rect& extent, double margin, std::vector<Image> images,
+                      std::vector<float> values);
+
+    std::string name() const override { return m_kernel.name(); }
+    Rect extent() const override { return m_extent; }
+    NodeParams params() const override;
+    Rect regionOfInterest(int, const Rect& out) const override { return out.outset(m_margin); }
+    void render(const Rect& out, const NodeInputs& in, PixelSpan dst) const override;
+
+private:
+    const Kernel& m_kernel;
+    Rect m_extent;
+    double m_margin;
+    std::vector<float> m_values;
+};
+
+// A warp over its input read clamped to the input's extent, cropped back to that extent. The clamp
+// is applied when sampling (texel indices held inside the extent), so no clamped copy is made.
+class WarpKernelNode final : public Node {
+public:
+    WarpKernelNode(const Kernel& kernel, const Image& input, double margin, std::vector<float> values);
+
+    std::string name() const override { return m_kernel.name(); }
+    Rect extent() const override;
+    NodeParams params() const override;
+    Rect regionOfInterest(int, const Rect& out) const override;
+    void render(const Rect& out, const NodeInputs& in, PixelSpan dst) const override;
+
+private:
+    const Kernel& m_kernel;
+    double m_margin;
+    std::vector<float> m_values;
+};
+
+}  // namespace velmora

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "image/Image.h"
+#include "image/KernelAdapter.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace velmora {
+
+// One named kernel of the table. Colour kernels read their inputs at the point being computed,
+// general kernels read them anywhere, warp kernels give the source point of a destination point.
+class Kernel {
+public:
+    enum class Kind { Color, General, Warp };
+
+    Kernel(std::string name, Kind kind, std::vector<ParamKind> params);
+
+    const std::string& name() const { return m_name; }
+    Kind kind() const { return m_kind; }
+    const std::vector<ParamKind>& params() const { return m_params; }
+    int imageCount() const { return m_imageCount; }
+    int floatCount() const { return m_floatCount; }
+
+    // A colour kernel over `extent` with one argument per parameter, in order; the argument list is
+    // checked against the parameters here (a mismatch is a programming error and fatal).
+    Image apply(const Rect& extent, KernelArgs args) const;
+
+    ColorSpanFn colorSpan = nullptr;
+    GeneralSpanFn generalSpan = nullptr;
+    WarpSpanFn warpSpan = nullptr;
+
+    struct Split {
+        std::vector<Image> images;
+        std::vector<float> values;
+    };
+    // Checks `args` against the parameters and separates images from plain values.
+    Split split(const KernelArgs& args) const;
+
+private:
+    std::string m_name;
+    Kind m_kind;
+    std::vector<ParamKind> m_params;
+    int m_imageCount = 0;
+    int m_floatCount = 0;
+};
+
+// The kernel table: names to kernels, built once (`shared`) and read-only afterwards. Families
+// register explicitly, one function each, e.g. kernels.addColor<exposureAdjust>("exposureAdjust").
+class Kernels {
+public:
+    // The process's table of every kernel family; built on first use, under a once-guard.
+    static const Kernels& shared();
+    static void warmUp() { (void)shared(); }
+
+    template <auto Fn> void addColor(std::string name) {
+        Kernel k(std::move(name), Kernel::Kind::Color, KernelFunction<Fn>::kinds());
+        k.colorSpan = KernelFunction<Fn>::colorSpan();
+        add(std::move(k));
+    }
+    template <auto Fn> void addGeneral(std::string name) {
+        Kernel k(std::move(name), Kernel::Kind::General, KernelFunction<Fn>::kinds());
+        k.generalSpan = KernelFunction<Fn>::generalSpan();
+        add(std::move(k));
+    }
+    template <auto Fn> void addWarp(std::string name) {
+        Kernel k(std::move(name), Kernel::Kind::Warp, KernelFunction<Fn>::kinds());
+        k.warpSpan = KernelFunction<Fn>::warpSpan();
+        add(std::move(k));
+    }
+
+    const Kernel* find(const std::string& name) const;
+    std::vector<std::string> names() const;
+    std::size_t size() const { return m_table.size(); }
+
+    // The colour kernel of that name; any other name stops the program with "Missing kernel ".
+    const Kernel& color(const std::string& name) const;
+    // Any kernel of the table over `extent`; every input's region of interest is the output
+    // rectangle grown by `margin`. Neither clamps inputs nor crops the result.
+    Image sampled(const std::string& name, const Rect& extent, double margin, KernelArgs args) const;
+    // The image resampled through a warp kernel: read clamped to its extent (points outside take
+    // the nearest edge pixel), with the image's extent. "Missing warp kernel " for other names.
+    Image warp(const std::string& name, const Image& image, double margin, KernelArgs args) const;
+
+private:
+    void add(Kernel kernel);
+    std::unordered_map<std::string, std::unique_ptr<const Kernel>> m_table;
+};
+
+// Fills the shared table with every kernel family; defined by the kernel library.
+void registerKernelLibrary(Kernels& kernels);
+
+}  // namespace velmora

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "image/Image.h"
+#include "image/PixelBuffer.h"
+#include "image/Rect.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace velmora {
+
+// What a node says about itself, so tests can pin the stages and parameters of a graph.
+using ParamValue = std::variant<double, std::vector<double>, std::string>;
+using NodeParams = std::vector<std::pair<std::string, ParamValue>>;
+
+// The rendered inputs of a node: input i covers at least regionOfInterest(i, out).
+using NodeInputs = std::vector<PixelView>;
+
+// A node of the image graph. Rendering asks each input for regionOfInterest(i, out), grown by
+// whatever the node reads around a pixel, so tiles need no special case; `render` writes exactly
+// `out`, which lies inside the node's whole-pixel extent.
+class Node {
+public:
+    explicit Node(std::vector<Image> inputs = {}) : m_inputs(std::move(inputs)) {}
+    virtual ~Node() = default;
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    virtual std::string name() const = 0;
+    virtual Rect extent() const = 0;
+    virtual NodeParams params() const { return {}; }
+    virtual Rect regionOfInterest(int input, const Rect& out) const {
+        (void)input;
+        return out;
+    }
+    virtual void render(const Rect& out, const NodeInputs& in, PixelSpan dst) const = 0;
+    // The node's pixels over `rect` when they already sit in memory (a float source, or a crop or
+    // whole-pixel shift of one), so rendering can read them without a copy.
+    virtual std::optional<PixelView> view(const Rect& rect) const {
+        (void)rect;
+        return std::nullopt;
+    }
+
+    const std::vector<Image>& inputs() const { return m_inputs; }
+    std::optional<ParamValue> param(const std::string& key) const;
+
+private:
+    std::vector<Image> m_inputs;
+};
+
+}  // namespace velmora

@@ -1,0 +1,55 @@
+#include "image/PixelBuffer.h"
+
+#include "util/Error.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora {
+
+float4 PixelView::sample(float2 p) const {
+    const float fx = p.x - 0.5f, fy = p.y - 0.5f;
+    const float ix = std::floor(fx), iy = std::floor(fy);
+    const float tx = fx - ix, ty = fy - iy;
+    const int x = int(ix), y = int(iy);
+    const float4 bottom = mix(at(x, y), at(x + 1, y), tx);
+    const float4 top = mix(at(x, y + 1), at(x + 1, y + 1), tx);
+    return mix(bottom, top, ty);
+}
+
+PixelSpan PixelSpan::sub(const Rect& r) const {
+    if (r.isEmpty()) return {data, {}, stride};
+    return {row(int(r.y)) + int(r.x), r, stride};
+}
+
+void PixelSpan::fill(float4 value) const {
+    for (int y = y0(); y < y0() + height(); ++y) std::fill_n(row(y) + x0(), width(), value);
+}
+
+void PixelSpan::clearOutside(const Rect& keep) const {
+    const Rect k = keep.intersected(rect);
+    if (k.isEmpty()) return fill({0, 0, 0, 0});
+    if (k == rect) return;
+    const float4 clear{0, 0, 0, 0};
+    const int kx0 = int(k.x), kx1 = int(k.maxX()), ky0 = int(k.y), ky1 = int(k.maxY());
+    for (int y = y0(); y < y0() + height(); ++y) {
+        float4* r = row(y);
+        if (y < ky0 || y >= ky1) {
+            std::fill_n(r + x0(), width(), clear);
+            continue;
+        }
+        std::fill(r + x0(), r + kx0, clear);
+        std::fill(r + kx1, r + x0() + width(), clear);
+    }
+}
+
+PixelBuffer::PixelBuffer(const Rect& rect) : m_rect(rect) {
+    if (rect.isEmpty()) {
+        m_rect = {};
+        return;
+    }
+    if (rect.isInfinite() || rect != rect.integral()) fatal("PixelBuffer needs a finite whole-pixel rectangle");
+    m_data.reset(new float4[std::size_t(rect.pixelCount())]);
+}
+
+}  // namespace velmora

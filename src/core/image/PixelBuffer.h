@@ -1,0 +1,70 @@
+#pragma once
+
+#include "image/Rect.h"
+#include "image/VectorTypes.h"
+
+#include <cstddef>
+#include <memory>
+
+namespace velmora {
+
+// Pixels of a whole-pixel rectangle, rows bottom-up: row 0 is the row at y = rect.minY().
+// A view reads them; outside its rectangle it reads clear (0, 0, 0, 0), as Core-style images do
+// outside their extent.
+struct PixelView {
+    const float4* data = nullptr;
+    Rect rect;
+    std::ptrdiff_t stride = 0;  // in pixels
+
+    int x0() const { return int(rect.x); }
+    int y0() const { return int(rect.y); }
+    int width() const { return int(rect.width); }
+    int height() const { return int(rect.height); }
+    // The pixel at working-space column x of row y; both must lie inside rect.
+    const float4* row(int y) const { return data + (y - y0()) * stride - x0(); }
+    float4 at(int x, int y) const {
+        if (x < x0() || y < y0() || x >= x0() + width() || y >= y0() + height()) return {0, 0, 0, 0};
+        return row(y)[x];
+    }
+    // Bilinear read at a working-space point; pixel centres sit at .5.
+    float4 sample(float2 p) const;
+};
+
+struct PixelSpan {
+    float4* data = nullptr;
+    Rect rect;
+    std::ptrdiff_t stride = 0;
+
+    int x0() const { return int(rect.x); }
+    int y0() const { return int(rect.y); }
+    int width() const { return int(rect.width); }
+    int height() const { return int(rect.height); }
+    float4* row(int y) const { return data + (y - y0()) * stride - x0(); }
+    PixelView view() const { return {data, rect, stride}; }
+    // The part of this span over `r`, which must lie inside rect.
+    PixelSpan sub(const Rect& r) const;
+    void fill(float4 value) const;
+    // Clears everything outside `keep` (a whole-pixel rectangle inside rect).
+    void clearOutside(const Rect& keep) const;
+};
+
+// Owns the pixels of a whole-pixel rectangle. Memory is not initialised: renders write every pixel.
+class PixelBuffer {
+public:
+    PixelBuffer() = default;
+    explicit PixelBuffer(const Rect& rect);
+
+    const Rect& rect() const { return m_rect; }
+    int width() const { return int(m_rect.width); }
+    int height() const { return int(m_rect.height); }
+    PixelSpan span() { return {m_data.get(), m_rect, std::ptrdiff_t(m_rect.width)}; }
+    PixelView view() const { return {m_data.get(), m_rect, std::ptrdiff_t(m_rect.width)}; }
+    float4 at(int x, int y) const { return view().at(x, y); }
+    float4& operator()(int x, int y) { return span().row(y)[x]; }
+
+private:
+    Rect m_rect;
+    std::unique_ptr<float4[]> m_data;
+};
+
+}  // namespace velmora

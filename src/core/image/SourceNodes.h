@@ -1,0 +1,47 @@
+#pragma once
+
+#include "image/Node.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace velmora {
+
+class PixelSourceNode final : public Node {
+public:
+    explicit PixelSourceNode(PixelBuffer pixels) : m_pixels(std::move(pixels)) {}
+    std::string name() const override { return "pixels"; }
+    Rect extent() const override { return m_pixels.rect(); }
+    void render(const Rect& out, const NodeInputs& in, PixelSpan dst) const override;
+    std::optional<PixelView> view(const Rect& rect) const override;
+
+private:
+    PixelBuffer m_pixels;
+};
+
+// Materialised pixels, stored as half floats (half the memory of the working format).
+class HalfPixelSourceNode final : public Node {
+public:
+    explicit HalfPixelSourceNode(const PixelBuffer& pixels);
+    std::string name() const override { return "halfPixels"; }
+    Rect extent() const override { return m_rect; }
+    void render(const Rect& out, const NodeInputs& in, PixelSpan dst) const override;
+
+private:
+    Rect m_rect;
+    std::vector<std::uint16_t> m_halves;  // 4 per pixel, rows bottom-up
+};
+
+class ConstantNode final : public Node {
+public:
+    explicit ConstantNode(float4 colour) : m_colour(colour) {}
+    std::string name() const override { return "constantColor"; }
+    Rect extent() const override { return Rect::infinite(); }
+    NodeParams params() const override;
+    void render(const Rect& out, const NodeInputs& in, PixelSpan dst) const override;
+
+private:
+    float4 m_colour;
+};
+
+}  // namespace velmora

@@ -1,0 +1,132 @@
+#include "render/kernels/ToneKernels.h"
+
+#include "image/Kernels.h"
+#include "render/kernels/KernelMath.h"
+#include "render/kernels/RawLook.h"
+
+namespace velmora {
+
+namespace kernels {
+
+float4 toneMoments(sample_t s, sample_t m, float gain, float raw) {
+    const float3 c = max(s.rgb() * gain * std::exp2(m.r), 0.0f);
+    float y = raw > 0.5f ? gam(RawLook::rawCurve(L709(c))) : L709(gam(c));
+    y = std::min(y, 1.5f);
+    return {y, y * y, 0, 1};
+}
+
+float4 toneCoef(sample_t m, float eps) {
+    const float var = std::max(m.g - m.r * m.r, 0.0f);
+    const float a = var / (var + eps);
+    return {a, m.r * (1 - a), 0, 1};
+}
+
+float4 basicTone(sample_t s, sample_t cf, sample_t m1, sample_t m2, float4 p1, float4 p2) {
+    // 1. Exposure, and the effective highlights and shadows (global plus mask).
+    float3 c = max(s.rgb() * p1.r * std::exp2(m1.r), 0.0f);
+    const float hi = p1.b + m1.g, sh = p1.a + m1.b;
+    const bool raw = p2.a > 0.5f;
+    // 2. RAW shadows and highlights as a local exposure: one gain per area keeps detail and colour.
+    if (raw && (hi != 0 || sh != 0)) {
+        const float lb = clamp(cf.r * std::min(gam(RawLook::rawCurve(L709(c))), 1.5f) + cf.g, 0, 1);
+        const float ev = sh * (sh > 0 ? 1.8f : 1.2f) * std::pow(1 - smoothstep(0, 0.65f, lb), 1.5f) +
+                         hi * (hi < 0 ? 1.6f : 1.0f) * std::pow(smoothstep(0.3f, 1.0f, lb), 1.5f);
+        c = c * std::exp2(ev);
+    }
+    // 3, 4. Gamma, and the local brightness of the non-RAW path.
+    float3 g = raw ? gam(RawLook::rawCurve3(c)) : gam(c);
+    const float lb = raw ? 0.0f : clamp(cf.r * std::min(L709(g), 1.5f) + cf.g, 0, 1);
+    // 5. Highlight roll-off: half per channel (bright colours fade to white), half by the largest (hue kept).
+    const float top = p2.b * std::exp2(m1.r);
+    const float xm = raw ? gam(RawLook::rawCurve(top * (hi > 0 ? std::exp2(hi) : 1.0f))) : gam(top);
+    if (xm > 1) {
+        const float t = std::max(0.6f, 1 - 0.35f * (xm - 1));
+        const float3 per{shoulder(g.r, t, xm), shoulder(g.g, t, xm), shoulder(g.b, t, xm)};
+        const float mx = maxComponent(g);
+        const float3 keep = mx > 1e-4f ? g * (shoulder(mx, t, xm) / mx) : g;
+        g = mix(per, keep, 0.5f);
+    }
+    // 6, 7. Non-RAW shadows and highlights move the local brightness, sparing details already there.
+    const float L = L709(g);
+    float n = L;
+    if (!raw) {
+        const float ds = sh * 0.42f * std::pow(1 - smoothstep(0, 0.7f, lb), 1.5f) * (sh > 0 ? 1 - lb : lb);
+        const float dh = hi * 0.40f * std::pow(smoothstep(0.3f, 1.0f, lb), 1.5f) * (hi > 0 ? 1 - lb : lb);
+        n = L + ds * (ds > 0 ? 1 - smoothstep(0.35f, 0.9f, L) : 1.0f) + dh * (dh < 0 ? smoothstep(0.05f, 0.35f, L) : 1.0f);
+    }
+    // 8. Whites and blacks move the end points.
+    n += (p2.r + m2.g) * 0.18f * smoothstep(0.45f, 1.0f, n);
+    n += (p2.g + m2.b) * 0.15f * (1 - smoothstep(0, 0.45f, n));
+    // 9. Contrast: an S-curve around mid grey, or a flattening below 0.
+    const float k = clamp(p1.g + m2.r, -1, 2);
+    if (k >= 0) {
+        const float sc = n < 0.5f ? 0.5f * std::pow(2 * std::max(n, 0.0f), 1 + k)
+                                  : 1 - 0.5f * std::pow(2 * std::max(1 - n, 0.0f), 1 + k);
+        n = mix(n, sc, std::min(2 * k, 1.0f));
+    } else {
+        n = 0.5f + (n - 0.5f) * (1 + 0.7f * k);
+    }
+    // 10. Colour relative to the new lightness; lifted tones gain less colour than lightness.
+    const float gain = n / std::max(L, 1e-4f);
+    const float kc = gain > 1 ? std::min(std::sqrt(gain), 2.0f) : gain;
+    const float3 g2 = L > 0.02f ? n + (g - L) * kc : g + (n - L);
+    return withAlpha(lin(g2), s.a);
+}
+
+float4 rawLook(sample_t s) { return withAlpha(RawLook::rawCurve3(s.rgb()), s.a); }
+
+float4 localContrast(sample_t o, sample_t b, float amount, float midtones) {
+    const float3 go = gam(o.rgb()), gb = gam(b.rgb());
+    const float L = L709(go);
+    const float d = L - L709(gb);
+    const float w = mix(1.0f, 4 * L * (1 - L), midtones);
+    const float n = clamp(L + d * amount * w, 0, 1.5f);
+    const float3 g2 = L > 0.01f ? go * (n / L) : go + (n - L);
+    return withAlpha(lin(g2), o.a);
+}
+
+float4 minChannel(sample_t s) { return maskValue(minComponent(s.rgb())); }
+
+float4 dehaze(sample_t s, sample_t haze, float amount) {
+    const float3 g = gam(s.rgb());
+    const float h = gam(haze.r);
+    float3 out;
+    if (amount >= 0) {
+        const float t = std::max(1 - amount * 0.85f * h, 0.15f);
+        out = (g - (1 - t) * 0.95f) / t;
+    } else {
+        out = mix(g, float3{0.85f, 0.85f, 0.85f}, -amount * 0.4f * (1 - 0.5f * h));
+    }
+    return withAlpha(lin(out), s.a);
+}
+
+float4 addMasked(sample_t map, sample_t mask, float3 v) { return withAlpha(map.rgb() + mask.r * v, 1); }
+
+float4 gainMasked(sample_t s, sample_t mask, float3 g) {
+    return withAlpha(s.rgb() * mix(float3{1, 1, 1}, g, mask.r), s.a);
+}
+
+float4 clipWarning(sample_t s) {
+    const float hi = maxComponent(s.rgb());
+    if (hi >= 0.996f) return {1, 0.1f, 0.1f, 1};
+    if (hi <= 0.004f) return {0.15f, 0.35f, 1, 1};
+    return {0, 0, 0, 0};  // transparent: the overlay shows only clipped pixels
+}
+
+}  // namespace kernels
+
+void registerToneKernels(Kernels& k) {
+    using namespace kernels;
+    k.addColor<toneMoments>("toneMoments");
+    k.addColor<toneCoef>("toneCoef");
+    k.addColor<basicTone>("basicTone");
+    k.addColor<rawLook>("rawLook");
+    k.addColor<localContrast>("localContrast");
+    k.addColor<minChannel>("minChannel");
+    k.addColor<dehaze>("dehaze");
+    k.addColor<addMasked>("addMasked");
+    k.addColor<gainMasked>("gainMasked");
+    k.addColor<clipWarning>("clipWarning");
+}
+
+}  // namespace velmora

@@ -1,0 +1,95 @@
+#include "PixelTesting.h"
+#include "image/Filters.h"
+#include "image/Node.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+using test::Float4Near;
+
+TEST(Filters, GaussianBlurKeepsFlatAreasAndTheMean) {
+    const Rect frame{0, 0, 64, 64};
+    const Image flat = Image::constant({0.3f, 0.6f, 2.0f, 1}).cropped(frame);
+    const PixelBuffer out = render(flat.clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", 5}}), frame);
+    EXPECT_THAT(out.at(0, 0), Float4Near({0.3f, 0.6f, 2.0f, 1}, 1e-5f)) << "weights sum to 1; clamped edges stay flat";
+
+    // A single bright pixel spreads into a normalised bell whose spread is sigma.
+    PixelBuffer dot(frame);
+    dot.span().fill({0, 0, 0, 0});
+    dot(32, 32) = {1, 1, 1, 1};
+    const PixelBuffer bell = render(Image::fromPixels(std::move(dot)).applyingFilter("CIGaussianBlur", {{"inputRadius", 3}}),
+                                    frame.outset(9));
+    double sum = 0, second = 0;
+    for (int y = -9; y < 73; ++y)
+        for (int x = -9; x < 73; ++x) sum += bell.at(x, y).r, second += bell.at(x, y).r * (x - 32) * (x - 32);
+    EXPECT_NEAR(sum, 1, 1e-4);
+    EXPECT_NEAR(std::sqrt(second / sum), 3, 0.05);
+}
+
+TEST(Filters, ColorMatrixInvertAndBlendWithMask) {
+    const Rect frame{0, 0, 4, 4};
+    const Image src = Image::constant({0.2f, 0.5f, 0.8f, 1}).cropped(frame);
+    const Image swapped = src.applyingFilter("CIColorMatrix", {{"inputRVector", float4{0, 0, 1, 0}},
+                                                               {"inputGVector", float4{0, 2, 0, 0}},
+                                                               {"inputBiasVector", float4{0.1f, 0, 0, 0}}});
+    EXPECT_THAT(render(swapped, frame).at(1, 1), Float4Near({0.9f, 1.0f, 0.8f, 1}, 1e-6f));
+    EXPECT_THAT(render(src.applyingFilter("CIColorInvert"), frame).at(1, 1), Float4Near({0.8f, 0.5f, 0.2f, 1}, 1e-6f));
+
+    const Image bg = Image::constant({1, 0, 0, 1}).cropped(frame);
+    const Image mask = Image::constant({0.25f, 0.25f, 0.25f, 1}).cropped(frame);
+    const Image blend = src.applyingFilter("CIBlendWithMask", {{"inputBackgroundImage", bg}, {"inputMaskImage", mask}});
+    EXPECT_THAT(render(blend, frame).at(2, 2), Float4Near({0.8f, 0.125f, 0.2f, 1}, 1e-6f));
+}
+
+TEST(Filters, GradientsMorphologyAndScaling) {
+    const Image linear = Image().applyingFilter("CILinearGradient", {{"inputPoint0", float2{0, 0}},
+                                                                     {"inputPoint1", float2{10, 0}},
+                                                                     {"inputColor0", float4{0, 0, 0, 1}},
+                                                                     {"inputColor1", float4{1, 1, 1, 1}}});
+    const PixelBuffer ramp = render(linear, {-2, 0, 14, 1});
+    EXPECT_EQ(ramp.at(-2, 0).r, 0) << "clamped before the first point";
+    EXPECT_FLOAT_EQ(ramp.at(4, 0).r, 0.45f) << "pixel centre 4.5 of 10";
+    EXPECT_EQ(ramp.at(11, 0).r, 1);
+
+    PixelBuffer dot({0, 0, 11, 11});
+    dot.span().fill({0, 0, 0, 1});
+    dot(5, 5) = {1, 0.5f, 0.25f, 1};
+    const Image grown = Image::fromPixels(std::move(dot)).applyingFilter("CIMorphologyMaximum", {{"inputRadius", 2}});
+    EXPECT_EQ(grown.extent(), (Rect{-2, -2, 15, 15}));
+    const PixelBuffer g = render(grown, {0, 0, 11, 11});
+    EXPECT_EQ(g.at(7, 5), (float4{1, 0.5f, 0.25f, 1}));
+    EXPECT_EQ(g.at(8, 5), (float4{0, 0, 0, 1}));
+
+    const Image half = test::photo({0, 0, 64, 48}).applyingFilter("CILanczosScaleTransform", {{"inputScale", 0.5}});
+    EXPECT_EQ(half.extent(), (Rect{0, 0, 32, 24}));
+    const Image flatUp = Image::constant({0.4f, 0.4f, 0.4f, 1}).cropped({0, 0, 8, 8}).applyingFilter("CILanczosScaleTransform",
+                                                                                                        {{"inputScale", 2.5}});
+    EXPECT_THAT(render(flatUp, flatUp.extent()).at(10, 10), Float4Near({0.4f, 0.4f, 0.4f, 1}, 1e-5f));
+}
+
+TEST(Filters, PerspectiveToTheSameCornersIsTheIdentity) {
+    const Rect frame{0, 0, 40, 30};
+    const Image src = test::photo(frame);
+    const Image same = src.applyingFilter("CIPerspectiveTransform", {});
+    EXPECT_EQ(same.extent(), frame);
+    const PixelBuffer a = render(src, frame), b = render(same, frame);
+    EXPECT_THAT(b.at(17, 11), Float4Near(a.at(17, 11), 1e-4f));
+}
+
+TEST(Filters, EdgePreserveUpsampleBringsASmallImageToTheInputsSize) {
+    const Rect frame{0, 0, 32, 32};
+    const Image guide = test::photo(frame);
+    const Image small = Image::constant({0.5f, 0.25f, 0.125f, 1}).cropped({0, 0, 8, 8});
+    const Image up = guide.applyingFilter("CIEdgePreserveUpsampleFilter", {{"inputSmallImage", small}});
+    EXPECT_EQ(up.extent(), frame);
+    EXPECT_THAT(render(up, frame).at(20, 20), Float4Near({0.5f, 0.25f, 0.125f, 1}, 1e-4f));
+}
+
+TEST(FiltersDeathTest, AnUnknownFilterStopsTheProgram) {
+    EXPECT_DEATH(Image().applyingFilter("CINoSuchFilter"), "Missing filter CINoSuchFilter");
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,120 @@
+#include "PixelTesting.h"
+#include "image/Kernels.h"
+#include "image/Node.h"
+#include "render/kernels/DetailKernels.h"
+#include "render/kernels/FilmKernels.h"
+#include "render/kernels/LensKernels.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+using test::Float4Near;
+
+const Rect kFrame{10, 20, 40, 30};
+constexpr float4 kClear{0, 0, 0, 0};
+
+TEST(ImageGraph, RendersClearOutsideTheExtent) {
+    const Image src = test::photo(kFrame);
+    const PixelBuffer out = render(src, kFrame.outset(3));
+    EXPECT_EQ(out.at(9, 25), kClear);
+    EXPECT_EQ(out.at(50, 25), kClear);
+    EXPECT_EQ(out.at(12, 19), kClear);
+    EXPECT_EQ(out.at(12, 20), test::photoPixels(kFrame).at(12, 20));
+    EXPECT_EQ(render(Image(), Rect{0, 0, 4, 4}).at(1, 1), kClear) << "an empty image renders clear";
+}
+
+TEST(ImageGraph, GeometryOperations) {
+    const PixelBuffer pixels = test::photoPixels(kFrame);
+    const Image src = test::photo(kFrame);
+
+    const Image crop = src.cropped({15, 25, 5, 5});
+    EXPECT_EQ(crop.extent(), (Rect{15, 25, 5, 5}));
+    EXPECT_EQ(render(crop, kFrame).at(14, 26), kClear);
+    EXPECT_EQ(render(crop, kFrame).at(16, 26), pixels.at(16, 26));
+
+    const Image moved = src.translated(-10, 5);
+    EXPECT_EQ(moved.extent(), (Rect{0, 25, 40, 30}));
+    EXPECT_EQ(render(moved, moved.extent()).at(3, 30), pixels.at(13, 25));
+
+    // Half a pixel to the right: each pixel is the mean of two neighbours.
+    const Image half = src.translated(0.5, 0);
+    EXPECT_THAT(render(half, half.extent().integral()).at(20, 30),
+                Float4Near((pixels.at(19, 30) + pixels.at(20, 30)) * 0.5f, 1e-6f));
+
+    const Image clamped = src.clampedToExtent();
+    EXPECT_TRUE(clamped.extent().isInfinite());
+    const PixelBuffer far = render(clamped, {-500, -500, 1100, 1100});
+    EXPECT_EQ(far.at(-400, 30), pixels.at(10, 30)) << "left of the extent: the left column";
+    EXPECT_EQ(far.at(400, 400), pixels.at(49, 49)) << "beyond a corner: the corner pixel";
+    EXPECT_EQ(far.at(30, -300), pixels.at(30, 20));
+
+    // A quarter turn about the origin maps pixel centres onto pixel centres.
+    const Image turned = src.transformed(Affine{0, 1, -1, 0, 0, 0});
+    EXPECT_EQ(turned.extent().integral(), (Rect{-50, 10, 30, 40}));
+    EXPECT_THAT(render(turned, turned.extent().integral()).at(-21, 12), Float4Near(pixels.at(12, 20), 1e-5f));
+}
+
+TEST(ImageGraph, CompositingOverCoversBothExtents) {
+    const Image bg = Image::constant({0.2f, 0.4f, 0.6f, 1}).cropped({0, 0, 10, 10});
+    const Image fg = Image::constant({0.5f, 0, 0, 0.5f}).cropped({5, 5, 10, 10});
+    const Image over = fg.compositedOver(bg);
+    EXPECT_EQ(over.extent(), (Rect{0, 0, 15, 15}));
+    const PixelBuffer out = render(over, over.extent());
+    EXPECT_THAT(out.at(7, 7), Float4Near({0.5f + 0.1f, 0.2f, 0.3f, 1}, 1e-6f)) << "premultiplied source-over";
+    EXPECT_EQ(out.at(2, 2), (float4{0.2f, 0.4f, 0.6f, 1}));
+    EXPECT_EQ(out.at(12, 12), (float4{0.5f, 0, 0, 0.5f}));
+    EXPECT_EQ(out.at(2, 12), kClear);
+}
+
+TEST(ImageGraph, MaterializedImagesKeepTheirPixelsAsHalfFloats) {
+    const Image src = test::photo(kFrame).applyColor("brightPass", {0.1f});
+    const Image kept = src.materialized();
+    EXPECT_EQ(kept.node()->name(), "halfPixels");
+    EXPECT_EQ(kept.extent(), src.extent());
+    const PixelBuffer a = render(src, kFrame), b = render(kept, kFrame);
+    for (int y = 20; y < 50; y += 7)
+        for (int x = 10; x < 50; x += 5) EXPECT_THAT(b.at(x, y), Float4Near(a.at(x, y), 2e-3f)) << x << ", " << y;
+}
+
+TEST(ImageGraph, AFusedChainEqualsTheKernelsAppliedOneByOne) {
+    const Image src = test::photo(kFrame);
+    const Image other = test::photo(kFrame.translated(3, -2)).cropped(kFrame);
+    const float2 c{30, 35};
+    const Image chain = src.applyColor("lensVignette", {c, 25.0f, 0.5f, 0.4f})
+                            .applyColor("chromaDenoise", {other, 0.7f})
+                            .applyColor("brightPass", {0.2f})
+                            .applyColor("filmGrain", {float4{0.3f, 1.5f, 0.4f, 0}});
+    const PixelBuffer out = render(chain, kFrame);
+    const PixelBuffer in = test::photoPixels(kFrame), second = render(other, kFrame);
+    for (int y = 20; y < 50; ++y)
+        for (int x = 10; x < 50; ++x) {
+            const destination d{{float(x) + 0.5f, float(y) + 0.5f}};
+            float4 want = kernels::lensVignette({in.at(x, y)}, c, 25, 0.5f, 0.4f, d);
+            want = kernels::chromaDenoise({want}, {second.at(x, y)}, 0.7f);
+            want = kernels::brightPass({want}, 0.2f);
+            want = kernels::filmGrain({want}, {0.3f, 1.5f, 0.4f, 0}, d);
+            ASSERT_THAT(out.at(x, y), Float4Near(want, 1e-6f)) << x << ", " << y;
+        }
+}
+
+TEST(ImageGraph, NodesTellTheirNamesAndParameters) {
+    const Image src = test::photo(kFrame);
+    const Image graded = src.applyColor("brightPass", {0.25f});
+    EXPECT_EQ(graded.node()->name(), "brightPass");
+    EXPECT_EQ(graded.node()->param("values"), ParamValue(std::vector<double>{0.25}));
+    EXPECT_EQ(graded.node()->inputs().at(0).node(), src.node());
+
+    const Image blurred = src.applyingFilter("CIGaussianBlur", {{"inputRadius", 20}});
+    EXPECT_EQ(blurred.node()->name(), "CIGaussianBlur");
+    EXPECT_EQ(blurred.node()->param("sigma"), ParamValue(20.0));
+    EXPECT_EQ(blurred.extent(), kFrame.outset(60)) << "grows by the kernel's reach, 3 sigma";
+
+    const Image warped = Kernels::shared().warp("lensDistort", src, 9, {float2{30, 35}, 25.0f, 0.1f});
+    EXPECT_EQ(warped.node()->name(), "lensDistort");
+    EXPECT_EQ(warped.node()->param("margin"), ParamValue(9.0));
+}
+
+}  // namespace
+}  // namespace velmora

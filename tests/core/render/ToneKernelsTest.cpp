@@ -1,0 +1,100 @@
+#include "KernelTesting.h"
+#include "render/kernels/ColorKernels.h"
+#include "render/kernels/KernelMath.h"
+#include "render/kernels/RawLook.h"
+#include "render/kernels/ToneKernels.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+using namespace kernels;
+using test::Float4Near;
+using test::fromGamma;
+using test::grey;
+using test::px;
+
+const sample_t kZero = px(0, 0, 0, 0);
+const float4 kNeutral1{1, 0, 0, 0};  // exposure gain 1, no contrast, highlights or shadows
+const float4 kNeutral2{0, 0, 1, 0};  // no whites or blacks, top 1, not RAW
+
+TEST(ClipWarning, MarksClippedAndCrushedPixels) {
+    const struct { float4 in; float4 want; const char* why; } cases[] = {
+        {{0.996f, 0, 0, 1}, {1, 0.1f, 0.1f, 1}, "one channel at the threshold is clipped, others dark"},
+        {{0.2f, 3.0f, 0.1f, 1}, {1, 0.1f, 0.1f, 1}, "extended range counts as clipped"},
+        {{0.004f, 0.004f, 0.004f, 1}, {0.15f, 0.35f, 1, 1}, "black everywhere at the threshold"},
+        {{0.0041f, 0, 0, 1}, {0, 0, 0, 0}, "one channel above black: transparent"},
+        {{0.995f, 0.5f, 0.5f, 1}, {0, 0, 0, 0}, "just below clipping: transparent"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(clipWarning({c.in}), c.want);
+    }
+}
+
+TEST(BasicTone, NeutralParametersReturnTheInput) {
+    for (const float4 in : {float4{0.18f, 0.3f, 0.05f, 1}, float4{0.9f, 0.8f, 0.95f, 0.5f}, float4{0.001f, 0.002f, 0.0005f, 1},
+                            float4{1.4f, 1.2f, 0.9f, 1}}) {
+        for (const sample_t cf : {px(0.3f, 0.2f, 0, 1), px(1, 0, 0, 1)})
+            EXPECT_THAT(basicTone({in}, cf, kZero, kZero, kNeutral1, kNeutral2), Float4Near(in, 2e-5f * std::max(1.0f, in.r)));
+    }
+}
+
+TEST(BasicTone, ContrastMapsMidGreyLinearlyBelowZeroAndCapsAtTwo) {
+    for (const float g : {0.2f, 0.5f, 0.8f}) {
+        SCOPED_TRACE(g);
+        const float4 flat = basicTone(grey(fromGamma(g)), px(0, 0, 0), kZero, kZero, {1, -1, 0, 0}, kNeutral2);
+        EXPECT_NEAR(gam(flat.r), 0.5f + 0.3f * (g - 0.5f), 1e-5f) << "contrast −1: n = 0.5 + 0.3·(n − 0.5)";
+        const float4 two = basicTone(grey(fromGamma(g)), px(0, 0, 0), kZero, kZero, {1, 2, 0, 0}, kNeutral2);
+        const float4 more = basicTone(grey(fromGamma(g)), px(0, 0, 0), kZero, px(1.5f, 0, 0), {1, 2, 0, 0}, kNeutral2);
+        EXPECT_EQ(two, more) << "global plus mask contrast above 2 counts as 2";
+    }
+}
+
+TEST(BasicTone, RawImagesGetTheBaseLookWithoutTheLocalExposureStep) {
+    const float4 raw2{0, 0, 0.5f, 1};  // top 0.5: no roll-off
+    const float4 out = basicTone(grey(0.18f), px(0.5f, 0.3f, 0), kZero, kZero, kNeutral1, raw2);
+    EXPECT_NEAR(out.r, RawLook::rawCurve(0.18f), 1e-5f);
+    // With highlights and shadows at 0 the local brightness (cf) plays no part.
+    EXPECT_EQ(out, basicTone(grey(0.18f), px(1, 0, 0), kZero, kZero, kNeutral1, raw2));
+}
+
+TEST(BasicTone, DarkPixelsGetTheLightnessChangeAddedNotScaled) {
+    // Blacks lift a near-black pixel (L ≤ 0.02): every gamma channel moves by the same amount.
+    const sample_t dark = px(fromGamma(0.012f), fromGamma(0.018f), fromGamma(0.004f));
+    const float4 out = basicTone(dark, px(0, 0, 0), kZero, kZero, kNeutral1, {0, 1, 1, 0});
+    const float3 g = gam(out.rgb());
+    EXPECT_GT(g.r, 0.05f);
+    EXPECT_NEAR(g.r - g.g, 0.012f - 0.018f, 1e-5f);
+    EXPECT_NEAR(g.g - g.b, 0.018f - 0.004f, 1e-5f);
+}
+
+TEST(ToneKernels, SmallFormulas) {
+    EXPECT_EQ(toneMoments(grey(fromGamma(0.5f)), kZero, 1, 0), (float4{0.5f, 0.25f, 0, 1}));
+    EXPECT_EQ(toneMoments(grey(100), kZero, 1, 0).r, 1.5f) << "luminance capped at 1.5";
+    EXPECT_EQ(toneCoef(px(0.4f, 0.16f, 0, 1), 0.01f), (float4{0, 0.4f, 0, 1})) << "flat window: its mean";
+    EXPECT_THAT(rawLook(px(1, 1, 1, 0.5f)), Float4Near({1.5316f, 1.5316f, 1.5316f, 0.5f}, 1e-4f));
+    EXPECT_EQ(minChannel(px(0.3f, 0.1f, 0.2f)), (float4{0.1f, 0.1f, 0.1f, 1}));
+    EXPECT_EQ(addMasked(px(0.1f, 0.2f, 0.3f, 0.5f), px(0.5f, 0, 0), {2, -2, 4}), (float4{1.1f, -0.8f, 2.3f, 1})) << "no clamp";
+    EXPECT_EQ(gainMasked(px(0.4f, 0.4f, 0.4f, 0.7f), px(0.5f, 0, 0), {2, 1, 0}), (float4{0.6f, 0.4f, 0.2f, 0.7f}));
+}
+
+TEST(Dehaze, ZeroIsIdentityAndFullHazeHasATransmissionFloor) {
+    const sample_t s = px(0.3f, 0.5f, 0.7f, 0.8f);
+    EXPECT_THAT(dehaze(s, grey(0.6f), 0), Float4Near(s, 1e-6f));
+    const float4 full = dehaze(grey(fromGamma(0.9f)), grey(1), 1);
+    EXPECT_NEAR(gam(full.r), (0.9f - 0.85f * 0.95f) / 0.15f, 1e-4f);
+    const float4 neg = dehaze(grey(fromGamma(0.5f)), grey(0), -1);
+    EXPECT_NEAR(gam(neg.r), 0.5f + (0.85f - 0.5f) * 0.4f, 1e-5f) << "negative amounts mix towards 0.85";
+}
+
+TEST(LocalContrast, AddsTheDifferenceToTheBlurWeightedByMidtones) {
+    const float4 out = localContrast(grey(fromGamma(0.6f)), grey(fromGamma(0.5f)), 1, 0);
+    EXPECT_NEAR(gam(out.r), 0.7f, 1e-5f);
+    const float4 mid = localContrast(grey(fromGamma(0.6f)), grey(fromGamma(0.5f)), 1, 1);
+    EXPECT_NEAR(gam(mid.r), 0.6f + 0.1f * 4 * 0.6f * 0.4f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace velmora
