@@ -28,11 +28,11 @@ bool isLoopbackHost(const QString& host) {
     return !address.isNull() && address.isLoopback();
 }
 
-// Network-layer codes (connection, proxy, protocol) are transport errors; content and server
-// codes only echo an HTTP status, which the sender classifies itself.
+// Connection and proxy codes (a time-out or a reset included) are transport errors even after
+// a status arrived; Qt's content, protocol and server codes only echo an HTTP status, which the
+// sender classifies itself.
 bool isTransportCode(QNetworkReply::NetworkError code) {
-    return (code > QNetworkReply::NoError && code < QNetworkReply::ContentAccessDenied) ||
-           (code >= QNetworkReply::ProtocolUnknownError && code <= QNetworkReply::ProtocolFailure);
+    return code > QNetworkReply::NoError && code < QNetworkReply::ContentAccessDenied;
 }
 
 void authorize(QNetworkRequest& request, const std::optional<std::string>& token) {
