@@ -92,7 +92,11 @@ Reply<QUrl> checkedURL(const std::string& text) {
     const QUrl url = QUrl::fromEncoded(QByteArray::fromStdString(text), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     const bool allowed = scheme == u"https" || (scheme == u"http" && isLoopbackHost(url.host()));
-    if (!url.isValid() || url.host().isEmpty() || !allowed)
+    // A "." or ".." segment would let a path name another resource; QUrl cannot keep one
+    // percent-encoded, so such a request is not sent at all.
+    const QStringList segments = url.path(QUrl::FullyEncoded).split(u'/');
+    const bool dotSegment = segments.contains(u".") || segments.contains(u"..");
+    if (!url.isValid() || url.host().isEmpty() || !allowed || dotSegment)
         return tl::unexpected(Error{Failure::described(localized(QT_TRANSLATE_NOOP("Velmora", "Địa chỉ máy chủ không hợp lệ")))});
     return url;
 }
@@ -100,7 +104,7 @@ Reply<QUrl> checkedURL(const std::string& text) {
 Reply<QUrl> serviceURL(std::string_view path) { return checkedURL(baseURL() + std::string(path)); }
 
 std::string segment(std::string_view id) {
-    return QUrl::toPercentEncoding(qt(id), QByteArray(), QByteArray(".")).toStdString();
+    return QUrl::toPercentEncoding(qt(id)).toStdString();
 }
 
 QNetworkAccessManager& network() {

@@ -80,8 +80,9 @@ std::string baseURL();
 Reply<QUrl> serviceURL(std::string_view path);
 // The same scheme rule for a whole URL.
 Reply<QUrl> checkedURL(const std::string& text);
-// An identifier as one path segment: everything but letters, digits, "-", "_" and "~" is
-// percent-encoded, "/" and "." included, so no id can change which resource a path names.
+// An identifier as one path segment: everything but letters, digits, "-", ".", "_" and "~" is
+// percent-encoded, "/" included. An id that is "." or ".." is refused by serviceURL, so no id
+// can change which resource a path names.
 std::string segment(std::string_view id);
 
 // A built request: exactly what goes on the wire.

@@ -110,10 +110,12 @@ QCoro::Task<> Studio::run(Step step) {
     setBusy(false);
 }
 
+// Steps are made before co_await: g++ 12 destroys some temporaries of a co_await operand twice.
 QCoro::Task<> Studio::save(std::string name, std::optional<Contact> contact) {
     json::Json body{{"name", name}};
     if (contact) body["contact"] = json::Codec<Contact>::write(*contact);
-    co_await run([body](std::string token) { return expectOK("/v1/studio", std::move(token), body); });
+    Step step = [body](std::string token) { return expectOK("/v1/studio", std::move(token), body); };
+    co_await run(std::move(step));
 }
 
 QCoro::Task<> Studio::upload(std::filesystem::path logo) {
@@ -122,13 +124,15 @@ QCoro::Task<> Studio::upload(std::filesystem::path logo) {
         setError(localized(QT_TRANSLATE_NOOP("Velmora", "Không đọc được ảnh logo")));
         co_return;
     }
-    co_await run([bytes = std::move(*bytes)](std::string token) {
+    Step step = [bytes = std::move(*bytes)](std::string token) {
         return API::post(bytes, "/v1/studio/logo", "image/png", std::move(token));
-    });
+    };
+    co_await run(std::move(step));
 }
 
 QCoro::Task<> Studio::removeLogo() {
-    co_await run([](std::string token) { return expectOK("/v1/studio/logo/delete", std::move(token), std::nullopt); });
+    Step step = [](std::string token) { return expectOK("/v1/studio/logo/delete", std::move(token), std::nullopt); };
+    co_await run(std::move(step));
 }
 
 }  // namespace velmora

@@ -85,8 +85,13 @@ TEST(ApiURL, PlainHttpOnlyReachesThisMachine) {
 
 TEST(ApiURL, AnIdentifierStaysOnePathSegment) {
     EXPECT_EQ(API::segment("promo-1_a~"), "promo-1_a~");
-    EXPECT_EQ(API::segment("a/../b"), "a%2F%2E%2E%2Fb");
-    EXPECT_EQ(API::segment(".."), "%2E%2E");
+    EXPECT_EQ(API::segment("a/../b"), "a%2F..%2Fb");
+    EXPECT_TRUE(API::checkedURL("https://api.example.test/v1/promos/" + API::segment("a/../b") + "/event"));
+    for (const char* dots : {".", ".."}) {
+        SCOPED_TRACE(dots);
+        EXPECT_FALSE(API::checkedURL("https://api.example.test/v1/promos/" + API::segment(dots) + "/event"))
+            << "a dot segment is never sent";
+    }
     EXPECT_EQ(API::segment("x?y#z&w ü"), "x%3Fy%23z%26w%20%C3%BC");
 }
 
