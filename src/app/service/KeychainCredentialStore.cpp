@@ -31,6 +31,7 @@ CredentialStore::Status status(const QKeychain::Job& job, QKeychain::Error error
     case QKeychain::OtherError:
         // libsecret reports a missing or dead session bus as a generic error.
         if (job.errorString().contains(u"DBus", Qt::CaseInsensitive) ||
+            job.errorString().contains(u"Could not connect", Qt::CaseInsensitive) ||
             job.errorString().contains(u"D-Bus", Qt::CaseInsensitive) ||
             job.errorString().contains(u"org.freedesktop.secrets", Qt::CaseInsensitive))
             return CredentialStore::Status::Unavailable;

@@ -150,6 +150,14 @@ TEST_F(AuthManagerTest, DeletingTheAccountEndsTheSession) {
 TEST_F(AuthManagerTest, SigningOutClearsEverythingAndSendsNothing) {
     storeSession();
     auto auth = makeAuth();
+    auth->signOut();  // while the start-up refresh is on its way
+    settle();
+    EXPECT_EQ(auth->status(), AuthManager::Status::SignedOut) << "a late refresh reply does not sign back in";
+    EXPECT_EQ(storedToken(), std::nullopt);
+
+    service.clearRequests();
+    storeSession();
+    auth = makeAuth();
     settle();
     service.clearRequests();
     auth->signOut();
