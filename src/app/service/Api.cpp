@@ -75,6 +75,9 @@ void to_json(json::Json& j, const Err& err) {
     json::write(j, "error", err.error);
 }
 
+void from_json(const json::Json& j, OK& reply) { json::require(j, "ok", reply.ok); }
+void to_json(json::Json& j, const OK& reply) { json::write(j, "ok", reply.ok); }
+
 std::string errorMessage(const QByteArray& body) {
     if (const auto err = json::decode<Err>(std::string_view(body.constData(), std::size_t(body.size())))) {
         if (err->message) return *err->message;

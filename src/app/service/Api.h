@@ -73,6 +73,13 @@ void to_json(json::Json&, const Err&);
 // "message", else "error", else the localised "lỗi không rõ"; a body that is not an Err counts as empty.
 std::string errorMessage(const QByteArray& body);
 
+// The reply of the many calls that only confirm: {"ok": Bool}, its value not examined.
+struct OK {
+    bool ok = false;
+};
+void from_json(const json::Json&, OK&);
+void to_json(json::Json&, const OK&);
+
 // VELMORA_API when the environment holds it (even empty), else the built-in base URL.
 std::string baseURL();
 // baseURL() followed by a path (and query). Plain http is allowed only for loopback hosts,

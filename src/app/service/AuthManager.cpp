@@ -30,12 +30,6 @@ struct MeResponse {
 void from_json(const json::Json& j, MeResponse& reply) { json::require(j, "user", reply.user); }
 void to_json(json::Json& j, const MeResponse& reply) { json::write(j, "user", reply.user); }
 
-struct OK {
-    bool ok = false;
-};
-void from_json(const json::Json& j, OK& reply) { json::require(j, "ok", reply.ok); }
-void to_json(json::Json& j, const OK& reply) { json::write(j, "ok", reply.ok); }
-
 struct EmailNewsReply {
     bool ok = false;
     bool emailNews = false;
@@ -157,7 +151,7 @@ QCoro::Task<> AuthManager::acceptTerms(std::optional<bool> emailNews) {
     json::Json body{{"version", kTermsVersion}};
     if (emailNews) body["emailNews"] = *emailNews;
     // The acceptance already counts locally; the reply and any failure are ignored.
-    co_await API::request<std::optional<OK>>("/v1/me/terms", "POST", token, body, kAccountTimeout);
+    co_await API::request<std::optional<API::OK>>("/v1/me/terms", "POST", token, body, kAccountTimeout);
 }
 
 QCoro::Task<> AuthManager::setEmailNews(bool on) {
@@ -185,7 +179,7 @@ QCoro::Task<bool> AuthManager::deleteAccount() {
     const auto token = m_store.token();
     if (!token) co_return false;
     QPointer<AuthManager> self(this);
-    const auto reply = co_await API::request<OK>("/v1/me", "DELETE", token, std::nullopt, kAccountTimeout);
+    const auto reply = co_await API::request<API::OK>("/v1/me", "DELETE", token, std::nullopt, kAccountTimeout);
     if (!self) co_return false;
     if (!reply) {
         setErrorMessage(

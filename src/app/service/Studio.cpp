@@ -10,14 +10,8 @@ namespace {
 
 constexpr double kTimeout = 20;  // seconds
 
-struct OK {
-    bool ok = false;  // not examined: any decodable reply counts as success
-};
-void from_json(const json::Json& j, OK& reply) { json::require(j, "ok", reply.ok); }
-void to_json(json::Json& j, const OK& reply) { json::write(j, "ok", reply.ok); }
-
 QCoro::Task<API::Reply<void>> expectOK(std::string path, std::string token, std::optional<json::Json> body) {
-    const auto reply = co_await API::request<OK>(std::move(path), "POST", std::move(token), std::move(body), kTimeout);
+    const auto reply = co_await API::request<API::OK>(std::move(path), "POST", std::move(token), std::move(body), kTimeout);
     if (!reply) co_return tl::unexpected(reply.error());
     co_return API::Reply<void>{};
 }

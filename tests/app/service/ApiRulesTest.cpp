@@ -14,11 +14,7 @@ void from_json(const json::Json& j, Optionals& r) {
 }
 void to_json(json::Json& j, const Optionals& r) { json::write(j, "a", r.a); }
 
-struct Required {
-    bool ok = false;
-};
-void from_json(const json::Json& j, Required& r) { json::require(j, "ok", r.ok); }
-void to_json(json::Json& j, const Required& r) { json::write(j, "ok", r.ok); }
+using Required = API::OK;  // one required key
 
 bool isCodingError(const API::Error& error) { return std::holds_alternative<API::CodingError>(error); }
 

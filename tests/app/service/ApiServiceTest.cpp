@@ -6,11 +6,7 @@
 namespace velmora {
 namespace {
 
-struct OK {
-    bool ok = false;
-};
-void from_json(const json::Json& j, OK& r) { json::require(j, "ok", r.ok); }
-void to_json(json::Json& j, const OK& r) { json::write(j, "ok", r.ok); }
+using API::OK;
 
 using ApiService = test::ServiceFixture;
 
