@@ -156,10 +156,10 @@ QCoro::Task<API::Reply<void>> AuthManager::googleFlow() {
                                                               {"code_challenge_method", "S256"},
                                                               {"state", state},
                                                               {"prompt", "select_account"}});
-    auto waiting = qCoro(&listener, &LoopbackRedirect::received, kSignInWait);  // listening before the browser opens
+    // The answer arrives through the event loop, so waiting after the browser opens misses nothing.
     if (!m_openURL(authorize)) co_return tl::unexpected(windowFailed());
     QPointer<AuthManager> self(this);
-    const std::optional<QUrl> callback = co_await waiting;
+    const std::optional<QUrl> callback = co_await qCoro(&listener, &LoopbackRedirect::received, kSignInWait);
     if (!self || !callback) co_return API::Reply<void>{};
 
     const QUrlQuery answer(*callback);
@@ -211,10 +211,9 @@ QCoro::Task<API::Reply<void>> AuthManager::appleFlow() {
                                                              {"scope", "name email"},
                                                              {"state", state},
                                                              {"nonce", hashedNonce}});
-    auto waiting = qCoro(this, &AuthManager::callbackReceived, kSignInWait);
     if (!m_openURL(authorize)) co_return tl::unexpected(windowFailed());
     QPointer<AuthManager> self(this);
-    const std::optional<QUrl> callback = co_await waiting;
+    const std::optional<QUrl> callback = co_await qCoro(this, &AuthManager::callbackReceived, kSignInWait);
     if (!self || !callback) co_return API::Reply<void>{};
 
     const QUrlQuery answer(*callback);
