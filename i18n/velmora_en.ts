@@ -544,6 +544,60 @@
     <message>
         <source>Nam cao tuổi</source>
         <translation type="unfinished"></translation>
+        <source>Máy chủ báo lỗi (%1): %2</source>
+        <translation>Server error (%1): %2</translation>
+    </message>
+    <message>
+        <source>kiểm tra mạng</source>
+        <translation>check your network</translation>
+    </message>
+    <message>
+        <source>lỗi không rõ</source>
+        <translation>unknown error</translation>
+    </message>
+    <message>
+        <source>Địa chỉ máy chủ không hợp lệ</source>
+        <translation>Invalid server address</translation>
+    </message>
+    <message>
+        <source>Không tìm thấy kho mật khẩu của hệ thống: phiên đăng nhập chỉ được giữ đến khi thoát ứng dụng.</source>
+        <translation>No system password store found: you stay signed in only until the app quits.</translation>
+    </message>
+    <message>
+        <source>Chưa lưu được lựa chọn nhận email</source>
+        <translation>Could not save your e-mail news choice</translation>
+    </message>
+    <message>
+        <source>Chưa xoá được tài khoản</source>
+        <translation>Could not delete the account</translation>
+    </message>
+    <message>
+        <source>Đã xoá tài khoản và toàn bộ dữ liệu trên máy chủ.</source>
+        <translation>Your account and all its data on the server have been deleted.</translation>
+    </message>
+    <message>
+        <source>Phản hồi đăng nhập không hợp lệ</source>
+        <translation>Invalid sign-in response</translation>
+    </message>
+    <message>
+        <source>Không mở được cửa sổ đăng nhập</source>
+        <translation>Could not open the sign-in window</translation>
+    </message>
+    <message>
+        <source>không rõ lý do</source>
+        <translation>no reason given</translation>
+    </message>
+    <message>
+        <source>Google từ chối: </source>
+        <translation>Google refused: </translation>
+    </message>
+    <message>
+        <source>Đã nhận phản hồi đăng nhập. Bạn có thể đóng trang này.</source>
+        <translation>Sign-in received. You can close this page.</translation>
+    </message>
+    <message>
+        <source>Không đọc được ảnh logo</source>
+        <translation>Could not read the logo image</translation>
     </message>
 </context>
 </TS>

@@ -21,6 +21,12 @@ UserDefaults& UserDefaults::shared() {
     return defaults;
 }
 
+UserDefaults& UserDefaults::standard() {
+    if (shared().suite() == "Velmora Photo") return shared();
+    static UserDefaults defaults("Velmora Photo");
+    return defaults;
+}
+
 UserDefaults::UserDefaults(const std::string& suite)
     : m_suite(suite), m_settings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
                                                              QStringLiteral("Velmora"), qt(suite))) {}

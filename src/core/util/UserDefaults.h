@@ -16,6 +16,8 @@ namespace velmora {
 class UserDefaults {
 public:
     static UserDefaults& shared();
+    // The app's own suite, whatever VELMORA_DEFAULTS says: for the few keys that always live there.
+    static UserDefaults& standard();
     explicit UserDefaults(const std::string& suite);
     ~UserDefaults();
 

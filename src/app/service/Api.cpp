@@ -1,0 +1,194 @@
+#include "service/Api.h"
+
+#include "service/AppConfig.h"
+#include "util/Localized.h"
+
+#include <QCoreApplication>
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+
+#include <qcoro/qcoronetworkreply.h>
+
+#include <memory>
+
+namespace velmora::API {
+namespace {
+
+QString qt(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+struct DeleteLater {
+    void operator()(QObject* object) const { object->deleteLater(); }
+};
+
+bool isLoopbackHost(const QString& host) {
+    if (host.compare(u"localhost", Qt::CaseInsensitive) == 0) return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+// Connection and proxy codes (a time-out or a reset included) are transport errors even after
+// a status arrived; Qt's content, protocol and server codes only echo an HTTP status, which the
+// sender classifies itself.
+bool isTransportCode(QNetworkReply::NetworkError code) {
+    return code > QNetworkReply::NoError && code < QNetworkReply::ContentAccessDenied;
+}
+
+void authorize(QNetworkRequest& request, const std::optional<std::string>& token) {
+    if (token) request.setRawHeader("Authorization", "Bearer " + QByteArray::fromStdString(*token));
+}
+
+}  // namespace
+
+std::string Failure::text() const {
+    if (kind == Kind::Message) return message;
+    return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Máy chủ báo lỗi (%1): %2")))
+        .arg(QString::number(status), QString::fromStdString(message))
+        .toStdString();
+}
+
+const Failure* asFailure(const Error& error) { return std::get_if<Failure>(&error); }
+
+std::string describe(const Error& error) {
+    return std::visit(
+        [](const auto& e) -> std::string {
+            if constexpr (std::is_same_v<std::decay_t<decltype(e)>, Failure>) return e.text();
+            else return e.description;
+        },
+        error);
+}
+
+std::string describe(const Error& error, const std::string& whatDidNotHappen) {
+    if (const Failure* failure = asFailure(error)) return failure->text();
+    return whatDidNotHappen + " — " + localized(QT_TRANSLATE_NOOP("Velmora", "kiểm tra mạng"));
+}
+
+void from_json(const json::Json& j, Err& err) {
+    json::requireObject(j);
+    json::require(j, "message", err.message);
+    json::require(j, "error", err.error);
+}
+
+void to_json(json::Json& j, const Err& err) {
+    json::write(j, "message", err.message);
+    json::write(j, "error", err.error);
+}
+
+void from_json(const json::Json& j, OK& reply) { json::require(j, "ok", reply.ok); }
+void to_json(json::Json& j, const OK& reply) { json::write(j, "ok", reply.ok); }
+
+std::string errorMessage(const QByteArray& body) {
+    if (const auto err = json::decode<Err>(std::string_view(body.constData(), std::size_t(body.size())))) {
+        if (err->message) return *err->message;
+        if (err->error) return *err->error;
+    }
+    return localized(QT_TRANSLATE_NOOP("Velmora", "lỗi không rõ"));
+}
+
+std::string baseURL() {
+    if (qEnvironmentVariableIsSet("VELMORA_API")) return qEnvironmentVariable("VELMORA_API").toStdString();
+    return AppConfig::builtIn().apiBaseURL;
+}
+
+Reply<QUrl> checkedURL(const std::string& text) {
+    const QUrl url = QUrl::fromEncoded(QByteArray::fromStdString(text), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    const bool allowed = scheme == u"https" || (scheme == u"http" && isLoopbackHost(url.host()));
+    // A "." or ".." segment would let a path name another resource; QUrl cannot keep one
+    // percent-encoded, so such a request is not sent at all.
+    const QStringList segments = url.path(QUrl::FullyEncoded).split(u'/');
+    const bool dotSegment = segments.contains(u".") || segments.contains(u"..");
+    if (!url.isValid() || url.host().isEmpty() || !allowed || dotSegment)
+        return tl::unexpected(Error{Failure::described(localized(QT_TRANSLATE_NOOP("Velmora", "Địa chỉ máy chủ không hợp lệ")))});
+    return url;
+}
+
+Reply<QUrl> serviceURL(std::string_view path) { return checkedURL(baseURL() + std::string(path)); }
+
+std::string segment(std::string_view id) {
+    return QUrl::toPercentEncoding(qt(id)).toStdString();
+}
+
+QNetworkAccessManager& network() {
+    static QPointer<QNetworkAccessManager> manager;
+    if (!manager) manager = new QNetworkAccessManager(QCoreApplication::instance());  // owned by the application
+    return *manager;
+}
+
+QCoro::Task<Reply<RawReply>> exchange(Outgoing outgoing) {
+    std::unique_ptr<QNetworkReply, DeleteLater> reply(
+        network().sendCustomRequest(outgoing.request, outgoing.method, outgoing.body));
+    co_await reply.get();
+    const auto code = reply->error();
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (isTransportCode(code) || (code != QNetworkReply::NoError && !status.isValid()))
+        co_return tl::unexpected(Error{TransportError{int(code), reply->errorString().toStdString()}});
+    co_return RawReply{status.isValid() ? status.toInt() : 0, reply->readAll()};
+}
+
+Reply<Outgoing> buildRequest(std::string_view path, const std::optional<std::string>& token,
+                             const std::optional<TextBody>& body) {
+    auto url = serviceURL(path);
+    if (!url) return tl::unexpected(url.error());
+    Outgoing outgoing{QNetworkRequest(*url), "GET", {}};
+    outgoing.request.setTransferTimeout(20000);
+    authorize(outgoing.request, token);
+    if (body) {
+        json::Json object = json::Json::object();
+        for (const auto& [key, value] : *body) object[key] = value;
+        auto text = json::dump(object);
+        if (!text) return tl::unexpected(Error{CodingError{text.error().message}});
+        outgoing.method = "POST";
+        outgoing.request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
+        outgoing.body = QByteArray::fromStdString(*text);
+    }
+    return outgoing;
+}
+
+Reply<Outgoing> buildRequest(std::string_view path, std::string_view method, const std::optional<std::string>& token,
+                             const std::optional<json::Json>& body, double timeoutSeconds) {
+    auto url = serviceURL(path);
+    if (!url) return tl::unexpected(url.error());
+    Outgoing outgoing{QNetworkRequest(*url), QByteArray(method.data(), qsizetype(method.size())), {}};
+    outgoing.request.setTransferTimeout(int(timeoutSeconds * 1000));
+    authorize(outgoing.request, token);
+    if (body) {
+        auto text = json::dump(*body);
+        if (!text) return tl::unexpected(Error{CodingError{text.error().message}});
+        outgoing.request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json"));
+        outgoing.body = QByteArray::fromStdString(*text);
+    }
+    return outgoing;
+}
+
+QCoro::Task<Reply<QByteArray>> get(std::string path, std::string token) {
+    auto url = serviceURL(path);
+    if (!url) co_return tl::unexpected(url.error());
+    Outgoing outgoing{QNetworkRequest(*url), "GET", {}};
+    outgoing.request.setTransferTimeout(30000);
+    authorize(outgoing.request, token);
+    auto raw = co_await exchange(std::move(outgoing));
+    if (!raw) co_return tl::unexpected(raw.error());
+    if (raw->status < 200 || raw->status > 299) co_return tl::unexpected(Error{Failure::http(raw->status, "download")});
+    co_return raw->body;
+}
+
+QCoro::Task<Reply<void>> post(QByteArray body, std::string path, std::string type, std::string token) {
+    auto url = serviceURL(path);
+    if (!url) co_return tl::unexpected(url.error());
+    Outgoing outgoing{QNetworkRequest(*url), "POST", std::move(body)};
+    outgoing.request.setTransferTimeout(60000);
+    outgoing.request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray::fromStdString(type));
+    authorize(outgoing.request, token);
+    auto raw = co_await exchange(std::move(outgoing));
+    if (!raw) co_return tl::unexpected(raw.error());
+    if (raw->status >= 200 && raw->status <= 299) co_return Reply<void>{};
+    std::string message = "upload";
+    if (auto parsed = json::parse(std::string_view(raw->body.constData(), std::size_t(raw->body.size())));
+        parsed && parsed->is_object())
+        if (const json::Json* text = json::member(*parsed, "message"); text && text->is_string()) message = text->get<std::string>();
+    co_return tl::unexpected(Error{Failure::http(raw->status, std::move(message))});
+}
+
+}  // namespace velmora::API

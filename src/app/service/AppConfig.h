@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+namespace velmora {
+
+// The built-in configuration of the service client. The values come from the build
+// (VELMORA_API_BASE_URL, VELMORA_GOOGLE_CLIENT_ID); a value still starting with "REPLACE" means
+// the build was not configured. Models take a copy, so tests hand in their own.
+struct AppConfig {
+    std::string apiBaseURL;      // scheme and host, no trailing slash
+    std::string googleClientID;  // digits-letters.apps.googleusercontent.com
+    std::string googleAuthURL = "https://accounts.google.com/o/oauth2/v2/auth";
+    std::string googleTokenURL = "https://oauth2.googleapis.com/token";
+    std::string appleAuthURL = "https://appleid.apple.com/auth/authorize";
+
+    static const AppConfig& builtIn();
+
+    // The client identifier's dot-separated pieces reversed, then ":/oauth2redirect".
+    std::string redirectURI() const;
+    // The part of redirectURI before the colon.
+    std::string callbackScheme() const;
+    // Looks at the built-in values only: VELMORA_API does not configure a build.
+    bool isConfigured() const;
+    // VELMORA_GOOGLE_TOKEN_URL when set, else googleTokenURL.
+    std::string googleTokenEndpoint() const;
+    // Where Apple posts its answer: the built-in base URL, never the VELMORA_API override.
+    std::string appleRedirectURI() const { return apiBaseURL + "/v1/auth/apple/callback"; }
+};
+
+inline constexpr const char* kAppleServiceID = "vn.kavrendo.velmora.signin";
+inline constexpr const char* kAppleCallbackScheme = "velmora-auth";
+
+}  // namespace velmora

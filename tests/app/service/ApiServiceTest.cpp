@@ -1,0 +1,105 @@
+#include "ServiceFixture.h"
+#include "service/Api.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+using API::OK;
+
+using ApiService = test::ServiceFixture;
+
+TEST_F(ApiService, BuildsEveryRequestInOneFixedWay) {
+    const std::string token = service.createUser("an@example.test")["token"];
+    EXPECT_TRUE(QCoro::waitFor(API::request<json::Json>("/v1/me", token)));
+    QCoro::waitFor(API::request<json::Json>("/v1/events", std::nullopt, API::TextBody{{"a", "1"}, {"b", "ü"}}));
+    QCoro::waitFor(API::request<json::Json>("/v1/me", "DELETE", std::string("other"), std::nullopt, 20));
+
+    const auto sent = service.requests();
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[0]["target"], "/v1/me");
+    EXPECT_EQ(sent[0]["method"], "GET");
+    EXPECT_EQ(sent[0]["authorization"], "Bearer " + token);
+    EXPECT_TRUE(sent[0]["contentType"].is_null());
+    EXPECT_EQ(sent[1]["method"], "POST");
+    EXPECT_EQ(sent[1]["contentType"], "application/json");
+    EXPECT_TRUE(sent[1]["authorization"].is_null());
+    EXPECT_EQ(json::parse(sent[1]["body"].get<std::string>()).value(), (json::Json{{"a", "1"}, {"b", "ü"}}));
+    EXPECT_EQ(sent[2]["method"], "DELETE");
+    EXPECT_EQ(sent[2]["body"], "");
+    EXPECT_TRUE(sent[2]["contentType"].is_null());
+}
+
+TEST_F(ApiService, ClassifiesEveryReplyByItsStatus) {
+    const struct {
+        int status;
+        const char* body;
+        std::optional<API::Failure> failure;  // absent: success, or a coding error when codingError
+        bool codingError;
+    } cases[] = {
+        {401, R"({"error":"expired"})", API::Failure::http(401, "expired"), false},
+        {500, "", API::Failure::http(500, "lỗi không rõ"), false},
+        {500, R"({"message":"","error":"e"})", API::Failure::http(500, ""), false},
+        {502, "<html>Bad gateway</html>", API::Failure::http(502, "lỗi không rõ"), false},
+        {404, R"({"message":5})", API::Failure::http(404, "lỗi không rõ"), false},
+        {300, R"({"ok":true})", API::Failure::http(300, "lỗi không rõ"), false},
+        {299, R"({"ok":true})", std::nullopt, false},
+        {200, R"({"ok":true,"more":1})", std::nullopt, false},
+        {204, "", std::nullopt, true},
+        {200, "{}", std::nullopt, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.status) + " " + c.body);
+        service.script("GET", "/v1/me", c.status, c.body);
+        const auto reply = QCoro::waitFor(API::request<OK>("/v1/me", std::string("t")));
+        if (c.failure) {
+            ASSERT_FALSE(reply);
+            ASSERT_TRUE(API::asFailure(reply.error()));
+            EXPECT_EQ(*API::asFailure(reply.error()), *c.failure);
+        } else if (c.codingError) {
+            ASSERT_FALSE(reply);
+            EXPECT_TRUE(std::holds_alternative<API::CodingError>(reply.error()));
+        } else {
+            EXPECT_TRUE(reply);
+        }
+    }
+    service.script("GET", "/v1/me", 200, "null");
+    EXPECT_EQ(QCoro::waitFor(API::request<std::optional<OK>>("/v1/me", std::nullopt)).value(), std::nullopt);
+    EXPECT_EQ(API::Failure::http(500, "lỗi không rõ").text(), "Máy chủ báo lỗi (500): lỗi không rõ");
+}
+
+TEST_F(ApiService, ANetworkFailureIsTheTransportsOwnError) {
+    test::ScopedEnvironment unreachable("VELMORA_API", test::kUnreachableService);
+    const auto reply = QCoro::waitFor(API::request<OK>("/v1/me", std::string("t")));
+    ASSERT_FALSE(reply);
+    EXPECT_TRUE(std::holds_alternative<API::TransportError>(reply.error()));
+    EXPECT_EQ(API::describe(reply.error(), "Chưa xoá được tài khoản"), "Chưa xoá được tài khoản — kiểm tra mạng");
+}
+
+TEST_F(ApiService, RefusesToSendTheTokenOverPlainHttpToAnotherHost) {
+    test::ScopedEnvironment remote("VELMORA_API", "http://api.example.test");
+    const auto reply = QCoro::waitFor(API::request<OK>("/v1/me", std::string("secret")));
+    ASSERT_FALSE(reply);
+    ASSERT_TRUE(API::asFailure(reply.error()));
+    EXPECT_EQ(API::asFailure(reply.error())->kind, API::Failure::Kind::Message);
+    EXPECT_EQ(API::baseURL(), "http://api.example.test");
+}
+
+TEST_F(ApiService, RawLogoRequestsReportTheirOwnMessages) {
+    const std::string token = service.createUser("an@example.test")["token"];
+    service.script("GET", "/v1/studio/logo", 404, R"({"message":"none"})");
+    const auto download = QCoro::waitFor(API::get("/v1/studio/logo", token));
+    ASSERT_FALSE(download);
+    EXPECT_EQ(*API::asFailure(download.error()), API::Failure::http(404, "download"));
+
+    service.script("POST", "/v1/studio/logo", 413, "too large");
+    const auto refused = QCoro::waitFor(API::post("png", "/v1/studio/logo", "image/png", token));
+    EXPECT_EQ(*API::asFailure(refused.error()), API::Failure::http(413, "upload"));
+    service.script("POST", "/v1/studio/logo", 413, R"({"message":"quá lớn"})");
+    const auto explained = QCoro::waitFor(API::post("png", "/v1/studio/logo", "image/png", token));
+    EXPECT_EQ(*API::asFailure(explained.error()), API::Failure::http(413, "quá lớn"));
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,172 @@
+#include "MemoryCredentialStore.h"
+#include "ServiceFixture.h"
+#include "TestEnvironment.h"
+#include "service/AuthManager.h"
+#include "util/UserDefaults.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+class AuthManagerTest : public test::ServiceFixture {
+protected:
+    void SetUp() override {
+        ServiceFixture::SetUp();
+        defaults.remove(SessionStore::kAccountKey);
+    }
+
+    std::unique_ptr<AuthManager> makeAuth(AppConfig config) {
+        return std::make_unique<AuthManager>(AuthManager::Dependencies{
+            std::move(config), credentials, &defaults, test::freshDirectory("auth-legacy") / "session.token",
+            [](const QUrl&) { return false; }});
+    }
+    std::unique_ptr<AuthManager> makeAuth() { return makeAuth(config()); }
+
+    // A signed-in user of the service, stored as a previous run left it.
+    std::string storeSession(long long lifetime = 3600) {
+        const auto user = service.createUser("an@example.test", lifetime);
+        SessionStore(*credentials, defaults, test::freshDirectory("auth-legacy") / "session.token")
+            .save(user["token"], json::fromJson<Account>(user["user"]).value());
+        return user["token"];
+    }
+    // Lets the refresh started by the restore land: the last reply decides the account.
+    void settle() {
+        ASSERT_TRUE(waitForRequests("GET", "/v1/me", 1));
+        QTest::qWait(100);
+    }
+    std::optional<std::string> storedToken() {
+        return SessionStore(*credentials, defaults, test::freshDirectory("auth-legacy") / "session.token").token();
+    }
+
+    std::shared_ptr<test::MemoryCredentialStore> credentials = std::make_shared<test::MemoryCredentialStore>();
+    UserDefaults defaults{"Velmora Auth Tests"};
+};
+
+TEST_F(AuthManagerTest, RestoresAtOnceThenARevokedSessionEnds) {
+    const std::string token = storeSession();
+    service.script("GET", "/v1/me", 401, R"({"error":"expired"})");
+    auto auth = makeAuth();
+    EXPECT_EQ(auth->status(), AuthManager::Status::SignedIn) << "signed in before the refresh answers";
+    EXPECT_EQ(auth->sessionToken(), token);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return auth->status() == AuthManager::Status::SignedOut; }, 5000));
+    EXPECT_EQ(auth->errorMessage(), "expired") << "the server's bare message";
+    EXPECT_EQ(storedToken(), std::nullopt);
+    EXPECT_FALSE(defaults.contains(SessionStore::kAccountKey));
+    EXPECT_EQ(auth->sessionToken(), std::nullopt);
+}
+
+TEST_F(AuthManagerTest, OtherRefreshFailuresKeepTheSession) {
+    const std::string token = storeSession();
+    service.script("GET", "/v1/me", 500, R"({"message":"down"})");
+    auto auth = makeAuth();
+    ASSERT_TRUE(waitForRequests("GET", "/v1/me", 1));
+    QCoro::waitFor(auth->refresh());  // the service answers normally now
+    EXPECT_EQ(auth->status(), AuthManager::Status::SignedIn);
+
+    test::ScopedEnvironment offline("VELMORA_API", test::kUnreachableService);
+    QCoro::waitFor(auth->refresh());
+    EXPECT_EQ(auth->status(), AuthManager::Status::SignedIn);
+    EXPECT_EQ(auth->sessionToken(), token);
+    EXPECT_FALSE(auth->errorMessage());
+}
+
+TEST_F(AuthManagerTest, AnExpiredOrUnconfiguredSessionRestoresSignedOutWithoutARequest) {
+    const std::string token = storeSession(-3600);
+    auto auth = makeAuth();
+    EXPECT_EQ(auth->status(), AuthManager::Status::SignedOut);
+    EXPECT_EQ(auth->sessionToken(), std::nullopt) << "a stored token is not handed out while signed out";
+    EXPECT_EQ(storedToken(), token) << "the store is left as it was";
+
+    storeSession();
+    auto unconfigured = makeAuth(AppConfig{service.baseURL(), "REPLACE_ME"});
+    EXPECT_EQ(unconfigured->status(), AuthManager::Status::SignedOut);
+    QCoro::waitFor(unconfigured->refresh());
+    QTest::qWait(100);
+    EXPECT_TRUE(service.requests().empty());
+}
+
+TEST_F(AuthManagerTest, TermsCountLocallyEvenOffline) {
+    storeSession();
+    auto auth = makeAuth();
+    settle();
+    {
+        test::ScopedEnvironment offline("VELMORA_API", test::kUnreachableService);
+        QCoro::waitFor(auth->acceptTerms(std::nullopt));
+    }
+    EXPECT_EQ(auth->state().account->termsVersion, "2026-12-03");
+    EXPECT_EQ(auth->state().account->emailNews, std::nullopt) << "no choice given keeps the stored one";
+    EXPECT_FALSE(auth->errorMessage());
+
+    QCoro::waitFor(auth->acceptTerms(std::nullopt));
+    QCoro::waitFor(auth->acceptTerms(true));
+    const auto posts = service.requests("POST", "/v1/me/terms");
+    ASSERT_EQ(posts.size(), 2u);
+    EXPECT_EQ(json::parse(posts[0]["body"].get<std::string>()).value(), (json::Json{{"version", "2026-12-03"}}));
+    EXPECT_EQ(json::parse(posts[1]["body"].get<std::string>()).value(),
+              (json::Json{{"version", "2026-12-03"}, {"emailNews", true}}));
+    EXPECT_EQ(json::fromJson<Account>(*defaults.json(SessionStore::kAccountKey))->emailNews, true);
+}
+
+TEST_F(AuthManagerTest, EmailNewsTakesTheServicesValueAndReportsFailures) {
+    storeSession();
+    auto auth = makeAuth();
+    settle();
+    service.script("PUT", "/v1/me/email-news", 200, R"({"ok":true,"emailNews":false})");
+    QCoro::waitFor(auth->setEmailNews(true));
+    EXPECT_EQ(auth->state().account->emailNews, false);
+
+    service.script("PUT", "/v1/me/email-news", 503, R"({"message":"bảo trì"})");
+    QCoro::waitFor(auth->setEmailNews(true));
+    EXPECT_EQ(auth->errorMessage(), "Máy chủ báo lỗi (503): bảo trì");
+
+    test::ScopedEnvironment offline("VELMORA_API", test::kUnreachableService);
+    QCoro::waitFor(auth->setEmailNews(true));
+    EXPECT_EQ(auth->errorMessage(), "Chưa lưu được lựa chọn nhận email — kiểm tra mạng");
+    EXPECT_EQ(auth->state().account->emailNews, false);
+}
+
+TEST_F(AuthManagerTest, DeletingTheAccountEndsTheSession) {
+    auto signedOut = makeAuth();
+    EXPECT_FALSE(QCoro::waitFor(signedOut->deleteAccount()));
+    EXPECT_FALSE(signedOut->errorMessage());
+
+    storeSession();
+    auto auth = makeAuth();
+    settle();
+    {
+        test::ScopedEnvironment offline("VELMORA_API", test::kUnreachableService);
+        EXPECT_FALSE(QCoro::waitFor(auth->deleteAccount()));
+        EXPECT_EQ(auth->errorMessage(), "Chưa xoá được tài khoản — kiểm tra mạng");
+    }
+    EXPECT_TRUE(QCoro::waitFor(auth->deleteAccount()));
+    EXPECT_EQ(auth->status(), AuthManager::Status::SignedOut);
+    EXPECT_EQ(auth->errorMessage(), "Đã xoá tài khoản và toàn bộ dữ liệu trên máy chủ.");
+    EXPECT_EQ(storedToken(), std::nullopt);
+    EXPECT_TRUE(service.call("GET", "/test/users").empty());
+}
+
+TEST_F(AuthManagerTest, SigningOutClearsEverythingAndSendsNothing) {
+    storeSession();
+    auto auth = makeAuth();
+    auth->signOut();  // while the start-up refresh is on its way
+    settle();
+    EXPECT_EQ(auth->status(), AuthManager::Status::SignedOut) << "a late refresh reply does not sign back in";
+    EXPECT_EQ(storedToken(), std::nullopt);
+
+    service.clearRequests();
+    storeSession();
+    auth = makeAuth();
+    settle();
+    service.clearRequests();
+    auth->signOut();
+    EXPECT_EQ(auth->status(), AuthManager::Status::SignedOut);
+    EXPECT_EQ(storedToken(), std::nullopt);
+    EXPECT_FALSE(defaults.contains(SessionStore::kAccountKey));
+    QTest::qWait(50);
+    EXPECT_TRUE(service.requests().empty());
+}
+
+}  // namespace
+}  // namespace velmora

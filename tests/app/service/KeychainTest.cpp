@@ -1,0 +1,87 @@
+#include "SecretServiceSession.h"
+#include "ServiceFixture.h"
+#include "TestEnvironment.h"
+#include "service/AuthManager.h"
+#include "service/KeychainCredentialStore.h"
+#include "util/UserDefaults.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace velmora {
+namespace {
+
+// Runs first in this file: the keyring tests below connect the process to a private bus,
+// and a bus connection, once made, stays for the life of the process.
+TEST(KeychainUnavailable, ADesktopWithoutASecretServiceReportsUnavailable) {
+    test::ScopedEnvironment noBus("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (test::sandbox() / "no-bus").string());
+    KeychainCredentialStore store;
+    EXPECT_EQ(store.read(SessionStore::kService, "probe").status, CredentialStore::Status::Unavailable);
+    EXPECT_EQ(store.write(SessionStore::kService, "probe", "secret"), CredentialStore::Status::Unavailable);
+}
+
+// The session token in a real Secret Service, across restarts of the account session.
+class KeychainTest : public test::ServiceFixture {
+protected:
+    static void SetUpTestSuite() { secrets = std::make_unique<test::SecretServiceSession>(); }
+    static void TearDownTestSuite() { secrets.reset(); }
+
+    void SetUp() override {
+        ServiceFixture::SetUp();
+        if (!secrets->running()) GTEST_SKIP() << "no private Secret Service: " << secrets->error();
+        legacyFile = test::freshDirectory("keychain-legacy") / "Velmora" / "session.token";
+        defaults.remove(SessionStore::kAccountKey);
+        KeychainCredentialStore().remove(SessionStore::kService, SessionStore::kTokenItem);
+    }
+
+    // A run of the app: a new account session over the system's credential store.
+    std::unique_ptr<AuthManager> launch() {
+        return std::make_unique<AuthManager>(
+            AuthManager::Dependencies{config(), nullptr, &defaults, legacyFile, [](const QUrl&) { return false; }});
+    }
+
+    static inline std::unique_ptr<test::SecretServiceSession> secrets;
+    UserDefaults defaults{"Velmora Keychain Tests"};
+    std::filesystem::path legacyFile;
+};
+
+TEST_F(KeychainTest, TheSessionTokenSurvivesARestartAndSignOutClearsIt) {
+    const auto user = service.createUser("keychain@example.test");
+    const std::string token = user["token"];
+    {
+        KeychainCredentialStore store;
+        SessionStore(store, defaults, legacyFile).save(token, json::fromJson<Account>(user["user"]).value());
+        EXPECT_EQ(store.read(SessionStore::kService, SessionStore::kTokenItem).secret, token);
+    }
+    EXPECT_FALSE(std::filesystem::exists(legacyFile)) << "the token is never written in the clear";
+
+    auto run = launch();
+    EXPECT_EQ(run->status(), AuthManager::Status::SignedIn);
+    EXPECT_EQ(run->sessionToken(), token);
+    EXPECT_FALSE(run->sessionInMemoryOnly());
+    ASSERT_TRUE(waitForRequests("GET", "/v1/me", 1));
+    EXPECT_EQ(service.requests("GET", "/v1/me").at(0)["authorization"], "Bearer " + token);
+
+    run->signOut();
+    EXPECT_EQ(KeychainCredentialStore().read(SessionStore::kService, SessionStore::kTokenItem).status,
+              CredentialStore::Status::NotFound);
+    EXPECT_EQ(launch()->status(), AuthManager::Status::SignedOut);
+}
+
+TEST_F(KeychainTest, TheLegacyTokenFileIsImportedThenDeleted) {
+    const auto user = service.createUser("legacy@example.test");
+    const std::string token = user["token"];
+    defaults.setJson(SessionStore::kAccountKey, user["user"]);
+    std::filesystem::create_directories(legacyFile.parent_path());
+    std::ofstream(legacyFile, std::ios::binary) << token;
+
+    auto run = launch();
+    EXPECT_EQ(run->status(), AuthManager::Status::SignedIn);
+    EXPECT_FALSE(std::filesystem::exists(legacyFile));
+    EXPECT_EQ(KeychainCredentialStore().read(SessionStore::kService, SessionStore::kTokenItem).secret, token);
+    EXPECT_EQ(launch()->sessionToken(), token) << "the next run reads it from the credential store";
+}
+
+}  // namespace
+}  // namespace velmora

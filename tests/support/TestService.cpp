@@ -1,0 +1,79 @@
+#include "TestService.h"
+
+#include "TestEnvironment.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <stdexcept>
+
+namespace velmora::test {
+
+TestService::TestService() {
+    static std::atomic<int> counter = 0;
+    m_state = freshDirectory("test-service-" + std::to_string(++counter));
+    m_process.setProgram(QStringLiteral(VELMORA_TEST_SERVICE));
+    m_process.setArguments({QStringLiteral("--state"), QString::fromStdString(m_state.string())});
+    m_process.setProcessChannelMode(QProcess::SeparateChannels);
+    m_process.start();
+    if (!m_process.waitForStarted(10000)) return;
+    while (!m_process.canReadLine() && m_process.waitForReadyRead(10000)) {}
+    bool ok = false;
+    const int port = m_process.readLine().trimmed().toInt(&ok);
+    if (ok) m_port = port;
+}
+
+TestService::~TestService() {
+    if (m_process.state() == QProcess::NotRunning) return;
+    m_process.terminate();
+    if (!m_process.waitForFinished(5000)) {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+}
+
+std::string TestService::baseURL() const { return "http://127.0.0.1:" + std::to_string(m_port); }
+
+nlohmann::json TestService::call(const std::string& method, const std::string& path, const nlohmann::json& body) {
+    httplib::Client client("127.0.0.1", m_port);
+    const std::string text = body.is_null() ? std::string() : body.dump();
+    httplib::Result result = method == "GET"    ? client.Get(path.c_str())
+                             : method == "PUT"  ? client.Put(path.c_str(), text, "application/json")
+                             : method == "DELETE" ? client.Delete(path.c_str())
+                                                  : client.Post(path.c_str(), text, "application/json");
+    if (!result) throw std::runtime_error("test service unreachable: " + method + " " + path);
+    return nlohmann::json::parse(result->body, nullptr, false, true).is_discarded()
+               ? nlohmann::json()
+               : nlohmann::json::parse(result->body);
+}
+
+nlohmann::json TestService::createUser(const std::string& email, long long lifetime) {
+    return call("POST", "/test/users", {{"email", email}, {"lifetime", lifetime}});
+}
+
+void TestService::script(const std::string& method, const std::string& path, int status, const std::string& body, int times) {
+    call("POST", "/test/script", {{"method", method}, {"path", path}, {"status", status}, {"body", body}, {"times", times}});
+}
+
+nlohmann::json TestService::requests() { return call("GET", "/test/requests"); }
+
+nlohmann::json TestService::requests(const std::string& method, const std::string& path) {
+    nlohmann::json matching = nlohmann::json::array();
+    for (const auto& request : requests())
+        if (request["method"] == method && request["path"] == path) matching.push_back(request);
+    return matching;
+}
+
+void TestService::clearRequests() { call("DELETE", "/test/requests"); }
+
+ScopedEnvironment::ScopedEnvironment(const char* name, const std::string& value) : m_name(name) {
+    if (qEnvironmentVariableIsSet(name)) m_previous = qgetenv(name);
+    qputenv(name, QByteArray::fromStdString(value));
+}
+
+ScopedEnvironment::~ScopedEnvironment() {
+    if (m_previous) qputenv(m_name, *m_previous);
+    else qunsetenv(m_name);
+}
+
+}  // namespace velmora::test

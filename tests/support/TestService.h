@@ -1,0 +1,57 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <QProcess>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace velmora::test {
+
+// The local test service as a child process: a fresh state folder, 127.0.0.1 on a free port,
+// stopped when the object goes. Its test controls (/test/...) are reached with `call`.
+class TestService {
+public:
+    TestService();
+    ~TestService();
+    TestService(const TestService&) = delete;
+    TestService& operator=(const TestService&) = delete;
+
+    bool running() const { return m_port > 0; }
+    int port() const { return m_port; }
+    std::string baseURL() const;  // "http://127.0.0.1:<port>"
+
+    // A synchronous request; the reply body parsed as JSON (null when it is not JSON).
+    nlohmann::json call(const std::string& method, const std::string& path, const nlohmann::json& body = nullptr);
+
+    // {"token", "user"} of a user signed in for `lifetime` seconds (negative: already expired).
+    nlohmann::json createUser(const std::string& email, long long lifetime = 30LL * 24 * 3600);
+    // The next `times` requests of method and path get this reply instead.
+    void script(const std::string& method, const std::string& path, int status, const std::string& body, int times = 1);
+    // Every service request so far (method, target, path, status, body, authorization, contentType).
+    nlohmann::json requests();
+    nlohmann::json requests(const std::string& method, const std::string& path);
+    void clearRequests();
+
+private:
+    std::filesystem::path m_state;
+    QProcess m_process;
+    int m_port = 0;
+};
+
+// Sets an environment variable for the scope and restores the earlier value after.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const std::string& value);
+    ~ScopedEnvironment();
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* m_name;
+    std::optional<QByteArray> m_previous;
+};
+
+}  // namespace velmora::test

@@ -1,0 +1,371 @@
+#include "Routes.h"
+
+#include "Crypto.h"
+#include "ServiceState.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+
+namespace testservice {
+namespace {
+
+using httplib::Request;
+using httplib::Response;
+
+void reply(Response& res, int status, const Json& body) {
+    res.status = status;
+    res.set_content(body.dump(), "application/json");
+}
+
+std::string percentDecode(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '+') {
+            out += ' ';
+        } else if (text[i] == '%' && i + 2 < text.size()) {
+            out += char(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::string percentEncode(const std::string& text) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') out += char(c);
+        else out += {'%', kDigits[c >> 4], kDigits[c & 0xF]};
+    }
+    return out;
+}
+
+std::map<std::string, std::string> parseForm(const std::string& body) {
+    std::map<std::string, std::string> fields;
+    std::size_t start = 0;
+    while (start <= body.size()) {
+        const std::size_t end = std::min(body.find('&', start), body.size());
+        const std::string pair = body.substr(start, end - start);
+        const std::size_t equals = pair.find('=');
+        if (!pair.empty()) {
+            const std::string name = percentDecode(pair.substr(0, equals));
+            if (!fields.contains(name))
+                fields[name] = equals == std::string::npos ? "" : percentDecode(pair.substr(equals + 1));
+        }
+        start = end + 1;
+    }
+    return fields;
+}
+
+Json parseBody(const Request& req) { return Json::parse(req.body, nullptr, false); }
+
+std::string bearer(const Request& req) {
+    const std::string header = req.get_header_value("Authorization");
+    return header.starts_with("Bearer ") ? header.substr(7) : std::string();
+}
+
+// Test controls that live only as long as the process: scripted replies and the request log.
+struct Controls {
+    std::mutex mutex;
+    Json requests = Json::array();
+    Json scripts = Json::array();  // {method, path, status, body, times}
+};
+
+}  // namespace
+
+void installRoutes(httplib::Server& server, ServiceState& state) {
+    auto controls = std::make_shared<Controls>();
+
+    // The signed-in user of a request, or a 401 reply.
+    const auto authorized = [&state](const Request& req, Response& res) -> std::optional<std::string> {
+        auto user = state.userForToken(bearer(req));
+        if (!user) reply(res, 401, {{"error", "unauthorized"}});
+        return user;
+    };
+
+    server.set_pre_routing_handler([controls](const Request& req, Response& res) {
+        std::lock_guard lock(controls->mutex);
+        for (auto& script : controls->scripts) {
+            if (script["times"].get<int>() <= 0 || script["method"] != req.method || script["path"] != req.path) continue;
+            script["times"] = script["times"].get<int>() - 1;
+            res.status = script["status"].get<int>();
+            res.set_content(script["body"].get<std::string>(), script.value("contentType", "application/json"));
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+
+    server.set_logger([controls](const Request& req, const Response& res) {
+        if (req.path.starts_with("/test/")) return;
+        std::lock_guard lock(controls->mutex);
+        Json entry{{"method", req.method}, {"target", req.target}, {"path", req.path}, {"status", res.status}};
+        entry["body"] = req.get_header_value("Content-Type") == "image/png" ? Json("<" + std::to_string(req.body.size()) + " bytes>")
+                                                                             : Json(req.body);
+        entry["authorization"] = req.has_header("Authorization") ? Json(req.get_header_value("Authorization")) : Json();
+        entry["contentType"] = req.has_header("Content-Type") ? Json(req.get_header_value("Content-Type")) : Json();
+        controls->requests.push_back(entry);
+    });
+
+    // Account ------------------------------------------------------------------------------
+
+    server.Get("/v1/me", [&state, authorized](const Request& req, Response& res) {
+        std::lock_guard lock(state.mutex());
+        if (auto user = authorized(req, res)) reply(res, 200, {{"user", state.data()["users"][*user]}});
+    });
+
+    server.Post("/v1/me/terms", [&state, authorized](const Request& req, Response& res) {
+        std::lock_guard lock(state.mutex());
+        auto user = authorized(req, res);
+        if (!user) return;
+        const Json body = parseBody(req);
+        if (!body.is_object() || !body.contains("version")) return reply(res, 400, {{"message", "version missing"}});
+        state.data()["users"][*user]["termsVersion"] = body["version"];
+        if (body.contains("emailNews")) state.data()["users"][*user]["emailNews"] = body["emailNews"];
+        state.save();
+        reply(res, 200, {{"ok", true}});
+    });
+
+    server.Put("/v1/me/email-news", [&state, authorized](const Request& req, Response& res) {
+        std::lock_guard lock(state.mutex());
+        auto user = authorized(req, res);
+        if (!user) return;
+        const Json body = parseBody(req);
+        if (!body.is_object() || !body.contains("on") || !body["on"].is_boolean())
+            return reply(res, 400, {{"message", "on missing"}});
+        state.data()["users"][*user]["emailNews"] = body["on"];
+        state.save();
+        reply(res, 200, {{"ok", true}, {"emailNews", body["on"]}});
+    });
+
+    server.Delete("/v1/me", [&state, authorized](const Request& req, Response& res) {
+        std::lock_guard lock(state.mutex());
+        auto user = authorized(req, res);
+        if (!user) return;
+        state.deleteUser(*user);
+        state.save();
+        reply(res, 200, {{"ok", true}});
+    });
+
+    // Sign-in ------------------------------------------------------------------------------
+
+    // Google's authorisation page: the user "chooses" login_hint (or a fixed test account) and
+    // is sent back to the redirect URI with a code bound to the PKCE challenge.
+    server.Get("/o/oauth2/v2/auth", [&state](const Request& req, Response& res) {
+        std::lock_guard lock(state.mutex());
+        const std::string redirect = req.get_param_value("redirect_uri");
+        const std::string code = "code-" + randomToken(12);
+        state.data()["codes"][code] = {{"challenge", req.get_param_value("code_challenge")},
+                                       {"method", req.get_param_value("code_challenge_method")},
+                                       {"redirect_uri", redirect},
+                                       {"client_id", req.get_param_value("client_id")},
+                                       {"email", req.has_param("login_hint") ? req.get_param_value("login_hint")
+                                                                             : std::string("google.user@example.test")}};
+        state.save();
+        res.set_redirect(redirect + "?code=" + percentEncode(code) + "&state=" + percentEncode(req.get_param_value("state")));
+    });
+
+    server.Post("/token", [&state](const Request& req, Response& res) {
+        std::lock_guard lock(state.mutex());
+        auto form = parseForm(req.body);
+        auto& codes = state.data()["codes"];
+        const auto found = codes.find(form["code"]);
+        if (form["grant_type"] != "authorization_code" || found == codes.end())
+            return reply(res, 400, {{"error", "invalid_grant"}, {"error_description", "unknown code"}});
+        const Json grant = *found;
+        codes.erase(found);
+        if (grant["method"] != "S256" || grant["challenge"] != base64URL(sha256(form["code_verifier"])))
+            return reply(res, 400, {{"error", "invalid_grant"}, {"error_description", "code verifier mismatch"}});
+        if (grant["redirect_uri"] != form["redirect_uri"] || grant["client_id"] != form["client_id"])
+            return reply(res, 400, {{"error", "invalid_grant"}, {"error_description", "redirect or client mismatch"}});
+        const std::string idToken = "gid-" + randomToken(16);
+        state.data()["idTokens"][idToken] = {{"provider", "google"}, {"email", grant["email"]}};
+        state.save();
+        reply(res, 200, {{"id_token", idToken}, {"token_type", "Bearer"}});
+    });
+
+    server.Post("/v1/auth/google", [&state](const Request& req, Response& res) {
+        std::lock_guard lock(state.mutex());
+        const Json body = parseBody(req);
+        auto& idTokens = state.data()["idTokens"];
+        const auto found = body.is_object() ? idTokens.find(body.value("id_token", "")) : idTokens.end();
+        if (found == idTokens.end() || (*found)["provider"] != "google")
+            return reply(res, 401, {{"message", "invalid id_token"}});
+        const std::string user = state.userForEmail((*found)["email"]);
+        idTokens.erase(found);
+        const std::string token = state.issueToken(user);
+        state.save();
+        reply(res, 200, {{"token", token}, {"user", state.data()["users"][user]}});
+    });
+
+    server.Post("/v1/auth/apple", [&state](const Request& req, Response& res) {
+        std::lock_guard lock(state.mutex());
+        const Json body = parseBody(req);
+        auto& idTokens = state.data()["idTokens"];
+        const auto found = body.is_object() ? idTokens.find(body.value("id_token", "")) : idTokens.end();
+        if (found == idTokens.end() || (*found)["provider"] != "apple")
+            return reply(res, 401, {{"message", "invalid id_token"}});
+        if ((*found)["nonceHash"] != hex(sha256(body.value("nonce", ""))))
+            return reply(res, 401, {{"message", "nonce mismatch"}});
+        const std::string user = state.userForEmail((*found)["email"], body.value("name", ""));
+        idTokens.erase(found);
+        const std::string token = state.issueToken(user);
+        state.save();
+        reply(res, 200, {{"token", token}, {"user", state.data()["users"][user]}});
+    });
+
+    // Apple posts its answer here; the window is sent on to the app's link.
+    server.Post("/v1/auth/apple/callback", [](const Request& req, Response& res) {
+        auto form = parseForm(req.body);
+        std::string query;
+        for (const char* name : {"state", "id_token", "user", "error"})
+            if (form.contains(name)) query += std::string(query.empty() ? "?" : "&") + name + "=" + percentEncode(form[name]);
+        res.set_redirect("velmora-auth://apple" + query);
+    });
+
+    // Usage events -------------------------------------------------------------------------
+
+    server.Post("/v1/events", [&state](const Request& req, Response& res) {
+        std::lock_guard lock(state.mutex());
+        state.data()["usage"].push_back(parseBody(req));
+        state.save();
+        reply(res, 200, {{"ok", true}});
+    });
+
+    // Studio profile -----------------------------------------------------------------------
+
+    server.Get("/v1/studio", [&state, authorized](const Request& req, Response& res) {
+        std::lock_guard lock(state.mutex());
+        auto user = authorized(req, res);
+        if (!user) return;
+        Json studio = state.data()["studios"].value(*user, Json::object());
+        Json info{{"logo", std::filesystem::exists(state.logoFile(*user))}};
+        if (studio.contains("name")) info["name"] = studio["name"];
+        if (studio.contains("contact")) info["contact"] = studio["contact"];
+        reply(res, 200, info);
+    });
+
+    server.Post("/v1/studio", [&state, authorized](const Request& req, Response& res) {
+        std::lock_guard lock(state.mutex());
+        auto user = authorized(req, res);
+        if (!user) return;
+        const Json body = parseBody(req);
+        if (!body.is_object() || !body.contains("name") || !body["name"].is_string())
+            return reply(res, 400, {{"message", "name missing"}});
+        Json studio{{"name", body["name"]}};
+        if (body.contains("contact")) studio["contact"] = body["contact"];
+        state.data()["studios"][*user] = studio;
+        state.save();
+        reply(res, 200, {{"ok", true}});
+    });
+
+    server.Get("/v1/studio/logo", [&state, authorized](const Request& req, Response& res) {
+        std::lock_guard lock(state.mutex());
+        auto user = authorized(req, res);
+        if (!user) return;
+        std::ifstream file(state.logoFile(*user), std::ios::binary);
+        if (!file) return reply(res, 404, {{"message", "no logo"}});
+        res.set_content(std::string(std::istreambuf_iterator<char>(file), {}), "image/png");
+    });
+
+    server.Post("/v1/studio/logo", [&state, authorized](const Request& req, Response& res) {
+        std::lock_guard lock(state.mutex());
+        auto user = authorized(req, res);
+        if (!user) return;
+        if (req.get_header_value("Content-Type") != "image/png" || !req.body.starts_with("\x89PNG"))
+            return reply(res, 415, {{"message", "expected a PNG"}});
+        std::ofstream(state.logoFile(*user), std::ios::binary | std::ios::trunc) << req.body;
+        reply(res, 200, {{"ok", true}});
+    });
+
+    server.Post("/v1/studio/logo/delete", [&state, authorized](const Request& req, Response& res) {
+        std::lock_guard lock(state.mutex());
+        auto user = authorized(req, res);
+        if (!user) return;
+        std::error_code ignored;
+        std::filesystem::remove(state.logoFile(*user), ignored);
+        reply(res, 200, {{"ok", true}});
+    });
+
+    // Announcements ------------------------------------------------------------------------
+
+    // Signed-out users get the list too; a token, when sent, must be valid.
+    server.Get("/v1/promos", [&state, authorized](const Request& req, Response& res) {
+        std::lock_guard lock(state.mutex());
+        if (req.has_header("Authorization") && !authorized(req, res)) return;
+        reply(res, 200, state.data()["promos"]);
+    });
+
+    server.Post(R"(/v1/promos/(.+)/event)", [&state, authorized](const Request& req, Response& res) {
+        std::lock_guard lock(state.mutex());
+        if (req.has_header("Authorization") && !authorized(req, res)) return;
+        state.data()["events"].push_back({{"id", req.matches[1].str()}, {"target", req.target}, {"event", parseBody(req)}});
+        state.save();
+        reply(res, 200, {{"ok", true}});
+    });
+
+    // Test controls ------------------------------------------------------------------------
+
+    // {"email", "name"?, "lifetime"? (seconds, may be negative)} -> {"token", "user"}
+    server.Post("/test/users", [&state](const Request& req, Response& res) {
+        std::lock_guard lock(state.mutex());
+        const Json body = parseBody(req);
+        const std::string user = state.userForEmail(body.value("email", "user@example.test"), body.value("name", ""));
+        const std::string token = state.issueToken(user, body.value("lifetime", 30LL * 24 * 3600));
+        state.save();
+        reply(res, 200, {{"token", token}, {"user", state.data()["users"][user]}});
+    });
+
+    // Apple's identity token for an e-mail, bound to the SHA-256 (hex) of the flow's nonce.
+    server.Post("/test/apple/id-token", [&state](const Request& req, Response& res) {
+        std::lock_guard lock(state.mutex());
+        const Json body = parseBody(req);
+        const std::string idToken = "aid-" + randomToken(16);
+        state.data()["idTokens"][idToken] = {{"provider", "apple"}, {"email", body.value("email", "")},
+                                             {"nonceHash", body.value("nonceHash", "")}};
+        state.save();
+        reply(res, 200, {{"id_token", idToken}});
+    });
+
+    // {"method", "path", "status", "body" (raw text), "times"?, "contentType"?}
+    server.Post("/test/script", [controls](const Request& req, Response& res) {
+        Json script = parseBody(req);
+        if (!script.is_object()) return reply(res, 400, {{"message", "bad script"}});
+        if (!script.contains("times")) script["times"] = 1;
+        std::lock_guard lock(controls->mutex);
+        controls->scripts.push_back(script);
+        reply(res, 200, {{"ok", true}});
+    });
+
+    server.Get("/test/requests", [controls](const Request&, Response& res) {
+        std::lock_guard lock(controls->mutex);
+        reply(res, 200, controls->requests);
+    });
+
+    server.Delete("/test/requests", [controls](const Request&, Response& res) {
+        std::lock_guard lock(controls->mutex);
+        controls->requests = Json::array();
+        reply(res, 200, {{"ok", true}});
+    });
+
+    // The raw reply of GET /v1/promos, stored as given (tests send malformed ones too).
+    server.Put("/test/promos", [&state](const Request& req, Response& res) {
+        std::lock_guard lock(state.mutex());
+        state.data()["promos"] = parseBody(req);
+        state.save();
+        reply(res, 200, {{"ok", true}});
+    });
+
+    server.Get(R"(/test/(events|usage|users|studios))", [&state](const Request& req, Response& res) {
+        std::lock_guard lock(state.mutex());
+        reply(res, 200, state.data()[req.matches[1].str()]);
+    });
+}
+
+}  // namespace testservice
