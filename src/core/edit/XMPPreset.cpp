@@ -29,7 +29,6 @@ constexpr std::string_view kWhiteSpace = " \t\n\r\v\f";
 // A whole text as a number in the C locale; a single leading "+" is allowed.
 std::optional<double> number(std::string_view text) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty() || text.front() == '+' || text.front() == '-' && text.size() > 1 && text[1] == '+') return {};
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size()) return {};
