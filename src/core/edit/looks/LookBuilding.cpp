@@ -22,6 +22,46 @@ Preset builtInLook(int number, std::string name, BasicAdjustments basic, Preset:
     return Preset(Preset::builtInID(number), std::move(name), std::move(settings), true, kind, category);
 }
 
+BasicAdjustments toned(const Tone& tone) {
+    BasicAdjustments b;
+    b.temperature = tone.temperature;
+    b.tint = tone.tint;
+    b.exposure = tone.exposure;
+    b.contrast = tone.contrast;
+    b.highlights = tone.highlights;
+    b.shadows = tone.shadows;
+    b.whites = tone.whites;
+    b.blacks = tone.blacks;
+    b.texture = tone.texture;
+    b.clarity = tone.clarity;
+    b.dehaze = tone.dehaze;
+    b.vibrance = tone.vibrance;
+    b.saturation = tone.saturation;
+    b.vignette = tone.vignette;
+    return b;
+}
+
+BeautySettings retouched(const Retouch& retouch) {
+    BeautySettings s;
+    s.blemish = retouch.blemish;
+    s.redness = retouch.redness;
+    s.darkCircles = retouch.darkCircles;
+    s.eyeBags = retouch.eyeBags;
+    s.crowsFeet = retouch.crowsFeet;
+    s.foreheadLines = retouch.foreheadLines;
+    s.smileLines = retouch.smileLines;
+    s.skinSmooth = retouch.skinSmooth;
+    s.skinTexture = retouch.skinTexture;
+    s.evenTone = retouch.evenTone;
+    s.shine = retouch.shine;
+    s.eyeBrighten = retouch.eyeBrighten;
+    s.teethWhiten = retouch.teethWhiten;
+    s.legLengthen = retouch.legLengthen;
+    s.heightLengthen = retouch.heightLengthen;
+    s.extra.strayHair = retouch.strayHair;
+    return s;
+}
+
 }  // namespace looks
 
 const std::string& Preset::colorCategory() {

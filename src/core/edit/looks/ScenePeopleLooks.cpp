@@ -3,1117 +3,304 @@
 #include "util/Localized.h"
 
 // People and occasion scene looks: a colour treatment plus a full retouch treatment.
+// Tone rows: temperature, tint, exposure, contrast, highlights, shadows, whites, blacks, texture, clarity,
+// dehaze, vibrance, saturation, vignette. Retouch rows: blemish, redness, dark circles, eye bags, crow's
+// feet, forehead lines, smile lines, skin smoothing, skin texture, even tone, shine, eye brightening,
+// teeth whitening, leg lengthening, height lengthening, stray hair.
 namespace velmora::looks {
 
 void appendPeopleSceneLooks(std::vector<Preset>& looks) {
-    const auto add = [&](int number, const char* title, void (*set)(BasicAdjustments&, BeautySettings&)) {
-        BasicAdjustments basic;
-        BeautySettings beauty;
-        set(basic, beauty);
+    const auto add = [&](int number, const char* title, const Tone& tone, const Retouch& retouch,
+                         void (*further)(BasicAdjustments&, BeautySettings&) = nullptr) {
+        BasicAdjustments basic = toned(tone);
+        BeautySettings beauty = retouched(retouch);
+        if (further) further(basic, beauty);
         looks.push_back(builtInLook(number, localized(title), std::move(basic), Preset::Kind::Full,
                                     Preset::styleCategory(), beauty));
     };
-    add(401, QT_TRANSLATE_NOOP("Velmora", "Kỷ yếu"), [](BasicAdjustments& b, BeautySettings& s) {
-        b.temperature = 3.2;
-        b.exposure = 0.05;
-        b.contrast = 4;
-        b.highlights = -22;
-        b.shadows = 14;
-        b.vibrance = 16;
-        s.blemish = 0.8;
-        s.redness = 0.25;
-        s.darkCircles = 0.5;
-        s.eyeBags = 0.35;
-        s.crowsFeet = 0.35;
-        s.foreheadLines = 0.28;
-        s.smileLines = 0.28;
-        s.skinSmooth = 0.27;
-        s.skinTexture = 0.85;
-        s.evenTone = 0.3;
-        s.shine = 0.3;
-        s.eyeBrighten = 0.3;
-        s.teethWhiten = 0.35;
-        s.legLengthen = 0.12;
-        s.heightLengthen = 0.1;
-        s.extra.strayHair = 0.5;
-    });
-    add(402, QT_TRANSLATE_NOOP("Velmora", "Ảnh hồ sơ"), [](BasicAdjustments& b, BeautySettings& s) {
-        b.contrast = 6;
-        b.highlights = -15;
-        b.shadows = 10;
-        b.clarity = 2;
-        b.saturation = -6.4;
-        s.blemish = 0.8;
-        s.redness = 0.3;
-        s.darkCircles = 0.5;
-        s.eyeBags = 0.4;
-        s.crowsFeet = 0.4;
-        s.foreheadLines = 0.32;
-        s.smileLines = 0.32;
-        s.skinSmooth = 0.21;
-        s.skinTexture = 0.9;
-        s.evenTone = 0.25;
-        s.shine = 0.5;
-        s.eyeBrighten = 0.3;
-        s.teethWhiten = 0.3;
-        s.legLengthen = 0;
-        s.heightLengthen = 0;
-        s.extra.strayHair = 0.4;
-    });
-    add(403, QT_TRANSLATE_NOOP("Velmora", "Chân dung studio"), [](BasicAdjustments& b, BeautySettings& s) {
-        b.contrast = 8;
-        b.highlights = -18;
-        b.shadows = 10;
-        b.whites = 4;
-        b.vibrance = 9.6;
-        s.blemish = 0.85;
-        s.redness = 0.25;
-        s.darkCircles = 0.5;
-        s.eyeBags = 0.5;
-        s.crowsFeet = 0.5;
-        s.foreheadLines = 0.4;
-        s.smileLines = 0.4;
-        s.skinSmooth = 0.3;
-        s.skinTexture = 0.85;
-        s.evenTone = 0.25;
-        s.shine = 0.3;
-        s.eyeBrighten = 0.35;
-        s.teethWhiten = 0.3;
-        s.legLengthen = 0.12;
-        s.heightLengthen = 0.1;
-        s.extra.strayHair = 0.4;
-        s.faceLight = 0.15;
-        s.contour = 0.15;
-    });
-    add(404, QT_TRANSLATE_NOOP("Velmora", "Cô dâu"), [](BasicAdjustments& b, BeautySettings& s) {
-        b.temperature = 6.4;
-        b.exposure = 0.06;
-        b.contrast = -2;
-        b.highlights = -28;
-        b.shadows = 14;
-        b.vibrance = 12.8;
-        b.hslLuminance = {0, 4.8, 0, 0, 0, 0, 0, 0};
-        s.blemish = 0.9;
-        s.redness = 0.35;
-        s.darkCircles = 0.5;
-        s.eyeBags = 0.6;
-        s.crowsFeet = 0.6;
-        s.foreheadLines = 0.48;
-        s.smileLines = 0.48;
-        s.skinSmooth = 0.39;
-        s.skinTexture = 0.85;
-        s.evenTone = 0.3;
-        s.shine = 0.3;
-        s.eyeBrighten = 0.35;
-        s.teethWhiten = 0.3;
-        s.legLengthen = 0.12;
-        s.heightLengthen = 0.1;
-        s.extra.strayHair = 0.6;
-        s.skinBrighten = 0.05;
-        s.lipColor = 0.2;
-        s.blush = 0.15;
-        s.extra.gloss = 0.2;
-        s.extra.hairShine = 0.2;
-    });
-    add(405, QT_TRANSLATE_NOOP("Velmora", "Tiệc cưới trong nhà"), [](BasicAdjustments& b, BeautySettings& s) {
-        b.temperature = -12.8;
-        b.tint = 3.2;
-        b.contrast = 6;
-        b.highlights = -30;
-        b.shadows = 18;
-        b.blacks = -4;
-        b.vibrance = 12.8;
-        b.saturation = -3.2;
-        s.blemish = 0.85;
-        s.redness = 0.25;
-        s.darkCircles = 0.55;
-        s.eyeBags = 0.5;
-        s.crowsFeet = 0.5;
-        s.foreheadLines = 0.4;
-        s.smileLines = 0.4;
-        s.skinSmooth = 0.33;
-        s.skinTexture = 0.85;
-        s.evenTone = 0.25;
-        s.shine = 0.5;
-        s.eyeBrighten = 0.3;
-        s.teethWhiten = 0.3;
-        s.legLengthen = 0.15;
-        s.heightLengthen = 0.125;
-        s.extra.strayHair = 0.4;
-        s.clothesSmooth = 0.3;
-    });
-    add(406, QT_TRANSLATE_NOOP("Velmora", "Pre-wedding ngoài trời"), [](BasicAdjustments& b, BeautySettings& s) {
-        b.temperature = 16;
-        b.tint = 4.8;
-        b.contrast = 4;
-        b.highlights = -28;
-        b.shadows = 12;
-        b.vibrance = 19.2;
-        b.hslHue = {0, 0, 0, -19.2, 0, 0, 0, 0};
-        b.hslSaturation = {0, 0, 0, -19.2, 0, 0, 0, 0};
-        b.extra.highHue = 40;
-        b.extra.highSat = 16;
-        s.blemish = 0.85;
-        s.redness = 0.25;
-        s.darkCircles = 0.5;
-        s.eyeBags = 0.5;
-        s.crowsFeet = 0.5;
-        s.foreheadLines = 0.4;
-        s.smileLines = 0.4;
-        s.skinSmooth = 0.33;
-        s.skinTexture = 0.85;
-        s.evenTone = 0.25;
-        s.shine = 0.3;
-        s.eyeBrighten = 0.3;
-        s.teethWhiten = 0.3;
-        s.legLengthen = 0.21;
-        s.heightLengthen = 0.175;
-        s.extra.strayHair = 0.4;
-        s.faceSlim = 0.1;
-        s.waistSlim = 0.15;
-        s.armSlim = 0.1;
-        s.clothesSmooth = 0.35;
-        s.extra.hairShine = 0.2;
-    });
-    add(407, QT_TRANSLATE_NOOP("Velmora", "Áo dài"), [](BasicAdjustments& b, BeautySettings& s) {
-        b.temperature = 6.4;
-        b.tint = 3.2;
-        b.exposure = 0.04;
-        b.contrast = -4;
-        b.highlights = -24;
-        b.shadows = 14;
-        b.vibrance = 12.8;
-        b.saturation = -6.4;
-        b.hslSaturation = {0, 0, 0, -24, 0, 0, 0, 0};
-        b.hslLuminance = {0, 0, 0, 9.6, 0, 0, 0, 0};
-        b.curveMaster = curve({{0, 0.03}, {0.5, 0.52}, {1, 0.98}});
-        s.blemish = 0.85;
-        s.redness = 0.25;
-        s.darkCircles = 0.5;
-        s.eyeBags = 0.5;
-        s.crowsFeet = 0.5;
-        s.foreheadLines = 0.4;
-        s.smileLines = 0.4;
-        s.skinSmooth = 0.33;
-        s.skinTexture = 0.85;
-        s.evenTone = 0.25;
-        s.shine = 0.3;
-        s.eyeBrighten = 0.3;
-        s.teethWhiten = 0.3;
-        s.legLengthen = 0.18;
-        s.heightLengthen = 0.15;
-        s.extra.strayHair = 0.6;
-        s.lipColor = 0.2;
-        s.blush = 0.12;
-        s.waistSlim = 0.12;
-        s.clothesSmooth = 0.5;
-        s.extra.hairSmooth = 0.3;
-    });
-    add(408, QT_TRANSLATE_NOOP("Velmora", "Em bé"), [](BasicAdjustments& b, BeautySettings& s) {
-        b.temperature = 9.6;
-        b.exposure = 0.06;
-        b.contrast = -6;
-        b.highlights = -20;
-        b.shadows = 14;
-        b.vibrance = 6.4;
-        b.saturation = -6.4;
-        s.blemish = 0.6;
-        s.redness = 0.3;
-        s.darkCircles = 0.2;
-        s.eyeBags = 0;
-        s.crowsFeet = 0;
-        s.foreheadLines = 0;
-        s.smileLines = 0;
-        s.skinSmooth = 0.12;
-        s.skinTexture = 0.9;
-        s.evenTone = 0.2;
-        s.shine = 0.3;
-        s.eyeBrighten = 0.1;
-        s.teethWhiten = 0;
-        s.legLengthen = 0;
-        s.heightLengthen = 0;
-        s.extra.strayHair = 0.4;
-    });
-    add(409, QT_TRANSLATE_NOOP("Velmora", "Gia đình"), [](BasicAdjustments& b, BeautySettings& s) {
-        b.temperature = 6.4;
-        b.contrast = 4;
-        b.highlights = -20;
-        b.shadows = 12;
-        b.vibrance = 12.8;
-        s.blemish = 0.75;
-        s.redness = 0.25;
-        s.darkCircles = 0.5;
-        s.eyeBags = 0.35;
-        s.crowsFeet = 0.35;
-        s.foreheadLines = 0.28;
-        s.smileLines = 0.28;
-        s.skinSmooth = 0.21;
-        s.skinTexture = 0.85;
-        s.evenTone = 0.25;
-        s.shine = 0.3;
-        s.eyeBrighten = 0.3;
-        s.teethWhiten = 0.3;
-        s.legLengthen = 0.09;
-        s.heightLengthen = 0.075;
-        s.extra.strayHair = 0.4;
-    });
-    add(410, QT_TRANSLATE_NOOP("Velmora", "Tạp chí thời trang"), [](BasicAdjustments& b, BeautySettings& s) {
-        b.temperature = -3.2;
-        b.contrast = 16;
-        b.highlights = -20;
-        b.shadows = 6;
-        b.blacks = -8;
-        b.clarity = 6;
-        b.vibrance = 6.4;
-        b.saturation = -16;
-        b.vignette = -12;
-        b.hslSaturation = {0, -9.6, 0, 0, 0, 0, 0, 0};
-        s.blemish = 0.85;
-        s.redness = 0.25;
-        s.darkCircles = 0.5;
-        s.eyeBags = 0.45;
-        s.crowsFeet = 0.45;
-        s.foreheadLines = 0.36;
-        s.smileLines = 0.36;
-        s.skinSmooth = 0.27;
-        s.skinTexture = 0.85;
-        s.evenTone = 0.25;
-        s.shine = 0.3;
-        s.eyeBrighten = 0.35;
-        s.teethWhiten = 0.3;
-        s.legLengthen = 0.24;
-        s.heightLengthen = 0.2;
-        s.extra.strayHair = 0.4;
-        s.faceLight = 0.2;
-        s.contour = 0.3;
-        s.faceSlim = 0.12;
-        s.jawSlim = 0.12;
-        s.lipColor = 0.25;
-        s.browDarken = 0.15;
-        s.waistSlim = 0.2;
-    });
-    add(411, QT_TRANSLATE_NOOP("Velmora", "Mẹ bầu"), [](BasicAdjustments& b, BeautySettings& s) {
-        b.temperature = 12.8;
-        b.tint = 4.8;
-        b.exposure = 0.05;
-        b.contrast = -6;
-        b.highlights = -24;
-        b.shadows = 16;
-        b.vibrance = 9.6;
-        b.extra.highHue = 35;
-        b.extra.highSat = 12.8;
-        s.blemish = 0.8;
-        s.redness = 0.25;
-        s.darkCircles = 0.5;
-        s.eyeBags = 0.4;
-        s.crowsFeet = 0.4;
-        s.foreheadLines = 0.32;
-        s.smileLines = 0.32;
-        s.skinSmooth = 0.3;
-        s.skinTexture = 0.85;
-        s.evenTone = 0.25;
-        s.shine = 0.3;
-        s.eyeBrighten = 0.3;
-        s.teethWhiten = 0.3;
-        s.legLengthen = 0;
-        s.heightLengthen = 0;
-        s.extra.strayHair = 0.4;
-        s.skinBrighten = 0.04;
-        s.faceSlim = 0.05;
-        s.blush = 0.1;
-        s.armSlim = 0.1;
-    });
-    add(412, QT_TRANSLATE_NOOP("Velmora", "Tiệc đêm"), [](BasicAdjustments& b, BeautySettings& s) {
-        b.temperature = -6.4;
-        b.tint = 6.4;
-        b.contrast = 14;
-        b.highlights = -32;
-        b.shadows = 18;
-        b.blacks = -8;
-        b.vibrance = 16;
-        b.vignette = -15;
-        b.hslSaturation = {0, 0, 0, 0, 0, 0, 24, 19.2};
-        s.blemish = 0.8;
-        s.redness = 0.25;
-        s.darkCircles = 0.6;
-        s.eyeBags = 0.45;
-        s.crowsFeet = 0.45;
-        s.foreheadLines = 0.36;
-        s.smileLines = 0.36;
-        s.skinSmooth = 0.3;
-        s.skinTexture = 0.85;
-        s.evenTone = 0.25;
-        s.shine = 0.6;
-        s.eyeBrighten = 0.35;
-        s.teethWhiten = 0.3;
-        s.legLengthen = 0.15;
-        s.heightLengthen = 0.125;
-        s.extra.strayHair = 0.4;
-        s.contour = 0.2;
-    });
-    add(413, QT_TRANSLATE_NOOP("Velmora", "Selfie trong trẻo"), [](BasicAdjustments& b, BeautySettings& s) {
-        b.temperature = -3.2;
-        b.tint = 4.8;
-        b.exposure = 0.08;
-        b.contrast = -4;
-        b.highlights = -24;
-        b.shadows = 16;
-        b.vibrance = 12.8;
-        b.hslLuminance = {0, 8, 0, 0, 0, 0, 0, 0};
-        b.curveMaster = curve({{0, 0.02}, {0.5, 0.53}, {1, 1}});
-        s.blemish = 0.85;
-        s.redness = 0.25;
-        s.darkCircles = 0.6;
-        s.eyeBags = 0.5;
-        s.crowsFeet = 0.5;
-        s.foreheadLines = 0.4;
-        s.smileLines = 0.4;
-        s.skinSmooth = 0.36;
-        s.skinTexture = 0.85;
-        s.evenTone = 0.25;
-        s.shine = 0.3;
-        s.eyeBrighten = 0.3;
-        s.teethWhiten = 0.3;
-        s.legLengthen = 0.12;
-        s.heightLengthen = 0.1;
-        s.extra.strayHair = 0.4;
-        s.skinBrighten = 0.06;
-        s.faceSlim = 0.12;
-        s.jawSlim = 0.1;
-        s.noseSlim = 0.08;
-        s.eyeEnlarge = 0.08;
-        s.lipColor = 0.2;
-        s.blush = 0.12;
-    });
-    add(414, QT_TRANSLATE_NOOP("Velmora", "Nam lịch lãm"), [](BasicAdjustments& b, BeautySettings& s) {
-        b.temperature = -3.2;
-        b.contrast = 14;
-        b.highlights = -18;
-        b.shadows = 8;
-        b.texture = 6;
-        b.clarity = 10;
-        b.saturation = -16;
-        b.vignette = -10;
-        s.blemish = 0.75;
-        s.redness = 0.25;
-        s.darkCircles = 0.45;
-        s.eyeBags = 0.25;
-        s.crowsFeet = 0.25;
-        s.foreheadLines = 0.2;
-        s.smileLines = 0.2;
-        s.skinSmooth = 0.12;
-        s.skinTexture = 0.95;
-        s.evenTone = 0.25;
-        s.shine = 0.5;
-        s.eyeBrighten = 0.15;
-        s.teethWhiten = 0.2;
-        s.legLengthen = 0;
-        s.heightLengthen = 0;
-        s.extra.strayHair = 0.4;
-    });
-    add(415, QT_TRANSLATE_NOOP("Velmora", "Ông bà"), [](BasicAdjustments& b, BeautySettings& s) {
-        b.temperature = 6.4;
-        b.contrast = 6;
-        b.highlights = -18;
-        b.shadows = 12;
-        b.vibrance = 9.6;
-        s.blemish = 0.6;
-        s.redness = 0.25;
-        s.darkCircles = 0.3;
-        s.eyeBags = 0.2;
-        s.crowsFeet = 0.2;
-        s.foreheadLines = 0.16;
-        s.smileLines = 0.16;
-        s.skinSmooth = 0.12;
-        s.skinTexture = 0.95;
-        s.evenTone = 0.2;
-        s.shine = 0.3;
-        s.eyeBrighten = 0.3;
-        s.teethWhiten = 0.2;
-        s.legLengthen = 0;
-        s.heightLengthen = 0;
-        s.extra.strayHair = 0.4;
-    });
-    add(416, QT_TRANSLATE_NOOP("Velmora", "Thể hình"), [](BasicAdjustments& b, BeautySettings& s) {
-        b.contrast = 18;
-        b.highlights = -20;
-        b.shadows = 8;
-        b.blacks = -10;
-        b.texture = 12;
-        b.clarity = 16;
-        b.dehaze = 6;
-        b.vibrance = 9.6;
-        b.saturation = -9.6;
-        b.vignette = -14;
-        s.blemish = 0.7;
-        s.redness = 0.25;
-        s.darkCircles = 0.5;
-        s.eyeBags = 0.2;
-        s.crowsFeet = 0.2;
-        s.foreheadLines = 0.16;
-        s.smileLines = 0.16;
-        s.skinSmooth = 0.12;
-        s.skinTexture = 0.95;
-        s.evenTone = 0.25;
-        s.shine = 0.2;
-        s.eyeBrighten = 0.3;
-        s.teethWhiten = 0.3;
-        s.legLengthen = 0;
-        s.heightLengthen = 0;
-        s.extra.strayHair = 0.4;
-    });
-    add(417, QT_TRANSLATE_NOOP("Velmora", "Chụp tập thể"), [](BasicAdjustments& b, BeautySettings& s) {
-        b.exposure = 0.04;
-        b.contrast = 2;
-        b.highlights = -28;
-        b.shadows = 22;
-        b.vibrance = 9.6;
-        s.blemish = 0.7;
-        s.redness = 0.25;
-        s.darkCircles = 0.5;
-        s.eyeBags = 0.3;
-        s.crowsFeet = 0.3;
-        s.foreheadLines = 0.24;
-        s.smileLines = 0.24;
-        s.skinSmooth = 0.18;
-        s.skinTexture = 0.85;
-        s.evenTone = 0.25;
-        s.shine = 0.3;
-        s.eyeBrighten = 0.2;
-        s.teethWhiten = 0.25;
-        s.legLengthen = 0;
-        s.heightLengthen = 0;
-        s.extra.strayHair = 0.4;
-    });
-    add(418, QT_TRANSLATE_NOOP("Velmora", "Ảnh lớp"), [](BasicAdjustments& b, BeautySettings& s) {
-        b.temperature = 3.2;
-        b.exposure = 0.05;
-        b.contrast = 4;
-        b.highlights = -24;
-        b.shadows = 18;
-        b.vibrance = 12.8;
-        s.blemish = 0.75;
-        s.redness = 0.25;
-        s.darkCircles = 0.5;
-        s.eyeBags = 0.3;
-        s.crowsFeet = 0.3;
-        s.foreheadLines = 0.24;
-        s.smileLines = 0.24;
-        s.skinSmooth = 0.21;
-        s.skinTexture = 0.85;
-        s.evenTone = 0.25;
-        s.shine = 0.3;
-        s.eyeBrighten = 0.3;
-        s.teethWhiten = 0.3;
-        s.legLengthen = 0;
-        s.heightLengthen = 0;
-        s.extra.strayHair = 0.4;
-    });
-    add(419, QT_TRANSLATE_NOOP("Velmora", "Hội nghị sự kiện"), [](BasicAdjustments& b, BeautySettings& s) {
-        b.temperature = -6.4;
-        b.contrast = 8;
-        b.highlights = -26;
-        b.shadows = 16;
-        b.clarity = 4;
-        b.saturation = -6.4;
-        s.blemish = 0.7;
-        s.redness = 0.25;
-        s.darkCircles = 0.5;
-        s.eyeBags = 0.35;
-        s.crowsFeet = 0.35;
-        s.foreheadLines = 0.28;
-        s.smileLines = 0.28;
-        s.skinSmooth = 0.18;
-        s.skinTexture = 0.85;
-        s.evenTone = 0.25;
-        s.shine = 0.5;
-        s.eyeBrighten = 0.3;
-        s.teethWhiten = 0.3;
-        s.legLengthen = 0;
-        s.heightLengthen = 0;
-        s.extra.strayHair = 0.4;
-    });
-    add(420, QT_TRANSLATE_NOOP("Velmora", "Sinh nhật"), [](BasicAdjustments& b, BeautySettings& s) {
-        b.temperature = 9.6;
-        b.exposure = 0.05;
-        b.contrast = 6;
-        b.highlights = -22;
-        b.shadows = 14;
-        b.vibrance = 22.4;
-        b.hslSaturation = {12.8, 0, 0, 0, 0, 0, 0, 12.8};
-        s.blemish = 0.8;
-        s.redness = 0.25;
-        s.darkCircles = 0.5;
-        s.eyeBags = 0.35;
-        s.crowsFeet = 0.35;
-        s.foreheadLines = 0.28;
-        s.smileLines = 0.28;
-        s.skinSmooth = 0.24;
-        s.skinTexture = 0.85;
-        s.evenTone = 0.25;
-        s.shine = 0.3;
-        s.eyeBrighten = 0.3;
-        s.teethWhiten = 0.3;
-        s.legLengthen = 0.09;
-        s.heightLengthen = 0.075;
-        s.extra.strayHair = 0.4;
-    });
-    add(421, QT_TRANSLATE_NOOP("Velmora", "Thôi nôi"), [](BasicAdjustments& b, BeautySettings& s) {
-        b.temperature = 9.6;
-        b.exposure = 0.06;
-        b.contrast = -4;
-        b.highlights = -20;
-        b.shadows = 14;
-        b.vibrance = 9.6;
-        b.saturation = -3.2;
-        s.blemish = 0.6;
-        s.redness = 0.3;
-        s.darkCircles = 0.2;
-        s.eyeBags = 0;
-        s.crowsFeet = 0;
-        s.foreheadLines = 0;
-        s.smileLines = 0;
-        s.skinSmooth = 0.12;
-        s.skinTexture = 0.9;
-        s.evenTone = 0.25;
-        s.shine = 0.3;
-        s.eyeBrighten = 0.1;
-        s.teethWhiten = 0;
-        s.legLengthen = 0;
-        s.heightLengthen = 0;
-        s.extra.strayHair = 0.4;
-    });
-    add(422, QT_TRANSLATE_NOOP("Velmora", "Đám hỏi"), [](BasicAdjustments& b, BeautySettings& s) {
-        b.temperature = 12.8;
-        b.contrast = 6;
-        b.highlights = -24;
-        b.shadows = 14;
-        b.vibrance = 19.2;
-        b.hslSaturation = {16, 0, 0, 0, 0, 0, 0, 0};
-        b.hslLuminance = {-4.8, 0, 0, 0, 0, 0, 0, 0};
-        s.blemish = 0.85;
-        s.redness = 0.25;
-        s.darkCircles = 0.5;
-        s.eyeBags = 0.5;
-        s.crowsFeet = 0.5;
-        s.foreheadLines = 0.4;
-        s.smileLines = 0.4;
-        s.skinSmooth = 0.33;
-        s.skinTexture = 0.85;
-        s.evenTone = 0.25;
-        s.shine = 0.3;
-        s.eyeBrighten = 0.3;
-        s.teethWhiten = 0.3;
-        s.legLengthen = 0.15;
-        s.heightLengthen = 0.125;
-        s.extra.strayHair = 0.4;
-        s.lipColor = 0.25;
-        s.blush = 0.15;
-        s.clothesSmooth = 0.4;
-        s.extra.hairShine = 0.2;
-    });
-    add(423, QT_TRANSLATE_NOOP("Velmora", "Chân dung mộng mơ"), [](BasicAdjustments& b, BeautySettings& s) {
-        b.tint = 9.6;
-        b.exposure = 0.08;
-        b.contrast = -12;
-        b.highlights = -28;
-        b.shadows = 18;
-        b.clarity = -10;
-        b.saturation = -9.6;
-        b.hslLuminance = {0, 8, 0, 16, 0, 0, 0, 0};
-        b.curveMaster = curve({{0, 0.06}, {0.5, 0.55}, {1, 0.97}});
-        b.extra.highHue = 330;
-        b.extra.highSat = 12.8;
-        s.blemish = 0.85;
-        s.redness = 0.25;
-        s.darkCircles = 0.5;
-        s.eyeBags = 0.5;
-        s.crowsFeet = 0.5;
-        s.foreheadLines = 0.4;
-        s.smileLines = 0.4;
-        s.skinSmooth = 0.36;
-        s.skinTexture = 0.85;
-        s.evenTone = 0.25;
-        s.shine = 0.3;
-        s.eyeBrighten = 0.3;
-        s.teethWhiten = 0.3;
-        s.legLengthen = 0.12;
-        s.heightLengthen = 0.1;
-        s.extra.strayHair = 0.4;
-        s.skinBrighten = 0.06;
-        s.lipColor = 0.2;
-        s.blush = 0.15;
-        s.extra.gloss = 0.25;
-    });
-    add(424, QT_TRANSLATE_NOOP("Velmora", "Nàng thơ"), [](BasicAdjustments& b, BeautySettings& s) {
-        b.temperature = 9.6;
-        b.tint = 3.2;
-        b.exposure = 0.05;
-        b.contrast = -8;
-        b.highlights = -26;
-        b.shadows = 16;
-        b.saturation = -16;
-        b.hslSaturation = {0, 0, 0, -40, 0, 0, 0, 0};
-        b.hslLuminance = {0, 6.4, 0, 0, 0, 0, 0, 0};
-        b.curveMaster = curve({{0, 0.05}, {0.5, 0.53}, {1, 0.97}});
-        b.extra.highHue = 40;
-        b.extra.highSat = 12.8;
-        s.blemish = 0.85;
-        s.redness = 0.25;
-        s.darkCircles = 0.5;
-        s.eyeBags = 0.5;
-        s.crowsFeet = 0.5;
-        s.foreheadLines = 0.4;
-        s.smileLines = 0.4;
-        s.skinSmooth = 0.33;
-        s.skinTexture = 0.85;
-        s.evenTone = 0.25;
-        s.shine = 0.3;
-        s.eyeBrighten = 0.3;
-        s.teethWhiten = 0.3;
-        s.legLengthen = 0.15;
-        s.heightLengthen = 0.125;
-        s.extra.strayHair = 0.6;
-        s.faceSlim = 0.08;
-        s.lipColor = 0.15;
-        s.blush = 0.12;
-        s.extra.hairSmooth = 0.3;
-    });
-    add(425, QT_TRANSLATE_NOOP("Velmora", "Cặp đôi"), [](BasicAdjustments& b, BeautySettings& s) {
-        b.temperature = 12.8;
-        b.tint = 4.8;
-        b.contrast = 4;
-        b.highlights = -24;
-        b.shadows = 14;
-        b.vibrance = 16;
-        b.extra.highHue = 35;
-        b.extra.highSat = 16;
-        s.blemish = 0.8;
-        s.redness = 0.25;
-        s.darkCircles = 0.5;
-        s.eyeBags = 0.4;
-        s.crowsFeet = 0.4;
-        s.foreheadLines = 0.32;
-        s.smileLines = 0.32;
-        s.skinSmooth = 0.27;
-        s.skinTexture = 0.85;
-        s.evenTone = 0.25;
-        s.shine = 0.3;
-        s.eyeBrighten = 0.3;
-        s.teethWhiten = 0.3;
-        s.legLengthen = 0.12;
-        s.heightLengthen = 0.1;
-        s.extra.strayHair = 0.4;
-    });
-    add(426, QT_TRANSLATE_NOOP("Velmora", "Hẹn hò cafe"), [](BasicAdjustments& b, BeautySettings& s) {
-        b.temperature = 16;
-        b.tint = 4.8;
-        b.exposure = 0.03;
-        b.contrast = -4;
-        b.highlights = -18;
-        b.shadows = 14;
-        b.saturation = -9.6;
-        b.vignette = -10;
-        b.hslSaturation = {0, 0, 0, -40, 0, 0, 0, 0};
-        b.extra.highHue = 35;
-        b.extra.highSat = 16;
-        s.blemish = 0.8;
-        s.redness = 0.25;
-        s.darkCircles = 0.5;
-        s.eyeBags = 0.4;
-        s.crowsFeet = 0.4;
-        s.foreheadLines = 0.32;
-        s.smileLines = 0.32;
-        s.skinSmooth = 0.27;
-        s.skinTexture = 0.85;
-        s.evenTone = 0.25;
-        s.shine = 0.3;
-        s.eyeBrighten = 0.3;
-        s.teethWhiten = 0.3;
-        s.legLengthen = 0.09;
-        s.heightLengthen = 0.075;
-        s.extra.strayHair = 0.4;
-        s.lipColor = 0.15;
-        s.blush = 0.1;
-    });
-    add(427, QT_TRANSLATE_NOOP("Velmora", "Idol Hàn"), [](BasicAdjustments& b, BeautySettings& s) {
-        b.temperature = -6.4;
-        b.tint = 6.4;
-        b.exposure = 0.08;
-        b.contrast = -6;
-        b.highlights = -26;
-        b.shadows = 18;
-        b.saturation = -9.6;
-        b.hslSaturation = {0, -9.6, 0, 0, 0, 0, 0, 0};
-        b.hslLuminance = {0, 9.6, 0, 0, 0, 0, 0, 0};
-        b.curveMaster = curve({{0, 0.03}, {0.5, 0.54}, {1, 1}});
-        s.blemish = 0.9;
-        s.redness = 0.25;
-        s.darkCircles = 0.6;
-        s.eyeBags = 0.55;
-        s.crowsFeet = 0.55;
-        s.foreheadLines = 0.44;
-        s.smileLines = 0.44;
-        s.skinSmooth = 0.39;
-        s.skinTexture = 0.85;
-        s.evenTone = 0.25;
-        s.shine = 0.3;
-        s.eyeBrighten = 0.3;
-        s.teethWhiten = 0.3;
-        s.legLengthen = 0.18;
-        s.heightLengthen = 0.15;
-        s.extra.strayHair = 0.6;
-        s.skinBrighten = 0.07;
-        s.faceSlim = 0.15;
-        s.jawSlim = 0.15;
-        s.noseSlim = 0.1;
-        s.eyeEnlarge = 0.1;
-        s.lipColor = 0.25;
-        s.blush = 0.15;
-        s.extra.gloss = 0.3;
-    });
-    add(428, QT_TRANSLATE_NOOP("Velmora", "Thời trang đường phố"), [](BasicAdjustments& b, BeautySettings& s) {
-        b.contrast = 14;
-        b.highlights = -20;
-        b.shadows = 8;
-        b.blacks = -6;
-        b.clarity = 8;
-        b.vibrance = 9.6;
-        b.saturation = -12.8;
-        b.vignette = -10;
-        s.blemish = 0.7;
-        s.redness = 0.25;
-        s.darkCircles = 0.5;
-        s.eyeBags = 0.3;
-        s.crowsFeet = 0.3;
-        s.foreheadLines = 0.24;
-        s.smileLines = 0.24;
-        s.skinSmooth = 0.18;
-        s.skinTexture = 0.85;
-        s.evenTone = 0.25;
-        s.shine = 0.3;
-        s.eyeBrighten = 0.3;
-        s.teethWhiten = 0.3;
-        s.legLengthen = 0.21;
-        s.heightLengthen = 0.175;
-        s.extra.strayHair = 0.4;
-        s.waistSlim = 0.12;
-    });
-    add(429, QT_TRANSLATE_NOOP("Velmora", "Học sinh áo dài"), [](BasicAdjustments& b, BeautySettings& s) {
-        b.temperature = 3.2;
-        b.exposure = 0.06;
-        b.contrast = -4;
-        b.highlights = -22;
-        b.shadows = 16;
-        b.vibrance = 9.6;
-        b.saturation = -6.4;
-        b.hslLuminance = {0, 0, 0, 9.6, 0, 0, 0, 0};
-        s.blemish = 0.8;
-        s.redness = 0.25;
-        s.darkCircles = 0.5;
-        s.eyeBags = 0.3;
-        s.crowsFeet = 0.3;
-        s.foreheadLines = 0.24;
-        s.smileLines = 0.24;
-        s.skinSmooth = 0.24;
-        s.skinTexture = 0.85;
-        s.evenTone = 0.25;
-        s.shine = 0.3;
-        s.eyeBrighten = 0.3;
-        s.teethWhiten = 0.25;
-        s.legLengthen = 0.09;
-        s.heightLengthen = 0.075;
-        s.extra.strayHair = 0.4;
-        s.clothesSmooth = 0.5;
-    });
-    add(430, QT_TRANSLATE_NOOP("Velmora", "Doanh nhân"), [](BasicAdjustments& b, BeautySettings& s) {
-        b.temperature = -3.2;
-        b.contrast = 10;
-        b.highlights = -18;
-        b.shadows = 8;
-        b.clarity = 6;
-        b.saturation = -12.8;
-        s.blemish = 0.8;
-        s.redness = 0.25;
-        s.darkCircles = 0.5;
-        s.eyeBags = 0.4;
-        s.crowsFeet = 0.4;
-        s.foreheadLines = 0.32;
-        s.smileLines = 0.32;
-        s.skinSmooth = 0.18;
-        s.skinTexture = 0.9;
-        s.evenTone = 0.25;
-        s.shine = 0.55;
-        s.eyeBrighten = 0.3;
-        s.teethWhiten = 0.3;
-        s.legLengthen = 0;
-        s.heightLengthen = 0;
-        s.extra.strayHair = 0.4;
-    });
-    add(431, QT_TRANSLATE_NOOP("Velmora", "Livestream bán hàng"), [](BasicAdjustments& b, BeautySettings& s) {
-        b.temperature = 3.2;
-        b.exposure = 0.1;
-        b.contrast = -4;
-        b.highlights = -20;
-        b.shadows = 18;
-        b.vibrance = 12.8;
-        s.blemish = 0.9;
-        s.redness = 0.25;
-        s.darkCircles = 0.6;
-        s.eyeBags = 0.55;
-        s.crowsFeet = 0.55;
-        s.foreheadLines = 0.44;
-        s.smileLines = 0.44;
-        s.skinSmooth = 0.39;
-        s.skinTexture = 0.85;
-        s.evenTone = 0.25;
-        s.shine = 0.3;
-        s.eyeBrighten = 0.35;
-        s.teethWhiten = 0.3;
-        s.legLengthen = 0.12;
-        s.heightLengthen = 0.1;
-        s.extra.strayHair = 0.4;
-        s.skinBrighten = 0.07;
-        s.faceSlim = 0.12;
-        s.lipColor = 0.25;
-    });
-    add(432, QT_TRANSLATE_NOOP("Velmora", "Chân dung đèn đường"), [](BasicAdjustments& b, BeautySettings& s) {
-        b.temperature = 16;
-        b.tint = 3.2;
-        b.contrast = 12;
-        b.highlights = -32;
-        b.shadows = 16;
-        b.blacks = -8;
-        b.vibrance = 9.6;
-        b.vignette = -16;
-        b.extra.shadowsHue = 200;
-        b.extra.shadowsSat = 16;
-        s.blemish = 0.8;
-        s.redness = 0.25;
-        s.darkCircles = 0.5;
-        s.eyeBags = 0.45;
-        s.crowsFeet = 0.45;
-        s.foreheadLines = 0.36;
-        s.smileLines = 0.36;
-        s.skinSmooth = 0.3;
-        s.skinTexture = 0.85;
-        s.evenTone = 0.25;
-        s.shine = 0.5;
-        s.eyeBrighten = 0.3;
-        s.teethWhiten = 0.3;
-        s.legLengthen = 0.12;
-        s.heightLengthen = 0.1;
-        s.extra.strayHair = 0.4;
-    });
-    add(433, QT_TRANSLATE_NOOP("Velmora", "Chân dung đen trắng"), [](BasicAdjustments& b, BeautySettings& s) {
-        b.contrast = 22;
-        b.highlights = -20;
-        b.shadows = 10;
-        b.clarity = 6;
-        b.saturation = -100;
-        b.vignette = -14;
-        b.hslLuminance = {9.6, 12.8, 0, 0, 0, 0, 0, 0};
-        s.blemish = 0.8;
-        s.redness = 0.25;
-        s.darkCircles = 0.5;
-        s.eyeBags = 0.4;
-        s.crowsFeet = 0.4;
-        s.foreheadLines = 0.32;
-        s.smileLines = 0.32;
-        s.skinSmooth = 0.21;
-        s.skinTexture = 0.9;
-        s.evenTone = 0.25;
-        s.shine = 0.3;
-        s.eyeBrighten = 0.3;
-        s.teethWhiten = 0.3;
-        s.legLengthen = 0.06;
-        s.heightLengthen = 0.05;
-        s.extra.strayHair = 0.4;
-    });
-    add(434, QT_TRANSLATE_NOOP("Velmora", "Sân khấu biểu diễn"), [](BasicAdjustments& b, BeautySettings& s) {
-        b.contrast = 14;
-        b.highlights = -40;
-        b.shadows = 14;
-        b.blacks = -10;
-        b.clarity = 6;
-        b.dehaze = 8;
-        b.vibrance = 12.8;
-        b.vignette = -12;
-        s.blemish = 0.75;
-        s.redness = 0.25;
-        s.darkCircles = 0.5;
-        s.eyeBags = 0.35;
-        s.crowsFeet = 0.35;
-        s.foreheadLines = 0.28;
-        s.smileLines = 0.28;
-        s.skinSmooth = 0.24;
-        s.skinTexture = 0.85;
-        s.evenTone = 0.25;
-        s.shine = 0.55;
-        s.eyeBrighten = 0.3;
-        s.teethWhiten = 0.3;
-        s.legLengthen = 0.12;
-        s.heightLengthen = 0.1;
-        s.extra.strayHair = 0.4;
-    });
-    add(435, QT_TRANSLATE_NOOP("Velmora", "Du lịch bạn bè"), [](BasicAdjustments& b, BeautySettings& s) {
-        b.temperature = 9.6;
-        b.contrast = 8;
-        b.highlights = -24;
-        b.shadows = 14;
-        b.vibrance = 24;
-        b.hslSaturation = {0, 0, 0, 0, 19.2, 16, 0, 0};
-        s.blemish = 0.75;
-        s.redness = 0.25;
-        s.darkCircles = 0.5;
-        s.eyeBags = 0.3;
-        s.crowsFeet = 0.3;
-        s.foreheadLines = 0.24;
-        s.smileLines = 0.24;
-        s.skinSmooth = 0.21;
-        s.skinTexture = 0.85;
-        s.evenTone = 0.25;
-        s.shine = 0.3;
-        s.eyeBrighten = 0.3;
-        s.teethWhiten = 0.3;
-        s.legLengthen = 0.12;
-        s.heightLengthen = 0.1;
-        s.extra.strayHair = 0.4;
-    });
-    add(436, QT_TRANSLATE_NOOP("Velmora", "Cosplay"), [](BasicAdjustments& b, BeautySettings& s) {
-        b.contrast = 12;
-        b.highlights = -22;
-        b.shadows = 12;
-        b.clarity = 4;
-        b.vibrance = 22.4;
-        b.saturation = 6.4;
-        s.blemish = 0.85;
-        s.redness = 0.25;
-        s.darkCircles = 0.5;
-        s.eyeBags = 0.5;
-        s.crowsFeet = 0.5;
-        s.foreheadLines = 0.4;
-        s.smileLines = 0.4;
-        s.skinSmooth = 0.36;
-        s.skinTexture = 0.85;
-        s.evenTone = 0.25;
-        s.shine = 0.3;
-        s.eyeBrighten = 0.35;
-        s.teethWhiten = 0.3;
-        s.legLengthen = 0.15;
-        s.heightLengthen = 0.125;
-        s.extra.strayHair = 0.4;
-        s.faceSlim = 0.12;
-        s.eyeEnlarge = 0.1;
-        s.lipColor = 0.2;
-    });
-    add(437, QT_TRANSLATE_NOOP("Velmora", "Tốt nghiệp"), [](BasicAdjustments& b, BeautySettings& s) {
-        b.temperature = 6.4;
-        b.exposure = 0.05;
-        b.contrast = 4;
-        b.highlights = -24;
-        b.shadows = 14;
-        b.vibrance = 16;
-        s.blemish = 0.8;
-        s.redness = 0.25;
-        s.darkCircles = 0.5;
-        s.eyeBags = 0.35;
-        s.crowsFeet = 0.35;
-        s.foreheadLines = 0.28;
-        s.smileLines = 0.28;
-        s.skinSmooth = 0.27;
-        s.skinTexture = 0.85;
-        s.evenTone = 0.25;
-        s.shine = 0.3;
-        s.eyeBrighten = 0.3;
-        s.teethWhiten = 0.35;
-        s.legLengthen = 0.12;
-        s.heightLengthen = 0.1;
-        s.extra.strayHair = 0.4;
-    });
-    add(438, QT_TRANSLATE_NOOP("Velmora", "Chân dung ngược sáng"), [](BasicAdjustments& b, BeautySettings& s) {
-        b.temperature = 12.8;
-        b.tint = 4.8;
-        b.exposure = 0.08;
-        b.contrast = -6;
-        b.highlights = -30;
-        b.shadows = 30;
-        b.dehaze = -6;
-        b.vibrance = 12.8;
-        b.extra.highHue = 40;
-        b.extra.highSat = 19.2;
-        s.blemish = 0.8;
-        s.redness = 0.25;
-        s.darkCircles = 0.5;
-        s.eyeBags = 0.45;
-        s.crowsFeet = 0.45;
-        s.foreheadLines = 0.36;
-        s.smileLines = 0.36;
-        s.skinSmooth = 0.3;
-        s.skinTexture = 0.85;
-        s.evenTone = 0.25;
-        s.shine = 0.3;
-        s.eyeBrighten = 0.3;
-        s.teethWhiten = 0.3;
-        s.legLengthen = 0.12;
-        s.heightLengthen = 0.1;
-        s.extra.strayHair = 0.4;
-        s.faceLight = 0.25;
-    });
-    add(439, QT_TRANSLATE_NOOP("Velmora", "Sinh viên năng động"), [](BasicAdjustments& b, BeautySettings& s) {
-        b.temperature = 3.2;
-        b.exposure = 0.04;
-        b.contrast = 8;
-        b.highlights = -22;
-        b.shadows = 12;
-        b.vibrance = 22.4;
-        s.blemish = 0.75;
-        s.redness = 0.25;
-        s.darkCircles = 0.5;
-        s.eyeBags = 0.3;
-        s.crowsFeet = 0.3;
-        s.foreheadLines = 0.24;
-        s.smileLines = 0.24;
-        s.skinSmooth = 0.21;
-        s.skinTexture = 0.85;
-        s.evenTone = 0.25;
-        s.shine = 0.3;
-        s.eyeBrighten = 0.3;
-        s.teethWhiten = 0.3;
-        s.legLengthen = 0.12;
-        s.heightLengthen = 0.1;
-        s.extra.strayHair = 0.4;
-    });
-    add(440, QT_TRANSLATE_NOOP("Velmora", "Mẹ & bé"), [](BasicAdjustments& b, BeautySettings& s) {
-        b.temperature = 12.8;
-        b.tint = 3.2;
-        b.exposure = 0.06;
-        b.contrast = -6;
-        b.highlights = -22;
-        b.shadows = 16;
-        b.vibrance = 6.4;
-        b.saturation = -3.2;
-        b.extra.highHue = 35;
-        b.extra.highSat = 12.8;
-        s.blemish = 0.75;
-        s.redness = 0.25;
-        s.darkCircles = 0.5;
-        s.eyeBags = 0.3;
-        s.crowsFeet = 0.3;
-        s.foreheadLines = 0.24;
-        s.smileLines = 0.24;
-        s.skinSmooth = 0.21;
-        s.skinTexture = 0.85;
-        s.evenTone = 0.25;
-        s.shine = 0.3;
-        s.eyeBrighten = 0.3;
-        s.teethWhiten = 0.3;
-        s.legLengthen = 0;
-        s.heightLengthen = 0;
-        s.extra.strayHair = 0.4;
-        s.skinBrighten = 0.03;
-        s.blush = 0.08;
-    });
+    add(401, QT_TRANSLATE_NOOP("Velmora", "Kỷ yếu"),
+        {3.2, 0, 0.05, 4, -22, 14, 0, 0, 0, 0, 0, 16, 0, 0},
+        {0.8, 0.25, 0.5, 0.35, 0.35, 0.28, 0.28, 0.27, 0.85, 0.3, 0.3, 0.3, 0.35, 0.12, 0.1, 0.5});
+    add(402, QT_TRANSLATE_NOOP("Velmora", "Ảnh hồ sơ"),
+        {0, 0, 0, 6, -15, 10, 0, 0, 0, 2, 0, 0, -6.4, 0},
+        {0.8, 0.3, 0.5, 0.4, 0.4, 0.32, 0.32, 0.21, 0.9, 0.25, 0.5, 0.3, 0.3, 0, 0, 0.4});
+    add(403, QT_TRANSLATE_NOOP("Velmora", "Chân dung studio"),
+        {0, 0, 0, 8, -18, 10, 4, 0, 0, 0, 0, 9.6, 0, 0},
+        {0.85, 0.25, 0.5, 0.5, 0.5, 0.4, 0.4, 0.3, 0.85, 0.25, 0.3, 0.35, 0.3, 0.12, 0.1, 0.4},
+        [](BasicAdjustments&, BeautySettings& s) {
+            s.faceLight = 0.15;
+            s.contour = 0.15;
+        });
+    add(404, QT_TRANSLATE_NOOP("Velmora", "Cô dâu"),
+        {6.4, 0, 0.06, -2, -28, 14, 0, 0, 0, 0, 0, 12.8, 0, 0},
+        {0.9, 0.35, 0.5, 0.6, 0.6, 0.48, 0.48, 0.39, 0.85, 0.3, 0.3, 0.35, 0.3, 0.12, 0.1, 0.6},
+        [](BasicAdjustments& b, BeautySettings& s) {
+            b.hslLuminance = {0, 4.8, 0, 0, 0, 0, 0, 0};
+            s.skinBrighten = 0.05;
+            s.lipColor = 0.2;
+            s.blush = 0.15;
+            s.extra.gloss = 0.2;
+            s.extra.hairShine = 0.2;
+        });
+    add(405, QT_TRANSLATE_NOOP("Velmora", "Tiệc cưới trong nhà"),
+        {-12.8, 3.2, 0, 6, -30, 18, 0, -4, 0, 0, 0, 12.8, -3.2, 0},
+        {0.85, 0.25, 0.55, 0.5, 0.5, 0.4, 0.4, 0.33, 0.85, 0.25, 0.5, 0.3, 0.3, 0.15, 0.125, 0.4},
+        [](BasicAdjustments&, BeautySettings& s) {
+            s.clothesSmooth = 0.3;
+        });
+    add(406, QT_TRANSLATE_NOOP("Velmora", "Pre-wedding ngoài trời"),
+        {16, 4.8, 0, 4, -28, 12, 0, 0, 0, 0, 0, 19.2, 0, 0},
+        {0.85, 0.25, 0.5, 0.5, 0.5, 0.4, 0.4, 0.33, 0.85, 0.25, 0.3, 0.3, 0.3, 0.21, 0.175, 0.4},
+        [](BasicAdjustments& b, BeautySettings& s) {
+            b.hslHue = {0, 0, 0, -19.2, 0, 0, 0, 0};
+            b.hslSaturation = {0, 0, 0, -19.2, 0, 0, 0, 0};
+            b.extra.highHue = 40;
+            b.extra.highSat = 16;
+            s.faceSlim = 0.1;
+            s.waistSlim = 0.15;
+            s.armSlim = 0.1;
+            s.clothesSmooth = 0.35;
+            s.extra.hairShine = 0.2;
+        });
+    add(407, QT_TRANSLATE_NOOP("Velmora", "Áo dài"),
+        {6.4, 3.2, 0.04, -4, -24, 14, 0, 0, 0, 0, 0, 12.8, -6.4, 0},
+        {0.85, 0.25, 0.5, 0.5, 0.5, 0.4, 0.4, 0.33, 0.85, 0.25, 0.3, 0.3, 0.3, 0.18, 0.15, 0.6},
+        [](BasicAdjustments& b, BeautySettings& s) {
+            b.hslSaturation = {0, 0, 0, -24, 0, 0, 0, 0};
+            b.hslLuminance = {0, 0, 0, 9.6, 0, 0, 0, 0};
+            b.curveMaster = curve({{0, 0.03}, {0.5, 0.52}, {1, 0.98}});
+            s.lipColor = 0.2;
+            s.blush = 0.12;
+            s.waistSlim = 0.12;
+            s.clothesSmooth = 0.5;
+            s.extra.hairSmooth = 0.3;
+        });
+    add(408, QT_TRANSLATE_NOOP("Velmora", "Em bé"),
+        {9.6, 0, 0.06, -6, -20, 14, 0, 0, 0, 0, 0, 6.4, -6.4, 0},
+        {0.6, 0.3, 0.2, 0, 0, 0, 0, 0.12, 0.9, 0.2, 0.3, 0.1, 0, 0, 0, 0.4});
+    add(409, QT_TRANSLATE_NOOP("Velmora", "Gia đình"),
+        {6.4, 0, 0, 4, -20, 12, 0, 0, 0, 0, 0, 12.8, 0, 0},
+        {0.75, 0.25, 0.5, 0.35, 0.35, 0.28, 0.28, 0.21, 0.85, 0.25, 0.3, 0.3, 0.3, 0.09, 0.075, 0.4});
+    add(410, QT_TRANSLATE_NOOP("Velmora", "Tạp chí thời trang"),
+        {-3.2, 0, 0, 16, -20, 6, 0, -8, 0, 6, 0, 6.4, -16, -12},
+        {0.85, 0.25, 0.5, 0.45, 0.45, 0.36, 0.36, 0.27, 0.85, 0.25, 0.3, 0.35, 0.3, 0.24, 0.2, 0.4},
+        [](BasicAdjustments& b, BeautySettings& s) {
+            b.hslSaturation = {0, -9.6, 0, 0, 0, 0, 0, 0};
+            s.faceLight = 0.2;
+            s.contour = 0.3;
+            s.faceSlim = 0.12;
+            s.jawSlim = 0.12;
+            s.lipColor = 0.25;
+            s.browDarken = 0.15;
+            s.waistSlim = 0.2;
+        });
+    add(411, QT_TRANSLATE_NOOP("Velmora", "Mẹ bầu"),
+        {12.8, 4.8, 0.05, -6, -24, 16, 0, 0, 0, 0, 0, 9.6, 0, 0},
+        {0.8, 0.25, 0.5, 0.4, 0.4, 0.32, 0.32, 0.3, 0.85, 0.25, 0.3, 0.3, 0.3, 0, 0, 0.4},
+        [](BasicAdjustments& b, BeautySettings& s) {
+            b.extra.highHue = 35;
+            b.extra.highSat = 12.8;
+            s.skinBrighten = 0.04;
+            s.faceSlim = 0.05;
+            s.blush = 0.1;
+            s.armSlim = 0.1;
+        });
+    add(412, QT_TRANSLATE_NOOP("Velmora", "Tiệc đêm"),
+        {-6.4, 6.4, 0, 14, -32, 18, 0, -8, 0, 0, 0, 16, 0, -15},
+        {0.8, 0.25, 0.6, 0.45, 0.45, 0.36, 0.36, 0.3, 0.85, 0.25, 0.6, 0.35, 0.3, 0.15, 0.125, 0.4},
+        [](BasicAdjustments& b, BeautySettings& s) {
+            b.hslSaturation = {0, 0, 0, 0, 0, 0, 24, 19.2};
+            s.contour = 0.2;
+        });
+    add(413, QT_TRANSLATE_NOOP("Velmora", "Selfie trong trẻo"),
+        {-3.2, 4.8, 0.08, -4, -24, 16, 0, 0, 0, 0, 0, 12.8, 0, 0},
+        {0.85, 0.25, 0.6, 0.5, 0.5, 0.4, 0.4, 0.36, 0.85, 0.25, 0.3, 0.3, 0.3, 0.12, 0.1, 0.4},
+        [](BasicAdjustments& b, BeautySettings& s) {
+            b.hslLuminance = {0, 8, 0, 0, 0, 0, 0, 0};
+            b.curveMaster = curve({{0, 0.02}, {0.5, 0.53}, {1, 1}});
+            s.skinBrighten = 0.06;
+            s.faceSlim = 0.12;
+            s.jawSlim = 0.1;
+            s.noseSlim = 0.08;
+            s.eyeEnlarge = 0.08;
+            s.lipColor = 0.2;
+            s.blush = 0.12;
+        });
+    add(414, QT_TRANSLATE_NOOP("Velmora", "Nam lịch lãm"),
+        {-3.2, 0, 0, 14, -18, 8, 0, 0, 6, 10, 0, 0, -16, -10},
+        {0.75, 0.25, 0.45, 0.25, 0.25, 0.2, 0.2, 0.12, 0.95, 0.25, 0.5, 0.15, 0.2, 0, 0, 0.4});
+    add(415, QT_TRANSLATE_NOOP("Velmora", "Ông bà"),
+        {6.4, 0, 0, 6, -18, 12, 0, 0, 0, 0, 0, 9.6, 0, 0},
+        {0.6, 0.25, 0.3, 0.2, 0.2, 0.16, 0.16, 0.12, 0.95, 0.2, 0.3, 0.3, 0.2, 0, 0, 0.4});
+    add(416, QT_TRANSLATE_NOOP("Velmora", "Thể hình"),
+        {0, 0, 0, 18, -20, 8, 0, -10, 12, 16, 6, 9.6, -9.6, -14},
+        {0.7, 0.25, 0.5, 0.2, 0.2, 0.16, 0.16, 0.12, 0.95, 0.25, 0.2, 0.3, 0.3, 0, 0, 0.4});
+    add(417, QT_TRANSLATE_NOOP("Velmora", "Chụp tập thể"),
+        {0, 0, 0.04, 2, -28, 22, 0, 0, 0, 0, 0, 9.6, 0, 0},
+        {0.7, 0.25, 0.5, 0.3, 0.3, 0.24, 0.24, 0.18, 0.85, 0.25, 0.3, 0.2, 0.25, 0, 0, 0.4});
+    add(418, QT_TRANSLATE_NOOP("Velmora", "Ảnh lớp"),
+        {3.2, 0, 0.05, 4, -24, 18, 0, 0, 0, 0, 0, 12.8, 0, 0},
+        {0.75, 0.25, 0.5, 0.3, 0.3, 0.24, 0.24, 0.21, 0.85, 0.25, 0.3, 0.3, 0.3, 0, 0, 0.4});
+    add(419, QT_TRANSLATE_NOOP("Velmora", "Hội nghị sự kiện"),
+        {-6.4, 0, 0, 8, -26, 16, 0, 0, 0, 4, 0, 0, -6.4, 0},
+        {0.7, 0.25, 0.5, 0.35, 0.35, 0.28, 0.28, 0.18, 0.85, 0.25, 0.5, 0.3, 0.3, 0, 0, 0.4});
+    add(420, QT_TRANSLATE_NOOP("Velmora", "Sinh nhật"),
+        {9.6, 0, 0.05, 6, -22, 14, 0, 0, 0, 0, 0, 22.4, 0, 0},
+        {0.8, 0.25, 0.5, 0.35, 0.35, 0.28, 0.28, 0.24, 0.85, 0.25, 0.3, 0.3, 0.3, 0.09, 0.075, 0.4},
+        [](BasicAdjustments& b, BeautySettings&) {
+            b.hslSaturation = {12.8, 0, 0, 0, 0, 0, 0, 12.8};
+        });
+    add(421, QT_TRANSLATE_NOOP("Velmora", "Thôi nôi"),
+        {9.6, 0, 0.06, -4, -20, 14, 0, 0, 0, 0, 0, 9.6, -3.2, 0},
+        {0.6, 0.3, 0.2, 0, 0, 0, 0, 0.12, 0.9, 0.25, 0.3, 0.1, 0, 0, 0, 0.4});
+    add(422, QT_TRANSLATE_NOOP("Velmora", "Đám hỏi"),
+        {12.8, 0, 0, 6, -24, 14, 0, 0, 0, 0, 0, 19.2, 0, 0},
+        {0.85, 0.25, 0.5, 0.5, 0.5, 0.4, 0.4, 0.33, 0.85, 0.25, 0.3, 0.3, 0.3, 0.15, 0.125, 0.4},
+        [](BasicAdjustments& b, BeautySettings& s) {
+            b.hslSaturation = {16, 0, 0, 0, 0, 0, 0, 0};
+            b.hslLuminance = {-4.8, 0, 0, 0, 0, 0, 0, 0};
+            s.lipColor = 0.25;
+            s.blush = 0.15;
+            s.clothesSmooth = 0.4;
+            s.extra.hairShine = 0.2;
+        });
+    add(423, QT_TRANSLATE_NOOP("Velmora", "Chân dung mộng mơ"),
+        {0, 9.6, 0.08, -12, -28, 18, 0, 0, 0, -10, 0, 0, -9.6, 0},
+        {0.85, 0.25, 0.5, 0.5, 0.5, 0.4, 0.4, 0.36, 0.85, 0.25, 0.3, 0.3, 0.3, 0.12, 0.1, 0.4},
+        [](BasicAdjustments& b, BeautySettings& s) {
+            b.hslLuminance = {0, 8, 0, 16, 0, 0, 0, 0};
+            b.curveMaster = curve({{0, 0.06}, {0.5, 0.55}, {1, 0.97}});
+            b.extra.highHue = 330;
+            b.extra.highSat = 12.8;
+            s.skinBrighten = 0.06;
+            s.lipColor = 0.2;
+            s.blush = 0.15;
+            s.extra.gloss = 0.25;
+        });
+    add(424, QT_TRANSLATE_NOOP("Velmora", "Nàng thơ"),
+        {9.6, 3.2, 0.05, -8, -26, 16, 0, 0, 0, 0, 0, 0, -16, 0},
+        {0.85, 0.25, 0.5, 0.5, 0.5, 0.4, 0.4, 0.33, 0.85, 0.25, 0.3, 0.3, 0.3, 0.15, 0.125, 0.6},
+        [](BasicAdjustments& b, BeautySettings& s) {
+            b.hslSaturation = {0, 0, 0, -40, 0, 0, 0, 0};
+            b.hslLuminance = {0, 6.4, 0, 0, 0, 0, 0, 0};
+            b.curveMaster = curve({{0, 0.05}, {0.5, 0.53}, {1, 0.97}});
+            b.extra.highHue = 40;
+            b.extra.highSat = 12.8;
+            s.faceSlim = 0.08;
+            s.lipColor = 0.15;
+            s.blush = 0.12;
+            s.extra.hairSmooth = 0.3;
+        });
+    add(425, QT_TRANSLATE_NOOP("Velmora", "Cặp đôi"),
+        {12.8, 4.8, 0, 4, -24, 14, 0, 0, 0, 0, 0, 16, 0, 0},
+        {0.8, 0.25, 0.5, 0.4, 0.4, 0.32, 0.32, 0.27, 0.85, 0.25, 0.3, 0.3, 0.3, 0.12, 0.1, 0.4},
+        [](BasicAdjustments& b, BeautySettings&) {
+            b.extra.highHue = 35;
+            b.extra.highSat = 16;
+        });
+    add(426, QT_TRANSLATE_NOOP("Velmora", "Hẹn hò cafe"),
+        {16, 4.8, 0.03, -4, -18, 14, 0, 0, 0, 0, 0, 0, -9.6, -10},
+        {0.8, 0.25, 0.5, 0.4, 0.4, 0.32, 0.32, 0.27, 0.85, 0.25, 0.3, 0.3, 0.3, 0.09, 0.075, 0.4},
+        [](BasicAdjustments& b, BeautySettings& s) {
+            b.hslSaturation = {0, 0, 0, -40, 0, 0, 0, 0};
+            b.extra.highHue = 35;
+            b.extra.highSat = 16;
+            s.lipColor = 0.15;
+            s.blush = 0.1;
+        });
+    add(427, QT_TRANSLATE_NOOP("Velmora", "Idol Hàn"),
+        {-6.4, 6.4, 0.08, -6, -26, 18, 0, 0, 0, 0, 0, 0, -9.6, 0},
+        {0.9, 0.25, 0.6, 0.55, 0.55, 0.44, 0.44, 0.39, 0.85, 0.25, 0.3, 0.3, 0.3, 0.18, 0.15, 0.6},
+        [](BasicAdjustments& b, BeautySettings& s) {
+            b.hslSaturation = {0, -9.6, 0, 0, 0, 0, 0, 0};
+            b.hslLuminance = {0, 9.6, 0, 0, 0, 0, 0, 0};
+            b.curveMaster = curve({{0, 0.03}, {0.5, 0.54}, {1, 1}});
+            s.skinBrighten = 0.07;
+            s.faceSlim = 0.15;
+            s.jawSlim = 0.15;
+            s.noseSlim = 0.1;
+            s.eyeEnlarge = 0.1;
+            s.lipColor = 0.25;
+            s.blush = 0.15;
+            s.extra.gloss = 0.3;
+        });
+    add(428, QT_TRANSLATE_NOOP("Velmora", "Thời trang đường phố"),
+        {0, 0, 0, 14, -20, 8, 0, -6, 0, 8, 0, 9.6, -12.8, -10},
+        {0.7, 0.25, 0.5, 0.3, 0.3, 0.24, 0.24, 0.18, 0.85, 0.25, 0.3, 0.3, 0.3, 0.21, 0.175, 0.4},
+        [](BasicAdjustments&, BeautySettings& s) {
+            s.waistSlim = 0.12;
+        });
+    add(429, QT_TRANSLATE_NOOP("Velmora", "Học sinh áo dài"),
+        {3.2, 0, 0.06, -4, -22, 16, 0, 0, 0, 0, 0, 9.6, -6.4, 0},
+        {0.8, 0.25, 0.5, 0.3, 0.3, 0.24, 0.24, 0.24, 0.85, 0.25, 0.3, 0.3, 0.25, 0.09, 0.075, 0.4},
+        [](BasicAdjustments& b, BeautySettings& s) {
+            b.hslLuminance = {0, 0, 0, 9.6, 0, 0, 0, 0};
+            s.clothesSmooth = 0.5;
+        });
+    add(430, QT_TRANSLATE_NOOP("Velmora", "Doanh nhân"),
+        {-3.2, 0, 0, 10, -18, 8, 0, 0, 0, 6, 0, 0, -12.8, 0},
+        {0.8, 0.25, 0.5, 0.4, 0.4, 0.32, 0.32, 0.18, 0.9, 0.25, 0.55, 0.3, 0.3, 0, 0, 0.4});
+    add(431, QT_TRANSLATE_NOOP("Velmora", "Livestream bán hàng"),
+        {3.2, 0, 0.1, -4, -20, 18, 0, 0, 0, 0, 0, 12.8, 0, 0},
+        {0.9, 0.25, 0.6, 0.55, 0.55, 0.44, 0.44, 0.39, 0.85, 0.25, 0.3, 0.35, 0.3, 0.12, 0.1, 0.4},
+        [](BasicAdjustments&, BeautySettings& s) {
+            s.skinBrighten = 0.07;
+            s.faceSlim = 0.12;
+            s.lipColor = 0.25;
+        });
+    add(432, QT_TRANSLATE_NOOP("Velmora", "Chân dung đèn đường"),
+        {16, 3.2, 0, 12, -32, 16, 0, -8, 0, 0, 0, 9.6, 0, -16},
+        {0.8, 0.25, 0.5, 0.45, 0.45, 0.36, 0.36, 0.3, 0.85, 0.25, 0.5, 0.3, 0.3, 0.12, 0.1, 0.4},
+        [](BasicAdjustments& b, BeautySettings&) {
+            b.extra.shadowsHue = 200;
+            b.extra.shadowsSat = 16;
+        });
+    add(433, QT_TRANSLATE_NOOP("Velmora", "Chân dung đen trắng"),
+        {0, 0, 0, 22, -20, 10, 0, 0, 0, 6, 0, 0, -100, -14},
+        {0.8, 0.25, 0.5, 0.4, 0.4, 0.32, 0.32, 0.21, 0.9, 0.25, 0.3, 0.3, 0.3, 0.06, 0.05, 0.4},
+        [](BasicAdjustments& b, BeautySettings&) {
+            b.hslLuminance = {9.6, 12.8, 0, 0, 0, 0, 0, 0};
+        });
+    add(434, QT_TRANSLATE_NOOP("Velmora", "Sân khấu biểu diễn"),
+        {0, 0, 0, 14, -40, 14, 0, -10, 0, 6, 8, 12.8, 0, -12},
+        {0.75, 0.25, 0.5, 0.35, 0.35, 0.28, 0.28, 0.24, 0.85, 0.25, 0.55, 0.3, 0.3, 0.12, 0.1, 0.4});
+    add(435, QT_TRANSLATE_NOOP("Velmora", "Du lịch bạn bè"),
+        {9.6, 0, 0, 8, -24, 14, 0, 0, 0, 0, 0, 24, 0, 0},
+        {0.75, 0.25, 0.5, 0.3, 0.3, 0.24, 0.24, 0.21, 0.85, 0.25, 0.3, 0.3, 0.3, 0.12, 0.1, 0.4},
+        [](BasicAdjustments& b, BeautySettings&) {
+            b.hslSaturation = {0, 0, 0, 0, 19.2, 16, 0, 0};
+        });
+    add(436, QT_TRANSLATE_NOOP("Velmora", "Cosplay"),
+        {0, 0, 0, 12, -22, 12, 0, 0, 0, 4, 0, 22.4, 6.4, 0},
+        {0.85, 0.25, 0.5, 0.5, 0.5, 0.4, 0.4, 0.36, 0.85, 0.25, 0.3, 0.35, 0.3, 0.15, 0.125, 0.4},
+        [](BasicAdjustments&, BeautySettings& s) {
+            s.faceSlim = 0.12;
+            s.eyeEnlarge = 0.1;
+            s.lipColor = 0.2;
+        });
+    add(437, QT_TRANSLATE_NOOP("Velmora", "Tốt nghiệp"),
+        {6.4, 0, 0.05, 4, -24, 14, 0, 0, 0, 0, 0, 16, 0, 0},
+        {0.8, 0.25, 0.5, 0.35, 0.35, 0.28, 0.28, 0.27, 0.85, 0.25, 0.3, 0.3, 0.35, 0.12, 0.1, 0.4});
+    add(438, QT_TRANSLATE_NOOP("Velmora", "Chân dung ngược sáng"),
+        {12.8, 4.8, 0.08, -6, -30, 30, 0, 0, 0, 0, -6, 12.8, 0, 0},
+        {0.8, 0.25, 0.5, 0.45, 0.45, 0.36, 0.36, 0.3, 0.85, 0.25, 0.3, 0.3, 0.3, 0.12, 0.1, 0.4},
+        [](BasicAdjustments& b, BeautySettings& s) {
+            b.extra.highHue = 40;
+            b.extra.highSat = 19.2;
+            s.faceLight = 0.25;
+        });
+    add(439, QT_TRANSLATE_NOOP("Velmora", "Sinh viên năng động"),
+        {3.2, 0, 0.04, 8, -22, 12, 0, 0, 0, 0, 0, 22.4, 0, 0},
+        {0.75, 0.25, 0.5, 0.3, 0.3, 0.24, 0.24, 0.21, 0.85, 0.25, 0.3, 0.3, 0.3, 0.12, 0.1, 0.4});
+    add(440, QT_TRANSLATE_NOOP("Velmora", "Mẹ & bé"),
+        {12.8, 3.2, 0.06, -6, -22, 16, 0, 0, 0, 0, 0, 6.4, -3.2, 0},
+        {0.75, 0.25, 0.5, 0.3, 0.3, 0.24, 0.24, 0.21, 0.85, 0.25, 0.3, 0.3, 0.3, 0, 0, 0.4},
+        [](BasicAdjustments& b, BeautySettings& s) {
+            b.extra.highHue = 35;
+            b.extra.highSat = 12.8;
+            s.skinBrighten = 0.03;
+            s.blush = 0.08;
+        });
 }
 
 }  // namespace velmora::looks
