@@ -599,5 +599,461 @@
         <source>Không đọc được ảnh logo</source>
         <translation>Could not read the logo image</translation>
     </message>
+    <message>
+        <source>Trong trẻo</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Hàn Quốc</source>
+        <translation>Korean</translation>
+    </message>
+    <message>
+        <source>Nắng thời trang</source>
+        <translation>Fashion sunshine</translation>
+    </message>
+    <message>
+        <source>Đêm điện ảnh</source>
+        <translation>Cinematic night</translation>
+    </message>
+    <message>
+        <source>Cưới sáng</source>
+        <translation>Bright wedding</translation>
+    </message>
+    <message>
+        <source>Cưới</source>
+        <translation>Wedding</translation>
+    </message>
+    <message>
+        <source>Thời trang ban ngày</source>
+        <translation>Daytime fashion</translation>
+    </message>
+    <message>
+        <source>Lookbook ban đêm</source>
+        <translation>Night lookbook</translation>
+    </message>
+    <message>
+        <source>Street chân dung</source>
+        <translation>Street portrait</translation>
+    </message>
+    <message>
+        <source>Chân dung film</source>
+        <translation>Film portrait</translation>
+    </message>
+    <message>
+        <source>Màu</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Phim</source>
+        <translation>Film</translation>
+    </message>
+    <message>
+        <source>Màu + làm đẹp</source>
+        <translation>Colour + beauty</translation>
+    </message>
+    <message>
+        <source>Sửa nhanh</source>
+        <translation>Quick fix</translation>
+    </message>
+    <message>
+        <source>Nắng sớm</source>
+        <translation>Early sun</translation>
+    </message>
+    <message>
+        <source>Hoàng hôn rực</source>
+        <translation>Blazing sunset</translation>
+    </message>
+    <message>
+        <source>Biển xanh</source>
+        <translation>Blue sea</translation>
+    </message>
+    <message>
+        <source>Núi sương</source>
+        <translation>Misty mountains</translation>
+    </message>
+    <message>
+        <source>Rừng xanh</source>
+        <translation>Green forest</translation>
+    </message>
+    <message>
+        <source>Phố đêm neon</source>
+        <translation>Neon night street</translation>
+    </message>
+    <message>
+        <source>Cafe ấm</source>
+        <translation>Warm café</translation>
+    </message>
+    <message>
+        <source>Nội thất sáng</source>
+        <translation>Bright interior</translation>
+    </message>
+    <message>
+        <source>Món ăn</source>
+        <translation>Food</translation>
+    </message>
+    <message>
+        <source>Sản phẩm nền trắng</source>
+        <translation>Product on white</translation>
+    </message>
+    <message>
+        <source>Hoa pastel</source>
+        <translation>Pastel flowers</translation>
+    </message>
+    <message>
+        <source>Mưa lạnh</source>
+        <translation>Cold rain</translation>
+    </message>
+    <message>
+        <source>Tết đỏ</source>
+        <translation>Red Lunar New Year</translation>
+    </message>
+    <message>
+        <source>Đèn lồng Trung thu</source>
+        <translation>Mid-Autumn lanterns</translation>
+    </message>
+    <message>
+        <source>Giáng sinh ấm</source>
+        <translation>Warm Christmas</translation>
+    </message>
+    <message>
+        <source>Tuyết trắng</source>
+        <translation>White snow</translation>
+    </message>
+    <message>
+        <source>Phim cũ phai</source>
+        <translation>Faded old film</translation>
+    </message>
+    <message>
+        <source>Đen trắng mạnh</source>
+        <translation>Strong black and white</translation>
+    </message>
+    <message>
+        <source>Đen trắng mềm</source>
+        <translation>Soft black and white</translation>
+    </message>
+    <message>
+        <source>Hồng mơ màng</source>
+        <translation>Dreamy pink</translation>
+    </message>
+    <message>
+        <source>Tone nâu</source>
+        <translation>Brown tone</translation>
+    </message>
+    <message>
+        <source>Xanh rêu</source>
+        <translation>Moss green</translation>
+    </message>
+    <message>
+        <source>Sân khấu</source>
+        <translation>Stage</translation>
+    </message>
+    <message>
+        <source>Thể thao</source>
+        <translation>Sports</translation>
+    </message>
+    <message>
+        <source>Mộng mơ</source>
+        <translation>Dreamy</translation>
+    </message>
+    <message>
+        <source>Mộng mơ tím</source>
+        <translation>Dreamy purple</translation>
+    </message>
+    <message>
+        <source>Điện ảnh cam xanh</source>
+        <translation>Cinematic orange and teal</translation>
+    </message>
+    <message>
+        <source>Retro 90s</source>
+        <translation>Retro 90s</translation>
+    </message>
+    <message>
+        <source>Polaroid</source>
+        <translation>Instant film</translation>
+    </message>
+    <message>
+        <source>Hồng Kông xưa</source>
+        <translation>Old Hong Kong</translation>
+    </message>
+    <message>
+        <source>Nhật trong veo</source>
+        <translation>Clear Japanese</translation>
+    </message>
+    <message>
+        <source>Đài Loan nắng</source>
+        <translation>Sunny Taiwan</translation>
+    </message>
+    <message>
+        <source>Sepia cổ điển</source>
+        <translation>Classic sepia</translation>
+    </message>
+    <message>
+        <source>Kem sữa</source>
+        <translation>Milk cream</translation>
+    </message>
+    <message>
+        <source>Mùa thu lá vàng</source>
+        <translation>Autumn yellow leaves</translation>
+    </message>
+    <message>
+        <source>Hoa đào mùa xuân</source>
+        <translation>Spring peach blossom</translation>
+    </message>
+    <message>
+        <source>Hè rực rỡ</source>
+        <translation>Brilliant summer</translation>
+    </message>
+    <message>
+        <source>Đồng lúa</source>
+        <translation>Rice fields</translation>
+    </message>
+    <message>
+        <source>Phố cổ vàng</source>
+        <translation>Golden old quarter</translation>
+    </message>
+    <message>
+        <source>Ánh trăng</source>
+        <translation>Moonlight</translation>
+    </message>
+    <message>
+        <source>Bình minh tím</source>
+        <translation>Purple dawn</translation>
+    </message>
+    <message>
+        <source>Cyberpunk</source>
+        <translation>Cyberpunk</translation>
+    </message>
+    <message>
+        <source>Nắng trưa dịu</source>
+        <translation>Soft midday sun</translation>
+    </message>
+    <message>
+        <source>Phố xám</source>
+        <translation>Grey street</translation>
+    </message>
+    <message>
+        <source>Kiến trúc</source>
+        <translation>Architecture</translation>
+    </message>
+    <message>
+        <source>Bầu trời kịch tính</source>
+        <translation>Dramatic sky</translation>
+    </message>
+    <message>
+        <source>Ánh nến</source>
+        <translation>Candlelight</translation>
+    </message>
+    <message>
+        <source>Nhiệt đới</source>
+        <translation>Tropical</translation>
+    </message>
+    <message>
+        <source>Sửa ám xanh</source>
+        <translation>Fix blue cast</translation>
+    </message>
+    <message>
+        <source>Sửa ám vàng đèn</source>
+        <translation>Fix yellow lamp cast</translation>
+    </message>
+    <message>
+        <source>Sửa ám xanh lá</source>
+        <translation>Fix green cast</translation>
+    </message>
+    <message>
+        <source>Sửa ám hồng tím</source>
+        <translation>Fix magenta cast</translation>
+    </message>
+    <message>
+        <source>Cứu ảnh tối</source>
+        <translation>Rescue a dark photo</translation>
+    </message>
+    <message>
+        <source>Cứu ngược sáng</source>
+        <translation>Rescue backlight</translation>
+    </message>
+    <message>
+        <source>Giảm cháy sáng</source>
+        <translation>Tame blown highlights</translation>
+    </message>
+    <message>
+        <source>Trời xanh hơn</source>
+        <translation>Bluer sky</translation>
+    </message>
+    <message>
+        <source>Bớt mù khói</source>
+        <translation>Less haze</translation>
+    </message>
+    <message>
+        <source>Da bớt vàng</source>
+        <translation>Less yellow skin</translation>
+    </message>
+    <message>
+        <source>Đêm bớt nhiễu</source>
+        <translation>Night, less noise</translation>
+    </message>
+    <message>
+        <source>Nét hơn</source>
+        <translation>Sharper</translation>
+    </message>
+    <message>
+        <source>Kỷ yếu</source>
+        <translation>Yearbook</translation>
+    </message>
+    <message>
+        <source>Ảnh hồ sơ</source>
+        <translation>Profile photo</translation>
+    </message>
+    <message>
+        <source>Chân dung studio</source>
+        <translation>Studio portrait</translation>
+    </message>
+    <message>
+        <source>Cô dâu</source>
+        <translation>Bride</translation>
+    </message>
+    <message>
+        <source>Tiệc cưới trong nhà</source>
+        <translation>Indoor wedding party</translation>
+    </message>
+    <message>
+        <source>Pre-wedding ngoài trời</source>
+        <translation>Outdoor pre-wedding</translation>
+    </message>
+    <message>
+        <source>Áo dài</source>
+        <translation>Áo dài dress</translation>
+    </message>
+    <message>
+        <source>Em bé</source>
+        <translation>Baby</translation>
+    </message>
+    <message>
+        <source>Gia đình</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Tạp chí thời trang</source>
+        <translation>Fashion magazine</translation>
+    </message>
+    <message>
+        <source>Mẹ bầu</source>
+        <translation>Maternity</translation>
+    </message>
+    <message>
+        <source>Tiệc đêm</source>
+        <translation>Night party</translation>
+    </message>
+    <message>
+        <source>Selfie trong trẻo</source>
+        <translation>Clear selfie</translation>
+    </message>
+    <message>
+        <source>Nam lịch lãm</source>
+        <translation>Elegant man</translation>
+    </message>
+    <message>
+        <source>Ông bà</source>
+        <translation>Grandparents</translation>
+    </message>
+    <message>
+        <source>Thể hình</source>
+        <translation>Fitness</translation>
+    </message>
+    <message>
+        <source>Chụp tập thể</source>
+        <translation>Group shot</translation>
+    </message>
+    <message>
+        <source>Ảnh lớp</source>
+        <translation>Class photo</translation>
+    </message>
+    <message>
+        <source>Hội nghị sự kiện</source>
+        <translation>Conference and event</translation>
+    </message>
+    <message>
+        <source>Sinh nhật</source>
+        <translation>Birthday</translation>
+    </message>
+    <message>
+        <source>Thôi nôi</source>
+        <translation>First birthday</translation>
+    </message>
+    <message>
+        <source>Đám hỏi</source>
+        <translation>Engagement ceremony</translation>
+    </message>
+    <message>
+        <source>Chân dung mộng mơ</source>
+        <translation>Dreamy portrait</translation>
+    </message>
+    <message>
+        <source>Nàng thơ</source>
+        <translation>Muse</translation>
+    </message>
+    <message>
+        <source>Cặp đôi</source>
+        <translation>Couple</translation>
+    </message>
+    <message>
+        <source>Hẹn hò cafe</source>
+        <translation>Café date</translation>
+    </message>
+    <message>
+        <source>Idol Hàn</source>
+        <translation>Korean idol</translation>
+    </message>
+    <message>
+        <source>Thời trang đường phố</source>
+        <translation>Street fashion</translation>
+    </message>
+    <message>
+        <source>Học sinh áo dài</source>
+        <translation>Students in áo dài</translation>
+    </message>
+    <message>
+        <source>Doanh nhân</source>
+        <translation>Businessperson</translation>
+    </message>
+    <message>
+        <source>Livestream bán hàng</source>
+        <translation>Sales livestream</translation>
+    </message>
+    <message>
+        <source>Chân dung đèn đường</source>
+        <translation>Street-light portrait</translation>
+    </message>
+    <message>
+        <source>Chân dung đen trắng</source>
+        <translation>Black-and-white portrait</translation>
+    </message>
+    <message>
+        <source>Sân khấu biểu diễn</source>
+        <translation>Stage performance</translation>
+    </message>
+    <message>
+        <source>Du lịch bạn bè</source>
+        <translation>Travel with friends</translation>
+    </message>
+    <message>
+        <source>Cosplay</source>
+        <translation>Cosplay</translation>
+    </message>
+    <message>
+        <source>Tốt nghiệp</source>
+        <translation>Graduation</translation>
+    </message>
+    <message>
+        <source>Chân dung ngược sáng</source>
+        <translation>Backlit portrait</translation>
+    </message>
+    <message>
+        <source>Sinh viên năng động</source>
+        <translation>Lively students</translation>
+    </message>
+    <message>
+        <source>Mẹ &amp; bé</source>
+        <translation>Mother and baby</translation>
+    </message>
 </context>
 </TS>

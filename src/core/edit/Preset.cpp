@@ -35,11 +35,6 @@ Uuid Preset::builtInID(int number) {
     return *Uuid::parse(text);
 }
 
-const std::vector<Preset>& Preset::looks() {
-    static const std::vector<Preset> none;
-    return none;
-}
-
 namespace {
 
 std::vector<Preset> makeBuiltIns() {

@@ -41,8 +41,51 @@ struct Preset {
     static Uuid defaultID() { return builtInID(1); }
     // The six base presets followed by the built-in looks.
     static const std::vector<Preset>& builtIns();
-    // The built-in looks that follow the base presets; empty until the looks catalogue exists.
+    // The built-in looks that follow the base presets: 32 own looks, then the scene looks.
     static const std::vector<Preset>& looks();
+    // The one hundred scene looks: colour, quick-fix, then people and occasion looks.
+    static const std::vector<Preset>& sceneLooks();
+
+    // Display groups of the built-in looks, localised once on first use.
+    static const std::string& colorCategory();
+    static const std::string& filmCategory();
+    static const std::string& styleCategory();
+    static const std::string& fixCategory();
+
+    // Colour grades: each call builds the grade afresh from its constants.
+    static BasicAdjustments clearGrade();
+    static BasicAdjustments koreanGrade();
+    static BasicAdjustments kodakGrade();
+    static BasicAdjustments fujiGrade();
+    static BasicAdjustments streetGrade();
+    static BasicAdjustments daylightGrade();
+    static BasicAdjustments nightGrade();
+    static BasicAdjustments weddingGrade();
+    static BasicAdjustments monoGrade();
+
+    // Film-stock emulations.
+    static BasicAdjustments portra160();
+    static BasicAdjustments ektar100();
+    static BasicAdjustments gold200();
+    static BasicAdjustments pro400h();
+    static BasicAdjustments cinestill800t();
+    static BasicAdjustments hp5();
+    static BasicAdjustments triX();
+    static BasicAdjustments classicChrome();
+    static BasicAdjustments classicNeg();
+    static BasicAdjustments velvia();
+    static BasicAdjustments astia();
+    static BasicAdjustments eterna();
+    static BasicAdjustments nostalgicNeg();
+    static BasicAdjustments acros();
+
+    // Portrait retouch strengths of the beauty looks.
+    static BeautySettings weddingBeauty();
+    static BeautySettings daylightBeauty();
+    static BeautySettings nightBeauty();
+    static BeautySettings koreanBeauty();
+    static BeautySettings streetBeauty();
+    static BeautySettings filmBeauty();
 
     friend bool operator==(const Preset&, const Preset&) = default;
 };
