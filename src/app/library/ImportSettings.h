@@ -1,0 +1,53 @@
+#pragma once
+
+#include "util/Json.h"
+#include "util/Uuid.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace velmora {
+
+// Which files of a camera that records RAW and JPEG together are taken in.
+enum class ImportFileTypes { Jpeg, Raw, Both };
+
+constexpr auto enumStrings(ImportFileTypes) {
+    return std::array{std::pair{ImportFileTypes::Jpeg, std::string_view("jpeg")},
+                      std::pair{ImportFileTypes::Raw, std::string_view("raw")},
+                      std::pair{ImportFileTypes::Both, std::string_view("both")}};
+}
+
+// How photos enter the library: where projects are made, how arrivals are named and edited.
+struct ImportSettings {
+    enum class NextEffect { Preset, SyncPrevious };
+
+    std::string rootFolder = defaultRootFolder();  // parent of new project folders
+    bool renameEnabled = false;
+    std::string renameTemplate = "{session}_{n}";
+    long long nextNumber = 1;
+    std::optional<Uuid> presetID;
+    bool autoExport = true;
+    bool autoSelect = true;
+    bool copyOnImport = false;
+    ImportFileTypes cameraFileTypes = ImportFileTypes::Jpeg;
+    NextEffect nextEffect = NextEffect::SyncPrevious;
+
+    // The user's Pictures folder + "Velmora Photo".
+    static std::string defaultRootFolder();
+
+    friend bool operator==(const ImportSettings&, const ImportSettings&) = default;
+};
+
+constexpr auto enumStrings(ImportSettings::NextEffect) {
+    return std::array{std::pair{ImportSettings::NextEffect::Preset, std::string_view("preset")},
+                      std::pair{ImportSettings::NextEffect::SyncPrevious, std::string_view("syncPrevious")}};
+}
+
+void to_json(json::Json&, const ImportSettings&);
+// Tolerant: each unreadable key keeps its default; a preset effect without a preset falls back.
+void from_json(const json::Json&, ImportSettings&);
+
+}  // namespace velmora
