@@ -58,15 +58,59 @@ void from_json(const json::Json& j, CatalogFile& c) {
 }
 
 Result<DecodedCatalog> decodeCatalog(std::string_view text) {
-    auto parsed = json::parse(text);
-    if (!parsed) return tl::unexpected(parsed.error());
-    const json::Json& j = *parsed;
     DecodedCatalog decoded;
     CatalogFile& c = decoded.file;
+    // Photos are decoded one by one while parsing and dropped from the document at once, so a
+    // large catalog never holds its whole photo list twice.
+    std::string rootKey;
+    bool inPhotos = false;
+    std::size_t photoIndex = 0;
+    const auto takePhoto = [&](const json::Json& element) {
+        PhotoRecord& record = c.photos.emplace_back();  // decoded in place: records are large
+        try {
+            json::requireObject(element);
+            from_json(element, record);
+        } catch (const json::ReadError& e) {
+            c.photos.pop_back();
+            std::string what = "photos[" + std::to_string(photoIndex) + "]";
+            if (const auto* id = element.is_object() ? json::member(element, "id") : nullptr; id && id->is_string())
+                what += " " + id->get<std::string>();
+            decoded.skipped.push_back(what + ": " + e.what());
+        }
+        ++photoIndex;
+    };
+    // Every photo holds a "settings" key, so their count bounds the photos; reserving once spares
+    // the list from growing (and touching fresh memory) again and again.
+    std::size_t settingsKeys = 0;
+    for (auto at = text.find("\"settings\":"); at != std::string_view::npos; at = text.find("\"settings\":", at + 1))
+        ++settingsKeys;
+    c.photos.reserve(settingsKeys);
+    using Event = json::Json::parse_event_t;
+    const json::Json::parser_callback_t callback = [&](int depth, Event event, json::Json& parsed) {
+        if (depth == 1) {
+            if (event == Event::key) rootKey = parsed.get<std::string>();
+            if (event == Event::array_start) inPhotos = rootKey == "photos";
+            if (event == Event::array_end) inPhotos = false;
+            return true;
+        }
+        if (depth == 2 && inPhotos && (event == Event::object_end || event == Event::array_end || event == Event::value)) {
+            takePhoto(parsed);
+            return false;
+        }
+        return true;
+    };
+    json::Json j;
+    try {
+        j = json::Json::parse(text.begin(), text.end(), callback);
+    } catch (const std::exception& e) {
+        return failure(std::string("JSON parse failed: ") + e.what());
+    }
     try {
         json::requireObject(j);
         json::require(j, "version", c.version);
-        readEach(j, "photos", c.photos, decoded.skipped);
+        const json::Json* photos = json::member(j, "photos");
+        if (!photos) throw json::ReadError("missing key \"photos\"");
+        if (!photos->is_array()) throw json::ReadError("unreadable key \"photos\"");
         readEach(j, "albums", c.albums, decoded.skipped);
         readEach(j, "folders", c.folders, decoded.skipped);
         // A dangling reference to a record left out is harmless: nothing resolves them on reading.
@@ -80,6 +124,35 @@ Result<DecodedCatalog> decodeCatalog(std::string_view text) {
         return failure(std::string("Not a catalog: ") + e.what());
     }
     return decoded;
+}
+
+Result<std::string> encodeCatalog(const CatalogFile& c) {
+    json::Json head = json::Json::object();
+    try {
+        json::write(head, "version", c.version);
+        json::write(head, "albums", c.albums);
+        json::write(head, "folders", c.folders);
+        json::write(head, "activeSessionID", c.activeSessionID);
+        json::write(head, "lastImportBatch", c.lastImportBatch);
+        json::write(head, "projectsMigrated", c.projectsMigrated);
+        json::write(head, "trash", c.trash);
+    } catch (const std::exception& e) {
+        return failure(std::string("JSON write failed: ") + e.what());
+    }
+    auto rest = json::dump(head);
+    if (!rest) return rest;
+    // Photos one at a time: the text grows, but no document of every photo is ever built.
+    std::string text = "{\"photos\":[";
+    for (std::size_t i = 0; i < c.photos.size(); ++i) {
+        auto photo = json::encode(c.photos[i]);
+        if (!photo) return photo;
+        if (i > 0) text += ',';
+        text += *photo;
+        if (i == 0) text.reserve(c.photos.size() * (photo->size() + 1) + rest->size() + 16);
+    }
+    text += "],";
+    text.append(*rest, 1);  // the head without its opening brace
+    return text;
 }
 
 void to_json(json::Json& j, const LegacySessionFile::Photo& p) {

@@ -41,6 +41,10 @@ struct DecodedCatalog {
 // a top-level key missing or of the wrong type) fails.
 Result<DecodedCatalog> decodeCatalog(std::string_view text);
 
+// Compact JSON of the catalog, photo by photo (the same document `json::encode` gives, with
+// the photos first), so saving a large catalog never builds a document of every photo.
+Result<std::string> encodeCatalog(const CatalogFile& catalog);
+
 // The per-session file of the earlier product, read once by the migration and never written.
 struct LegacySessionFile {
     struct Photo {

@@ -101,11 +101,11 @@ LoadOutcome load(const std::filesystem::path& file) {
 
 Result<SaveOutcome> save(const std::filesystem::path& file, const CatalogFile& catalog) {
     SaveOutcome outcome;
-    auto text = json::encode(catalog);
+    auto text = encodeCatalog(catalog);
     if (!text) {
         // One bad number must not block every later save: write it as null and say so.
         json::ReplacingNonFinite replacing;
-        text = json::encode(catalog);
+        text = encodeCatalog(catalog);
         outcome.replacedNumbers = replacing.replaced();
         if (!text) return tl::unexpected(text.error());
     }

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,10 +26,24 @@ struct TemporaryFile {
 
 template <class Bytes>
 Result<Bytes> readAll(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) return failure(systemError("Cannot open", file));
-    Bytes bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-    if (stream.bad()) return failure(systemError("Cannot read", file));
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return failure(systemError("Cannot open", file));
+    struct stat info {};
+    Bytes bytes;
+    if (::fstat(descriptor, &info) == 0 && info.st_size > 0) bytes.reserve(std::size_t(info.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(descriptor, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const auto message = systemError("Cannot read", file);
+            ::close(descriptor);
+            return failure(message);
+        }
+        if (n == 0) break;
+        bytes.insert(bytes.end(), buffer, buffer + n);
+    }
+    ::close(descriptor);
     return bytes;
 }
 

@@ -31,6 +31,9 @@ TEST(CatalogFile, FixtureRoundTripsWithItsKeysAndValues) {
     ASSERT_TRUE(written);
     EXPECT_EQ(Json::parse(*written), stored) << "keys, upper-case ids, dates and omitted defaults unchanged";
     EXPECT_EQ(written->find('\n'), std::string::npos) << "compact";
+    const auto streamed = encodeCatalog(c);
+    ASSERT_TRUE(streamed);
+    EXPECT_EQ(Json::parse(*streamed), stored) << "the photo-by-photo writer gives the same document";
 }
 
 TEST(CatalogFile, IdentifiersAreWrittenUpperCaseAndReadInEitherCase) {
@@ -105,6 +108,12 @@ TEST(CatalogFile, TopLevelRules) {
     EXPECT_FALSE(read([](Json& j) { j["trash"] = nullptr; })->file.trash) << "absent trash reads as empty";
     EXPECT_FALSE(read([](Json& j) { j.erase("photos"); })) << "photos are required";
     EXPECT_FALSE(read([](Json& j) { j["folders"] = 3; }));
+    EXPECT_FALSE(read([](Json& j) { j["photos"] = Json::object(); }));
+    const auto odd = read([](Json& j) { j["photos"].insert(j["photos"].begin() + 1, {3, Json::array({1})}); });
+    ASSERT_TRUE(odd);
+    EXPECT_EQ(odd->file.photos.size(), 2u);
+    EXPECT_EQ(odd->skipped.size(), 2u) << "elements that are no object are left out, the photos around them kept";
+    EXPECT_EQ(odd->file.photos[1].path, "/photos/b.jpg");
     EXPECT_FALSE(read([](Json& j) { j.erase("version"); }));
     EXPECT_FALSE(decodeCatalog("{\"version\": 1, \"photos\": ["));
     EXPECT_FALSE(decodeCatalog("[]"));
