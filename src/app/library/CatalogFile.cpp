@@ -3,6 +3,14 @@
 namespace velmora {
 namespace {
 
+// "photos[3] E621E1F8-…: unreadable key "flag"": which record was left out, and why.
+std::string leftOut(std::string_view key, std::size_t index, const json::Json& element, const char* why) {
+    std::string what = std::string(key) + "[" + std::to_string(index) + "]";
+    if (const auto* id = element.is_object() ? json::member(element, "id") : nullptr; id && id->is_string())
+        what += " " + id->get<std::string>();
+    return what + ": " + why;
+}
+
 // Reads the array under `key` element by element into `out`; unreadable elements are named in
 // `skipped`. A missing key or one that is not an array fails (unless `optional`).
 template <class T>
@@ -22,10 +30,7 @@ void readEach(const json::Json& j, std::string_view key, std::vector<T>& out, st
             json::requireObject(element);
             from_json(element, value);
         } catch (const json::ReadError& e) {
-            std::string what = std::string(key) + "[" + std::to_string(i) + "]";
-            if (const auto* id = element.is_object() ? json::member(element, "id") : nullptr; id && id->is_string())
-                what += " " + id->get<std::string>();
-            skipped.push_back(what + ": " + e.what());
+            skipped.push_back(leftOut(key, i, element, e.what()));
             continue;
         }
         out.push_back(std::move(value));
@@ -72,10 +77,7 @@ Result<DecodedCatalog> decodeCatalog(std::string_view text) {
             from_json(element, record);
         } catch (const json::ReadError& e) {
             c.photos.pop_back();
-            std::string what = "photos[" + std::to_string(photoIndex) + "]";
-            if (const auto* id = element.is_object() ? json::member(element, "id") : nullptr; id && id->is_string())
-                what += " " + id->get<std::string>();
-            decoded.skipped.push_back(what + ": " + e.what());
+            decoded.skipped.push_back(leftOut("photos", photoIndex, element, e.what()));
         }
         ++photoIndex;
     };

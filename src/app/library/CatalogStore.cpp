@@ -77,6 +77,7 @@ std::filesystem::path catalogPath(const std::optional<std::string>& owner) {
 
 LoadOutcome load(const std::filesystem::path& file) {
     LoadOutcome outcome;
+    removeAtomicWriteLeftovers(file);  // a save killed midway leaves its temporary file
     std::error_code error;
     if (!std::filesystem::exists(file, error) && !error) return outcome;
 

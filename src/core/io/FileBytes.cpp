@@ -9,6 +9,9 @@
 namespace velmora {
 namespace {
 
+// The temporary of an atomic write: hidden, beside the file, unique by mkstemp's suffix.
+std::string temporaryPrefix(const std::filesystem::path& file) { return "." + file.filename().string() + ".tmp-"; }
+
 std::string systemError(const std::string& what, const std::filesystem::path& file) {
     return what + " " + file.string() + ": " + std::strerror(errno);
 }
@@ -58,7 +61,7 @@ Result<std::string> readFileText(const std::filesystem::path& file) { return rea
 Result<void> writeFileAtomically(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
     TemporaryFile temporary;
-    temporary.path = (folder / ("." + file.filename().string() + ".tmp-XXXXXX")).string();
+    temporary.path = (folder / (temporaryPrefix(file) + "XXXXXX")).string();
     temporary.descriptor = ::mkstemp(temporary.path.data());
     if (temporary.descriptor < 0) {
         temporary.path.clear();
@@ -89,6 +92,14 @@ Result<void> writeFileAtomically(const std::filesystem::path& file, std::span<co
 
 Result<void> writeFileAtomically(const std::filesystem::path& file, std::string_view text) {
     return writeFileAtomically(file, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+void removeAtomicWriteLeftovers(const std::filesystem::path& file) {
+    const std::string prefix = temporaryPrefix(file);
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.path().filename().string().rfind(prefix, 0) == 0) std::filesystem::remove(entry.path(), error);
 }
 
 }  // namespace velmora

@@ -18,4 +18,8 @@ Result<std::string> readFileText(const std::filesystem::path& file);
 Result<void> writeFileAtomically(const std::filesystem::path& file, std::span<const std::uint8_t> bytes);
 Result<void> writeFileAtomically(const std::filesystem::path& file, std::string_view text);
 
+// Removes the temporary files that atomic writes of `file` left when their process was killed.
+// Only for a file that no other process is writing at the same time.
+void removeAtomicWriteLeftovers(const std::filesystem::path& file);
+
 }  // namespace velmora

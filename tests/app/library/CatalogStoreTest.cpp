@@ -147,6 +147,8 @@ TEST(CatalogStore, KillingASaveMidwayLeavesTheLastWholeCatalog) {
         ASSERT_EQ(outcome.state, catalog::LoadOutcome::State::Loaded) << outcome.problem;
         const auto count = outcome.catalog->file.photos.size();
         EXPECT_TRUE(count == 3000 || count == 2000) << count;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1)
+            << "the load clears what the killed save left behind";
     }
 }
 
