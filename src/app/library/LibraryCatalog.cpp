@@ -70,6 +70,8 @@ void Library::adoptOwnerlessCatalog(const std::string& owner, const std::filesys
         return;
     }
     setCatalogOwner(owner);
+    // An ownerless file that failed to load and could not be set aside is the user's only copy.
+    if (m_protectedCatalog == ownerlessFile) return;
     std::error_code error;
     std::filesystem::remove(ownerlessFile, error);
 }
