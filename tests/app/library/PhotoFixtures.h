@@ -16,4 +16,9 @@ RgbImage twoColourPicture(int width, int height);
 void writeJpegWithExif(const std::filesystem::path& file, const RgbImage& picture,
                        const std::map<std::string, std::string>& tags);
 
+// Writes a small DNG: a 128 x 64 sensor image (flat grey, RGGB) and, in the main directory, the
+// picture as its uncompressed RGB preview, with make "Canon", model "Canon EOS R5" and the
+// given orientation.
+void writeSyntheticDng(const std::filesystem::path& file, const RgbImage& preview, int orientation);
+
 }  // namespace velmora::test

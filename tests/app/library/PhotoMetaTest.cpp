@@ -126,5 +126,15 @@ TEST(PhotoMeta, OrientationAndDateFallbacks) {
     EXPECT_FALSE(plain.captureDate);
 }
 
+TEST(PhotoMeta, ReadsARawFileBySensorSize) {
+    const auto file = test::freshDirectory("meta-raw") / "IMG_0001.DNG";
+    test::writeSyntheticDng(file, test::twoColourPicture(64, 32), 6);
+    const PhotoMeta meta = PhotoMeta::read(file);
+    EXPECT_EQ(meta.width, 64) << "the sensor's 128 x 64, turned a quarter";
+    EXPECT_EQ(meta.height, 128);
+    EXPECT_EQ(meta.camera, "Canon EOS R5");
+    EXPECT_GT(meta.fileSize, 0);
+}
+
 }  // namespace
 }  // namespace velmora

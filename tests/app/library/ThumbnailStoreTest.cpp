@@ -64,6 +64,19 @@ TEST(ThumbnailStore, QuickThumbnailsAreUprightAndAtMost480) {
     }
 }
 
+TEST(ThumbnailStore, RawFilesGiveTheirEmbeddedPreviewUpright) {
+    const auto folder = test::freshDirectory("thumbs-raw");
+    ThumbnailStore store(folder / "Thumbs");
+    const auto file = folder / "IMG_0002.dng";
+    test::writeSyntheticDng(file, test::twoColourPicture(64, 32), 6);
+    const Thumbnail thumb = loadNow(store, Uuid::random(), file, false);
+    ASSERT_TRUE(thumb);
+    EXPECT_EQ(thumb->width, 32);
+    EXPECT_EQ(thumb->height, 64);
+    EXPECT_GT(redness(*thumb, 16, 4), 0) << "the preview's left half is on top";
+    EXPECT_LT(redness(*thumb, 16, 60), 0);
+}
+
 TEST(ThumbnailStore, ServesMemoryThenFilesThenTheSource) {
     const auto folder = test::freshDirectory("thumbs-flow");
     ThumbnailStore store(folder / "Thumbs");
