@@ -1,5 +1,7 @@
 #include "library/Library.h"
 
+#include <QCoreApplication>
+
 namespace velmora {
 namespace {
 
@@ -14,10 +16,15 @@ Library::Library(Options options, QObject* parent) : QObject(parent), m_options(
     m_saveTimer.setSingleShot(true);
     m_saveTimer.setInterval(m_options.saveDelay);
     connect(&m_saveTimer, &QTimer::timeout, this, [this] { saveCatalogNow(); });
+    if (auto* application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this, [this] { saveCatalogNow(); });
     startUp();
 }
 
-Library::~Library() = default;
+// A change still waiting for its debounced save is written rather than lost.
+Library::~Library() {
+    if (m_saveTimer.isActive()) saveCatalogNow();
+}
 
 UserDefaults& Library::defaults() { return UserDefaults::shared(); }
 

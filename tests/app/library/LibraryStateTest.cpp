@@ -95,6 +95,20 @@ TEST_F(LibraryTest, TenRequestsAFifthOfTheDelayApartWriteOnce) {
     EXPECT_EQ(catalog::load(m_catalog).catalog->file.photos.size(), 1u);
 }
 
+TEST_F(LibraryTest, APendingSaveIsWrittenAtQuitAndWhenTheLibraryGoes) {
+    {
+        Library library(fast());
+        library.registerPhoto(newPhoto("/p/a.jpg"));
+        library.scheduleSave();
+        QSignalSpy saved(&library, &Library::catalogSaved);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection);
+        EXPECT_EQ(saved.count(), 1);
+        library.registerPhoto(newPhoto("/p/b.jpg"));
+        library.scheduleSave();
+    }
+    EXPECT_EQ(catalog::load(m_catalog).catalog->file.photos.size(), 2u);
+}
+
 TEST_F(LibraryTest, AnUndecodableCatalogIsSetAsideAndNeverOverwritten) {
     const std::string broken = test::fixtureCatalog().dump().substr(0, 500);
     ASSERT_TRUE(writeFileAtomically(m_catalog, std::string_view(broken)));
