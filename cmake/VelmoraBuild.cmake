@@ -2,10 +2,13 @@
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
-    set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
-    # Precompiled headers change their timestamps on every rebuild; these let ccache hit anyway.
-    set(ENV{CCACHE_SLOPPINESS} "pch_defines,time_macros,include_file_mtime,include_file_ctime")
+    # Precompiled headers are rebuilt with new timestamps; this sloppiness (and GCC's
+    # -fpch-preprocess) lets ccache still hit on them.
+    set(velmora_ccache env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        ${CCACHE_PROGRAM})
+    set(CMAKE_C_COMPILER_LAUNCHER ${velmora_ccache})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${velmora_ccache})
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
 endif()
 
 option(VELMORA_UNITY "Build targets as unity batches (faster clean builds)" OFF)

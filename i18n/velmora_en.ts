@@ -183,5 +183,325 @@
         <source>Không</source>
         <translation>None</translation>
     </message>
+    <message>
+        <source>Giữ nguyên</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>Màu trơn</source>
+        <translation>Solid colour</translation>
+    </message>
+    <message>
+        <source>Ảnh nền</source>
+        <translation>Background image</translation>
+    </message>
+    <message>
+        <source>Trong suốt</source>
+        <translation>Transparent</translation>
+    </message>
+    <message>
+        <source>Màu chuẩn</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Chân dung</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Rực rỡ</source>
+        <translation>Vivid</translation>
+    </message>
+    <message>
+        <source>Phong cảnh</source>
+        <translation>Landscape</translation>
+    </message>
+    <message>
+        <source>Trung tính (phẳng)</source>
+        <translation>Neutral (flat)</translation>
+    </message>
+    <message>
+        <source>Đen trắng</source>
+        <translation>Black and white</translation>
+    </message>
+    <message>
+        <source>Đen trắng tương phản</source>
+        <translation>High-contrast black and white</translation>
+    </message>
+    <message>
+        <source>Film ấm</source>
+        <translation>Warm film</translation>
+    </message>
+    <message>
+        <source>Nữ</source>
+        <translation>Woman</translation>
+    </message>
+    <message>
+        <source>Nam</source>
+        <translation>Man</translation>
+    </message>
+    <message>
+        <source>Trẻ em</source>
+        <translation>Child</translation>
+    </message>
+    <message>
+        <source>Nữ cao tuổi</source>
+        <translation>Older woman</translation>
+    </message>
+    <message>
+        <source>Trống</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Flash thẳng</source>
+        <translation>Direct flash</translation>
+    </message>
+    <message>
+        <source>Flash mềm</source>
+        <translation>Soft flash</translation>
+    </message>
+    <message>
+        <source>Flash film</source>
+        <translation>Film flash</translation>
+    </message>
+    <message>
+        <source>Flash đêm</source>
+        <translation>Night flash</translation>
+    </message>
+    <message>
+        <source>Nắng trái</source>
+        <translation>Sun from left</translation>
+    </message>
+    <message>
+        <source>Nắng phải</source>
+        <translation>Sun from right</translation>
+    </message>
+    <message>
+        <source>Nắng trưa</source>
+        <translation>Midday sun</translation>
+    </message>
+    <message>
+        <source>Ngược sáng</source>
+        <translation>Backlight</translation>
+    </message>
+    <message>
+        <source>Bóng lá</source>
+        <translation>Leaf shadows</translation>
+    </message>
+    <message>
+        <source>Rèm cửa</source>
+        <translation>Blinds</translation>
+    </message>
+    <message>
+        <source>Ô cửa sổ</source>
+        <translation>Window panes</translation>
+    </message>
+    <message>
+        <source>Bóng mây</source>
+        <translation>Cloud shadows</translation>
+    </message>
+    <message>
+        <source>Trời xanh</source>
+        <translation>Blue sky</translation>
+    </message>
+    <message>
+        <source>Mây trắng</source>
+        <translation>White clouds</translation>
+    </message>
+    <message>
+        <source>Hoàng hôn</source>
+        <translation>Sunset</translation>
+    </message>
+    <message>
+        <source>Bình minh</source>
+        <translation>Sunrise</translation>
+    </message>
+    <message>
+        <source>Đêm sao</source>
+        <translation>Starry night</translation>
+    </message>
+    <message>
+        <source>Vá</source>
+        <translation>Heal</translation>
+    </message>
+    <message>
+        <source>Nhân bản</source>
+        <translation>Clone</translation>
+    </message>
+    <message>
+        <source>Xoá AI</source>
+        <translation>AI remove</translation>
+    </message>
+    <message>
+        <source>Đẩy</source>
+        <translation>Push</translation>
+    </message>
+    <message>
+        <source>Phình to</source>
+        <translation>Bloat</translation>
+    </message>
+    <message>
+        <source>Thu nhỏ</source>
+        <translation>Pucker</translation>
+    </message>
+    <message>
+        <source>Xoáy phải</source>
+        <translation>Twirl right</translation>
+    </message>
+    <message>
+        <source>Xoáy trái</source>
+        <translation>Twirl left</translation>
+    </message>
+    <message>
+        <source>Làm mượt</source>
+        <translation>Smooth</translation>
+    </message>
+    <message>
+        <source>Khôi phục</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Chủ thể (người)</source>
+        <translation>Subject (people)</translation>
+    </message>
+    <message>
+        <source>Bầu trời</source>
+        <translation>Sky</translation>
+    </message>
+    <message>
+        <source>Phông nền</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Da mặt</source>
+        <translation>Face skin</translation>
+    </message>
+    <message>
+        <source>Da người</source>
+        <translation>Body skin</translation>
+    </message>
+    <message>
+        <source>Da (mặt + người)</source>
+        <translation>Skin (face + body)</translation>
+    </message>
+    <message>
+        <source>Tóc</source>
+        <translation>Hair</translation>
+    </message>
+    <message>
+        <source>Lông mày</source>
+        <translation>Eyebrows</translation>
+    </message>
+    <message>
+        <source>Mắt</source>
+        <translation>Eyes</translation>
+    </message>
+    <message>
+        <source>Môi</source>
+        <translation>Lips</translation>
+    </message>
+    <message>
+        <source>Quần áo</source>
+        <translation>Clothes</translation>
+    </message>
+    <message>
+        <source>Cọ</source>
+        <translation>Brush</translation>
+    </message>
+    <message>
+        <source>Chuyển sắc thẳng</source>
+        <translation>Linear gradient</translation>
+    </message>
+    <message>
+        <source>Chuyển sắc tròn</source>
+        <translation>Radial gradient</translation>
+    </message>
+    <message>
+        <source>Dải màu</source>
+        <translation>Color range</translation>
+    </message>
+    <message>
+        <source>Dải sáng</source>
+        <translation>Luminance range</translation>
+    </message>
+    <message>
+        <source>Thêm</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Bớt</source>
+        <translation>Subtract</translation>
+    </message>
+    <message>
+        <source>Giao</source>
+        <translation>Intersect</translation>
+    </message>
+    <message>
+        <source>Chỉ JPEG/HEIF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chỉ RAW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chế độ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Khẩu độ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tốc độ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bù sáng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cân bằng trắng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lấy nét</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sáng tạo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thể thao</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thủ công</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tự động</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One-push</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nắng</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Đèn flash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nam cao tuổi</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

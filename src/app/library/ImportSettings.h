@@ -1,5 +1,6 @@
 #pragma once
 
+#include "camera/CameraOptions.h"
 #include "util/Json.h"
 #include "util/Uuid.h"
 
@@ -10,15 +11,6 @@
 #include <utility>
 
 namespace velmora {
-
-// Which files of a camera that records RAW and JPEG together are taken in.
-enum class ImportFileTypes { Jpeg, Raw, Both };
-
-constexpr auto enumStrings(ImportFileTypes) {
-    return std::array{std::pair{ImportFileTypes::Jpeg, std::string_view("jpeg")},
-                      std::pair{ImportFileTypes::Raw, std::string_view("raw")},
-                      std::pair{ImportFileTypes::Both, std::string_view("both")}};
-}
 
 // How photos enter the library: where projects are made, how arrivals are named and edited.
 struct ImportSettings {

@@ -1,17 +1,125 @@
 #pragma once
 
+#include "edit/LUTRef.h"
 #include "util/Json.h"
+#include "util/Uuid.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace velmora {
 
-// Extended basic adjustments (profile, grading, points, calibration, finishing, light effects, LUT, lens).
-// The fields arrive with the record's own change; until then the group holds nothing and
-// reads any JSON object.
+// One picked colour and the shift applied to pixels near it. Identified by `id`.
+struct PointColor {
+    Uuid id = Uuid::random();
+    double hue = 0;       // 0…1, one turn = 1
+    double sat = 0;       // 0…1
+    double lum = 0;       // 0…1, HSV value of the gamma-encoded colour
+    double hueShift = 0;  // percent, −100…100
+    double satShift = 0;
+    double lumShift = 0;
+    double range = 50;  // percent, how far around the picked colour the shift reaches
+
+    PointColor() = default;
+    // A point for a picked colour: a new id, no shift, the standard range.
+    PointColor(double hue, double sat, double lum) : hue(hue), sat(sat), lum(lum) {}
+
+    friend bool operator==(const PointColor&, const PointColor&) = default;
+};
+
+void to_json(json::Json&, const PointColor&);
+void from_json(const json::Json&, PointColor&);
+
+// The colour profiles, stored in BasicExtras::profile by number.
+enum class Profile : std::int64_t {
+    Standard = 0,
+    Portrait = 1,
+    Vivid = 2,
+    Landscape = 3,
+    Neutral = 4,
+    Monochrome = 5,
+    MonoContrast = 6,
+    WarmFilm = 7,
+};
+
+inline constexpr std::array kProfiles{Profile::Standard,  Profile::Portrait,   Profile::Vivid,
+                                      Profile::Landscape, Profile::Neutral,    Profile::Monochrome,
+                                      Profile::MonoContrast, Profile::WarmFilm};
+
+// The profile of a stored number; none outside 0…7.
+std::optional<Profile> profileFromRaw(std::int64_t raw);
+std::string title(Profile);  // localised display title
+bool isMonochrome(Profile);
+
+// The second half of the global adjustments: profile and its grey mix, colour grading,
+// point colours, calibration, detail and finishing, light effects, LUT and lens corrections.
+// Percent sliders (0…100, or −100…100 where negative means something), grading hues in
+// degrees. Stores any value; clamps nothing.
 struct BasicExtras {
+    std::int64_t profile = 0;  // a Profile number; others are kept and render as standard
+    double profileAmount = 100;
+    std::vector<double> grayMix = std::vector<double>(8, 0.0);  // bands in the HSL band order
+    double shadowsHue = 0;
+    double shadowsSat = 0;
+    double shadowsLum = 0;
+    double midHue = 0;
+    double midSat = 0;
+    double midLum = 0;
+    double highHue = 0;
+    double highSat = 0;
+    double highLum = 0;
+    double globalHue = 0;
+    double globalSat = 0;
+    double globalLum = 0;
+    double gradeBlend = 50;
+    double gradeBalance = 0;
+    std::vector<PointColor> points;  // in picking order
+    double shadowTint = 0;           // positive toward magenta, negative toward green
+    double redHue = 0;
+    double redSat = 0;
+    double greenHue = 0;
+    double greenSat = 0;
+    double blueHue = 0;
+    double blueSat = 0;
+    double sharpenRadius = 1.0;  // factor on the stage's base radius
+    double sharpenDetail = 25;
+    double sharpenMasking = 0;
+    double noiseDetail = 50;
+    double colorNoise = 0;
+    double vignetteMidpoint = 50;
+    double vignetteRoundness = 0;
+    double vignetteFeather = 50;
+    double vignetteHighlights = 0;
+    double grain = 0;
+    double grainSize = 25;
+    double grainRoughness = 50;
+    double glow = 0;
+    double halation = 0;
+    std::int64_t flashStyle = 0;  // index into the flash styles; 0 none
+    double flash = 0;
+    std::int64_t sunStyle = 0;
+    double sun = 0;
+    std::int64_t shadowStyle = 0;
+    double shadow = 0;
+    std::optional<LUTRef> lut;
+    double distortion = 0;  // positive corrects barrel, negative pincushion
+    double defringe = 0;
+    double lensVignette = 0;  // positive brightens the corners
+    double lensVignetteMidpoint = 50;
+
+    // Tests the render stages use to skip work; a slider counts as set above 0.5.
+    bool hasProfile() const;
+    bool hasGrading() const;
+    bool hasCalibration() const;
+    bool hasLightEffects() const;
+
     friend bool operator==(const BasicExtras&, const BasicExtras&) = default;
 };
 
-inline void to_json(json::Json&, const BasicExtras&) {}
-inline void from_json(const json::Json&, BasicExtras&) {}
+void to_json(json::Json&, const BasicExtras&);
+void from_json(const json::Json&, BasicExtras&);
 
 }  // namespace velmora

@@ -1,20 +1,109 @@
 #pragma once
 
+#include "analysis/PhotoAnalysis.h"
+#include "edit/BeautyExtras.h"
+#include "edit/PersonGroup.h"
+#include "util/Geometry.h"
 #include "util/Json.h"
+
+#include <optional>
+#include <vector>
 
 namespace velmora {
 
-// Portrait retouching settings of a photo.
-// The fields arrive with the record's own change; until then the group holds nothing and
-// reads any JSON object.
+// Portrait retouching of a photo: global sliders, their scaling per person group and per
+// face, and the further sliders in `extra`. Fractions: 0 off, 1 full; shape amounts are
+// signed. Stores any value; clamps nothing.
 struct BeautySettings {
-    // Portrait retouching switched off: the group of the unedited document.
-    static BeautySettings off() { return {}; }
+    double amount = 1.0;  // master strength of all portrait work
+    PersonGroup defaultGroup = PersonGroup::Woman;
+    bool autoGroups = true;  // kept with the document; the resolution does not read it
+    GroupTable<GroupProfile> groupProfiles = GroupProfile::defaults();
+    std::vector<FaceTag> faceTags;
+    std::vector<PersonProfile> personProfiles;
+    GroupTable<BodyShape> bodyGroups;
+    std::vector<PersonBody> bodyPeople;
+    double blemish = 0.6;
+    double redness = 0.2;
+    double darkCircles = 0.4;
+    double eyeBags = 0.3;
+    double crowsFeet = 0.3;
+    double foreheadLines = 0.2;
+    double smileLines = 0.2;
+    double neckLines = 0;
+    double armpit = 0;  // scaled and tested with the body-shape amounts
+    double skinSmooth = 0.22;
+    double skinTexture = 0.8;
+    double evenTone = 0.2;
+    double shine = 0.25;
+    double skinBrighten = 0;
+    double skinWarmth = 0;
+    double faceLight = 0;
+    double contour = 0;
+    double faceSlim = 0;
+    double jawSlim = 0;
+    double chinLength = 0;
+    double noseSlim = 0;
+    double headSmaller = 0;
+    double eyeEnlarge = 0;
+    double lipsFuller = 0;
+    double eyeBrighten = 0.2;
+    double teethWhiten = 0.2;
+    double lipColor = 0;
+    std::vector<double> lipTint{0.8, 0.16, 0.25};  // red, green, blue
+    double blush = 0;
+    std::vector<double> blushTint{0.95, 0.45, 0.5};
+    double browDarken = 0;
+    double legLengthen = 0;     // fraction of maxLegStretch
+    double heightLengthen = 0;  // fraction of maxHeightStretch
+    double neckLengthen = 0;    // fraction of maxNeckStretch
+    double waistSlim = 0;
+    double armSlim = 0;
+    double legSlim = 0;
+    double clothesSmooth = 0;
+    BeautyExtras extra;
+
+    static constexpr double autoConfidence = 0.55;  // the automatic group counts from here on
+    static constexpr double maxLegStretch = 0.12;   // fractions of the image at lengthen = 1
+    static constexpr double maxHeightStretch = 0.08;
+    static constexpr double maxNeckStretch = 0.25;
+
+    // Skin, wrinkle, eye and teeth work off: the portrait group of the unedited document.
+    static const BeautySettings& off();
+
+    // The main body shape: nine of the flat fields seen as one BodyShape.
+    BodyShape body() const;
+    void setBody(const BodyShape& shape);
+
+    // Copies with the body amounts (armpit and lengthening included) or the face-shape
+    // amounts multiplied by `factor`.
+    BeautySettings scaledShape(double factor) const;
+    BeautySettings scaledFace(double factor) const;
+
+    bool hasFaceWarps() const;
+    bool hasBodyWarps() const;  // the lengthening amounts are tested by the reshaping itself
+
+    // This record with the face-bound lists (tags, person profiles and bodies, AI skin) of `other`.
+    BeautySettings keepingFaceTags(const BeautySettings& other) const;
+
+    // The copy rendered from: the chosen skin finish folded into gloss, detail, shine and smoothing.
+    BeautySettings withSkinFinish() const;
+
+    // Per-face resolution. Face-bound entries match the face whose centre lies nearest,
+    // closer than 0.08 in normalised image coordinates.
+    std::optional<PersonGroup> taggedGroup(PointD point) const;
+    std::optional<GroupProfile> personProfile(PointD point) const;
+    std::optional<BodyShape> personBody(PointD point) const;
+    PersonGroup group(const PhotoAnalysis::Face& face) const;
+    GroupProfile profile(PersonGroup group) const;
+    GroupProfile profile(const PhotoAnalysis::Face& face) const;
+    BodyShape body(const PhotoAnalysis::Face& face) const;
+    bool hasOwnBodies() const { return !bodyGroups.empty() || !bodyPeople.empty(); }
 
     friend bool operator==(const BeautySettings&, const BeautySettings&) = default;
 };
 
-inline void to_json(json::Json&, const BeautySettings&) {}
-inline void from_json(const json::Json&, BeautySettings&) {}
+void to_json(json::Json&, const BeautySettings&);
+void from_json(const json::Json&, BeautySettings&);
 
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #include "edit/EditSettings.h"
 
+#include "util/IdentifiedList.h"
+
 namespace velmora {
 
 const EditSettings& EditSettings::neutral() {
@@ -26,7 +28,7 @@ void from_json(const json::Json& j, EditSettings& s) {
     json::read(j, "basic", s.basic);
     json::read(j, "beauty", s.beauty);
     json::read(j, "background", s.background);
-    json::read(j, "local", s.local);
+    json::readIdentified(j, "local", s.local);
     json::read(j, "crop", s.crop);
     json::read(j, "manual", s.manual);
     json::read(j, "presetSource", s.presetSource);

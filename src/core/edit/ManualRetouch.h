@@ -1,17 +1,32 @@
 #pragma once
 
+#include "edit/Creative.h"
+#include "edit/HealSpot.h"
+#include "edit/LiquifyStroke.h"
 #include "util/Json.h"
+
+#include <vector>
 
 namespace velmora {
 
-// Hand retouching: heal spots, liquify strokes, slimming, height and zoom areas.
-// The fields arrive with the record's own change; until then the group holds nothing and
-// reads any JSON object.
+// The hand-made retouch layer of a photo: healed spots, liquify strokes, slimming bands, the
+// height stretch and the zoom circles.
 struct ManualRetouch {
+    std::vector<HealSpot> heal;          // in the order they were added
+    std::vector<LiquifyStroke> liquify;  // in painting order
+    std::vector<SlimArea> slim;
+    HeightStretch height;
+    std::vector<ZoomArea> zoom;
+
+    // Nothing at all to do; a slim or zoom entry of zero amount still counts as something.
+    bool isEmpty() const;
+    // Whether the layer moves pixels (the displacement grid is built only then).
+    bool warps() const;
+
     friend bool operator==(const ManualRetouch&, const ManualRetouch&) = default;
 };
 
-inline void to_json(json::Json&, const ManualRetouch&) {}
-inline void from_json(const json::Json&, ManualRetouch&) {}
+void to_json(json::Json&, const ManualRetouch&);
+void from_json(const json::Json&, ManualRetouch&);
 
 }  // namespace velmora

@@ -29,6 +29,13 @@ std::filesystem::path cache() {
     return fromQt(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)) / "Velmora Photo";
 }
 
+std::filesystem::path resources() {
+    if (const char* folder = std::getenv("VELMORA_RESOURCES"); folder && *folder) return folder;
+    std::error_code error;
+    const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    return (error ? std::filesystem::current_path(error) : executable.parent_path()) / "resources";
+}
+
 std::filesystem::path temporary() { return fromQt(QDir::tempPath()); }
 
 bool ensureDirectory(const std::filesystem::path& folder) {

@@ -10,6 +10,9 @@ std::filesystem::path appData();
 std::filesystem::path logs();
 // The app's cache folder (XDG cache).
 std::filesystem::path cache();
+// The application's resource files (built-in LUTs and the like): $VELMORA_RESOURCES when set,
+// else the folder "resources" beside the executable.
+std::filesystem::path resources();
 // The system temporary folder.
 std::filesystem::path temporary();
 

@@ -95,5 +95,29 @@ TEST(EditBlend, GroupTablesMixValuesOnlyUnderTheSameGroup) {
     EXPECT_EQ(blending::mix(a, swapped, 0.5), swapped) << "values of one group never pour into another";
 }
 
+TEST(EditBlend, GroupProfilesMixPerGroupWhateverOrderTheyWereSetIn) {
+    EditSettings a, b;
+    a.beauty.groupProfiles.clear();
+    a.beauty.groupProfiles[PersonGroup::Child] = {0.2, 0.2, 0.2, 0.2, 0.2};
+    a.beauty.groupProfiles[PersonGroup::Woman] = {0, 0, 0, 0, 0.5};
+    b.beauty.groupProfiles.clear();
+    b.beauty.groupProfiles[PersonGroup::Woman] = {1, 1, 1, 1, 1.5};
+    b.beauty.groupProfiles[PersonGroup::Child] = {0.4, 0.4, 0.4, 0.4, 0.4};
+    const auto mixed = EditSettings::blend(a, b, 0.5).beauty.groupProfiles;
+    ASSERT_EQ(mixed.size(), 2u);
+    EXPECT_EQ(mixed.at(PersonGroup::Woman), (GroupProfile{1, 1, 1, 1, 1})) << "whole ends stay whole";
+    const GroupProfile child = mixed.at(PersonGroup::Child);
+    EXPECT_NEAR(child.strength, 0.3, 1e-12);
+    EXPECT_NEAR(child.shape, 0.3, 1e-12);
+
+    b.beauty.groupProfiles.erase(PersonGroup::Woman);
+    b.beauty.groupProfiles[PersonGroup::Man] = {0.9, 0.9, 0.9, 0.9, 0.9};
+    const auto uneven = EditSettings::blend(a, b, 0.5).beauty.groupProfiles;
+    ASSERT_EQ(uneven.size(), 2u);
+    EXPECT_EQ(uneven.at(PersonGroup::Man), b.beauty.groupProfiles.at(PersonGroup::Man))
+        << "where a holds another group, b's values stand";
+    EXPECT_NEAR(uneven.at(PersonGroup::Child).strength, 0.3, 1e-12) << "the same group still mixes";
+}
+
 }  // namespace
 }  // namespace velmora

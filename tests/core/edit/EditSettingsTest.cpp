@@ -92,6 +92,19 @@ TEST(EditSettings, AFullyPopulatedDocumentRoundTrips) {
     b.sharpness = 40;
     b.noiseReduction = 25;
     b.vignette = -30;
+    b.extra.profile = 5;
+    b.extra.grayMix = {10, -20, 0, 0, 0, 0, 0, 5.5};
+    b.extra.points = {PointColor(0.6, 0.3, 0.8)};
+    b.extra.lut = LUTRef{"abc", "Film", 60};
+    auto& beauty = settings.beauty;
+    beauty = BeautySettings::off();
+    beauty.defaultGroup = PersonGroup::ElderWoman;
+    beauty.faceTags = {{0.3, 0.4, PersonGroup::Man}};
+    beauty.bodyGroups[PersonGroup::Child] = BodyShape{.legSlim = -0.1};
+    beauty.extra.eyeEnlargeR = 0.2;
+    beauty.extra.hairColor = {0.4, 0.2, 0.1};
+    settings.background.mode = BackgroundSettings::Mode::Transparent;
+    settings.background.skyAI = AIResultRef{"sky", 0, 0.4, 1, 0.6, 3};
     settings.presetSource = "community";
 
     const auto text = json::encode(settings);

@@ -23,9 +23,72 @@ TEST(Preset, BuiltInsBeginWithTheSixBasePresets) {
     EXPECT_EQ(presets[0].settings, EditSettings());
     EXPECT_EQ(presets[5].settings, EditSettings::neutral());
     EXPECT_NE(presets[0].settings, presets[5].settings);
+    EXPECT_EQ(presets.size(), 6 + Preset::looks().size());
+}
+
+TEST(Preset, BasePresetsSetTheirPortraitAndBackgroundFields) {
+    const auto& presets = Preset::builtIns();
+
+    EditSettings natural;
+    natural.beauty.blemish = 0.5;
+    natural.beauty.darkCircles = 0.3;
+    natural.beauty.skinSmooth = 0.12;
+    natural.beauty.skinTexture = 0.9;
+    natural.beauty.evenTone = 0.12;
+    natural.beauty.eyeBrighten = 0.1;
+    natural.beauty.teethWhiten = 0.1;
+    EXPECT_EQ(presets[1].settings, natural);
+
+    const BeautySettings& strong = presets[2].settings.beauty;
+    const struct { double value, want; const char* name; } fields[] = {
+        {strong.blemish, 0.85, "blemish"},   {strong.redness, 0.5, "redness"},
+        {strong.darkCircles, 0.7, "darkCircles"}, {strong.eyeBags, 0.7, "eyeBags"},
+        {strong.crowsFeet, 0.7, "crowsFeet"}, {strong.foreheadLines, 0.6, "foreheadLines"},
+        {strong.smileLines, 0.6, "smileLines"}, {strong.neckLines, 0.5, "neckLines"},
+        {strong.skinSmooth, 0.4, "skinSmooth"}, {strong.skinTexture, 0.7, "skinTexture"},
+        {strong.evenTone, 0.35, "evenTone"},  {strong.shine, 0.5, "shine"},
+        {strong.skinBrighten, 0.06, "skinBrighten"}, {strong.faceLight, 0.2, "faceLight"},
+        {strong.faceSlim, 0.2, "faceSlim"},   {strong.jawSlim, 0.2, "jawSlim"},
+        {strong.noseSlim, 0.15, "noseSlim"},  {strong.eyeEnlarge, 0.12, "eyeEnlarge"},
+        {strong.legLengthen, 0.35, "legLengthen"}, {strong.heightLengthen, 0.3, "heightLengthen"},
+        {strong.waistSlim, 0.2, "waistSlim"}, {strong.armSlim, 0.15, "armSlim"},
+        {strong.eyeBrighten, 0.2, "eyeBrighten keeps its default"},
+    };
+    for (const auto& f : fields) EXPECT_EQ(f.value, f.want) << f.name;
     EXPECT_EQ(presets[2].settings.basic.clarity, -10);
     EXPECT_EQ(presets[2].settings.basic.vibrance, 10);
-    EXPECT_EQ(presets.size(), 6 + Preset::looks().size());
+    EXPECT_EQ(presets[2].settings.background, BackgroundSettings());
+
+    EditSettings idPhoto;
+    idPhoto.background.mode = BackgroundSettings::Mode::Color;
+    idPhoto.background.color = {1, 1, 1};
+    EXPECT_EQ(presets[3].settings, idPhoto);
+    EXPECT_EQ(json::toJson(presets[3].settings)->at("background").at("mode"), "color");
+
+    EditSettings blurred;
+    blurred.background.mode = BackgroundSettings::Mode::Blur;
+    blurred.background.blur = 0.35;
+    EXPECT_EQ(presets[4].settings, blurred);
+}
+
+TEST(Preset, ConstructionDropsThePhotosAIResultsButReadingKeepsThem) {
+    EditSettings settings;
+    settings.beauty.extra.aiSkin = {{"skin-1", 0.1, 0.2, 0.3, 0.4, 1}};
+    settings.background.skyAI = AIResultRef{"sky-1"};
+    settings.beauty.extra.aiSmooth = 0.5;
+
+    const Preset preset(Uuid::random(), "Mine", settings);
+    EXPECT_TRUE(preset.settings.beauty.extra.aiSkin.empty());
+    EXPECT_FALSE(preset.settings.background.skyAI);
+    EXPECT_EQ(preset.settings.beauty.extra.aiSmooth, 0.5) << "only the results go, not the sliders";
+    EXPECT_EQ(settings.beauty.extra.aiSkin.size(), 1u) << "the caller's settings keep them";
+    EXPECT_TRUE(settings.background.skyAI);
+
+    auto stored = *json::toJson(preset);
+    stored["settings"] = *json::toJson(settings);
+    const auto read = json::fromJson<Preset>(stored);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->settings, settings);
 }
 
 TEST(Preset, ReadsStrictly) {

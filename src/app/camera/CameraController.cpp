@@ -1,0 +1,387 @@
+#include "camera/CameraController.h"
+
+#include "camera/LibusbCameras.h"
+
+#include <QCoro/QCoroFuture>
+#include <QPromise>
+
+#include <algorithm>
+#include <cctype>
+
+namespace velmora {
+namespace {
+
+constexpr std::uint16_t kSessionAlreadyOpen = 0x201E;
+constexpr std::uint32_t kSessionID = 1;
+constexpr std::uint16_t kAppleVendorID = 1452;
+constexpr std::uint32_t kCanonExtension = 11;
+constexpr std::uint32_t kPanasonicExtension = 28;
+constexpr std::uint16_t kCanonGetEvent = 0x9116;
+constexpr std::chrono::milliseconds kSessionTimeout{15000};
+
+std::string lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
+}
+
+std::optional<std::string> responseError(const Bytes& response) {
+    const auto container = PTP::Container::parse(response);
+    if (!container || container->type != PTP::responseBlock) return "Máy ảnh không gửi phản hồi PTP";
+    if (container->code == PTP::responseOK || container->code == kSessionAlreadyOpen) return std::nullopt;
+    return "Máy ảnh trả lời " + PTP::hex(container->code);
+}
+
+}  // namespace
+
+CameraController::CameraController(std::filesystem::path downloadDirectory, std::unique_ptr<CameraBrowser> browser,
+                                   QObject* parent)
+    : QObject(parent),
+      m_downloadDirectory(std::move(downloadDirectory)),
+      m_queue(m_loop, {[this] { return transport(); }, [this] { return m_sessionOpen; },
+                       [this](const std::string& text, bool isError) { append(text, isError); },
+                       [this](bool) { Q_EMIT busyChanged(); }}),
+      m_browser(browser ? std::move(browser) : std::make_unique<LibusbCameraBrowser>()) {
+    m_log.onChange = [this] { Q_EMIT logChanged(); };
+    m_log.onLog = [this](const std::string& text, bool isError) {
+        if (onLog) onLog(text, isError);
+    };
+}
+
+CameraController::~CameraController() {
+    // The browser's thread and the transports' threads end before the state they post to.
+    m_browser.reset();
+    m_usb.reset();
+    m_retired.clear();
+    m_ptpip.reset();
+}
+
+PtpTransport* CameraController::transport() const {
+    if (m_ptpip) return m_ptpip.get();
+    return m_camera ? m_usb.get() : nullptr;
+}
+
+// Discovery ------------------------------------------------------------------------------------
+
+void CameraController::start() {
+    if (m_browser->isBrowsing()) return;
+    m_authorization = Authorization::Authorized;
+    Q_EMIT authorizationChanged();
+    m_browser->start([this](Device device) { m_loop.post([this, device] { deviceAdded(device); }); },
+                     [this](Device device) { m_loop.post([this, device] { deviceRemoved(device); }); });
+    append("Đang tìm máy ảnh qua USB…");
+}
+
+bool CameraController::isAppleDevice(const CameraDeviceInfo& device) {
+    const std::string kind = lower(device.productKind.value_or(""));
+    for (const char* product : {"iphone", "ipad", "ipod"})
+        if (kind.find(product) != std::string::npos) return true;
+    return device.usbVendorID == kAppleVendorID;
+}
+
+void CameraController::deviceAdded(const Device& device) {
+    const CameraDeviceInfo& info = device->info();
+    if (isAppleDevice(info)) {
+        append("Bỏ qua " + info.name.value_or("iPhone/iPad") + ": không phải máy ảnh.");
+        return;
+    }
+    m_cameras.push_back(device);
+    Q_EMIT camerasChanged();
+    append("Phát hiện: " + info.name.value_or("máy ảnh") + " (" + info.transportType.value_or("?") + ")");
+    if (!m_camera && !m_ptpip) select(device);
+}
+
+void CameraController::deviceRemoved(const Device& device) {
+    const auto found = std::find(m_cameras.begin(), m_cameras.end(), device);
+    if (found != m_cameras.end()) {
+        m_cameras.erase(found);
+        Q_EMIT camerasChanged();
+    }
+    if (device != m_camera) return;
+    m_camera.reset();
+    Q_EMIT cameraChanged();
+    if (m_ptpip) return;
+    setSessionOpen(false);
+    setRecording(false);
+    setReady(false);
+    setDeviceInfo(std::nullopt);
+    append("Máy ảnh đã ngắt kết nối.", true);
+    failPendingCommands("Máy ảnh đã ngắt kết nối");
+    dropUsbLink();
+}
+
+// Sessions -------------------------------------------------------------------------------------
+
+void CameraController::select(const Device& device) {
+    if (m_ptpip) setPTPIPTransport(nullptr, {});
+    if (m_camera && m_camera != device && m_sessionOpen) retireUsbLink();
+    dropUsbLink();  // the interface is claimed again below, also for the camera already selected
+    if (m_camera != device) {
+        m_camera = device;
+        Q_EMIT cameraChanged();
+    }
+    setSessionOpen(false);
+    setRecording(false);
+    setReady(false);
+    setDeviceInfo(std::nullopt);
+    append("Mở phiên làm việc với " + device->info().name.value_or("máy ảnh") + "…");
+    requestOpenSession();
+}
+
+void CameraController::connect() {
+    if (m_camera) {
+        select(m_camera);
+    } else if (!m_cameras.empty()) {
+        select(m_cameras.front());
+    }
+}
+
+void CameraController::dropUsbLink() {
+    ++m_linkGeneration;
+    m_usb.reset();
+}
+
+void CameraController::retireUsbLink() {
+    if (!m_usb) return;
+    UsbPtpTransport* link = m_usb.get();
+    m_retired.push_back(std::move(m_usb));
+    ++m_linkGeneration;
+    link->send({PTP::closeSession, {}, {}}, kSessionTimeout, [this, link](Bytes, Bytes, auto) {
+        m_loop.post([this, link] {
+            std::erase_if(m_retired, [link](const auto& retired) { return retired.get() == link; });
+        });
+    });
+}
+
+// Opening a USB session: claim the interface, read the device info (allowed outside a session),
+// then OpenSession. The answer arrives on the main thread like any camera callback.
+void CameraController::requestOpenSession() {
+    const std::uint64_t generation = ++m_linkGeneration;
+    auto link = m_camera->open();
+    if (!link) {
+        m_loop.post([this, generation, error = link.error().message] {
+            if (generation == m_linkGeneration) sessionOpened(error, std::nullopt);
+        });
+        return;
+    }
+    m_usb = std::make_unique<UsbPtpTransport>(std::move(*link), [this](const std::string& text, bool isError) {
+        m_loop.post([this, text, isError] { append(text, isError); });
+    });
+    m_usb->setEventHandler([this, generation](Bytes bytes) {
+        m_loop.post([this, generation, bytes = std::move(bytes)] {
+            if (generation != m_linkGeneration) return;
+            if (const auto event = PTP::Container::parse(bytes)) handle(*event);
+        });
+    });
+    m_usb->send({PTP::getDeviceInfo, {}, {}}, kSessionTimeout, [this, generation](Bytes data, Bytes response, auto error) {
+        m_loop.post([this, generation, data = std::move(data), response = std::move(response), error = std::move(error)] {
+            if (generation != m_linkGeneration) return;
+            if (auto failure = error ? error : responseError(response)) {
+                sessionOpened(std::move(failure), std::nullopt);
+                return;
+            }
+            auto info = PTP::DeviceInfo::parse(std::span(data).subspan(std::min(data.size(), PTP::containerHeaderSize)));
+            m_usb->send({PTP::openSession, {kSessionID}, {}}, kSessionTimeout,
+                        [this, generation, info = std::move(info)](Bytes, Bytes response, auto error) {
+                            m_loop.post([this, generation, info, response = std::move(response), error = std::move(error)] {
+                                if (generation != m_linkGeneration) return;
+                                sessionOpened(error ? error : responseError(response), info);
+                            });
+                        });
+        });
+    });
+}
+
+void CameraController::sessionOpened(std::optional<std::string> error, std::optional<PTP::DeviceInfo> info) {
+    if (error) {
+        setSessionError(*error);
+        append("Không mở được phiên: " + *error + ". Hãy đóng app Ảnh/Image Capture/LUMIX Tether nếu đang mở.", true);
+        dropUsbLink();  // release the interface so that a later attempt can claim it
+        return;
+    }
+    setSessionError(std::nullopt);
+    setSessionOpen(true);
+    std::string capabilities;
+    if (info)
+        for (const std::uint16_t operation : info->operations)
+            capabilities += (capabilities.empty() ? "" : ", ") + PTP::hex(operation);
+    append("Đã mở phiên. Khả năng: " + capabilities);
+    setDeviceInfo(std::move(info));
+    readCatalog();
+}
+
+// The card's content when the session opens: those objects are never imported as new shots.
+void CameraController::readCatalog() {
+    struct Catalog {
+        std::vector<std::uint32_t> storages;
+        std::size_t next = 0;
+        std::vector<std::uint32_t> handles;
+    };
+    const std::uint64_t generation = m_linkGeneration;
+    auto catalog = std::make_shared<Catalog>();
+    auto readNext = std::make_shared<std::function<void()>>();
+    *readNext = [this, generation, catalog, weakNext = std::weak_ptr(readNext)] {
+        if (generation != m_linkGeneration || !m_sessionOpen) return;
+        if (catalog->next == catalog->storages.size()) {
+            m_handledHandles.insert(catalog->handles.begin(), catalog->handles.end());
+            cameraReady(catalog->handles.size());
+            return;
+        }
+        const std::uint32_t storage = catalog->storages[catalog->next++];
+        command(PTP::getObjectHandles, {storage, 0, 0}, "GetObjectHandles", true, kCommandTimeout, false,
+                [catalog, next = weakNext.lock()](const Bytes* data, const CommandError*) {
+                    if (data) {
+                        const auto handles = PTP::parseUInt32Array(*data);
+                        catalog->handles.insert(catalog->handles.end(), handles.begin(), handles.end());
+                    }
+                    (*next)();
+                });
+    };
+    command(PTP::getStorageIDs, {}, "GetStorageIDs", true, kCommandTimeout, false,
+            [catalog, readNext](const Bytes* data, const CommandError*) {
+                if (data) catalog->storages = PTP::parseUInt32Array(*data);
+                (*readNext)();
+            });
+}
+
+void CameraController::cameraReady(std::size_t fileCount) {
+    setReady(true);
+    append("Sẵn sàng. Thẻ nhớ có " + std::to_string(fileCount) + " file (sẽ bỏ qua, chỉ lấy ảnh mới chụp).");
+}
+
+void CameraController::disconnect() {
+    if (m_ptpip) {
+        setPTPIPTransport(nullptr, {});
+        sessionDidClose();
+    } else if (m_camera) {
+        requestCloseSession();
+    }
+}
+
+void CameraController::requestCloseSession() {
+    const std::uint64_t generation = m_linkGeneration;
+    if (!m_usb) {
+        m_loop.post([this, generation] {
+            if (generation == m_linkGeneration) sessionDidClose();
+        });
+        return;
+    }
+    // The reply does not matter: the link is released either way.
+    m_usb->send({PTP::closeSession, {}, {}}, kSessionTimeout, [this, generation](Bytes, Bytes, auto) {
+        m_loop.post([this, generation] {
+            if (generation != m_linkGeneration) return;
+            dropUsbLink();
+            sessionDidClose();
+        });
+    });
+}
+
+void CameraController::sessionDidClose() {
+    setSessionOpen(false);
+    setRecording(false);
+    setReady(false);
+    failPendingCommands("Phiên với máy ảnh đã đóng");
+    m_queue.clear();
+    append("Đã đóng phiên.");
+}
+
+void CameraController::ptpipSessionOpened() {
+    setSessionError(std::nullopt);
+    setSessionOpen(true);
+    setDeviceInfo(std::nullopt);
+    setReady(true);  // a PTP/IP camera has no content catalog to wait for
+}
+
+void CameraController::setPTPIPTransport(std::unique_ptr<PtpTransport> transport, std::string cameraName) {
+    m_ptpip = std::move(transport);
+    m_ptpipName = m_ptpip ? std::move(cameraName) : std::string();
+    if (!m_ptpip) return;
+    m_ptpip->setEventHandler([this, link = m_ptpip.get()](Bytes bytes) {
+        m_loop.post([this, link, bytes = std::move(bytes)] {
+            if (m_ptpip.get() != link) return;
+            if (const auto event = PTP::Container::parse(bytes)) handle(*event);
+        });
+    });
+}
+
+// Queue and events -----------------------------------------------------------------------------
+
+void CameraController::command(std::uint16_t code, std::vector<std::uint32_t> params, std::string label, bool quiet,
+                               double timeout, bool urgent, PtpCommandQueue::CommandResult result) {
+    m_queue.command(code, std::move(params), std::move(label), quiet, timeout, urgent, std::move(result));
+}
+
+QCoro::Task<tl::expected<Bytes, CommandError>> CameraController::command(std::uint16_t code, std::vector<std::uint32_t> params,
+                                                                          std::string label, bool quiet, double timeout) {
+    using Outcome = tl::expected<Bytes, CommandError>;
+    auto promise = std::make_shared<QPromise<Outcome>>();
+    QFuture<Outcome> future = promise->future();
+    promise->start();
+    command(code, std::move(params), std::move(label), quiet, timeout, false, [promise](const Bytes* data, const CommandError* error) {
+        promise->addResult(data ? Outcome(*data) : Outcome(tl::unexpect, *error));
+        promise->finish();
+    });
+    co_return co_await future;
+}
+
+void CameraController::handle(const PTP::Container& event) {
+    append("Sự kiện PTP: " + event.description());
+    if (onPTPEvent) onPTPEvent(event);
+}
+
+// By maker -------------------------------------------------------------------------------------
+
+std::optional<std::string> CameraController::deviceName() const {
+    if (m_ptpip) return m_ptpipName.empty() ? std::nullopt : std::optional(m_ptpipName);
+    if (!m_camera) return std::nullopt;
+    return m_camera->info().name;
+}
+
+std::vector<std::string> CameraController::lowerCaseNames() const {
+    std::vector<std::string> names;
+    if (m_deviceInfo) names = {lower(m_deviceInfo->manufacturer), lower(m_deviceInfo->model)};
+    if (const auto name = deviceName()) names.push_back(lower(*name));
+    return names;
+}
+
+bool CameraController::isCanonEOS() const {
+    const auto names = lowerCaseNames();
+    const bool saysCanon =
+        std::any_of(names.begin(), names.end(), [](const std::string& n) { return n.find("canon") != std::string::npos; });
+    if (!saysCanon) return false;
+    return !m_deviceInfo || m_deviceInfo->vendorExtensionID == kCanonExtension || m_deviceInfo->supports(kCanonGetEvent);
+}
+
+bool CameraController::isPanasonic() const {
+    if (m_deviceInfo && m_deviceInfo->vendorExtensionID == kPanasonicExtension) return true;
+    const auto names = lowerCaseNames();
+    return std::any_of(names.begin(), names.end(), [](const std::string& n) {
+        return n.find("panasonic") != std::string::npos || n.find("lumix") != std::string::npos;
+    });
+}
+
+// Published state ------------------------------------------------------------------------------
+
+QStringList CameraController::cameraNames() const {
+    QStringList names;
+    for (const auto& camera : m_cameras) names << QString::fromStdString(camera->info().name.value_or("máy ảnh"));
+    return names;
+}
+
+void CameraController::setSessionOpen(bool open) { publish(m_sessionOpen, open, &CameraController::sessionOpenChanged); }
+void CameraController::setRecording(bool on) { publish(m_recording, on, &CameraController::recordingChanged); }
+void CameraController::setReady(bool on) { publish(m_ready, on, &CameraController::readyChanged); }
+void CameraController::setDeviceInfo(std::optional<PTP::DeviceInfo> info) {
+    publish(m_deviceInfo, std::move(info), &CameraController::deviceInfoChanged);
+}
+void CameraController::setSessionError(std::optional<std::string> error) {
+    publish(m_sessionError, std::move(error), &CameraController::sessionErrorChanged);
+}
+void CameraController::setCaptureMethod(CaptureMethod method) {
+    publish(m_captureMethod, method, &CameraController::captureMethodChanged);
+}
+void CameraController::setAutoImport(bool on) { publish(m_autoImport, on, &CameraController::autoImportChanged); }
+void CameraController::setImportTypes(ImportFileTypes types) {
+    publish(m_importTypes, types, &CameraController::importTypesChanged);
+}
+
+}  // namespace velmora

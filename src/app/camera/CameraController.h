@@ -1,0 +1,189 @@
+#pragma once
+
+#include "camera/CameraDevice.h"
+#include "camera/CameraOptions.h"
+#include "camera/PtpCommandQueue.h"
+#include "camera/PtpDataSets.h"
+#include "camera/QtMainLoop.h"
+#include "camera/TetherLog.h"
+#include "camera/UsbPtpTransport.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QCoro/QCoroTask>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// The one camera hub: finds USB cameras, opens a PTP session on the first one, keeps the state
+// of its one connection (USB, or PTP/IP once a Wi-Fi session attaches a transport) for the views,
+// owns the PTP command queue and the tether log. Lives on the main thread; the browser's and the
+// transport's threads reach it only through posted work.
+class CameraController : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QStringList cameraNames READ cameraNames NOTIFY camerasChanged)
+    Q_PROPERTY(QString deviceName READ deviceNameText NOTIFY cameraChanged)
+    Q_PROPERTY(bool sessionOpen READ sessionOpen NOTIFY sessionOpenChanged)
+    Q_PROPERTY(bool recording READ recording NOTIFY recordingChanged)
+    Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    Q_PROPERTY(bool autoImport READ autoImport WRITE setAutoImport NOTIFY autoImportChanged)
+    Q_PROPERTY(QString sessionError READ sessionErrorText NOTIFY sessionErrorChanged)
+    Q_PROPERTY(int shotsThisSession READ shotsThisSession NOTIFY shotsThisSessionChanged)
+
+public:
+    using LogLine = TetherLog::Line;
+    using Device = std::shared_ptr<CameraDevice>;
+
+    // Starts nothing: `start` begins looking for cameras. The browser defaults to libusb.
+    explicit CameraController(std::filesystem::path downloadDirectory, std::unique_ptr<CameraBrowser> browser = {},
+                              QObject* parent = nullptr);
+    ~CameraController() override;
+
+    // Discovery and sessions.
+    void start();
+    bool isBrowsing() const { return m_browser->isBrowsing(); }
+    void select(const Device& device);
+    void connect();
+    void disconnect();
+    void sessionDidClose();
+    void ptpipSessionOpened();
+    // The Wi-Fi session hands its PTP/IP transport here (null drops it); it replaces USB.
+    void setPTPIPTransport(std::unique_ptr<PtpTransport> transport, std::string cameraName);
+
+    // The PTP command queue.
+    void command(std::uint16_t code, std::vector<std::uint32_t> params, std::string label, bool quiet, double timeout,
+                 bool urgent, PtpCommandQueue::CommandResult result);
+    // The same, awaited: always at the back of the queue; the data or the error.
+    QCoro::Task<tl::expected<Bytes, CommandError>> command(std::uint16_t code, std::vector<std::uint32_t> params,
+                                                            std::string label, bool quiet, double timeout);
+    void enqueue(PTPJob job, bool urgent = false) { m_queue.enqueue(std::move(job), urgent); }
+    void pumpPTP() { m_queue.pump(); }
+    void failPendingCommands(const std::string& message) { m_queue.failPending(message); }
+    bool hasPendingCommands() const { return m_queue.hasPendingCommands(); }
+
+    // Every PTP event, from USB or PTP/IP.
+    void handle(const PTP::Container& event);
+
+    // The tether log.
+    void append(const std::string& text, bool isError = false) { m_log.append(text, isError); }
+    void clearLog() { m_log.clear(); }
+    const std::deque<LogLine>& log() const { return m_log.lines(); }
+    static std::string hexDump(std::span<const std::uint8_t> bytes) { return TetherLog::hexDump(bytes); }
+    static std::optional<std::filesystem::path> logURL() { return TetherLog::logURL(); }
+
+    // Published state.
+    const std::vector<Device>& cameras() const { return m_cameras; }
+    const Device& camera() const { return m_camera; }
+    bool sessionOpen() const { return m_sessionOpen; }
+    bool recording() const { return m_recording; }
+    bool ready() const { return m_ready; }
+    bool busy() const { return m_queue.busy(); }
+    const std::optional<PTP::DeviceInfo>& deviceInfo() const { return m_deviceInfo; }
+    const std::optional<std::string>& sessionError() const { return m_sessionError; }
+    Authorization authorization() const { return m_authorization; }
+    CaptureMethod captureMethod() const { return m_captureMethod; }
+    void setCaptureMethod(CaptureMethod method);
+    bool autoImport() const { return m_autoImport; }
+    void setAutoImport(bool on);
+    ImportFileTypes importTypes() const { return m_importTypes; }
+    void setImportTypes(ImportFileTypes types);
+    int shotsThisSession() const { return m_shotsThisSession; }
+    const std::set<std::uint32_t>& handledHandles() const { return m_handledHandles; }
+    const std::filesystem::path& downloadDirectory() const { return m_downloadDirectory; }
+    void setDownloadDirectory(std::filesystem::path folder) { m_downloadDirectory = std::move(folder); }
+
+    // By maker and name.
+    std::optional<std::string> deviceName() const;
+    bool isCanonEOS() const;
+    bool isPanasonic() const;
+    static bool isAppleDevice(const CameraDeviceInfo& device);
+
+    // Hooks: onNewPhoto is the library's; the others are called when set.
+    std::function<void(const std::filesystem::path&)> onNewPhoto;
+    std::function<void(const PTP::Container&)> onPTPEvent;
+    std::function<void(const std::string& text, bool isError)> onLog;
+
+    static constexpr double kCommandTimeout = 15;  // seconds, for most operations
+
+Q_SIGNALS:
+    void camerasChanged();
+    void cameraChanged();
+    void sessionOpenChanged();
+    void recordingChanged();
+    void readyChanged();
+    void deviceInfoChanged();
+    void logChanged();
+    void busyChanged();
+    void captureMethodChanged();
+    void autoImportChanged();
+    void importTypesChanged();
+    void authorizationChanged();
+    void sessionErrorChanged();
+    void shotsThisSessionChanged();
+
+private:
+    void deviceAdded(const Device& device);
+    void deviceRemoved(const Device& device);
+    void requestOpenSession();
+    void sessionOpened(std::optional<std::string> error, std::optional<PTP::DeviceInfo> info);
+    void readCatalog();
+    void cameraReady(std::size_t fileCount);
+    void requestCloseSession();
+    void dropUsbLink();
+    // Closes the session of a camera the hub has left and releases it once the camera answers.
+    void retireUsbLink();
+    PtpTransport* transport() const;
+
+    // Stores a published value and announces it when it changed.
+    template <class T>
+    void publish(T& field, T value, void (CameraController::*changed)()) {
+        if (field == value) return;
+        field = std::move(value);
+        (this->*changed)();
+    }
+    std::vector<std::string> lowerCaseNames() const;  // device info texts and the device's name
+    void setSessionOpen(bool open);
+    void setRecording(bool on);
+    void setReady(bool on);
+    void setDeviceInfo(std::optional<PTP::DeviceInfo> info);
+    void setSessionError(std::optional<std::string> error);
+
+    QStringList cameraNames() const;
+    QString deviceNameText() const { return QString::fromStdString(deviceName().value_or("")); }
+    QString sessionErrorText() const { return QString::fromStdString(m_sessionError.value_or("")); }
+
+    QtMainLoop m_loop{this};  // first: the browser and the transports post to it until they are gone
+    TetherLog m_log;
+    std::filesystem::path m_downloadDirectory;
+    std::vector<Device> m_cameras;
+    Device m_camera;
+    bool m_sessionOpen = false;
+    bool m_recording = false;
+    bool m_ready = false;
+    std::optional<PTP::DeviceInfo> m_deviceInfo;
+    std::optional<std::string> m_sessionError;
+    Authorization m_authorization = Authorization::Unknown;
+    CaptureMethod m_captureMethod = CaptureMethod::Auto;
+    bool m_autoImport = true;
+    ImportFileTypes m_importTypes = ImportFileTypes::Jpeg;
+    int m_shotsThisSession = 0;
+    std::set<std::uint32_t> m_handledHandles;
+    std::string m_ptpipName;
+    std::uint64_t m_linkGeneration = 0;  // moves on whenever the USB link is replaced; late posts check it
+    PtpCommandQueue m_queue;
+    std::unique_ptr<PtpTransport> m_ptpip;
+    std::unique_ptr<UsbPtpTransport> m_usb;  // the open link of the selected USB camera
+    std::vector<std::unique_ptr<UsbPtpTransport>> m_retired;  // links closing their session
+    std::unique_ptr<CameraBrowser> m_browser;  // last: its thread stops first
+};
+
+}  // namespace velmora

@@ -1,0 +1,194 @@
+#include "camera/PtpCommandQueue.h"
+
+#include <cmath>
+
+namespace velmora {
+namespace {
+
+Bytes withoutDataHeader(Bytes data) {
+    if (data.size() < PTP::containerHeaderSize) return data;
+    const auto header = PTP::Container::parse(data);
+    const std::uint32_t length = std::uint32_t(data[0]) | std::uint32_t(data[1]) << 8 | std::uint32_t(data[2]) << 16 |
+                                 std::uint32_t(data[3]) << 24;
+    if (header && header->type == PTP::dataBlock && length == data.size())
+        data.erase(data.begin(), data.begin() + PTP::containerHeaderSize);
+    return data;
+}
+
+std::string wholeSeconds(double seconds) { return std::to_string(static_cast<long long>(std::trunc(seconds))); }
+
+}  // namespace
+
+std::string PTPJob::logName() const { return label.empty() ? PTP::hex(code) : label; }
+
+PtpCommandQueue::PtpCommandQueue(MainLoop& loop, Hooks hooks)
+    : m_loop(loop), m_hooks(std::move(hooks)), m_self(std::make_shared<PtpCommandQueue*>(this)) {}
+
+PtpCommandQueue::~PtpCommandQueue() = default;
+
+void PtpCommandQueue::log(const std::string& text, bool isError) const {
+    if (m_hooks.log) m_hooks.log(text, isError);
+}
+
+void PtpCommandQueue::command(std::uint16_t code, std::vector<std::uint32_t> params, std::string label, bool quiet,
+                              double timeout, bool urgent, CommandResult result) {
+    if (!m_hooks.transport() || !m_hooks.sessionOpen()) {
+        const CommandError error{std::nullopt, kNoSession};
+        result(nullptr, &error);
+        return;
+    }
+    auto delivered = std::make_shared<bool>(false);
+    auto shared = std::make_shared<CommandResult>(std::move(result));
+    PTPJob job;
+    job.code = code;
+    job.params = std::move(params);
+    job.label = std::move(label);
+    job.quiet = quiet;
+    job.timeout = timeout;
+    job.completion = [delivered, shared](const Bytes& data, const std::optional<PTP::Container>&) {
+        if (std::exchange(*delivered, true)) return;
+        (*shared)(&data, nullptr);
+    };
+    job.failure = [delivered, shared](const CommandError& error) {
+        if (std::exchange(*delivered, true)) return;
+        (*shared)(nullptr, &error);
+    };
+    enqueue(std::move(job), urgent);
+}
+
+void PtpCommandQueue::enqueue(PTPJob job, bool urgent) {
+    if (urgent)
+        m_waiting.push_front(std::move(job));
+    else
+        m_waiting.push_back(std::move(job));
+    pump();
+}
+
+void PtpCommandQueue::pump() {
+    if (!m_inFlight) {
+        PtpTransport* transport = m_hooks.transport();
+        if (!m_waiting.empty() && transport && m_hooks.sessionOpen()) {
+            m_inFlight = std::move(m_waiting.front());
+            m_waiting.pop_front();
+            const std::int64_t generation = ++m_generation;
+            refreshBusy();
+            const auto timeout = std::chrono::milliseconds(std::llround(m_inFlight->timeout * 1000));
+            std::weak_ptr<PtpCommandQueue*> weak = m_self;
+            m_loop.after(timeout, [weak, generation] {
+                if (const auto self = weak.lock()) (*self)->handleTimeout(generation);
+            });
+            PtpOperation operation{m_inFlight->code, m_inFlight->params, m_inFlight->outData};
+            transport->send(std::move(operation), timeout,
+                            [weak, generation, &loop = m_loop](Bytes data, Bytes response, std::optional<std::string> error) {
+                                // The loop outlives the queue; the queue may be gone by then.
+                                loop.post([weak, generation, data = std::move(data), response = std::move(response),
+                                           error = std::move(error)]() mutable {
+                                    if (const auto self = weak.lock())
+                                        (*self)->handleReply(generation, std::move(data), std::move(response), std::move(error));
+                                });
+                            });
+            return;
+        }
+    }
+    refreshBusy();
+}
+
+void PtpCommandQueue::handleReply(std::int64_t generation, Bytes data, Bytes response, std::optional<std::string> error) {
+    // A reply of a job that timed out or was abandoned is dropped, even when nothing has been
+    // dispatched since: its caller has already been told it failed.
+    if (!m_inFlight || generation != m_generation) return;
+    PTPJob job = std::move(*m_inFlight);
+    m_inFlight.reset();
+
+    if (error) {
+        if (!job.quiet || !job.label.empty()) log(job.logName() + " lỗi: " + *error, true);
+        if (job.failure) job.failure(CommandError{std::nullopt, *error});
+        pump();
+        return;
+    }
+    std::optional<PTP::Container> container;
+    Bytes payload;
+    if (auto first = PTP::Container::parse(data); first && first->type == PTP::responseBlock) {
+        container = std::move(first);
+        payload = std::move(response);
+    } else if (auto second = PTP::Container::parse(response); second && second->type == PTP::responseBlock) {
+        container = std::move(second);
+        payload = std::move(data);
+    } else {
+        payload = std::move(response);
+    }
+    payload = withoutDataHeader(std::move(payload));
+
+    if (container && container->code != PTP::responseOK) {
+        if (!job.label.empty()) log(job.label + " → " + PTP::hex(container->code), true);
+        if (job.failure) job.failure(CommandError{container->code, "Máy ảnh trả lời " + PTP::hex(container->code)});
+    } else {
+        if (!job.quiet && !job.label.empty()) {
+            if (container)
+                log(job.label + " → " + PTP::hex(container->code) + " OK", false);
+            else
+                log(job.label + " → đã gửi (" + std::to_string(payload.size()) + " byte dữ liệu)", false);
+        }
+        if (job.completion) job.completion(payload, container);
+    }
+    pump();
+}
+
+void PtpCommandQueue::handleTimeout(std::int64_t generation) {
+    if (!m_inFlight || generation != m_generation) return;
+    PTPJob job = std::move(*m_inFlight);
+    m_inFlight.reset();
+    const std::string seconds = wholeSeconds(job.timeout);
+    log(job.logName() + ": không có phản hồi (" + seconds + " s)", true);
+    // The camera may still answer; the transport cancels the transaction and waits for the
+    // camera to be idle before it sends the next job, so that answer can never be taken for
+    // the next job's.
+    if (PtpTransport* transport = m_hooks.transport()) transport->abandonTransaction();
+    if (job.failure) job.failure(CommandError{std::nullopt, "Máy ảnh không phản hồi (" + seconds + " s)"});
+    pump();
+}
+
+void PtpCommandQueue::failPending(const std::string& message) {
+    std::vector<std::function<void(const CommandError&)>> failures;
+    std::deque<PTPJob> kept;
+    for (auto& job : m_waiting) {
+        if (job.failure)
+            failures.push_back(std::move(job.failure));
+        else
+            kept.push_back(std::move(job));
+    }
+    m_waiting = std::move(kept);
+    const CommandError error{std::nullopt, message};
+    if (m_inFlight && m_inFlight->failure) {
+        auto failure = std::move(m_inFlight->failure);
+        m_inFlight.reset();
+        ++m_generation;
+        if (PtpTransport* transport = m_hooks.transport()) transport->abandonTransaction();
+        failure(error);
+    }
+    for (const auto& failure : failures) failure(error);
+    refreshBusy();
+}
+
+void PtpCommandQueue::clear() {
+    m_waiting.clear();
+    if (m_inFlight) ++m_generation;
+    m_inFlight.reset();
+    refreshBusy();
+}
+
+bool PtpCommandQueue::hasPendingCommands() const {
+    if (m_inFlight && !m_inFlight->background) return true;
+    for (const auto& job : m_waiting)
+        if (!job.background) return true;
+    return false;
+}
+
+void PtpCommandQueue::refreshBusy() {
+    const bool busy = m_inFlight && !m_inFlight->background;
+    if (busy == m_busy) return;
+    m_busy = busy;
+    if (m_hooks.busyChanged) m_hooks.busyChanged(busy);
+}
+
+}  // namespace velmora

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "camera/Ptp.h"
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// One PTP operation as the command queue hands it to a transport.
+struct PtpOperation {
+    std::uint16_t code = 0;
+    std::vector<std::uint32_t> params;
+    std::optional<Bytes> outData;  // data phase to the camera
+};
+
+// A link that carries PTP transactions, one at a time: USB, or PTP/IP over the network.
+// Completions and events arrive on the transport's own thread; the owner moves them to its loop.
+class PtpTransport {
+public:
+    // data: the data-in phase (it may still begin with its 12-byte data header); response: the
+    // response container's bytes; error: set when the transaction did not complete.
+    using Completion = std::function<void(Bytes data, Bytes response, std::optional<std::string> error)>;
+    using EventHandler = std::function<void(Bytes container)>;
+
+    virtual ~PtpTransport() = default;
+
+    // Sends the operation and completes once with its result. `timeout` bounds every wait of the
+    // transaction on the wire.
+    virtual void send(PtpOperation operation, std::chrono::milliseconds timeout, Completion completion) = 0;
+    // The transaction in flight has been given up: abandon it and bring the camera back to idle
+    // before the next operation is sent, so its late reply is never read as the next one's.
+    virtual void abandonTransaction() = 0;
+    // Receives every event as a PTP container (type 4); set before the first send.
+    virtual void setEventHandler(EventHandler handler) = 0;
+};
+
+}  // namespace velmora

@@ -1,0 +1,228 @@
+#include "edit/BeautySettings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+namespace velmora {
+namespace {
+
+constexpr double kWarpThreshold = 0.005;  // a shape amount counts as a warp above this magnitude
+constexpr double kFaceReach = 0.08;       // face-bound entries match faces nearer than this
+
+bool anyWarp(std::initializer_list<double> values) {
+    for (double v : values)
+        if (std::fabs(v) > kWarpThreshold) return true;
+    return false;
+}
+
+// The nearest entry to `point` closer than kFaceReach; of equal distances the earliest.
+template <class Entry>
+const Entry* nearest(const std::vector<Entry>& entries, PointD point) {
+    const Entry* kept = nullptr;
+    double keptDistance = 0;
+    for (const Entry& entry : entries) {
+        const double d = distance({entry.x, entry.y}, point);
+        if (!kept || d < keptDistance) {
+            kept = &entry;
+            keptDistance = d;
+        }
+    }
+    return kept && keptDistance < kFaceReach ? kept : nullptr;
+}
+
+// Every field with its JSON key, once, for both directions of the coding.
+template <class Settings, class Visit>
+void forEachField(Settings& s, Visit&& visit) {
+    visit("amount", s.amount);
+    visit("defaultGroup", s.defaultGroup);
+    visit("autoGroups", s.autoGroups);
+    visit("groupProfiles", s.groupProfiles);
+    visit("faceTags", s.faceTags);
+    visit("personProfiles", s.personProfiles);
+    visit("bodyGroups", s.bodyGroups);
+    visit("bodyPeople", s.bodyPeople);
+    visit("blemish", s.blemish);
+    visit("redness", s.redness);
+    visit("darkCircles", s.darkCircles);
+    visit("eyeBags", s.eyeBags);
+    visit("crowsFeet", s.crowsFeet);
+    visit("foreheadLines", s.foreheadLines);
+    visit("smileLines", s.smileLines);
+    visit("neckLines", s.neckLines);
+    visit("armpit", s.armpit);
+    visit("skinSmooth", s.skinSmooth);
+    visit("skinTexture", s.skinTexture);
+    visit("evenTone", s.evenTone);
+    visit("shine", s.shine);
+    visit("skinBrighten", s.skinBrighten);
+    visit("skinWarmth", s.skinWarmth);
+    visit("faceLight", s.faceLight);
+    visit("contour", s.contour);
+    visit("faceSlim", s.faceSlim);
+    visit("jawSlim", s.jawSlim);
+    visit("chinLength", s.chinLength);
+    visit("noseSlim", s.noseSlim);
+    visit("headSmaller", s.headSmaller);
+    visit("eyeEnlarge", s.eyeEnlarge);
+    visit("lipsFuller", s.lipsFuller);
+    visit("eyeBrighten", s.eyeBrighten);
+    visit("teethWhiten", s.teethWhiten);
+    visit("lipColor", s.lipColor);
+    visit("lipTint", s.lipTint);
+    visit("blush", s.blush);
+    visit("blushTint", s.blushTint);
+    visit("browDarken", s.browDarken);
+    visit("legLengthen", s.legLengthen);
+    visit("heightLengthen", s.heightLengthen);
+    visit("neckLengthen", s.neckLengthen);
+    visit("waistSlim", s.waistSlim);
+    visit("armSlim", s.armSlim);
+    visit("legSlim", s.legSlim);
+    visit("clothesSmooth", s.clothesSmooth);
+    visit("extra", s.extra);
+}
+
+}  // namespace
+
+const BeautySettings& BeautySettings::off() {
+    static const BeautySettings settings = [] {
+        BeautySettings s;
+        for (double* field : {&s.blemish, &s.redness, &s.darkCircles, &s.eyeBags, &s.crowsFeet, &s.foreheadLines,
+                              &s.smileLines, &s.skinSmooth, &s.evenTone, &s.shine, &s.eyeBrighten, &s.teethWhiten})
+            *field = 0;
+        return s;
+    }();
+    return settings;
+}
+
+BodyShape BeautySettings::body() const {
+    return {extra.neckSlim, armSlim, waistSlim, extra.bellySlim, extra.shoulderWidth,
+            extra.chest,    extra.hipWidth, legSlim, extra.bodySlim};
+}
+
+void BeautySettings::setBody(const BodyShape& shape) {
+    extra.neckSlim = shape.neckSlim;
+    armSlim = shape.armSlim;
+    waistSlim = shape.waistSlim;
+    extra.bellySlim = shape.bellySlim;
+    extra.shoulderWidth = shape.shoulderWidth;
+    extra.chest = shape.chest;
+    extra.hipWidth = shape.hipWidth;
+    legSlim = shape.legSlim;
+    extra.bodySlim = shape.bodySlim;
+}
+
+BeautySettings BeautySettings::scaledShape(double factor) const {
+    BeautySettings s = *this;
+    for (double* field : {&s.armpit, &s.legLengthen, &s.heightLengthen, &s.neckLengthen, &s.waistSlim, &s.armSlim,
+                          &s.legSlim, &s.extra.bodySlim, &s.extra.shoulderWidth, &s.extra.chest, &s.extra.hipWidth,
+                          &s.extra.neckSlim, &s.extra.bellySlim})
+        *field *= factor;
+    return s;
+}
+
+BeautySettings BeautySettings::scaledFace(double factor) const {
+    BeautySettings s = *this;
+    for (double* field : {&s.faceSlim, &s.jawSlim, &s.chinLength, &s.noseSlim, &s.headSmaller, &s.eyeEnlarge,
+                          &s.lipsFuller, &s.extra.jawBone, &s.extra.cheekbone})
+        *field *= factor;
+    if (s.extra.eyeEnlargeR) *s.extra.eyeEnlargeR *= factor;
+    for (auto field : BeautyExtras::faceShapeExtras()) s.extra.*field *= factor;
+    return s;
+}
+
+bool BeautySettings::hasFaceWarps() const {
+    if (anyWarp({faceSlim, jawSlim, chinLength, noseSlim, headSmaller, eyeEnlarge, lipsFuller,
+                 extra.eyeEnlargeR.value_or(0), extra.jawBone, extra.cheekbone}))
+        return true;
+    return std::ranges::any_of(BeautyExtras::faceShapeExtras(),
+                               [this](auto field) { return std::fabs(extra.*field) > kWarpThreshold; });
+}
+
+bool BeautySettings::hasBodyWarps() const {
+    for (const auto& [group, shape] : bodyGroups)
+        if (!shape.isZero()) return true;
+    for (const auto& person : bodyPeople)
+        if (!person.shape.isZero()) return true;
+    return anyWarp({waistSlim, armSlim, legSlim, armpit, extra.bodySlim, extra.shoulderWidth, extra.chest,
+                    extra.hipWidth, extra.neckSlim, extra.bellySlim});
+}
+
+BeautySettings BeautySettings::keepingFaceTags(const BeautySettings& other) const {
+    BeautySettings s = *this;
+    s.faceTags = other.faceTags;
+    s.personProfiles = other.personProfiles;
+    s.bodyPeople = other.bodyPeople;
+    s.extra.aiSkin = other.extra.aiSkin;
+    return s;
+}
+
+BeautySettings BeautySettings::withSkinFinish() const {
+    const auto look = SkinFinishLook::of(extra.skinFinish);
+    if (!look) return *this;
+    BeautySettings s = *this;
+    s.extra.gloss = std::clamp(extra.gloss + look->gloss, -1.0, 1.0);
+    s.extra.skinDetail = std::min(extra.skinDetail + look->detail, 1.0);
+    s.skinSmooth = std::max(skinSmooth, look->minSmooth);
+    s.shine = std::max(shine, look->minShine);
+    return s;
+}
+
+std::optional<PersonGroup> BeautySettings::taggedGroup(PointD point) const {
+    if (const FaceTag* tag = nearest(faceTags, point)) return tag->group;
+    return std::nullopt;
+}
+
+std::optional<GroupProfile> BeautySettings::personProfile(PointD point) const {
+    if (const PersonProfile* person = nearest(personProfiles, point)) return person->profile;
+    return std::nullopt;
+}
+
+std::optional<BodyShape> BeautySettings::personBody(PointD point) const {
+    if (const PersonBody* person = nearest(bodyPeople, point)) return person->shape;
+    return std::nullopt;
+}
+
+PersonGroup BeautySettings::group(const PhotoAnalysis::Face& face) const {
+    if (const auto tagged = taggedGroup(face.centre())) return *tagged;
+    if (face.autoGroup && face.autoConfidence >= autoConfidence) return *face.autoGroup;
+    return defaultGroup;
+}
+
+GroupProfile BeautySettings::profile(PersonGroup group) const {
+    const auto found = groupProfiles.find(group);
+    return found != groupProfiles.end() ? found->second : GroupProfile::standard(group);
+}
+
+GroupProfile BeautySettings::profile(const PhotoAnalysis::Face& face) const {
+    if (const auto own = personProfile(face.centre())) return *own;
+    return profile(group(face));
+}
+
+BodyShape BeautySettings::body(const PhotoAnalysis::Face& face) const {
+    if (const auto own = personBody(face.centre())) return *own;
+    if (const auto found = bodyGroups.find(group(face)); found != bodyGroups.end()) return found->second;
+    return body();
+}
+
+void to_json(json::Json& j, const BeautySettings& s) {
+    forEachField(s, [&j](std::string_view key, const auto& field) { json::write(j, key, field); });
+}
+
+void from_json(const json::Json& j, BeautySettings& s) {
+    forEachField(s, [&j](std::string_view key, auto& field) { json::read(j, key, field); });
+    // The stored format reads these as 0, not as their default strength, when missing.
+    s.redness = json::value(j, "redness", 0.0);
+    s.darkCircles = json::value(j, "darkCircles", 0.0);
+    s.shine = json::value(j, "shine", 0.0);
+    // Older documents kept one wrinkle strength under "wrinkles"; it stands in for each of
+    // the four wrinkle fields whose own key is missing.
+    const double wrinkles = json::value(j, "wrinkles", 0.0);
+    s.eyeBags = json::value(j, "eyeBags", wrinkles);
+    s.crowsFeet = json::value(j, "crowsFeet", wrinkles);
+    s.foreheadLines = json::value(j, "foreheadLines", wrinkles);
+    s.smileLines = json::value(j, "smileLines", wrinkles);
+}
+
+}  // namespace velmora

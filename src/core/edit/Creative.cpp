@@ -1,0 +1,142 @@
+#include "edit/Creative.h"
+
+#include "util/IdentifiedList.h"
+#include "util/Localized.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora {
+
+bool HeightStretch::isOn() const { return bottom - top > 0.01 && std::fabs(amount) > 0.005; }
+
+double HeightStretch::source(double y, std::optional<double> headTop) const {
+    const double lo = std::min(top, bottom);
+    const double hi = std::max(top, bottom);
+    const double band = hi - lo;
+    const double wanted = amount * band * 0.3;  // requested change of the band's length
+    const bool head = keepFace && !lockHead && headTop && *headTop > 0.01 && *headTop < lo;
+    const double reference = head ? *headTop : lo;
+    const double above = 0.9 * reference;  // space that may be taken above the band
+    const double room = 0.9 * (1 - hi) + (lockHead ? 0 : above);
+    const double change = std::min(room, wanted);
+    const double fromAbove = lockHead ? 0 : above * change / std::max(0.000001, room);
+    const double bandStart = lo - fromAbove;
+    const double bandEnd = hi + change - fromAbove;
+
+    if (head) {
+        const double h = *headTop;
+        if (y <= h - fromAbove) return h - fromAbove <= 0 ? y : y * h / (h - fromAbove);
+        if (y <= bandStart) return y + fromAbove;  // the head region moves unchanged
+    } else if (y <= bandStart) {
+        return bandStart <= 0 ? y : y * lo / bandStart;
+    }
+    if (y < bandEnd) return lo + band * (y - bandStart) / std::max(0.000001, bandEnd - bandStart);
+    if (bandEnd >= 1) return y;
+    return hi + (1 - hi) * (y - bandEnd) / (1 - bandEnd);
+}
+
+void to_json(json::Json& j, const SlimArea& s) {
+    json::write(j, "id", s.id);
+    json::write(j, "x", s.x);
+    json::write(j, "y", s.y);
+    json::write(j, "halfWidth", s.halfWidth);
+    json::write(j, "halfLength", s.halfLength);
+    json::write(j, "angle", s.angle);
+    json::write(j, "amount", s.amount);
+}
+
+void from_json(const json::Json& j, SlimArea& s) {
+    s.id = json::readId(j);
+    json::read(j, "x", s.x);
+    json::read(j, "y", s.y);
+    json::read(j, "halfWidth", s.halfWidth);
+    json::read(j, "halfLength", s.halfLength);
+    json::read(j, "angle", s.angle);
+    json::read(j, "amount", s.amount);
+}
+
+void to_json(json::Json& j, const ZoomArea& z) {
+    json::write(j, "id", z.id);
+    json::write(j, "x", z.x);
+    json::write(j, "y", z.y);
+    json::write(j, "radius", z.radius);
+    json::write(j, "amount", z.amount);
+}
+
+void from_json(const json::Json& j, ZoomArea& z) {
+    z.id = json::readId(j);
+    json::read(j, "x", z.x);
+    json::read(j, "y", z.y);
+    json::read(j, "radius", z.radius);
+    json::read(j, "amount", z.amount);
+}
+
+void to_json(json::Json& j, const HeightStretch& h) {
+    json::write(j, "top", h.top);
+    json::write(j, "bottom", h.bottom);
+    json::write(j, "amount", h.amount);
+    json::write(j, "lockHead", h.lockHead);
+    json::write(j, "keepFace", h.keepFace);
+}
+
+void from_json(const json::Json& j, HeightStretch& h) {
+    json::read(j, "top", h.top);
+    json::read(j, "bottom", h.bottom);
+    json::read(j, "amount", h.amount);
+    json::read(j, "lockHead", h.lockHead);
+    // Stored values older than the switch move the head with the rest.
+    h.keepFace = json::value(j, "keepFace", false);
+}
+
+namespace LightEffect {
+
+const std::vector<std::string>& flashStyles() {
+    static const std::vector<std::string> titles{
+        localized(QT_TRANSLATE_NOOP("Velmora", "Trống")),     localized(QT_TRANSLATE_NOOP("Velmora", "Flash thẳng")),
+        localized(QT_TRANSLATE_NOOP("Velmora", "Flash mềm")), localized(QT_TRANSLATE_NOOP("Velmora", "Flash film")),
+        localized(QT_TRANSLATE_NOOP("Velmora", "Flash đêm")),
+    };
+    return titles;
+}
+
+const std::vector<std::string>& sunStyles() {
+    static const std::vector<std::string> titles{
+        localized(QT_TRANSLATE_NOOP("Velmora", "Trống")),    localized(QT_TRANSLATE_NOOP("Velmora", "Nắng trái")),
+        localized(QT_TRANSLATE_NOOP("Velmora", "Nắng phải")), localized(QT_TRANSLATE_NOOP("Velmora", "Nắng trưa")),
+        localized(QT_TRANSLATE_NOOP("Velmora", "Ngược sáng")),
+    };
+    return titles;
+}
+
+const std::vector<std::string>& shadowStyles() {
+    static const std::vector<std::string> titles{
+        localized(QT_TRANSLATE_NOOP("Velmora", "Trống")),    localized(QT_TRANSLATE_NOOP("Velmora", "Bóng lá")),
+        localized(QT_TRANSLATE_NOOP("Velmora", "Rèm cửa")),  localized(QT_TRANSLATE_NOOP("Velmora", "Ô cửa sổ")),
+        localized(QT_TRANSLATE_NOOP("Velmora", "Bóng mây")),
+    };
+    return titles;
+}
+
+}  // namespace LightEffect
+
+namespace SkyStyle {
+
+const std::vector<std::string>& titles() {
+    static const std::vector<std::string> titles{
+        localized(QT_TRANSLATE_NOOP("Velmora", "Trống")),     localized(QT_TRANSLATE_NOOP("Velmora", "Trời xanh")),
+        localized(QT_TRANSLATE_NOOP("Velmora", "Mây trắng")), localized(QT_TRANSLATE_NOOP("Velmora", "Hoàng hôn")),
+        localized(QT_TRANSLATE_NOOP("Velmora", "Bình minh")), localized(QT_TRANSLATE_NOOP("Velmora", "Đêm sao")),
+    };
+    return titles;
+}
+
+const std::vector<std::array<double, 3>>& sceneTint() {
+    static const std::vector<std::array<double, 3>> tints{
+        {1.0, 1.0, 1.0}, {0.98, 1.0, 1.04}, {1.0, 1.0, 1.02}, {1.12, 0.98, 0.86}, {1.06, 0.97, 1.0}, {0.78, 0.85, 1.08},
+    };
+    return tints;
+}
+
+}  // namespace SkyStyle
+}  // namespace velmora

@@ -1,0 +1,73 @@
+#include "edit/LiquifyStroke.h"
+
+#include "edit/HashCombine.h"
+#include "util/IdentifiedList.h"
+#include "util/Localized.h"
+
+namespace velmora {
+
+const std::array<LiquifyStroke::Mode, 7>& LiquifyStroke::allModes() {
+    static constexpr std::array<Mode, 7> modes{Mode::Push,      Mode::Bloat,  Mode::Pucker, Mode::TwirlRight,
+                                               Mode::TwirlLeft, Mode::Smooth, Mode::Restore};
+    return modes;
+}
+
+std::string LiquifyStroke::title(Mode mode) {
+    switch (mode) {
+    case Mode::Push: return localized(QT_TRANSLATE_NOOP("Velmora", "Đẩy"));
+    case Mode::Bloat: return localized(QT_TRANSLATE_NOOP("Velmora", "Phình to"));
+    case Mode::Pucker: return localized(QT_TRANSLATE_NOOP("Velmora", "Thu nhỏ"));
+    case Mode::TwirlRight: return localized(QT_TRANSLATE_NOOP("Velmora", "Xoáy phải"));
+    case Mode::TwirlLeft: return localized(QT_TRANSLATE_NOOP("Velmora", "Xoáy trái"));
+    case Mode::Smooth: return localized(QT_TRANSLATE_NOOP("Velmora", "Làm mượt"));
+    case Mode::Restore: return localized(QT_TRANSLATE_NOOP("Velmora", "Khôi phục"));
+    }
+    return {};
+}
+
+std::string_view LiquifyStroke::icon(Mode mode) {
+    switch (mode) {
+    case Mode::Push: return "hand.point.up.left";
+    case Mode::Bloat: return "plus.magnifyingglass";
+    case Mode::Pucker: return "minus.magnifyingglass";
+    case Mode::TwirlRight: return "arrow.clockwise";
+    case Mode::TwirlLeft: return "arrow.counterclockwise";
+    case Mode::Smooth: return "scribble";
+    case Mode::Restore: return "arrow.uturn.backward";
+    }
+    return {};
+}
+
+void to_json(json::Json& j, const LiquifyStroke::Point& p) {
+    json::write(j, "x", p.x);
+    json::write(j, "y", p.y);
+}
+
+void from_json(const json::Json& j, LiquifyStroke::Point& p) {
+    json::require(j, "x", p.x);
+    json::require(j, "y", p.y);
+}
+
+void to_json(json::Json& j, const LiquifyStroke& s) {
+    json::write(j, "id", s.id);
+    json::write(j, "mode", s.mode);
+    json::write(j, "radius", s.radius);
+    json::write(j, "pressure", s.pressure);
+    json::write(j, "density", s.density);
+    json::write(j, "points", s.points);
+}
+
+void from_json(const json::Json& j, LiquifyStroke& s) {
+    s.id = json::readId(j);
+    json::read(j, "mode", s.mode);
+    json::read(j, "radius", s.radius);
+    json::read(j, "pressure", s.pressure);
+    json::read(j, "density", s.density);
+    json::read(j, "points", s.points);
+}
+
+}  // namespace velmora
+
+std::size_t std::hash<velmora::LiquifyStroke::Point>::operator()(const velmora::LiquifyStroke::Point& p) const noexcept {
+    return velmora::hashCombine(velmora::hashValue(p.x), velmora::hashValue(p.y));
+}

@@ -1,0 +1,36 @@
+#include "edit/ManualRetouch.h"
+
+#include "util/IdentifiedList.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora {
+
+bool ManualRetouch::isEmpty() const {
+    return heal.empty() && liquify.empty() && slim.empty() && !height.isOn() && zoom.empty();
+}
+
+bool ManualRetouch::warps() const {
+    const auto moves = [](const auto& area) { return std::fabs(area.amount) > 0.005; };
+    return !liquify.empty() || std::any_of(slim.begin(), slim.end(), moves) || height.isOn() ||
+           std::any_of(zoom.begin(), zoom.end(), moves);
+}
+
+void to_json(json::Json& j, const ManualRetouch& m) {
+    json::write(j, "heal", m.heal);
+    json::write(j, "liquify", m.liquify);
+    json::write(j, "slim", m.slim);
+    json::write(j, "height", m.height);
+    json::write(j, "zoom", m.zoom);
+}
+
+void from_json(const json::Json& j, ManualRetouch& m) {
+    json::readIdentified(j, "heal", m.heal);
+    json::readIdentified(j, "liquify", m.liquify);
+    json::readIdentified(j, "slim", m.slim);
+    json::read(j, "height", m.height);
+    json::readIdentified(j, "zoom", m.zoom);
+}
+
+}  // namespace velmora

@@ -1,0 +1,174 @@
+#include "edit/MaskComponent.h"
+
+#include "edit/HashCombine.h"
+#include "util/IdentifiedList.h"
+#include "util/Localized.h"
+
+namespace velmora {
+
+using Kind = MaskComponent::Kind;
+using Op = MaskComponent::Op;
+
+const std::array<Kind, 16>& MaskComponent::allKinds() {
+    static constexpr auto kinds = [] {
+        std::array<Kind, 16> all{};
+        for (std::size_t i = 0; i < all.size(); ++i) all[i] = enumStrings(Kind{})[i].first;
+        return all;
+    }();
+    return kinds;
+}
+
+const std::array<Kind, 7>& MaskComponent::people() {
+    static constexpr std::array<Kind, 7> kinds{Kind::FaceSkin, Kind::BodySkin, Kind::Hair,   Kind::Brows,
+                                               Kind::Eyes,     Kind::Lips,     Kind::Clothes};
+    return kinds;
+}
+
+std::string MaskComponent::title(Kind kind) {
+    switch (kind) {
+    case Kind::Subject: return localized(QT_TRANSLATE_NOOP("Velmora", "Chủ thể (người)"));
+    case Kind::Sky: return localized(QT_TRANSLATE_NOOP("Velmora", "Bầu trời"));
+    case Kind::Background: return localized(QT_TRANSLATE_NOOP("Velmora", "Phông nền"));
+    case Kind::FaceSkin: return localized(QT_TRANSLATE_NOOP("Velmora", "Da mặt"));
+    case Kind::BodySkin: return localized(QT_TRANSLATE_NOOP("Velmora", "Da người"));
+    case Kind::Skin: return localized(QT_TRANSLATE_NOOP("Velmora", "Da (mặt + người)"));
+    case Kind::Hair: return localized(QT_TRANSLATE_NOOP("Velmora", "Tóc"));
+    case Kind::Brows: return localized(QT_TRANSLATE_NOOP("Velmora", "Lông mày"));
+    case Kind::Eyes: return localized(QT_TRANSLATE_NOOP("Velmora", "Mắt"));
+    case Kind::Lips: return localized(QT_TRANSLATE_NOOP("Velmora", "Môi"));
+    case Kind::Clothes: return localized(QT_TRANSLATE_NOOP("Velmora", "Quần áo"));
+    case Kind::Brush: return localized(QT_TRANSLATE_NOOP("Velmora", "Cọ"));
+    case Kind::Linear: return localized(QT_TRANSLATE_NOOP("Velmora", "Chuyển sắc thẳng"));
+    case Kind::Radial: return localized(QT_TRANSLATE_NOOP("Velmora", "Chuyển sắc tròn"));
+    case Kind::Color: return localized(QT_TRANSLATE_NOOP("Velmora", "Dải màu"));
+    case Kind::Luminance: return localized(QT_TRANSLATE_NOOP("Velmora", "Dải sáng"));
+    }
+    return {};
+}
+
+std::string_view MaskComponent::icon(Kind kind) {
+    switch (kind) {
+    case Kind::Subject: return "person.fill";
+    case Kind::Sky: return "cloud.sun.fill";
+    case Kind::Background: return "photo";
+    case Kind::FaceSkin: return "face.smiling";
+    case Kind::BodySkin: return "hand.raised.fill";
+    case Kind::Skin: return "hand.raised.fill";
+    case Kind::Hair: return "comb.fill";
+    case Kind::Brows: return "eyebrow";
+    case Kind::Eyes: return "eye.fill";
+    case Kind::Lips: return "mouth.fill";
+    case Kind::Clothes: return "tshirt.fill";
+    case Kind::Brush: return "paintbrush.pointed.fill";
+    case Kind::Linear: return "rectangle.bottomhalf.filled";
+    case Kind::Radial: return "circle.circle";
+    case Kind::Color: return "eyedropper.halffull";
+    case Kind::Luminance: return "sun.max.fill";
+    }
+    return {};
+}
+
+const std::array<Op, 3>& MaskComponent::allOps() {
+    static constexpr std::array<Op, 3> ops{Op::Add, Op::Subtract, Op::Intersect};
+    return ops;
+}
+
+std::string MaskComponent::title(Op op) {
+    switch (op) {
+    case Op::Add: return localized(QT_TRANSLATE_NOOP("Velmora", "Thêm"));
+    case Op::Subtract: return localized(QT_TRANSLATE_NOOP("Velmora", "Bớt"));
+    case Op::Intersect: return localized(QT_TRANSLATE_NOOP("Velmora", "Giao"));
+    }
+    return {};
+}
+
+std::string_view MaskComponent::icon(Op op) {
+    switch (op) {
+    case Op::Add: return "plus.circle.fill";
+    case Op::Subtract: return "minus.circle.fill";
+    case Op::Intersect: return "circle.lefthalf.filled";
+    }
+    return {};
+}
+
+void to_json(json::Json& j, const MaskStroke& s) {
+    json::write(j, "erase", s.erase);
+    json::write(j, "radius", s.radius);
+    json::write(j, "feather", s.feather);
+    json::write(j, "flow", s.flow);
+    json::write(j, "auto", s.autoMask);
+    json::write(j, "points", s.points);
+}
+
+void from_json(const json::Json& j, MaskStroke& s) {
+    json::require(j, "erase", s.erase);
+    json::require(j, "radius", s.radius);
+    json::require(j, "feather", s.feather);
+    json::require(j, "flow", s.flow);
+    json::require(j, "auto", s.autoMask);
+    json::require(j, "points", s.points);
+}
+
+void to_json(json::Json& j, const MaskComponent& c) {
+    json::write(j, "id", c.id);
+    json::write(j, "kind", c.kind);
+    json::write(j, "op", c.op);
+    json::write(j, "invert", c.invert);
+    json::write(j, "x0", c.x0);
+    json::write(j, "y0", c.y0);
+    json::write(j, "x1", c.x1);
+    json::write(j, "y1", c.y1);
+    json::write(j, "centerX", c.centerX);
+    json::write(j, "centerY", c.centerY);
+    json::write(j, "radiusX", c.radiusX);
+    json::write(j, "radiusY", c.radiusY);
+    json::write(j, "feather", c.feather);
+    json::write(j, "strokes", c.strokes);
+    json::write(j, "samples", c.samples);
+    json::write(j, "range", c.range);
+    json::write(j, "lumLow", c.lumLow);
+    json::write(j, "lumHigh", c.lumHigh);
+    json::write(j, "lumFeather", c.lumFeather);
+}
+
+void from_json(const json::Json& j, MaskComponent& c) {
+    c = MaskComponent(json::value(j, "kind", Kind::Subject));
+    c.id = json::readId(j);
+    json::read(j, "op", c.op);
+    json::read(j, "invert", c.invert);
+    json::read(j, "x0", c.x0);
+    json::read(j, "y0", c.y0);
+    json::read(j, "x1", c.x1);
+    json::read(j, "y1", c.y1);
+    json::read(j, "centerX", c.centerX);
+    json::read(j, "centerY", c.centerY);
+    json::read(j, "radiusX", c.radiusX);
+    json::read(j, "radiusY", c.radiusY);
+    json::read(j, "feather", c.feather);
+    json::read(j, "strokes", c.strokes);
+    json::read(j, "samples", c.samples);
+    json::read(j, "range", c.range);
+    json::read(j, "lumLow", c.lumLow);
+    json::read(j, "lumHigh", c.lumHigh);
+    json::read(j, "lumFeather", c.lumFeather);
+}
+
+std::size_t hashStrokes(const std::vector<MaskStroke>& strokes) {
+    std::size_t seed = strokes.size();
+    for (const auto& stroke : strokes) seed = hashCombine(seed, std::hash<MaskStroke>{}(stroke));
+    return seed;
+}
+
+}  // namespace velmora
+
+std::size_t std::hash<velmora::MaskStroke>::operator()(const velmora::MaskStroke& s) const noexcept {
+    using velmora::hashCombine;
+    using velmora::hashValue;
+    std::size_t seed = hashCombine(std::size_t(s.erase), hashValue(s.radius));
+    seed = hashCombine(seed, hashValue(s.feather));
+    seed = hashCombine(seed, hashValue(s.flow));
+    seed = hashCombine(seed, std::size_t(s.autoMask));
+    seed = hashCombine(seed, s.points.size());
+    for (const auto& point : s.points) seed = hashCombine(seed, std::hash<velmora::LiquifyStroke::Point>{}(point));
+    return seed;
+}

@@ -1,0 +1,106 @@
+#include "util/FileIO.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace velmora::files {
+namespace {
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : m_fd(fd) {}
+    ~FileDescriptor() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int get() const { return m_fd; }
+    // Closes now, reporting the error a deferred write may only show here.
+    bool close() {
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int m_fd;
+};
+
+// Removes the temporary file unless the rename consumed it.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(std::string path) : m_path(std::move(path)) {}
+    ~TemporaryFile() {
+        if (!m_path.empty()) ::unlink(m_path.c_str());
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    const std::string& path() const { return m_path; }
+    void release() { m_path.clear(); }
+
+private:
+    std::string m_path;
+};
+
+tl::unexpected<Error> systemFailure(const std::string& what, const std::filesystem::path& file) {
+    return failure(what + " " + file.string() + ": " + std::strerror(errno));
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(std::size_t(written));
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> read(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) return std::nullopt;
+    std::ostringstream content;
+    content << stream.rdbuf();
+    if (stream.bad()) return std::nullopt;
+    return std::move(content).str();
+}
+
+Result<void> writeAtomically(const std::filesystem::path& file, std::string_view bytes, Existing existing) {
+    const auto folder = file.parent_path();
+    std::string pattern = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
+    FileDescriptor fd(::mkstemp(pattern.data()));
+    if (fd.get() < 0) return systemFailure("Cannot create a temporary file for", file);
+    TemporaryFile temporary(pattern);
+    ::fchmod(fd.get(), 0644);  // mkstemp makes the file private; these are ordinary documents
+    if (!writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 || !fd.close())
+        return systemFailure("Cannot write", file);
+
+    // A hard link never replaces an existing file, unlike rename; where links are not
+    // supported, a file that appeared in the meantime is still kept.
+    std::error_code ignored;
+    const bool kept = existing == Existing::Keep &&
+                      (::link(temporary.path().c_str(), file.c_str()) == 0 || errno == EEXIST ||
+                       std::filesystem::exists(file, ignored));
+    if (!kept) {
+        if (::rename(temporary.path().c_str(), file.c_str()) != 0) return systemFailure("Cannot store", file);
+        temporary.release();
+    }
+    // Makes the new name itself durable.
+    if (const FileDescriptor directory(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY));
+        directory.get() >= 0)
+        ::fsync(directory.get());
+    return {};
+}
+
+}  // namespace velmora::files

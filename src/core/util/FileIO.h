@@ -1,0 +1,23 @@
+#pragma once
+
+#include "util/Error.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velmora::files {
+
+// The whole content of a file; absent when it cannot be read.
+std::optional<std::string> read(const std::filesystem::path& file);
+
+enum class Existing { Replace, Keep };
+
+// Writes the file whole or not at all: a temporary file in the same folder, flushed to disk,
+// then renamed over the target. With Existing::Keep a file already at the target stays as it
+// is and the write counts as done.
+Result<void> writeAtomically(const std::filesystem::path& file, std::string_view bytes,
+                             Existing existing = Existing::Replace);
+
+}  // namespace velmora::files

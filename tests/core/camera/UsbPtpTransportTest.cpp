@@ -1,0 +1,211 @@
+#include "camera/PtpCommandQueue.h"
+#include "camera/UsbPtpTransport.h"
+
+#include "camera/ManualLoop.h"
+#include "camera/PtpBytes.h"
+#include "camera/ScriptedUsbLink.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+using namespace std::chrono_literals;
+using test::container;
+using test::PtpBytes;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// The queue over the real USB transport over a scripted interface: byte-exact exchanges.
+class UsbPtpTransportTest : public testing::Test {
+protected:
+    std::shared_ptr<test::UsbScript> script = std::make_shared<test::UsbScript>();
+    std::vector<std::string> transportLog;
+    std::mutex transportLogMutex;
+    UsbPtpTransport transport{std::make_unique<test::ScriptedUsbLink>(script), [this](const std::string& text, bool) {
+                                  std::lock_guard lock(transportLogMutex);
+                                  transportLog.push_back(text);
+                              }};
+    test::ManualLoop loop;
+    PtpCommandQueue queue{loop, {[this] { return &transport; }, [] { return true; }, {}, {}}};
+
+    struct Outcome {
+        std::optional<Bytes> data;
+        std::optional<CommandError> error;
+    };
+    std::shared_ptr<Outcome> run(std::uint16_t code, std::vector<std::uint32_t> params, double timeout = 15) {
+        auto outcome = std::make_shared<Outcome>();
+        queue.command(code, std::move(params), "", true, timeout, false, [outcome](const Bytes* data, const CommandError* error) {
+            if (data) outcome->data = *data;
+            if (error) outcome->error = *error;
+        });
+        return outcome;
+    }
+    bool settled(const std::shared_ptr<Outcome>& o) {
+        return loop.runUntil([&] { return o->data || o->error; });
+    }
+    static Bytes deviceStatusOK() { return PtpBytes().u16(4).u16(PTP::responseOK); }
+    static Bytes cancelOf(std::uint32_t transaction) { return PtpBytes().u16(kUsbCancelCode).u32(transaction); }
+    void TearDown() override { EXPECT_THAT(script->mismatches(), IsEmpty()); }
+};
+
+// Transactions are numbered from 0 on a fresh link, as before a session; OpenSession takes 0
+// and the session's transactions follow from 1.
+TEST_F(UsbPtpTransportTest, NumbersTransactionsAndReadsDataThenResponse) {
+    const Bytes handles = PtpBytes().u32(2).u32(0x101).u32(0x102);
+    script->expectOut(container(1, PTP::openSession, 0, {1})).reply(container(3, PTP::responseOK, 0));
+    script->expectOut(container(1, PTP::getObjectHandles, 1, {0xFFFFFFFF, 0, 0}))
+        .reply(container(2, PTP::getObjectHandles, 1, {}, handles))
+        .reply(container(3, PTP::responseOK, 1));
+    const auto open = run(PTP::openSession, {1});
+    ASSERT_TRUE(settled(open));
+    EXPECT_FALSE(open->error);
+    const auto list = run(PTP::getObjectHandles, {0xFFFFFFFF, 0, 0});
+    ASSERT_TRUE(settled(list));
+    ASSERT_TRUE(list->data);
+    EXPECT_THAT(PTP::parseUInt32Array(*list->data), ElementsAre(0x101, 0x102));
+}
+
+TEST_F(UsbPtpTransportTest, SendsTheDataPhaseAfterTheCommand) {
+    const Bytes value{0x01, 0x00};
+    script->expectOut(container(1, PTP::setDevicePropValue, 0, {0xD207}))
+        .expectOut(container(2, PTP::setDevicePropValue, 0, {}, value))
+        .reply(container(3, PTP::responseOK, 0));
+    auto outcome = std::make_shared<Outcome>();
+    PTPJob job;
+    job.code = PTP::setDevicePropValue;
+    job.params = {0xD207};
+    job.outData = value;
+    job.completion = [outcome](const Bytes& data, const std::optional<PTP::Container>& response) {
+        outcome->data = data;
+        EXPECT_EQ(response->code, PTP::responseOK);
+    };
+    queue.enqueue(std::move(job));
+    ASSERT_TRUE(settled(outcome));
+    EXPECT_THAT(*outcome->data, IsEmpty());
+}
+
+TEST_F(UsbPtpTransportTest, ReassemblesADataPhaseSplitOverTransfers) {
+    Bytes big(3000);
+    for (std::size_t i = 0; i < big.size(); ++i) big[i] = std::uint8_t(i * 7);
+    const Bytes whole = container(2, PTP::getObject, 0, {}, big);
+    script->expectOut(container(1, PTP::getObject, 0, {0x101}))
+        .reply(Bytes(whole.begin(), whole.begin() + 512))
+        .reply(Bytes(whole.begin() + 512, whole.begin() + 1024))
+        .reply({})  // a zero-length packet
+        .reply(Bytes(whole.begin() + 1024, whole.end()))
+        .reply(container(3, PTP::responseOK, 0));
+    const auto object = run(PTP::getObject, {0x101});
+    ASSERT_TRUE(settled(object));
+    EXPECT_EQ(object->data, big);
+}
+
+TEST_F(UsbPtpTransportTest, SplitsContainersThatShareATransfer) {
+    const Bytes payload(500, 0x42);
+    Bytes joined = container(2, PTP::getObject, 0, {}, payload);
+    const Bytes response = container(3, PTP::responseOK, 0);
+    joined.insert(joined.end(), response.begin(), response.end());
+    script->expectOut(container(1, PTP::getObject, 0, {0x101})).reply(joined);
+    script->expectOut(container(1, PTP::getObjectInfo, 1, {0x101})).reply(container(3, 0x2009, 1));
+    const auto object = run(PTP::getObject, {0x101});
+    ASSERT_TRUE(settled(object));
+    EXPECT_EQ(object->data, payload);
+    const auto next = run(PTP::getObjectInfo, {0x101});
+    ASSERT_TRUE(settled(next));
+    EXPECT_EQ(next->error->responseCode, 0x2009);
+}
+
+TEST_F(UsbPtpTransportTest, AfterATimeOutCancelsWaitsForIdleAndDiscardsTheLateReply) {
+    const Bytes lateData = PtpBytes().u32(0xDEAD);
+    // Job 1 never answers; the queue gives up after 30 s of its own clock.
+    script->expectOut(container(1, PTP::getObjectInfo, 0, {0x101}));
+    const auto first = run(PTP::getObjectInfo, {0x101}, 30);
+    ASSERT_TRUE(script->waitUntilFinished());
+    script->expectClassOut(kUsbCancelRequest, cancelOf(0))
+        .reply(container(2, PTP::getObjectInfo, 0, {}, lateData))  // drained while cancelling
+        .classReply(kUsbGetDeviceStatusRequest, PtpBytes().u16(4).u16(0x2019))
+        .classReply(kUsbGetDeviceStatusRequest, deviceStatusOK());
+    // Job 2: a stale response of transaction 1 arrives first and must not be taken for job 2's.
+    const Bytes wanted = PtpBytes().u32(0xBEEF);
+    script->expectOut(container(1, PTP::getObjectInfo, 1, {0x102}))
+        .reply(container(3, PTP::responseOK, 0))
+        .reply(container(2, PTP::getObjectInfo, 1, {}, wanted))
+        .reply(container(3, PTP::responseOK, 1));
+    loop.advance(30s);
+    EXPECT_EQ(first->error->message, "Máy ảnh không phản hồi (30 s)");
+    const auto second = run(PTP::getObjectInfo, {0x102});
+    ASSERT_TRUE(settled(second));
+    EXPECT_EQ(second->data, wanted);
+    EXPECT_FALSE(first->data);
+    EXPECT_TRUE(script->finished());
+    std::lock_guard lock(transportLogMutex);
+    EXPECT_THAT(transportLog, testing::Contains(testing::HasSubstr("giao dịch cũ 0")));
+}
+
+TEST_F(UsbPtpTransportTest, ItsOwnTimeOutAlsoCancelsBeforeTheNextTransaction) {
+    script->expectOut(container(1, PTP::getObjectInfo, 0, {0x101}));
+    const auto first = run(PTP::getObjectInfo, {0x101}, 0.3);  // the wire gives up before the queue's clock moves
+    ASSERT_TRUE(script->waitUntilFinished());
+    script->expectClassOut(kUsbCancelRequest, cancelOf(0)).classReply(kUsbGetDeviceStatusRequest, deviceStatusOK());
+    script->expectOut(container(1, PTP::getObjectInfo, 1, {0x102})).reply(container(3, PTP::responseOK, 1));
+    ASSERT_TRUE(settled(first));
+    EXPECT_EQ(first->error->message, "USB: hết thời gian chờ");
+    const auto second = run(PTP::getObjectInfo, {0x102});
+    ASSERT_TRUE(settled(second));
+    EXPECT_TRUE(second->data);
+    loop.advance(1s);  // the queue's own time-out of the first job finds nothing to cancel
+    transport.waitUntilIdle();
+    EXPECT_TRUE(script->finished());
+}
+
+TEST_F(UsbPtpTransportTest, ResetsTheDeviceWhenItNeverComesBackToIdle) {
+    script->expectOut(container(1, PTP::getObject, 0, {0x101}));
+    const auto first = run(PTP::getObject, {0x101}, 30);
+    ASSERT_TRUE(script->waitUntilFinished());
+    script->expectClassOut(kUsbCancelRequest, cancelOf(0));
+    for (int i = 0; i < 3; ++i) script->classReply(kUsbGetDeviceStatusRequest, PtpBytes().u16(4).u16(0x2019));
+    script->expectClassOut(kUsbDeviceResetRequest, {});
+    loop.advance(30s);
+    transport.waitUntilIdle();
+    EXPECT_TRUE(script->finished());
+}
+
+TEST_F(UsbPtpTransportTest, AnUnpluggedCameraFailsTheTransaction) {
+    script->expectOut(container(1, PTP::getDeviceInfo, 0));
+    const auto info = run(PTP::getDeviceInfo, {});
+    ASSERT_TRUE(script->waitUntilFinished());
+    script->unplug();
+    ASSERT_TRUE(settled(info));
+    EXPECT_EQ(info->error->message, "USB: thiết bị không còn");
+}
+
+TEST_F(UsbPtpTransportTest, DeliversEventsAssembledFromInterruptTransfers) {
+    std::mutex mutex;
+    std::vector<PTP::Container> events;
+    transport.setEventHandler([&](Bytes bytes) {
+        std::lock_guard lock(mutex);
+        events.push_back(*PTP::Container::parse(bytes));
+    });
+    const Bytes added = container(4, PTP::evObjectAdded, 7, {0x1234});
+    script->event(Bytes(added.begin(), added.begin() + 8));
+    script->event(Bytes(added.begin() + 8, added.end()));
+    script->event(PtpBytes().u32(0x7FFFFFFF).u16(4).u16(1).u32(0));  // not an event: skipped
+    script->event(container(4, PTP::evCaptureComplete, 8));
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    for (;;) {
+        {
+            std::lock_guard lock(mutex);
+            if (events.size() >= 2 || std::chrono::steady_clock::now() > deadline) break;
+        }
+        std::this_thread::sleep_for(5ms);
+    }
+    std::lock_guard lock(mutex);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].code, PTP::evObjectAdded);
+    EXPECT_THAT(events[0].params, ElementsAre(0x1234));
+    EXPECT_EQ(events[1].code, PTP::evCaptureComplete);
+}
+
+}  // namespace
+}  // namespace velmora
