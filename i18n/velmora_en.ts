@@ -248,6 +248,10 @@
         <translation>Older woman</translation>
     </message>
     <message>
+        <source>Nam cao tuổi</source>
+        <translation>Older man</translation>
+    </message>
+    <message>
         <source>Trống</source>
         <translation>None</translation>
     </message>
@@ -434,74 +438,6 @@
     <message>
         <source>Giao</source>
         <translation>Intersect</translation>
-    </message>
-    <message>
-        <source>Chỉ JPEG/HEIF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chỉ RAW</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chế độ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Khẩu độ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tốc độ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bù sáng</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cân bằng trắng</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lấy nét</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sáng tạo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Thể thao</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Thủ công</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tự động</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>One-push</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nắng</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Đèn flash</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nam cao tuổi</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
