@@ -2,7 +2,7 @@
 // both must stay well under a second. The baseline is writing and reading the same bytes raw,
 // so the ratio shows what coding costs on top of the disk.
 
-#include "io/FileBytes.h"
+#include "util/FileIO.h"
 #include "library/CatalogStore.h"
 #include "library/PhotoItem.h"
 
@@ -104,15 +104,15 @@ void rawWrite(benchmark::State& state) {
     const std::string text = *json::encode(bigCatalog());
     const auto file = benchFile("raw.json");
     for (auto _ : state)
-        if (!writeFileAtomically(file, std::string_view(text))) state.SkipWithError("write failed");
+        if (!files::writeAtomically(file, text)) state.SkipWithError("write failed");
     state.counters["MB"] = double(text.size()) / 1e6;
 }
 BENCHMARK(rawWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void rawRead(benchmark::State& state) {
     const auto file = benchFile("raw.json");
-    (void)writeFileAtomically(file, std::string_view(*json::encode(bigCatalog())));
-    for (auto _ : state) benchmark::DoNotOptimize(readFileText(file));
+    (void)files::writeAtomically(file, *json::encode(bigCatalog()));
+    for (auto _ : state) benchmark::DoNotOptimize(files::read(file));
 }
 BENCHMARK(rawRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 

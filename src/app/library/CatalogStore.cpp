@@ -1,6 +1,6 @@
 #include "library/CatalogStore.h"
 
-#include "io/FileBytes.h"
+#include "util/FileIO.h"
 #include "util/Paths.h"
 
 #include <QDateTime>
@@ -77,12 +77,12 @@ std::filesystem::path catalogPath(const std::optional<std::string>& owner) {
 
 LoadOutcome load(const std::filesystem::path& file) {
     LoadOutcome outcome;
-    removeAtomicWriteLeftovers(file);  // a save killed midway leaves its temporary file
+    files::removeWriteLeftovers(file);  // a save killed midway leaves its temporary file
     std::error_code error;
     if (!std::filesystem::exists(file, error) && !error) return outcome;
 
-    const auto text = readFileText(file);
-    auto decoded = text ? decodeCatalog(*text) : Result<DecodedCatalog>(tl::unexpected(text.error()));
+    const auto text = files::read(file);
+    auto decoded = text ? decodeCatalog(*text) : Result<DecodedCatalog>(failure("Cannot read " + file.string()));
     if (!decoded) {
         outcome.state = LoadOutcome::State::Unreadable;
         outcome.problem = decoded.error().message;
@@ -110,11 +110,11 @@ Result<SaveOutcome> save(const std::filesystem::path& file, const CatalogFile& c
         outcome.replacedNumbers = replacing.replaced();
         if (!text) return tl::unexpected(text.error());
     }
-    return writeFileAtomically(file, std::string_view(*text)).map([outcome] { return outcome; });
+    return files::writeAtomically(file, *text).map([outcome] { return outcome; });
 }
 
 bool readsBack(const std::filesystem::path& file, std::size_t photoCount) {
-    const auto text = readFileText(file);
+    const auto text = files::read(file);
     if (!text) return false;
     const auto decoded = decodeCatalog(*text);
     return decoded && decoded->skipped.empty() && decoded->file.photos.size() == photoCount;

@@ -1,6 +1,6 @@
 #include "io/Jpeg.h"
 
-#include "io/FileBytes.h"
+#include "util/FileIO.h"
 
 #include <turbojpeg.h>
 
@@ -53,7 +53,9 @@ Result<RgbImage> decode(std::span<const std::uint8_t> bytes, int atLeast) {
 }
 
 Result<RgbImage> decodeFile(const std::filesystem::path& file, int atLeast) {
-    return readFileBytes(file).and_then([atLeast](const std::vector<std::uint8_t>& bytes) { return decode(bytes, atLeast); });
+    const auto bytes = files::read(file);
+    if (!bytes) return failure("Cannot read " + file.string());
+    return decode(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()), atLeast);
 }
 
 Result<std::vector<std::uint8_t>> encode(const RgbImage& image, int quality) {
@@ -71,7 +73,7 @@ Result<std::vector<std::uint8_t>> encode(const RgbImage& image, int quality) {
 
 Result<void> writeFile(const RgbImage& image, const std::filesystem::path& file, int quality) {
     return encode(image, quality).and_then([&file](const std::vector<std::uint8_t>& bytes) {
-        return writeFileAtomically(file, std::span<const std::uint8_t>(bytes));
+        return files::writeAtomically(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     });
 }
 

@@ -2,7 +2,7 @@
 
 #include "CatalogFixture.h"
 #include "TestEnvironment.h"
-#include "io/FileBytes.h"
+#include "util/FileIO.h"
 #include "util/Paths.h"
 
 #include <QString>
@@ -101,12 +101,12 @@ TEST(CatalogStore, ANonFiniteNumberIsSavedAsItsDefault) {
 TEST(CatalogStore, AnUnreadableFileIsMovedAsideBeforeAnythingElse) {
     const auto folder = test::freshDirectory("aside");
     const auto file = folder / "catalog.json";
-    ASSERT_TRUE(writeFileAtomically(file, std::string_view("{\"version\": 1, \"photos\": [")));
+    ASSERT_TRUE(files::writeAtomically(file, "{\"version\": 1, \"photos\": ["));
     const auto outcome = catalog::load(file);
     EXPECT_EQ(outcome.state, catalog::LoadOutcome::State::Unreadable);
     ASSERT_TRUE(outcome.setAside);
     EXPECT_FALSE(std::filesystem::exists(file));
-    EXPECT_EQ(*readFileText(*outcome.setAside), "{\"version\": 1, \"photos\": [");
+    EXPECT_EQ(*files::read(*outcome.setAside), "{\"version\": 1, \"photos\": [");
     EXPECT_NE(outcome.setAside->filename().string().find("catalog.json.unreadable-"), std::string::npos);
     EXPECT_FALSE(outcome.mustNotOverwrite());
     EXPECT_EQ(catalog::load(file).state, catalog::LoadOutcome::State::Missing);
@@ -116,11 +116,11 @@ TEST(CatalogStore, APartlyReadableFileIsCopiedAside) {
     const auto file = test::freshDirectory("partial") / "catalog.json";
     json::Json stored = test::fixtureCatalog();
     stored["photos"][1]["flag"] = 7;
-    ASSERT_TRUE(writeFileAtomically(file, std::string_view(stored.dump())));
+    ASSERT_TRUE(files::writeAtomically(file, stored.dump()));
     const auto outcome = catalog::load(file);
     EXPECT_EQ(outcome.state, catalog::LoadOutcome::State::Partial);
     ASSERT_TRUE(outcome.setAside);
-    EXPECT_EQ(json::Json::parse(*readFileText(*outcome.setAside)), stored) << "the original is kept whole";
+    EXPECT_EQ(json::Json::parse(*files::read(*outcome.setAside)), stored) << "the original is kept whole";
     EXPECT_EQ(outcome.catalog->file.photos.size(), 1u);
 }
 

@@ -3,7 +3,7 @@
 
 #include "CatalogFixture.h"
 #include "TestEnvironment.h"
-#include "io/FileBytes.h"
+#include "util/FileIO.h"
 #include "util/Paths.h"
 
 #include <QSignalSpy>
@@ -48,7 +48,7 @@ protected:
 
 TEST_F(LibraryTest, LoadsTheFixtureAndSavesItBackUnchanged) {
     const json::Json stored = test::fixtureCatalog();
-    ASSERT_TRUE(writeFileAtomically(m_catalog, std::string_view(stored.dump())));
+    ASSERT_TRUE(files::writeAtomically(m_catalog, stored.dump()));
     Library library(fast());
     ASSERT_EQ(library.items().size(), 2u);
     EXPECT_EQ(library.albums().size(), 3u);
@@ -64,7 +64,7 @@ TEST_F(LibraryTest, LoadsTheFixtureAndSavesItBackUnchanged) {
     QSignalSpy saved(&library, &Library::catalogSaved);
     ASSERT_TRUE(library.saveCatalogNow());
     EXPECT_EQ(saved.count(), 1);
-    EXPECT_EQ(json::Json::parse(*readFileText(m_catalog)), stored);
+    EXPECT_EQ(json::Json::parse(*files::read(m_catalog)), stored);
 }
 
 TEST_F(LibraryTest, RegisterKeepsTheLaterPhotoOfAPath) {
@@ -111,7 +111,7 @@ TEST_F(LibraryTest, APendingSaveIsWrittenAtQuitAndWhenTheLibraryGoes) {
 
 TEST_F(LibraryTest, AnUndecodableCatalogIsSetAsideAndNeverOverwritten) {
     const std::string broken = test::fixtureCatalog().dump().substr(0, 500);
-    ASSERT_TRUE(writeFileAtomically(m_catalog, std::string_view(broken)));
+    ASSERT_TRUE(files::writeAtomically(m_catalog, broken));
     Library library(fast());
     EXPECT_TRUE(library.items().empty());
     ASSERT_TRUE(library.lastMessage());
@@ -121,14 +121,14 @@ TEST_F(LibraryTest, AnUndecodableCatalogIsSetAsideAndNeverOverwritten) {
 
     library.registerPhoto(newPhoto("/p/new.jpg"));
     ASSERT_TRUE(library.saveCatalogNow());
-    EXPECT_EQ(*readFileText(aside), broken) << "the user's catalog is kept as it was";
+    EXPECT_EQ(*files::read(aside), broken) << "the user's catalog is kept as it was";
     EXPECT_EQ(catalog::load(m_catalog).catalog->file.photos.size(), 1u);
 }
 
 TEST_F(LibraryTest, ACatalogThatCannotBeSetAsideIsNotSavedOver) {
     if (geteuid() == 0) GTEST_SKIP() << "folder permissions do not bind the super-user";
     const std::string broken = "not json";
-    ASSERT_TRUE(writeFileAtomically(m_catalog, std::string_view(broken)));
+    ASSERT_TRUE(files::writeAtomically(m_catalog, broken));
     std::filesystem::permissions(m_folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     {
         Library library(fast());
@@ -139,17 +139,17 @@ TEST_F(LibraryTest, ACatalogThatCannotBeSetAsideIsNotSavedOver) {
         library.scheduleSave();
         QTest::qWait(400);
     }
-    EXPECT_EQ(*readFileText(m_catalog), broken);
+    EXPECT_EQ(*files::read(m_catalog), broken);
 }
 
 TEST_F(LibraryTest, APartlyReadableCatalogKeepsTheRestAndTellsTheUser) {
     json::Json stored = test::fixtureCatalog();
     stored["photos"][0]["label"] = 9;
-    ASSERT_TRUE(writeFileAtomically(m_catalog, std::string_view(stored.dump())));
+    ASSERT_TRUE(files::writeAtomically(m_catalog, stored.dump()));
     Library library(fast());
     EXPECT_EQ(library.items().size(), 1u);
     ASSERT_TRUE(library.lastMessage());
-    EXPECT_EQ(json::Json::parse(*readFileText(onlyAside(m_folder))), stored);
+    EXPECT_EQ(json::Json::parse(*files::read(onlyAside(m_folder))), stored);
 }
 
 TEST_F(LibraryTest, FirstStartWritesTheImportSettingsAndTheMark) {
@@ -215,7 +215,7 @@ protected:
 TEST_F(LibraryOwnerTest, TheFirstAccountAdoptsTheOwnerlessCatalog) {
     const auto ownerless = Library::catalogURL(std::nullopt);
     writeCatalog(ownerless, 3);
-    const std::string before = *readFileText(ownerless);
+    const std::string before = *files::read(ownerless);
     Library library(fast());
     ASSERT_EQ(library.items().size(), 3u);
     const PhotoRef shown = library.items()[0];
@@ -223,7 +223,7 @@ TEST_F(LibraryOwnerTest, TheFirstAccountAdoptsTheOwnerlessCatalog) {
     EXPECT_EQ(library.catalogOwner(), "acc-1");
     EXPECT_EQ(Library::standardDefaults().string("catalogOwner"), "acc-1");
     EXPECT_FALSE(std::filesystem::exists(ownerless));
-    EXPECT_EQ(json::Json::parse(*readFileText(Library::catalogURL("acc-1"))), json::Json::parse(before));
+    EXPECT_EQ(json::Json::parse(*files::read(Library::catalogURL("acc-1"))), json::Json::parse(before));
     EXPECT_EQ(library.items()[0], shown) << "nothing is reloaded";
 
     library.useCatalog("acc-1");

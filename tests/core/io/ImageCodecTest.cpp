@@ -1,12 +1,14 @@
-#include "io/FileBytes.h"
 #include "io/Jpeg.h"
 #include "io/Orientation.h"
 #include "io/RawFile.h"
 #include "io/Resample.h"
+#include "util/FileIO.h"
 
 #include "TestEnvironment.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace velmora {
 namespace {
@@ -84,15 +86,18 @@ TEST(Jpeg, DecodesAtTheSmallestScaleThatIsLargeEnough) {
     EXPECT_FALSE(jpeg::encode(RgbImage{}, 80));
 }
 
-TEST(FileBytes, AtomicWritesReplaceWholeAndLeaveNoTemporary) {
-    const auto folder = test::freshDirectory("atomic");
+TEST(FileIO, LeftoversOfKilledWritesAreRemovedAndNothingElse) {
+    const auto folder = test::freshDirectory("leftovers");
     const auto file = folder / "data.txt";
-    ASSERT_TRUE(writeFileAtomically(file, std::string_view("first")));
-    ASSERT_TRUE(writeFileAtomically(file, std::string_view("second")));
-    EXPECT_EQ(*readFileText(file), "second");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
-    EXPECT_FALSE(writeFileAtomically(folder / "missing" / "x", std::string_view("y")));
-    EXPECT_FALSE(readFileText(folder / "none"));
+    ASSERT_TRUE(files::writeAtomically(file, "kept"));
+    for (const char* name : {".data.txt.Ab3xYz", ".data.txt.old", ".other.txt.Ab3xYz", "data.txt.Ab3xYz"})
+        ASSERT_TRUE(files::writeAtomically(folder / name, "x"));
+    files::removeWriteLeftovers(file);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".data.txt.old", ".other.txt.Ab3xYz", "data.txt", "data.txt.Ab3xYz"}));
+    EXPECT_EQ(*files::read(file), "kept");
 }
 
 TEST(RawFile, KnowsRawExtensionsInAnyCase) {
