@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -68,17 +66,30 @@ bool writeAll(int fd, std::string_view bytes) {
 }  // namespace
 
 std::optional<std::string> read(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) return std::nullopt;
-    std::ostringstream content;
-    content << stream.rdbuf();
-    if (stream.bad()) return std::nullopt;
-    return std::move(content).str();
+    const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) return std::nullopt;
+    std::string content;
+    struct stat info {};
+    // Sized once up front: catalogs run to a hundred megabytes.
+    if (::fstat(fd.get(), &info) == 0 && info.st_size > 0) content.reserve(std::size_t(info.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) break;
+        content.append(buffer, std::size_t(n));
+    }
+    return content;
 }
+
+// The temporary of an atomic write: hidden, beside the file, made unique by mkstemp's six letters.
+static std::string temporaryPrefix(const std::filesystem::path& file) { return "." + file.filename().string() + "."; }
+constexpr std::size_t kUniqueLetters = 6;
 
 Result<void> writeAtomically(const std::filesystem::path& file, std::string_view bytes, Existing existing) {
     const auto folder = file.parent_path();
-    std::string pattern = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
+    std::string pattern = (folder / (temporaryPrefix(file) + std::string(kUniqueLetters, 'X'))).string();
     FileDescriptor fd(::mkstemp(pattern.data()));
     if (fd.get() < 0) return systemFailure("Cannot create a temporary file for", file);
     TemporaryFile temporary(pattern);
@@ -101,6 +112,17 @@ Result<void> writeAtomically(const std::filesystem::path& file, std::string_view
         directory.get() >= 0)
         ::fsync(directory.get());
     return {};
+}
+
+void removeWriteLeftovers(const std::filesystem::path& file) {
+    const std::string prefix = temporaryPrefix(file);
+    const auto folder = file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() == prefix.size() + kUniqueLetters && name.rfind(prefix, 0) == 0)
+            std::filesystem::remove(entry.path(), error);
+    }
 }
 
 }  // namespace velmora::files

@@ -20,4 +20,8 @@ enum class Existing { Replace, Keep };
 Result<void> writeAtomically(const std::filesystem::path& file, std::string_view bytes,
                              Existing existing = Existing::Replace);
 
+// Removes the temporary files that atomic writes of `file` left when their process was killed.
+// Only for a file that no other process is writing at the same time.
+void removeWriteLeftovers(const std::filesystem::path& file);
+
 }  // namespace velmora::files

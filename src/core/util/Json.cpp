@@ -4,8 +4,23 @@
 
 namespace velmora::json {
 
+namespace {
+
+thread_local int replacingScopes = 0;
+thread_local int replacedNumbers = 0;
+
+}  // namespace
+
+ReplacingNonFinite::ReplacingNonFinite() : m_replacedBefore(replacedNumbers) { ++replacingScopes; }
+ReplacingNonFinite::~ReplacingNonFinite() { --replacingScopes; }
+int ReplacingNonFinite::replaced() const { return replacedNumbers - m_replacedBefore; }
+
 Json writeReal(double value) {
-    if (!std::isfinite(value)) throw WriteError("cannot write a non-finite number");
+    if (!std::isfinite(value)) {
+        if (replacingScopes == 0) throw WriteError("cannot write a non-finite number");
+        ++replacedNumbers;
+        return nullptr;
+    }
     // Whole values become JSON integers so the text has no fraction; -0 becomes 0, which
     // compares equal. 2^63 bounds what a signed 64-bit integer holds exactly.
     constexpr double kIntegerLimit = 9223372036854775808.0;

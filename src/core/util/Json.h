@@ -21,6 +21,7 @@
 #include <cmath>
 #include <concepts>
 #include <limits>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -54,7 +55,7 @@ concept Record = std::is_class_v<T> && requires(const Json& j, T& t, Json& out, 
 
 // Numbers --------------------------------------------------------------------------------
 
-Json writeReal(double value);  // throws WriteError on NaN or infinity
+Json writeReal(double value);  // throws WriteError on NaN or infinity (null inside ReplacingNonFinite)
 bool readReal(const Json& j, double& out);
 bool readInteger(const Json& j, long double minimum, long double maximum, long long& out);
 
@@ -137,6 +138,22 @@ struct Codec<E> {
     }
 };
 
+// While one of these lives on a thread, writing a non-finite number on that thread writes null
+// instead of failing: tolerant readers take null as the field's default. Used where one bad
+// number must not block every later save of a whole document.
+class ReplacingNonFinite {
+public:
+    ReplacingNonFinite();
+    ~ReplacingNonFinite();
+    ReplacingNonFinite(const ReplacingNonFinite&) = delete;
+    ReplacingNonFinite& operator=(const ReplacingNonFinite&) = delete;
+    // How many numbers were replaced on this thread since the scope began.
+    int replaced() const;
+
+private:
+    int m_replacedBefore;
+};
+
 // Lists and records ----------------------------------------------------------------------------
 
 template <class T>
@@ -158,6 +175,27 @@ struct Codec<std::vector<T>> {
         Json array = Json::array();
         for (const auto& value : values) array.push_back(Codec<T>::write(value));
         return array;
+    }
+};
+
+// An object with text keys; one unreadable value makes the whole object unreadable.
+template <class T>
+struct Codec<std::map<std::string, T>> {
+    static bool read(const Json& j, std::map<std::string, T>& out) {
+        if (!j.is_object()) return false;
+        std::map<std::string, T> values;
+        for (const auto& [key, element] : j.items()) {
+            T value{};
+            if (!Codec<T>::read(element, value)) return false;
+            values.emplace(key, std::move(value));
+        }
+        out = std::move(values);
+        return true;
+    }
+    static Json write(const std::map<std::string, T>& values) {
+        Json object = Json::object();
+        for (const auto& [key, value] : values) object[key] = Codec<T>::write(value);
+        return object;
     }
 };
 

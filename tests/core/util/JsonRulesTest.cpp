@@ -102,6 +102,30 @@ TEST(JsonRules, NonFiniteNumbersFailTheWrite) {
     }
 }
 
+TEST(JsonRules, ReplacingNonFiniteWritesNullThatReadsAsTheDefault) {
+    Sample sample;
+    sample.level = std::numeric_limits<double>::quiet_NaN();
+    sample.limit = std::numeric_limits<double>::infinity();
+    std::optional<std::string> text;
+    {
+        json::ReplacingNonFinite replacing;
+        text = json::encode(sample).value_or("");
+        EXPECT_EQ(replacing.replaced(), 2);
+    }
+    EXPECT_EQ(*text, R"({"count":3,"level":null,"limit":null,"name":"x","on":true,"values":[1,2]})");
+    EXPECT_EQ(*json::decode<Sample>(*text), Sample{}) << "null reads as the field's default";
+    EXPECT_FALSE(json::encode(sample)) << "outside the scope the rule holds again";
+}
+
+TEST(JsonRules, TextKeyedMapsReadWhole) {
+    using Map = std::map<std::string, std::vector<int>>;
+    const Map value{{"a", {1}}, {"b", {}}};
+    EXPECT_EQ(*json::toJson(value), Json::parse(R"({"a":[1],"b":[]})"));
+    EXPECT_EQ(*json::fromJson<Map>(Json::parse(R"({"a":[1],"b":[]})")), value);
+    EXPECT_FALSE(json::fromJson<Map>(Json::parse(R"({"a":[1],"b":"x"})"))) << "one bad value fails the map";
+    EXPECT_FALSE(json::fromJson<Map>(Json::parse("[]")));
+}
+
 TEST(JsonRules, AbsentOptionalsAreLeftOut) {
     Sample sample;
     EXPECT_FALSE(json::toJson(sample)->contains("limit"));

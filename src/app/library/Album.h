@@ -1,0 +1,100 @@
+#pragma once
+
+#include "library/LiveGallery.h"
+#include "library/PhotoMarks.h"
+#include "util/Date.h"
+#include "util/Json.h"
+#include "util/Uuid.h"
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace velmora {
+
+class PhotoItem;
+
+// The stored rule of a smart album.
+struct SmartRule {
+    long long minRating = 0;
+    std::optional<PhotoFlag> flag;
+    std::optional<ColorLabel> label;
+    std::optional<bool> edited;
+    std::optional<bool> exported;
+    std::optional<bool> fromCamera;
+    std::string text;
+    std::optional<long long> lastDays;
+
+    // Whether the photo passes every test the rule sets; `now` is the end of a `lastDays` window.
+    bool matches(const PhotoItem& item, Date now = Date::now()) const;
+
+    friend bool operator==(const SmartRule&, const SmartRule&) = default;
+};
+
+// A node of the folder tree that albums sit in.
+struct AlbumFolder {
+    Uuid id;
+    std::string name;
+    std::optional<Uuid> parentID;  // absent: top level
+    friend bool operator==(const AlbumFolder&, const AlbumFolder&) = default;
+};
+
+// A project (a folder on disk), a smart album or a manual album.
+struct Album {
+    struct Session {
+        std::string path;  // the project's folder
+        friend bool operator==(const Session&, const Session&) = default;
+    };
+    struct Smart {
+        SmartRule rule;
+        friend bool operator==(const Smart&, const Smart&) = default;
+    };
+    struct Manual {
+        friend bool operator==(const Manual&, const Manual&) = default;
+    };
+    // Stored as an object with exactly one case key: {"session": {"path": …}}, {"smart": {"_0": rule}}
+    // or {"manual": {}}.
+    struct Kind {
+        std::variant<Session, Smart, Manual> value = Manual{};
+
+        static Kind session(std::string path) { return {Session{std::move(path)}}; }
+        static Kind smart(SmartRule rule) { return {Smart{std::move(rule)}}; }
+        static Kind manual() { return {Manual{}}; }
+
+        bool isSession() const { return std::holds_alternative<Session>(value); }
+        bool isSmart() const { return std::holds_alternative<Smart>(value); }
+        bool isManual() const { return std::holds_alternative<Manual>(value); }
+        const std::string* sessionPath() const;
+        const SmartRule* smartRule() const;
+
+        friend bool operator==(const Kind&, const Kind&) = default;
+    };
+
+    Uuid id;
+    std::string name;
+    Kind kind;
+    std::vector<Uuid> photoIDs;
+    std::optional<Uuid> parentID;
+    Date created;
+    std::optional<bool> preferJPEG;
+    std::optional<Date> touched;
+    std::optional<Uuid> coverID;
+    std::optional<bool> googleDriveAuto;
+    std::optional<bool> autoRefreshUploads;
+    std::optional<LiveGallery> live;
+    std::optional<LiveGallery> delivery;
+
+    friend bool operator==(const Album&, const Album&) = default;
+};
+
+void to_json(json::Json&, const SmartRule&);
+void from_json(const json::Json&, SmartRule&);
+void to_json(json::Json&, const AlbumFolder&);
+void from_json(const json::Json&, AlbumFolder&);
+void to_json(json::Json&, const Album::Kind&);
+void from_json(const json::Json&, Album::Kind&);
+void to_json(json::Json&, const Album&);
+void from_json(const json::Json&, Album&);
+
+}  // namespace velmora

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "library/Album.h"
+#include "library/PhotoRecord.h"
+#include "library/TrashEntry.h"
+#include "util/Error.h"
+#include "util/Json.h"
+#include "util/Uuid.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+// The root of the catalog file.
+struct CatalogFile {
+    long long version = 1;
+    std::vector<PhotoRecord> photos;
+    std::vector<Album> albums;
+    std::vector<AlbumFolder> folders;
+    std::optional<Uuid> activeSessionID;
+    std::optional<Uuid> lastImportBatch;
+    std::optional<bool> projectsMigrated;
+    std::optional<std::vector<TrashEntry>> trash;  // absent reads as empty
+};
+
+void to_json(json::Json&, const CatalogFile&);
+// Strict: one bad record fails the whole file. `decodeCatalog` keeps the readable records.
+void from_json(const json::Json&, CatalogFile&);
+
+// A decoded catalog and the records that had to be left out, each with its reason.
+struct DecodedCatalog {
+    CatalogFile file;
+    std::vector<std::string> skipped;
+};
+
+// Decodes record by record: a photo, album, folder or trash entry that does not read is left
+// out and named in `skipped`; only a file that is no catalog at all (not JSON, not an object,
+// a top-level key missing or of the wrong type) fails.
+Result<DecodedCatalog> decodeCatalog(std::string_view text);
+
+// Compact JSON of the catalog, photo by photo (the same document `json::encode` gives, with
+// the photos first), so saving a large catalog never builds a document of every photo.
+Result<std::string> encodeCatalog(const CatalogFile& catalog);
+
+// The per-session file of the earlier product, read once by the migration and never written.
+struct LegacySessionFile {
+    struct Photo {
+        std::string path;
+        EditSettings settings;
+        long long rating = 0;
+        std::optional<bool> fromCamera;
+    };
+    std::string name;
+    std::vector<Photo> photos;
+};
+
+void to_json(json::Json&, const LegacySessionFile::Photo&);
+void from_json(const json::Json&, LegacySessionFile::Photo&);
+void to_json(json::Json&, const LegacySessionFile&);
+void from_json(const json::Json&, LegacySessionFile&);
+
+}  // namespace velmora

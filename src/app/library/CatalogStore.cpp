@@ -1,0 +1,123 @@
+#include "library/CatalogStore.h"
+
+#include "util/FileIO.h"
+#include "util/Paths.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <cstdlib>
+#include <system_error>
+
+namespace velmora::catalog {
+namespace {
+
+constexpr int kOwnerLimit = 64;  // Unicode scalars
+
+bool keptInOwner(char32_t c) {
+    if (c == U'_' || c == U'-') return true;
+    const auto category = QChar::category(c);
+    return QChar::isLetterOrNumber(c) || category == QChar::Mark_NonSpacing ||
+           category == QChar::Mark_SpacingCombining || category == QChar::Mark_Enclosing;
+}
+
+std::filesystem::path asideName(const std::filesystem::path& file) {
+    const std::string stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString();
+    std::filesystem::path aside = file;
+    aside += ".unreadable-" + stamp;
+    std::error_code error;
+    for (int n = 2; std::filesystem::exists(aside, error); ++n) {
+        aside = file;
+        aside += ".unreadable-" + stamp + "-" + std::to_string(n);
+    }
+    return aside;
+}
+
+std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file) {
+    const auto aside = asideName(file);
+    std::error_code error;
+    std::filesystem::rename(file, aside, error);
+    if (error) return std::nullopt;
+    return aside;
+}
+
+std::optional<std::filesystem::path> copyAside(const std::filesystem::path& file) {
+    const auto aside = asideName(file);
+    std::error_code error;
+    std::filesystem::copy_file(file, aside, error);
+    if (error) return std::nullopt;
+    return aside;
+}
+
+}  // namespace
+
+std::string cleanedOwner(std::string_view owner) {
+    const QString text = QString::fromUtf8(owner.data(), qsizetype(owner.size()));
+    std::u32string kept;
+    for (const char32_t c : text.toUcs4()) {
+        if (!keptInOwner(c)) continue;
+        kept.push_back(c);
+        if (int(kept.size()) == kOwnerLimit) break;
+    }
+    return QString::fromUcs4(kept.data(), qsizetype(kept.size())).toStdString();
+}
+
+bool hasOverride() {
+    const char* path = std::getenv("VELMORA_CATALOG");
+    return path && *path;
+}
+
+std::filesystem::path catalogPath(const std::optional<std::string>& owner) {
+    if (hasOverride()) return std::getenv("VELMORA_CATALOG");
+    const auto folder = paths::appData();
+    paths::ensureDirectory(folder);
+    if (!owner) return folder / "catalog.glintcat.json";
+    return folder / ("catalog-" + cleanedOwner(*owner) + ".glintcat.json");
+}
+
+LoadOutcome load(const std::filesystem::path& file) {
+    LoadOutcome outcome;
+    files::removeWriteLeftovers(file);  // a save killed midway leaves its temporary file
+    std::error_code error;
+    if (!std::filesystem::exists(file, error) && !error) return outcome;
+
+    const auto text = files::read(file);
+    auto decoded = text ? decodeCatalog(*text) : Result<DecodedCatalog>(failure("Cannot read " + file.string()));
+    if (!decoded) {
+        outcome.state = LoadOutcome::State::Unreadable;
+        outcome.problem = decoded.error().message;
+        outcome.setAside = moveAside(file);
+        return outcome;
+    }
+    if (!decoded->skipped.empty()) {
+        outcome.state = LoadOutcome::State::Partial;
+        outcome.problem = std::to_string(decoded->skipped.size()) + " records left out; first: " + decoded->skipped.front();
+        outcome.setAside = copyAside(file);
+    } else {
+        outcome.state = LoadOutcome::State::Loaded;
+    }
+    outcome.catalog = std::move(*decoded);
+    return outcome;
+}
+
+Result<SaveOutcome> save(const std::filesystem::path& file, const CatalogFile& catalog) {
+    SaveOutcome outcome;
+    auto text = encodeCatalog(catalog);
+    if (!text) {
+        // One bad number must not block every later save: write it as null and say so.
+        json::ReplacingNonFinite replacing;
+        text = encodeCatalog(catalog);
+        outcome.replacedNumbers = replacing.replaced();
+        if (!text) return tl::unexpected(text.error());
+    }
+    return files::writeAtomically(file, *text).map([outcome] { return outcome; });
+}
+
+bool readsBack(const std::filesystem::path& file, std::size_t photoCount) {
+    const auto text = files::read(file);
+    if (!text) return false;
+    const auto decoded = decodeCatalog(*text);
+    return decoded && decoded->skipped.empty() && decoded->file.photos.size() == photoCount;
+}
+
+}  // namespace velmora::catalog

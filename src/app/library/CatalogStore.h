@@ -1,0 +1,54 @@
+#pragma once
+
+#include "library/CatalogFile.h"
+#include "util/Error.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velmora::catalog {
+
+// The owner as it appears in a file name: only letters, marks, digits, "_" and "-", at most 64.
+std::string cleanedOwner(std::string_view owner);
+
+// Whether VELMORA_CATALOG fixes the catalog path for every owner.
+bool hasOverride();
+
+// The catalog file of an owner: the override when set; otherwise "catalog.glintcat.json" (no
+// owner) or "catalog-<cleaned owner>.glintcat.json" in the app data folder, which is created.
+std::filesystem::path catalogPath(const std::optional<std::string>& owner);
+
+// What reading a catalog file found.
+struct LoadOutcome {
+    enum class State {
+        Missing,     // no file yet
+        Loaded,      // every record read
+        Partial,     // some records were left out; the original was copied to `setAside`
+        Unreadable,  // the file was moved to `setAside` (absent: it could not be moved and stays)
+    };
+    State state = State::Missing;
+    std::optional<DecodedCatalog> catalog;  // Loaded and Partial
+    std::optional<std::filesystem::path> setAside;
+    std::string problem;  // what was wrong, for the log
+
+    // A file that failed to load and could not be kept elsewhere must never be written over.
+    bool mustNotOverwrite() const { return state != State::Missing && state != State::Loaded && !setAside; }
+};
+
+// Reads and decodes the file; a file that is not fully readable is kept aside as
+// "<name>.unreadable-<yyyyMMdd-HHmmss>" in its folder before anyone can save over it.
+LoadOutcome load(const std::filesystem::path& file);
+
+struct SaveOutcome {
+    int replacedNumbers = 0;  // non-finite numbers written as null (tolerant readers take defaults)
+};
+
+// Encodes compactly and writes atomically (temporary file, flush, rename).
+Result<SaveOutcome> save(const std::filesystem::path& file, const CatalogFile& catalog);
+
+// Whether the file reads back as a catalog with exactly `photoCount` photos and nothing left out.
+bool readsBack(const std::filesystem::path& file, std::size_t photoCount);
+
+}  // namespace velmora::catalog

@@ -1,0 +1,261 @@
+#pragma once
+
+#include "edit/Preset.h"
+#include "library/Album.h"
+#include "library/Browsing.h"
+#include "library/ImportSettings.h"
+#include "library/PhotoItem.h"
+#include "library/TrashEntry.h"
+#include "util/Dispatch.h"
+#include "util/Json.h"
+#include "util/UserDefaults.h"
+#include "util/Uuid.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace velmora {
+
+using PhotoRef = std::shared_ptr<PhotoItem>;
+
+// The one application model: the photos, albums and trash of the open catalog, what the grid
+// browses and what is selected, the import settings and the user's status line. Lives on the
+// main thread. Every assignment to a published field emits its signal (also for an equal value);
+// several run a change effect afterwards.
+class Library : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString lastMessage READ lastMessageText NOTIFY lastMessageChanged)
+    Q_PROPERTY(int photoCount READ photoCount NOTIFY itemsChanged)
+    Q_PROPERTY(int screen READ screenValue NOTIFY screenChanged)
+    Q_PROPERTY(int viewMode READ viewModeValue NOTIFY viewModeChanged)
+
+public:
+    enum class Screen { Home, Project, Nimbra };
+    enum class ViewMode { Grid, Edit };
+
+    struct Options {
+        std::chrono::milliseconds saveDelay{1000};          // debounce of scheduleSave
+        std::chrono::milliseconds uploadRecheckDelay{2000};  // after each successful load
+    };
+
+    Library();
+    explicit Library(Options options, QObject* parent = nullptr);
+    ~Library() override;
+
+    // The settings store (VELMORA_DEFAULTS suite, else the standard one) and the standard defaults.
+    static UserDefaults& defaults();
+    static UserDefaults& standardDefaults();
+    // A JSON value of the settings store; none when absent or it does not decode.
+    template <class T>
+    static std::optional<T> load(const std::string& key) {
+        const auto stored = defaults().json(key);
+        if (!stored) return std::nullopt;
+        auto value = json::fromJson<T>(*stored);
+        if (!value) return std::nullopt;
+        return std::move(*value);
+    }
+    // Stores a value as JSON in the settings store; nothing is stored when it cannot be encoded.
+    template <class T>
+    static bool save(const T& value, const std::string& key) {
+        const auto encoded = json::toJson(value);
+        if (!encoded) return false;
+        defaults().setJson(key, *encoded);
+        return true;
+    }
+
+    // Catalog store --------------------------------------------------------------------------
+    static std::filesystem::path catalogURL(const std::optional<std::string>& owner);
+    std::filesystem::path catalogURL() const { return catalogURL(m_catalogOwner); }
+    const std::optional<std::string>& catalogOwner() const { return m_catalogOwner; }
+    // Opens the owner's catalog, adopting the ownerless one when the owner has none yet.
+    void useCatalog(const std::string& owner);
+    // Writes the catalog at once; false when nothing was written (the reason is in lastMessage).
+    bool saveCatalogNow();
+    // Writes the catalog once, `saveDelay` after the last of a burst of calls.
+    void scheduleSave();
+    bool savePending() const { return m_saveTimer.isActive(); }
+
+    // Photos -----------------------------------------------------------------------------------
+    const std::vector<PhotoRef>& items() const { return m_items; }
+    PhotoRef photo(const Uuid& id) const;
+    PhotoRef photoAtPath(const std::string& path) const;
+    // The only way a photo enters the list and its indexes; neither saves nor refreshes.
+    void registerPhoto(PhotoRef photo);
+    int photoCount() const { return int(m_items.size()); }
+    // Re-renders the photo's edited thumbnail after `delaySeconds` and hands it to the thumbnail
+    // store (`ThumbnailStore::saveEdited`); the render engine's thumbnail render fills it.
+    void refreshThumbnail(const PhotoRef& photo, double delaySeconds);
+
+    // Catalog contents ----------------------------------------------------------------------------
+    const std::vector<TrashEntry>& trash() const { return m_trash; }
+    void setTrash(std::vector<TrashEntry> trash);
+    const std::vector<Album>& albums() const { return m_albums; }
+    void setAlbums(std::vector<Album> albums);
+    const std::vector<AlbumFolder>& albumFolders() const { return m_albumFolders; }
+    void setAlbumFolders(std::vector<AlbumFolder> folders);
+    const std::optional<Uuid>& activeSessionID() const { return m_activeSessionID; }
+    void setActiveSessionID(std::optional<Uuid> id);
+    const std::optional<Uuid>& lastImportBatch() const { return m_lastImportBatch; }
+    void setLastImportBatch(std::optional<Uuid> batch);
+    const std::set<Uuid>& missingProjects() const { return m_missingProjects; }
+    const std::set<Uuid>& missingPhotos() const { return m_missingPhotos; }
+
+    // Screens and browsing ------------------------------------------------------------------------
+    Screen screen() const { return m_screen; }
+    void setScreen(Screen screen);
+    ViewMode viewMode() const { return m_viewMode; }
+    void setViewMode(ViewMode mode);
+    const LibrarySource& source() const { return m_source; }
+    void setSource(LibrarySource source);
+    const LibraryFilter& filter() const { return m_filter; }
+    void setFilter(LibraryFilter filter);
+    SortKey sortKey() const { return m_sortKey; }
+    void setSortKey(SortKey key);
+    bool sortAscending() const { return m_sortAscending; }
+    void setSortAscending(bool ascending);
+    const std::vector<PhotoRef>& visible() const { return m_visible; }
+    double thumbSize = 170;
+    int gridColumns = 6;
+    bool pendingPickToEdit = false;
+
+    // Selection and current photo -------------------------------------------------------------------
+    const std::optional<Uuid>& currentID() const { return m_currentID; }
+    void setCurrentID(std::optional<Uuid> id);
+    const std::set<Uuid>& selection() const { return m_selection; }
+    void setSelection(std::set<Uuid> selection);
+    bool picking() const { return m_picking; }
+    void setPicking(bool picking);
+    const std::optional<Uuid>& selectionAnchor() const { return m_selectionAnchor; }
+    void setSelectionAnchor(std::optional<Uuid> anchor);
+
+    // Settings and status -------------------------------------------------------------------------
+    const std::vector<Preset>& presets() const { return m_presets; }
+    const ImportSettings& importSettings() const { return m_importSettings; }
+    void setImportSettings(ImportSettings settings);
+    const std::optional<std::string>& lastMessage() const { return m_lastMessage; }
+    void setLastMessage(std::optional<std::string> message);
+
+    // Queues of the photo loads, thumbnails and exports.
+    DispatchQueue& urgentQueue() { return m_urgentQueue; }
+    DispatchQueue& backgroundQueue() { return m_backgroundQueue; }
+    DispatchQueue& thumbnailQueue() { return m_thumbnailQueue; }
+    DispatchQueue& exportQueue() { return m_exportQueue; }
+
+public Q_SLOTS:
+    // The application shell calls this each time the application becomes active.
+    void applicationBecameActive();
+
+Q_SIGNALS:
+    void itemsChanged();
+    void trashChanged();
+    void albumsChanged();
+    void albumFoldersChanged();
+    void activeSessionIDChanged();
+    void lastImportBatchChanged();
+    void missingProjectsChanged();
+    void missingPhotosChanged();
+    void screenChanged();
+    void viewModeChanged();
+    void sourceChanged();
+    void filterChanged();
+    void sortChanged();
+    void visibleChanged();
+    void currentIDChanged();
+    void selectionChanged();
+    void pickingChanged();
+    void selectionAnchorChanged();
+    void presetsChanged();
+    void importSettingsChanged();
+    void lastMessageChanged();
+    // After each catalog file written (tests and diagnostics count them).
+    void catalogSaved();
+
+private:
+    void startUp();
+    void restoreImportSettings();
+    void restorePresets();
+    void resetImportPresetOnce();
+
+    void loadCatalog();
+    void switchCatalog(const std::string& owner, bool takeOwnerless);
+    void adoptOwnerlessCatalog(const std::string& owner, const std::filesystem::path& ownerFile);
+    void clearCatalogContent();
+    void setCatalogOwner(std::optional<std::string> owner);
+
+    // Hooks into the operations of the other library parts (visible list, navigation, projects,
+    // trash, bursts, uploads, camera, editing). Each is called where the library's flow needs it;
+    // those parts fill them.
+    void refreshVisible(bool keepCurrent);
+    void sessionChanged();
+    void currentChanged();
+    void viewModeChangedEffect();
+    void purgeExpiredTrash();
+    void recheckAllStaleUploads();
+    void groupLooseIntoProjects();
+    void migrateAutoSendParent();
+    void migrateLegacySessions();
+    void measureSharpness();
+    void checkMissingProjects();
+    void startWarmUp();
+    void applyCameraImportTypes(ImportFileTypes types);
+    void pickingChangedEffect();
+
+    QString lastMessageText() const { return QString::fromStdString(m_lastMessage.value_or("")); }
+    int screenValue() const { return int(m_screen); }
+    int viewModeValue() const { return int(m_viewMode); }
+
+    Options m_options;
+
+    std::vector<TrashEntry> m_trash;
+    std::vector<PhotoRef> m_items;
+    std::vector<Album> m_albums;
+    std::vector<AlbumFolder> m_albumFolders;
+    std::optional<Uuid> m_activeSessionID;
+    std::optional<Uuid> m_lastImportBatch;
+    QTimer m_saveTimer;
+    std::unordered_map<std::string, PhotoRef> m_byPath;
+    std::unordered_map<Uuid, PhotoRef> m_byID;
+    std::optional<std::string> m_catalogOwner;
+    // A catalog file that failed to load and could not be set aside: never written over.
+    std::optional<std::filesystem::path> m_protectedCatalog;
+    std::set<Uuid> m_missingProjects;
+    std::set<Uuid> m_missingPhotos;
+
+    Screen m_screen = Screen::Home;
+    ViewMode m_viewMode = ViewMode::Grid;
+    LibrarySource m_source;
+    LibraryFilter m_filter;
+    SortKey m_sortKey = SortKey::CaptureDate;
+    bool m_sortAscending = true;
+    std::vector<PhotoRef> m_visible;
+    std::unordered_map<Uuid, std::vector<Uuid>> m_stacks;
+    std::unordered_map<Uuid, Uuid> m_stackKeys;
+    std::set<Uuid> m_expandedStacks;
+    std::vector<Uuid> m_loadedOrder;
+
+    std::optional<Uuid> m_currentID;
+    std::set<Uuid> m_selection;
+    bool m_picking = false;
+    std::optional<Uuid> m_selectionAnchor;
+
+    std::vector<Preset> m_presets;
+    ImportSettings m_importSettings;
+    std::optional<std::string> m_lastMessage;
+
+    DispatchQueue m_urgentQueue{"velmora.load.urgent", DispatchQueue::Kind::Concurrent};
+    DispatchQueue m_backgroundQueue{"velmora.load.background", DispatchQueue::Kind::Concurrent};
+    DispatchQueue m_thumbnailQueue{"velmora.thumbnails"};
+    DispatchQueue m_exportQueue{"velmora.export"};
+};
+
+}  // namespace velmora

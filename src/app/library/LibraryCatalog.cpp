@@ -1,0 +1,182 @@
+#include "library/CatalogStore.h"
+#include "library/Library.h"
+#include "util/Log.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+#include <system_error>
+
+namespace velmora {
+namespace {
+
+constexpr std::string_view kLogCategory = "catalog";
+
+QString qt(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+
+std::string text(const QString& message) { return message.toStdString(); }
+
+}  // namespace
+
+std::filesystem::path Library::catalogURL(const std::optional<std::string>& owner) { return catalog::catalogPath(owner); }
+
+void Library::useCatalog(const std::string& owner) {
+    if (m_catalogOwner == owner) return;
+    if (catalog::hasOverride()) return;  // a run with a fixed catalog path keeps its one file
+    switchCatalog(owner, true);
+}
+
+void Library::setCatalogOwner(std::optional<std::string> owner) {
+    m_catalogOwner = std::move(owner);
+    if (m_catalogOwner)
+        standardDefaults().setString("catalogOwner", *m_catalogOwner);
+    else
+        standardDefaults().remove("catalogOwner");
+}
+
+void Library::switchCatalog(const std::string& owner, bool takeOwnerless) {
+    const auto ownerFile = catalogURL(owner);
+    const auto ownerlessFile = catalogURL(std::nullopt);
+    std::error_code error;
+    if (!m_catalogOwner && takeOwnerless && !std::filesystem::exists(ownerFile, error)) {
+        adoptOwnerlessCatalog(owner, ownerFile);
+        return;
+    }
+
+    saveCatalogNow();  // the old catalog goes to its own file first
+    m_saveTimer.stop();
+    if (takeOwnerless && !std::filesystem::exists(ownerFile, error) && std::filesystem::exists(ownerlessFile, error))
+        std::filesystem::rename(ownerlessFile, ownerFile, error);
+    setCatalogOwner(owner);
+    clearCatalogContent();
+    loadCatalog();
+    sessionChanged();
+    refreshVisible(false);
+    saveCatalogNow();
+}
+
+// The library's content becomes the owner's catalog. The ownerless file goes only once the
+// owner's file is written and reads back; otherwise the library stays on the ownerless catalog.
+void Library::adoptOwnerlessCatalog(const std::string& owner, const std::filesystem::path& ownerFile) {
+    const auto ownerlessFile = catalogURL(std::nullopt);
+    m_catalogOwner = owner;
+    if (!saveCatalogNow() || !catalog::readsBack(ownerFile, m_items.size())) {
+        Log::error(kLogCategory, "adopting the catalog for " + owner + " failed; staying on " + ownerlessFile.string());
+        std::error_code error;
+        std::filesystem::remove(ownerFile, error);
+        m_catalogOwner.reset();
+        setLastMessage(text(QCoreApplication::translate("Velmora", "Không chuyển được thư viện ảnh sang tài khoản; "
+                                                                   "thư viện vẫn ở tệp cũ.")));
+        return;
+    }
+    setCatalogOwner(owner);
+    // An ownerless file that failed to load and could not be set aside is the user's only copy.
+    if (m_protectedCatalog == ownerlessFile) return;
+    std::error_code error;
+    std::filesystem::remove(ownerlessFile, error);
+}
+
+void Library::clearCatalogContent() {
+    setCurrentID(std::nullopt);
+    setSelection({});
+    setSelectionAnchor(std::nullopt);
+    m_items.clear();
+    Q_EMIT itemsChanged();
+    m_byID.clear();
+    m_byPath.clear();
+    setAlbums({});
+    setAlbumFolders({});
+    m_activeSessionID.reset();
+    Q_EMIT activeSessionIDChanged();
+    setLastImportBatch(std::nullopt);
+    setTrash({});
+    m_loadedOrder.clear();
+    m_stacks.clear();
+    m_stackKeys.clear();
+    m_expandedStacks.clear();
+    setViewMode(ViewMode::Grid);
+    setScreen(Screen::Home);
+}
+
+void Library::loadCatalog() {
+    const auto file = catalogURL();
+    m_protectedCatalog.reset();
+    auto outcome = catalog::load(file);
+    switch (outcome.state) {
+    case catalog::LoadOutcome::State::Missing:
+    case catalog::LoadOutcome::State::Loaded: break;
+    case catalog::LoadOutcome::State::Partial:
+        Log::error(kLogCategory, file.string() + ": " + outcome.problem);
+        if (outcome.setAside) {
+            setLastMessage(text(QCoreApplication::translate("Velmora", "Có %1 mục trong thư viện ảnh không đọc được "
+                                                                       "và đã được bỏ qua. Bản gốc được giữ tại “%2”.")
+                                    .arg(qsizetype(outcome.catalog->skipped.size()))
+                                    .arg(qt(*outcome.setAside))));
+        }
+        break;
+    case catalog::LoadOutcome::State::Unreadable:
+        Log::error(kLogCategory, file.string() + ": " + outcome.problem);
+        if (outcome.setAside)
+            setLastMessage(text(QCoreApplication::translate("Velmora", "Không đọc được thư viện ảnh. Tệp cũ được giữ "
+                                                                       "nguyên tại “%1”; thư viện bắt đầu trống.")
+                                    .arg(qt(*outcome.setAside))));
+        break;
+    }
+    if (outcome.mustNotOverwrite()) {
+        m_protectedCatalog = file;
+        setLastMessage(text(QCoreApplication::translate("Velmora", "Không đọc được thư viện ảnh “%1” và không cất "
+                                                                   "được tệp sang bên; thư viện sẽ không ghi đè lên tệp "
+                                                                   "này.")
+                                .arg(qt(file))));
+    }
+
+    if (!outcome.catalog) {
+        migrateLegacySessions();
+    } else {
+        CatalogFile& stored = outcome.catalog->file;
+        for (const PhotoRecord& record : stored.photos) registerPhoto(std::make_shared<PhotoItem>(record));
+        setAlbums(std::move(stored.albums));
+        setAlbumFolders(std::move(stored.folders));
+        setActiveSessionID(stored.activeSessionID);
+        setLastImportBatch(stored.lastImportBatch);
+        setTrash(stored.trash.value_or(std::vector<TrashEntry>{}));
+        purgeExpiredTrash();
+        QTimer::singleShot(m_options.uploadRecheckDelay, this, [this] { recheckAllStaleUploads(); });
+        if (stored.projectsMigrated != true) groupLooseIntoProjects();
+        migrateAutoSendParent();
+    }
+    QMetaObject::invokeMethod(this, [this] { measureSharpness(); }, Qt::QueuedConnection);
+}
+
+bool Library::saveCatalogNow() {
+    const auto file = catalogURL();
+    if (m_protectedCatalog == file) {
+        Log::warning(kLogCategory, "not saving over the unreadable catalog " + file.string());
+        return false;
+    }
+    CatalogFile stored;
+    stored.photos.reserve(m_items.size());
+    for (const auto& item : m_items) stored.photos.push_back(item->record());
+    stored.albums = m_albums;
+    stored.folders = m_albumFolders;
+    stored.activeSessionID = m_activeSessionID;
+    stored.lastImportBatch = m_lastImportBatch;
+    stored.projectsMigrated = true;
+    stored.trash = m_trash;
+
+    const auto saved = catalog::save(file, stored);
+    if (!saved) {
+        Log::error(kLogCategory, saved.error().message);
+        setLastMessage(text(QCoreApplication::translate("Velmora", "Không lưu được thư viện ảnh: %1")
+                                .arg(QString::fromStdString(saved.error().message))));
+        return false;
+    }
+    if (saved->replacedNumbers > 0)
+        Log::warning(kLogCategory, std::to_string(saved->replacedNumbers) + " non-finite numbers saved as defaults");
+    Q_EMIT catalogSaved();
+    return true;
+}
+
+void Library::scheduleSave() { m_saveTimer.start(); }
+
+}  // namespace velmora

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "edit/EditSettings.h"
+#include "io/RgbImage.h"
+#include "library/PhotoMarks.h"
+#include "library/PhotoMeta.h"
+#include "library/PhotoRecord.h"
+#include "library/Snapshot.h"
+#include "util/Date.h"
+#include "util/Uuid.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// The live object of one photo: its stored facts and marks, what views redraw from, and the
+// working data of this run. Lives on the main thread; any change of an observable field emits
+// `changed` (views redraw the whole item).
+class PhotoItem : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString photoId READ photoIdText CONSTANT)
+    Q_PROPERTY(QString name READ displayName CONSTANT)
+    Q_PROPERTY(int rating READ ratingValue NOTIFY changed)
+    Q_PROPERTY(int flag READ flagValue NOTIFY changed)
+    Q_PROPERTY(int label READ labelValue NOTIFY changed)
+    Q_PROPERTY(QStringList keywords READ keywordList NOTIFY changed)
+    Q_PROPERTY(bool blurry READ isBlurry NOTIFY changed)
+
+public:
+    struct Status {
+        enum class Kind { Idle, Loading, Ready, Failed } kind = Kind::Idle;
+        std::string message;  // why a load failed
+        friend bool operator==(const Status&, const Status&) = default;
+    };
+
+    PhotoItem(Uuid id, std::filesystem::path url, EditSettings settings, bool fromCamera, QObject* parent = nullptr);
+    // Never fails and does not touch the file.
+    explicit PhotoItem(const PhotoRecord& record, QObject* parent = nullptr);
+
+    // Identity and stored facts.
+    const Uuid id;
+    const std::filesystem::path url;
+    Date added = Date::now();
+    std::optional<PhotoMeta> meta;
+    bool fromCamera = false;
+    std::optional<Uuid> importBatch;
+    std::optional<Uuid> copyOf;
+    std::optional<long long> copyNumber;
+    std::optional<Uuid> presetID;
+    std::optional<EditSettings> presetBefore;
+    double presetAmount = 1.0;
+
+    // Working data of this run, never stored.
+    struct Size {
+        double width = 0, height = 0;
+    } fullSize;
+    std::vector<EditSettings> undoStack;  // newest last
+    std::vector<EditSettings> redoStack;
+    Date lastUndoPush{-1e18};             // the distant past
+
+    // Observable fields.
+    const EditSettings& settings() const { return m_settings; }
+    void setSettings(EditSettings settings);
+    const Status& status() const { return m_status; }
+    void setStatus(Status status);
+    const std::shared_ptr<const RgbImage>& thumbnail() const { return m_thumbnail; }
+    void setThumbnail(std::shared_ptr<const RgbImage> thumbnail);
+    const std::optional<std::filesystem::path>& exportedURL() const { return m_exportedURL; }
+    void setExportedURL(std::optional<std::filesystem::path> url);
+    long long rating() const { return m_rating; }
+    void setRating(long long rating);
+    PhotoFlag flag() const { return m_flag; }
+    void setFlag(PhotoFlag flag);
+    ColorLabel label() const { return m_label; }
+    void setLabel(ColorLabel label);
+    const std::vector<std::string>& keywords() const { return m_keywords; }
+    void setKeywords(std::vector<std::string> keywords);
+    bool blurry() const { return m_blurry; }
+    void setBlurry(bool blurry);
+    const std::vector<Snapshot>& snapshots() const { return m_snapshots; }
+    void setSnapshots(std::vector<Snapshot> snapshots);
+
+    // The photo as the catalog stores it.
+    PhotoRecord record() const;
+    // The file name, or for virtual copy N "IMG (bản sao N).CR3".
+    std::string name() const;
+    // The file exports start from: `url`, or for virtual copy N "IMG-copyN.CR3" beside it.
+    std::filesystem::path exportBaseURL() const;
+    // True when the search text matches the name, a keyword, or the camera or lens.
+    bool matches(std::string_view text) const;
+    // Whether the settings differ from the neutral document.
+    bool isEdited() const;
+    // Drops the decoded working data; a ready photo becomes idle, a loading or failed one keeps
+    // its status. The decoded fields themselves arrive with the load pipeline.
+    void unload();
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QString photoIdText() const { return QString::fromStdString(id.string()); }
+    QString displayName() const { return QString::fromStdString(name()); }
+    int ratingValue() const { return int(m_rating); }
+    int flagValue() const { return int(m_flag); }
+    int labelValue() const { return int(m_label); }
+    QStringList keywordList() const;
+    bool isBlurry() const { return m_blurry; }
+
+    EditSettings m_settings;
+    Status m_status;
+    std::shared_ptr<const RgbImage> m_thumbnail;
+    std::optional<std::filesystem::path> m_exportedURL;
+    long long m_rating = 0;
+    PhotoFlag m_flag = PhotoFlag::None;
+    ColorLabel m_label = ColorLabel::None;
+    std::vector<std::string> m_keywords;
+    bool m_blurry = false;
+    std::vector<Snapshot> m_snapshots;
+};
+
+}  // namespace velmora

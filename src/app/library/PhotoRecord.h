@@ -1,0 +1,42 @@
+#pragma once
+
+#include "edit/EditSettings.h"
+#include "library/PhotoMarks.h"
+#include "library/PhotoMeta.h"
+#include "library/Snapshot.h"
+#include "util/Date.h"
+#include "util/Json.h"
+#include "util/Uuid.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// One photo as the catalog stores it. `PhotoItem` converts to and from it.
+struct PhotoRecord {
+    Uuid id;
+    std::string path;  // absolute path of the photo file
+    EditSettings settings;
+    long long rating = 0;
+    PhotoFlag flag = PhotoFlag::None;
+    ColorLabel label = ColorLabel::None;
+    std::vector<std::string> keywords;
+    Date added;
+    bool fromCamera = false;
+    std::optional<std::string> exported;  // path of the latest export
+    std::optional<PhotoMeta> meta;
+    std::optional<Uuid> importBatch;
+    std::optional<Uuid> copyOf;
+    std::optional<long long> copyNumber;
+    std::optional<std::vector<Snapshot>> snapshots;  // left out when empty
+    std::optional<Uuid> presetID;
+    std::optional<EditSettings> presetBefore;
+    std::optional<double> presetAmount;  // left out at full strength
+};
+
+void to_json(json::Json&, const PhotoRecord&);
+void from_json(const json::Json&, PhotoRecord&);
+
+}  // namespace velmora

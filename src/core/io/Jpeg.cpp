@@ -1,0 +1,80 @@
+#include "io/Jpeg.h"
+
+#include "util/FileIO.h"
+
+#include <turbojpeg.h>
+
+#include <memory>
+
+namespace velmora::jpeg {
+namespace {
+
+struct HandleDeleter {
+    void operator()(void* handle) const { tjDestroy(handle); }
+};
+using Handle = std::unique_ptr<void, HandleDeleter>;
+
+struct BufferDeleter {
+    void operator()(unsigned char* buffer) const { tjFree(buffer); }
+};
+
+std::string lastError(void* handle) { return tjGetErrorStr2(handle); }
+
+}  // namespace
+
+Result<RgbImage> decode(std::span<const std::uint8_t> bytes, int atLeast) {
+    const Handle handle(tjInitDecompress());
+    if (!handle) return failure("JPEG decoder unavailable");
+    int width = 0, height = 0, subsampling = 0, colorspace = 0;
+    if (tjDecompressHeader3(handle.get(), bytes.data(), (unsigned long)bytes.size(), &width, &height, &subsampling,
+                            &colorspace) != 0)
+        return failure("Not a JPEG: " + lastError(handle.get()));
+    int scaleCount = 0;
+    const tjscalingfactor* factors = tjGetScalingFactors(&scaleCount);
+    int outWidth = width, outHeight = height;
+    if (atLeast > 0) {
+        // Factors come largest first; keep the last (smallest) one that still reaches `atLeast`.
+        for (int i = 0; i < scaleCount; ++i) {
+            const tjscalingfactor f = factors[i];
+            if (f.num > f.denom) continue;
+            const int w = TJSCALED(width, f), h = TJSCALED(height, f);
+            if (std::max(w, h) >= atLeast && w * h < outWidth * outHeight) {
+                outWidth = w;
+                outHeight = h;
+            }
+        }
+    }
+    RgbImage image(outWidth, outHeight);
+    if (tjDecompress2(handle.get(), bytes.data(), (unsigned long)bytes.size(), image.pixels.data(), outWidth, 0,
+                      outHeight, TJPF_RGB, TJFLAG_FASTDCT) != 0 &&
+        tjGetErrorCode(handle.get()) == TJERR_FATAL)
+        return failure("JPEG decode failed: " + lastError(handle.get()));
+    return image;
+}
+
+Result<RgbImage> decodeFile(const std::filesystem::path& file, int atLeast) {
+    const auto bytes = files::read(file);
+    if (!bytes) return failure("Cannot read " + file.string());
+    return decode(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()), atLeast);
+}
+
+Result<std::vector<std::uint8_t>> encode(const RgbImage& image, int quality) {
+    if (image.empty()) return failure("Cannot encode an empty picture");
+    const Handle handle(tjInitCompress());
+    if (!handle) return failure("JPEG encoder unavailable");
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    const int status = tjCompress2(handle.get(), image.pixels.data(), image.width, 0, image.height, TJPF_RGB, &buffer,
+                                   &size, TJSAMP_420, quality, TJFLAG_ACCURATEDCT);
+    const std::unique_ptr<unsigned char, BufferDeleter> owned(buffer);
+    if (status != 0) return failure("JPEG encode failed: " + lastError(handle.get()));
+    return std::vector<std::uint8_t>(buffer, buffer + size);
+}
+
+Result<void> writeFile(const RgbImage& image, const std::filesystem::path& file, int quality) {
+    return encode(image, quality).and_then([&file](const std::vector<std::uint8_t>& bytes) {
+        return files::writeAtomically(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    });
+}
+
+}  // namespace velmora::jpeg

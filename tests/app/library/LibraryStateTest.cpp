@@ -1,0 +1,270 @@
+#include "library/CatalogStore.h"
+#include "library/Library.h"
+
+#include "CatalogFixture.h"
+#include "TestEnvironment.h"
+#include "util/FileIO.h"
+#include "util/Paths.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace velmora {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Each test starts without stored owner, import settings or start-up mark, with its own catalog
+// file (VELMORA_CATALOG) unless it clears the override.
+class LibraryTest : public testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* key : {"catalogOwner", "autoPresetOff"}) Library::standardDefaults().remove(key);
+        for (const char* key : {"importSettings", "userPresets"}) Library::defaults().remove(key);
+        m_folder = test::freshDirectory(testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_catalog = m_folder / "catalog.glintcat.json";
+        setenv("VELMORA_CATALOG", m_catalog.c_str(), 1);
+    }
+    void TearDown() override { unsetenv("VELMORA_CATALOG"); }
+
+    static Library::Options fast() { return {.saveDelay = 200ms, .uploadRecheckDelay = 50ms}; }
+    static PhotoRef newPhoto(const std::string& path) {
+        return std::make_shared<PhotoItem>(Uuid::random(), path, EditSettings::neutral(), false);
+    }
+    static std::filesystem::path onlyAside(const std::filesystem::path& folder) {
+        std::filesystem::path found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().filename().string().find(".unreadable-") != std::string::npos) found = entry.path();
+        return found;
+    }
+
+    std::filesystem::path m_folder;
+    std::filesystem::path m_catalog;
+};
+
+TEST_F(LibraryTest, LoadsTheFixtureAndSavesItBackUnchanged) {
+    const json::Json stored = test::fixtureCatalog();
+    ASSERT_TRUE(files::writeAtomically(m_catalog, stored.dump()));
+    Library library(fast());
+    ASSERT_EQ(library.items().size(), 2u);
+    EXPECT_EQ(library.albums().size(), 3u);
+    EXPECT_EQ(library.albumFolders().size(), 2u);
+    EXPECT_EQ(library.trash().size(), 1u);
+    EXPECT_EQ(library.activeSessionID()->string(), "A0000000-0000-4000-8000-000000000001");
+    EXPECT_FALSE(library.lastMessage());
+    const PhotoRef first = library.items()[0];
+    EXPECT_EQ(library.photo(first->id), first);
+    EXPECT_EQ(library.photoAtPath("/photos/b.jpg"), library.items()[1]);
+    EXPECT_EQ(library.photoAtPath(first->url.string()), nullptr) << "a virtual copy is not indexed by path";
+
+    QSignalSpy saved(&library, &Library::catalogSaved);
+    ASSERT_TRUE(library.saveCatalogNow());
+    EXPECT_EQ(saved.count(), 1);
+    EXPECT_EQ(json::Json::parse(*files::read(m_catalog)), stored);
+}
+
+TEST_F(LibraryTest, RegisterKeepsTheLaterPhotoOfAPath) {
+    Library library(fast());
+    const PhotoRef a = newPhoto("/p/same.jpg"), b = newPhoto("/p/same.jpg");
+    QSignalSpy items(&library, &Library::itemsChanged);
+    library.registerPhoto(a);
+    library.registerPhoto(b);
+    EXPECT_EQ(items.count(), 2);
+    EXPECT_EQ(library.photoAtPath("/p/same.jpg"), b);
+    EXPECT_EQ(library.photo(a->id), a);
+    EXPECT_EQ(library.items().size(), 2u);
+}
+
+TEST_F(LibraryTest, TenRequestsAFifthOfTheDelayApartWriteOnce) {
+    Library library(fast());
+    library.registerPhoto(newPhoto("/p/a.jpg"));
+    QSignalSpy saved(&library, &Library::catalogSaved);
+    for (int i = 0; i < 10; ++i) {
+        library.scheduleSave();
+        QTest::qWait(20);  // a tenth of the 1 s debounce, scaled like the delay
+    }
+    EXPECT_EQ(saved.count(), 0) << "each request postpones the write";
+    EXPECT_TRUE(saved.wait(2000));
+    QTest::qWait(400);
+    EXPECT_EQ(saved.count(), 1);
+    EXPECT_FALSE(library.savePending());
+    EXPECT_EQ(catalog::load(m_catalog).catalog->file.photos.size(), 1u);
+}
+
+TEST_F(LibraryTest, APendingSaveIsWrittenAtQuitAndWhenTheLibraryGoes) {
+    {
+        Library library(fast());
+        library.registerPhoto(newPhoto("/p/a.jpg"));
+        library.scheduleSave();
+        QSignalSpy saved(&library, &Library::catalogSaved);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection);
+        EXPECT_EQ(saved.count(), 1);
+        library.registerPhoto(newPhoto("/p/b.jpg"));
+        library.scheduleSave();
+    }
+    EXPECT_EQ(catalog::load(m_catalog).catalog->file.photos.size(), 2u);
+}
+
+TEST_F(LibraryTest, AnUndecodableCatalogIsSetAsideAndNeverOverwritten) {
+    const std::string broken = test::fixtureCatalog().dump().substr(0, 500);
+    ASSERT_TRUE(files::writeAtomically(m_catalog, broken));
+    Library library(fast());
+    EXPECT_TRUE(library.items().empty());
+    ASSERT_TRUE(library.lastMessage());
+    const auto aside = onlyAside(m_folder);
+    ASSERT_FALSE(aside.empty());
+    EXPECT_NE(library.lastMessage()->find(aside.string()), std::string::npos) << *library.lastMessage();
+
+    library.registerPhoto(newPhoto("/p/new.jpg"));
+    ASSERT_TRUE(library.saveCatalogNow());
+    EXPECT_EQ(*files::read(aside), broken) << "the user's catalog is kept as it was";
+    EXPECT_EQ(catalog::load(m_catalog).catalog->file.photos.size(), 1u);
+}
+
+TEST_F(LibraryTest, ACatalogThatCannotBeSetAsideIsNotSavedOver) {
+    if (geteuid() == 0) GTEST_SKIP() << "folder permissions do not bind the super-user";
+    const std::string broken = "not json";
+    ASSERT_TRUE(files::writeAtomically(m_catalog, broken));
+    std::filesystem::permissions(m_folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    {
+        Library library(fast());
+        ASSERT_TRUE(library.lastMessage());
+        library.registerPhoto(newPhoto("/p/new.jpg"));
+        std::filesystem::permissions(m_folder, std::filesystem::perms::owner_all);
+        EXPECT_FALSE(library.saveCatalogNow());
+        library.scheduleSave();
+        QTest::qWait(400);
+    }
+    EXPECT_EQ(*files::read(m_catalog), broken);
+}
+
+TEST_F(LibraryTest, APartlyReadableCatalogKeepsTheRestAndTellsTheUser) {
+    json::Json stored = test::fixtureCatalog();
+    stored["photos"][0]["label"] = 9;
+    ASSERT_TRUE(files::writeAtomically(m_catalog, stored.dump()));
+    Library library(fast());
+    EXPECT_EQ(library.items().size(), 1u);
+    ASSERT_TRUE(library.lastMessage());
+    EXPECT_EQ(json::Json::parse(*files::read(onlyAside(m_folder))), stored);
+}
+
+TEST_F(LibraryTest, FirstStartWritesTheImportSettingsAndTheMark) {
+    Library library(fast());
+    EXPECT_EQ(library.importSettings(), ImportSettings{});
+    EXPECT_TRUE(Library::standardDefaults().boolean("autoPresetOff"));
+    EXPECT_EQ(Library::load<ImportSettings>("importSettings"), ImportSettings{});
+    EXPECT_EQ(library.presets().size(), Preset::builtIns().size());
+    EXPECT_EQ(library.filter(), LibraryFilter{});
+    EXPECT_EQ(library.source(), LibrarySource{});
+    EXPECT_EQ(library.sortKey(), SortKey::CaptureDate);
+    EXPECT_TRUE(library.sortAscending());
+}
+
+TEST_F(LibraryTest, AStoredTestRunFolderIsReplacedAtStart) {
+    ImportSettings stored;
+    stored.rootFolder = "/var/folders/xy/T/velmora-abc/Projects";
+    stored.nextNumber = 42;
+    stored.presetID = Preset::defaultID();
+    stored.nextEffect = ImportSettings::NextEffect::Preset;
+    Library::save(stored, "importSettings");
+    Library::standardDefaults().setBoolean("autoPresetOff", true);
+    Library::defaults().setJson("userPresets", json::Json::array({*json::toJson(Preset(Uuid::random(), "Mine", {}))}));
+    Library library(fast());
+    EXPECT_EQ(library.importSettings().rootFolder, ImportSettings::defaultRootFolder());
+    EXPECT_EQ(library.importSettings().nextNumber, 42);
+    EXPECT_EQ(library.importSettings().presetID, Preset::defaultID()) << "the one-time reset already ran";
+    EXPECT_EQ(Library::load<ImportSettings>("importSettings")->rootFolder, stored.rootFolder)
+        << "the cleaned value is stored only at the next change";
+    EXPECT_EQ(library.presets().size(), Preset::builtIns().size() + 1);
+}
+
+TEST_F(LibraryTest, TheOneTimeResetDropsTheImportPreset) {
+    ImportSettings stored;
+    stored.presetID = Preset::defaultID();
+    Library::save(stored, "importSettings");
+    Library library(fast());
+    EXPECT_FALSE(library.importSettings().presetID);
+    EXPECT_FALSE(Library::load<ImportSettings>("importSettings")->presetID);
+}
+
+class LibraryOwnerTest : public LibraryTest {
+protected:
+    void SetUp() override {
+        LibraryTest::SetUp();
+        unsetenv("VELMORA_CATALOG");
+        std::filesystem::remove_all(paths::appData());
+    }
+    static void writeCatalog(const std::filesystem::path& file, std::size_t photos) {
+        CatalogFile catalog;
+        for (std::size_t i = 0; i < photos; ++i) {
+            PhotoRecord record;
+            record.id = Uuid::random();
+            record.path = "/p/" + file.stem().string() + std::to_string(i) + ".jpg";
+            catalog.photos.push_back(record);
+        }
+        catalog.projectsMigrated = true;  // as every save writes it
+        catalog.trash.emplace();
+        ASSERT_TRUE(catalog::save(file, catalog));
+    }
+};
+
+TEST_F(LibraryOwnerTest, TheFirstAccountAdoptsTheOwnerlessCatalog) {
+    const auto ownerless = Library::catalogURL(std::nullopt);
+    writeCatalog(ownerless, 3);
+    const std::string before = *files::read(ownerless);
+    Library library(fast());
+    ASSERT_EQ(library.items().size(), 3u);
+    const PhotoRef shown = library.items()[0];
+    library.useCatalog("acc-1");
+    EXPECT_EQ(library.catalogOwner(), "acc-1");
+    EXPECT_EQ(Library::standardDefaults().string("catalogOwner"), "acc-1");
+    EXPECT_FALSE(std::filesystem::exists(ownerless));
+    EXPECT_EQ(json::Json::parse(*files::read(Library::catalogURL("acc-1"))), json::Json::parse(before));
+    EXPECT_EQ(library.items()[0], shown) << "nothing is reloaded";
+
+    library.useCatalog("acc-1");
+    EXPECT_EQ(library.items().size(), 3u) << "the same owner again does nothing";
+}
+
+TEST_F(LibraryOwnerTest, AnAccountWithACatalogGetsItAndTheOldOneIsKept) {
+    writeCatalog(Library::catalogURL(std::nullopt), 2);
+    writeCatalog(Library::catalogURL("acc-2"), 5);
+    Library library(fast());
+    library.setScreen(Library::Screen::Project);
+    library.registerPhoto(newPhoto("/p/added-before-sign-in.jpg"));
+    library.useCatalog("acc-2");
+    EXPECT_EQ(library.items().size(), 5u);
+    EXPECT_EQ(library.screen(), Library::Screen::Home);
+    EXPECT_EQ(library.viewMode(), Library::ViewMode::Grid);
+    EXPECT_EQ(catalog::load(Library::catalogURL(std::nullopt)).catalog->file.photos.size(), 3u)
+        << "the ownerless catalog was saved, with the photo added, and kept";
+
+    // Switching on to an account without a file takes over the ownerless catalog.
+    library.registerPhoto(newPhoto("/p/in-acc-2.jpg"));
+    library.useCatalog("acc-3");
+    EXPECT_EQ(library.items().size(), 3u);
+    EXPECT_FALSE(std::filesystem::exists(Library::catalogURL(std::nullopt)));
+    EXPECT_EQ(catalog::load(Library::catalogURL("acc-2")).catalog->file.photos.size(), 6u);
+
+    // And to one with no file at all: an empty library and a new file.
+    library.useCatalog("acc-4");
+    EXPECT_TRUE(library.items().empty());
+    EXPECT_TRUE(library.trash().empty());
+    EXPECT_EQ(catalog::load(Library::catalogURL("acc-4")).state, catalog::LoadOutcome::State::Loaded);
+}
+
+TEST_F(LibraryOwnerTest, TheOverrideKeepsItsOneFile) {
+    setenv("VELMORA_CATALOG", m_catalog.c_str(), 1);
+    Library library(fast());
+    library.registerPhoto(newPhoto("/p/a.jpg"));
+    library.useCatalog("acc-1");
+    EXPECT_FALSE(library.catalogOwner());
+    EXPECT_EQ(library.items().size(), 1u);
+}
+
+}  // namespace
+}  // namespace velmora

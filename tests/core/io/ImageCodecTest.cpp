@@ -1,0 +1,114 @@
+#include "io/Jpeg.h"
+#include "io/Orientation.h"
+#include "io/RawFile.h"
+#include "io/Resample.h"
+#include "util/FileIO.h"
+
+#include "TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace velmora {
+namespace {
+
+RgbImage solid(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    RgbImage image(width, height);
+    for (std::size_t i = 0; i < image.pixels.size(); i += 3) {
+        image.pixels[i] = r;
+        image.pixels[i + 1] = g;
+        image.pixels[i + 2] = b;
+    }
+    return image;
+}
+
+// A 3 x 2 picture whose pixels are numbered 0..5 in their red channel, row by row.
+RgbImage numbered() {
+    RgbImage image(3, 2);
+    for (int i = 0; i < 6; ++i) image.pixels[std::size_t(i) * 3] = std::uint8_t(i);
+    return image;
+}
+
+std::vector<int> numbers(const RgbImage& image) {
+    std::vector<int> out;
+    for (std::size_t i = 0; i < image.pixels.size(); i += 3) out.push_back(image.pixels[i]);
+    return out;
+}
+
+TEST(Orientation, TurnsEveryExifCaseUpright) {
+    // Stored:  0 1 2     Each row: the picture as displayed, read row by row.
+    //          3 4 5
+    const struct { int orientation; int width; std::vector<int> want; } cases[] = {
+        {1, 3, {0, 1, 2, 3, 4, 5}},
+        {2, 3, {2, 1, 0, 5, 4, 3}},  // mirrored
+        {3, 3, {5, 4, 3, 2, 1, 0}},  // half turn
+        {4, 3, {3, 4, 5, 0, 1, 2}},  // mirrored vertically
+        {5, 2, {0, 3, 1, 4, 2, 5}},  // transposed
+        {6, 2, {3, 0, 4, 1, 5, 2}},  // quarter turn clockwise
+        {7, 2, {5, 2, 4, 1, 3, 0}},  // transverse
+        {8, 2, {2, 5, 1, 4, 0, 3}},  // quarter turn counter-clockwise
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.orientation);
+        const RgbImage upright = oriented(numbered(), c.orientation);
+        EXPECT_EQ(upright.width, c.width);
+        EXPECT_EQ(numbers(upright), c.want);
+    }
+    EXPECT_EQ(oriented(numbered(), 9), numbered()) << "out of range leaves the picture";
+}
+
+TEST(Resample, FitsTheLongerSideAndKeepsColour) {
+    const RgbImage big = solid(1600, 900, 200, 100, 50);
+    const RgbImage small = fitWithin(big, 480);
+    EXPECT_EQ(small.width, 480);
+    EXPECT_EQ(small.height, 270);
+    EXPECT_EQ(small, solid(480, 270, 200, 100, 50)) << "area averaging keeps a flat colour exact";
+    EXPECT_EQ(fitWithin(solid(100, 50, 1, 2, 3), 480), solid(100, 50, 1, 2, 3)) << "never enlarged";
+    const RgbImage odd = fitWithin(solid(7, 1000, 9, 9, 9), 10);
+    EXPECT_EQ(odd.height, 10);
+    EXPECT_EQ(odd.width, 1) << "a thin picture keeps at least one pixel";
+}
+
+TEST(Jpeg, DecodesAtTheSmallestScaleThatIsLargeEnough) {
+    const auto file = test::freshDirectory("jpeg") / "p.jpg";
+    ASSERT_TRUE(jpeg::writeFile(solid(1600, 1200, 30, 160, 90), file, 90));
+    const struct { int atLeast; int width; } cases[] = {{0, 1600}, {480, 600}, {800, 800}, {200, 200}, {5000, 1600}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.atLeast);
+        const auto image = jpeg::decodeFile(file, c.atLeast);
+        ASSERT_TRUE(image) << image.error().message;
+        EXPECT_EQ(image->width, c.width);
+        const std::uint8_t* p = image->row(image->height / 2) + image->width / 2 * 3;
+        EXPECT_NEAR(p[1], 160, 3) << "the picture survives the round trip";
+    }
+    EXPECT_FALSE(jpeg::decode(std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_FALSE(jpeg::encode(RgbImage{}, 80));
+}
+
+TEST(FileIO, LeftoversOfKilledWritesAreRemovedAndNothingElse) {
+    const auto folder = test::freshDirectory("leftovers");
+    const auto file = folder / "data.txt";
+    ASSERT_TRUE(files::writeAtomically(file, "kept"));
+    for (const char* name : {".data.txt.Ab3xYz", ".data.txt.old", ".other.txt.Ab3xYz", "data.txt.Ab3xYz"})
+        ASSERT_TRUE(files::writeAtomically(folder / name, "x"));
+    files::removeWriteLeftovers(file);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".data.txt.old", ".other.txt.Ab3xYz", "data.txt", "data.txt.Ab3xYz"}));
+    EXPECT_EQ(*files::read(file), "kept");
+}
+
+TEST(RawFile, KnowsRawExtensionsInAnyCase) {
+    EXPECT_TRUE(isRawExtension("CR3"));
+    EXPECT_TRUE(isRawExtension(".nef"));
+    EXPECT_TRUE(isRawFile("/a/b/IMG_1.Dng"));
+    EXPECT_FALSE(isRawFile("/a/b/IMG_1.jpg"));
+    EXPECT_FALSE(isRawFile("/a/b/raw"));
+    EXPECT_FALSE(readRawFacts("/nowhere/x.cr2"));
+    EXPECT_FALSE(rawEmbeddedPreview("/nowhere/x.cr2"));
+}
+
+}  // namespace
+}  // namespace velmora
