@@ -563,75 +563,73 @@
     </message>
     <message>
         <source>Chỉ JPEG/HEIF</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG/HEIF only</translation>
     </message>
     <message>
         <source>Chỉ RAW</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW only</translation>
     </message>
     <message>
         <source>Chế độ</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode</translation>
     </message>
     <message>
         <source>Khẩu độ</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperture</translation>
     </message>
     <message>
         <source>Tốc độ</source>
-        <translation type="unfinished"></translation>
+        <translation>Shutter speed</translation>
     </message>
     <message>
         <source>Bù sáng</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposure compensation</translation>
     </message>
     <message>
         <source>Cân bằng trắng</source>
-        <translation type="unfinished"></translation>
+        <translation>White balance</translation>
     </message>
     <message>
         <source>Lấy nét</source>
-        <translation type="unfinished"></translation>
+        <translation>Focus</translation>
     </message>
     <message>
         <source>Pin</source>
-        <translation type="unfinished"></translation>
+        <translation>Battery</translation>
     </message>
     <message>
         <source>Sáng tạo</source>
-        <translation type="unfinished"></translation>
+        <translation>Creative</translation>
     </message>
     <message>
         <source>Thể thao</source>
-        <translation type="unfinished"></translation>
+        <translation>Sports</translation>
     </message>
     <message>
         <source>Thủ công</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Tự động</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>One-push</source>
-        <translation type="unfinished"></translation>
+        <translation>One-push</translation>
     </message>
     <message>
         <source>Nắng</source>
-        <translation type="unfinished"></translation>
+        <translation>Daylight</translation>
     </message>
     <message>
         <source>Đèn flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash</translation>
     </message>
     <message>
         <source>Giao</source>
-        <translation type="unfinished"></translation>
+        <translation>Intersect</translation>
     </message>
     <message>
-        <source>Nam cao tuổi</source>
-        <translation type="unfinished"></translation>
         <source>Máy chủ báo lỗi (%1): %2</source>
         <translation>Server error (%1): %2</translation>
     </message>
@@ -834,10 +832,6 @@
     <message>
         <source>Sân khấu</source>
         <translation>Stage</translation>
-    </message>
-    <message>
-        <source>Thể thao</source>
-        <translation>Sports</translation>
     </message>
     <message>
         <source>Mộng mơ</source>

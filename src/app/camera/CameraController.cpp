@@ -194,7 +194,7 @@ void CameraController::requestOpenSession() {
 void CameraController::sessionOpened(std::optional<std::string> error, std::optional<PTP::DeviceInfo> info) {
     if (error) {
         setSessionError(*error);
-        append("Không mở được phiên: " + *error + ". Hãy đóng app Ảnh/Image Capture/LUMIX Tether nếu đang mở.", true);
+        append("Không mở được phiên: " + *error + ". Hãy đóng các chương trình khác đang dùng máy ảnh (kể cả trình tự gắn máy ảnh của màn hình nền) nếu đang mở.", true);
         dropUsbLink();  // release the interface so that a later attempt can claim it
         return;
     }

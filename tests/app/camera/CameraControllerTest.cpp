@@ -167,7 +167,7 @@ TEST_F(CameraControllerTest, UnpluggingTheCameraResetsTheSessionAndFailsItsJobs)
     ASSERT_TRUE(waitFor([&] { return hub.sessionError().has_value(); }));
     EXPECT_EQ(*hub.sessionError(), "LIBUSB_ERROR_BUSY");
     EXPECT_FALSE(hub.sessionOpen());
-    EXPECT_EQ(lines().back(), "!Không mở được phiên: LIBUSB_ERROR_BUSY. Hãy đóng app Ảnh/Image Capture/LUMIX Tether nếu đang mở.");
+    EXPECT_EQ(lines().back(), "!Không mở được phiên: LIBUSB_ERROR_BUSY. Hãy đóng các chương trình khác đang dùng máy ảnh (kể cả trình tự gắn máy ảnh của màn hình nền) nếu đang mở.");
 }
 
 TEST_F(CameraControllerTest, EventsAreLoggedAndHandedOn) {
