@@ -15,6 +15,9 @@ struct PtpOperation {
     std::uint16_t code = 0;
     std::vector<std::uint32_t> params;
     std::optional<Bytes> outData;  // data phase to the camera
+    // The size of the data-in phase the caller expects (an object's compressed size); a transport
+    // that must guard its memory refuses a data phase much larger than this.
+    std::optional<std::uint64_t> expectedDataSize;
 };
 
 // A link that carries PTP transactions, one at a time: USB, or PTP/IP over the network.
