@@ -112,7 +112,11 @@ void CameraController::deviceRemoved(const Device& device) {
 // Sessions -------------------------------------------------------------------------------------
 
 void CameraController::select(const Device& device) {
-    if (m_ptpip) setPTPIPTransport(nullptr, {});
+    if (m_wifi) {
+        dropPTPIP();
+    } else if (m_ptpip) {
+        setPTPIPTransport(nullptr, {});
+    }
     if (m_camera && m_camera != device && m_sessionOpen) retireUsbLink();
     dropUsbLink();  // the interface is claimed again below, also for the camera already selected
     if (m_camera != device) {
@@ -249,7 +253,9 @@ void CameraController::cameraReady(std::size_t fileCount) {
 }
 
 void CameraController::disconnect() {
-    if (m_ptpip) {
+    if (m_wifi) {
+        closePTPIP();
+    } else if (m_ptpip) {
         setPTPIPTransport(nullptr, {});
         sessionDidClose();
     } else if (m_camera) {
@@ -288,10 +294,16 @@ void CameraController::ptpipSessionOpened() {
     setSessionError(std::nullopt);
     setSessionOpen(true);
     setDeviceInfo(std::nullopt);
+    m_chosenStems.clear();
+    publish(m_typeFallback, std::optional<std::string>(), &CameraController::typeFallbackChanged);
+    publish(m_properties, decltype(m_properties){}, &CameraController::propertiesChanged);
     setReady(true);  // a PTP/IP camera has no content catalog to wait for
+    readDeviceInfo(1);
 }
 
 void CameraController::setPTPIPTransport(std::unique_ptr<PtpTransport> transport, std::string cameraName) {
+    m_wifi = nullptr;
+    ++m_wifiGeneration;
     m_ptpip = std::move(transport);
     m_ptpipName = m_ptpip ? std::move(cameraName) : std::string();
     if (!m_ptpip) return;
@@ -323,15 +335,14 @@ QCoro::Task<tl::expected<Bytes, CommandError>> CameraController::command(std::ui
     co_return co_await future;
 }
 
-void CameraController::handle(const PTP::Container& event) {
-    append("Sự kiện PTP: " + event.description());
-    if (onPTPEvent) onPTPEvent(event);
-}
 
 // By maker -------------------------------------------------------------------------------------
 
 std::optional<std::string> CameraController::deviceName() const {
-    if (m_ptpip) return m_ptpipName.empty() ? std::nullopt : std::optional(m_ptpipName);
+    if (m_ptpip) {
+        if (m_wifi) return ptpipName();
+        return m_ptpipName.empty() ? std::nullopt : std::optional(m_ptpipName);
+    }
     if (!m_camera) return std::nullopt;
     return m_camera->info().name;
 }

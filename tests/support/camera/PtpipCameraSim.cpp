@@ -361,10 +361,16 @@ Bytes PtpipCameraSim::objectInfo(const Object& object) const {
 
 Bytes PtpipCameraSim::propDesc(std::uint16_t code, const Property& property) const {
     PtpBytes desc;
-    desc.u16(code).u16(property.dataType).u8(1).u16(std::uint16_t(property.current)).u16(std::uint16_t(property.current));
+    auto value = [&](std::int64_t v) {  // UINT8 or UINT16
+        if (property.dataType == 0x0002) desc.u8(std::uint8_t(v));
+        else desc.u16(std::uint16_t(v));
+    };
+    desc.u16(code).u16(property.dataType).u8(1);
+    value(property.current);
+    value(property.current);
     if (property.values.empty()) return desc.u8(0).bytes();
     desc.u8(2).u16(std::uint16_t(property.values.size()));
-    for (const auto value : property.values) desc.u16(std::uint16_t(value));
+    for (const auto v : property.values) value(v);
     return desc.bytes();
 }
 
