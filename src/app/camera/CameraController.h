@@ -84,6 +84,8 @@ public:
     void save(std::span<const std::uint8_t> data, const std::string& name);
     const std::optional<std::string>& typeFallback() const { return m_typeFallback; }
     const std::set<std::string>& knownItemNames() const { return m_knownItemNames; }
+    // Objects from this size on are written to disk as they arrive.
+    static constexpr std::uint64_t kStreamedObjectSize = 8ull << 20;
     // Seconds allowed for downloading an object of this size.
     static double downloadTimeout(std::uint64_t compressedSize);
 
@@ -193,6 +195,7 @@ private:
     void fetchObject(std::uint32_t handle, int attempt = 1);
     void downloadObject(std::uint32_t handle, const PTP::ObjectInfo& info, int attempt);
     void drainObject(std::uint32_t handle);
+    void photoSaved(const std::filesystem::path& file);
     void deviceInfoArrived(PTP::DeviceInfo info);
     void countdownTick();
     void releaseShutter();

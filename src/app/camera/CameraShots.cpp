@@ -20,7 +20,6 @@ constexpr std::uint16_t kPanasonicPropertyEvent = 0xC101;
 constexpr std::chrono::milliseconds kEventSettle{1500};  // a camera-framework report may still win
 constexpr std::chrono::milliseconds kFallbackWait{5000};
 constexpr double kDrainTimeout = 120;
-constexpr std::uint64_t kLargeObject = 8ull << 20;
 constexpr double kLargeObjectTimeout = 120;
 constexpr double kBytesPerSecond = 512 * 1024;  // a slow Wi-Fi link
 
@@ -66,7 +65,7 @@ void CameraController::handle(const PTP::Container& event) {
 
 double CameraController::downloadTimeout(std::uint64_t compressedSize) {
     const double scaled = kCommandTimeout + double(compressedSize) / kBytesPerSecond;
-    return compressedSize >= kLargeObject ? std::max(kLargeObjectTimeout, scaled) : scaled;
+    return compressedSize >= kStreamedObjectSize ? std::max(kLargeObjectTimeout, scaled) : scaled;
 }
 
 void CameraController::fetchObject(std::uint32_t handle, int attempt) {
@@ -112,15 +111,32 @@ void CameraController::downloadObject(std::uint32_t handle, const PTP::ObjectInf
     job.expectedDataSize = info.compressedSize;
     job.label = "GetObject " + name;
     job.timeout = downloadTimeout(info.compressedSize);
-    job.completion = [this, name, size = info.compressedSize, retry](const Bytes& data, const auto&) {
-        if (data.empty()) return;
-        if (size != 0 && data.size() != size) {
-            append("Tải " + name + " lỗi: nhận " + std::to_string(data.size()) + "/" + std::to_string(size) + " byte",
-                   true);
+    // A large object goes straight to a hidden file in the download folder, never whole in memory.
+    std::shared_ptr<SpoolFile> spool;
+    if (info.compressedSize >= kStreamedObjectSize) {
+        auto created = SpoolFile::create(m_downloadDirectory);
+        if (!created) {
+            append("Không lưu được " + name + ": " + created.error().message, true);
+            return;
+        }
+        spool = std::make_shared<SpoolFile>(std::move(*created));
+        job.dataSink = [spool](std::span<const std::uint8_t> chunk) { return spool->write(chunk); };
+    }
+    job.completion = [this, name, size = info.compressedSize, retry, spool](const Bytes& data, const auto&) {
+        const std::uint64_t received = spool && data.empty() ? spool->size() : data.size();
+        if (received == 0) return;
+        if (size != 0 && received != size) {
+            append("Tải " + name + " lỗi: nhận " + std::to_string(received) + "/" + std::to_string(size) + " byte", true);
             return retry();
         }
         m_knownItemNames.insert(name);
-        save(data, name);
+        if (!spool || !data.empty()) return save(data, name);
+        const auto saved = spool->commit(name);
+        if (!saved) {
+            append("Không lưu được " + name + ": " + saved.error().message, true);
+            return;
+        }
+        photoSaved(*saved);
     };
     job.failure = [retry](const CommandError&) { retry(); };
     enqueue(std::move(job));
@@ -188,10 +204,14 @@ void CameraController::save(std::span<const std::uint8_t> data, const std::strin
         append("Không lưu được " + safeName + ": " + saved.error().message, true);
         return;
     }
-    append("Đã lưu: " + saved->filename().string());
+    photoSaved(*saved);
+}
+
+void CameraController::photoSaved(const std::filesystem::path& file) {
+    append("Đã lưu: " + file.filename().string());
     ++m_shotsThisSession;
     Q_EMIT shotsThisSessionChanged();
-    if (onNewPhoto) onNewPhoto(*saved);
+    if (onNewPhoto) onNewPhoto(file);
 }
 
 }  // namespace velmora

@@ -28,6 +28,7 @@ struct PTPJob {
     std::vector<std::uint32_t> params;
     std::optional<Bytes> outData;
     std::optional<std::uint64_t> expectedDataSize;  // GetObject: the object's compressed size
+    PtpOperation::DataSink dataSink;                 // a large object goes straight to a file
     std::string label;  // empty: the exchange is logged only when it fails
     bool quiet = false;
     std::function<void(const Bytes& data, const std::optional<PTP::Container>& response)> completion;

@@ -34,6 +34,7 @@ constexpr std::uint32_t kFujiInitMagic = 0x8F53E4F2;
 constexpr std::size_t kFujiNameField = 54;
 constexpr int kKeepAliveIdle = 10;  // seconds
 constexpr std::size_t kDiscardChunk = 64 * 1024;
+constexpr std::size_t kStreamChunk = 1 << 20;
 constexpr const char* kLinkLost = QT_TRANSLATE_NOOP("Velmora", "Mất kết nối Wi-Fi với máy ảnh");
 
 std::uint32_t u32At(std::span<const std::uint8_t> bytes, std::size_t offset) {
@@ -471,6 +472,8 @@ void PtpipTransport::runSend(const PtpOperation& operation, milliseconds timeout
         operation.expectedDataSize ? std::min(*operation.expectedDataSize + kDataMargin, kHardDataCap) : kUnknownDataCap;
     const std::size_t dataOffset = PTP::containerHeaderSize;  // both flavours: the data start at 12
     Bytes data;
+    std::uint64_t streamed = 0;             // bytes handed to the data sink
+    std::optional<std::string> sinkError;  // the sink refused: the rest is read and dropped
     auto fail = [&](std::string message, bool linkBroken) {
         if (linkBroken) teardown(message, true);
         completion({}, {}, std::move(message));
@@ -502,9 +505,9 @@ void PtpipTransport::runSend(const PtpOperation& operation, milliseconds timeout
         if (isData) {
             const std::size_t body = length - fixed;
             const bool ours = length >= dataOffset && u32At(head, 8) == tid;
-            if (ours && data.size() + body > cap)
+            if (ours && data.size() + streamed + body > cap)
                 return fail(localized(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh gửi nhiều dữ liệu hơn dự kiến (%lld byte) — đã ngắt."),
-                                      {std::to_string(data.size() + body)}),
+                                      {std::to_string(data.size() + streamed + body)}),
                             true);
             if (!ours) {  // a chunk of an earlier, abandoned transaction
                 Bytes scratch(std::min(body, kDiscardChunk));
@@ -516,9 +519,21 @@ void PtpipTransport::runSend(const PtpOperation& operation, milliseconds timeout
                 }
                 continue;
             }
-            const std::size_t start = data.size();
-            data.resize(start + body);
-            status = readExact(fd, data.data() + start, body, deadline, abandonMark, error);
+            if (!operation.dataSink) {
+                const std::size_t start = data.size();
+                data.resize(start + body);
+                status = readExact(fd, data.data() + start, body, deadline, abandonMark, error);
+            } else {  // streamed: only one chunk is held at a time
+                Bytes chunk(std::min<std::size_t>(body, kStreamChunk));
+                for (std::size_t left = body; left > 0 && status == ReadStatus::ok;) {
+                    const std::size_t step = std::min(left, chunk.size());
+                    status = readExact(fd, chunk.data(), step, deadline, abandonMark, error);
+                    if (status == ReadStatus::ok && !sinkError && !operation.dataSink(std::span(chunk.data(), step)))
+                        sinkError = localized(QT_TRANSLATE_NOOP("Velmora", "Không ghi được dữ liệu từ máy ảnh"));
+                    left -= step;
+                    streamed += step;
+                }
+            }
             if (status == ReadStatus::timeout) return fail("PTP/IP: máy ảnh không trả lời kịp", false);
             if (status == ReadStatus::abandoned) return fail("PTP/IP: lệnh đã bị hủy", false);
             if (status != ReadStatus::ok) return fail(status == ReadStatus::closed ? localized(kLinkLost) : error, true);
@@ -530,6 +545,7 @@ void PtpipTransport::runSend(const PtpOperation& operation, milliseconds timeout
             if (type == PTP::eventBlock) {
                 deliverEvent(head);
             } else if (type == PTP::responseBlock && u32At(head, 8) == tid) {
+                if (sinkError) return completion({}, {}, sinkError);
                 return completion(std::move(data), std::move(head), std::nullopt);
             }
             continue;
@@ -543,6 +559,7 @@ void PtpipTransport::runSend(const PtpOperation& operation, milliseconds timeout
             }
             PTP::Container response(PTP::responseBlock, u16At(head, 8), paramsFrom(head, 14));
             response.transactionID = tid;
+            if (sinkError) return completion({}, {}, sinkError);
             return completion(std::move(data), response.bytes(), std::nullopt);
         }
         case Packet::event: deliverEvent(head); break;

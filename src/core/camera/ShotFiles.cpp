@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace velmora {
 namespace {
@@ -61,6 +62,55 @@ Result<std::filesystem::path> saveUniqueFile(const std::filesystem::path& folder
             ::unlink(path.c_str());
             return failure(reason);
         }
+        return path;
+    }
+    return failure(std::strerror(EEXIST));
+}
+
+Result<SpoolFile> SpoolFile::create(const std::filesystem::path& folder) {
+    paths::ensureDirectory(folder);
+    std::string pattern = (folder / ".download-XXXXXX").string();
+    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (fd < 0) return failure(std::strerror(errno));
+    return SpoolFile(fd, pattern);
+}
+
+SpoolFile::SpoolFile(SpoolFile&& other) noexcept
+    : m_fd(std::exchange(other.m_fd, -1)), m_path(std::move(other.m_path)), m_size(other.m_size) {
+    other.m_path.clear();
+}
+
+SpoolFile::~SpoolFile() {
+    if (m_fd >= 0) ::close(m_fd);
+    if (!m_path.empty()) ::unlink(m_path.c_str());
+}
+
+bool SpoolFile::write(std::span<const std::uint8_t> chunk) {
+    std::size_t written = 0;
+    while (written < chunk.size()) {
+        const ssize_t step = ::write(m_fd, chunk.data() + written, chunk.size() - written);
+        if (step < 0 && errno == EINTR) continue;
+        if (step <= 0) return false;
+        written += std::size_t(step);
+    }
+    m_size += chunk.size();
+    return true;
+}
+
+Result<std::filesystem::path> SpoolFile::commit(const std::string& name) {
+    if (m_fd < 0 || m_path.empty()) return failure(std::strerror(EBADF));
+    if (::close(std::exchange(m_fd, -1)) != 0) return failure(std::strerror(errno));
+    ::chmod(m_path.c_str(), 0644);
+    const std::filesystem::path folder = m_path.parent_path();
+    for (int counter = 0; counter < kMaxSuffix; ++counter) {
+        const std::filesystem::path path = folder / candidate(name, counter);
+        // link() never replaces an existing name, so a file already there is never lost.
+        if (::link(m_path.c_str(), path.c_str()) != 0) {
+            if (errno == EEXIST) continue;
+            return failure(std::strerror(errno));
+        }
+        ::unlink(m_path.c_str());
+        m_path.clear();
         return path;
     }
     return failure(std::strerror(EEXIST));

@@ -22,6 +22,27 @@ std::string safeShotName(std::string_view cameraName, std::uint32_t handle);
 Result<std::filesystem::path> saveUniqueFile(const std::filesystem::path& folder, const std::string& name,
                                              std::span<const std::uint8_t> bytes);
 
+// A large download written straight to disk: a hidden temporary file in the download folder,
+// removed unless it is committed under its final name.
+class SpoolFile {
+public:
+    static Result<SpoolFile> create(const std::filesystem::path& folder);
+    SpoolFile(SpoolFile&& other) noexcept;
+    SpoolFile& operator=(SpoolFile&&) = delete;
+    ~SpoolFile();
+
+    bool write(std::span<const std::uint8_t> chunk);
+    std::uint64_t size() const { return m_size; }
+    // Gives the file its unique name in the folder (the rules of saveUniqueFile).
+    Result<std::filesystem::path> commit(const std::string& name);
+
+private:
+    SpoolFile(int fd, std::filesystem::path path) : m_fd(fd), m_path(std::move(path)) {}
+    int m_fd = -1;
+    std::filesystem::path m_path;  // empty once committed or moved from
+    std::uint64_t m_size = 0;
+};
+
 // The download folder while no project is active: private to the user (mode 0700), inside the
 // app's cache folder, never the shared temporary folder.
 std::filesystem::path privateDownloadFolder();

@@ -104,6 +104,18 @@ TEST_F(CameraWiFiTest, ACaptureIsDownloadedByteForByteUnderASafeName) {
     EXPECT_TRUE(logged("Chụp bằng: PTP InitiateCapture"));
 }
 
+TEST_F(CameraWiFiTest, ALargeShotIsStreamedToDiskAndLeavesNoTemporaryFile) {
+    Bytes large = test::makeJpeg(640, 480);
+    large.resize(CameraController::kStreamedObjectSize + 12345, 0xA5);  // readers stop at the end-of-image marker
+    camera.setNextShot({"DSC_0100.JPG", large});
+    connectToSim();
+    hub.capture();
+    ASSERT_TRUE(waitFor([&] { return photos.size() == 1; }));
+    EXPECT_EQ(photos[0], downloads / "DSC_0100.JPG");
+    EXPECT_EQ(fileBytes(photos[0]), large);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(downloads), {}), 1);
+}
+
 TEST_F(CameraWiFiTest, AnIncompleteDownloadIsAskedForOnceMore) {
     const Bytes jpeg = test::makeJpeg(320, 240);
     camera.setNextShot({"DSC_0002.JPG", jpeg});

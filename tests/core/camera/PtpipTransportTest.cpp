@@ -121,6 +121,28 @@ TEST_F(PtpipTransportTest, CaptureRaisesObjectAddedAndTheObjectArrivesWhole) {
     EXPECT_EQ(file.data, jpeg);
 }
 
+TEST_F(PtpipTransportTest, AStreamedObjectGoesToTheSinkOnly) {
+    const Bytes jpeg = test::makeJpeg(320, 240);
+    camera.addObject(0x42, {"IMG_0042.JPG", jpeg});
+    auto transport = make(camera.port());
+    ASSERT_EQ(connect(*transport), std::nullopt);
+    send(*transport, {PTP::openSession, {1}, {}, {}});
+    Bytes sunk;
+    PtpOperation operation{PTP::getObject, {0x42}, {}, jpeg.size()};
+    operation.dataSink = [&](std::span<const std::uint8_t> chunk) {
+        sunk.insert(sunk.end(), chunk.begin(), chunk.end());
+        return true;
+    };
+    const Reply file = send(*transport, operation);
+    ASSERT_EQ(file.error, std::nullopt);
+    EXPECT_TRUE(file.data.empty());
+    EXPECT_EQ(sunk, jpeg);
+
+    operation.dataSink = [](std::span<const std::uint8_t>) { return false; };  // the disk is full
+    EXPECT_EQ(send(*transport, operation).error, "Không ghi được dữ liệu từ máy ảnh");
+    EXPECT_EQ(send(*transport, {PTP::getObject, {0x42}, {}, {}}).data, jpeg);  // the link is still in step
+}
+
 TEST_F(PtpipTransportTest, SetsAPropertyWithADataPhase) {
     camera.setProperty(0x500F, {0x0004, 400, {100, 200, 400, 800}});
     auto transport = make(camera.port());
