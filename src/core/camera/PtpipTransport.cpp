@@ -595,16 +595,27 @@ void PtpipTransport::deliverEvent(const Bytes& packet) {
     if (handler) handler(std::move(container));
 }
 
+// Reads the event connection and watches the command connection, which is read only while a
+// transaction runs, so that a camera that goes away between commands is noticed at once.
 void PtpipTransport::readEvents(std::stop_token stop) {
-    int fd;
+    int events;
+    int command;
     {
         std::lock_guard lock(m_mutex);
-        fd = m_events;
+        events = m_events;
+        command = m_command;
     }
-    if (fd < 0) return;
     const auto never = Clock::now() + std::chrono::hours(24 * 365);
     while (!stop.stop_requested() && !m_closed) {
-        Received received = readPacket(fd, never, kMaxControlPacket, kNeverAbandoned);
+        std::array<pollfd, 2> watched{pollfd{command, POLLRDHUP, 0}, pollfd{events, POLLIN, 0}};
+        const int ready = ::poll(watched.data(), events >= 0 ? 2 : 1, int(kPollSlice.count()));
+        if (ready <= 0 || m_closed) continue;
+        if (watched[0].revents & (POLLRDHUP | POLLHUP | POLLERR)) {
+            teardown(localized(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh đã đóng kết nối Wi-Fi")), true);
+            return;
+        }
+        if (events < 0 || !(watched[1].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+        Received received = readPacket(events, never, kMaxControlPacket, kNeverAbandoned);
         if (m_closed) return;
         if (received.status != ReadStatus::ok) {
             if (received.badLength) {  // the stream cannot be trusted any further
@@ -612,13 +623,14 @@ void PtpipTransport::readEvents(std::stop_token stop) {
                 return;
             }
             log("PTP/IP: kênh sự kiện đóng" + (received.error.empty() ? std::string() : " (" + received.error + ")"));
-            return;
+            events = -1;  // keep watching the command connection
+            continue;
         }
         const bool fuji = m_flavor == Flavor::fujifilm;
         if (fuji ? received.type == PTP::eventBlock : Packet(received.type) == Packet::event) {
             deliverEvent(received.bytes);
         } else if (!fuji && Packet(received.type) == Packet::probeRequest) {
-            writeAll(fd, packet(Packet::probeResponse, {}));
+            writeAll(events, packet(Packet::probeResponse, {}));
         }
     }
 }

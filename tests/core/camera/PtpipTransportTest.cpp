@@ -182,6 +182,16 @@ TEST_F(PtpipTransportTest, ALinkDroppedMidTransferIsReported) {
     EXPECT_EQ(closedReasons[0], "Máy ảnh đã đóng kết nối Wi-Fi");
 }
 
+TEST_F(PtpipTransportTest, ACameraThatGoesAwayBetweenCommandsIsReported) {
+    auto transport = make(camera.port());
+    ASSERT_EQ(connect(*transport), std::nullopt);
+    send(*transport, {PTP::openSession, {1}, {}, {}});
+    camera.dropLink();
+    ASSERT_TRUE(waitFor([&] { return closedReasons.size() == 1; }));
+    EXPECT_EQ(closedReasons[0], "Máy ảnh đã đóng kết nối Wi-Fi");
+    EXPECT_EQ(send(*transport, {PTP::getDeviceInfo, {}, {}, {}}).error, "Mất kết nối Wi-Fi với máy ảnh");
+}
+
 TEST_F(PtpipTransportTest, RepliesOfOtherTransactionsAreDropped) {
     camera.arm(PtpipCameraSim::Fault::staleResponseFirst);
     auto transport = make(camera.port());

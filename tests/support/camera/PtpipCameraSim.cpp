@@ -121,6 +121,11 @@ void PtpipCameraSim::arm(Fault fault) {
     std::lock_guard lock(m_mutex);
     m_fault = fault;
 }
+void PtpipCameraSim::dropLink() {
+    std::lock_guard lock(m_mutex);
+    for (int fd : {m_commandFd, m_eventFd})
+        if (fd >= 0) ::shutdown(fd, SHUT_RDWR);
+}
 std::vector<PtpipCameraSim::Request> PtpipCameraSim::requests() const {
     std::lock_guard lock(m_mutex);
     return m_requests;
@@ -144,9 +149,14 @@ void PtpipCameraSim::serve() {
         const int command = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
         if (command < 0) return;
         ++m_commandConnections;
+        {
+            std::lock_guard lock(m_mutex);
+            m_commandFd = command;
+        }
         if (handshake(command)) runCommands(command);
         std::lock_guard lock(m_mutex);
         ::close(command);
+        m_commandFd = -1;
         if (m_eventFd >= 0) ::close(m_eventFd);
         m_eventFd = -1;
     }

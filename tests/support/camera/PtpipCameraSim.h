@@ -61,6 +61,8 @@ public:
     void setNextShot(Object shot);
     void setProperty(std::uint16_t code, Property property);
     void arm(Fault fault);
+    // The camera goes away between commands: both connections end.
+    void dropLink();
 
     // What the initiator sent.
     std::vector<Request> requests() const;
@@ -93,6 +95,7 @@ private:
     Bytes m_initiatorGUID;
     Fault m_fault = Fault::none;
     int m_eventFd = -1;
+    int m_commandFd = -1;
     std::atomic<int> m_commandConnections{0};
     std::atomic<bool> m_stopping{false};
     std::thread m_server;
