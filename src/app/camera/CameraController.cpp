@@ -1,6 +1,7 @@
 #include "camera/CameraController.h"
 
 #include "camera/LibusbCameras.h"
+#include "camera/ShotFiles.h"
 
 #include <QCoro/QCoroFuture>
 #include <QPromise>
@@ -36,7 +37,7 @@ std::optional<std::string> responseError(const Bytes& response) {
 CameraController::CameraController(std::filesystem::path downloadDirectory, std::unique_ptr<CameraBrowser> browser,
                                    QObject* parent)
     : QObject(parent),
-      m_downloadDirectory(std::move(downloadDirectory)),
+      m_downloadDirectory(downloadDirectory.empty() ? privateDownloadFolder() : std::move(downloadDirectory)),
       m_queue(m_loop, {[this] { return transport(); }, [this] { return m_sessionOpen; },
                        [this](const std::string& text, bool isError) { append(text, isError); },
                        [this](bool) { Q_EMIT busyChanged(); }}),

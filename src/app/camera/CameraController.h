@@ -47,7 +47,8 @@ public:
     using LogLine = TetherLog::Line;
     using Device = std::shared_ptr<CameraDevice>;
 
-    // Starts nothing: `start` begins looking for cameras. The browser defaults to libusb.
+    // Starts nothing: `start` begins looking for cameras. The browser defaults to libusb. Without
+    // a download folder (no project is active) shots go to the user's private download folder.
     explicit CameraController(std::filesystem::path downloadDirectory, std::unique_ptr<CameraBrowser> browser = {},
                               QObject* parent = nullptr);
     ~CameraController() override;

@@ -35,6 +35,7 @@ constexpr std::size_t kFujiNameField = 54;
 constexpr int kKeepAliveIdle = 10;  // seconds
 constexpr std::size_t kDiscardChunk = 64 * 1024;
 constexpr std::size_t kStreamChunk = 1 << 20;
+constexpr milliseconds kIdleReadTime{2000};  // for the rest of a packet already arriving
 constexpr const char* kLinkLost = QT_TRANSLATE_NOOP("Velmora", "Mất kết nối Wi-Fi với máy ảnh");
 
 std::uint32_t u32At(std::span<const std::uint8_t> bytes, std::size_t offset) {
@@ -427,6 +428,7 @@ void PtpipTransport::runSend(const PtpOperation& operation, milliseconds timeout
         completion({}, {}, localized(kLinkLost));
         return;
     }
+    std::lock_guard reading(m_commandReader);  // the event thread stays off the command connection
     // OpenSession is transaction 0 and leaves the counter; wrapping skips 0, which it owns.
     std::uint32_t tid = 0;
     if (operation.code != PTP::openSession) {
@@ -534,8 +536,9 @@ void PtpipTransport::runSend(const PtpOperation& operation, milliseconds timeout
                     streamed += step;
                 }
             }
-            if (status == ReadStatus::timeout) return fail("PTP/IP: máy ảnh không trả lời kịp", false);
-            if (status == ReadStatus::abandoned) return fail("PTP/IP: lệnh đã bị hủy", false);
+            // Given up inside a packet: what follows can no longer be framed, so the link ends.
+            if (status == ReadStatus::timeout) return fail("PTP/IP: máy ảnh không trả lời kịp", true);
+            if (status == ReadStatus::abandoned) return fail("PTP/IP: lệnh đã bị hủy", true);
             if (status != ReadStatus::ok) return fail(status == ReadStatus::closed ? localized(kLinkLost) : error, true);
             continue;
         }
@@ -607,13 +610,14 @@ void PtpipTransport::readEvents(std::stop_token stop) {
     }
     const auto never = Clock::now() + std::chrono::hours(24 * 365);
     while (!stop.stop_requested() && !m_closed) {
-        std::array<pollfd, 2> watched{pollfd{command, POLLRDHUP, 0}, pollfd{events, POLLIN, 0}};
+        std::array<pollfd, 2> watched{pollfd{command, POLLIN | POLLRDHUP, 0}, pollfd{events, POLLIN, 0}};
         const int ready = ::poll(watched.data(), events >= 0 ? 2 : 1, int(kPollSlice.count()));
         if (ready <= 0 || m_closed) continue;
         if (watched[0].revents & (POLLRDHUP | POLLHUP | POLLERR)) {
             teardown(localized(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh đã đóng kết nối Wi-Fi")), true);
             return;
         }
+        if ((watched[0].revents & POLLIN) && !readIdleCommand(command)) return;
         if (events < 0 || !(watched[1].revents & (POLLIN | POLLHUP | POLLERR))) continue;
         Received received = readPacket(events, never, kMaxControlPacket, kNeverAbandoned);
         if (m_closed) return;
@@ -633,6 +637,33 @@ void PtpipTransport::readEvents(std::stop_token stop) {
             writeAll(events, packet(Packet::probeResponse, {}));
         }
     }
+}
+
+// Something arrived on the command connection between transactions: an event (the Fujifilm
+// flavour sends them there), a probe, or a late reply, which is dropped. False once torn down.
+bool PtpipTransport::readIdleCommand(int command) {
+    std::unique_lock reading(m_commandReader, std::try_to_lock);
+    if (!reading.owns_lock()) {  // a transaction reads it
+        std::this_thread::sleep_for(milliseconds(5));
+        return true;
+    }
+    pollfd waiting{command, POLLIN, 0};
+    if (::poll(&waiting, 1, 0) <= 0) return true;  // the transaction took it
+    Received received = readPacket(command, Clock::now() + kIdleReadTime, kMaxControlPacket, kNeverAbandoned);
+    if (m_closed) return false;
+    if (received.status != ReadStatus::ok) {
+        teardown(received.badLength || !received.error.empty() ? received.error
+                                                              : localized(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh đã đóng kết nối Wi-Fi")),
+                 true);
+        return false;
+    }
+    const bool fuji = m_flavor == Flavor::fujifilm;
+    if (fuji ? received.type == PTP::eventBlock : Packet(received.type) == Packet::event) {
+        deliverEvent(received.bytes);
+    } else if (!fuji && Packet(received.type) == Packet::probeRequest) {
+        writeAll(command, packet(Packet::probeResponse, {}));
+    }
+    return true;
 }
 
 // Teardown --------------------------------------------------------------------------------------

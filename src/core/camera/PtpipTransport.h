@@ -100,6 +100,7 @@ private:
                          std::uint64_t abandonMark, std::string& error);
     bool writeAll(int fd, const Bytes& bytes);
     void readEvents(std::stop_token stop);
+    bool readIdleCommand(int command);
     void deliverEvent(const Bytes& packet);
     void teardown(std::optional<std::string> reason, bool notify);
     void log(const std::string& text) const;
@@ -110,6 +111,7 @@ private:
     const std::string m_friendlyName;
     std::array<std::uint8_t, 16> m_guid{};
 
+    std::mutex m_commandReader;  // held by whoever reads the command connection
     mutable std::mutex m_mutex;  // guards the fields below that two threads touch
     std::string m_cameraName;
     EventHandler m_onEvent;

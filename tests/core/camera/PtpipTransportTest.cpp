@@ -255,6 +255,49 @@ TEST_F(PtpipTransportTest, CloseFailsThePendingTransactionWithoutNotifying) {
     EXPECT_TRUE(closedReasons.empty());
 }
 
+TEST_F(PtpipTransportTest, TheStandardRequestAnnouncesNameAndVersion) {
+    auto transport = make(camera.port());
+    ASSERT_EQ(connect(*transport), std::nullopt);
+    EXPECT_EQ(camera.initRequestSize(), 44u);  // GUID, "Velmora" and its terminator, version 1.0
+}
+
+TEST_F(PtpipTransportTest, TheFujifilmFlavourSpeaksContainers) {
+    PtpipCameraSim fuji(true);
+    camera.setProperty(0x500F, {0x0004, 400, {}});
+    const auto guid = PtpipTransport::storedGUID();
+    PtpipTransport transport("127.0.0.1", fuji.port(), PtpipTransport::Flavor::fujifilm, "Velmora", guid);
+    std::vector<std::string> lines;
+    transport.onLog = [&](const std::string& line) {
+        std::lock_guard lock(mutex);
+        lines.push_back(line);
+    };
+    transport.setEventHandler([this](Bytes bytes) {
+        std::lock_guard lock(mutex);
+        if (auto event = PTP::Container::parse(bytes)) events.push_back(*event);
+    });
+    // Its event port has no listener here: the link works without events.
+    ASSERT_EQ(connect(transport), std::nullopt);
+    EXPECT_EQ(fuji.initRequestSize(), 82u);
+    EXPECT_EQ(fuji.initiatorName(), "Velmora");
+    EXPECT_EQ(fuji.initiatorGUID(), Bytes(guid.begin(), guid.end()));
+    EXPECT_TRUE(transport.cameraName().empty());
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& l) { return l.find("vẫn tiếp tục") != std::string::npos; }));
+    }
+
+    EXPECT_EQ(send(transport, {PTP::openSession, {1}, {}, {}}).response->code, PTP::responseOK);
+    const Reply info = send(transport, {PTP::getDeviceInfo, {}, {}, {}});
+    ASSERT_EQ(info.error, std::nullopt);
+    EXPECT_EQ(PTP::DeviceInfo::parse(info.data)->model, "Z 9");
+    EXPECT_EQ(info.response->transactionID, 1u);
+    ASSERT_EQ(send(transport, {PTP::setDevicePropValue, {0x500F}, Bytes{0x20, 0x03}, {}}).error, std::nullopt);
+    EXPECT_EQ(fuji.propertyValue(0x500F), 800);
+    send(transport, {PTP::initiateCapture, {0, 0}, {}, {}});
+    ASSERT_TRUE(waitFor([&] { return !events.empty(); }));
+    EXPECT_EQ(events[0].code, PTP::evObjectAdded);
+}
+
 TEST_F(PtpipTransportTest, PacketHelpersAndTheStoredIdentifier) {
     const Bytes name = PtpipTransport::utf16z("Velmora");
     EXPECT_EQ(name.size(), 16u);

@@ -78,7 +78,7 @@ Bytes makeJpeg(int width, int height) {
     return bytes;
 }
 
-PtpipCameraSim::PtpipCameraSim() {
+PtpipCameraSim::PtpipCameraSim(bool fujifilm) : m_fujifilm(fujifilm) {
     m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const int yes = 1;
     ::setsockopt(m_listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
@@ -153,7 +153,7 @@ void PtpipCameraSim::serve() {
             std::lock_guard lock(m_mutex);
             m_commandFd = command;
         }
-        if (handshake(command)) runCommands(command);
+        if (handshake(command)) m_fujifilm ? runContainers(command) : runCommands(command);
         std::lock_guard lock(m_mutex);
         ::close(command);
         m_commandFd = -1;
@@ -165,15 +165,18 @@ void PtpipCameraSim::serve() {
 bool PtpipCameraSim::handshake(int fd) {
     const auto request = readPacket(fd);
     if (!request || u32At(*request, 4) != initCommandRequest || request->size() < 28) return false;
+    m_initRequestSize = request->size();
+    const std::size_t nameAt = m_fujifilm ? 28 : 24;
+    const std::size_t nameEnd = m_fujifilm ? request->size() : request->size() - 4;
     std::string name;
-    for (std::size_t at = 24; at + 2 <= request->size() - 4; at += 2) {
+    for (std::size_t at = nameAt; at + 2 <= nameEnd; at += 2) {
         const std::uint16_t unit = std::uint16_t((*request)[at] | (*request)[at + 1] << 8);
         if (unit == 0) break;
         name.push_back(char(unit));
     }
     {
         std::lock_guard lock(m_mutex);
-        m_initiatorGUID.assign(request->begin() + 8, request->begin() + 24);
+        m_initiatorGUID.assign(request->begin() + std::ptrdiff_t(nameAt - 16), request->begin() + std::ptrdiff_t(nameAt));
         m_initiatorName = name;
         if (m_fault == Fault::refuse) {
             writeAll(fd, packet(initFail, PtpBytes().u32(0x2019)));
@@ -185,6 +188,7 @@ bool PtpipCameraSim::handshake(int fd) {
     for (int i = 0; i < 16; ++i) ack.u8(std::uint8_t(0xA0 + i));
     utf16z(ack, cameraName).u32(0x00010000);
     writeAll(fd, packet(initCommandAck, ack));
+    if (m_fujifilm) return true;  // its event port is another one
 
     const int events = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
     if (events < 0) return false;
@@ -218,6 +222,44 @@ void PtpipCameraSim::runCommands(int fd) {
             m_requests.push_back(request);
         }
         answer(fd, request);
+    }
+}
+
+// The Fujifilm exchange: command containers in, data and response containers out; events go
+// out on the command connection too.
+void PtpipCameraSim::runContainers(int fd) {
+    auto readContainer = [fd]() -> std::optional<Bytes> {
+        Bytes bytes(12);
+        if (!readAll(fd, bytes.data(), 12)) return std::nullopt;
+        const std::uint32_t length = u32At(bytes, 0);
+        if (length < 12 || length > (64u << 20)) return std::nullopt;
+        bytes.resize(length);
+        if (!readAll(fd, bytes.data() + 12, length - 12)) return std::nullopt;
+        return bytes;
+    };
+    while (!m_stopping) {
+        const auto bytes = readContainer();
+        if (!bytes) return;
+        const auto command = PTP::Container::parse(*bytes);
+        if (!command || command->type != PTP::commandBlock) continue;
+        Request request{command->code, command->transactionID, command->params, {}};
+        if (request.code == PTP::setDevicePropValue) {
+            const auto data = readContainer();
+            if (!data) return;
+            request.data.assign(data->begin() + 12, data->end());
+        }
+        {
+            std::lock_guard lock(m_mutex);
+            m_requests.push_back(request);
+        }
+        const std::uint32_t tid = request.transactionID;
+        if (request.code == PTP::getDeviceInfo) writeAll(fd, container(PTP::dataBlock, request.code, tid, {}, deviceInfo()));
+        if (request.code == PTP::setDevicePropValue && !request.params.empty()) {
+            std::lock_guard lock(m_mutex);
+            if (request.data.size() >= 2) m_properties[std::uint16_t(request.params[0])].current = request.data[0] | request.data[1] << 8;
+        }
+        writeAll(fd, container(PTP::responseBlock, PTP::responseOK, tid));
+        if (request.code == PTP::initiateCapture) writeAll(fd, container(PTP::eventBlock, PTP::evObjectAdded, 0, {0x77}));
     }
 }
 

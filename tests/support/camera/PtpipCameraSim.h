@@ -45,12 +45,15 @@ public:
         refuse,              // the handshake is answered with InitFail 0x2019
     };
 
-    PtpipCameraSim();
     ~PtpipCameraSim();
     PtpipCameraSim(const PtpipCameraSim&) = delete;
     PtpipCameraSim& operator=(const PtpipCameraSim&) = delete;
 
+    // Fujifilm: an 82-byte InitCommandRequest, no event connection on this port, and plain PTP
+    // containers once the handshake is done. Set before the initiator connects.
+    explicit PtpipCameraSim(bool fujifilm = false);
     std::uint16_t port() const { return m_port; }
+    std::size_t initRequestSize() const { return m_initRequestSize; }
     std::string cameraName = "Sim Z 9";
     std::string manufacturer = "Simcam";
     std::string model = "Z 9";
@@ -75,6 +78,7 @@ private:
     void serve();
     bool handshake(int fd);
     void runCommands(int fd);
+    void runContainers(int fd);
     void answer(int fd, const Request& request);
     void respond(int fd, std::uint16_t code, std::uint32_t tid, std::vector<std::uint32_t> params = {});
     void sendData(int fd, std::uint32_t tid, const Bytes& data);
@@ -83,6 +87,8 @@ private:
     Bytes objectInfo(const Object& object) const;
     Bytes propDesc(std::uint16_t code, const Property& property) const;
 
+    const bool m_fujifilm;
+    std::atomic<std::size_t> m_initRequestSize{0};
     int m_listener = -1;
     std::uint16_t m_port = 0;
     mutable std::mutex m_mutex;
