@@ -42,16 +42,18 @@ std::uint32_t u32At(const Bytes& b, std::size_t at) {
     return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 | std::uint32_t(b[at + 3]) << 24;
 }
 
-// One whole PTP/IP packet, or nothing when the peer has gone.
-std::optional<Bytes> readPacket(int fd) {
-    Bytes bytes(8);
-    if (!readAll(fd, bytes.data(), 8)) return std::nullopt;
+// One whole PTP/IP packet or PTP container (the length leads both), or nothing when the peer
+// has gone.
+std::optional<Bytes> readFramed(int fd, std::size_t headerSize = 8) {
+    Bytes bytes(headerSize);
+    if (!readAll(fd, bytes.data(), headerSize)) return std::nullopt;
     const std::uint32_t length = u32At(bytes, 0);
-    if (length < 8 || length > (64u << 20)) return std::nullopt;
+    if (length < headerSize || length > (64u << 20)) return std::nullopt;
     bytes.resize(length);
-    if (!readAll(fd, bytes.data() + 8, length - 8)) return std::nullopt;
+    if (!readAll(fd, bytes.data() + headerSize, length - headerSize)) return std::nullopt;
     return bytes;
 }
+std::optional<Bytes> readPacket(int fd) { return readFramed(fd); }
 
 Bytes packet(std::uint32_t type, const Bytes& payload) {
     return PtpBytes().u32(std::uint32_t(payload.size() + 8)).u32(type).raw(payload).bytes();
@@ -228,15 +230,7 @@ void PtpipCameraSim::runCommands(int fd) {
 // The Fujifilm exchange: command containers in, data and response containers out; events go
 // out on the command connection too.
 void PtpipCameraSim::runContainers(int fd) {
-    auto readContainer = [fd]() -> std::optional<Bytes> {
-        Bytes bytes(12);
-        if (!readAll(fd, bytes.data(), 12)) return std::nullopt;
-        const std::uint32_t length = u32At(bytes, 0);
-        if (length < 12 || length > (64u << 20)) return std::nullopt;
-        bytes.resize(length);
-        if (!readAll(fd, bytes.data() + 12, length - 12)) return std::nullopt;
-        return bytes;
-    };
+    auto readContainer = [fd] { return readFramed(fd, PTP::containerHeaderSize); };
     while (!m_stopping) {
         const auto bytes = readContainer();
         if (!bytes) return;
