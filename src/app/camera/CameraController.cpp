@@ -1,6 +1,7 @@
 #include "camera/CameraController.h"
 
 #include "camera/LibusbCameras.h"
+#include "camera/ShotFiles.h"
 
 #include <QCoro/QCoroFuture>
 #include <QPromise>
@@ -36,7 +37,7 @@ std::optional<std::string> responseError(const Bytes& response) {
 CameraController::CameraController(std::filesystem::path downloadDirectory, std::unique_ptr<CameraBrowser> browser,
                                    QObject* parent)
     : QObject(parent),
-      m_downloadDirectory(std::move(downloadDirectory)),
+      m_downloadDirectory(downloadDirectory.empty() ? privateDownloadFolder() : std::move(downloadDirectory)),
       m_queue(m_loop, {[this] { return transport(); }, [this] { return m_sessionOpen; },
                        [this](const std::string& text, bool isError) { append(text, isError); },
                        [this](bool) { Q_EMIT busyChanged(); }}),
@@ -112,7 +113,11 @@ void CameraController::deviceRemoved(const Device& device) {
 // Sessions -------------------------------------------------------------------------------------
 
 void CameraController::select(const Device& device) {
-    if (m_ptpip) setPTPIPTransport(nullptr, {});
+    if (m_wifi) {
+        dropPTPIP();
+    } else if (m_ptpip) {
+        setPTPIPTransport(nullptr, {});
+    }
     if (m_camera && m_camera != device && m_sessionOpen) retireUsbLink();
     dropUsbLink();  // the interface is claimed again below, also for the camera already selected
     if (m_camera != device) {
@@ -249,7 +254,9 @@ void CameraController::cameraReady(std::size_t fileCount) {
 }
 
 void CameraController::disconnect() {
-    if (m_ptpip) {
+    if (m_wifi) {
+        closePTPIP();
+    } else if (m_ptpip) {
         setPTPIPTransport(nullptr, {});
         sessionDidClose();
     } else if (m_camera) {
@@ -288,10 +295,16 @@ void CameraController::ptpipSessionOpened() {
     setSessionError(std::nullopt);
     setSessionOpen(true);
     setDeviceInfo(std::nullopt);
+    m_chosenStems.clear();
+    publish(m_typeFallback, std::optional<std::string>(), &CameraController::typeFallbackChanged);
+    publish(m_properties, decltype(m_properties){}, &CameraController::propertiesChanged);
     setReady(true);  // a PTP/IP camera has no content catalog to wait for
+    readDeviceInfo(1);
 }
 
 void CameraController::setPTPIPTransport(std::unique_ptr<PtpTransport> transport, std::string cameraName) {
+    m_wifi = nullptr;
+    ++m_wifiGeneration;
     m_ptpip = std::move(transport);
     m_ptpipName = m_ptpip ? std::move(cameraName) : std::string();
     if (!m_ptpip) return;
@@ -323,15 +336,14 @@ QCoro::Task<tl::expected<Bytes, CommandError>> CameraController::command(std::ui
     co_return co_await future;
 }
 
-void CameraController::handle(const PTP::Container& event) {
-    append("Sự kiện PTP: " + event.description());
-    if (onPTPEvent) onPTPEvent(event);
-}
 
 // By maker -------------------------------------------------------------------------------------
 
 std::optional<std::string> CameraController::deviceName() const {
-    if (m_ptpip) return m_ptpipName.empty() ? std::nullopt : std::optional(m_ptpipName);
+    if (m_ptpip) {
+        if (m_wifi) return ptpipName();
+        return m_ptpipName.empty() ? std::nullopt : std::optional(m_ptpipName);
+    }
     if (!m_camera) return std::nullopt;
     return m_camera->info().name;
 }

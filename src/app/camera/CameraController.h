@@ -4,9 +4,12 @@
 #include "camera/CameraOptions.h"
 #include "camera/PtpCommandQueue.h"
 #include "camera/PtpDataSets.h"
+#include "camera/PtpProp.h"
+#include "camera/PtpipTransport.h"
 #include "camera/QtMainLoop.h"
 #include "camera/TetherLog.h"
 #include "camera/UsbPtpTransport.h"
+#include "camera/WiFiLink.h"
 
 #include <QObject>
 #include <QString>
@@ -15,6 +18,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -43,7 +47,8 @@ public:
     using LogLine = TetherLog::Line;
     using Device = std::shared_ptr<CameraDevice>;
 
-    // Starts nothing: `start` begins looking for cameras. The browser defaults to libusb.
+    // Starts nothing: `start` begins looking for cameras. The browser defaults to libusb. Without
+    // a download folder (no project is active) shots go to the user's private download folder.
     explicit CameraController(std::filesystem::path downloadDirectory, std::unique_ptr<CameraBrowser> browser = {},
                               QObject* parent = nullptr);
     ~CameraController() override;
@@ -72,6 +77,46 @@ public:
 
     // Every PTP event, from USB or PTP/IP.
     void handle(const PTP::Container& event);
+
+    // New shots. takeNow answers whether a file of this name is wanted now; otherwise the fallback
+    // may run 5 s later, when the wanted kind never came. save writes a received file to a new
+    // file in the download folder and hands it to onNewPhoto.
+    bool takeNow(const std::string& name, std::function<void()> fallback);
+    void save(std::span<const std::uint8_t> data, const std::string& name);
+    const std::optional<std::string>& typeFallback() const { return m_typeFallback; }
+    const std::set<std::string>& knownItemNames() const { return m_knownItemNames; }
+    // Objects from this size on are written to disk as they arrive.
+    static constexpr std::uint64_t kStreamedObjectSize = 8ull << 20;
+    // Seconds allowed for downloading an object of this size.
+    static double downloadTimeout(std::uint64_t compressedSize);
+
+    // Device information, the standard properties, capture.
+    void readDeviceInfo(int attempt = 1);
+    void refreshProperties();
+    void setProperty(PTP::Prop prop, std::int64_t value);
+    const std::map<std::uint16_t, PTP::PropDesc>& properties() const { return m_properties; }
+    std::optional<std::string> batteryText() const;
+    const std::optional<std::string>& vendorProblem() const { return m_vendorProblem; }
+    void capture();
+    void capture(int afterSeconds);
+    void cancelCountdown();
+    int countdown() const { return m_countdown; }
+    void sendCustom(std::uint16_t opcode, std::vector<std::uint32_t> params);
+
+    // The Wi-Fi (PTP/IP) link. Absent arguments read the stored brand and address.
+    void connectWiFi(std::optional<std::string> host = {}, std::optional<WiFiBrand> brand = {},
+                     std::uint16_t port = PtpipTransport::defaultPort);
+    void closePTPIP();
+    void dropPTPIP();
+    const PTPIPState& ptpipState() const { return m_ptpipState; }
+    WiFiBrand wifiBrand() const;
+    void setWiFiBrand(WiFiBrand brand);
+    std::string ptpipHost() const;
+    void setPtpipHost(const std::string& host);
+    std::string ptpipName() const;
+    static constexpr const char* kFriendlyName = "Velmora";
+    static constexpr std::chrono::seconds kWiFiConnectTimeout{10};
+    static constexpr std::chrono::seconds kWiFiCloseWait{2};
 
     // The tether log.
     void append(const std::string& text, bool isError = false) { m_log.append(text, isError); }
@@ -129,6 +174,12 @@ Q_SIGNALS:
     void authorizationChanged();
     void sessionErrorChanged();
     void shotsThisSessionChanged();
+    void typeFallbackChanged();
+    void propertiesChanged();
+    void vendorProblemChanged();
+    void countdownChanged();
+    void ptpipStateChanged();
+    void wifiChoicesChanged();
 
 private:
     void deviceAdded(const Device& device);
@@ -142,6 +193,17 @@ private:
     // Closes the session of a camera the hub has left and releases it once the camera answers.
     void retireUsbLink();
     PtpTransport* transport() const;
+    void fetchObject(std::uint32_t handle, int attempt = 1);
+    void downloadObject(std::uint32_t handle, const PTP::ObjectInfo& info, int attempt);
+    void drainObject(std::uint32_t handle);
+    void photoSaved(const std::filesystem::path& file);
+    void deviceInfoArrived(PTP::DeviceInfo info);
+    void countdownTick();
+    void releaseShutter();
+    void openPTPIPSession();
+    void ptpipFailed(const std::string& text);
+    void ptpipLinkLost(std::optional<std::string> reason);
+    void setPTPIPState(PTPIPState state);
 
     // Stores a published value and announces it when it changed.
     template <class T>
@@ -178,6 +240,15 @@ private:
     int m_shotsThisSession = 0;
     std::set<std::uint32_t> m_handledHandles;
     std::string m_ptpipName;
+    std::set<std::string> m_knownItemNames;
+    std::set<std::string> m_chosenStems;
+    std::optional<std::string> m_typeFallback;
+    std::map<std::uint16_t, PTP::PropDesc> m_properties;
+    std::optional<std::string> m_vendorProblem;
+    int m_countdown = 0;
+    PTPIPState m_ptpipState;
+    PtpipTransport* m_wifi = nullptr;   // the Wi-Fi transport when m_ptpip is one
+    std::uint64_t m_wifiGeneration = 0;  // moves on with every Wi-Fi transport; late callbacks check it
     std::uint64_t m_linkGeneration = 0;  // moves on whenever the USB link is replaced; late posts check it
     PtpCommandQueue m_queue;
     std::unique_ptr<PtpTransport> m_ptpip;

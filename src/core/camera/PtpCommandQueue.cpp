@@ -77,7 +77,8 @@ void PtpCommandQueue::pump() {
             m_loop.after(timeout, [weak, generation] {
                 if (const auto self = weak.lock()) (*self)->handleTimeout(generation);
             });
-            PtpOperation operation{m_inFlight->code, m_inFlight->params, m_inFlight->outData};
+            PtpOperation operation{m_inFlight->code, m_inFlight->params, m_inFlight->outData, m_inFlight->expectedDataSize,
+                                   m_inFlight->dataSink};
             transport->send(std::move(operation), timeout,
                             [weak, generation, &loop = m_loop](Bytes data, Bytes response, std::optional<std::string> error) {
                                 // The loop outlives the queue; the queue may be gone by then.

@@ -27,6 +27,8 @@ struct PTPJob {
     std::uint16_t code = 0;
     std::vector<std::uint32_t> params;
     std::optional<Bytes> outData;
+    std::optional<std::uint64_t> expectedDataSize;  // GetObject: the object's compressed size
+    PtpOperation::DataSink dataSink;                 // a large object goes straight to a file
     std::string label;  // empty: the exchange is logged only when it fails
     bool quiet = false;
     std::function<void(const Bytes& data, const std::optional<PTP::Container>& response)> completion;

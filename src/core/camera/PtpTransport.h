@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,18 @@ namespace velmora {
 
 // One PTP operation as the command queue hands it to a transport.
 struct PtpOperation {
+    // Takes the data-in phase piece by piece; false stops the transfer (the disk is full, say).
+    using DataSink = std::function<bool(std::span<const std::uint8_t> chunk)>;
+
     std::uint16_t code = 0;
     std::vector<std::uint32_t> params;
     std::optional<Bytes> outData;  // data phase to the camera
+    // The size of the data-in phase the caller expects (an object's compressed size); a transport
+    // that must guard its memory refuses a data phase much larger than this.
+    std::optional<std::uint64_t> expectedDataSize;
+    // When set, a transport that can stream hands it the data-in phase instead of keeping it in
+    // memory; the completion's data are then empty.
+    DataSink dataSink;
 };
 
 // A link that carries PTP transactions, one at a time: USB, or PTP/IP over the network.

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <initializer_list>
 #include <string>
 
 namespace velmora {
@@ -11,5 +12,8 @@ namespace velmora {
 inline constexpr const char* kTranslationContext = "Velmora";
 
 std::string localized(const char* vietnameseKey);
+// A composed line: each "%@" (text) or "%lld" (whole number) of the looked-up text is replaced
+// by the next value, in order, so a translation keeps its placeholders.
+std::string localized(const char* vietnameseKey, std::initializer_list<std::string> values);
 
 }  // namespace velmora

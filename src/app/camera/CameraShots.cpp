@@ -1,0 +1,217 @@
+// New shots: PTP events, fetching objects, the import filter, and saving into the download folder.
+
+#include "camera/CameraController.h"
+
+#include "camera/FileKinds.h"
+#include "camera/ShotFiles.h"
+#include "util/Localized.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+namespace velmora {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::uint16_t kPanasonicEventAck = 0x9401;
+constexpr std::uint16_t kPanasonicPropertyEvent = 0xC101;
+constexpr std::chrono::milliseconds kEventSettle{1500};  // a camera-framework report may still win
+constexpr std::chrono::milliseconds kFallbackWait{5000};
+constexpr double kDrainTimeout = 120;
+constexpr double kLargeObjectTimeout = 120;
+constexpr double kBytesPerSecond = 512 * 1024;  // a slow Wi-Fi link
+
+std::string stemOf(const std::string& name) {
+    const auto dot = name.rfind('.');
+    std::string stem = dot == std::string::npos ? name : name.substr(0, dot);
+    std::transform(stem.begin(), stem.end(), stem.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    return stem;
+}
+
+std::string handleText(std::uint32_t handle) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%08X", handle);
+    return text;
+}
+
+}  // namespace
+
+void CameraController::handle(const PTP::Container& event) {
+    append("Sự kiện PTP: " + event.description());
+    const bool panasonic = isPanasonic();
+    if (panasonic && event.code == kPanasonicPropertyEvent && !event.params.empty() && m_sessionOpen) {
+        PTPJob ack;
+        ack.code = kPanasonicEventAck;
+        ack.params = {event.params[0]};
+        ack.quiet = true;
+        ack.timeout = kCommandTimeout;
+        enqueue(std::move(ack), true);
+    }
+    if (onPTPEvent) onPTPEvent(event);
+
+    const bool objectAdded = event.code == PTP::evObjectAdded ||
+                             (!isCanonEOS() && (event.code == PTP::evPanasonicObjectAdded ||
+                                                event.code == PTP::evPanasonicObjectAddedSDRAM));
+    if (!objectAdded || event.params.empty() || event.params[0] == 0) return;
+    const std::uint32_t handle = event.params[0];
+    if (m_autoImport) {
+        m_loop.after(kEventSettle, [this, handle] { fetchObject(handle); });
+    } else if (panasonic) {
+        drainObject(handle);
+    }
+}
+
+double CameraController::downloadTimeout(std::uint64_t compressedSize) {
+    const double scaled = kCommandTimeout + double(compressedSize) / kBytesPerSecond;
+    return compressedSize >= kStreamedObjectSize ? std::max(kLargeObjectTimeout, scaled) : scaled;
+}
+
+void CameraController::fetchObject(std::uint32_t handle, int attempt) {
+    if (!m_handledHandles.insert(handle).second) return;
+    if (!m_sessionOpen) {
+        append("Chưa mở phiên với máy ảnh.", true);
+        return;
+    }
+    PTPJob job;
+    job.code = PTP::getObjectInfo;
+    job.params = {handle};
+    job.label = "GetObjectInfo " + handleText(handle);
+    job.timeout = kCommandTimeout;
+    job.completion = [this, handle, attempt](const Bytes& data, const auto&) {
+        const auto info = PTP::ObjectInfo::parse(data);
+        if (!info) return;
+        append("Ảnh mới: " + info->filename + " " + std::to_string(info->imageWidth) + "×" +
+               std::to_string(info->imageHeight) + " (" + std::to_string(info->compressedSize / 1024) + " KB)");
+        if (!info->isImage()) return;
+        auto download = [this, handle, info = *info, attempt] { downloadObject(handle, info, attempt); };
+        if (takeNow(info->filename, download)) download();
+    };
+    enqueue(std::move(job));
+}
+
+// GetObject with a time-out that grows with the object; a failed or incomplete download is
+// asked for once more.
+void CameraController::downloadObject(std::uint32_t handle, const PTP::ObjectInfo& info, int attempt) {
+    if (!m_sessionOpen) {
+        append("Chưa mở phiên với máy ảnh.", true);
+        return;
+    }
+    const std::string name = safeShotName(info.filename, handle);
+    auto retry = [this, handle, attempt, name] {
+        if (attempt > 1) return;
+        append("Tải lại " + name + "…");
+        m_handledHandles.erase(handle);
+        fetchObject(handle, attempt + 1);
+    };
+    PTPJob job;
+    job.code = PTP::getObject;
+    job.params = {handle};
+    job.expectedDataSize = info.compressedSize;
+    job.label = "GetObject " + name;
+    job.timeout = downloadTimeout(info.compressedSize);
+    // A large object goes straight to a hidden file in the download folder, never whole in memory.
+    std::shared_ptr<SpoolFile> spool;
+    if (info.compressedSize >= kStreamedObjectSize) {
+        auto created = SpoolFile::create(m_downloadDirectory);
+        if (!created) {
+            append("Không lưu được " + name + ": " + created.error().message, true);
+            return;
+        }
+        spool = std::make_shared<SpoolFile>(std::move(*created));
+        job.dataSink = [spool](std::span<const std::uint8_t> chunk) { return spool->write(chunk); };
+    }
+    job.completion = [this, name, size = info.compressedSize, retry, spool](const Bytes& data, const auto&) {
+        const std::uint64_t received = spool && data.empty() ? spool->size() : data.size();
+        if (received == 0) return;
+        if (size != 0 && received != size) {
+            append("Tải " + name + " lỗi: nhận " + std::to_string(received) + "/" + std::to_string(size) + " byte", true);
+            return retry();
+        }
+        m_knownItemNames.insert(name);
+        if (!spool || !data.empty()) return save(data, name);
+        const auto saved = spool->commit(name);
+        if (!saved) {
+            append("Không lưu được " + name + ": " + saved.error().message, true);
+            return;
+        }
+        photoSaved(*saved);
+    };
+    job.failure = [retry](const CommandError&) { retry(); };
+    enqueue(std::move(job));
+}
+
+void CameraController::drainObject(std::uint32_t handle) {
+    if (!m_handledHandles.insert(handle).second || !m_sessionOpen) return;
+    PTPJob job;
+    job.code = PTP::getObjectInfo;
+    job.params = {handle};
+    job.quiet = true;
+    job.background = true;
+    job.timeout = kCommandTimeout;
+    job.completion = [this, handle](const Bytes& data, const auto&) {
+        const auto info = PTP::ObjectInfo::parse(data);
+        if (!info) return;
+        if (!info->filename.empty()) m_knownItemNames.insert(info->filename);
+        if (!m_sessionOpen) return;
+        PTPJob read;
+        read.code = PTP::getObject;
+        read.params = {handle};
+        read.expectedDataSize = info->compressedSize;
+        read.quiet = true;
+        read.background = true;
+        read.timeout = std::max(kDrainTimeout, downloadTimeout(info->compressedSize));
+        read.completion = [this, name = info->filename](const Bytes&, const auto&) {
+            append("Không nhận " + name + " (đang tắt nhận ảnh) — ảnh vẫn trên thẻ.");
+        };
+        enqueue(std::move(read));
+    };
+    enqueue(std::move(job));
+}
+
+bool CameraController::takeNow(const std::string& name, std::function<void()> fallback) {
+    const std::string stem = stemOf(name);
+    const bool jpeg = isJpegKind(name);
+    const bool raw = isRawKind(name);
+    if (accepts(m_importTypes, name)) {
+        m_chosenStems.insert(stem);
+        return true;
+    }
+    if ((!jpeg && !raw) || m_chosenStems.contains(stem)) return false;
+    m_loop.after(kFallbackWait, [this, stem, raw, fallback = std::move(fallback)] {
+        if (!m_autoImport || m_chosenStems.contains(stem)) return;
+        if (!m_typeFallback) {
+            if (raw) {
+                publish(m_typeFallback, std::optional(localized(QT_TRANSLATE_NOOP("Velmora", "Máy chỉ chụp RAW → đang nhập RAW"))),
+                        &CameraController::typeFallbackChanged);
+                append("Máy ảnh chỉ chụp RAW nhưng phiên chọn JPEG — app vẫn nhập RAW để không mất ảnh.", true);
+            } else {
+                publish(m_typeFallback, std::optional(localized(QT_TRANSLATE_NOOP("Velmora", "Máy chỉ chụp JPEG → đang nhập JPEG"))),
+                        &CameraController::typeFallbackChanged);
+                append("Máy ảnh chỉ chụp JPEG nhưng phiên chọn RAW — app vẫn nhập JPEG để không mất ảnh.", true);
+            }
+        }
+        fallback();
+    });
+    return false;
+}
+
+void CameraController::save(std::span<const std::uint8_t> data, const std::string& name) {
+    const std::string safeName = safeShotName(name, 0);
+    const auto saved = saveUniqueFile(m_downloadDirectory, safeName, data);
+    if (!saved) {
+        append("Không lưu được " + safeName + ": " + saved.error().message, true);
+        return;
+    }
+    photoSaved(*saved);
+}
+
+void CameraController::photoSaved(const std::filesystem::path& file) {
+    append("Đã lưu: " + file.filename().string());
+    ++m_shotsThisSession;
+    Q_EMIT shotsThisSessionChanged();
+    if (onNewPhoto) onNewPhoto(file);
+}
+
+}  // namespace velmora

@@ -1,0 +1,155 @@
+// The Wi-Fi side of the hub: a PTP/IP transport to the camera, its session and its state.
+
+#include "camera/CameraController.h"
+
+#include "util/Localized.h"
+#include "util/UserDefaults.h"
+
+#include <cstdio>
+
+namespace velmora {
+namespace {
+
+constexpr std::uint32_t kSessionID = 1;
+constexpr std::uint16_t kSessionAlreadyOpen = 0x201E;
+constexpr std::chrono::milliseconds kOpenSessionWait{15000};
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+}  // namespace
+
+WiFiBrand CameraController::wifiBrand() const {
+    return fromRawValue<WiFiBrand>(UserDefaults::shared().string("wifiBrand").value_or("")).value_or(WiFiBrand::lumix);
+}
+
+void CameraController::setWiFiBrand(WiFiBrand brand) {
+    Q_EMIT wifiChoicesChanged();
+    UserDefaults::shared().setString("wifiBrand", std::string(rawValue(brand)));
+}
+
+std::string CameraController::ptpipHost() const { return UserDefaults::shared().string("ptpipHost").value_or(""); }
+
+void CameraController::setPtpipHost(const std::string& host) {
+    Q_EMIT wifiChoicesChanged();
+    UserDefaults::shared().setString("ptpipHost", host);
+}
+
+std::string CameraController::ptpipName() const {
+    if (m_deviceInfo && !m_deviceInfo->model.empty()) return m_deviceInfo->model;
+    if (m_wifi && !m_ptpipName.empty()) return m_ptpipName;
+    return title(wifiBrand());
+}
+
+void CameraController::setPTPIPState(PTPIPState state) {
+    publish(m_ptpipState, std::move(state), &CameraController::ptpipStateChanged);
+}
+
+void CameraController::connectWiFi(std::optional<std::string> host, std::optional<WiFiBrand> brand, std::uint16_t port) {
+    const WiFiBrand chosen = brand.value_or(wifiBrand());
+    const std::string address = trimmed(host.value_or(ptpipHost()));
+    // LUMIX cameras are reached by the maker's own Wi-Fi remote, not over PTP/IP.
+    if (chosen == WiFiBrand::lumix) return;
+    if (address.empty()) {
+        setPTPIPState(PTPIPState::failed(localized(QT_TRANSLATE_NOOP("Velmora", "Nhập địa chỉ IP của máy ảnh."))));
+        return;
+    }
+    dropPTPIP();
+    if (m_camera && m_sessionOpen) {
+        retireUsbLink();
+        dropUsbLink();
+        sessionDidClose();
+    }
+
+    const auto guid = PtpipTransport::storedGUID();
+    auto owned = std::make_unique<PtpipTransport>(
+        address, port, chosen == WiFiBrand::fujifilm ? PtpipTransport::Flavor::fujifilm : PtpipTransport::Flavor::standard,
+        kFriendlyName, guid);
+    PtpipTransport* link = owned.get();
+    setPTPIPTransport(std::move(owned), {});
+    m_wifi = link;
+    const std::uint64_t generation = m_wifiGeneration;
+    setPTPIPState({PTPIPState::Kind::connecting, {}});
+    append(localized(QT_TRANSLATE_NOOP("Velmora", "Wi-Fi %@ (PTP/IP): đang nối %@…"), {title(chosen), address}));
+
+    link->onLog = [this](const std::string& text) { m_loop.post([this, text] { append(text); }); };
+    link->onClosed = [this, generation](std::optional<std::string> reason) {
+        m_loop.post([this, generation, reason = std::move(reason)] {
+            if (generation == m_wifiGeneration && m_wifi) ptpipLinkLost(reason);
+        });
+    };
+    link->connect(kWiFiConnectTimeout, [this, generation, link](std::optional<std::string> error) {
+        std::string name = error ? std::string() : link->cameraName();
+        m_loop.post([this, generation, error = std::move(error), name = std::move(name)] {
+            if (generation != m_wifiGeneration || !m_wifi) return;
+            if (error) return ptpipFailed(*error);
+            m_ptpipName = name;
+            openPTPIPSession();
+        });
+    });
+}
+
+void CameraController::openPTPIPSession() {
+    const std::uint64_t generation = m_wifiGeneration;
+    m_wifi->send({PTP::openSession, {kSessionID}, {}, {}}, kOpenSessionWait,
+                 [this, generation](Bytes, Bytes response, std::optional<std::string> error) {
+                     m_loop.post([this, generation, response = std::move(response), error = std::move(error)] {
+                         if (generation != m_wifiGeneration || !m_wifi) return;
+                         if (error) return ptpipFailed(*error);
+                         const auto container = PTP::Container::parse(response);
+                         if (container && (container->code == PTP::responseOK || container->code == kSessionAlreadyOpen)) {
+                             setPTPIPState({PTPIPState::Kind::connected, {}});
+                             append(m_ptpipName.empty() ? "Đã mở phiên qua Wi-Fi." : "Đã mở phiên qua Wi-Fi — " + m_ptpipName + ".");
+                             ptpipSessionOpened();
+                             return;
+                         }
+                         ptpipFailed(localized(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh không mở phiên (%@). Bật chế độ điều khiển từ xa trên máy ảnh rồi thử lại."),
+                                               {container ? PTP::hex(container->code) : "?"}));
+                     });
+                 });
+}
+
+void CameraController::ptpipFailed(const std::string& text) {
+    append(text, true);
+    if (m_wifi) setPTPIPTransport(nullptr, {});  // closes the transport
+    setSessionError(text);
+    setPTPIPState(PTPIPState::failed(text));
+}
+
+void CameraController::ptpipLinkLost(std::optional<std::string> reason) {
+    std::string text = localized(QT_TRANSLATE_NOOP("Velmora", "Mất kết nối Wi-Fi với máy ảnh"));
+    if (reason) text += ": " + *reason;
+    append(text, true);
+    setPTPIPTransport(nullptr, {});
+    if (m_sessionOpen) sessionDidClose();
+    setPTPIPState(PTPIPState::failed(text));
+}
+
+void CameraController::closePTPIP() {
+    if (!m_wifi) return;
+    const std::uint64_t generation = m_wifiGeneration;
+    auto finished = std::make_shared<bool>(false);
+    auto finish = [this, generation, finished] {
+        if (*finished) return;
+        *finished = true;
+        if (generation != m_wifiGeneration || !m_wifi) return;
+        setPTPIPTransport(nullptr, {});
+        if (m_sessionOpen) sessionDidClose();
+        setPTPIPState({});
+    };
+    m_wifi->send({PTP::closeSession, {}, {}, {}}, kWiFiCloseWait,
+                 [this, finish](Bytes, Bytes, std::optional<std::string>) { m_loop.post(finish); });
+    m_loop.after(kWiFiCloseWait, finish);
+}
+
+void CameraController::dropPTPIP() {
+    if (!m_wifi) return;
+    setPTPIPTransport(nullptr, {});
+    if (m_sessionOpen) sessionDidClose();
+    setPTPIPState({});
+}
+
+}  // namespace velmora
