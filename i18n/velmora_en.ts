@@ -1137,5 +1137,105 @@
         <source>Mẹ &amp; bé</source>
         <translation>Mother and baby</translation>
     </message>
+    <message>
+        <source>Máy ảnh không trả lời lệnh. Kiểm tra chế độ kết nối USB trên máy ảnh, rồi rút cáp cắm lại.</source>
+        <translation>The camera does not answer commands. Check the camera's USB connection mode, then unplug and replug the cable.</translation>
+    </message>
+    <message>
+        <source>Chưa kết nối máy ảnh.</source>
+        <translation>No camera connected.</translation>
+    </message>
+    <message>
+        <source>Máy chỉ chụp RAW → đang nhập RAW</source>
+        <translation>The camera shoots RAW only → importing RAW</translation>
+    </message>
+    <message>
+        <source>Máy chỉ chụp JPEG → đang nhập JPEG</source>
+        <translation>The camera shoots JPEG only → importing JPEG</translation>
+    </message>
+    <message>
+        <source>Nhập địa chỉ IP của máy ảnh.</source>
+        <translation>Enter the camera's IP address.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi %@ (PTP/IP): đang nối %@…</source>
+        <translation>Wi-Fi %@ (PTP/IP): connecting to %@…</translation>
+    </message>
+    <message>
+        <source>Máy ảnh không mở phiên (%@). Bật chế độ điều khiển từ xa trên máy ảnh rồi thử lại.</source>
+        <translation>The camera did not open a session (%@). Turn on remote control on the camera and try again.</translation>
+    </message>
+    <message>
+        <source>Mất kết nối Wi-Fi với máy ảnh</source>
+        <translation>Lost the Wi-Fi connection to the camera</translation>
+    </message>
+    <message>
+        <source>Gói PTP/IP lỗi (độ dài %lld)</source>
+        <translation>Bad PTP/IP packet (length %lld)</translation>
+    </message>
+    <message>
+        <source>Không thấy máy ảnh ở %@. Kiểm tra IP và máy ảnh, thiết bị này cùng một mạng Wi-Fi.</source>
+        <translation>No camera found at %@. Check the IP address and that the camera and this computer are on the same Wi-Fi network.</translation>
+    </message>
+    <message>
+        <source>Máy ảnh ở %@ không nhận kết nối điều khiển (cổng %@). Bật chế độ điều khiển từ xa qua Wi-Fi trên máy ảnh rồi thử lại.</source>
+        <translation>The camera at %@ refuses control connections (port %@). Turn on remote control over Wi-Fi on the camera and try again.</translation>
+    </message>
+    <message>
+        <source>Không nối được %@: %@</source>
+        <translation>Could not connect to %@: %@</translation>
+    </message>
+    <message>
+        <source>Máy ảnh không trả lời qua Wi-Fi (%lld s). Kiểm tra IP, máy ảnh và thiết bị cùng mạng, máy đang ở chế độ điều khiển từ xa.</source>
+        <translation>The camera did not answer over Wi-Fi (%lld s). Check the IP address, that both are on the same network, and that the camera is in remote control mode.</translation>
+    </message>
+    <message>
+        <source>Cổng không hợp lệ</source>
+        <translation>Invalid port</translation>
+    </message>
+    <message>
+        <source>Máy ảnh đã đóng kết nối Wi-Fi</source>
+        <translation>The camera closed the Wi-Fi connection</translation>
+    </message>
+    <message>
+        <source>Máy Fujifilm từ chối kết nối. Chọn cho phép trên máy ảnh rồi thử lại.</source>
+        <translation>The Fujifilm camera refused the connection. Allow it on the camera and try again.</translation>
+    </message>
+    <message>
+        <source>Máy ảnh từ chối kết nối (mã %@). Chọn cho phép / ghép nối trên màn hình máy ảnh rồi thử lại.</source>
+        <translation>The camera refused the connection (code %@). Allow or pair on the camera's screen and try again.</translation>
+    </message>
+    <message>
+        <source>Không mở được kênh sự kiện: %@</source>
+        <translation>Could not open the event channel: %@</translation>
+    </message>
+    <message>
+        <source>Máy ảnh gửi nhiều dữ liệu hơn dự kiến (%lld byte) — đã ngắt.</source>
+        <translation>The camera sent more data than expected (%lld bytes) — disconnected.</translation>
+    </message>
+    <message>
+        <source>Không ghi được dữ liệu từ máy ảnh</source>
+        <translation>Could not write the data from the camera</translation>
+    </message>
+    <message>
+        <source>LUMIX S5II: MENU › [Setup] › [IN/OUT] › [Wi-Fi] › [Wi-Fi Function] › [New Connection] › [Remote Shooting &amp; View], bấm DISP. › [Direct]: nối điện thoại / máy tính vào Wi-Fi của máy ảnh, địa chỉ 192.168.54.1. Hoặc [Via Network]: máy ảnh và thiết bị cùng một Wi-Fi, nhập IP của máy ảnh. Lần đầu bấm cho phép trên máy ảnh.</source>
+        <translation>LUMIX S5II: MENU › [Setup] › [IN/OUT] › [Wi-Fi] › [Wi-Fi Function] › [New Connection] › [Remote Shooting &amp; View], press DISP. › [Direct]: join the phone / computer to the camera's Wi-Fi, address 192.168.54.1. Or [Via Network]: camera and device on the same Wi-Fi, enter the camera's IP. The first time, allow the connection on the camera.</translation>
+    </message>
+    <message>
+        <source>Canon EOS: MENU › Mạng › Wi-Fi/Bluetooth › Điều khiển từ xa (EOS Utility), kết nối máy ảnh vào cùng Wi-Fi với thiết bị này (hoặc dùng Wi-Fi của máy ảnh), xem IP trong thông tin kết nối rồi nhập vào đây. Lần đầu máy ảnh hỏi ghép nối: chọn OK. Tắt kết nối Wi-Fi khác của máy (Camera Connect).</source>
+        <translation>Canon EOS: MENU › Network › Wi-Fi/Bluetooth › Remote control (EOS Utility), join the camera to the same Wi-Fi as this device (or use the camera's Wi-Fi), read the IP in the connection details and enter it here. The first time the camera asks to pair: choose OK. Turn off the camera's other Wi-Fi connection (Camera Connect).</translation>
+    </message>
+    <message>
+        <source>Nikon Z: MENU › Mạng › Kết nối với máy tính (Wi-Fi), chọn chế độ điểm truy cập hoặc cùng mạng, xem IP của máy ảnh. Nhiều đời máy chỉ nhận máy tính đã ghép nối: lần đầu bấm cho phép trên máy ảnh. Tắt SnapBridge trong lúc dùng.</source>
+        <translation>Nikon Z: MENU › Network › Connect to computer (Wi-Fi), choose access point mode or the same network, read the camera's IP. Many models accept only paired computers: allow it on the camera the first time. Turn off SnapBridge meanwhile.</translation>
+    </message>
+    <message>
+        <source>Fujifilm: Cài đặt › Kết nối › Chế độ kết nối PC = Chụp tether không dây (cố định), chọn mạng Wi-Fi cho máy ảnh, xem IP rồi nhập vào đây. Giao thức Wi-Fi của Fujifilm chưa được kiểm tra trên mọi đời máy.</source>
+        <translation>Fujifilm: Settings › Connection › PC connection mode = Wireless tether shooting (fixed), choose the camera's Wi-Fi network, read the IP and enter it here. The Fujifilm Wi-Fi protocol has not been tested on every model.</translation>
+    </message>
+    <message>
+        <source>Sony (a7 IV, a7R V, a1, ZV-E1… đời mới): MENU › Mạng › Chức năng PC Remote › PC Remote = Bật, Phương thức kết nối = Wi-Fi Direct (hoặc Wi-Fi Access Point), tắt Xác thực truy cập nếu máy có. Wi-Fi &quot;Kết nối điện thoại&quot; / Creators&apos; App (màn hình &quot;Awaiting connection&quot;) dùng giao thức riêng của Sony — chưa hỗ trợ; máy không có PC Remote qua Wi-Fi (FX3…) thì dùng cáp USB: MENU › Cài đặt › USB › Chế độ kết nối USB = PC Remote. Máy Sony đời cũ (a6000, a7 II…) dùng Camera Remote API — chưa hỗ trợ.</source>
+        <translation>Sony (a7 IV, a7R V, a1, ZV-E1… recent models): MENU › Network › PC Remote function › PC Remote = On, connection method = Wi-Fi Direct (or Wi-Fi Access Point), turn off access authentication if present. The "Connect to smartphone" Wi-Fi / Creators' App ("Awaiting connection" screen) uses Sony's own protocol — not supported; models without PC Remote over Wi-Fi (FX3…) use the USB cable: MENU › Setup › USB › USB connection mode = PC Remote. Older Sony models (a6000, a7 II…) use the Camera Remote API — not supported.</translation>
+    </message>
 </context>
 </TS>
