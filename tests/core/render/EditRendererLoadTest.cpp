@@ -1,0 +1,125 @@
+#include "render/EditRenderer.h"
+
+#include "LoadingFixtures.h"
+#include "image/Render.h"
+#include "PixelTesting.h"
+#include "TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace velmora {
+namespace {
+
+using test::Float4Near;
+
+constexpr float4 kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1}, kWhite{1, 1, 1, 1};
+
+TEST(EditRendererFileTypes, RawIsDecidedByTheLowerCasedExtension) {
+    const std::pair<const char*, bool> cases[] = {
+        {"IMG_1.CR3", true}, {"a.Dng", true}, {"/x/y.nef", true}, {"a.raf", true},
+        {"a.jpg", false},    {"a.cr", false}, {"README", false},  {"a.rw", false}, {".dng", false},
+    };
+    for (const auto& [name, raw] : cases) EXPECT_EQ(EditRenderer::isRAW(name), raw) << name;
+}
+
+TEST(EditRendererFileTypes, ImageExtensionsAreTheRawOnesAndEightImageFormats) {
+    const auto& raw = EditRenderer::rawExtensions();
+    const auto& images = EditRenderer::imageExtensions();
+    EXPECT_EQ(raw.size(), 12u);
+    EXPECT_EQ(images.size(), 20u);
+    for (const auto& extension : raw) EXPECT_TRUE(images.contains(extension)) << extension;
+    for (const char* extension : {"hif", "tiff", "tif", "heic", "heif", "jpg", "jpeg", "png"})
+        EXPECT_TRUE(images.contains(extension)) << extension;
+}
+
+// Upright corner colours of a loaded image, in the order top-left, top-right, bottom-left,
+// bottom-right as the photo is seen (the working space runs bottom-up).
+std::array<float4, 4> corners(const Image& image) {
+    const Rect e = image.extent();
+    const PixelBuffer pixels = render(image, e);
+    const int right = int(e.width) - 4, top = int(e.height) - 4;
+    return {pixels.at(3, top), pixels.at(right, top), pixels.at(3, 3), pixels.at(right, 3)};
+}
+
+void expectCorners(const Image& image, std::array<float4, 4> want) {
+    const auto got = corners(image);
+    for (int i = 0; i < 4; ++i) EXPECT_THAT(got[i], Float4Near(want[i], 0.02f)) << "corner " << i;
+}
+
+TEST(EditRendererLoad, JpegIsTurnedUprightByItsOrientation) {
+    const auto folder = test::freshDirectory("load-jpeg");
+    const auto picture = test::quadrantPicture(600, 400);
+    // Orientation 6: the stored picture is shown turned a quarter clockwise, so its top-left
+    // quadrant lands at the top right. Orientation 3 is a half turn; 1 leaves it.
+    const std::pair<int, std::array<float4, 4>> cases[] = {
+        {0, {kRed, kGreen, kBlue, kWhite}},
+        {1, {kRed, kGreen, kBlue, kWhite}},
+        {3, {kWhite, kBlue, kGreen, kRed}},
+        {6, {kBlue, kRed, kWhite, kGreen}},
+        {8, {kGreen, kWhite, kRed, kBlue}},
+    };
+    for (const auto& [orientation, want] : cases) {
+        SCOPED_TRACE(orientation);
+        const auto file = folder / ("o" + std::to_string(orientation) + ".jpg");
+        test::writeJpeg(picture, orientation, file);
+        const auto image = EditRenderer::load(file);
+        ASSERT_TRUE(image);
+        const bool turned = orientation == 6 || orientation == 8;
+        EXPECT_EQ(image->extent(), (Rect{0, 0, turned ? 400.0 : 600.0, turned ? 600.0 : 400.0}));
+        expectCorners(*image, want);
+    }
+}
+
+TEST(EditRendererLoad, PixelsAreLinearLight) {
+    const auto folder = test::freshDirectory("load-linear");
+    RgbImage grey(8, 8);
+    std::fill(grey.pixels.begin(), grey.pixels.end(), std::uint8_t(128));
+    test::writePng(grey, folder / "grey.png");
+    const auto image = EditRenderer::load(folder / "grey.png");
+    ASSERT_TRUE(image);
+    // sRGB 128 is 21.6 % of linear light.
+    EXPECT_THAT(render(*image, image->extent()).at(4, 4), Float4Near({0.2158f, 0.2158f, 0.2158f, 1}, 0.001f));
+}
+
+TEST(EditRendererLoad, PngAndTiffLoadUpright) {
+    const auto folder = test::freshDirectory("load-formats");
+    const auto picture = test::quadrantPicture(60, 40);
+    test::writePng(picture, folder / "a.png");
+    test::writeTiff(picture, 1, folder / "a.tif");
+    for (const char* name : {"a.png", "a.tif"}) {
+        const auto image = EditRenderer::load(folder / name);
+        ASSERT_TRUE(image) << name;
+        EXPECT_EQ(image->extent(), (Rect{0, 0, 60, 40})) << name;
+        expectCorners(*image, {kRed, kGreen, kBlue, kWhite});
+    }
+}
+
+TEST(EditRendererLoad, JpegWithARawNameFallsBackToThePlainReader) {
+    const auto folder = test::freshDirectory("load-renamed");
+    test::writeJpeg(test::quadrantPicture(60, 40), 6, folder / "IMG_0001.CR3");
+    const auto image = EditRenderer::load(folder / "IMG_0001.CR3");
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->extent(), (Rect{0, 0, 40, 60}));
+    expectCorners(*image, {kBlue, kRed, kWhite, kGreen});
+}
+
+TEST(EditRendererLoad, UnreadableFilesGiveNothing) {
+    const auto folder = test::freshDirectory("load-bad");
+    std::ofstream(folder / "text.jpg") << "not a picture at all";
+    std::ofstream(folder / "empty.png");
+    std::ofstream(folder / "garbage.nef") << "garbage that no decoder knows";
+    test::writeJpeg(test::quadrantPicture(60, 40), 0, folder / "whole.jpg");
+    {
+        // A JPEG cut off after its header.
+        std::ifstream in(folder / "whole.jpg", std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        std::ofstream(folder / "cut.jpg", std::ios::binary) << bytes.substr(0, 200);
+    }
+    for (const char* name : {"text.jpg", "empty.png", "garbage.nef", "cut.jpg", "missing.tif"})
+        EXPECT_FALSE(EditRenderer::load(folder / name)) << name;
+}
+
+}  // namespace
+}  // namespace velmora
