@@ -4,6 +4,7 @@
 #include "library/Library.h"
 
 #include <QDir>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
@@ -27,8 +28,17 @@ void saveScreenshot(QQuickWindow* window, const QString& name) {
     EXPECT_TRUE(window->grabWindow().save(path)) << path.toStdString();
 }
 
-QObject* child(QQuickWindow* window, const char* objectName) {
-    return window->contentItem()->findChild<QObject*>(QLatin1String(objectName));
+// Searches the visual tree: items declared in a window are not its QObject children.
+QQuickItem* findItem(QQuickItem* within, const QString& objectName) {
+    for (QQuickItem* item : within->childItems()) {
+        if (item->objectName() == objectName) return item;
+        if (QQuickItem* found = findItem(item, objectName)) return found;
+    }
+    return nullptr;
+}
+
+QQuickItem* child(QQuickWindow* window, const char* objectName) {
+    return findItem(window->contentItem(), QLatin1String(objectName));
 }
 
 TEST(WindowSizesTest, MainWindowMinimumFollowsTheLaunchFlags) {
