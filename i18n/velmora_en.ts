@@ -26,6 +26,14 @@
 <context>
     <name>Velmora</name>
     <message>
+        <source>Màn hình khách</source>
+        <translation>Client Screen</translation>
+    </message>
+    <message>
+        <source>Cài đặt</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
         <source>Đỏ</source>
         <translation>Red</translation>
     </message>

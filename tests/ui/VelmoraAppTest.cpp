@@ -1,0 +1,105 @@
+#include "MemoryCredentialStore.h"
+#include "VelmoraApp.h"
+#include "WindowSizes.h"
+#include "library/Library.h"
+
+#include <QDir>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(Velmora_ShellPlugin)
+
+namespace velmora {
+namespace {
+
+// The account talks to a closed loopback port and keeps its token in memory.
+VelmoraApp::Options appOptions(QStringList arguments = {}) {
+    AuthManager::Dependencies auth;
+    auth.config = AppConfig{"http://127.0.0.1:9", "test-client"};
+    auth.credentials = std::make_shared<test::MemoryCredentialStore>();
+    return {std::move(arguments), std::move(auth)};
+}
+
+void saveScreenshot(QQuickWindow* window, const QString& name) {
+    QDir().mkpath(QStringLiteral(VELMORA_SCREENSHOTS));
+    const QString path = QStringLiteral(VELMORA_SCREENSHOTS "/") + name + QStringLiteral(".png");
+    EXPECT_TRUE(window->grabWindow().save(path)) << path.toStdString();
+}
+
+// Searches the visual tree: items declared in a window are not its QObject children.
+QQuickItem* findItem(QQuickItem* within, const QString& objectName) {
+    for (QQuickItem* item : within->childItems()) {
+        if (item->objectName() == objectName) return item;
+        if (QQuickItem* found = findItem(item, objectName)) return found;
+    }
+    return nullptr;
+}
+
+QQuickItem* child(QQuickWindow* window, const char* objectName) {
+    return findItem(window->contentItem(), QLatin1String(objectName));
+}
+
+TEST(WindowSizesTest, MainWindowMinimumFollowsTheLaunchFlags) {
+    const struct {
+        QStringList arguments;
+        QSize minimum;
+    } cases[] = {
+        {{}, {1280, 760}},
+        {{"--window"}, {900, 600}},
+        {{"--phone"}, {390, 700}},
+        {{"--window", "--phone"}, {390, 700}},
+        {{"--windowed", "phone"}, {1280, 760}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(mainWindowMinimumSize(c.arguments), c.minimum) << c.arguments.join(' ').toStdString();
+}
+
+TEST(VelmoraAppTest, StartShowsTheMainWindowWithTheSharedModels) {
+    VelmoraApp app(appOptions({"velmora", "--window"}));
+    QSignalSpy startedUp(&app, &VelmoraApp::startedUp);
+    ASSERT_TRUE(app.start());
+    QQuickWindow* main = app.mainWindow();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(main->title(), "Velmora Photo");
+    EXPECT_EQ(main->minimumSize(), QSize(900, 600));
+    EXPECT_EQ(main->property("library").value<QObject*>(), &app.library());
+    EXPECT_EQ(main->property("auth").value<QObject*>(), &app.auth());
+    ASSERT_NE(child(main, "homePlaceholder"), nullptr);
+    EXPECT_EQ(child(main, "photoCount")->property("text").toString(), "0");
+
+    ASSERT_TRUE(startedUp.wait(2000));
+    EXPECT_TRUE(app.start());  // a second start neither makes another window nor runs start-up again
+    QTest::qWait(50);
+    EXPECT_EQ(app.mainWindow(), main);
+    EXPECT_EQ(startedUp.count(), 1);
+    saveScreenshot(main, "shell-main-window");
+}
+
+TEST(VelmoraAppTest, ClientAndSettingsWindowsOpenOnceAndShareTheModels) {
+    VelmoraApp app(appOptions());
+    ASSERT_TRUE(app.start());
+    EXPECT_EQ(app.clientWindow(), nullptr);
+
+    QQuickWindow* client = app.showClientWindow();
+    ASSERT_NE(client, nullptr);
+    EXPECT_EQ(client->title(), "Màn hình khách");
+    EXPECT_EQ(client->size(), kClientWindowSize);
+    EXPECT_EQ(client->property("library").value<QObject*>(), &app.library());
+    client->close();
+    EXPECT_FALSE(client->isVisible());
+    EXPECT_EQ(app.showClientWindow(), client);  // brought forward, not made anew
+    EXPECT_TRUE(client->isVisible());
+    saveScreenshot(client, "shell-client-window");
+
+    QQuickWindow* settings = app.showSettingsWindow();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->property("auth").value<QObject*>(), &app.auth());
+    EXPECT_EQ(app.showSettingsWindow(), settings);
+    saveScreenshot(settings, "shell-settings-window");
+}
+
+}  // namespace
+}  // namespace velmora
