@@ -22,6 +22,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -139,6 +140,8 @@ public:
     const Album* currentProject() const;
     const Album* activeSession() const;
     std::string title(const LibrarySource& source) const;
+    // Gives each photo the comma-separated words of the text (trimmed, empty ones dropped).
+    void setKeywords(std::string_view text, const std::vector<PhotoRef>& photos);
     double thumbSize = 170;
     int gridColumns = 6;
     bool pendingPickToEdit = false;

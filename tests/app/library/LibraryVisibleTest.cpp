@@ -142,5 +142,16 @@ TEST_F(VisibleTest, ProjectsNewestFirstByTheLaterOfTouchedAndCreated) {
     EXPECT_EQ(library->title(LibrarySource::fixed(Kind::Unfiled)), "Ảnh chưa thuộc dự án");
 }
 
+TEST_F(VisibleTest, KeywordsOfTheFieldReplaceThoseOfEverySelectedPhoto) {
+    const PhotoRef a = add({"a.jpg", 0}), b = add({"b.jpg", 100});
+    a->setKeywords({"old"});
+    library->setKeywords(" cưới ,, \tĐà Lạt\t, ,cưới,Cưới ", {a, b});
+    for (const PhotoRef& p : {a, b}) EXPECT_THAT(p->keywords(), ElementsAre("cưới", "Đà Lạt", "cưới", "Cưới"));
+    EXPECT_TRUE(library->savePending());
+    library->setKeywords("", {a});
+    EXPECT_TRUE(a->keywords().empty());
+    EXPECT_EQ(b->keywords().size(), 4u);
+}
+
 }  // namespace
 }  // namespace velmora
