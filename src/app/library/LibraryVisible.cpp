@@ -23,6 +23,31 @@ std::vector<PhotoRef> itemsWhere(const std::vector<PhotoRef>& items, Keep keep) 
     return kept;
 }
 
+// Runs of digits compare by value, the text between them by the collator (the platform collator
+// is not always built with numeric ordering).
+int naturalCompare(const QCollator& collator, const QString& a, const QString& b) {
+    qsizetype i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const bool digitA = a[i].isDigit(), digitB = b[j].isDigit();
+        qsizetype endA = i, endB = j;
+        while (endA < a.size() && a[endA].isDigit() == digitA) ++endA;
+        while (endB < b.size() && b[endB].isDigit() == digitB) ++endB;
+        int order = 0;
+        if (digitA && digitB) {
+            QStringView x = QStringView(a).mid(i, endA - i), y = QStringView(b).mid(j, endB - j);
+            while (x.size() > 1 && x.front() == u'0') x = x.mid(1);
+            while (y.size() > 1 && y.front() == u'0') y = y.mid(1);
+            order = x.size() != y.size() ? (x.size() < y.size() ? -1 : 1) : x.compare(y);
+        } else {
+            order = collator.compare(QStringView(a).mid(i, endA - i), QStringView(b).mid(j, endB - j));
+        }
+        if (order != 0) return order;
+        i = endA;
+        j = endB;
+    }
+    return i < a.size() ? 1 : (j < b.size() ? -1 : 0);
+}
+
 void sortPhotos(std::vector<PhotoRef>& photos, SortKey key, bool ascending) {
     const auto byDate = [ascending](const PhotoRef& a, const PhotoRef& b) {
         return ascending ? sortDate(*a) < sortDate(*b) : sortDate(*a) > sortDate(*b);
@@ -39,13 +64,12 @@ void sortPhotos(std::vector<PhotoRef>& photos, SortKey key, bool ascending) {
     case SortKey::Name: {
         // File names as people read them: digits by value, case ignored.
         QCollator collator;
-        collator.setNumericMode(true);
         collator.setCaseSensitivity(Qt::CaseInsensitive);
         std::vector<std::pair<QString, PhotoRef>> named;
         named.reserve(photos.size());
         for (const PhotoRef& photo : photos) named.emplace_back(QString::fromStdString(photo->name()), photo);
         std::stable_sort(named.begin(), named.end(), [&](const auto& a, const auto& b) {
-            const int order = collator.compare(a.first, b.first);
+            const int order = naturalCompare(collator, a.first, b.first);
             return ascending ? order < 0 : order > 0;
         });
         for (std::size_t i = 0; i < named.size(); ++i) photos[i] = std::move(named[i].second);
