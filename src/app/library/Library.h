@@ -17,10 +17,12 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -124,6 +126,22 @@ public:
     bool sortAscending() const { return m_sortAscending; }
     void setSortAscending(bool ascending);
     const std::vector<PhotoRef>& visible() const { return m_visible; }
+    // Recomputes `visible` from source, filter, sort and burst stacking, marking blurry burst
+    // frames on the way, and keeps the current photo and the selection inside the new list.
+    // keepCurrent: keep the current photo when it stays visible, else move to its nearest
+    // visible neighbour; false always moves to the default photo of the list.
+    void refreshVisible(bool keepCurrent);
+    // The candidates of a source, before filter and sort.
+    std::vector<PhotoRef> photos(const LibrarySource& source) const;
+    const Album* album(const Uuid& id) const;
+    // The projects, newest first by the later of touched and created.
+    std::vector<Album> sessions() const;
+    // The album the grid browses (of any kind); none unless the source is an album.
+    const Album* currentProject() const;
+    const Album* activeSession() const;
+    std::string title(const LibrarySource& source) const;
+    // Gives each photo the comma-separated words of the text (trimmed, empty ones dropped).
+    void setKeywords(std::string_view text, const std::vector<PhotoRef>& photos);
     double thumbSize = 170;
     int gridColumns = 6;
     bool pendingPickToEdit = false;
@@ -137,6 +155,30 @@ public:
     void setPicking(bool picking);
     const std::optional<Uuid>& selectionAnchor() const { return m_selectionAnchor; }
     void setSelectionAnchor(std::optional<Uuid> anchor);
+
+    // Bursts and sharpness ------------------------------------------------------------------------
+    // Whether two photos can be neighbours in one burst: same camera, lens and focal length,
+    // captured at most a second apart, neither a virtual copy.
+    static bool sameBurst(const PhotoItem& a, const PhotoItem& b);
+    // The photos with a capture date, grouped into bursts in time order.
+    static std::vector<std::vector<PhotoRef>> bursts(const std::vector<PhotoRef>& photos);
+    // Folds each closed burst of the sorted list into its representative; rebuilds `stacks`.
+    std::vector<PhotoRef> collapseStacks(const std::vector<PhotoRef>& list);
+    // Opens or closes the stack the photo represents.
+    void toggleStack(const Uuid& id);
+    // The "stackBursts" setting of the standard defaults; true when absent.
+    static bool stackBursts();
+    const std::unordered_map<Uuid, std::vector<Uuid>>& stacks() const { return m_stacks; }
+    const std::set<Uuid>& expandedStacks() const { return m_expandedStacks; }
+    bool sharpnessRunning() const { return m_sharpnessRunning; }
+    // Scores one file, higher is sharper; none when it cannot be read. Runs off the main thread.
+    using SharpnessMeasure = std::function<std::optional<double>(const std::filesystem::path&)>;
+    // Without a measure the background measurement does not run.
+    void setSharpnessMeasure(SharpnessMeasure measure) { m_sharpnessMeasure = std::move(measure); }
+    // Scores, in the background, every photo with metadata and no score yet.
+    void measureSharpness();
+    // How many scores the background measurement hands to the main thread at once.
+    static constexpr std::size_t kSharpnessBatch = 40;
 
     // Settings and status -------------------------------------------------------------------------
     const std::vector<Preset>& presets() const { return m_presets; }
@@ -195,7 +237,6 @@ private:
     // Hooks into the operations of the other library parts (visible list, navigation, projects,
     // trash, bursts, uploads, camera, editing). Each is called where the library's flow needs it;
     // those parts fill them.
-    void refreshVisible(bool keepCurrent);
     void sessionChanged();
     void currentChanged();
     void viewModeChangedEffect();
@@ -204,11 +245,13 @@ private:
     void groupLooseIntoProjects();
     void migrateAutoSendParent();
     void migrateLegacySessions();
-    void measureSharpness();
     void checkMissingProjects();
     void startWarmUp();
     void applyCameraImportTypes(ImportFileTypes types);
     void pickingChangedEffect();
+
+    void markBlurryFrames(const std::vector<PhotoRef>& candidates);
+    void applySharpnessBatch(const std::vector<std::pair<Uuid, double>>& batch, bool last);
 
     QString lastMessageText() const { return QString::fromStdString(m_lastMessage.value_or("")); }
     int screenValue() const { return int(m_screen); }
@@ -242,6 +285,8 @@ private:
     std::unordered_map<Uuid, Uuid> m_stackKeys;
     std::set<Uuid> m_expandedStacks;
     std::vector<Uuid> m_loadedOrder;
+    bool m_sharpnessRunning = false;
+    SharpnessMeasure m_sharpnessMeasure;
 
     std::optional<Uuid> m_currentID;
     std::set<Uuid> m_selection;

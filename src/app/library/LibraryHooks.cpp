@@ -4,7 +4,6 @@
 
 namespace velmora {
 
-void Library::refreshVisible(bool) {}            // the visible photo list
 void Library::sessionChanged() {}                // navigation: camera download folder, project shown
 void Library::currentChanged() {}                // editing: load and preview of the current photo
 void Library::viewModeChangedEffect() {}         // edit-tool modes
@@ -13,7 +12,6 @@ void Library::recheckAllStaleUploads() {}        // upload engine
 void Library::groupLooseIntoProjects() {}        // projects
 void Library::migrateAutoSendParent() {}         // projects
 void Library::migrateLegacySessions() {}         // legacy session migration
-void Library::measureSharpness() {}              // bursts and sharpness marks
 void Library::checkMissingProjects() {}          // projects
 void Library::startWarmUp() {}                   // editing: engine and model warm-up
 void Library::applyCameraImportTypes(ImportFileTypes) {}  // camera controller

@@ -1,0 +1,70 @@
+// The grid recomputes its whole list on every change of filter, sort or marks: with 100,000
+// photos one refresh (source, blurry marks, filter, sort, stacking) must stay interactive.
+
+#include "library/Library.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using namespace velmora;
+
+constexpr int kPhotos = 100'000;
+
+void fill(Library& library) {
+    for (int i = 0; i < kPhotos; ++i) {
+        auto photo = std::make_shared<PhotoItem>(
+            Uuid::random(), "/home/user/Pictures/Cưới " + std::to_string(i / 500) + "/IMG_" + std::to_string(i) + ".CR3",
+            EditSettings::neutral(), i % 2 == 0);
+        PhotoMeta meta;
+        meta.captureDate = Date{757380000.0 + 0.4 * i + (i % 7 == 0 ? 5.0 : 0.0)};  // bursts of a few frames
+        meta.camera = "Canon EOS R5";
+        meta.lens = "RF 50mm F1.2";
+        meta.focal = 50;
+        meta.sharpness = double((i * 37) % 400);
+        photo->meta = meta;
+        photo->setRating(i % 6);
+        library.registerPhoto(std::move(photo));
+    }
+}
+
+void BM_RefreshVisible(benchmark::State& state, SortKey key, bool ascending) {
+    Library library;
+    fill(library);
+    library.setFilter({.minRating = 2});
+    library.setSortKey(key);
+    library.setSortAscending(ascending);
+    for (auto _ : state) {
+        library.refreshVisible(true);
+        benchmark::DoNotOptimize(library.visible().data());
+    }
+    state.counters["visible"] = double(library.visible().size());
+}
+BENCHMARK_CAPTURE(BM_RefreshVisible, captureDateStacked, SortKey::CaptureDate, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RefreshVisible, ratingDescending, SortKey::Rating, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RefreshVisible, name, SortKey::Name, true)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// The library reads and writes its settings and catalog: keep them in a scratch folder.
+int main(int argc, char** argv) {
+    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "velmora-visible-bench";
+    std::filesystem::remove_all(scratch);
+    std::filesystem::create_directories(scratch);
+    for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        setenv(variable, scratch.c_str(), 1);
+    setenv("VELMORA_DEFAULTS", "Velmora Photo Bench", 1);
+    setenv("VELMORA_CATALOG", (scratch / "catalog.glintcat.json").c_str(), 1);
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::filesystem::remove_all(scratch);
+    return 0;
+}

@@ -1,0 +1,155 @@
+// Bursts: frames of one camera, lens and focal length each within a second of the previous one.
+// The grid folds them into stacks, and the sharpness scores mark the soft frames blurry.
+#include "library/Library.h"
+
+#include <QMetaObject>
+#include <QPointer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+// The blur test of a score: below 0.45 of the burst's best score when that is above 0, else
+// below the absolute floor of 110. Failed (-1) and missing scores are never blurry.
+bool isBlurry(std::optional<double> score, std::optional<double> reference) {
+    if (!score || *score < 0) return false;
+    if (reference && *reference > 0) return *score < 0.45 * *reference;
+    return *score < 110;
+}
+
+std::optional<double> scoreOf(const PhotoItem& photo) {
+    return photo.meta ? photo.meta->sharpness : std::nullopt;
+}
+
+// B is the better representative of a stack than A.
+bool betterRepresentative(const PhotoItem& a, const PhotoItem& b) {
+    const bool aPick = a.flag() == PhotoFlag::Pick, bPick = b.flag() == PhotoFlag::Pick;
+    if (aPick != bPick) return bPick;
+    if (a.rating() != b.rating()) return b.rating() > a.rating();
+    return scoreOf(b).value_or(0) > scoreOf(a).value_or(0);
+}
+
+}  // namespace
+
+bool Library::sameBurst(const PhotoItem& a, const PhotoItem& b) {
+    if (!a.meta || !b.meta || !a.meta->captureDate || !b.meta->captureDate) return false;
+    if (a.copyOf || b.copyOf) return false;
+    if (std::abs(a.meta->captureDate->secondsSince2001 - b.meta->captureDate->secondsSince2001) > 1.0) return false;
+    return a.meta->camera == b.meta->camera && a.meta->lens == b.meta->lens && a.meta->focal == b.meta->focal;
+}
+
+std::vector<std::vector<PhotoRef>> Library::bursts(const std::vector<PhotoRef>& photos) {
+    std::vector<PhotoRef> dated;
+    for (const PhotoRef& photo : photos)
+        if (photo->meta && photo->meta->captureDate) dated.push_back(photo);
+    std::stable_sort(dated.begin(), dated.end(), [](const PhotoRef& a, const PhotoRef& b) {
+        return *a->meta->captureDate < *b->meta->captureDate;
+    });
+    std::vector<std::vector<PhotoRef>> groups;
+    for (const PhotoRef& photo : dated) {
+        if (!groups.empty() && sameBurst(*groups.back().back(), *photo))
+            groups.back().push_back(photo);
+        else
+            groups.push_back({photo});
+    }
+    return groups;
+}
+
+void Library::markBlurryFrames(const std::vector<PhotoRef>& candidates) {
+    for (const std::vector<PhotoRef>& group : bursts(candidates)) {
+        std::optional<double> reference;
+        if (group.size() >= 2)
+            for (const PhotoRef& photo : group)
+                if (const auto score = scoreOf(*photo); score && *score >= 0)
+                    reference = std::max(reference.value_or(*score), *score);
+        for (const PhotoRef& photo : group) {
+            const bool blurry = isBlurry(scoreOf(*photo), reference);
+            if (blurry != photo->blurry()) photo->setBlurry(blurry);
+        }
+    }
+}
+
+bool Library::stackBursts() {
+    return standardDefaults().boolean("stackBursts", true);
+}
+
+std::vector<PhotoRef> Library::collapseStacks(const std::vector<PhotoRef>& list) {
+    m_stacks.clear();
+    if (!stackBursts() || m_sortKey != SortKey::CaptureDate || list.size() < 2) return list;
+
+    std::vector<PhotoRef> shown;
+    std::vector<PhotoRef> run;
+    const auto flush = [&] {
+        if (run.size() == 1) shown.push_back(run.front());
+        if (run.size() >= 2) {
+            const auto current = std::find_if(run.begin(), run.end(),
+                                              [&](const PhotoRef& p) { return m_currentID == p->id; });
+            PhotoRef representative = current != run.end() ? *current : run.front();
+            if (current == run.end())
+                for (const PhotoRef& photo : run)
+                    if (betterRepresentative(*representative, *photo)) representative = photo;
+            std::vector<Uuid> members;
+            for (const PhotoRef& photo : run) members.push_back(photo->id);
+            m_stacks[representative->id] = std::move(members);
+            m_stackKeys[representative->id] = run.front()->id;
+            if (m_expandedStacks.contains(run.front()->id))
+                shown.insert(shown.end(), run.begin(), run.end());
+            else
+                shown.push_back(representative);
+        }
+        run.clear();
+    };
+    for (const PhotoRef& photo : list) {
+        if (run.empty() || !sameBurst(*run.back(), *photo)) flush();
+        run.push_back(photo);
+    }
+    flush();
+    return shown;
+}
+
+void Library::toggleStack(const Uuid& id) {
+    const auto key = m_stackKeys.find(id);
+    if (key == m_stackKeys.end()) return;
+    if (!m_expandedStacks.erase(key->second)) m_expandedStacks.insert(key->second);
+    refreshVisible(true);
+}
+
+void Library::measureSharpness() {
+    if (m_sharpnessRunning || !m_sharpnessMeasure) return;
+    std::vector<std::pair<Uuid, std::filesystem::path>> jobs;
+    for (const PhotoRef& photo : m_items)
+        if (photo->meta && !photo->meta->sharpness) jobs.emplace_back(photo->id, photo->url);
+    if (jobs.empty()) return;
+    m_sharpnessRunning = true;
+
+    // The background task works only on its own copies; the library may be gone when it ends.
+    m_backgroundQueue.async([measure = m_sharpnessMeasure, jobs = std::move(jobs), self = QPointer<Library>(this)] {
+        std::vector<std::pair<Uuid, double>> batch;
+        for (std::size_t i = 0; i < jobs.size(); ++i) {
+            batch.emplace_back(jobs[i].first, measure(jobs[i].second).value_or(-1));
+            const bool last = i + 1 == jobs.size();
+            if (batch.size() < kSharpnessBatch && !last) continue;
+            QMetaObject::invokeMethod(
+                self.data(), [self, batch = std::move(batch), last] {
+                    if (self) self->applySharpnessBatch(batch, last);
+                },
+                Qt::QueuedConnection);
+            batch = {};
+        }
+    });
+}
+
+void Library::applySharpnessBatch(const std::vector<std::pair<Uuid, double>>& batch, bool last) {
+    for (const auto& [id, score] : batch)
+        if (const auto it = m_byID.find(id); it != m_byID.end() && it->second->meta) it->second->meta->sharpness = score;
+    refreshVisible(true);
+    scheduleSave();
+    if (!last) return;
+    m_sharpnessRunning = false;
+    measureSharpness();
+}
+
+}  // namespace velmora

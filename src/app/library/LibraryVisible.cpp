@@ -1,0 +1,221 @@
+// The visible photo list: what each source offers, the filter, the sort and the stacking, and
+// how the current photo and the selection follow each new list.
+#include "library/Library.h"
+
+#include <QCollator>
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace velmora {
+
+namespace {
+
+Date sortDate(const PhotoItem& photo) {
+    return photo.meta && photo.meta->captureDate ? *photo.meta->captureDate : photo.added;
+}
+
+template <class Keep>
+std::vector<PhotoRef> itemsWhere(const std::vector<PhotoRef>& items, Keep keep) {
+    std::vector<PhotoRef> kept;
+    for (const PhotoRef& photo : items)
+        if (keep(*photo)) kept.push_back(photo);
+    return kept;
+}
+
+// Runs of digits compare by value, the text between them by the collator (the platform collator
+// is not always built with numeric ordering).
+int naturalCompare(const QCollator& collator, const QString& a, const QString& b) {
+    qsizetype i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        const bool digitA = a[i].isDigit(), digitB = b[j].isDigit();
+        qsizetype endA = i, endB = j;
+        while (endA < a.size() && a[endA].isDigit() == digitA) ++endA;
+        while (endB < b.size() && b[endB].isDigit() == digitB) ++endB;
+        int order = 0;
+        if (digitA && digitB) {
+            QStringView x = QStringView(a).mid(i, endA - i), y = QStringView(b).mid(j, endB - j);
+            while (x.size() > 1 && x.front() == u'0') x = x.mid(1);
+            while (y.size() > 1 && y.front() == u'0') y = y.mid(1);
+            order = x.size() != y.size() ? (x.size() < y.size() ? -1 : 1) : x.compare(y);
+        } else {
+            order = collator.compare(QStringView(a).mid(i, endA - i), QStringView(b).mid(j, endB - j));
+        }
+        if (order != 0) return order;
+        i = endA;
+        j = endB;
+    }
+    return i < a.size() ? 1 : (j < b.size() ? -1 : 0);
+}
+
+void sortPhotos(std::vector<PhotoRef>& photos, SortKey key, bool ascending) {
+    const auto byDate = [ascending](const PhotoRef& a, const PhotoRef& b) {
+        return ascending ? sortDate(*a) < sortDate(*b) : sortDate(*a) > sortDate(*b);
+    };
+    switch (key) {
+    case SortKey::CaptureDate:
+        std::stable_sort(photos.begin(), photos.end(), byDate);
+        return;
+    case SortKey::Added:
+        std::stable_sort(photos.begin(), photos.end(), [ascending](const PhotoRef& a, const PhotoRef& b) {
+            return ascending ? a->added < b->added : a->added > b->added;
+        });
+        return;
+    case SortKey::Name: {
+        // File names as people read them: digits by value, case ignored.
+        QCollator collator;
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        std::vector<std::pair<QString, PhotoRef>> named;
+        named.reserve(photos.size());
+        for (const PhotoRef& photo : photos) named.emplace_back(QString::fromStdString(photo->name()), photo);
+        std::stable_sort(named.begin(), named.end(), [&](const auto& a, const auto& b) {
+            const int order = naturalCompare(collator, a.first, b.first);
+            return ascending ? order < 0 : order > 0;
+        });
+        for (std::size_t i = 0; i < named.size(); ++i) photos[i] = std::move(named[i].second);
+        return;
+    }
+    case SortKey::Rating:
+        std::stable_sort(photos.begin(), photos.end(), [&](const PhotoRef& a, const PhotoRef& b) {
+            if (a->rating() != b->rating()) return ascending ? a->rating() < b->rating() : a->rating() > b->rating();
+            return byDate(a, b);
+        });
+        return;
+    }
+}
+
+}  // namespace
+
+std::vector<PhotoRef> Library::photos(const LibrarySource& source) const {
+    using Kind = LibrarySource::Kind;
+    switch (source.kind) {
+    case Kind::Album: {
+        const Album* found = album(source.albumID);
+        if (!found) return {};
+        if (const SmartRule* rule = found->kind.smartRule()) {
+            const Date now = Date::now();
+            return itemsWhere(m_items, [&](const PhotoItem& p) { return rule->matches(p, now); });
+        }
+        std::vector<PhotoRef> members;
+        for (const Uuid& id : found->photoIDs)
+            if (const auto it = m_byID.find(id); it != m_byID.end()) members.push_back(it->second);
+        return members;
+    }
+    case Kind::Folder:
+        return itemsWhere(m_items, [&](const PhotoItem& p) { return p.url.parent_path().string() == source.folder; });
+    case Kind::Overview:
+    case Kind::All:
+        return m_items;
+    case Kind::Recent:
+        if (!m_lastImportBatch) return {};
+        return itemsWhere(m_items, [&](const PhotoItem& p) { return p.importBatch == m_lastImportBatch; });
+    case Kind::Picks:
+        return itemsWhere(m_items, [](const PhotoItem& p) { return p.flag() == PhotoFlag::Pick; });
+    case Kind::Edited:
+        return itemsWhere(m_items, [](const PhotoItem& p) { return p.isEdited(); });
+    case Kind::Exported:
+        return itemsWhere(m_items, [](const PhotoItem& p) { return p.exportedURL().has_value(); });
+    case Kind::Tethered:
+        return itemsWhere(m_items, [](const PhotoItem& p) { return p.fromCamera; });
+    case Kind::Rejected:
+        return itemsWhere(m_items, [](const PhotoItem& p) { return p.flag() == PhotoFlag::Reject; });
+    case Kind::Unfiled: {
+        std::unordered_set<Uuid> inProjects;
+        for (const Album& a : m_albums)
+            if (a.kind.isSession()) inProjects.insert(a.photoIDs.begin(), a.photoIDs.end());
+        return itemsWhere(m_items, [&](const PhotoItem& p) { return !inProjects.contains(p.id); });
+    }
+    }
+    return {};
+}
+
+void Library::refreshVisible(bool keepCurrent) {
+    using Kind = LibrarySource::Kind;
+    const std::vector<PhotoRef> candidates = photos(m_source);
+    markBlurryFrames(candidates);
+
+    LibraryFilter working = m_filter;
+    if (m_source.kind == Kind::Rejected || m_source.kind == Kind::Picks) working.flag = LibraryFilter::FlagFilter::All;
+    std::vector<PhotoRef> list = itemsWhere(candidates, [&](const PhotoItem& p) { return working.matches(p); });
+    sortPhotos(list, m_sortKey, m_sortAscending);
+    list = collapseStacks(list);
+
+    std::optional<std::size_t> oldPosition;
+    if (m_currentID)
+        for (std::size_t i = 0; i < m_visible.size(); ++i)
+            if (m_visible[i]->id == *m_currentID) {
+                oldPosition = i;
+                break;
+            }
+    const std::vector<PhotoRef> previous = std::exchange(m_visible, std::move(list));
+    Q_EMIT visibleChanged();
+
+    std::unordered_set<Uuid> ids;
+    ids.reserve(m_visible.size());
+    for (const PhotoRef& photo : m_visible) ids.insert(photo->id);
+    std::set<Uuid> narrowed;
+    for (const Uuid& id : m_selection)
+        if (ids.contains(id)) narrowed.insert(id);
+    setSelection(std::move(narrowed));
+
+    if (keepCurrent && m_currentID && ids.contains(*m_currentID)) return;
+
+    std::optional<Uuid> chosen;
+    if (keepCurrent && oldPosition) {
+        for (std::size_t i = *oldPosition + 1; i < previous.size() && !chosen; ++i)
+            if (ids.contains(previous[i]->id)) chosen = previous[i]->id;
+        for (std::size_t i = *oldPosition; i-- > 0 && !chosen;)
+            if (ids.contains(previous[i]->id)) chosen = previous[i]->id;
+    }
+    if (!chosen && !m_visible.empty())
+        chosen = m_sortAscending || m_sortKey == SortKey::Name ? m_visible.back()->id : m_visible.front()->id;
+
+    if (chosen != m_currentID) setCurrentID(chosen);
+    setSelection(chosen ? std::set<Uuid>{*chosen} : std::set<Uuid>{});
+    setSelectionAnchor(chosen);
+}
+
+const Album* Library::album(const Uuid& id) const {
+    const auto it = std::find_if(m_albums.begin(), m_albums.end(), [&](const Album& a) { return a.id == id; });
+    return it == m_albums.end() ? nullptr : &*it;
+}
+
+std::vector<Album> Library::sessions() const {
+    std::vector<Album> projects;
+    for (const Album& a : m_albums)
+        if (a.kind.isSession()) projects.push_back(a);
+    const auto key = [](const Album& a) { return a.touched ? std::max(*a.touched, a.created) : a.created; };
+    std::stable_sort(projects.begin(), projects.end(), [&](const Album& a, const Album& b) { return key(a) > key(b); });
+    return projects;
+}
+
+const Album* Library::currentProject() const {
+    return m_source.kind == LibrarySource::Kind::Album ? album(m_source.albumID) : nullptr;
+}
+
+const Album* Library::activeSession() const {
+    return m_activeSessionID ? album(*m_activeSessionID) : nullptr;
+}
+
+std::string Library::title(const LibrarySource& source) const {
+    using Kind = LibrarySource::Kind;
+    switch (source.kind) {
+    case Kind::Album: {
+        const Album* found = album(source.albumID);
+        return found ? found->name : "Album";
+    }
+    case Kind::Folder: return std::filesystem::path(source.folder).filename().string();
+    case Kind::Overview: return "Tổng quan bộ ảnh";
+    case Kind::All: return "Tất cả ảnh";
+    case Kind::Recent: return "Nhập gần đây";
+    case Kind::Picks: return "Ảnh đã chọn";
+    case Kind::Edited: return "Đã chỉnh";
+    case Kind::Exported: return "Đã xuất";
+    case Kind::Tethered: return "Chụp có dây";
+    case Kind::Rejected: return "Ảnh bị loại";
+    case Kind::Unfiled: return "Ảnh chưa thuộc dự án";
+    }
+    return {};
+}
+
+}  // namespace velmora

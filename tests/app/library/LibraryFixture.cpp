@@ -1,0 +1,49 @@
+#include "LibraryFixture.h"
+
+#include "TestEnvironment.h"
+
+#include <cstdlib>
+
+namespace velmora::test {
+
+using namespace std::chrono_literals;
+
+void LibraryFixture::SetUp() {
+    Library::standardDefaults().remove("stackBursts");
+    folder = freshDirectory(testing::UnitTest::GetInstance()->current_test_info()->name());
+    setenv("VELMORA_CATALOG", (folder / "catalog.glintcat.json").c_str(), 1);
+    library = std::make_unique<Library>(Library::Options{.saveDelay = 50ms, .uploadRecheckDelay = 50ms});
+}
+
+void LibraryFixture::TearDown() {
+    library.reset();
+    unsetenv("VELMORA_CATALOG");
+    Library::standardDefaults().remove("stackBursts");
+}
+
+PhotoRef LibraryFixture::add(const Shot& shot) {
+    auto photo = std::make_shared<PhotoItem>(Uuid::random(), folder / shot.name, EditSettings::neutral(), false);
+    PhotoMeta meta;
+    if (shot.seconds) meta.captureDate = Date{800'000'000 + *shot.seconds};
+    meta.camera = "Canon EOS R5";
+    meta.lens = shot.lens;
+    meta.focal = 50;
+    meta.sharpness = shot.sharpness;
+    photo->meta = meta;
+    library->registerPhoto(photo);
+    return photo;
+}
+
+std::vector<Uuid> LibraryFixture::visibleIDs() const {
+    std::vector<Uuid> ids;
+    for (const PhotoRef& photo : library->visible()) ids.push_back(photo->id);
+    return ids;
+}
+
+std::vector<std::string> LibraryFixture::visibleNames() const {
+    std::vector<std::string> names;
+    for (const PhotoRef& photo : library->visible()) names.push_back(photo->name());
+    return names;
+}
+
+}  // namespace velmora::test

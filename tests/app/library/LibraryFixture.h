@@ -1,0 +1,34 @@
+#pragma once
+
+#include "library/Library.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora::test {
+
+// A library over its own empty catalog file, with helpers that register photos directly.
+class LibraryFixture : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    struct Shot {
+        std::string name;
+        std::optional<double> seconds;  // capture time; none: no capture date
+        std::optional<double> sharpness;
+        std::optional<std::string> lens = "50mm";
+    };
+    PhotoRef add(const Shot& shot);
+    std::vector<Uuid> visibleIDs() const;
+    std::vector<std::string> visibleNames() const;
+
+    std::unique_ptr<Library> library;
+    std::filesystem::path folder;
+};
+
+}  // namespace velmora::test
