@@ -4,8 +4,9 @@ find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
     # Precompiled headers are rebuilt with new timestamps; this sloppiness (and GCC's
     # -fpch-preprocess) lets ccache still hit on them.
+    # A base folder and no working-directory hash let clones in other folders share the cache.
     set(velmora_ccache env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-        ${CCACHE_PROGRAM})
+        CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE_PROGRAM})
     set(CMAKE_C_COMPILER_LAUNCHER ${velmora_ccache})
     set(CMAKE_CXX_COMPILER_LAUNCHER ${velmora_ccache})
     add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
