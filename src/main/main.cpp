@@ -3,6 +3,7 @@
 #include "AppIdentity.h"
 #include "VelmoraApp.h"
 #include "XmpTestMode.h"
+#include "library/LegacyMigration.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -46,6 +47,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     QGuiApplication application(argc, argv);
+    // Before the library and the account exist, so both find earlier data in its current place.
+    velmora::LegacyMigration::run();
     velmora::VelmoraApp app({.arguments = QCoreApplication::arguments(), .auth = {}});
     if (!app.start()) return 1;
     return application.exec();

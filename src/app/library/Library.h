@@ -2,11 +2,13 @@
 
 #include "edit/Preset.h"
 #include "library/Album.h"
+#include "library/EditModule.h"
 #include "library/Browsing.h"
 #include "library/ImportSettings.h"
 #include "library/PhotoItem.h"
 #include "library/TrashEntry.h"
 #include "util/Dispatch.h"
+#include "util/Geometry.h"
 #include "util/Json.h"
 #include "util/UserDefaults.h"
 #include "util/Uuid.h"
@@ -44,10 +46,15 @@ class Library : public QObject {
 public:
     enum class Screen { Home, Project, Nimbra };
     enum class ViewMode { Grid, Edit };
+    enum class CompareMode { Off, Split, SideBySide };
+    enum class RetouchTool { Heal, Liquify, Slim, Height, Zoom };
+    enum class SessionTab { Camera, Session, Deliver };
 
     struct Options {
         std::chrono::milliseconds saveDelay{1000};          // debounce of scheduleSave
         std::chrono::milliseconds uploadRecheckDelay{2000};  // after each successful load
+        std::chrono::milliseconds brushPreviewLinger{800};   // after the last brush-size change
+        std::chrono::milliseconds remoteHandOver{450};       // session sheet <-> camera remote
     };
 
     Library();
@@ -150,6 +157,8 @@ public:
     const std::optional<Uuid>& currentID() const { return m_currentID; }
     void setCurrentID(std::optional<Uuid> id);
     const std::set<Uuid>& selection() const { return m_selection; }
+    // Replaces the selection; the anchor stays when still selected, else becomes the first
+    // selected photo of the visible list (none when no selected photo is visible).
     void setSelection(std::set<Uuid> selection);
     bool picking() const { return m_picking; }
     void setPicking(bool picking);
@@ -193,6 +202,86 @@ public:
     DispatchQueue& thumbnailQueue() { return m_thumbnailQueue; }
     DispatchQueue& exportQueue() { return m_exportQueue; }
 
+    // Current photo, selection and navigation (LibrarySelection.cpp) ------------------------------
+    // The current photo; none when currentID names no registered photo.
+    PhotoRef current() const;
+    // The grid's and filmstrip's click: `extend` is the command key (toggle), `range` the shift
+    // key (from the current photo to the item). Menus and the phone layout pass both false.
+    void select(const PhotoRef& item, bool extend, bool range);
+    void selectAll();
+    // Moves the current photo by `offset` places in the visible list, stopping at either end.
+    void step(int offset);
+    // The visible photos that are selected, in visible order.
+    std::vector<PhotoRef> selectedItems() const;
+    // What an action applies to: the selection when it holds several photos, else the current one.
+    std::vector<PhotoRef> targets() const;
+    // The photo a settings sync copies from: the selected anchor, else the current photo.
+    PhotoRef syncSource() const;
+    // The grid's Delete: out of the browsed project or manual album, else (asking) to the trash.
+    void removeSelection();
+    void open(const PhotoRef& item);
+    void backToProject();
+    void goHome();
+    void openNimbra(std::optional<std::string> album);
+    void openSessionPanel(std::optional<SessionTab> tab, std::optional<Uuid> project);
+    void openCameraRemote();
+    void closeCameraRemote();
+    void showFromCameraRemote(const PhotoRef& item, bool edit);
+    // Takes photos out of one project or manual album; smart albums are left alone.
+    void remove(const std::set<Uuid>& ids, const Uuid& fromAlbum);
+    // Browses a project in the grid on the project screen, unless its folder is gone.
+    void openProject(const Uuid& id);
+
+    const std::optional<std::string>& nimbraSelected() const { return m_nimbraSelected; }
+    bool showExportJobs() const { return m_showExportJobs; }
+    void setShowExportJobs(bool show);
+    bool showTether() const { return m_showTether; }
+    void setShowTether(bool show);
+    SessionTab sessionTab() const { return m_sessionTab; }
+    void setSessionTab(SessionTab tab);
+    bool tetherSheetOpen() const { return m_tetherSheetOpen; }
+    void setTetherSheetOpen(bool open);
+    bool cameraRemote() const { return m_cameraRemote; }
+    void setCameraRemote(bool open);
+    bool reopenPanelAfterRemote() const { return m_reopenPanelAfterRemote; }
+
+    // Edit-tool modes (LibraryEditTools.cpp) ---------------------------------------------------------
+    CompareMode compare() const { return m_compare; }
+    void setCompare(CompareMode mode);
+    bool showBefore() const { return m_showBefore; }
+    void setShowBefore(bool show);
+    const std::optional<EditModule>& bypassedModule() const { return m_bypassedModule; }
+    void setBypassedModule(std::optional<EditModule> module);
+    EditModule editTab() const { return m_editTab; }
+    void setEditTab(EditModule tab);
+    RetouchTool retouchTool() const { return m_retouchTool; }
+    void setRetouchTool(RetouchTool tool);
+    double zoom() const { return m_zoom; }
+    void setZoom(double zoom);
+    const PointD& pan() const { return m_pan; }
+    void setPan(PointD pan);
+    const std::optional<Uuid>& selectedLocalID() const { return m_selectedLocalID; }
+    void setSelectedLocalID(std::optional<Uuid> id);
+    const std::optional<Uuid>& selectedComponentID() const { return m_selectedComponentID; }
+    void setSelectedComponentID(std::optional<Uuid> id);
+    bool showMask() const { return m_showMask; }
+    void setShowMask(bool show);
+    double maskBrushSize() const { return m_maskBrushSize; }
+    void setMaskBrushSize(double size);
+    double healSize() const { return m_healSize; }
+    void setHealSize(double size);
+    double liquifySize() const { return m_liquifySize; }
+    void setLiquifySize(double size);
+    // The brush size the canvas draws as a preview circle; none hides it.
+    const std::optional<double>& brushPreview() const { return m_brushPreview; }
+    // Shows the circle at that size until `brushPreviewLinger` after the last call.
+    void showBrush(double size);
+    bool retouchEditing() const;
+    bool cropEditing() const;
+    bool maskEditing() const;
+    // In the mask tab with a canvas-drawn component of the selected mask selected.
+    bool maskCanvasActive() const;
+
 public Q_SLOTS:
     // The application shell calls this each time the application becomes active.
     void applicationBecameActive();
@@ -221,6 +310,24 @@ Q_SIGNALS:
     void lastMessageChanged();
     // After each catalog file written (tests and diagnostics count them).
     void catalogSaved();
+    void nimbraSelectedChanged();
+    void showExportJobsChanged();
+    void showTetherChanged();
+    void sessionTabChanged();
+    void tetherSheetOpenChanged();
+    void cameraRemoteChanged();
+    void compareChanged();
+    void showBeforeChanged();
+    void bypassedModuleChanged();
+    void editTabChanged();
+    void retouchToolChanged();
+    void zoomChanged();
+    void panChanged();
+    void selectedLocalIDChanged();
+    void selectedComponentIDChanged();
+    void showMaskChanged();
+    void brushSizesChanged();
+    void brushPreviewChanged();
 
 private:
     void startUp();
@@ -239,7 +346,6 @@ private:
     // those parts fill them.
     void sessionChanged();
     void currentChanged();
-    void viewModeChangedEffect();
     void purgeExpiredTrash();
     void recheckAllStaleUploads();
     void groupLooseIntoProjects();
@@ -249,6 +355,27 @@ private:
     void startWarmUp();
     void applyCameraImportTypes(ImportFileTypes types);
     void pickingChangedEffect();
+
+    // Change effects of the selection, navigation and edit-tool fields.
+    void currentIDChangedEffect(const std::optional<Uuid>& old);
+    void viewModeChangedEffect(ViewMode old);
+    void assignSelection(std::set<Uuid> selection);
+    void restoreEditTab();
+    void setBrushSize(double& field, double size);
+    // Hooks of the parts that own them (LibraryHooks.cpp).
+    void recheckStaleUploads(const std::vector<Uuid>& ids);
+    void sendStaleAuto();
+    void renderPreview();
+    void refreshMaskOverlay();
+    void placeBodyHandles();
+    void enterEdit();
+    void routeCameraFiles();
+    void endCameraUse();
+    bool cameraSessionOpen() const;
+    bool refuseMissing(const Uuid& project);
+    void removeFromLibraryAsking(const std::set<Uuid>& ids);
+    void unpublish(const std::set<Uuid>& ids, const std::vector<Uuid>& albums);
+    bool usingTrialShots() const;
 
     void markBlurryFrames(const std::vector<PhotoRef>& candidates);
     void applySharpnessBatch(const std::vector<std::pair<Uuid, double>>& batch, bool last);
@@ -292,6 +419,30 @@ private:
     std::set<Uuid> m_selection;
     bool m_picking = false;
     std::optional<Uuid> m_selectionAnchor;
+
+    std::optional<std::string> m_nimbraSelected;
+    bool m_showExportJobs = false;
+    bool m_showTether = false;
+    SessionTab m_sessionTab = SessionTab::Camera;
+    bool m_tetherSheetOpen = false;
+    bool m_cameraRemote = false;
+    bool m_reopenPanelAfterRemote = false;
+
+    CompareMode m_compare = CompareMode::Off;
+    bool m_showBefore = false;
+    std::optional<EditModule> m_bypassedModule;
+    EditModule m_editTab = EditModule::Portrait;
+    RetouchTool m_retouchTool = RetouchTool::Heal;
+    double m_zoom = 1.0;
+    PointD m_pan;
+    std::optional<Uuid> m_selectedLocalID;
+    std::optional<Uuid> m_selectedComponentID;
+    bool m_showMask = true;
+    double m_maskBrushSize = 0.04;
+    double m_healSize = 0.02;
+    double m_liquifySize = 0.08;
+    std::optional<double> m_brushPreview;
+    QTimer m_brushPreviewHide;
 
     std::vector<Preset> m_presets;
     ImportSettings m_importSettings;
