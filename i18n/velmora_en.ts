@@ -206,6 +206,14 @@
         <translation>Could not save the photo library: %1</translation>
     </message>
     <message>
+        <source>Đã chuyển %lld phiên cũ vào thư viện</source>
+        <translation>Moved %lld earlier sessions into the library</translation>
+    </message>
+    <message>
+        <source>Thư mục của dự án “%@” đã bị xóa khỏi ổ đĩa. Xóa dự án để bỏ khỏi danh sách.</source>
+        <translation>The folder of the project “%@” was deleted from the disk. Delete the project to remove it from the list.</translation>
+    </message>
+    <message>
         <source>%1 (bản sao %2).%3</source>
         <translation>%1 (copy %2).%3</translation>
     </message>
