@@ -16,6 +16,7 @@ Library::Library(Options options, QObject* parent) : QObject(parent), m_options(
     m_saveTimer.setSingleShot(true);
     m_saveTimer.setInterval(m_options.saveDelay);
     connect(&m_saveTimer, &QTimer::timeout, this, [this] { saveCatalogNow(); });
+    connect(&m_clipboard, &EditClipboard::changed, this, &Library::clipboardChanged);
     if (auto* application = QCoreApplication::instance())
         connect(application, &QCoreApplication::aboutToQuit, this, [this] { saveCatalogNow(); });
     startUp();

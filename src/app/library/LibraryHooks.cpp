@@ -17,5 +17,10 @@ void Library::startWarmUp() {}                   // editing: engine and model wa
 void Library::applyCameraImportTypes(ImportFileTypes) {}  // camera controller
 void Library::pickingChangedEffect() {}          // app shell: multi-select key modifier
 void Library::refreshThumbnail(const PhotoRef&, double) {}  // render engine: edited thumbnails
+void Library::renderPreview() {}                 // editing: preview render of the current photo
+void Library::noteEdited(const PhotoRef&) {}     // upload engine: the uploaded copy is out of date
+void Library::schedulePresetSync() {}            // preset sync: the account's copy of the presets
+void Library::trashPreset(const Preset&) {}      // trash: a restorable entry, then deletePreset
+void Library::trashSnapshot(const Uuid&) {}      // trash: a restorable entry, then deleteSnapshot
 
 }  // namespace velmora
