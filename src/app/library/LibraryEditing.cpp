@@ -85,14 +85,8 @@ void Library::touchProjects(const std::vector<Uuid>& ids) {
 
 void Library::resetCurrent() {
     for (const PhotoRef& item : targets()) {
-        const EditSettings& before = item->settings();
-        EditSettings reset = EditSettings::neutral();
-        reset.beauty.faceTags = before.beauty.faceTags;
-        reset.beauty.personProfiles = before.beauty.personProfiles;
-        reset.beauty.bodyPeople = before.beauty.bodyPeople;
-        reset.beauty.extra.aiSkin = before.beauty.extra.aiSkin;
-        reset.background.skyAI = before.background.skyAI;
-        setSettings(reset, item, true);
+        // Per-person assignments and AI results survive a reset.
+        setSettings(settingsParts::keepingTags(EditSettings::neutral(), item->settings()), item, true);
         item->presetID.reset();
         item->presetBefore.reset();
     }
