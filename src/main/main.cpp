@@ -2,6 +2,7 @@
 
 #include "AppIdentity.h"
 #include "VelmoraApp.h"
+#include "WorkStatusTestMode.h"
 #include "XmpTestMode.h"
 #include "library/LegacyMigration.h"
 
@@ -37,6 +38,10 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "--xmp-test") == 0) {
         QCoreApplication application(argc, argv);
         return velmora::runXmpTest(std::vector<std::string>(argv + 2, argv + argc));
+    }
+    if (argc >= 2 && std::strcmp(argv[1], "--test-workstatus") == 0) {
+        QCoreApplication application(argc, argv);
+        return velmora::runWorkStatusTest(std::vector<std::string>(argv + 2, argv + argc));
     }
     if (!hasDisplay()) {
         std::fprintf(stderr,

@@ -24,6 +24,7 @@ Library::Library(Options options, QObject* parent) : QObject(parent), m_options(
         m_brushPreview.reset();
         Q_EMIT brushPreviewChanged();
     });
+    connect(&m_clipboard, &EditClipboard::changed, this, &Library::clipboardChanged);
     if (auto* application = QCoreApplication::instance())
         connect(application, &QCoreApplication::aboutToQuit, this, [this] { saveCatalogNow(); });
     startUp();

@@ -4,8 +4,11 @@
 #include "library/Album.h"
 #include "library/EditModule.h"
 #include "library/Browsing.h"
+#include "library/EditClipboard.h"
 #include "library/ImportSettings.h"
 #include "library/PhotoItem.h"
+#include "library/SectionReset.h"
+#include "library/SettingsPart.h"
 #include "library/TrashEntry.h"
 #include "util/Dispatch.h"
 #include "util/Geometry.h"
@@ -55,6 +58,7 @@ public:
         std::chrono::milliseconds uploadRecheckDelay{2000};  // after each successful load
         std::chrono::milliseconds brushPreviewLinger{800};   // after the last brush-size change
         std::chrono::milliseconds remoteHandOver{450};       // session sheet <-> camera remote
+        std::function<Date()> clock = [] { return Date::now(); };  // undo grouping; tests step their own
     };
 
     Library();
@@ -282,6 +286,77 @@ public:
     // In the mask tab with a canvas-drawn component of the selected mask selected.
     bool maskCanvasActive() const;
 
+    // Editing with undo (LibraryEditing.cpp) -------------------------------------------------------
+    // Stores a photo's new document. Changes less than 0.6 s apart form one undo step; each
+    // photo keeps at most 100 steps. Equal settings change nothing at all.
+    void setSettings(const EditSettings& settings, const PhotoRef& item, bool recordUndo = true);
+    void undo();
+    void redo();
+    // The targets back to the neutral document, keeping per-person and AI data; unlinks presets.
+    void resetCurrent();
+    // One inspector section reset on every target, with a message naming the section.
+    void resetSection(const SectionReset& reset, const std::string& title);
+    // Person group and personal profile of one face (its index in the current photo's analysis).
+    void setGroup(PersonGroup group, int face);
+    void clearGroup(int face);
+    void setPersonProfile(std::optional<GroupProfile> profile, int face);
+    // Marks the projects holding these photos as used now, at most once a minute each.
+    void touchProjects(const std::vector<Uuid>& ids);
+
+    // Copy, paste and sync of settings parts (LibraryCopySettings.cpp) -------------------------------
+    // The last copy, kept on the system clipboard: the whole document, the parts a paste takes
+    // and the photo it came from.
+    std::optional<EditClipboard::Entry> clipboard() const { return m_clipboard.entry(); }
+    void copySettings(const std::set<SettingsPart>& parts);
+    void pasteSettings();
+    void sync(const std::set<SettingsPart>& parts, const std::vector<PhotoRef>& photos);
+    // The photo's settings with a preset applied, and with its linked preset taken out.
+    EditSettings settingsApplying(const Preset& preset, const PhotoItem& photo) const;
+    EditSettings settingsWithoutPreset(const PhotoItem& photo) const;
+
+    // Presets on photos (LibraryPresets.cpp) -------------------------------------------------------
+    void apply(const Preset& preset);
+    // The current photo's preset strength in percent; 100 without a current photo.
+    double presetAmountPercent() const;
+    void setPresetAmountPercent(double percent) { setPresetAmount(percent / 100); }
+    void setPresetAmount(double amount);
+    void removePreset();
+    void saveCurrentAsPreset(const std::string& name);
+    void updatePreset(const Preset& preset);
+    void renamePreset(const Preset& preset, const std::string& name);
+    void deletePreset(const Preset& preset);
+    void deletePresetAsking(const Preset& preset);
+    // `.cube` files become LUT presets, other files are read as XMP presets.
+    void importPresets(const std::vector<std::filesystem::path>& files);
+    void saveUserPresets() const;
+    // After every change of a user preset: its change date or tombstone, the stored list, the sync.
+    void presetChanged(const Uuid& id, bool deleted);
+
+    // Snapshots of the current photo (LibrarySnapshots.cpp) ----------------------------------------------
+    void promptSnapshot();
+    // A blank name takes the default name.
+    void addSnapshot(const std::string& name);
+    void updateSnapshot(const Uuid& id);
+    void deleteSnapshot(const Uuid& id);
+    void deleteSnapshotAsking(const Uuid& id);
+    // "Snapshot 3 · 05/03 14:07": the next number and the local time now.
+    std::string defaultSnapshotName(const PhotoItem& photo) const;
+
+    // Questions to the photographer (LibraryAlerts.cpp) -------------------------------------------------
+    // A modal question the main window shows; answering runs `confirmed` with the text field's
+    // content when the first button was chosen.
+    struct Alert {
+        std::string title;
+        std::string message;
+        std::string confirmButton;
+        std::string cancelButton;
+        std::optional<std::string> textField;  // an editable text with this initial content
+        bool warning = false;
+        std::function<void(const std::string& text)> confirmed;
+    };
+    const std::optional<Alert>& alert() const { return m_alert; }
+    void answerAlert(bool confirm, const std::string& text = {});
+
 public Q_SLOTS:
     // The application shell calls this each time the application becomes active.
     void applicationBecameActive();
@@ -328,6 +403,10 @@ Q_SIGNALS:
     void showMaskChanged();
     void brushSizesChanged();
     void brushPreviewChanged();
+    // A photo's settings changed through an editing operation.
+    void photoEdited(const Uuid& id);
+    void clipboardChanged();
+    void alertChanged();
 
 private:
     void startUp();
@@ -376,6 +455,19 @@ private:
     void removeFromLibraryAsking(const std::set<Uuid>& ids);
     void unpublish(const std::set<Uuid>& ids, const std::vector<Uuid>& albums);
     bool usingTrialShots() const;
+    // Editing follow-up and the hooks of the parts that own them.
+    void afterExternalChange(const PhotoRef& item);
+    // What every settings change sets off: upload mark, project use, preview, thumbnail, save.
+    void announceEdit(const PhotoRef& item, double thumbnailDelay);
+    // Changes the current photo's snapshot list and schedules the save; `change` returns false
+    // when it left the list alone.
+    void changeSnapshots(const std::function<bool(std::vector<Snapshot>&, const PhotoItem&)>& change);
+    void replaceFaceEntries(int face, const std::function<void(EditSettings&, PointD centre)>& change);
+    void showAlert(Alert alert);
+    void noteEdited(const PhotoRef& item);   // upload engine: the uploaded copy is out of date
+    void schedulePresetSync();               // preset sync with the account
+    void trashPreset(const Preset& preset);  // trash: keeps the preset restorable, then deletes it
+    void trashSnapshot(const Uuid& id);      // trash: keeps the snapshot restorable, then deletes it
 
     void markBlurryFrames(const std::vector<PhotoRef>& candidates);
     void applySharpnessBatch(const std::vector<std::pair<Uuid, double>>& batch, bool last);
@@ -447,6 +539,9 @@ private:
     std::vector<Preset> m_presets;
     ImportSettings m_importSettings;
     std::optional<std::string> m_lastMessage;
+
+    EditClipboard m_clipboard;
+    std::optional<Alert> m_alert;
 
     DispatchQueue m_urgentQueue{"velmora.load.urgent", DispatchQueue::Kind::Concurrent};
     DispatchQueue m_backgroundQueue{"velmora.load.background", DispatchQueue::Kind::Concurrent};

@@ -28,5 +28,9 @@ void Library::unpublish(const std::set<Uuid>&, const std::vector<Uuid>&) {}  // 
 
 // Editing: counts "edit.open" and loads the current photo urgently; the view switch is here.
 void Library::enterEdit() { setViewMode(ViewMode::Edit); }
+void Library::noteEdited(const PhotoRef&) {}     // upload engine: the uploaded copy is out of date
+void Library::schedulePresetSync() {}            // preset sync: the account's copy of the presets
+void Library::trashPreset(const Preset&) {}      // trash: a restorable entry, then deletePreset
+void Library::trashSnapshot(const Uuid&) {}      // trash: a restorable entry, then deleteSnapshot
 
 }  // namespace velmora
