@@ -1,20 +1,72 @@
 #include "image/KernelNodes.h"
 
 #include "image/Parallel.h"
+#include "util/Error.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 namespace velmora {
 
 namespace {
 
+constexpr std::size_t kMaxSpanImages = 16;
+
 std::vector<double> widened(const std::vector<float>& v) { return {v.begin(), v.end()}; }
 
 std::vector<double> rectParam(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
 
+constexpr std::size_t kPlaneFloats = 4 * kSpanPixels;
+
 }  // namespace
+
+// Plain loops over pixels: GCC turns them into vector loads and shuffles, four or eight pixels at a time.
+[[VELMORA_SPAN_CLONES]] void toPlanes(const float4* __restrict pixels, float* __restrict planes, int count) {
+    for (int i = 0; i < count; ++i) {
+        planes[i] = pixels[i].r, planes[kSpanPixels + i] = pixels[i].g;
+        planes[2 * kSpanPixels + i] = pixels[i].b, planes[3 * kSpanPixels + i] = pixels[i].a;
+    }
+}
+
+[[VELMORA_SPAN_CLONES]] void fromPlanes(const float* __restrict planes, float4* __restrict pixels, int count) {
+    for (int i = 0; i < count; ++i)
+        pixels[i] = {planes[i], planes[kSpanPixels + i], planes[2 * kSpanPixels + i], planes[3 * kSpanPixels + i]};
+}
+
+void renderColorStages(const std::vector<ColorStage>& stages, const PixelView& first, const Rect& area, PixelSpan dst) {
+    std::size_t mostOthers = 0;
+    for (const ColorStage& s : stages) mostOthers = std::max(mostOthers, s.others.size());
+    if (mostOthers + 1 > kMaxSpanImages) fatal("A colour kernel takes at most " + std::to_string(kMaxSpanImages) + " images");
+    const int x0 = int(area.x), width = int(area.width);
+    parallelBands(int(area.y), int(area.maxY()), width, [&](int bandBegin, int bandEnd) {
+        // Two planes hand the span from stage to stage (a stage never reads what it writes, so its
+        // loop vectorises), then one per image a stage reads besides the previous stage.
+        std::vector<float> scratch((2 + mostOthers) * kPlaneFloats);
+        float* const handOver[2] = {scratch.data(), scratch.data() + kPlaneFloats};
+        float* const otherPlanes = scratch.data() + 2 * kPlaneFloats;
+        std::array<const float*, kMaxSpanImages> in{};
+        for (int y = bandBegin; y < bandEnd; ++y) {
+            for (int x = x0; x < x0 + width; x += kSpanPixels) {
+                const int n = std::min(kSpanPixels, x0 + width - x);
+                int current = 0;
+                if (first.data) toPlanes(first.row(y) + x, handOver[current], n);
+                for (const ColorStage& s : stages) {
+                    in[0] = handOver[current];
+                    for (std::size_t k = 0; k < s.others.size(); ++k) {
+                        float* planes = otherPlanes + k * kPlaneFloats;
+                        toPlanes(s.others[k].row(y) + x, planes, n);
+                        in[k + 1] = planes;
+                    }
+                    current = 1 - current;
+                    s.kernel->colorSpan({handOver[current], in.data(), s.values, n, x, y});
+                }
+                fromPlanes(handOver[current], dst.row(y) + x, n);
+            }
+        }
+    });
+}
 
 ColorKernelNode::ColorKernelNode(const Kernel& kernel, const Rect& extent, std::vector<Image> images,
                                  std::vector<float> values)
@@ -23,15 +75,9 @@ ColorKernelNode::ColorKernelNode(const Kernel& kernel, const Rect& extent, std::
 NodeParams ColorKernelNode::params() const { return {{"extent", rectParam(m_extent)}, {"values", widened(m_values)}}; }
 
 void ColorKernelNode::render(const Rect& out, const NodeInputs& in, PixelSpan dst) const {
-    const int x0 = int(out.x), width = int(out.width), count = int(in.size());
-    parallelRows(int(out.y), int(out.maxY()), width, [&](int y) {
-        std::array<const float4*, 16> rows{};
-        for (int x = x0; x < x0 + width; x += kSpanPixels) {
-            for (int k = 0; k < count; ++k) rows[std::size_t(k)] = in[std::size_t(k)].row(y) + x;
-            const ColorSpanCall call{dst.row(y) + x, rows.data(), m_values.data(), std::min(kSpanPixels, x0 + width - x), x, y};
-            m_kernel.colorSpan(call);
-        }
-    });
+    ColorStage stage{&m_kernel, m_values.data(), {}};
+    if (in.size() > 1) stage.others.assign(in.begin() + 1, in.end());
+    renderColorStages({stage}, in.empty() ? PixelView{} : in[0], out, dst);
 }
 
 GeneralKernelNode::GeneralKernelNode(const Kernel& kernel, const Rect& extent, double margin,
