@@ -3,6 +3,7 @@
 
 #include "image/Filters.h"
 #include "image/GeometryNodes.h"
+#include "image/KernelAdapter.h"
 #include "image/Node.h"
 #include "image/Parallel.h"
 
@@ -20,29 +21,52 @@ constexpr int kColumns = 64;   // columns per vertical strip: the band's input r
 
 // N adjacent output values: the centre weight, then each distance's pair of neighbours, nearest
 // first: the same sum in the same order for every pixel wherever its tile starts. N independent
-// sums hide the latency of each one's chain of additions.
+// sums hide the latency of each one's chain of additions. The pixels are summed as 4N floats in a
+// row, so the compiler sums them with as few vector instructions as the processor allows.
+inline const float* channels(const float4* p) { return reinterpret_cast<const float*>(p); }
+
 template <int N> inline void tapAcross(const float4* const* rows, int x, const float* w, int r, float4* out) {
-    float4 acc[N];  // rows[±k] is row y ± k
-    for (int j = 0; j < N; ++j) acc[j] = w[0] * rows[0][x + j];
+    constexpr int L = 4 * N;
+    float acc[L];  // rows[±k] is row y ± k
+    const float* centre = channels(rows[0] + x);
+    for (int j = 0; j < L; ++j) acc[j] = w[0] * centre[j];
     for (int k = 1; k <= r; ++k) {
         const float wk = w[k];
-        const float4 *a = rows[-k] + x, *b = rows[k] + x;
-        for (int j = 0; j < N; ++j) acc[j] += wk * (a[j] + b[j]);
+        const float *a = channels(rows[-k] + x), *b = channels(rows[k] + x);
+        for (int j = 0; j < L; ++j) acc[j] += wk * (a[j] + b[j]);
     }
-    for (int j = 0; j < N; ++j) out[x + j] = acc[j];
+    std::copy_n(acc, L, reinterpret_cast<float*>(out + x));
 }
 
 template <int N> inline void tapAlong(const float4* row, int x, const float* w, int r, float4* out) {
-    float4 acc[N];
-    for (int j = 0; j < N; ++j) acc[j] = w[0] * row[x + j];
+    constexpr int L = 4 * N;
+    float acc[L];
+    const float* centre = channels(row + x);
+    for (int j = 0; j < L; ++j) acc[j] = w[0] * centre[j];
     for (int k = 1; k <= r; ++k) {
         const float wk = w[k];
-        for (int j = 0; j < N; ++j) acc[j] += wk * (row[x + j - k] + row[x + j + k]);
+        const float *a = channels(row + x - k), *b = channels(row + x + k);
+        for (int j = 0; j < L; ++j) acc[j] += wk * (a[j] + b[j]);
     }
-    for (int j = 0; j < N; ++j) out[x + j] = acc[j];
+    std::copy_n(acc, L, reinterpret_cast<float*>(out + x));
 }
 
 constexpr int kLanes = 4;
+
+// One row of a vertical strip, columns s <= x < e, and one output row of the horizontal pass. The
+// AVX2 and AVX-512 clones sum two or four pixels per instruction, with the same additions in the
+// same order (no FMA contraction in this file), so every clone gives the same bits.
+[[gnu::flatten, VELMORA_SPAN_CLONES]] void blurAcross(const float4* const* rows, int s, int e, const float* w, int r, float4* out) {
+    int x = s;
+    for (; x + kLanes <= e; x += kLanes) tapAcross<kLanes>(rows, x, w, r, out);
+    for (; x < e; ++x) tapAcross<1>(rows, x, w, r, out);
+}
+
+[[gnu::flatten, VELMORA_SPAN_CLONES]] void blurAlong(const float4* row, int x0, int x1, const float* w, int r, float4* out) {
+    int x = x0;
+    for (; x + kLanes <= x1; x += kLanes) tapAlong<kLanes>(row, x, w, r, out);
+    for (; x < x1; ++x) tapAlong<1>(row, x, w, r, out);
+}
 
 class GaussianBlurNode final : public Node {
 public:
@@ -96,20 +120,14 @@ public:
                 for (int y = y0; y < band.end(); ++y) {
                     for (int k = -r; k <= r; ++k)
                         taps[std::size_t(k + r)] = src.row(m_clampedTo ? std::clamp(y + k, sy0, sy1) : y + k);
-                    float4* acc = t.row(y);
-                    int x = s;
-                    for (; x + kLanes <= e; x += kLanes) tapAcross<kLanes>(taps.data() + r, x, w, r, acc);
-                    for (; x < e; ++x) tapAcross<1>(taps.data() + r, x, w, r, acc);
+                    blurAcross(taps.data() + r, s, e, w, r, t.row(y));
                 }
             }
             for (int y = y0; y < band.end(); ++y) {
                 float4* c = t.row(y);
                 if (cx0 < lo) std::fill(c + cx0, c + lo, c[lo]);
                 if (hi < cx1) std::fill(c + hi, c + cx1, c[hi - 1]);
-                float4* acc = dst.row(y);
-                int x = x0;
-                for (; x + kLanes <= x0 + width; x += kLanes) tapAlong<kLanes>(c, x, w, r, acc);
-                for (; x < x0 + width; ++x) tapAlong<1>(c, x, w, r, acc);
+                blurAlong(c, x0, x0 + width, w, r, dst.row(y));
             }
         });
     }
