@@ -5,8 +5,8 @@
 // call per span and kernel, not per pixel. Plain values are unpacked once per span.
 //
 // Colour spans hold their pixels in planes (all reds, then greens, blues, alphas), so a kernel's
-// scalar formula vectorises across pixels: SSE2 for 4 at a time, an AVX2 clone for 8 where the
-// processor has it. Both clones compute the same bits: the files that instantiate span loops
+// scalar formula vectorises across pixels: SSE2 for 4 at a time, AVX2 and AVX-512 clones for 8
+// and 16 where the processor has them. All clones compute the same bits: files with span loops
 // build without FMA contraction (VELMORA_PIXEL_LOOP_OPTIONS in src/core/CMakeLists.txt).
 
 #include "image/KernelTypes.h"
@@ -24,8 +24,8 @@ namespace velmora {
 // span in L1.
 inline constexpr int kSpanPixels = 256;
 
-// Span loops compiled once for the SSE2 baseline and once for AVX2, picked when the program loads.
-#define VELMORA_SPAN_CLONES gnu::target_clones("avx2", "default")
+// Span loops compiled for the SSE2 baseline, AVX2 and AVX-512, picked when the program loads.
+#define VELMORA_SPAN_CLONES gnu::target_clones("avx512f", "avx2", "default")
 
 // Parameter kinds in a kernel's parameter order; `Image` is a sample_t or sampler parameter.
 enum class ParamKind { Image, Float, Float2, Float3, Float4 };

@@ -1,11 +1,13 @@
 #include "image/KernelNodes.h"
 
 #include "image/Parallel.h"
+#include "image/SourceNodes.h"
 #include "util/Error.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <xmmintrin.h>
 #include <string>
 
 namespace velmora {
@@ -35,23 +37,55 @@ constexpr std::size_t kPlaneFloats = 4 * kSpanPixels;
         pixels[i] = {planes[i], planes[kSpanPixels + i], planes[2 * kSpanPixels + i], planes[3 * kSpanPixels + i]};
 }
 
-void renderColorStages(const std::vector<ColorStage>& stages, const PixelView& first, const Rect& area, PixelSpan dst) {
+namespace {
+
+// Writes a span with streaming stores: they skip reading each cache line before writing it, and
+// leave the cache to the inputs. SSE2, so every x86-64 processor has them.
+void streamFromPlanes(const float* planes, float4* pixels, int count) {
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        __m128 r = _mm_loadu_ps(planes + i), g = _mm_loadu_ps(planes + kSpanPixels + i);
+        __m128 b = _mm_loadu_ps(planes + 2 * kSpanPixels + i), a = _mm_loadu_ps(planes + 3 * kSpanPixels + i);
+        _MM_TRANSPOSE4_PS(r, g, b, a);
+        _mm_stream_ps(&pixels[i].r, r);
+        _mm_stream_ps(&pixels[i + 1].r, g);
+        _mm_stream_ps(&pixels[i + 2].r, b);
+        _mm_stream_ps(&pixels[i + 3].r, a);
+    }
+    for (; i < count; ++i)
+        pixels[i] = {planes[i], planes[kSpanPixels + i], planes[2 * kSpanPixels + i], planes[3 * kSpanPixels + i]};
+}
+
+// Outputs larger than this are written with streaming stores: they would not stay in cache for
+// whoever reads them next, while tiles and strips (a few MB) would.
+constexpr double kStreamingOutputBytes = 32.0 * 1024 * 1024;
+
+}  // namespace
+
+void renderColorStages(const std::vector<ColorStage>& stages, const ColorChainInput& first, const Rect& area, PixelSpan dst) {
     std::size_t mostOthers = 0;
     for (const ColorStage& s : stages) mostOthers = std::max(mostOthers, s.others.size());
     if (mostOthers + 1 > kMaxSpanImages) fatal("A colour kernel takes at most " + std::to_string(kMaxSpanImages) + " images");
     const int x0 = int(area.x), width = int(area.width);
+    const bool streaming = area.pixelCount() * double(sizeof(float4)) > kStreamingOutputBytes;
     parallelBands(int(area.y), int(area.maxY()), width, [&](int bandBegin, int bandEnd) {
         // Two planes hand the span from stage to stage (a stage never reads what it writes, so its
         // loop vectorises), then one per image a stage reads besides the previous stage.
         std::vector<float> scratch((2 + mostOthers) * kPlaneFloats);
         float* const handOver[2] = {scratch.data(), scratch.data() + kPlaneFloats};
         float* const otherPlanes = scratch.data() + 2 * kPlaneFloats;
+        std::vector<float4> converted(first.halves ? std::size_t(kSpanPixels) : 0);
         std::array<const float*, kMaxSpanImages> in{};
         for (int y = bandBegin; y < bandEnd; ++y) {
             for (int x = x0; x < x0 + width; x += kSpanPixels) {
                 const int n = std::min(kSpanPixels, x0 + width - x);
                 int current = 0;
-                if (first.data) toPlanes(first.row(y) + x, handOver[current], n);
+                if (first.halves) {
+                    first.halves->readRow(x, y, n, converted.data());
+                    toPlanes(converted.data(), handOver[current], n);
+                } else if (first.pixels.data) {
+                    toPlanes(first.pixels.row(y) + x, handOver[current], n);
+                }
                 for (const ColorStage& s : stages) {
                     in[0] = handOver[current];
                     for (std::size_t k = 0; k < s.others.size(); ++k) {
@@ -62,9 +96,11 @@ void renderColorStages(const std::vector<ColorStage>& stages, const PixelView& f
                     current = 1 - current;
                     s.kernel->colorSpan({handOver[current], in.data(), s.values, n, x, y});
                 }
-                fromPlanes(handOver[current], dst.row(y) + x, n);
+                if (streaming) streamFromPlanes(handOver[current], dst.row(y) + x, n);
+                else fromPlanes(handOver[current], dst.row(y) + x, n);
             }
         }
+        if (streaming) _mm_sfence();  // streamed pixels are visible before the band counts as done
     });
 }
 
@@ -77,7 +113,7 @@ NodeParams ColorKernelNode::params() const { return {{"extent", rectParam(m_exte
 void ColorKernelNode::render(const Rect& out, const NodeInputs& in, PixelSpan dst) const {
     ColorStage stage{&m_kernel, m_values.data(), {}};
     if (in.size() > 1) stage.others.assign(in.begin() + 1, in.end());
-    renderColorStages({stage}, in.empty() ? PixelView{} : in[0], out, dst);
+    renderColorStages({stage}, {in.empty() ? PixelView{} : in[0]}, out, dst);
 }
 
 GeneralKernelNode::GeneralKernelNode(const Kernel& kernel, const Rect& extent, double margin,

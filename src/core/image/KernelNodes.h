@@ -13,10 +13,18 @@ struct ColorStage {
     std::vector<PixelView> others;
 };
 
-// Renders `area` of a chain of colour stages into dst in one pass: per span of pixels, `first`
-// (the first stage's first image; no data when it takes no image) is read once, every stage runs
-// in turn while the span sits in L1, and the last writes dst. `first` may be dst itself.
-void renderColorStages(const std::vector<ColorStage>& stages, const PixelView& first, const Rect& area, PixelSpan dst);
+class HalfPixelSourceNode;
+
+// The first stage's first image: pixels in memory (`first` may be dst itself), or half floats
+// converted span by span. Neither when the first stage takes no image.
+struct ColorChainInput {
+    PixelView pixels;
+    const HalfPixelSourceNode* halves = nullptr;
+};
+
+// Renders `area` of a chain of colour stages into dst in one pass: per span of pixels, the input
+// is read once, every stage runs in turn while the span sits in L1, and the last writes dst.
+void renderColorStages(const std::vector<ColorStage>& stages, const ColorChainInput& first, const Rect& area, PixelSpan dst);
 
 // A colour kernel applied over an extent. Chains of these are fused by the renderer.
 class ColorKernelNode final : public Node {

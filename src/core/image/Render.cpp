@@ -3,6 +3,7 @@
 #include "image/GeometryNodes.h"
 #include "image/KernelNodes.h"
 #include "image/Node.h"
+#include "image/SourceNodes.h"
 #include "util/Error.h"
 
 #include <algorithm>
@@ -43,14 +44,17 @@ std::vector<const ColorKernelNode*> colorChain(const ColorKernelNode& top, const
 void renderColorChain(const ColorKernelNode& top, const Rect& area, PixelSpan dst) {
     const auto chain = colorChain(top, area);
     std::deque<PixelBuffer> keep;
-    PixelView first{};
+    ColorChainInput first;
     if (chain.front()->kernel().imageCount() > 0) {
         const Image& image = chain.front()->inputs()[0];
+        const auto* halves = dynamic_cast<const HalfPixelSourceNode*>(image.node());
         if (auto v = image.node() ? image.node()->view(area) : std::nullopt) {
-            first = *v;
+            first.pixels = *v;
+        } else if (halves && halves->extent().contains(area)) {
+            first.halves = halves;  // converted span by span, not as a whole frame first
         } else {
             renderInto(image, dst.sub(area));
-            first = dst.sub(area).view();
+            first.pixels = dst.sub(area).view();
         }
     }
     std::vector<ColorStage> stages;

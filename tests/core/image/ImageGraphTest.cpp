@@ -112,6 +112,20 @@ TEST(ImageGraph, AFusedChainEqualsTheKernelsAppliedOneByOne) {
         }
 }
 
+// A chain over a materialised image converts its half floats span by span as it reads them: the
+// same pixels as converting the whole image first, whole or in tiles.
+TEST(ImageGraph, AChainOverHalfFloatsEqualsTheChainOverTheirFloats) {
+    const Rect frame{-7, 20, 613, 9};
+    const Image kept = test::photo(frame).materialized();
+    const Image floats = Image::fromPixels(render(kept, frame));
+    const auto chain = [](const Image& in) {
+        return in.applyColor("brightPass", {0.1f}).applyColor("lensVignette", {float2{300, 25}, 250.0f, 0.5f, 0.4f});
+    };
+    const PixelBuffer want = render(chain(floats), frame);
+    EXPECT_EQ(test::firstDifference(render(chain(kept), frame), want), "");
+    EXPECT_EQ(test::firstDifference(test::renderTiled(chain(kept), frame, 256), want), "");
+}
+
 TEST(ImageGraph, NodesTellTheirNamesAndParameters) {
     const Image src = test::photo(kFrame);
     const Image graded = src.applyColor("brightPass", {0.25f});
