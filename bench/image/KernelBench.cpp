@@ -2,10 +2,18 @@
 // graph does its job: a fused chain of 8 colour kernels must cost under 2× one kernel (fusion
 // works), and one kernel must reach half of a plain memcpy of the same buffers (no per-pixel
 // overhead). Ratios come from one run, so they hold on 2 cores or 8.
+//
+// The memcpy baseline copies the input frame into the output frame with the renderer's own
+// threading: the same row bands on the same oneTBB pool, one memcpy per row. A single-threaded
+// memcpy is reported beside it for information only.
+//
+// On a busy machine, run with --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true:
+// repetitions of all benchmarks then alternate, and the ratios use each benchmark's median.
 
 #include "image/Filters.h"
 #include "image/Image.h"
 #include "image/Kernels.h"
+#include "image/Parallel.h"
 #include "image/Render.h"
 
 #include <benchmark/benchmark.h>
@@ -63,6 +71,20 @@ void renderLoop(benchmark::State& state, const Image& graph) {
 
 void memcpyBaseline(benchmark::State& state) {
     BenchFrame& f = frame();
+    const PixelSpan out = f.output();
+    const std::size_t rowBytes = std::size_t(out.width()) * sizeof(float4);
+    for (auto _ : state) {
+        parallelRows(out.y0(), out.y0() + out.height(), out.width(), [&](int y) {
+            std::memcpy(out.row(y) + out.x0(), f.input() + std::ptrdiff_t(y - out.y0()) * out.stride, rowBytes);
+        });
+        benchmark::ClobberMemory();
+    }
+    setRate(state);
+}
+BENCHMARK(memcpyBaseline)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void memcpySingleThread(benchmark::State& state) {
+    BenchFrame& f = frame();
     const std::size_t bytes = std::size_t(f.output().rect.pixelCount()) * sizeof(float4);
     for (auto _ : state) {
         std::memcpy(f.output().data, f.input(), bytes);
@@ -70,7 +92,7 @@ void memcpyBaseline(benchmark::State& state) {
     }
     setRate(state);
 }
-BENCHMARK(memcpyBaseline)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(memcpySingleThread)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void oneColorKernel(benchmark::State& state) { renderLoop(state, frame().image().applyColor("brightPass", {0.05f})); }
 BENCHMARK(oneColorKernel)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -128,19 +150,23 @@ void lensDistortWarp(benchmark::State& state) {
 }
 BENCHMARK(lensDistortWarp)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's real time per iteration for the ratios printed after the run.
+// Keeps each benchmark's real time per iteration for the ratios printed after the run: the median
+// of the repetitions when there are several, else the one run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration) m_seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            const std::string& name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Iteration) m_last[name] = run.GetAdjustedRealTime();
+            else if (run.aggregate_name == "median") m_median[name] = run.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 
     void printRatios() const {
         const auto time = [this](const char* name) {
-            for (const auto& [key, value] : m_seconds)
-                if (key.rfind(name, 0) == 0) return value;
+            if (const auto it = m_median.find(name); it != m_median.end()) return it->second;
+            if (const auto it = m_last.find(name); it != m_last.end()) return it->second;
             return 0.0;
         };
         const double copy = time("memcpyBaseline");
@@ -155,7 +181,7 @@ public:
     }
 
 private:
-    std::map<std::string, double> m_seconds;
+    std::map<std::string, double> m_last, m_median;
 };
 
 }  // namespace
