@@ -121,7 +121,7 @@ TEST(EditRendererCrop, StraighteningWithConstrainZoomsToFill) {
     const EditRenderer renderer;
     CropSettings s;
     s.angle = 10;
-    const Image image = quadrants(4000, 3000);
+    const Image image = Image::constant({0.5f, 0.5f, 0.5f, 1}).cropped({0, 0, 4000, 3000});
     const Image result = renderer.crop(image, s);
     EXPECT_EQ(result.extent(), (Rect{0, 0, 4000, 3000}));
     EXPECT_FALSE(findNode(result, "CIPerspectiveTransform"));

@@ -63,8 +63,9 @@ TEST(EditRendererQuickPicture, EmbeddedProfilesComeOutAsSRGB) {
     const auto quick = EditRenderer::quickPicture(folder / "blue.jpg", 20);
     ASSERT_TRUE(quick);
     const std::uint8_t* p = quick->picture.row(10) + 10 * 3;
-    // Adobe RGB (0, 0, 200) in sRGB: the blue primaries are the same, the curve is not.
-    EXPECT_NEAR(p[2], 199, 3);
+    // Adobe RGB (0, 0, 200) in sRGB: the blue primaries share their chromaticity, but Adobe's
+    // blue carries more luminance (0.0753 against 0.0722) and its curve differs: 205, not 200.
+    EXPECT_NEAR(p[2], 205, 2);
     EXPECT_LT(p[0], 10);
 }
 
@@ -76,9 +77,9 @@ TEST(EditRendererProxy, ScalesDownToTheLongerSideAndKeepsExtendedRange) {
     ASSERT_TRUE(small);
     EXPECT_EQ(small->extent(), (Rect{0, 0, 2048, 1536}));
     EXPECT_THAT(render(*small, {1000, 700, 1, 1}).at(1000, 700), Float4Near(bright, 1e-3f));
-    const auto same = renderer.proxy(image, 5000);
+    const auto same = renderer.proxy(Image::constant(bright).cropped({0, 0, 400, 300}), 500);
     ASSERT_TRUE(same);
-    EXPECT_EQ(same->extent(), (Rect{0, 0, 4000, 3000})) << "never enlarged";
+    EXPECT_EQ(same->extent(), (Rect{0, 0, 400, 300})) << "never enlarged";
     EXPECT_FALSE(renderer.proxy(Image{}, 100));
     EXPECT_FALSE(renderer.proxy(Image::constant(bright), 100)) << "an endless image has no proxy";
 }

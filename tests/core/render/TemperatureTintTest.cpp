@@ -53,7 +53,7 @@ TEST(TemperatureTint, AdaptationCarriesOneWhiteToTheOtherAtTheSameLuminance) {
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) EXPECT_NEAR(same[i][j], i == j ? 1 : 0, 1e-12);
     const auto d65 = linearOf({0.3127, 0.3290});
-    for (double v : d65) EXPECT_NEAR(v, 1, 1e-4);
+    for (double v : d65) EXPECT_NEAR(v, 1, 5e-4);  // the chromaticity is given to four places
 }
 
 TEST(TemperatureTint, SingularMatricesHaveNoInverse) {
