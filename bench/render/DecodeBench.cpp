@@ -93,42 +93,31 @@ BENCHMARK(libRawFull)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(
 void libRawHalfSize(benchmark::State& state) { libRawDecode(state, true); }
 BENCHMARK(libRawHalfSize)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void loadRaw(benchmark::State& state) {
+// Times one call that returns an optional result; an absent result stops the benchmark.
+template <class Call> void timeCall(benchmark::State& state, const Call& call, const char* failure) {
     for (auto _ : state) {
-        auto image = EditRenderer::load(files().dng());
-        if (!image) {
-            state.SkipWithError("the RAW file does not load");
+        auto result = call();
+        if (!result) {
+            state.SkipWithError(failure);
             return;
         }
-        benchmark::DoNotOptimize(image);
+        benchmark::DoNotOptimize(result);
     }
     setRate(state);
+}
+
+void loadRaw(benchmark::State& state) {
+    timeCall(state, [] { return EditRenderer::load(files().dng()); }, "the RAW file does not load");
 }
 BENCHMARK(loadRaw)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void loadJpeg(benchmark::State& state) {
-    for (auto _ : state) {
-        auto image = EditRenderer::load(files().jpg());
-        if (!image) {
-            state.SkipWithError("the JPEG does not load");
-            return;
-        }
-        benchmark::DoNotOptimize(image);
-    }
-    setRate(state);
+    timeCall(state, [] { return EditRenderer::load(files().jpg()); }, "the JPEG does not load");
 }
 BENCHMARK(loadJpeg)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void quickPictureJpeg(benchmark::State& state) {
-    for (auto _ : state) {
-        auto quick = EditRenderer::quickPicture(files().jpg(), 1024);
-        if (!quick) {
-            state.SkipWithError("no quick picture");
-            return;
-        }
-        benchmark::DoNotOptimize(quick);
-    }
-    setRate(state);
+    timeCall(state, [] { return EditRenderer::quickPicture(files().jpg(), 1024); }, "no quick picture");
 }
 BENCHMARK(quickPictureJpeg)->UseRealTime()->Unit(benchmark::kMillisecond);
 

@@ -12,7 +12,8 @@ namespace velmora::test {
 namespace {
 
 constexpr std::uint16_t kLinearRaw = 34892;  // DNG's photometric interpretation for demosaiced data
-constexpr std::uint16_t kD65 = 21;           // EXIF light source code
+constexpr std::uint16_t kD65 = 21;           // EXIF light source codes
+constexpr std::uint16_t kStandardLightA = 17;
 
 // RGGB: the colour of the photosite at (x, y).
 int mosaicColour(int x, int y) { return (y & 1) == 0 ? ((x & 1) == 0 ? 0 : 1) : ((x & 1) == 0 ? 1 : 2); }
@@ -45,6 +46,12 @@ bool writeDng(const DngSpec& spec, const std::filesystem::path& file) {
               TIFFSetField(t, TIFFTAG_ASSHOTNEUTRAL, 3, neutral.data()) &&
               TIFFSetField(t, TIFFTAG_WHITELEVEL, 1, &white) && TIFFSetField(t, TIFFTAG_BLACKLEVEL, 1, &black) &&
               TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, std::uint32_t(std::max(1, 65536 / (spec.width * samples))));
+    if (spec.colorMatrix2) {
+        std::array<float, 9> second{};
+        std::transform(spec.colorMatrix2->begin(), spec.colorMatrix2->end(), second.begin(), [](double v) { return float(v); });
+        ok = ok && TIFFSetField(t, TIFFTAG_COLORMATRIX2, 9, second.data()) &&
+             TIFFSetField(t, TIFFTAG_CALIBRATIONILLUMINANT2, kStandardLightA);
+    }
     if (spec.mosaic) {
         static const std::uint16_t dimensions[2] = {2, 2};
         static const std::uint8_t pattern[4] = {0, 1, 1, 2};
@@ -69,8 +76,7 @@ bool writeDng(const DngSpec& spec, const std::filesystem::path& file) {
     return true;
 }
 
-std::array<double, 3> cameraNeutral(const DngSpec& spec, const std::array<double, 3>& xyz) {
-    const auto& m = spec.colorMatrix1;
+std::array<double, 3> cameraNeutral(const std::array<double, 9>& m, const std::array<double, 3>& xyz) {
     std::array<double, 3> camera{};
     for (int i = 0; i < 3; ++i) camera[i] = m[i * 3] * xyz[0] + m[i * 3 + 1] * xyz[1] + m[i * 3 + 2] * xyz[2];
     const double green = camera[1];

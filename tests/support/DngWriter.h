@@ -6,6 +6,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 namespace velmora::test {
 
@@ -18,6 +19,8 @@ struct DngSpec {
     // space linear sRGB, so expected colours are easy to state.
     std::array<double, 9> colorMatrix1{3.2404542, -1.5371385, -0.4985314, -0.9692660, 1.8760108,
                                        0.0415560, 0.0556434,  -0.2040259, 1.0572252};
+    // A second matrix, for standard light A (ColorMatrix2), as most cameras' files carry.
+    std::optional<std::array<double, 9>> colorMatrix2;
     // The camera values of a neutral surface under the shot's light.
     std::array<double, 3> asShotNeutral{1, 1, 1};
     int orientation = 1;
@@ -31,8 +34,8 @@ struct DngSpec {
 // False when the file cannot be written.
 bool writeDng(const DngSpec& spec, const std::filesystem::path& file);
 
-// The camera values (green 1) of a light whose CIE XYZ is `xyz`, under `spec`'s colour matrix:
+// The camera values (green 1) of a light whose CIE XYZ is `xyz`, under an XYZ-to-camera matrix:
 // what the camera records for a white surface lit by it.
-std::array<double, 3> cameraNeutral(const DngSpec& spec, const std::array<double, 3>& xyz);
+std::array<double, 3> cameraNeutral(const std::array<double, 9>& xyzToCamera, const std::array<double, 3>& xyz);
 
 }  // namespace velmora::test

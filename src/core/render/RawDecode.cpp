@@ -1,5 +1,7 @@
 #include "render/RawDecode.h"
 
+#include "image/Parallel.h"
+
 #include <libraw/libraw.h>
 
 #include <algorithm>
@@ -12,6 +14,18 @@ namespace {
 
 using whitebalance::Chromaticity;
 using whitebalance::Matrix3;
+
+// LibRaw's state is far too large for the stack. Its default handler prints damaged or missing
+// pixel data to stderr and carries on; here it is noted in `damaged` instead.
+std::unique_ptr<LibRaw> quietLibRaw(bool* damaged = nullptr) {
+    auto raw = std::make_unique<LibRaw>();
+    raw->set_dataerror_handler(
+        [](void* flag, const char*, const int) {
+            if (flag) *static_cast<bool*>(flag) = true;
+        },
+        damaged);
+    return raw;
+}
 
 struct ProcessedDeleter {
     void operator()(libraw_processed_image_t* image) const { LibRaw::dcraw_clear_mem(image); }
@@ -65,8 +79,8 @@ std::optional<Chromaticity> whiteOf(const Matrix3& xyzToCamera, const std::array
 }  // namespace
 
 std::optional<PixelBuffer> decodeRawLinear(const std::filesystem::path& file) {
-    // LibRaw's state is far too large for the stack.
-    const auto raw = std::make_unique<LibRaw>();
+    bool damaged = false;
+    const auto raw = quietLibRaw(&damaged);
     auto& params = raw->imgdata.params;
     params.output_bps = 16;
     params.gamm[0] = 1.0;  // linear output
@@ -78,8 +92,8 @@ std::optional<PixelBuffer> decodeRawLinear(const std::filesystem::path& file) {
     params.bright = 0.5f;            // headroom for values above 1, restored below
     params.adjust_maximum_thr = 0;   // the file's white level, not a guess from the brightest pixel
     if (raw->open_file(file.c_str()) != LIBRAW_SUCCESS || raw->unpack() != LIBRAW_SUCCESS ||
-        raw->dcraw_process() != LIBRAW_SUCCESS)
-        return std::nullopt;
+        raw->dcraw_process() != LIBRAW_SUCCESS || damaged)
+        return std::nullopt;  // a truncated file would develop with made-up pixels
     int error = 0;
     const std::unique_ptr<libraw_processed_image_t, ProcessedDeleter> image(raw->dcraw_make_mem_image(&error));
     if (!image || image->type != LIBRAW_IMAGE_BITMAP || image->bits != 16 || image->colors != 3) return std::nullopt;
@@ -91,17 +105,18 @@ std::optional<PixelBuffer> decodeRawLinear(const std::filesystem::path& file) {
     const int width = image->width, height = image->height;
     PixelBuffer pixels(Rect{0, 0, double(width), double(height)});
     const auto* source = reinterpret_cast<const std::uint16_t*>(image->data);
-    for (int top = 0; top < height; ++top) {
+    const PixelSpan span = pixels.span();
+    parallelRows(0, height, width, [&](int top) {
         // LibRaw's rows run top-down, the working space's bottom-up.
-        float4* dst = pixels.span().row(height - 1 - top);
+        float4* dst = span.row(height - 1 - top);
         const std::uint16_t* src = source + std::size_t(top) * width * 3;
         for (int x = 0; x < width; ++x, src += 3) dst[x] = {src[0] * scale, src[1] * scale, src[2] * scale, 1.0f};
-    }
+    });
     return pixels;
 }
 
 std::optional<Chromaticity> rawAsShotWhite(const std::filesystem::path& file) {
-    const auto raw = std::make_unique<LibRaw>();
+    const auto raw = quietLibRaw();
     if (raw->open_file(file.c_str()) != LIBRAW_SUCCESS) return std::nullopt;
     const auto& colour = raw->imgdata.color;
     std::array<double, 3> neutral{};
@@ -127,16 +142,23 @@ std::optional<Chromaticity> rawAsShotWhite(const std::filesystem::path& file) {
     if (isZero(second) || t1 <= 0 || t2 <= 0 || t1 == t2) return whiteOf(isZero(first) ? second : first, neutral);
 
     // The matrix for a white point blends the two by inverse temperature, and the white point
-    // depends on the matrix: a few rounds settle it.
-    double weight = 0.5;
-    std::optional<Chromaticity> white;
-    for (int round = 0; round < 8; ++round) {
-        white = whiteOf(blend(first, second, weight), neutral);
+    // depends on the matrix: find the blend that reproduces itself. The blend a white point asks
+    // for falls as the weight tried rises, so the fixed point is bracketed in 0…1 and bisected.
+    const auto asked = [&](double weight) -> std::optional<double> {
+        const auto white = whiteOf(blend(first, second, weight), neutral);
         if (!white) return std::nullopt;
         const double t = whitebalance::temperatureTint(*white).temperature;
-        weight = std::clamp((1 / t - 1 / t2) / (1 / t1 - 1 / t2), 0.0, 1.0);
+        return std::clamp((1 / t - 1 / t2) / (1 / t1 - 1 / t2), 0.0, 1.0);
+    };
+    double lo = 0, hi = 1;
+    for (int i = 0; i < 40; ++i) {
+        const double mid = (lo + hi) / 2;
+        const auto wanted = asked(mid);
+        if (!wanted) return std::nullopt;
+        if (*wanted > mid) lo = mid;
+        else hi = mid;
     }
-    return white;
+    return whiteOf(blend(first, second, (lo + hi) / 2), neutral);
 }
 
 }  // namespace velmora

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <tuple>
 
 namespace velmora {
 namespace {
@@ -45,7 +46,7 @@ TEST_F(RawFiles, DevelopedPixelsAreSceneLinearOnTheCameraScale) {
         SCOPED_TRACE(mosaic ? "mosaic" : "linear raw");
         test::DngSpec spec;
         spec.mosaic = mosaic;
-        spec.asShotNeutral = test::cameraNeutral(spec, kIlluminantA);
+        spec.asShotNeutral = test::cameraNeutral(spec.colorMatrix1, kIlluminantA);
         const auto neutral = spec.asShotNeutral;
         // Left half a grey card at 0.1 of the camera's range, right half four times as bright.
         spec.scene = [neutral](int x, int, int c) { return (x < 32 ? 0.1 : 0.4) * neutral[std::size_t(c)]; };
@@ -70,6 +71,20 @@ TEST_F(RawFiles, HighlightsAboveTheWhiteLevelOfOneChannelSurvive) {
     ASSERT_TRUE(image);
     // White balance lifts red ×2 and blue ×1.25 above green's 1; nothing is cut at 1.
     EXPECT_THAT(centre(*image), Float4Near({2.0f, 1.0f, 1.25f, 1}, 0.01f));
+}
+
+TEST_F(RawFiles, TruncatedRawFilesGiveNothing) {
+    test::DngSpec spec;
+    const auto whole = write(spec, "whole.dng");
+    for (const bool mosaic : {true, false}) {
+        spec.mosaic = mosaic;
+        write(spec, "whole.dng");
+        std::ifstream in(whole, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        const auto cut = folder / "cut.dng";
+        std::ofstream(cut, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+        EXPECT_FALSE(EditRenderer::load(cut)) << (mosaic ? "mosaic" : "linear raw");
+    }
 }
 
 TEST_F(RawFiles, OrientationTagTurnsTheDevelopedPhoto) {
@@ -97,7 +112,7 @@ TEST_F(RawFiles, AsShotTemperatureAndTintComeFromTheMultipliersAndMatrix) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         test::DngSpec spec;
-        spec.asShotNeutral = test::cameraNeutral(spec, c.light);
+        spec.asShotNeutral = test::cameraNeutral(spec.colorMatrix1, c.light);
         const auto asShot = EditRenderer::rawAsShot(write(spec, std::string(c.why) + ".dng"));
         ASSERT_TRUE(asShot);
         EXPECT_NEAR(asShot->temperature, c.temperature, 15);
@@ -107,11 +122,33 @@ TEST_F(RawFiles, AsShotTemperatureAndTintComeFromTheMultipliersAndMatrix) {
     // A camera whose native space is not sRGB: the matrix, not the raw multipliers, decides.
     test::DngSpec skewed;
     skewed.colorMatrix1 = {0.9, 0.2, -0.3, -0.4, 1.3, 0.1, 0.0, -0.1, 0.8};
-    skewed.asShotNeutral = test::cameraNeutral(skewed, kIlluminantA);
+    skewed.asShotNeutral = test::cameraNeutral(skewed.colorMatrix1, kIlluminantA);
     const auto asShot = EditRenderer::rawAsShot(write(skewed, "skewed.dng"));
     ASSERT_TRUE(asShot);
     EXPECT_NEAR(asShot->temperature, 2856, 15);
     EXPECT_NEAR(asShot->tint, 0, 1.5);
+
+    // Two matrices, as most cameras' files carry, one for daylight and one for tungsten: the
+    // white point decides which holds, and each end gives its own matrix's reading. The tungsten
+    // matrix differs as a real sensor's does, a little: read with the daylight one alone, the
+    // tungsten shot comes out a couple of hundred kelvin off.
+    test::DngSpec dual;
+    dual.colorMatrix2 = dual.colorMatrix1;
+    for (int i = 0; i < 3; ++i) (*dual.colorMatrix2)[std::size_t(i)] *= 1.08;      // red row
+    for (int i = 6; i < 9; ++i) (*dual.colorMatrix2)[std::size_t(i)] *= 0.92;      // blue row
+    for (const auto& [light, matrix, temperature] :
+         {std::tuple{kIlluminantA, *dual.colorMatrix2, 2856.0}, std::tuple{kD65, dual.colorMatrix1, 6504.0}}) {
+        SCOPED_TRACE(temperature);
+        dual.asShotNeutral = test::cameraNeutral(matrix, light);
+        const auto both = EditRenderer::rawAsShot(write(dual, "dual.dng"));
+        ASSERT_TRUE(both);
+        EXPECT_NEAR(both->temperature, temperature, 15);
+    }
+    test::DngSpec daylightOnly;
+    daylightOnly.asShotNeutral = test::cameraNeutral(*dual.colorMatrix2, kIlluminantA);
+    const auto misread = EditRenderer::rawAsShot(write(daylightOnly, "daylight-only.dng"));
+    ASSERT_TRUE(misread);
+    EXPECT_GT(std::abs(misread->temperature - 2856), 100);
 }
 
 TEST_F(RawFiles, AsShotIsAbsentForWhatIsNotARawFile) {
