@@ -163,6 +163,32 @@ TEST(EditRendererLoad, EmbeddedProfilesAreConvertedToLinearSRGB) {
     EXPECT_THAT(render(*image, image->extent()).at(4, 4), Float4Near(kGreen, 1e-6f));
 }
 
+TEST(EditRendererLoad, HeifLoadsWithItsDepthAndProfile) {
+    const auto folder = test::freshDirectory("load-heif");
+    test::writeHeif(test::quadrantPicture(64, 48), folder / "a.heic");
+    const auto image = EditRenderer::load(folder / "a.heic");
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->extent(), (Rect{0, 0, 64, 48}));
+    expectCorners(*image, {kRed, kGreen, kBlue, kWhite});
+
+    // Ten bits: a grey half-way between two 8-bit levels keeps its place.
+    RgbImage grey(16, 16);
+    std::fill(grey.pixels.begin(), grey.pixels.end(), std::uint8_t(100));
+    test::writeHeif(grey, folder / "deep.heic", {}, true);
+    const auto deep = EditRenderer::load(folder / "deep.heic");
+    ASSERT_TRUE(deep);
+    const double stored = (100 * 4 + 2) / 1023.0;  // 402 of 1023
+    const float want = float(std::pow((stored + 0.055) / 1.055, 2.4));
+    EXPECT_NEAR(render(*deep, deep->extent()).at(8, 8).g, want, 2e-4f);
+
+    RgbImage green(16, 16);
+    for (std::size_t i = 0; i < green.pixels.size(); i += 3) green.pixels[i + 1] = 255;
+    test::writeHeif(green, folder / "green.heic", test::adobeRgbProfile());
+    const auto wide = EditRenderer::load(folder / "green.heic");
+    ASSERT_TRUE(wide);
+    EXPECT_THAT(render(*wide, wide->extent()).at(8, 8), Float4Near({-0.398f, 1.0f, -0.043f, 1}, 0.02f));
+}
+
 TEST(EditRendererLoad, JpegWithARawNameFallsBackToThePlainReader) {
     const auto folder = test::freshDirectory("load-renamed");
     test::writeJpeg(test::quadrantPicture(60, 40), 6, folder / "IMG_0001.CR3");

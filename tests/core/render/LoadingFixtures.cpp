@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <lcms2.h>
+#include <libheif/heif.h>
 #include <png.h>
 #include <tiffio.h>
 
@@ -148,6 +149,47 @@ void writeTiff(const RgbImage& picture, const TiffOptions& options, const std::f
                     std::copy_n(picture.row(y) + x * 3, 3, tile.data() + ((y - ty) * kTile + (x - tx)) * 3);
             ASSERT_GE(TIFFWriteTile(tif.get(), tile.data(), std::uint32_t(tx), std::uint32_t(ty), 0, 0), 0);
         }
+}
+
+void writeHeif(const RgbImage& picture, const std::filesystem::path& file, const std::vector<std::uint8_t>& iccProfile,
+               bool tenBits) {
+    const std::unique_ptr<heif_context, decltype(&heif_context_free)> context(heif_context_alloc(), &heif_context_free);
+    heif_image* rawImage = nullptr;
+    ASSERT_EQ(heif_image_create(picture.width, picture.height, heif_colorspace_RGB,
+                                tenBits ? heif_chroma_interleaved_RRGGBB_LE : heif_chroma_interleaved_RGB, &rawImage)
+                  .code,
+              heif_error_Ok);
+    const std::unique_ptr<heif_image, decltype(&heif_image_release)> image(rawImage, &heif_image_release);
+    ASSERT_EQ(heif_image_add_plane(image.get(), heif_channel_interleaved, picture.width, picture.height, tenBits ? 10 : 8).code,
+              heif_error_Ok);
+    int stride = 0;
+    std::uint8_t* plane = heif_image_get_plane(image.get(), heif_channel_interleaved, &stride);
+    for (int y = 0; y < picture.height; ++y) {
+        std::uint8_t* dst = plane + std::size_t(y) * stride;
+        const std::uint8_t* src = picture.row(y);
+        for (int i = 0; i < picture.width * 3; ++i) {
+            if (!tenBits) {
+                dst[i] = src[i];
+                continue;
+            }
+            const unsigned v = unsigned(src[i]) * 4 + 2;  // little-endian 10-bit sample
+            dst[2 * i] = std::uint8_t(v & 0xFF);
+            dst[2 * i + 1] = std::uint8_t(v >> 8);
+        }
+    }
+    if (!iccProfile.empty()) {
+        ASSERT_EQ(heif_image_set_raw_color_profile(image.get(), "prof", iccProfile.data(), iccProfile.size()).code, heif_error_Ok);
+    }
+    heif_encoder* rawEncoder = nullptr;
+    ASSERT_EQ(heif_context_get_encoder_for_format(context.get(), heif_compression_HEVC, &rawEncoder).code, heif_error_Ok);
+    const std::unique_ptr<heif_encoder, decltype(&heif_encoder_release)> encoder(rawEncoder, &heif_encoder_release);
+    heif_encoder_set_lossless(encoder.get(), 1);
+    heif_encoding_options* options = heif_encoding_options_alloc();
+    options->save_two_colr_boxes_when_ICC_and_nclx_available = 0;
+    const heif_error encoded = heif_context_encode_image(context.get(), image.get(), encoder.get(), options, nullptr);
+    heif_encoding_options_free(options);
+    ASSERT_EQ(encoded.code, heif_error_Ok) << encoded.message;
+    ASSERT_EQ(heif_context_write_to_file(context.get(), file.c_str()).code, heif_error_Ok);
 }
 
 void writeTiff16(int width, int height, std::array<std::uint16_t, 3> colour, const std::filesystem::path& file) {

@@ -35,6 +35,10 @@ void writeTiff(const RgbImage& picture, const TiffOptions& options, const std::f
 // Flat 16-bit RGB pictures of one colour, optionally with an ICC profile.
 void writePng16(int width, int height, std::array<std::uint16_t, 3> colour, const std::filesystem::path& file,
                 const std::vector<std::uint8_t>& iccProfile = {});
+// A HEIF (HEVC, lossless) of `picture`, optionally with an ICC profile; with `tenBits` the
+// samples are stored in 10 bits, each 8-bit value v as 4v + 2: half-way to the next 8-bit level.
+void writeHeif(const RgbImage& picture, const std::filesystem::path& file, const std::vector<std::uint8_t>& iccProfile = {},
+               bool tenBits = false);
 void writeTiff16(int width, int height, std::array<std::uint16_t, 3> colour, const std::filesystem::path& file);
 
 }  // namespace velmora::test
