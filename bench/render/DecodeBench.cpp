@@ -6,8 +6,8 @@
 #include "render/EditRenderer.h"
 
 #include "DngWriter.h"
+#include "TimingReporter.h"
 #include "io/Jpeg.h"
-#include "support/RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 #include <libraw/libraw.h>
@@ -121,7 +121,7 @@ void quickPictureJpeg(benchmark::State& state) {
 }
 BENCHMARK(quickPictureJpeg)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-void printRatios(const bench::RatioReporter& reporter) {
+void printRatios(const TimingReporter& reporter) {
     const auto ratio = [&reporter](const char* ours, const char* baseline, const char* note) {
         const double a = reporter.time(ours), b = reporter.time(baseline);
         if (a > 0 && b > 0) std::printf("%s / %s: %.2fx the time (%s)\n", ours, baseline, a / b, note);
@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Cannot write the benchmark's photo files\n");
         return 1;
     }
-    velmora::bench::RatioReporter reporter;
+    velmora::TimingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     velmora::printRatios(reporter);
     benchmark::Shutdown();

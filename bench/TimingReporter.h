@@ -1,7 +1,7 @@
 #pragma once
 
-// A console reporter that keeps each benchmark's real time per iteration, so a benchmark binary
-// can print ratios between runs of the same process after they finish.
+// A console reporter that also keeps each benchmark's real time per iteration, so a benchmark
+// binary can print ratios between runs of the same process after they finish.
 
 #include <benchmark/benchmark.h>
 
@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-namespace velmora::bench {
+namespace velmora {
 
-class RatioReporter : public benchmark::ConsoleReporter {
+class TimingReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
@@ -19,8 +19,8 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 
-    // The time of the first benchmark whose name starts with `name`; 0 when it did not run.
-    double time(const std::string& name) const {
+    // The time of the first run whose name starts with `name`; 0 when it did not run.
+    double time(const char* name) const {
         for (const auto& [key, value] : m_seconds)
             if (key.rfind(name, 0) == 0) return value;
         return 0.0;
@@ -30,4 +30,4 @@ private:
     std::map<std::string, double> m_seconds;
 };
 
-}  // namespace velmora::bench
+}  // namespace velmora
