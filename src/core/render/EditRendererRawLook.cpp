@@ -1,0 +1,7 @@
+#include "render/EditRenderer.h"
+
+namespace velmora {
+
+Image EditRenderer::rawLook(const Image& image) { return image.applyColor("rawLook"); }
+
+}  // namespace velmora
