@@ -6,14 +6,13 @@
 #include "edit/EditSettings.h"
 #include "image/Kernels.h"
 #include "render/EditRenderer.h"
+#include "TimingReporter.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <map>
-#include <string>
 
 namespace velmora {
 namespace {
@@ -89,27 +88,12 @@ void tileLoopTo8Bit(benchmark::State& state) {
 }
 BENCHMARK(tileLoopTo8Bit)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration) m_seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void printRatios() const {
-        const auto time = [this](const char* name) {
-            for (const auto& [key, value] : m_seconds)
-                if (key.rfind(name, 0) == 0) return value;
-            return 0.0;
-        };
-        const double copy = time("memcpyBaseline");
-        for (const char* run : {"neutralRenderTo8Bit", "tileLoopTo8Bit"})
-            if (copy > 0 && time(run) > 0) std::printf("%s / memcpy: %.2fx the time\n", run, time(run) / copy);
-    }
-
-private:
-    std::map<std::string, double> m_seconds;
-};
+void printRatios(const TimingReporter& reporter) {
+    const double copy = reporter.time("memcpyBaseline");
+    for (const char* run : {"neutralRenderTo8Bit", "tileLoopTo8Bit"})
+        if (copy > 0 && reporter.time(run) > 0)
+            std::printf("%s / memcpy: %.2fx the time\n", run, reporter.time(run) / copy);
+}
 
 }  // namespace
 }  // namespace velmora
@@ -118,9 +102,9 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     velmora::Kernels::warmUp();
-    velmora::RatioReporter reporter;
+    velmora::TimingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
+    velmora::printRatios(reporter);
     benchmark::Shutdown();
     return 0;
 }
