@@ -30,4 +30,18 @@ private:
     std::map<std::string, double> m_seconds;
 };
 
+// A benchmark binary's main: runs what the command line selects after `prepare`, then hands the
+// times to `printRatios`.
+template <class Prepare, class PrintRatios>
+int runBenchmarks(int argc, char** argv, Prepare prepare, PrintRatios printRatios) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    prepare();
+    TimingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    printRatios(reporter);
+    benchmark::Shutdown();
+    return 0;
+}
+
 }  // namespace velmora

@@ -145,12 +145,5 @@ void printRatios(const TimingReporter& reporter) {
 }  // namespace velmora
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    velmora::Kernels::warmUp();
-    velmora::TimingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    velmora::printRatios(reporter);
-    benchmark::Shutdown();
-    return 0;
+    return velmora::runBenchmarks(argc, argv, [] { velmora::Kernels::warmUp(); }, velmora::printRatios);
 }
