@@ -15,13 +15,13 @@
 #include "image/Kernels.h"
 #include "image/Parallel.h"
 #include "image/Render.h"
+#include "TimingReporter.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <string>
 
 namespace velmora {
@@ -150,50 +150,22 @@ void lensDistortWarp(benchmark::State& state) {
 }
 BENCHMARK(lensDistortWarp)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's real time per iteration for the ratios printed after the run: the median
-// of the repetitions when there are several, else the one run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            const std::string& name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Iteration) m_last[name] = run.GetAdjustedRealTime();
-            else if (run.aggregate_name == "median") m_median[name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void printRatios() const {
-        const auto time = [this](const char* name) {
-            if (const auto it = m_median.find(name); it != m_median.end()) return it->second;
-            if (const auto it = m_last.find(name); it != m_last.end()) return it->second;
-            return 0.0;
-        };
-        const double copy = time("memcpyBaseline");
-        const auto chainRatio = [&](const char* chain, const char* one) {
-            if (time(chain) > 0 && time(one) > 0)
-                std::printf("%s / %s: %.2fx the time (fused chains must stay under 2x)\n", chain, one, time(chain) / time(one));
-        };
-        chainRatio("chainOf8ColorKernels", "oneColorKernel");
-        chainRatio("chainOf8ColorMatrices", "oneColorMatrix");
-        for (const char* one : {"oneColorKernel", "oneColorMatrix"})
-            if (copy > 0 && time(one) > 0) std::printf("%s / memcpy: %.2fx the speed (must reach 0.5x)\n", one, copy / time(one));
-    }
-
-private:
-    std::map<std::string, double> m_last, m_median;
-};
+void printRatios(const TimingReporter& reporter) {
+    const auto time = [&reporter](const char* name) { return reporter.time(name); };
+    const double copy = time("memcpyBaseline");
+    const auto chainRatio = [&](const char* chain, const char* one) {
+        if (time(chain) > 0 && time(one) > 0)
+            std::printf("%s / %s: %.2fx the time (fused chains must stay under 2x)\n", chain, one, time(chain) / time(one));
+    };
+    chainRatio("chainOf8ColorKernels", "oneColorKernel");
+    chainRatio("chainOf8ColorMatrices", "oneColorMatrix");
+    for (const char* one : {"oneColorKernel", "oneColorMatrix"})
+        if (copy > 0 && time(one) > 0) std::printf("%s / memcpy: %.2fx the speed (must reach 0.5x)\n", one, copy / time(one));
+}
 
 }  // namespace
 }  // namespace velmora
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    velmora::Kernels::warmUp();
-    velmora::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
-    benchmark::Shutdown();
-    return 0;
+    return velmora::runBenchmarks(argc, argv, [] { velmora::Kernels::warmUp(); }, velmora::printRatios);
 }

@@ -10,6 +10,7 @@ const Filters& Filters::shared() {
         registerColorFilters(f);
         registerBlurFilters(f);
         registerResampleFilters(f);
+        registerNoiseFilters(f);
         return f;
     }();
     return table;

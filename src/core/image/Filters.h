@@ -35,5 +35,6 @@ Image imageParam(const FilterParams& params, const std::string& key);
 void registerColorFilters(Filters& filters);
 void registerBlurFilters(Filters& filters);
 void registerResampleFilters(Filters& filters);
+void registerNoiseFilters(Filters& filters);
 
 }  // namespace velmora

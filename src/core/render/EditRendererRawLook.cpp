@@ -1,7 +1,0 @@
-#include "render/EditRenderer.h"
-
-namespace velmora {
-
-Image EditRenderer::rawLook(const Image& image) { return image.applyColor("rawLook"); }
-
-}  // namespace velmora
