@@ -1245,5 +1245,21 @@
         <source>Sony (a7 IV, a7R V, a1, ZV-E1… đời mới): MENU › Mạng › Chức năng PC Remote › PC Remote = Bật, Phương thức kết nối = Wi-Fi Direct (hoặc Wi-Fi Access Point), tắt Xác thực truy cập nếu máy có. Wi-Fi &quot;Kết nối điện thoại&quot; / Creators&apos; App (màn hình &quot;Awaiting connection&quot;) dùng giao thức riêng của Sony — chưa hỗ trợ; máy không có PC Remote qua Wi-Fi (FX3…) thì dùng cáp USB: MENU › Cài đặt › USB › Chế độ kết nối USB = PC Remote. Máy Sony đời cũ (a6000, a7 II…) dùng Camera Remote API — chưa hỗ trợ.</source>
         <translation>Sony (a7 IV, a7R V, a1, ZV-E1… recent models): MENU › Network › PC Remote function › PC Remote = On, connection method = Wi-Fi Direct (or Wi-Fi Access Point), turn off access authentication if present. The "Connect to smartphone" Wi-Fi / Creators' App ("Awaiting connection" screen) uses Sony's own protocol — not supported; models without PC Remote over Wi-Fi (FX3…) use the USB cable: MENU › Setup › USB › USB connection mode = PC Remote. Older Sony models (a6000, a7 II…) use the Camera Remote API — not supported.</translation>
     </message>
+    <message>
+        <source>Không đọc được %@</source>
+        <translation>Cannot read %@</translation>
+    </message>
+    <message>
+        <source>Không ghi được %@</source>
+        <translation>Cannot write %@</translation>
+    </message>
+    <message>
+        <source>Đã dừng</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>Không ghi đè lên ảnh gốc %@</source>
+        <translation>Will not write over the original photo %@</translation>
+    </message>
 </context>
 </TS>
