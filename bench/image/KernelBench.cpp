@@ -7,13 +7,13 @@
 #include "image/Image.h"
 #include "image/Kernels.h"
 #include "image/Render.h"
+#include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <string>
 
 namespace velmora {
@@ -128,35 +128,19 @@ void lensDistortWarp(benchmark::State& state) {
 }
 BENCHMARK(lensDistortWarp)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's real time per iteration for the ratios printed after the run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration) m_seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void printRatios() const {
-        const auto time = [this](const char* name) {
-            for (const auto& [key, value] : m_seconds)
-                if (key.rfind(name, 0) == 0) return value;
-            return 0.0;
-        };
-        const double copy = time("memcpyBaseline");
-        const auto chainRatio = [&](const char* chain, const char* one) {
-            if (time(chain) > 0 && time(one) > 0)
-                std::printf("%s / %s: %.2fx the time (fused chains must stay under 2x)\n", chain, one, time(chain) / time(one));
-        };
-        chainRatio("chainOf8ColorKernels", "oneColorKernel");
-        chainRatio("chainOf8ColorMatrices", "oneColorMatrix");
-        for (const char* one : {"oneColorKernel", "oneColorMatrix"})
-            if (copy > 0 && time(one) > 0) std::printf("%s / memcpy: %.2fx the speed (must reach 0.5x)\n", one, copy / time(one));
-    }
-
-private:
-    std::map<std::string, double> m_seconds;
-};
+// The ratios this benchmark promises, from the times of one run.
+void printRatios(const RatioReporter& reporter) {
+    const auto time = [&](const char* name) { return reporter.time(name); };
+    const double copy = time("memcpyBaseline");
+    const auto chainRatio = [&](const char* chain, const char* one) {
+        if (time(chain) > 0 && time(one) > 0)
+            std::printf("%s / %s: %.2fx the time (fused chains must stay under 2x)\n", chain, one, time(chain) / time(one));
+    };
+    chainRatio("chainOf8ColorKernels", "oneColorKernel");
+    chainRatio("chainOf8ColorMatrices", "oneColorMatrix");
+    for (const char* one : {"oneColorKernel", "oneColorMatrix"})
+        if (copy > 0 && time(one) > 0) std::printf("%s / memcpy: %.2fx the speed (must reach 0.5x)\n", one, copy / time(one));
+}
 
 }  // namespace
 }  // namespace velmora
@@ -167,7 +151,7 @@ int main(int argc, char** argv) {
     velmora::Kernels::warmUp();
     velmora::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
+    velmora::printRatios(reporter);
     benchmark::Shutdown();
     return 0;
 }
