@@ -76,15 +76,17 @@ void runMode(const ModeMatch& match, int& argc, char** argv) {
             std::printf("%s\n", line->c_str());
             exitProcess(2);
         }
-    std::unique_ptr<QCoreApplication> application;
-    if (row.needsGui) application = std::make_unique<QGuiApplication>(argc, argv);
-    else application = std::make_unique<QCoreApplication>(argc, argv);
+    std::unique_ptr<QCoreApplication> application;  // a host that made one already keeps it
+    if (!QCoreApplication::instance()) {
+        if (row.needsGui) application = std::make_unique<QGuiApplication>(argc, argv);
+        else application = std::make_unique<QCoreApplication>(argc, argv);
+    }
     if (row.style != RunStyle::Task) exitProcess(row.run(match.arguments));
-    QTimer::singleShot(0, application.get(), [&] {
+    QTimer::singleShot(0, QCoreApplication::instance(), [&] {
         const int code = row.run(match.arguments);
         if (code != kStillRunning) exitProcess(code);
     });
-    exitProcess(application->exec());
+    exitProcess(QCoreApplication::exec());
 }
 
 }  // namespace velmora

@@ -1,8 +1,12 @@
 #include "CommandLine.h"
+#include "HeadlessExit.h"
 #include "ModeArguments.h"
 #include "ModeTable.h"
 
 #include <gmock/gmock.h>
+
+#include <QThread>
+#include <QTimer>
 
 #include <cstdlib>
 
@@ -163,6 +167,55 @@ TEST(ModeArguments, NumbersMustMakeUpTheWholeArgument) {
     EXPECT_EQ(secondsArgument({"dir", "abc"}, 1, 25), 25);
     EXPECT_EQ(secondsArgument({"dir", "12.5"}, 1, 25), 12.5);
     EXPECT_EQ(secondsArgument({"dir"}, 1, 25), 25);
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+int inlineMode(const std::vector<std::string>& arguments) { return arguments.empty() ? 4 : 3; }
+// Runs inside the main event loop, and says so by its code.
+int taskMode(const std::vector<std::string>&) { return QThread::currentThread()->loopLevel() > 0 ? 7 : 8; }
+// Goes on after returning and ends the process itself later.
+int asynchronousMode(const std::vector<std::string>&) {
+    QTimer::singleShot(10, [] { exitProcess(5); });
+    return kStillRunning;
+}
+
+const ModeRow kInline{25, "--inline", 1, RunStyle::Inline, inlineMode};
+const ModeRow kTask{3, "--task", 0, RunStyle::Task, taskMode};
+const ModeRow kAsynchronous{6, "--async", 0, RunStyle::Task, asynchronousMode};
+const ModeRow kNeedsCatalog{14, "--full", 1, RunStyle::Task, taskMode, &kFullRenderEnvironment};
+
+[[noreturn]] void run(const ModeRow& row, std::vector<std::string> arguments) {
+    int argc = 1;
+    char name[] = "velmora";
+    char* argv[] = {name, nullptr};
+    runMode(ModeMatch{&row, 1, std::move(arguments)}, argc, argv);
+}
+
+TEST(ModeRunDeathTest, EachStyleEndsTheProcessWithTheModesCode) {
+    EXPECT_EXIT(run(kInline, {"file"}), testing::ExitedWithCode(3), "");
+    EXPECT_EXIT(run(kTask, {}), testing::ExitedWithCode(7), "") << "a task runs inside the event loop";
+    EXPECT_EXIT(run(kAsynchronous, {}), testing::ExitedWithCode(5), "") << "the loop keeps a running task alive";
+}
+
+TEST(ModeRunDeathTest, AnUnmetEnvironmentEndsWithTwoBeforeTheModeRuns) {
+    EXPECT_EXIT(
+        {
+            unsetenv("VELMORA_CATALOG");
+            run(kNeedsCatalog, {"album"});
+        },
+        testing::ExitedWithCode(2), "");
+    EXPECT_EXIT(
+        {
+            setenv("VELMORA_CATALOG", "", 1);
+            run(kNeedsCatalog, {"album"});
+        },
+        testing::ExitedWithCode(7), "")
+        << "an empty value counts as set";
 }
 
 }  // namespace
