@@ -5,6 +5,8 @@
 #include <lcms2.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <limits>
 
 namespace velmora {
@@ -23,6 +25,7 @@ using Curve = std::unique_ptr<cmsToneCurve, CurveDeleter>;
 
 constexpr cmsCIExyY kD65{0.3127, 0.3290, 1.0};
 constexpr double kAdobeGamma = 563.0 / 256.0;  // Adobe RGB (1998): 2 51/256
+constexpr int kCurveSteps = 4096;
 
 // IEC 61966-2-1: the sRGB curve as ICC parametric type 4.
 Curve srgbCurve() {
@@ -45,21 +48,36 @@ constexpr cmsCIExyYTRIPLE kSrgbPrimaries{{0.64, 0.33, 1}, {0.30, 0.60, 1}, {0.15
 constexpr cmsCIExyYTRIPLE kDisplayP3Primaries{{0.680, 0.320, 1}, {0.265, 0.690, 1}, {0.150, 0.060, 1}};
 constexpr cmsCIExyYTRIPLE kAdobeRgbPrimaries{{0.64, 0.33, 1}, {0.21, 0.71, 1}, {0.15, 0.06, 1}};
 
-Profile exportProfile(ExportSettings::ColorSpace space) {
+const cmsCIExyYTRIPLE& primaries(ExportSettings::ColorSpace space) {
     switch (space) {
-    case ExportSettings::ColorSpace::SRGB: return rgbProfile(kSrgbPrimaries, srgbCurve().get(), "sRGB");
-    case ExportSettings::ColorSpace::DisplayP3: return rgbProfile(kDisplayP3Primaries, srgbCurve().get(), "Display P3");
-    case ExportSettings::ColorSpace::AdobeRGB: {
-        const Curve gamma(cmsBuildGamma(nullptr, kAdobeGamma));
-        return rgbProfile(kAdobeRgbPrimaries, gamma.get(), "Adobe RGB (1998)");
-    }
+    case ExportSettings::ColorSpace::SRGB: return kSrgbPrimaries;
+    case ExportSettings::ColorSpace::DisplayP3: return kDisplayP3Primaries;
+    case ExportSettings::ColorSpace::AdobeRGB: return kAdobeRgbPrimaries;
     }
     fatal("Unknown export colour space");
 }
 
-Profile linearSrgbProfile() {
+// The space's transfer curve, from encoded values to linear light.
+Curve transferCurve(ExportSettings::ColorSpace space) {
+    return space == ExportSettings::ColorSpace::AdobeRGB ? Curve(cmsBuildGamma(nullptr, kAdobeGamma)) : srgbCurve();
+}
+
+const char* description(ExportSettings::ColorSpace space) {
+    switch (space) {
+    case ExportSettings::ColorSpace::SRGB: return "sRGB";
+    case ExportSettings::ColorSpace::DisplayP3: return "Display P3";
+    case ExportSettings::ColorSpace::AdobeRGB: return "Adobe RGB (1998)";
+    }
+    fatal("Unknown export colour space");
+}
+
+Profile exportProfile(ExportSettings::ColorSpace space) {
+    return rgbProfile(primaries(space), transferCurve(space).get(), description(space));
+}
+
+Profile linearProfile(const cmsCIExyYTRIPLE& primaries) {
     const Curve linear(cmsBuildGamma(nullptr, 1.0));
-    return rgbProfile(kSrgbPrimaries, linear.get(), "Linear sRGB");
+    return rgbProfile(primaries, linear.get(), "Linear");
 }
 
 }  // namespace
@@ -73,27 +91,33 @@ std::vector<std::uint8_t> exportIccProfile(ExportSettings::ColorSpace space) {
     return bytes;
 }
 
-struct ExportColorConverter::Transform {
-    cmsHTRANSFORM handle = nullptr;
-    ~Transform() {
-        if (handle) cmsDeleteTransform(handle);
-    }
-};
-
 ExportColorConverter::ExportColorConverter(ExportSettings::ColorSpace space, Depth depth, bool withAlpha)
     : m_depth(depth),
       m_withAlpha(withAlpha),
       m_icc(exportIccProfile(space)),
       m_gamma(space == ExportSettings::ColorSpace::AdobeRGB ? kAdobeGamma : 2.2),
-      m_transform(std::make_unique<Transform>()) {
-    const Profile input = linearSrgbProfile();
-    const Profile output = exportProfile(space);
-    // Float to float keeps colours outside sRGB that a wider space can hold; clipping and
-    // quantising come after. Alpha passes through untouched as the fourth sample. No cache: the
-    // one-pixel cache is shared state, and row bands run on several threads.
-    m_transform->handle = cmsCreateTransform(input.get(), TYPE_RGBA_FLT, output.get(), TYPE_RGBA_FLT,
-                                             INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOCACHE | cmsFLAGS_COPY_ALPHA);
-    if (!m_transform->handle) fatal("Cannot build the export colour transform");
+      m_encoding(kCurveSteps + 1) {
+    // The spaces share the D65 white, so linear sRGB to the space's linear RGB is one matrix:
+    // lcms maps the three primaries, unbounded, and their images are its columns.
+    const Profile from = linearProfile(kSrgbPrimaries);
+    const Profile to = linearProfile(primaries(space));
+    const cmsHTRANSFORM transform =
+        cmsCreateTransform(from.get(), TYPE_RGB_FLT, to.get(), TYPE_RGB_FLT, INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOCACHE);
+    if (!transform) fatal("Cannot build the export colour transform");
+    const float unit[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    float columns[9];
+    cmsDoTransform(transform, unit, columns, 3);
+    cmsDeleteTransform(transform);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) m_matrix[std::size_t(row * 3 + column)] = columns[column * 3 + row];
+    // The encoding curve sampled at t², t uniform: dense near black, where both curves are steep.
+    const Curve curve = transferCurve(space);
+    const std::unique_ptr<cmsToneCurve, CurveDeleter> inverse(cmsReverseToneCurve(curve.get()));
+    if (!inverse) fatal("Cannot invert an export transfer curve");
+    for (int i = 0; i <= kCurveSteps; ++i) {
+        const float t = float(i) / kCurveSteps;
+        m_encoding[std::size_t(i)] = cmsEvalToneCurveFloat(inverse.get(), t * t);
+    }
 }
 
 ExportColorConverter::~ExportColorConverter() = default;
@@ -101,30 +125,32 @@ ExportColorConverter::~ExportColorConverter() = default;
 namespace {
 
 template <class Sample>
-void quantise(const float4* pixels, int width, bool withAlpha, Sample* out) {
+void encodeRow(const float4* row, int width, bool withAlpha, const std::array<float, 9>& m,
+               const std::vector<float>& curve, Sample* out) {
     constexpr float kMax = float(std::numeric_limits<Sample>::max());
-    const auto q = [](float v) { return Sample(std::clamp(v, 0.0f, 1.0f) * kMax + 0.5f); };
+    const float* lut = curve.data();
+    const auto encode = [lut](float linear) {
+        const float t = std::sqrt(std::clamp(linear, 0.0f, 1.0f)) * float(kCurveSteps);
+        const int i = std::min(int(t), kCurveSteps - 1);
+        return Sample((lut[i] + (t - float(i)) * (lut[i + 1] - lut[i])) * kMax + 0.5f);
+    };
     for (int x = 0; x < width; ++x) {
-        const float4 p = pixels[x];
-        *out++ = q(p.r);
-        *out++ = q(p.g);
-        *out++ = q(p.b);
-        if (withAlpha) *out++ = q(p.a);
+        const float4 p = row[x];
+        const float a = std::clamp(p.a, 0.0f, 1.0f);
+        const float k = a > 0 ? 1.0f / a : 0.0f;
+        const float r = p.r * k, g = p.g * k, b = p.b * k;
+        *out++ = encode(m[0] * r + m[1] * g + m[2] * b);
+        *out++ = encode(m[3] * r + m[4] * g + m[5] * b);
+        *out++ = encode(m[6] * r + m[7] * g + m[8] * b);
+        if (withAlpha) *out++ = Sample(a * kMax + 0.5f);
     }
 }
 
 }  // namespace
 
-void ExportColorConverter::convertRow(const float4* row, int width, void* out, float4* scratch) const {
-    for (int x = 0; x < width; ++x) {
-        const float4 p = row[x];
-        const float a = std::clamp(p.a, 0.0f, 1.0f);
-        const float k = a > 0 ? 1.0f / a : 0.0f;
-        scratch[x] = {p.r * k, p.g * k, p.b * k, a};
-    }
-    cmsDoTransform(m_transform->handle, scratch, scratch, cmsUInt32Number(width));
-    if (m_depth == Depth::Bits16) quantise(scratch, width, m_withAlpha, static_cast<std::uint16_t*>(out));
-    else quantise(scratch, width, m_withAlpha, static_cast<std::uint8_t*>(out));
+void ExportColorConverter::convertRow(const float4* row, int width, void* out) const {
+    if (m_depth == Depth::Bits16) encodeRow(row, width, m_withAlpha, m_matrix, m_encoding, static_cast<std::uint16_t*>(out));
+    else encodeRow(row, width, m_withAlpha, m_matrix, m_encoding, static_cast<std::uint8_t*>(out));
 }
 
 }  // namespace velmora

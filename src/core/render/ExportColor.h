@@ -3,8 +3,8 @@
 #include "image/PixelBuffer.h"
 #include "render/ExportSettings.h"
 
+#include <array>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 namespace velmora {
@@ -28,17 +28,17 @@ public:
     double approximateGamma() const { return m_gamma; }
 
     // Encodes one working row of `width` pixels into `out` (channels() samples per pixel, native
-    // byte order for 16 bits). Colours are un-premultiplied; values outside 0…1 are clipped.
-    // `scratch` holds width float4 and is overwritten.
-    void convertRow(const float4* row, int width, void* out, float4* scratch) const;
+    // byte order for 16 bits). Colours are un-premultiplied; values outside 0…1 are clipped after
+    // the conversion, so colours outside sRGB that the space holds are kept.
+    void convertRow(const float4* row, int width, void* out) const;
 
 private:
     Depth m_depth;
     bool m_withAlpha;
     std::vector<std::uint8_t> m_icc;
     double m_gamma;
-    struct Transform;
-    std::unique_ptr<Transform> m_transform;
+    std::array<float, 9> m_matrix{};  // linear sRGB to the space's linear RGB, row-major
+    std::vector<float> m_encoding;    // the space's encoding curve at (i / steps)²
 };
 
 // The ICC profile of an export colour space, as embedded in files.

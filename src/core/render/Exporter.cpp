@@ -120,10 +120,8 @@ std::optional<ExportBitmap> makeBitmap(const Image& image, const ExportSettings&
         PixelSpan span{strip.span().data, Rect{rect.x, minY, rect.width, double(rows)}, std::ptrdiff_t(rect.width)};
         renderInto(image, span);
         parallelRows(0, rows, bitmap.width, [&](int i) {
-            thread_local std::vector<float4> scratch;
-            scratch.resize(std::size_t(bitmap.width));
             const int y = int(minY) + rows - 1 - i;
-            converter.convertRow(span.row(y) + int(rect.x), bitmap.width, bitmap.row(top + i), scratch.data());
+            converter.convertRow(span.row(y) + int(rect.x), bitmap.width, bitmap.row(top + i));
         });
     }
     return bitmap;
