@@ -1932,6 +1932,20 @@
     <message>
         <source>Ảnh vẫn giữ chỉnh sửa hiện tại.</source>
         <translation>The photo keeps its current edits.</translation>
+        <source>Không đọc được %@</source>
+        <translation>Cannot read %@</translation>
+    </message>
+    <message>
+        <source>Không ghi được %@</source>
+        <translation>Cannot write %@</translation>
+    </message>
+    <message>
+        <source>Đã dừng</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>Không ghi đè lên ảnh gốc %@</source>
+        <translation>Will not write over the original photo %@</translation>
     </message>
 </context>
 </TS>

@@ -1,9 +1,9 @@
-// Velmora Photo's executable: headless modes by flag, the application otherwise.
+// Velmora Photo's executable: a headless mode when a mode flag matches, the application otherwise.
 
 #include "AppIdentity.h"
+#include "CommandLine.h"
+#include "ModeTable.h"
 #include "VelmoraApp.h"
-#include "WorkStatusTestMode.h"
-#include "XmpTestMode.h"
 #include "library/LegacyMigration.h"
 
 #include <QCoreApplication>
@@ -12,7 +12,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -35,14 +34,8 @@ bool hasDisplay() {
 
 int main(int argc, char** argv) {
     velmora::configureApplicationIdentity();
-    if (argc >= 2 && std::strcmp(argv[1], "--xmp-test") == 0) {
-        QCoreApplication application(argc, argv);
-        return velmora::runXmpTest(std::vector<std::string>(argv + 2, argv + argc));
-    }
-    if (argc >= 2 && std::strcmp(argv[1], "--test-workstatus") == 0) {
-        QCoreApplication application(argc, argv);
-        return velmora::runWorkStatusTest(std::vector<std::string>(argv + 2, argv + argc));
-    }
+    velmora::setArgs(std::vector<std::string>(argv, argv + argc));
+    if (const auto match = velmora::findMode(velmora::modeTable(), velmora::args())) velmora::runMode(*match, argc, argv);
     if (!hasDisplay()) {
         std::fprintf(stderr,
                      "%s needs a display: no DISPLAY or WAYLAND_DISPLAY is set.\n"

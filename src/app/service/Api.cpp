@@ -22,12 +22,6 @@ struct DeleteLater {
     void operator()(QObject* object) const { object->deleteLater(); }
 };
 
-bool isLoopbackHost(const QString& host) {
-    if (host.compare(u"localhost", Qt::CaseInsensitive) == 0) return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
-
 // Connection and proxy codes (a time-out or a reset included) are transport errors even after
 // a status arrived; Qt's content, protocol and server codes only echo an HTTP status, which the
 // sender classifies itself.
@@ -40,6 +34,12 @@ void authorize(QNetworkRequest& request, const std::optional<std::string>& token
 }
 
 }  // namespace
+
+bool isLoopbackHost(const QString& host) {
+    if (host.compare(u"localhost", Qt::CaseInsensitive) == 0) return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
 
 std::string Failure::text() const {
     if (kind == Kind::Message) return message;

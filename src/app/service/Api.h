@@ -85,6 +85,8 @@ std::string baseURL();
 // baseURL() followed by a path (and query). Plain http is allowed only for loopback hosts,
 // since the bearer token travels with every request; anything else must be https.
 Reply<QUrl> serviceURL(std::string_view path);
+// "localhost" (any case), 127.0.0.0/8 or ::1: this machine.
+bool isLoopbackHost(const QString& host);
 // The same scheme rule for a whole URL.
 Reply<QUrl> checkedURL(const std::string& text);
 // An identifier as one path segment: everything but letters, digits, "-", ".", "_" and "~" is

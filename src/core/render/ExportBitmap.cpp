@@ -1,0 +1,194 @@
+#include "render/ExportBitmap.h"
+
+
+#include <libheif/heif.h>
+#include <png.h>
+#include <tiffio.h>
+#include <turbojpeg.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace velmora {
+
+namespace {
+
+tl::unexpected<Error> writeFailure(const std::string& what, const std::filesystem::path& file) {
+    return failure(what + ": " + file.string());
+}
+
+// ICC profiles ride in JPEG as APP2 "ICC_PROFILE" segments of at most 65519 profile bytes each.
+std::vector<std::uint8_t> iccSegments(const std::vector<std::uint8_t>& icc) {
+    constexpr std::size_t kChunk = 65519;
+    std::vector<std::uint8_t> out;
+    const std::size_t count = (icc.size() + kChunk - 1) / kChunk;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t size = std::min(kChunk, icc.size() - i * kChunk);
+        const std::size_t length = 2 + 12 + 2 + size;
+        const std::uint8_t head[] = {0xFF, 0xE2, std::uint8_t(length >> 8), std::uint8_t(length & 0xFF)};
+        out.insert(out.end(), std::begin(head), std::end(head));
+        const char tag[] = "ICC_PROFILE";  // with its NUL: 12 bytes
+        out.insert(out.end(), tag, tag + 12);
+        out.push_back(std::uint8_t(i + 1));
+        out.push_back(std::uint8_t(count));
+        out.insert(out.end(), icc.begin() + std::ptrdiff_t(i * kChunk), icc.begin() + std::ptrdiff_t(i * kChunk + size));
+    }
+    return out;
+}
+
+Result<void> writeJpeg(const ExportBitmap& bitmap, double quality, const std::filesystem::path& file) {
+    if (bitmap.channels != 3 || bitmap.bytesPerSample != 1) fatal("JPEG export takes 8-bit RGB");
+    struct HandleDeleter {
+        void operator()(void* h) const { tjDestroy(h); }
+    };
+    struct BufferDeleter {
+        void operator()(unsigned char* b) const { tjFree(b); }
+    };
+    const std::unique_ptr<void, HandleDeleter> handle(tjInitCompress());
+    if (!handle) return failure("JPEG encoder unavailable");
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    const int q = std::clamp(int(std::lround(quality * 100)), 1, 100);
+    const int status = tjCompress2(handle.get(), bitmap.pixels.data(), bitmap.width, int(bitmap.rowBytes()),
+                                   bitmap.height, TJPF_RGB, &buffer, &size, TJSAMP_420, q, TJFLAG_ACCURATEDCT);
+    const std::unique_ptr<unsigned char, BufferDeleter> owned(buffer);
+    if (status != 0) return failure(std::string("JPEG encode failed: ") + tjGetErrorStr2(handle.get()));
+    // The profile goes right after the JFIF header (SOI + APP0), where readers look for it.
+    std::size_t at = 2;
+    if (size > 4 && buffer[2] == 0xFF && buffer[3] == 0xE0) at = 4 + ((std::size_t(buffer[4]) << 8) | buffer[5]);
+    std::string bytes(reinterpret_cast<const char*>(buffer), at);
+    const auto segments = iccSegments(bitmap.iccProfile);
+    bytes.append(reinterpret_cast<const char*>(segments.data()), segments.size());
+    bytes.append(reinterpret_cast<const char*>(buffer) + at, size - at);
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out) return writeFailure("Cannot create", file);
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    if (std::fclose(out) != 0 || !written) return writeFailure("Cannot write", file);
+    return {};
+}
+
+Result<void> writePng(const ExportBitmap& bitmap, const std::filesystem::path& file) {
+    struct FileCloser {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+    std::unique_ptr<std::FILE, FileCloser> out(std::fopen(file.c_str(), "wb"));
+    if (!out) return writeFailure("Cannot create", file);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    struct Cleanup {
+        png_structp& png;
+        png_infop& info;
+        ~Cleanup() { png_destroy_write_struct(&png, &info); }
+    } cleanup{png, info};
+    if (!info) return failure("PNG encoder unavailable");
+    if (setjmp(png_jmpbuf(png))) return writeFailure("Cannot write", file);
+    png_init_io(png, out.get());
+    png_set_compression_level(png, 6);
+    png_set_IHDR(png, info, png_uint_32(bitmap.width), png_uint_32(bitmap.height), bitmap.bytesPerSample * 8,
+                 bitmap.channels == 4 ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // Readers that ignore the profile (libpng's simplified API takes 16-bit data without gAMA as
+    // linear) still decode the values right with the curve's gamma beside it.
+    if (bitmap.pngGamma > 0) png_set_gAMA(png, info, 1.0 / bitmap.pngGamma);
+    if (!bitmap.iccProfile.empty())
+        png_set_iCCP(png, info, "ICC Profile", PNG_COMPRESSION_TYPE_BASE, bitmap.iccProfile.data(),
+                     png_uint_32(bitmap.iccProfile.size()));
+    png_write_info(png, info);
+    if (bitmap.bytesPerSample == 2) png_set_swap(png);  // PNG stores 16-bit samples big-endian
+    for (int y = 0; y < bitmap.height; ++y) png_write_row(png, const_cast<std::uint8_t*>(bitmap.row(y)));
+    png_write_end(png, info);
+    if (std::fflush(out.get()) != 0) return writeFailure("Cannot write", file);
+    if (std::fclose(out.release()) != 0) return writeFailure("Cannot write", file);
+    return {};
+}
+
+Result<void> writeTiff(const ExportBitmap& bitmap, const std::filesystem::path& file) {
+    std::unique_ptr<TIFF, decltype(&TIFFClose)> tif(TIFFOpen(file.c_str(), "w"), &TIFFClose);
+    if (!tif) return writeFailure("Cannot create", file);
+    TIFF* t = tif.get();
+    TIFFSetField(t, TIFFTAG_IMAGEWIDTH, std::uint32_t(bitmap.width));
+    TIFFSetField(t, TIFFTAG_IMAGELENGTH, std::uint32_t(bitmap.height));
+    TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, std::uint16_t(bitmap.channels));
+    TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, std::uint16_t(bitmap.bytesPerSample * 8));
+    TIFFSetField(t, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(t, TIFFTAG_ORIENTATION, ORIENTATION_TOPLEFT);
+    TIFFSetField(t, TIFFTAG_COMPRESSION, COMPRESSION_ADOBE_DEFLATE);
+    TIFFSetField(t, TIFFTAG_PREDICTOR, PREDICTOR_HORIZONTAL);
+    if (bitmap.channels == 4) {
+        const std::uint16_t extra[] = {EXTRASAMPLE_UNASSALPHA};
+        TIFFSetField(t, TIFFTAG_EXTRASAMPLES, 1, extra);
+    }
+    TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, TIFFDefaultStripSize(t, 0));
+    if (!bitmap.iccProfile.empty())
+        TIFFSetField(t, TIFFTAG_ICCPROFILE, std::uint32_t(bitmap.iccProfile.size()), bitmap.iccProfile.data());
+    for (int y = 0; y < bitmap.height; ++y)
+        if (TIFFWriteScanline(t, const_cast<std::uint8_t*>(bitmap.row(y)), std::uint32_t(y), 0) != 1)
+            return writeFailure("Cannot write", file);
+    if (!TIFFFlush(t)) return writeFailure("Cannot write", file);
+    return {};
+}
+
+Result<void> writeHeic(const ExportBitmap& bitmap, double quality, const std::filesystem::path& file) {
+    if (bitmap.bytesPerSample != 1) fatal("HEIC export takes 8-bit samples");
+    struct ContextDeleter {
+        void operator()(heif_context* c) const { heif_context_free(c); }
+    };
+    struct EncoderDeleter {
+        void operator()(heif_encoder* e) const { heif_encoder_release(e); }
+    };
+    struct ImageDeleter {
+        void operator()(heif_image* i) const { heif_image_release(i); }
+    };
+    const std::unique_ptr<heif_context, ContextDeleter> context(heif_context_alloc());
+    heif_encoder* rawEncoder = nullptr;
+    if (heif_context_get_encoder_for_format(context.get(), heif_compression_HEVC, &rawEncoder).code != heif_error_Ok)
+        return failure("No HEVC encoder for HEIC files");
+    const std::unique_ptr<heif_encoder, EncoderDeleter> encoder(rawEncoder);
+    heif_encoder_set_lossy_quality(encoder.get(), std::clamp(int(std::lround(quality * 100)), 0, 100));
+    const bool alpha = bitmap.channels == 4;
+    heif_image* rawImage = nullptr;
+    if (heif_image_create(bitmap.width, bitmap.height, heif_colorspace_RGB,
+                          alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, &rawImage)
+            .code != heif_error_Ok)
+        return failure("Cannot make a HEIC image");
+    const std::unique_ptr<heif_image, ImageDeleter> image(rawImage);
+    if (heif_image_add_plane(image.get(), heif_channel_interleaved, bitmap.width, bitmap.height, 8).code != heif_error_Ok)
+        return failure("Cannot make a HEIC image");
+    int stride = 0;
+    std::uint8_t* plane = heif_image_get_plane(image.get(), heif_channel_interleaved, &stride);
+    for (int y = 0; y < bitmap.height; ++y) std::memcpy(plane + std::size_t(y) * stride, bitmap.row(y), bitmap.rowBytes());
+    if (!bitmap.iccProfile.empty())
+        heif_image_set_raw_color_profile(image.get(), "prof", bitmap.iccProfile.data(), bitmap.iccProfile.size());
+    heif_image_handle* handle = nullptr;
+    if (heif_context_encode_image(context.get(), image.get(), encoder.get(), nullptr, &handle).code != heif_error_Ok)
+        return failure("HEIC encode failed");
+    if (!bitmap.heicExif.empty() &&
+        heif_context_add_exif_metadata(context.get(), handle, bitmap.heicExif.data(), int(bitmap.heicExif.size())).code !=
+            heif_error_Ok) {
+        heif_image_handle_release(handle);
+        return failure("Cannot add Exif to a HEIC file");
+    }
+    heif_image_handle_release(handle);
+    if (heif_context_write_to_file(context.get(), file.c_str()).code != heif_error_Ok)
+        return writeFailure("Cannot write", file);
+    return {};
+}
+
+}  // namespace
+
+Result<void> writeExportBitmap(const ExportBitmap& bitmap, ExportSettings::Format format, double quality,
+                               const std::filesystem::path& file) {
+    switch (format) {
+    case ExportSettings::Format::Jpeg: return writeJpeg(bitmap, quality, file);
+    case ExportSettings::Format::Png: return writePng(bitmap, file);
+    case ExportSettings::Format::Tiff: return writeTiff(bitmap, file);
+    case ExportSettings::Format::Heic: return writeHeic(bitmap, quality, file);
+    }
+    return failure("Unknown export format");
+}
+
+}  // namespace velmora

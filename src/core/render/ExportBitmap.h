@@ -1,0 +1,36 @@
+#pragma once
+
+#include "render/ExportSettings.h"
+#include "util/Error.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace velmora {
+
+// The encoded pixels of one export: rows top-down, RGB or RGBA, 8 or 16 bits per sample
+// (16-bit samples in native byte order), with the ICC profile of their colour space.
+struct ExportBitmap {
+    int width = 0;
+    int height = 0;
+    int channels = 4;
+    int bytesPerSample = 1;
+    std::vector<std::uint8_t> pixels;
+    std::vector<std::uint8_t> iccProfile;
+    double pngGamma = 0;  // the profile's curve as one exponent, for PNG's gAMA chunk; 0: none
+    // HEIC only: Exif (TIFF-structured, from ExportMetadata::exifBlock) that the container
+    // carries; the other formats get their metadata written into the file afterwards.
+    std::vector<std::uint8_t> heicExif;
+
+    std::size_t rowBytes() const { return std::size_t(width) * std::size_t(channels) * std::size_t(bytesPerSample); }
+    std::uint8_t* row(int y) { return pixels.data() + std::size_t(y) * rowBytes(); }
+    const std::uint8_t* row(int y) const { return pixels.data() + std::size_t(y) * rowBytes(); }
+};
+
+// Writes the bitmap as one image in `format` (quality 0…1 for JPEG and HEIC) to `file`, which is
+// created or replaced; the ICC profile is embedded. JPEG takes 8-bit RGB only.
+Result<void> writeExportBitmap(const ExportBitmap& bitmap, ExportSettings::Format format, double quality,
+                               const std::filesystem::path& file);
+
+}  // namespace velmora

@@ -1,0 +1,156 @@
+#include "render/ExportColor.h"
+
+#include "util/Error.h"
+
+#include <lcms2.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace velmora {
+
+namespace {
+
+struct ProfileDeleter {
+    void operator()(void* profile) const { cmsCloseProfile(profile); }
+};
+using Profile = std::unique_ptr<void, ProfileDeleter>;
+
+struct CurveDeleter {
+    void operator()(cmsToneCurve* curve) const { cmsFreeToneCurve(curve); }
+};
+using Curve = std::unique_ptr<cmsToneCurve, CurveDeleter>;
+
+constexpr cmsCIExyY kD65{0.3127, 0.3290, 1.0};
+constexpr double kAdobeGamma = 563.0 / 256.0;  // Adobe RGB (1998): 2 51/256
+constexpr int kCurveSteps = 4096;
+
+// IEC 61966-2-1: the sRGB curve as ICC parametric type 4.
+Curve srgbCurve() {
+    const double params[] = {2.4, 1.0 / 1.055, 0.055 / 1.055, 1.0 / 12.92, 0.04045};
+    return Curve(cmsBuildParametricToneCurve(nullptr, 4, params));
+}
+
+Profile rgbProfile(const cmsCIExyYTRIPLE& primaries, cmsToneCurve* curve, const char* description) {
+    cmsToneCurve* curves[3] = {curve, curve, curve};
+    Profile profile(cmsCreateRGBProfile(&kD65, &primaries, curves));
+    if (!profile) fatal("Cannot build the colour profile " + std::string(description));
+    cmsMLU* text = cmsMLUalloc(nullptr, 1);
+    cmsMLUsetASCII(text, "en", "US", description);
+    cmsWriteTag(profile.get(), cmsSigProfileDescriptionTag, text);
+    cmsMLUfree(text);
+    return profile;
+}
+
+constexpr cmsCIExyYTRIPLE kSrgbPrimaries{{0.64, 0.33, 1}, {0.30, 0.60, 1}, {0.15, 0.06, 1}};
+constexpr cmsCIExyYTRIPLE kDisplayP3Primaries{{0.680, 0.320, 1}, {0.265, 0.690, 1}, {0.150, 0.060, 1}};
+constexpr cmsCIExyYTRIPLE kAdobeRgbPrimaries{{0.64, 0.33, 1}, {0.21, 0.71, 1}, {0.15, 0.06, 1}};
+
+const cmsCIExyYTRIPLE& primaries(ExportSettings::ColorSpace space) {
+    switch (space) {
+    case ExportSettings::ColorSpace::SRGB: return kSrgbPrimaries;
+    case ExportSettings::ColorSpace::DisplayP3: return kDisplayP3Primaries;
+    case ExportSettings::ColorSpace::AdobeRGB: return kAdobeRgbPrimaries;
+    }
+    fatal("Unknown export colour space");
+}
+
+// The space's transfer curve, from encoded values to linear light.
+Curve transferCurve(ExportSettings::ColorSpace space) {
+    return space == ExportSettings::ColorSpace::AdobeRGB ? Curve(cmsBuildGamma(nullptr, kAdobeGamma)) : srgbCurve();
+}
+
+const char* description(ExportSettings::ColorSpace space) {
+    switch (space) {
+    case ExportSettings::ColorSpace::SRGB: return "sRGB";
+    case ExportSettings::ColorSpace::DisplayP3: return "Display P3";
+    case ExportSettings::ColorSpace::AdobeRGB: return "Adobe RGB (1998)";
+    }
+    fatal("Unknown export colour space");
+}
+
+Profile exportProfile(ExportSettings::ColorSpace space) {
+    return rgbProfile(primaries(space), transferCurve(space).get(), description(space));
+}
+
+Profile linearProfile(const cmsCIExyYTRIPLE& primaries) {
+    const Curve linear(cmsBuildGamma(nullptr, 1.0));
+    return rgbProfile(primaries, linear.get(), "Linear");
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> exportIccProfile(ExportSettings::ColorSpace space) {
+    const Profile profile = exportProfile(space);
+    cmsUInt32Number size = 0;
+    if (!cmsSaveProfileToMem(profile.get(), nullptr, &size)) fatal("Cannot serialise a colour profile");
+    std::vector<std::uint8_t> bytes(size);
+    if (!cmsSaveProfileToMem(profile.get(), bytes.data(), &size)) fatal("Cannot serialise a colour profile");
+    return bytes;
+}
+
+ExportColorConverter::ExportColorConverter(ExportSettings::ColorSpace space, Depth depth, bool withAlpha)
+    : m_depth(depth),
+      m_withAlpha(withAlpha),
+      m_icc(exportIccProfile(space)),
+      m_gamma(space == ExportSettings::ColorSpace::AdobeRGB ? kAdobeGamma : 2.2),
+      m_encoding(kCurveSteps + 1) {
+    // The spaces share the D65 white, so linear sRGB to the space's linear RGB is one matrix:
+    // lcms maps the three primaries, unbounded, and their images are its columns.
+    const Profile from = linearProfile(kSrgbPrimaries);
+    const Profile to = linearProfile(primaries(space));
+    const cmsHTRANSFORM transform =
+        cmsCreateTransform(from.get(), TYPE_RGB_FLT, to.get(), TYPE_RGB_FLT, INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOCACHE);
+    if (!transform) fatal("Cannot build the export colour transform");
+    const float unit[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    float columns[9];
+    cmsDoTransform(transform, unit, columns, 3);
+    cmsDeleteTransform(transform);
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) m_matrix[std::size_t(row * 3 + column)] = columns[column * 3 + row];
+    // The encoding curve sampled at t², t uniform: dense near black, where both curves are steep.
+    const Curve curve = transferCurve(space);
+    const std::unique_ptr<cmsToneCurve, CurveDeleter> inverse(cmsReverseToneCurve(curve.get()));
+    if (!inverse) fatal("Cannot invert an export transfer curve");
+    for (int i = 0; i <= kCurveSteps; ++i) {
+        const float t = float(i) / kCurveSteps;
+        m_encoding[std::size_t(i)] = cmsEvalToneCurveFloat(inverse.get(), t * t);
+    }
+}
+
+ExportColorConverter::~ExportColorConverter() = default;
+
+namespace {
+
+template <class Sample>
+void encodeRow(const float4* row, int width, bool withAlpha, const std::array<float, 9>& m,
+               const std::vector<float>& curve, Sample* out) {
+    constexpr float kMax = float(std::numeric_limits<Sample>::max());
+    const float* lut = curve.data();
+    const auto encode = [lut](float linear) {
+        const float t = std::sqrt(std::clamp(linear, 0.0f, 1.0f)) * float(kCurveSteps);
+        const int i = std::min(int(t), kCurveSteps - 1);
+        return Sample((lut[i] + (t - float(i)) * (lut[i + 1] - lut[i])) * kMax + 0.5f);
+    };
+    for (int x = 0; x < width; ++x) {
+        const float4 p = row[x];
+        const float a = std::clamp(p.a, 0.0f, 1.0f);
+        const float k = a > 0 ? 1.0f / a : 0.0f;
+        const float r = p.r * k, g = p.g * k, b = p.b * k;
+        *out++ = encode(m[0] * r + m[1] * g + m[2] * b);
+        *out++ = encode(m[3] * r + m[4] * g + m[5] * b);
+        *out++ = encode(m[6] * r + m[7] * g + m[8] * b);
+        if (withAlpha) *out++ = Sample(a * kMax + 0.5f);
+    }
+}
+
+}  // namespace
+
+void ExportColorConverter::convertRow(const float4* row, int width, void* out) const {
+    if (m_depth == Depth::Bits16) encodeRow(row, width, m_withAlpha, m_matrix, m_encoding, static_cast<std::uint16_t*>(out));
+    else encodeRow(row, width, m_withAlpha, m_matrix, m_encoding, static_cast<std::uint8_t*>(out));
+}
+
+}  // namespace velmora

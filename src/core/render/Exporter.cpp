@@ -1,0 +1,237 @@
+#include "render/Exporter.h"
+
+#include "image/Parallel.h"
+#include "image/Render.h"
+#include "render/EditRenderer.h"
+#include "render/ExportBitmap.h"
+#include "render/ExportColor.h"
+#include "render/ExportMetadata.h"
+#include "render/GPUGate.h"
+#include "render/MemoryNotes.h"
+#include "util/Localized.h"
+#include "util/Log.h"
+#include "util/ProcessMemory.h"
+
+#include <QtGlobal>
+
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace velmora::Exporter {
+
+namespace {
+
+constexpr const char* kLogCategory = "export";
+constexpr int kMostAttempts = 4;
+// Pixels rendered per strip: a few megapixels keep the float strip small next to the bitmap,
+// and large enough that margins of neighbourhood filters are recomputed rarely.
+constexpr int kStripPixels = 4'000'000;
+
+using Clock = std::chrono::steady_clock;
+
+long long milliseconds(Clock::duration d) { return std::chrono::duration_cast<std::chrono::milliseconds>(d).count(); }
+
+std::string fileNameOf(const std::filesystem::path& path) { return path.filename().string(); }
+
+ExportError error(ExportError::Kind kind, const std::filesystem::path& url, std::string detail = {}) {
+    return ExportError{kind, url, std::move(detail)};
+}
+
+bool stopped() {
+    const auto token = ExportStop::current();
+    return token && token->isStopped();
+}
+
+// The same file by identity when the destination exists (hard links, symlinks, other spellings),
+// else by canonical path.
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    std::error_code ec;
+    if (std::filesystem::exists(b, ec) && std::filesystem::exists(a, ec)) return std::filesystem::equivalent(a, b, ec);
+    const auto ca = std::filesystem::weakly_canonical(a, ec);
+    const auto cb = std::filesystem::weakly_canonical(b, ec);
+    return !ec && ca == cb;
+}
+
+// A hidden file beside the destination that becomes the destination by rename, or is removed.
+class TemporaryOutput {
+public:
+    explicit TemporaryOutput(const std::filesystem::path& destination) {
+        const std::string extension = destination.extension().string();
+        std::string pattern = (destination.parent_path() / ("." + destination.stem().string() + "-XXXXXX" + extension)).string();
+        const int fd = ::mkstemps(pattern.data(), int(extension.size()));
+        if (fd < 0) return;
+        ::fchmod(fd, 0644);  // mkstemp makes the file private; an export is an ordinary document
+        ::close(fd);
+        m_path = pattern;
+    }
+    ~TemporaryOutput() {
+        if (!m_path.empty()) ::unlink(m_path.c_str());
+    }
+    TemporaryOutput(const TemporaryOutput&) = delete;
+    TemporaryOutput& operator=(const TemporaryOutput&) = delete;
+
+    bool valid() const { return !m_path.empty(); }
+    const std::filesystem::path& path() const { return m_path; }
+
+    bool commit(const std::filesystem::path& destination) {
+        if (::rename(m_path.c_str(), destination.c_str()) != 0) return false;
+        m_path.clear();
+        return true;
+    }
+
+private:
+    std::filesystem::path m_path;
+};
+
+// The image's pixels in the export's format, depth and colour space, rendered strip by strip
+// from the top. None when the image has no finite area or the export was stopped.
+std::optional<ExportBitmap> makeBitmap(const Image& image, const ExportSettings& settings) {
+    const Rect rect = image.extent().integral();
+    if (rect.isEmpty() || rect.isInfinite()) return std::nullopt;
+    const bool wide = settings.format == ExportSettings::Format::Png || settings.format == ExportSettings::Format::Tiff;
+    const bool alpha = ExportSettings::supportsAlpha(settings.format);
+    const ExportColorConverter converter(settings.colorSpace,
+                                         wide ? ExportColorConverter::Depth::Bits16 : ExportColorConverter::Depth::Bits8,
+                                         alpha);
+    ExportBitmap bitmap;
+    bitmap.width = int(rect.width);
+    bitmap.height = int(rect.height);
+    bitmap.channels = converter.channels();
+    bitmap.bytesPerSample = converter.bytesPerSample();
+    bitmap.iccProfile = converter.iccProfile();
+    bitmap.pngGamma = converter.approximateGamma();
+    bitmap.pixels.resize(bitmap.rowBytes() * std::size_t(bitmap.height));
+
+    const int stripRows = std::max(16, kStripPixels / bitmap.width);
+    PixelBuffer strip(Rect{rect.x, 0, rect.width, double(std::min(stripRows, bitmap.height))});
+    for (int top = 0; top < bitmap.height; top += stripRows) {
+        GPUGate::waitForeground();
+        if (stopped()) return std::nullopt;
+        const int rows = std::min(stripRows, bitmap.height - top);
+        // Working rows run bottom-up: the strip of bitmap rows top … top + rows - 1.
+        const double minY = rect.maxY() - top - rows;
+        PixelSpan span{strip.span().data, Rect{rect.x, minY, rect.width, double(rows)}, std::ptrdiff_t(rect.width)};
+        renderInto(image, span);
+        parallelRows(0, rows, bitmap.width, [&](int i) {
+            const int y = int(minY) + rows - 1 - i;
+            converter.convertRow(span.row(y) + int(rect.x), bitmap.width, bitmap.row(top + i));
+        });
+    }
+    return bitmap;
+}
+
+ExportResult<std::filesystem::path> exportOnce(const Request& request, const RenderStep& render) {
+    const auto start = Clock::now();
+    const std::string name = fileNameOf(request.source);
+    memoryNote("export start " + name);
+    const auto decoded = EditRenderer::load(request.source);
+    if (!decoded || decoded->isEmpty()) return tl::unexpected(error(ExportError::Kind::CannotRead, request.source));
+    Image scaled = scaledToLongEdge(*decoded, request.settings.longEdge);
+    // The resampler reads its whole input for every region asked of it: keep its result once, so
+    // strips and neighbourhood filters downstream do not resample again.
+    if (scaled.node() != decoded->node()) scaled = scaled.materialized();
+    Image rendered = render(scaled, RenderInputs{request.analysis, request.edits, request.backgroundImage});
+    if (request.edits.background.mode == BackgroundSettings::Mode::Transparent &&
+        !ExportSettings::supportsAlpha(request.settings.format))
+        rendered = rendered.compositedOver(Image::constant({1, 1, 1, 1}).cropped(rendered.extent()));
+    memoryNote("export render");
+    const auto writeStart = Clock::now();
+    auto written = write(rendered, request.destination, request.settings, request.source);
+    if (!written) return written;
+    const auto end = Clock::now();
+    const Rect size = rendered.extent().integral();
+    const auto memory = memoryFootprint().value_or(MemoryFootprint{});
+    char line[512];
+    std::snprintf(line, sizeof line,
+                  "export timing %s %lld×%lld: graph %lld ms · pixels + file %lld ms · total %lld ms · memory %lld MB, "
+                  "peak %lld MB",
+                  name.c_str(), (long long)size.width, (long long)size.height, milliseconds(writeStart - start),
+                  milliseconds(end - writeStart), milliseconds(end - start), (long long)(memory.current >> 20),
+                  (long long)(memory.peak >> 20));
+    Log::info(kLogCategory, line);
+    return request.destination;
+}
+
+}  // namespace
+
+std::string ExportError::localizedDescription() const {
+    const std::string name = fileNameOf(url);
+    switch (kind) {
+    case Kind::CannotRead: return localized(QT_TRANSLATE_NOOP("Velmora", "Không đọc được %@"), {name});
+    case Kind::CannotWrite: return localized(QT_TRANSLATE_NOOP("Velmora", "Không ghi được %@"), {name});
+    case Kind::Stopped: return localized(QT_TRANSLATE_NOOP("Velmora", "Đã dừng"));
+    case Kind::WouldReplaceSource:
+        return localized(QT_TRANSLATE_NOOP("Velmora", "Không ghi đè lên ảnh gốc %@"), {name});
+    }
+    return {};
+}
+
+const RenderStep& pipelineRender() {
+    // The renderer kept for exports: full quality, no stage-cache key, never approximate.
+    static const RenderStep step = [](const Image& scaled, const RenderInputs& inputs) {
+        static const EditRenderer renderer;
+        return renderer.render(scaled, inputs.analysis, inputs.edits, inputs.backgroundImage);
+    };
+    return step;
+}
+
+Image scaledToLongEdge(const Image& photo, long long longEdge) {
+    if (longEdge <= 0) return photo;
+    const Rect extent = photo.extent();
+    const double scale = double(longEdge) / std::max(extent.width, extent.height);
+    if (!(scale < 1)) return photo;
+    const Image scaled = photo.applyingFilter("CILanczosScaleTransform", {{"inputScale", scale}, {"inputAspectRatio", 1.0}});
+    // Whole pixels of the exact scaled size (the resampler rounds its extent, which may add a
+    // row); the tolerance keeps 6000 × (2048 / 6000) from flooring to 2047.
+    const auto whole = [](double v) { return std::floor(v + 1e-6); };
+    return scaled.cropped(Rect{0, 0, whole(extent.width * scale), whole(extent.height * scale)});
+}
+
+ExportResult<std::filesystem::path> write(const Image& image, const std::filesystem::path& to,
+                                          const ExportSettings& settings, const std::filesystem::path& metadataFrom) {
+    if (sameFile(metadataFrom, to)) return tl::unexpected(error(ExportError::Kind::WouldReplaceSource, metadataFrom));
+    std::error_code ignored;
+    std::filesystem::create_directories(to.parent_path(), ignored);  // a failure shows as a failed write
+    auto bitmap = makeBitmap(image, settings);
+    memoryNote("pixels done");
+    if (stopped()) return tl::unexpected(error(ExportError::Kind::Stopped, to));
+    if (!bitmap) return tl::unexpected(error(ExportError::Kind::CannotWrite, to, "no pixels"));
+    const ExportMetadata metadata(metadataFrom, settings.keepMetadata, bitmap->width, bitmap->height);
+    if (settings.format == ExportSettings::Format::Heic) bitmap->heicExif = metadata.exifBlock();
+    TemporaryOutput temporary(to);
+    if (!temporary.valid())
+        return tl::unexpected(error(ExportError::Kind::CannotWrite, to, std::string("temporary file: ") + std::strerror(errno)));
+    auto written = writeExportBitmap(*bitmap, settings.format, settings.quality, temporary.path());
+    if (written && settings.format != ExportSettings::Format::Heic) written = metadata.writeInto(temporary.path());
+    if (!written) return tl::unexpected(error(ExportError::Kind::CannotWrite, to, written.error().message));
+    if (!temporary.commit(to))
+        return tl::unexpected(error(ExportError::Kind::CannotWrite, to, std::string("rename: ") + std::strerror(errno)));
+    return to;
+}
+
+ExportResult<std::filesystem::path> exportPhoto(const Request& request, const RenderStep& render) {
+    if (sameFile(request.source, request.destination))
+        return tl::unexpected(error(ExportError::Kind::WouldReplaceSource, request.source));
+    return ExportStop::run(request.stop, [&]() -> ExportResult<std::filesystem::path> {
+        for (int attempt = 1;; ++attempt) {
+            const std::int64_t epochBefore = GPUGate::waitForeground();
+            auto result = exportOnce(request, render);
+            if (!result) {
+                Log::warning(kLogCategory, "export " + fileNameOf(request.source) + ": " +
+                                               result.error().localizedDescription() + " " + result.error().detail);
+                return result;
+            }
+            if (attempt == kMostAttempts || GPUGate::epoch() == epochBefore || stopped()) return result;
+            Log::info(kLogCategory, "export " + fileNameOf(request.source) + ": the app went to the background, made again");
+        }
+    });
+}
+
+}  // namespace velmora::Exporter

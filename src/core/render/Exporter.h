@@ -1,0 +1,87 @@
+#pragma once
+
+#include "analysis/PhotoAnalysis.h"
+#include "edit/EditSettings.h"
+#include "image/Image.h"
+#include "render/ExportSettings.h"
+#include "render/ExportStop.h"
+
+#include <tl/expected.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace velmora {
+
+// Turns one photo into one image file: decode, scale to the export size, render the edits,
+// convert to the export colour space and depth, and write the format with the chosen metadata.
+// Synchronous on the calling thread; several exports may run at once on different threads.
+namespace Exporter {
+
+struct ExportError {
+    enum class Kind {
+        CannotRead,           // the source is no image
+        CannotWrite,          // no pixels, or the file could not be written
+        Stopped,              // the export's stop token was stopped before anything was written
+        WouldReplaceSource,   // the destination is the photo's own file
+    };
+    Kind kind = Kind::CannotWrite;
+    std::filesystem::path url;  // the source (CannotRead, WouldReplaceSource) or the destination
+    std::string detail;         // for the log: what the library said
+
+    // "Không đọc được IMG_1.JPG", "Không ghi được IMG_1_edit.jpg", "Đã dừng", localised.
+    std::string localizedDescription() const;
+    friend bool operator==(const ExportError& a, const ExportError& b) { return a.kind == b.kind && a.url == b.url; }
+};
+
+template <class T>
+using ExportResult = tl::expected<T, ExportError>;
+
+// What the render step needs besides the scaled photo.
+struct RenderInputs {
+    const PhotoAnalysis& analysis;
+    const EditSettings& edits;
+    const std::optional<Image>& backgroundImage;
+};
+
+// The render step: the edited image graph of the scaled, upright photo at full quality (no
+// stage-cache key, not approximate).
+using RenderStep = std::function<Image(const Image& scaled, const RenderInputs& inputs)>;
+
+// The render step exports use unless given another: the edit pipeline of the renderer kept for
+// exports.
+const RenderStep& pipelineRender();
+
+struct Request {
+    std::filesystem::path source;
+    PhotoAnalysis analysis;
+    EditSettings edits;
+    ExportSettings settings;
+    std::filesystem::path destination;  // the file to write; its folder is created
+    std::optional<Image> backgroundImage;
+    std::shared_ptr<ExportStop> stop;  // made current on this thread for the export
+};
+
+// Exports one photo and returns the written file (always the destination). The file appears
+// whole or not at all: it is written to a temporary file in the destination folder and renamed
+// into place. A destination that is the source file itself is refused. When the GPU gate closed
+// during an attempt (its epoch changed) and the export was not stopped, it is made again, at
+// most four attempts in all.
+ExportResult<std::filesystem::path> exportPhoto(const Request& request, const RenderStep& render = pipelineRender());
+
+// Renders `image` into pixels and writes `to` (created or replaced through a temporary file),
+// with the metadata of `metadataFrom` as the settings ask.
+ExportResult<std::filesystem::path> write(const Image& image, const std::filesystem::path& to,
+                                          const ExportSettings& settings, const std::filesystem::path& metadataFrom);
+
+// The photo scaled down (Lanczos) so its longer side is at most `longEdge`, cropped to the whole
+// pixels of the scaled size at the origin; unchanged when `longEdge` <= 0 or the photo is already
+// small enough. A graph: the caller renders or materialises it.
+Image scaledToLongEdge(const Image& photo, long long longEdge);
+
+}  // namespace Exporter
+
+}  // namespace velmora

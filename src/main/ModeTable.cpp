@@ -1,0 +1,94 @@
+#include "ModeTable.h"
+
+#include "CommandLine.h"
+#include "HeadlessExit.h"
+#include "ProcessMode.h"
+#include "WorkStatusTestMode.h"
+#include "XmpTestMode.h"
+#include "service/Api.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace velmora {
+
+const std::vector<ModeRow>& modeTable() {
+    static const std::vector<ModeRow> rows{
+        {19, "--test-workstatus", 0, RunStyle::Inline, runWorkStatusTest},
+        {25, "--xmp-test", 1, RunStyle::Inline, runXmpTest},
+        {26, "--process", 2, RunStyle::Inline, runProcess},
+    };
+    return rows;
+}
+
+std::optional<ModeMatch> findMode(const std::vector<ModeRow>& table, const std::vector<std::string>& arguments) {
+    bool clockStarted = false;
+    for (const ModeRow& row : table) {
+        if (!clockStarted && row.order >= kMemoryClockRow) {
+            recordMemT0();
+            clockStarted = true;
+        }
+        const auto found = std::find(arguments.begin(), arguments.end(), row.flag);
+        if (found == arguments.end()) continue;
+        const auto index = std::size_t(found - arguments.begin());
+        if (index + std::size_t(row.arguments) >= arguments.size()) continue;
+        return ModeMatch{&row, index, std::vector<std::string>(found + 1, arguments.end())};
+    }
+    if (!clockStarted) recordMemT0();
+    return std::nullopt;
+}
+
+bool isLoopbackURL(const std::string& url) {
+    const QUrl parsed(QString::fromStdString(url), QUrl::StrictMode);
+    if (!parsed.isValid() || parsed.host().isEmpty()) return false;
+    return API::isLoopbackHost(parsed.host());
+}
+
+std::optional<std::string> unmetEnvironment(const EnvironmentCheck& check) {
+    bool met = true;
+    if (check.loopbackApi) {
+        const char* api = std::getenv("VELMORA_API");
+        met = api && isLoopbackURL(api);
+    }
+    for (const char* name : check.variables) met = met && std::getenv(name) != nullptr;
+    if (met) return std::nullopt;
+    return std::string(check.failLine);
+}
+
+const EnvironmentCheck kFaceLiveEnvironment{
+    true, {"VELMORA_CATALOG", "VELMORA_TOKEN"}, "FAIL cần VELMORA_API=http://localhost:…, VELMORA_CATALOG, VELMORA_TOKEN"};
+const EnvironmentCheck kLiveEnvironment{
+    true, {"VELMORA_CATALOG"}, "FAIL cần VELMORA_API=http://localhost:… và VELMORA_CATALOG"};
+const EnvironmentCheck kDeliveryEnvironment{true,
+                                            {"VELMORA_CATALOG", "VELMORA_DEFAULTS"},
+                                            "FAIL cần VELMORA_API=http://localhost:…, VELMORA_CATALOG và VELMORA_DEFAULTS"};
+const EnvironmentCheck kFullRenderEnvironment{false, {"VELMORA_CATALOG"}, "FAIL cần VELMORA_CATALOG (bản sao)"};
+
+void runMode(const ModeMatch& match, int& argc, char** argv) {
+    const ModeRow& row = *match.row;
+    if (row.environment)
+        if (const auto line = unmetEnvironment(*row.environment)) {
+            std::printf("%s\n", line->c_str());
+            exitProcess(2);
+        }
+    std::unique_ptr<QCoreApplication> application;  // a host that made one already keeps it
+    if (!QCoreApplication::instance()) {
+        if (row.needsGui) application = std::make_unique<QGuiApplication>(argc, argv);
+        else application = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    if (row.style != RunStyle::Task) exitProcess(row.run(match.arguments));
+    QTimer::singleShot(0, QCoreApplication::instance(), [&] {
+        const int code = row.run(match.arguments);
+        if (code != kStillRunning) exitProcess(code);
+    });
+    exitProcess(QCoreApplication::exec());
+}
+
+}  // namespace velmora

@@ -1,0 +1,102 @@
+#include "ProcessMode.h"
+
+#include "CommandLine.h"
+#include "HealSource.h"
+#include "ProcessOptions.h"
+#include "image/Render.h"
+#include "render/EditRenderer.h"
+#include "render/Exporter.h"
+#include "render/MemoryNotes.h"
+#include "util/ProcessMemory.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace velmora {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr long long kProxyEdge = 2048;
+
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// With VELMORA_MEM in the environment (any value), one line per label with the memory footprint.
+void memNote(std::string_view label) {
+    if (!std::getenv("VELMORA_MEM")) return;
+    const auto memory = memoryFootprint();
+    if (!memory) return;
+    std::printf("MEM %.*s: %lld MB, peak %lld MB, t %.2f\n", int(label.size()), label.data(),
+                (long long)(memory->current >> 20), (long long)(memory->peak >> 20), secondsSince(memT0()));
+}
+
+int fail(const std::string& message) {
+    std::fputs(message.c_str(), stderr);
+    return 1;
+}
+
+ExportSettings exportSettings(const std::filesystem::path& output, const ProcessOptions& options) {
+    ExportSettings settings;
+    std::string extension = output.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    settings.format = extension == ".png" ? ExportSettings::Format::Png : ExportSettings::Format::Jpeg;
+    if (const auto n = options.integer("--long")) settings.longEdge = *n;
+    return settings;
+}
+
+}  // namespace
+
+int runProcess(const std::vector<std::string>& arguments) {
+    if (arguments.size() < 2) return fail("Không đọc được ảnh\n");
+    const ProcessOptions options(args().empty() ? arguments : args());
+    const std::filesystem::path input = arguments[0], output = arguments[1];
+
+    const auto decoded = EditRenderer::load(input);
+    if (!decoded) return fail("Không đọc được ảnh\n");
+    const Image proxy = Exporter::scaledToLongEdge(*decoded, kProxyEdge);
+    if (proxy.isEmpty()) return fail("Không đọc được ảnh\n");
+
+    const auto t0 = Clock::now();
+    setMemoryNoteHook(memNote);
+    memNote("proxy");
+    // TODO(merge): PhotoAnalyzer::analyze(proxy, isRAW(input)) and the RAW as-shot white balance
+    // once the analyzer is on main; until then the photo has no faces.
+    const PhotoAnalysis analysis;
+    memNote("analysis");
+
+    EditSettings settings;
+    const auto proxyPixels = std::make_shared<const PixelBuffer>(render(proxy, proxy.extent()));
+    const ProcessContext context{analysis, healSourceFinder(proxyPixels),
+                                 [](const std::string& line) { std::printf("%s\n", line.c_str()); }};
+    applyEditOptions(options, context, settings);
+    const auto t1 = Clock::now();
+    applyZero(options, settings);
+
+    Exporter::Request request;
+    request.source = input;
+    request.analysis = analysis;
+    request.edits = settings;
+    request.settings = exportSettings(output, options);
+    request.destination = output;
+    const auto exportOnce = [&]() -> bool {
+        const auto written = Exporter::exportPhoto(request);
+        if (!written) fail("Lỗi: " + written.error().localizedDescription() + "\n");
+        return bool(written);
+    };
+    if (!exportOnce()) return 1;
+    memNote("export");
+    const long long times = options.integer("--export-times").value_or(1);
+    for (long long m = 2; m <= times; ++m) {
+        if (!exportOnce()) return 1;
+        memNote("export " + std::to_string(m));
+    }
+    std::printf("Xuất ảnh %.2f s · Xong trong %.2f s → %s\n", secondsSince(t1), secondsSince(t0), arguments[1].c_str());
+    return 0;
+}
+
+}  // namespace velmora

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// `--process image out [options]`: decodes one photo, builds its edit settings from the options
+// (in their fixed order), exports it to `out` (PNG when its extension says so, else JPEG) and
+// prints how long that took. The arguments are those after the flag; options are read from the
+// whole command line. Returns 0 after the export, 1 on a failure (its message on standard error).
+int runProcess(const std::vector<std::string>& arguments);
+
+}  // namespace velmora

@@ -1,0 +1,54 @@
+#include "render/ExportColor.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+namespace velmora {
+namespace {
+
+using Space = ExportSettings::ColorSpace;
+using Depth = ExportColorConverter::Depth;
+
+std::vector<int> encoded(Space space, Depth depth, bool alpha, float4 pixel) {
+    const ExportColorConverter converter(space, depth, alpha);
+    std::vector<std::uint8_t> bytes(8);
+    converter.convertRow(&pixel, 1, bytes.data());
+    std::vector<int> samples;
+    for (int i = 0; i < converter.channels(); ++i)
+        samples.push_back(depth == Depth::Bits16 ? reinterpret_cast<const std::uint16_t*>(bytes.data())[i] : bytes[std::size_t(i)]);
+    return samples;
+}
+
+double srgbCode(double linear) { return linear <= 0.0031308 ? 12.92 * linear : 1.055 * std::pow(linear, 1 / 2.4) - 0.055; }
+
+TEST(ExportColor, EncodesWithEachSpacesCurveAndPrimaries) {
+    const int mid8 = int(std::lround(srgbCode(0.5) * 255));
+    const int mid16 = int(std::lround(srgbCode(0.5) * 65535));
+    const int dark16 = int(std::lround(srgbCode(0.001) * 65535));
+    const int adobeMid = int(std::lround(std::pow(0.5, 256.0 / 563.0) * 255));
+    const struct { Space space; Depth depth; bool alpha; float4 in; std::vector<int> want; int tolerance; const char* why; } cases[] = {
+        {Space::SRGB, Depth::Bits8, false, {0.5f, 0.5f, 0.5f, 1}, {mid8, mid8, mid8}, 0, "the sRGB curve"},
+        {Space::SRGB, Depth::Bits16, true, {0.5f, 0.5f, 0.5f, 1}, {mid16, mid16, mid16, 65535}, 2, "16 bits and alpha"},
+        {Space::SRGB, Depth::Bits16, false, {0.001f, 0.001f, 0.001f, 1}, {dark16, dark16, dark16}, 2, "precise near black"},
+        {Space::DisplayP3, Depth::Bits8, false, {0.5f, 0.5f, 0.5f, 1}, {mid8, mid8, mid8}, 1, "grey stays grey, same curve"},
+        {Space::AdobeRGB, Depth::Bits8, false, {0.5f, 0.5f, 0.5f, 1}, {adobeMid, adobeMid, adobeMid}, 1, "Adobe RGB gamma"},
+        {Space::SRGB, Depth::Bits8, true, {0.25f, 0.25f, 0.25f, 0.5f}, {mid8, mid8, mid8, 128}, 1, "un-premultiplied"},
+        {Space::SRGB, Depth::Bits8, false, {2, -1, 0, 1}, {255, 0, 0}, 0, "clipped after conversion"},
+        {Space::SRGB, Depth::Bits8, true, {0, 0, 0, 0}, {0, 0, 0, 0}, 0, "clear stays clear"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const auto got = encoded(c.space, c.depth, c.alpha, c.in);
+        ASSERT_EQ(got.size(), c.want.size());
+        for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], c.want[i], c.tolerance) << "sample " << i;
+    }
+    // Pure sRGB red lies inside Display P3: less than full red there, with some green.
+    const auto red = encoded(Space::DisplayP3, Depth::Bits8, false, {1, 0, 0, 1});
+    EXPECT_LT(red[0], 240);
+    EXPECT_GT(red[1], 40);
+    EXPECT_FALSE(ExportColorConverter(Space::AdobeRGB, Depth::Bits8, false).iccProfile().empty());
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,370 @@
+#include "render/Exporter.h"
+
+#include "LoadingFixtures.h"
+#include "TestEnvironment.h"
+#include "image/Render.h"
+#include "io/Heif.h"
+#include "io/Jpeg.h"
+#include "io/Orientation.h"
+#include "render/EditRenderer.h"
+#include "render/ExportJobNames.h"
+#include "render/GPUGate.h"
+#include "util/FileIO.h"
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+#include <exiv2/exiv2.hpp>
+#pragma GCC diagnostic pop
+
+#include <gmock/gmock.h>
+#include <png.h>
+#include <tiffio.h>
+
+#include <fstream>
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+using Exporter::ExportError;
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+
+// Adds camera metadata to a JPEG written by the loading fixtures.
+void addCameraMetadata(const fs::path& file, int orientation, bool gps) {
+    auto image = Exiv2::ImageFactory::open(file.string());
+    image->readMetadata();
+    Exiv2::ExifData& exif = image->exifData();
+    exif["Exif.Image.Make"] = std::string("Kavrendo");
+    exif["Exif.Image.Model"] = std::string("K1");
+    exif["Exif.Image.Orientation"] = std::uint16_t(orientation);
+    exif["Exif.Image.Software"] = std::string("Camera firmware 1.0");
+    exif["Exif.Photo.DateTimeOriginal"] = std::string("2026:06:01 10:11:12");
+    exif["Exif.Photo.MakerNote"] = Exiv2::DataValue(reinterpret_cast<const Exiv2::byte*>("vendor"), 6);
+    if (gps) {
+        exif["Exif.GPSInfo.GPSLatitudeRef"] = std::string("N");
+        Exiv2::Value::AutoPtr latitude = Exiv2::Value::create(Exiv2::unsignedRational);
+        latitude->read("10/1 45/1 0/1");
+        exif.add(Exiv2::ExifKey("Exif.GPSInfo.GPSLatitude"), latitude.get());
+    }
+    image->iptcData()["Iptc.Application2.City"] = std::string("Đà Lạt");
+    image->writeMetadata();
+}
+
+struct ReadBack {
+    std::map<std::string, std::string> exif;
+    std::map<std::string, std::string> iptc;
+    bool icc = false;
+};
+
+ReadBack readBack(const fs::path& file) {
+    auto image = Exiv2::ImageFactory::open(file.string());
+    image->readMetadata();
+    ReadBack r;
+    for (const auto& d : image->exifData()) r.exif[d.key()] = d.toString();
+    for (const auto& d : image->iptcData()) r.iptc[d.key()] = d.toString();
+    r.icc = image->iccProfileDefined();
+    return r;
+}
+
+#pragma GCC diagnostic pop
+
+int pngBitDepth(const fs::path& file) {
+    const auto bytes = files::read(file);
+    return bytes && bytes->size() > 24 ? int(std::uint8_t((*bytes)[24])) : 0;
+}
+
+int tiffBitsPerSample(const fs::path& file) {
+    const std::unique_ptr<TIFF, decltype(&TIFFClose)> tif(TIFFOpen(file.c_str(), "r"), &TIFFClose);
+    std::uint16_t bits = 0;
+    if (tif) TIFFGetField(tif.get(), TIFFTAG_BITSPERSAMPLE, &bits);
+    return bits;
+}
+
+std::vector<std::string> hiddenFiles(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().front() == '.') names.push_back(entry.path().filename().string());
+    return names;
+}
+
+class ExporterTest : public testing::Test {
+protected:
+    fs::path folder = test::freshDirectory("exporter");
+
+    fs::path cameraJpeg(const std::string& name, int width, int height, int orientation = 1, bool gps = true) {
+        const fs::path file = folder / name;
+        test::writeJpeg(test::quadrantPicture(width, height), 0, file);
+        addCameraMetadata(file, orientation, gps);
+        return file;
+    }
+
+    Exporter::Request request(const fs::path& source, const std::string& outName, ExportSettings settings = {}) {
+        Exporter::Request r;
+        r.source = source;
+        r.settings = settings;
+        r.destination = folder / "out" / outName;
+        return r;
+    }
+};
+
+TEST_F(ExporterTest, CameraJpegComesOutUprightWithItsMetadata) {
+    const fs::path source = cameraJpeg("P1000123.JPG", 60, 40, 6);
+    const auto written = Exporter::exportPhoto(request(source, "P1000123_edit.jpg"));
+    ASSERT_TRUE(written) << written.error().localizedDescription();
+    EXPECT_EQ(*written, folder / "out" / "P1000123_edit.jpg");
+
+    // The stored pixels are upright: what the oriented source shows at the top left is at the top left.
+    const auto pixels = jpeg::decodeFile(*written);
+    ASSERT_TRUE(pixels);
+    EXPECT_EQ(pixels->width, 40);
+    EXPECT_EQ(pixels->height, 60);
+    const RgbImage upright = oriented(test::quadrantPicture(60, 40), 6);
+    for (const auto& [x, y] : {std::pair{5, 5}, std::pair{34, 5}, std::pair{5, 54}, std::pair{34, 54}})
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(pixels->row(y)[x * 3 + c], upright.row(y)[x * 3 + c], 40) << x << "," << y << " channel " << c;
+
+    const ReadBack meta = readBack(*written);
+    EXPECT_EQ(meta.exif.at("Exif.Image.Orientation"), "1");
+    EXPECT_EQ(meta.exif.at("Exif.Image.Software"), "Velmora");
+    EXPECT_EQ(meta.exif.at("Exif.Image.Make"), "Kavrendo");
+    EXPECT_EQ(meta.exif.at("Exif.Photo.DateTimeOriginal"), "2026:06:01 10:11:12");
+    EXPECT_EQ(meta.exif.at("Exif.GPSInfo.GPSLatitudeRef"), "N");
+    EXPECT_EQ(meta.exif.count("Exif.GPSInfo.GPSLatitude"), 1u);
+    EXPECT_EQ(meta.exif.count("Exif.Photo.MakerNote"), 0u) << "maker notes are not carried over";
+    EXPECT_EQ(meta.iptc.at("Iptc.Application2.City"), "Đà Lạt");
+    EXPECT_TRUE(meta.icc) << "the colour space is embedded";
+    EXPECT_THAT(hiddenFiles(folder / "out"), testing::IsEmpty()) << "no temporary file left";
+}
+
+TEST_F(ExporterTest, MetadataFollowsTheSettingsAndTheSource) {
+    const fs::path withoutGps = cameraJpeg("nogps.jpg", 32, 32, 1, false);
+    const auto a = Exporter::exportPhoto(request(withoutGps, "a.jpg"));
+    ASSERT_TRUE(a);
+    const ReadBack kept = readBack(*a);
+    for (const auto& [key, value] : kept.exif) EXPECT_EQ(key.rfind("Exif.GPSInfo.", 0), std::string::npos) << key;
+
+    ExportSettings off;
+    off.keepMetadata = false;
+    const auto b = Exporter::exportPhoto(request(cameraJpeg("full.jpg", 32, 32, 3), "b.jpg", off));
+    ASSERT_TRUE(b);
+    const ReadBack bare = readBack(*b);
+    EXPECT_EQ(bare.exif.at("Exif.Image.Orientation"), "1") << "the orientation is always written";
+    EXPECT_EQ(bare.exif.size(), 1u);
+    EXPECT_TRUE(bare.iptc.empty());
+}
+
+TEST_F(ExporterTest, PngAndTiffCarrySixteenBitsAndHeicDecodesBack) {
+    const fs::path source = cameraJpeg("P1.jpg", 48, 32);
+    ExportSettings settings;
+    settings.format = ExportSettings::Format::Png;
+    const auto png = Exporter::exportPhoto(request(source, "P1.png", settings));
+    ASSERT_TRUE(png) << png.error().detail;
+    EXPECT_EQ(pngBitDepth(*png), 16);
+    EXPECT_EQ(readBack(*png).exif.at("Exif.Image.Make"), "Kavrendo");
+
+    settings.format = ExportSettings::Format::Tiff;
+    settings.colorSpace = ExportSettings::ColorSpace::AdobeRGB;
+    const auto tiff = Exporter::exportPhoto(request(source, "P1.tiff", settings));
+    ASSERT_TRUE(tiff) << tiff.error().detail;
+    EXPECT_EQ(tiffBitsPerSample(*tiff), 16);
+    const ReadBack tiffMeta = readBack(*tiff);
+    EXPECT_EQ(tiffMeta.exif.at("Exif.Image.Orientation"), "1");
+    EXPECT_EQ(tiffMeta.exif.at("Exif.Image.Software"), "Velmora");
+    EXPECT_EQ(tiffMeta.exif.at("Exif.GPSInfo.GPSLatitudeRef"), "N");
+    EXPECT_EQ(EditRenderer::load(*tiff)->extent(), (Rect{0, 0, 48, 32}));
+
+    settings.format = ExportSettings::Format::Heic;
+    settings.colorSpace = ExportSettings::ColorSpace::DisplayP3;
+    const auto heic = Exporter::exportPhoto(request(source, "P1.heic", settings));
+    ASSERT_TRUE(heic) << heic.error().detail;
+    const auto decoded = heif::decodeFile(*heic);
+    ASSERT_TRUE(decoded) << decoded.error().message;
+    EXPECT_EQ(decoded->width, 48);
+    EXPECT_EQ(decoded->height, 32);
+    // The top-left quadrant is red.
+    EXPECT_GT(decoded->row(4)[4 * 3], 200);
+    EXPECT_LT(decoded->row(4)[4 * 3 + 1], 60);
+}
+
+TEST_F(ExporterTest, ColourSpacesEncodeTheSameColourDifferently) {
+    // Linear sRGB green (0, 0.5, 0): the wider spaces have a greener green primary, so the same
+    // colour needs other codes there. Each file embeds its profile, so the loader, which honours
+    // embedded profiles, reads the same colour back from all three.
+    const Image green = Image::constant({0, 0.5f, 0, 1}).cropped(Rect{0, 0, 4, 4});
+    const auto written = [&](ExportSettings::ColorSpace space) {
+        ExportSettings s;
+        s.colorSpace = space;
+        s.format = ExportSettings::Format::Tiff;
+        s.keepMetadata = false;
+        const fs::path to = folder / (std::string(ExportSettings::id(space)) + ".tiff");
+        EXPECT_TRUE(Exporter::write(green, to, s, folder / "none.jpg"));
+        return to;
+    };
+    const fs::path srgb = written(ExportSettings::ColorSpace::SRGB);
+    const fs::path p3 = written(ExportSettings::ColorSpace::DisplayP3);
+    const fs::path adobe = written(ExportSettings::ColorSpace::AdobeRGB);
+    EXPECT_NE(files::read(srgb), files::read(p3));
+    EXPECT_NE(files::read(srgb), files::read(adobe));
+    for (const fs::path& file : {srgb, p3, adobe}) {
+        const auto loaded = EditRenderer::load(file);
+        ASSERT_TRUE(loaded) << file;
+        const float4 pixel = render(*loaded, Rect{0, 0, 1, 1}).at(0, 0);
+        EXPECT_NEAR(pixel.r, 0.0f, 0.01f) << file;
+        EXPECT_NEAR(pixel.g, 0.5f, 0.01f) << file;
+        EXPECT_NEAR(pixel.b, 0.0f, 0.01f) << file;
+    }
+}
+
+TEST_F(ExporterTest, LongEdgeBoundsTheSourceBeforeRendering) {
+    const Image landscape = Image::constant({0.2f, 0.3f, 0.4f, 1}).cropped(Rect{0, 0, 6000, 4000});
+    EXPECT_EQ(Exporter::scaledToLongEdge(landscape, 2048).extent(), (Rect{0, 0, 2048, 1365}));
+    EXPECT_EQ(Exporter::scaledToLongEdge(landscape, 8000).extent(), landscape.extent()) << "never enlarged";
+    EXPECT_EQ(Exporter::scaledToLongEdge(landscape, 0).node(), landscape.node()) << "0 keeps the full size";
+    const Image portrait = Image::constant({1, 1, 1, 1}).cropped(Rect{0, 0, 300, 500});
+    EXPECT_EQ(Exporter::scaledToLongEdge(portrait, 100).extent(), (Rect{0, 0, 60, 100})) << "height is the long edge";
+
+    // The render step sees the scaled photo.
+    ExportSettings settings;
+    settings.longEdge = 40;
+    Rect seen;
+    const auto written = Exporter::exportPhoto(request(cameraJpeg("big.jpg", 120, 80), "big.jpg", settings),
+                                               [&](const Image& scaled, const Exporter::RenderInputs&) {
+                                                   seen = scaled.extent();
+                                                   return scaled;
+                                               });
+    ASSERT_TRUE(written);
+    EXPECT_EQ(seen, (Rect{0, 0, 40, 26})) << "80 / 3 rows: whole pixels only";
+    EXPECT_EQ(jpeg::decodeFile(*written)->width, 40);
+}
+
+TEST_F(ExporterTest, TransparencyIsFlattenedOnWhiteOnlyForJpeg) {
+    const fs::path source = cameraJpeg("cut.jpg", 16, 16);
+    const auto transparent = [](const Image& scaled, const Exporter::RenderInputs&) {
+        return Image::constant({0, 0, 0, 0}).cropped(scaled.extent());
+    };
+    auto r = request(source, "cut.jpg");
+    r.edits.background.mode = BackgroundSettings::Mode::Transparent;
+    const auto jpg = Exporter::exportPhoto(r, transparent);
+    ASSERT_TRUE(jpg);
+    EXPECT_GT(jpeg::decodeFile(*jpg)->row(8)[8 * 3], 250) << "white";
+
+    r.settings.format = ExportSettings::Format::Png;
+    r.destination = folder / "out" / "cut.png";
+    const auto png = Exporter::exportPhoto(r, transparent);
+    ASSERT_TRUE(png);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&image, png->c_str()));
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> rgba(PNG_IMAGE_SIZE(image));
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr));
+    EXPECT_EQ(rgba[3], 0) << "alpha kept";
+}
+
+TEST_F(ExporterTest, NamesCollidingWithinAJobBecomeTwoFiles) {
+    const fs::path raw = cameraJpeg("IMG_1.CR3", 16, 16);  // a RAW name with JPEG content reads as JPEG
+    const fs::path jpg = cameraJpeg("IMG_1.JPG", 16, 16);
+    const ExportSettings settings;
+    ASSERT_EQ(settings.fileName(raw, 1), settings.fileName(jpg, 2));
+    ExportJobNames names;
+    const fs::path out = folder / "job";
+    const fs::path first = names.claim(out, settings.fileName(raw, 1));
+    const fs::path second = names.claim(out, settings.fileName(jpg, 2));
+    EXPECT_EQ(first, out / "IMG_1_edit.jpg");
+    EXPECT_EQ(second, out / "IMG_1_edit (2).jpg");
+    EXPECT_EQ(names.claim(out, "IMG_1_edit.jpg"), out / "IMG_1_edit (3).jpg");
+    for (const auto& [source, destination] : {std::pair{raw, first}, std::pair{jpg, second}}) {
+        auto r = request(source, "");
+        r.destination = destination;
+        ASSERT_TRUE(Exporter::exportPhoto(r));
+    }
+    EXPECT_TRUE(fs::exists(first));
+    EXPECT_TRUE(fs::exists(second));
+}
+
+TEST_F(ExporterTest, RefusesToWriteOverItsOwnSource) {
+    const fs::path source = cameraJpeg("P1.jpg", 16, 16);
+    const auto before = files::read(source);
+    ExportSettings settings;
+    settings.nameTemplate = "{name}";
+    auto r = request(source, "");
+    r.settings = settings;
+    r.destination = folder / "sub" / ".." / settings.fileName(source, 1);  // another spelling of the source
+    const auto result = Exporter::exportPhoto(r);
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().kind, ExportError::Kind::WouldReplaceSource);
+    EXPECT_EQ(files::read(source), before);
+
+    fs::create_symlink(source, folder / "link.jpg");
+    r.destination = folder / "link.jpg";
+    EXPECT_FALSE(Exporter::exportPhoto(r)) << "a link to the source is the source";
+}
+
+TEST_F(ExporterTest, ReportsUnreadableSourcesAndUnwritableDestinations) {
+    const fs::path notImage = folder / "notes.txt";
+    std::ofstream(notImage) << "not a photo";
+    const auto unread = Exporter::exportPhoto(request(notImage, "notes.jpg"));
+    ASSERT_FALSE(unread);
+    EXPECT_EQ(unread.error().kind, ExportError::Kind::CannotRead);
+    EXPECT_EQ(unread.error().localizedDescription(), "Không đọc được notes.txt");
+    EXPECT_FALSE(fs::exists(folder / "out" / "notes.jpg"));
+
+    std::ofstream(folder / "blocker") << "a file where a folder should be";
+    auto r = request(cameraJpeg("P2.jpg", 16, 16), "");
+    r.destination = folder / "blocker" / "P2_edit.jpg";
+    const auto unwritten = Exporter::exportPhoto(r);
+    ASSERT_FALSE(unwritten);
+    EXPECT_EQ(unwritten.error().kind, ExportError::Kind::CannotWrite);
+    EXPECT_EQ(unwritten.error().localizedDescription(), "Không ghi được P2_edit.jpg");
+}
+
+TEST_F(ExporterTest, AStoppedExportWritesNothingAndAnExistingFileIsReplaced) {
+    const fs::path source = cameraJpeg("P3.jpg", 16, 16);
+    auto r = request(source, "P3_edit.jpg");
+    r.stop = std::make_shared<ExportStop>();
+    const auto stopped = Exporter::exportPhoto(r, [&](const Image& scaled, const Exporter::RenderInputs&) {
+        r.stop->stop();  // while the pixels are being made
+        return scaled;
+    });
+    ASSERT_FALSE(stopped);
+    EXPECT_EQ(stopped.error().kind, ExportError::Kind::Stopped);
+    EXPECT_EQ(stopped.error().localizedDescription(), "Đã dừng");
+    EXPECT_FALSE(fs::exists(r.destination));
+    EXPECT_FALSE(ExportStop::current()) << "the slot is cleared on return";
+
+    fs::create_directories(r.destination.parent_path());
+    std::ofstream(r.destination) << "old";
+    r.stop.reset();
+    ASSERT_TRUE(Exporter::exportPhoto(r));
+    EXPECT_NE(files::read(r.destination), "old");
+}
+
+TEST_F(ExporterTest, AnAttemptInterruptedByTheGateIsMadeAgain) {
+    const fs::path source = cameraJpeg("P4.jpg", 16, 16);
+    int renders = 0;
+    const auto interrupted = [&](const Image& scaled, const Exporter::RenderInputs&) {
+        if (++renders == 1) {
+            GPUGate::setBackground(true);  // the app left the foreground during the first attempt
+            GPUGate::setBackground(false);
+        }
+        return scaled;
+    };
+    ASSERT_TRUE(Exporter::exportPhoto(request(source, "P4.jpg"), interrupted));
+    EXPECT_EQ(renders, 2);
+
+    int always = 0;
+    const auto everyTime = [&](const Image& scaled, const Exporter::RenderInputs&) {
+        ++always;
+        GPUGate::setBackground(true);
+        GPUGate::setBackground(false);
+        return scaled;
+    };
+    ASSERT_TRUE(Exporter::exportPhoto(request(source, "P4b.jpg"), everyTime));
+    EXPECT_EQ(always, 4) << "at most four attempts";
+
+}
+
+}  // namespace
+}  // namespace velmora

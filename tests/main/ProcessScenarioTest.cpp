@@ -1,0 +1,101 @@
+// Runs the velmora executable in its processing mode, as a developer would from a shell.
+
+#include "TestEnvironment.h"
+#include "io/Jpeg.h"
+#include "io/RgbImage.h"
+
+#include <gmock/gmock.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <filesystem>
+#include <fstream>
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int exitCode = -1;
+    std::string out, err;
+};
+
+Outcome runVelmora(const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.remove("QT_QPA_PLATFORM");  // a headless mode needs no display
+    process.setProcessEnvironment(environment);
+    process.start(VELMORA_EXECUTABLE, arguments);
+    EXPECT_TRUE(process.waitForFinished(120'000));
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+}
+
+// A small daylight-like photo: a warm-to-cool gradient with a dark band.
+fs::path samplePhoto(const fs::path& folder) {
+    RgbImage picture(320, 200);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            std::uint8_t* p = picture.row(y) + x * 3;
+            const bool band = y > 90 && y < 110;
+            p[0] = std::uint8_t(band ? 30 : 80 + x * 170 / picture.width);
+            p[1] = std::uint8_t(band ? 30 : 120);
+            p[2] = std::uint8_t(band ? 30 : 200 - y * 150 / picture.height);
+        }
+    const fs::path file = folder / "sample.jpg";
+    EXPECT_TRUE(jpeg::writeFile(picture, file, 90));
+    return file;
+}
+
+TEST(ProcessScenario, ExportsAnEditedPhotoAndReportsTheTime) {
+    const fs::path folder = test::freshDirectory("process-scenario");
+    const fs::path input = samplePhoto(folder);
+    const fs::path output = folder / "out" / "sample_edit.jpg";
+    const auto run = runVelmora({"--process", QString::fromStdString(input.string()), QString::fromStdString(output.string()),
+                                 "--exposure", "0.5", "--long", "160", "--mask", "sky", "--heal", "0.5,0.5,0.02",
+                                 "--liquify", "push,0.1,1,0.2,0.2,0.4,0.2"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.out, testing::HasSubstr("heal (0.500, 0.500) ← "));
+    EXPECT_THAT(run.out, testing::ContainsRegex("Xuất ảnh [0-9.]+ s · Xong trong [0-9.]+ s → .*sample_edit.jpg"));
+    const auto written = jpeg::decodeFile(output);
+    ASSERT_TRUE(written) << "the export is a JPEG";
+    EXPECT_EQ(written->width, 160) << "--long bounds the long edge";
+    EXPECT_EQ(written->height, 100);
+
+    const fs::path png = folder / "out" / "sample.PNG";
+    const auto asPng = runVelmora({"--process", QString::fromStdString(input.string()), QString::fromStdString(png.string())});
+    EXPECT_EQ(asPng.exitCode, 0) << asPng.err;
+    std::ifstream file(png, std::ios::binary);
+    char magic[4] = {};
+    file.read(magic, 4);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG") << "an upper-case PNG extension exports PNG";
+}
+
+TEST(ProcessScenario, FailuresGoToStandardErrorWithExitCodeOne) {
+    const fs::path folder = test::freshDirectory("process-failures");
+    const auto unreadable = runVelmora({"--process", QString::fromStdString((folder / "missing.jpg").string()),
+                                        QString::fromStdString((folder / "out.jpg").string())});
+    EXPECT_EQ(unreadable.exitCode, 1);
+    EXPECT_EQ(unreadable.err, "Không đọc được ảnh\n");
+    EXPECT_EQ(unreadable.out, "");
+
+    const fs::path input = samplePhoto(folder);
+    const auto ontoItself = runVelmora({"--process", QString::fromStdString(input.string()), QString::fromStdString(input.string())});
+    EXPECT_EQ(ontoItself.exitCode, 1);
+    EXPECT_THAT(ontoItself.err, testing::StartsWith("Lỗi: "));
+    EXPECT_TRUE(jpeg::decodeFile(input)) << "the source is untouched";
+}
+
+TEST(ProcessScenario, AnIncompleteProcessFlagFallsThroughToTheApplication) {
+    // Without a display the application says so and exits with 2: proof that no mode ran.
+    const auto run = runVelmora({"--process", "only-one-path.jpg"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_THAT(run.err, testing::HasSubstr("needs a display"));
+}
+
+}  // namespace
+}  // namespace velmora
