@@ -1,11 +1,17 @@
 // Velmora Photo's executable: headless modes by flag, the application otherwise.
 
+#include "AppDelegate.h"
 #include "AppIdentity.h"
+#include "CrashReportTestMode.h"
 #include "VelmoraApp.h"
 #include "XmpTestMode.h"
+#include "diagnostics/CrashHandler.h"
+#include "shell/AppLanguage.h"
+#include "shell/SingleInstance.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <cstdio>
@@ -37,6 +43,10 @@ int main(int argc, char** argv) {
         QCoreApplication application(argc, argv);
         return velmora::runXmpTest(std::vector<std::string>(argv + 2, argv + argc));
     }
+    if (argc >= 3 && std::strcmp(argv[1], "--test-crash-report") == 0) {
+        QCoreApplication application(argc, argv);
+        return velmora::runCrashReportTest(std::vector<std::string>(argv + 2, argv + argc));
+    }
     if (!hasDisplay()) {
         std::fprintf(stderr,
                      "%s needs a display: no DISPLAY or WAYLAND_DISPLAY is set.\n"
@@ -45,8 +55,20 @@ int main(int argc, char** argv) {
                      velmora::kApplicationName);
         return 2;
     }
+    // Test runs with their own catalog or defaults keep no crash reports.
+    if (!std::getenv("VELMORA_CATALOG") && !std::getenv("VELMORA_DEFAULTS")) velmora::CrashHandler::install();
     QGuiApplication application(argc, argv);
-    velmora::VelmoraApp app({.arguments = QCoreApplication::arguments(), .auth = {}});
+    // A second launch hands its files and links to the running app and ends.
+    velmora::SingleInstance instance;
+    if (!instance.claim()) {
+        const auto urls = velmora::AppDelegate::openableArguments(QCoreApplication::arguments());
+        if (velmora::SingleInstance::forward(velmora::SingleInstance::defaultName(), urls)) return 0;
+        std::fprintf(stderr, "%s is already running but did not answer.\n", velmora::kApplicationName);
+        return 1;
+    }
+    velmora::AppLanguage::shared().applyAtStartUp(QLocale::system().uiLanguages());
+    velmora::VelmoraApp app({.arguments = QCoreApplication::arguments(), .auth = {}, .instance = &instance,
+                             .startNewProcess = {}, .quit = {}});
     if (!app.start()) return 1;
     return application.exec();
 }

@@ -11,9 +11,11 @@
 #include "util/UserDefaults.h"
 #include "util/Uuid.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <QUrl>
 
 #include <chrono>
 #include <filesystem>
@@ -180,6 +182,62 @@ public:
     // How many scores the background measurement hands to the main thread at once.
     static constexpr std::size_t kSharpnessBatch = 40;
 
+    // Culling and navigation ----------------------------------------------------------------------
+    // The current photo; none when currentID names no registered photo.
+    PhotoRef current() const;
+    // The visible photos whose ids are selected, in visible order.
+    std::vector<PhotoRef> selectedItems() const;
+    // What an action applies to: the selection when it holds several photos, else the current photo.
+    std::vector<PhotoRef> targets() const;
+    // Selects every visible photo; the current photo stays.
+    void selectAll();
+    // Moves the current photo by `offset` in the visible list, clamped at both ends, and selects it.
+    void step(int offset);
+    // Toggles the flag on the targets; with `advance`, in the edit view, moves on to the next photo.
+    void setFlag(PhotoFlag flag, bool advance);
+    void setRating(long long rating);
+    // Toggles the label on the targets.
+    void setLabel(ColorLabel label);
+    // Clears the flag of every target without a message or a move.
+    void unflagTargets();
+    void enterEdit();
+    // From the edit view back to the grid; from the grid to the home screen.
+    void backToProject();
+    void goHome();
+    // True while the before image is held.
+    bool showBefore() const { return m_showBefore; }
+    void setShowBefore(bool show);
+    enum class CopySheetMode { Copy, Sync };
+    // A value opens the copy-settings sheet.
+    const std::optional<CopySheetMode>& copySheet() const { return m_copySheet; }
+    void setCopySheet(std::optional<CopySheetMode> mode);
+    // The Delete key of a list screen: the shown list registers itself as owner with its action.
+    struct ListKeys {
+        std::string owner;
+        std::function<void()> remove;
+    };
+    const std::optional<ListKeys>& listKeys() const { return m_listKeys; }
+    void setListKeys(std::optional<ListKeys> keys) { m_listKeys = std::move(keys); }
+
+    // Files and links opened from the system -----------------------------------------------------------
+    // Files and folders waiting for the photographer to choose their project.
+    struct SystemOpen {
+        Uuid id;
+        QList<QUrl> urls;  // in arrival order, without duplicates
+        friend bool operator==(const SystemOpen&, const SystemOpen&) = default;
+    };
+    struct AlbumLink {
+        std::string id;
+        std::optional<std::string> step;
+        friend bool operator==(const AlbumLink&, const AlbumLink&) = default;
+    };
+    // "velmora-photo://album/ID" or "https://<webHost>/albums/ID", optionally with "?step=...".
+    static std::optional<AlbumLink> albumLink(const QUrl& url, const std::string& webHost);
+    // The one entry for what the system opens: album links open their album; one photo the
+    // library holds opens in the edit view; other files become the pending `systemOpen` request.
+    void openFromSystem(const QList<QUrl>& urls);
+    const std::optional<SystemOpen>& systemOpen() const { return m_systemOpen; }
+
     // Settings and status -------------------------------------------------------------------------
     const std::vector<Preset>& presets() const { return m_presets; }
     const ImportSettings& importSettings() const { return m_importSettings; }
@@ -219,6 +277,9 @@ Q_SIGNALS:
     void presetsChanged();
     void importSettingsChanged();
     void lastMessageChanged();
+    void showBeforeChanged();
+    void copySheetChanged();
+    void systemOpenChanged();
     // After each catalog file written (tests and diagnostics count them).
     void catalogSaved();
 
@@ -249,6 +310,7 @@ private:
     void startWarmUp();
     void applyCameraImportTypes(ImportFileTypes types);
     void pickingChangedEffect();
+    void openAlbumLink(const AlbumLink& link);
 
     void markBlurryFrames(const std::vector<PhotoRef>& candidates);
     void applySharpnessBatch(const std::vector<std::pair<Uuid, double>>& batch, bool last);
@@ -296,6 +358,10 @@ private:
     std::vector<Preset> m_presets;
     ImportSettings m_importSettings;
     std::optional<std::string> m_lastMessage;
+    bool m_showBefore = false;
+    std::optional<CopySheetMode> m_copySheet;
+    std::optional<ListKeys> m_listKeys;
+    std::optional<SystemOpen> m_systemOpen;
 
     DispatchQueue m_urgentQueue{"velmora.load.urgent", DispatchQueue::Kind::Concurrent};
     DispatchQueue m_backgroundQueue{"velmora.load.background", DispatchQueue::Kind::Concurrent};

@@ -16,6 +16,7 @@ void Library::checkMissingProjects() {}          // projects
 void Library::startWarmUp() {}                   // editing: engine and model warm-up
 void Library::applyCameraImportTypes(ImportFileTypes) {}  // camera controller
 void Library::pickingChangedEffect() {}          // app shell: multi-select key modifier
+void Library::openAlbumLink(const AlbumLink&) {}  // cloud albums: wait for a session, show the album
 void Library::refreshThumbnail(const PhotoRef&, double) {}  // render engine: edited thumbnails
 
 }  // namespace velmora
