@@ -13,33 +13,19 @@
 namespace velmora {
 namespace {
 
-class AppCommandsTest : public testing::Test {
+class AppCommandsTest : public test::ShellFixture {
 protected:
     void SetUp() override {
-        const auto folder = test::freshDirectory(testing::UnitTest::GetInstance()->current_test_info()->name());
-        setenv("VELMORA_CATALOG", (folder / "catalog.glintcat.json").c_str(), 1);
-        Library::defaults().remove("filmstripPlacement");
-        app = std::make_unique<VelmoraApp>(test::appOptions({"velmora", "--window"}));
-        QSignalSpy startedUp(app.get(), &VelmoraApp::startedUp);
-        ASSERT_TRUE(app->start());
-        ASSERT_TRUE(startedUp.wait(2000));
-        for (int i = 0; i < 3; ++i) {
-            auto photo = std::make_shared<PhotoItem>(Uuid::random(), folder / ("P" + std::to_string(i) + ".JPG"),
-                                                     EditSettings::neutral(), false);
-            photos.push_back(photo);
-            app->library().registerPhoto(photo);
-        }
-        app->library().refreshVisible(false);
-        app->library().setScreen(Library::Screen::Project);
-        app->library().setCurrentID(photos[0]->id);
+        ShellFixture::SetUp();
+        if (HasFatalFailure()) return;
+        addPhotos(3, std::nullopt);
+        app->library().setSelection({});
         app->mainWindow()->requestActivate();
         EXPECT_TRUE(QTest::qWaitForWindowActive(app->mainWindow()));
     }
     void TearDown() override {
-        app.reset();
-        Library::defaults().remove("filmstripPlacement");
+        ShellFixture::TearDown();
         UserDefaults::standard().remove(AppLanguage::kChoiceKey);
-        unsetenv("VELMORA_CATALOG");
     }
 
     QObject* find(const char* name) {
@@ -48,9 +34,6 @@ protected:
         return object;
     }
     void trigger(const char* name) { QMetaObject::invokeMethod(find(name), "trigger"); }
-
-    std::unique_ptr<VelmoraApp> app;
-    std::vector<PhotoRef> photos;
 };
 
 TEST_F(AppCommandsTest, TheMenuBarHoldsEveryMenu) {

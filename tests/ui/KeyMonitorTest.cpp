@@ -17,41 +17,18 @@ namespace {
 
 // The application with five photos in the grid of the project screen, photo 0 current. Keys go
 // to the main window through the application's event filter, as typed keys do.
-class KeyMonitorTest : public testing::Test {
+class KeyMonitorTest : public test::ShellFixture {
 protected:
     void SetUp() override {
-        const auto folder = test::freshDirectory(testing::UnitTest::GetInstance()->current_test_info()->name());
-        setenv("VELMORA_CATALOG", (folder / "catalog.glintcat.json").c_str(), 1);
-        Library::defaults().remove("filmstripPlacement");
-        app = std::make_unique<VelmoraApp>(test::appOptions({"velmora"}));
-        QSignalSpy startedUp(app.get(), &VelmoraApp::startedUp);
-        ASSERT_TRUE(app->start());
-        ASSERT_TRUE(startedUp.wait(2000));
+        ShellFixture::SetUp();
+        if (HasFatalFailure()) return;
         Library& lib = library();
-        for (int i = 0; i < 5; ++i) {
-            auto photo = std::make_shared<PhotoItem>(Uuid::random(), folder / ("IMG_" + std::to_string(i) + ".JPG"),
-                                                     EditSettings::neutral(), false);
-            PhotoMeta meta;
-            meta.captureDate = Date{800'000'000.0 + 600.0 * i};  // far apart: no bursts
-            photo->meta = meta;
-            photos.push_back(photo);
-            lib.registerPhoto(photo);
-        }
-        lib.setSortKey(SortKey::CaptureDate);
         LibraryFilter everything;
         everything.flag = LibraryFilter::FlagFilter::All;  // rejected photos stay in view
         lib.setFilter(everything);
-        lib.refreshVisible(false);
-        lib.setScreen(Library::Screen::Project);
-        lib.setCurrentID(photos[0]->id);
-        lib.setSelection({photos[0]->id});
+        addPhotos(5, 600.0);  // far apart: no bursts
         lib.gridColumns = 2;
         window()->requestActivate();
-    }
-    void TearDown() override {
-        app.reset();
-        Library::defaults().remove("filmstripPlacement");
-        unsetenv("VELMORA_CATALOG");
     }
 
     Library& library() { return app->library(); }
@@ -87,9 +64,6 @@ protected:
         return -1;
     }
     std::string message() { return library().lastMessage().value_or(""); }
-
-    std::unique_ptr<VelmoraApp> app;
-    std::vector<PhotoRef> photos;
 };
 
 TEST_F(KeyMonitorTest, MarkKeysChangeTheCurrentPhoto) {

@@ -1,3 +1,4 @@
+#include "QmlHarness.h"
 #include "ShellTesting.h"
 #include "TestEnvironment.h"
 #include "shell/AppLanguage.h"
@@ -5,6 +6,8 @@
 #include "util/UserDefaults.h"
 
 #include <QCoreApplication>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -82,6 +85,25 @@ TEST_F(LanguageTest, TheRunningLanguageIsDecidedAtStartUp) {
     language.choose("en");
     EXPECT_EQ(language.shown(), Choice::Vi);
     EXPECT_EQ(clientTitle(), "Màn hình khách");
+}
+
+TEST_F(LanguageTest, TheToggleHighlightsTheRunningLanguageAndAsksForTheOther) {
+    AppLanguage& language = AppLanguage::shared();
+    language.applyAtStartUp({"vi"}, kTranslations);
+    test::QmlHarness harness({120, 60});
+    harness.engine().rootContext()->setContextProperty("appLanguage", &language);
+    harness.load("import Velmora.Shell\nItem { LanguageToggle { anchors.centerIn: parent; language: appLanguage } }");
+    EXPECT_TRUE(harness.item("languageToggle-vi")->property("shown").toBool());
+    EXPECT_FALSE(harness.item("languageToggle-en")->property("shown").toBool());
+    harness.screenshot("shell-language-toggle");
+
+    QSignalSpy offers(&language, &AppLanguage::restartOffered);
+    harness.click(harness.item("languageToggle-vi"));
+    EXPECT_EQ(offers.count(), 0) << "the running language asks nothing";
+    harness.click(harness.item("languageToggle-en"));
+    EXPECT_EQ(offers.count(), 1);
+    EXPECT_EQ(AppLanguage::current(), Choice::En);
+    EXPECT_TRUE(harness.item("languageToggle-vi")->property("shown").toBool()) << "the running language stays";
 }
 
 // Restart into English and back: each restart frees the single-instance name before the new

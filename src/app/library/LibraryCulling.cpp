@@ -2,6 +2,7 @@
 // marks, and moving between the grid, the edit view and the home screen.
 #include "library/Library.h"
 
+#include "service/Usage.h"
 #include "util/Localized.h"
 
 #include <algorithm>
@@ -83,6 +84,7 @@ void Library::unflagTargets() {
 }
 
 void Library::enterEdit() {
+    Usage::shared().add("edit.open");
     // Loading and rendering the current photo follow the view mode (editing pipeline).
     setViewMode(ViewMode::Edit);
 }

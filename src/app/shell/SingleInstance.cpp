@@ -80,7 +80,7 @@ void SingleInstance::release() {
 void SingleInstance::acceptConnection() {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+        const auto readMessage = [this, socket] {
             if (socket->bytesAvailable() > kMaxMessage) {
                 socket->abort();
                 return;
@@ -90,7 +90,10 @@ void SingleInstance::acceptConnection() {
             socket->write("ok\n");
             socket->flush();
             Q_EMIT received(urls);
-        });
+        };
+        connect(socket, &QLocalSocket::readyRead, this, readMessage);
+        // The message may have arrived before the connection was taken.
+        readMessage();
     }
 }
 

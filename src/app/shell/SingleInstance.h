@@ -29,7 +29,8 @@ public:
     void release();
 
     // Sends the URLs to the running instance; false when none answered.
-    static bool forward(const QString& name, const QList<QUrl>& urls, int timeoutMs = 3000);
+    // The running app answers from its event loop, which may still be starting: allow for that.
+    static bool forward(const QString& name, const QList<QUrl>& urls, int timeoutMs = 10000);
 
 Q_SIGNALS:
     // URLs a later launch forwarded (possibly an empty list: it was launched without any).

@@ -14,10 +14,14 @@ Rectangle {
     radius: height / 2
     color: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.06)
 
-    ToolTip.visible: hover.hovered
-    ToolTip.text: qsTr("Ngôn ngữ / Language")
-
     HoverHandler { id: hover }
+
+    ToolTip {
+        parent: toggle
+        visible: hover.hovered
+        text: qsTr("Ngôn ngữ / Language")
+        delay: 600
+    }
 
     Row {
         id: row
@@ -27,6 +31,7 @@ Rectangle {
         Repeater {
             model: ["vi", "en"]
             delegate: Rectangle {
+                id: choice
                 required property string modelData
                 readonly property bool shown: toggle.language.shown === modelData
                 objectName: "languageToggle-" + modelData
@@ -40,10 +45,11 @@ Rectangle {
                     text: modelData.toUpperCase()
                     font.pointSize: 10.5
                     font.bold: true
-                    color: parent.shown ? Theme.text : Theme.secondary
+                    color: choice.shown ? Theme.text : Theme.secondary
                 }
-                TapHandler {
-                    onTapped: if (!parent.shown) toggle.language.choose(parent.modelData)
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: if (!choice.shown) toggle.language.choose(choice.modelData)
                 }
             }
         }

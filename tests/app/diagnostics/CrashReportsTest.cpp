@@ -109,7 +109,8 @@ TEST_F(CrashReportsTest, ARefusedReportEndsThePassAndKeepsEveryFile) {
     auto launch = reports();
     launch->start();
     launch->waitUntilIdle();
-    EXPECT_EQ(service.requests("POST", "/v1/diagnostics").size(), 1u) << "no later report of that pass is tried";
+    // The refusal was scripted once: a second report tried in the same pass would have gone through.
+    EXPECT_TRUE(received().empty()) << "no later report of that pass is tried";
     EXPECT_EQ(names(pending), (std::vector<std::string>{"A.json", "B.json"}));
 }
 
@@ -125,7 +126,7 @@ TEST_F(CrashReportsTest, WithoutConsentNothingIsSavedOrSent) {
 }
 
 TEST_F(CrashReportsTest, DeliveredReportsAreSavedUnderNewNamesAndSent) {
-    service.script("POST", "/v1/diagnostics", 503, "{}", 2);
+    service.script("POST", "/v1/diagnostics", 503, "{}");
     auto launch = reports();
     launch->didReceive({QByteArray("{\"hangDiagnostics\":[1]}"), QByteArray("{\"hangDiagnostics\":[2]}")});
     launch->waitUntilIdle();
