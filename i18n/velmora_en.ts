@@ -2,6 +2,211 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="vi">
 <context>
+    <name>AppCommands</name>
+    <message>
+        <source>Kiểm tra cập nhật…</source>
+        <translation>Check for Updates…</translation>
+    </message>
+    <message>
+        <source>Thoát</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Tệp</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Nhập ảnh / thư mục…</source>
+        <translation>Import Photos / Folder…</translation>
+    </message>
+    <message>
+        <source>Xuất ảnh…</source>
+        <translation>Export Photos…</translation>
+    </message>
+    <message>
+        <source>Sửa</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Hoàn tác</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Làm lại</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Chỉnh sửa ảnh</source>
+        <translation>Photo Edits</translation>
+    </message>
+    <message>
+        <source>Sao chép chỉnh sửa…  Ctrl+C</source>
+        <translation>Copy Edits…  Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Sao chép tất cả chỉnh sửa</source>
+        <translation>Copy All Edits</translation>
+    </message>
+    <message>
+        <source>Dán chỉnh sửa  Ctrl+V</source>
+        <translation>Paste Edits  Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Đồng bộ sang ảnh đã chọn…</source>
+        <translation>Sync to Selected Photos…</translation>
+    </message>
+    <message>
+        <source>Dải ảnh ở dưới</source>
+        <translation>Filmstrip at Bottom</translation>
+    </message>
+    <message>
+        <source>Dải ảnh cạnh trái</source>
+        <translation>Filmstrip on the Left</translation>
+    </message>
+    <message>
+        <source>Tạo bản sao ảo</source>
+        <translation>Create Virtual Copy</translation>
+    </message>
+    <message>
+        <source>Lưu snapshot…</source>
+        <translation>Save Snapshot…</translation>
+    </message>
+    <message>
+        <source>Đặt lại ảnh này</source>
+        <translation>Reset This Photo</translation>
+    </message>
+    <message>
+        <source>Chọn tất cả ảnh</source>
+        <translation>Select All Photos</translation>
+    </message>
+    <message>
+        <source>Quản lý Nimbra</source>
+        <translation>Manage Nimbra</translation>
+    </message>
+    <message>
+        <source>Xuất &amp; tải lên…</source>
+        <translation>Export &amp; Upload…</translation>
+    </message>
+    <message>
+        <source>Máy ảnh</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Live view toàn màn hình</source>
+        <translation>Full-Screen Live View</translation>
+    </message>
+    <message>
+        <source>Thư viện</source>
+        <translation>Library</translation>
+    </message>
+    <message>
+        <source>Danh sách dự án</source>
+        <translation>Project List</translation>
+    </message>
+    <message>
+        <source>Về trang ảnh của dự án  G</source>
+        <translation>Back to Project Photos  G</translation>
+    </message>
+    <message>
+        <source>Chỉnh sửa ảnh  E</source>
+        <translation>Edit Photo  E</translation>
+    </message>
+    <message>
+        <source>Tất cả ảnh</source>
+        <translation>All Photos</translation>
+    </message>
+    <message>
+        <source>Nhập gần đây</source>
+        <translation>Recent Import</translation>
+    </message>
+    <message>
+        <source>Album mới từ ảnh đang chọn</source>
+        <translation>New Album from Selection</translation>
+    </message>
+    <message>
+        <source>Gắn cờ chọn  P</source>
+        <translation>Flag as Pick  P</translation>
+    </message>
+    <message>
+        <source>Đánh dấu loại  X</source>
+        <translation>Mark as Reject  X</translation>
+    </message>
+    <message>
+        <source>Bỏ lọc</source>
+        <translation>Clear Filter</translation>
+    </message>
+    <message>
+        <source>Xem</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Ảnh trước  ←</source>
+        <translation>Previous Photo  ←</translation>
+    </message>
+    <message>
+        <source>Ảnh sau  →</source>
+        <translation>Next Photo  →</translation>
+    </message>
+    <message>
+        <source>Vừa khung</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>Phóng to</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>Thu nhỏ</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>So sánh: tắt</source>
+        <translation>Compare: Off</translation>
+    </message>
+    <message>
+        <source>So sánh: kéo trượt</source>
+        <translation>Compare: Split</translation>
+    </message>
+    <message>
+        <source>So sánh: cạnh nhau</source>
+        <translation>Compare: Side by Side</translation>
+    </message>
+    <message>
+        <source>Chụp</source>
+        <translation>Capture</translation>
+    </message>
+    <message>
+        <source>Đọc thông số máy</source>
+        <translation>Read Camera Settings</translation>
+    </message>
+    <message>
+        <source>Hiện Bảng phiên chụp</source>
+        <translation>Show Session Panel</translation>
+    </message>
+    <message>
+        <source>Trợ giúp</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Hướng dẫn bắt đầu</source>
+        <translation>Getting Started</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>Ngôn ngữ / Language</source>
+        <translation>Ngôn ngữ / Language</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageToggle</name>
+    <message>
+        <source>Ngôn ngữ / Language</source>
+        <translation>Ngôn ngữ / Language</translation>
+    </message>
+</context>
+<context>
     <name>ProSlider</name>
     <message>
         <source>Nhấp đúp vào tên hoặc nút tròn để đặt lại</source>
@@ -1155,7 +1360,7 @@
     </message>
     <message>
         <source>Máy ảnh không trả lời lệnh. Kiểm tra chế độ kết nối USB trên máy ảnh, rồi rút cáp cắm lại.</source>
-        <translation>The camera does not answer commands. Check the camera's USB connection mode, then unplug and replug the cable.</translation>
+        <translation>The camera does not answer commands. Check the camera&apos;s USB connection mode, then unplug and replug the cable.</translation>
     </message>
     <message>
         <source>Chưa kết nối máy ảnh.</source>
@@ -1171,7 +1376,7 @@
     </message>
     <message>
         <source>Nhập địa chỉ IP của máy ảnh.</source>
-        <translation>Enter the camera's IP address.</translation>
+        <translation>Enter the camera&apos;s IP address.</translation>
     </message>
     <message>
         <source>Wi-Fi %@ (PTP/IP): đang nối %@…</source>
@@ -1219,7 +1424,7 @@
     </message>
     <message>
         <source>Máy ảnh từ chối kết nối (mã %@). Chọn cho phép / ghép nối trên màn hình máy ảnh rồi thử lại.</source>
-        <translation>The camera refused the connection (code %@). Allow or pair on the camera's screen and try again.</translation>
+        <translation>The camera refused the connection (code %@). Allow or pair on the camera&apos;s screen and try again.</translation>
     </message>
     <message>
         <source>Không mở được kênh sự kiện: %@</source>
@@ -1235,23 +1440,47 @@
     </message>
     <message>
         <source>LUMIX S5II: MENU › [Setup] › [IN/OUT] › [Wi-Fi] › [Wi-Fi Function] › [New Connection] › [Remote Shooting &amp; View], bấm DISP. › [Direct]: nối điện thoại / máy tính vào Wi-Fi của máy ảnh, địa chỉ 192.168.54.1. Hoặc [Via Network]: máy ảnh và thiết bị cùng một Wi-Fi, nhập IP của máy ảnh. Lần đầu bấm cho phép trên máy ảnh.</source>
-        <translation>LUMIX S5II: MENU › [Setup] › [IN/OUT] › [Wi-Fi] › [Wi-Fi Function] › [New Connection] › [Remote Shooting &amp; View], press DISP. › [Direct]: join the phone / computer to the camera's Wi-Fi, address 192.168.54.1. Or [Via Network]: camera and device on the same Wi-Fi, enter the camera's IP. The first time, allow the connection on the camera.</translation>
+        <translation>LUMIX S5II: MENU › [Setup] › [IN/OUT] › [Wi-Fi] › [Wi-Fi Function] › [New Connection] › [Remote Shooting &amp; View], press DISP. › [Direct]: join the phone / computer to the camera&apos;s Wi-Fi, address 192.168.54.1. Or [Via Network]: camera and device on the same Wi-Fi, enter the camera&apos;s IP. The first time, allow the connection on the camera.</translation>
     </message>
     <message>
         <source>Canon EOS: MENU › Mạng › Wi-Fi/Bluetooth › Điều khiển từ xa (EOS Utility), kết nối máy ảnh vào cùng Wi-Fi với thiết bị này (hoặc dùng Wi-Fi của máy ảnh), xem IP trong thông tin kết nối rồi nhập vào đây. Lần đầu máy ảnh hỏi ghép nối: chọn OK. Tắt kết nối Wi-Fi khác của máy (Camera Connect).</source>
-        <translation>Canon EOS: MENU › Network › Wi-Fi/Bluetooth › Remote control (EOS Utility), join the camera to the same Wi-Fi as this device (or use the camera's Wi-Fi), read the IP in the connection details and enter it here. The first time the camera asks to pair: choose OK. Turn off the camera's other Wi-Fi connection (Camera Connect).</translation>
+        <translation>Canon EOS: MENU › Network › Wi-Fi/Bluetooth › Remote control (EOS Utility), join the camera to the same Wi-Fi as this device (or use the camera&apos;s Wi-Fi), read the IP in the connection details and enter it here. The first time the camera asks to pair: choose OK. Turn off the camera&apos;s other Wi-Fi connection (Camera Connect).</translation>
     </message>
     <message>
         <source>Nikon Z: MENU › Mạng › Kết nối với máy tính (Wi-Fi), chọn chế độ điểm truy cập hoặc cùng mạng, xem IP của máy ảnh. Nhiều đời máy chỉ nhận máy tính đã ghép nối: lần đầu bấm cho phép trên máy ảnh. Tắt SnapBridge trong lúc dùng.</source>
-        <translation>Nikon Z: MENU › Network › Connect to computer (Wi-Fi), choose access point mode or the same network, read the camera's IP. Many models accept only paired computers: allow it on the camera the first time. Turn off SnapBridge meanwhile.</translation>
+        <translation>Nikon Z: MENU › Network › Connect to computer (Wi-Fi), choose access point mode or the same network, read the camera&apos;s IP. Many models accept only paired computers: allow it on the camera the first time. Turn off SnapBridge meanwhile.</translation>
     </message>
     <message>
         <source>Fujifilm: Cài đặt › Kết nối › Chế độ kết nối PC = Chụp tether không dây (cố định), chọn mạng Wi-Fi cho máy ảnh, xem IP rồi nhập vào đây. Giao thức Wi-Fi của Fujifilm chưa được kiểm tra trên mọi đời máy.</source>
-        <translation>Fujifilm: Settings › Connection › PC connection mode = Wireless tether shooting (fixed), choose the camera's Wi-Fi network, read the IP and enter it here. The Fujifilm Wi-Fi protocol has not been tested on every model.</translation>
+        <translation>Fujifilm: Settings › Connection › PC connection mode = Wireless tether shooting (fixed), choose the camera&apos;s Wi-Fi network, read the IP and enter it here. The Fujifilm Wi-Fi protocol has not been tested on every model.</translation>
     </message>
     <message>
         <source>Sony (a7 IV, a7R V, a1, ZV-E1… đời mới): MENU › Mạng › Chức năng PC Remote › PC Remote = Bật, Phương thức kết nối = Wi-Fi Direct (hoặc Wi-Fi Access Point), tắt Xác thực truy cập nếu máy có. Wi-Fi &quot;Kết nối điện thoại&quot; / Creators&apos; App (màn hình &quot;Awaiting connection&quot;) dùng giao thức riêng của Sony — chưa hỗ trợ; máy không có PC Remote qua Wi-Fi (FX3…) thì dùng cáp USB: MENU › Cài đặt › USB › Chế độ kết nối USB = PC Remote. Máy Sony đời cũ (a6000, a7 II…) dùng Camera Remote API — chưa hỗ trợ.</source>
-        <translation>Sony (a7 IV, a7R V, a1, ZV-E1… recent models): MENU › Network › PC Remote function › PC Remote = On, connection method = Wi-Fi Direct (or Wi-Fi Access Point), turn off access authentication if present. The "Connect to smartphone" Wi-Fi / Creators' App ("Awaiting connection" screen) uses Sony's own protocol — not supported; models without PC Remote over Wi-Fi (FX3…) use the USB cable: MENU › Setup › USB › USB connection mode = PC Remote. Older Sony models (a6000, a7 II…) use the Camera Remote API — not supported.</translation>
+        <translation>Sony (a7 IV, a7R V, a1, ZV-E1… recent models): MENU › Network › PC Remote function › PC Remote = On, connection method = Wi-Fi Direct (or Wi-Fi Access Point), turn off access authentication if present. The &quot;Connect to smartphone&quot; Wi-Fi / Creators&apos; App (&quot;Awaiting connection&quot; screen) uses Sony&apos;s own protocol — not supported; models without PC Remote over Wi-Fi (FX3…) use the USB cable: MENU › Setup › USB › USB connection mode = PC Remote. Older Sony models (a6000, a7 II…) use the Camera Remote API — not supported.</translation>
+    </message>
+    <message>
+        <source>Đã gắn cờ chọn</source>
+        <translation>Flagged as pick</translation>
+    </message>
+    <message>
+        <source>Đã đánh dấu loại</source>
+        <translation>Marked as reject</translation>
+    </message>
+    <message>
+        <source>Bỏ cờ</source>
+        <translation>Flag removed</translation>
+    </message>
+    <message>
+        <source>Đã chọn %lld ảnh</source>
+        <translation>Selected %lld photos</translation>
+    </message>
+    <message>
+        <source>Giao khách của “%@”…</source>
+        <translation>Deliver “%@”…</translation>
+    </message>
+    <message>
+        <source>Tạo album &amp; mã QR cho “%@”…</source>
+        <translation>Create Album &amp; QR Code for “%@”…</translation>
     </message>
     <message>
         <source>Điều chỉnh</source>

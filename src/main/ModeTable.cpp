@@ -1,6 +1,7 @@
 #include "ModeTable.h"
 
 #include "CommandLine.h"
+#include "CrashReportTestMode.h"
 #include "HeadlessExit.h"
 #include "ProcessMode.h"
 #include "WorkStatusTestMode.h"
@@ -21,6 +22,7 @@ namespace velmora {
 
 const std::vector<ModeRow>& modeTable() {
     static const std::vector<ModeRow> rows{
+        {13, "--test-crash-report", 1, RunStyle::Inline, runCrashReportTest},
         {19, "--test-workstatus", 0, RunStyle::Inline, runWorkStatusTest},
         {25, "--xmp-test", 1, RunStyle::Inline, runXmpTest},
         {26, "--process", 2, RunStyle::Inline, runProcess},

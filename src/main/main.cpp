@@ -1,13 +1,18 @@
 // Velmora Photo's executable: a headless mode when a mode flag matches, the application otherwise.
 
+#include "AppDelegate.h"
 #include "AppIdentity.h"
 #include "CommandLine.h"
 #include "ModeTable.h"
 #include "VelmoraApp.h"
+#include "diagnostics/CrashHandler.h"
 #include "library/LegacyMigration.h"
+#include "shell/AppLanguage.h"
+#include "shell/SingleInstance.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QtQml/QQmlExtensionPlugin>
 
 #include <cstdio>
@@ -44,10 +49,22 @@ int main(int argc, char** argv) {
                      velmora::kApplicationName);
         return 2;
     }
+    // Test runs with their own catalog or defaults keep no crash reports.
+    if (!std::getenv("VELMORA_CATALOG") && !std::getenv("VELMORA_DEFAULTS")) velmora::CrashHandler::install();
     QGuiApplication application(argc, argv);
+    // A second launch hands its files and links to the running app and ends.
+    velmora::SingleInstance instance;
+    if (!instance.claim()) {
+        const auto urls = velmora::AppDelegate::openableArguments(QCoreApplication::arguments());
+        if (velmora::SingleInstance::forward(velmora::SingleInstance::defaultName(), urls)) return 0;
+        std::fprintf(stderr, "%s is already running but did not answer.\n", velmora::kApplicationName);
+        return 1;
+    }
     // Before the library and the account exist, so both find earlier data in its current place.
     velmora::LegacyMigration::run();
-    velmora::VelmoraApp app({.arguments = QCoreApplication::arguments(), .auth = {}});
+    velmora::AppLanguage::shared().applyAtStartUp(QLocale::system().uiLanguages());
+    velmora::VelmoraApp app({.arguments = QCoreApplication::arguments(), .auth = {}, .instance = &instance,
+                             .startNewProcess = {}, .quit = {}});
     if (!app.start()) return 1;
     return application.exec();
 }

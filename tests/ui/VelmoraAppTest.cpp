@@ -1,5 +1,4 @@
-#include "MemoryCredentialStore.h"
-#include "VelmoraApp.h"
+#include "ShellTesting.h"
 #include "WindowSizes.h"
 #include "library/Library.h"
 
@@ -14,32 +13,9 @@ Q_IMPORT_QML_PLUGIN(Velmora_ShellPlugin)
 namespace velmora {
 namespace {
 
-// The account talks to a closed loopback port and keeps its token in memory.
-VelmoraApp::Options appOptions(QStringList arguments = {}) {
-    AuthManager::Dependencies auth;
-    auth.config = AppConfig{"http://127.0.0.1:9", "test-client"};
-    auth.credentials = std::make_shared<test::MemoryCredentialStore>();
-    return {std::move(arguments), std::move(auth)};
-}
-
-void saveScreenshot(QQuickWindow* window, const QString& name) {
-    QDir().mkpath(QStringLiteral(VELMORA_SCREENSHOTS));
-    const QString path = QStringLiteral(VELMORA_SCREENSHOTS "/") + name + QStringLiteral(".png");
-    EXPECT_TRUE(window->grabWindow().save(path)) << path.toStdString();
-}
-
-// Searches the visual tree: items declared in a window are not its QObject children.
-QQuickItem* findItem(QQuickItem* within, const QString& objectName) {
-    for (QQuickItem* item : within->childItems()) {
-        if (item->objectName() == objectName) return item;
-        if (QQuickItem* found = findItem(item, objectName)) return found;
-    }
-    return nullptr;
-}
-
-QQuickItem* child(QQuickWindow* window, const char* objectName) {
-    return findItem(window->contentItem(), QLatin1String(objectName));
-}
+using test::appOptions;
+using test::child;
+using test::saveScreenshot;
 
 TEST(WindowSizesTest, MainWindowMinimumFollowsTheLaunchFlags) {
     const struct {

@@ -238,6 +238,18 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
         reply(res, 200, {{"ok", true}});
     });
 
+    // Diagnostics reports: kept as received (the payload is a JSON text inside the body) --------
+
+    server.Post("/v1/diagnostics", [&state](const Request& req, Response& res) {
+        const Json body = parseBody(req);
+        if (!body.is_object() || !body.contains("payload") || !body["payload"].is_string())
+            return reply(res, 400, {{"message", "payload missing"}});
+        std::lock_guard lock(state.mutex());
+        state.data()["diagnostics"].push_back(body);
+        state.save();
+        reply(res, 200, {{"ok", true}});
+    });
+
     // Studio profile -----------------------------------------------------------------------
 
     server.Get("/v1/studio", [&state, authorized](const Request& req, Response& res) {
@@ -362,7 +374,7 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
         reply(res, 200, {{"ok", true}});
     });
 
-    server.Get(R"(/test/(events|usage|users|studios))", [&state](const Request& req, Response& res) {
+    server.Get(R"(/test/(events|usage|users|studios|diagnostics))", [&state](const Request& req, Response& res) {
         std::lock_guard lock(state.mutex());
         reply(res, 200, state.data()[req.matches[1].str()]);
     });

@@ -14,7 +14,7 @@ ServiceState::ServiceState(std::filesystem::path folder) : m_folder(std::move(fo
     if (!m_data.is_object()) m_data = Json::object();
     for (const char* key : {"users", "tokens", "studios", "codes", "idTokens"})
         if (!m_data.contains(key)) m_data[key] = Json::object();
-    for (const char* key : {"events", "usage"})
+    for (const char* key : {"events", "usage", "diagnostics"})
         if (!m_data.contains(key)) m_data[key] = Json::array();
     if (!m_data.contains("promos")) m_data["promos"] = Json{{"promos", Json::array()}};
 }

@@ -16,9 +16,11 @@
 #include "util/UserDefaults.h"
 #include "util/Uuid.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <QUrl>
 
 #include <chrono>
 #include <filesystem>
@@ -192,6 +194,46 @@ public:
     void measureSharpness();
     // How many scores the background measurement hands to the main thread at once.
     static constexpr std::size_t kSharpnessBatch = 40;
+
+    // Culling and navigation ----------------------------------------------------------------------
+    // Toggles the flag on the targets; with `advance`, in the edit view, moves on to the next photo.
+    void setFlag(PhotoFlag flag, bool advance);
+    void setRating(long long rating);
+    // Toggles the label on the targets.
+    void setLabel(ColorLabel label);
+    // Clears the flag of every target without a message or a move.
+    void unflagTargets();
+    void enterEdit();
+    enum class CopySheetMode { Copy, Sync };
+    // A value opens the copy-settings sheet.
+    const std::optional<CopySheetMode>& copySheet() const { return m_copySheet; }
+    void setCopySheet(std::optional<CopySheetMode> mode);
+    // The Delete key of a list screen: the shown list registers itself as owner with its action.
+    struct ListKeys {
+        std::string owner;
+        std::function<void()> remove;
+    };
+    const std::optional<ListKeys>& listKeys() const { return m_listKeys; }
+    void setListKeys(std::optional<ListKeys> keys) { m_listKeys = std::move(keys); }
+
+    // Files and links opened from the system -----------------------------------------------------------
+    // Files and folders waiting for the photographer to choose their project.
+    struct SystemOpen {
+        Uuid id;
+        QList<QUrl> urls;  // in arrival order, without duplicates
+        friend bool operator==(const SystemOpen&, const SystemOpen&) = default;
+    };
+    struct AlbumLink {
+        std::string id;
+        std::optional<std::string> step;
+        friend bool operator==(const AlbumLink&, const AlbumLink&) = default;
+    };
+    // "velmora-photo://album/ID" or "https://<webHost>/albums/ID", optionally with "?step=...".
+    static std::optional<AlbumLink> albumLink(const QUrl& url, const std::string& webHost);
+    // The one entry for what the system opens: album links open their album; one photo the
+    // library holds opens in the edit view; other files become the pending `systemOpen` request.
+    void openFromSystem(const QList<QUrl>& urls);
+    const std::optional<SystemOpen>& systemOpen() const { return m_systemOpen; }
 
     // Settings and status -------------------------------------------------------------------------
     const std::vector<Preset>& presets() const { return m_presets; }
@@ -383,6 +425,9 @@ Q_SIGNALS:
     void presetsChanged();
     void importSettingsChanged();
     void lastMessageChanged();
+    void showBeforeChanged();
+    void copySheetChanged();
+    void systemOpenChanged();
     // After each catalog file written (tests and diagnostics count them).
     void catalogSaved();
     void nimbraSelectedChanged();
@@ -392,7 +437,6 @@ Q_SIGNALS:
     void tetherSheetOpenChanged();
     void cameraRemoteChanged();
     void compareChanged();
-    void showBeforeChanged();
     void bypassedModuleChanged();
     void editTabChanged();
     void retouchToolChanged();
@@ -434,6 +478,7 @@ private:
     void startWarmUp();
     void applyCameraImportTypes(ImportFileTypes types);
     void pickingChangedEffect();
+    void openAlbumLink(const AlbumLink& link);
 
     // Change effects of the selection, navigation and edit-tool fields.
     void currentIDChangedEffect(const std::optional<Uuid>& old);
@@ -447,7 +492,6 @@ private:
     void renderPreview();
     void refreshMaskOverlay();
     void placeBodyHandles();
-    void enterEdit();
     void routeCameraFiles();
     void endCameraUse();
     bool cameraSessionOpen() const;
@@ -539,6 +583,9 @@ private:
     std::vector<Preset> m_presets;
     ImportSettings m_importSettings;
     std::optional<std::string> m_lastMessage;
+    std::optional<CopySheetMode> m_copySheet;
+    std::optional<ListKeys> m_listKeys;
+    std::optional<SystemOpen> m_systemOpen;
 
     EditClipboard m_clipboard;
     std::optional<Alert> m_alert;

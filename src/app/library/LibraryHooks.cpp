@@ -13,6 +13,7 @@ void Library::checkMissingProjects() {}          // projects
 void Library::startWarmUp() {}                   // editing: engine and model warm-up
 void Library::applyCameraImportTypes(ImportFileTypes) {}  // camera controller
 void Library::pickingChangedEffect() {}          // app shell: multi-select key modifier
+void Library::openAlbumLink(const AlbumLink&) {}  // cloud albums: wait for a session, show the album
 void Library::refreshThumbnail(const PhotoRef&, double) {}  // render engine: edited thumbnails
 void Library::recheckStaleUploads(const std::vector<Uuid>&) {}  // upload engine: edits since upload
 void Library::sendStaleAuto() {}                 // upload engine: automatic resend
@@ -26,8 +27,6 @@ bool Library::usingTrialShots() const { return false; }    // camera use: the re
 void Library::removeFromLibraryAsking(const std::set<Uuid>&) {}  // removal: asks, then to the trash
 void Library::unpublish(const std::set<Uuid>&, const std::vector<Uuid>&) {}  // upload engine: withdraw copies
 
-// Editing: counts "edit.open" and loads the current photo urgently; the view switch is here.
-void Library::enterEdit() { setViewMode(ViewMode::Edit); }
 void Library::noteEdited(const PhotoRef&) {}     // upload engine: the uploaded copy is out of date
 void Library::schedulePresetSync() {}            // preset sync: the account's copy of the presets
 void Library::trashPreset(const Preset&) {}      // trash: a restorable entry, then deletePreset

@@ -11,9 +11,22 @@ ApplicationWindow {
     required property QtObject library
     required property QtObject auth
     required property QtObject app
+    required property QtObject commands
+    required property QtObject updates
+    required property QtObject language
 
     title: "Velmora Photo"
     color: Theme.window
+
+    menuBar: AppCommands {
+        commands: window.commands
+        updates: window.updates
+        language: window.language
+    }
+
+    RestartDialog {
+        language: window.language
+    }
 
     Item {
         id: home

@@ -1,16 +1,33 @@
 #include "VelmoraApp.h"
 
+#include "AppDelegate.h"
+#include "KeyMonitor.h"
+#include "KeyModifiers.h"
+#include "MenuCommands.h"
 #include "WindowSizes.h"
+#include "diagnostics/CrashReports.h"
+#include "diagnostics/HangWatchdog.h"
 #include "library/Library.h"
+#include "service/Usage.h"
+#include "shell/AppLanguage.h"
+#include "shell/SingleInstance.h"
+#include "shell/Updates.h"
 #include "util/Log.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QProcess>
 #include <QQuickWindow>
 
 namespace velmora {
 namespace {
+
+bool startSameProgram() {
+    QStringList arguments = QCoreApplication::arguments();
+    if (!arguments.isEmpty()) arguments.removeFirst();
+    return QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
+}
 
 QUrl windowURL(const char* name) {
     return QUrl(QStringLiteral("qrc:/qt/qml/Velmora/Shell/%1.qml").arg(QLatin1String(name)));
@@ -22,8 +39,16 @@ VelmoraApp::VelmoraApp(Options options)
     : m_arguments(std::move(options.arguments)),
       m_library(std::make_unique<Library>()),
       m_auth(std::make_unique<AuthManager>(std::move(options.auth))),
+      m_instance(options.instance),
+      m_startNewProcess(options.startNewProcess ? std::move(options.startNewProcess) : startSameProgram),
+      m_quit(options.quit ? std::move(options.quit) : [] { QCoreApplication::quit(); }),
+      m_delegate(std::make_unique<AppDelegate>()),
+      m_commands(std::make_unique<MenuCommands>(*m_library)),
       m_engine(std::make_unique<QQmlApplicationEngine>()) {
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    connect(&AppLanguage::shared(), &AppLanguage::restartRequested, this, &VelmoraApp::restart);
+    launch();
+
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive) m_library->applicationBecameActive();
     });
@@ -31,12 +56,17 @@ VelmoraApp::VelmoraApp(Options options)
     connect(qGuiApp, &QCoreApplication::aboutToQuit, this, &VelmoraApp::saveBeforeQuit);
 }
 
-VelmoraApp::~VelmoraApp() = default;
+VelmoraApp::~VelmoraApp() {
+    if (m_keyMonitor) qGuiApp->removeEventFilter(m_keyMonitor.get());
+}
 
 bool VelmoraApp::start() {
     if (m_mainWindow) return true;
     const QSize minimum = mainWindowMinimumSize(m_arguments);
-    m_mainWindow = createWindow("MainWindow", {{QStringLiteral("minimumWidth"), minimum.width()},
+    m_mainWindow = createWindow("MainWindow", {{QStringLiteral("commands"), QVariant::fromValue<QObject*>(m_commands.get())},
+                                               {QStringLiteral("updates"), QVariant::fromValue<QObject*>(&Updates::shared())},
+                                               {QStringLiteral("language"), QVariant::fromValue<QObject*>(&AppLanguage::shared())},
+                                               {QStringLiteral("minimumWidth"), minimum.width()},
                                                {QStringLiteral("minimumHeight"), minimum.height()},
                                                {QStringLiteral("width"), minimum.width()},
                                                {QStringLiteral("height"), minimum.height()}});
@@ -86,11 +116,49 @@ VelmoraApp::WindowPtr VelmoraApp::createWindow(const char* name, const QVariantM
 void VelmoraApp::runStartUp() {
     if (m_startedUp) return;
     m_startedUp = true;
+    m_delegate->setLibrary(m_library.get());
     Q_EMIT startedUp();
 }
 
+// The delegate's launch steps, before any window shows.
+void VelmoraApp::launch() {
+    if (m_instance) {
+        connect(m_instance, &SingleInstance::received, m_delegate.get(), &AppDelegate::receive);
+    }
+    connect(m_delegate.get(), &AppDelegate::activationRequested, this, [this] {
+        if (!m_mainWindow) return;
+        m_mainWindow->show();
+        m_mainWindow->raise();
+        m_mainWindow->requestActivate();
+    });
+    m_delegate->receive(AppDelegate::openableArguments(m_arguments));
+    ui::KeyModifiers::shared().watchClicks();
+    Updates::createShared({.config = Updates::Config::builtIn(), .arguments = m_arguments, .environmentHas = {},
+                           .currentVersion = {}});
+    CrashReports::shared().start();
+    if (CrashReports::shared().started()) {
+        // Hangs are reported like crashes; the watchdog only runs where reports can go.
+        m_watchdog = std::make_unique<HangWatchdog>(HangWatchdog::Options{}, [](const QByteArray& payload) {
+            CrashReports::shared().didReceive({payload});
+        });
+        m_watchdog->start();
+    }
+    Usage::shared().start();
+    m_keyMonitor = std::make_unique<KeyMonitor>([delegate = QPointer<AppDelegate>(m_delegate.get())]() -> Library* {
+        return delegate ? delegate->library() : nullptr;
+    });
+    qGuiApp->installEventFilter(m_keyMonitor.get());
+}
+
+void VelmoraApp::restart() {
+    if (m_instance) m_instance->release();
+    if (!m_startNewProcess()) Log::warning("shell", "The new instance did not start; start Velmora Photo again by hand");
+    m_quit();
+}
+
 void VelmoraApp::saveBeforeQuit() {
-    if (m_library->savePending()) m_library->saveCatalogNow();
+    // Whatever is pending or not: the catalog is written at quit.
+    m_delegate->applicationWillTerminate();
 }
 
 }  // namespace velmora

@@ -6,13 +6,19 @@
 #include <QQuickWindow>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QQmlApplicationEngine;
 
 namespace velmora {
 
+class AppDelegate;
+class HangWatchdog;
+class KeyMonitor;
 class Library;
+class MenuCommands;
+class SingleInstance;
 
 // The desktop application: owns the one Library and the one AuthManager of the process, hands
 // them to every window, and declares the windows: the main window "Velmora Photo", the client
@@ -24,6 +30,13 @@ public:
     struct Options {
         QStringList arguments;              // the launch arguments (--phone, --window, ...)
         AuthManager::Dependencies auth;     // default: the system's credential store and service
+        // The claimed single-instance socket: later launches forward their files and links through
+        // it; a language restart releases it. Null: none (tests).
+        SingleInstance* instance = nullptr;
+        // Starts the new process of a restart; default: the same program with the same arguments.
+        std::function<bool()> startNewProcess;
+        // Ends the application through its normal path; default: QCoreApplication::quit.
+        std::function<void()> quit;
     };
 
     explicit VelmoraApp(Options options);
@@ -32,6 +45,9 @@ public:
     Library& library() { return *m_library; }
     AuthManager& auth() { return *m_auth; }
     QQmlApplicationEngine& engine() { return *m_engine; }
+    AppDelegate& delegate() { return *m_delegate; }
+    KeyMonitor& keyMonitor() { return *m_keyMonitor; }
+    MenuCommands& commands() { return *m_commands; }
 
     // Shows the main window; false when its QML does not load (the errors are logged).
     bool start();
@@ -45,6 +61,10 @@ public Q_SLOTS:
     // Opens the settings window, or brings the open one forward.
     QQuickWindow* showSettingsWindow();
 
+    // The language restart: releases the single-instance socket, starts a new process, and quits
+    // through the normal path (the catalog is saved there) whether or not the new one started.
+    void restart();
+
 Q_SIGNALS:
     // After the start-up sequence that runs when the main window is first shown.
     void startedUp();
@@ -55,10 +75,18 @@ private:
     QQuickWindow* showSingle(WindowPtr& window, const char* name, const QVariantMap& properties);
     void runStartUp();
     void saveBeforeQuit();
+    void launch();
 
     QStringList m_arguments;
     std::unique_ptr<Library> m_library;
     std::unique_ptr<AuthManager> m_auth;
+    SingleInstance* m_instance;
+    std::function<bool()> m_startNewProcess;
+    std::function<void()> m_quit;
+    std::unique_ptr<AppDelegate> m_delegate;
+    std::unique_ptr<MenuCommands> m_commands;
+    std::unique_ptr<KeyMonitor> m_keyMonitor;
+    std::unique_ptr<HangWatchdog> m_watchdog;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     // Declared after the engine: windows go before the engine that made them.
     WindowPtr m_mainWindow;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace velmora {
+
+// Notices when the main thread stops turning its event loop: a timer there beats every
+// `beat`; a watcher thread reports a hang once the beats have stopped for `threshold`, and
+// hands the report (a JSON document) to `report` on the main thread when the loop turns again,
+// with the hang's whole duration.
+class HangWatchdog : public QObject {
+    Q_OBJECT
+
+public:
+    struct Options {
+        std::chrono::milliseconds beat{500};
+        std::chrono::milliseconds threshold{5000};
+    };
+    using Report = std::function<void(const QByteArray& payload)>;
+
+    HangWatchdog(Options options, Report report, QObject* parent = nullptr);
+    ~HangWatchdog() override;
+
+    void start();
+    static QByteArray payload(std::chrono::milliseconds duration);
+
+private:
+    void beat();
+    void watch(std::stop_token stop);
+
+    using Clock = std::chrono::steady_clock;
+    Options m_options;
+    Report m_report;
+    QTimer m_timer;
+    std::atomic<Clock::rep> m_lastBeat{0};
+    std::atomic<bool> m_hanging{false};
+    std::mutex m_mutex;
+    std::condition_variable_any m_wake;
+    std::jthread m_watcher;
+};
+
+}  // namespace velmora

@@ -1,0 +1,164 @@
+#include "Updates.h"
+
+#include "service/Api.h"
+#include "util/Localized.h"
+#include "util/Log.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+
+#include <qcoro/qcoronetworkreply.h>
+#include <nlohmann/json.hpp>
+#include <openssl/evp.h>
+
+#include <cstdlib>
+
+#ifndef VELMORA_UPDATE_FEED
+#define VELMORA_UPDATE_FEED ""
+#endif
+#ifndef VELMORA_UPDATE_PUBLIC_KEY
+#define VELMORA_UPDATE_PUBLIC_KEY ""
+#endif
+
+namespace velmora {
+namespace {
+
+// Owned by the application object, so it goes before Qt does.
+QPointer<Updates>& sharedSlot() {
+    static QPointer<Updates> instance;
+    return instance;
+}
+
+bool processEnvironmentHas(const char* name) { return std::getenv(name) != nullptr; }
+
+std::optional<std::vector<long long>> versionPieces(const std::string& text) {
+    std::vector<long long> pieces;
+    for (const QString& piece : QString::fromStdString(text).split(u'.')) {
+        bool ok = false;
+        const long long value = piece.toLongLong(&ok);
+        if (!ok || value < 0) return std::nullopt;
+        pieces.push_back(value);
+    }
+    return pieces;
+}
+
+QCoro::Task<std::optional<QByteArray>> download(QNetworkAccessManager& network, const QUrl& url) {
+    QNetworkRequest request(url);
+    request.setTransferTimeout(30'000);
+    std::unique_ptr<QNetworkReply> reply(co_await network.get(request));
+    if (reply->error() != QNetworkReply::NoError) co_return std::nullopt;
+    co_return reply->readAll();
+}
+
+}  // namespace
+
+Updates::Config Updates::Config::builtIn() { return {VELMORA_UPDATE_FEED, VELMORA_UPDATE_PUBLIC_KEY}; }
+
+Updates& Updates::shared() {
+    if (!sharedSlot()) createShared({});
+    return *sharedSlot();
+}
+
+void Updates::createShared(Dependencies dependencies) {
+    if (dependencies.arguments.isEmpty() && QCoreApplication::instance())
+        dependencies.arguments = QCoreApplication::arguments();
+    delete sharedSlot().data();
+    sharedSlot() = new Updates(std::move(dependencies), QCoreApplication::instance());
+}
+
+Updates::Updates(Dependencies dependencies, QObject* parent) : QObject(parent), m_dependencies(std::move(dependencies)) {
+    auto& d = m_dependencies;
+    if (!d.environmentHas) d.environmentHas = processEnvironmentHas;
+    if (d.currentVersion.empty()) d.currentVersion = QCoreApplication::applicationVersion().toStdString();
+    // Test runs with their own catalog or defaults, and developer runs with any "--" flag.
+    if (d.environmentHas("VELMORA_CATALOG") || d.environmentHas("VELMORA_DEFAULTS")) return;
+    for (qsizetype i = 1; i < d.arguments.size(); ++i)
+        if (d.arguments[i].startsWith(QLatin1String("--"))) return;
+    // Off without a signed feed: the key that checks the feed and the feed itself.
+    if (d.config.publicKey.empty() || d.config.feedURL.empty()) return;
+    m_on = true;
+    m_network = std::make_unique<QNetworkAccessManager>();
+    m_schedule.setInterval(kCheckIntervalMs);
+    connect(&m_schedule, &QTimer::timeout, this, &Updates::checkForUpdates);
+    m_schedule.start();
+    setCanCheck(true);
+}
+
+Updates::~Updates() = default;
+
+void Updates::setCanCheck(bool value) {
+    m_canCheck = value;
+    Q_EMIT canCheckChanged();
+}
+
+void Updates::checkForUpdates() {
+    if (!m_on || !m_canCheck) return;
+    runCheck();
+}
+
+QCoro::Task<> Updates::runCheck() {
+    setCanCheck(false);
+    QString error;
+    const auto feedURL = API::checkedURL(m_dependencies.config.feedURL);
+    const auto signatureURL = API::checkedURL(m_dependencies.config.feedURL + ".sig");
+    if (!feedURL || !signatureURL) {
+        error = QStringLiteral("The update feed address is not https");
+    } else {
+        const auto feed = co_await download(*m_network, *feedURL);
+        const auto signature = co_await download(*m_network, *signatureURL);
+        if (!feed || !signature) {
+            error = QStringLiteral("The update feed could not be read");
+        } else if (!verify(*feed, QByteArray::fromBase64(signature->trimmed()), m_dependencies.config.publicKey)) {
+            // Nothing from an unverified feed is used, not even its version number.
+            error = QStringLiteral("The update feed's signature does not match");
+        } else {
+            const auto document = nlohmann::json::parse(feed->toStdString(), nullptr, false);
+            if (!document.is_object() || !document.contains("version") || !document["version"].is_string()) {
+                error = QStringLiteral("The update feed names no version");
+            } else {
+                Release release{document["version"].get<std::string>(), document.value("notes", ""),
+                                document.value("download", "")};
+                if (isNewer(release.version, m_dependencies.currentVersion)) {
+                    m_available = std::move(release);
+                    Q_EMIT availableChanged();
+                }
+            }
+        }
+    }
+    if (!error.isEmpty()) Log::warning("updates", error.toStdString());
+    setCanCheck(true);
+    Q_EMIT checkFinished(error);
+}
+
+bool Updates::verify(const QByteArray& message, const QByteArray& signature, const std::string& publicKeyBase64) {
+    const QByteArray key = QByteArray::fromBase64(QByteArray::fromStdString(publicKeyBase64));
+    if (key.size() != 32 || signature.size() != 64) return false;
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> publicKey(
+        EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr, reinterpret_cast<const unsigned char*>(key.constData()),
+                                    std::size_t(key.size())),
+        EVP_PKEY_free);
+    if (!publicKey) return false;
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    if (!context || EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, publicKey.get()) != 1) return false;
+    return EVP_DigestVerify(context.get(), reinterpret_cast<const unsigned char*>(signature.constData()),
+                            std::size_t(signature.size()), reinterpret_cast<const unsigned char*>(message.constData()),
+                            std::size_t(message.size())) == 1;
+}
+
+bool Updates::isNewer(const std::string& candidate, const std::string& current) {
+    const auto a = versionPieces(candidate);
+    const auto b = versionPieces(current);
+    if (!a || !b) return false;
+    const std::size_t count = std::max(a->size(), b->size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const long long x = i < a->size() ? (*a)[i] : 0;
+        const long long y = i < b->size() ? (*b)[i] : 0;
+        if (x != y) return x > y;
+    }
+    return false;
+}
+
+}  // namespace velmora

@@ -1,0 +1,201 @@
+import QtQuick
+import QtQuick.Controls
+
+// The main window's menu bar. ⌘ is Ctrl here and ⌥ is Alt; the single-key culling keys are
+// hints in the titles, handled by the key monitor. Items whose operation is not in the library
+// yet are shown disabled.
+MenuBar {
+    id: bar
+    objectName: "appCommands"
+
+    required property QtObject commands
+    required property QtObject updates
+    required property QtObject language
+
+    Menu {
+        objectName: "appMenu"
+        title: "Velmora Photo"
+        Action {
+            objectName: "checkForUpdates"
+            text: qsTr("Kiểm tra cập nhật…")
+            enabled: bar.updates.canCheck
+            onTriggered: bar.updates.checkForUpdates()
+        }
+        MenuSeparator {}
+        LanguageMenu {
+            language: bar.language
+        }
+        MenuSeparator {}
+        Action {
+            objectName: "quit"
+            text: qsTr("Thoát")
+            shortcut: StandardKey.Quit
+            onTriggered: Qt.quit()
+        }
+    }
+
+    Menu {
+        objectName: "fileMenu"
+        title: qsTr("Tệp")
+        Action {
+            objectName: "importPhotos"
+            text: qsTr("Nhập ảnh / thư mục…")
+            shortcut: "Ctrl+I"
+            enabled: false
+        }
+        MenuSeparator {}
+        Action {
+            objectName: "exportPhotos"
+            text: qsTr("Xuất ảnh…")
+            shortcut: "Ctrl+E"
+            onTriggered: bar.commands.post("velmora.showExport")
+        }
+    }
+
+    Menu {
+        objectName: "editMenu"
+        title: qsTr("Sửa")
+        Action { objectName: "undo"; text: qsTr("Hoàn tác"); shortcut: "Ctrl+Z"; enabled: false }
+        Action { objectName: "redo"; text: qsTr("Làm lại"); shortcut: "Ctrl+Shift+Z"; enabled: false }
+    }
+
+    Menu {
+        objectName: "photoEditMenu"
+        title: qsTr("Chỉnh sửa ảnh")
+        Action {
+            objectName: "copyEdits"
+            text: qsTr("Sao chép chỉnh sửa…  Ctrl+C")
+            onTriggered: bar.commands.openCopySheet()
+        }
+        Action {
+            objectName: "copyAllEdits"
+            text: qsTr("Sao chép tất cả chỉnh sửa")
+            shortcut: "Ctrl+Alt+Shift+C"
+            enabled: false
+        }
+        Action {
+            objectName: "pasteEdits"
+            text: qsTr("Dán chỉnh sửa  Ctrl+V")
+            enabled: false
+        }
+        Action {
+            objectName: "syncEdits"
+            text: qsTr("Đồng bộ sang ảnh đã chọn…")
+            shortcut: "Ctrl+Shift+S"
+            onTriggered: bar.commands.openSyncSheet()
+        }
+        MenuSeparator {}
+        Action {
+            objectName: "filmstripBottom"
+            text: qsTr("Dải ảnh ở dưới")
+            checkable: true
+            checked: bar.commands.filmstripPlacement === "bottom"
+            onTriggered: bar.commands.setFilmstripPlacement("bottom")
+        }
+        Action {
+            objectName: "filmstripLeft"
+            text: qsTr("Dải ảnh cạnh trái")
+            checkable: true
+            checked: bar.commands.filmstripPlacement === "left"
+            onTriggered: bar.commands.setFilmstripPlacement("left")
+        }
+        MenuSeparator {}
+        Action {
+            objectName: "virtualCopy"
+            text: qsTr("Tạo bản sao ảo")
+            shortcut: "Ctrl+'"
+            enabled: false
+        }
+        Action { objectName: "saveSnapshot"; text: qsTr("Lưu snapshot…"); enabled: false }
+        Action { objectName: "resetPhoto"; text: qsTr("Đặt lại ảnh này"); shortcut: "Ctrl+Alt+R"; enabled: false }
+        Action {
+            objectName: "selectAllPhotos"
+            text: qsTr("Chọn tất cả ảnh")
+            shortcut: "Ctrl+Alt+A"
+            onTriggered: bar.commands.selectAll()
+        }
+    }
+
+    Menu {
+        objectName: "nimbraMenu"
+        title: "Nimbra"
+        Action {
+            objectName: "manageNimbra"
+            text: qsTr("Quản lý Nimbra")
+            shortcut: "Ctrl+Shift+K"
+            onTriggered: bar.commands.showNimbra()
+        }
+        Action { objectName: "exportAndUpload"; text: qsTr("Xuất & tải lên…"); enabled: false }
+        MenuSeparator { visible: bar.commands.deliveryTitle !== "" }
+        MenuItem {
+            objectName: "deliverProject"
+            visible: bar.commands.deliveryTitle !== ""
+            height: visible ? implicitHeight : 0
+            text: bar.commands.deliveryTitle
+            enabled: false
+        }
+    }
+
+    Menu {
+        objectName: "cameraMenu"
+        title: qsTr("Máy ảnh")
+        Action {
+            objectName: "fullLiveView"
+            text: qsTr("Live view toàn màn hình")
+            shortcut: "Ctrl+Shift+M"
+            onTriggered: bar.commands.post("VelmoraOpenLiveView")
+        }
+    }
+
+    Menu {
+        objectName: "libraryMenu"
+        title: qsTr("Thư viện")
+        Action { objectName: "projectList"; text: qsTr("Danh sách dự án"); shortcut: "Ctrl+Shift+0"; onTriggered: bar.commands.goHome() }
+        Action { objectName: "backToProject"; text: qsTr("Về trang ảnh của dự án  G"); onTriggered: bar.commands.backToProject() }
+        Action { objectName: "editPhoto"; text: qsTr("Chỉnh sửa ảnh  E"); onTriggered: bar.commands.editPhoto() }
+        MenuSeparator {}
+        Action { objectName: "allPhotos"; text: qsTr("Tất cả ảnh"); onTriggered: bar.commands.browseAll() }
+        Action { objectName: "recentImport"; text: qsTr("Nhập gần đây"); onTriggered: bar.commands.browseRecent() }
+        MenuSeparator {}
+        Action { objectName: "newAlbumFromSelection"; text: qsTr("Album mới từ ảnh đang chọn"); shortcut: "Ctrl+Shift+N"; enabled: false }
+        MenuSeparator {}
+        Action { objectName: "pickFlag"; text: qsTr("Gắn cờ chọn  P"); onTriggered: bar.commands.pick() }
+        Action { objectName: "rejectFlag"; text: qsTr("Đánh dấu loại  X"); onTriggered: bar.commands.reject() }
+        Action { objectName: "clearFilter"; text: qsTr("Bỏ lọc"); onTriggered: bar.commands.clearFilter() }
+    }
+
+    Menu {
+        objectName: "viewMenu"
+        title: qsTr("Xem")
+        Action { objectName: "previousPhoto"; text: qsTr("Ảnh trước  ←"); onTriggered: bar.commands.previous() }
+        Action { objectName: "nextPhoto"; text: qsTr("Ảnh sau  →"); onTriggered: bar.commands.next() }
+        MenuSeparator {}
+        Action { objectName: "zoomFit"; text: qsTr("Vừa khung"); shortcut: "Ctrl+0"; enabled: false }
+        Action { objectName: "zoomIn"; text: qsTr("Phóng to"); shortcut: "Ctrl+="; enabled: false }
+        Action { objectName: "zoomOut"; text: qsTr("Thu nhỏ"); shortcut: "Ctrl+-"; enabled: false }
+        MenuSeparator {}
+        Action { objectName: "compareOff"; text: qsTr("So sánh: tắt"); shortcut: "Alt+1"; enabled: false }
+        Action { objectName: "compareSplit"; text: qsTr("So sánh: kéo trượt"); shortcut: "Alt+2"; enabled: false }
+        Action { objectName: "compareSideBySide"; text: qsTr("So sánh: cạnh nhau"); shortcut: "Alt+3"; enabled: false }
+    }
+
+    Menu {
+        objectName: "cameraControlMenu"
+        title: qsTr("Máy ảnh")
+        Action { objectName: "capture"; text: qsTr("Chụp"); shortcut: "Ctrl+Return"; enabled: false }
+        Action { objectName: "readCameraSettings"; text: qsTr("Đọc thông số máy"); enabled: false }
+        MenuSeparator {}
+        // Ctrl+Alt+T opens a terminal on common desktops: Ctrl+Shift+T stands in for ⌥⌘T.
+        Action { objectName: "sessionPanel"; text: qsTr("Hiện Bảng phiên chụp"); shortcut: "Ctrl+Shift+T"; enabled: false }
+    }
+
+    Menu {
+        objectName: "helpMenu"
+        title: qsTr("Trợ giúp")
+        Action {
+            objectName: "gettingStarted"
+            text: qsTr("Hướng dẫn bắt đầu")
+            onTriggered: bar.commands.post("velmora.showGuide")
+        }
+    }
+}

@@ -1,0 +1,65 @@
+#include "AppDelegate.h"
+
+#include "library/Library.h"
+
+#include <QFileInfo>
+
+#include <utility>
+
+namespace velmora {
+
+AppDelegate::AppDelegate(QObject* parent)
+    : AppDelegate([](Library& library, const QList<QUrl>& urls) { library.openFromSystem(urls); }, parent) {}
+
+AppDelegate::AppDelegate(Opener opener, QObject* parent) : QObject(parent), m_opener(std::move(opener)) {}
+
+Library* AppDelegate::library() const { return m_library.data(); }
+
+void AppDelegate::setLibrary(Library* library) {
+    m_library = library;
+    if (!m_library || m_waitingURLs.isEmpty()) return;
+    const QList<QUrl> waiting = std::exchange(m_waitingURLs, {});
+    m_opener(*m_library, waiting);
+}
+
+void AppDelegate::receive(const QList<QUrl>& urls) {
+    if (urls.isEmpty()) return;
+    Q_EMIT activationRequested();
+    if (m_library)
+        m_opener(*m_library, urls);
+    else
+        m_waitingURLs.append(urls);
+}
+
+void AppDelegate::applicationWillTerminate() {
+    if (m_library) m_library->saveCatalogNow();
+}
+
+QList<QUrl> AppDelegate::openableArguments(const QStringList& arguments) {
+    // Flags that take the next argument as their value.
+    static const QStringList kValued = {"--window", "--snapshot", "--project", "--edit", "--tab",
+                                        "--scroll-tools", "--phone-tab", "--phone-open"};
+    QList<QUrl> urls;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument.startsWith(QLatin1String("--"))) {
+            if (kValued.contains(argument)) ++i;
+            continue;
+        }
+        if (argument.startsWith(QLatin1String("velmora-photo:"), Qt::CaseInsensitive)) {
+            const QUrl link(argument, QUrl::StrictMode);
+            if (link.isValid()) urls.append(link);
+            continue;
+        }
+        const QUrl asURL(argument);
+        if (asURL.isLocalFile()) {
+            urls.append(asURL);
+            continue;
+        }
+        const QFileInfo file(argument);
+        if (file.exists()) urls.append(QUrl::fromLocalFile(file.absoluteFilePath()));
+    }
+    return urls;
+}
+
+}  // namespace velmora

@@ -1,0 +1,146 @@
+#include "KeyMonitor.h"
+
+#include "library/Library.h"
+#include "util/Localized.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace velmora {
+namespace {
+
+constexpr Qt::KeyboardModifiers kCounted = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+// Command is Ctrl on this platform; option is Alt, and the Mac's control key is Meta.
+bool commandAlone(const QKeyEvent& event) { return (event.modifiers() & kCounted) == Qt::ControlModifier; }
+bool noModifier(const QKeyEvent& event) { return (event.modifiers() & kCounted) == 0; }
+
+bool isTextInput(const QQuickItem* item) {
+    if (!item) return false;
+    return item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit") ||
+           item->flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
+}
+
+// A modal popup shows on the window's overlay; so do menus, which take the keys themselves.
+bool hasOpenSheet(QQuickWindow* window) {
+    for (const QQuickItem* layer : window->contentItem()->childItems()) {
+        if (!layer->inherits("QQuickOverlay")) continue;
+        for (const QQuickItem* child : layer->childItems())
+            if (child->isVisible()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+KeyMonitor::KeyMonitor(std::function<Library*()> library, QObject* parent)
+    : QObject(parent), m_library(std::move(library)) {}
+
+KeyMonitor::Focus KeyMonitor::focusOf(QWindow* window) {
+    Focus focus;
+    auto* quick = qobject_cast<QQuickWindow*>(window);
+    if (!quick) return focus;
+    focus.textField = isTextInput(quick->activeFocusItem());
+    focus.sheetOpen = hasOpenSheet(quick);
+    focus.windowIsSheet = quick->transientParent() != nullptr && quick->modality() != Qt::NonModal;
+    return focus;
+}
+
+bool KeyMonitor::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    // Key events reach the window first and its items after; decide once, at the window.
+    auto* window = qobject_cast<QWindow*>(watched);
+    if (!window) return false;
+    return handle(static_cast<const QKeyEvent&>(*event), focusOf(window));
+}
+
+bool KeyMonitor::handle(const QKeyEvent& event, const Focus& focus) {
+    Library* library = m_library ? m_library() : nullptr;
+    if (!library) return false;
+    if (focus.textField) return false;
+    const bool down = event.type() == QEvent::KeyPress;
+    const bool noSheet = !focus.sheetOpen;
+    const bool project = library->screen() == Library::Screen::Project;
+
+    if (down && commandAlone(event) && event.key() == Qt::Key_A) {
+        if (!noSheet || !project) return false;
+        library->selectAll();
+        library->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã chọn %lld ảnh"),
+                                          {std::to_string(library->selection().size())}));
+        return true;
+    }
+    if (down && commandAlone(event) && (event.key() == Qt::Key_C || event.key() == Qt::Key_V)) {
+        if (!project || !noSheet) return false;
+        if (event.key() == Qt::Key_C) {
+            if (!library->current()) return false;
+            library->setCopySheet(Library::CopySheetMode::Copy);
+            return true;
+        }
+        // Pasting edit settings arrives with the editing operations; until then ⌘V is the system's.
+        return false;
+    }
+    if (!noModifier(event)) return false;
+    if (!project) {
+        const bool deleteKey = event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete;
+        if (down && deleteKey && noSheet && library->listKeys()) {
+            // Copied: the action may replace the registration.
+            const auto action = library->listKeys()->remove;
+            if (action) action();
+            return true;
+        }
+        return false;
+    }
+    if (focus.windowIsSheet || focus.sheetOpen) return false;
+
+    const bool edit = library->viewMode() == Library::ViewMode::Edit;
+    if (event.key() == Qt::Key_Backslash || (event.key() == Qt::Key_Space && edit)) {
+        if (event.isAutoRepeat()) return true;
+        library->setShowBefore(down);
+        return true;
+    }
+    if (!down) return false;
+    return handleProjectKey(*library, event);
+}
+
+bool KeyMonitor::handleProjectKey(Library& library, const QKeyEvent& event) {
+    const QString text = event.text().toLower();
+    if (text.size() == 1) {
+        const QChar c = text[0];
+        if (c == u'g') return library.backToProject(), true;
+        if (c == u'e' || c == u'd') return library.enterEdit(), true;
+        if (c == u'p') return library.setFlag(PhotoFlag::Pick, true), true;
+        if (c == u'x') return library.setFlag(PhotoFlag::Reject, true), true;
+        if (c == u'u') return library.unflagTargets(), true;
+        if (c >= u'0' && c <= u'5') return library.setRating(c.unicode() - u'0'), true;
+        if (c >= u'6' && c <= u'9') return library.setLabel(ColorLabel(c.unicode() - u'5')), true;
+    }
+    const bool edit = library.viewMode() == Library::ViewMode::Edit;
+    const bool filmstripLeft = Library::defaults().string("filmstripPlacement").value_or("bottom") == "left";
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (edit) return false;
+        library.enterEdit();
+        return true;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        // Removing photos and retouch spots arrives with the trash and the retouch tools; the
+        // key is still taken so it never reaches a list behind the photo.
+        return true;
+    case Qt::Key_Left: library.step(-1); return true;
+    case Qt::Key_Right: library.step(1); return true;
+    case Qt::Key_Down:
+        if (!edit) return library.step(library.gridColumns), true;
+        if (filmstripLeft) return library.step(1), true;
+        return false;
+    case Qt::Key_Up:
+        if (!edit) return library.step(-library.gridColumns), true;
+        if (filmstripLeft) return library.step(-1), true;
+        return false;
+    default: return false;
+    }
+}
+
+}  // namespace velmora

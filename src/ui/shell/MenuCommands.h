@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+namespace velmora {
+
+class Library;
+
+// What the menu bar's items do: each calls a Library operation, or posts a notification that
+// the main window handles. The menus keep no state; titles and enabled states follow the
+// library through `changed`.
+class MenuCommands : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)
+    Q_PROPERTY(QString deliveryTitle READ deliveryTitle NOTIFY changed)
+    Q_PROPERTY(QString filmstripPlacement READ filmstripPlacement NOTIFY changed)
+
+public:
+    explicit MenuCommands(Library& library, QObject* parent = nullptr);
+
+    bool hasCurrent() const;
+    // The conditional delivery item of the Nimbra menu: empty (absent) unless a project is browsed.
+    QString deliveryTitle() const;
+    QString filmstripPlacement() const;
+
+    Q_INVOKABLE void setFilmstripPlacement(const QString& placement);
+    Q_INVOKABLE void selectAll();
+    Q_INVOKABLE void showNimbra();
+    Q_INVOKABLE void goHome();
+    Q_INVOKABLE void backToProject();
+    Q_INVOKABLE void editPhoto();
+    Q_INVOKABLE void browseAll();
+    Q_INVOKABLE void browseRecent();
+    Q_INVOKABLE void pick();
+    Q_INVOKABLE void reject();
+    Q_INVOKABLE void clearFilter();
+    Q_INVOKABLE void previous();
+    Q_INVOKABLE void next();
+    Q_INVOKABLE void openCopySheet();
+    Q_INVOKABLE void openSyncSheet();
+    // "velmora.showExport", "velmora.showGuide", "VelmoraOpenLiveView".
+    Q_INVOKABLE void post(const QString& name);
+
+Q_SIGNALS:
+    void changed();
+    // A notification without an object, for the main window.
+    void posted(const QString& name);
+
+private:
+    void browse(int sourceKind);
+
+    QPointer<Library> m_library;
+};
+
+}  // namespace velmora

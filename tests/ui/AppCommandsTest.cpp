@@ -1,0 +1,155 @@
+#include "MenuCommands.h"
+#include "ShellTesting.h"
+#include "TestEnvironment.h"
+#include "library/Library.h"
+#include "shell/AppLanguage.h"
+#include "util/UserDefaults.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cstdlib>
+
+namespace velmora {
+namespace {
+
+class AppCommandsTest : public test::ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        if (HasFatalFailure()) return;
+        addPhotos(3, std::nullopt);
+        app->library().setSelection({});
+        app->mainWindow()->requestActivate();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(app->mainWindow()));
+    }
+    void TearDown() override {
+        ShellFixture::TearDown();
+        UserDefaults::standard().remove(AppLanguage::kChoiceKey);
+    }
+
+    QObject* find(const char* name) {
+        QObject* object = app->mainWindow()->findChild<QObject*>(QLatin1String(name));
+        EXPECT_NE(object, nullptr) << name;
+        return object;
+    }
+    void trigger(const char* name) { QMetaObject::invokeMethod(find(name), "trigger"); }
+};
+
+TEST_F(AppCommandsTest, TheMenuBarHoldsEveryMenu) {
+    QObject* bar = find("appCommands");
+    ASSERT_NE(bar, nullptr);
+    const struct {
+        const char* menu;
+        const char* title;
+    } menus[] = {
+        {"appMenu", "Velmora Photo"}, {"fileMenu", "Tệp"},         {"editMenu", "Sửa"},
+        {"photoEditMenu", "Chỉnh sửa ảnh"}, {"nimbraMenu", "Nimbra"}, {"cameraMenu", "Máy ảnh"},
+        {"libraryMenu", "Thư viện"},  {"viewMenu", "Xem"},          {"cameraControlMenu", "Máy ảnh"},
+        {"helpMenu", "Trợ giúp"},     {"languageMenu", "Ngôn ngữ / Language"},
+    };
+    for (const auto& m : menus) {
+        SCOPED_TRACE(m.menu);
+        QObject* menu = find(m.menu);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->property("title").toString(), m.title);
+    }
+    const struct {
+        const char* action;
+        const char* shortcut;
+    } shortcuts[] = {
+        {"importPhotos", "Ctrl+I"},      {"exportPhotos", "Ctrl+E"},    {"undo", "Ctrl+Z"},
+        {"redo", "Ctrl+Shift+Z"},        {"copyAllEdits", "Ctrl+Alt+Shift+C"}, {"syncEdits", "Ctrl+Shift+S"},
+        {"virtualCopy", "Ctrl+'"},       {"resetPhoto", "Ctrl+Alt+R"},  {"selectAllPhotos", "Ctrl+Alt+A"},
+        {"manageNimbra", "Ctrl+Shift+K"}, {"fullLiveView", "Ctrl+Shift+M"}, {"projectList", "Ctrl+Shift+0"},
+        {"newAlbumFromSelection", "Ctrl+Shift+N"}, {"zoomFit", "Ctrl+0"}, {"zoomIn", "Ctrl+="},
+        {"zoomOut", "Ctrl+-"},           {"compareOff", "Alt+1"},       {"compareSplit", "Alt+2"},
+        {"compareSideBySide", "Alt+3"},  {"capture", "Ctrl+Return"},    {"sessionPanel", "Ctrl+Shift+T"},
+    };
+    for (const auto& s : shortcuts) {
+        SCOPED_TRACE(s.action);
+        QObject* action = find(s.action);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->property("shortcut").toString(), s.shortcut);
+    }
+    EXPECT_FALSE(find("checkForUpdates")->property("enabled").toBool()) << "no updater in a test run";
+    test::saveScreenshot(app->mainWindow(), "shell-main-window-menus");
+}
+
+TEST_F(AppCommandsTest, ItemsCallTheLibrary) {
+    Library& library = app->library();
+    trigger("selectAllPhotos");
+    EXPECT_EQ(library.selection().size(), 3u);
+    library.setSelection({photos[0]->id});
+    trigger("pickFlag");
+    EXPECT_EQ(photos[0]->flag(), PhotoFlag::Pick);
+    trigger("nextPhoto");
+    EXPECT_EQ(library.currentID(), photos[1]->id);
+    trigger("editPhoto");
+    EXPECT_EQ(library.viewMode(), Library::ViewMode::Edit);
+    trigger("backToProject");
+    EXPECT_EQ(library.viewMode(), Library::ViewMode::Grid);
+    trigger("recentImport");
+    EXPECT_EQ(library.source().kind, LibrarySource::Kind::Recent);
+    trigger("projectList");
+    EXPECT_EQ(library.screen(), Library::Screen::Home);
+    trigger("manageNimbra");
+    EXPECT_EQ(library.screen(), Library::Screen::Nimbra);
+
+    trigger("filmstripLeft");
+    EXPECT_EQ(Library::defaults().string("filmstripPlacement"), "left");
+    EXPECT_TRUE(find("filmstripLeft")->property("checked").toBool());
+    EXPECT_FALSE(find("filmstripBottom")->property("checked").toBool());
+
+    QSignalSpy posted(&app->commands(), &MenuCommands::posted);
+    trigger("exportPhotos");
+    trigger("gettingStarted");
+    trigger("fullLiveView");
+    ASSERT_EQ(posted.count(), 3);
+    EXPECT_EQ(posted[0][0].toString(), "velmora.showExport");
+    EXPECT_EQ(posted[1][0].toString(), "velmora.showGuide");
+    EXPECT_EQ(posted[2][0].toString(), "VelmoraOpenLiveView");
+}
+
+TEST_F(AppCommandsTest, ShortcutsReachTheirItems) {
+    Library& library = app->library();
+    QTest::keyClick(app->mainWindow(), Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(library.selection().size(), 3u) << "Ctrl+Alt+A stands for ⌥⌘A";
+    QTest::keyClick(app->mainWindow(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(library.screen(), Library::Screen::Nimbra);
+}
+
+TEST_F(AppCommandsTest, TheDeliveryItemFollowsTheBrowsedProject) {
+    Library& library = app->library();
+    QObject* item = find("deliverProject");
+    // The item is present exactly when its title is not empty (the menu binds its visibility).
+    const auto title = [&] { return item->property("text").toString(); };
+    EXPECT_EQ(title(), "") << "absent while browsing all photos";
+
+    Album project{.id = Uuid::random(), .name = "Cưới An", .kind = Album::Kind::session("/tmp/an")};
+    Album manual{.id = Uuid::random(), .name = "Chọn", .kind = Album::Kind::manual()};
+    library.setAlbums({project, manual});
+    library.setSource(LibrarySource::album(manual.id));
+    EXPECT_EQ(title(), "") << "a manual album is not a project";
+    library.setSource(LibrarySource::album(project.id));
+    EXPECT_EQ(title(), "Tạo album & mã QR cho “Cưới An”…");
+    project.live = LiveGallery{};
+    library.setAlbums({project, manual});
+    EXPECT_EQ(title(), "Giao khách của “Cưới An”…");
+    library.setAlbums({manual});
+    EXPECT_EQ(title(), "") << "absent when the browsed album is gone";
+}
+
+TEST_F(AppCommandsTest, TheLanguageMenuMarksTheStoredChoice) {
+    UserDefaults::standard().remove(AppLanguage::kChoiceKey);
+    Q_EMIT AppLanguage::shared().currentChanged();
+    EXPECT_EQ(find("language-system")->property("text").toString(), "✓ Theo hệ thống / System");
+    EXPECT_EQ(find("language-vi")->property("text").toString(), "Tiếng Việt");
+    QMetaObject::invokeMethod(find("language-en"), "triggered");
+    EXPECT_EQ(AppLanguage::current(), AppLanguage::Choice::En);
+    EXPECT_EQ(find("language-en")->property("text").toString(), "✓ English");
+    UserDefaults::standard().remove(AppLanguage::kPreferredKey);
+}
+
+}  // namespace
+}  // namespace velmora

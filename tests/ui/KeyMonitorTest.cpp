@@ -1,0 +1,268 @@
+#include "KeyMonitor.h"
+#include "ShellTesting.h"
+#include "TestEnvironment.h"
+#include "library/Library.h"
+
+#include <QKeyEvent>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cstdlib>
+
+namespace velmora {
+namespace {
+
+// The application with five photos in the grid of the project screen, photo 0 current. Keys go
+// to the main window through the application's event filter, as typed keys do.
+class KeyMonitorTest : public test::ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        if (HasFatalFailure()) return;
+        Library& lib = library();
+        LibraryFilter everything;
+        everything.flag = LibraryFilter::FlagFilter::All;  // rejected photos stay in view
+        lib.setFilter(everything);
+        addPhotos(5, 600.0);  // far apart: no bursts
+        lib.gridColumns = 2;
+        window()->requestActivate();
+    }
+
+    Library& library() { return app->library(); }
+    QQuickWindow* window() { return app->mainWindow(); }
+
+    // Down and up of one key, as the window receives them.
+    void key(int code, const QString& text = {}, Qt::KeyboardModifiers modifiers = {}) {
+        press(code, text, modifiers);
+        release(code, text, modifiers);
+    }
+    void press(int code, const QString& text = {}, Qt::KeyboardModifiers modifiers = {}, bool autoRepeat = false) {
+        QKeyEvent event(QEvent::KeyPress, code, modifiers, text, autoRepeat);
+        QCoreApplication::sendEvent(window(), &event);
+    }
+    void release(int code, const QString& text = {}, Qt::KeyboardModifiers modifiers = {}) {
+        QKeyEvent event(QEvent::KeyRelease, code, modifiers, text);
+        QCoreApplication::sendEvent(window(), &event);
+    }
+    void letter(char c) { key(Qt::Key_A + (c - 'a'), QString(QChar(c))); }
+    void digit(int d) { key(Qt::Key_0 + d, QString::number(d)); }
+
+    QObject* create(const char* qml) {
+        QQmlComponent component(&app->engine());
+        component.setData(QByteArray("import QtQuick\nimport QtQuick.Controls\n") + qml, QUrl());
+        QObject* object = component.create();
+        EXPECT_NE(object, nullptr) << component.errorString().toStdString();
+        return object;
+    }
+
+    int currentIndex() {
+        for (std::size_t i = 0; i < photos.size(); ++i)
+            if (library().currentID() == photos[i]->id) return int(i);
+        return -1;
+    }
+    std::string message() { return library().lastMessage().value_or(""); }
+};
+
+TEST_F(KeyMonitorTest, MarkKeysChangeTheCurrentPhoto) {
+    letter('p');
+    EXPECT_EQ(photos[0]->flag(), PhotoFlag::Pick);
+    EXPECT_EQ(message(), "Đã gắn cờ chọn");
+    EXPECT_EQ(currentIndex(), 0) << "the grid does not advance";
+    letter('p');
+    EXPECT_EQ(photos[0]->flag(), PhotoFlag::None) << "the same flag again toggles it off";
+    letter('x');
+    EXPECT_EQ(photos[0]->flag(), PhotoFlag::Reject);
+    EXPECT_EQ(message(), "Đã đánh dấu loại");
+    letter('u');
+    EXPECT_EQ(photos[0]->flag(), PhotoFlag::None);
+
+    const struct {
+        int digit;
+        long long rating;
+        ColorLabel label;
+    } cases[] = {
+        {3, 3, ColorLabel::None}, {5, 5, ColorLabel::None}, {0, 0, ColorLabel::None}, {6, 0, ColorLabel::Red},
+        {7, 0, ColorLabel::Yellow}, {8, 0, ColorLabel::Green}, {9, 0, ColorLabel::Blue}, {9, 0, ColorLabel::None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.digit);
+        digit(c.digit);
+        EXPECT_EQ(photos[0]->rating(), c.rating);
+        EXPECT_EQ(photos[0]->label(), c.label);
+    }
+    digit(4);
+    EXPECT_EQ(message(), "★ 4");
+    EXPECT_TRUE(library().savePending());
+}
+
+TEST_F(KeyMonitorTest, FlagsApplyToASelectionAndAdvanceOnlyInTheEditView) {
+    library().setSelection({photos[1]->id, photos[2]->id});
+    letter('p');
+    EXPECT_EQ(photos[0]->flag(), PhotoFlag::None) << "the current photo is not a target of a selection";
+    EXPECT_EQ(photos[1]->flag(), PhotoFlag::Pick);
+    EXPECT_EQ(photos[2]->flag(), PhotoFlag::Pick);
+
+    library().setSelection({photos[0]->id});
+    letter('e');
+    EXPECT_EQ(library().viewMode(), Library::ViewMode::Edit);
+    letter('x');
+    EXPECT_EQ(photos[0]->flag(), PhotoFlag::Reject);
+    EXPECT_EQ(currentIndex(), 1) << "the edit view moves on to the next photo";
+    EXPECT_EQ(library().selection(), std::set<Uuid>{photos[1]->id});
+}
+
+TEST_F(KeyMonitorTest, ArrowsStepThroughTheVisibleList) {
+    key(Qt::Key_Right);
+    EXPECT_EQ(currentIndex(), 1);
+    key(Qt::Key_Left);
+    key(Qt::Key_Left);
+    EXPECT_EQ(currentIndex(), 0) << "stepping stops at the first photo";
+    key(Qt::Key_Down);
+    EXPECT_EQ(currentIndex(), 2) << "the grid moves by a row of two";
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    EXPECT_EQ(currentIndex(), 4) << "and stops at the last photo";
+    key(Qt::Key_Up);
+    EXPECT_EQ(currentIndex(), 2);
+    EXPECT_EQ(library().selection(), std::set<Uuid>{photos[2]->id});
+
+    key(Qt::Key_Return);
+    EXPECT_EQ(library().viewMode(), Library::ViewMode::Edit);
+    key(Qt::Key_Down);
+    EXPECT_EQ(currentIndex(), 2) << "with the filmstrip at the bottom, Down belongs to the focused view";
+    Library::defaults().setString("filmstripPlacement", "left");
+    key(Qt::Key_Down);
+    EXPECT_EQ(currentIndex(), 3);
+    key(Qt::Key_Up);
+    EXPECT_EQ(currentIndex(), 2);
+}
+
+TEST_F(KeyMonitorTest, NavigationKeysMoveBetweenEditGridAndHome) {
+    letter('d');
+    EXPECT_EQ(library().viewMode(), Library::ViewMode::Edit);
+    letter('g');
+    EXPECT_EQ(library().viewMode(), Library::ViewMode::Grid);
+    EXPECT_EQ(library().screen(), Library::Screen::Project);
+    letter('g');
+    EXPECT_EQ(library().screen(), Library::Screen::Home);
+}
+
+TEST_F(KeyMonitorTest, CommandKeysOfTheProjectScreen) {
+    key(Qt::Key_A, "a", Qt::ControlModifier);
+    EXPECT_EQ(library().selection().size(), 5u);
+    EXPECT_EQ(message(), "Đã chọn 5 ảnh");
+    EXPECT_EQ(library().currentID(), photos[0]->id);
+
+    key(Qt::Key_C, "c", Qt::ControlModifier);
+    EXPECT_EQ(library().copySheet(), Library::CopySheetMode::Copy);
+    library().setCopySheet(std::nullopt);
+    library().setCurrentID(std::nullopt);
+    key(Qt::Key_C, "c", Qt::ControlModifier);
+    EXPECT_EQ(library().copySheet(), std::nullopt) << "without a current photo Ctrl+C is the system's copy";
+
+    library().setScreen(Library::Screen::Home);
+    library().setSelection({});
+    key(Qt::Key_A, "a", Qt::ControlModifier);
+    EXPECT_TRUE(library().selection().empty()) << "on the home screen Ctrl+A belongs to the focused control";
+}
+
+TEST_F(KeyMonitorTest, KeysWithModifiersPassThrough) {
+    key(Qt::Key_P, "P", Qt::ShiftModifier);
+    key(Qt::Key_1, "1", Qt::AltModifier);
+    key(Qt::Key_U, "u", Qt::MetaModifier);
+    key(Qt::Key_Right, {}, Qt::ShiftModifier);
+    EXPECT_EQ(photos[0]->flag(), PhotoFlag::None);
+    EXPECT_EQ(photos[0]->rating(), 0);
+    EXPECT_EQ(currentIndex(), 0);
+}
+
+TEST_F(KeyMonitorTest, HoldingBackslashOrSpaceShowsTheBeforeImage) {
+    press(Qt::Key_Backslash, "\\");
+    EXPECT_TRUE(library().showBefore());
+    library().setShowBefore(true);
+    press(Qt::Key_Backslash, "\\", {}, true);
+    EXPECT_TRUE(library().showBefore()) << "auto-repeat changes nothing";
+    release(Qt::Key_Backslash, "\\");
+    EXPECT_FALSE(library().showBefore());
+
+    press(Qt::Key_Space, " ");
+    EXPECT_FALSE(library().showBefore()) << "Space in the grid passes through";
+    release(Qt::Key_Space, " ");
+    library().setViewMode(Library::ViewMode::Edit);
+    press(Qt::Key_Space, " ");
+    EXPECT_TRUE(library().showBefore());
+    release(Qt::Key_Space, " ");
+    EXPECT_FALSE(library().showBefore());
+}
+
+TEST_F(KeyMonitorTest, DeleteOnListScreensRunsTheRegisteredAction) {
+    library().setScreen(Library::Screen::Home);
+    int runs = 0;
+    key(Qt::Key_Backspace);
+    EXPECT_EQ(runs, 0);
+    library().setListKeys(Library::ListKeys{"home", [&] { ++runs; }});
+    key(Qt::Key_Backspace);
+    key(Qt::Key_Delete);
+    EXPECT_EQ(runs, 2);
+
+    library().setScreen(Library::Screen::Project);
+    key(Qt::Key_Backspace);
+    EXPECT_EQ(runs, 2) << "Delete never removes through a list while the project screen shows";
+    EXPECT_EQ(library().photoCount(), 5);
+}
+
+TEST_F(KeyMonitorTest, NothingFiresWhileATextFieldHasFocus) {
+    std::unique_ptr<QObject> field(create("TextField { objectName: \"probeField\"; width: 200 }"));
+    auto* item = qobject_cast<QQuickItem*>(field.get());
+    ASSERT_NE(item, nullptr);
+    item->setParentItem(window()->contentItem());
+    item->forceActiveFocus();
+    ASSERT_TRUE(item->hasActiveFocus());
+
+    letter('p');
+    digit(1);
+    key(Qt::Key_Right);
+    key(Qt::Key_Backspace);
+    key(Qt::Key_A, "a", Qt::ControlModifier);
+    EXPECT_EQ(photos[0]->flag(), PhotoFlag::None);
+    EXPECT_EQ(photos[0]->rating(), 0);
+    EXPECT_EQ(currentIndex(), 0);
+    EXPECT_EQ(library().selection().size(), 1u);
+    EXPECT_EQ(item->property("text").toString(), "p") << "typed, deleted and selected in the field itself";
+
+    item->setFocus(false);
+    window()->contentItem()->forceActiveFocus();
+    letter('p');
+    EXPECT_EQ(photos[0]->flag(), PhotoFlag::Pick);
+}
+
+TEST_F(KeyMonitorTest, NothingFiresWhileASheetIsOpen) {
+    std::unique_ptr<QObject> sheet(create("Popup { modal: true; width: 200; height: 100 }"));
+    ASSERT_NE(sheet, nullptr);
+    sheet->setProperty("parent", QVariant::fromValue<QObject*>(window()->contentItem()));
+    QMetaObject::invokeMethod(sheet.get(), "open");
+    QTest::qWait(50);
+    ASSERT_TRUE(sheet->property("opened").toBool() || sheet->property("visible").toBool());
+
+    letter('p');
+    digit(3);
+    key(Qt::Key_Right);
+    key(Qt::Key_A, "a", Qt::ControlModifier);
+    press(Qt::Key_Backslash, "\\");
+    EXPECT_EQ(photos[0]->flag(), PhotoFlag::None);
+    EXPECT_EQ(photos[0]->rating(), 0);
+    EXPECT_EQ(currentIndex(), 0);
+    EXPECT_EQ(library().selection().size(), 1u);
+    EXPECT_FALSE(library().showBefore());
+
+    QMetaObject::invokeMethod(sheet.get(), "close");
+    QTest::qWait(400);  // the close transition
+    letter('p');
+    EXPECT_EQ(photos[0]->flag(), PhotoFlag::Pick);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,158 @@
+#include "QmlHarness.h"
+#include "ShellTesting.h"
+#include "TestEnvironment.h"
+#include "shell/AppLanguage.h"
+#include "shell/SingleInstance.h"
+#include "util/UserDefaults.h"
+
+#include <QCoreApplication>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace velmora {
+namespace {
+
+using Choice = AppLanguage::Choice;
+
+class LanguageTest : public testing::Test {
+protected:
+    void SetUp() override { clear(); }
+    void TearDown() override {
+        clear();
+        AppLanguage::shared().applyAtStartUp({"vi"}, kTranslations);
+    }
+    static void clear() {
+        UserDefaults::standard().remove(AppLanguage::kChoiceKey);
+        UserDefaults::standard().remove(AppLanguage::kPreferredKey);
+    }
+    static std::optional<nlohmann::json> preferred() { return UserDefaults::standard().json(AppLanguage::kPreferredKey); }
+    static QString clientTitle() { return QCoreApplication::translate("Velmora", "Màn hình khách"); }
+
+    static constexpr const char* kTranslations = VELMORA_TRANSLATIONS;
+};
+
+TEST_F(LanguageTest, ChoosingSavesTheChoiceAndOffersARestartOnce) {
+    AppLanguage& language = AppLanguage::shared();
+    QSignalSpy offers(&language, &AppLanguage::restartOffered);
+    EXPECT_EQ(AppLanguage::current(), Choice::System);
+    EXPECT_FALSE(language.choose("system")) << "the stored choice again does nothing";
+    EXPECT_EQ(offers.count(), 0);
+
+    EXPECT_TRUE(language.choose("en"));
+    EXPECT_EQ(offers.count(), 1);
+    EXPECT_EQ(UserDefaults::standard().string(AppLanguage::kChoiceKey), "en");
+    EXPECT_EQ(preferred(), nlohmann::json::array({"en"}));
+    EXPECT_FALSE(language.choose("en")) << "no second offer for the choice already stored";
+    EXPECT_EQ(offers.count(), 1);
+
+    EXPECT_TRUE(language.choose("system"));
+    EXPECT_FALSE(UserDefaults::standard().contains(AppLanguage::kPreferredKey)) << "never stored as an empty list";
+    EXPECT_FALSE(language.choose("de"));
+
+    UserDefaults::standard().setString(AppLanguage::kChoiceKey, "klingon");
+    EXPECT_EQ(AppLanguage::current(), Choice::System);
+    EXPECT_EQ(UserDefaults::standard().string(AppLanguage::kChoiceKey), "klingon") << "nothing is rewritten";
+}
+
+TEST_F(LanguageTest, TheRunningLanguageIsDecidedAtStartUp) {
+    AppLanguage& language = AppLanguage::shared();
+    const struct {
+        std::optional<Choice> stored;
+        QStringList system;
+        Choice shown;
+        const char* why;
+    } cases[] = {
+        {std::nullopt, {"vi-VN", "en-US"}, Choice::Vi, "the system's order starts with Vietnamese"},
+        {std::nullopt, {"en-GB", "vi"}, Choice::En, "the system's order starts with English"},
+        {std::nullopt, {}, Choice::En, "an empty list gives English"},
+        {Choice::En, {"vi-VN"}, Choice::En, "the stored list wins over the system"},
+        {Choice::Vi, {"en-US"}, Choice::Vi, "and the other way round"},
+        {Choice::System, {"vi"}, Choice::Vi, "system follows the system"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        clear();
+        if (c.stored) AppLanguage::save(*c.stored);
+        EXPECT_EQ(language.applyAtStartUp(c.system, kTranslations), c.shown);
+        EXPECT_EQ(clientTitle(), c.shown == Choice::En ? "Client Screen" : "Màn hình khách");
+    }
+
+    // The choice changes the stored language only; the running one waits for the next start.
+    clear();
+    language.applyAtStartUp({"vi"}, kTranslations);
+    language.choose("en");
+    EXPECT_EQ(language.shown(), Choice::Vi);
+    EXPECT_EQ(clientTitle(), "Màn hình khách");
+}
+
+TEST_F(LanguageTest, TheToggleHighlightsTheRunningLanguageAndAsksForTheOther) {
+    AppLanguage& language = AppLanguage::shared();
+    language.applyAtStartUp({"vi"}, kTranslations);
+    test::QmlHarness harness({120, 60});
+    harness.engine().rootContext()->setContextProperty("appLanguage", &language);
+    harness.load("import Velmora.Shell\nItem { LanguageToggle { anchors.centerIn: parent; language: appLanguage } }");
+    EXPECT_TRUE(harness.item("languageToggle-vi")->property("shown").toBool());
+    EXPECT_FALSE(harness.item("languageToggle-en")->property("shown").toBool());
+    harness.screenshot("shell-language-toggle");
+
+    QSignalSpy offers(&language, &AppLanguage::restartOffered);
+    harness.click(harness.item("languageToggle-vi"));
+    EXPECT_EQ(offers.count(), 0) << "the running language asks nothing";
+    harness.click(harness.item("languageToggle-en"));
+    EXPECT_EQ(offers.count(), 1);
+    EXPECT_EQ(AppLanguage::current(), Choice::En);
+    EXPECT_TRUE(harness.item("languageToggle-vi")->property("shown").toBool()) << "the running language stays";
+}
+
+// Restart into English and back: each restart frees the single-instance name before the new
+// process starts, then quits through the normal path; the next start-up runs in the new language.
+TEST_F(LanguageTest, RestartStartsANewProcessAfterReleasingTheInstance) {
+    const auto folder = test::freshDirectory("restart");
+    setenv("VELMORA_CATALOG", (folder / "catalog.glintcat.json").c_str(), 1);
+    const QString name = QString::fromStdString((folder / "app.socket").string());
+    AppLanguage& language = AppLanguage::shared();
+    language.applyAtStartUp({"vi"}, kTranslations);
+
+    for (const char* next : {"en", "vi"}) {
+        SCOPED_TRACE(next);
+        SingleInstance instance(name);
+        ASSERT_TRUE(instance.claim());
+        int started = 0, quits = 0;
+        bool nameWasFree = false;
+        auto options = test::appOptions({"velmora"});
+        options.instance = &instance;
+        options.startNewProcess = [&] {
+            SingleInstance probe(name);
+            nameWasFree = probe.claim() && probe.isPrimary();
+            ++started;
+            return true;
+        };
+        options.quit = [&] { ++quits; };
+        VelmoraApp app(std::move(options));
+        QSignalSpy startedUp(&app, &VelmoraApp::startedUp);
+        ASSERT_TRUE(app.start());
+        ASSERT_TRUE(startedUp.wait(2000));
+
+        ASSERT_TRUE(language.choose(next));
+        auto* dialog = app.mainWindow()->findChild<QObject*>("restartDialog");
+        ASSERT_NE(dialog, nullptr);
+        QTest::qWait(50);
+        EXPECT_TRUE(dialog->property("visible").toBool()) << "the offer shows in the main window";
+        QMetaObject::invokeMethod(dialog, "accept");
+        EXPECT_EQ(started, 1);
+        EXPECT_TRUE(nameWasFree);
+        EXPECT_EQ(quits, 1);
+        test::saveScreenshot(app.mainWindow(), QStringLiteral("shell-language-restart-") + next);
+
+        // The new process's start-up.
+        const Choice shown = language.applyAtStartUp({"vi"}, kTranslations);
+        EXPECT_EQ(AppLanguage::rawValue(shown), next);
+        EXPECT_EQ(clientTitle(), std::string(next) == "en" ? "Client Screen" : "Màn hình khách");
+    }
+    unsetenv("VELMORA_CATALOG");
+}
+
+}  // namespace
+}  // namespace velmora

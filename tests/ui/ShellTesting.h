@@ -1,0 +1,95 @@
+#pragma once
+
+#include "MemoryCredentialStore.h"
+#include "TestEnvironment.h"
+#include "VelmoraApp.h"
+#include "library/Library.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QSignalSpy>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace velmora::test {
+
+// The account talks to a closed loopback port and keeps its token in memory.
+inline VelmoraApp::Options appOptions(QStringList arguments = {}) {
+    AuthManager::Dependencies auth;
+    auth.config = AppConfig{"http://127.0.0.1:9", "test-client"};
+    auth.credentials = std::make_shared<MemoryCredentialStore>();
+    VelmoraApp::Options options;
+    options.arguments = std::move(arguments);
+    options.auth = std::move(auth);
+    return options;
+}
+
+inline void saveScreenshot(QQuickWindow* window, const QString& name) {
+    QDir().mkpath(QStringLiteral(VELMORA_SCREENSHOTS));
+    const QString path = QStringLiteral(VELMORA_SCREENSHOTS "/") + name + QStringLiteral(".png");
+    EXPECT_TRUE(window->grabWindow().save(path)) << path.toStdString();
+}
+
+// Searches the visual tree: items declared in a window are not its QObject children.
+inline QQuickItem* findItem(QQuickItem* within, const QString& objectName) {
+    for (QQuickItem* item : within->childItems()) {
+        if (item->objectName() == objectName) return item;
+        if (QQuickItem* found = findItem(item, objectName)) return found;
+    }
+    return nullptr;
+}
+
+inline QQuickItem* child(QQuickWindow* window, const char* objectName) {
+    return findItem(window->contentItem(), QLatin1String(objectName));
+}
+
+// The started application over its own empty catalog, on the project screen with `photos`
+// (made by addPhotos) in its grid.
+class ShellFixture : public testing::Test {
+protected:
+    void SetUp() override {
+        folder = freshDirectory(testing::UnitTest::GetInstance()->current_test_info()->name());
+        setenv("VELMORA_CATALOG", (folder / "catalog.glintcat.json").c_str(), 1);
+        Library::defaults().remove("filmstripPlacement");
+        app = std::make_unique<VelmoraApp>(appOptions({"velmora", "--window"}));
+        QSignalSpy startedUp(app.get(), &VelmoraApp::startedUp);
+        ASSERT_TRUE(app->start());
+        ASSERT_TRUE(startedUp.wait(2000));
+    }
+    void TearDown() override {
+        app.reset();
+        Library::defaults().remove("filmstripPlacement");
+        unsetenv("VELMORA_CATALOG");
+    }
+
+    // Photos taken `spacing` seconds apart (none: without a capture date); the first is current.
+    void addPhotos(int count, std::optional<double> spacing) {
+        Library& library = app->library();
+        for (int i = 0; i < count; ++i) {
+            auto photo = std::make_shared<PhotoItem>(Uuid::random(), folder / ("IMG_" + std::to_string(i) + ".JPG"),
+                                                     EditSettings::neutral(), false);
+            if (spacing) {
+                PhotoMeta meta;
+                meta.captureDate = Date{800'000'000.0 + *spacing * i};
+                photo->meta = meta;
+            }
+            photos.push_back(photo);
+            library.registerPhoto(photo);
+        }
+        library.refreshVisible(false);
+        library.setScreen(Library::Screen::Project);
+        library.setCurrentID(photos[0]->id);
+        library.setSelection({photos[0]->id});
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<VelmoraApp> app;
+    std::vector<PhotoRef> photos;
+};
+
+}  // namespace velmora::test
