@@ -1,6 +1,7 @@
 // Velmora Photo's executable: headless modes by flag, the application otherwise.
 
 #include "AppIdentity.h"
+#include "SharpnessMode.h"
 #include "VelmoraApp.h"
 #include "XmpTestMode.h"
 
@@ -33,6 +34,9 @@ bool hasDisplay() {
 
 int main(int argc, char** argv) {
     velmora::configureApplicationIdentity();
+    // Takes every argument after the flag, so it matches wherever the flag stands.
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--sharpness") == 0) return velmora::runSharpness(std::vector<std::string>(argv + i + 1, argv + argc));
     if (argc >= 2 && std::strcmp(argv[1], "--xmp-test") == 0) {
         QCoreApplication application(argc, argv);
         return velmora::runXmpTest(std::vector<std::string>(argv + 2, argv + argc));

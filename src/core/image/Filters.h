@@ -35,5 +35,7 @@ Image imageParam(const FilterParams& params, const std::string& key);
 void registerColorFilters(Filters& filters);
 void registerBlurFilters(Filters& filters);
 void registerResampleFilters(Filters& filters);
+void registerTemperatureFilters(Filters& filters);
+void registerToneFilters(Filters& filters);
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #include "VelmoraApp.h"
 
 #include "WindowSizes.h"
+#include "analysis/Sharpness.h"
 #include "library/Library.h"
 #include "util/Log.h"
 
@@ -24,6 +25,7 @@ VelmoraApp::VelmoraApp(Options options)
       m_auth(std::make_unique<AuthManager>(std::move(options.auth))),
       m_engine(std::make_unique<QQmlApplicationEngine>()) {
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    m_library->setSharpnessMeasure([](const std::filesystem::path& file) { return Sharpness::measure(file); });
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive) m_library->applicationBecameActive();
     });
