@@ -23,15 +23,22 @@ Matrix multiply(const Matrix& a, const Matrix& b) {
     return m;
 }
 
+Matrix inverse(const Matrix& m) {
+    const double a = m[1][1] * m[2][2] - m[1][2] * m[2][1], b = m[1][2] * m[2][0] - m[1][0] * m[2][2],
+                 c = m[1][0] * m[2][1] - m[1][1] * m[2][0];
+    const double det = m[0][0] * a + m[0][1] * b + m[0][2] * c;
+    return {{{a / det, (m[0][2] * m[2][1] - m[0][1] * m[2][2]) / det, (m[0][1] * m[1][2] - m[0][2] * m[1][1]) / det},
+             {b / det, (m[0][0] * m[2][2] - m[0][2] * m[2][0]) / det, (m[0][2] * m[1][0] - m[0][0] * m[1][2]) / det},
+             {c / det, (m[0][1] * m[2][0] - m[0][0] * m[2][1]) / det, (m[0][0] * m[1][1] - m[0][1] * m[1][0]) / det}}};
+}
+
 Vec3 apply(const Matrix& m, Vec3 v) {
     return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z, m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
             m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
 }
 
 constexpr Matrix kBradford{{{0.8951, 0.2664, -0.1614}, {-0.7502, 1.7135, 0.0367}, {0.0389, -0.0685, 1.0296}}};
-constexpr Matrix kBradfordInverse{{{0.9869929, -0.1470543, 0.1599627}, {0.4323053, 0.5183603, 0.0492912}, {-0.0085287, 0.0400428, 0.9684867}}};
 constexpr Matrix kSrgbToXyz{{{0.4124, 0.3576, 0.1805}, {0.2126, 0.7152, 0.0722}, {0.0193, 0.1192, 0.9505}}};
-constexpr Matrix kXyzToSrgb{{{3.2406, -1.5372, -0.4986}, {-0.9689, 1.8758, 0.0415}, {0.0557, -0.2040, 1.0570}}};
 
 // CIE 1960 (u, v) of the Planckian locus (Kim et al.'s cubic fit, 1667 K to 25000 K).
 std::array<double, 2> locusUV(double kelvin) {
@@ -78,8 +85,10 @@ Image temperatureAndTint(const Image& in, const FilterParams& p) {
     const float2 neutral = pointParam(p, "inputNeutral", {6500, 0}), target = pointParam(p, "inputTargetNeutral", {6500, 0});
     const Vec3 from = apply(kBradford, whiteXYZ(neutral.x, neutral.y)), to = apply(kBradford, whiteXYZ(target.x, target.y));
     const Matrix gains{{{to.x / from.x, 0, 0}, {0, to.y / from.y, 0}, {0, 0, to.z / from.z}}};
-    const Matrix adapt = multiply(kBradfordInverse, multiply(gains, kBradford));
-    return viaMatrix(in, multiply(kXyzToSrgb, multiply(adapt, kSrgbToXyz)));
+    // Exact inverses, so equal whites give the identity to float precision.
+    static const Matrix bradfordInverse = inverse(kBradford), xyzToSrgb = inverse(kSrgbToXyz);
+    const Matrix adapt = multiply(bradfordInverse, multiply(gains, kBradford));
+    return viaMatrix(in, multiply(xyzToSrgb, multiply(adapt, kSrgbToXyz)));
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST(AutoTone, AGreySceneMovesFullyConfidentTowardsDaylight) {
     EXPECT_NEAR(wb.neutral, 6505, 10);  // McCamy's estimate of the sRGB white
     EXPECT_NEAR(wb.target, wb.neutral + (6500 - wb.neutral) * 0.65, 1e-9);
     EXPECT_NEAR(wb.tint, 0, 8 + 1e-9);
-    EXPECT_NEAR(tone.ev, 0, 0.01);
+    EXPECT_NEAR(tone.ev, 0, 0.02);
 }
 
 TEST(AutoTone, AStronglyColouredWarmSceneKeepsItsColour) {

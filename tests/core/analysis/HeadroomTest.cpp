@@ -32,11 +32,11 @@ TEST(Headroom, IsThe999thPercentileOfTheBrightestChannel) {
 }
 
 TEST(Headroom, MeasuresAReducedCopyOfLargePhotos) {
-    // A 6000 × 4000 photo at 4 whose left 1 % of columns are brighter: the 384 × 256 copy keeps
+    // A 1920 × 1280 photo at 4 whose left 1 % of columns are brighter: the 384 × 256 copy keeps
     // about 4 bright columns of 384, far more than 0.1 % of its pixels.
-    PixelBuffer pixels(Rect{0, 0, 6000, 4000});
-    for (int y = 0; y < 4000; ++y)
-        for (int x = 0; x < 6000; ++x) pixels(x, y) = {x < 60 ? 6.0f : 4.0f, 0, 0, 1};
+    PixelBuffer pixels(Rect{0, 0, 1920, 1280});
+    for (int y = 0; y < 1280; ++y)
+        for (int x = 0; x < 1920; ++x) pixels(x, y) = {x < 19 ? 6.0f : 4.0f, 0, 0, 1};
     EXPECT_FLOAT_EQ(measureHeadroom(Image::fromPixels(std::move(pixels))), 6);
     EXPECT_EQ(measureHeadroom(Image()), 1);
 }
