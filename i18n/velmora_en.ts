@@ -206,6 +206,14 @@
         <translation>Could not save the photo library: %1</translation>
     </message>
     <message>
+        <source>Đã chuyển %lld phiên cũ vào thư viện</source>
+        <translation>Moved %lld earlier sessions into the library</translation>
+    </message>
+    <message>
+        <source>Thư mục của dự án “%@” đã bị xóa khỏi ổ đĩa. Xóa dự án để bỏ khỏi danh sách.</source>
+        <translation>The folder of the project “%@” was deleted from the disk. Delete the project to remove it from the list.</translation>
+    </message>
+    <message>
         <source>%1 (bản sao %2).%3</source>
         <translation>%1 (copy %2).%3</translation>
     </message>
@@ -1244,6 +1252,686 @@
     <message>
         <source>Sony (a7 IV, a7R V, a1, ZV-E1… đời mới): MENU › Mạng › Chức năng PC Remote › PC Remote = Bật, Phương thức kết nối = Wi-Fi Direct (hoặc Wi-Fi Access Point), tắt Xác thực truy cập nếu máy có. Wi-Fi &quot;Kết nối điện thoại&quot; / Creators&apos; App (màn hình &quot;Awaiting connection&quot;) dùng giao thức riêng của Sony — chưa hỗ trợ; máy không có PC Remote qua Wi-Fi (FX3…) thì dùng cáp USB: MENU › Cài đặt › USB › Chế độ kết nối USB = PC Remote. Máy Sony đời cũ (a6000, a7 II…) dùng Camera Remote API — chưa hỗ trợ.</source>
         <translation>Sony (a7 IV, a7R V, a1, ZV-E1… recent models): MENU › Network › PC Remote function › PC Remote = On, connection method = Wi-Fi Direct (or Wi-Fi Access Point), turn off access authentication if present. The "Connect to smartphone" Wi-Fi / Creators' App ("Awaiting connection" screen) uses Sony's own protocol — not supported; models without PC Remote over Wi-Fi (FX3…) use the USB cable: MENU › Setup › USB › USB connection mode = PC Remote. Older Sony models (a6000, a7 II…) use the Camera Remote API — not supported.</translation>
+    </message>
+    <message>
+        <source>Điều chỉnh</source>
+        <translation>Adjust</translation>
+    </message>
+    <message>
+        <source>Ánh sáng, màu, cân bằng trắng, đường cong, HSL, chi tiết</source>
+        <translation>Light, colour, white balance, curves, HSL, detail</translation>
+    </message>
+    <message>
+        <source>Làm đẹp</source>
+        <translation>Beauty</translation>
+    </message>
+    <message>
+        <source>Da, xóa khuyết điểm, khuôn mặt, mắt, trang điểm, tóc</source>
+        <translation>Skin, blemishes, face, eyes, makeup, hair</translation>
+    </message>
+    <message>
+        <source>Cơ thể</source>
+        <translation>Body</translation>
+    </message>
+    <message>
+        <source>Thon eo, dài chân, vai, hông… (các thanh tự động; khung và vạch vẽ tay ở lại từng ảnh)</source>
+        <translation>Waist, legs, shoulders, hips… (the automatic sliders; hand-drawn frames and strokes stay with each photo)</translation>
+    </message>
+    <message>
+        <source>Hiệu ứng</source>
+        <translation>Effects</translation>
+    </message>
+    <message>
+        <source>Tối góc, toả sáng, halation, hạt film, flash, nắng, bóng đổ, LUT</source>
+        <translation>Vignette, glow, halation, film grain, flash, sun, shadow, LUT</translation>
+    </message>
+    <message>
+        <source>Xóa phông, màu/ảnh nền, làm sạch phông</source>
+        <translation>Background blur, colour or picture backdrop, backdrop cleaning</translation>
+    </message>
+    <message>
+        <source>Trang phục</source>
+        <translation>Clothes</translation>
+    </message>
+    <message>
+        <source>Phẳng nếp quần áo</source>
+        <translation>Smooth clothing creases</translation>
+    </message>
+    <message>
+        <source>Cắt &amp; xoay</source>
+        <translation>Crop &amp; Rotate</translation>
+    </message>
+    <message>
+        <source>Khung cắt, góc xoay, xoay 90°, lật — chỉ nên đồng bộ khi các ảnh cùng bố cục</source>
+        <translation>Crop frame, angle, 90° turns, flips — sync only between photos with the same framing</translation>
+    </message>
+    <message>
+        <source>Mặt nạ</source>
+        <translation>Masks</translation>
+    </message>
+    <message>
+        <source>Các vùng chỉnh màu (người, nền, da, chuyển sắc)</source>
+        <translation>Colour areas (people, background, skin, gradients)</translation>
+    </message>
+    <message>
+        <source>tất cả</source>
+        <translation>everything</translation>
+    </message>
+    <message>
+        <source>LUT màu</source>
+        <translation>Colour LUT</translation>
+    </message>
+    <message>
+        <source>Phông</source>
+        <translation>Backdrop</translation>
+    </message>
+    <message>
+        <source>Làm đẹp trang phục</source>
+        <translation>Clothes Retouch</translation>
+    </message>
+    <message>
+        <source>Áo quần</source>
+        <translation>Clothes</translation>
+    </message>
+    <message>
+        <source>Xoá vết</source>
+        <translation>Retouch</translation>
+    </message>
+    <message>
+        <source>Cắt</source>
+        <translation>Crop</translation>
+    </message>
+    <message>
+        <source>Tự động sáng &amp; màu</source>
+        <translation>Auto light &amp; colour</translation>
+    </message>
+    <message>
+        <source>Nhiệt độ</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Sắc thái</source>
+        <translation>Tint</translation>
+    </message>
+    <message>
+        <source>Phơi sáng</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>Tương phản</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Vùng sáng</source>
+        <translation>Highlights</translation>
+    </message>
+    <message>
+        <source>Vùng tối</source>
+        <translation>Shadows</translation>
+    </message>
+    <message>
+        <source>Trắng</source>
+        <translation>Whites</translation>
+    </message>
+    <message>
+        <source>Đen</source>
+        <translation>Blacks</translation>
+    </message>
+    <message>
+        <source>Kết cấu</source>
+        <translation>Texture</translation>
+    </message>
+    <message>
+        <source>Độ rõ</source>
+        <translation>Clarity</translation>
+    </message>
+    <message>
+        <source>Khử sương</source>
+        <translation>Dehaze</translation>
+    </message>
+    <message>
+        <source>Độ tươi</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>Bão hoà</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation>HSL</translation>
+    </message>
+    <message>
+        <source>Đường cong</source>
+        <translation>Curves</translation>
+    </message>
+    <message>
+        <source>Độ nét</source>
+        <translation>Sharpening</translation>
+    </message>
+    <message>
+        <source>Khử nhiễu</source>
+        <translation>Noise reduction</translation>
+    </message>
+    <message>
+        <source>Khử nhiễu màu</source>
+        <translation>Colour noise reduction</translation>
+    </message>
+    <message>
+        <source>Tối góc</source>
+        <translation>Vignette</translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Trộn đen trắng</source>
+        <translation>Black &amp; white mix</translation>
+    </message>
+    <message>
+        <source>Bóng đổ</source>
+        <translation>Shadow</translation>
+    </message>
+    <message>
+        <source>Color Grading</source>
+        <translation>Color Grading</translation>
+    </message>
+    <message>
+        <source>Point Color</source>
+        <translation>Point Color</translation>
+    </message>
+    <message>
+        <source>Hiệu chuẩn</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>Hạt film</source>
+        <translation>Film grain</translation>
+    </message>
+    <message>
+        <source>Méo ống kính</source>
+        <translation>Lens distortion</translation>
+    </message>
+    <message>
+        <source>Viền màu</source>
+        <translation>Defringe</translation>
+    </message>
+    <message>
+        <source>Tối góc ống kính</source>
+        <translation>Lens vignetting</translation>
+    </message>
+    <message>
+        <source>Mức làm đẹp</source>
+        <translation>Beauty amount</translation>
+    </message>
+    <message>
+        <source>Mức theo nhóm</source>
+        <translation>Group strengths</translation>
+    </message>
+    <message>
+        <source>Nhóm người</source>
+        <translation>Person groups</translation>
+    </message>
+    <message>
+        <source>Nhận diện người</source>
+        <translation>Person detection</translation>
+    </message>
+    <message>
+        <source>Làm đẹp từng người</source>
+        <translation>Per-person beauty</translation>
+    </message>
+    <message>
+        <source>Xoá mụn</source>
+        <translation>Blemishes</translation>
+    </message>
+    <message>
+        <source>Xoá nốt ruồi</source>
+        <translation>Moles</translation>
+    </message>
+    <message>
+        <source>Giảm thâm đỏ</source>
+        <translation>Redness</translation>
+    </message>
+    <message>
+        <source>Xoá quầng thâm</source>
+        <translation>Dark circles</translation>
+    </message>
+    <message>
+        <source>Xoá bọng mắt</source>
+        <translation>Eye bags</translation>
+    </message>
+    <message>
+        <source>Nếp nhăn mắt</source>
+        <translation>Crow's feet</translation>
+    </message>
+    <message>
+        <source>Nếp nhăn trán</source>
+        <translation>Forehead lines</translation>
+    </message>
+    <message>
+        <source>Rãnh cười</source>
+        <translation>Smile lines</translation>
+    </message>
+    <message>
+        <source>Nếp nhăn cổ</source>
+        <translation>Neck lines</translation>
+    </message>
+    <message>
+        <source>Mỡ nách</source>
+        <translation>Armpit</translation>
+    </message>
+    <message>
+        <source>Làm mịn da</source>
+        <translation>Skin smoothing</translation>
+    </message>
+    <message>
+        <source>Kết cấu da</source>
+        <translation>Skin texture</translation>
+    </message>
+    <message>
+        <source>Đều màu da</source>
+        <translation>Even skin tone</translation>
+    </message>
+    <message>
+        <source>Giảm bóng da</source>
+        <translation>Shine</translation>
+    </message>
+    <message>
+        <source>Làm sáng da</source>
+        <translation>Skin brightening</translation>
+    </message>
+    <message>
+        <source>Độ ấm da</source>
+        <translation>Skin warmth</translation>
+    </message>
+    <message>
+        <source>Sáng khuôn mặt</source>
+        <translation>Face light</translation>
+    </message>
+    <message>
+        <source>Tạo khối</source>
+        <translation>Contour</translation>
+    </message>
+    <message>
+        <source>Thon mặt</source>
+        <translation>Slim face</translation>
+    </message>
+    <message>
+        <source>V-line</source>
+        <translation>V-line</translation>
+    </message>
+    <message>
+        <source>Độ dài cằm</source>
+        <translation>Chin length</translation>
+    </message>
+    <message>
+        <source>Thu nhỏ mũi</source>
+        <translation>Slim nose</translation>
+    </message>
+    <message>
+        <source>Thu nhỏ đầu</source>
+        <translation>Smaller head</translation>
+    </message>
+    <message>
+        <source>Mắt to</source>
+        <translation>Larger eyes</translation>
+    </message>
+    <message>
+        <source>Mắt sáng</source>
+        <translation>Brighter eyes</translation>
+    </message>
+    <message>
+        <source>Trắng răng</source>
+        <translation>Whiter teeth</translation>
+    </message>
+    <message>
+        <source>Màu môi</source>
+        <translation>Lip colour</translation>
+    </message>
+    <message>
+        <source>Má hồng</source>
+        <translation>Blush</translation>
+    </message>
+    <message>
+        <source>Kiểu má</source>
+        <translation>Blush style</translation>
+    </message>
+    <message>
+        <source>Kéo dài chân</source>
+        <translation>Longer legs</translation>
+    </message>
+    <message>
+        <source>Kéo dài chiều cao</source>
+        <translation>Taller</translation>
+    </message>
+    <message>
+        <source>Kéo dài cổ</source>
+        <translation>Longer neck</translation>
+    </message>
+    <message>
+        <source>Thon eo</source>
+        <translation>Slim waist</translation>
+    </message>
+    <message>
+        <source>Thon tay</source>
+        <translation>Slim arms</translation>
+    </message>
+    <message>
+        <source>Thon chân</source>
+        <translation>Slim legs</translation>
+    </message>
+    <message>
+        <source>Thon bụng</source>
+        <translation>Slim belly</translation>
+    </message>
+    <message>
+        <source>Mảnh mai</source>
+        <translation>Slim body</translation>
+    </message>
+    <message>
+        <source>Làm phẳng quần áo</source>
+        <translation>Smooth clothes</translation>
+    </message>
+    <message>
+        <source>Hiệu ứng da</source>
+        <translation>Skin finish</translation>
+    </message>
+    <message>
+        <source>Độ bóng da</source>
+        <translation>Skin gloss</translation>
+    </message>
+    <message>
+        <source>Độ nét da</source>
+        <translation>Skin detail</translation>
+    </message>
+    <message>
+        <source>Tông da</source>
+        <translation>Skin tint</translation>
+    </message>
+    <message>
+        <source>Da hồng hào</source>
+        <translation>Rosy skin</translation>
+    </message>
+    <message>
+        <source>Tông màu da</source>
+        <translation>Skin tone</translation>
+    </message>
+    <message>
+        <source>AI làm mịn da</source>
+        <translation>AI skin smoothing</translation>
+    </message>
+    <message>
+        <source>AI xoá mụn</source>
+        <translation>AI blemish removal</translation>
+    </message>
+    <message>
+        <source>Nếp nhăn giữa mày</source>
+        <translation>Frown lines</translation>
+    </message>
+    <message>
+        <source>Nếp nhăn miệng</source>
+        <translation>Mouth lines</translation>
+    </message>
+    <message>
+        <source>Gọn xương hàm</source>
+        <translation>Slim jawbone</translation>
+    </message>
+    <message>
+        <source>Gọn gò má</source>
+        <translation>Slim cheekbones</translation>
+    </message>
+    <message>
+        <source>Rõ viền hàm</source>
+        <translation>Jawline definition</translation>
+    </message>
+    <message>
+        <source>Xoá nọng cằm</source>
+        <translation>Double chin</translation>
+    </message>
+    <message>
+        <source>Lòng trắng mắt</source>
+        <translation>Eye whites</translation>
+    </message>
+    <message>
+        <source>Mắt đỏ</source>
+        <translation>Red eye</translation>
+    </message>
+    <message>
+        <source>Điểm sáng mắt</source>
+        <translation>Catchlight</translation>
+    </message>
+    <message>
+        <source>Lens mắt</source>
+        <translation>Coloured lenses</translation>
+    </message>
+    <message>
+        <source>Phấn mắt</source>
+        <translation>Eyeshadow</translation>
+    </message>
+    <message>
+        <source>Kẻ mắt</source>
+        <translation>Eyeliner</translation>
+    </message>
+    <message>
+        <source>Lông mi</source>
+        <translation>Lashes</translation>
+    </message>
+    <message>
+        <source>Kiểu trang điểm</source>
+        <translation>Makeup look</translation>
+    </message>
+    <message>
+        <source>Màu tóc</source>
+        <translation>Hair colour</translation>
+    </message>
+    <message>
+        <source>Độ bóng tóc</source>
+        <translation>Hair shine</translation>
+    </message>
+    <message>
+        <source>Làm mượt tóc</source>
+        <translation>Hair smoothing</translation>
+    </message>
+    <message>
+        <source>Tóc con</source>
+        <translation>Stray hairs</translation>
+    </message>
+    <message>
+        <source>Phủ tóc bạc</source>
+        <translation>Grey hair cover</translation>
+    </message>
+    <message>
+        <source>Lấp ngôi tóc</source>
+        <translation>Hair parting fill</translation>
+    </message>
+    <message>
+        <source>Che chân tóc</source>
+        <translation>Hair root cover</translation>
+    </message>
+    <message>
+        <source>Làm mịn da tay</source>
+        <translation>Hand smoothing</translation>
+    </message>
+    <message>
+        <source>Loá kính</source>
+        <translation>Glasses glare</translation>
+    </message>
+    <message>
+        <source>Khoảng cách mắt</source>
+        <translation>Eye distance</translation>
+    </message>
+    <message>
+        <source>Vị trí mắt</source>
+        <translation>Eye height</translation>
+    </message>
+    <message>
+        <source>Đuôi mắt</source>
+        <translation>Eye tilt</translation>
+    </message>
+    <message>
+        <source>Độ dài mũi</source>
+        <translation>Nose length</translation>
+    </message>
+    <message>
+        <source>Sống mũi</source>
+        <translation>Nose bridge</translation>
+    </message>
+    <message>
+        <source>Nâng sống mũi</source>
+        <translation>Nose lift</translation>
+    </message>
+    <message>
+        <source>Độ rộng miệng</source>
+        <translation>Mouth width</translation>
+    </message>
+    <message>
+        <source>Trán</source>
+        <translation>Forehead</translation>
+    </message>
+    <message>
+        <source>Cân đối mặt</source>
+        <translation>Face symmetry</translation>
+    </message>
+    <message>
+        <source>Dodge &amp; burn</source>
+        <translation>Dodge &amp; burn</translation>
+    </message>
+    <message>
+        <source>Bọng mắt</source>
+        <translation>Under-eye light</translation>
+    </message>
+    <message>
+        <source>Độ nét mắt</source>
+        <translation>Eye detail</translation>
+    </message>
+    <message>
+        <source>Độ rộng vai</source>
+        <translation>Shoulder width</translation>
+    </message>
+    <message>
+        <source>Vòng ngực</source>
+        <translation>Chest</translation>
+    </message>
+    <message>
+        <source>Độ rộng hông</source>
+        <translation>Hip width</translation>
+    </message>
+    <message>
+        <source>Xoá mụn thủ công</source>
+        <translation>Manual healing</translation>
+    </message>
+    <message>
+        <source>Méo hình</source>
+        <translation>Liquify</translation>
+    </message>
+    <message>
+        <source>Chiều cao</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Thu phóng</source>
+        <translation>Zoom areas</translation>
+    </message>
+    <message>
+        <source>Đã đặt lại “%@”</source>
+        <translation>Reset “%@”</translation>
+    </message>
+    <message>
+        <source>Đã đặt lại “%@” cho %lld ảnh</source>
+        <translation>Reset “%@” on %lld photos</translation>
+    </message>
+    <message>
+        <source>Đã sao chép: %@ — chọn ảnh rồi ⌘V để dán</source>
+        <translation>Copied: %@ — select photos, then press Ctrl+V to paste</translation>
+    </message>
+    <message>
+        <source>Chưa sao chép chỉnh sửa nào — mở một ảnh rồi bấm ⌘C</source>
+        <translation>Nothing copied yet — open a photo and press Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Chọn ảnh khác để dán chỉnh sửa vào</source>
+        <translation>Select other photos to paste the edits into</translation>
+    </message>
+    <message>
+        <source>Đã dán (%@) cho %lld ảnh</source>
+        <translation>Pasted (%@) to %lld photos</translation>
+    </message>
+    <message>
+        <source>Đã đồng bộ %@ cho %lld ảnh</source>
+        <translation>Synced %@ to %lld photos</translation>
+    </message>
+    <message>
+        <source>Áp preset “%@” cho %lld ảnh</source>
+        <translation>Applied preset “%@” to %lld photos</translation>
+    </message>
+    <message>
+        <source>Đã bỏ preset cho %lld ảnh</source>
+        <translation>Removed the preset from %lld photos</translation>
+    </message>
+    <message>
+        <source>Xóa LUT “%@”?</source>
+        <translation>Delete LUT “%@”?</translation>
+    </message>
+    <message>
+        <source>Xóa preset “%@”?</source>
+        <translation>Delete preset “%@”?</translation>
+    </message>
+    <message>
+        <source>Ảnh đang dùng LUT này vẫn giữ màu của nó.</source>
+        <translation>Photos using this LUT keep their colours.</translation>
+    </message>
+    <message>
+        <source>Ảnh đã áp vẫn giữ chỉnh sửa.</source>
+        <translation>Photos it was applied to keep their edits.</translation>
+    </message>
+    <message>
+        <source>Chuyển vào Thùng rác, khôi phục được trong 30 ngày.</source>
+        <translation>Moves to the Trash; it can be restored for 30 days.</translation>
+    </message>
+    <message>
+        <source>Chuyển vào Thùng rác</source>
+        <translation>Move to Trash</translation>
+    </message>
+    <message>
+        <source>Hủy</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Đã nhập %lld preset</source>
+        <translation>Imported %lld presets</translation>
+    </message>
+    <message>
+        <source>không đọc được: %@</source>
+        <translation>could not read: %@</translation>
+    </message>
+    <message>
+        <source>bỏ qua phần Velmora chưa có: %@</source>
+        <translation>skipped parts Velmora does not have yet: %@</translation>
+    </message>
+    <message>
+        <source>Snapshot %lld · %@</source>
+        <translation>Snapshot %lld · %@</translation>
+    </message>
+    <message>
+        <source>Lưu snapshot</source>
+        <translation>Save Snapshot</translation>
+    </message>
+    <message>
+        <source>Lưu trạng thái chỉnh sửa hiện tại của ảnh để quay lại sau.</source>
+        <translation>Save the photo's current edits to come back to later.</translation>
+    </message>
+    <message>
+        <source>Lưu</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Xoá snapshot “%@”?</source>
+        <translation>Delete snapshot “%@”?</translation>
+    </message>
+    <message>
+        <source>Ảnh vẫn giữ chỉnh sửa hiện tại.</source>
+        <translation>The photo keeps its current edits.</translation>
     </message>
 </context>
 </TS>

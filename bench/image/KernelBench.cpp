@@ -2,18 +2,26 @@
 // graph does its job: a fused chain of 8 colour kernels must cost under 2× one kernel (fusion
 // works), and one kernel must reach half of a plain memcpy of the same buffers (no per-pixel
 // overhead). Ratios come from one run, so they hold on 2 cores or 8.
+//
+// The memcpy baseline copies the input frame into the output frame with the renderer's own
+// threading: the same row bands on the same oneTBB pool, one memcpy per row. A single-threaded
+// memcpy is reported beside it for information only.
+//
+// On a busy machine, run with --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true:
+// repetitions of all benchmarks then alternate, and the ratios use each benchmark's median.
 
 #include "image/Filters.h"
 #include "image/Image.h"
 #include "image/Kernels.h"
+#include "image/Parallel.h"
 #include "image/Render.h"
+#include "TimingReporter.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <string>
 
 namespace velmora {
@@ -63,6 +71,20 @@ void renderLoop(benchmark::State& state, const Image& graph) {
 
 void memcpyBaseline(benchmark::State& state) {
     BenchFrame& f = frame();
+    const PixelSpan out = f.output();
+    const std::size_t rowBytes = std::size_t(out.width()) * sizeof(float4);
+    for (auto _ : state) {
+        parallelRows(out.y0(), out.y0() + out.height(), out.width(), [&](int y) {
+            std::memcpy(out.row(y) + out.x0(), f.input() + std::ptrdiff_t(y - out.y0()) * out.stride, rowBytes);
+        });
+        benchmark::ClobberMemory();
+    }
+    setRate(state);
+}
+BENCHMARK(memcpyBaseline)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void memcpySingleThread(benchmark::State& state) {
+    BenchFrame& f = frame();
     const std::size_t bytes = std::size_t(f.output().rect.pixelCount()) * sizeof(float4);
     for (auto _ : state) {
         std::memcpy(f.output().data, f.input(), bytes);
@@ -70,7 +92,7 @@ void memcpyBaseline(benchmark::State& state) {
     }
     setRate(state);
 }
-BENCHMARK(memcpyBaseline)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(memcpySingleThread)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void oneColorKernel(benchmark::State& state) { renderLoop(state, frame().image().applyColor("brightPass", {0.05f})); }
 BENCHMARK(oneColorKernel)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -128,46 +150,22 @@ void lensDistortWarp(benchmark::State& state) {
 }
 BENCHMARK(lensDistortWarp)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's real time per iteration for the ratios printed after the run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration) m_seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void printRatios() const {
-        const auto time = [this](const char* name) {
-            for (const auto& [key, value] : m_seconds)
-                if (key.rfind(name, 0) == 0) return value;
-            return 0.0;
-        };
-        const double copy = time("memcpyBaseline");
-        const auto chainRatio = [&](const char* chain, const char* one) {
-            if (time(chain) > 0 && time(one) > 0)
-                std::printf("%s / %s: %.2fx the time (fused chains must stay under 2x)\n", chain, one, time(chain) / time(one));
-        };
-        chainRatio("chainOf8ColorKernels", "oneColorKernel");
-        chainRatio("chainOf8ColorMatrices", "oneColorMatrix");
-        for (const char* one : {"oneColorKernel", "oneColorMatrix"})
-            if (copy > 0 && time(one) > 0) std::printf("%s / memcpy: %.2fx the speed (must reach 0.5x)\n", one, copy / time(one));
-    }
-
-private:
-    std::map<std::string, double> m_seconds;
-};
+void printRatios(const TimingReporter& reporter) {
+    const auto time = [&reporter](const char* name) { return reporter.time(name); };
+    const double copy = time("memcpyBaseline");
+    const auto chainRatio = [&](const char* chain, const char* one) {
+        if (time(chain) > 0 && time(one) > 0)
+            std::printf("%s / %s: %.2fx the time (fused chains must stay under 2x)\n", chain, one, time(chain) / time(one));
+    };
+    chainRatio("chainOf8ColorKernels", "oneColorKernel");
+    chainRatio("chainOf8ColorMatrices", "oneColorMatrix");
+    for (const char* one : {"oneColorKernel", "oneColorMatrix"})
+        if (copy > 0 && time(one) > 0) std::printf("%s / memcpy: %.2fx the speed (must reach 0.5x)\n", one, copy / time(one));
+}
 
 }  // namespace
 }  // namespace velmora
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    velmora::Kernels::warmUp();
-    velmora::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
-    benchmark::Shutdown();
-    return 0;
+    return velmora::runBenchmarks(argc, argv, [] { velmora::Kernels::warmUp(); }, velmora::printRatios);
 }

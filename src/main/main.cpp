@@ -3,7 +3,9 @@
 #include "AppIdentity.h"
 #include "SharpnessMode.h"
 #include "VelmoraApp.h"
+#include "WorkStatusTestMode.h"
 #include "XmpTestMode.h"
+#include "library/LegacyMigration.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -41,6 +43,10 @@ int main(int argc, char** argv) {
         QCoreApplication application(argc, argv);
         return velmora::runXmpTest(std::vector<std::string>(argv + 2, argv + argc));
     }
+    if (argc >= 2 && std::strcmp(argv[1], "--test-workstatus") == 0) {
+        QCoreApplication application(argc, argv);
+        return velmora::runWorkStatusTest(std::vector<std::string>(argv + 2, argv + argc));
+    }
     if (!hasDisplay()) {
         std::fprintf(stderr,
                      "%s needs a display: no DISPLAY or WAYLAND_DISPLAY is set.\n"
@@ -50,6 +56,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     QGuiApplication application(argc, argv);
+    // Before the library and the account exist, so both find earlier data in its current place.
+    velmora::LegacyMigration::run();
     velmora::VelmoraApp app({.arguments = QCoreApplication::arguments(), .auth = {}});
     if (!app.start()) return 1;
     return application.exec();

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 namespace velmora {
 namespace {
 
@@ -16,6 +18,13 @@ Library::Library(Options options, QObject* parent) : QObject(parent), m_options(
     m_saveTimer.setSingleShot(true);
     m_saveTimer.setInterval(m_options.saveDelay);
     connect(&m_saveTimer, &QTimer::timeout, this, [this] { saveCatalogNow(); });
+    m_brushPreviewHide.setSingleShot(true);
+    m_brushPreviewHide.setInterval(m_options.brushPreviewLinger);
+    connect(&m_brushPreviewHide, &QTimer::timeout, this, [this] {
+        m_brushPreview.reset();
+        Q_EMIT brushPreviewChanged();
+    });
+    connect(&m_clipboard, &EditClipboard::changed, this, &Library::clipboardChanged);
     if (auto* application = QCoreApplication::instance())
         connect(application, &QCoreApplication::aboutToQuit, this, [this] { saveCatalogNow(); });
     startUp();
@@ -37,6 +46,7 @@ void Library::startUp() {
     if (const auto owner = standardDefaults().string("catalogOwner")) m_catalogOwner = *owner;
     restoreImportSettings();
     restorePresets();
+    restoreEditTab();
     startWarmUp();
     resetImportPresetOnce();
     loadCatalog();
@@ -116,9 +126,9 @@ void Library::setScreen(Screen screen) {
 }
 
 void Library::setViewMode(ViewMode mode) {
-    m_viewMode = mode;
+    const ViewMode old = std::exchange(m_viewMode, mode);
     Q_EMIT viewModeChanged();
-    viewModeChangedEffect();
+    viewModeChangedEffect(old);
 }
 
 void Library::setSource(LibrarySource source) {
@@ -148,12 +158,12 @@ void Library::setSortAscending(bool ascending) {
 }
 
 void Library::setCurrentID(std::optional<Uuid> id) {
-    m_currentID = id;
+    const std::optional<Uuid> old = std::exchange(m_currentID, id);
     Q_EMIT currentIDChanged();
-    currentChanged();
+    currentIDChangedEffect(old);
 }
 
-void Library::setSelection(std::set<Uuid> selection) {
+void Library::assignSelection(std::set<Uuid> selection) {
     m_selection = std::move(selection);
     Q_EMIT selectionChanged();
 }

@@ -2,11 +2,16 @@
 
 #include "edit/Preset.h"
 #include "library/Album.h"
+#include "library/EditModule.h"
 #include "library/Browsing.h"
+#include "library/EditClipboard.h"
 #include "library/ImportSettings.h"
 #include "library/PhotoItem.h"
+#include "library/SectionReset.h"
+#include "library/SettingsPart.h"
 #include "library/TrashEntry.h"
 #include "util/Dispatch.h"
+#include "util/Geometry.h"
 #include "util/Json.h"
 #include "util/UserDefaults.h"
 #include "util/Uuid.h"
@@ -44,10 +49,16 @@ class Library : public QObject {
 public:
     enum class Screen { Home, Project, Nimbra };
     enum class ViewMode { Grid, Edit };
+    enum class CompareMode { Off, Split, SideBySide };
+    enum class RetouchTool { Heal, Liquify, Slim, Height, Zoom };
+    enum class SessionTab { Camera, Session, Deliver };
 
     struct Options {
         std::chrono::milliseconds saveDelay{1000};          // debounce of scheduleSave
         std::chrono::milliseconds uploadRecheckDelay{2000};  // after each successful load
+        std::chrono::milliseconds brushPreviewLinger{800};   // after the last brush-size change
+        std::chrono::milliseconds remoteHandOver{450};       // session sheet <-> camera remote
+        std::function<Date()> clock = [] { return Date::now(); };  // undo grouping; tests step their own
     };
 
     Library();
@@ -150,6 +161,8 @@ public:
     const std::optional<Uuid>& currentID() const { return m_currentID; }
     void setCurrentID(std::optional<Uuid> id);
     const std::set<Uuid>& selection() const { return m_selection; }
+    // Replaces the selection; the anchor stays when still selected, else becomes the first
+    // selected photo of the visible list (none when no selected photo is visible).
     void setSelection(std::set<Uuid> selection);
     bool picking() const { return m_picking; }
     void setPicking(bool picking);
@@ -193,6 +206,157 @@ public:
     DispatchQueue& thumbnailQueue() { return m_thumbnailQueue; }
     DispatchQueue& exportQueue() { return m_exportQueue; }
 
+    // Current photo, selection and navigation (LibrarySelection.cpp) ------------------------------
+    // The current photo; none when currentID names no registered photo.
+    PhotoRef current() const;
+    // The grid's and filmstrip's click: `extend` is the command key (toggle), `range` the shift
+    // key (from the current photo to the item). Menus and the phone layout pass both false.
+    void select(const PhotoRef& item, bool extend, bool range);
+    void selectAll();
+    // Moves the current photo by `offset` places in the visible list, stopping at either end.
+    void step(int offset);
+    // The visible photos that are selected, in visible order.
+    std::vector<PhotoRef> selectedItems() const;
+    // What an action applies to: the selection when it holds several photos, else the current one.
+    std::vector<PhotoRef> targets() const;
+    // The photo a settings sync copies from: the selected anchor, else the current photo.
+    PhotoRef syncSource() const;
+    // The grid's Delete: out of the browsed project or manual album, else (asking) to the trash.
+    void removeSelection();
+    void open(const PhotoRef& item);
+    void backToProject();
+    void goHome();
+    void openNimbra(std::optional<std::string> album);
+    void openSessionPanel(std::optional<SessionTab> tab, std::optional<Uuid> project);
+    void openCameraRemote();
+    void closeCameraRemote();
+    void showFromCameraRemote(const PhotoRef& item, bool edit);
+    // Takes photos out of one project or manual album; smart albums are left alone.
+    void remove(const std::set<Uuid>& ids, const Uuid& fromAlbum);
+    // Browses a project in the grid on the project screen, unless its folder is gone.
+    void openProject(const Uuid& id);
+
+    const std::optional<std::string>& nimbraSelected() const { return m_nimbraSelected; }
+    bool showExportJobs() const { return m_showExportJobs; }
+    void setShowExportJobs(bool show);
+    bool showTether() const { return m_showTether; }
+    void setShowTether(bool show);
+    SessionTab sessionTab() const { return m_sessionTab; }
+    void setSessionTab(SessionTab tab);
+    bool tetherSheetOpen() const { return m_tetherSheetOpen; }
+    void setTetherSheetOpen(bool open);
+    bool cameraRemote() const { return m_cameraRemote; }
+    void setCameraRemote(bool open);
+    bool reopenPanelAfterRemote() const { return m_reopenPanelAfterRemote; }
+
+    // Edit-tool modes (LibraryEditTools.cpp) ---------------------------------------------------------
+    CompareMode compare() const { return m_compare; }
+    void setCompare(CompareMode mode);
+    bool showBefore() const { return m_showBefore; }
+    void setShowBefore(bool show);
+    const std::optional<EditModule>& bypassedModule() const { return m_bypassedModule; }
+    void setBypassedModule(std::optional<EditModule> module);
+    EditModule editTab() const { return m_editTab; }
+    void setEditTab(EditModule tab);
+    RetouchTool retouchTool() const { return m_retouchTool; }
+    void setRetouchTool(RetouchTool tool);
+    double zoom() const { return m_zoom; }
+    void setZoom(double zoom);
+    const PointD& pan() const { return m_pan; }
+    void setPan(PointD pan);
+    const std::optional<Uuid>& selectedLocalID() const { return m_selectedLocalID; }
+    void setSelectedLocalID(std::optional<Uuid> id);
+    const std::optional<Uuid>& selectedComponentID() const { return m_selectedComponentID; }
+    void setSelectedComponentID(std::optional<Uuid> id);
+    bool showMask() const { return m_showMask; }
+    void setShowMask(bool show);
+    double maskBrushSize() const { return m_maskBrushSize; }
+    void setMaskBrushSize(double size);
+    double healSize() const { return m_healSize; }
+    void setHealSize(double size);
+    double liquifySize() const { return m_liquifySize; }
+    void setLiquifySize(double size);
+    // The brush size the canvas draws as a preview circle; none hides it.
+    const std::optional<double>& brushPreview() const { return m_brushPreview; }
+    // Shows the circle at that size until `brushPreviewLinger` after the last call.
+    void showBrush(double size);
+    bool retouchEditing() const;
+    bool cropEditing() const;
+    bool maskEditing() const;
+    // In the mask tab with a canvas-drawn component of the selected mask selected.
+    bool maskCanvasActive() const;
+
+    // Editing with undo (LibraryEditing.cpp) -------------------------------------------------------
+    // Stores a photo's new document. Changes less than 0.6 s apart form one undo step; each
+    // photo keeps at most 100 steps. Equal settings change nothing at all.
+    void setSettings(const EditSettings& settings, const PhotoRef& item, bool recordUndo = true);
+    void undo();
+    void redo();
+    // The targets back to the neutral document, keeping per-person and AI data; unlinks presets.
+    void resetCurrent();
+    // One inspector section reset on every target, with a message naming the section.
+    void resetSection(const SectionReset& reset, const std::string& title);
+    // Person group and personal profile of one face (its index in the current photo's analysis).
+    void setGroup(PersonGroup group, int face);
+    void clearGroup(int face);
+    void setPersonProfile(std::optional<GroupProfile> profile, int face);
+    // Marks the projects holding these photos as used now, at most once a minute each.
+    void touchProjects(const std::vector<Uuid>& ids);
+
+    // Copy, paste and sync of settings parts (LibraryCopySettings.cpp) -------------------------------
+    // The last copy, kept on the system clipboard: the whole document, the parts a paste takes
+    // and the photo it came from.
+    std::optional<EditClipboard::Entry> clipboard() const { return m_clipboard.entry(); }
+    void copySettings(const std::set<SettingsPart>& parts);
+    void pasteSettings();
+    void sync(const std::set<SettingsPart>& parts, const std::vector<PhotoRef>& photos);
+    // The photo's settings with a preset applied, and with its linked preset taken out.
+    EditSettings settingsApplying(const Preset& preset, const PhotoItem& photo) const;
+    EditSettings settingsWithoutPreset(const PhotoItem& photo) const;
+
+    // Presets on photos (LibraryPresets.cpp) -------------------------------------------------------
+    void apply(const Preset& preset);
+    // The current photo's preset strength in percent; 100 without a current photo.
+    double presetAmountPercent() const;
+    void setPresetAmountPercent(double percent) { setPresetAmount(percent / 100); }
+    void setPresetAmount(double amount);
+    void removePreset();
+    void saveCurrentAsPreset(const std::string& name);
+    void updatePreset(const Preset& preset);
+    void renamePreset(const Preset& preset, const std::string& name);
+    void deletePreset(const Preset& preset);
+    void deletePresetAsking(const Preset& preset);
+    // `.cube` files become LUT presets, other files are read as XMP presets.
+    void importPresets(const std::vector<std::filesystem::path>& files);
+    void saveUserPresets() const;
+    // After every change of a user preset: its change date or tombstone, the stored list, the sync.
+    void presetChanged(const Uuid& id, bool deleted);
+
+    // Snapshots of the current photo (LibrarySnapshots.cpp) ----------------------------------------------
+    void promptSnapshot();
+    // A blank name takes the default name.
+    void addSnapshot(const std::string& name);
+    void updateSnapshot(const Uuid& id);
+    void deleteSnapshot(const Uuid& id);
+    void deleteSnapshotAsking(const Uuid& id);
+    // "Snapshot 3 · 05/03 14:07": the next number and the local time now.
+    std::string defaultSnapshotName(const PhotoItem& photo) const;
+
+    // Questions to the photographer (LibraryAlerts.cpp) -------------------------------------------------
+    // A modal question the main window shows; answering runs `confirmed` with the text field's
+    // content when the first button was chosen.
+    struct Alert {
+        std::string title;
+        std::string message;
+        std::string confirmButton;
+        std::string cancelButton;
+        std::optional<std::string> textField;  // an editable text with this initial content
+        bool warning = false;
+        std::function<void(const std::string& text)> confirmed;
+    };
+    const std::optional<Alert>& alert() const { return m_alert; }
+    void answerAlert(bool confirm, const std::string& text = {});
+
 public Q_SLOTS:
     // The application shell calls this each time the application becomes active.
     void applicationBecameActive();
@@ -221,6 +385,28 @@ Q_SIGNALS:
     void lastMessageChanged();
     // After each catalog file written (tests and diagnostics count them).
     void catalogSaved();
+    void nimbraSelectedChanged();
+    void showExportJobsChanged();
+    void showTetherChanged();
+    void sessionTabChanged();
+    void tetherSheetOpenChanged();
+    void cameraRemoteChanged();
+    void compareChanged();
+    void showBeforeChanged();
+    void bypassedModuleChanged();
+    void editTabChanged();
+    void retouchToolChanged();
+    void zoomChanged();
+    void panChanged();
+    void selectedLocalIDChanged();
+    void selectedComponentIDChanged();
+    void showMaskChanged();
+    void brushSizesChanged();
+    void brushPreviewChanged();
+    // A photo's settings changed through an editing operation.
+    void photoEdited(const Uuid& id);
+    void clipboardChanged();
+    void alertChanged();
 
 private:
     void startUp();
@@ -239,7 +425,6 @@ private:
     // those parts fill them.
     void sessionChanged();
     void currentChanged();
-    void viewModeChangedEffect();
     void purgeExpiredTrash();
     void recheckAllStaleUploads();
     void groupLooseIntoProjects();
@@ -249,6 +434,40 @@ private:
     void startWarmUp();
     void applyCameraImportTypes(ImportFileTypes types);
     void pickingChangedEffect();
+
+    // Change effects of the selection, navigation and edit-tool fields.
+    void currentIDChangedEffect(const std::optional<Uuid>& old);
+    void viewModeChangedEffect(ViewMode old);
+    void assignSelection(std::set<Uuid> selection);
+    void restoreEditTab();
+    void setBrushSize(double& field, double size);
+    // Hooks of the parts that own them (LibraryHooks.cpp).
+    void recheckStaleUploads(const std::vector<Uuid>& ids);
+    void sendStaleAuto();
+    void renderPreview();
+    void refreshMaskOverlay();
+    void placeBodyHandles();
+    void enterEdit();
+    void routeCameraFiles();
+    void endCameraUse();
+    bool cameraSessionOpen() const;
+    bool refuseMissing(const Uuid& project);
+    void removeFromLibraryAsking(const std::set<Uuid>& ids);
+    void unpublish(const std::set<Uuid>& ids, const std::vector<Uuid>& albums);
+    bool usingTrialShots() const;
+    // Editing follow-up and the hooks of the parts that own them.
+    void afterExternalChange(const PhotoRef& item);
+    // What every settings change sets off: upload mark, project use, preview, thumbnail, save.
+    void announceEdit(const PhotoRef& item, double thumbnailDelay);
+    // Changes the current photo's snapshot list and schedules the save; `change` returns false
+    // when it left the list alone.
+    void changeSnapshots(const std::function<bool(std::vector<Snapshot>&, const PhotoItem&)>& change);
+    void replaceFaceEntries(int face, const std::function<void(EditSettings&, PointD centre)>& change);
+    void showAlert(Alert alert);
+    void noteEdited(const PhotoRef& item);   // upload engine: the uploaded copy is out of date
+    void schedulePresetSync();               // preset sync with the account
+    void trashPreset(const Preset& preset);  // trash: keeps the preset restorable, then deletes it
+    void trashSnapshot(const Uuid& id);      // trash: keeps the snapshot restorable, then deletes it
 
     void markBlurryFrames(const std::vector<PhotoRef>& candidates);
     void applySharpnessBatch(const std::vector<std::pair<Uuid, double>>& batch, bool last);
@@ -293,9 +512,36 @@ private:
     bool m_picking = false;
     std::optional<Uuid> m_selectionAnchor;
 
+    std::optional<std::string> m_nimbraSelected;
+    bool m_showExportJobs = false;
+    bool m_showTether = false;
+    SessionTab m_sessionTab = SessionTab::Camera;
+    bool m_tetherSheetOpen = false;
+    bool m_cameraRemote = false;
+    bool m_reopenPanelAfterRemote = false;
+
+    CompareMode m_compare = CompareMode::Off;
+    bool m_showBefore = false;
+    std::optional<EditModule> m_bypassedModule;
+    EditModule m_editTab = EditModule::Portrait;
+    RetouchTool m_retouchTool = RetouchTool::Heal;
+    double m_zoom = 1.0;
+    PointD m_pan;
+    std::optional<Uuid> m_selectedLocalID;
+    std::optional<Uuid> m_selectedComponentID;
+    bool m_showMask = true;
+    double m_maskBrushSize = 0.04;
+    double m_healSize = 0.02;
+    double m_liquifySize = 0.08;
+    std::optional<double> m_brushPreview;
+    QTimer m_brushPreviewHide;
+
     std::vector<Preset> m_presets;
     ImportSettings m_importSettings;
     std::optional<std::string> m_lastMessage;
+
+    EditClipboard m_clipboard;
+    std::optional<Alert> m_alert;
 
     DispatchQueue m_urgentQueue{"velmora.load.urgent", DispatchQueue::Kind::Concurrent};
     DispatchQueue m_backgroundQueue{"velmora.load.background", DispatchQueue::Kind::Concurrent};

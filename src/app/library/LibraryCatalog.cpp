@@ -78,7 +78,7 @@ void Library::adoptOwnerlessCatalog(const std::string& owner, const std::filesys
 
 void Library::clearCatalogContent() {
     setCurrentID(std::nullopt);
-    setSelection({});
+    assignSelection({});
     setSelectionAnchor(std::nullopt);
     m_items.clear();
     Q_EMIT itemsChanged();

@@ -4,18 +4,33 @@
 
 namespace velmora {
 
-void Library::sessionChanged() {}                // navigation: camera download folder, project shown
 void Library::currentChanged() {}                // editing: load and preview of the current photo
-void Library::viewModeChangedEffect() {}         // edit-tool modes
 void Library::purgeExpiredTrash() {}             // trash: entries older than 30 days
 void Library::recheckAllStaleUploads() {}        // upload engine
 void Library::groupLooseIntoProjects() {}        // projects
 void Library::migrateAutoSendParent() {}         // projects
-void Library::migrateLegacySessions() {}         // legacy session migration
 void Library::checkMissingProjects() {}          // projects
 void Library::startWarmUp() {}                   // editing: engine and model warm-up
 void Library::applyCameraImportTypes(ImportFileTypes) {}  // camera controller
 void Library::pickingChangedEffect() {}          // app shell: multi-select key modifier
 void Library::refreshThumbnail(const PhotoRef&, double) {}  // render engine: edited thumbnails
+void Library::recheckStaleUploads(const std::vector<Uuid>&) {}  // upload engine: edits since upload
+void Library::sendStaleAuto() {}                 // upload engine: automatic resend
+void Library::renderPreview() {}                 // editing: preview render of the current photo
+void Library::refreshMaskOverlay() {}            // editing: overlay of the selected mask
+void Library::placeBodyHandles() {}              // editing: body handles of the current photo
+void Library::routeCameraFiles() {}              // camera use: where the camera downloads
+void Library::endCameraUse() {}                  // camera use: end of test shots
+bool Library::cameraSessionOpen() const { return false; }  // camera controller: a PTP session is open
+bool Library::usingTrialShots() const { return false; }    // camera use: the remote takes test shots
+void Library::removeFromLibraryAsking(const std::set<Uuid>&) {}  // removal: asks, then to the trash
+void Library::unpublish(const std::set<Uuid>&, const std::vector<Uuid>&) {}  // upload engine: withdraw copies
+
+// Editing: counts "edit.open" and loads the current photo urgently; the view switch is here.
+void Library::enterEdit() { setViewMode(ViewMode::Edit); }
+void Library::noteEdited(const PhotoRef&) {}     // upload engine: the uploaded copy is out of date
+void Library::schedulePresetSync() {}            // preset sync: the account's copy of the presets
+void Library::trashPreset(const Preset&) {}      // trash: a restorable entry, then deletePreset
+void Library::trashSnapshot(const Uuid&) {}      // trash: a restorable entry, then deleteSnapshot
 
 }  // namespace velmora

@@ -156,7 +156,7 @@ void Library::refreshVisible(bool keepCurrent) {
     std::set<Uuid> narrowed;
     for (const Uuid& id : m_selection)
         if (ids.contains(id)) narrowed.insert(id);
-    setSelection(std::move(narrowed));
+    assignSelection(std::move(narrowed));  // the anchor is left as it is
 
     if (keepCurrent && m_currentID && ids.contains(*m_currentID)) return;
 
@@ -171,7 +171,7 @@ void Library::refreshVisible(bool keepCurrent) {
         chosen = m_sortAscending || m_sortKey == SortKey::Name ? m_visible.back()->id : m_visible.front()->id;
 
     if (chosen != m_currentID) setCurrentID(chosen);
-    setSelection(chosen ? std::set<Uuid>{*chosen} : std::set<Uuid>{});
+    assignSelection(chosen ? std::set<Uuid>{*chosen} : std::set<Uuid>{});
     setSelectionAnchor(chosen);
 }
 

@@ -65,6 +65,7 @@ public:
     std::vector<EditSettings> undoStack;  // newest last
     std::vector<EditSettings> redoStack;
     Date lastUndoPush{-1e18};             // the distant past
+    std::shared_ptr<const PhotoAnalysis> analysis;  // of the loaded photo; none until analysed
 
     // Observable fields.
     const EditSettings& settings() const { return m_settings; }

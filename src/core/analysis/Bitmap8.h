@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/ObjectSerial.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -13,6 +15,7 @@ struct Bitmap8 {
     int height = 0;
     int channels = 1;
     std::vector<std::uint8_t> data;  // width * height * channels
+    ObjectSerial serial;             // what render caches key a mask on; a copy draws a new one
 
     Bitmap8() = default;
     Bitmap8(int width, int height, int channels = 1)
@@ -22,7 +25,10 @@ struct Bitmap8 {
     std::uint8_t* row(int y) { return data.data() + std::size_t(y) * width * channels; }
     const std::uint8_t* row(int y) const { return data.data() + std::size_t(y) * width * channels; }
 
-    friend bool operator==(const Bitmap8&, const Bitmap8&) = default;
+    // Equal pixels; the serial names the object, not its content.
+    friend bool operator==(const Bitmap8& a, const Bitmap8& b) {
+        return a.width == b.width && a.height == b.height && a.channels == b.channels && a.data == b.data;
+    }
 };
 
 // Masks and maps are immutable once made and shared between records.

@@ -4,6 +4,7 @@
 #include "edit/PersonGroup.h"
 #include "image/Image.h"
 #include "util/Geometry.h"
+#include "util/ObjectSerial.h"
 
 #include <functional>
 #include <map>
@@ -43,7 +44,8 @@ inline constexpr const char* kRightAnkle = "rightAnkle";
 // bottom left, y up. Masks are W × H grey bitmaps of that image, top row first.
 //
 // A reference object: made by PhotoAnalyzer::analyze, then read without locks. Render caches key on
-// its identity, so it has no value equality and is never copied.
+// its `serial` (never its address, which the allocator reuses), so it has no value equality and is
+// never copied.
 class PhotoAnalysis {
 public:
     using Joints = std::map<std::string, PointD>;
@@ -198,6 +200,7 @@ public:
     double headroom = 1;  // 99.9th percentile of the brightest channel, at least 1
     std::optional<AsShot> rawAsShot;  // set by the photo loader
     bool sceneLinear = false;
+    ObjectSerial serial;
 
 private:
     mutable std::mutex m_aiLock;

@@ -1,7 +1,10 @@
 #include "analysis/Sharpness.h"
 
+#include "io/Jpeg.h"
+#include "io/Orientation.h"
 #include "io/PictureFile.h"
 #include "io/Resample.h"
+#include "render/PictureConversion.h"
 
 #include <algorithm>
 #include <array>
@@ -14,9 +17,20 @@ ScoringSize scoringSize(int width, int height) {
     return {std::max(16, int(width * k)), std::max(16, int(height * k))};
 }
 
+namespace {
+
+// The picture itself, upright and 8-bit sRGB; JPEGs decode at the DCT scale nearest the scoring size.
+Result<RgbImage> decodedPicture(const std::filesystem::path& file) {
+    if (sniffPictureFormat(file) == PictureFormat::Jpeg)
+        return jpeg::decodeFile(file, kSide).map([&](const RgbImage& p) { return oriented(p, exifOrientation(file)); });
+    return readStoredPicture(file).map([](const StoredPicture& p) { return oriented(srgbPicture(p), p.orientation); });
+}
+
+}  // namespace
+
 std::optional<double> measure(const std::filesystem::path& file) {
     auto picture = embeddedThumbnail(file);
-    if (!picture || picture->empty()) picture = decodePicture(file, kSide);
+    if (!picture || picture->empty()) picture = decodedPicture(file);
     if (!picture || picture->empty()) return std::nullopt;
     return measure(fitWithin(*picture, kSide));
 }

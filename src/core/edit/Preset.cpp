@@ -22,6 +22,11 @@ EditSettings withoutAIResults(EditSettings settings) {
     return settings;
 }
 
+EditSettings withoutLocalPaths(EditSettings settings) {
+    settings.background.imagePath.reset();
+    return settings;
+}
+
 std::optional<Preset::Source> Preset::source() const {
     if (!settings.presetSource) return std::nullopt;
     for (const auto& [value, text] : enumStrings(Source{}))

@@ -35,6 +35,8 @@ struct Preset {
 
     bool colorOnly() const { return kind == Kind::Color; }
     std::optional<Source> source() const;
+    // Made somewhere else: downloaded from the community store or imported from a file.
+    bool fromElsewhere() const { return source().has_value(); }
 
     // The fixed identifier of built-in number n: 00000000-0000-0000-0000-<n as 12 digits>.
     static Uuid builtInID(int number);
@@ -102,6 +104,10 @@ constexpr auto enumStrings(Preset::Source) {
 
 // Strips the per-photo AI results from a document (the preset constructor's rule).
 EditSettings withoutAIResults(EditSettings settings);
+// Strips what names a file of the machine a document was made on: its background picture.
+// Documents that arrive from other machines or people pass through this, so that they can
+// never make a render read an arbitrary local image.
+EditSettings withoutLocalPaths(EditSettings settings);
 
 void to_json(json::Json&, const Preset&);
 void from_json(const json::Json&, Preset&);

@@ -2,45 +2,71 @@
 // tile renders exactly the pixels of the whole image.
 
 #include "image/Filters.h"
+#include "image/GeometryNodes.h"
+#include "image/KernelAdapter.h"
 #include "image/Node.h"
 #include "image/Parallel.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <opencv2/imgproc.hpp>
-#include <tbb/blocked_range2d.h>
 
 namespace velmora {
 
 namespace {
 
-constexpr int kColumns = 64;  // columns per vertical block: 2r + 1 rows of them fit in L2
-constexpr int kRows = 256;    // rows per vertical block: the 2r rows read twice stay a small share
+constexpr int kBandRows = 64;  // output rows per task: the 2r extra input rows a band reads stay a small share
+constexpr int kColumns = 64;   // columns per vertical strip: the band's input rows of a strip fit in L2
 
 // N adjacent output values: the centre weight, then each distance's pair of neighbours, nearest
 // first: the same sum in the same order for every pixel wherever its tile starts. N independent
-// sums hide the latency of each one's chain of additions.
+// sums hide the latency of each one's chain of additions. The pixels are summed as 4N floats in a
+// row, so the compiler sums them with as few vector instructions as the processor allows.
+inline const float* channels(const float4* p) { return reinterpret_cast<const float*>(p); }
+
 template <int N> inline void tapAcross(const float4* const* rows, int x, const float* w, int r, float4* out) {
-    float4 acc[N];  // rows[±k] is row y ± k
-    for (int j = 0; j < N; ++j) acc[j] = w[0] * rows[0][x + j];
+    constexpr int L = 4 * N;
+    float acc[L];  // rows[±k] is row y ± k
+    const float* centre = channels(rows[0] + x);
+    for (int j = 0; j < L; ++j) acc[j] = w[0] * centre[j];
     for (int k = 1; k <= r; ++k) {
         const float wk = w[k];
-        const float4 *a = rows[-k] + x, *b = rows[k] + x;
-        for (int j = 0; j < N; ++j) acc[j] += wk * (a[j] + b[j]);
+        const float *a = channels(rows[-k] + x), *b = channels(rows[k] + x);
+        for (int j = 0; j < L; ++j) acc[j] += wk * (a[j] + b[j]);
     }
-    for (int j = 0; j < N; ++j) out[x + j] = acc[j];
+    std::copy_n(acc, L, reinterpret_cast<float*>(out + x));
 }
 
 template <int N> inline void tapAlong(const float4* row, int x, const float* w, int r, float4* out) {
-    float4 acc[N];
-    for (int j = 0; j < N; ++j) acc[j] = w[0] * row[x + j];
+    constexpr int L = 4 * N;
+    float acc[L];
+    const float* centre = channels(row + x);
+    for (int j = 0; j < L; ++j) acc[j] = w[0] * centre[j];
     for (int k = 1; k <= r; ++k) {
         const float wk = w[k];
-        for (int j = 0; j < N; ++j) acc[j] += wk * (row[x + j - k] + row[x + j + k]);
+        const float *a = channels(row + x - k), *b = channels(row + x + k);
+        for (int j = 0; j < L; ++j) acc[j] += wk * (a[j] + b[j]);
     }
-    for (int j = 0; j < N; ++j) out[x + j] = acc[j];
+    std::copy_n(acc, L, reinterpret_cast<float*>(out + x));
 }
 
 constexpr int kLanes = 4;
+
+// One row of a vertical strip, columns s <= x < e, and one output row of the horizontal pass. The
+// AVX2 and AVX-512 clones sum two or four pixels per instruction, with the same additions in the
+// same order (no FMA contraction in this file), so every clone gives the same bits.
+[[gnu::flatten, VELMORA_SPAN_CLONES]] void blurAcross(const float4* const* rows, int s, int e, const float* w, int r, float4* out) {
+    int x = s;
+    for (; x + kLanes <= e; x += kLanes) tapAcross<kLanes>(rows, x, w, r, out);
+    for (; x < e; ++x) tapAcross<1>(rows, x, w, r, out);
+}
+
+[[gnu::flatten, VELMORA_SPAN_CLONES]] void blurAlong(const float4* row, int x0, int x1, const float* w, int r, float4* out) {
+    int x = x0;
+    for (; x + kLanes <= x1; x += kLanes) tapAlong<kLanes>(row, x, w, r, out);
+    for (; x < x1; ++x) tapAlong<1>(row, x, w, r, out);
+}
 
 class GaussianBlurNode final : public Node {
 public:
@@ -54,47 +80,62 @@ public:
             sum += k == 0 ? w[0] : 2 * w[std::size_t(k)];
         }
         for (double v : w) m_weights.push_back(float(v / sum));
+        if (const auto* clamp = dynamic_cast<const ClampNode*>(input.node())) m_clampedTo = clamp->inputs()[0].extent().integral();
     }
 
     std::string name() const override { return "CIGaussianBlur"; }
     Rect extent() const override { return inputs()[0].extent().outset(m_radius); }
     NodeParams params() const override { return {{"sigma", double(m_sigma)}, {"radius", double(m_radius)}}; }
-    Rect regionOfInterest(int, const Rect& out) const override { return out.outset(m_radius); }
+    // A clamped input (the usual case) is read only over its source's pixels; the blur repeats the
+    // edge rows and columns itself, so rendering makes no frame-sized clamped copy.
+    Rect regionOfInterest(int, const Rect& out) const override {
+        const Rect reach = out.outset(m_radius);
+        return m_clampedTo ? reach.clampedInto(*m_clampedTo) : reach;
+    }
 
-    // Vertical pass into a buffer as wide as the output plus the radius, then horizontal. Each
-    // output pixel sums the same weights in the same order wherever the tile starts.
+    // Per band of output rows: the vertical pass into a band buffer as wide as the output plus the
+    // radius, then the horizontal pass from it into dst. The band buffer is a few MB that the
+    // allocator hands back to the next band, so a render touches no frame-sized scratch memory.
+    // Each output pixel sums the same weights in the same order wherever the tile or band starts;
+    // past a clamped input's edge every column equals the edge column, so it is copied from it.
     void render(const Rect& out, const NodeInputs& in, PixelSpan dst) const override {
         const int r = m_radius, x0 = int(out.x), width = int(out.width);
         const float* w = m_weights.data();
-        PixelBuffer columns(Rect{out.x - r, out.y, out.width + 2 * r, out.height});
-        const PixelSpan t = columns.span();
-        // Blocks of rows × a narrow strip of columns: the 2r + 1 input rows a strip reads stay in
-        // cache while the block slides down them.
+        const PixelView& src = in[0];
+        // Columns the horizontal pass reads, and those of them the vertical pass computes.
         const int cx0 = x0 - r, cx1 = x0 + width + r;
-        tbb::parallel_for(tbb::blocked_range2d<int>(int(out.y), int(out.maxY()), kRows, cx0, cx1, kColumns),
-                          [&](const tbb::blocked_range2d<int>& block) {
-                              const int s = block.cols().begin(), e = block.cols().end();
-                              std::vector<const float4*> rows(std::size_t(2 * r + 1));
-                              for (int y = block.rows().begin(); y < block.rows().end(); ++y) {
-                                  for (int k = -r; k <= r; ++k) rows[std::size_t(k + r)] = in[0].row(y + k);
-                                  float4* acc = t.row(y);
-                                  int x = s;
-                                  for (; x + kLanes <= e; x += kLanes) tapAcross<kLanes>(rows.data() + r, x, w, r, acc);
-                                  for (; x < e; ++x) tapAcross<1>(rows.data() + r, x, w, r, acc);
-                              }
-                          });
-        parallelRows(int(out.y), int(out.maxY()), width, [&](int y) {
-            const float4* c = t.row(y);
-            float4* acc = dst.row(y);
-            int x = x0;
-            for (; x + kLanes <= x0 + width; x += kLanes) tapAlong<kLanes>(c, x, w, r, acc);
-            for (; x < x0 + width; ++x) tapAlong<1>(c, x, w, r, acc);
+        const int sx0 = src.x0(), sx1 = src.x0() + src.width() - 1, sy0 = src.y0(), sy1 = src.y0() + src.height() - 1;
+        const int lo = m_clampedTo ? std::clamp(cx0, sx0, sx1) : cx0;
+        const int hi = m_clampedTo ? std::clamp(cx1 - 1, sx0, sx1) + 1 : cx1;
+        const int bx0 = std::min(cx0, lo), bx1 = std::max(cx1, hi);
+        tbb::parallel_for(tbb::blocked_range<int>(int(out.y), int(out.maxY()), kBandRows), [&](const tbb::blocked_range<int>& band) {
+            const int y0 = band.begin(), rows = band.end() - band.begin();
+            PixelBuffer columns(Rect{double(bx0), double(y0), double(bx1 - bx0), double(rows)});
+            const PixelSpan t = columns.span();
+            std::vector<const float4*> taps(std::size_t(2 * r + 1));
+            // A strip of columns at a time: the 2r + rows input rows it reads stay in cache
+            // while the strip slides down them.
+            for (int s = lo; s < hi; s += kColumns) {
+                const int e = std::min(s + kColumns, hi);
+                for (int y = y0; y < band.end(); ++y) {
+                    for (int k = -r; k <= r; ++k)
+                        taps[std::size_t(k + r)] = src.row(m_clampedTo ? std::clamp(y + k, sy0, sy1) : y + k);
+                    blurAcross(taps.data() + r, s, e, w, r, t.row(y));
+                }
+            }
+            for (int y = y0; y < band.end(); ++y) {
+                float4* c = t.row(y);
+                if (cx0 < lo) std::fill(c + cx0, c + lo, c[lo]);
+                if (hi < cx1) std::fill(c + hi, c + cx1, c[hi - 1]);
+                blurAlong(c, x0, x0 + width, w, r, dst.row(y));
+            }
         });
     }
 
 private:
     float m_sigma;
     int m_radius = 0;
+    std::optional<Rect> m_clampedTo;  // the source's extent when the input is a clamp of it
     std::vector<float> m_weights;  // centre first, then one per distance
 };
 

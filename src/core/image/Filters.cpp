@@ -12,6 +12,7 @@ const Filters& Filters::shared() {
         registerResampleFilters(f);
         registerTemperatureFilters(f);
         registerToneFilters(f);
+        registerNoiseFilters(f);
         return f;
     }();
     return table;

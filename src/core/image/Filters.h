@@ -37,5 +37,6 @@ void registerBlurFilters(Filters& filters);
 void registerResampleFilters(Filters& filters);
 void registerTemperatureFilters(Filters& filters);
 void registerToneFilters(Filters& filters);
+void registerNoiseFilters(Filters& filters);
 
 }  // namespace velmora

@@ -70,6 +70,8 @@ Image Image::fromPixels(PixelBuffer pixels) {
 
 Rect Image::extent() const { return m_node ? m_node->extent() : Rect{}; }
 
+std::uint64_t Image::serial() const { return m_node ? m_node->serial() : 0; }
+
 Image Image::cropped(const Rect& rect) const {
     if (isEmpty() || extent().intersected(rect).isEmpty()) return {};
     if (rect.contains(extent())) return *this;

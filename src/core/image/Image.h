@@ -4,6 +4,7 @@
 #include "image/Rect.h"
 #include "image/VectorTypes.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -47,6 +48,9 @@ public:
     bool isEmpty() const { return extent().isEmpty(); }
     const Node* node() const { return m_node.get(); }
     const std::shared_ptr<const Node>& nodePointer() const { return m_node; }
+    // A process-unique number of the node this image is, 0 for an empty image: what caches key
+    // on, since addresses are reused once an image is freed.
+    std::uint64_t serial() const;
 
     Image cropped(const Rect& rect) const;
     Image translated(double dx, double dy) const;

@@ -3,6 +3,11 @@
 // Turns a per-pixel kernel function into a function over a row span. The kernel is a template
 // argument, so its per-pixel call inlines into the span loop and the runtime pays one indirect
 // call per span and kernel, not per pixel. Plain values are unpacked once per span.
+//
+// Colour spans hold their pixels in planes (all reds, then greens, blues, alphas), so a kernel's
+// scalar formula vectorises across pixels: SSE2 for 4 at a time, AVX2 and AVX-512 clones for 8
+// and 16 where the processor has them. All clones compute the same bits: files with span loops
+// build without FMA contraction (VELMORA_PIXEL_LOOP_OPTIONS in src/core/CMakeLists.txt).
 
 #include "image/KernelTypes.h"
 
@@ -15,14 +20,26 @@
 
 namespace velmora {
 
+// Pixels per call of a span function: four 1 KB planes, so the stages of a fused chain find the
+// span in L1.
+inline constexpr int kSpanPixels = 256;
+
+// Span loops compiled for the SSE2 baseline, AVX2 and AVX-512, picked when the program loads.
+#define VELMORA_SPAN_CLONES gnu::target_clones("avx512f", "avx2", "default")
+
 // Parameter kinds in a kernel's parameter order; `Image` is a sample_t or sampler parameter.
 enum class ParamKind { Image, Float, Float2, Float3, Float4 };
 
-// One span of a colour kernel: `in[k]` points at image parameter k's colour for out[0].
-// in[0] may equal out (stages of a fused chain run in place).
+// Colour pixels of a span in planes: channel c of pixel i at planes[c * kSpanPixels + i].
+// Transposed once when a fused chain reads its inputs and once when it writes its output.
+void toPlanes(const float4* pixels, float* planes, int count);
+void fromPlanes(const float* planes, float4* pixels, int count);
+
+// One span of a colour kernel: `in[k]` holds image parameter k's colours in planes, `out`
+// receives the results in planes and is never one of the inputs.
 struct ColorSpanCall {
-    float4* out;
-    const float4* const* in;
+    float* out;
+    const float* const* in;
     const float* values;
     int count;
     int x0, y;  // the working-space pixel of out[0]
@@ -100,7 +117,10 @@ template <class... P> std::vector<ParamKind> kinds() {
 
 template <class T, class Held, class Images>
 inline T colorArg(const Held& held, const Images& in, int image, int i, int x0, int y) {
-    if constexpr (std::is_same_v<T, sample_t>) return sample_t{in[image][i]};
+    if constexpr (std::is_same_v<T, sample_t>) {
+        const float* p = in[image] + i;
+        return sample_t{{p[0], p[kSpanPixels], p[2 * kSpanPixels], p[3 * kSpanPixels]}};
+    }
     else if constexpr (std::is_same_v<T, destination>) return destination{{float(x0 + i) + 0.5f, float(y) + 0.5f}};
     else return held;
 }
@@ -119,16 +139,20 @@ template <class R, class... P> struct Signature<R (*)(P...)> {
 };
 template <class R, class... P> struct Signature<R (*)(P...) noexcept> : Signature<R (*)(P...)> {};
 
+// `out` is restrict: the compiler may then keep the planes of every pixel in vector registers.
 template <auto Fn, class... P, std::size_t... K>
-void colorSpan(const ColorSpanCall& c, std::index_sequence<K...>) {
+void colorSpan(float* __restrict out, const ColorSpanCall& c, std::index_sequence<K...>) {
     static constexpr auto image = imageIndices<P...>();
     static constexpr auto offset = floatOffsets<P...>();
     constexpr int imageCount = image[sizeof...(P)];
     const std::tuple<typename Param<P>::Held...> held{load<P>(c.values + offset[K])...};
-    std::array<const float4*, imageCount + 1> in{};
+    std::array<const float*, imageCount + 1> in{};
     for (int k = 0; k < imageCount; ++k) in[k] = c.in[k];
-    float4* const out = c.out;
-    for (int i = 0; i < c.count; ++i) out[i] = Fn(colorArg<P>(std::get<K>(held), in, image[K], i, c.x0, c.y)...);
+    const int count = c.count, x0 = c.x0, y = c.y;
+    for (int i = 0; i < count; ++i) {
+        const float4 o = Fn(colorArg<P>(std::get<K>(held), in, image[K], i, x0, y)...);
+        out[i] = o.r, out[kSpanPixels + i] = o.g, out[2 * kSpanPixels + i] = o.b, out[3 * kSpanPixels + i] = o.a;
+    }
 }
 
 template <auto Fn, class... P, std::size_t... K>
@@ -147,7 +171,7 @@ template <auto Fn, class... P, std::size_t... K>
 void warpSpan(const WarpSpanCall& c, std::index_sequence<K...>) {
     static constexpr auto offset = floatOffsets<P...>();
     const std::tuple<typename Param<P>::Held...> held{load<P>(c.values + offset[K])...};
-    const float4* none[1] = {nullptr};
+    const float* none[1] = {nullptr};
     for (int i = 0; i < c.count; ++i) c.out[i] = Fn(colorArg<P>(std::get<K>(held), none, 0, i, c.x0, c.y)...);
 }
 
@@ -161,8 +185,8 @@ template <auto Fn> struct KernelFunction {
     static std::vector<ParamKind> kinds() { return kindsOf(static_cast<typename Sig::Params*>(nullptr)); }
 
     // flatten: the kernel and its helpers inline into the span loop, so it pays no call per pixel.
-    template <class... P> [[gnu::flatten]] static void color(const ColorSpanCall& c) {
-        adapter::colorSpan<Fn, P...>(c, std::index_sequence_for<P...>());
+    template <class... P> [[gnu::flatten, VELMORA_SPAN_CLONES]] static void color(const ColorSpanCall& c) {
+        adapter::colorSpan<Fn, P...>(c.out, c, std::index_sequence_for<P...>());
     }
     template <class... P> [[gnu::flatten]] static void general(const GeneralSpanCall& c) {
         adapter::generalSpan<Fn, P...>(c, std::index_sequence_for<P...>());

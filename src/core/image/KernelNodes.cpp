@@ -1,20 +1,108 @@
 #include "image/KernelNodes.h"
 
 #include "image/Parallel.h"
+#include "image/SourceNodes.h"
+#include "util/Error.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <xmmintrin.h>
+#include <string>
 
 namespace velmora {
 
 namespace {
 
+constexpr std::size_t kMaxSpanImages = 16;
+
 std::vector<double> widened(const std::vector<float>& v) { return {v.begin(), v.end()}; }
 
 std::vector<double> rectParam(const Rect& r) { return {r.x, r.y, r.width, r.height}; }
 
+constexpr std::size_t kPlaneFloats = 4 * kSpanPixels;
+
 }  // namespace
+
+// Plain loops over pixels: GCC turns them into vector loads and shuffles, four or eight pixels at a time.
+[[VELMORA_SPAN_CLONES]] void toPlanes(const float4* __restrict pixels, float* __restrict planes, int count) {
+    for (int i = 0; i < count; ++i) {
+        planes[i] = pixels[i].r, planes[kSpanPixels + i] = pixels[i].g;
+        planes[2 * kSpanPixels + i] = pixels[i].b, planes[3 * kSpanPixels + i] = pixels[i].a;
+    }
+}
+
+[[VELMORA_SPAN_CLONES]] void fromPlanes(const float* __restrict planes, float4* __restrict pixels, int count) {
+    for (int i = 0; i < count; ++i)
+        pixels[i] = {planes[i], planes[kSpanPixels + i], planes[2 * kSpanPixels + i], planes[3 * kSpanPixels + i]};
+}
+
+namespace {
+
+// Writes a span with streaming stores: they skip reading each cache line before writing it, and
+// leave the cache to the inputs. SSE2, so every x86-64 processor has them.
+void streamFromPlanes(const float* planes, float4* pixels, int count) {
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        __m128 r = _mm_loadu_ps(planes + i), g = _mm_loadu_ps(planes + kSpanPixels + i);
+        __m128 b = _mm_loadu_ps(planes + 2 * kSpanPixels + i), a = _mm_loadu_ps(planes + 3 * kSpanPixels + i);
+        _MM_TRANSPOSE4_PS(r, g, b, a);
+        _mm_stream_ps(&pixels[i].r, r);
+        _mm_stream_ps(&pixels[i + 1].r, g);
+        _mm_stream_ps(&pixels[i + 2].r, b);
+        _mm_stream_ps(&pixels[i + 3].r, a);
+    }
+    for (; i < count; ++i)
+        pixels[i] = {planes[i], planes[kSpanPixels + i], planes[2 * kSpanPixels + i], planes[3 * kSpanPixels + i]};
+}
+
+// Outputs larger than this are written with streaming stores: they would not stay in cache for
+// whoever reads them next, while tiles and strips (a few MB) would.
+constexpr double kStreamingOutputBytes = 32.0 * 1024 * 1024;
+
+}  // namespace
+
+void renderColorStages(const std::vector<ColorStage>& stages, const ColorChainInput& first, const Rect& area, PixelSpan dst) {
+    std::size_t mostOthers = 0;
+    for (const ColorStage& s : stages) mostOthers = std::max(mostOthers, s.others.size());
+    if (mostOthers + 1 > kMaxSpanImages) fatal("A colour kernel takes at most " + std::to_string(kMaxSpanImages) + " images");
+    const int x0 = int(area.x), width = int(area.width);
+    const bool streaming = area.pixelCount() * double(sizeof(float4)) > kStreamingOutputBytes;
+    parallelBands(int(area.y), int(area.maxY()), width, [&](int bandBegin, int bandEnd) {
+        // Two planes hand the span from stage to stage (a stage never reads what it writes, so its
+        // loop vectorises), then one per image a stage reads besides the previous stage.
+        std::vector<float> scratch((2 + mostOthers) * kPlaneFloats);
+        float* const handOver[2] = {scratch.data(), scratch.data() + kPlaneFloats};
+        float* const otherPlanes = scratch.data() + 2 * kPlaneFloats;
+        std::vector<float4> converted(first.halves ? std::size_t(kSpanPixels) : 0);
+        std::array<const float*, kMaxSpanImages> in{};
+        for (int y = bandBegin; y < bandEnd; ++y) {
+            for (int x = x0; x < x0 + width; x += kSpanPixels) {
+                const int n = std::min(kSpanPixels, x0 + width - x);
+                int current = 0;
+                if (first.halves) {
+                    first.halves->readRow(x, y, n, converted.data());
+                    toPlanes(converted.data(), handOver[current], n);
+                } else if (first.pixels.data) {
+                    toPlanes(first.pixels.row(y) + x, handOver[current], n);
+                }
+                for (const ColorStage& s : stages) {
+                    in[0] = handOver[current];
+                    for (std::size_t k = 0; k < s.others.size(); ++k) {
+                        float* planes = otherPlanes + k * kPlaneFloats;
+                        toPlanes(s.others[k].row(y) + x, planes, n);
+                        in[k + 1] = planes;
+                    }
+                    current = 1 - current;
+                    s.kernel->colorSpan({handOver[current], in.data(), s.values, n, x, y});
+                }
+                if (streaming) streamFromPlanes(handOver[current], dst.row(y) + x, n);
+                else fromPlanes(handOver[current], dst.row(y) + x, n);
+            }
+        }
+        if (streaming) _mm_sfence();  // streamed pixels are visible before the band counts as done
+    });
+}
 
 ColorKernelNode::ColorKernelNode(const Kernel& kernel, const Rect& extent, std::vector<Image> images,
                                  std::vector<float> values)
@@ -23,15 +111,9 @@ ColorKernelNode::ColorKernelNode(const Kernel& kernel, const Rect& extent, std::
 NodeParams ColorKernelNode::params() const { return {{"extent", rectParam(m_extent)}, {"values", widened(m_values)}}; }
 
 void ColorKernelNode::render(const Rect& out, const NodeInputs& in, PixelSpan dst) const {
-    const int x0 = int(out.x), width = int(out.width), count = int(in.size());
-    parallelRows(int(out.y), int(out.maxY()), width, [&](int y) {
-        std::array<const float4*, 16> rows{};
-        for (int x = x0; x < x0 + width; x += kSpanPixels) {
-            for (int k = 0; k < count; ++k) rows[std::size_t(k)] = in[std::size_t(k)].row(y) + x;
-            const ColorSpanCall call{dst.row(y) + x, rows.data(), m_values.data(), std::min(kSpanPixels, x0 + width - x), x, y};
-            m_kernel.colorSpan(call);
-        }
-    });
+    ColorStage stage{&m_kernel, m_values.data(), {}};
+    if (in.size() > 1) stage.others.assign(in.begin() + 1, in.end());
+    renderColorStages({stage}, {in.empty() ? PixelView{} : in[0]}, out, dst);
 }
 
 GeneralKernelNode::GeneralKernelNode(const Kernel& kernel, const Rect& extent, double margin,

@@ -5,6 +5,27 @@
 
 namespace velmora {
 
+// One stage of a fused colour chain: its kernel, its plain values and its images after the first
+// (the first is the previous stage, or the chain's input), each covering the rendered area.
+struct ColorStage {
+    const Kernel* kernel = nullptr;
+    const float* values = nullptr;
+    std::vector<PixelView> others;
+};
+
+class HalfPixelSourceNode;
+
+// The first stage's first image: pixels in memory (`first` may be dst itself), or half floats
+// converted span by span. Neither when the first stage takes no image.
+struct ColorChainInput {
+    PixelView pixels;
+    const HalfPixelSourceNode* halves = nullptr;
+};
+
+// Renders `area` of a chain of colour stages into dst in one pass: per span of pixels, the input
+// is read once, every stage runs in turn while the span sits in L1, and the last writes dst.
+void renderColorStages(const std::vector<ColorStage>& stages, const ColorChainInput& first, const Rect& area, PixelSpan dst);
+
 // A colour kernel applied over an extent. Chains of these are fused by the renderer.
 class ColorKernelNode final : public Node {
 public:

@@ -3,6 +3,7 @@
 #include "image/Image.h"
 #include "image/PixelBuffer.h"
 #include "image/Rect.h"
+#include "util/ObjectSerial.h"
 
 #include <optional>
 #include <string>
@@ -46,9 +47,12 @@ public:
 
     const std::vector<Image>& inputs() const { return m_inputs; }
     std::optional<ParamValue> param(const std::string& key) const;
+    // Names this node among every node the process ever made (Image::serial).
+    std::uint64_t serial() const { return m_serial.value(); }
 
 private:
     std::vector<Image> m_inputs;
+    ObjectSerial m_serial;
 };
 
 }  // namespace velmora

@@ -1,19 +1,17 @@
 #include "image/Render.h"
 
+#include "image/GeometryNodes.h"
 #include "image/KernelNodes.h"
 #include "image/Node.h"
-#include "image/Parallel.h"
+#include "image/SourceNodes.h"
 #include "util/Error.h"
 
 #include <algorithm>
-#include <array>
 #include <deque>
 
 namespace velmora {
 
 namespace {
-
-constexpr std::size_t kMaxImages = 16;
 
 void renderNode(const Node& node, PixelSpan dst);
 
@@ -44,44 +42,29 @@ std::vector<const ColorKernelNode*> colorChain(const ColorKernelNode& top, const
 
 // One pass over the area: per span of pixels, every stage in turn while the span sits in L1.
 void renderColorChain(const ColorKernelNode& top, const Rect& area, PixelSpan dst) {
-    const auto stages = colorChain(top, area);
+    const auto chain = colorChain(top, area);
     std::deque<PixelBuffer> keep;
-    PixelView base{};
-    if (stages.front()->kernel().imageCount() > 0) {
-        const Image& first = stages.front()->inputs()[0];
-        if (auto v = first.node() ? first.node()->view(area) : std::nullopt) {
-            base = *v;
+    ColorChainInput first;
+    if (chain.front()->kernel().imageCount() > 0) {
+        const Image& image = chain.front()->inputs()[0];
+        const auto* halves = dynamic_cast<const HalfPixelSourceNode*>(image.node());
+        if (auto v = image.node() ? image.node()->view(area) : std::nullopt) {
+            first.pixels = *v;
+        } else if (halves && halves->extent().contains(area)) {
+            first.halves = halves;  // converted span by span, not as a whole frame first
         } else {
-            renderInto(first, dst.sub(area));
-            base = dst.sub(area).view();
+            renderInto(image, dst.sub(area));
+            first.pixels = dst.sub(area).view();
         }
     }
-    std::vector<std::vector<PixelView>> others(stages.size());
-    for (std::size_t s = 0; s < stages.size(); ++s) {
-        const auto& images = stages[s]->inputs();
-        if (images.size() > kMaxImages) fatal("Kernel " + stages[s]->name() + " has too many images");
-        for (std::size_t k = 1; k < images.size(); ++k) others[s].push_back(inputOver(images[k], area, keep));
+    std::vector<ColorStage> stages;
+    stages.reserve(chain.size());
+    for (const ColorKernelNode* node : chain) {
+        ColorStage& stage = stages.emplace_back(ColorStage{&node->kernel(), node->values().data(), {}});
+        const auto& images = node->inputs();
+        for (std::size_t k = 1; k < images.size(); ++k) stage.others.push_back(inputOver(images[k], area, keep));
     }
-    const int x0 = int(area.x), width = int(area.width);
-    const std::size_t last = stages.size() - 1;
-    parallelRows(int(area.y), int(area.maxY()), width, [&](int y) {
-        std::array<const float4*, kMaxImages> rows{};
-        // Stages before the last hand the span on through two scratch spans, so no stage reads
-        // and writes the same memory and every span loop can vectorise.
-        alignas(64) std::array<float4, kSpanPixels> scratch[2];
-        float4* out = dst.row(y);
-        for (int x = x0; x < x0 + width; x += kSpanPixels) {
-            const int n = std::min(kSpanPixels, x0 + width - x);
-            const float4* from = base.data ? base.row(y) + x : nullptr;
-            for (std::size_t s = 0; s <= last; ++s) {
-                float4* to = s == last ? out + x : scratch[s % 2].data();
-                rows[0] = from;
-                for (std::size_t k = 0; k < others[s].size(); ++k) rows[k + 1] = others[s][k].row(y) + x;
-                stages[s]->kernel().colorSpan({to, rows.data(), stages[s]->values().data(), n, x, y});
-                from = to;
-            }
-        }
-    });
+    renderColorStages(stages, first, area, dst);
 }
 
 void renderNode(const Node& node, PixelSpan dst) {
@@ -89,6 +72,8 @@ void renderNode(const Node& node, PixelSpan dst) {
     dst.clearOutside(area);
     if (area.isEmpty()) return;
     if (const auto* color = dynamic_cast<const ColorKernelNode*>(&node)) return renderColorChain(*color, area, dst);
+    // Inside its rectangle a crop is its input: render that straight into dst, not into a copy.
+    if (dynamic_cast<const CropNode*>(&node)) return renderInto(node.inputs()[0], dst.sub(area));
     std::deque<PixelBuffer> keep;
     NodeInputs in;
     in.reserve(node.inputs().size());

@@ -29,13 +29,15 @@ HalfPixelSourceNode::HalfPixelSourceNode(const PixelBuffer& pixels)
 }
 
 void HalfPixelSourceNode::render(const Rect& out, const NodeInputs&, PixelSpan dst) const {
-    const int x0 = int(out.x), width = int(out.width), rowLength = int(m_rect.width) * 4;
-    parallelRows(int(out.y), int(out.maxY()), width, [&](int y) {
-        const std::size_t offset = std::size_t(y - int(m_rect.y)) * std::size_t(rowLength) + std::size_t(x0 - int(m_rect.x)) * 4;
-        const cv::Mat halves(1, width * 4, CV_16F, const_cast<std::uint16_t*>(m_halves.data() + offset));
-        cv::Mat floats(1, width * 4, CV_32F, dst.row(y) + x0);
-        halves.convertTo(floats, CV_32F);
-    });
+    const int x0 = int(out.x), width = int(out.width);
+    parallelRows(int(out.y), int(out.maxY()), width, [&](int y) { readRow(x0, y, width, dst.row(y) + x0); });
+}
+
+void HalfPixelSourceNode::readRow(int x, int y, int count, float4* out) const {
+    const std::size_t offset = (std::size_t(y - int(m_rect.y)) * std::size_t(m_rect.width) + std::size_t(x - int(m_rect.x))) * 4;
+    const cv::Mat halves(1, count * 4, CV_16F, const_cast<std::uint16_t*>(m_halves.data() + offset));
+    cv::Mat floats(1, count * 4, CV_32F, out);
+    halves.convertTo(floats, CV_32F);
 }
 
 NodeParams ConstantNode::params() const {

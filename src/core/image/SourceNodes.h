@@ -26,6 +26,8 @@ public:
     std::string name() const override { return "halfPixels"; }
     Rect extent() const override { return m_rect; }
     void render(const Rect& out, const NodeInputs& in, PixelSpan dst) const override;
+    // The `count` pixels from (x, y), inside the extent, as floats (a fused chain's span).
+    void readRow(int x, int y, int count, float4* out) const;
 
 private:
     Rect m_rect;

@@ -19,9 +19,17 @@ struct ImageDeleter {
     void operator()(heif_image* i) const { heif_image_release(i); }
 };
 
+std::vector<std::uint8_t> iccProfileOf(const heif_image_handle* handle) {
+    const auto type = heif_image_handle_get_color_profile_type(handle);
+    if (type != heif_color_profile_type_prof && type != heif_color_profile_type_rICC) return {};
+    std::vector<std::uint8_t> profile(heif_image_handle_get_raw_color_profile_size(handle));
+    if (profile.empty() || heif_image_handle_get_raw_color_profile(handle, profile.data()).code != heif_error_Ok) return {};
+    return profile;
+}
+
 }  // namespace
 
-Result<RgbImage> decodeFile(const std::filesystem::path& file) {
+Result<StoredPicture> decodeFile(const std::filesystem::path& file) {
     const std::unique_ptr<heif_context, ContextDeleter> context(heif_context_alloc());
     if (heif_context_read_from_file(context.get(), file.c_str(), nullptr).code != heif_error_Ok)
         return failure("Not a HEIF file: " + file.string());
@@ -29,9 +37,12 @@ Result<RgbImage> decodeFile(const std::filesystem::path& file) {
     if (heif_context_get_primary_image_handle(context.get(), &rawHandle).code != heif_error_Ok)
         return failure("No primary image in " + file.string());
     const std::unique_ptr<heif_image_handle, HandleDeleter> handle(rawHandle);
+    const int bits = heif_image_handle_get_luma_bits_per_pixel(handle.get());
+    const bool deep = bits > 8 && bits <= 16;
     heif_image* rawImage = nullptr;
-    if (heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB, heif_chroma_interleaved_RGB, nullptr).code !=
-        heif_error_Ok)
+    if (heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB,
+                          deep ? heif_chroma_interleaved_RRGGBB_LE : heif_chroma_interleaved_RGB, nullptr)
+            .code != heif_error_Ok)
         return failure("Unreadable HEIF file: " + file.string());
     const std::unique_ptr<heif_image, ImageDeleter> image(rawImage);
     const int width = heif_image_get_width(image.get(), heif_channel_interleaved);
@@ -39,9 +50,22 @@ Result<RgbImage> decodeFile(const std::filesystem::path& file) {
     int stride = 0;
     const std::uint8_t* data = heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
     if (!data || width <= 0 || height <= 0) return failure("Unreadable HEIF file: " + file.string());
-    RgbImage out(width, height);
-    for (int y = 0; y < height; ++y) std::memcpy(out.row(y), data + std::size_t(y) * stride, std::size_t(width) * 3);
-    return out;
+    StoredPicture picture(width, height, deep ? 16 : 8);
+    picture.iccProfile = iccProfileOf(handle.get());
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* src = data + std::size_t(y) * stride;
+        if (!deep) {
+            std::memcpy(picture.row(y), src, picture.rowBytes());
+            continue;
+        }
+        // Little-endian samples of `bits` bits, stretched to the full 16 (x86 is little-endian).
+        auto* dst = reinterpret_cast<std::uint16_t*>(picture.row(y));
+        for (int i = 0; i < width * 3; ++i) {
+            const unsigned v = unsigned(src[2 * i]) | unsigned(src[2 * i + 1]) << 8;
+            dst[i] = std::uint16_t(v << (16 - bits) | v >> (2 * bits - 16));
+        }
+    }
+    return picture;
 }
 
 }  // namespace velmora::heif

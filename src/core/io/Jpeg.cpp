@@ -4,6 +4,7 @@
 
 #include <turbojpeg.h>
 
+#include <cstring>
 #include <memory>
 
 namespace velmora::jpeg {
@@ -56,6 +57,51 @@ Result<RgbImage> decodeFile(const std::filesystem::path& file, int atLeast) {
     const auto bytes = files::read(file);
     if (!bytes) return failure("Cannot read " + file.string());
     return decode(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()), atLeast);
+}
+
+std::optional<std::pair<int, int>> pixelSize(std::span<const std::uint8_t> bytes) {
+    const Handle handle(tjInitDecompress());
+    int width = 0, height = 0, subsampling = 0, colorspace = 0;
+    if (!handle || tjDecompressHeader3(handle.get(), bytes.data(), (unsigned long)bytes.size(), &width, &height,
+                                       &subsampling, &colorspace) != 0)
+        return std::nullopt;
+    return std::pair{width, height};
+}
+
+Result<StoredPicture> decodeStored(const std::filesystem::path& file) {
+    const auto bytes = files::read(file);
+    if (!bytes) return failure("Cannot read " + file.string());
+    const std::span<const std::uint8_t> span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
+    return decode(span).map([&span](RgbImage image) { return storedPicture(std::move(image), iccProfile(span)); });
+}
+
+std::vector<std::uint8_t> iccProfile(std::span<const std::uint8_t> bytes) {
+    static constexpr char kSignature[] = "ICC_PROFILE";  // with its terminating zero: 12 bytes
+    std::vector<std::vector<std::uint8_t>> chunks;
+    std::size_t at = 2;  // after SOI
+    while (at + 4 <= bytes.size() && bytes[at] == 0xFF) {
+        const std::uint8_t marker = bytes[at + 1];
+        if (marker == 0xD9 || marker == 0xDA) break;  // end of image, start of scan: no more headers
+        if (marker == 0xFF) { ++at; continue; }        // fill byte
+        const std::size_t length = std::size_t(bytes[at + 2]) << 8 | bytes[at + 3];
+        if (length < 2 || at + 2 + length > bytes.size()) break;
+        const std::uint8_t* body = bytes.data() + at + 4;
+        const std::size_t bodySize = length - 2;
+        if (marker == 0xE2 && bodySize > 14 && std::memcmp(body, kSignature, sizeof kSignature) == 0) {
+            const int sequence = body[12], count = body[13];
+            if (count == 0 || sequence == 0 || sequence > count) return {};
+            if (chunks.empty()) chunks.resize(std::size_t(count));
+            if (chunks.size() != std::size_t(count)) return {};
+            chunks[std::size_t(sequence - 1)].assign(body + 14, body + bodySize);
+        }
+        at += 2 + length;
+    }
+    std::vector<std::uint8_t> profile;
+    for (const auto& chunk : chunks) {
+        if (chunk.empty()) return {};
+        profile.insert(profile.end(), chunk.begin(), chunk.end());
+    }
+    return profile;
 }
 
 Result<std::vector<std::uint8_t>> encode(const RgbImage& image, int quality) {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "io/RgbImage.h"
+#include "io/StoredPicture.h"
 #include "util/Error.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <utility>
 #include <span>
 #include <vector>
 
@@ -14,6 +17,13 @@ namespace velmora::jpeg {
 // that keeps the longer side at least `atLeast` pixels, which is far faster than a full decode.
 Result<RgbImage> decode(std::span<const std::uint8_t> bytes, int atLeast = 0);
 Result<RgbImage> decodeFile(const std::filesystem::path& file, int atLeast = 0);
+// The stored width and height from the header, without decoding; absent when it is not a JPEG.
+std::optional<std::pair<int, int>> pixelSize(std::span<const std::uint8_t> bytes);
+// The whole picture with its embedded colour profile (orientation left at 1 for the caller).
+Result<StoredPicture> decodeStored(const std::filesystem::path& file);
+// The ICC profile carried in a JPEG's APP2 "ICC_PROFILE" markers, reassembled; empty when there is
+// none or its chunks are incomplete.
+std::vector<std::uint8_t> iccProfile(std::span<const std::uint8_t> bytes);
 
 // Encodes with 4:2:0 subsampling; quality 1-100.
 Result<std::vector<std::uint8_t>> encode(const RgbImage& image, int quality);

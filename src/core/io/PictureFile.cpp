@@ -11,6 +11,7 @@
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 #include <exiv2/exiv2.hpp>
+#pragma GCC diagnostic pop
 
 #include <array>
 #include <cstring>
@@ -18,7 +19,7 @@
 
 namespace velmora {
 
-PictureFormat sniffPicture(const std::filesystem::path& file) {
+PictureFormat sniffPictureFormat(const std::filesystem::path& file) {
     std::array<unsigned char, 12> head{};
     std::ifstream in(file, std::ios::binary);
     if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return PictureFormat::Unknown;
@@ -29,14 +30,16 @@ PictureFormat sniffPicture(const std::filesystem::path& file) {
     return PictureFormat::Unknown;
 }
 
-Result<RgbImage> decodePicture(const std::filesystem::path& file, int atLeast) {
-    switch (sniffPicture(file)) {
-    case PictureFormat::Jpeg:
-        return jpeg::decodeFile(file, atLeast).map([&](const RgbImage& p) { return oriented(p, exifOrientation(file)); });
-    case PictureFormat::Png:
-        return png::decodeFile(file).map([&](const RgbImage& p) { return oriented(p, exifOrientation(file)); });
-    case PictureFormat::Tiff: return tiff::decodeFile(file);  // libtiff applies the orientation tag itself
-    case PictureFormat::Heif: return heif::decodeFile(file);  // libheif applies the container's transforms
+Result<StoredPicture> readStoredPicture(const std::filesystem::path& file) {
+    const auto withExifOrientation = [&file](StoredPicture picture) {
+        picture.orientation = exifOrientation(file);
+        return picture;
+    };
+    switch (sniffPictureFormat(file)) {
+    case PictureFormat::Jpeg: return jpeg::decodeStored(file).map(withExifOrientation);
+    case PictureFormat::Png: return png::decodeFile(file).map(withExifOrientation);
+    case PictureFormat::Tiff: return tiff::decodeFile(file);
+    case PictureFormat::Heif: return heif::decodeFile(file);
     case PictureFormat::Unknown: break;
     }
     return failure("Unrecognised image file: " + file.string());
@@ -65,4 +68,3 @@ Result<RgbImage> embeddedThumbnail(const std::filesystem::path& file) {
 
 }  // namespace velmora
 
-#pragma GCC diagnostic pop

@@ -1,20 +1,21 @@
 #pragma once
 
-#include "io/RgbImage.h"
+#include "io/StoredPicture.h"
 #include "util/Error.h"
 
 #include <filesystem>
 
 namespace velmora {
 
-// The container of an image file, recognised by its first bytes rather than its name, so a
-// renamed file still opens.
 enum class PictureFormat { Unknown, Jpeg, Png, Tiff, Heif };
-PictureFormat sniffPicture(const std::filesystem::path& file);
 
-// The picture of a JPEG, PNG, TIFF or HEIF file, upright. JPEGs decode at the smallest DCT scale
-// that keeps the long side at least `atLeast` pixels (0: full size).
-Result<RgbImage> decodePicture(const std::filesystem::path& file, int atLeast = 0);
+// The container, recognised by its first bytes and not its name, so a renamed file still opens.
+PictureFormat sniffPictureFormat(const std::filesystem::path& file);
+
+// The first picture of a JPEG, PNG, TIFF or HEIF file at its stored depth, with its orientation
+// (EXIF for JPEG and PNG, the TIFF tag for TIFF; HEIF pictures come turned by their container)
+// and its embedded colour profile.
+Result<StoredPicture> readStoredPicture(const std::filesystem::path& file);
 
 // The small picture stored inside a file, upright: the EXIF thumbnail of a JPEG, PNG or TIFF, the
 // camera's preview of a RAW file. Fails when the file has none.

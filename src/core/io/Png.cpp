@@ -2,21 +2,67 @@
 
 #include <png.h>
 
+#include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace velmora::png {
 
-Result<RgbImage> decodeFile(const std::filesystem::path& file) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, file.c_str())) return failure("Not a PNG file: " + file.string());
-    // Frees libpng's state on every path out, including failed reads.
-    const std::unique_ptr<png_image, decltype(&png_image_free)> guard(&image, &png_image_free);
-    image.format = PNG_FORMAT_RGB;
-    RgbImage out(int(image.width), int(image.height));
-    if (out.empty() || !png_image_finish_read(&image, nullptr, out.pixels.data(), 0, nullptr))
-        return failure("Unreadable PNG file: " + file.string());
-    return out;
+namespace {
+
+[[noreturn]] void onError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void onWarning(png_structp, png_const_charp) {}
+
+struct ReadState {
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    ~ReadState() { png_destroy_read_struct(&png, &info, nullptr); }
+};
+
+// libpng reports errors by longjmp, so this frame holds nothing that needs destroying: the
+// picture and the row pointers belong to the caller and are only filled here.
+bool readInto(std::FILE* file, ReadState& state, StoredPicture& picture, std::vector<png_bytep>& rows) {
+    if (setjmp(png_jmpbuf(state.png))) return false;
+    png_init_io(state.png, file);
+    png_read_info(state.png, state.info);
+    png_set_expand(state.png);  // palette and low-depth grey to 8 bits, transparency to alpha
+    png_set_gray_to_rgb(state.png);
+    png_set_strip_alpha(state.png);
+    if (png_get_bit_depth(state.png, state.info) == 16) png_set_swap(state.png);  // big-endian in the file
+    png_set_interlace_handling(state.png);
+    png_read_update_info(state.png, state.info);
+    const int depth = png_get_bit_depth(state.png, state.info);
+    if (png_get_channels(state.png, state.info) != 3 || (depth != 8 && depth != 16)) return false;
+    const png_uint_32 width = png_get_image_width(state.png, state.info), height = png_get_image_height(state.png, state.info);
+    if (width == 0 || height == 0 || std::uint64_t(width) * height > (std::uint64_t(1) << 30)) return false;
+    picture = StoredPicture(int(width), int(height), depth);
+    png_charp name = nullptr;
+    int compression = 0;
+    png_bytep profile = nullptr;
+    png_uint_32 profileSize = 0;
+    if (png_get_iCCP(state.png, state.info, &name, &compression, &profile, &profileSize) && profile && profileSize > 0)
+        picture.iccProfile.assign(profile, profile + profileSize);
+    rows.resize(height);
+    for (png_uint_32 y = 0; y < height; ++y) rows[y] = picture.row(int(y));
+    png_read_image(state.png, rows.data());
+    png_read_end(state.png, nullptr);
+    return true;
+}
+
+}  // namespace
+
+Result<StoredPicture> decodeFile(const std::filesystem::path& file) {
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
+    if (!in) return failure("Cannot read " + file.string());
+    ReadState state;
+    state.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, onError, onWarning);
+    if (!state.png) return failure("PNG decoder unavailable");
+    state.info = png_create_info_struct(state.png);
+    if (!state.info) return failure("PNG decoder unavailable");
+    StoredPicture picture;
+    std::vector<png_bytep> rows;
+    if (!readInto(in.get(), state, picture, rows)) return failure("Not a readable PNG file: " + file.string());
+    return picture;
 }
 
 }  // namespace velmora::png

@@ -1,15 +1,32 @@
 #pragma once
 
+#include "analysis/PhotoAnalysis.h"
+#include "edit/CropSettings.h"
+#include "edit/EditSettings.h"
 #include "image/Image.h"
+#include "io/RgbImage.h"
+#include "render/RendererContext.h"
+#include "render/StageCache.h"
+#include "image/TemperatureTint.h"
+#include "util/Geometry.h"
+#include "util/Json.h"
+#include "util/Uuid.h"
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace velmora {
 
-// Turns a photo and its edit into pixels: file loading and the render pipeline.
+// Turns a photo and its edit into pixels: file loading and the render pipeline. One renderer
+// serves several threads at once; its shared state sits behind its locks.
 class EditRenderer {
 public:
     // Lower-case extensions of the files developed as camera RAW.
@@ -20,8 +37,220 @@ public:
 
     // The decoded photo in linear sRGB, upright, with its extent starting at (0, 0); absent when
     // the file cannot be decoded. RAW files are developed by LibRaw; when that fails (or the file
-    // only has a RAW name) the content is read by the ordinary image readers.
+    // only has a RAW name) the content is read by the ordinary image readers, 8 or 16 bits, with
+    // an embedded colour profile converted to linear sRGB.
     static std::optional<Image> load(const std::filesystem::path& file);
+
+    // An upright thumbnail whose longer side is at most `maxSide` (never enlarged), and the
+    // upright pixel size of the whole photo. Absent for RAW files (without opening them) and for
+    // anything unreadable. JPEGs are decoded at a reduced DCT scale.
+    struct QuickPicture {
+        RgbImage picture;
+        int fullWidth = 0;
+        int fullHeight = 0;
+    };
+    static std::optional<QuickPicture> quickPicture(const std::filesystem::path& file, double maxSide);
+
+    // The image scaled down to fit `maxSide` (never enlarged) and rendered now into half-float
+    // linear pixels at the origin, so values above 1 survive. Absent when nothing can be rendered.
+    std::optional<Image> proxy(const Image& image, double maxSide) const;
+    // An 8-bit sRGB picture as half-float linear pixels at the origin.
+    std::optional<Image> proxy(const RgbImage& picture) const;
+
+    // A RAW file's as-shot white balance, in the temperature and tint of whitebalance::; absent
+    // for files that are not RAW or that LibRaw cannot open.
+    static std::optional<whitebalance::TemperatureTint> rawAsShot(const std::filesystem::path& file);
+
+    // The default tone look of scene-linear RAW pixels: the kernel "rawLook" over the extent.
+    static Image rawLook(const Image& image);
+
+    // The crop settings as the last geometric stage: perspective, stretch, scale and offset,
+    // straightening with automatic fill, flips, the crop rectangle and quarter turns. Identity
+    // settings return the very same image; the result starts at (0, 0).
+    Image crop(const Image& image, const CropSettings& settings) const;
+    // Where the corners of a width × height frame go under the settings' perspective, flips,
+    // stretch, scale, offset and rotation (and, with `constrain`, the zoom that keeps the frame
+    // covered): relative to the centre, y up, in the order bottom-left, bottom-right, top-right,
+    // top-left of the untransformed frame.
+    static std::array<PointD, 4> transformCorners(const CropSettings& settings, double width, double height);
+    // Turned by quarter turns clockwise (taken modulo 4, so −1 is 3), moved to start at (0, 0).
+    static Image turned(const Image& image, std::int64_t quarterTurns);
+
+    // Reads VELMORA_CIMEM and VELMORA_TILE once, here.
+    EditRenderer();
+    explicit EditRenderer(const RendererEnvironment& environment);
+    EditRenderer(const EditRenderer&) = delete;
+    EditRenderer& operator=(const EditRenderer&) = delete;
+
+    // ---- The render pipeline
+
+    // The masked local adjustments: each kept adjustment with its mask.
+    using MaskedLocal = std::vector<std::pair<LocalAdjustment, Image>>;
+
+    // The local tone maps the basic tone stage reads in one pass (see maskTone).
+    struct MaskTone {
+        Image m1;  // red exposure, green highlights / 100, blue shadows / 100, summed over masks
+        Image m2;  // red contrast / 100, green whites / 100, blue blacks / 100
+        std::vector<std::pair<Image, float3>> gains;  // per white-balance adjustment: mask, gains
+        bool hasHighlightsShadows = false;
+        double lift = 0;
+    };
+
+    // The per-face strength maps of the portrait passes, and the per-face shape strengths the
+    // shape warps read (1 for a face beyond the end of the list).
+    struct StrengthMaps {
+        std::optional<Image> skin, wrinkles, makeup, shape;
+        std::vector<double> faceShapes;
+    };
+
+    // The working values the pipeline derives before it builds stages: what its gates decided.
+    struct Plan {
+        EditSettings settings;  // the caller's, with the skin finish folded into `beauty`
+        bool autoTone = false;
+        bool includeWhiteBalance = true;  // auto tone's own white balance
+        double exposureGain = 1;          // 2^max(0, auto ev) when auto tone is on
+        double headroom = 1;              // the analysis headroom × the exposure gain
+        bool autoFiltersAfterTone = false;  // scene-linear photos run the auto filters after basic tone
+        std::optional<FilterParams> noiseReduction;  // "CINoiseReduction" inputs, when it runs
+        std::vector<LocalAdjustment> local;  // the adjustments that pass the local gate
+        bool materializeBeforeHeal = false;
+    };
+    static Plan plan(const PhotoAnalysis& analysis, const EditSettings& settings, const Rect& extent);
+    // Whether a local adjustment is rendered at all: shown, with strength, a mask and some change.
+    static bool rendersLocal(const LocalAdjustment& adjustment);
+
+    // The whole edit as a lazy graph over the photo; never fails, never empty for a photo. Pixels
+    // are made only before healing large photos. `cacheKey` names the photo for the stage cache;
+    // `approximate` lets the beauty stage carry an earlier result over (see lastRenderApproximate).
+    Image render(const Image& image, const PhotoAnalysis& analysis, const EditSettings& settings,
+                 const std::optional<Image>& backgroundImage = std::nullopt,
+                 const std::optional<std::string>& cacheKey = std::nullopt, bool approximate = false) const;
+
+    // Whether the last approximate render used an approximation; a caller that wants the exact
+    // image renders again then.
+    bool lastRenderApproximate() const;
+    void setLastRenderApproximate(bool value) const;
+
+    // Called with "render start", "materialize", "graph built" and the tile rows' labels. Set it
+    // before rendering starts: it is read without a lock.
+    static std::function<void(const std::string&)> memHook;
+
+    // ---- Context and materialisation
+
+    const RenderContext& context() const { return m_context; }
+    double stripPixels() const { return m_stripPixels; }
+    double tileSide() const { return m_tileSide; }
+
+    // The graph rendered into pixels now (half floats, extended range) over its whole-pixel
+    // extent. Above stripPixels it is rendered tile by tile; any failure returns the input.
+    Image materialize(const Image& image) const;
+    // The photo as shown unedited: the RAW look for scene-linear photos.
+    Image display(const Image& image, const PhotoAnalysis& analysis) const;
+    // Only the geometric stages of the pipeline, so overlays land exactly over a render.
+    Image placedLikeRender(const Image& image, const PhotoAnalysis& analysis, const EditSettings& settings) const;
+    // The canvas's short notes on the analysis, localised.
+    std::vector<std::string> notes(const PhotoAnalysis& analysis, const EditSettings& settings) const;
+
+    // ---- Strip and tile output
+
+    // What the tile loop did: a failed tile leaves its memory as it was.
+    struct StripReport {
+        int rendered = 0;
+        int failed = 0;
+        int skipped = 0;  // the current export was stopped
+    };
+
+    // A bitmap of the whole image: in one piece up to stripPixels, else tile by tile into one
+    // buffer (RGBAh, RGBA16, or RGBA8 for any other format). Absent for an infinite or oversized
+    // extent, when memory is short, and when any tile failed; a stopped export still returns
+    // (its skipped tiles clear).
+    std::optional<Bitmap> createCGImageInStrips(const Image& image, PixelFormat format,
+                                                std::optional<ColorSpace> colorSpace) const;
+    // The tile loop: renders `rect` into caller memory whose first row is the rectangle's top
+    // row, one tile at a time under the tile lock, top row of tiles first.
+    StripReport renderStrips(const Image& image, const Rect& rect, PixelFormat format, std::optional<ColorSpace> colorSpace,
+                             void* memory, std::ptrdiff_t rowBytes, std::optional<int> side = std::nullopt) const;
+    // The rectangle tile by tile into new half-float memory, as an image placed at the rectangle.
+    std::optional<Image> renderToSurface(const Image& image, const Rect& rect) const;
+    // A wide Gaussian blur run on a reduced copy (radius at most 12 pixels there), cropped to extent.
+    static Image lowResBlur(const Image& image, double sigma, const Rect& extent);
+    // VELMORA_TILEMODE, read on first use: "shared", "fresh", "clear" or "row" (any other text
+    // behaves as "shared").
+    static const std::string& tileMode();
+
+    // ---- Stage cache
+
+    StageCache& stages() const { return m_stages; }
+    void dropStageCache() const { m_stages.drop(); }
+    // With a key: the image made flat and stored under it. Without: the image, untouched.
+    Image keep(const Image& image, const std::optional<std::string>& key) const;
+
+    // Sorted-key JSON of a value; a value that cannot be encoded gets a key that matches nothing.
+    template <class T> static std::string fingerprint(const T& value) { return fingerprintOf(json::encode(value)); }
+    static std::optional<std::string> beautyInputKey(const std::string& base, const Rect& extent,
+                                                     const PhotoAnalysis& analysis, const EditSettings& settings);
+    static std::optional<std::string> beautyFamilyKey(const std::string& base, const Rect& extent,
+                                                      const PhotoAnalysis& analysis, const EditSettings& settings);
+    // The inputs of the two cached skin stages, as number lists.
+    struct SkinStage {
+        std::vector<double> spots;
+        std::vector<double> skin;
+    };
+    static SkinStage skinStage(const BeautySettings& beauty);
+    // Whether an edit touches what the cached portrait stages read.
+    static bool slowChange(const EditSettings& from, const EditSettings& to);
+
+    // ---- Stages. Each returns its input when it has nothing to do.
+
+    Image applyLensVignette(const Image& image, const BasicExtras& extra) const;
+    Image applyCleanup(const Image& image, const BasicExtras& extra) const;
+    Image applyAuto(const Image& image, const PhotoAnalysis::AutoTone& autoTone, bool includeWhiteBalance,
+                    bool filters) const;
+    Image applyAutoFilters(const Image& image, const PhotoAnalysis::AutoTone& autoTone, bool includeWhiteBalance) const;
+    std::optional<Image> localMask(const LocalAdjustment& adjustment, const PhotoAnalysis& analysis,
+                                   const Image& source) const;
+    std::optional<MaskTone> maskTone(const MaskedLocal& masked, const Rect& extent) const;
+    Image applyBasic(const Image& image, const BasicAdjustments& basic, const std::optional<PhotoAnalysis::AsShot>& rawAsShot,
+                     double headroom, bool sceneLinear, const std::optional<MaskTone>& masks,
+                     const std::function<Image(const Image&)>& afterTone) const;
+    Image applyLocal(const Image& image, const MaskedLocal& masked) const;
+    StrengthMaps strengthMaps(const PhotoAnalysis& analysis, const BeautySettings& beauty, const Rect& extent) const;
+    Image applyBeauty(const Image& image, const PhotoAnalysis& analysis, const BeautySettings& beauty,
+                      const StrengthMaps& maps, const std::optional<std::string>& key,
+                      const std::optional<std::string>& family, bool approximate) const;
+    Image applyBackground(const Image& image, const PhotoAnalysis& analysis, const BackgroundSettings& background,
+                          const std::optional<Image>& backgroundImage) const;
+    Image applySky(const Image& image, const PhotoAnalysis& analysis, const BackgroundSettings& background,
+                   const Image& shown) const;
+    Image applyLightEffects(const Image& image, const PhotoAnalysis& analysis, const BasicExtras& extra) const;
+    Image applyShapeWarps(const Image& image, const PhotoAnalysis& analysis, const EditSettings& settings,
+                          const StrengthMaps& maps) const;
+    std::pair<Image, bool> reshapeBody(const Image& image, const PhotoAnalysis& analysis, const BeautySettings& beauty) const;
+    Image heal(const Image& image, const HealSpot& spot) const;
+    Image applyLUT(const Image& image, const BasicExtras& extra) const;
+    Image applySharpen(const Image& image, const BasicAdjustments& basic) const;
+    Image applyGlow(const Image& image, const BasicExtras& extra) const;
+    Image applyVignette(const Image& image, const BasicAdjustments& basic) const;
+    Image applyGrain(const Image& image, const BasicExtras& extra) const;
+    Image applyDistortion(const Image& image, const BasicExtras& extra) const;
+
+
+private:
+    static std::string fingerprintOf(const Result<std::string>& encoded);
+
+    RenderContext m_context;
+    mutable StageCache m_stages;
+    mutable std::mutex m_approxLock;
+    mutable bool m_lastRenderApproximate = false;
+    double m_stripPixels = 8'000'000;
+    double m_tileSide = RendererEnvironment::kDefaultTileSide;
+    RenderContext m_tileContext{{"Velmora tiles", std::nullopt}};
+    mutable std::mutex m_tileLock;
 };
+
+// Whether the quadrilateral `corners` (at least four, in order), scaled by `scale`, contains every
+// point, within a tolerance of 0.000001 × width × height; the crop geometry's cover test.
+bool quadrilateralCovers(const std::vector<PointD>& corners, const std::vector<PointD>& points, double scale,
+                         double width, double height);
 
 }  // namespace velmora

@@ -1,49 +1,164 @@
 #include "render/RawDecode.h"
 
+#include "image/Parallel.h"
+
 #include <libraw/libraw.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace velmora {
 
 namespace {
 
+using whitebalance::Chromaticity;
+using whitebalance::Matrix3;
+
+// LibRaw's state is far too large for the stack. Its default handler prints damaged or missing
+// pixel data to stderr and carries on; here it is noted in `damaged` instead.
+std::unique_ptr<LibRaw> quietLibRaw(bool* damaged = nullptr) {
+    auto raw = std::make_unique<LibRaw>();
+    raw->set_dataerror_handler(
+        [](void* flag, const char*, const int) {
+            if (flag) *static_cast<bool*>(flag) = true;
+        },
+        damaged);
+    return raw;
+}
+
 struct ProcessedDeleter {
     void operator()(libraw_processed_image_t* image) const { LibRaw::dcraw_clear_mem(image); }
 };
 
+// Colour temperatures of the EXIF light sources a DNG names for its calibration; 0 when unknown.
+double temperatureOfLightSource(int code) {
+    switch (code) {
+    case 1: case 4: case 9: return 5500;  // daylight, flash, fine weather
+    case 2: case 14: return 4150;         // fluorescent, cool white fluorescent
+    case 3: return 2850;                  // tungsten
+    case 10: return 6500;                 // cloudy
+    case 11: return 7500;                 // shade
+    case 12: return 6430;                 // daylight fluorescent
+    case 13: return 5000;                 // day white fluorescent
+    case 15: return 3450;                 // white fluorescent
+    case 17: return 2856;                 // standard light A
+    case 18: return 4874;                 // B
+    case 19: return 6774;                 // C
+    case 20: return 5503;                 // D55
+    case 21: return 6504;                 // D65
+    case 22: return 7504;                 // D75
+    case 23: return 5003;                 // D50
+    case 24: return 3200;                 // studio tungsten
+    default: return 0;
+    }
+}
+
+bool isZero(const Matrix3& m) {
+    for (const auto& row : m)
+        for (double v : row)
+            if (v != 0) return false;
+    return true;
+}
+
+Matrix3 blend(const Matrix3& a, const Matrix3& b, double weightOfA) {
+    Matrix3 m{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) m[i][j] = weightOfA * a[i][j] + (1 - weightOfA) * b[i][j];
+    return m;
+}
+
+std::optional<Chromaticity> whiteOf(const Matrix3& xyzToCamera, const std::array<double, 3>& neutral) {
+    const auto cameraToXyz = whitebalance::inverse(xyzToCamera);
+    if (!cameraToXyz) return std::nullopt;
+    const auto xyz = whitebalance::multiply(*cameraToXyz, neutral);
+    if (!(xyz[0] + xyz[1] + xyz[2] > 0)) return std::nullopt;
+    return whitebalance::chromaticityOfXYZ(xyz);
+}
+
 }  // namespace
 
 std::optional<PixelBuffer> decodeRawLinear(const std::filesystem::path& file) {
-    // LibRaw's state is far too large for the stack.
-    const auto raw = std::make_unique<LibRaw>();
+    bool damaged = false;
+    const auto raw = quietLibRaw(&damaged);
     auto& params = raw->imgdata.params;
     params.output_bps = 16;
     params.gamm[0] = 1.0;  // linear output
     params.gamm[1] = 1.0;
     params.no_auto_bright = 1;
     params.use_camera_wb = 1;
-    params.output_color = 1;  // sRGB primaries
-    params.highlight = 1;     // unclip: keep highlight detail above white
-    params.bright = 0.5f;     // headroom for values above 1, restored below
+    params.output_color = 1;         // sRGB primaries
+    params.highlight = 1;            // unclip: keep highlight detail above white
+    params.bright = 0.5f;            // headroom for values above 1, restored below
+    params.adjust_maximum_thr = 0;   // the file's white level, not a guess from the brightest pixel
     if (raw->open_file(file.c_str()) != LIBRAW_SUCCESS || raw->unpack() != LIBRAW_SUCCESS ||
-        raw->dcraw_process() != LIBRAW_SUCCESS)
-        return std::nullopt;
+        raw->dcraw_process() != LIBRAW_SUCCESS || damaged)
+        return std::nullopt;  // a truncated file would develop with made-up pixels
     int error = 0;
     const std::unique_ptr<libraw_processed_image_t, ProcessedDeleter> image(raw->dcraw_make_mem_image(&error));
     if (!image || image->type != LIBRAW_IMAGE_BITMAP || image->bits != 16 || image->colors != 3) return std::nullopt;
 
+    // To keep every channel below its ceiling, unclipped development divides the multipliers by
+    // the largest; green's share of that shows how much darker than the camera's scale it came out.
+    const float green = raw->imgdata.color.pre_mul[1];
+    const float scale = 2.0f / 65535.0f / (green > 0 ? green : 1.0f);
     const int width = image->width, height = image->height;
     PixelBuffer pixels(Rect{0, 0, double(width), double(height)});
     const auto* source = reinterpret_cast<const std::uint16_t*>(image->data);
-    constexpr float kScale = 2.0f / 65535.0f;
-    for (int top = 0; top < height; ++top) {
+    const PixelSpan span = pixels.span();
+    parallelRows(0, height, width, [&](int top) {
         // LibRaw's rows run top-down, the working space's bottom-up.
-        float4* dst = pixels.span().row(height - 1 - top);
+        float4* dst = span.row(height - 1 - top);
         const std::uint16_t* src = source + std::size_t(top) * width * 3;
-        for (int x = 0; x < width; ++x, src += 3) dst[x] = {src[0] * kScale, src[1] * kScale, src[2] * kScale, 1.0f};
-    }
+        for (int x = 0; x < width; ++x, src += 3) dst[x] = {src[0] * scale, src[1] * scale, src[2] * scale, 1.0f};
+    });
     return pixels;
+}
+
+std::optional<Chromaticity> rawAsShotWhite(const std::filesystem::path& file) {
+    const auto raw = quietLibRaw();
+    if (raw->open_file(file.c_str()) != LIBRAW_SUCCESS) return std::nullopt;
+    const auto& colour = raw->imgdata.color;
+    std::array<double, 3> neutral{};
+    for (int c = 0; c < 3; ++c) {
+        if (!(colour.cam_mul[c] > 0)) return std::nullopt;
+        neutral[c] = 1.0 / colour.cam_mul[c];
+    }
+
+    const auto matrixOf = [](const float (&m)[4][3]) {
+        Matrix3 out{};
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) out[i][j] = m[i][j];
+        return out;
+    };
+    const Matrix3 first = matrixOf(colour.dng_color[0].colormatrix), second = matrixOf(colour.dng_color[1].colormatrix);
+    const double t1 = temperatureOfLightSource(colour.dng_color[0].illuminant);
+    const double t2 = temperatureOfLightSource(colour.dng_color[1].illuminant);
+    if (isZero(first) && isZero(second)) {
+        const Matrix3 table = matrixOf(colour.cam_xyz);
+        if (isZero(table)) return std::nullopt;
+        return whiteOf(table, neutral);
+    }
+    if (isZero(second) || t1 <= 0 || t2 <= 0 || t1 == t2) return whiteOf(isZero(first) ? second : first, neutral);
+
+    // The matrix for a white point blends the two by inverse temperature, and the white point
+    // depends on the matrix: find the blend that reproduces itself. The blend a white point asks
+    // for falls as the weight tried rises, so the fixed point is bracketed in 0…1 and bisected.
+    const auto asked = [&](double weight) -> std::optional<double> {
+        const auto white = whiteOf(blend(first, second, weight), neutral);
+        if (!white) return std::nullopt;
+        const double t = whitebalance::temperatureTint(*white).temperature;
+        return std::clamp((1 / t - 1 / t2) / (1 / t1 - 1 / t2), 0.0, 1.0);
+    };
+    double lo = 0, hi = 1;
+    for (int i = 0; i < 40; ++i) {
+        const double mid = (lo + hi) / 2;
+        const auto wanted = asked(mid);
+        if (!wanted) return std::nullopt;
+        if (*wanted > mid) lo = mid;
+        else hi = mid;
+    }
+    return whiteOf(blend(first, second, (lo + hi) / 2), neutral);
 }
 
 }  // namespace velmora

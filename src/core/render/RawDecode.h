@@ -1,6 +1,7 @@
 #pragma once
 
 #include "image/PixelBuffer.h"
+#include "image/TemperatureTint.h"
 
 #include <filesystem>
 #include <optional>
@@ -10,7 +11,14 @@ namespace velmora {
 // Develops a camera RAW file with LibRaw into scene-linear sRGB floats, upright, at the origin:
 // camera white balance, no automatic brightening, and highlights kept above 1 (LibRaw develops at
 // half brightness into 16 bits and the result is doubled in float, so nothing clips at the
-// 16-bit ceiling). Absent when LibRaw cannot open or develop the file.
+// 16-bit ceiling). The scale is the camera's: a white-balanced green photosite at the white level
+// gives 1. Absent when LibRaw cannot open or develop the file.
 std::optional<PixelBuffer> decodeRawLinear(const std::filesystem::path& file);
+
+// The white point of the light the camera balanced the shot for: its as-shot multipliers taken
+// back through its colour matrix to CIE XYZ. A DNG with two colour matrices gets the blend of both
+// that fits the white point's own temperature, as DNG readers do. Absent when LibRaw cannot open
+// the file, or it carries no multipliers or no colour matrix.
+std::optional<whitebalance::Chromaticity> rawAsShotWhite(const std::filesystem::path& file);
 
 }  // namespace velmora

@@ -12,12 +12,26 @@ void LibraryFixture::SetUp() {
     Library::standardDefaults().remove("stackBursts");
     folder = freshDirectory(testing::UnitTest::GetInstance()->current_test_info()->name());
     setenv("VELMORA_CATALOG", (folder / "catalog.glintcat.json").c_str(), 1);
-    library = std::make_unique<Library>(Library::Options{.saveDelay = 50ms, .uploadRecheckDelay = 50ms});
+    // New projects, and the earlier product's sessions the start-up looks for, live in the test's folder.
+    ImportSettings settings;
+    settings.rootFolder = (folder / "Projects").string();
+    Library::save(settings, "importSettings");
+    library = makeLibrary(fastOptions());
+}
+
+Library::Options LibraryFixture::fastOptions() {
+    return {.saveDelay = 50ms, .uploadRecheckDelay = 50ms, .brushPreviewLinger = 800ms, .remoteHandOver = 450ms};
+}
+
+std::unique_ptr<Library> LibraryFixture::makeLibrary(Library::Options options) {
+    library.reset();
+    return std::make_unique<Library>(options);
 }
 
 void LibraryFixture::TearDown() {
     library.reset();
     unsetenv("VELMORA_CATALOG");
+    Library::defaults().remove("importSettings");
     Library::standardDefaults().remove("stackBursts");
 }
 

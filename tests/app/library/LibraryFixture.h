@@ -24,6 +24,9 @@ protected:
         std::optional<std::string> lens = "50mm";
     };
     PhotoRef add(const Shot& shot);
+    static Library::Options fastOptions();
+    // Replaces the library (the old one saves and goes first) with one made with these options.
+    std::unique_ptr<Library> makeLibrary(Library::Options options);
     std::vector<Uuid> visibleIDs() const;
     std::vector<std::string> visibleNames() const;
 

@@ -28,6 +28,21 @@ TEST(Filters, GaussianBlurKeepsFlatAreasAndTheMean) {
     EXPECT_NEAR(std::sqrt(second / sum), 3, 0.05);
 }
 
+// A blur reads a clamped input over its source only and repeats the edges itself: that must give
+// exactly the pixels of blurring the clamped pixels, also for tiles that lie past the source's edge.
+TEST(Filters, GaussianBlurOfAClampEqualsTheBlurOfTheClampedPixels) {
+    const Rect frame{-3, 5, 90, 70};
+    const Image src = test::photo(frame);
+    const Rect wide = frame.outset(40);
+    const Image copied = Image::fromPixels(render(src.clampedToExtent(), wide));
+    for (const Rect& area : {frame, wide.outset(-25), Rect{frame.maxX() + 2, frame.y, 20, 30}, Rect{frame.x - 21, frame.maxY() + 3, 15, 8}}) {
+        SCOPED_TRACE(::testing::PrintToString(std::vector<double>{area.x, area.y, area.width, area.height}));
+        const PixelBuffer direct = render(src.clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", 4.5}}), area);
+        const PixelBuffer viaCopy = render(copied.applyingFilter("CIGaussianBlur", {{"inputRadius", 4.5}}), area);
+        EXPECT_EQ(test::firstDifference(direct, viaCopy), "");
+    }
+}
+
 TEST(Filters, ColorMatrixInvertAndBlendWithMask) {
     const Rect frame{0, 0, 4, 4};
     const Image src = Image::constant({0.2f, 0.5f, 0.8f, 1}).cropped(frame);

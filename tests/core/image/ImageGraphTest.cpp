@@ -1,9 +1,11 @@
 #include "PixelTesting.h"
 #include "image/Kernels.h"
 #include "image/Node.h"
+#include "render/kernels/ColorKernels.h"
 #include "render/kernels/DetailKernels.h"
 #include "render/kernels/FilmKernels.h"
 #include "render/kernels/LensKernels.h"
+#include "render/kernels/MaskKernels.h"
 
 #include <gtest/gtest.h>
 
@@ -78,25 +80,50 @@ TEST(ImageGraph, MaterializedImagesKeepTheirPixelsAsHalfFloats) {
         for (int x = 10; x < 50; x += 5) EXPECT_THAT(b.at(x, y), Float4Near(a.at(x, y), 2e-3f)) << x << ", " << y;
 }
 
+// Exactly, bit for bit: the fused pass runs the kernels' formulas across pixels (vectorised), and
+// must neither round differently nor lose pixels at span boundaries or the row's last short span.
 TEST(ImageGraph, AFusedChainEqualsTheKernelsAppliedOneByOne) {
-    const Image src = test::photo(kFrame);
-    const Image other = test::photo(kFrame.translated(3, -2)).cropped(kFrame);
-    const float2 c{30, 35};
-    const Image chain = src.applyColor("lensVignette", {c, 25.0f, 0.5f, 0.4f})
+    const Rect frame{-7, 20, 613, 9};  // two whole spans and a short one per row
+    const Image src = test::photo(frame);
+    const Image other = test::photo(frame.translated(3, -2)).cropped(frame);
+    const Image mask = test::photo(frame.translated(-5, 1)).cropped(frame);
+    const float2 c{300, 25};
+    const Image chain = src.applyColor("lensVignette", {c, 250.0f, 0.5f, 0.4f})
                             .applyColor("chromaDenoise", {other, 0.7f})
                             .applyColor("brightPass", {0.2f})
+                            .applyColor("hslAdjust", {float4{0.2f, -0.1f, 0.3f, 0}, float4{0, 0.1f, -0.2f, 0.4f},
+                                                      float4{0.3f, 0, -0.2f, 0.1f}, float4{0.2f, 0.2f, 0, -0.3f},
+                                                      float4{0.1f, -0.2f, 0.3f, 0}, float4{0, 0, 0.2f, -0.1f}})
+                            .applyColor("blendByMask", {other, mask})
                             .applyColor("filmGrain", {float4{0.3f, 1.5f, 0.4f, 0}});
-    const PixelBuffer out = render(chain, kFrame);
-    const PixelBuffer in = test::photoPixels(kFrame), second = render(other, kFrame);
-    for (int y = 20; y < 50; ++y)
-        for (int x = 10; x < 50; ++x) {
+    const PixelBuffer out = render(chain, frame);
+    const PixelBuffer in = test::photoPixels(frame), second = render(other, frame), third = render(mask, frame);
+    for (int y = int(frame.y); y < int(frame.maxY()); ++y)
+        for (int x = int(frame.x); x < int(frame.maxX()); ++x) {
             const destination d{{float(x) + 0.5f, float(y) + 0.5f}};
-            float4 want = kernels::lensVignette({in.at(x, y)}, c, 25, 0.5f, 0.4f, d);
+            float4 want = kernels::lensVignette({in.at(x, y)}, c, 250, 0.5f, 0.4f, d);
             want = kernels::chromaDenoise({want}, {second.at(x, y)}, 0.7f);
             want = kernels::brightPass({want}, 0.2f);
+            want = kernels::hslAdjust({want}, {0.2f, -0.1f, 0.3f, 0}, {0, 0.1f, -0.2f, 0.4f}, {0.3f, 0, -0.2f, 0.1f},
+                                      {0.2f, 0.2f, 0, -0.3f}, {0.1f, -0.2f, 0.3f, 0}, {0, 0, 0.2f, -0.1f});
+            want = kernels::blendByMask({want}, {second.at(x, y)}, {third.at(x, y)});
             want = kernels::filmGrain({want}, {0.3f, 1.5f, 0.4f, 0}, d);
-            ASSERT_THAT(out.at(x, y), Float4Near(want, 1e-6f)) << x << ", " << y;
+            ASSERT_EQ(out.at(x, y), want) << x << ", " << y;
         }
+}
+
+// A chain over a materialised image converts its half floats span by span as it reads them: the
+// same pixels as converting the whole image first, whole or in tiles.
+TEST(ImageGraph, AChainOverHalfFloatsEqualsTheChainOverTheirFloats) {
+    const Rect frame{-7, 20, 613, 9};
+    const Image kept = test::photo(frame).materialized();
+    const Image floats = Image::fromPixels(render(kept, frame));
+    const auto chain = [](const Image& in) {
+        return in.applyColor("brightPass", {0.1f}).applyColor("lensVignette", {float2{300, 25}, 250.0f, 0.5f, 0.4f});
+    };
+    const PixelBuffer want = render(chain(floats), frame);
+    EXPECT_EQ(test::firstDifference(render(chain(kept), frame), want), "");
+    EXPECT_EQ(test::firstDifference(test::renderTiled(chain(kept), frame, 256), want), "");
 }
 
 TEST(ImageGraph, NodesTellTheirNamesAndParameters) {

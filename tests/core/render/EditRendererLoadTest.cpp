@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 namespace velmora {
@@ -87,13 +88,105 @@ TEST(EditRendererLoad, PngAndTiffLoadUpright) {
     const auto folder = test::freshDirectory("load-formats");
     const auto picture = test::quadrantPicture(60, 40);
     test::writePng(picture, folder / "a.png");
-    test::writeTiff(picture, 1, folder / "a.tif");
+    test::writeTiff(picture, {}, folder / "a.tif");
     for (const char* name : {"a.png", "a.tif"}) {
         const auto image = EditRenderer::load(folder / name);
         ASSERT_TRUE(image) << name;
         EXPECT_EQ(image->extent(), (Rect{0, 0, 60, 40})) << name;
         expectCorners(*image, {kRed, kGreen, kBlue, kWhite});
     }
+}
+
+TEST(EditRendererLoad, TiffIsTurnedUprightByItsOrientationTag) {
+    const auto folder = test::freshDirectory("load-tiff-orientation");
+    const auto picture = test::quadrantPicture(60, 40);
+    // Each orientation names where the stored first row and column belong; the stored picture's
+    // corners (red, green, blue, white) must come out as listed.
+    const std::pair<int, std::array<float4, 4>> cases[] = {
+        {1, {kRed, kGreen, kBlue, kWhite}}, {2, {kGreen, kRed, kWhite, kBlue}},
+        {3, {kWhite, kBlue, kGreen, kRed}}, {4, {kBlue, kWhite, kRed, kGreen}},
+        {5, {kRed, kBlue, kGreen, kWhite}}, {6, {kBlue, kRed, kWhite, kGreen}},
+        {7, {kWhite, kGreen, kBlue, kRed}}, {8, {kGreen, kWhite, kRed, kBlue}},
+    };
+    for (const bool tiled : {false, true}) {
+        for (const auto& [orientation, want] : cases) {
+            SCOPED_TRACE(testing::Message() << "orientation " << orientation << (tiled ? ", tiled" : ""));
+            const auto file = folder / ("o" + std::to_string(orientation) + (tiled ? "t" : "") + ".tif");
+            test::writeTiff(picture, {.orientation = orientation, .tiled = tiled}, file);
+            const auto image = EditRenderer::load(file);
+            ASSERT_TRUE(image);
+            const bool turned = orientation >= 5;
+            EXPECT_EQ(image->extent(), (Rect{0, 0, turned ? 40.0 : 60.0, turned ? 60.0 : 40.0}));
+            expectCorners(*image, want);
+        }
+    }
+}
+
+TEST(EditRendererLoad, SixteenBitFilesKeepTheirDepth) {
+    const auto folder = test::freshDirectory("load-16");
+    // 1000 and 1001 of 65535 both fall on 8-bit level 4; kept at 16 bits they stay apart.
+    const std::array<std::uint16_t, 3> colour{1000, 1001, 40000};
+    test::writePng16(6, 4, colour, folder / "deep.png");
+    test::writeTiff16(6, 4, colour, folder / "deep.tif");
+    const auto decode = [](double v) { return float(v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4)); };
+    const float4 want{decode(1000 / 65535.0), decode(1001 / 65535.0), decode(40000 / 65535.0), 1};
+    for (const char* name : {"deep.png", "deep.tif"}) {
+        SCOPED_TRACE(name);
+        const auto image = EditRenderer::load(folder / name);
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->extent(), (Rect{0, 0, 6, 4}));
+        EXPECT_THAT(render(*image, image->extent()).at(2, 2), Float4Near(want, 1e-6f));
+    }
+}
+
+TEST(EditRendererLoad, EmbeddedProfilesAreConvertedToLinearSRGB) {
+    const auto folder = test::freshDirectory("load-icc");
+    const auto adobe = test::adobeRgbProfile();
+    // Adobe RGB's green primary lies outside sRGB: in linear sRGB its red and blue go negative
+    // (about −0.398 and −0.043), and it must not be read as sRGB's own green.
+    const float4 adobeGreen{-0.398f, 1.0f, -0.043f, 1};
+    RgbImage green(8, 8);
+    for (std::size_t i = 0; i < green.pixels.size(); i += 3) green.pixels[i + 1] = 255;
+    test::writeTiff(green, {.iccProfile = adobe}, folder / "green.tif");
+    test::writeJpeg(green, 0, folder / "green.jpg", adobe);
+    test::writePng16(8, 8, {0, 65535, 0}, folder / "green.png", adobe);
+    for (const char* name : {"green.tif", "green.jpg", "green.png"}) {
+        SCOPED_TRACE(name);
+        const auto image = EditRenderer::load(folder / name);
+        ASSERT_TRUE(image);
+        EXPECT_THAT(render(*image, image->extent()).at(4, 4), Float4Near(adobeGreen, 0.02f));
+    }
+    // A profile lcms2 cannot read leaves the pixels as sRGB.
+    test::writeTiff(green, {.iccProfile = {1, 2, 3, 4}}, folder / "broken.tif");
+    const auto image = EditRenderer::load(folder / "broken.tif");
+    ASSERT_TRUE(image);
+    EXPECT_THAT(render(*image, image->extent()).at(4, 4), Float4Near(kGreen, 1e-6f));
+}
+
+TEST(EditRendererLoad, HeifLoadsWithItsDepthAndProfile) {
+    const auto folder = test::freshDirectory("load-heif");
+    test::writeHeif(test::quadrantPicture(64, 48), folder / "a.heic");
+    const auto image = EditRenderer::load(folder / "a.heic");
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->extent(), (Rect{0, 0, 64, 48}));
+    expectCorners(*image, {kRed, kGreen, kBlue, kWhite});
+
+    // Ten bits: a grey half-way between two 8-bit levels keeps its place.
+    RgbImage grey(16, 16);
+    std::fill(grey.pixels.begin(), grey.pixels.end(), std::uint8_t(100));
+    test::writeHeif(grey, folder / "deep.heic", {}, true);
+    const auto deep = EditRenderer::load(folder / "deep.heic");
+    ASSERT_TRUE(deep);
+    const double stored = (100 * 4 + 2) / 1023.0;  // 402 of 1023
+    const float want = float(std::pow((stored + 0.055) / 1.055, 2.4));
+    EXPECT_NEAR(render(*deep, deep->extent()).at(8, 8).g, want, 2e-4f);
+
+    RgbImage green(16, 16);
+    for (std::size_t i = 0; i < green.pixels.size(); i += 3) green.pixels[i + 1] = 255;
+    test::writeHeif(green, folder / "green.heic", test::adobeRgbProfile());
+    const auto wide = EditRenderer::load(folder / "green.heic");
+    ASSERT_TRUE(wide);
+    EXPECT_THAT(render(*wide, wide->extent()).at(8, 8), Float4Near({-0.398f, 1.0f, -0.043f, 1}, 0.02f));
 }
 
 TEST(EditRendererLoad, JpegWithARawNameFallsBackToThePlainReader) {

@@ -58,7 +58,7 @@ BeautySettings clearBeauty() {
     clear.legLengthen = 0.15;
     clear.heightLengthen = 0.125;
     clear.extra.strayHair = 0.4;
-        return clear;
+    return clear;
 }
 
 std::vector<Preset> makeLooks() {

@@ -1,0 +1,64 @@
+#include "library/EditClipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+#include <memory>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+QClipboard* systemClipboard() {
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::clipboard() : nullptr;
+}
+
+}  // namespace
+
+EditClipboard::EditClipboard(QObject* parent) : QObject(parent) {
+    if (QClipboard* clipboard = systemClipboard())
+        connect(clipboard, &QClipboard::dataChanged, this, &EditClipboard::changed);
+}
+
+std::optional<EditClipboard::Entry> EditClipboard::entry() const {
+    const QClipboard* clipboard = systemClipboard();
+    if (!clipboard) return m_local;
+    const QMimeData* data = clipboard->mimeData();
+    if (!data || !data->hasFormat(kMimeType)) return std::nullopt;
+    const QByteArray bytes = data->data(kMimeType);
+    auto decoded = json::decode<Entry>(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (!decoded) return std::nullopt;
+    return std::move(*decoded);
+}
+
+void EditClipboard::set(const Entry& entry) {
+    QClipboard* clipboard = systemClipboard();
+    if (!clipboard) {
+        m_local = entry;
+        Q_EMIT changed();
+        return;
+    }
+    const auto encoded = json::encode(entry);
+    if (!encoded) return;  // a document that cannot be written (a NaN slider) is not copied
+    auto data = std::make_unique<QMimeData>();
+    data->setData(kMimeType, QByteArray::fromStdString(*encoded));
+    clipboard->setMimeData(data.release());  // the clipboard owns it from here
+}
+
+void to_json(json::Json& j, const EditClipboard::Entry& e) {
+    json::write(j, "settings", e.settings);
+    json::write(j, "parts", std::vector<SettingsPart>(e.parts.begin(), e.parts.end()));
+    json::write(j, "sourceID", e.sourceID);
+}
+
+void from_json(const json::Json& j, EditClipboard::Entry& e) {
+    json::requireObject(j);
+    std::vector<SettingsPart> parts;
+    json::require(j, "settings", e.settings);
+    json::require(j, "parts", parts);
+    json::require(j, "sourceID", e.sourceID);
+    e.parts = {parts.begin(), parts.end()};
+}
+
+}  // namespace velmora

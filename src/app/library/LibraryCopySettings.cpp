@@ -1,0 +1,75 @@
+// Copy, paste and sync of settings parts, and the document rules of applying a preset.
+#include "library/Library.h"
+
+#include "util/Localized.h"
+
+namespace velmora {
+
+void Library::copySettings(const std::set<SettingsPart>& parts) {
+    const PhotoRef item = current();
+    if (!item || parts.empty()) return;
+    m_clipboard.set({item->settings(), parts, item->id});
+    setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã sao chép: %@ — chọn ảnh rồi ⌘V để dán"),
+                             {settingsParts::describe(parts)}));
+}
+
+void Library::pasteSettings() {
+    const auto entry = m_clipboard.entry();
+    if (!entry) {
+        setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa sao chép chỉnh sửa nào — mở một ảnh rồi bấm ⌘C")));
+        return;
+    }
+    std::vector<PhotoRef> receivers = targets();
+    std::erase_if(receivers, [&](const PhotoRef& item) { return item->id == entry->sourceID; });
+    if (receivers.empty()) {
+        setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Chọn ảnh khác để dán chỉnh sửa vào")));
+        return;
+    }
+    for (const PhotoRef& item : receivers)
+        setSettings(settingsParts::merged(entry->settings, entry->parts, item->settings()), item, true);
+    setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã dán (%@) cho %lld ảnh"),
+                             {settingsParts::describe(entry->parts), std::to_string(receivers.size())}));
+}
+
+void Library::sync(const std::set<SettingsPart>& parts, const std::vector<PhotoRef>& photos) {
+    const PhotoRef source = syncSource();
+    if (!source || parts.empty()) return;
+    const EditSettings settings = source->settings();
+    std::size_t count = 0;
+    for (const PhotoRef& item : photos) {
+        if (item->id == source->id) continue;
+        setSettings(settingsParts::merged(settings, parts, item->settings()), item, true);
+        ++count;
+    }
+    setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã đồng bộ %@ cho %lld ảnh"),
+                             {settingsParts::describe(parts), std::to_string(count)}));
+}
+
+EditSettings Library::settingsApplying(const Preset& preset, const PhotoItem& photo) const {
+    const EditSettings& current = photo.settings();
+    if (preset.colorOnly()) {
+        EditSettings result = current;
+        result.basic = preset.settings.basic;
+        result.basic.rawTemperature = current.basic.rawTemperature;
+        result.basic.rawTint = current.basic.rawTint;
+        return result;
+    }
+    EditSettings result = preset.settings;
+    // A background picture is a path on the machine where the preset was made: only a preset
+    // made here may bring one; one that came from elsewhere keeps the photo's.
+    if (!result.background.imagePath || preset.fromElsewhere())
+        result.background.imagePath = current.background.imagePath;
+    result.crop = current.crop;
+    result.manual = current.manual;
+    return settingsParts::keepingTags(std::move(result), current);
+}
+
+EditSettings Library::settingsWithoutPreset(const PhotoItem& photo) const {
+    if (!photo.presetID || !photo.presetBefore) return photo.settings();
+    EditSettings result = *photo.presetBefore;
+    result.crop = photo.settings().crop;
+    result.manual = photo.settings().manual;
+    return settingsParts::keepingTags(std::move(result), photo.settings());
+}
+
+}  // namespace velmora

@@ -1,0 +1,223 @@
+// Presets on photos: apply at a strength, take off, and the user's own presets.
+#include "library/Library.h"
+
+#include "edit/LUTStore.h"
+#include "edit/XMPPreset.h"
+#include "service/Usage.h"
+#include "util/FileIO.h"
+#include "util/Localized.h"
+
+#include <algorithm>
+#include <cctype>
+#include <iterator>
+#include <map>
+#include <cmath>
+#include <set>
+
+namespace velmora {
+namespace {
+
+std::string lowercase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
+}
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
+// What a preset saved from a photo keeps of it: no crop, no hand retouching, no source.
+EditSettings presetSettings(EditSettings settings, std::optional<std::string> source) {
+    settings.crop = CropSettings{};
+    settings.manual = ManualRetouch{};
+    settings.presetSource = std::move(source);
+    return settings;
+}
+
+// An imported preset that holds nothing but a LUT.
+bool madeFromCubeFile(const Preset& preset) {
+    if (preset.source() != Preset::Source::Imported || !preset.settings.basic.extra.lut) return false;
+    BasicAdjustments rest = preset.settings.basic;
+    rest.extra.lut.reset();
+    return rest == BasicAdjustments{};
+}
+
+}  // namespace
+
+void Library::apply(const Preset& preset) {
+    Usage::shared().add(preset.builtIn ? "preset.builtin" : "preset.own", 1);
+    Preset working = preset;
+    working.settings.presetSource.reset();
+    // The working copy no longer says where it came from, so strip here what must not travel.
+    if (preset.fromElsewhere()) working.settings = withoutLocalPaths(std::move(working.settings));
+    const std::vector<PhotoRef> photos = targets();
+    for (const PhotoRef& item : photos) {
+        if (!item->presetID || !item->presetBefore) item->presetBefore = item->settings();
+        item->presetID = preset.id;
+        item->presetAmount = 1;
+        setSettings(settingsApplying(working, *item), item, true);
+    }
+    setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Áp preset “%@” cho %lld ảnh"),
+                             {preset.name, std::to_string(photos.size())}));
+}
+
+double Library::presetAmountPercent() const {
+    const PhotoRef item = current();
+    return item ? item->presetAmount * 100 : 100;
+}
+
+void Library::setPresetAmount(double amount) {
+    for (const PhotoRef& item : targets()) {
+        if (!item->presetID || !item->presetBefore) continue;
+        const auto preset = std::find_if(m_presets.begin(), m_presets.end(),
+                                         [&](const Preset& p) { return p.id == *item->presetID; });
+        if (preset == m_presets.end()) continue;
+        item->presetAmount = amount;
+        const EditSettings base = settingsWithoutPreset(*item);
+        const EditSettings full = settingsApplying(*preset, *item);
+        setSettings(EditSettings::blend(base, full, amount), item, true);
+    }
+}
+
+void Library::removePreset() {
+    std::size_t count = 0;
+    for (const PhotoRef& item : targets()) {
+        if (!item->presetBefore || !item->presetID) continue;
+        setSettings(settingsWithoutPreset(*item), item, true);
+        item->presetID.reset();
+        item->presetBefore.reset();
+        item->presetAmount = 1;
+        ++count;
+    }
+    if (count > 0)
+        setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã bỏ preset cho %lld ảnh"), {std::to_string(count)}));
+}
+
+void Library::saveCurrentAsPreset(const std::string& name) {
+    const PhotoRef item = current();
+    if (!item) return;
+    Preset preset(Uuid::random(), name, presetSettings(item->settings(), std::nullopt), false, std::nullopt,
+                  std::nullopt, m_options.clock());
+    m_presets.push_back(std::move(preset));
+    Q_EMIT presetsChanged();
+    presetChanged(m_presets.back().id, false);
+}
+
+void Library::updatePreset(const Preset& preset) {
+    const PhotoRef item = current();
+    const auto stored =
+        std::find_if(m_presets.begin(), m_presets.end(), [&](const Preset& p) { return p.id == preset.id; });
+    if (!item || stored == m_presets.end() || preset.builtIn) return;
+    stored->settings = withoutAIResults(presetSettings(item->settings(), preset.settings.presetSource));
+    Q_EMIT presetsChanged();
+    presetChanged(preset.id, false);
+}
+
+void Library::renamePreset(const Preset& preset, const std::string& name) {
+    const auto stored =
+        std::find_if(m_presets.begin(), m_presets.end(), [&](const Preset& p) { return p.id == preset.id; });
+    if (stored == m_presets.end() || preset.builtIn) return;
+    stored->name = name;
+    Q_EMIT presetsChanged();
+    presetChanged(preset.id, false);
+}
+
+void Library::deletePreset(const Preset& preset) {
+    if (preset.builtIn) return;
+    std::erase_if(m_presets, [&](const Preset& p) { return p.id == preset.id; });
+    Q_EMIT presetsChanged();
+    if (m_importSettings.presetID == preset.id) {
+        ImportSettings settings = m_importSettings;
+        settings.presetID.reset();
+        setImportSettings(std::move(settings));
+    }
+    presetChanged(preset.id, true);
+}
+
+void Library::deletePresetAsking(const Preset& preset) {
+    if (preset.builtIn) return;
+    const bool lut = madeFromCubeFile(preset);
+    const std::string title = lut ? localized(QT_TRANSLATE_NOOP("Velmora", "Xóa LUT “%@”?"), {preset.name})
+                                  : localized(QT_TRANSLATE_NOOP("Velmora", "Xóa preset “%@”?"), {preset.name});
+    const std::string note = lut ? localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh đang dùng LUT này vẫn giữ màu của nó."))
+                                 : localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh đã áp vẫn giữ chỉnh sửa."));
+    showAlert({.title = title,
+               .message = localized(QT_TRANSLATE_NOOP("Velmora", "Chuyển vào Thùng rác, khôi phục được trong 30 ngày.")) +
+                          " " + note,
+               .confirmButton = localized(QT_TRANSLATE_NOOP("Velmora", "Chuyển vào Thùng rác")),
+               .cancelButton = localized(QT_TRANSLATE_NOOP("Velmora", "Hủy")),
+               .textField = std::nullopt,
+               .warning = true,
+               .confirmed = [this, preset](const std::string&) { trashPreset(preset); }});
+}
+
+void Library::importPresets(const std::vector<std::filesystem::path>& files) {
+    long long imported = 0;
+    std::vector<std::string> unreadable;
+    std::set<std::string> skipped;
+    const auto add = [&](std::string name, EditSettings settings) {
+        settings.presetSource = "imported";
+        m_presets.emplace_back(Uuid::random(), std::move(name), std::move(settings), false, Preset::Kind::Color,
+                               std::nullopt, m_options.clock());
+        Q_EMIT presetsChanged();
+        presetChanged(m_presets.back().id, false);
+        ++imported;
+    };
+    for (const std::filesystem::path& file : files) {
+        const std::string stem = file.stem().string();
+        const auto text = files::read(file);
+        if (lowercase(file.extension().string()) == ".cube") {
+            const auto lut = text ? LUTStore::shared().add(*text, stem) : std::nullopt;
+            if (!lut) {
+                unreadable.push_back(file.filename().string());
+                continue;
+            }
+            EditSettings settings;
+            settings.basic.extra.lut = *lut;
+            add(stem, std::move(settings));
+        } else {
+            const auto result = text ? XMPPreset::parse(*text, stem) : std::nullopt;
+            if (!result) {
+                unreadable.push_back(file.filename().string());
+                continue;
+            }
+            EditSettings settings;
+            settings.basic = result->basic;
+            add(result->name, std::move(settings));
+            skipped.insert(result->skipped.begin(), result->skipped.end());
+        }
+    }
+    Usage::shared().add("preset.import", imported);
+    std::string message = localized(QT_TRANSLATE_NOOP("Velmora", "Đã nhập %lld preset"), {std::to_string(imported)});
+    if (!unreadable.empty())
+        message += " · " + localized(QT_TRANSLATE_NOOP("Velmora", "không đọc được: %@"), {joined(unreadable)});
+    if (!skipped.empty())
+        message += " · " + localized(QT_TRANSLATE_NOOP("Velmora", "bỏ qua phần Velmora chưa có: %@"),
+                                     {joined({skipped.begin(), skipped.end()})});
+    setLastMessage(message);
+}
+
+void Library::saveUserPresets() const {
+    std::vector<Preset> own;
+    std::copy_if(m_presets.begin(), m_presets.end(), std::back_inserter(own), [](const Preset& p) { return !p.builtIn; });
+    save(own, "userPresets");
+}
+
+void Library::presetChanged(const Uuid& id, bool deleted) {
+    const Date now = m_options.clock();
+    if (deleted) {
+        std::map<std::string, double> tombstones = load<std::map<std::string, double>>("presetTombstones").value_or(
+            std::map<std::string, double>{});
+        tombstones[id.string()] = std::round(now.unixSeconds() * 1000);
+        save(tombstones, "presetTombstones");
+    } else {
+        const auto stored = std::find_if(m_presets.begin(), m_presets.end(), [&](const Preset& p) { return p.id == id; });
+        if (stored != m_presets.end()) stored->updatedAt = now;
+    }
+    saveUserPresets();
+    schedulePresetSync();
+}
+
+}  // namespace velmora

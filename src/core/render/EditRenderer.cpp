@@ -1,0 +1,22 @@
+#include "render/EditRenderer.h"
+
+namespace velmora {
+
+std::function<void(const std::string&)> EditRenderer::memHook;
+
+EditRenderer::EditRenderer() : EditRenderer(RendererEnvironment::read()) {}
+
+EditRenderer::EditRenderer(const RendererEnvironment& environment)
+    : m_context({"Velmora", environment.memoryLimit}), m_tileSide(environment.tileSide) {}
+
+bool EditRenderer::lastRenderApproximate() const {
+    std::lock_guard lock(m_approxLock);
+    return m_lastRenderApproximate;
+}
+
+void EditRenderer::setLastRenderApproximate(bool value) const {
+    std::lock_guard lock(m_approxLock);
+    m_lastRenderApproximate = value;
+}
+
+}  // namespace velmora

@@ -1,0 +1,347 @@
+#include "render/RendererContext.h"
+
+#include "image/Node.h"
+#include "image/Parallel.h"
+#include "image/Render.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <new>
+#include <opencv2/core.hpp>
+#include <sys/mman.h>
+
+namespace velmora {
+
+int bytesPerPixel(PixelFormat format) {
+    switch (format) {
+    case PixelFormat::RGBA8: return 4;
+    case PixelFormat::RGBAf: return 16;
+    case PixelFormat::RGBA16:
+    case PixelFormat::RGBAh: return 8;
+    }
+    return 8;
+}
+
+RendererEnvironment RendererEnvironment::read() {
+    return {parseMemoryLimit(std::getenv("VELMORA_CIMEM")), parseTileSide(std::getenv("VELMORA_TILE"))};
+}
+
+std::optional<std::int64_t> RendererEnvironment::parseMemoryLimit(const char* text) {
+    if (!text) return std::nullopt;
+    const char* begin = text;
+    const char* end = text + std::strlen(text);
+    // from_chars takes a "-" but not a "+"; a sign must be followed by a digit either way.
+    if (begin != end && *begin == '+') ++begin;
+    else if (begin != end && *begin == '-' && begin + 1 != end) ++begin;
+    if (begin == end || !std::isdigit(static_cast<unsigned char>(*begin))) return std::nullopt;
+    if (begin != text && *text == '-') --begin;
+    std::int64_t value = 0;
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
+
+double RendererEnvironment::parseTileSide(const char* text) {
+    if (!text || !*text) return kDefaultTileSide;
+    const char* end = text + std::strlen(text);
+    double value = 0;
+    const auto [stop, error] = std::from_chars(text, end, value);
+    if (error != std::errc() || stop != end || std::isnan(value)) return kDefaultTileSide;
+    return value;
+}
+
+std::string RendererEnvironment::parseTileMode(const char* text) { return text ? text : "shared"; }
+
+namespace {
+constexpr std::size_t kHugePage = std::size_t(2) << 20;
+}  // namespace
+
+void PixelMemoryRelease::operator()(std::uint8_t*) const {
+    if (mapping) munmap(mapping, length);
+}
+
+PixelMemory allocatePixelMemory(std::size_t bytes) {
+    if (bytes == 0 || bytes > std::numeric_limits<std::size_t>::max() - kHugePage) return {};
+    // Anonymous pages arrive zeroed; an impossible size fails here instead of when touched.
+    const std::size_t length = bytes + kHugePage;
+    void* mapping = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapping == MAP_FAILED) return {};
+    auto* start = static_cast<std::uint8_t*>(mapping);
+    auto* aligned = reinterpret_cast<std::uint8_t*>((reinterpret_cast<std::uintptr_t>(start) + kHugePage - 1) & ~(kHugePage - 1));
+    if (bytes >= kHugePage) madvise(aligned, bytes, MADV_HUGEPAGE);
+    return PixelMemory(aligned, PixelMemoryRelease{length, start});
+}
+
+std::optional<Bitmap> Bitmap::allocate(std::int64_t width, std::int64_t height, PixelFormat format,
+                                       std::optional<ColorSpace> colorSpace) {
+    constexpr std::int64_t kMaxSide = std::numeric_limits<int>::max();
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return std::nullopt;
+    std::int64_t rowBytes = 0, total = 0;
+    if (__builtin_mul_overflow(width, std::int64_t(bytesPerPixel(format)), &rowBytes) ||
+        __builtin_mul_overflow(rowBytes, height, &total) || total > std::numeric_limits<std::ptrdiff_t>::max())
+        return std::nullopt;
+    PixelMemory memory = allocatePixelMemory(std::size_t(total));
+    if (!memory) return std::nullopt;
+    Bitmap bitmap;
+    bitmap.width = int(width);
+    bitmap.height = int(height);
+    bitmap.format = format;
+    bitmap.colorSpace = colorSpace;
+    bitmap.rowBytes = std::size_t(rowBytes);
+    bitmap.bytes = std::move(memory);
+    return bitmap;
+}
+
+namespace {
+
+enum class Transfer { Linear, SRGB, Gamma563 };
+
+struct Encoding {
+    const float (*matrix)[3] = nullptr;  // linear sRGB to the space's linear primaries
+    Transfer transfer = Transfer::Linear;
+};
+
+// D65 primaries; rows give each output channel from linear sRGB.
+constexpr float kToDisplayP3[3][3] = {
+    {0.8224621f, 0.1775380f, 0.0f}, {0.0331941f, 0.9668058f, 0.0f}, {0.0170827f, 0.0723974f, 0.9105199f}};
+constexpr float kToAdobeRGB[3][3] = {
+    {0.7151627f, 0.2848373f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 0.0411705f, 0.9588295f}};
+
+Encoding encodingOf(std::optional<ColorSpace> space) {
+    if (!space) return {};
+    switch (*space) {
+    case ColorSpace::sRGB: return {nullptr, Transfer::SRGB};
+    case ColorSpace::displayP3: return {kToDisplayP3, Transfer::SRGB};
+    case ColorSpace::adobeRGB: return {kToAdobeRGB, Transfer::Gamma563};
+    case ColorSpace::extendedLinearSRGB: return {};
+    }
+    return {};
+}
+
+// Extended: negative values mirror the curve, values above 1 continue it.
+float encode(float v, Transfer transfer) {
+    const float m = std::fabs(v);
+    float e = m;
+    switch (transfer) {
+    case Transfer::Linear: return v;
+    case Transfer::SRGB: e = m <= 0.0031308f ? 12.92f * m : 1.055f * std::pow(m, 1 / 2.4f) - 0.055f; break;
+    case Transfer::Gamma563: e = std::pow(m, 256.0f / 563.0f); break;
+    }
+    return std::copysign(e, v);
+}
+
+constexpr int kTableSize = 65536;  // fine enough that the deepest shadows round like the formula
+
+// 8-bit codes of linear values 0…1 sampled at i / 65535, one table per transfer.
+const std::array<std::uint8_t, kTableSize>& byteTable(Transfer transfer) {
+    static const auto tables = [] {
+        std::array<std::array<std::uint8_t, kTableSize>, 3> t{};
+        for (int k = 0; k < 3; ++k)
+            for (int i = 0; i < kTableSize; ++i)
+                t[std::size_t(k)][std::size_t(i)] =
+                    std::uint8_t(std::lround(std::clamp(encode(float(i) / (kTableSize - 1), Transfer(k)), 0.0f, 1.0f) * 255));
+        return t;
+    }();
+    return tables[std::size_t(transfer)];
+}
+
+// One pixel in the output space, still premultiplied by its alpha.
+inline float4 convert(float4 p, const Encoding& e) {
+    float3 c = p.rgb();
+    const bool straighten = e.transfer != Transfer::Linear && p.a > 0 && p.a < 1;
+    if (straighten) c = {c.r / p.a, c.g / p.a, c.b / p.a};
+    if (e.matrix) {
+        const auto& m = e.matrix;
+        c = {m[0][0] * c.r + m[0][1] * c.g + m[0][2] * c.b, m[1][0] * c.r + m[1][1] * c.g + m[1][2] * c.b,
+             m[2][0] * c.r + m[2][1] * c.g + m[2][2] * c.b};
+    }
+    if (e.transfer == Transfer::Linear) return withAlpha(c, p.a);
+    c = {encode(c.r, e.transfer), encode(c.g, e.transfer), encode(c.b, e.transfer)};
+    if (straighten) c = {c.r * p.a, c.g * p.a, c.b * p.a};
+    return withAlpha(c, p.a);
+}
+
+inline int tableIndex(float v) { return int(std::clamp(v, 0.0f, 1.0f) * (kTableSize - 1) + 0.5f); }
+
+void encodeBytes(const float4* src, int count, const Encoding& e, std::uint8_t* dst) {
+    const auto& table = byteTable(e.transfer);
+    const bool plain = !e.matrix;
+    for (int i = 0; i < count; ++i, dst += 4) {
+        const float4 p = src[i];
+        if (plain && p.a >= 1) {
+            // The common case: opaque, no primaries to change, straight through the table.
+            dst[0] = table[std::size_t(tableIndex(p.r))];
+            dst[1] = table[std::size_t(tableIndex(p.g))];
+            dst[2] = table[std::size_t(tableIndex(p.b))];
+            dst[3] = 255;
+            continue;
+        }
+        const float4 q = convert(p, Encoding{e.matrix, Transfer::Linear});
+        const float a = std::clamp(q.a, 0.0f, 1.0f);
+        const auto code = [&](float v) {
+            if (e.transfer == Transfer::Linear || a >= 1) return table[std::size_t(tableIndex(v))];
+            if (a <= 0) return std::uint8_t(0);
+            return std::uint8_t(std::lround(std::clamp(encode(v / a, e.transfer), 0.0f, 1.0f) * a * 255));
+        };
+        dst[0] = code(q.r), dst[1] = code(q.g), dst[2] = code(q.b);
+        dst[3] = std::uint8_t(std::lround(a * 255));
+    }
+}
+
+}  // namespace
+
+void encodePixels(const float4* src, int count, PixelFormat format, std::optional<ColorSpace> colorSpace, void* dst) {
+    const Encoding e = encodingOf(colorSpace);
+    switch (format) {
+    case PixelFormat::RGBA8: return encodeBytes(src, count, e, static_cast<std::uint8_t*>(dst));
+    case PixelFormat::RGBA16: {
+        auto* out = static_cast<std::uint16_t*>(dst);
+        for (int i = 0; i < count; ++i, out += 4) {
+            const float4 q = convert(src[i], e);
+            const float a = std::clamp(q.a, 0.0f, 1.0f);
+            for (int c = 0; c < 3; ++c)
+                out[c] = std::uint16_t(std::lround(std::clamp((&q.r)[c], 0.0f, a) * 65535));
+            out[3] = std::uint16_t(std::lround(a * 65535));
+        }
+        return;
+    }
+    case PixelFormat::RGBAf:
+    case PixelFormat::RGBAh: {
+        // Extended range: nothing is clipped. Converted a span at a time through a stack buffer.
+        constexpr int kChunk = 256;
+        alignas(64) std::array<float4, kChunk> chunk;
+        for (int start = 0; start < count; start += kChunk) {
+            const int n = std::min(kChunk, count - start);
+            for (int i = 0; i < n; ++i) chunk[std::size_t(i)] = convert(src[start + i], e);
+            if (format == PixelFormat::RGBAf) {
+                std::memcpy(static_cast<float4*>(dst) + start, chunk.data(), std::size_t(n) * sizeof(float4));
+            } else {
+                const cv::Mat floats(1, n * 4, CV_32F, chunk.data());
+                cv::Mat halves(1, n * 4, CV_16F, static_cast<std::uint16_t*>(dst) + std::size_t(start) * 4);
+                floats.convertTo(halves, CV_16F);
+            }
+        }
+        return;
+    }
+    }
+}
+
+PixelSpan RenderScratch::span(const Rect& rect) {
+    const std::size_t count = std::size_t(rect.pixelCount());
+    if (count > m_capacity) {
+        m_memory.reset();  // the old block goes before the new one is faulted in
+        m_memory = allocatePixelMemory(count * sizeof(float4));
+        if (!m_memory) throw std::bad_alloc();
+        m_capacity = count;
+    }
+    return {reinterpret_cast<float4*>(m_memory.get()), rect, std::ptrdiff_t(rect.width)};
+}
+
+namespace {
+
+// Encodes rows of working pixels (bottom-up) into the destination (top row first).
+void encodeRows(const PixelView& view, const Rect& band, int firstRow, std::uint8_t* base, std::ptrdiff_t rowBytes,
+                PixelFormat format, std::optional<ColorSpace> colorSpace) {
+    const int rows = int(band.height), width = int(band.width);
+    parallelRows(0, rows, width, [&](int i) {
+        const int y = int(band.maxY()) - 1 - i;
+        encodePixels(view.row(y) + int(band.x), width, format, colorSpace, base + std::ptrdiff_t(firstRow + i) * rowBytes);
+    });
+}
+
+}  // namespace
+
+bool RenderContext::render(const Image& image, const Rect& rect, void* memory, std::ptrdiff_t rowBytes, PixelFormat format,
+                           std::optional<ColorSpace> colorSpace, RenderScratch* scratch) const {
+    if (rect.isEmpty() || rect.isInfinite()) return false;
+    auto* base = static_cast<std::uint8_t*>(memory);
+    // Pixels already in memory (a decoded photo, a flat stage) need no working copy.
+    if (image.node() && image.node()->extent().contains(rect))
+        if (const auto view = image.node()->view(rect)) {
+            encodeRows(*view, rect, 0, base, rowBytes, format, colorSpace);
+            return true;
+        }
+    const int width = int(rect.width), height = int(rect.height);
+    int bandRows = height;
+    if (m_options.memoryLimit && *m_options.memoryLimit > 0) {
+        // Working pixels are 16 bytes; a band's own buffer stays within the limit.
+        const double rows = double(*m_options.memoryLimit) * 1048576.0 / (double(width) * sizeof(float4));
+        bandRows = int(std::clamp(rows, 1.0, double(height)));
+    }
+    try {
+        RenderScratch local;
+        RenderScratch& working = scratch ? *scratch : local;
+        for (int top = 0; top < height; top += bandRows) {
+            const int rows = std::min(bandRows, height - top);
+            // Working rows run bottom-up, destination rows top-down.
+            const Rect band{rect.x, rect.maxY() - top - rows, double(width), double(rows)};
+            const PixelSpan pixels = working.span(band);
+            renderInto(image, pixels);
+            encodeRows(pixels.view(), band, top, base, rowBytes, format, colorSpace);
+        }
+    } catch (const std::exception&) {
+        return false;  // working memory could not be had, or a filter's library failed
+    }
+    return true;
+}
+
+bool RenderContext::renderSafely(const Image& image, void* bitmap, std::ptrdiff_t rowBytes, const Rect& bounds,
+                                 PixelFormat format, std::optional<ColorSpace> colorSpace, RenderScratch* scratch) const {
+    const long width = std::lround(bounds.width), height = std::lround(bounds.height);
+    if (width <= 0 || height <= 0 || !bitmap) return false;
+    // The bounds' corner lands on the destination's origin, whatever its fraction.
+    const Image placed = image.translated(-bounds.x, -bounds.y);
+    return render(placed, Rect{0, 0, double(width), double(height)}, bitmap, rowBytes, format, colorSpace, scratch);
+}
+
+std::optional<Bitmap> RenderContext::createBitmap(const Image& image, const Rect& rect, PixelFormat format,
+                                                  std::optional<ColorSpace> colorSpace) const {
+    if (rect.isEmpty() || rect.isInfinite()) return std::nullopt;
+    auto bitmap = Bitmap::allocate(std::int64_t(rect.width), std::int64_t(rect.height), format, colorSpace);
+    if (!bitmap) return std::nullopt;
+    if (!render(image, rect, bitmap->bytes.get(), std::ptrdiff_t(bitmap->rowBytes), format, colorSpace)) return std::nullopt;
+    return bitmap;
+}
+
+namespace {
+
+// Half-float pixels of a bitmap (rows top first) as a source of the graph.
+class HalfBitmapNode final : public Node {
+public:
+    HalfBitmapNode(Bitmap bitmap, double x, double y, std::string label)
+        : m_bitmap(std::move(bitmap)), m_rect{x, y, double(m_bitmap.width), double(m_bitmap.height)},
+          m_label(std::move(label)) {}
+
+    std::string name() const override { return m_label; }
+    Rect extent() const override { return m_rect; }
+
+    void render(const Rect& out, const NodeInputs&, PixelSpan dst) const override {
+        const int x0 = int(out.x), width = int(out.width), top = int(m_rect.maxY()) - 1;
+        parallelRows(int(out.y), int(out.maxY()), width, [&](int y) {
+            const auto* row = reinterpret_cast<const std::uint16_t*>(m_bitmap.row(top - y));
+            const cv::Mat halves(1, width * 4, CV_16F, const_cast<std::uint16_t*>(row + std::size_t(x0 - int(m_rect.x)) * 4));
+            cv::Mat floats(1, width * 4, CV_32F, dst.row(y) + x0);
+            halves.convertTo(floats, CV_32F);
+        });
+    }
+
+private:
+    Bitmap m_bitmap;
+    Rect m_rect;
+    std::string m_label;
+};
+
+}  // namespace
+
+Image imageFromHalfBitmap(Bitmap bitmap, double x, double y, const std::string& label) {
+    if (bitmap.format != PixelFormat::RGBAh || bitmap.width <= 0 || bitmap.height <= 0) return {};
+    return Image(std::make_shared<HalfBitmapNode>(std::move(bitmap), x, y, label));
+}
+
+}  // namespace velmora

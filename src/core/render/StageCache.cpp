@@ -1,0 +1,64 @@
+#include "render/StageCache.h"
+
+#include <cmath>
+#include <limits>
+
+namespace velmora {
+
+std::int64_t StageCache::cost(const Image& image) {
+    const Rect e = image.extent();
+    if (e.isEmpty()) return 0;
+    const double pixels = std::floor(e.width * e.height);
+    constexpr auto kMost = std::numeric_limits<std::int64_t>::max();
+    if (e.isInfinite() || !(pixels * 8 < double(kMost))) return kMost;
+    return std::int64_t(pixels) * 8;
+}
+
+namespace {
+
+// Saturating: an entry of infinite cost must not wrap the total.
+template <class Entries> std::int64_t summedCost(const Entries& entries) {
+    std::int64_t sum = 0;
+    for (const auto& e : entries)
+        if (__builtin_add_overflow(sum, e.cost, &sum)) return std::numeric_limits<std::int64_t>::max();
+    return sum;
+}
+
+}  // namespace
+
+std::optional<Image> StageCache::get(const std::string& key) {
+    std::lock_guard lock(m_lock);
+    for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
+        if (it->key == key) {
+            m_entries.splice(m_entries.end(), m_entries, it);
+            return m_entries.back().image;
+        }
+    return std::nullopt;
+}
+
+void StageCache::put(const std::string& key, const Image& image) {
+    const std::int64_t imageCost = cost(image);
+    std::lock_guard lock(m_lock);
+    m_entries.remove_if([&](const Entry& e) { return e.key == key; });
+    m_entries.push_back({key, image, imageCost});
+    while (m_entries.size() >= 2 && summedCost(m_entries) > m_budget) m_entries.pop_front();
+}
+
+void StageCache::drop() {
+    std::lock_guard lock(m_lock);
+    m_entries.clear();
+}
+
+std::vector<std::string> StageCache::keys() const {
+    std::lock_guard lock(m_lock);
+    std::vector<std::string> result;
+    for (const Entry& e : m_entries) result.push_back(e.key);
+    return result;
+}
+
+std::int64_t StageCache::totalCost() const {
+    std::lock_guard lock(m_lock);
+    return summedCost(m_entries);
+}
+
+}  // namespace velmora

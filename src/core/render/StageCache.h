@@ -1,0 +1,51 @@
+#pragma once
+
+#include "image/Image.h"
+
+#include <cstdint>
+#include <list>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace velmora {
+
+// Flat stage images kept between renders under text keys that name everything a stage's result
+// depends on; least recently used first out once their bytes pass the budget.
+class StageCache {
+public:
+    static constexpr std::int64_t kDefaultBudget = 300'000'000;  // about 37 MP of half-float RGBA
+
+    explicit StageCache(std::int64_t budget = kDefaultBudget) : m_budget(budget) {}
+    StageCache(const StageCache&) = delete;
+    StageCache& operator=(const StageCache&) = delete;
+
+    // A hit becomes the most recently used entry.
+    std::optional<Image> get(const std::string& key);
+    // Replaces any entry of the key, then evicts the oldest entries while the sum of the costs is
+    // over the budget; the newest entry always stays, alone if it must.
+    void put(const std::string& key, const Image& image);
+    void drop();
+
+    std::int64_t budget() const { return m_budget; }
+    // The keys, least recently used first.
+    std::vector<std::string> keys() const;
+    std::int64_t totalCost() const;
+
+    // Bytes of the image as half-float RGBA: whole extent pixels × 8; an infinite extent costs
+    // the most there is.
+    static std::int64_t cost(const Image& image);
+
+private:
+    struct Entry {
+        std::string key;
+        Image image;
+        std::int64_t cost = 0;
+    };
+
+    mutable std::mutex m_lock;
+    std::list<Entry> m_entries;  // least recently used first
+    std::int64_t m_budget;
+};
+
+}  // namespace velmora

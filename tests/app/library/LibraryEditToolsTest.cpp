@@ -1,0 +1,159 @@
+#include "LibraryFixture.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+namespace velmora {
+namespace {
+
+using namespace std::chrono_literals;
+using Tool = Library::RetouchTool;
+
+class EditToolsTest : public test::LibraryFixture {
+protected:
+    void SetUp() override {
+        Library::defaults().remove("editTab");
+        LibraryFixture::SetUp();
+    }
+    void TearDown() override {
+        Library::defaults().remove("editTab");
+        LibraryFixture::TearDown();
+    }
+};
+
+TEST_F(EditToolsTest, TabsChooseTheirRetouchTool) {
+    const struct {
+        EditModule from;
+        Tool before;
+        EditModule to;
+        Tool want;
+        const char* why;
+    } cases[] = {
+        {EditModule::Retouch, Tool::Liquify, EditModule::Body, Tool::Liquify, "the body tab keeps liquify"},
+        {EditModule::Retouch, Tool::Heal, EditModule::Body, Tool::Height, "the body tab has no healing"},
+        {EditModule::Body, Tool::Slim, EditModule::Retouch, Tool::Heal, "the retouch tab always heals"},
+        {EditModule::Retouch, Tool::Zoom, EditModule::Color, Tool::Zoom, "other tabs leave the tool"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        library->setEditTab(c.from);
+        library->setRetouchTool(c.before);
+        library->setEditTab(c.to);
+        EXPECT_EQ(library->retouchTool(), c.want);
+    }
+}
+
+TEST_F(EditToolsTest, OnlyANewTabIsStoredAndTheCropTabResetsTheView) {
+    library->setEditTab(EditModule::Portrait);  // the initial tab: nothing to store
+    EXPECT_FALSE(Library::defaults().contains("editTab"));
+    library->setEditTab(EditModule::Crop);
+    EXPECT_EQ(Library::defaults().string("editTab"), "crop");
+
+    library->setEditTab(EditModule::Color);
+    library->setZoom(3);
+    library->setPan({40, -12});
+    library->setEditTab(EditModule::Crop);  // opened before: reset again
+    EXPECT_EQ(library->zoom(), 1.0);
+    EXPECT_EQ(library->pan(), PointD{});
+
+    library->setZoom(2);
+    library->setEditTab(EditModule::Crop);  // the same tab: nothing happens
+    EXPECT_EQ(library->zoom(), 2.0);
+
+    library = makeLibrary(fastOptions());
+    EXPECT_EQ(library->editTab(), EditModule::Crop);  // restored at start
+    Library::defaults().setString("editTab", "nonsense");
+    library = makeLibrary(fastOptions());
+    EXPECT_EQ(library->editTab(), EditModule::Portrait);
+}
+
+TEST_F(EditToolsTest, SelectingAMaskShowsItsOverlay) {
+    const Uuid mask = Uuid::random(), other = Uuid::random();
+    library->setShowMask(false);
+    library->setSelectedLocalID(mask);
+    EXPECT_TRUE(library->showMask());
+    library->setSelectedLocalID(std::nullopt);
+    EXPECT_TRUE(library->showMask());  // deselecting keeps the switch on
+
+    library->setSelectedLocalID(mask);
+    library->setShowMask(false);
+    library->setSelectedLocalID(mask);  // the same mask again only refreshes the overlay
+    EXPECT_FALSE(library->showMask());
+    library->setSelectedLocalID(other);
+    EXPECT_TRUE(library->showMask());
+}
+
+TEST_F(EditToolsTest, TheMaskCanvasIsActiveForDrawnComponentsOfTheSelectedMask) {
+    const PhotoRef photo = add({"a.jpg", 0});
+    EditSettings settings;
+    LocalAdjustment mask;
+    const MaskComponent brush(MaskComponent::Kind::Brush), sky(MaskComponent::Kind::Sky);
+    const MaskComponent radial(MaskComponent::Kind::Radial);
+    mask.components = {brush, sky, radial};
+    settings.local = {LocalAdjustment{}, mask};
+    photo->setSettings(settings);
+    library->refreshVisible(false);
+    library->setSelectedLocalID(mask.id);
+
+    const struct {
+        Library::ViewMode mode;
+        EditModule tab;
+        std::optional<Uuid> component;
+        bool want;
+        const char* why;
+    } cases[] = {
+        {Library::ViewMode::Grid, EditModule::Local, brush.id, false, "not in the grid"},
+        {Library::ViewMode::Edit, EditModule::Local, sky.id, false, "a sky mask is not drawn"},
+        {Library::ViewMode::Edit, EditModule::Local, radial.id, true, "a radial gradient is placed on the canvas"},
+        {Library::ViewMode::Edit, EditModule::Local, brush.id, true, "a brush is drawn"},
+        {Library::ViewMode::Edit, EditModule::Color, brush.id, false, "only in the mask tab"},
+        {Library::ViewMode::Edit, EditModule::Local, Uuid::random(), false, "no such component"},
+        {Library::ViewMode::Edit, EditModule::Local, std::nullopt, false, "no component selected"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        library->setViewMode(c.mode);
+        library->setEditTab(c.tab);
+        library->setSelectedComponentID(c.component);
+        EXPECT_EQ(library->maskCanvasActive(), c.want);
+    }
+    library->setSelectedLocalID(std::nullopt);
+    EXPECT_FALSE(library->maskCanvasActive());
+    EXPECT_TRUE(library->maskEditing());
+    EXPECT_FALSE(library->cropEditing());
+}
+
+TEST_F(EditToolsTest, ComparingTurnsTheBeforeViewOff) {
+    library->setShowBefore(true);
+    library->setCompare(Library::CompareMode::Split);
+    EXPECT_FALSE(library->showBefore());
+    library->setCompare(Library::CompareMode::Off);
+    EXPECT_FALSE(library->showBefore());
+    library->setShowBefore(true);
+    library->setCompare(Library::CompareMode::Off);
+    EXPECT_TRUE(library->showBefore());
+}
+
+TEST_F(EditToolsTest, TheBrushCircleLingersAfterTheLastChange) {
+    library = makeLibrary({.brushPreviewLinger = 1000ms, .remoteHandOver = 450ms});
+    library->setMaskBrushSize(0.04);  // the current size: no circle
+    EXPECT_FALSE(library->brushPreview());
+
+    QSignalSpy changes(library.get(), &Library::brushPreviewChanged);
+    QElapsedTimer sinceLast;
+    for (double size : {0.05, 0.06, 0.07}) {
+        library->setMaskBrushSize(size);
+        sinceLast.start();
+        EXPECT_EQ(library->brushPreview(), size);
+        QTest::qWait(100);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!library->brushPreview(), 5000);
+    EXPECT_GE(sinceLast.elapsed(), 900);  // hidden only after the last call's full delay
+    EXPECT_EQ(changes.count(), 4);        // three sizes, then one hide
+}
+
+}  // namespace
+}  // namespace velmora

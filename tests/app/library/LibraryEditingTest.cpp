@@ -1,0 +1,187 @@
+#include "EditingFixture.h"
+
+#include <QSignalSpy>
+
+#include <gmock/gmock.h>
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+
+class EditingTest : public test::EditingFixture {
+protected:
+    // A change of exposure to `value` on the photo.
+    void expose(const PhotoRef& photo, double value) {
+        EditSettings s = photo->settings();
+        s.basic.exposure = value;
+        library->setSettings(s, photo);
+    }
+};
+
+TEST_F(EditingTest, ChangesCloserThanTheQuietGapFormOneStep) {
+    const PhotoRef photo = addPhoto("a.jpg");
+    open(photo);
+    for (double v : {1.0, 2.0, 3.0}) {
+        expose(photo, v);
+        wait(0.2);
+    }
+    EXPECT_EQ(photo->undoStack.size(), 1u);
+    library->undo();
+    EXPECT_EQ(photo->settings(), EditSettings::neutral());
+
+    for (double v : {1.0, 2.0, 3.0}) {
+        wait(1.0);
+        expose(photo, v);
+    }
+    for (double want : {2.0, 1.0, 0.0}) {
+        library->undo();
+        EXPECT_EQ(photo->settings().basic.exposure, want);
+    }
+}
+
+TEST_F(EditingTest, APauseOfMoreThanTheGapOpensAStep) {
+    const PhotoRef photo = addPhoto("a.jpg");
+    expose(photo, 1);
+    wait(0.59);
+    expose(photo, 2);
+    EXPECT_EQ(photo->undoStack.size(), 1u);
+    wait(0.61);
+    expose(photo, 3);
+    EXPECT_EQ(photo->undoStack.size(), 2u);
+}
+
+TEST_F(EditingTest, KeepsTheNewestHundredSteps) {
+    const PhotoRef photo = addPhoto("a.jpg");
+    open(photo);
+    for (int i = 1; i <= 105; ++i) {
+        wait(1);
+        expose(photo, i);
+    }
+    ASSERT_EQ(photo->undoStack.size(), 100u);
+    EXPECT_EQ(photo->undoStack.front().basic.exposure, 5);  // documents 0…4 are gone
+    for (int i = 0; i < 100; ++i) library->undo();
+    EXPECT_EQ(photo->settings().basic.exposure, 5);
+    library->undo();
+    EXPECT_EQ(photo->settings().basic.exposure, 5);
+}
+
+TEST_F(EditingTest, EqualSettingsChangeNothing) {
+    const PhotoRef photo = addPhoto("a.jpg");
+    QSignalSpy edited(library.get(), &Library::photoEdited);
+    library->setSettings(photo->settings(), photo);
+    EXPECT_TRUE(photo->undoStack.empty());
+    EXPECT_EQ(edited.count(), 0);
+    EXPECT_FALSE(library->savePending());
+}
+
+TEST_F(EditingTest, UndoRedoAndANewStepRightAfterUndo) {
+    const PhotoRef photo = addPhoto("a.jpg");
+    open(photo);
+    expose(photo, 1);
+    wait(1);
+    expose(photo, 2);
+    library->undo();
+    EXPECT_EQ(photo->settings().basic.exposure, 1);
+    library->redo();
+    EXPECT_EQ(photo->settings().basic.exposure, 2);
+    library->undo();
+    wait(0.1);  // within the gap, yet undo reset the clock
+    expose(photo, 7);
+    EXPECT_EQ(photo->undoStack.size(), 2u);
+    EXPECT_TRUE(photo->redoStack.empty());
+    EXPECT_TRUE(library->savePending());
+
+    library->setCurrentID(std::nullopt);
+    library->undo();
+    EXPECT_EQ(photo->settings().basic.exposure, 7);
+}
+
+TEST_F(EditingTest, WithoutRecordingNoStepIsPushedButTheClockMoves) {
+    const PhotoRef photo = addPhoto("a.jpg");
+    EditSettings s = photo->settings();
+    s.basic.exposure = 1;
+    library->setSettings(s, photo, false);
+    EXPECT_TRUE(photo->undoStack.empty());
+    EXPECT_EQ(photo->lastUndoPush, now);
+}
+
+TEST_F(EditingTest, ResetKeepsPerPersonAndAIDataAndUnlinksThePreset) {
+    const PhotoRef photo = addPhoto("a.jpg", test::editedEverywhere());
+    photo->presetID = Uuid::random();
+    photo->presetBefore = EditSettings::neutral();
+    photo->presetAmount = 0.4;
+    open(photo);
+    library->resetCurrent();
+    const EditSettings& s = photo->settings();
+    const EditSettings edited = test::editedEverywhere();
+    EditSettings expected = EditSettings::neutral();
+    expected.beauty.faceTags = edited.beauty.faceTags;
+    expected.beauty.personProfiles = edited.beauty.personProfiles;
+    expected.beauty.bodyPeople = edited.beauty.bodyPeople;
+    expected.beauty.extra.aiSkin = edited.beauty.extra.aiSkin;
+    expected.background.skyAI = edited.background.skyAI;
+    EXPECT_EQ(s, expected);
+    EXPECT_FALSE(photo->presetID);
+    EXPECT_FALSE(photo->presetBefore);
+    EXPECT_EQ(photo->presetAmount, 0.4);
+}
+
+TEST_F(EditingTest, SectionResetMessageCountsSeveralTargets) {
+    const PhotoRef a = addPhoto("a.jpg", test::editedEverywhere());
+    const PhotoRef b = addPhoto("b.jpg", test::editedEverywhere());
+    const PhotoRef c = addPhoto("c.jpg", test::editedEverywhere());
+    select({a, b, c});
+    library->resetSection(SectionReset::tone(), "Tông");
+    EXPECT_EQ(library->lastMessage(), "Đã đặt lại “Tông” cho 3 ảnh");
+    for (const PhotoRef& p : {a, b, c}) EXPECT_EQ(p->settings().basic.exposure, 0);
+    open(a);
+    library->resetSection(SectionReset::skin(), "Da");
+    EXPECT_EQ(library->lastMessage(), "Đã đặt lại “Da”");
+}
+
+TEST_F(EditingTest, FaceGroupReplacesEveryTagNearTheFace) {
+    const PhotoRef photo = addPhoto("a.jpg");
+    auto analysis = std::make_shared<PhotoAnalysis>();
+    analysis->faces.push_back({.bounds = {0.4, 0.4, 0.2, 0.2}});  // centre (0.5, 0.5)
+    photo->analysis = analysis;
+    EditSettings s = photo->settings();
+    s.beauty.faceTags = {{0.55, 0.5, PersonGroup::Man}, {0.9, 0.9, PersonGroup::Child}, {0.5, 0.45, PersonGroup::Man}};
+    photo->setSettings(s);
+    open(photo);
+
+    library->setGroup(PersonGroup::ElderWoman, 0);
+    EXPECT_THAT(photo->settings().beauty.faceTags,
+                ElementsAre(FaceTag{0.9, 0.9, PersonGroup::Child}, FaceTag{0.5, 0.5, PersonGroup::ElderWoman}));
+    library->setGroup(PersonGroup::Man, 1);  // no such face
+    library->setPersonProfile(GroupProfile{.strength = 0.3}, 0);
+    ASSERT_EQ(photo->settings().beauty.personProfiles.size(), 1u);
+    library->setPersonProfile(std::nullopt, 0);
+    EXPECT_TRUE(photo->settings().beauty.personProfiles.empty());
+    library->clearGroup(0);
+    EXPECT_THAT(photo->settings().beauty.faceTags, ElementsAre(FaceTag{0.9, 0.9, PersonGroup::Child}));
+}
+
+TEST_F(EditingTest, AProjectIsMarkedUsedAtMostOnceAMinute) {
+    const PhotoRef a = addPhoto("a.jpg"), b = addPhoto("b.jpg");
+    Album project{.id = Uuid::random(), .name = "P", .kind = Album::Kind::session(folder.string())};
+    project.photoIDs = {a->id, b->id};
+    Album manual{.id = Uuid::random(), .name = "M", .kind = Album::Kind::manual()};
+    manual.photoIDs = {a->id};
+    library->setAlbums({project, manual});
+    expose(a, 1);
+    const Date first = now;
+    EXPECT_EQ(library->albums()[0].touched, first);
+    EXPECT_FALSE(library->albums()[1].touched);
+    for (int i = 0; i < 50; ++i) {
+        wait(1);
+        expose(i % 2 ? a : b, i + 1);
+    }
+    EXPECT_EQ(library->albums()[0].touched, first);
+    wait(11);
+    expose(b, 100);
+    EXPECT_EQ(library->albums()[0].touched, now);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,238 @@
+#include "EditingFixture.h"
+
+#include "TestEnvironment.h"
+
+#include "edit/LUTStore.h"
+
+#include <cmath>
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+
+class PresetsTest : public test::EditingFixture {
+protected:
+    void SetUp() override {
+        EditingFixture::SetUp();
+        Library::defaults().remove("userPresets");
+        Library::defaults().remove("presetTombstones");
+    }
+    void TearDown() override {
+        Library::defaults().remove("userPresets");
+        Library::defaults().remove("presetTombstones");
+        EditingFixture::TearDown();
+    }
+    // A full user preset that brightens and smooths.
+    Preset brightPreset() {
+        EditSettings s = EditSettings::neutral();
+        s.basic.exposure = 1;
+        s.beauty.skinSmooth = 0.6;
+        return Preset(Uuid::random(), "Sáng", s, false, Preset::Kind::Full);
+    }
+    const Preset& stored(const Preset& preset) {
+        library->saveUserPresets();
+        return *std::find_if(library->presets().begin(), library->presets().end(),
+                             [&](const Preset& p) { return p.id == preset.id; });
+    }
+    std::vector<std::string> userPresetNames() const {
+        std::vector<std::string> names;
+        for (const Preset& p : library->presets())
+            if (!p.builtIn) names.push_back(p.name);
+        return names;
+    }
+};
+
+TEST_F(PresetsTest, HalfStrengthBlendsAndStaysLinked) {
+    EditSettings look = EditSettings::neutral();
+    look.basic.exposure = 1;
+    look.beauty.skinSmooth = 0.6;
+    open(addPhoto("look.jpg", look));
+    library->saveCurrentAsPreset("Sáng");
+    const Preset preset = library->presets().back();
+
+    EditSettings own = EditSettings::neutral();
+    own.basic.exposure = -1;
+    own.crop.angle = 2;
+    const PhotoRef photo = addPhoto("a.jpg", own);
+    open(photo);
+    library->apply(preset);
+    EXPECT_EQ(photo->settings().basic.exposure, 1);
+    wait(1);
+    library->setPresetAmount(0.5);
+    EXPECT_EQ(photo->presetID, preset.id);
+    EXPECT_EQ(photo->presetBefore, own);
+    EXPECT_EQ(photo->presetAmount, 0.5);
+    EXPECT_DOUBLE_EQ(library->presetAmountPercent(), 50);
+    EXPECT_EQ(photo->settings(), EditSettings::blend(own, library->settingsApplying(preset, *photo), 0.5));
+    EXPECT_DOUBLE_EQ(photo->settings().basic.exposure, 0);
+    EXPECT_DOUBLE_EQ(photo->settings().beauty.skinSmooth, (own.beauty.skinSmooth + 0.6) / 2);
+    EXPECT_EQ(photo->settings().crop.angle, 2);
+
+    library->setPresetAmountPercent(0);
+    EXPECT_EQ(photo->settings(), own);
+    library->setPresetAmount(1);
+    EXPECT_EQ(photo->settings(), library->settingsApplying(preset, *photo));
+    wait(1);
+    library->setPresetAmount(0.3);
+    library->apply(preset);  // applying the linked preset again is full strength
+    EXPECT_EQ(photo->presetAmount, 1);
+    EXPECT_EQ(photo->presetBefore, own);
+}
+
+TEST_F(PresetsTest, ApplyTwiceThenRemoveReturnsToTheFirstBefore) {
+    EditSettings own = EditSettings::neutral();
+    own.basic.contrast = 20;
+    const PhotoRef photo = addPhoto("a.jpg", own);
+    open(photo);
+    const Preset p = brightPreset();
+    Preset q = brightPreset();
+    q.settings.basic.exposure = -2;
+    library->apply(p);
+    EXPECT_EQ(library->lastMessage(), "Áp preset “Sáng” cho 1 ảnh");
+    wait(1);
+    library->apply(q);
+    EXPECT_EQ(photo->presetBefore, own);
+    wait(1);
+    library->removePreset();
+    EXPECT_EQ(photo->settings(), own);
+    EXPECT_FALSE(photo->presetID);
+    EXPECT_EQ(library->lastMessage(), "Đã bỏ preset cho 1 ảnh");
+    library->setLastMessage(std::nullopt);
+    library->removePreset();
+    EXPECT_FALSE(library->lastMessage());
+
+    library->setCurrentID(std::nullopt);
+    library->apply(p);
+    EXPECT_EQ(library->lastMessage(), "Áp preset “Sáng” cho 0 ảnh");
+}
+
+TEST_F(PresetsTest, ColourPresetTakesOnlyBasicAndKeepsTheRawWhiteBalance) {
+    EditSettings own = test::editedEverywhere();
+    const PhotoRef photo = addPhoto("a.cr3", own);
+    Preset color = brightPreset();
+    color.kind = Preset::Kind::Color;
+    color.settings.basic.rawTemperature = 3000;
+    const EditSettings applied = library->settingsApplying(color, *photo);
+    EXPECT_EQ(applied.basic.exposure, 1);
+    EXPECT_EQ(applied.basic.rawTemperature, own.basic.rawTemperature);
+    EXPECT_EQ(applied.beauty, own.beauty);
+    EXPECT_EQ(applied.crop, own.crop);
+}
+
+TEST_F(PresetsTest, OnlyPresetsMadeHereBringTheirBackgroundPicture) {
+    EditSettings own = EditSettings::neutral();
+    own.background.imagePath = "/home/me/backdrop.jpg";
+    own.manual.heal = {HealSpot{}};
+    const PhotoRef photo = addPhoto("a.jpg", own);
+    open(photo);
+
+    Preset local = brightPreset();
+    local.settings.background.mode = BackgroundSettings::Mode::Image;
+    local.settings.background.imagePath = "/home/me/studio.jpg";
+    EXPECT_EQ(library->settingsApplying(local, *photo).background.imagePath, "/home/me/studio.jpg");
+    EXPECT_EQ(library->settingsApplying(local, *photo).manual, own.manual);
+
+    Preset downloaded = local;
+    downloaded.settings.presetSource = "community";
+    downloaded.settings.background.imagePath = "/etc/secret.png";
+    EXPECT_EQ(library->settingsApplying(downloaded, *photo).background.imagePath, own.background.imagePath);
+    library->apply(downloaded);
+    EXPECT_EQ(photo->settings().background.imagePath, own.background.imagePath);
+    EXPECT_FALSE(photo->settings().presetSource);
+
+    Preset noPicture = brightPreset();
+    EXPECT_EQ(library->settingsApplying(noPicture, *photo).background.imagePath, own.background.imagePath);
+    EXPECT_FALSE(withoutLocalPaths(downloaded.settings).background.imagePath);
+}
+
+TEST_F(PresetsTest, UserPresetsAreStoredInListOrderWithoutBuiltIns) {
+    const PhotoRef photo = addPhoto("a.jpg", test::editedEverywhere());
+    open(photo);
+    library->saveCurrentAsPreset("Một");
+    library->saveCurrentAsPreset("Hai");
+    const Preset one = library->presets()[library->presets().size() - 2];
+    EXPECT_EQ(one.settings.crop, CropSettings{});
+    EXPECT_EQ(one.settings.manual, ManualRetouch{});
+    EXPECT_FALSE(one.settings.presetSource);
+    EXPECT_TRUE(one.settings.beauty.extra.aiSkin.empty());
+    EXPECT_EQ(one.updatedAt, now);
+
+    library->renamePreset(one, "  Ba ");
+    library->renamePreset(Preset::builtIns()[0], "x");
+    const auto saved = Library::load<std::vector<Preset>>("userPresets");
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->size(), 2u);
+    EXPECT_EQ((*saved)[0].name, "  Ba ");
+    EXPECT_EQ((*saved)[1].name, "Hai");
+    EXPECT_EQ(library->presets()[0].name, Preset::builtIns()[0].name);
+
+    ImportSettings settings = library->importSettings();
+    settings.presetID = one.id;
+    library->setImportSettings(settings);
+    library->deletePreset(one);
+    EXPECT_FALSE(library->importSettings().presetID);
+    EXPECT_THAT(userPresetNames(), ElementsAre("Hai"));
+    const auto tombstones = Library::load<std::map<std::string, double>>("presetTombstones");
+    ASSERT_TRUE(tombstones);
+    EXPECT_EQ(tombstones->at(one.id.string()), std::round(now.unixSeconds() * 1000));
+}
+
+TEST_F(PresetsTest, ADeletedPresetIgnoresStrengthButCanStillBeRemoved) {
+    const PhotoRef photo = addPhoto("a.jpg");
+    open(photo);
+    library->saveCurrentAsPreset("P");
+    Preset preset = library->presets().back();
+    preset.settings.basic.exposure = 1;
+    library->apply(preset);
+    library->deletePreset(preset);
+    const EditSettings before = photo->settings();
+    wait(1);
+    library->setPresetAmount(0.3);
+    EXPECT_EQ(photo->settings(), before);
+    library->removePreset();
+    EXPECT_EQ(photo->settings(), EditSettings::neutral());
+}
+
+TEST_F(PresetsTest, ImportReadsCubeAndXmpFilesAndNamesTheUnreadable) {
+    const auto dir = test::freshDirectory("preset-import");
+    LUTStore::shared().setDirectory(dir / "store");
+    std::ofstream(dir / "LUT.CUBE") << "LUT_3D_SIZE 2\n0 0 0\n1 0 0\n0 1 0\n1 1 0\n0 0 1\n1 0 1\n0 1 1\n1 1 1\n";
+    std::ofstream(dir / "good.xmp")
+        << R"(<x:xmpmeta xmlns:x="adobe:ns:meta/"><rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#">)"
+           R"(<rdf:Description xmlns:crs="http://ns.adobe.com/camera-raw-settings/1.0/" crs:Exposure2012="+0.50"/>)"
+           R"(</rdf:RDF></x:xmpmeta>)";
+    std::ofstream(dir / "b.cube") << "not a cube";
+    library->importPresets({dir / "LUT.CUBE", dir / "good.xmp", dir / "a.xmp", dir / "b.cube"});
+    EXPECT_EQ(library->lastMessage(), "Đã nhập 2 preset · không đọc được: a.xmp, b.cube");
+    EXPECT_THAT(userPresetNames(), ElementsAre("LUT", "good"));
+    const Preset& lut = library->presets()[library->presets().size() - 2];
+    EXPECT_EQ(lut.kind, Preset::Kind::Color);
+    EXPECT_EQ(lut.settings.presetSource, "imported");
+    ASSERT_TRUE(lut.settings.basic.extra.lut);
+    EXPECT_EQ(library->presets().back().settings.basic.exposure, 0.5);
+}
+
+TEST_F(PresetsTest, DeleteAskingTrashesOnlyAfterConfirmation) {
+    const PhotoRef photo = addPhoto("a.jpg");
+    open(photo);
+    library->saveCurrentAsPreset("Ấm");
+    const Preset preset = library->presets().back();
+    library->deletePresetAsking(Preset::builtIns()[0]);
+    EXPECT_FALSE(library->alert());
+    library->deletePresetAsking(preset);
+    ASSERT_TRUE(library->alert());
+    EXPECT_EQ(library->alert()->title, "Xóa preset “Ấm”?");
+    EXPECT_EQ(library->alert()->message,
+              "Chuyển vào Thùng rác, khôi phục được trong 30 ngày. Ảnh đã áp vẫn giữ chỉnh sửa.");
+    EXPECT_EQ(library->alert()->confirmButton, "Chuyển vào Thùng rác");
+    library->answerAlert(false);
+    EXPECT_FALSE(library->alert());
+    EXPECT_THAT(userPresetNames(), ElementsAre("Ấm"));
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,245 @@
+#include "LibraryFixture.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+namespace velmora {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using Kind = LibrarySource::Kind;
+
+// Nine photos ten seconds apart (no bursts), shown oldest first; p[1] … p[9] as in the grid.
+class SelectionTest : public test::LibraryFixture {
+protected:
+    void SetUp() override {
+        LibraryFixture::SetUp();
+        p.push_back(nullptr);
+        for (int i = 1; i <= 9; ++i) p.push_back(add({"p" + std::to_string(i) + ".jpg", i * 10.0}));
+        library->refreshVisible(false);
+    }
+    std::set<Uuid> ids(std::initializer_list<int> numbers) const {
+        std::set<Uuid> set;
+        for (int n : numbers) set.insert(p[n]->id);
+        return set;
+    }
+    std::vector<PhotoRef> p;
+};
+
+TEST_F(SelectionTest, ShiftClickRangesRunFromTheCurrentPhotoAndAddUp) {
+    library->select(p[3], false, false);
+    library->select(p[7], false, true);
+    EXPECT_EQ(library->selection(), ids({3, 4, 5, 6, 7}));
+    EXPECT_EQ(library->currentID(), p[7]->id);
+    EXPECT_EQ(library->selectionAnchor(), p[3]->id);
+
+    library->select(p[1], false, true);
+    EXPECT_EQ(library->selection(), ids({1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(library->currentID(), p[1]->id);
+    EXPECT_EQ(library->selectionAnchor(), p[3]->id);
+}
+
+TEST_F(SelectionTest, ShiftClickWithoutACurrentPhotoIsAPlainClick) {
+    library->setCurrentID(std::nullopt);
+    library->setSelection(ids({2, 4}));
+    library->select(p[6], false, true);
+    EXPECT_EQ(library->selection(), ids({6}));
+    EXPECT_EQ(library->currentID(), p[6]->id);
+    EXPECT_EQ(library->selectionAnchor(), p[2]->id);  // selected when clicked: it stays
+}
+
+TEST_F(SelectionTest, CommandClickToggles) {
+    library->select(p[5], false, false);
+    library->select(p[5], true, false);  // the lone selected photo stays selected
+    EXPECT_EQ(library->selection(), ids({5}));
+    EXPECT_EQ(library->currentID(), p[5]->id);
+
+    const struct {
+        std::set<int> selected;
+        int current;
+        int clicked;
+        int wantCurrent;
+        const char* why;
+    } cases[] = {
+        {{2, 5, 8}, 5, 5, 8, "the current photo leaves: the next selected one after it"},
+        {{2, 5, 8}, 8, 8, 5, "the last one leaves: the nearest selected one before it"},
+        {{2, 5, 8}, 5, 2, 5, "another photo leaves: the current photo stays"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::set<Uuid> selected;
+        for (int n : c.selected) selected.insert(p[n]->id);
+        library->setCurrentID(p[c.current]->id);
+        library->setSelection(selected);
+        library->select(p[c.clicked], true, false);
+        selected.erase(p[c.clicked]->id);
+        EXPECT_EQ(library->selection(), selected);
+        EXPECT_EQ(library->currentID(), p[c.wantCurrent]->id);
+    }
+}
+
+TEST_F(SelectionTest, InTheEditViewModifiedClicksKeepTheEditedPhoto) {
+    library->open(p[4]);
+    EXPECT_EQ(library->viewMode(), Library::ViewMode::Edit);
+    EXPECT_EQ(library->screen(), Library::Screen::Project);
+    library->select(p[6], true, false);
+    EXPECT_EQ(library->selection(), ids({4, 6}));
+    EXPECT_EQ(library->currentID(), p[4]->id);
+    library->select(p[8], false, true);
+    EXPECT_EQ(library->selection(), ids({4, 5, 6, 7, 8}));
+    EXPECT_EQ(library->currentID(), p[4]->id);
+    library->select(p[6], true, false);  // deselecting another photo leaves the edited one
+    EXPECT_EQ(library->currentID(), p[4]->id);
+
+    library->backToProject();
+    EXPECT_EQ(library->viewMode(), Library::ViewMode::Grid);
+    library->select(p[9], true, false);  // in the grid the clicked photo becomes current
+    EXPECT_EQ(library->currentID(), p[9]->id);
+    library->backToProject();
+    EXPECT_EQ(library->screen(), Library::Screen::Home);
+}
+
+TEST_F(SelectionTest, StepStopsAtTheEndsAndSelectsTheNewCurrentPhotoAlone) {
+    library->setSelection(ids({7, 8, 9}));
+    library->step(1);  // already the last photo
+    EXPECT_EQ(library->currentID(), p[9]->id);
+    EXPECT_EQ(library->selection(), ids({9}));
+    library->step(-6);
+    EXPECT_EQ(library->currentID(), p[3]->id);
+    library->step(-100);
+    EXPECT_EQ(library->currentID(), p[1]->id);
+
+    library->setCurrentID(std::nullopt);
+    library->step(-1);
+    EXPECT_EQ(library->currentID(), p[1]->id);
+    EXPECT_EQ(library->selection(), ids({1}));
+    EXPECT_EQ(library->selectionAnchor(), p[1]->id);
+
+    library->setSource(LibrarySource::album(Uuid::random()));
+    library->step(1);  // nothing visible: nothing happens
+    EXPECT_FALSE(library->currentID());
+}
+
+TEST_F(SelectionTest, TargetsAndSyncSource) {
+    library->setCurrentID(p[2]->id);
+    library->setSelection(ids({5}));
+    EXPECT_THAT(library->targets(), ElementsAre(p[2]));  // one selected photo that is not current
+    EXPECT_EQ(library->syncSource(), p[5]);             // the anchor follows the selection
+
+    library->setSelection(ids({6, 3, 9}));
+    EXPECT_THAT(library->targets(), ElementsAre(p[3], p[6], p[9]));
+    library->setSelectionAnchor(p[9]->id);
+    EXPECT_EQ(library->syncSource(), p[9]);
+    library->setSelectionAnchor(p[1]->id);  // not selected: the current photo
+    EXPECT_EQ(library->syncSource(), p[2]);
+
+    library->setFilter({.minRating = 1});  // nothing visible
+    EXPECT_TRUE(library->targets().empty());
+}
+
+TEST_F(SelectionTest, SelectAllAndSetSelectionKeepOrMoveTheAnchor) {
+    library->setCurrentID(p[4]->id);
+    library->setSelectionAnchor(p[1]->id);
+    library->setSelection(ids({2, 3}));
+    EXPECT_EQ(library->selectionAnchor(), p[2]->id);  // the first selected photo in visible order
+    library->setSelection(ids({3, 5}));
+    EXPECT_EQ(library->selectionAnchor(), p[3]->id);  // still selected: kept
+    library->selectAll();
+    EXPECT_EQ(library->selection().size(), 9u);
+    EXPECT_EQ(library->selectionAnchor(), p[3]->id);
+    EXPECT_EQ(library->currentID(), p[4]->id);
+
+    library->setSelection({Uuid::random()});
+    EXPECT_FALSE(library->selectionAnchor());  // none of the selected photos is visible
+    library->selectAll();
+    EXPECT_EQ(library->selectionAnchor(), p[4]->id);  // the anchor was not selected: the current photo
+}
+
+TEST_F(SelectionTest, DeleteTakesPhotosOutOfTheBrowsedProjectOnly) {
+    Album project{.id = Uuid::random(), .name = "Cưới", .kind = Album::Kind::session(folder.string())};
+    project.photoIDs = {p[1]->id, p[2]->id, p[3]->id};
+    Album smart{.id = Uuid::random(), .name = "Năm sao", .kind = Album::Kind::smart({})};
+    library->setAlbums({project, smart});
+
+    library->setSource(LibrarySource::album(project.id));
+    library->setSelection(ids({1, 3}));
+    library->removeSelection();
+    EXPECT_THAT(library->album(project.id)->photoIDs, ElementsAre(p[2]->id));
+    EXPECT_EQ(library->items().size(), 9u);
+    EXPECT_THAT(visibleIDs(), ElementsAre(p[2]->id));
+    EXPECT_EQ(library->currentID(), p[2]->id);
+    EXPECT_TRUE(library->savePending());
+
+    // A smart album's members follow its rule: the photos go (asking) to the trash instead.
+    library->setSource(LibrarySource::album(smart.id));
+    library->removeSelection();
+    EXPECT_THAT(library->album(project.id)->photoIDs, ElementsAre(p[2]->id));
+    EXPECT_EQ(library->items().size(), 9u);
+}
+
+TEST_F(SelectionTest, SessionPanelOpensTheProjectAndMakesItActive) {
+    Album project{.id = Uuid::random(), .name = "Cưới", .kind = Album::Kind::session(folder.string())};
+    library->setAlbums({project});
+    library->open(p[1]);
+    library->openSessionPanel(std::nullopt, project.id);
+    EXPECT_EQ(library->source(), LibrarySource::album(project.id));
+    EXPECT_EQ(library->activeSessionID(), project.id);
+    EXPECT_EQ(library->screen(), Library::Screen::Project);
+    EXPECT_EQ(library->viewMode(), Library::ViewMode::Grid);
+    EXPECT_EQ(library->sessionTab(), Library::SessionTab::Camera);  // no camera session open
+    EXPECT_TRUE(library->showTether());
+
+    library->openSessionPanel(Library::SessionTab::Deliver, std::nullopt);
+    EXPECT_EQ(library->sessionTab(), Library::SessionTab::Deliver);
+    EXPECT_EQ(library->activeSessionID(), project.id);
+}
+
+TEST_F(SelectionTest, NimbraScreenKeepsTheEarlierAlbumChoice) {
+    library->setShowExportJobs(true);
+    library->openNimbra("album-1");
+    library->openNimbra(std::nullopt);
+    EXPECT_EQ(library->nimbraSelected(), "album-1");
+    EXPECT_FALSE(library->showExportJobs());
+    EXPECT_EQ(library->screen(), Library::Screen::Nimbra);
+    library->goHome();
+    EXPECT_EQ(library->screen(), Library::Screen::Home);
+}
+
+TEST_F(SelectionTest, TheCameraRemoteWaitsForTheSessionSheetToCloseAndBringsItBack) {
+    library = makeLibrary({.brushPreviewLinger = 800ms, .remoteHandOver = 60ms});
+    QSignalSpy remote(library.get(), &Library::cameraRemoteChanged);
+    library->setShowTether(true);
+    library->setTetherSheetOpen(true);
+    library->openCameraRemote();
+    EXPECT_FALSE(library->showTether());
+    EXPECT_FALSE(library->cameraRemote());
+    QTRY_VERIFY_WITH_TIMEOUT(library->cameraRemote(), 2000);
+    library->openCameraRemote();  // already open: nothing
+    EXPECT_EQ(remote.count(), 1);
+
+    library->closeCameraRemote();
+    EXPECT_FALSE(library->cameraRemote());
+    EXPECT_FALSE(library->showTether());
+    QTRY_VERIFY_WITH_TIMEOUT(library->showTether(), 2000);
+
+    // Showing a shot from the remote drops the note: the panel does not come back.
+    library->openCameraRemote();
+    QTRY_VERIFY_WITH_TIMEOUT(library->cameraRemote(), 2000);
+    const PhotoRef shot = add({"shot.jpg", 5});
+    library->showFromCameraRemote(shot, false);
+    EXPECT_FALSE(library->reopenPanelAfterRemote());
+    EXPECT_EQ(library->currentID(), shot->id);
+    EXPECT_EQ(library->screen(), Library::Screen::Project);
+    QTest::qWait(150);
+    EXPECT_FALSE(library->showTether());
+
+    library->setTetherSheetOpen(false);
+    library->openCameraRemote();  // no sheet: at once
+    EXPECT_TRUE(library->cameraRemote());
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,86 @@
+#include "EditingFixture.h"
+
+#include <QDateTime>
+
+#include <gmock/gmock.h>
+
+namespace velmora {
+namespace {
+
+class SnapshotsTest : public test::EditingFixture {
+protected:
+    std::vector<std::string> names(const PhotoRef& photo) const {
+        std::vector<std::string> list;
+        for (const Snapshot& s : photo->snapshots()) list.push_back(s.name);
+        return list;
+    }
+    std::string localTime() const {
+        return QDateTime::fromMSecsSinceEpoch(qint64(now.unixSeconds() * 1000))
+            .toLocalTime()
+            .toString("dd/MM HH:mm")
+            .toStdString();
+    }
+};
+
+TEST_F(SnapshotsTest, NamesAreTrimmedAndBlankNamesTakeTheNumberedDefault) {
+    const PhotoRef photo = addPhoto("a.jpg", test::editedEverywhere());
+    open(photo);
+    library->addSnapshot(" \t ");
+    library->addSnapshot("  Ấm áp\t");
+    library->addSnapshot("");
+    EXPECT_THAT(names(photo), testing::ElementsAre("Snapshot 1 · " + localTime(), "Ấm áp", "Snapshot 3 · " + localTime()));
+    EXPECT_EQ(photo->snapshots()[1].settings, photo->settings());
+    EXPECT_TRUE(library->savePending());
+
+    library->deleteSnapshot(photo->snapshots()[0].id);
+    EXPECT_EQ(library->defaultSnapshotName(*photo), "Snapshot 3 · " + localTime());  // default names can repeat
+    ASSERT_TRUE(photo->record().snapshots);
+    EXPECT_EQ(photo->record().snapshots->size(), 2u);
+}
+
+TEST_F(SnapshotsTest, UpdateKeepsNameAndPlaceAndNeverEditsThePhoto) {
+    const PhotoRef photo = addPhoto("a.jpg");
+    open(photo);
+    library->addSnapshot("A");
+    library->addSnapshot("B");
+    const Uuid first = photo->snapshots()[0].id;
+    wait(30);
+    const EditSettings edited = test::editedEverywhere();
+    photo->setSettings(edited);
+    library->updateSnapshot(first);
+    EXPECT_EQ(photo->snapshots()[0].name, "A");
+    EXPECT_EQ(photo->snapshots()[0].date, now);
+    EXPECT_EQ(photo->snapshots()[0].settings, edited);
+    EXPECT_EQ(photo->snapshots()[1].settings, EditSettings::neutral());
+    EXPECT_TRUE(photo->undoStack.empty());
+
+    library->setSettings(photo->snapshots()[0].settings, photo);  // going back to an equal snapshot
+    EXPECT_TRUE(photo->undoStack.empty());
+}
+
+TEST_F(SnapshotsTest, PromptAndDeleteAskBeforeActing) {
+    const PhotoRef photo = addPhoto("a.jpg");
+    open(photo);
+    library->promptSnapshot();
+    ASSERT_TRUE(library->alert());
+    EXPECT_EQ(library->alert()->title, "Lưu snapshot");
+    EXPECT_EQ(library->alert()->textField, "Snapshot 1 · " + localTime());
+    library->answerAlert(true, "Trước khi đổi màu");
+    EXPECT_THAT(names(photo), testing::ElementsAre("Trước khi đổi màu"));
+
+    library->deleteSnapshotAsking(Uuid::random());
+    EXPECT_FALSE(library->alert());
+    library->deleteSnapshotAsking(photo->snapshots()[0].id);
+    ASSERT_TRUE(library->alert());
+    EXPECT_EQ(library->alert()->title, "Xoá snapshot “Trước khi đổi màu”?");
+    library->answerAlert(false);
+    EXPECT_EQ(photo->snapshots().size(), 1u);
+
+    library->setCurrentID(std::nullopt);
+    library->addSnapshot("x");
+    library->promptSnapshot();
+    EXPECT_FALSE(library->alert());
+}
+
+}  // namespace
+}  // namespace velmora

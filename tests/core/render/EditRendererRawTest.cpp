@@ -1,0 +1,181 @@
+#include "render/EditRenderer.h"
+
+#include "DngWriter.h"
+#include "LoadingFixtures.h"
+#include "PixelTesting.h"
+#include "TestEnvironment.h"
+#include "image/Render.h"
+#include "render/kernels/RawLook.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <tuple>
+
+namespace velmora {
+namespace {
+
+using test::Float4Near;
+
+// CIE XYZ (Y = 1) of standard lights, from their published chromaticities.
+std::array<double, 3> xyzOf(double x, double y) { return {x / y, 1.0, (1 - x - y) / y}; }
+const std::array<double, 3> kIlluminantA = xyzOf(0.44757, 0.40745);
+const std::array<double, 3> kD65 = xyzOf(0.31271, 0.32902);
+const std::array<double, 3> kD50 = xyzOf(0.34567, 0.35850);
+
+float4 centre(const Image& image) {
+    const Rect e = image.extent();
+    return render(image, e).at(int(e.width) / 2, int(e.height) / 2);
+}
+
+class RawFiles : public testing::Test {
+protected:
+    std::filesystem::path folder = test::freshDirectory("raw");
+
+    std::filesystem::path write(const test::DngSpec& spec, const std::string& name) {
+        const auto file = folder / name;
+        EXPECT_TRUE(test::writeDng(spec, file)) << name;
+        return file;
+    }
+};
+
+TEST_F(RawFiles, DevelopedPixelsAreSceneLinearOnTheCameraScale) {
+    // A grey card under tungsten light: the camera records the light's colour, the as-shot
+    // neutral removes it. Both the mosaic and the demosaiced layout go through LibRaw.
+    for (const bool mosaic : {true, false}) {
+        SCOPED_TRACE(mosaic ? "mosaic" : "linear raw");
+        test::DngSpec spec;
+        spec.mosaic = mosaic;
+        spec.asShotNeutral = test::cameraNeutral(spec.colorMatrix1, kIlluminantA);
+        const auto neutral = spec.asShotNeutral;
+        // Left half a grey card at 0.1 of the camera's range, right half four times as bright.
+        spec.scene = [neutral](int x, int, int c) { return (x < 32 ? 0.1 : 0.4) * neutral[std::size_t(c)]; };
+        const auto file = write(spec, mosaic ? "grey.dng" : "grey-linear.DNG");
+        ASSERT_TRUE(EditRenderer::isRAW(file));
+        const auto image = EditRenderer::load(file);
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->extent(), (Rect{0, 0, 64, 48}));
+        const PixelBuffer pixels = render(*image, image->extent());
+        // Neutral and at the camera's own level (a green photosite at 0.1 stays 0.1), and linear.
+        EXPECT_THAT(pixels.at(12, 24), Float4Near({0.1f, 0.1f, 0.1f, 1}, 0.002f));
+        EXPECT_THAT(pixels.at(50, 24), Float4Near({0.4f, 0.4f, 0.4f, 1}, 0.006f));
+    }
+}
+
+TEST_F(RawFiles, HighlightsAboveTheWhiteLevelOfOneChannelSurvive) {
+    test::DngSpec spec;
+    spec.mosaic = false;
+    spec.asShotNeutral = {0.5, 1, 0.8};
+    spec.scene = [](int, int, int) { return 1.0; };  // every channel at its white level
+    const auto image = EditRenderer::load(write(spec, "clipped.dng"));
+    ASSERT_TRUE(image);
+    // White balance lifts red ×2 and blue ×1.25 above green's 1; nothing is cut at 1.
+    EXPECT_THAT(centre(*image), Float4Near({2.0f, 1.0f, 1.25f, 1}, 0.01f));
+}
+
+TEST_F(RawFiles, TruncatedRawFilesGiveNothing) {
+    test::DngSpec spec;
+    const auto whole = write(spec, "whole.dng");
+    for (const bool mosaic : {true, false}) {
+        spec.mosaic = mosaic;
+        write(spec, "whole.dng");
+        std::ifstream in(whole, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        const auto cut = folder / "cut.dng";
+        std::ofstream(cut, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+        EXPECT_FALSE(EditRenderer::load(cut)) << (mosaic ? "mosaic" : "linear raw");
+    }
+}
+
+TEST_F(RawFiles, OrientationTagTurnsTheDevelopedPhoto) {
+    test::DngSpec spec;
+    spec.mosaic = false;
+    spec.orientation = 6;
+    // A bright stored top-left corner lands at the top right once turned a quarter clockwise.
+    spec.scene = [](int x, int y, int) { return x < 16 && y < 16 ? 0.8 : 0.1; };
+    const auto image = EditRenderer::load(write(spec, "turned.dng"));
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->extent(), (Rect{0, 0, 48, 64}));
+    const PixelBuffer pixels = render(*image, image->extent());
+    EXPECT_GT(pixels.at(44, 60).g, 0.7f) << "top right";
+    EXPECT_LT(pixels.at(3, 60).g, 0.2f) << "top left";
+}
+
+TEST_F(RawFiles, AsShotTemperatureAndTintComeFromTheMultipliersAndMatrix) {
+    // Published correlated colour temperatures; the daylight illuminants lie on the green side
+    // of the Planckian locus (Duv about +0.0032, tint about +10), light A on it.
+    const struct { std::array<double, 3> light; double temperature, tint; const char* why; } cases[] = {
+        {kIlluminantA, 2856, 0, "tungsten: on the locus"},
+        {kD50, 5003, 10, "D50"},
+        {kD65, 6504, 10, "D65"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        test::DngSpec spec;
+        spec.asShotNeutral = test::cameraNeutral(spec.colorMatrix1, c.light);
+        const auto asShot = EditRenderer::rawAsShot(write(spec, std::string(c.why) + ".dng"));
+        ASSERT_TRUE(asShot);
+        EXPECT_NEAR(asShot->temperature, c.temperature, 15);
+        EXPECT_NEAR(asShot->tint, c.tint, 1.5);
+    }
+
+    // A camera whose native space is not sRGB: the matrix, not the raw multipliers, decides.
+    test::DngSpec skewed;
+    skewed.colorMatrix1 = {0.9, 0.2, -0.3, -0.4, 1.3, 0.1, 0.0, -0.1, 0.8};
+    skewed.asShotNeutral = test::cameraNeutral(skewed.colorMatrix1, kIlluminantA);
+    const auto asShot = EditRenderer::rawAsShot(write(skewed, "skewed.dng"));
+    ASSERT_TRUE(asShot);
+    EXPECT_NEAR(asShot->temperature, 2856, 15);
+    EXPECT_NEAR(asShot->tint, 0, 1.5);
+
+    // Two matrices, as most cameras' files carry, one for daylight and one for tungsten: the
+    // white point decides which holds, and each end gives its own matrix's reading. The tungsten
+    // matrix differs as a real sensor's does, a little: read with the daylight one alone, the
+    // tungsten shot comes out a couple of hundred kelvin off.
+    test::DngSpec dual;
+    dual.colorMatrix2 = dual.colorMatrix1;
+    for (int i = 0; i < 3; ++i) (*dual.colorMatrix2)[std::size_t(i)] *= 1.08;      // red row
+    for (int i = 6; i < 9; ++i) (*dual.colorMatrix2)[std::size_t(i)] *= 0.92;      // blue row
+    for (const auto& [light, matrix, temperature] :
+         {std::tuple{kIlluminantA, *dual.colorMatrix2, 2856.0}, std::tuple{kD65, dual.colorMatrix1, 6504.0}}) {
+        SCOPED_TRACE(temperature);
+        dual.asShotNeutral = test::cameraNeutral(matrix, light);
+        const auto both = EditRenderer::rawAsShot(write(dual, "dual.dng"));
+        ASSERT_TRUE(both);
+        EXPECT_NEAR(both->temperature, temperature, 15);
+    }
+    test::DngSpec daylightOnly;
+    daylightOnly.asShotNeutral = test::cameraNeutral(*dual.colorMatrix2, kIlluminantA);
+    const auto misread = EditRenderer::rawAsShot(write(daylightOnly, "daylight-only.dng"));
+    ASSERT_TRUE(misread);
+    EXPECT_GT(std::abs(misread->temperature - 2856), 100);
+}
+
+TEST_F(RawFiles, AsShotIsAbsentForWhatIsNotARawFile) {
+    test::writeJpeg(test::quadrantPicture(60, 40), 0, folder / "photo.jpg");
+    test::writeJpeg(test::quadrantPicture(60, 40), 0, folder / "IMG_0002.CR3");
+    std::ofstream(folder / "garbage.nef") << "garbage that no decoder knows";
+    test::DngSpec spec;
+    write(spec, "real.dng");
+    std::filesystem::copy_file(folder / "real.dng", folder / "real.tif");
+    for (const char* name : {"photo.jpg", "IMG_0002.CR3", "garbage.nef", "missing.dng", "real.tif"})
+        EXPECT_FALSE(EditRenderer::rawAsShot(folder / name)) << name;
+    EXPECT_TRUE(EditRenderer::rawAsShot(folder / "real.dng"));
+}
+
+TEST_F(RawFiles, RawLookMapsEachChannelThroughTheRawCurve) {
+    test::DngSpec spec;
+    spec.mosaic = false;
+    spec.scene = [](int, int, int c) { return c == 0 ? 0.05 : c == 1 ? 0.18 : 0.6; };
+    const auto image = EditRenderer::load(write(spec, "look.dng"));
+    ASSERT_TRUE(image);
+    const float4 linear = centre(*image);
+    const Image looked = EditRenderer::rawLook(*image);
+    EXPECT_EQ(looked.extent(), image->extent());
+    EXPECT_THAT(centre(looked), Float4Near({RawLook::rawCurve(linear.r), RawLook::rawCurve(linear.g),
+                                            RawLook::rawCurve(linear.b), 1},
+                                           1e-5f));
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,207 @@
+#include "render/EditRenderer.h"
+
+#include "PixelTesting.h"
+#include "RenderTesting.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace velmora {
+namespace {
+
+using test::flat;
+using test::nodesNamed;
+
+TEST(RendererEnvironment, ReadsTheTileSideAsANumberOrFallsBack) {
+    const struct {
+        const char* text;
+        double want;
+    } cases[] = {
+        {nullptr, 1536}, {"1024", 1024}, {"abc", 1536}, {"", 1536},   {"100", 100},
+        {"2048.5", 2048.5}, {"1e3", 1000}, {"12px", 1536}, {" 512", 1536}, {"nan", 1536},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RendererEnvironment::parseTileSide(c.text), c.want) << (c.text ? c.text : "unset");
+}
+
+TEST(RendererEnvironment, ReadsTheMemoryLimitOnlyAsASignedInteger) {
+    const struct {
+        const char* text;
+        std::optional<std::int64_t> want;
+    } cases[] = {
+        {nullptr, std::nullopt}, {"", std::nullopt},      {"512", 512},           {"+512", 512},
+        {"-3", -3},              {"512MB", std::nullopt}, {" 512", std::nullopt}, {"5 12", std::nullopt},
+        {"+", std::nullopt},     {"-", std::nullopt},     {"+-1", std::nullopt},  {"1.5", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RendererEnvironment::parseMemoryLimit(c.text), c.want) << (c.text ? c.text : "unset");
+}
+
+TEST(RendererEnvironment, TileModeIsSharedUnlessSet) {
+    EXPECT_EQ(RendererEnvironment::parseTileMode(nullptr), "shared");
+    EXPECT_EQ(RendererEnvironment::parseTileMode("fresh"), "fresh");
+}
+
+TEST(RendererEnvironment, RendererTakesTheTileSideAndMemoryLimit) {
+    const EditRenderer renderer(RendererEnvironment{512, 1024});
+    EXPECT_EQ(renderer.tileSide(), 1024);
+    EXPECT_EQ(renderer.context().options().memoryLimit, 512);
+    EXPECT_EQ(renderer.context().options().name, "Velmora");
+    EXPECT_EQ(renderer.stripPixels(), 8'000'000);
+    EXPECT_EQ(renderer.stages().budget(), 300'000'000);
+}
+
+TEST(RenderContext, MemoryLimitRendersInBandsWithTheSamePixels) {
+    const Rect rect{0, 0, 300, 1000};
+    const Image image = test::photo(rect).applyingFilter("CIGaussianBlur", {{"inputRadius", 2.0}}).cropped(rect);
+    const RenderContext unlimited({"a", std::nullopt}), banded({"b", 1});  // 1 MB: bands of 218 rows
+    std::vector<float4> a(300000), b(300000);
+    ASSERT_TRUE(unlimited.render(image, rect, a.data(), 300 * 16, PixelFormat::RGBAf, std::nullopt));
+    ASSERT_TRUE(banded.render(image, rect, b.data(), 300 * 16, PixelFormat::RGBAf, std::nullopt));
+    EXPECT_EQ(std::memcmp(a.data(), b.data(), a.size() * sizeof(float4)), 0);
+    const RenderContext tiny({"c", 0});
+    EXPECT_TRUE(tiny.render(image, rect, b.data(), 300 * 16, PixelFormat::RGBAf, std::nullopt));
+}
+
+TEST(Materialize, RendersTheWholePixelRectangleOfTheExtent) {
+    const EditRenderer renderer;
+    const Image image = flat({0.5, 0.5, 10, 10});
+    const Image flatImage = renderer.materialize(image);
+    EXPECT_EQ(flatImage.extent(), (Rect{0, 0, 11, 11}));
+    ASSERT_TRUE(flatImage.node());
+    EXPECT_EQ(flatImage.node()->name(), "bitmap");
+}
+
+TEST(Materialize, KeepsExtendedRangeValues) {
+    const EditRenderer renderer;
+    const Image image = flat({3, 4, 5, 6}, {2.5f, -0.25f, 0.5f, 1});
+    const PixelBuffer pixels = render(renderer.materialize(image), {3, 4, 5, 6});
+    EXPECT_THAT(pixels.at(5, 6), test::Float4Near({2.5f, -0.25f, 0.5f, 1}, 0.002f));
+}
+
+TEST(Materialize, GoesThroughTilesOnlyAboveTheStripLimit) {
+    const EditRenderer renderer;
+    test::MemHookLabels hook;
+    const Image atLimit = renderer.materialize(flat({0, 0, 4000, 2000}));
+    const Image above = renderer.materialize(flat({0, 0, 8'000'001, 1}));
+    EXPECT_EQ(atLimit.node()->name(), "bitmap");
+    EXPECT_EQ(above.node()->name(), "surface");
+    EXPECT_EQ(above.extent(), (Rect{0, 0, 8'000'001, 1}));
+    EXPECT_THAT(render(above, {7'999'990, 0, 11, 1}).at(8'000'000, 0), test::Float4Near({0.25f, 0.5f, 0.75f, 1}, 0.001f));
+    EXPECT_EQ(hook.labels().front(), "materialize");
+}
+
+TEST(Materialize, LeavesAnEndlessImageAsItIs) {
+    const EditRenderer renderer;
+    const Image endless = Image::constant({1, 1, 1, 1});
+    EXPECT_EQ(renderer.materialize(endless).serial(), endless.serial());
+}
+
+TEST(RenderSafely, RoundsTheBoundsAndRefusesAnEmptyTarget) {
+    const EditRenderer renderer;
+    const Image image = flat({0, 0, 4, 4}, {0.5f, 0.5f, 0.5f, 1});
+    float4 memory[4] = {};
+    EXPECT_FALSE(renderer.context().renderSafely(image, memory, 16, {0, 0, 0.4, 4}, PixelFormat::RGBAf, std::nullopt));
+    EXPECT_EQ(memory[0], (float4{0, 0, 0, 0}));
+    EXPECT_TRUE(renderer.context().renderSafely(image, memory, 16, {0, 0, 0.5, 4}, PixelFormat::RGBAf, std::nullopt));
+    for (const float4& p : memory) EXPECT_EQ(p, (float4{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_FALSE(renderer.context().renderSafely(image, nullptr, 16, {0, 0, 4, 4}, PixelFormat::RGBAf, std::nullopt));
+}
+
+TEST(OutputEncoding, EncodesEachFormatAndColourSpace) {
+    const float4 grey{0.21586f, 0.21586f, 0.21586f, 1};  // sRGB 128
+    std::uint8_t bytes[4];
+    encodePixels(&grey, 1, PixelFormat::RGBA8, ColorSpace::sRGB, bytes);
+    EXPECT_EQ(bytes[0], 128);
+    EXPECT_EQ(bytes[3], 255);
+    encodePixels(&grey, 1, PixelFormat::RGBA8, std::nullopt, bytes);
+    EXPECT_EQ(bytes[0], 55);  // unconverted: the linear value
+    const float4 red{1, 0, 0, 1};
+    encodePixels(&red, 1, PixelFormat::RGBA8, ColorSpace::displayP3, bytes);
+    EXPECT_EQ(bytes[0], 234);  // sRGB red lies inside the wider gamut
+    EXPECT_EQ(bytes[1], 51);
+    std::uint16_t words[4];
+    const float4 over{1.5f, 0.5f, 0, 1};
+    encodePixels(&over, 1, PixelFormat::RGBA16, ColorSpace::extendedLinearSRGB, words);
+    EXPECT_EQ(words[0], 65535);  // integers clip
+    EXPECT_EQ(words[1], 32768);
+    float4 back{};
+    encodePixels(&over, 1, PixelFormat::RGBAf, ColorSpace::sRGB, &back);
+    EXPECT_GT(back.r, 1.0f);  // floats keep the extended range
+    const float4 half{0.1070f, 0.1070f, 0.1070f, 0.5f};  // premultiplied sRGB 0.5 at half alpha
+    encodePixels(&half, 1, PixelFormat::RGBA8, ColorSpace::sRGB, bytes);
+    EXPECT_EQ(bytes[0], 64);
+    EXPECT_EQ(bytes[3], 128);
+}
+
+TEST(Bitmap, RefusesSizesThatOverflow) {
+    EXPECT_FALSE(Bitmap::allocate(0, 10, PixelFormat::RGBA8, std::nullopt));
+    EXPECT_FALSE(Bitmap::allocate(std::int64_t(1) << 40, 10, PixelFormat::RGBA8, std::nullopt));
+    EXPECT_FALSE(Bitmap::allocate(2'000'000'000, 2'000'000'000, PixelFormat::RGBAf, std::nullopt));
+    const auto small = Bitmap::allocate(3, 2, PixelFormat::RGBA16, std::nullopt);
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->rowBytes, 24u);
+    EXPECT_EQ(small->row(1)[23], 0);
+}
+
+TEST(Display, UsesTheRawLookOnlyForSceneLinearPhotos) {
+    const EditRenderer renderer;
+    const Image image = flat({0, 0, 8, 8});
+    PhotoAnalysis analysis;
+    EXPECT_EQ(renderer.display(image, analysis).serial(), image.serial());
+    analysis.sceneLinear = true;
+    EXPECT_EQ(renderer.display(image, analysis).node()->name(), "rawLook");
+}
+
+TEST(PlacedLikeRender, NeutralSettingsLeaveThePhotoInPlace) {
+    const EditRenderer renderer;
+    const Image image = flat({0, 0, 30, 20});
+    EXPECT_EQ(renderer.placedLikeRender(image, PhotoAnalysis{}, EditSettings::neutral()).serial(), image.serial());
+    EditSettings turned = EditSettings::neutral();
+    turned.crop.quarterTurns = 1;
+    EXPECT_EQ(renderer.placedLikeRender(image, PhotoAnalysis{}, turned).extent(), (Rect{0, 0, 20, 30}));
+}
+
+TEST(Notes, NameFacesAutoToneAndWhatTheAnalysisLacks) {
+    const EditRenderer renderer;
+    PhotoAnalysis analysis;
+    EXPECT_EQ(renderer.notes(analysis, EditSettings::neutral()), std::vector<std::string>{"0 khuôn mặt"});
+
+    EditSettings settings = EditSettings::neutral();
+    settings.basic.autoTone = true;
+    analysis.autoTone.ev = 0.5;
+    settings.beauty.legSlim = -0.2;
+    settings.background.mode = BackgroundSettings::Mode::Blur;
+    settings.beauty.skinSmooth = 0.3;
+    analysis.skinMask = std::make_shared<const Bitmap8>(4, 4);
+    analysis.faces.resize(2);
+    EXPECT_EQ(renderer.notes(analysis, settings),
+              (std::vector<std::string>{"2 khuôn mặt", "tự sáng +0.50 EV", "kéo chân: cần ảnh toàn thân",
+                                        "không tách được người", "vùng da: theo màu (chưa có mô hình AI)"}));
+
+    analysis.joints = {{"leftHip", {0.5, 0.5}}, {"leftKnee", {0.5, 0.3}}, {"leftAnkle", {0.5, 0.1}}};
+    analysis.personMask = std::make_shared<const Bitmap8>(4, 4);
+    analysis.skinParse = std::make_shared<const Bitmap8>(4, 4);
+    analysis.autoTone.ev = -0.25;
+    EXPECT_EQ(renderer.notes(analysis, settings),
+              (std::vector<std::string>{"2 khuôn mặt", "tự sáng -0.25 EV", "toàn thân ✓"}));
+}
+
+TEST(CoverTest, UnitSquareCoversPointsInsideAndGrowsToCoverOthers) {
+    const std::vector<PointD> square{{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    EXPECT_TRUE(quadrilateralCovers(square, {{0, 0}, {1, 1}}, 1, 1, 1));
+    EXPECT_FALSE(quadrilateralCovers(square, {{1.1, 0.5}}, 1, 1, 1));
+    EXPECT_TRUE(quadrilateralCovers(square, {{1.1, 0.5}}, 2, 1, 1));
+    const std::vector<PointD> clockwise{{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    EXPECT_TRUE(quadrilateralCovers(clockwise, {{0.5, 0.5}}, 1, 1, 1));
+    EXPECT_FALSE(quadrilateralCovers(clockwise, {{-0.5, 0.5}}, 1, 1, 1));
+    EXPECT_TRUE(quadrilateralCovers(square, {}, 1, 1, 1));
+}
+
+TEST(CoverTestDeathTest, NeedsFourCorners) {
+    EXPECT_DEATH(quadrilateralCovers({{0, 0}, {1, 0}, {1, 1}}, {}, 1, 1, 1), "four corners");
+}
+
+}  // namespace
+}  // namespace velmora
