@@ -4,6 +4,7 @@
 #include "CrashReportTestMode.h"
 #include "HeadlessExit.h"
 #include "ProcessMode.h"
+#include "SharpnessMode.h"
 #include "WorkStatusTestMode.h"
 #include "XmpTestMode.h"
 #include "service/Api.h"
@@ -24,6 +25,7 @@ const std::vector<ModeRow>& modeTable() {
     static const std::vector<ModeRow> rows{
         {13, "--test-crash-report", 1, RunStyle::Inline, runCrashReportTest},
         {19, "--test-workstatus", 0, RunStyle::Inline, runWorkStatusTest},
+        {24, "--sharpness", 0, RunStyle::Inline, runSharpness},
         {25, "--xmp-test", 1, RunStyle::Inline, runXmpTest},
         {26, "--process", 2, RunStyle::Inline, runProcess},
     };

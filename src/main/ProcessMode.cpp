@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "HealSource.h"
 #include "ProcessOptions.h"
+#include "analysis/PhotoAnalyzer.h"
 #include "image/Render.h"
 #include "render/EditRenderer.h"
 #include "render/Exporter.h"
@@ -64,14 +65,16 @@ int runProcess(const std::vector<std::string>& arguments) {
     const auto t0 = Clock::now();
     setMemoryNoteHook(memNote);
     memNote("proxy");
-    // TODO(merge): PhotoAnalyzer::analyze(proxy, isRAW(input)) and the RAW as-shot white balance
-    // once the analyzer is on main; until then the photo has no faces.
-    const PhotoAnalysis analysis;
+    const bool raw = EditRenderer::isRAW(input);
+    const std::shared_ptr<PhotoAnalysis> analysis = PhotoAnalyzer::analyze(proxy, raw);
+    if (raw)
+        if (const auto asShot = EditRenderer::rawAsShot(input))
+            analysis->rawAsShot = PhotoAnalysis::AsShot{asShot->temperature, asShot->tint};
     memNote("analysis");
 
     EditSettings settings;
     const auto proxyPixels = std::make_shared<const PixelBuffer>(render(proxy, proxy.extent()));
-    const ProcessContext context{analysis, healSourceFinder(proxyPixels),
+    const ProcessContext context{*analysis, healSourceFinder(proxyPixels),
                                  [](const std::string& line) { std::printf("%s\n", line.c_str()); }};
     applyEditOptions(options, context, settings);
     const auto t1 = Clock::now();

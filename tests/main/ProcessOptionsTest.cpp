@@ -7,16 +7,18 @@
 
 #include <gmock/gmock.h>
 
+#include <memory>
+
 namespace velmora {
 namespace {
 
 using Args = std::vector<std::string>;
 
 // Two faces: the first on the left, the second on the right.
-PhotoAnalysis twoFaces() {
-    PhotoAnalysis analysis;
-    analysis.faces.push_back({RectD{0.1, 0.5, 0.2, 0.2}});
-    analysis.faces.push_back({RectD{0.6, 0.5, 0.2, 0.2}});
+std::unique_ptr<const PhotoAnalysis> twoFaces() {
+    auto analysis = std::make_unique<PhotoAnalysis>();
+    analysis->faces.push_back({RectD{0.1, 0.5, 0.2, 0.2}});
+    analysis->faces.push_back({RectD{0.6, 0.5, 0.2, 0.2}});
     return analysis;
 }
 
@@ -157,7 +159,8 @@ TEST(ProcessOptions, MaskExpressions) {
 }
 
 TEST(ProcessOptions, PeopleFacesAndTags) {
-    const PhotoAnalysis faces = twoFaces();
+    const auto twoFacesAnalysis = twoFaces();
+    const PhotoAnalysis& faces = *twoFacesAnalysis;
     const auto run = apply({"--person", "1:0.5", "--tag", "0=woman,7=man,1=robot,1=man"}, faces);
     ASSERT_EQ(run.settings.beauty.personProfiles.size(), 1u);
     EXPECT_EQ(run.settings.beauty.personProfiles[0].x, 0.7);

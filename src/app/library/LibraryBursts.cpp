@@ -2,6 +2,8 @@
 // The grid folds them into stacks, and the sharpness scores mark the soft frames blurry.
 #include "library/Library.h"
 
+#include "analysis/Sharpness.h"
+
 #include <QMetaObject>
 #include <QPointer>
 
@@ -12,12 +14,9 @@ namespace velmora {
 
 namespace {
 
-// The blur test of a score: below 0.45 of the burst's best score when that is above 0, else
-// below the absolute floor of 110. Failed (-1) and missing scores are never blurry.
+// Failed (-1) and missing scores are never blurry.
 bool isBlurry(std::optional<double> score, std::optional<double> reference) {
-    if (!score || *score < 0) return false;
-    if (reference && *reference > 0) return *score < 0.45 * *reference;
-    return *score < 110;
+    return score && *score >= 0 && Sharpness::isBlurry(*score, reference);
 }
 
 std::optional<double> scoreOf(const PhotoItem& photo) {

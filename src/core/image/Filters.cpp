@@ -10,6 +10,8 @@ const Filters& Filters::shared() {
         registerColorFilters(f);
         registerBlurFilters(f);
         registerResampleFilters(f);
+        registerTemperatureFilters(f);
+        registerToneFilters(f);
         registerNoiseFilters(f);
         return f;
     }();

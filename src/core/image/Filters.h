@@ -35,6 +35,8 @@ Image imageParam(const FilterParams& params, const std::string& key);
 void registerColorFilters(Filters& filters);
 void registerBlurFilters(Filters& filters);
 void registerResampleFilters(Filters& filters);
+void registerTemperatureFilters(Filters& filters);
+void registerToneFilters(Filters& filters);
 void registerNoiseFilters(Filters& filters);
 
 }  // namespace velmora

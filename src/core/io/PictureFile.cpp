@@ -4,9 +4,17 @@
 #include "io/Jpeg.h"
 #include "io/Orientation.h"
 #include "io/Png.h"
+#include "io/RawFile.h"
 #include "io/Tiff.h"
 
+// exiv2 0.27 still hands out std::auto_ptr.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+#include <exiv2/exiv2.hpp>
+#pragma GCC diagnostic pop
+
 #include <array>
+#include <cstring>
 #include <fstream>
 
 namespace velmora {
@@ -37,4 +45,26 @@ Result<StoredPicture> readStoredPicture(const std::filesystem::path& file) {
     return failure("Unrecognised image file: " + file.string());
 }
 
+Result<RgbImage> embeddedThumbnail(const std::filesystem::path& file) {
+    if (isRawFile(file)) return rawEmbeddedPreview(file);
+    std::vector<std::uint8_t> bytes;
+    int orientation = 1;
+    try {
+        Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
+        auto image = Exiv2::ImageFactory::open(file.string());
+        image->readMetadata();
+        const Exiv2::ExifData& exif = image->exifData();
+        const Exiv2::DataBuf thumbnail = Exiv2::ExifThumbC(exif).copy();
+        if (thumbnail.size_ > 0) bytes.assign(thumbnail.pData_, thumbnail.pData_ + thumbnail.size_);
+        if (const auto o = exif.findKey(Exiv2::ExifKey("Exif.Image.Orientation")); o != exif.end() && o->count() > 0)
+            orientation = int(o->toLong(0));
+    } catch (const std::exception& e) {
+        return failure(std::string("Unreadable image metadata: ") + e.what());
+    }
+    if (bytes.empty()) return failure("No embedded thumbnail in " + file.string());
+    // The thumbnail is stored as the camera held it, like the main picture.
+    return jpeg::decode(bytes).map([orientation](const RgbImage& p) { return oriented(p, orientation); });
+}
+
 }  // namespace velmora
+

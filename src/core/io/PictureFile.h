@@ -17,4 +17,8 @@ PictureFormat sniffPictureFormat(const std::filesystem::path& file);
 // and its embedded colour profile.
 Result<StoredPicture> readStoredPicture(const std::filesystem::path& file);
 
+// The small picture stored inside a file, upright: the EXIF thumbnail of a JPEG, PNG or TIFF, the
+// camera's preview of a RAW file. Fails when the file has none.
+Result<RgbImage> embeddedThumbnail(const std::filesystem::path& file);
+
 }  // namespace velmora

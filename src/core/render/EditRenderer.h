@@ -7,7 +7,7 @@
 #include "io/RgbImage.h"
 #include "render/RendererContext.h"
 #include "render/StageCache.h"
-#include "render/TemperatureTint.h"
+#include "image/TemperatureTint.h"
 #include "util/Geometry.h"
 #include "util/Json.h"
 #include "util/Uuid.h"

@@ -25,8 +25,9 @@ std::string rectText(double x, double y, double width, double height) {
     return "(" + decimal(x) + ", " + decimal(y) + ", " + decimal(width) + ", " + decimal(height) + ")";
 }
 
-// The object's serial number, which no other image ever has; "-" when absent.
-std::string identity(const std::optional<Image>& image) { return image ? std::to_string(image->serial()) : "-"; }
+// The mask's serial number, which no other mask ever has (an address is reused once freed); "-"
+// when absent.
+std::string identity(const MaskImage& mask) { return mask ? std::to_string(mask->serial.value()) : "-"; }
 
 std::string caseName(PersonGroup group) {
     for (const auto& [value, name] : enumStrings(group))

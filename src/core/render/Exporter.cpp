@@ -137,7 +137,7 @@ ExportResult<std::filesystem::path> exportOnce(const Request& request, const Ren
     // The resampler reads its whole input for every region asked of it: keep its result once, so
     // strips and neighbourhood filters downstream do not resample again.
     if (scaled.node() != decoded->node()) scaled = scaled.materialized();
-    Image rendered = render(scaled, RenderInputs{request.analysis, request.edits, request.backgroundImage});
+    Image rendered = render(scaled, RenderInputs{*request.analysis, request.edits, request.backgroundImage});
     if (request.edits.background.mode == BackgroundSettings::Mode::Transparent &&
         !ExportSettings::supportsAlpha(request.settings.format))
         rendered = rendered.compositedOver(Image::constant({1, 1, 1, 1}).cropped(rendered.extent()));

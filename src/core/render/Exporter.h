@@ -57,7 +57,7 @@ const RenderStep& pipelineRender();
 
 struct Request {
     std::filesystem::path source;
-    PhotoAnalysis analysis;
+    std::shared_ptr<const PhotoAnalysis> analysis = std::make_shared<const PhotoAnalysis>();  // never null
     EditSettings edits;
     ExportSettings settings;
     std::filesystem::path destination;  // the file to write; its folder is created

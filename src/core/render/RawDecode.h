@@ -1,7 +1,7 @@
 #pragma once
 
 #include "image/PixelBuffer.h"
-#include "render/TemperatureTint.h"
+#include "image/TemperatureTint.h"
 
 #include <filesystem>
 #include <optional>

@@ -5,6 +5,7 @@
 #include "KeyModifiers.h"
 #include "MenuCommands.h"
 #include "WindowSizes.h"
+#include "analysis/Sharpness.h"
 #include "diagnostics/CrashReports.h"
 #include "diagnostics/HangWatchdog.h"
 #include "library/Library.h"
@@ -46,6 +47,7 @@ VelmoraApp::VelmoraApp(Options options)
       m_commands(std::make_unique<MenuCommands>(*m_library)),
       m_engine(std::make_unique<QQmlApplicationEngine>()) {
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    m_library->setSharpnessMeasure([](const std::filesystem::path& file) { return Sharpness::measure(file); });
     connect(&AppLanguage::shared(), &AppLanguage::restartRequested, this, &VelmoraApp::restart);
     launch();
 

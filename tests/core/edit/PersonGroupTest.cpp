@@ -7,7 +7,7 @@ namespace {
 
 // Bounds centred on the origin, so a tag at x = 0.08 lies exactly 0.08 away.
 PhotoAnalysis::Face faceAtOrigin(std::optional<PersonGroup> autoGroup = {}, double confidence = 0) {
-    return {RectD{-0.1, -0.1, 0.2, 0.2}, autoGroup, confidence};
+    return {.bounds = RectD{-0.1, -0.1, 0.2, 0.2}, .autoGroup = autoGroup, .autoConfidence = confidence};
 }
 
 TEST(PersonGroup, TitlesSymbolsAndTextsFollowTheCaseTable) {

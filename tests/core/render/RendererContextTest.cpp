@@ -174,15 +174,15 @@ TEST(Notes, NameFacesAutoToneAndWhatTheAnalysisLacks) {
     settings.beauty.legSlim = -0.2;
     settings.background.mode = BackgroundSettings::Mode::Blur;
     settings.beauty.skinSmooth = 0.3;
-    analysis.skinMask = flat({0, 0, 4, 4});
+    analysis.skinMask = std::make_shared<const Bitmap8>(4, 4);
     analysis.faces.resize(2);
     EXPECT_EQ(renderer.notes(analysis, settings),
               (std::vector<std::string>{"2 khuôn mặt", "tự sáng +0.50 EV", "kéo chân: cần ảnh toàn thân",
                                         "không tách được người", "vùng da: theo màu (chưa có mô hình AI)"}));
 
     analysis.joints = {{"leftHip", {0.5, 0.5}}, {"leftKnee", {0.5, 0.3}}, {"leftAnkle", {0.5, 0.1}}};
-    analysis.personMask = flat({0, 0, 4, 4});
-    analysis.skinParse = flat({0, 0, 4, 4});
+    analysis.personMask = std::make_shared<const Bitmap8>(4, 4);
+    analysis.skinParse = std::make_shared<const Bitmap8>(4, 4);
     analysis.autoTone.ev = -0.25;
     EXPECT_EQ(renderer.notes(analysis, settings),
               (std::vector<std::string>{"2 khuôn mặt", "tự sáng -0.25 EV", "toàn thân ✓"}));

@@ -13,6 +13,7 @@ namespace {
 using test::flat;
 
 Image sized(double width, double height) { return flat({0, 0, width, height}); }
+MaskImage mask() { return std::make_shared<const Bitmap8>(10, 10); }
 
 TEST(StageCache, CostsEightBytesAPixel) {
     EXPECT_EQ(StageCache::cost(sized(4000, 3000)), 96'000'000);
@@ -97,7 +98,7 @@ TEST(BeautyKeys, LargePhotosGetNone) {
 
 TEST(BeautyKeys, NameFacesMasksAndSettings) {
     PhotoAnalysis analysis;
-    analysis.faces.push_back({{0.25, 0.5, 0.125, 0.25}, std::nullopt, 0});
+    analysis.faces.push_back({.bounds = {0.25, 0.5, 0.125, 0.25}});
     const EditSettings& s = EditSettings::neutral();
     const Rect extent{0, 0, 4000, 1500};
     const std::string input = *EditRenderer::beautyInputKey("photo", extent, analysis, s);
@@ -119,20 +120,23 @@ TEST(BeautyKeys, MasksAreNamedBySerialNotAddress) {
     PhotoAnalysis analysis;
     const Rect extent{0, 0, 100, 100};
     const EditSettings& s = EditSettings::neutral();
-    analysis.skinMask = sized(10, 10);
-    const std::uint64_t serial = analysis.skinMask->serial();
+    analysis.skinMask = mask();
+    const std::uint64_t serial = analysis.skinMask->serial.value();
     const std::string first = *EditRenderer::beautyInputKey("p", extent, analysis, s);
     EXPECT_NE(first.find("|" + std::to_string(serial) + ",-,-,-|"), std::string::npos) << first;
     // A new mask made where the old one was freed is still another mask.
     analysis.skinMask.reset();
-    analysis.skinMask = sized(10, 10);
+    analysis.skinMask = mask();
     EXPECT_NE(*EditRenderer::beautyInputKey("p", extent, analysis, s), first);
 }
 
 TEST(ObjectSerial, CopiesAreNewObjects) {
-    const PhotoAnalysis a;
-    const PhotoAnalysis b = a;
+    const PhotoAnalysis a, b;
     EXPECT_NE(a.serial.value(), b.serial.value());
+    const Bitmap8 pixels(2, 2);
+    const Bitmap8 copy = pixels;
+    EXPECT_EQ(copy, pixels);
+    EXPECT_NE(copy.serial.value(), pixels.serial.value());
     EXPECT_NE(sized(1, 1).serial(), sized(1, 1).serial());
     EXPECT_EQ(Image().serial(), 0u);
 }

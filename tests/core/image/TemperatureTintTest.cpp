@@ -1,4 +1,4 @@
-#include "render/TemperatureTint.h"
+#include "image/TemperatureTint.h"
 
 #include <gtest/gtest.h>
 

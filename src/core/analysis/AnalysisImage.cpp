@@ -1,0 +1,51 @@
+#include "analysis/AnalysisImage.h"
+
+#include "image/Render.h"
+#include "image/Srgb.h"
+
+#include <opencv2/imgproc.hpp>
+
+namespace velmora::PhotoAnalyzer {
+
+Bitmap8 renderRGBA8(const Image& image, const Rect& rect) {
+    const Rect r = rect.integral();
+    const PixelBuffer pixels = render(image, r);
+    Bitmap8 picture(pixels.width(), pixels.height(), 4);
+    const PixelView view = pixels.view();
+    for (int top = 0; top < picture.height; ++top) {
+        const float4* src = view.row(view.y0() + picture.height - 1 - top) + view.x0();
+        std::uint8_t* dst = picture.row(top);
+        for (int x = 0; x < picture.width; ++x, dst += 4) {
+            dst[0] = linearToSrgb8(src[x].r);
+            dst[1] = linearToSrgb8(src[x].g);
+            dst[2] = linearToSrgb8(src[x].b);
+            dst[3] = std::uint8_t(std::clamp(src[x].a, 0.0f, 1.0f) * 255 + 0.5f);
+        }
+    }
+    return picture;
+}
+
+Image imageFromRGBA8(const Bitmap8& picture) {
+    const auto& linear = srgbToLinearTable();
+    PixelBuffer pixels(Rect{0, 0, double(picture.width), double(picture.height)});
+    for (int top = 0; top < picture.height; ++top) {
+        const std::uint8_t* src = picture.row(top);
+        float4* dst = pixels.span().row(picture.height - 1 - top);
+        for (int x = 0; x < picture.width; ++x, src += 4) dst[x] = {linear[src[0]], linear[src[1]], linear[src[2]], src[3] / 255.0f};
+    }
+    return Image::fromPixels(std::move(pixels));
+}
+
+Bitmap8 stretchedMask(const Bitmap8& mask, int width, int height) {
+    Bitmap8 out(width, height, 1);
+    if (mask.empty() || width <= 0 || height <= 0) return out;
+    const cv::Mat source(mask.height, mask.width, CV_8UC(mask.channels), const_cast<std::uint8_t*>(mask.data.data()));
+    cv::Mat grey;
+    if (mask.channels == 1) grey = source;
+    else cv::extractChannel(source, grey, 0);
+    cv::Mat dst(height, width, CV_8UC1, out.data.data());
+    cv::resize(grey, dst, dst.size(), 0, 0, cv::INTER_LINEAR);
+    return out;
+}
+
+}  // namespace velmora::PhotoAnalyzer

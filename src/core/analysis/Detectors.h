@@ -1,0 +1,94 @@
+#pragma once
+
+#include "analysis/Bitmap8.h"
+#include "util/Geometry.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// Landmark regions of one face, in pixels of the picture the detector saw, origin at the bottom
+// left, y up. A region the detector does not give is empty. Left and right are as seen.
+struct FaceLandmarks {
+    std::vector<PointD> faceContour;  // along the outline, picture left to right
+    std::vector<PointD> leftEyebrow;
+    std::vector<PointD> rightEyebrow;
+    std::vector<PointD> noseCrest;
+    std::vector<PointD> nose;  // the nose's outline: bridge top and base
+    std::vector<PointD> leftEye;
+    std::vector<PointD> rightEye;
+    std::vector<PointD> leftPupil;
+    std::vector<PointD> rightPupil;
+    std::vector<PointD> outerLips;
+    std::vector<PointD> innerLips;
+};
+
+// One face found on a picture: its box normalised to the picture (origin bottom left, y up),
+// with landmarks when the detector gave them.
+struct FaceObservation {
+    RectD boundingBox;
+    std::optional<FaceLandmarks> landmarks;
+};
+
+// A body joint with its confidence (0…1), normalised like face boxes.
+struct DetectedJoint {
+    PointD location;
+    double confidence = 0;
+};
+using BodyObservation = std::map<std::string, DetectedJoint>;  // joint names of joint:: (PhotoAnalysis.h)
+
+// Hand joint names: "wrist", then "thumbCMC", "thumbMP", "thumbIP", "thumbTip", and for index,
+// middle, ring and little "<finger>MCP", "<finger>PIP", "<finger>DIP", "<finger>Tip".
+using HandObservation = std::map<std::string, DetectedJoint>;
+
+// The vision requests of the analysis, each a stand-in a model can replace. Pictures are 8-bit
+// RGBA, sRGB-encoded, top row first. Every call is safe from several threads at once.
+class FaceDetector {
+public:
+    virtual ~FaceDetector() = default;
+    // Faces with landmarks.
+    virtual std::vector<FaceObservation> faceLandmarks(const Bitmap8& picture) const = 0;
+    // Landmarks for faces already boxed (normalised boxes); one result per face it could place.
+    virtual std::vector<FaceObservation> faceLandmarks(const Bitmap8& picture, const std::vector<RectD>& faces) const = 0;
+    // Face boxes only: cheaper than landmarks.
+    virtual std::vector<RectD> faceRectangles(const Bitmap8& picture) const = 0;
+};
+
+class BodyPoseDetector {
+public:
+    virtual ~BodyPoseDetector() = default;
+    virtual std::vector<BodyObservation> bodies(const Bitmap8& picture) const = 0;
+};
+
+class HandPoseDetector {
+public:
+    virtual ~HandPoseDetector() = default;
+    virtual std::vector<HandObservation> hands(const Bitmap8& picture, int maxHands) const = 0;
+};
+
+class PersonSegmenter {
+public:
+    virtual ~PersonSegmenter() = default;
+    // A one-channel mask of all people, any size (it is stretched over the picture); absent when
+    // nothing was found.
+    virtual std::optional<Bitmap8> personMask(const Bitmap8& picture) const = 0;
+    // One mask per separated person, each at the picture's size.
+    virtual std::vector<Bitmap8> instanceMasks(const Bitmap8& picture) const = 0;
+};
+
+// The detectors an analysis runs; a missing one contributes nothing.
+struct Detectors {
+    std::shared_ptr<const FaceDetector> faces;
+    std::shared_ptr<const BodyPoseDetector> bodies;
+    std::shared_ptr<const HandPoseDetector> hands;
+    std::shared_ptr<const PersonSegmenter> people;
+
+    // The ones this installation has: dlib's face detector when its model is found.
+    static const Detectors& installed();
+};
+
+}  // namespace velmora

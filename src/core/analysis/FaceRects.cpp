@@ -1,0 +1,116 @@
+#include "analysis/FaceRects.h"
+
+#include "analysis/AnalysisImage.h"
+#include "analysis/PhotoAnalyzer.h"
+#include "image/Srgb.h"
+
+#include <chrono>
+#include <cmath>
+#include <mutex>
+#include <tbb/parallel_for.h>
+
+namespace velmora::PhotoAnalyzer {
+
+bool overlapsMore(const RectD& a, const RectD& b, double fraction) {
+    return a.intersected(b).area() > fraction * std::min(a.area(), b.area());
+}
+
+TileGrid tileGrid(double W, double H) {
+    TileGrid g;
+    g.columns = H <= W ? 4 : 3;
+    g.rows = H <= W ? 3 : 4;
+    g.tileWidth = W / g.columns * 1.3;
+    g.tileHeight = H / g.rows * 1.3;
+    g.scale = 1536 / std::max(g.tileWidth, g.tileHeight);
+    const double mx = 0.115 * g.tileWidth, my = 0.115 * g.tileHeight;
+    for (int c = 0; c < g.columns; ++c) g.xs.push_back(std::clamp(W * c / g.columns - mx, 0.0, W - g.tileWidth));
+    for (int r = 0; r < g.rows; ++r) g.ys.push_back(std::clamp(H * r / g.rows - my, 0.0, H - g.tileHeight));
+    return g;
+}
+
+std::vector<RectD> tiledFaceRects(const Image& image, const FaceDetector& detector) {
+    const Rect e = image.extent();
+    if (e.isInfinite() || e.width < 64 || e.height < 64) return {};
+    const TileGrid g = tileGrid(e.width, e.height);
+    const double tw = g.tileWidth, th = g.tileHeight;
+
+    // Tiles are searched in parallel; their results join in tile order, rows from the bottom.
+    const int count = g.columns * g.rows;
+    std::vector<std::vector<RectD>> found(static_cast<std::size_t>(count));
+    tbb::parallel_for(0, count, [&](int i) {
+        const double x = g.xs[std::size_t(i % g.columns)], y = g.ys[std::size_t(i / g.columns)];
+        const Image tile = image.cropped({e.x + x, e.y + y, tw, th})
+                               .transformed(Affine::translation(-e.x - x, -e.y - y).then(Affine::scale(g.scale, g.scale)));
+        const Bitmap8 picture = renderRGBA8(tile, tile.extent());
+        if (picture.empty()) return;
+        for (const RectD& b : detector.faceRectangles(picture))
+            found[std::size_t(i)].push_back({(b.x * tw + x) / e.width, (b.y * th + y) / e.height, b.width * tw / e.width,
+                                             b.height * th / e.height});
+    });
+
+    std::vector<RectD> kept;
+    for (const auto& tileRects : found)
+        for (const RectD& r : tileRects)
+            if (std::none_of(kept.begin(), kept.end(), [&](const RectD& k) { return overlapsMore(r, k, 0.3); })) kept.push_back(r);
+    return kept;
+}
+
+std::vector<RectD> paddedFaceRects(const Bitmap8& picture, const FaceDetector& detector) {
+    if (picture.empty()) return {};
+    const int w = picture.width, h = picture.height;
+    const int paddedWidth = int(std::lround(1.3 * w)), paddedHeight = int(std::lround(1.3 * h));
+    const int left = int(std::lround(0.15 * w)), top = int(std::lround(0.15 * h));
+    Bitmap8 padded(paddedWidth, paddedHeight, 4);
+    const std::uint8_t grey = linearToSrgb8(0.5f);
+    for (std::size_t i = 0; i < padded.data.size(); i += 4) padded.data[i] = padded.data[i + 1] = padded.data[i + 2] = grey, padded.data[i + 3] = 255;
+    for (int y = 0; y < h; ++y) std::copy_n(picture.row(y), std::size_t(w) * 4, padded.row(top + y) + std::size_t(left) * 4);
+
+    std::vector<RectD> rects;
+    for (const FaceObservation& face : detector.faceLandmarks(padded)) {
+        const RectD& b = face.boundingBox;
+        const RectD mapped = RectD{1.3 * b.x - 0.15, 1.3 * b.y - 0.15, 1.3 * b.width, 1.3 * b.height}.intersected({0, 0, 1, 1});
+        if (mapped.area() > 0.02) rects.push_back(mapped);
+    }
+    return rects;
+}
+
+namespace {
+
+// PhotoAnalyzer.timings with its lock: shared by every analysis in the process.
+struct TimingTable {
+    std::mutex lock;
+    std::vector<std::pair<std::string, double>> entries;
+};
+
+TimingTable& timingTable() {
+    static TimingTable table;
+    return table;
+}
+
+double now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+StageTimer::StageTimer() : m_start(now()) {}
+
+void StageTimer::lap(const std::string& stage) {
+    const double t = now();
+    {
+        TimingTable& table = timingTable();
+        std::lock_guard lock(table.lock);
+        const auto it = std::find_if(table.entries.begin(), table.entries.end(), [&](const auto& e) { return e.first == stage; });
+        if (it != table.entries.end()) it->second = t - m_start;
+        else table.entries.emplace_back(stage, t - m_start);
+    }
+    m_start = now();
+}
+
+std::vector<std::pair<std::string, double>> timings() {
+    TimingTable& table = timingTable();
+    std::lock_guard lock(table.lock);
+    return table.entries;
+}
+
+}  // namespace velmora::PhotoAnalyzer

@@ -1,0 +1,213 @@
+#include "analysis/PhotoAnalyzer.h"
+
+#include "analysis/AnalysisImage.h"
+#include "analysis/AutoTone.h"
+#include "analysis/FaceGeometry.h"
+#include "analysis/FaceRects.h"
+#include "analysis/Hands.h"
+#include "analysis/Headroom.h"
+#include "analysis/MaskStatistics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace velmora::PhotoAnalyzer {
+
+namespace {
+
+const char* const kVision = "1 vision";
+const char* const kSmallFaces = "1b small faces";
+const char* const kFaceClassifier = "2 face classifier";
+const char* const kHands = "1c hands";
+const char* const kFeatures = "3 instances, pose, features";
+const char* const kSkinParsing = "4 skin parsing";
+const char* const kSkinMask = "5 skin mask";
+const char* const kScales = "6 scales";
+const char* const kAutoTone = "7 auto tone";
+
+// What the whole-picture requests of the first pass found.
+struct VisionResults {
+    std::vector<FaceObservation> faces;
+    std::vector<BodyObservation> bodies;
+    std::vector<HandObservation> hands;
+    std::optional<Bitmap8> segmentation;
+    std::vector<Bitmap8> instances;
+};
+
+VisionResults runVision(const Bitmap8& picture, const Detectors& d) {
+    VisionResults r;
+    if (d.faces) r.faces = d.faces->faceLandmarks(picture);
+    if (d.bodies) r.bodies = d.bodies->bodies(picture);
+    if (d.hands) r.hands = d.hands->hands(picture, 6);
+    if (d.people) {
+        r.segmentation = d.people->personMask(picture);
+        r.instances = d.people->instanceMasks(picture);
+    }
+    return r;
+}
+
+// Appends to F the faces the first pass missed: padded (only when it found none) and tiled
+// candidates that no found face already covers, searched again for landmarks. Returns whether
+// the padded search found any.
+bool addSmallFaces(std::vector<FaceObservation>& F, const Bitmap8& picture, const Image& working, const FaceDetector& detector) {
+    std::vector<RectD> found;
+    for (const auto& f : F) found.push_back(f.boundingBox);
+    std::vector<RectD> candidates;
+    const bool noneFound = F.empty();
+    if (noneFound) candidates = paddedFaceRects(picture, detector);
+    const bool paddedFound = noneFound && !candidates.empty();
+    for (const RectD& r : tiledFaceRects(working, detector)) candidates.push_back(r);
+
+    std::vector<RectD> kept;
+    for (const RectD& c : candidates)
+        if (std::none_of(found.begin(), found.end(), [&](const RectD& r) { return overlapsMore(r, c, 0.3); })) kept.push_back(c);
+    if (kept.empty()) return paddedFound;
+
+    const std::vector<FaceObservation> again = detector.faceLandmarks(picture, kept);
+    F.insert(F.end(), again.begin(), again.end());
+    for (const RectD& c : kept)
+        if (std::none_of(again.begin(), again.end(), [&](const FaceObservation& o) { return o.boundingBox.intersects(c); }))
+            F.push_back({c, std::nullopt});
+    return paddedFound;
+}
+
+MaskImage share(Bitmap8 bitmap) { return std::make_shared<const Bitmap8>(std::move(bitmap)); }
+
+// Stores a person mask with its top and bottom when it covers more than `minimum`.
+void keepPersonMask(PhotoAnalysis& record, Bitmap8 mask, double minimum) {
+    if (!(coverage(mask) > minimum)) return;
+    record.personTop = topRow(mask);
+    record.personBottom = bottomRow(mask);
+    record.personMask = share(std::move(mask));
+}
+
+// Each face belongs to the instance that covers most of its box, when that is more than 20 %.
+void assignInstances(PhotoAnalysis& record, int W, int H) {
+    const Rect extent{0, 0, double(W), double(H)};
+    std::vector<Image> masks;
+    for (const MaskImage& m : record.personInstances) masks.push_back(*PhotoAnalysis::mask(m, extent));
+    for (auto& face : record.faces) {
+        const Rect box{face.bounds.x * W, face.bounds.y * H, face.bounds.width * W, face.bounds.height * H};
+        double best = 0;
+        std::optional<int> index;
+        for (std::size_t i = 0; i < masks.size(); ++i) {
+            const double mean = averageColor(masks[i], box).r;
+            if (!index || mean > best) best = mean, index = int(i);
+        }
+        if (index && best > 0.2) face.instance = index;
+    }
+}
+
+Bitmap8 pixelwiseMax(const std::vector<MaskImage>& masks) {
+    Bitmap8 merged = *masks.front();
+    for (std::size_t i = 1; i < masks.size(); ++i)
+        for (std::size_t k = 0; k < merged.data.size(); ++k) merged.data[k] = std::max(merged.data[k], masks[i]->data[k]);
+    return merged;
+}
+
+void addBodies(PhotoAnalysis& record, std::vector<BodyObservation> bodies) {
+    std::vector<double> heights;
+    for (const auto& b : bodies) heights.push_back(bodyHeight(b));
+    std::vector<std::size_t> order(bodies.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return heights[a] > heights[b]; });
+    for (std::size_t i : order) {
+        PhotoAnalysis::Joints joints;
+        for (const auto& [name, j] : bodies[i])
+            if (j.confidence > 0.25) joints[name] = j.location;
+        record.bodies.push_back(std::move(joints));
+    }
+    record.joints = record.bodies.empty() ? PhotoAnalysis::Joints{} : record.bodies.front();
+}
+
+void addHands(PhotoAnalysis& record, const std::vector<HandObservation>& hands, const Image& working, const HandPoseDetector* detector) {
+    for (const auto& hand : hands)
+        if (auto shape = handShape(hand, [](PointD p) { return p; })) record.hands.push_back(std::move(*shape));
+    if (!detector) return;
+    const auto hasHandAt = [&](PointD wrist) {
+        for (const auto& hand : record.hands)
+            for (const auto& finger : hand.fingers)
+                for (const PointD& p : finger)
+                    if (distance(p, wrist) < 0.03) return true;
+        return false;
+    };
+    for (const auto& body : record.bodies) {
+        for (const auto& [wristName, elbowName] : {std::pair{joint::kLeftWrist, joint::kLeftElbow}, {joint::kRightWrist, joint::kRightElbow}}) {
+            const auto wrist = body.find(wristName);
+            if (wrist == body.end() || hasHandAt(wrist->second)) continue;
+            const auto elbow = body.find(elbowName);
+            const auto shape = handNearWrist(working, wrist->second, elbow == body.end() ? std::nullopt : std::optional(elbow->second), *detector);
+            if (shape) record.hands.push_back(*shape);
+        }
+    }
+}
+
+}  // namespace
+
+const std::vector<std::string>& stageNames() {
+    static const std::vector<std::string> names{kVision, kSmallFaces, kFaceClassifier, kHands, kFeatures,
+                                                kSkinParsing, kSkinMask, kScales, kAutoTone};
+    return names;
+}
+
+std::shared_ptr<PhotoAnalysis> analyze(const Image& image, bool sceneLinear, const Detectors& detectors) {
+    auto record = std::make_shared<PhotoAnalysis>();
+    record->sceneLinear = sceneLinear;
+    record->headroom = measureHeadroom(image);
+
+    const Image working = sceneLinear ? image.applyColor("rawLook") : image;
+    const Rect extent = working.extent();
+    if (extent.isEmpty() || extent.isInfinite()) return record;
+    const double s = std::min(1.0, kAnalysisMaxSide / std::max(extent.width, extent.height));
+    const Image atOrigin = working.translated(-extent.x, -extent.y);
+    const Image scaled = s < 1 ? atOrigin.applyingFilter("CILanczosScaleTransform", {{"inputScale", float(s)}}) : atOrigin;
+    const Bitmap8 picture = renderRGBA8(scaled, scaled.extent());
+    if (picture.empty()) return record;
+    const int W = picture.width, H = picture.height;
+    const Image analysisImage = imageFromRGBA8(picture);
+
+    StageTimer timer;
+    VisionResults vision = runVision(picture, detectors);
+    timer.lap(kVision);
+
+    std::vector<FaceObservation> F = std::move(vision.faces);
+    const bool closeUp = detectors.faces && addSmallFaces(F, picture, working, *detectors.faces);
+    timer.lap(kSmallFaces);
+
+    for (const FaceObservation& observation : F) record->faces.push_back(buildFace(observation, closeUp, W, H));
+    if (vision.segmentation) keepPersonMask(*record, stretchedMask(*vision.segmentation, W, H), 0.01);
+    // No face classifier model is installed: faces keep no automatic group.
+    timer.lap(kFaceClassifier);
+
+    for (const Bitmap8& instance : vision.instances) record->personInstances.push_back(share(stretchedMask(instance, W, H)));
+    assignInstances(*record, W, H);
+    if (!record->personMask && !record->personInstances.empty()) keepPersonMask(*record, pixelwiseMax(record->personInstances), 0.001);
+    addBodies(*record, std::move(vision.bodies));
+    addHands(*record, vision.hands, working, detectors.hands.get());
+    timer.lap(kHands);
+
+    // Feature, retouch and armpit masks are drawn by their own stage builders once they exist.
+    timer.lap(kFeatures);
+    // No skin parsing model is installed: skinParse stays absent.
+    timer.lap(kSkinParsing);
+
+    if (!record->faces.empty()) record->setAIPendingImage(share(picture));
+    timer.lap(kSkinMask);
+
+    if (record->skinMask) {
+        const auto r = bbox(*record->skinMask, 8);
+        record->skinRect = r ? r->outset(0.01).intersected({0, 0, 1, 1}) : RectD{};
+    }
+    timer.lap(kScales);
+
+    record->autoTone = computeAutoTone(analysisImage, record->faces);
+    timer.lap(kAutoTone);
+    return record;
+}
+
+void warmUp(const Detectors& detectors) {
+    (void)analyze(Image::constant({0.5f, 0.5f, 0.5f, 1}).cropped({0, 0, 384, 512}), false, detectors);
+}
+
+}  // namespace velmora::PhotoAnalyzer

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "analysis/Detectors.h"
+#include "analysis/PhotoAnalysis.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace velmora::PhotoAnalyzer {
+
+inline constexpr double kAnalysisMaxSide = 1536;  // long side of the analysis image
+
+// The latest duration in seconds of every stage, in the order the stages were first recorded;
+// shared by every analysis in the process (the last writer wins per stage).
+std::vector<std::pair<std::string, double>> timings();
+
+// The stage names, in the order the stages end.
+const std::vector<std::string>& stageNames();
+
+// One photo turned into a filled analysis record in timed stages. `image` is the photo in linear
+// light; `sceneLinear` says it is a scene-linear RAW rendering (the RAW base look is applied before
+// detecting). Synchronous and safe on several threads; never fails: missing results keep defaults.
+std::shared_ptr<PhotoAnalysis> analyze(const Image& image, bool sceneLinear,
+                                       const Detectors& detectors = Detectors::installed());
+
+// Analyses a uniform mid-grey 384 × 512 picture once and discards the result, so the first real
+// photo does not pay the first-use costs.
+void warmUp(const Detectors& detectors = Detectors::installed());
+
+}  // namespace velmora::PhotoAnalyzer
