@@ -6,6 +6,8 @@
 #include "library/CatalogStore.h"
 #include "library/PhotoItem.h"
 
+#include "TimingReporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -117,39 +119,20 @@ void rawRead(benchmark::State& state) {
 BENCHMARK(rawRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Prints "catalogSave / rawWrite: 7.3x" and the like after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& run : runs) m_seconds[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const auto ratio = [this](const std::string& a, const std::string& b) {
-            const auto x = find(a), y = find(b);
-            if (x > 0 && y > 0) std::printf("%s / %s: %.1fx\n", a.c_str(), b.c_str(), x / y);
-        };
-        ratio("catalogSave", "rawWrite");
-        ratio("catalogLoad", "rawRead");
-    }
-
-private:
-    double find(const std::string& prefix) const {
-        for (const auto& [name, seconds] : m_seconds)
-            if (name.rfind(prefix, 0) == 0) return seconds;
-        return 0;
-    }
-    std::map<std::string, double> m_seconds;
-};
+void printRatios(const TimingReporter& reporter) {
+    const auto ratio = [&reporter](const char* a, const char* b) {
+        const double x = reporter.time(a), y = reporter.time(b);
+        if (x > 0 && y > 0) std::printf("%s / %s: %.1fx\n", a, b, x / y);
+    };
+    ratio("catalogSave", "rawWrite");
+    ratio("catalogLoad", "rawRead");
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    const int code = velmora::runBenchmarks(argc, argv, [] {}, printRatios);
     std::error_code ignored;
     std::filesystem::remove_all(benchFile("x").parent_path(), ignored);
-    return 0;
+    return code;
 }

@@ -7,7 +7,6 @@
 #include "image/Render.h"
 #include "render/EditRenderer.h"
 #include "render/Exporter.h"
-#include "render/MemoryNotes.h"
 #include "util/ProcessMemory.h"
 
 #include <algorithm>
@@ -63,7 +62,7 @@ int runProcess(const std::vector<std::string>& arguments) {
     if (proxy.isEmpty()) return fail("Không đọc được ảnh\n");
 
     const auto t0 = Clock::now();
-    setMemoryNoteHook(memNote);
+    EditRenderer::memHook = [](const std::string& label) { memNote(label); };
     memNote("proxy");
     const bool raw = EditRenderer::isRAW(input);
     const std::shared_ptr<PhotoAnalysis> analysis = PhotoAnalyzer::analyze(proxy, raw);

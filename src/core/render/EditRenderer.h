@@ -131,8 +131,8 @@ public:
     bool lastRenderApproximate() const;
     void setLastRenderApproximate(bool value) const;
 
-    // Called with "render start", "materialize", "graph built" and the tile rows' labels. Set it
-    // before rendering starts: it is read without a lock.
+    // Called with "render start", "materialize", "graph built", the tile rows' labels and the
+    // exporter's steps. Set it before rendering starts: it is read without a lock.
     static std::function<void(const std::string&)> memHook;
 
     // ---- Context and materialisation

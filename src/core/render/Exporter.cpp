@@ -7,7 +7,6 @@
 #include "render/ExportColor.h"
 #include "render/ExportMetadata.h"
 #include "render/GPUGate.h"
-#include "render/MemoryNotes.h"
 #include "util/Localized.h"
 #include "util/Log.h"
 #include "util/ProcessMemory.h"
@@ -27,6 +26,11 @@
 namespace velmora::Exporter {
 
 namespace {
+
+// The export steps on the renderer's memory-note hook.
+void note(const std::string& label) {
+    if (EditRenderer::memHook) EditRenderer::memHook(label);
+}
 
 constexpr const char* kLogCategory = "export";
 constexpr int kMostAttempts = 4;
@@ -130,7 +134,7 @@ std::optional<ExportBitmap> makeBitmap(const Image& image, const ExportSettings&
 ExportResult<std::filesystem::path> exportOnce(const Request& request, const RenderStep& render) {
     const auto start = Clock::now();
     const std::string name = fileNameOf(request.source);
-    memoryNote("export start " + name);
+    note("export start " + name);
     const auto decoded = EditRenderer::load(request.source);
     if (!decoded || decoded->isEmpty()) return tl::unexpected(error(ExportError::Kind::CannotRead, request.source));
     Image scaled = scaledToLongEdge(*decoded, request.settings.longEdge);
@@ -141,7 +145,7 @@ ExportResult<std::filesystem::path> exportOnce(const Request& request, const Ren
     if (request.edits.background.mode == BackgroundSettings::Mode::Transparent &&
         !ExportSettings::supportsAlpha(request.settings.format))
         rendered = rendered.compositedOver(Image::constant({1, 1, 1, 1}).cropped(rendered.extent()));
-    memoryNote("export render");
+    note("export render");
     const auto writeStart = Clock::now();
     auto written = write(rendered, request.destination, request.settings, request.source);
     if (!written) return written;
@@ -200,7 +204,7 @@ ExportResult<std::filesystem::path> write(const Image& image, const std::filesys
     std::error_code ignored;
     std::filesystem::create_directories(to.parent_path(), ignored);  // a failure shows as a failed write
     auto bitmap = makeBitmap(image, settings);
-    memoryNote("pixels done");
+    note("pixels done");
     if (stopped()) return tl::unexpected(error(ExportError::Kind::Stopped, to));
     if (!bitmap) return tl::unexpected(error(ExportError::Kind::CannotWrite, to, "no pixels"));
     const ExportMetadata metadata(metadataFrom, settings.keepMetadata, bitmap->width, bitmap->height);
