@@ -234,6 +234,16 @@ public:
     Image applyGrain(const Image& image, const BasicExtras& extra) const;
     Image applyDistortion(const Image& image, const BasicExtras& extra) const;
 
+    // Colour stages hosted inside the basic tone stage at fixed points.
+    Image applyCalibrationAndProfile(const Image& image, const BasicExtras& extra) const;
+    Image applyGrading(const Image& image, const BasicExtras& extra) const;
+
+    // Luminance-keeping channel gains of the slider white balance; absent when both are neutral.
+    struct Gains {
+        double r = 1, g = 1, b = 1;
+        bool operator==(const Gains&) const = default;
+    };
+    static std::optional<Gains> whiteBalanceGains(double temperature, double tint);
 
 private:
     static std::string fingerprintOf(const Result<std::string>& encoded);

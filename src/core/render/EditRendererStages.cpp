@@ -4,6 +4,8 @@
 
 #include "render/EditRenderer.h"
 
+#include <cmath>
+
 namespace velmora {
 
 Image EditRenderer::rawLook(const Image& image) {
@@ -76,5 +78,18 @@ Image EditRenderer::applyVignette(const Image& image, const BasicAdjustments&) c
 Image EditRenderer::applyGrain(const Image& image, const BasicExtras&) const { return image; }
 
 Image EditRenderer::applyDistortion(const Image& image, const BasicExtras&) const { return image; }
+
+Image EditRenderer::applyCalibrationAndProfile(const Image& image, const BasicExtras&) const { return image; }
+
+Image EditRenderer::applyGrading(const Image& image, const BasicExtras&) const { return image; }
+
+std::optional<EditRenderer::Gains> EditRenderer::whiteBalanceGains(double temperature, double tint) {
+    if (std::abs(temperature) <= 0.5 && std::abs(tint) <= 0.5) return std::nullopt;
+    const double a = temperature / 100 * 0.22;
+    const double b = tint / 100 * 0.16;
+    Gains gains{1 + a, 1 - b, 1 - a};
+    const double luminance = 0.2126 * gains.r + 0.7152 * gains.g + 0.0722 * gains.b;
+    return Gains{gains.r / luminance, gains.g / luminance, gains.b / luminance};
+}
 
 }  // namespace velmora
