@@ -15,6 +15,14 @@ float4 colorMatrix(sample_t s, float4 r, float4 g, float4 b, float4 a, float4 bi
     return c0 * s.r + c1 * s.g + c2 * s.b + c3 * s.a + bias;
 }
 
+// Saturation around the pixel's luminance, then brightness added and contrast about mid grey,
+// all on the working (linear) values.
+float4 colorControls(sample_t s, float saturation, float brightness, float contrast) {
+    const float luma = 0.2126f * s.r + 0.7152f * s.g + 0.0722f * s.b;
+    const float3 c = (luma + (s.rgb() - luma) * saturation + brightness - 0.5f) * contrast + 0.5f;
+    return withAlpha(c, s.a);
+}
+
 float4 colorInvert(sample_t s) { return {1 - s.r, 1 - s.g, 1 - s.b, s.a}; }
 
 float4 sourceOver(sample_t fg, sample_t bg) { return fg + bg * (1 - fg.a); }
@@ -42,6 +50,7 @@ const Kernels& builtIns() {
     static const Kernels table = [] {
         Kernels k;
         k.addColor<colorMatrix>("CIColorMatrix");
+        k.addColor<colorControls>("CIColorControls");
         k.addColor<colorInvert>("CIColorInvert");
         k.addColor<sourceOver>("CISourceOverCompositing");
         k.addColor<maximum>("CIMaximumCompositing");
@@ -60,6 +69,13 @@ Image applyMatrix(const Image& in, const FilterParams& p) {
                                                                  vectorParam(p, "inputBVector", {0, 0, 1, 0}),
                                                                  vectorParam(p, "inputAVector", {0, 0, 0, 1}),
                                                                  vectorParam(p, "inputBiasVector", {0, 0, 0, 0})});
+}
+
+Image applyControls(const Image& in, const FilterParams& p) {
+    if (in.isEmpty()) return in;
+    return builtIns().color("CIColorControls").apply(in.extent(), {in, numberParam(p, "inputSaturation", 1),
+                                                                   numberParam(p, "inputBrightness", 0),
+                                                                   numberParam(p, "inputContrast", 1)});
 }
 
 Image applyInvert(const Image& in, const FilterParams&) {
@@ -105,6 +121,7 @@ Image constantColor(const Image&, const FilterParams& p) { return Image::constan
 
 void registerColorFilters(Filters& f) {
     f.add("CIColorMatrix", applyMatrix);
+    f.add("CIColorControls", applyControls);
     f.add("CIColorInvert", applyInvert);
     f.add("CISourceOverCompositing", applyPair<kSourceOver>);
     f.add("CIMaximumCompositing", applyPair<kMaximum>);

@@ -13,6 +13,8 @@ const Filters& Filters::shared() {
         registerTemperatureFilters(f);
         registerToneFilters(f);
         registerNoiseFilters(f);
+        registerCubeFilters(f);
+        registerAutoAdjustFilters(f);
         return f;
     }();
     return table;

@@ -38,5 +38,7 @@ void registerResampleFilters(Filters& filters);
 void registerTemperatureFilters(Filters& filters);
 void registerToneFilters(Filters& filters);
 void registerNoiseFilters(Filters& filters);
+void registerCubeFilters(Filters& filters);
+void registerAutoAdjustFilters(Filters& filters);
 
 }  // namespace velmora

@@ -1,0 +1,136 @@
+#include "PixelTesting.h"
+#include "TestEnvironment.h"
+#include "image/Filters.h"
+#include "image/Node.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+namespace velmora {
+namespace {
+
+using test::Float4Near;
+
+// Golden images: small float renders of the fixture photo, kept under tests/fixtures/golden. The
+// auto-adjust filters are our own models of their names, so any change of their look must be a
+// decision: regenerate with VELMORA_UPDATE_GOLDEN=1 and commit the new files with the change.
+constexpr char kMagic[4] = {'V', 'G', 'L', 'D'};
+
+std::filesystem::path goldenPath(const std::string& name) { return test::fixture("golden/" + name + ".vgld"); }
+
+void writeGolden(const std::string& name, const PixelBuffer& pixels) {
+    std::filesystem::create_directories(goldenPath(name).parent_path());
+    std::ofstream out(goldenPath(name), std::ios::binary);
+    const std::int32_t size[2] = {pixels.width(), pixels.height()};
+    out.write(kMagic, 4);
+    out.write(reinterpret_cast<const char*>(size), sizeof size);
+    out.write(reinterpret_cast<const char*>(pixels.view().data), std::streamsize(sizeof(float4)) * size[0] * size[1]);
+}
+
+std::optional<PixelBuffer> readGolden(const std::string& name, const Rect& rect) {
+    std::ifstream in(goldenPath(name), std::ios::binary);
+    char magic[4];
+    std::int32_t size[2];
+    if (!in.read(magic, 4) || std::memcmp(magic, kMagic, 4) != 0 || !in.read(reinterpret_cast<char*>(size), sizeof size))
+        return std::nullopt;
+    if (size[0] != int(rect.width) || size[1] != int(rect.height)) return std::nullopt;
+    PixelBuffer pixels(rect);
+    if (!in.read(reinterpret_cast<char*>(pixels.span().data), std::streamsize(sizeof(float4)) * size[0] * size[1]))
+        return std::nullopt;
+    return pixels;
+}
+
+void expectGolden(const std::string& name, const Image& image, const Rect& rect) {
+    const PixelBuffer got = render(image, rect);
+    if (std::getenv("VELMORA_UPDATE_GOLDEN")) writeGolden(name, got);
+    const auto want = readGolden(name, rect);
+    ASSERT_TRUE(want) << "no golden image " << goldenPath(name) << " (run with VELMORA_UPDATE_GOLDEN=1 to make it)";
+    for (int y = int(rect.y); y < int(rect.maxY()); ++y)
+        for (int x = int(rect.x); x < int(rect.maxX()); ++x)
+            ASSERT_THAT(got.at(x, y), Float4Near(want->at(x, y), 1e-5f)) << name << " at (" << x << ", " << y << ")";
+}
+
+const Rect kFrame{0, 0, 40, 30};
+
+TEST(AutoAdjustFilters, MatchTheirGoldenImages) {
+    const Image photo = test::photo(kFrame);
+    const struct {
+        const char* name;
+        FilterParams params;
+    } cases[] = {
+        {"CIVibrance", {{"inputAmount", 0.45f}}},
+        {"CIToneCurve", {{"inputPoint0", float2{0, 0.05f}}, {"inputPoint1", float2{0.25f, 0.2f}}, {"inputPoint2", float2{0.5f, 0.55f}},
+                         {"inputPoint3", float2{0.75f, 0.85f}}, {"inputPoint4", float2{1, 0.97f}}}},
+        {"CISharpenLuminance", {{"inputSharpness", 0.8f}, {"inputRadius", 2.0f}}},
+        {"CIHighlightShadowAdjust", {{"inputShadowAmount", 0.6f}, {"inputHighlightAmount", 0.5f}, {"inputRadius", 3.0f}}},
+        {"CIFaceBalance", {{"inputOrigI", 0.15f}, {"inputOrigQ", 0.05f}, {"inputStrength", 1.0f}, {"inputWarmth", 0.6f}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Image out = photo.applyingFilter(c.name, c.params);
+        EXPECT_EQ(out.extent(), kFrame);
+        expectGolden(c.name, out, kFrame);
+        EXPECT_EQ(test::firstDifference(render(out, kFrame), test::renderTiled(out, kFrame, 16)), "") << "tiles show seams";
+    }
+}
+
+TEST(AutoAdjustFilters, NeutralParametersBuildNothing) {
+    const Image photo = test::photo(kFrame);
+    EXPECT_EQ(photo.applyingFilter("CISharpenLuminance", {{"inputSharpness", 0.0f}}).node(), photo.node());
+    EXPECT_EQ(photo.applyingFilter("CISharpenLuminance", {{"inputRadius", 0.0f}}).node(), photo.node());
+    EXPECT_EQ(photo.applyingFilter("CIHighlightShadowAdjust").node(), photo.node()) << "defaults: no shadow lift, highlights kept";
+}
+
+TEST(AutoAdjustFilters, SharpenLuminanceMovesLightnessNotColour) {
+    const auto gamma = [](float v) { return std::pow(v, 1 / 2.2f); };
+    // Flat areas have no detail to sharpen.
+    const Image flat = Image::constant({0.2f, 0.4f, 0.1f, 1}).cropped(kFrame);
+    EXPECT_THAT(render(flat.applyingFilter("CISharpenLuminance", {{"inputSharpness", 2.0f}}), kFrame).at(20, 15),
+                Float4Near({0.2f, 0.4f, 0.1f, 1}, 1e-6f));
+    // At an edge every channel shifts by the same gamma amount, so the channel differences stay.
+    PixelBuffer edge(kFrame);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) edge(x, y) = x < 20 ? float4{0.05f, 0.1f, 0.02f, 1} : float4{0.3f, 0.5f, 0.2f, 1};
+    const PixelBuffer out = render(Image::fromPixels(std::move(edge)).applyingFilter("CISharpenLuminance", {{"inputSharpness", 1.0f}}), kFrame);
+    const float4 bright = out.at(20, 15), dark = out.at(19, 15);
+    EXPECT_GT(gamma(bright.g), gamma(0.5f)) << "the bright side of the edge gets brighter";
+    EXPECT_LT(gamma(dark.g), gamma(0.1f)) << "the dark side gets darker";
+    EXPECT_NEAR(gamma(bright.g) - gamma(bright.r), gamma(0.5f) - gamma(0.3f), 1e-5);
+}
+
+TEST(AutoAdjustFilters, HighlightShadowAdjustActsOnItsTonesOnly) {
+    const auto through = [](float v, FilterParams params) {
+        return render(Image::constant({v, v, v, 1}).cropped(kFrame).applyingFilter("CIHighlightShadowAdjust", params), kFrame).at(5, 5);
+    };
+    const float dark = std::pow(0.1f, 2.2f), mid = std::pow(0.7f, 2.2f), bright = std::pow(0.95f, 2.2f);
+    EXPECT_GT(through(dark, {{"inputShadowAmount", 1.0f}}).r, dark * 2) << "deep shadows are lifted";
+    EXPECT_LT(through(dark, {{"inputShadowAmount", -1.0f}}).r, dark) << "negative amounts deepen them";
+    EXPECT_NEAR(through(mid, {{"inputShadowAmount", 1.0f}}).r, mid, 1e-6) << "the lift is gone by 0.6 in gamma";
+    EXPECT_LT(through(bright, {{"inputHighlightAmount", 0.3f}}).r, bright * 0.8f) << "highlights recovered below 1";
+    EXPECT_NEAR(through(std::pow(0.35f, 2.2f), {{"inputHighlightAmount", 0.3f}}).r, std::pow(0.35f, 2.2f), 1e-6)
+        << "the recovery starts above 0.4 in gamma";
+}
+
+TEST(AutoAdjustFilters, FaceBalanceMovesTheMeasuredSkinOntoTheTarget) {
+    // A skin colour at the model's skin luma, given in gamma YIQ.
+    const float Y = 0.55f, I = 0.16f, Q = 0.05f;
+    const float3 g{Y + 0.9561707f * I + 0.6214326f * Q, Y - 0.2726886f * I - 0.6468132f * Q, Y - 1.1037441f * I + 1.7006231f * Q};
+    const auto lin = [](float v) { return std::pow(v, 2.2f); };
+    const Image skin = Image::constant({lin(g.r), lin(g.g), lin(g.b), 1}).cropped(kFrame);
+    const FilterParams params{{"inputOrigI", I}, {"inputOrigQ", Q}, {"inputStrength", 1.0f}, {"inputWarmth", 0.5f}};
+    const float4 out = render(skin.applyingFilter("CIFaceBalance", params), kFrame).at(3, 3);
+    const auto gam = [](float v) { return std::pow(v, 1 / 2.2f); };
+    const float r = gam(out.r), gg = gam(out.g), b = gam(out.b);
+    EXPECT_NEAR(0.299f * r + 0.587f * gg + 0.114f * b, Y, 1e-4) << "luma kept";
+    EXPECT_NEAR(0.596f * r - 0.274f * gg - 0.322f * b, 0.105f, 1e-4) << "I on the warmth's target";
+    EXPECT_NEAR(0.211f * r - 0.523f * gg + 0.312f * b, 0.0176465f, 1e-4) << "Q on the target";
+    const Image black = Image::constant({0, 0, 0, 1}).cropped(kFrame);
+    EXPECT_THAT(render(black.applyingFilter("CIFaceBalance", params), kFrame).at(1, 1), Float4Near({0, 0, 0, 1}, 1e-7f));
+}
+
+}  // namespace
+}  // namespace velmora
