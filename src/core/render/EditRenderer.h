@@ -213,6 +213,9 @@ public:
     Image applyBasic(const Image& image, const BasicAdjustments& basic, const std::optional<PhotoAnalysis::AsShot>& rawAsShot,
                      double headroom, bool sceneLinear, const std::optional<MaskTone>& masks,
                      const std::function<Image(const Image&)>& afterTone) const;
+    // The 48³ colour cube of the four tone curves, as the table image "CIColorCubeWithColorSpace"
+    // reads. The last cube is kept, so renders with the same curves share one table.
+    Image curveCube(const BasicAdjustments& basic) const;
     Image applyLocal(const Image& image, const MaskedLocal& masked) const;
     StrengthMaps strengthMaps(const PhotoAnalysis& analysis, const BeautySettings& beauty, const Rect& extent) const;
     Image applyBeauty(const Image& image, const PhotoAnalysis& analysis, const BeautySettings& beauty,
@@ -256,6 +259,12 @@ private:
     double m_tileSide = RendererEnvironment::kDefaultTileSide;
     RenderContext m_tileContext{{"Velmora tiles", std::nullopt}};
     mutable std::mutex m_tileLock;
+    struct CurveCube {
+        std::array<Curve, 4> curves;  // master, red, green, blue
+        Image data;
+    };
+    mutable std::optional<CurveCube> m_cubeCache;
+    mutable std::mutex m_cubeLock;
 };
 
 // Whether the quadrilateral `corners` (at least four, in order), scaled by `scale`, contains every

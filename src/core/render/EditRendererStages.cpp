@@ -27,14 +27,6 @@ std::optional<Image> EditRenderer::localMask(const LocalAdjustment&, const Photo
 
 std::optional<EditRenderer::MaskTone> EditRenderer::maskTone(const MaskedLocal&, const Rect&) const { return std::nullopt; }
 
-Image EditRenderer::applyBasic(const Image& image, const BasicAdjustments&, const std::optional<PhotoAnalysis::AsShot>&,
-                               double, bool, const std::optional<MaskTone>&,
-                               const std::function<Image(const Image&)>& afterTone) const {
-    // The auto filters of scene-linear photos follow the tone curve; with no curve yet they
-    // follow the input.
-    return afterTone ? afterTone(image) : image;
-}
-
 Image EditRenderer::applyLocal(const Image& image, const MaskedLocal&) const { return image; }
 
 EditRenderer::StrengthMaps EditRenderer::strengthMaps(const PhotoAnalysis&, const BeautySettings&, const Rect&) const {
