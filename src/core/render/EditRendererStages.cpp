@@ -8,24 +8,13 @@
 
 namespace velmora {
 
-Image EditRenderer::rawLook(const Image& image) {
-    if (image.isEmpty()) return {};
-    return image.applyColor("rawLook");
-}
-
 Image EditRenderer::applyLensVignette(const Image& image, const BasicExtras&) const { return image; }
 
 Image EditRenderer::applyCleanup(const Image& image, const BasicExtras&) const { return image; }
 
-Image EditRenderer::applyAuto(const Image& image, const PhotoAnalysis::AutoTone&, bool, bool) const { return image; }
-
-Image EditRenderer::applyAutoFilters(const Image& image, const PhotoAnalysis::AutoTone&, bool) const { return image; }
-
 std::optional<Image> EditRenderer::localMask(const LocalAdjustment&, const PhotoAnalysis&, const Image&) const {
     return std::nullopt;
 }
-
-std::optional<EditRenderer::MaskTone> EditRenderer::maskTone(const MaskedLocal&, const Rect&) const { return std::nullopt; }
 
 Image EditRenderer::applyLocal(const Image& image, const MaskedLocal&) const { return image; }
 
