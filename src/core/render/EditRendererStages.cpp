@@ -67,8 +67,6 @@ std::pair<Image, bool> EditRenderer::reshapeBody(const Image& image, const Photo
 
 Image EditRenderer::heal(const Image& image, const HealSpot&) const { return image; }
 
-Image EditRenderer::applyLUT(const Image& image, const BasicExtras&) const { return image; }
-
 Image EditRenderer::applySharpen(const Image& image, const BasicAdjustments&) const { return image; }
 
 Image EditRenderer::applyGlow(const Image& image, const BasicExtras&) const { return image; }
