@@ -262,6 +262,8 @@ public:
     static constexpr int kProfileCubeSize = 48;
     // A profile's colour for a gamma-encoded colour, before blending by the amount.
     static Color profileColor(Profile profile, const Color& colour, const std::vector<double>& grayMix);
+    // The fully saturated colour of a hue in turns (0…1).
+    static Color hueColor(double hue);
 
 private:
     static std::string fingerprintOf(const Result<std::string>& encoded);

@@ -77,8 +77,6 @@ Image EditRenderer::applyGrain(const Image& image, const BasicExtras&) const { r
 
 Image EditRenderer::applyDistortion(const Image& image, const BasicExtras&) const { return image; }
 
-Image EditRenderer::applyGrading(const Image& image, const BasicExtras&) const { return image; }
-
 std::optional<EditRenderer::Gains> EditRenderer::whiteBalanceGains(double temperature, double tint) {
     if (std::abs(temperature) <= 0.5 && std::abs(tint) <= 0.5) return std::nullopt;
     const double a = temperature / 100 * 0.22;
