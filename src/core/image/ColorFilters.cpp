@@ -33,6 +33,9 @@ float4 maximum(sample_t fg, sample_t bg) {
 
 float4 blendWithMask(sample_t fg, sample_t bg, sample_t mask) { return mix(bg, fg, mask.r); }
 
+// At time 0 the source, at time 1 the target.
+float4 dissolve(sample_t source, sample_t target, float time) { return mix(source, target, time); }
+
 float4 linearGradient(float2 p0, float2 p1, float4 c0, float4 c1, destination d) {
     const float2 axis = p1 - p0;
     const float len2 = dot(axis, axis);
@@ -55,6 +58,7 @@ const Kernels& builtIns() {
         k.addColor<sourceOver>("CISourceOverCompositing");
         k.addColor<maximum>("CIMaximumCompositing");
         k.addColor<blendWithMask>("CIBlendWithMask");
+        k.addColor<dissolve>("CIDissolveTransition");
         k.addColor<linearGradient>("CILinearGradient");
         k.addColor<radialGradient>("CIRadialGradient");
         return k;
@@ -100,6 +104,13 @@ Image applyBlendWithMask(const Image& in, const FilterParams& p) {
     return builtIns().color("CIBlendWithMask").apply(extent, {in, bg, mask});
 }
 
+Image applyDissolve(const Image& in, const FilterParams& p) {
+    const Image target = imageParam(p, "inputTargetImage");
+    const Rect extent = in.extent().united(target.extent());
+    if (extent.isEmpty()) return {};
+    return builtIns().color("CIDissolveTransition").apply(extent, {in, target, std::clamp(numberParam(p, "inputTime", 0), 0.0f, 1.0f)});
+}
+
 Image linear(const Image&, const FilterParams& p) {
     return builtIns().color("CILinearGradient").apply(Rect::infinite(), {pointParam(p, "inputPoint0", {0, 0}),
                                                                         pointParam(p, "inputPoint1", {200, 200}),
@@ -126,6 +137,7 @@ void registerColorFilters(Filters& f) {
     f.add("CISourceOverCompositing", applyPair<kSourceOver>);
     f.add("CIMaximumCompositing", applyPair<kMaximum>);
     f.add("CIBlendWithMask", applyBlendWithMask);
+    f.add("CIDissolveTransition", applyDissolve);
     f.add("CILinearGradient", linear);
     f.add("CIRadialGradient", radial);
     f.add("CIConstantColorGenerator", constantColor);

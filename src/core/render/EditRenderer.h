@@ -248,6 +248,26 @@ public:
     };
     static std::optional<Gains> whiteBalanceGains(double temperature, double tint);
 
+    // ---- Profiles, calibration and grading
+
+    // A colour as r, g, b doubles: linear light where measured, gamma-encoded inside the cubes.
+    struct Color {
+        double r = 0, g = 0, b = 0;
+        bool operator==(const Color&) const = default;
+    };
+    using Matrix3 = whitebalance::Matrix3;
+    // The calibration's primaries turned and saturated around grey; rows are output channels.
+    static Matrix3 calibrationMatrix(const BasicExtras& extra);
+    // The 48³ profile cube of the extras as the table image "CIColorCubeWithColorSpace" reads
+    // (48 × 2304 pixels whose RGBA floats, row after row, are the cube's entries, red fastest), from
+    // the process-wide single-entry cache when the profile, amount and grey mix match its last build.
+    static Image profileCube(const BasicExtras& extra);
+    static constexpr int kProfileCubeSize = 48;
+    // A profile's colour for a gamma-encoded colour, before blending by the amount.
+    static Color profileColor(Profile profile, const Color& colour, const std::vector<double>& grayMix);
+    // The fully saturated colour of a hue in turns (0…1).
+    static Color hueColor(double hue);
+
 private:
     static std::string fingerprintOf(const Result<std::string>& encoded);
 

@@ -48,8 +48,6 @@ std::pair<Image, bool> EditRenderer::reshapeBody(const Image& image, const Photo
 
 Image EditRenderer::heal(const Image& image, const HealSpot&) const { return image; }
 
-Image EditRenderer::applyLUT(const Image& image, const BasicExtras&) const { return image; }
-
 Image EditRenderer::applySharpen(const Image& image, const BasicAdjustments&) const { return image; }
 
 Image EditRenderer::applyGlow(const Image& image, const BasicExtras&) const { return image; }
@@ -59,10 +57,6 @@ Image EditRenderer::applyVignette(const Image& image, const BasicAdjustments&) c
 Image EditRenderer::applyGrain(const Image& image, const BasicExtras&) const { return image; }
 
 Image EditRenderer::applyDistortion(const Image& image, const BasicExtras&) const { return image; }
-
-Image EditRenderer::applyCalibrationAndProfile(const Image& image, const BasicExtras&) const { return image; }
-
-Image EditRenderer::applyGrading(const Image& image, const BasicExtras&) const { return image; }
 
 std::optional<EditRenderer::Gains> EditRenderer::whiteBalanceGains(double temperature, double tint) {
     if (std::abs(temperature) <= 0.5 && std::abs(tint) <= 0.5) return std::nullopt;
