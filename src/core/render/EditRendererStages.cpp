@@ -12,12 +12,6 @@ Image EditRenderer::applyLensVignette(const Image& image, const BasicExtras&) co
 
 Image EditRenderer::applyCleanup(const Image& image, const BasicExtras&) const { return image; }
 
-std::optional<Image> EditRenderer::localMask(const LocalAdjustment&, const PhotoAnalysis&, const Image&) const {
-    return std::nullopt;
-}
-
-Image EditRenderer::applyLocal(const Image& image, const MaskedLocal&) const { return image; }
-
 EditRenderer::StrengthMaps EditRenderer::strengthMaps(const PhotoAnalysis&, const BeautySettings&, const Rect&) const {
     return {};
 }
