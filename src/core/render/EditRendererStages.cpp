@@ -13,10 +13,6 @@ Image EditRenderer::rawLook(const Image& image) {
     return image.applyColor("rawLook");
 }
 
-Image EditRenderer::applyLensVignette(const Image& image, const BasicExtras&) const { return image; }
-
-Image EditRenderer::applyCleanup(const Image& image, const BasicExtras&) const { return image; }
-
 Image EditRenderer::applyAuto(const Image& image, const PhotoAnalysis::AutoTone&, bool, bool) const { return image; }
 
 Image EditRenderer::applyAutoFilters(const Image& image, const PhotoAnalysis::AutoTone&, bool) const { return image; }
@@ -68,16 +64,6 @@ std::pair<Image, bool> EditRenderer::reshapeBody(const Image& image, const Photo
 Image EditRenderer::heal(const Image& image, const HealSpot&) const { return image; }
 
 Image EditRenderer::applyLUT(const Image& image, const BasicExtras&) const { return image; }
-
-Image EditRenderer::applySharpen(const Image& image, const BasicAdjustments&) const { return image; }
-
-Image EditRenderer::applyGlow(const Image& image, const BasicExtras&) const { return image; }
-
-Image EditRenderer::applyVignette(const Image& image, const BasicAdjustments&) const { return image; }
-
-Image EditRenderer::applyGrain(const Image& image, const BasicExtras&) const { return image; }
-
-Image EditRenderer::applyDistortion(const Image& image, const BasicExtras&) const { return image; }
 
 Image EditRenderer::applyCalibrationAndProfile(const Image& image, const BasicExtras&) const { return image; }
 
