@@ -222,6 +222,9 @@ public:
                           const std::optional<Image>& backgroundImage) const;
     Image applySky(const Image& image, const PhotoAnalysis& analysis, const BackgroundSettings& background,
                    const Image& shown) const;
+    // The person mask over the image's extent (red 1 on the person), refined along the image's
+    // edges and softened by `feather` (0…1); absent without a person mask.
+    std::optional<Image> subjectMask(const Image& image, const PhotoAnalysis& analysis, double feather) const;
     Image applyLightEffects(const Image& image, const PhotoAnalysis& analysis, const BasicExtras& extra) const;
     Image applyShapeWarps(const Image& image, const PhotoAnalysis& analysis, const EditSettings& settings,
                           const StrengthMaps& maps) const;

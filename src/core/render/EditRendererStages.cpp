@@ -51,8 +51,6 @@ Image EditRenderer::applySky(const Image& image, const PhotoAnalysis&, const Bac
     return image;
 }
 
-Image EditRenderer::applyLightEffects(const Image& image, const PhotoAnalysis&, const BasicExtras&) const { return image; }
-
 Image EditRenderer::applyShapeWarps(const Image& image, const PhotoAnalysis&, const EditSettings&, const StrengthMaps&) const {
     return image;
 }
