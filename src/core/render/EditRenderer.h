@@ -3,6 +3,7 @@
 #include "analysis/PhotoAnalysis.h"
 #include "edit/CropSettings.h"
 #include "edit/EditSettings.h"
+#include "edit/LiquifyField.h"
 #include "image/Image.h"
 #include "io/RgbImage.h"
 #include "render/RendererContext.h"
@@ -101,6 +102,7 @@ public:
     struct StrengthMaps {
         std::optional<Image> skin, wrinkles, makeup, shape;
         std::vector<double> faceShapes;
+        double mainShape = 1;  // the factor of the body-shape sliders and the main body warps
     };
 
     // The working values the pipeline derives before it builds stages: what its gates decided.
@@ -228,6 +230,15 @@ public:
     Image applyLightEffects(const Image& image, const PhotoAnalysis& analysis, const BasicExtras& extra) const;
     Image applyShapeWarps(const Image& image, const PhotoAnalysis& analysis, const EditSettings& settings,
                           const StrengthMaps& maps) const;
+    // The warped image cropped to the input's extent; each output pixel shows the photo at its own
+    // position plus the field's offset there.
+    Image applyLiquify(const Image& image, const LiquifyField& field) const;
+    // The reshaping passes of the shape-warp stage; each returns its input object itself when it
+    // warps nothing.
+    Image applyFaceWarps(const Image& image, const PhotoAnalysis& analysis, const BeautySettings& beauty,
+                         const std::vector<double>& faceShapes) const;
+    Image applyPeopleBodyWarps(const Image& image, const PhotoAnalysis& analysis, const BeautySettings& beauty,
+                               double mainShape) const;
     std::pair<Image, bool> reshapeBody(const Image& image, const PhotoAnalysis& analysis, const BeautySettings& beauty) const;
     Image heal(const Image& image, const HealSpot& spot) const;
     Image applyLUT(const Image& image, const BasicExtras& extra) const;
@@ -247,6 +258,13 @@ public:
         bool operator==(const Gains&) const = default;
     };
     static std::optional<Gains> whiteBalanceGains(double temperature, double tint);
+
+    // The two shoulder points of the main person in pixels of `extent` (its origin not added),
+    // from the pose or estimated from the widest face; absent when they cannot be placed.
+    static std::optional<std::pair<PointD, PointD>> estimatedShoulders(const PhotoAnalysis& analysis, const Rect& extent);
+    // The top of the widest face's head as a fraction of the height from the top edge, never
+    // negative; absent without faces.
+    static std::optional<double> headTop(const PhotoAnalysis& analysis);
 
 private:
     static std::string fingerprintOf(const Result<std::string>& encoded);

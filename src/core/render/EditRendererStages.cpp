@@ -51,7 +51,12 @@ Image EditRenderer::applySky(const Image& image, const PhotoAnalysis&, const Bac
     return image;
 }
 
-Image EditRenderer::applyShapeWarps(const Image& image, const PhotoAnalysis&, const EditSettings&, const StrengthMaps&) const {
+Image EditRenderer::applyFaceWarps(const Image& image, const PhotoAnalysis&, const BeautySettings&,
+                                  const std::vector<double>&) const {
+    return image;
+}
+
+Image EditRenderer::applyPeopleBodyWarps(const Image& image, const PhotoAnalysis&, const BeautySettings&, double) const {
     return image;
 }
 
