@@ -15,6 +15,7 @@ const Filters& Filters::shared() {
         registerNoiseFilters(f);
         registerCubeFilters(f);
         registerAutoAdjustFilters(f);
+        registerSharpenFilters(f);
         return f;
     }();
     return table;

@@ -40,5 +40,6 @@ void registerToneFilters(Filters& filters);
 void registerNoiseFilters(Filters& filters);
 void registerCubeFilters(Filters& filters);
 void registerAutoAdjustFilters(Filters& filters);
+void registerSharpenFilters(Filters& filters);
 
 }  // namespace velmora

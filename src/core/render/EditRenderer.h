@@ -3,6 +3,7 @@
 #include "analysis/PhotoAnalysis.h"
 #include "edit/CropSettings.h"
 #include "edit/EditSettings.h"
+#include "edit/LiquifyField.h"
 #include "image/Image.h"
 #include "io/RgbImage.h"
 #include "render/MaskCache.h"
@@ -102,6 +103,7 @@ public:
     struct StrengthMaps {
         std::optional<Image> skin, wrinkles, makeup, shape;
         std::vector<double> faceShapes;
+        double mainShape = 1;  // the factor of the body-shape sliders and the main body warps
     };
 
     // The working values the pipeline derives before it builds stages: what its gates decided.
@@ -248,9 +250,21 @@ public:
                           const std::optional<Image>& backgroundImage) const;
     Image applySky(const Image& image, const PhotoAnalysis& analysis, const BackgroundSettings& background,
                    const Image& shown) const;
+    // The person mask over the image's extent (red 1 on the person), refined along the image's
+    // edges and softened by `feather` (0…1); absent without a person mask.
+    std::optional<Image> subjectMask(const Image& image, const PhotoAnalysis& analysis, double feather) const;
     Image applyLightEffects(const Image& image, const PhotoAnalysis& analysis, const BasicExtras& extra) const;
     Image applyShapeWarps(const Image& image, const PhotoAnalysis& analysis, const EditSettings& settings,
                           const StrengthMaps& maps) const;
+    // The warped image cropped to the input's extent; each output pixel shows the photo at its own
+    // position plus the field's offset there.
+    Image applyLiquify(const Image& image, const LiquifyField& field) const;
+    // The reshaping passes of the shape-warp stage; each returns its input object itself when it
+    // warps nothing.
+    Image applyFaceWarps(const Image& image, const PhotoAnalysis& analysis, const BeautySettings& beauty,
+                         const std::vector<double>& faceShapes) const;
+    Image applyPeopleBodyWarps(const Image& image, const PhotoAnalysis& analysis, const BeautySettings& beauty,
+                               double mainShape) const;
     std::pair<Image, bool> reshapeBody(const Image& image, const PhotoAnalysis& analysis, const BeautySettings& beauty) const;
     Image heal(const Image& image, const HealSpot& spot) const;
     Image applyLUT(const Image& image, const BasicExtras& extra) const;
@@ -290,6 +304,12 @@ public:
     static Color profileColor(Profile profile, const Color& colour, const std::vector<double>& grayMix);
     // The fully saturated colour of a hue in turns (0…1).
     static Color hueColor(double hue);
+    // The two shoulder points of the main person in pixels of `extent` (its origin not added),
+    // from the pose or estimated from the widest face; absent when they cannot be placed.
+    static std::optional<std::pair<PointD, PointD>> estimatedShoulders(const PhotoAnalysis& analysis, const Rect& extent);
+    // The top of the widest face's head as a fraction of the height from the top edge, never
+    // negative; absent without faces.
+    static std::optional<double> headTop(const PhotoAnalysis& analysis);
 
 private:
     static std::string fingerprintOf(const Result<std::string>& encoded);

@@ -8,9 +8,6 @@
 
 namespace velmora {
 
-Image EditRenderer::applyLensVignette(const Image& image, const BasicExtras&) const { return image; }
-
-Image EditRenderer::applyCleanup(const Image& image, const BasicExtras&) const { return image; }
 
 EditRenderer::StrengthMaps EditRenderer::strengthMaps(const PhotoAnalysis&, const BeautySettings&, const Rect&) const {
     return {};
@@ -30,9 +27,12 @@ Image EditRenderer::applySky(const Image& image, const PhotoAnalysis&, const Bac
     return image;
 }
 
-Image EditRenderer::applyLightEffects(const Image& image, const PhotoAnalysis&, const BasicExtras&) const { return image; }
+Image EditRenderer::applyFaceWarps(const Image& image, const PhotoAnalysis&, const BeautySettings&,
+                                  const std::vector<double>&) const {
+    return image;
+}
 
-Image EditRenderer::applyShapeWarps(const Image& image, const PhotoAnalysis&, const EditSettings&, const StrengthMaps&) const {
+Image EditRenderer::applyPeopleBodyWarps(const Image& image, const PhotoAnalysis&, const BeautySettings&, double) const {
     return image;
 }
 
@@ -42,15 +42,6 @@ std::pair<Image, bool> EditRenderer::reshapeBody(const Image& image, const Photo
 
 Image EditRenderer::heal(const Image& image, const HealSpot&) const { return image; }
 
-Image EditRenderer::applySharpen(const Image& image, const BasicAdjustments&) const { return image; }
-
-Image EditRenderer::applyGlow(const Image& image, const BasicExtras&) const { return image; }
-
-Image EditRenderer::applyVignette(const Image& image, const BasicAdjustments&) const { return image; }
-
-Image EditRenderer::applyGrain(const Image& image, const BasicExtras&) const { return image; }
-
-Image EditRenderer::applyDistortion(const Image& image, const BasicExtras&) const { return image; }
 
 std::optional<EditRenderer::Gains> EditRenderer::whiteBalanceGains(double temperature, double tint) {
     if (std::abs(temperature) <= 0.5 && std::abs(tint) <= 0.5) return std::nullopt;

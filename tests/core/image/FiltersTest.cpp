@@ -102,6 +102,22 @@ TEST(Filters, EdgePreserveUpsampleBringsASmallImageToTheInputsSize) {
     EXPECT_THAT(render(up, frame).at(20, 20), Float4Near({0.5f, 0.25f, 0.125f, 1}, 1e-4f));
 }
 
+TEST(Filters, SharpenLuminanceSteepensEdgesWithoutTouchingColourOrFlatAreas) {
+    const Rect frame{0, 0, 40, 20};
+    PixelBuffer step(frame);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x) step(x, y) = x < 20 ? float4{0.2f, 0.1f, 0.05f, 1} : float4{0.6f, 0.5f, 0.3f, 1};
+    const Image in = Image::fromPixels(std::move(step));
+    const Image sharp = in.applyingFilter("CISharpenLuminance", {{"inputSharpness", 1}, {"inputRadius", 2}});
+    const PixelBuffer out = render(sharp, frame);
+    EXPECT_THAT(out.at(2, 10), Float4Near({0.2f, 0.1f, 0.05f, 1}, 1e-6f)) << "flat: unchanged";
+    const float4 dark = out.at(19, 10), bright = out.at(20, 10);
+    EXPECT_LT(dark.r, 0.2f) << "undershoot before the edge";
+    EXPECT_GT(bright.r, 0.6f) << "overshoot after it";
+    EXPECT_NEAR(dark.r - 0.2f, dark.b - 0.05f, 1e-6f) << "one luminance step on every channel";
+    EXPECT_EQ(test::firstDifference(out, test::renderTiled(sharp, frame, 16)), "") << "the blur's margin is declared";
+}
+
 TEST(FiltersDeathTest, AnUnknownFilterStopsTheProgram) {
     EXPECT_DEATH(Image().applyingFilter("CINoSuchFilter"), "Missing filter CINoSuchFilter");
 }

@@ -5,8 +5,11 @@
 #include "render/kernels/DetailKernels.h"
 #include "render/kernels/FilmKernels.h"
 #include "render/kernels/LensKernels.h"
+#include "render/kernels/LightKernels.h"
 #include "render/kernels/MaskKernels.h"
+#include "render/kernels/MonitorKernels.h"
 #include "render/kernels/ToneKernels.h"
+#include "render/kernels/WarpKernels.h"
 
 namespace velmora {
 
@@ -17,6 +20,9 @@ void registerKernelLibrary(Kernels& kernels) {
     registerLensKernels(kernels);
     registerDetailKernels(kernels);
     registerFilmKernels(kernels);
+    registerWarpKernels(kernels);
+    registerLightKernels(kernels);
+    registerMonitorKernels(kernels);
 }
 
 }  // namespace velmora
