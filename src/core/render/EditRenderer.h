@@ -5,6 +5,7 @@
 #include "edit/EditSettings.h"
 #include "image/Image.h"
 #include "io/RgbImage.h"
+#include "render/MaskCache.h"
 #include "render/RendererContext.h"
 #include "render/StageCache.h"
 #include "image/TemperatureTint.h"
@@ -199,6 +200,28 @@ public:
     static SkinStage skinStage(const BeautySettings& beauty);
     // Whether an edit touches what the cached portrait stages read.
     static bool slowChange(const EditSettings& from, const EditSettings& to);
+
+    // ---- Masks of local adjustments and the sky. A mask is grey over the extent of `source`
+    // (the weight in red, green and blue), alpha 1; absent when its input is missing.
+
+    // One term of a local mask, before the term's own inversion.
+    std::optional<Image> componentMask(const MaskComponent& component, const PhotoAnalysis& analysis,
+                                       const Image& source) const;
+    // The strokes rasterised into a grey bitmap (at most 1600 pixels on its long side, top row
+    // first), from the shared mask cache when present.
+    MaskImage brushMask(const std::vector<MaskStroke>& strokes, const Image& source, const PhotoAnalysis& analysis) const;
+    // The small sRGB copy of `source` that colour decisions sample; absent when it cannot be made.
+    std::shared_ptr<const MaskCache::Small> smallSource(const Image& source, const PhotoAnalysis& analysis) const;
+    // The sky over `source`'s extent with a soft edge, minus the person; absent without sky.
+    std::optional<Image> skyMask(const PhotoAnalysis& analysis, const Image& source) const;
+    // The sky search on a small copy: a grey bitmap of every second pixel of every second row
+    // (255 = sky), absent when no large enough sky region grows from the top rows.
+    static MaskImage findSky(const MaskCache::Small& small);
+    // A grey bitmap stretched onto a rectangle, its first row at the top.
+    static Image scaled(const MaskImage& bitmap, const Rect& to);
+    // A white polyline of `radius` (pixels, at least a 1-pixel line) with round caps and joins, on
+    // endless black; the points are image coordinates, drawn inside `rect` only.
+    static Image strokeImage(const std::vector<PointD>& points, double radius, const Rect& rect);
 
     // ---- Stages. Each returns its input when it has nothing to do.
 

@@ -21,10 +21,6 @@ Image EditRenderer::applyAuto(const Image& image, const PhotoAnalysis::AutoTone&
 
 Image EditRenderer::applyAutoFilters(const Image& image, const PhotoAnalysis::AutoTone&, bool) const { return image; }
 
-std::optional<Image> EditRenderer::localMask(const LocalAdjustment&, const PhotoAnalysis&, const Image&) const {
-    return std::nullopt;
-}
-
 std::optional<EditRenderer::MaskTone> EditRenderer::maskTone(const MaskedLocal&, const Rect&) const { return std::nullopt; }
 
 Image EditRenderer::applyBasic(const Image& image, const BasicAdjustments&, const std::optional<PhotoAnalysis::AsShot>&,
@@ -34,8 +30,6 @@ Image EditRenderer::applyBasic(const Image& image, const BasicAdjustments&, cons
     // follow the input.
     return afterTone ? afterTone(image) : image;
 }
-
-Image EditRenderer::applyLocal(const Image& image, const MaskedLocal&) const { return image; }
 
 EditRenderer::StrengthMaps EditRenderer::strengthMaps(const PhotoAnalysis&, const BeautySettings&, const Rect&) const {
     return {};
