@@ -7,6 +7,7 @@
 #include "analysis/Hands.h"
 #include "analysis/Headroom.h"
 #include "analysis/MaskStatistics.h"
+#include "analysis/SkinParser.h"
 
 #include <algorithm>
 #include <cmath>
@@ -143,6 +144,18 @@ void addHands(PhotoAnalysis& record, const std::vector<HandObservation>& hands, 
     }
 }
 
+// The skin parser's maps, over every face and every person instance that has a box.
+void parseSkin(PhotoAnalysis& record, const Bitmap8& picture) {
+    std::vector<RectD> faces, people;
+    for (const auto& face : record.faces) faces.push_back(face.bounds);
+    for (const auto& instance : record.personInstances)
+        if (const auto box = bbox(*instance, 128)) people.push_back(*box);
+    if (auto maps = SkinParser::shared().parse(picture, faces, people)) {
+        record.skinParse = std::move(maps->skin);
+        record.skinParseOther = std::move(maps->other);
+    }
+}
+
 }  // namespace
 
 const std::vector<std::string>& stageNames() {
@@ -189,7 +202,7 @@ std::shared_ptr<PhotoAnalysis> analyze(const Image& image, bool sceneLinear, con
 
     // Feature, retouch and armpit masks are drawn by their own stage builders once they exist.
     timer.lap(kFeatures);
-    // No skin parsing model is installed: skinParse stays absent.
+    parseSkin(*record, picture);
     timer.lap(kSkinParsing);
 
     if (!record->faces.empty()) record->setAIPendingImage(share(picture));

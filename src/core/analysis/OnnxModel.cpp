@@ -1,0 +1,95 @@
+#include "analysis/OnnxModel.h"
+
+#include "util/Log.h"
+
+#include <opencv2/dnn.hpp>
+
+#include <algorithm>
+#include <functional>
+#include <numeric>
+#include <system_error>
+
+namespace velmora {
+
+Tensor::Tensor(std::vector<int> shape) : shape(std::move(shape)), values(count()) {}
+
+std::size_t Tensor::count() const {
+    if (shape.empty()) return 0;
+    return std::accumulate(shape.begin(), shape.end(), std::size_t(1), [](std::size_t n, int d) {
+        return n * std::size_t(std::max(d, 0));
+    });
+}
+
+Tensor pictureTensor(const std::uint8_t* pixels, int width, int height, int channels, std::size_t rowBytes) {
+    Tensor t({1, 3, height, width});
+    const std::size_t plane = std::size_t(width) * height;
+    float* r = t.values.data();
+    float* g = r + plane;
+    float* b = g + plane;
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* src = pixels + std::size_t(y) * rowBytes;
+        const std::size_t base = std::size_t(y) * width;
+        for (int x = 0; x < width; ++x, src += channels) {
+            r[base + x] = src[0] * (1.0f / 255);
+            g[base + x] = src[1] * (1.0f / 255);
+            b[base + x] = src[2] * (1.0f / 255);
+        }
+    }
+    return t;
+}
+
+struct OnnxModel::Net {
+    cv::dnn::Net net;
+    std::vector<std::string> outputs;
+};
+
+std::optional<OnnxModel> OnnxModel::load(const std::filesystem::path& folder, std::string_view name) {
+    const auto file = folder / (std::string(name) + ".onnx");
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+    try {
+        auto net = std::make_shared<Net>();
+        net->net = cv::dnn::readNetFromONNX(file.string());
+        if (net->net.empty()) return std::nullopt;
+        net->net.setPreferableBackend(cv::dnn::DNN_BACKEND_OPENCV);
+        net->net.setPreferableTarget(cv::dnn::DNN_TARGET_CPU);
+        net->outputs = net->net.getUnconnectedOutLayersNames();
+        return OnnxModel(std::move(net));
+    } catch (const cv::Exception& e) {
+        Log::warning("models", "Cannot read model " + file.string() + ": " + e.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<std::vector<std::optional<Tensor>>> OnnxModel::run(const Inputs& inputs,
+                                                                 const std::vector<std::string>& outputs) const {
+    std::vector<std::string> present;
+    for (const auto& name : outputs)
+        if (std::ranges::find(m_net->outputs, name) != m_net->outputs.end()) present.push_back(name);
+    std::vector<std::optional<Tensor>> result(outputs.size());
+    if (present.empty()) return result;
+    try {
+        for (const auto& [name, tensor] : inputs) {
+            // setInput copies the blob, so the caller's values are never written.
+            const cv::Mat blob(tensor->shape, CV_32F, const_cast<float*>(tensor->values.data()));
+            m_net->net.setInput(blob, name);
+        }
+        std::vector<cv::Mat> blobs;
+        m_net->net.forward(blobs, present);
+        for (std::size_t i = 0; i < present.size() && i < blobs.size(); ++i) {
+            const cv::Mat blob = blobs[i].isContinuous() ? blobs[i] : blobs[i].clone();
+            if (blob.depth() != CV_32F) continue;
+            Tensor t(std::vector<int>(blob.size.p, blob.size.p + blob.dims));
+            const auto* begin = blob.ptr<float>();
+            std::copy(begin, begin + t.count(), t.values.begin());
+            const auto slot = std::ranges::find(outputs, present[i]) - outputs.begin();
+            result[std::size_t(slot)] = std::move(t);
+        }
+        return result;
+    } catch (const cv::Exception& e) {
+        Log::warning("models", std::string("Model run failed: ") + e.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace velmora
