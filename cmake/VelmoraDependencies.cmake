@@ -4,7 +4,7 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Quick QuickControls2 Network M
              PrintSupport Test LinguistTools)
 find_package(QCoro6 REQUIRED COMPONENTS Core Network)
 find_package(Qt6Keychain REQUIRED)
-find_package(OpenCV 4 REQUIRED COMPONENTS core imgproc dnn objdetect photo ximgproc xphoto)
+find_package(OpenCV 4 REQUIRED COMPONENTS core imgcodecs imgproc dnn objdetect photo ximgproc xphoto)
 find_package(dlib REQUIRED)
 find_package(TBB REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
