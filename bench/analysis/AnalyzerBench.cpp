@@ -1,7 +1,8 @@
 // The photo analyser on a 24-megapixel photo: the whole analysis and the time of each stage
 // (milliseconds, as counters). "0 prepare" is the headroom measure and the analysis image render
-// that come before the first stage. The photo is the astronaut portrait of the test data, enlarged
-// to 6000 × 4000 so the face stages have a face; without it, a synthetic gradient.
+// that come before the first stage. The photo is a group photo of the test data (four people),
+// enlarged to 6000 × 4000 so the face stages have faces; else the astronaut portrait; without
+// either, a synthetic gradient.
 
 #include "analysis/PhotoAnalyzer.h"
 #include "render/EditRenderer.h"
@@ -29,13 +30,17 @@ Image gradient() {
 const Image& photo() {
     static const Image image = [] {
         const char* dir = std::getenv("VELMORA_TEST_DATA");
-        const std::filesystem::path file = std::filesystem::path(dir && *dir ? dir : "/usr/local/share/velmora-test-data") / "astronaut.png";
-        const auto portrait = EditRenderer::load(file);
-        if (!portrait) return gradient();
-        const double scale = 6000 / portrait->extent().width;
-        return portrait->applyingFilter("CILanczosScaleTransform", {{"inputScale", float(scale)}})
-            .cropped({0, 1000, 6000, 4000})
-            .translated(0, -1000)
+        const std::filesystem::path folder = dir && *dir ? dir : "/usr/local/share/velmora-test-data";
+        auto picture = EditRenderer::load(folder / "sample6.jpg");
+        if (!picture) picture = EditRenderer::load(folder / "astronaut.png");
+        if (!picture) return gradient();
+        // Scaled to cover 6000 × 4000, then the middle cut out.
+        const Rect extent = picture->extent();
+        const double scale = std::max(6000 / extent.width, 4000 / extent.height);
+        const double x = (extent.width * scale - 6000) / 2, y = (extent.height * scale - 4000) / 2;
+        return picture->applyingFilter("CILanczosScaleTransform", {{"inputScale", float(scale)}})
+            .cropped({x, y, 6000, 4000})
+            .translated(-x, -y)
             .materialized();
     }();
     return image;

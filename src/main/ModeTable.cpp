@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "CrashReportTestMode.h"
+#include "FaceTestMode.h"
 #include "HeadlessExit.h"
 #include "ProcessMode.h"
 #include "SharpnessMode.h"
@@ -23,6 +24,7 @@ namespace velmora {
 
 const std::vector<ModeRow>& modeTable() {
     static const std::vector<ModeRow> rows{
+        {9, "--face-test", 2, RunStyle::Inline, runFaceTest},
         {13, "--test-crash-report", 1, RunStyle::Inline, runCrashReportTest},
         {19, "--test-workstatus", 0, RunStyle::Inline, runWorkStatusTest},
         {24, "--sharpness", 0, RunStyle::Inline, runSharpness},

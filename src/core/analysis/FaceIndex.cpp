@@ -1,0 +1,306 @@
+#include "analysis/FaceIndex.h"
+
+#include "analysis/OnnxNet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+namespace velmora {
+namespace {
+
+constexpr int kDetectorSide = face_detection::kInputSide;
+constexpr int kTileFrom = 1000;
+constexpr double kTileFraction = 0.55;
+constexpr double kMaxOverlap = 0.3;
+constexpr int kSelfieSide = 1280;
+
+double intersectionOverUnion(const RectD& a, const RectD& b) {
+    const double w = std::max(0.0, std::min(a.maxX(), b.maxX()) - std::max(a.x, b.x));
+    const double h = std::max(0.0, std::min(a.maxY(), b.maxY()) - std::max(a.y, b.y));
+    const double overlap = w * h;
+    return overlap / (a.area() + b.area() - overlap);
+}
+
+}  // namespace
+
+FaceIndex& FaceIndex::shared() {
+    static FaceIndex instance;
+    return instance;
+}
+
+void FaceIndex::load() {
+    std::lock_guard guard(lock);
+    if (loaded) return;
+    loaded = true;
+    detector = OnnxNet::installed(face_detection::kModelFile);
+    recognizer = OnnxNet::installed(kRecognizerFile);
+}
+
+bool FaceIndex::isAvailable() {
+    load();
+    std::lock_guard guard(lock);
+    return detector && recognizer;
+}
+
+bool FaceIndex::isOffered() {
+    std::unique_lock guard(lock, std::try_to_lock);
+    if (!guard.owns_lock()) return true;
+    return !loaded || (detector && recognizer);
+}
+
+std::optional<std::vector<std::int8_t>> FaceIndex::vectors(std::span<const std::uint8_t> encoded) {
+    if (!isAvailable()) return std::nullopt;
+    const auto pixels = decode(encoded);
+    if (!pixels) return std::nullopt;
+    return vectors(*pixels);
+}
+
+std::optional<std::vector<std::int8_t>> FaceIndex::vectors(const Pixels& pixels) {
+    load();
+    std::lock_guard guard(lock);
+    if (!detector || !recognizer) return std::nullopt;
+    std::vector<std::int8_t> block;
+    int n = 0;
+    for (const Face& face : faces(pixels, *detector)) {
+        if (n == maxFaces) break;
+        if (face.box.width < kMinIndexedWidth) continue;
+        const auto aligned = align(pixels, face.points);
+        if (!aligned) continue;  // landmarks that cannot be aligned: not a usable face
+        const auto vector = feature(*aligned, *recognizer);
+        if (!vector) return std::nullopt;
+        const auto quantised = int8(*vector);
+        block.insert(block.end(), quantised.begin(), quantised.end());
+        ++n;
+    }
+    return block;
+}
+
+std::optional<std::vector<float>> FaceIndex::selfie(std::span<const std::uint8_t> encoded) {
+    if (!isAvailable()) return std::nullopt;
+    const auto pixels = decode(encoded, kSelfieSide);
+    if (!pixels) return std::nullopt;
+    std::lock_guard guard(lock);
+    const Face* largest = nullptr;
+    std::optional<std::vector<float>> aligned;
+    const auto found = faces(*pixels, *detector);
+    for (const Face& face : found) {
+        if (largest && !(face.box.area() > largest->box.area())) continue;
+        auto a = align(*pixels, face.points);
+        if (!a) continue;
+        largest = &face;
+        aligned = std::move(a);
+    }
+    if (!aligned) return std::nullopt;
+    return feature(*aligned, *recognizer);
+}
+
+std::vector<std::uint32_t> FaceIndex::matches(std::span<const float> selfie, std::span<const std::uint8_t> index) {
+    if (selfie.size() < std::size_t(kVectorSize)) return {};
+    std::vector<std::pair<std::uint32_t, float>> results;
+    std::size_t offset = 0;
+    while (offset + 5 <= index.size()) {
+        const std::size_t count = index[offset + 4];
+        const std::size_t end = offset + 5 + std::size_t(kVectorSize) * count;
+        if (end > index.size()) break;
+        if (count > 0) {
+            float best = -1;
+            for (std::size_t f = 0; f < count; ++f) {
+                const std::uint8_t* face = index.data() + offset + 5 + f * kVectorSize;
+                float dot = 0;
+                for (int k = 0; k < kVectorSize; ++k) dot += float(std::int8_t(face[k])) * selfie[std::size_t(k)];
+                best = std::max(best, dot);
+            }
+            const float score = best / 127.0f;
+            if (score >= threshold) {
+                const std::uint32_t key = std::uint32_t(index[offset]) | std::uint32_t(index[offset + 1]) << 8 |
+                                          std::uint32_t(index[offset + 2]) << 16 | std::uint32_t(index[offset + 3]) << 24;
+                results.emplace_back(key, score);
+            }
+        }
+        offset = end;
+    }
+    std::stable_sort(results.begin(), results.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::vector<std::uint32_t> keys;
+    for (const auto& r : results) keys.push_back(r.first);
+    return keys;
+}
+
+void FaceIndex::appendRecord(std::vector<std::uint8_t>& index, std::uint32_t key, std::span<const std::int8_t> block) {
+    const std::size_t count = std::min<std::size_t>(block.size() / kVectorSize, 255);
+    if (count == 0) return;
+    for (int shift = 0; shift < 32; shift += 8) index.push_back(std::uint8_t(key >> shift));
+    index.push_back(std::uint8_t(count));
+    for (std::size_t i = 0; i < count * kVectorSize; ++i) index.push_back(std::uint8_t(block[i]));
+}
+
+std::vector<std::int8_t> FaceIndex::int8(std::span<const float> values) {
+    std::vector<std::int8_t> out;
+    out.reserve(values.size());
+    for (float v : values) {
+        const double q = std::round(double(v) * 127);  // std::round: halves away from zero
+        out.push_back(std::int8_t(std::isfinite(q) ? std::clamp(q, -127.0, 127.0) : 0));
+    }
+    return out;
+}
+
+std::optional<FaceIndex::Pixels> FaceIndex::decode(std::span<const std::uint8_t> encoded, std::optional<int> maxSide) {
+    if (encoded.empty()) return std::nullopt;
+    cv::Mat picture;
+    try {
+        // IMREAD_COLOR applies the stored orientation, so the picture comes out upright.
+        picture = cv::imdecode(cv::Mat(1, int(encoded.size()), CV_8U, const_cast<std::uint8_t*>(encoded.data())), cv::IMREAD_COLOR);
+    } catch (const cv::Exception&) {
+        return std::nullopt;
+    }
+    if (picture.empty()) return std::nullopt;
+    const int longer = std::max(picture.cols, picture.rows);
+    if (maxSide && *maxSide > 0 && *maxSide < longer) {
+        const double s = double(*maxSide) / longer;
+        cv::Mat smaller;
+        cv::resize(picture, smaller, cv::Size(std::max(1, int(std::lround(picture.cols * s))), std::max(1, int(std::lround(picture.rows * s)))),
+                   0, 0, cv::INTER_AREA);
+        picture = smaller;
+    }
+    Pixels pixels{picture.cols, picture.rows, std::vector<std::uint8_t>(std::size_t(picture.cols) * picture.rows * 4)};
+    cv::Mat rgbx(picture.rows, picture.cols, CV_8UC4, pixels.data.data());
+    cv::cvtColor(picture, rgbx, cv::COLOR_BGR2RGBA);
+    return pixels;
+}
+
+std::vector<FaceIndex::Region> FaceIndex::passes(int W, int H) {
+    std::vector<Region> regions{{0, 0, W, H}};
+    if (std::max(W, H) >= kTileFrom) {
+        const int tw = int(W * kTileFraction), th = int(H * kTileFraction);
+        for (const auto& [x, y] : {std::pair{0, 0}, {W - tw, 0}, {0, H - th}, {W - tw, H - th}}) regions.push_back({x, y, tw, th});
+    }
+    return regions;
+}
+
+std::vector<FaceIndex::Face> FaceIndex::keepStrongest(std::vector<Face> all) {
+    std::stable_sort(all.begin(), all.end(), [](const Face& a, const Face& b) { return a.score > b.score; });
+    std::vector<Face> kept;
+    for (const Face& face : all) {
+        const bool overlaps = std::any_of(kept.begin(), kept.end(), [&](const Face& k) { return intersectionOverUnion(face.box, k.box) > kMaxOverlap; });
+        if (!overlaps) kept.push_back(face);
+    }
+    return kept;
+}
+
+std::vector<FaceIndex::Face> FaceIndex::faces(const Pixels& pixels, const OnnxNet& detector) {
+    std::vector<Face> all;
+    for (const Region& region : passes(pixels.width, pixels.height)) {
+        const auto found = detect(pixels, region, detector);
+        all.insert(all.end(), found.begin(), found.end());
+    }
+    return keepStrongest(std::move(all));
+}
+
+std::vector<FaceIndex::Face> FaceIndex::detect(const Pixels& pixels, const Region& region, const OnnxNet& detector) {
+    if (region.width <= 0 || region.height <= 0) return {};
+    const double g = double(kDetectorSide) / std::max(region.width, region.height);
+    const int ow = std::max(1, int(std::round(region.width * g))), oh = std::max(1, int(std::round(region.height * g)));
+    const auto scaled = resize(pixels, region, ow, oh);
+    if (!scaled) return {};
+    const auto input = face_detection::inputTensor(*scaled, ow, oh);
+    return face_detection::run(detector, input, g, {double(region.x), double(region.y)});
+}
+
+std::optional<std::vector<std::uint8_t>> FaceIndex::resize(const Pixels& pixels, const Region& region, int ow, int oh) {
+    const auto [rx, ry, rw, rh] = region;
+    if (ow <= 0 || oh <= 0 || rx < 0 || ry < 0 || rx + rw > pixels.width || ry + rh > pixels.height) return std::nullopt;
+    std::vector<std::uint8_t> out(std::size_t(ow) * oh * 4);
+    const std::size_t rowBytes = std::size_t(pixels.width) * 4;
+    for (int l = 0; l < oh; ++l) {
+        const int y0 = int(double(rh) / oh * l);
+        const int y1 = std::max(std::min(rh, int(double(rh) / oh * (l + 1))), y0 + 1);
+        for (int c = 0; c < ow; ++c) {
+            const int x0 = int(double(rw) / ow * c);
+            const int x1 = std::max(std::min(rw, int(double(rw) / ow * (c + 1))), x0 + 1);
+            std::uint32_t sum[3] = {0, 0, 0};
+            for (int y = y0; y < y1; ++y) {
+                const std::uint8_t* src = pixels.data.data() + std::size_t(ry + y) * rowBytes + std::size_t(rx + x0) * 4;
+                for (int x = x0; x < x1; ++x, src += 4) sum[0] += src[0], sum[1] += src[1], sum[2] += src[2];
+            }
+            const std::uint32_t count = std::uint32_t((y1 - y0) * (x1 - x0));
+            std::uint8_t* dst = out.data() + (std::size_t(l) * ow + c) * 4;
+            for (int k = 0; k < 3; ++k) dst[k] = std::uint8_t(sum[k] / count);
+        }
+    }
+    return out;
+}
+
+std::optional<FaceIndex::Similarity> FaceIndex::similarity(const std::array<PointD, 5>& p) {
+    constexpr int n = 5;
+    PointD pm, qm;
+    for (int i = 0; i < n; ++i) {
+        if (!std::isfinite(p[i].x) || !std::isfinite(p[i].y)) return std::nullopt;
+        pm.x += p[i].x / n, pm.y += p[i].y / n;
+        qm.x += kTemplate[i].x / n, qm.y += kTemplate[i].y / n;
+    }
+    double A = 0, B = 0, D = 0;
+    for (int i = 0; i < n; ++i) {
+        const double dx = p[i].x - pm.x, dy = p[i].y - pm.y;
+        const double ux = kTemplate[i].x - qm.x, uy = kTemplate[i].y - qm.y;
+        A += dx * ux + dy * uy;
+        B += dx * uy - dy * ux;
+        D += dx * dx + dy * dy;
+    }
+    // Points that (nearly) coincide give no scale: such a face cannot be aligned.
+    if (!(D > 1e-9) || !std::isfinite(D)) return std::nullopt;
+    Similarity s{A / D, B / D, 0, 0};
+    s.tx = qm.x - (s.a * pm.x - s.b * pm.y);
+    s.ty = qm.y - (s.b * pm.x + s.a * pm.y);
+    if (!(s.a * s.a + s.b * s.b > 1e-12) || !std::isfinite(s.tx) || !std::isfinite(s.ty)) return std::nullopt;
+    return s;
+}
+
+std::optional<std::vector<float>> FaceIndex::align(const Pixels& pixels, const std::array<PointD, 5>& points) {
+    const auto s = similarity(points);
+    if (!s) return std::nullopt;
+    const double m = s->a * s->a + s->b * s->b;
+    constexpr int side = kAlignedSide;
+    constexpr std::size_t plane = std::size_t(side) * side;
+    std::vector<float> out(3 * plane, 0.0f);
+    const auto pixel = [&](int x, int y) -> const std::uint8_t* {
+        if (x < 0 || y < 0 || x >= pixels.width || y >= pixels.height) return nullptr;
+        return pixels.data.data() + (std::size_t(y) * pixels.width + x) * 4;
+    };
+    for (int i = 0; i < side; ++i) {
+        for (int j = 0; j < side; ++j) {
+            const double u = j - s->tx, v = i - s->ty;
+            const double x = (s->a * u + s->b * v) / m, y = (s->a * v - s->b * u) / m;
+            const double fx0 = std::floor(x), fy0 = std::floor(y);
+            if (!(std::abs(fx0) < 1e9 && std::abs(fy0) < 1e9)) continue;
+            const int x0 = int(fx0), y0 = int(fy0);
+            const double fx = x - x0, fy = y - y0;
+            const std::array<std::pair<const std::uint8_t*, double>, 4> taps{{{pixel(x0, y0), (1 - fx) * (1 - fy)},
+                                                                              {pixel(x0 + 1, y0), fx * (1 - fy)},
+                                                                              {pixel(x0, y0 + 1), (1 - fx) * fy},
+                                                                              {pixel(x0 + 1, y0 + 1), fx * fy}}};
+            double rgb[3] = {0, 0, 0};
+            for (const auto& [src, weight] : taps)
+                if (src)
+                    for (int k = 0; k < 3; ++k) rgb[k] += src[k] * weight;
+            const std::size_t at = std::size_t(i) * side + j;
+            for (int k = 0; k < 3; ++k) out[k * plane + at] = float(rgb[k]);
+        }
+    }
+    return out;
+}
+
+std::optional<std::vector<float>> FaceIndex::feature(std::span<const float> aligned, const OnnxNet& recognizer) {
+    if (aligned.size() != 3 * std::size_t(kAlignedSide) * kAlignedSide) return std::nullopt;
+    const auto out = recognizer.run(aligned, {1, 3, kAlignedSide, kAlignedSide}, {"feature"});
+    if (!out || (*out)[0].values.size() < std::size_t(kVectorSize)) return std::nullopt;
+    std::vector<float> v((*out)[0].values.begin(), (*out)[0].values.begin() + kVectorSize);
+    double s = 0;
+    for (float x : v) s += double(x) * x;
+    if (!(s > 0) || !std::isfinite(s)) return std::nullopt;
+    const double norm = std::sqrt(s);
+    for (float& x : v) x = float(x / norm);
+    return v;
+}
+
+}  // namespace velmora

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// One converted on-device model, run with OpenCV's dnn module. Runs are serialised by the net's
+// own lock, so one instance serves several threads.
+class OnnxNet {
+public:
+    struct Output {
+        std::vector<int> shape;
+        std::vector<float> values;  // row-major
+    };
+
+    // Absent when the file is missing or does not load.
+    static std::shared_ptr<const OnnxNet> load(const std::filesystem::path& file);
+    // The model file of the model folder (ModelFiles.h) by name, loaded; absent when not installed.
+    static std::shared_ptr<const OnnxNet> installed(std::string_view fileName);
+    ~OnnxNet();
+
+    // Runs the model on one NCHW input; the outputs in the order asked for. Absent when the run
+    // fails or an output is missing.
+    std::optional<std::vector<Output>> run(std::span<const float> input, std::array<int, 4> shape,
+                                           const std::vector<std::string>& outputs) const;
+
+private:
+    struct State;
+    explicit OnnxNet(std::unique_ptr<State> state);
+    std::unique_ptr<State> m_state;
+};
+
+// An 8-bit RGBA picture (rows top first, `stride` bytes apart) resampled into an NCHW float
+// tensor of width × height: each of R, G, B becomes value × scale + offset. `source` is the
+// picture's region stretched over the whole tensor; outside the picture is black.
+struct PictureRegion {
+    const std::uint8_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    int stride = 0;
+    std::array<double, 4> source{};  // x, y, width, height in pixels, may reach past the picture
+};
+std::vector<float> tensorFromPicture(const PictureRegion& region, int width, int height, float scale, float offset);
+
+}  // namespace velmora

@@ -1,0 +1,253 @@
+#include "analysis/FaceIndex.h"
+#include "analysis/OnnxNet.h"
+#include "io/Jpeg.h"
+#include "util/FileIO.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+
+namespace velmora {
+namespace {
+
+std::filesystem::path testData(const std::string& name) {
+    if (const char* dir = std::getenv("VELMORA_TEST_DATA"); dir && *dir) return std::filesystem::path(dir) / name;
+    return std::filesystem::path(VELMORA_TEST_DATA_DIR) / name;
+}
+
+std::vector<std::uint8_t> bytesOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<float> unit(int hot, float value = 1) {
+    std::vector<float> v(128, 0.0f);
+    v[std::size_t(hot)] = value;
+    return v;
+}
+
+std::vector<std::int8_t> faceWith(int hot, std::int8_t value) {
+    std::vector<std::int8_t> f(128, 0);
+    f[std::size_t(hot)] = value;
+    return f;
+}
+
+TEST(FaceIndex, QuantisesHalvesAwayFromZeroAndClamps) {
+    const std::vector<float> values{0.5f, -0.5f, 1.0f, -1.0f, 0.0039f, 2.0f, -3.0f, std::numeric_limits<float>::quiet_NaN()};
+    EXPECT_EQ(FaceIndex::int8(values), (std::vector<std::int8_t>{64, -64, 127, -127, 0, 127, -127, 0}));
+}
+
+TEST(FaceIndex, RecordsCarryALittleEndianKeyAndTheFaceCount) {
+    std::vector<std::uint8_t> index;
+    auto block = faceWith(0, 5);
+    const auto second = faceWith(1, -7);
+    block.insert(block.end(), second.begin(), second.end());
+    FaceIndex::appendRecord(index, 258, block);
+    ASSERT_EQ(index.size(), 5u + 256u);
+    EXPECT_EQ((std::vector<std::uint8_t>(index.begin(), index.begin() + 5)), (std::vector<std::uint8_t>{0x02, 0x01, 0x00, 0x00, 2}));
+    EXPECT_EQ(index[5], 5);
+    EXPECT_EQ(index[5 + 128 + 1], std::uint8_t(-7));
+
+    FaceIndex::appendRecord(index, 9, std::vector<std::int8_t>(127, 1));  // no whole face: no record
+    EXPECT_EQ(index.size(), 261u);
+}
+
+TEST(FaceIndex, MatchesByThresholdBestFirstAndInIndexOrderOnTies) {
+    std::vector<std::uint8_t> index;
+    FaceIndex::appendRecord(index, 1, faceWith(0, 127));
+    FaceIndex::appendRecord(index, 2, faceWith(1, 127));  // another person
+    FaceIndex::appendRecord(index, 3, faceWith(0, 127));  // the same score as key 1
+    auto twoFaces = faceWith(1, 127);
+    const auto best = faceWith(0, 127);
+    twoFaces.insert(twoFaces.end(), best.begin(), best.end());
+    FaceIndex::appendRecord(index, 4, twoFaces);  // the record's best face counts
+    index.insert(index.end(), {7, 0, 0, 0, 0});    // a record without faces never matches
+
+    EXPECT_EQ(FaceIndex::matches(unit(0), index), (std::vector<std::uint32_t>{1, 3, 4}));
+    EXPECT_EQ(FaceIndex::matches(unit(0, 0.363f), index), (std::vector<std::uint32_t>{1, 3, 4}));
+    EXPECT_TRUE(FaceIndex::matches(unit(0, 0.362f), index).empty());
+    EXPECT_TRUE(FaceIndex::matches(std::vector<float>(127, 1.0f), index).empty());  // too short a selfie
+}
+
+TEST(FaceIndex, ATruncatedIndexGivesTheMatchesOfItsCompleteRecords) {
+    std::vector<std::uint8_t> index;
+    FaceIndex::appendRecord(index, 1, faceWith(0, 100));
+    FaceIndex::appendRecord(index, 2, faceWith(0, 120));
+    for (std::size_t cut : {index.size() - 1, index.size() - 128, std::size_t(133 + 3)}) {
+        const std::vector<std::uint8_t> truncated(index.begin(), index.begin() + std::ptrdiff_t(cut));
+        EXPECT_EQ(FaceIndex::matches(unit(0), truncated), (std::vector<std::uint32_t>{1})) << cut;
+    }
+    index[4] = 255;  // a count that reaches far past the end
+    EXPECT_TRUE(FaceIndex::matches(unit(0), index).empty());
+}
+
+TEST(FaceIndex, TilesTheDetectorFromAThousandPixels) {
+    EXPECT_EQ(FaceIndex::passes(999, 600).size(), 1u);
+    const auto passes = FaceIndex::passes(2000, 1000);
+    ASSERT_EQ(passes.size(), 5u);
+    EXPECT_EQ(passes[0], (FaceIndex::Region{0, 0, 2000, 1000}));
+    EXPECT_EQ(passes[1], (FaceIndex::Region{0, 0, 1100, 550}));
+    EXPECT_EQ(passes[2], (FaceIndex::Region{900, 0, 1100, 550}));
+    EXPECT_EQ(passes[3], (FaceIndex::Region{0, 450, 1100, 550}));
+    EXPECT_EQ(passes[4], (FaceIndex::Region{900, 450, 1100, 550}));
+}
+
+FaceIndex::Face faceAt(double score, RectD box) {
+    FaceIndex::Face f;
+    f.score = score;
+    f.box = box;
+    return f;
+}
+
+TEST(FaceIndex, KeepsTheStrongestOfOverlappingFaces) {
+    // IoU of two 10 × 10 boxes shifted by d: (10 − d)·10 / (200 − (10 − d)·10); 0.3 at d = 10 × (1 − 6/13).
+    const double atThreshold = 10.0 * (1 - 6.0 / 13.0);
+    const auto kept = FaceIndex::keepStrongest({faceAt(0.7, {0, 0, 10, 10}), faceAt(0.9, {1, 0, 10, 10}),
+                                                faceAt(0.8, {100, 0, 10, 10}), faceAt(0.65, {100 + atThreshold, 0, 10, 10})});
+    ASSERT_EQ(kept.size(), 3u);
+    EXPECT_EQ(kept[0].score, 0.9);
+    EXPECT_EQ(kept[1].score, 0.8);
+    EXPECT_EQ(kept[2].score, 0.65);
+}
+
+TEST(FaceIndex, AlignsTheTemplateOntoItselfAndRefusesCollapsedLandmarks) {
+    const auto s = FaceIndex::similarity(FaceIndex::kTemplate);
+    ASSERT_TRUE(s);
+    EXPECT_NEAR(s->a, 1, 1e-9);
+    EXPECT_NEAR(s->b, 0, 1e-9);
+    EXPECT_NEAR(s->tx, 0, 1e-9);
+    EXPECT_NEAR(s->ty, 0, 1e-9);
+
+    FaceIndex::Pixels pixels{200, 150, std::vector<std::uint8_t>(200 * 150 * 4)};
+    for (std::size_t i = 0; i < pixels.data.size(); ++i) pixels.data[i] = std::uint8_t(i * 7 % 251);
+    const auto aligned = FaceIndex::align(pixels, FaceIndex::kTemplate);
+    ASSERT_TRUE(aligned);
+    for (const auto& [row, column] : {std::pair{0, 0}, {5, 17}, {111, 111}})
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR((*aligned)[std::size_t(k * 112 * 112 + row * 112 + column)], pixels.data[std::size_t((row * 200 + column) * 4 + k)], 1e-3);
+
+    const PointD p{10, 10}, nan{std::nan(""), 1};
+    EXPECT_FALSE(FaceIndex::similarity({p, p, p, p, p}));
+    EXPECT_FALSE(FaceIndex::similarity({nan, p, {20, 20}, {30, 10}, {5, 40}}));
+    EXPECT_FALSE(FaceIndex::align(pixels, {p, p, p, p, p}));
+}
+
+TEST(FaceDetection, DecodesCellsAboveTheScoreIntoPictureCoordinatesAndSkipsUnsoundOnes) {
+    std::vector<float> regressors(2304 * 16, 0.0f), logits(2304, -10.0f);
+    const auto cell = [&](int row, int column, std::array<float, 12> values, float logit) {
+        const int k = row * 48 + column;
+        std::copy(values.begin(), values.end(), regressors.begin() + k * 16);
+        logits[std::size_t(k)] = logit;
+    };
+    // Anchor of cell (row 2, column 3): (3.5 × 4, 2.5 × 4) = (14, 10) input pixels.
+    cell(2, 3, {1, 2, 20, 24, -5, 0, 5, 0, 0, 4, 0, 10}, 3.0f);
+    cell(5, 5, {0, 0, std::numeric_limits<float>::infinity(), 10, 0, 0, 0, 0, 0, 0, 0, 0}, 3.0f);
+    cell(6, 6, {0, 0, 10, 10, 0, 0, 0, 0, 0, 0, 0, 0}, 0.0f);  // score 0.5: too weak
+    const auto faces = face_detection::decode(regressors, logits, 0.5, {100, 200});
+    ASSERT_EQ(faces.size(), 1u);
+    const auto& f = faces[0];
+    EXPECT_NEAR(f.score, 1 / (1 + std::exp(-3.0)), 1e-6);
+    EXPECT_NEAR(f.box.x, (15 - 10) / 0.5 + 100, 1e-9);
+    EXPECT_NEAR(f.box.y, (12 - 12) / 0.5 + 200, 1e-9);
+    EXPECT_NEAR(f.box.width, 40, 1e-9);
+    EXPECT_NEAR(f.box.height, 48, 1e-9);
+    EXPECT_NEAR(f.points[0].x, 9 / 0.5 + 100, 1e-9);   // eye on the left
+    EXPECT_NEAR(f.points[1].x, 19 / 0.5 + 100, 1e-9);  // eye on the right
+    EXPECT_NEAR(f.points[3].x, (14 - 0.414 * 10) / 0.5 + 100, 1e-6);  // mouth corners either side of its centre
+    EXPECT_NEAR(f.points[4].x, (14 + 0.414 * 10) / 0.5 + 100, 1e-6);
+    EXPECT_NEAR(f.points[4].y, 20 / 0.5 + 200, 1e-9);
+}
+
+TEST(FaceIndex, DecodesAtMostTheLongestSideAskedFor) {
+    RgbImage picture(800, 600);
+    const auto jpeg = jpeg::encode(picture, 80);
+    ASSERT_TRUE(jpeg);
+    const auto full = FaceIndex::decode(*jpeg, 1280);
+    ASSERT_TRUE(full);
+    EXPECT_EQ(full->width, 800);
+    EXPECT_EQ(full->height, 600);
+    EXPECT_EQ(full->data.size(), 800u * 600u * 4u);
+    const auto small = FaceIndex::decode(*jpeg, 400);
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->width, 400);
+    EXPECT_EQ(small->height, 300);
+    EXPECT_FALSE(FaceIndex::decode(std::vector<std::uint8_t>{1, 2, 3}));
+}
+
+// The installed models on real photographs --------------------------------------------------------
+
+class FaceIndexOnPhotos : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(testData("sample6.jpg"))) GTEST_SKIP() << "the test photos are missing: run scripts/install-deps";
+        detector = OnnxNet::installed(face_detection::kModelFile);
+        if (!detector || !FaceIndex::shared().isAvailable()) GTEST_SKIP() << "the face models are not installed: run scripts/install-deps";
+    }
+    std::shared_ptr<const OnnxNet> detector;
+};
+
+TEST_F(FaceIndexOnPhotos, FindsEveryFaceOfTheGroupPhotos) {
+    const std::array<std::size_t, 6> people{3, 3, 3, 4, 5, 4};
+    for (int i = 1; i <= 6; ++i) {
+        const auto pixels = FaceIndex::decode(bytesOf(testData("sample" + std::to_string(i) + ".jpg")));
+        ASSERT_TRUE(pixels);
+        const auto faces = FaceIndex::faces(*pixels, *detector);
+        EXPECT_EQ(faces.size(), people[std::size_t(i - 1)]) << "sample" << i;
+        for (const auto& f : faces) {
+            EXPECT_GT(f.box.width, 100) << "sample" << i;
+            EXPECT_LT(f.points[0].x, f.points[1].x);  // eyes in image order
+            EXPECT_LT(f.points[1].y, f.points[3].y);  // mouth below the eyes
+        }
+    }
+}
+
+// A face of a group photo cut out, mirrored and encoded: a selfie of somebody in the album.
+std::vector<std::uint8_t> mirroredCrop(const FaceIndex::Pixels& pixels, const RectD& box) {
+    const int side = int(std::max(box.width, box.height) * 2);
+    const int x0 = std::clamp(int(box.midX()) - side / 2, 0, pixels.width - side);
+    const int y0 = std::clamp(int(box.midY()) - side / 2, 0, pixels.height - side);
+    RgbImage crop(side, side);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            for (int k = 0; k < 3; ++k)
+                crop.row(y)[(side - 1 - x) * 3 + k] = pixels.data[(std::size_t(y0 + y) * pixels.width + std::size_t(x0 + x)) * 4 + std::size_t(k)];
+    return *jpeg::encode(crop, 92);
+}
+
+TEST_F(FaceIndexOnPhotos, AMirroredSelfieFindsItsPhotoAndAStrangerFindsNone) {
+    std::vector<std::uint8_t> index;
+    for (std::uint32_t i = 1; i <= 6; ++i) {
+        const auto block = FaceIndex::shared().vectors(bytesOf(testData("sample" + std::to_string(i) + ".jpg")));
+        ASSERT_TRUE(block);
+        EXPECT_EQ(block->size() % 128, 0u);
+        FaceIndex::appendRecord(index, i, *block);
+    }
+    const auto pixels = FaceIndex::decode(bytesOf(testData("sample3.jpg")));
+    ASSERT_TRUE(pixels);
+    const auto faces = FaceIndex::faces(*pixels, *detector);
+    ASSERT_FALSE(faces.empty());
+    const auto selfie = FaceIndex::shared().selfie(mirroredCrop(*pixels, faces[1].box));
+    ASSERT_TRUE(selfie);
+    ASSERT_EQ(selfie->size(), 128u);
+    double norm = 0;
+    for (float v : *selfie) norm += double(v) * v;
+    EXPECT_NEAR(norm, 1, 1e-4);
+    const auto found = FaceIndex::matches(*selfie, index);
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found.front(), 3u);
+
+    // Strangers to the album: neither matches any of its 22 faces.
+    for (const char* stranger : {"astronaut.png", "grace_hopper.jpg"}) {
+        const auto vector = FaceIndex::shared().selfie(bytesOf(testData(stranger)));
+        ASSERT_TRUE(vector) << stranger;
+        EXPECT_TRUE(FaceIndex::matches(*vector, index).empty()) << stranger;
+        const auto block = FaceIndex::shared().vectors(bytesOf(testData(stranger)));
+        ASSERT_TRUE(block);
+        EXPECT_EQ(block->size(), 128u) << stranger;  // one face
+    }
+}
+
+}  // namespace
+}  // namespace velmora

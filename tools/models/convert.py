@@ -1,0 +1,42 @@
+#!/usr/bin/python3
+"""Converts one packaged model into ONNX.
+
+    convert.py tflite SOURCE.tflite OUT.onnx [--offset START --end END]
+    convert.py tfjs-facerec MANIFEST.json OUT.onnx
+"""
+
+import argparse
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import onnx  # noqa: E402
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("kind", choices=["tflite", "tfjs-facerec"])
+    parser.add_argument("source")
+    parser.add_argument("output")
+    parser.add_argument("--offset", type=int, default=0, help="start of the model inside a packed asset file")
+    parser.add_argument("--end", type=int, default=None, help="end of the model inside a packed asset file")
+    args = parser.parse_args()
+
+    name = os.path.splitext(os.path.basename(args.output))[0]
+    if args.kind == "tflite":
+        import tflite_to_onnx
+        with open(args.source, "rb") as f:
+            data = f.read()
+        data = data[args.offset:args.end]
+        model = tflite_to_onnx.convert(data, name)
+    else:
+        import tfjs_facerec_to_onnx
+        model = tfjs_facerec_to_onnx.convert(args.source, name)
+    partial = args.output + ".part"
+    onnx.save(model, partial)
+    os.replace(partial, args.output)
+
+
+if __name__ == "__main__":
+    main()
