@@ -57,6 +57,12 @@ bool AIResultImage::isValid() const {
            (bitsPerSample == 8 || bitsPerSample == 16) && samples.size() == std::size_t(width) * height * channels;
 }
 
+AIResultImage resultImageOf(const Bitmap8& picture) {
+    AIResultImage p(picture.width, picture.height, picture.channels, 8);
+    std::copy(picture.data.begin(), picture.data.end(), p.samples.begin());
+    return p;
+}
+
 Image resultImage(const AIResultImage& picture, bool srgb) {
     if (!picture.isValid()) return {};
     PixelBuffer pixels(Rect{0, 0, double(picture.width), double(picture.height)});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/Bitmap8.h"
 #include "image/Image.h"
 
 #include <cstdint>
@@ -39,6 +40,9 @@ struct AIResultImage {
 
     friend bool operator==(const AIResultImage&, const AIResultImage&) = default;
 };
+
+// An 8-bit picture (grey, RGB or RGBA, rows top first) in the store's form.
+AIResultImage resultImageOf(const Bitmap8& picture);
 
 // The picture as a working image at the origin: sRGB samples decoded to linear light when `srgb`,
 // else the stored numbers unchanged (residuals and masks). Grey fills the three colour channels;

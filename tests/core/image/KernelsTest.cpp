@@ -12,9 +12,9 @@ float4 firstOf(sampler s, destination d) { return s.sample(d.coord()); }
 
 TEST(Kernels, TheTableHoldsEveryKernelOfTheLibrary) {
     const std::vector<std::string> expected{
-        "addGlow", "addGrain", "addMasked", "basicTone", "blendByMask", "blendWithMasks", "brightPass",
+        "addGlow", "addGrain", "addMasked", "bandResidual", "basicTone", "blendByMask", "blendWithMasks", "brightPass",
         "chromaDenoise", "clipWarning", "colorGrade", "colorRangeMask", "cutout", "defringe", "dehaze",
-        "filmGrain", "filmGrainNoise", "gainMasked", "hslAdjust", "lensDistort", "lensVignette", "levelsMask",
+        "filmGrain", "filmGrainNoise", "fineChange", "gainMasked", "hslAdjust", "lensDistort", "lensVignette", "levelsMask",
         "localContrast", "lumRangeMask", "maskedMean", "maxScaled", "minChannel", "mixMask", "multiplyMasks",
         "parsedSkin", "pointColor", "premultiplyByInverseMask", "premultiplyByMask", "rawLook", "rectWeight",
         "scaleMask", "shadowTint", "sharpenMasked", "skinAdaptive", "skinProbability", "toneCoef", "toneMoments",
