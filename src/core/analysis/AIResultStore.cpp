@@ -2,6 +2,7 @@
 
 #include "image/PixelBuffer.h"
 #include "image/Srgb.h"
+#include "util/Paths.h"
 #include "util/Uuid.h"
 
 #include <opencv2/imgcodecs.hpp>
@@ -90,6 +91,8 @@ Image resultImage(const AIResultImage& picture, bool srgb) {
 
 AIResultStore& AIResultStore::shared() {
     static AIResultStore store;
+    static const bool placed = (store.setDirectory(paths::appData() / "AIResults"), true);
+    (void)placed;
     return store;
 }
 

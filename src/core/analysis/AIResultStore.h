@@ -55,6 +55,7 @@ class AIResultStore {
 public:
     using Picture = std::shared_ptr<const AIResultImage>;
 
+    // The app's store: "AIResults" in its data folder.
     static AIResultStore& shared();
     explicit AIResultStore(std::size_t cacheCost = kCacheCost) : m_cacheCost(cacheCost) {}
     AIResultStore(const AIResultStore&) = delete;
