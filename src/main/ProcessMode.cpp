@@ -4,6 +4,7 @@
 #include "HealSource.h"
 #include "ProcessOptions.h"
 #include "analysis/PhotoAnalyzer.h"
+#include "analysis/SkinParser.h"
 #include "image/Render.h"
 #include "render/EditRenderer.h"
 #include "render/Exporter.h"
@@ -65,6 +66,7 @@ int runProcess(const std::vector<std::string>& arguments) {
     EditRenderer::memHook = [](const std::string& label) { memNote(label); };
     memNote("proxy");
     const bool raw = EditRenderer::isRAW(input);
+    SkinParser::disabled = processSwitches(options).noParser;
     const std::shared_ptr<PhotoAnalysis> analysis = PhotoAnalyzer::analyze(proxy, raw);
     if (raw)
         if (const auto asShot = EditRenderer::rawAsShot(input))

@@ -2,6 +2,7 @@
 
 #include "image/PixelBuffer.h"
 #include "image/Srgb.h"
+#include "util/Paths.h"
 #include "util/Uuid.h"
 
 #include <opencv2/imgcodecs.hpp>
@@ -57,6 +58,12 @@ bool AIResultImage::isValid() const {
            (bitsPerSample == 8 || bitsPerSample == 16) && samples.size() == std::size_t(width) * height * channels;
 }
 
+AIResultImage resultImageOf(const Bitmap8& picture) {
+    AIResultImage p(picture.width, picture.height, picture.channels, 8);
+    std::copy(picture.data.begin(), picture.data.end(), p.samples.begin());
+    return p;
+}
+
 Image resultImage(const AIResultImage& picture, bool srgb) {
     if (!picture.isValid()) return {};
     PixelBuffer pixels(Rect{0, 0, double(picture.width), double(picture.height)});
@@ -84,6 +91,8 @@ Image resultImage(const AIResultImage& picture, bool srgb) {
 
 AIResultStore& AIResultStore::shared() {
     static AIResultStore store;
+    static const bool placed = (store.setDirectory(paths::appData() / "AIResults"), true);
+    (void)placed;
     return store;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/Bitmap8.h"
 #include "image/Image.h"
 
 #include <cstdint>
@@ -40,6 +41,9 @@ struct AIResultImage {
     friend bool operator==(const AIResultImage&, const AIResultImage&) = default;
 };
 
+// An 8-bit picture (grey, RGB or RGBA, rows top first) in the store's form.
+AIResultImage resultImageOf(const Bitmap8& picture);
+
 // The picture as a working image at the origin: sRGB samples decoded to linear light when `srgb`,
 // else the stored numbers unchanged (residuals and masks). Grey fills the three colour channels;
 // without an alpha channel alpha is 1.
@@ -51,6 +55,7 @@ class AIResultStore {
 public:
     using Picture = std::shared_ptr<const AIResultImage>;
 
+    // The app's store: "AIResults" in its data folder.
     static AIResultStore& shared();
     explicit AIResultStore(std::size_t cacheCost = kCacheCost) : m_cacheCost(cacheCost) {}
     AIResultStore(const AIResultStore&) = delete;

@@ -2,6 +2,7 @@
 
 #include "TestEnvironment.h"
 #include "image/Render.h"
+#include "util/Paths.h"
 #include "util/Uuid.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,11 @@ TEST(AIResultStore, SavesAndReadsBackEveryLayoutItStores) {
         EXPECT_EQ(*read, picture);
         EXPECT_TRUE(restarted.has(*id));
     }
+}
+
+TEST(AIResultStore, TheAppsStoreLivesInItsDataFolder) {
+    EXPECT_EQ(AIResultStore::shared().directory(), paths::appData() / "AIResults");
+    EXPECT_TRUE(AIResultStore::shared().directory()->string().starts_with(test::sandbox().string()));
 }
 
 TEST(AIResultStore, WithoutADirectoryNothingIsStored) {

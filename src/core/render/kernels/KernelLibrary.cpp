@@ -1,6 +1,7 @@
 // The kernel library: every family registers its kernels into the shared table, once.
 
 #include "image/Kernels.h"
+#include "render/kernels/AIRetouchKernels.h"
 #include "render/kernels/ColorKernels.h"
 #include "render/kernels/DetailKernels.h"
 #include "render/kernels/FilmKernels.h"
@@ -23,6 +24,7 @@ void registerKernelLibrary(Kernels& kernels) {
     registerWarpKernels(kernels);
     registerLightKernels(kernels);
     registerMonitorKernels(kernels);
+    registerAIRetouchKernels(kernels);
 }
 
 }  // namespace velmora
