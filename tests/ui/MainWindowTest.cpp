@@ -1,4 +1,5 @@
 #include "CatalogViewFixture.h"
+#include "MenuCommands.h"
 #include "ShellTesting.h"
 #include "WindowRequests.h"
 
@@ -134,19 +135,28 @@ TEST_F(MainWindowTest, CloudAIConsentRunsOnlyOnAcceptance) {
 }
 
 TEST_F(MainWindowTest, GuideOpensOnlyForAPlainFirstLaunch) {
-    ui::WindowRequests requests;
-    EXPECT_TRUE(requests.guideOpensAtStart({"velmora"}));
-    EXPECT_FALSE(requests.guideOpensAtStart({"velmora", "--phone"}));
-    EXPECT_FALSE(requests.guideOpensAtStart({"velmora", "photo.jpg", "--window"}));
-    requests.guideClosed();
-    EXPECT_FALSE(requests.guideOpensAtStart({"velmora"})) << "closed once: never again by itself";
+    ui::WindowRequests rules;
+    EXPECT_TRUE(rules.guideOpensAtStart({"velmora"}));
+    EXPECT_FALSE(rules.guideOpensAtStart({"velmora", "--phone"}));
+    EXPECT_FALSE(rules.guideOpensAtStart({"velmora", "photo.jpg", "--window"}));
 
     start({"velmora", "--phone"});
     EXPECT_NE(find("compactLayout"), nullptr);
     EXPECT_EQ(find("dropTarget"), nullptr) << "the phone layout takes no drops";
-    EXPECT_FALSE(window()->property("showGuide").toBool());
+    EXPECT_FALSE(window()->property("showGuide").toBool()) << "a \"--\" flag keeps the guide closed";
     app->commands().post(QStringLiteral("velmora.showGuide"));
     settle();
+    ASSERT_TRUE(sheetOpen("guideSheet"));
+    QMetaObject::invokeMethod(sheet("guideSheet"), "close");
+    settle(200);
+    EXPECT_FALSE(window()->property("showGuide").toBool());
+    EXPECT_TRUE(Library::defaults().boolean("guideSeen"));
+    EXPECT_FALSE(rules.guideOpensAtStart({"velmora"})) << "closed once: never again by itself";
+}
+
+TEST_F(MainWindowTest, APlainFirstLaunchShowsTheGuide) {
+    start({"velmora"});
+    EXPECT_TRUE(window()->property("showGuide").toBool());
     EXPECT_TRUE(sheetOpen("guideSheet"));
 }
 
@@ -187,7 +197,8 @@ TEST_F(WindowDropTest, AFolderDroppedOnHomeNamesTheNewProject) {
 TEST_F(WindowDropTest, TheRenameFollowsTheDroppedOnProjectNotTheBrowsedOne) {
     const auto dropped = folder / "Kỷ yếu";
     std::filesystem::create_directories(dropped);
-    library->setScreen(Library::Screen::Home);
+    library->openProject(portrait);
+    library->goHome();  // the portrait project stays the browsed source behind the home screen
     // Whatever the import does to the browsed source, only the new project is renamed.
     requests.setImporter([this](const QList<QUrl>&, std::optional<bool>) { library->openProject(portrait); });
     requests.drop({QUrl::fromLocalFile(QString::fromStdString(dropped.string()))});

@@ -42,7 +42,7 @@ TEST(BarPlacement, NarrowingTakesFromLeadingFirstThenTrailing) {
         {1062, 400, 300, false, "ideal widths just fit (400 + 220 + 300 + 28 + room)"},
         {900, 352, 300, false, "leading gives up width first"},
         {748, 200, 300, false, "leading at its minimum, trailing still full"},
-        {700, 200, 180, true, "trailing room 252 < 300: icon-only"},
+        {700, 272, 180, true, "trailing room 252 < 300: icon-only, and leading takes back what it frees"},
         {400, 200, 180, true, "no room at all: icon-only, room clamped to 0"},
     };
     for (const auto& c : cases) {
@@ -391,7 +391,8 @@ TEST_F(WorkspaceViewTest, PickPromoOpensTheDeliveryPanelAndStaysAwayOnceDismisse
     ui.click(ui.item("pickPromoLater"));
     EXPECT_TRUE(Library::defaults().boolean("pickPromoDismissed"));
     EXPECT_FALSE(promo->isVisible());
-    EXPECT_DOUBLE_EQ(promo->height(), 0) << "takes no space";
+    EXPECT_DOUBLE_EQ(promo->implicitHeight(), 0);
+    EXPECT_DOUBLE_EQ(ui.item("gridView")->y(), 0) << "the grid takes the card's place";
     EXPECT_FALSE(ui::PickPromoState::shows(*library, Library::defaults().boolean("pickPromoDismissed")));
 }
 

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Velmora.Kit
 import Velmora.Home
 import Velmora.Workspace
+import Velmora.Shell
 
 // The main window: the phone-sized or the regular layout, the screen the library names (home,
 // project workspace, Nimbra manager), and everything that belongs to the whole window: the

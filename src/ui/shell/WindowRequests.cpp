@@ -1,5 +1,7 @@
 #include "WindowRequests.h"
 
+#include "LibraryBinding.h"
+
 #include "library/Library.h"
 
 #include <QDate>
@@ -27,17 +29,12 @@ QString lastComponent(const QUrl& url) {
 QObject* WindowRequests::library() const { return m_library; }
 
 void WindowRequests::setLibrary(QObject* library) {
-    auto* typed = qobject_cast<Library*>(library);
-    if (typed == m_library) return;
-    if (m_library) disconnect(m_library, nullptr, this, nullptr);
-    m_library = typed;
-    if (m_library) {
-        for (auto signal : {&Library::copySheetChanged, &Library::sessionWizardChanged, &Library::sessionReadyChanged,
-                            &Library::showExportJobsChanged, &Library::cameraRemoteChanged,
-                            &Library::systemOpenChanged, &Library::cloudAIConsentChanged, &Library::alertChanged,
-                            &Library::albumsChanged})
-            connect(m_library, signal, this, &WindowRequests::changed);
-    }
+    if (!bindLibrary(m_library, library, this,
+                     {&Library::copySheetChanged, &Library::sessionWizardChanged, &Library::sessionReadyChanged,
+                      &Library::showExportJobsChanged, &Library::cameraRemoteChanged, &Library::systemOpenChanged,
+                      &Library::cloudAIConsentChanged, &Library::alertChanged, &Library::albumsChanged},
+                     [this] { Q_EMIT changed(); }))
+        return;
     Q_EMIT libraryChanged();
     Q_EMIT changed();
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Templates as T
 import Velmora.Kit
+import Velmora.Workspace
 
 // The compact pill that sums up exports and uploads; a click opens the activity popover below it.
 T.AbstractButton {
@@ -27,13 +28,12 @@ T.AbstractButton {
         anchors.centerIn: parent
         spacing: 5
 
-        ProgressBar {
+        ProgressLine {
             objectName: "activityProgress"
             anchors.verticalCenter: parent.verticalCenter
             visible: root.activity.hasExportProgress
             width: 46
-            from: 0
-            to: root.activity.progressTotal
+            total: root.activity.progressTotal
             value: root.activity.exportDone
         }
         Text {

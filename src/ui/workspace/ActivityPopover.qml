@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Templates as T
 import Velmora.Kit
+import Velmora.Workspace
 
 // Exports, Nimbra uploads and Google Drive uploads, each with its state, failure and retry.
 Column {
@@ -38,7 +39,7 @@ Column {
         width: parent ? parent.width : 0
         color: Theme.secondary
         font.family: Theme.fontFamily
-        font.pixelSize: 11.5
+        font.pixelSize: 12
         maximumLineCount: 2
         wrapMode: Text.WordWrap
         elide: Text.ElideRight
@@ -55,7 +56,7 @@ Column {
             color: link.tint
             opacity: link.down ? 0.6 : 1
             font.family: Theme.fontFamily
-            font.pixelSize: 11.5
+            font.pixelSize: 12
             font.underline: link.hovered
         }
         hoverEnabled: true
@@ -98,12 +99,11 @@ Column {
             visible: !root.activity.hasExportProgress
             text: qsTr("Không có ảnh đang xuất")
         }
-        ProgressBar {
+        ProgressLine {
             objectName: "exportProgressBar"
             visible: root.activity.hasExportProgress
             width: parent.width
-            from: 0
-            to: root.activity.progressTotal
+            total: root.activity.progressTotal
             value: root.activity.exportDone
         }
         Item {
@@ -117,7 +117,7 @@ Column {
                 text: qsTr("%1/%2 ảnh").arg(root.activity.exportDone).arg(root.activity.exportTotal)
                 color: Theme.text
                 font.family: Theme.monoFontFamily
-                font.pixelSize: 11.5
+                font.pixelSize: 12
             }
             LinkButton {
                 id: pauseButton

@@ -1,5 +1,7 @@
 #include "ActivityState.h"
 
+#include "LibraryBinding.h"
+
 #include "delivery/UploadStatus.h"
 #include "library/Library.h"
 #include "util/Localized.h"
@@ -24,20 +26,13 @@ QObject* ActivityState::library() const { return m_library; }
 QObject* ActivityState::nimbra() const { return m_nimbra; }
 QObject* ActivityState::drive() const { return m_drive; }
 
-void ActivityState::watch(QObject* source) {
-    if (!source) return;
-    if (auto* library = qobject_cast<Library*>(source)) {
-        for (auto signal : {&Library::exportJobsChanged, &Library::thumbnailsPendingChanged})
-            connect(library, signal, this, &ActivityState::changed);
-    } else if (auto* status = qobject_cast<UploadStatus*>(source)) {
-        connect(status, &UploadStatus::changed, this, &ActivityState::changed);
-    }
+void ActivityState::watch(UploadStatus* status) {
+    if (status) connect(status, &UploadStatus::changed, this, &ActivityState::changed);
 }
 
 void ActivityState::setLibrary(QObject* library) {
-    if (m_library) disconnect(m_library, nullptr, this, nullptr);
-    m_library = qobject_cast<Library*>(library);
-    watch(m_library);
+    bindLibrary(m_library, library, this, {&Library::exportJobsChanged, &Library::thumbnailsPendingChanged},
+                [this] { Q_EMIT changed(); });
     Q_EMIT sourcesChanged();
     Q_EMIT changed();
 }

@@ -87,7 +87,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    void watch(QObject* source);
+    void watch(UploadStatus* status);
 
     QPointer<Library> m_library;
     QPointer<UploadStatus> m_nimbra;

@@ -1,5 +1,6 @@
 import QtQuick
 import Velmora.Kit
+import Velmora.Workspace
 
 // The rounded group of small toolbar buttons.
 Rectangle {

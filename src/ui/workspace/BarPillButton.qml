@@ -2,6 +2,7 @@ import QtQuick
 import QtQml
 import QtQuick.Controls
 import Velmora.Kit
+import Velmora.Workspace
 
 // A pill button of a toolbar's trailing group: title and symbol, or the symbol alone while the
 // bar is narrow. It reports both widths so the bar can choose before it switches.

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Templates as T
 import Velmora.Kit
+import Velmora.Workspace
 
 // The card above the grid that suggests letting the clients pick their photos through a link.
 // It takes no space while it does not show.
@@ -57,7 +58,7 @@ Item {
                     color: Theme.secondary
                     wrapMode: Text.WordWrap
                     font.family: Theme.fontFamily
-                    font.pixelSize: 11.5
+                    font.pixelSize: 12
                 }
             }
             Item {

@@ -1,5 +1,7 @@
 #include "PickPromoState.h"
 
+#include "LibraryBinding.h"
+
 #include "library/Library.h"
 #include "service/Usage.h"
 
@@ -18,15 +20,11 @@ bool PickPromoState::shows(const Library& library, bool dismissed) {
 QObject* PickPromoState::library() const { return m_library; }
 
 void PickPromoState::setLibrary(QObject* library) {
-    auto* typed = qobject_cast<Library*>(library);
-    if (typed == m_library) return;
-    if (m_library) disconnect(m_library, nullptr, this, nullptr);
-    m_library = typed;
-    if (m_library) {
-        for (auto signal : {&Library::itemsChanged, &Library::albumsChanged, &Library::sourceChanged,
-                            &Library::showTetherChanged})
-            connect(m_library, signal, this, &PickPromoState::refresh);
-    }
+    if (!bindLibrary(m_library, library, this,
+                     {&Library::itemsChanged, &Library::albumsChanged, &Library::sourceChanged,
+                      &Library::showTetherChanged},
+                     [this] { refresh(); }))
+        return;
     Q_EMIT libraryChanged();
     refresh();
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Velmora.Kit
+import Velmora.Workspace
 
 // Stands where a view of a later part will go, and says which.
 Rectangle {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Velmora.Kit
+import Velmora.Workspace
 
 // The toolbars' trailing indicators: thumbnails being rendered, then the activity button.
 Row {

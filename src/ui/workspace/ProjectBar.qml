@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Velmora.Kit
+import Velmora.Workspace
 
 // The toolbar of the grid mode: the browsed source's title and counts, the activity indicators,
 // the session pill of a project, the info and shortcuts buttons, export, language and account.
@@ -19,30 +20,39 @@ WorkspaceBar {
         library: bar.library
     }
 
-    leading: Column {
+    leading: Item {
         width: parent ? parent.width : 0
-        spacing: 1
-        Text {
-            objectName: "projectTitle"
+        implicitWidth: Math.max(title.implicitWidth, counts.implicitWidth)
+        implicitHeight: lines.implicitHeight
+
+        Column {
+            id: lines
             width: parent.width
-            text: barState.title
-            color: Theme.text
-            elide: Text.ElideRight
-            maximumLineCount: 1
-            font.family: Theme.fontFamily
-            font.pixelSize: 13
-            font.weight: Font.DemiBold
-        }
-        Text {
-            objectName: "projectCounts"
-            width: parent.width
-            text: qsTr("%1 ảnh · %2 đã chỉnh · %3 đã xuất").arg(barState.photoCount).arg(barState.editedCount)
-                      .arg(barState.exportedCount)
-            color: Theme.secondary
-            elide: Text.ElideRight
-            maximumLineCount: 1
-            font.family: Theme.fontFamily
-            font.pixelSize: 10.5
+            spacing: 1
+            Text {
+                id: title
+                objectName: "projectTitle"
+                width: parent.width
+                text: barState.title
+                color: Theme.text
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                font.family: Theme.fontFamily
+                font.pixelSize: 13
+                font.weight: Font.DemiBold
+            }
+            Text {
+                id: counts
+                objectName: "projectCounts"
+                width: parent.width
+                text: qsTr("%1 ảnh · %2 đã chỉnh · %3 đã xuất").arg(barState.photoCount).arg(barState.editedCount)
+                          .arg(barState.exportedCount)
+                color: Theme.secondary
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                font.family: Theme.fontFamily
+                font.pixelSize: 11
+            }
         }
     }
 

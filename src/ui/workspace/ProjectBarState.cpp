@@ -1,5 +1,7 @@
 #include "ProjectBarState.h"
 
+#include "LibraryBinding.h"
+
 #include "library/Library.h"
 
 #include <algorithm>
@@ -9,16 +11,12 @@ namespace velmora::ui {
 QObject* ProjectBarState::library() const { return m_library; }
 
 void ProjectBarState::setLibrary(QObject* library) {
-    auto* typed = qobject_cast<Library*>(library);
-    if (typed == m_library) return;
-    if (m_library) disconnect(m_library, nullptr, this, nullptr);
-    m_library = typed;
-    if (m_library) {
-        for (auto signal : {&Library::itemsChanged, &Library::albumsChanged, &Library::sourceChanged,
-                            &Library::visibleChanged})
-            connect(m_library, signal, this, &ProjectBarState::refresh);
-        connect(m_library, &Library::photoEdited, this, &ProjectBarState::refresh);
-    }
+    const bool changed = bindLibrary(m_library, library, this,
+                                     {&Library::itemsChanged, &Library::albumsChanged, &Library::sourceChanged,
+                                      &Library::visibleChanged},
+                                     [this] { refresh(); });
+    if (!changed) return;
+    if (m_library) connect(m_library, &Library::photoEdited, this, &ProjectBarState::refresh);
     Q_EMIT libraryChanged();
     refresh();
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Velmora.Kit
+import Velmora.Workspace
 
 // The project workspace: its toolbar, a divider and the centre, both switched by the library's
 // view mode (grid: browse and cull; edit: one photo).

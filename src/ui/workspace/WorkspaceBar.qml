@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Velmora.Kit
+import Velmora.Workspace
 
 // The toolbar frame of the project workspace: the back button and the caller's leading content,
 // the project tabs in the middle, and the caller's trailing content.
