@@ -229,6 +229,192 @@
     </message>
 </context>
 <context>
+    <name>ActivityPopover</name>
+    <message>
+        <source>Thử lại</source>
+        <translation>Try Again</translation>
+    </message>
+    <message>
+        <source>Xuất &amp; tải lên</source>
+        <translation>Export &amp; Upload</translation>
+    </message>
+    <message>
+        <source>Xuất ảnh</source>
+        <translation>Export Photos</translation>
+    </message>
+    <message>
+        <source>Không có ảnh đang xuất</source>
+        <translation>No photos are being exported</translation>
+    </message>
+    <message>
+        <source>%1/%2 ảnh</source>
+        <translation>%1/%2 photos</translation>
+    </message>
+    <message>
+        <source>Lịch sử xuất…</source>
+        <translation>Export History…</translation>
+    </message>
+    <message>
+        <source>Quản lý Nimbra</source>
+        <translation>Manage Nimbra</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Bố cục điện thoại</source>
+        <translation>Phone layout</translation>
+    </message>
+    <message>
+        <source>Quản lý album Nimbra</source>
+        <translation>Nimbra album manager</translation>
+    </message>
+    <message>
+        <source>Xuất ảnh</source>
+        <translation>Export Photos</translation>
+    </message>
+    <message>
+        <source>Hộp thoại xuất ảnh</source>
+        <translation>Export dialog</translation>
+    </message>
+    <message>
+        <source>Đồng bộ chỉnh sửa</source>
+        <translation>Sync Edits</translation>
+    </message>
+    <message>
+        <source>Sao chép chỉnh sửa</source>
+        <translation>Copy Edits</translation>
+    </message>
+    <message>
+        <source>Chọn phần chỉnh sửa</source>
+        <translation>Choose the edit parts</translation>
+    </message>
+    <message>
+        <source>Trình tạo phiên chụp</source>
+        <translation>Session wizard</translation>
+    </message>
+    <message>
+        <source>Mã QR cho khách</source>
+        <translation>Guest QR code</translation>
+    </message>
+    <message>
+        <source>Hàng đợi xuất</source>
+        <translation>Export Queue</translation>
+    </message>
+    <message>
+        <source>Điều khiển máy ảnh</source>
+        <translation>Camera remote</translation>
+    </message>
+    <message>
+        <source>Mở %1 tệp</source>
+        <translation>Open %1 files</translation>
+    </message>
+    <message>
+        <source>Chọn dự án cho các tệp</source>
+        <translation>Choose a project for the files</translation>
+    </message>
+    <message>
+        <source>Hướng dẫn nhanh</source>
+        <translation>Quick start guide</translation>
+    </message>
+    <message>
+        <source>Gửi ảnh cho AI xử lý?</source>
+        <translation>Send the photo to AI for processing?</translation>
+    </message>
+    <message>
+        <source>Một bản nhỏ của ảnh (vùng mặt hoặc cả ảnh, tối đa 1536 px) được gửi qua máy chủ Velmora tới AI Gemini của Google để xử lý, rồi trả về app. Velmora không lưu ảnh; Google xử lý theo điều khoản Gemini API.</source>
+        <translation>A small copy of the photo (the face area or the whole photo, at most 1536 px) is sent through the Velmora server to Google&apos;s Gemini AI for processing, then returned to the app. Velmora does not keep the photo; Google processes it under the Gemini API terms.</translation>
+    </message>
+    <message>
+        <source>Đồng ý, tiếp tục</source>
+        <translation>Agree and Continue</translation>
+    </message>
+    <message>
+        <source>Không dùng</source>
+        <translation>Don&apos;t Use</translation>
+    </message>
+</context>
+<context>
+    <name>PickPromo</name>
+    <message>
+        <source>Để khách tự chọn ảnh</source>
+        <translation>Let clients pick their photos</translation>
+    </message>
+    <message>
+        <source>Gửi một link: cô dâu chú rể thả tim những tấm muốn lấy, bạn bấm một nút là có đủ file RAW để chỉnh. Khách không cần cài app.</source>
+        <translation>Send one link: the couple hearts the shots they want, and one click gets you every RAW file to edit. Clients need no app.</translation>
+    </message>
+    <message>
+        <source>Tạo link chọn ảnh</source>
+        <translation>Create Pick Link</translation>
+    </message>
+    <message>
+        <source>Để sau</source>
+        <translation>Later</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectBar</name>
+    <message>
+        <source>%1 ảnh · %2 đã chỉnh · %3 đã xuất</source>
+        <translation>%1 photos · %2 edited · %3 exported</translation>
+    </message>
+    <message>
+        <source>Phiên chụp</source>
+        <translation>Session</translation>
+    </message>
+    <message>
+        <source>Xuất ảnh</source>
+        <translation>Export Photos</translation>
+    </message>
+    <message>
+        <source>Xuất ảnh (⌘E)</source>
+        <translation>Export Photos (⌘E)</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectWorkspace</name>
+    <message>
+        <source>Thanh chỉnh sửa</source>
+        <translation>Edit bar</translation>
+    </message>
+    <message>
+        <source>Lưới ảnh</source>
+        <translation>Photo grid</translation>
+    </message>
+    <message>
+        <source>Ảnh của nguồn đang xem, với thanh lọc</source>
+        <translation>The photos of the browsed source, with the filter bar</translation>
+    </message>
+    <message>
+        <source>Thông tin ảnh</source>
+        <translation>Photo info</translation>
+    </message>
+    <message>
+        <source>Bảng phiên chụp</source>
+        <translation>Session panel</translation>
+    </message>
+    <message>
+        <source>Khung ảnh và dải ảnh</source>
+        <translation>Canvas and filmstrip</translation>
+    </message>
+    <message>
+        <source>Bảng chỉnh sửa</source>
+        <translation>Adjustments panel</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceBar</name>
+    <message>
+        <source>Về danh sách dự án (⇧⌘0)</source>
+        <translation>Back to projects (⇧⌘0)</translation>
+    </message>
+    <message>
+        <source>Thẻ dự án</source>
+        <translation>Project tabs</translation>
+    </message>
+</context>
+<context>
     <name>Velmora</name>
     <message>
         <source>Màn hình khách</source>
@@ -2175,6 +2361,50 @@
     <message>
         <source>Không ghi đè lên ảnh gốc %@</source>
         <translation>Will not write over the original photo %@</translation>
+    </message>
+    <message>
+        <source>Đóng</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Thông tin ảnh: sao, cờ, nhãn, từ khóa, EXIF</source>
+        <translation>Photo info: stars, flags, labels, keywords, EXIF</translation>
+    </message>
+    <message>
+        <source>Đang tạo xem trước %lld ảnh</source>
+        <translation>Making previews of %lld photos</translation>
+    </message>
+    <message>
+        <source>Xuất &amp; tải lên: đang xuất, Nimbra, Google Drive</source>
+        <translation>Export &amp; upload: exporting, Nimbra, Google Drive</translation>
+    </message>
+    <message>
+        <source>Tiếp tục</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>Tạm dừng</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Đang tải %lld ảnh…</source>
+        <translation>Uploading %lld photos…</translation>
+    </message>
+    <message>
+        <source>Chưa tải gì lên</source>
+        <translation>Nothing uploaded yet</translation>
+    </message>
+    <message>
+        <source>Đã tải xong</source>
+        <translation>All uploaded</translation>
+    </message>
+    <message>
+        <source>Chưa kết nối — Cài đặt › Tài khoản &amp; dịch vụ</source>
+        <translation>Not connected — Settings › Accounts &amp; Services</translation>
+    </message>
+    <message>
+        <source>Đã tải xong · %@</source>
+        <translation>All uploaded · %@</translation>
     </message>
 </context>
 </TS>

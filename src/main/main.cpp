@@ -22,6 +22,7 @@
 
 Q_IMPORT_QML_PLUGIN(Velmora_KitPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_HomePlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_WorkspacePlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_ShellPlugin)
 
 namespace {

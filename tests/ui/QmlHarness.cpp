@@ -15,6 +15,7 @@
 
 Q_IMPORT_QML_PLUGIN(Velmora_KitPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_HomePlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_WorkspacePlugin)
 
 namespace velmora::test {
 namespace {

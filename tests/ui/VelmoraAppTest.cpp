@@ -43,8 +43,7 @@ TEST(VelmoraAppTest, StartShowsTheMainWindowWithTheSharedModels) {
     EXPECT_EQ(main->minimumSize(), QSize(900, 600));
     EXPECT_EQ(main->property("library").value<QObject*>(), &app.library());
     EXPECT_EQ(main->property("auth").value<QObject*>(), &app.auth());
-    ASSERT_NE(child(main, "homePlaceholder"), nullptr);
-    EXPECT_EQ(child(main, "photoCount")->property("text").toString(), "0");
+    ASSERT_NE(child(main, "homeView"), nullptr) << "the library starts on the home screen";
 
     ASSERT_TRUE(startedUp.wait(2000));
     EXPECT_TRUE(app.start());  // a second start neither makes another window nor runs start-up again

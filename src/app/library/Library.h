@@ -1,6 +1,7 @@
 #pragma once
 
 #include "edit/Preset.h"
+#include "delivery/ExportJob.h"
 #include "library/Album.h"
 #include "library/EditModule.h"
 #include "library/Browsing.h"
@@ -47,6 +48,7 @@ class Library : public QObject {
     Q_PROPERTY(int photoCount READ photoCount NOTIFY itemsChanged)
     Q_PROPERTY(int screen READ screenValue NOTIFY screenChanged)
     Q_PROPERTY(int viewMode READ viewModeValue NOTIFY viewModeChanged)
+    Q_PROPERTY(bool showTether READ showTether WRITE setShowTether NOTIFY showTetherChanged)
 
 public:
     enum class Screen { Home, Project, Nimbra };
@@ -267,7 +269,7 @@ public:
     void removeSelection();
     void open(const PhotoRef& item);
     void backToProject();
-    void goHome();
+    Q_INVOKABLE void goHome();
     void openNimbra(std::optional<std::string> album);
     void openSessionPanel(std::optional<SessionTab> tab, std::optional<Uuid> project);
     void openCameraRemote();
@@ -399,6 +401,55 @@ public:
     const std::optional<Alert>& alert() const { return m_alert; }
     void answerAlert(bool confirm, const std::string& text = {});
 
+    // Projects the main window makes (LibraryProjects.cpp) --------------------------------------------
+    // A new project folder under the import root ("Phien" for a blank name, " (2)", " (3)", ...
+    // when a project already has the folder), with its "Goc" subfolder; it becomes the active
+    // project and the browsed source.
+    void newSession(const std::string& name);
+    // Renames the album record; its folder keeps its name. Nothing for an unknown id or empty name.
+    void rename(const Uuid& album, const std::string& name);
+    // Imports files and folders (searched for photos); copy: none when the caller made no choice.
+    void importFiles(const QList<QUrl>& urls, std::optional<bool> copy);
+
+    // Requests the main window presents, and the export queue it summarises (LibraryWindow.cpp) ----
+    // A user close of the Finder-open sheet clears the request.
+    void setSystemOpen(std::optional<SystemOpen> request);
+    bool sessionWizard() const { return m_sessionWizard; }
+    void setSessionWizard(bool open);
+    // The project whose guest QR sheet shows, set when a session with a live album starts.
+    const std::optional<Uuid>& sessionReady() const { return m_sessionReady; }
+    void setSessionReady(std::optional<Uuid> project);
+    enum class CloudAITask { Skin, Sky };
+    // An AI retouch that waits for the user's consent to send the photo to the service.
+    const std::optional<CloudAITask>& cloudAIConsent() const { return m_cloudAIConsent; }
+    void setCloudAIConsent(std::optional<CloudAITask> task);
+    // Stores the consent, clears the request and runs the waiting task; nothing without one.
+    void acceptCloudAI();
+    static constexpr std::string_view kCloudAIConsentKey = "cloudAIConsent";
+    // Opens the camera remote for live view; `onCreate` runs when a session is made from test shots.
+    void openLiveView(std::function<void(const Uuid& project)> onCreate);
+    // Thumbnail renders under way.
+    int thumbnailsPending() const { return m_thumbnailsPending; }
+    void setThumbnailsPending(int count);
+
+    enum class ExportSheetTab { Running, Finished, Upload, Nimbra };
+    // The tab the export queue sheet opens on next; the sheet clears it. Not published.
+    std::optional<ExportSheetTab> exportSheetTab;
+    // The export runs of this session, running and finished ones alike.
+    const std::vector<std::shared_ptr<ExportJob>>& exportJobs() const { return m_exportJobs; }
+    void addExportJob(std::shared_ptr<ExportJob> job);
+    struct ExportProgress {
+        int done = 0;   // photos done or failed
+        int total = 0;  // photos not skipped
+        friend bool operator==(const ExportProgress&, const ExportProgress&) = default;
+    };
+    // Summed over every export job; none while there is no job.
+    std::optional<ExportProgress> exportProgress() const;
+    // Pauses or resumes every job; resuming starts waiting photos again.
+    void pauseAllExports(bool paused);
+    // Waiting photos of the job are skipped.
+    void cancelExport(ExportJob& job);
+
 public Q_SLOTS:
     // The application shell calls this each time the application becomes active.
     void applicationBecameActive();
@@ -451,6 +502,12 @@ Q_SIGNALS:
     void photoEdited(const Uuid& id);
     void clipboardChanged();
     void alertChanged();
+    void sessionWizardChanged();
+    void sessionReadyChanged();
+    void cloudAIConsentChanged();
+    void thumbnailsPendingChanged();
+    // A job was added or one of them changed (progress, pause).
+    void exportJobsChanged();
 
 private:
     void startUp();
@@ -512,6 +569,9 @@ private:
     void schedulePresetSync();               // preset sync with the account
     void trashPreset(const Preset& preset);  // trash: keeps the preset restorable, then deletes it
     void trashSnapshot(const Uuid& id);      // trash: keeps the snapshot restorable, then deletes it
+
+    void runCloudAI(CloudAITask task);  // editing: the AI retouch of the current photo
+    void pumpExports();                 // export queue: starts waiting photos, two in flight at most
 
     void markBlurryFrames(const std::vector<PhotoRef>& candidates);
     void applySharpnessBatch(const std::vector<std::pair<Uuid, double>>& batch, bool last);
@@ -586,6 +646,12 @@ private:
     std::optional<CopySheetMode> m_copySheet;
     std::optional<ListKeys> m_listKeys;
     std::optional<SystemOpen> m_systemOpen;
+
+    bool m_sessionWizard = false;
+    std::optional<Uuid> m_sessionReady;
+    std::optional<CloudAITask> m_cloudAIConsent;
+    int m_thumbnailsPending = 0;
+    std::vector<std::shared_ptr<ExportJob>> m_exportJobs;
 
     EditClipboard m_clipboard;
     std::optional<Alert> m_alert;

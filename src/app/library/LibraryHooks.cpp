@@ -31,5 +31,10 @@ void Library::noteEdited(const PhotoRef&) {}     // upload engine: the uploaded 
 void Library::schedulePresetSync() {}            // preset sync: the account's copy of the presets
 void Library::trashPreset(const Preset&) {}      // trash: a restorable entry, then deletePreset
 void Library::trashSnapshot(const Uuid&) {}      // trash: a restorable entry, then deleteSnapshot
+void Library::importFiles(const QList<QUrl>&, std::optional<bool>) {}  // import: files and folders into projects
+void Library::runCloudAI(CloudAITask) {}             // editing: AI skin smoothing or sky replacement
+void Library::pumpExports() {}                       // export queue: renders waiting photos
+// camera use: begins a (test) camera use and keeps onCreate for a session made from test shots
+void Library::openLiveView(std::function<void(const Uuid&)>) { openCameraRemote(); }
 
 }  // namespace velmora

@@ -1,9 +1,14 @@
 import QtQuick
 import QtQuick.Controls
 import Velmora.Kit
+import Velmora.Home
+import Velmora.Workspace
+import Velmora.Shell
 
-// The main window. Its content is the home screen; until that screen lands, a placeholder that
-// shows the open catalog's photo count, so a launch shows the library is live.
+// The main window: the phone-sized or the regular layout, the screen the library names (home,
+// project workspace, Nimbra manager), and everything that belongs to the whole window: the
+// window-level sheets, the cloud-AI consent request, the library's questions, the undo toast and
+// camera banner slots, and the import of files dropped on it.
 ApplicationWindow {
     id: window
     objectName: "mainWindow"
@@ -15,8 +20,13 @@ ApplicationWindow {
     required property QtObject updates
     required property QtObject language
 
+    readonly property bool phone: app.arguments.indexOf("--phone") >= 0
+    property bool showExport: false
+    property bool showGuide: false
+
     title: "Velmora Photo"
     color: Theme.window
+    palette.highlight: Theme.accent
 
     menuBar: AppCommands {
         commands: window.commands
@@ -28,23 +38,304 @@ ApplicationWindow {
         language: window.language
     }
 
-    Item {
-        id: home
-        objectName: "homePlaceholder"
+    WindowRequests {
+        id: requests
+        objectName: "windowRequests"
+        library: window.library
+    }
+
+    ActivityState {
+        id: activityState
+        objectName: "activity"
+        library: window.library
+        nimbra: window.app.nimbraUploads
+        drive: window.app.driveUploads
+    }
+
+    Connections {
+        target: window.commands
+        function onPosted(name) {
+            if (name === "velmora.showExport") window.showExport = true
+            else if (name === "velmora.showGuide") window.showGuide = true
+            else if (name === "VelmoraOpenLiveView") requests.openLiveView()
+        }
+    }
+
+    Component.onCompleted: if (requests.guideOpensAtStart(app.arguments)) showGuide = true
+
+    Loader {
+        objectName: "layoutLoader"
         anchors.fill: parent
+        sourceComponent: window.phone ? compactLayout : regularLayout
+    }
+
+    Component {
+        id: compactLayout
+        Placeholder {
+            objectName: "compactLayout"
+            color: Theme.window
+            title: qsTr("Bố cục điện thoại")
+        }
+    }
+
+    Component {
+        id: regularLayout
+        Rectangle {
+            objectName: "regularLayout"
+            color: Theme.window
+
+            Loader {
+                objectName: "screenLoader"
+                anchors.fill: parent
+                sourceComponent: window.library.screen === 1 ? projectScreen
+                               : window.library.screen === 2 ? nimbraScreen : homeScreen
+            }
+
+            DropArea {
+                objectName: "dropTarget"
+                anchors.fill: parent
+                keys: ["text/uri-list"]
+                onDropped: function(drop) {
+                    requests.drop(drop.urls)
+                    drop.accept(Qt.CopyAction)
+                }
+            }
+        }
+    }
+
+    Component {
+        id: homeScreen
+        HomeView {
+            library: window.library
+        }
+    }
+
+    Component {
+        id: projectScreen
+        ProjectWorkspace {
+            library: window.library
+            activity: activityState
+            notifications: window.commands
+            languageToggle: Component {
+                LanguageToggle {
+                    language: window.language
+                }
+            }
+        }
+    }
+
+    Component {
+        id: nimbraScreen
+        Placeholder {
+            objectName: "nimbraManager"
+            color: Theme.window
+            title: qsTr("Quản lý album Nimbra")
+        }
+    }
+
+    // The undo toast and the camera banner (their own parts) stand in these slots.
+    Item {
+        objectName: "undoToastSlot"
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: childrenRect.width
+        height: childrenRect.height
+    }
+    Item {
+        objectName: "cameraBannerSlot"
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: childrenRect.width
+        height: childrenRect.height
+    }
+
+    component SheetPlaceholder: Placeholder {
+        anchors.fill: parent
+        radius: 8
+    }
+
+    WindowSheet {
+        objectName: "exportSheet"
+        request: window.showExport
+        title: qsTr("Xuất ảnh")
+        onDismissed: window.showExport = false
+        SheetPlaceholder { title: qsTr("Hộp thoại xuất ảnh") }
+    }
+    WindowSheet {
+        objectName: "copySettingsSheet"
+        request: requests.copySheet >= 0
+        title: requests.copySheet === 1 ? qsTr("Đồng bộ chỉnh sửa") : qsTr("Sao chép chỉnh sửa")
+        onDismissed: requests.closeCopySheet()
+        SheetPlaceholder { title: qsTr("Chọn phần chỉnh sửa") }
+    }
+    WindowSheet {
+        objectName: "sessionWizardSheet"
+        request: requests.sessionWizard
+        preferredWidth: 540
+        preferredHeight: 700
+        onDismissed: requests.closeSessionWizard()
+        SheetPlaceholder {
+            Environment.roomy: true
+            title: qsTr("Trình tạo phiên chụp")
+        }
+    }
+    WindowSheet {
+        objectName: "guestQRSheet"
+        request: requests.sessionReady
+        title: requests.sessionReadyTitle
+        onDismissed: requests.closeSessionReady()
+        SheetPlaceholder {
+            visible: requests.sessionReadyHasLive
+            title: qsTr("Mã QR cho khách")
+        }
+    }
+    WindowSheet {
+        objectName: "exportJobsSheet"
+        request: requests.exportJobs
+        preferredWidth: 640
+        preferredHeight: 480
+        title: qsTr("Hàng đợi xuất")
+        onDismissed: requests.closeExportJobs()
+        SheetPlaceholder { title: qsTr("Hàng đợi xuất") }
+    }
+    WindowSheet {
+        objectName: "cameraRemoteSheet"
+        request: requests.cameraRemote
+        preferredWidth: 1200
+        preferredHeight: 800
+        onDismissed: requests.closeCameraRemote()
+        SheetPlaceholder { title: qsTr("Điều khiển máy ảnh") }
+    }
+    WindowSheet {
+        objectName: "systemOpenSheet"
+        request: requests.systemOpen
+        title: qsTr("Mở %1 tệp").arg(requests.systemOpenCount)
+        onDismissed: requests.closeSystemOpen()
+        SheetPlaceholder { title: qsTr("Chọn dự án cho các tệp") }
+    }
+    WindowSheet {
+        objectName: "guideSheet"
+        request: window.showGuide
+        preferredWidth: 640
+        preferredHeight: 520
+        onDismissed: window.showGuide = false
+        onClosed: requests.guideClosed()
+        SheetPlaceholder { title: qsTr("Hướng dẫn nhanh") }
+    }
+
+    WindowSheet {
+        id: consent
+        objectName: "cloudAIConsentSheet"
+        request: requests.cloudAIConsent
+        title: qsTr("Gửi ảnh cho AI xử lý?")
+        preferredWidth: 440
+        preferredHeight: consentColumn.implicitHeight + 90
+        onDismissed: requests.refuseCloudAI()
+
+        readonly property var sections: [
+            [MenuActions.info(qsTr("Một bản nhỏ của ảnh (vùng mặt hoặc cả ảnh, tối đa 1536 px) được gửi qua máy chủ Velmora tới AI Gemini của Google để xử lý, rồi trả về app. Velmora không lưu ảnh; Google xử lý theo điều khoản Gemini API."), "lock.shield")],
+            [MenuActions.entry({ title: qsTr("Đồng ý, tiếp tục"), icon: "checkmark", action: function() { requests.acceptCloudAI() } }),
+             MenuActions.entry({ title: qsTr("Không dùng"), icon: "xmark", action: function() { requests.refuseCloudAI() } })]
+        ]
 
         Column {
-            anchors.centerIn: parent
-            spacing: 8
-
-            VelmoraLogo {
-                anchors.horizontalCenter: parent.horizontalCenter
+            id: consentColumn
+            width: parent.width
+            spacing: 10
+            Repeater {
+                model: MenuActions.layout(consent.sections)
+                delegate: Loader {
+                    id: entryLoader
+                    required property var modelData
+                    width: consentColumn.width
+                    sourceComponent: entryLoader.modelData.kind === "info" ? infoLine
+                                   : entryLoader.modelData.kind === "divider" ? divider : actionButton
+                    Component {
+                        id: infoLine
+                        Row {
+                            spacing: 8
+                            Symbol {
+                                symbol: entryLoader.modelData.symbol
+                                size: 14
+                                color: Theme.secondary
+                            }
+                            Text {
+                                width: consentColumn.width - 22
+                                text: entryLoader.modelData.title
+                                color: Theme.secondary
+                                wrapMode: Text.WordWrap
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 12
+                            }
+                        }
+                    }
+                    Component {
+                        id: divider
+                        Rectangle { height: 1; color: Theme.stroke }
+                    }
+                    Component {
+                        id: actionButton
+                        PillButton {
+                            objectName: "consent-" + entryLoader.modelData.symbol
+                            fill: true
+                            symbol: entryLoader.modelData.symbol
+                            text: entryLoader.modelData.title
+                            // The action runs while the request still holds its task; then the sheet closes.
+                            onClicked: entryLoader.modelData.entry.action()
+                        }
+                    }
+                }
             }
+        }
+    }
+
+    Dialog {
+        id: question
+        objectName: "libraryAlert"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        title: requests.alertTitle
+        width: 420
+        readonly property bool request: requests.alert
+        onRequestChanged: request ? open() : close()
+        closePolicy: Popup.CloseOnEscape
+        onRejected: requests.answerAlert(false, "")
+        onAccepted: requests.answerAlert(true, alertField.text)
+
+        Column {
+            width: parent.width
+            spacing: 10
             Text {
-                objectName: "photoCount"
-                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width
+                text: requests.alertMessage
                 color: Theme.secondary
-                text: window.library.photoCount
+                wrapMode: Text.WordWrap
+                font.family: Theme.fontFamily
+                font.pixelSize: 12
+            }
+            TextField {
+                id: alertField
+                width: parent.width
+                visible: requests.alertHasField
+                text: requests.alertField
+            }
+        }
+        footer: Row {
+            layoutDirection: Qt.RightToLeft
+            spacing: 8
+            padding: 12
+            PillButton {
+                objectName: "alertConfirm"
+                prominent: !requests.alertWarning
+                destructive: requests.alertWarning
+                text: requests.alertConfirm
+                onClicked: question.accept()
+            }
+            PillButton {
+                objectName: "alertCancel"
+                text: requests.alertCancel
+                onClicked: question.reject()
             }
         }
     }

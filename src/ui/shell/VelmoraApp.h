@@ -1,5 +1,6 @@
 #pragma once
 
+#include "delivery/UploadStatus.h"
 #include "service/AuthManager.h"
 
 #include <QObject>
@@ -25,6 +26,10 @@ class SingleInstance;
 // window "Màn hình khách" (one instance, opened on demand) and the settings window.
 class VelmoraApp : public QObject {
     Q_OBJECT
+    Q_PROPERTY(QStringList arguments READ arguments CONSTANT)
+    // What the Nimbra upload engine and the Google Drive client report to the activity indicators.
+    Q_PROPERTY(QObject* nimbraUploads READ nimbraUploads CONSTANT)
+    Q_PROPERTY(QObject* driveUploads READ driveUploads CONSTANT)
 
 public:
     struct Options {
@@ -48,6 +53,9 @@ public:
     AppDelegate& delegate() { return *m_delegate; }
     KeyMonitor& keyMonitor() { return *m_keyMonitor; }
     MenuCommands& commands() { return *m_commands; }
+    const QStringList& arguments() const { return m_arguments; }
+    UploadStatus* nimbraUploads() { return &m_nimbraUploads; }
+    UploadStatus* driveUploads() { return &m_driveUploads; }
 
     // Shows the main window; false when its QML does not load (the errors are logged).
     bool start();
@@ -80,6 +88,8 @@ private:
     QStringList m_arguments;
     std::unique_ptr<Library> m_library;
     std::unique_ptr<AuthManager> m_auth;
+    UploadStatus m_nimbraUploads;
+    UploadStatus m_driveUploads;
     SingleInstance* m_instance;
     std::function<bool()> m_startNewProcess;
     std::function<void()> m_quit;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "library/Album.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace velmora {
+
+class Library;
+
+// The order of the home screen's projects. The raw text is both the sort menu's label and the
+// value stored under "homeSort" in `Library::defaults()`.
+enum class HomeSort { Newest, ShootDate, Name };
+
+// In the order the sort menu offers them.
+inline constexpr std::array kHomeSortTexts{std::pair{HomeSort::Newest, std::string_view("Mới nhất")},
+                                           std::pair{HomeSort::ShootDate, std::string_view("Ngày chụp")},
+                                           std::pair{HomeSort::Name, std::string_view("Tên")}};
+inline constexpr std::string_view kHomeSortKey = "homeSort";
+
+std::string_view rawValue(HomeSort sort);
+// Only the exact raw text of a case gives a value: no trimming, no case folding.
+std::optional<HomeSort> homeSort(std::string_view raw);
+
+// The stored choice; `Newest` when absent or not one of the raw texts.
+HomeSort storedHomeSort();
+void storeHomeSort(HomeSort sort);
+
+// The given projects in the chosen order; a stable sort, so ties keep the given order.
+//   Newest: the later of touched and created, latest first.
+//   ShootDate: the earliest capture date among the project's photos (else its creation date),
+//              latest first.
+//   Name: ascending, case ignored and digit runs compared as numbers ("Cưới 2" before "Cưới 10").
+std::vector<Album> orderProjects(const Library& library, std::vector<Album> projects, HomeSort sort);
+
+}  // namespace velmora

@@ -1,0 +1,152 @@
+#include "WindowRequests.h"
+
+#include "LibraryBinding.h"
+
+#include "library/Library.h"
+
+#include <QDate>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace velmora::ui {
+namespace {
+
+QString text(const std::string& value) { return QString::fromStdString(value); }
+
+bool isFolder(const QUrl& url) {
+    return url.path().endsWith(QLatin1Char('/')) || (url.isLocalFile() && QFileInfo(url.toLocalFile()).isDir());
+}
+
+QString lastComponent(const QUrl& url) {
+    QString path = url.isLocalFile() ? url.toLocalFile() : url.path();
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) path.chop(1);
+    return QFileInfo(path).fileName();
+}
+
+}  // namespace
+
+QObject* WindowRequests::library() const { return m_library; }
+
+void WindowRequests::setLibrary(QObject* library) {
+    if (!bindLibrary(m_library, library, this,
+                     {&Library::copySheetChanged, &Library::sessionWizardChanged, &Library::sessionReadyChanged,
+                      &Library::showExportJobsChanged, &Library::cameraRemoteChanged, &Library::systemOpenChanged,
+                      &Library::cloudAIConsentChanged, &Library::alertChanged, &Library::albumsChanged},
+                     [this] { Q_EMIT changed(); }))
+        return;
+    Q_EMIT libraryChanged();
+    Q_EMIT changed();
+}
+
+int WindowRequests::copySheet() const {
+    if (!m_library || !m_library->copySheet()) return -1;
+    return int(*m_library->copySheet());
+}
+
+bool WindowRequests::sessionWizard() const { return m_library && m_library->sessionWizard(); }
+bool WindowRequests::sessionReady() const { return m_library && m_library->sessionReady(); }
+
+QString WindowRequests::sessionReadyTitle() const {
+    if (!sessionReady()) return {};
+    const Album* project = m_library->album(*m_library->sessionReady());
+    return project ? text(project->name) : QString();
+}
+
+bool WindowRequests::sessionReadyHasLive() const {
+    if (!sessionReady()) return false;
+    const Album* project = m_library->album(*m_library->sessionReady());
+    return project && project->live;
+}
+
+bool WindowRequests::exportJobs() const { return m_library && m_library->showExportJobs(); }
+bool WindowRequests::cameraRemote() const { return m_library && m_library->cameraRemote(); }
+bool WindowRequests::systemOpen() const { return m_library && m_library->systemOpen(); }
+int WindowRequests::systemOpenCount() const { return systemOpen() ? int(m_library->systemOpen()->urls.size()) : 0; }
+bool WindowRequests::cloudAIConsent() const { return m_library && m_library->cloudAIConsent(); }
+bool WindowRequests::alert() const { return m_library && m_library->alert(); }
+QString WindowRequests::alertTitle() const { return alert() ? text(m_library->alert()->title) : QString(); }
+QString WindowRequests::alertMessage() const { return alert() ? text(m_library->alert()->message) : QString(); }
+QString WindowRequests::alertConfirm() const { return alert() ? text(m_library->alert()->confirmButton) : QString(); }
+QString WindowRequests::alertCancel() const { return alert() ? text(m_library->alert()->cancelButton) : QString(); }
+bool WindowRequests::alertHasField() const { return alert() && m_library->alert()->textField; }
+QString WindowRequests::alertField() const { return alertHasField() ? text(*m_library->alert()->textField) : QString(); }
+bool WindowRequests::alertWarning() const { return alert() && m_library->alert()->warning; }
+
+void WindowRequests::closeCopySheet() {
+    if (m_library) m_library->setCopySheet(std::nullopt);
+}
+
+void WindowRequests::closeSessionWizard() {
+    if (m_library) m_library->setSessionWizard(false);
+}
+
+void WindowRequests::closeSessionReady() {
+    if (m_library) m_library->setSessionReady(std::nullopt);
+}
+
+void WindowRequests::closeExportJobs() {
+    if (m_library) m_library->setShowExportJobs(false);
+}
+
+void WindowRequests::closeCameraRemote() {
+    if (m_library) m_library->closeCameraRemote();
+}
+
+void WindowRequests::closeSystemOpen() {
+    if (m_library) m_library->setSystemOpen(std::nullopt);
+}
+
+void WindowRequests::openSessionWizard(int) {
+    // The session wizard's own part chooses its first step; until then it opens at the start.
+    if (m_library) m_library->setSessionWizard(true);
+}
+
+void WindowRequests::acceptCloudAI() {
+    if (m_library) m_library->acceptCloudAI();
+}
+
+void WindowRequests::refuseCloudAI() {
+    if (m_library) m_library->setCloudAIConsent(std::nullopt);
+}
+
+void WindowRequests::answerAlert(bool confirm, const QString& text) {
+    if (m_library) m_library->answerAlert(confirm, text.toStdString());
+}
+
+void WindowRequests::openLiveView() {
+    if (m_library) m_library->openLiveView({});
+}
+
+bool WindowRequests::guideOpensAtStart(const QStringList& arguments) const {
+    if (Library::defaults().boolean(kGuideSeenKey, false)) return false;
+    return std::none_of(arguments.begin(), arguments.end(),
+                        [](const QString& argument) { return argument.startsWith(QLatin1String("--")); });
+}
+
+void WindowRequests::guideClosed() { Library::defaults().setBoolean(kGuideSeenKey, true); }
+
+void WindowRequests::drop(const QList<QUrl>& urls) {
+    if (!m_library) return;
+    if (m_library->screen() == Library::Screen::Home) {
+        m_library->newSession(QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString());
+        const std::optional<Uuid> project = m_library->activeSessionID();
+        if (project) m_library->openProject(*project);
+        // Named by the project this drop made, never by whatever is browsed when the name is known.
+        if (project && urls.size() == 1 && !urls.front().isEmpty() && isFolder(urls.front()) &&
+            m_library->album(*project))
+            m_library->rename(*project, lastComponent(urls.front()).toStdString());
+    }
+    for (const QUrl& url : urls) import(url);
+}
+
+void WindowRequests::import(const QUrl& url) {
+    if (url.isEmpty()) return;
+    if (m_importer) {
+        m_importer({url}, std::nullopt);
+    } else if (m_library) {
+        m_library->importFiles({url}, std::nullopt);
+    }
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Controls
+import Velmora.Kit
+
+// A modal sheet of the main window, open while `request` holds. A close by the user (Esc, the
+// close button) reports `dismissed`, on which the owner writes its request back.
+Popup {
+    id: sheet
+    property bool request: false
+    property string title
+    property real preferredWidth: 480
+    property real preferredHeight: 320
+    default property alias body: bodyItem.data
+    signal dismissed
+
+    parent: Overlay.overlay
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape
+    anchors.centerIn: parent
+    width: Math.min(preferredWidth, parent ? parent.width - 40 : preferredWidth)
+    height: Math.min(preferredHeight, parent ? parent.height - 40 : preferredHeight)
+    padding: 16
+
+    onRequestChanged: request ? open() : close()
+    Component.onCompleted: if (request) open()
+    onClosed: if (request) dismissed()
+
+    background: Rectangle {
+        color: Theme.panel
+        radius: 12
+        border.width: 1
+        border.color: Theme.stroke
+    }
+
+    contentItem: Item {
+        Text {
+            id: heading
+            visible: sheet.title !== ""
+            width: parent.width - closeButton.width - 8
+            text: sheet.title
+            color: Theme.text
+            elide: Text.ElideRight
+            font.family: Theme.fontFamily
+            font.pixelSize: 15
+            font.weight: Font.DemiBold
+        }
+        IconButton {
+            id: closeButton
+            objectName: "sheetClose"
+            anchors.right: parent.right
+            systemImage: "xmark"
+            help: QT_TRANSLATE_NOOP("Velmora", "Đóng")
+            onClicked: sheet.close()
+        }
+        Item {
+            id: bodyItem
+            anchors.fill: parent
+            anchors.topMargin: closeButton.height + 8
+        }
+    }
+}

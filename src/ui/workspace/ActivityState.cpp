@@ -1,0 +1,151 @@
+#include "ActivityState.h"
+
+#include "LibraryBinding.h"
+
+#include "delivery/UploadStatus.h"
+#include "library/Library.h"
+#include "util/Localized.h"
+
+namespace velmora::ui {
+namespace {
+
+const UploadStatus::State& stateOf(const QPointer<UploadStatus>& status) {
+    static const UploadStatus::State kNone;
+    return status ? status->state() : kNone;
+}
+
+QString text(const std::string& value) { return QString::fromStdString(value); }
+QString text(const char* key) { return QString::fromStdString(localized(key)); }
+QString text(const char* key, std::initializer_list<std::string> values) {
+    return QString::fromStdString(localized(key, values));
+}
+
+}  // namespace
+
+QObject* ActivityState::library() const { return m_library; }
+QObject* ActivityState::nimbra() const { return m_nimbra; }
+QObject* ActivityState::drive() const { return m_drive; }
+
+void ActivityState::watch(UploadStatus* status) {
+    if (status) connect(status, &UploadStatus::changed, this, &ActivityState::changed);
+}
+
+void ActivityState::setLibrary(QObject* library) {
+    bindLibrary(m_library, library, this, {&Library::exportJobsChanged, &Library::thumbnailsPendingChanged},
+                [this] { Q_EMIT changed(); });
+    Q_EMIT sourcesChanged();
+    Q_EMIT changed();
+}
+
+void ActivityState::setNimbra(QObject* status) {
+    if (m_nimbra) disconnect(m_nimbra, nullptr, this, nullptr);
+    m_nimbra = qobject_cast<UploadStatus*>(status);
+    watch(m_nimbra);
+    Q_EMIT sourcesChanged();
+    Q_EMIT changed();
+}
+
+void ActivityState::setDrive(QObject* status) {
+    if (m_drive) disconnect(m_drive, nullptr, this, nullptr);
+    m_drive = qobject_cast<UploadStatus*>(status);
+    watch(m_drive);
+    Q_EMIT sourcesChanged();
+    Q_EMIT changed();
+}
+
+int ActivityState::thumbnailsPending() const { return m_library ? m_library->thumbnailsPending() : 0; }
+
+QString ActivityState::thumbnailsToolTip() const {
+    return text(QT_TRANSLATE_NOOP("Velmora", "Đang tạo xem trước %lld ảnh"), {std::to_string(thumbnailsPending())});
+}
+
+bool ActivityState::hasExportProgress() const { return m_library && m_library->exportProgress().has_value(); }
+
+int ActivityState::exportDone() const {
+    const auto progress = m_library ? m_library->exportProgress() : std::nullopt;
+    return progress ? progress->done : 0;
+}
+
+int ActivityState::exportTotal() const {
+    const auto progress = m_library ? m_library->exportProgress() : std::nullopt;
+    return progress ? progress->total : 0;
+}
+
+bool ActivityState::allPaused() const {
+    if (!m_library) return true;
+    const auto& jobs = m_library->exportJobs();
+    return std::all_of(jobs.begin(), jobs.end(), [](const auto& job) { return job->paused(); });
+}
+
+bool ActivityState::uploading() const { return stateOf(m_drive).running || stateOf(m_nimbra).queued > 0; }
+
+int ActivityState::pending() const { return stateOf(m_drive).queued + stateOf(m_nimbra).queued; }
+
+QString ActivityState::problem() const {
+    if (const auto& error = stateOf(m_drive).lastError) return text(*error);
+    if (const auto& error = stateOf(m_nimbra).lastError) return text(*error);
+    return {};
+}
+
+QString ActivityState::statusSymbol() const {
+    if (!problem().isEmpty()) return QStringLiteral("exclamationmark.icloud");
+    return pending() == 0 ? QStringLiteral("tray.full") : QStringLiteral("icloud.and.arrow.up");
+}
+
+QString ActivityState::toolTip() const {
+    const QString failure = problem();
+    return failure.isEmpty() ? text(QT_TRANSLATE_NOOP("Velmora", "Xuất & tải lên: đang xuất, Nimbra, Google Drive"))
+                             : failure;
+}
+
+QString ActivityState::pauseTitle() const {
+    return allPaused() ? text(QT_TRANSLATE_NOOP("Velmora", "Tiếp tục")) : text(QT_TRANSLATE_NOOP("Velmora", "Tạm dừng"));
+}
+
+QString ActivityState::nimbraLine() const {
+    const UploadStatus::State& nimbra = stateOf(m_nimbra);
+    if (nimbra.queued > 0)
+        return text(QT_TRANSLATE_NOOP("Velmora", "Đang tải %lld ảnh…"), {std::to_string(nimbra.queued)});
+    if (nimbra.sent == 0) return text(QT_TRANSLATE_NOOP("Velmora", "Chưa tải gì lên"));
+    return text(QT_TRANSLATE_NOOP("Velmora", "Đã tải xong"));
+}
+
+QString ActivityState::nimbraProblem() const { return text(stateOf(m_nimbra).lastError.value_or("")); }
+
+QString ActivityState::driveLine() const {
+    const UploadStatus::State& drive = stateOf(m_drive);
+    if (!drive.connected) return text(QT_TRANSLATE_NOOP("Velmora", "Chưa kết nối — Cài đặt › Tài khoản & dịch vụ"));
+    if (drive.queued > 0) {
+        if (drive.activity) return text(*drive.activity);
+        return text(QT_TRANSLATE_NOOP("Velmora", "Đang tải %lld ảnh…"), {std::to_string(drive.queued)});
+    }
+    return text(QT_TRANSLATE_NOOP("Velmora", "Đã tải xong · %@"), {drive.account.value_or("")});
+}
+
+QString ActivityState::driveProblem() const { return text(stateOf(m_drive).lastError.value_or("")); }
+
+void ActivityState::togglePause() {
+    if (m_library) m_library->pauseAllExports(!allPaused());
+}
+
+void ActivityState::retryNimbra() {
+    if (m_nimbra) m_nimbra->retry();
+}
+
+void ActivityState::retryDrive() {
+    if (m_drive) m_drive->retry();
+}
+
+void ActivityState::showHistory() {
+    if (!m_library) return;
+    m_library->exportSheetTab = Library::ExportSheetTab::Finished;
+    m_library->setShowExportJobs(true);
+}
+
+void ActivityState::showNimbraManager() {
+    if (!m_library) return;
+    m_library->setShowExportJobs(false);
+    m_library->setScreen(Library::Screen::Nimbra);
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,51 @@
+#include "PickPromoState.h"
+
+#include "LibraryBinding.h"
+
+#include "library/Library.h"
+#include "service/Usage.h"
+
+namespace velmora::ui {
+
+bool PickPromoState::shows(const Library& library, bool dismissed) {
+    if (dismissed || library.showTether()) return false;
+    const LibrarySource& source = library.source();
+    if (source.kind != LibrarySource::Kind::Album) return false;
+    const Album* project = library.album(source.albumID);
+    if (!project || !project->kind.isSession()) return false;
+    if (project->live || project->delivery) return false;
+    return library.photos(source).size() >= std::size_t(kMinimumPhotos);
+}
+
+QObject* PickPromoState::library() const { return m_library; }
+
+void PickPromoState::setLibrary(QObject* library) {
+    if (!bindLibrary(m_library, library, this,
+                     {&Library::itemsChanged, &Library::albumsChanged, &Library::sourceChanged,
+                      &Library::showTetherChanged},
+                     [this] { refresh(); }))
+        return;
+    Q_EMIT libraryChanged();
+    refresh();
+}
+
+void PickPromoState::open() {
+    if (!m_library) return;
+    m_library->openSessionPanel(Library::SessionTab::Deliver, std::nullopt);
+    Usage::shared().add("promo.pick.open", 1);
+}
+
+void PickPromoState::dismiss() {
+    Library::defaults().setBoolean(kDismissedKey, true);
+    Usage::shared().add("promo.pick.dismiss", 1);
+    refresh();
+}
+
+void PickPromoState::refresh() {
+    const bool shown = m_library && shows(*m_library, Library::defaults().boolean(kDismissedKey, false));
+    if (shown == m_shown) return;
+    m_shown = shown;
+    Q_EMIT shownChanged();
+}
+
+}  // namespace velmora::ui

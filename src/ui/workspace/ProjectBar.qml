@@ -1,0 +1,107 @@
+import QtQuick
+import QtQuick.Controls
+import Velmora.Kit
+import Velmora.Workspace
+
+// The toolbar of the grid mode: the browsed source's title and counts, the activity indicators,
+// the session pill of a project, the info and shortcuts buttons, export, language and account.
+WorkspaceBar {
+    id: bar
+    objectName: "projectBar"
+    required property QtObject activity
+    // Receives "velmora.showExport"; the main window opens the export sheet on it.
+    required property QtObject notifications
+    // The workspace's "projectShowInfo" flag, flipped by the info button.
+    required property QtObject showInfo
+    property Component languageToggle
+
+    ProjectBarState {
+        id: barState
+        library: bar.library
+    }
+
+    leading: Item {
+        width: parent ? parent.width : 0
+        implicitWidth: Math.max(title.implicitWidth, counts.implicitWidth)
+        implicitHeight: lines.implicitHeight
+
+        Column {
+            id: lines
+            width: parent.width
+            spacing: 1
+            Text {
+                id: title
+                objectName: "projectTitle"
+                width: parent.width
+                text: barState.title
+                color: Theme.text
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                font.family: Theme.fontFamily
+                font.pixelSize: 13
+                font.weight: Font.DemiBold
+            }
+            Text {
+                id: counts
+                objectName: "projectCounts"
+                width: parent.width
+                text: qsTr("%1 ảnh · %2 đã chỉnh · %3 đã xuất").arg(barState.photoCount).arg(barState.editedCount)
+                          .arg(barState.exportedCount)
+                color: Theme.secondary
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                font.family: Theme.fontFamily
+                font.pixelSize: 11
+            }
+        }
+    }
+
+    ProgressIndicators {
+        anchors.verticalCenter: parent.verticalCenter
+        activity: bar.activity
+    }
+    Placeholder {
+        objectName: "sessionPill"
+        anchors.verticalCenter: parent.verticalCenter
+        visible: barState.isProject
+        radius: height / 2
+        implicitHeight: 26
+        title: qsTr("Phiên chụp")
+    }
+    BarGroup {
+        anchors.verticalCenter: parent.verticalCenter
+        IconButton {
+            objectName: "infoButton"
+            systemImage: "info.circle"
+            help: QT_TRANSLATE_NOOP("Velmora", "Thông tin ảnh: sao, cờ, nhãn, từ khóa, EXIF")
+            active: bar.showInfo.value
+            onClicked: bar.showInfo.toggle()
+        }
+        ShortcutsButton {}
+    }
+    BarPillButton {
+        objectName: "exportButton"
+        anchors.verticalCenter: parent.verticalCenter
+        prominent: true
+        symbol: "square.and.arrow.up"
+        title: qsTr("Xuất ảnh")
+        iconOnly: bar.compact
+        enabled: barState.photoCount > 0
+        help: qsTr("Xuất ảnh (⌘E)")
+        onClicked: bar.notifications.post("velmora.showExport")
+    }
+    Loader {
+        anchors.verticalCenter: parent.verticalCenter
+        active: bar.languageToggle !== null
+        visible: active
+        sourceComponent: bar.languageToggle
+    }
+    Placeholder {
+        objectName: "accountButton"
+        anchors.verticalCenter: parent.verticalCenter
+        implicitWidth: 28
+        implicitHeight: 28
+        radius: 14
+        title: ""
+    }
+}

@@ -1,0 +1,38 @@
+#include "ProjectBarState.h"
+
+#include "LibraryBinding.h"
+
+#include "library/Library.h"
+
+#include <algorithm>
+
+namespace velmora::ui {
+
+QObject* ProjectBarState::library() const { return m_library; }
+
+void ProjectBarState::setLibrary(QObject* library) {
+    const bool changed = bindLibrary(m_library, library, this,
+                                     {&Library::itemsChanged, &Library::albumsChanged, &Library::sourceChanged,
+                                      &Library::visibleChanged},
+                                     [this] { refresh(); });
+    if (!changed) return;
+    if (m_library) connect(m_library, &Library::photoEdited, this, &ProjectBarState::refresh);
+    Q_EMIT libraryChanged();
+    refresh();
+}
+
+void ProjectBarState::refresh() {
+    if (!m_library) return;
+    const LibrarySource& source = m_library->source();
+    const auto photos = m_library->photos(source);
+    m_title = QString::fromStdString(m_library->title(source));
+    m_photoCount = int(photos.size());
+    m_editedCount = int(std::count_if(photos.begin(), photos.end(), [](const PhotoRef& p) { return p->isEdited(); }));
+    m_exportedCount =
+        int(std::count_if(photos.begin(), photos.end(), [](const PhotoRef& p) { return p->exportedURL().has_value(); }));
+    const Album* album = source.kind == LibrarySource::Kind::Album ? m_library->album(source.albumID) : nullptr;
+    m_isProject = album && album->kind.isSession();
+    Q_EMIT changed();
+}
+
+}  // namespace velmora::ui

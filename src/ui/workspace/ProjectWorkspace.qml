@@ -1,0 +1,166 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmora.Kit
+import Velmora.Workspace
+
+// The project workspace: its toolbar, a divider and the centre, both switched by the library's
+// view mode (grid: browse and cull; edit: one photo).
+Rectangle {
+    id: workspace
+    objectName: "projectWorkspace"
+    required property QtObject library
+    required property QtObject activity
+    required property QtObject notifications
+    property Component languageToggle
+
+    readonly property bool editing: library.viewMode === 1
+
+    color: Theme.window
+
+    DefaultsFlag {
+        id: showInfoFlag
+        key: "projectShowInfo"
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Loader {
+            Layout.fillWidth: true
+            sourceComponent: workspace.editing ? editBar : projectBar
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: Theme.stroke
+        }
+        Loader {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            sourceComponent: workspace.editing ? editCentre : gridCentre
+        }
+    }
+
+    Component {
+        id: projectBar
+        ProjectBar {
+            library: workspace.library
+            activity: workspace.activity
+            notifications: workspace.notifications
+            showInfo: showInfoFlag
+            languageToggle: workspace.languageToggle
+        }
+    }
+
+    Component {
+        id: editBar
+        WorkspaceBar {
+            objectName: "editBar"
+            library: workspace.library
+            leading: Placeholder {
+                width: parent ? parent.width : 0
+                implicitWidth: 160
+                implicitHeight: 30
+                title: qsTr("Thanh chỉnh sửa")
+            }
+            ProgressIndicators {
+                anchors.verticalCenter: parent.verticalCenter
+                activity: workspace.activity
+            }
+        }
+    }
+
+    Component {
+        id: gridCentre
+        RowLayout {
+            objectName: "gridCentre"
+            spacing: 0
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.minimumWidth: 0
+                spacing: 0
+                PickPromo {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: implicitHeight
+                    library: workspace.library
+                }
+                Placeholder {
+                    objectName: "gridView"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    color: Theme.canvas
+                    title: qsTr("Lưới ảnh")
+                    detail: qsTr("Ảnh của nguồn đang xem, với thanh lọc")
+                }
+            }
+            Rectangle {
+                visible: showInfoFlag.value
+                Layout.fillHeight: true
+                implicitWidth: 1
+                color: Theme.stroke
+            }
+            Placeholder {
+                objectName: "infoPanel"
+                visible: showInfoFlag.value
+                Layout.fillHeight: true
+                Layout.preferredWidth: 300
+                color: Theme.panel
+                title: qsTr("Thông tin ảnh")
+            }
+            Rectangle {
+                visible: workspace.library.showTether
+                Layout.fillHeight: true
+                implicitWidth: 1
+                color: Theme.stroke
+            }
+            Item {
+                objectName: "sessionPanel"
+                visible: workspace.library.showTether
+                Layout.fillHeight: true
+                Layout.preferredWidth: 320
+                Placeholder {
+                    anchors.fill: parent
+                    title: qsTr("Bảng phiên chụp")
+                }
+                PillButton {
+                    objectName: "sessionPanelClose"
+                    anchors.top: parent.top
+                    anchors.right: parent.right
+                    anchors.margins: 8
+                    symbol: "xmark"
+                    onClicked: workspace.library.showTether = false
+                }
+            }
+        }
+    }
+
+    Component {
+        id: editCentre
+        RowLayout {
+            objectName: "editCentre"
+            spacing: 0
+            Placeholder {
+                objectName: "editWorkspaceCenter"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                color: Theme.canvas
+                title: qsTr("Khung ảnh và dải ảnh")
+            }
+            Rectangle {
+                Layout.fillHeight: true
+                implicitWidth: 1
+                color: Theme.stroke
+            }
+            Placeholder {
+                objectName: "adjustPanel"
+                Layout.fillHeight: true
+                Layout.preferredWidth: 396
+                color: Theme.panel
+                title: qsTr("Bảng chỉnh sửa")
+            }
+        }
+    }
+}

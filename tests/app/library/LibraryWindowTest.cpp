@@ -1,0 +1,96 @@
+#include "LibraryFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+namespace velmora::test {
+namespace {
+
+using State = ExportJob::PhotoState;
+
+class LibraryWindowTest : public LibraryFixture {
+protected:
+    void TearDown() override {
+        Library::defaults().remove(std::string(Library::kCloudAIConsentKey));
+        LibraryFixture::TearDown();
+    }
+
+    std::shared_ptr<ExportJob> job(std::vector<State> states) {
+        std::vector<Uuid> ids(states.size());
+        for (Uuid& id : ids) id = Uuid::random();
+        auto made = std::make_shared<ExportJob>("Cưới", ids);
+        for (std::size_t i = 0; i < states.size(); ++i) made->setState(i, states[i]);
+        return made;
+    }
+};
+
+TEST_F(LibraryWindowTest, NewSessionMakesAnActiveProjectWithUniqueFolder) {
+    const std::filesystem::path root = library->importSettings().rootFolder;
+    library->newSession("  Cưới/Hà Nội\t");
+    ASSERT_EQ(library->albums().size(), 1u);
+    const Album first = library->albums()[0];
+    EXPECT_EQ(first.name, "Cưới-Hà Nội");
+    EXPECT_EQ(*first.kind.sessionPath(), (root / "Cưới-Hà Nội").string());
+    EXPECT_TRUE(std::filesystem::is_directory(root / "Cưới-Hà Nội" / "Goc"));
+    EXPECT_EQ(library->activeSessionID(), first.id);
+    EXPECT_EQ(library->source(), LibrarySource::album(first.id));
+
+    library->newSession("Cưới/Hà Nội");
+    library->newSession(" ");
+    ASSERT_EQ(library->albums().size(), 3u);
+    EXPECT_EQ(library->albums()[1].name, "Cưới-Hà Nội (2)");
+    EXPECT_EQ(library->albums()[2].name, "Phien");
+    EXPECT_EQ(library->activeSessionID(), library->albums()[2].id);
+}
+
+TEST_F(LibraryWindowTest, RenameChangesOnlyTheRecord) {
+    library->newSession("2026-12-16");
+    const Album made = library->albums()[0];
+    library->rename(made.id, "");
+    library->rename(Uuid::random(), "Khác");
+    EXPECT_EQ(library->albums()[0].name, "2026-12-16");
+    library->rename(made.id, "Lễ cưới");
+    EXPECT_EQ(library->albums()[0].name, "Lễ cưới");
+    EXPECT_EQ(library->albums()[0].kind, made.kind);  // the folder keeps its name
+    EXPECT_TRUE(library->savePending());
+}
+
+TEST_F(LibraryWindowTest, ExportProgressSumsJobsAndSkipsSkippedPhotos) {
+    EXPECT_EQ(library->exportProgress(), std::nullopt);
+    QSignalSpy changed(library.get(), &Library::exportJobsChanged);
+    const auto running = job({State::Done, State::Failed, State::Running, State::Waiting});
+    library->addExportJob(running);
+    library->addExportJob(job({State::Skipped, State::Skipped}));
+    EXPECT_EQ(library->exportProgress(), (Library::ExportProgress{2, 4}));
+
+    running->setState(2, State::Done);
+    EXPECT_EQ(library->exportProgress(), (Library::ExportProgress{3, 4}));
+    library->cancelExport(*running);
+    EXPECT_EQ(running->state(3), State::Skipped);
+    EXPECT_EQ(library->exportProgress(), (Library::ExportProgress{3, 3}));
+    EXPECT_GE(changed.count(), 4);  // each addition and each job change is announced
+}
+
+TEST_F(LibraryWindowTest, PauseAllExportsSetsEveryJob) {
+    const auto a = job({State::Waiting});
+    const auto b = job({State::Running});
+    library->addExportJob(a);
+    library->addExportJob(b);
+    library->pauseAllExports(true);
+    EXPECT_TRUE(a->paused() && b->paused());
+    library->pauseAllExports(false);
+    EXPECT_FALSE(a->paused() || b->paused());
+}
+
+TEST_F(LibraryWindowTest, CloudAIConsentIsStoredOnlyOnAcceptance) {
+    library->acceptCloudAI();  // nothing pending: nothing stored
+    EXPECT_FALSE(Library::defaults().contains(std::string(Library::kCloudAIConsentKey)));
+    library->setCloudAIConsent(Library::CloudAITask::Sky);
+    library->acceptCloudAI();
+    EXPECT_EQ(library->cloudAIConsent(), std::nullopt);
+    EXPECT_TRUE(Library::defaults().boolean(std::string(Library::kCloudAIConsentKey)));
+}
+
+}  // namespace
+}  // namespace velmora::test

@@ -1,0 +1,232 @@
+#include "CatalogViewFixture.h"
+#include "MenuCommands.h"
+#include "ShellTesting.h"
+#include "WindowRequests.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace velmora::test {
+namespace {
+
+// The started application over the fixture catalog.
+class MainWindowTest : public CatalogViewFixture {
+protected:
+    void TearDown() override {
+        app.reset();
+        CatalogViewFixture::TearDown();
+    }
+
+    void start(QStringList arguments = {"velmora", "--window"}) {
+        library.reset();  // the application opens the same catalog itself
+        app = std::make_unique<VelmoraApp>(appOptions(std::move(arguments)));
+        QSignalSpy startedUp(app.get(), &VelmoraApp::startedUp);
+        ASSERT_TRUE(app->start());
+        ASSERT_TRUE(startedUp.wait(2000));
+        window()->resize(1440, 900);
+        QTest::qWait(60);
+    }
+
+    QQuickWindow* window() const { return app->mainWindow(); }
+    Library& lib() const { return app->library(); }
+    QQuickItem* find(const char* name) const { return child(window(), name); }
+    ui::WindowRequests& requests() const {
+        return *window()->findChild<ui::WindowRequests*>(QStringLiteral("windowRequests"));
+    }
+    // A popup (sheet) of the window by its objectName.
+    QObject* sheet(const char* name) const { return window()->findChild<QObject*>(QLatin1String(name)); }
+    bool sheetOpen(const char* name) const { return sheet(name)->property("opened").toBool() || sheet(name)->property("visible").toBool(); }
+    void settle(int ms = 80) const { QTest::qWait(ms); }
+
+    std::unique_ptr<VelmoraApp> app;
+};
+
+TEST_F(MainWindowTest, NavigatesBetweenHomeWorkspaceAndNimbra) {
+    start();
+    ASSERT_NE(find("homeView"), nullptr);
+    EXPECT_EQ(find("projectWorkspace"), nullptr);
+    saveScreenshot(window(), "main-home-1440x900");
+
+    lib().openProject(wedding);
+    settle();
+    ASSERT_NE(find("projectWorkspace"), nullptr);
+    EXPECT_EQ(find("homeView"), nullptr);
+    EXPECT_EQ(find("projectTitle")->property("text").toString(), QStringLiteral("Cưới Lan & Minh"));
+    saveScreenshot(window(), "main-workspace-1440x900");
+
+    lib().setViewMode(Library::ViewMode::Edit);
+    settle();
+    ASSERT_NE(find("editCentre"), nullptr);
+    saveScreenshot(window(), "main-workspace-edit-1440x900");
+
+    QQuickItem* back = find("backButton");
+    ASSERT_NE(back, nullptr);
+    QTest::mouseClick(window(), Qt::LeftButton, {}, back->mapToScene({back->width() / 2, back->height() / 2}).toPoint());
+    settle();
+    EXPECT_EQ(lib().screen(), Library::Screen::Home);
+    EXPECT_EQ(lib().viewMode(), Library::ViewMode::Grid);
+    EXPECT_NE(find("homeView"), nullptr);
+
+    lib().setScreen(Library::Screen::Nimbra);
+    settle();
+    EXPECT_NE(find("nimbraManager"), nullptr);
+}
+
+TEST_F(MainWindowTest, LibraryPropertiesOpenSheetsAndUserClosesWriteThemBack) {
+    start();
+    const struct {
+        const char* sheet;
+        std::function<void(Library&)> open;
+        std::function<bool(Library&)> stillOpen;
+    } cases[] = {
+        {"copySettingsSheet", [](Library& l) { l.setCopySheet(Library::CopySheetMode::Sync); },
+         [](Library& l) { return l.copySheet().has_value(); }},
+        {"sessionWizardSheet", [](Library& l) { l.setSessionWizard(true); }, [](Library& l) { return l.sessionWizard(); }},
+        {"exportJobsSheet", [](Library& l) { l.setShowExportJobs(true); }, [](Library& l) { return l.showExportJobs(); }},
+        {"cameraRemoteSheet", [](Library& l) { l.setCameraRemote(true); }, [](Library& l) { return l.cameraRemote(); }},
+        {"systemOpenSheet", [](Library& l) { l.openFromSystem({QUrl::fromLocalFile("/tmp/none/IMG_1.JPG")}); },
+         [](Library& l) { return l.systemOpen().has_value(); }},
+        {"guestQRSheet", [this](Library& l) { l.setSessionReady(wedding); },
+         [](Library& l) { return l.sessionReady().has_value(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sheet);
+        c.open(lib());
+        settle();
+        ASSERT_TRUE(sheetOpen(c.sheet));
+        QMetaObject::invokeMethod(sheet(c.sheet), "close");  // as its close button and Esc do
+        settle(200);
+        EXPECT_FALSE(c.stillOpen(lib())) << "the user's close writes the property back";
+        EXPECT_FALSE(sheetOpen(c.sheet));
+    }
+
+    // The export sheet answers "velmora.showExport", from the menus and the project bar alike.
+    app->commands().post(QStringLiteral("velmora.showExport"));
+    settle();
+    EXPECT_TRUE(window()->property("showExport").toBool());
+    EXPECT_TRUE(sheetOpen("exportSheet"));
+}
+
+TEST_F(MainWindowTest, CloudAIConsentRunsOnlyOnAcceptance) {
+    start();
+    lib().setCloudAIConsent(Library::CloudAITask::Skin);
+    settle();
+    ASSERT_TRUE(sheetOpen("cloudAIConsentSheet"));
+    requests().refuseCloudAI();  // "Không dùng"
+    settle(200);
+    EXPECT_EQ(lib().cloudAIConsent(), std::nullopt);
+    EXPECT_FALSE(Library::defaults().contains("cloudAIConsent")) << "the next retouch asks again";
+    EXPECT_FALSE(sheetOpen("cloudAIConsentSheet"));
+
+    lib().setCloudAIConsent(Library::CloudAITask::Sky);
+    settle();
+    QQuickItem* agree = find("consent-checkmark");
+    ASSERT_NE(agree, nullptr);
+    saveScreenshot(window(), "main-cloud-ai-consent");
+    QTest::mouseClick(window(), Qt::LeftButton, {}, agree->mapToScene({agree->width() / 2, agree->height() / 2}).toPoint());
+    settle(200);
+    EXPECT_EQ(lib().cloudAIConsent(), std::nullopt);
+    EXPECT_TRUE(Library::defaults().boolean("cloudAIConsent"));
+    EXPECT_FALSE(sheetOpen("cloudAIConsentSheet"));
+}
+
+TEST_F(MainWindowTest, GuideOpensOnlyForAPlainFirstLaunch) {
+    ui::WindowRequests rules;
+    EXPECT_TRUE(rules.guideOpensAtStart({"velmora"}));
+    EXPECT_FALSE(rules.guideOpensAtStart({"velmora", "--phone"}));
+    EXPECT_FALSE(rules.guideOpensAtStart({"velmora", "photo.jpg", "--window"}));
+
+    start({"velmora", "--phone"});
+    EXPECT_NE(find("compactLayout"), nullptr);
+    EXPECT_EQ(find("dropTarget"), nullptr) << "the phone layout takes no drops";
+    EXPECT_FALSE(window()->property("showGuide").toBool()) << "a \"--\" flag keeps the guide closed";
+    app->commands().post(QStringLiteral("velmora.showGuide"));
+    settle();
+    ASSERT_TRUE(sheetOpen("guideSheet"));
+    QMetaObject::invokeMethod(sheet("guideSheet"), "close");
+    settle(200);
+    EXPECT_FALSE(window()->property("showGuide").toBool());
+    EXPECT_TRUE(Library::defaults().boolean("guideSeen"));
+    EXPECT_FALSE(rules.guideOpensAtStart({"velmora"})) << "closed once: never again by itself";
+}
+
+TEST_F(MainWindowTest, APlainFirstLaunchShowsTheGuide) {
+    start({"velmora"});
+    EXPECT_TRUE(window()->property("showGuide").toBool());
+    EXPECT_TRUE(sheetOpen("guideSheet"));
+}
+
+class WindowDropTest : public CatalogViewFixture {
+protected:
+    void SetUp() override {
+        CatalogViewFixture::SetUp();
+        requests.setLibrary(library.get());
+        requests.setImporter([this](const QList<QUrl>& urls, std::optional<bool> copy) {
+            EXPECT_EQ(copy, std::nullopt);
+            imported.append(urls);
+        });
+    }
+
+    const Album* newest() const { return &library->albums().back(); }
+    QString today() const { return QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")); }
+
+    ui::WindowRequests requests;
+    QList<QList<QUrl>> imported;
+};
+
+TEST_F(WindowDropTest, AFolderDroppedOnHomeNamesTheNewProject) {
+    const auto dropped = folder / "Cưới Hà & Nam";
+    std::filesystem::create_directories(dropped);
+    library->setScreen(Library::Screen::Home);
+    requests.drop({QUrl::fromLocalFile(QString::fromStdString(dropped.string()))});
+
+    ASSERT_EQ(library->albums().size(), 5u);
+    EXPECT_EQ(newest()->name, "Cưới Hà & Nam");
+    EXPECT_EQ(*newest()->kind.sessionPath(), (folder / "Projects" / today().toStdString()).string())
+        << "the folder on disk keeps the date name";
+    EXPECT_EQ(library->screen(), Library::Screen::Project);
+    EXPECT_EQ(library->source(), LibrarySource::album(newest()->id));
+    ASSERT_EQ(imported.size(), 1);
+    EXPECT_EQ(imported[0].front().toLocalFile().toStdString(), dropped.string());
+}
+
+TEST_F(WindowDropTest, TheRenameFollowsTheDroppedOnProjectNotTheBrowsedOne) {
+    const auto dropped = folder / "Kỷ yếu";
+    std::filesystem::create_directories(dropped);
+    library->openProject(portrait);
+    library->goHome();  // the portrait project stays the browsed source behind the home screen
+    // Whatever the import does to the browsed source, only the new project is renamed.
+    requests.setImporter([this](const QList<QUrl>&, std::optional<bool>) { library->openProject(portrait); });
+    requests.drop({QUrl::fromLocalFile(QString::fromStdString(dropped.string()))});
+    EXPECT_EQ(newest()->name, "Kỷ yếu");
+    EXPECT_EQ(library->album(portrait)->name, "Chân dung");
+    EXPECT_EQ(library->album(wedding)->name, "Cưới Lan & Minh");
+}
+
+TEST_F(WindowDropTest, FilesOnHomeKeepTheDateNameAndElsewhereMakeNoProject) {
+    library->setScreen(Library::Screen::Home);
+    const QList<QUrl> files = {QUrl::fromLocalFile("/photos/A.JPG"), QUrl::fromLocalFile("/photos/B.CR3")};
+    requests.drop(files);
+    EXPECT_EQ(newest()->name, today().toStdString());
+    EXPECT_EQ(imported, (QList<QList<QUrl>>{{files[0]}, {files[1]}})) << "one import call per item";
+
+    library->setScreen(Library::Screen::Home);
+    requests.drop({QUrl::fromLocalFile("/photos/C.JPG")});
+    EXPECT_EQ(newest()->name, (today() + " (2)").toStdString()) << "a second drop the same day";
+
+    for (Library::Screen screen : {Library::Screen::Project, Library::Screen::Nimbra}) {
+        library->setScreen(screen);
+        const std::size_t albums = library->albums().size();
+        imported.clear();
+        requests.drop({QUrl::fromLocalFile("/photos/D.JPG"), QUrl(), QUrl::fromLocalFile("/photos/E.JPG")});
+        EXPECT_EQ(library->albums().size(), albums);
+        EXPECT_EQ(imported.size(), 2) << "an item without a URL is skipped";
+    }
+}
+
+}  // namespace
+}  // namespace velmora::test

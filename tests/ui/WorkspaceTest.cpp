@@ -1,0 +1,400 @@
+#include "ActivityState.h"
+#include "BarPlacement.h"
+#include "CatalogViewFixture.h"
+#include "PickPromoState.h"
+#include "QmlHarness.h"
+#include "delivery/UploadStatus.h"
+
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QSignalSpy>
+
+namespace velmora::test {
+namespace {
+
+using ui::BarMeasures;
+using ui::placeBar;
+using State = ExportJob::PhotoState;
+
+// Leading 200..400 wide, centre 220, trailing 300 (180 icon-only).
+BarMeasures bar(double width) {
+    return {.width = width, .leadingMinimum = 200, .leadingIdeal = 400, .centre = 220, .trailingFull = 300,
+            .trailingCompact = 180};
+}
+
+TEST(BarPlacement, CentreStaysInTheMiddleOfAWideBar) {
+    const auto p = placeBar(bar(1600));
+    EXPECT_DOUBLE_EQ(p.centreX, 800 - 110) << "the middle of the whole bar, not of the room between the groups";
+    EXPECT_DOUBLE_EQ(p.leadingWidth, 400);
+    EXPECT_DOUBLE_EQ(p.trailingWidth, 300);
+    EXPECT_DOUBLE_EQ(p.trailingX, 1300);
+    EXPECT_FALSE(p.trailingCompact);
+}
+
+TEST(BarPlacement, NarrowingTakesFromLeadingFirstThenTrailing) {
+    const struct {
+        double width;
+        double leading, trailing;
+        bool compact;
+        const char* why;
+    } cases[] = {
+        {1062, 400, 300, false, "ideal widths just fit (400 + 220 + 300 + 28 + room)"},
+        {900, 352, 300, false, "leading gives up width first"},
+        {748, 200, 300, false, "leading at its minimum, trailing still full"},
+        {700, 272, 180, true, "trailing room 252 < 300: icon-only, and leading takes back what it frees"},
+        {400, 200, 180, true, "no room at all: icon-only, room clamped to 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const auto p = placeBar(bar(c.width));
+        EXPECT_DOUBLE_EQ(p.leadingWidth, c.leading);
+        EXPECT_DOUBLE_EQ(p.trailingWidth, c.trailing);
+        EXPECT_EQ(p.trailingCompact, c.compact);
+        EXPECT_DOUBLE_EQ(p.trailingX, c.width - c.trailing);
+    }
+}
+
+TEST(BarPlacement, CentreKeepsItsGapToBothGroups) {
+    // At 748 the middle (264) would touch the leading group: the centre moves right to 200 + 14.
+    EXPECT_DOUBLE_EQ(placeBar(bar(748)).centreX, 214);
+    // Wide trailing content: the centre moves left to keep 14 points before it.
+    BarMeasures wideTrailing = bar(1200);
+    wideTrailing.trailingFull = 560;
+    wideTrailing.leadingIdeal = 200;
+    const auto p = placeBar(wideTrailing);
+    EXPECT_DOUBLE_EQ(p.centreX, 1200 - 560 - 14 - 220);
+    // When both cannot hold, the gap to the leading group wins.
+    const auto squeezed = placeBar(bar(400));
+    EXPECT_DOUBLE_EQ(squeezed.centreX, 214);
+}
+
+TEST(BarLayout, PlacesOnlyExactlyThreeChildren) {
+    QmlHarness ui(QSize(800, 60));
+    ui.load(R"(
+        import Velmora.Workspace
+        Item {
+            BarLayout { objectName: "empty"; width: 800; height: 52 }
+            BarLayout {
+                objectName: "two"; width: 800; height: 52
+                Rectangle { objectName: "a"; x: 5; implicitWidth: 100; implicitHeight: 20 }
+                Rectangle { objectName: "b"; x: 7; implicitWidth: 100; implicitHeight: 30 }
+            }
+            BarLayout {
+                objectName: "three"; width: 800; height: 52
+                Rectangle { objectName: "l"; implicitWidth: 150; implicitHeight: 20; property real minimumWidth: 100 }
+                Rectangle { objectName: "c"; implicitWidth: 200; implicitHeight: 30 }
+                Rectangle { objectName: "t"; implicitWidth: 120; implicitHeight: 26 }
+            }
+        })");
+    ui.settle();
+    EXPECT_DOUBLE_EQ(ui.item("empty")->implicitHeight(), 0);
+    EXPECT_DOUBLE_EQ(ui.item("empty")->implicitWidth(), 1000) << "the width without a proposal";
+    EXPECT_DOUBLE_EQ(ui.item("a")->x(), 5) << "two children are left where they are";
+    EXPECT_DOUBLE_EQ(ui.item("b")->x(), 7);
+    EXPECT_DOUBLE_EQ(ui.item("two")->implicitHeight(), 30);
+    EXPECT_DOUBLE_EQ(ui.item("l")->width(), 150);
+    EXPECT_DOUBLE_EQ(ui.item("c")->x(), 300) << "centred in the bar";
+    EXPECT_DOUBLE_EQ(ui.item("t")->x(), 680);
+    EXPECT_DOUBLE_EQ(ui.item("c")->y(), 11) << "vertically centred";
+}
+
+class WorkspaceViewTest : public CatalogViewFixture {
+protected:
+    // The workspace at 1440 x 900 with a recording notification target.
+    void loadWorkspace(QmlHarness& ui) {
+        expose(ui);
+        ui.engine().rootContext()->setContextProperty(QStringLiteral("testNimbra"), &nimbra);
+        ui.engine().rootContext()->setContextProperty(QStringLiteral("testDrive"), &drive);
+        ui.load(R"(
+            import Velmora.Workspace
+            ProjectWorkspace {
+                id: root
+                property string lastPosted
+                property int postCount: 0
+                library: testLibrary
+                activity: ActivityState { objectName: "activityState"; library: testLibrary; nimbra: testNimbra; drive: testDrive }
+                notifications: QtObject {
+                    function post(name) { root.lastPosted = name; ++root.postCount }
+                }
+            })");
+        ui.settle(100);
+    }
+
+    UploadStatus nimbra;
+    UploadStatus drive;
+};
+
+TEST_F(WorkspaceViewTest, ProjectBarCountsTheBrowsedSource) {
+    QmlHarness ui(QSize(1440, 900));
+    browse(wedding);
+    loadWorkspace(ui);
+    EXPECT_EQ(ui.property("projectTitle", "text").toString(), QStringLiteral("Cưới Lan & Minh"));
+    EXPECT_EQ(ui.property("projectCounts", "text").toString(), QStringLiteral("12 ảnh · 3 đã chỉnh · 2 đã xuất"));
+    EXPECT_TRUE(ui.property("sessionPill", "visible").toBool());
+    EXPECT_TRUE(ui.property("exportButton", "enabled").toBool());
+
+    // An edit taken back to the neutral settings no longer counts.
+    library->setSettings(EditSettings::neutral(), library->photos(LibrarySource::album(wedding))[0], false);
+    ui.settle();
+    EXPECT_EQ(ui.property("projectCounts", "text").toString(), QStringLiteral("12 ảnh · 2 đã chỉnh · 2 đã xuất"));
+
+    const struct {
+        LibrarySource source;
+        const char* counts;
+        bool pill;
+        bool exportEnabled;
+    } cases[] = {
+        {LibrarySource::album(picks), "2 ảnh · 1 đã chỉnh · 0 đã xuất", false, true},
+        {LibrarySource::album(fiveStars), "0 ảnh · 0 đã chỉnh · 0 đã xuất", false, false},
+        {LibrarySource::album(Uuid::random()), "0 ảnh · 0 đã chỉnh · 0 đã xuất", false, false},
+        {LibrarySource::album(portrait), "3 ảnh · 0 đã chỉnh · 0 đã xuất", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.counts);
+        library->setSource(c.source);
+        ui.settle(20);
+        EXPECT_EQ(ui.property("projectCounts", "text").toString(), QString::fromUtf8(c.counts));
+        EXPECT_EQ(ui.property("sessionPill", "visible").toBool(), c.pill);
+        EXPECT_EQ(ui.property("exportButton", "enabled").toBool(), c.exportEnabled);
+    }
+}
+
+TEST_F(WorkspaceViewTest, ProjectBarActionsReachTheLibrary) {
+    QmlHarness ui(QSize(1440, 900));
+    browse(wedding);
+    loadWorkspace(ui);
+
+    ui.click(ui.item("exportButton"));
+    EXPECT_EQ(ui.rootProperty("lastPosted").toString(), QStringLiteral("velmora.showExport"));
+    EXPECT_EQ(ui.rootProperty("postCount").toInt(), 1);
+
+    EXPECT_FALSE(ui.property("infoPanel", "visible").toBool());
+    ui.click(ui.item("infoButton"));
+    EXPECT_TRUE(Library::defaults().boolean("projectShowInfo"));
+    EXPECT_TRUE(ui.property("infoPanel", "visible").toBool());
+    ui.click(ui.item("infoButton"));
+    EXPECT_FALSE(Library::defaults().boolean("projectShowInfo"));
+    EXPECT_FALSE(ui.property("infoPanel", "visible").toBool());
+
+    library->setViewMode(Library::ViewMode::Edit);
+    ui.settle();
+    EXPECT_TRUE(ui.object("editBar"));
+    EXPECT_TRUE(ui.object("adjustPanel"));
+    ui.click(ui.item("backButton"));
+    EXPECT_EQ(library->screen(), Library::Screen::Home);
+    EXPECT_EQ(library->viewMode(), Library::ViewMode::Grid);
+}
+
+TEST_F(WorkspaceViewTest, GridSidePanelsStandInOrderAndNeverInEditMode) {
+    Library::defaults().setBoolean("projectShowInfo", true);
+    QmlHarness ui(QSize(1440, 900));
+    browse(wedding);
+    library->setShowTether(true);
+    loadWorkspace(ui);
+    QQuickItem* grid = ui.item("gridView");
+    QQuickItem* info = ui.item("infoPanel");
+    QQuickItem* session = ui.item("sessionPanel");
+    EXPECT_DOUBLE_EQ(info->width(), 300);
+    EXPECT_DOUBLE_EQ(session->width(), 320);
+    EXPECT_LT(grid->mapToScene({}).x(), info->mapToScene({}).x());
+    EXPECT_LT(info->mapToScene({}).x(), session->mapToScene({}).x());
+    ui.screenshot(QStringLiteral("workspace-grid-panels"));
+
+    ui.click(ui.item("sessionPanelClose"));
+    EXPECT_FALSE(library->showTether());
+
+    library->setViewMode(Library::ViewMode::Edit);
+    ui.settle();
+    EXPECT_DOUBLE_EQ(ui.item("adjustPanel")->width(), 396);
+    EXPECT_EQ(ui.root()->findChild<QQuickItem*>(QStringLiteral("infoPanel")), nullptr);
+}
+
+TEST_F(WorkspaceViewTest, NarrowBarShowsTheExportSymbolAlone) {
+    QmlHarness ui(QSize(700, 300));
+    browse(wedding);
+    loadWorkspace(ui);
+    QQuickItem* exportButton = ui.item("exportButton");
+    EXPECT_TRUE(exportButton->property("iconOnly").toBool());
+    EXPECT_EQ(exportButton->property("text").toString(), QString());
+
+    ui.window()->resize(1440, 300);
+    ui.root()->setSize(ui.window()->size());
+    ui.settle(100);
+    EXPECT_FALSE(exportButton->property("iconOnly").toBool());
+    EXPECT_EQ(exportButton->property("text").toString(), QStringLiteral("Xuất ảnh"));
+}
+
+TEST_F(WorkspaceViewTest, ActivityPopoverFollowsARunningJob) {
+    QmlHarness ui(QSize(1440, 900));
+    browse(wedding);
+    loadWorkspace(ui);
+    EXPECT_FALSE(ui.property("activityProgress", "visible").toBool());
+    EXPECT_EQ(ui.property("activitySymbol", "symbol").toString(), QStringLiteral("tray.full"));
+    EXPECT_FALSE(ui.property("activityPending", "visible").toBool());
+    EXPECT_FALSE(ui.property("thumbnailProgress", "visible").toBool());
+
+    auto job = std::make_shared<ExportJob>("Cưới", std::vector<Uuid>(4));
+    job->setState(0, State::Done);
+    job->setState(1, State::Running);
+    library->addExportJob(job);
+    library->setThumbnailsPending(3);
+    ui.settle();
+    EXPECT_TRUE(ui.property("activityProgress", "visible").toBool());
+    EXPECT_EQ(ui.property("activityProgressText", "text").toString(), QStringLiteral("1/4"));
+    EXPECT_FALSE(ui.property("activityPaused", "visible").toBool());
+    EXPECT_EQ(ui.property("thumbnailCount", "text").toString(), QStringLiteral("3"));
+
+    ui.click(ui.item("activityButton"));
+    ui.settle();
+    EXPECT_EQ(ui.property("exportCountText", "text").toString(), QStringLiteral("1/4 ảnh"));
+    EXPECT_DOUBLE_EQ(ui.property("exportProgressBar", "value").toDouble(), 1);
+    EXPECT_EQ(ui.property("nimbraLine", "text").toString(), QStringLiteral("Chưa tải gì lên"));
+    EXPECT_EQ(ui.property("driveLine", "text").toString(), QStringLiteral("Chưa kết nối — Cài đặt › Tài khoản & dịch vụ"));
+    ui.screenshot(QStringLiteral("workspace-activity-popover"));
+
+    // The job moves on while the popover is open.
+    job->setState(1, State::Done);
+    job->setState(2, State::Failed);
+    ui.settle();
+    EXPECT_EQ(ui.property("exportCountText", "text").toString(), QStringLiteral("3/4 ảnh"));
+
+    QQuickItem* pause = ui.item("pauseButton");
+    EXPECT_EQ(pause->property("text").toString(), QStringLiteral("Tạm dừng"));
+    ui.click(pause);
+    EXPECT_TRUE(job->paused());
+    EXPECT_EQ(pause->property("text").toString(), QStringLiteral("Tiếp tục"));
+    EXPECT_TRUE(ui.property("activityPaused", "visible").toBool());
+    ui.click(pause);
+    EXPECT_FALSE(job->paused());
+
+    ui.click(ui.item("historyButton"));
+    EXPECT_TRUE(library->showExportJobs());
+    EXPECT_EQ(library->exportSheetTab, Library::ExportSheetTab::Finished);
+    EXPECT_FALSE(ui.item("activityButton")->property("shown").toBool()) << "the popover closed";
+
+    ui.click(ui.item("activityButton"));
+    ui.click(ui.item("nimbraManagerButton"));
+    EXPECT_FALSE(library->showExportJobs());
+    EXPECT_EQ(library->screen(), Library::Screen::Nimbra);
+}
+
+TEST_F(WorkspaceViewTest, ActivityShowsUploadsAndTheirFailures) {
+    ui::ActivityState activity;
+    activity.setLibrary(library.get());
+    activity.setNimbra(&nimbra);
+    activity.setDrive(&drive);
+    int nimbraRetries = 0, driveRetries = 0;
+    nimbra.setRetry([&] { ++nimbraRetries; });
+    drive.setRetry([&] { ++driveRetries; });
+
+    EXPECT_TRUE(activity.allPaused()) << "no job counts as all paused";
+    EXPECT_FALSE(activity.hasExportProgress());
+    drive.setState({.connected = true, .account = "studio@example.com"});
+    EXPECT_EQ(activity.driveLine(), QStringLiteral("Đã tải xong · studio@example.com"));
+    nimbra.setState({.sent = 4});
+    EXPECT_EQ(activity.nimbraLine(), QStringLiteral("Đã tải xong"));
+
+    nimbra.setState({.queued = 2, .sent = 4});
+    drive.setState({.queued = 1, .running = true, .connected = true, .activity = "Đang gửi IMG_1.JPG"});
+    EXPECT_EQ(activity.pending(), 3);
+    EXPECT_TRUE(activity.uploading());
+    EXPECT_EQ(activity.statusSymbol(), QStringLiteral("icloud.and.arrow.up"));
+    EXPECT_EQ(activity.nimbraLine(), QStringLiteral("Đang tải 2 ảnh…"));
+    EXPECT_EQ(activity.driveLine(), QStringLiteral("Đang gửi IMG_1.JPG"));
+
+    // A disconnected Drive still counts its queue in pending.
+    drive.setState({.queued = 1, .connected = false});
+    EXPECT_EQ(activity.driveLine(), QStringLiteral("Chưa kết nối — Cài đặt › Tài khoản & dịch vụ"));
+    EXPECT_EQ(activity.pending(), 3);
+
+    // Both failed: the Drive text wins in the button; each section keeps its own.
+    nimbra.setState({.lastError = "Máy chủ báo lỗi (500): hỏng"});
+    drive.setState({.connected = true, .lastError = "Hết dung lượng Drive"});
+    EXPECT_EQ(activity.problem(), QStringLiteral("Hết dung lượng Drive"));
+    EXPECT_EQ(activity.toolTip(), QStringLiteral("Hết dung lượng Drive"));
+    EXPECT_EQ(activity.statusSymbol(), QStringLiteral("exclamationmark.icloud")) << "even with nothing pending";
+    EXPECT_EQ(activity.nimbraProblem(), QStringLiteral("Máy chủ báo lỗi (500): hỏng"));
+    activity.retryNimbra();
+    activity.retryDrive();
+    EXPECT_EQ(nimbraRetries, 1);
+    EXPECT_EQ(driveRetries, 1);
+
+    // Jobs whose photos were all skipped: total 0, the bars use 1.
+    auto skipped = std::make_shared<ExportJob>("Bỏ qua", std::vector<Uuid>(2));
+    skipped->skipWaiting();
+    library->addExportJob(skipped);
+    EXPECT_TRUE(activity.hasExportProgress());
+    EXPECT_EQ(activity.exportTotal(), 0);
+    EXPECT_EQ(activity.progressTotal(), 1);
+    EXPECT_EQ(activity.pauseTitle(), QStringLiteral("Tạm dừng")) << "a finished job that is not paused";
+}
+
+TEST_F(CatalogViewFixture, PickPromoRules) {
+    const auto shows = [&] { return ui::PickPromoState::shows(*library, false); };
+    browse(wedding);
+    EXPECT_TRUE(shows()) << "a project of 12 photos without a cloud album";
+    EXPECT_FALSE(ui::PickPromoState::shows(*library, true)) << "dismissed";
+
+    library->setFilter({.text = "IMG_11"});
+    EXPECT_TRUE(shows()) << "the grid filter does not count";
+    library->setFilter({});
+
+    library->setShowTether(true);
+    EXPECT_FALSE(shows()) << "the session panel is open";
+    library->setShowTether(false);
+
+    for (const LibrarySource& other : {LibrarySource::album(portrait), LibrarySource::album(picks),
+                                       LibrarySource::album(fiveStars), LibrarySource::fixed(LibrarySource::Kind::All),
+                                       LibrarySource::folderAt((folder / "wedding").string())}) {
+        library->setSource(other);
+        EXPECT_FALSE(shows());
+    }
+
+    // Nine photos: no card; the tenth brings it.
+    std::vector<Album> albums = library->albums();
+    albums[1].photoIDs.clear();
+    for (int i = 0; i < 9; ++i) albums[1].photoIDs.push_back(albums[0].photoIDs[i]);
+    library->setAlbums(albums);
+    browse(portrait);
+    EXPECT_FALSE(shows());
+    albums[1].photoIDs.push_back(albums[0].photoIDs[9]);
+    library->setAlbums(albums);
+    EXPECT_TRUE(shows());
+
+    albums[1].live = LiveGallery{};
+    library->setAlbums(albums);
+    EXPECT_FALSE(shows()) << "a live album";
+    albums[1].live.reset();
+    albums[1].delivery = LiveGallery{};
+    library->setAlbums(albums);
+    EXPECT_FALSE(shows()) << "a delivered album";
+}
+
+TEST_F(WorkspaceViewTest, PickPromoOpensTheDeliveryPanelAndStaysAwayOnceDismissed) {
+    QmlHarness ui(QSize(1440, 900));
+    browse(wedding);
+    loadWorkspace(ui);
+    QQuickItem* promo = ui.item("pickPromo");
+    EXPECT_TRUE(promo->isVisible());
+    EXPECT_GT(promo->height(), 0);
+    ui.screenshot(QStringLiteral("workspace-pick-promo"));
+
+    ui.click(ui.item("pickPromoOpen"));
+    EXPECT_TRUE(library->showTether());
+    EXPECT_EQ(library->sessionTab(), Library::SessionTab::Deliver);
+    EXPECT_FALSE(promo->isVisible()) << "hidden while the session panel is open";
+    library->setShowTether(false);
+    ui.settle();
+    EXPECT_TRUE(promo->isVisible()) << "back once the panel closes without an album";
+
+    ui.click(ui.item("pickPromoLater"));
+    EXPECT_TRUE(Library::defaults().boolean("pickPromoDismissed"));
+    EXPECT_FALSE(promo->isVisible());
+    EXPECT_DOUBLE_EQ(promo->implicitHeight(), 0);
+    EXPECT_DOUBLE_EQ(ui.item("gridView")->y(), 0) << "the grid takes the card's place";
+    EXPECT_FALSE(ui::PickPromoState::shows(*library, Library::defaults().boolean("pickPromoDismissed")));
+}
+
+}  // namespace
+}  // namespace velmora::test
