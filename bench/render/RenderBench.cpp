@@ -75,6 +75,25 @@ void neutralRenderTo8Bit(benchmark::State& state) {
 }
 BENCHMARK(neutralRenderTo8Bit)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// A typical basic edit: white balance, the tone stage with its guide, local contrast, colour and
+// a curve, so the basic stage's fused kernels and low-resolution blurs are on the path.
+void basicEditRenderTo8Bit(benchmark::State& state) {
+    EditSettings settings = EditSettings::neutral();
+    BasicAdjustments& basic = settings.basic;
+    basic.temperature = 12, basic.exposure = 0.3, basic.contrast = 15, basic.highlights = -25, basic.shadows = 30;
+    basic.texture = 10, basic.clarity = 15, basic.vibrance = 12, basic.hslSaturation[4] = 20;
+    basic.curveMaster = {{0, 0.03}, {0.5, 0.55}, {1, 1}};
+    const Image& image = photo().image;
+    for (auto _ : state) {
+        const Image graph = renderer().render(image, PhotoAnalysis{}, settings);
+        auto bitmap = renderer().createCGImageInStrips(graph, PixelFormat::RGBA8, ColorSpace::sRGB);
+        if (!bitmap) state.SkipWithError("no bitmap");
+        benchmark::DoNotOptimize(bitmap);
+    }
+    setRate(state);
+}
+BENCHMARK(basicEditRenderTo8Bit)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 // The tile loop alone into a buffer allocated once.
 void tileLoopTo8Bit(benchmark::State& state) {
     const Image graph = renderer().render(photo().image, PhotoAnalysis{}, EditSettings::neutral());
@@ -90,7 +109,7 @@ BENCHMARK(tileLoopTo8Bit)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void printRatios(const TimingReporter& reporter) {
     const double copy = reporter.time("memcpyBaseline");
-    for (const char* run : {"neutralRenderTo8Bit", "tileLoopTo8Bit"})
+    for (const char* run : {"neutralRenderTo8Bit", "basicEditRenderTo8Bit", "tileLoopTo8Bit"})
         if (copy > 0 && reporter.time(run) > 0)
             std::printf("%s / memcpy: %.2fx the time\n", run, reporter.time(run) / copy);
 }
