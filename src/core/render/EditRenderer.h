@@ -311,6 +311,34 @@ public:
     // negative; absent without faces.
     static std::optional<double> headTop(const PhotoAnalysis& analysis);
 
+    // ---- White balance and colour matching
+
+    // Slider values (temperature, tint on −100…100) that make `picked` look like `towards` (absent:
+    // neutral grey) under the slider gain model; whole numbers.
+    struct SliderWhiteBalance {
+        double temperature = 0;
+        double tint = 0;
+        bool operator==(const SliderWhiteBalance&) const = default;
+    };
+    static SliderWhiteBalance whiteBalance(const Color& picked, double temperature, double tint,
+                                           const std::optional<Color>& towards = std::nullopt);
+    // The RAW kelvin and tint that make `picked` look like `towards` (absent: neutral), found by a
+    // coarse-to-fine grid search over "CITemperatureAndTint" as the render applies it; kelvin in
+    // multiples of 10, whole tints.
+    static whitebalance::TemperatureTint whiteBalance(const Color& picked, const whitebalance::TemperatureTint& current,
+                                                      const whitebalance::TemperatureTint& asShot,
+                                                      const std::optional<Color>& towards = std::nullopt);
+    // The mean linear colour of the face centres (or of the frame's centre) of the photo rendered
+    // small with `settings`, uncropped; absent when nothing could be measured.
+    std::optional<Color> measuredColor(const Image& source, const PhotoAnalysis& analysis, const EditSettings& settings) const;
+    // The settings with white balance and exposure moved so the measured colour meets `goal`;
+    // unchanged when the photo cannot be measured.
+    EditSettings matchColor(const Image& source, const PhotoAnalysis& analysis, const EditSettings& settings, bool isRAW,
+                            const Color& goal) const;
+    // Clipped highlights in red and crushed shadows in blue over a transparent bitmap (RGBA8, sRGB)
+    // of the display bitmap's size; absent when it cannot be rendered.
+    std::optional<Bitmap> clippingOverlay(const Bitmap& display) const;
+
 private:
     static std::string fingerprintOf(const Result<std::string>& encoded);
 
