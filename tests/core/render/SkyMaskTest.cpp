@@ -1,9 +1,13 @@
 #include "render/EditRenderer.h"
 
+#include "image/Node.h"
+
 #include "MaskTesting.h"
 #include "PixelTesting.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace velmora {
 namespace {
@@ -110,6 +114,29 @@ TEST_F(SkyMask, ThePersonIsCutOut) {
     ASSERT_TRUE(mask);
     EXPECT_NEAR(at(*mask, 20, 10), 1, 1e-3);
     EXPECT_NEAR(at(*mask, 80, 10), 0, 1e-3);
+}
+
+// A source whose pixels cannot be made, as when a filter's library fails.
+class FailingSource final : public Node {
+public:
+    std::string name() const override { return "failing"; }
+    Rect extent() const override { return {0, 0, 160, 100}; }
+    void render(const Rect&, const NodeInputs&, PixelSpan) const override { throw std::runtime_error("no pixels"); }
+};
+
+TEST_F(SkyMask, ASmallCopyThatCannotBeRenderedIsNeitherKeptNorUsed) {
+    const PhotoAnalysis analysis;
+    const Image broken(std::make_shared<FailingSource>());
+    EXPECT_EQ(renderer.smallSource(broken, analysis), nullptr);
+    const auto key = MaskCache::keyOf(analysis, 160, 100);
+    EXPECT_EQ(MaskCache::shared().small(key), nullptr);
+
+    // Black pixels would have been remembered as "no sky" for this photo for good.
+    EXPECT_FALSE(renderer.skyMask(analysis, broken));
+    EXPECT_EQ(MaskCache::shared().sky(key), nullptr);
+    MaskComponent colour(MaskComponent::Kind::Color);
+    colour.samples = {{0.5, 0.5}};
+    EXPECT_FALSE(renderer.componentMask(colour, analysis, broken));
 }
 
 }  // namespace
