@@ -13,6 +13,7 @@ const Filters& Filters::shared() {
         registerTemperatureFilters(f);
         registerToneFilters(f);
         registerNoiseFilters(f);
+        registerRangeFilters(f);
         return f;
     }();
     return table;

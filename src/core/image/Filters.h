@@ -38,5 +38,6 @@ void registerResampleFilters(Filters& filters);
 void registerTemperatureFilters(Filters& filters);
 void registerToneFilters(Filters& filters);
 void registerNoiseFilters(Filters& filters);
+void registerRangeFilters(Filters& filters);
 
 }  // namespace velmora

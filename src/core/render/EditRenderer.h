@@ -245,6 +245,8 @@ public:
                           const std::optional<Image>& backgroundImage) const;
     Image applySky(const Image& image, const PhotoAnalysis& analysis, const BackgroundSettings& background,
                    const Image& shown) const;
+    // Where a sky mask's sky ends: the height from its bottom edge, 0…1, measured on 8 × 48 pixels.
+    double skyHorizon(const Image& mask) const;
     Image applyLightEffects(const Image& image, const PhotoAnalysis& analysis, const BasicExtras& extra) const;
     Image applyShapeWarps(const Image& image, const PhotoAnalysis& analysis, const EditSettings& settings,
                           const StrengthMaps& maps) const;
@@ -270,6 +272,10 @@ public:
 
 private:
     static std::string fingerprintOf(const Result<std::string>& encoded);
+    // The inpainted square round an AI spot, placed back and clamped; absent without the model.
+    std::optional<Image> aiFill(const Image& base, const std::vector<PointD>& points, double radius, const Rect& box) const;
+    // The stored AI sky and its mask placed over the photo; absent when either is missing.
+    std::optional<Image> applySkyAI(const Image& image, const AIResultRef& ref, double amount) const;
 
     RenderContext m_context;
     mutable StageCache m_stages;

@@ -45,10 +45,6 @@ Image EditRenderer::applyBackground(const Image& image, const PhotoAnalysis&, co
     return image;
 }
 
-Image EditRenderer::applySky(const Image& image, const PhotoAnalysis&, const BackgroundSettings&, const Image&) const {
-    return image;
-}
-
 Image EditRenderer::applyLightEffects(const Image& image, const PhotoAnalysis&, const BasicExtras&) const { return image; }
 
 Image EditRenderer::applyShapeWarps(const Image& image, const PhotoAnalysis&, const EditSettings&, const StrengthMaps&) const {
@@ -58,8 +54,6 @@ Image EditRenderer::applyShapeWarps(const Image& image, const PhotoAnalysis&, co
 std::pair<Image, bool> EditRenderer::reshapeBody(const Image& image, const PhotoAnalysis&, const BeautySettings&) const {
     return {image, false};
 }
-
-Image EditRenderer::heal(const Image& image, const HealSpot&) const { return image; }
 
 Image EditRenderer::applyLUT(const Image& image, const BasicExtras&) const { return image; }
 

@@ -4,8 +4,10 @@
 #include "render/kernels/ColorKernels.h"
 #include "render/kernels/DetailKernels.h"
 #include "render/kernels/FilmKernels.h"
+#include "render/kernels/HealKernels.h"
 #include "render/kernels/LensKernels.h"
 #include "render/kernels/MaskKernels.h"
+#include "render/kernels/SkyKernels.h"
 #include "render/kernels/ToneKernels.h"
 
 namespace velmora {
@@ -17,6 +19,8 @@ void registerKernelLibrary(Kernels& kernels) {
     registerLensKernels(kernels);
     registerDetailKernels(kernels);
     registerFilmKernels(kernels);
+    registerHealKernels(kernels);
+    registerSkyKernels(kernels);
 }
 
 }  // namespace velmora
