@@ -14,10 +14,11 @@ TEST(Kernels, TheTableHoldsEveryKernelOfTheLibrary) {
     const std::vector<std::string> expected{
         "addGlow", "addGrain", "addMasked", "basicTone", "blendByMask", "blendWithMasks", "brightPass",
         "chromaDenoise", "clipWarning", "colorGrade", "colorRangeMask", "cutout", "defringe", "dehaze",
-        "filmGrain", "filmGrainNoise", "gainMasked", "hslAdjust", "lensDistort", "lensVignette", "levelsMask",
+        "filmGrain", "filmGrainNoise", "gainMasked", "healSpot", "hslAdjust", "lensDistort", "lensVignette", "levelsMask",
         "localContrast", "lumRangeMask", "maskedMean", "maxScaled", "minChannel", "mixMask", "multiplyMasks",
         "parsedSkin", "pointColor", "premultiplyByInverseMask", "premultiplyByMask", "rawLook", "rectWeight",
-        "scaleMask", "shadowTint", "sharpenMasked", "skinAdaptive", "skinProbability", "toneCoef", "toneMoments",
+        "scaleMask", "shadowTint", "sharpenMasked", "skinAdaptive", "skinProbability", "skyAIBlend", "skyBlend",
+        "skyGen", "toneCoef", "toneMoments",
         "transferRatio", "unpremultiplyOver", "vignette", "vignetteShaped"};
     EXPECT_EQ(Kernels::shared().names(), expected);
     EXPECT_EQ(Kernels::shared().find("lensDistort")->kind(), Kernel::Kind::Warp);
