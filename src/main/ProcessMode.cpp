@@ -1,13 +1,13 @@
 #include "ProcessMode.h"
 
 #include "CommandLine.h"
-#include "HealSource.h"
 #include "ProcessOptions.h"
 #include "analysis/PhotoAnalyzer.h"
 #include "analysis/SkinParser.h"
 #include "image/Render.h"
 #include "render/EditRenderer.h"
 #include "render/Exporter.h"
+#include "render/RendererContext.h"
 #include "util/ProcessMemory.h"
 
 #include <algorithm>
@@ -34,6 +34,30 @@ void memNote(std::string_view label) {
     if (!memory) return;
     std::printf("MEM %.*s: %lld MB, peak %lld MB, t %.2f\n", int(label.size()), label.data(),
                 (long long)(memory->current >> 20), (long long)(memory->peak >> 20), secondsSince(memT0()));
+}
+
+// The proxy as the 8-bit sRGB picture the heal source search reads; empty when it cannot be
+// rendered (the search then proposes its fixed positions).
+std::shared_ptr<const RgbImage> srgbPicture(const Image& proxy) {
+    auto picture = std::make_shared<RgbImage>();
+    const RenderContext context({"velmora.process.proxy", std::nullopt});
+    const auto bitmap = context.createBitmap(proxy, proxy.extent(), PixelFormat::RGBA8, ColorSpace::sRGB);
+    if (!bitmap) return picture;
+    *picture = RgbImage(bitmap->width, bitmap->height);
+    for (int y = 0; y < bitmap->height; ++y) {
+        const std::uint8_t* from = bitmap->row(y);
+        std::uint8_t* to = picture->row(y);
+        for (int x = 0; x < bitmap->width; ++x) std::copy_n(from + 4 * x, 3, to + 3 * x);
+    }
+    return picture;
+}
+
+// A spot searches round its centre, a brushed path along its points.
+HealSourceFinder healSourceFinder(std::shared_ptr<const RgbImage> picture) {
+    return [picture](const std::vector<LiquifyStroke::Point>& area, double radius, LiquifyStroke::Point centre) {
+        if (area.size() == 1) return HealSpot::autoSource(*picture, centre.x, centre.y, radius);
+        return HealSpot::autoSource(*picture, area, radius, centre.x, centre.y);
+    };
 }
 
 int fail(const std::string& message) {
@@ -74,8 +98,7 @@ int runProcess(const std::vector<std::string>& arguments) {
     memNote("analysis");
 
     EditSettings settings;
-    const auto proxyPixels = std::make_shared<const PixelBuffer>(render(proxy, proxy.extent()));
-    const ProcessContext context{*analysis, healSourceFinder(proxyPixels),
+    const ProcessContext context{*analysis, healSourceFinder(srgbPicture(proxy)),
                                  [](const std::string& line) { std::printf("%s\n", line.c_str()); }};
     applyEditOptions(options, context, settings);
     const auto t1 = Clock::now();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "edit/LiquifyStroke.h"
+#include "io/RgbImage.h"
 #include "util/Json.h"
 #include "util/Uuid.h"
 
@@ -30,6 +31,15 @@ struct HealSpot {
 
     // The area in photo coordinates: the centre alone, or every path offset moved to the centre.
     std::vector<LiquifyStroke::Point> points() const;
+
+    // Where a new spot copies from: the nearby patch whose surroundings match the spot's in colour
+    // and whose own texture is quiet, searched in `picture` (the photo's proxy). Never fails:
+    // a fixed position to the right of the spot when the search cannot run or finds nothing.
+    static LiquifyStroke::Point autoSource(const RgbImage& picture, double x, double y, double radius);
+    // The same for a brushed area: `path` in absolute photo coordinates (the spot's points), its
+    // centre (cx, cy); the result is the centre shifted so the path lands on the source area.
+    static LiquifyStroke::Point autoSource(const RgbImage& picture, const std::vector<LiquifyStroke::Point>& path,
+                                           double radius, double cx, double cy);
 
     static const std::array<Mode, 3>& allModes();
     static std::string title(Mode);  // localised

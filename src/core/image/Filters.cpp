@@ -16,6 +16,7 @@ const Filters& Filters::shared() {
         registerCubeFilters(f);
         registerAutoAdjustFilters(f);
         registerSharpenFilters(f);
+        registerRangeFilters(f);
         return f;
     }();
     return table;

@@ -41,5 +41,6 @@ void registerNoiseFilters(Filters& filters);
 void registerCubeFilters(Filters& filters);
 void registerAutoAdjustFilters(Filters& filters);
 void registerSharpenFilters(Filters& filters);
+void registerRangeFilters(Filters& filters);
 
 }  // namespace velmora

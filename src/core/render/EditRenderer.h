@@ -253,6 +253,8 @@ public:
     // The person mask over the image's extent (red 1 on the person), refined along the image's
     // edges and softened by `feather` (0…1); absent without a person mask.
     std::optional<Image> subjectMask(const Image& image, const PhotoAnalysis& analysis, double feather) const;
+    // Where a sky mask's sky ends: the height from its bottom edge, 0…1, measured on 8 × 48 pixels.
+    double skyHorizon(const Image& mask) const;
     Image applyLightEffects(const Image& image, const PhotoAnalysis& analysis, const BasicExtras& extra) const;
     Image applyShapeWarps(const Image& image, const PhotoAnalysis& analysis, const EditSettings& settings,
                           const StrengthMaps& maps) const;
@@ -341,6 +343,10 @@ public:
 
 private:
     static std::string fingerprintOf(const Result<std::string>& encoded);
+    // The inpainted square round an AI spot, placed back and clamped; absent without the model.
+    std::optional<Image> aiFill(const Image& base, const std::vector<PointD>& points, double radius, const Rect& box) const;
+    // The stored AI sky and its mask placed over the photo; absent when either is missing.
+    std::optional<Image> applySkyAI(const Image& image, const AIResultRef& ref, double amount) const;
 
     RenderContext m_context;
     mutable StageCache m_stages;

@@ -23,10 +23,6 @@ Image EditRenderer::applyBackground(const Image& image, const PhotoAnalysis&, co
     return image;
 }
 
-Image EditRenderer::applySky(const Image& image, const PhotoAnalysis&, const BackgroundSettings&, const Image&) const {
-    return image;
-}
-
 Image EditRenderer::applyFaceWarps(const Image& image, const PhotoAnalysis&, const BeautySettings&,
                                   const std::vector<double>&) const {
     return image;
@@ -39,8 +35,6 @@ Image EditRenderer::applyPeopleBodyWarps(const Image& image, const PhotoAnalysis
 std::pair<Image, bool> EditRenderer::reshapeBody(const Image& image, const PhotoAnalysis&, const BeautySettings&) const {
     return {image, false};
 }
-
-Image EditRenderer::heal(const Image& image, const HealSpot&) const { return image; }
 
 
 std::optional<EditRenderer::Gains> EditRenderer::whiteBalanceGains(double temperature, double tint) {

@@ -118,6 +118,20 @@ TEST(Filters, SharpenLuminanceSteepensEdgesWithoutTouchingColourOrFlatAreas) {
     EXPECT_EQ(test::firstDifference(out, test::renderTiled(sharp, frame, 16)), "") << "the blur's margin is declared";
 }
 
+TEST(Filters, AbsoluteDifferenceAndClamp) {
+    const Image a = Image::constant({0.2f, 0.9f, -0.5f, 1}).cropped({0, 0, 8, 8});
+    const Image b = Image::constant({0.5f, 0.4f, 0.5f, 0.5f}).cropped({4, 0, 8, 8});
+    const Image difference = a.applyingFilter("CIColorAbsoluteDifference", {{"inputImage2", b}});
+    EXPECT_EQ(difference.extent(), (Rect{4, 0, 4, 8})) << "only where both images are";
+    EXPECT_THAT(render(difference, difference.extent()).at(5, 5), Float4Near({0.3f, 0.5f, 1, 0.5f}, 1e-6f));
+
+    const Image clamped = Image::constant({-0.5f, 0.5f, 3, 2}).cropped({0, 0, 2, 2}).applyingFilter("CIColorClamp");
+    EXPECT_EQ(render(clamped, clamped.extent()).at(1, 1), (float4{0, 0.5f, 1, 1})) << "defaults: 0…1 per channel";
+    const Image ranged = Image::constant({0.1f, 0.5f, 0.9f, 1}).cropped({0, 0, 2, 2}).applyingFilter(
+        "CIColorClamp", {{"inputMinComponents", float4{0.2f, 0, 0, 0}}, {"inputMaxComponents", float4{1, 0.4f, 1, 1}}});
+    EXPECT_EQ(render(ranged, ranged.extent()).at(0, 0), (float4{0.2f, 0.4f, 0.9f, 1}));
+}
+
 TEST(FiltersDeathTest, AnUnknownFilterStopsTheProgram) {
     EXPECT_DEATH(Image().applyingFilter("CINoSuchFilter"), "Missing filter CINoSuchFilter");
 }

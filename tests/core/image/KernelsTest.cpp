@@ -14,13 +14,14 @@ TEST(Kernels, TheTableHoldsEveryKernelOfTheLibrary) {
     const std::vector<std::string> expected{
         "addGlow", "addGrain", "addMasked", "bandResidual", "basicTone", "blendByMask", "blendWithMasks",
         "brightPass", "bulge", "chromaDenoise", "clipWarning", "colorGrade", "colorRangeMask", "cutout", "defringe",
-        "dehaze", "fakeFlash", "fakeSun", "filmGrain", "filmGrainNoise", "fineChange", "gainMasked", "hslAdjust",
-        "lensDistort", "lensVignette", "levelsMask", "liquifyWarp", "localContrast", "lumRangeMask", "maskedMean",
-        "maxScaled", "minChannel", "mixMask", "monitorFalseColor", "monitorPeaking", "monitorZebra", "multiplyMasks",
-        "parsedSkin", "pointColor", "premultiplyByInverseMask", "premultiplyByMask", "rawLook", "rectWeight",
-        "scaleMask", "segPinch", "shadowPattern", "shadowTint", "sharpenMasked", "shiftRegion", "sidePinch",
-        "skinAdaptive", "skinProbability", "slim", "slimAxis", "toneCoef", "toneMoments", "transferRatio",
-        "twistRegion", "unpremultiplyOver", "vignette", "vignetteShaped", "vstretch"};
+        "dehaze", "fakeFlash", "fakeSun", "filmGrain", "filmGrainNoise", "fineChange", "gainMasked", "healSpot",
+        "hslAdjust", "lensDistort", "lensVignette", "levelsMask", "liquifyWarp", "localContrast", "lumRangeMask",
+        "maskedMean", "maxScaled", "minChannel", "mixMask", "monitorFalseColor", "monitorPeaking", "monitorZebra",
+        "multiplyMasks", "parsedSkin", "pointColor", "premultiplyByInverseMask", "premultiplyByMask", "rawLook",
+        "rectWeight", "scaleMask", "segPinch", "shadowPattern", "shadowTint", "sharpenMasked", "shiftRegion",
+        "sidePinch", "skinAdaptive", "skinProbability", "skyAIBlend", "skyBlend", "skyGen", "slim", "slimAxis",
+        "toneCoef", "toneMoments", "transferRatio", "twistRegion", "unpremultiplyOver", "vignette", "vignetteShaped",
+        "vstretch"};
     EXPECT_EQ(Kernels::shared().names(), expected);
     EXPECT_EQ(Kernels::shared().find("lensDistort")->kind(), Kernel::Kind::Warp);
     EXPECT_EQ(&Kernels::shared(), &Kernels::shared()) << "built once";

@@ -5,10 +5,12 @@
 #include "render/kernels/ColorKernels.h"
 #include "render/kernels/DetailKernels.h"
 #include "render/kernels/FilmKernels.h"
+#include "render/kernels/HealKernels.h"
 #include "render/kernels/LensKernels.h"
 #include "render/kernels/LightKernels.h"
 #include "render/kernels/MaskKernels.h"
 #include "render/kernels/MonitorKernels.h"
+#include "render/kernels/SkyKernels.h"
 #include "render/kernels/ToneKernels.h"
 #include "render/kernels/WarpKernels.h"
 
@@ -25,6 +27,8 @@ void registerKernelLibrary(Kernels& kernels) {
     registerLightKernels(kernels);
     registerMonitorKernels(kernels);
     registerAIRetouchKernels(kernels);
+    registerHealKernels(kernels);
+    registerSkyKernels(kernels);
 }
 
 }  // namespace velmora
