@@ -47,7 +47,9 @@ TEST_F(HomeSortTest, RawTextsAreExactAndOnlyExact) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.raw);
         EXPECT_EQ(homeSort(c.raw), c.want);
-        if (c.want) EXPECT_EQ(rawValue(*c.want), c.raw);
+        if (c.want) {
+            EXPECT_EQ(rawValue(*c.want), c.raw);
+        }
     }
     EXPECT_EQ(kHomeSortTexts[0].first, HomeSort::Newest);
     EXPECT_EQ(kHomeSortTexts[1].first, HomeSort::ShootDate);
