@@ -1,6 +1,7 @@
 // The enhancement filters an automatic adjustment may propose besides the tone curve and vibrance
-// (ToneFilters.cpp). Each is our own model of what its name promises, documented here and pinned
-// by golden images in the tests; all work on gamma values (linear ^ 1/2.2) like the tone filters.
+// (ToneFilters.cpp) and luminance sharpening (SharpenFilters.cpp). Each is our own model of what
+// its name promises, documented here and pinned by golden images in the tests; all work on gamma
+// values (linear ^ 1/2.2) like the tone filters.
 
 #include "image/Filters.h"
 #include "image/Kernels.h"
@@ -20,14 +21,6 @@ float3 toGamma(float3 c) {
 float3 toLinear(float3 c) {
     const auto l = [](float v) { return std::pow(std::max(v, 0.0f), 2.2f); };
     return {l(c.r), l(c.g), l(c.b)};
-}
-
-// Unsharp masking of lightness only: the gamma luminance is pushed away from its blurred value by
-// `sharpness`, and the same shift is added to every channel, so edges gain contrast, not colour.
-float4 sharpenLuminance(sample_t o, sample_t blurred, float sharpness) {
-    const float3 g = toGamma(o.rgb());
-    const float detail = dot(g, kLuma) - dot(toGamma(blurred.rgb()), kLuma);
-    return withAlpha(toLinear(g + sharpness * detail), o.a);
 }
 
 // Shadows lifted (amount > 0) or deepened, and highlights recovered (amount < 1 darkens them), by
@@ -68,7 +61,6 @@ float4 faceBalance(sample_t s, float origI, float origQ, float strength, float w
 const Kernels& autoKernels() {
     static const Kernels table = [] {
         Kernels k;
-        k.addColor<sharpenLuminance>("CISharpenLuminance");
         k.addColor<highlightShadow>("CIHighlightShadowAdjust");
         k.addColor<faceBalance>("CIFaceBalance");
         return k;
@@ -79,12 +71,6 @@ const Kernels& autoKernels() {
 // The image blurred with sigma `radius` pixels, edges repeated, over the image's extent.
 Image localBlur(const Image& in, float radius) {
     return in.clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", radius}}).cropped(in.extent());
-}
-
-Image applySharpenLuminance(const Image& in, const FilterParams& p) {
-    const float sharpness = numberParam(p, "inputSharpness", 0.4f), radius = numberParam(p, "inputRadius", 1.69f);
-    if (in.isEmpty() || !(radius > 0) || sharpness == 0) return in;
-    return autoKernels().color("CISharpenLuminance").apply(in.extent(), {in, localBlur(in, radius), sharpness});
 }
 
 Image applyHighlightShadow(const Image& in, const FilterParams& p) {
@@ -106,7 +92,6 @@ Image applyFaceBalance(const Image& in, const FilterParams& p) {
 }  // namespace
 
 void registerAutoAdjustFilters(Filters& f) {
-    f.add("CISharpenLuminance", applySharpenLuminance);
     f.add("CIHighlightShadowAdjust", applyHighlightShadow);
     f.add("CIFaceBalance", applyFaceBalance);
 }

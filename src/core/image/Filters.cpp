@@ -4,6 +4,11 @@
 
 namespace velmora {
 
+void Filters::add(std::string name, Factory factory) {
+    if (m_table.count(name) > 0) fatal("Duplicate filter " + name);
+    m_table.emplace(std::move(name), factory);
+}
+
 const Filters& Filters::shared() {
     static const Filters table = [] {
         Filters f;

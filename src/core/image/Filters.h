@@ -16,7 +16,8 @@ public:
 
     static const Filters& shared();
 
-    void add(std::string name, Factory factory) { m_table[std::move(name)] = factory; }
+    // Each name is registered once: a second filter under a taken name is a programming error.
+    void add(std::string name, Factory factory);
     bool contains(const std::string& name) const { return m_table.count(name) > 0; }
     // A name not in the table is a programming error: "Missing filter " and the name.
     Image apply(const std::string& name, const Image& input, const FilterParams& params) const;

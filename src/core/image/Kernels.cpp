@@ -64,7 +64,8 @@ Image Kernel::apply(const Rect& extent, KernelArgs args) const {
 
 void Kernels::add(Kernel kernel) {
     auto name = kernel.name();
-    m_table[name] = std::make_unique<const Kernel>(std::move(kernel));
+    if (m_table.count(name) > 0) fatal("Duplicate kernel " + name);
+    m_table.emplace(std::move(name), std::make_unique<const Kernel>(std::move(kernel)));
 }
 
 const Kernel* Kernels::find(const std::string& name) const {

@@ -80,26 +80,7 @@ TEST(AutoAdjustFilters, MatchTheirGoldenImages) {
 
 TEST(AutoAdjustFilters, NeutralParametersBuildNothing) {
     const Image photo = test::photo(kFrame);
-    EXPECT_EQ(photo.applyingFilter("CISharpenLuminance", {{"inputSharpness", 0.0f}}).node(), photo.node());
-    EXPECT_EQ(photo.applyingFilter("CISharpenLuminance", {{"inputRadius", 0.0f}}).node(), photo.node());
     EXPECT_EQ(photo.applyingFilter("CIHighlightShadowAdjust").node(), photo.node()) << "defaults: no shadow lift, highlights kept";
-}
-
-TEST(AutoAdjustFilters, SharpenLuminanceMovesLightnessNotColour) {
-    const auto gamma = [](float v) { return std::pow(v, 1 / 2.2f); };
-    // Flat areas have no detail to sharpen.
-    const Image flat = Image::constant({0.2f, 0.4f, 0.1f, 1}).cropped(kFrame);
-    EXPECT_THAT(render(flat.applyingFilter("CISharpenLuminance", {{"inputSharpness", 2.0f}}), kFrame).at(20, 15),
-                Float4Near({0.2f, 0.4f, 0.1f, 1}, 1e-6f));
-    // At an edge every channel shifts by the same gamma amount, so the channel differences stay.
-    PixelBuffer edge(kFrame);
-    for (int y = 0; y < 30; ++y)
-        for (int x = 0; x < 40; ++x) edge(x, y) = x < 20 ? float4{0.05f, 0.1f, 0.02f, 1} : float4{0.3f, 0.5f, 0.2f, 1};
-    const PixelBuffer out = render(Image::fromPixels(std::move(edge)).applyingFilter("CISharpenLuminance", {{"inputSharpness", 1.0f}}), kFrame);
-    const float4 bright = out.at(20, 15), dark = out.at(19, 15);
-    EXPECT_GT(gamma(bright.g), gamma(0.5f)) << "the bright side of the edge gets brighter";
-    EXPECT_LT(gamma(dark.g), gamma(0.1f)) << "the dark side gets darker";
-    EXPECT_NEAR(gamma(bright.g) - gamma(bright.r), gamma(0.5f) - gamma(0.3f), 1e-5);
 }
 
 TEST(AutoAdjustFilters, HighlightShadowAdjustActsOnItsTonesOnly) {
