@@ -75,6 +75,8 @@ public:
     // Strongest first; a face overlapping a kept one by more than 0.3 intersection over union goes.
     static std::vector<Face> keepStrongest(std::vector<Face> all);
     static std::vector<Face> faces(const Pixels& pixels, const OnnxNet& detector);
+    // One detector pass over a region of the picture.
+    static std::vector<Face> detect(const Pixels& pixels, const Region& region, const OnnxNet& detector);
     // Absent when the landmarks are not finite or collapse onto one point.
     static std::optional<Similarity> similarity(const std::array<PointD, 5>& points);
     // 3 planes R, G, B of 112 × 112, raw 0…255; absent when the landmarks cannot be aligned.
@@ -84,7 +86,6 @@ public:
 private:
     FaceIndex() = default;
     void load();
-    static std::vector<Face> detect(const Pixels& pixels, const Region& region, const OnnxNet& detector);
     static std::optional<std::vector<std::uint8_t>> resize(const Pixels& pixels, const Region& region, int ow, int oh);
 
     std::mutex lock;

@@ -97,19 +97,31 @@ std::shared_ptr<MeshFaceDetector> MeshFaceDetector::load() {
     return detector && mesh ? std::make_shared<MeshFaceDetector>(std::move(detector), std::move(mesh)) : nullptr;
 }
 
-std::vector<RectD> MeshFaceDetector::faceRectangles(const Bitmap8& picture) const {
-    if (!isColour(picture)) return {};
-    const FaceIndex::Pixels pixels{picture.width, picture.height, picture.data};
+namespace {
+
+std::vector<RectD> normalisedBoxes(const std::vector<DetectedFace>& faces, const Bitmap8& picture) {
     std::vector<RectD> boxes;
-    for (const auto& face : FaceIndex::faces(pixels, *m_detector)) {
+    for (const auto& face : faces) {
         const RectD& b = face.box;
         boxes.push_back({b.x / picture.width, 1 - b.maxY() / picture.height, b.width / picture.width, b.height / picture.height});
     }
     return boxes;
 }
 
+}  // namespace
+
+// One pass: the analysis asks for rectangles on tiles it cuts itself.
+std::vector<RectD> MeshFaceDetector::faceRectangles(const Bitmap8& picture) const {
+    if (!isColour(picture)) return {};
+    const FaceIndex::Pixels pixels{picture.width, picture.height, picture.data};
+    return normalisedBoxes(FaceIndex::detect(pixels, {0, 0, picture.width, picture.height}, *m_detector), picture);
+}
+
+// The whole picture and, from 1000 pixels, its overlapping tiles.
 std::vector<FaceObservation> MeshFaceDetector::faceLandmarks(const Bitmap8& picture) const {
-    return faceLandmarks(picture, faceRectangles(picture));
+    if (!isColour(picture)) return {};
+    const FaceIndex::Pixels pixels{picture.width, picture.height, picture.data};
+    return faceLandmarks(picture, normalisedBoxes(FaceIndex::faces(pixels, *m_detector), picture));
 }
 
 std::vector<FaceObservation> MeshFaceDetector::faceLandmarks(const Bitmap8& picture, const std::vector<RectD>& faces) const {

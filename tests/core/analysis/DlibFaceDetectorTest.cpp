@@ -2,6 +2,7 @@
 
 #include "analysis/PhotoAnalyzer.h"
 #include "render/EditRenderer.h"
+#include "TestPhotos.h"
 
 #include <gtest/gtest.h>
 
@@ -59,17 +60,12 @@ TEST(DlibFaceDetector, ModelsComeFromTheDataFolderOrTheOverride) {
     EXPECT_FALSE(DlibFaceDetector::load("/nonexistent/model.dat"));
 }
 
-std::filesystem::path testData(const std::string& name) {
-    if (const char* dir = std::getenv("VELMORA_TEST_DATA"); dir && *dir) return std::filesystem::path(dir) / name;
-    return std::filesystem::path(VELMORA_TEST_DATA_DIR) / name;
-}
-
 bool inside(const RectD& r, const std::optional<PointD>& p) {
     return p && p->x >= r.x && p->x <= r.maxX() && p->y >= r.y && p->y <= r.maxY();
 }
 
 TEST(DlibFaceDetector, FindsTheFaceInARealPhotograph) {
-    const auto photo = testData("astronaut.png");
+    const auto photo = test::testPhoto("astronaut.png");
     if (!std::filesystem::exists(photo)) GTEST_SKIP() << photo << " is missing: run scripts/install-deps to fetch it";
     if (!Detectors::installed().faces) GTEST_SKIP() << "the landmark model is not installed (libdlib-data)";
     const auto image = EditRenderer::load(photo);

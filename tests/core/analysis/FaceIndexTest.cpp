@@ -1,26 +1,15 @@
 #include "analysis/FaceIndex.h"
 #include "analysis/OnnxNet.h"
 #include "io/Jpeg.h"
-#include "util/FileIO.h"
+#include "TestPhotos.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <limits>
 
 namespace velmora {
 namespace {
-
-std::filesystem::path testData(const std::string& name) {
-    if (const char* dir = std::getenv("VELMORA_TEST_DATA"); dir && *dir) return std::filesystem::path(dir) / name;
-    return std::filesystem::path(VELMORA_TEST_DATA_DIR) / name;
-}
-
-std::vector<std::uint8_t> bytesOf(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<float> unit(int hot, float value = 1) {
     std::vector<float> v(128, 0.0f);
@@ -181,7 +170,7 @@ TEST(FaceIndex, DecodesAtMostTheLongestSideAskedFor) {
 class FaceIndexOnPhotos : public testing::Test {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(testData("sample6.jpg"))) GTEST_SKIP() << "the test photos are missing: run scripts/install-deps";
+        if (!std::filesystem::exists(test::testPhoto("sample6.jpg"))) GTEST_SKIP() << "the test photos are missing: run scripts/install-deps";
         detector = OnnxNet::installed(face_detection::kModelFile);
         if (!detector || !FaceIndex::shared().isAvailable()) GTEST_SKIP() << "the face models are not installed: run scripts/install-deps";
     }
@@ -191,7 +180,7 @@ protected:
 TEST_F(FaceIndexOnPhotos, FindsEveryFaceOfTheGroupPhotos) {
     const std::array<std::size_t, 6> people{3, 3, 3, 4, 5, 4};
     for (int i = 1; i <= 6; ++i) {
-        const auto pixels = FaceIndex::decode(bytesOf(testData("sample" + std::to_string(i) + ".jpg")));
+        const auto pixels = FaceIndex::decode(test::bytesOf(test::testPhoto("sample" + std::to_string(i) + ".jpg")));
         ASSERT_TRUE(pixels);
         const auto faces = FaceIndex::faces(*pixels, *detector);
         EXPECT_EQ(faces.size(), people[std::size_t(i - 1)]) << "sample" << i;
@@ -219,12 +208,12 @@ std::vector<std::uint8_t> mirroredCrop(const FaceIndex::Pixels& pixels, const Re
 TEST_F(FaceIndexOnPhotos, AMirroredSelfieFindsItsPhotoAndAStrangerFindsNone) {
     std::vector<std::uint8_t> index;
     for (std::uint32_t i = 1; i <= 6; ++i) {
-        const auto block = FaceIndex::shared().vectors(bytesOf(testData("sample" + std::to_string(i) + ".jpg")));
+        const auto block = FaceIndex::shared().vectors(test::bytesOf(test::testPhoto("sample" + std::to_string(i) + ".jpg")));
         ASSERT_TRUE(block);
         EXPECT_EQ(block->size() % 128, 0u);
         FaceIndex::appendRecord(index, i, *block);
     }
-    const auto pixels = FaceIndex::decode(bytesOf(testData("sample3.jpg")));
+    const auto pixels = FaceIndex::decode(test::bytesOf(test::testPhoto("sample3.jpg")));
     ASSERT_TRUE(pixels);
     const auto faces = FaceIndex::faces(*pixels, *detector);
     ASSERT_FALSE(faces.empty());
@@ -240,10 +229,10 @@ TEST_F(FaceIndexOnPhotos, AMirroredSelfieFindsItsPhotoAndAStrangerFindsNone) {
 
     // Strangers to the album: neither matches any of its 22 faces.
     for (const char* stranger : {"astronaut.png", "grace_hopper.jpg"}) {
-        const auto vector = FaceIndex::shared().selfie(bytesOf(testData(stranger)));
+        const auto vector = FaceIndex::shared().selfie(test::bytesOf(test::testPhoto(stranger)));
         ASSERT_TRUE(vector) << stranger;
         EXPECT_TRUE(FaceIndex::matches(*vector, index).empty()) << stranger;
-        const auto block = FaceIndex::shared().vectors(bytesOf(testData(stranger)));
+        const auto block = FaceIndex::shared().vectors(test::bytesOf(test::testPhoto(stranger)));
         ASSERT_TRUE(block);
         EXPECT_EQ(block->size(), 128u) << stranger;  // one face
     }

@@ -2,23 +2,15 @@
 #include "analysis/ModelDetectors.h"
 #include "analysis/OnnxNet.h"
 #include "analysis/PhotoAnalysis.h"
+#include "TestPhotos.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
 
 namespace velmora {
 namespace {
 
-std::filesystem::path testData(const std::string& name) {
-    if (const char* dir = std::getenv("VELMORA_TEST_DATA"); dir && *dir) return std::filesystem::path(dir) / name;
-    return std::filesystem::path(VELMORA_TEST_DATA_DIR) / name;
-}
-
 std::optional<Bitmap8> photo(const std::string& name) {
-    std::ifstream in(testData(name), std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const auto pixels = FaceIndex::decode(bytes);
+    const auto pixels = FaceIndex::decode(test::bytesOf(test::testPhoto(name)));
     if (!pixels) return std::nullopt;
     Bitmap8 picture(pixels->width, pixels->height, 4);
     picture.data = pixels->data;
@@ -28,7 +20,7 @@ std::optional<Bitmap8> photo(const std::string& name) {
 bool contains(const RectD& r, PointD p) { return p.x >= r.x && p.x <= r.maxX() && p.y >= r.y && p.y <= r.maxY(); }
 
 #define REQUIRE_PHOTO(name)                                                                                                \
-    if (!std::filesystem::exists(testData(name))) GTEST_SKIP() << name << " is missing: run scripts/install-deps to fetch it"
+    if (!std::filesystem::exists(test::testPhoto(name))) GTEST_SKIP() << name << " is missing: run scripts/install-deps to fetch it"
 #define REQUIRE_MODEL(loaded, file) \
     if (!(loaded)) GTEST_SKIP() << (file) << " is not installed: run scripts/install-deps"
 
