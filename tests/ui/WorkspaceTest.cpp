@@ -389,6 +389,7 @@ TEST_F(WorkspaceViewTest, PickPromoOpensTheDeliveryPanelAndStaysAwayOnceDismisse
     EXPECT_TRUE(promo->isVisible()) << "back once the panel closes without an album";
 
     ui.click(ui.item("pickPromoLater"));
+    ui.settle();  // the layout moves the grid up on its next polish
     EXPECT_TRUE(Library::defaults().boolean("pickPromoDismissed"));
     EXPECT_FALSE(promo->isVisible());
     EXPECT_DOUBLE_EQ(promo->implicitHeight(), 0);
