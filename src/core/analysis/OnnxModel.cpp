@@ -44,7 +44,10 @@ struct OnnxModel::Net {
 };
 
 std::optional<OnnxModel> OnnxModel::load(const std::filesystem::path& folder, std::string_view name) {
-    const auto file = folder / (std::string(name) + ".onnx");
+    return loadFile(folder / (std::string(name) + ".onnx"));
+}
+
+std::optional<OnnxModel> OnnxModel::loadFile(const std::filesystem::path& file) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
     try {
@@ -84,6 +87,30 @@ std::optional<std::vector<std::optional<Tensor>>> OnnxModel::run(const Inputs& i
             std::copy(begin, begin + t.count(), t.values.begin());
             const auto slot = std::ranges::find(outputs, present[i]) - outputs.begin();
             result[std::size_t(slot)] = std::move(t);
+        }
+        return result;
+    } catch (const cv::Exception& e) {
+        Log::warning("models", std::string("Model run failed: ") + e.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<std::vector<Tensor>> OnnxModel::runLayers(const Tensor& input, const std::vector<std::string>& layers) const {
+    if (input.values.size() != input.count()) return std::nullopt;
+    try {
+        // setInput copies the blob, so the caller's values are never written.
+        m_net->net.setInput(cv::Mat(input.shape, CV_32F, const_cast<float*>(input.values.data())));
+        std::vector<cv::Mat> blobs;
+        m_net->net.forward(blobs, layers);
+        if (blobs.size() != layers.size()) return std::nullopt;
+        std::vector<Tensor> result;
+        result.reserve(blobs.size());
+        for (const cv::Mat& blob : blobs) {
+            cv::Mat floats;
+            blob.convertTo(floats, CV_32F);  // also makes it continuous
+            Tensor t(std::vector<int>(floats.size.p, floats.size.p + floats.dims));
+            std::copy(floats.ptr<float>(), floats.ptr<float>() + t.count(), t.values.begin());
+            result.push_back(std::move(t));
         }
         return result;
     } catch (const cv::Exception& e) {

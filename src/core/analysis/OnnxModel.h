@@ -31,12 +31,16 @@ class OnnxModel {
 public:
     // `name` + ".onnx" in `folder`; absent when the file is missing or OpenCV cannot read it.
     static std::optional<OnnxModel> load(const std::filesystem::path& folder, std::string_view name);
+    static std::optional<OnnxModel> loadFile(const std::filesystem::path& file);
 
     // One inference with named inputs; the named outputs in the order asked, each absent when the
     // model does not give it. Absent as a whole when the run fails.
     using Inputs = std::vector<std::pair<std::string, const Tensor*>>;
     std::optional<std::vector<std::optional<Tensor>>> run(const Inputs& inputs,
                                                            const std::vector<std::string>& outputs) const;
+    // One inference on the model's single input, reading the named layers (outputs or inner
+    // layers), converted to floats. Absent when the run fails or a layer gives nothing.
+    std::optional<std::vector<Tensor>> runLayers(const Tensor& input, const std::vector<std::string>& layers) const;
 
 private:
     struct Net;

@@ -1,36 +1,26 @@
 #include "analysis/OnnxNet.h"
 
 #include "analysis/ModelFiles.h"
-#include "util/Log.h"
 
+#include <algorithm>
 #include <mutex>
-#include <opencv2/dnn.hpp>
 #include <opencv2/imgproc.hpp>
 
 namespace velmora {
 
 struct OnnxNet::State {
-    mutable std::mutex lock;
-    mutable cv::dnn::Net net;
+    explicit State(OnnxModel loaded) : model(std::move(loaded)) {}
+    std::mutex lock;
+    OnnxModel model;
 };
 
 OnnxNet::OnnxNet(std::unique_ptr<State> state) : m_state(std::move(state)) {}
 OnnxNet::~OnnxNet() = default;
 
 std::shared_ptr<const OnnxNet> OnnxNet::load(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return nullptr;
-    try {
-        auto state = std::make_unique<State>();
-        state->net = cv::dnn::readNetFromONNX(file.string());
-        if (state->net.empty()) return nullptr;
-        state->net.setPreferableBackend(cv::dnn::DNN_BACKEND_OPENCV);
-        state->net.setPreferableTarget(cv::dnn::DNN_TARGET_CPU);
-        return std::shared_ptr<const OnnxNet>(new OnnxNet(std::move(state)));
-    } catch (const cv::Exception& e) {
-        Log::warning("analysis", "model " + file.string() + " does not load: " + e.what());
-        return nullptr;
-    }
+    auto model = OnnxModel::loadFile(file);
+    if (!model) return nullptr;
+    return std::shared_ptr<const OnnxNet>(new OnnxNet(std::make_unique<State>(std::move(*model))));
 }
 
 std::shared_ptr<const OnnxNet> OnnxNet::installed(std::string_view fileName) {
@@ -40,30 +30,11 @@ std::shared_ptr<const OnnxNet> OnnxNet::installed(std::string_view fileName) {
 
 std::optional<std::vector<OnnxNet::Output>> OnnxNet::run(std::span<const float> input, std::array<int, 4> shape,
                                                         const std::vector<std::string>& outputs) const {
-    if (input.size() != std::size_t(shape[0]) * shape[1] * shape[2] * shape[3]) return std::nullopt;
-    try {
-        const cv::Mat blob(4, shape.data(), CV_32F, const_cast<float*>(input.data()));
-        std::vector<cv::Mat> results;
-        {
-            std::lock_guard guard(m_state->lock);
-            m_state->net.setInput(blob);
-            m_state->net.forward(results, outputs);
-        }
-        if (results.size() != outputs.size()) return std::nullopt;
-        std::vector<Output> out;
-        for (const cv::Mat& r : results) {
-            Output o;
-            for (int d = 0; d < r.dims; ++d) o.shape.push_back(r.size[d]);
-            const cv::Mat f = r.isContinuous() ? r : r.clone();
-            const cv::Mat floats = f.depth() == CV_32F ? f : [&] { cv::Mat c; f.convertTo(c, CV_32F); return c; }();
-            o.values.assign(floats.ptr<float>(), floats.ptr<float>() + floats.total());
-            out.push_back(std::move(o));
-        }
-        return out;
-    } catch (const cv::Exception& e) {
-        Log::warning("analysis", std::string("model run failed: ") + e.what());
-        return std::nullopt;
-    }
+    Tensor tensor(std::vector<int>(shape.begin(), shape.end()));
+    if (input.size() != tensor.count()) return std::nullopt;
+    std::copy(input.begin(), input.end(), tensor.values.begin());
+    std::lock_guard guard(m_state->lock);
+    return m_state->model.runLayers(tensor, outputs);
 }
 
 std::vector<float> tensorFromPicture(const PictureRegion& region, int width, int height, float scale, float offset) {

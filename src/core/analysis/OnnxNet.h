@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analysis/OnnxModel.h"
+
 #include <array>
 #include <filesystem>
 #include <memory>
@@ -10,14 +12,11 @@
 
 namespace velmora {
 
-// One converted on-device model, run with OpenCV's dnn module. Runs are serialised by the net's
-// own lock, so one instance serves several threads.
+// One converted on-device model (an OnnxModel) shared by several threads: runs are serialised by
+// the net's own lock.
 class OnnxNet {
 public:
-    struct Output {
-        std::vector<int> shape;
-        std::vector<float> values;  // row-major
-    };
+    using Output = Tensor;
 
     // Absent when the file is missing or does not load.
     static std::shared_ptr<const OnnxNet> load(const std::filesystem::path& file);
