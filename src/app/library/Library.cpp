@@ -14,7 +14,8 @@ constexpr std::string_view kTestRunFolderMark = "/T/velmora-";
 
 Library::Library() : Library(Options{}) {}
 
-Library::Library(Options options, QObject* parent) : QObject(parent), m_options(options) {
+Library::Library(Options options, QObject* parent)
+    : QObject(parent), m_options(options), m_desktop(Desktop::headless()) {
     m_saveTimer.setSingleShot(true);
     m_saveTimer.setInterval(m_options.saveDelay);
     connect(&m_saveTimer, &QTimer::timeout, this, [this] { saveCatalogNow(); });

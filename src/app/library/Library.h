@@ -5,6 +5,7 @@
 #include "library/Album.h"
 #include "library/EditModule.h"
 #include "library/Browsing.h"
+#include "library/Desktop.h"
 #include "library/EditClipboard.h"
 #include "library/ImportSettings.h"
 #include "library/PhotoItem.h"
@@ -410,6 +411,45 @@ public:
     void rename(const Uuid& album, const std::string& name);
     // Imports files and folders (searched for photos); copy: none when the caller made no choice.
     void importFiles(const QList<QUrl>& urls, std::optional<bool> copy);
+    // Opens an album of any kind for browsing, as openProject does.
+    void openAlbum(const Uuid& id);
+    // The folder road: opens the project that already uses the folder, or makes one named after
+    // it; then imports the folder's photos without copying them.
+    void newProject(const std::filesystem::path& folder);
+    // The photos road: a new project named `name` receives the chosen files and folders; the active
+    // project (where tethered shots go) stays what it was.
+    void newProject(const std::vector<std::filesystem::path>& items, const std::string& name);
+    // Removes the album; the active project and the browsed source let go of it.
+    void deleteAlbum(const Uuid& id);
+    // Shows the project's folder in the file manager (the active project when none is given).
+    void revealSession(const std::optional<Album>& album = std::nullopt);
+    // The file chooser for photos and folders; none when the user cancelled or chose nothing.
+    std::optional<std::vector<std::filesystem::path>> pickPhotosOrFolders(const std::string& prompt, bool videos);
+    // Opens the shooting-session wizard at the given step.
+    void openSessionWizard(int step);
+    // The album's cover: the photo named by coverID when held, else its first photo, else none.
+    PhotoRef cover(const Album& album) const;
+    // Desktop services (file chooser, file manager); tests install their own.
+    Desktop& desktop() const { return *m_desktop; }
+    void setDesktop(std::shared_ptr<Desktop> desktop);
+
+    // Trash (LibraryTrash.cpp) ------------------------------------------------------------------
+    // Ask first, then trash; nothing when no project (or no such album) is given.
+    void deleteProjectsAsking(const std::set<Uuid>& ids);
+    void deleteAlbumAsking(const Uuid& id);
+    void trashProjects(const std::set<Uuid>& ids);
+    void trashAlbum(const Uuid& id);
+    void trashPhotos(const std::set<Uuid>& ids, bool moveFiles);
+    // The one pending undo of a trash operation, shown as a toast.
+    struct UndoOffer {
+        Uuid id;
+        std::string message;
+        std::function<void()> undo;
+    };
+    const std::optional<UndoOffer>& undoOffer() const { return m_undoOffer; }
+    void setUndoOffer(std::optional<UndoOffer> offer);
+    // Replaces the undo offer with one that restores these entries.
+    void offerTrashUndo(const std::vector<Uuid>& entries);
 
     // Requests the main window presents, and the export queue it summarises (LibraryWindow.cpp) ----
     // A user close of the Finder-open sheet clears the request.
@@ -505,6 +545,7 @@ Q_SIGNALS:
     void sessionWizardChanged();
     void sessionReadyChanged();
     void cloudAIConsentChanged();
+    void undoOfferChanged();
     void thumbnailsPendingChanged();
     // A job was added or one of them changed (progress, pause).
     void exportJobsChanged();
@@ -655,6 +696,8 @@ private:
 
     EditClipboard m_clipboard;
     std::optional<Alert> m_alert;
+    std::optional<UndoOffer> m_undoOffer;
+    std::shared_ptr<Desktop> m_desktop;
 
     DispatchQueue m_urgentQueue{"velmora.load.urgent", DispatchQueue::Kind::Concurrent};
     DispatchQueue m_backgroundQueue{"velmora.load.background", DispatchQueue::Kind::Concurrent};

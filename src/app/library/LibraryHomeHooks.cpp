@@ -1,0 +1,30 @@
+// Projects, albums and trash operations the home screen calls, ahead of their own files: each
+// body moves to the file of its part (projects, trash) when that part is written.
+#include "library/Library.h"
+
+namespace velmora {
+
+void Library::openAlbum(const Uuid& id) { openProject(id); }
+void Library::newProject(const std::filesystem::path&) {}
+void Library::newProject(const std::vector<std::filesystem::path>&, const std::string&) {}
+void Library::deleteAlbum(const Uuid&) {}
+void Library::revealSession(const std::optional<Album>&) {}
+std::optional<std::vector<std::filesystem::path>> Library::pickPhotosOrFolders(const std::string&, bool) {
+    return std::nullopt;
+}
+void Library::openSessionWizard(int) { setSessionWizard(true); }
+PhotoRef Library::cover(const Album&) const { return nullptr; }
+void Library::setDesktop(std::shared_ptr<Desktop> desktop) { m_desktop = std::move(desktop); }
+
+void Library::deleteProjectsAsking(const std::set<Uuid>&) {}
+void Library::deleteAlbumAsking(const Uuid&) {}
+void Library::trashProjects(const std::set<Uuid>&) {}
+void Library::trashAlbum(const Uuid&) {}
+void Library::trashPhotos(const std::set<Uuid>&, bool) {}
+void Library::setUndoOffer(std::optional<UndoOffer> offer) {
+    m_undoOffer = std::move(offer);
+    Q_EMIT undoOfferChanged();
+}
+void Library::offerTrashUndo(const std::vector<Uuid>&) {}
+
+}  // namespace velmora

@@ -1,0 +1,6 @@
+import QtQuick
+
+// The sheet that renames a project or album.
+Item {
+    objectName: "renameProjectSheet"
+}
