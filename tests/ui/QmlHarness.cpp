@@ -14,6 +14,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(Velmora_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_BrowsePlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_HomePlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_WorkspacePlugin)
 
