@@ -450,6 +450,10 @@ public:
     void setUndoOffer(std::optional<UndoOffer> offer);
     // Replaces the undo offer with one that restores these entries.
     void offerTrashUndo(const std::vector<Uuid>& entries);
+    // Puts the entry back and takes it out of the trash; nothing for an id not in the trash.
+    void restore(const Uuid& entry);
+    // Deletes the entries for good, with their folders in the trash folder.
+    void purge(const std::set<Uuid>& entries);
 
     // Requests the main window presents, and the export queue it summarises (LibraryWindow.cpp) ----
     // A user close of the Finder-open sheet clears the request.

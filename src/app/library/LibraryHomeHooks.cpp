@@ -26,5 +26,7 @@ void Library::setUndoOffer(std::optional<UndoOffer> offer) {
     Q_EMIT undoOfferChanged();
 }
 void Library::offerTrashUndo(const std::vector<Uuid>&) {}
+void Library::restore(const Uuid&) {}
+void Library::purge(const std::set<Uuid>&) {}
 
 }  // namespace velmora
