@@ -2347,6 +2347,8 @@
     <message>
         <source>Ảnh vẫn giữ chỉnh sửa hiện tại.</source>
         <translation>The photo keeps its current edits.</translation>
+    </message>
+    <message>
         <source>Không đọc được %@</source>
         <translation>Cannot read %@</translation>
     </message>
