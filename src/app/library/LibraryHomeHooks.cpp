@@ -7,26 +7,18 @@ namespace velmora {
 void Library::openAlbum(const Uuid& id) { openProject(id); }
 void Library::newProject(const std::filesystem::path&) {}
 void Library::newProject(const std::vector<std::filesystem::path>&, const std::string&) {}
-void Library::deleteAlbum(const Uuid&) {}
+void Library::deleteAlbum(const Uuid& id) {
+    std::erase_if(m_albums, [&](const Album& a) { return a.id == id; });
+    Q_EMIT albumsChanged();
+    if (m_activeSessionID == id) setActiveSessionID(std::nullopt);
+    if (m_source.kind == LibrarySource::Kind::Album && m_source.albumID == id) setSource(LibrarySource::fixed(LibrarySource::Kind::All));
+    scheduleSave();
+}
 void Library::revealSession(const std::optional<Album>&) {}
 std::optional<std::vector<std::filesystem::path>> Library::pickPhotosOrFolders(const std::string&, bool) {
     return std::nullopt;
 }
 void Library::openSessionWizard(int) { setSessionWizard(true); }
-PhotoRef Library::cover(const Album&) const { return nullptr; }
 void Library::setDesktop(std::shared_ptr<Desktop> desktop) { m_desktop = std::move(desktop); }
-
-void Library::deleteProjectsAsking(const std::set<Uuid>&) {}
-void Library::deleteAlbumAsking(const Uuid&) {}
-void Library::trashProjects(const std::set<Uuid>&) {}
-void Library::trashAlbum(const Uuid&) {}
-void Library::trashPhotos(const std::set<Uuid>&, bool) {}
-void Library::setUndoOffer(std::optional<UndoOffer> offer) {
-    m_undoOffer = std::move(offer);
-    Q_EMIT undoOfferChanged();
-}
-void Library::offerTrashUndo(const std::vector<Uuid>&) {}
-void Library::restore(const Uuid&) {}
-void Library::purge(const std::set<Uuid>&) {}
 
 }  // namespace velmora
