@@ -4,17 +4,7 @@
 
 namespace velmora {
 
-void Library::openAlbum(const Uuid& id) { openProject(id); }
-void Library::newProject(const std::filesystem::path&) {}
-void Library::newProject(const std::vector<std::filesystem::path>&, const std::string&) {}
-void Library::deleteAlbum(const Uuid&) {}
-void Library::revealSession(const std::optional<Album>&) {}
-std::optional<std::vector<std::filesystem::path>> Library::pickPhotosOrFolders(const std::string&, bool) {
-    return std::nullopt;
-}
-void Library::openSessionWizard(int) { setSessionWizard(true); }
 PhotoRef Library::cover(const Album&) const { return nullptr; }
-void Library::setDesktop(std::shared_ptr<Desktop> desktop) { m_desktop = std::move(desktop); }
 
 void Library::deleteProjectsAsking(const std::set<Uuid>&) {}
 void Library::deleteAlbumAsking(const Uuid&) {}

@@ -7,9 +7,6 @@ namespace velmora {
 void Library::currentChanged() {}                // editing: load and preview of the current photo
 void Library::purgeExpiredTrash() {}             // trash: entries older than 30 days
 void Library::recheckAllStaleUploads() {}        // upload engine
-void Library::groupLooseIntoProjects() {}        // projects
-void Library::migrateAutoSendParent() {}         // projects
-void Library::checkMissingProjects() {}          // projects
 void Library::startWarmUp() {}                   // editing: engine and model warm-up
 void Library::applyCameraImportTypes(ImportFileTypes) {}  // camera controller
 void Library::pickingChangedEffect() {}          // app shell: multi-select key modifier
@@ -31,9 +28,9 @@ void Library::noteEdited(const PhotoRef&) {}     // upload engine: the uploaded 
 void Library::schedulePresetSync() {}            // preset sync: the account's copy of the presets
 void Library::trashPreset(const Preset&) {}      // trash: a restorable entry, then deletePreset
 void Library::trashSnapshot(const Uuid&) {}      // trash: a restorable entry, then deleteSnapshot
-void Library::importFiles(const QList<QUrl>&, std::optional<bool>) {}  // import: files and folders into projects
 void Library::runCloudAI(CloudAITask) {}             // editing: AI skin smoothing or sky replacement
 void Library::pumpExports() {}                       // export queue: renders waiting photos
+void Library::shareLive(const std::vector<PhotoRef>&, const LiveGallery&) {}  // upload engine: photos to a live album
 // camera use: begins a (test) camera use and keeps onCreate for a session made from test shots
 void Library::openLiveView(std::function<void(const Uuid&)>) { openCameraRemote(); }
 
