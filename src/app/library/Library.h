@@ -398,6 +398,8 @@ public:
         std::optional<std::string> textField;  // an editable text with this initial content
         bool warning = false;
         std::function<void(const std::string& text)> confirmed;
+        std::optional<std::string> alternativeButton;  // a third answer, between confirm and cancel
+        std::function<void()> alternative;
     };
     const std::optional<Alert>& alert() const { return m_alert; }
     void answerAlert(bool confirm, const std::string& text = {});
@@ -432,6 +434,47 @@ public:
     // Desktop services (file chooser, file manager); tests install their own.
     Desktop& desktop() const { return *m_desktop; }
     void setDesktop(std::shared_ptr<Desktop> desktop);
+    // A new project (as newSession) that stays active and shown; new shots inherit the previous shot.
+    void newShootingSession(const std::string& name);
+    // A manual album; a blank name becomes "Album mới" (a name of spaces stays as it is).
+    Album newAlbum(const std::string& name, std::optional<Uuid> parent, const std::vector<PhotoRef>& photos);
+    // The active project; without one (and without a catalog override) a new one named by today.
+    const Album* ensureActiveSession();
+    // The project the session panel shows: the browsed project, else the active one.
+    const Album* panelSession() const;
+    // One new project per folder holding photos of no project (also offered by the home screen).
+    void groupLooseIntoProjects();
+    // A wizard step asked for from outside the session wizard; the wizard takes it and clears it.
+    const std::optional<int>& wizardStepRequest() const { return m_wizardStepRequest; }
+    void setWizardStepRequest(std::optional<int> step);
+    // The session panel's tab titles, and "Nhập ảnh / thư mục…" of the import command.
+    static std::string title(SessionTab tab);
+    static std::string importTitle();
+    // Undoes the current photo's edits down to `index` steps; each undone state can be redone.
+    void revertHistory(int index);
+
+    // File import (LibraryImport.cpp) ------------------------------------------------------------------
+    // Folders searched recursively (hidden entries skipped) for image files; other paths are kept
+    // when their extension is an image extension, whether or not they exist.
+    static std::vector<std::filesystem::path> imageFiles(const std::vector<std::filesystem::path>& urls);
+    // Paths without extension (case kept) that name both a RAW and a non-RAW file.
+    static int rawJPEGPairs(const std::vector<std::filesystem::path>& files);
+    // One file per path without extension: the first whose RAW-ness is `preferRAW`, else the
+    // first. The order of the result is not defined.
+    static std::vector<std::filesystem::path> dropRAWDuplicates(const std::vector<std::filesystem::path>& files,
+                                                                bool preferRAW);
+    // Folder path -> names in it, listed once per caller run.
+    using FolderListings = std::unordered_map<std::string, std::vector<std::string>>;
+    // The file of the other kind (RAW or not) beside this one with the same name, case ignored.
+    static std::optional<std::filesystem::path> pairFile(const std::filesystem::path& of, FolderListings& listings);
+    // How many of the files have a partner of the other kind beside them.
+    static int pairCount(const std::vector<std::filesystem::path>& files);
+    // The import preset of new camera shots; none unless the next effect is the preset.
+    std::optional<Preset> tetherPreset() const;
+    // Switches the project's RAW+JPEG pairs to the JPEG (or RAW) file and records the choice.
+    void setPreferJPEG(bool useJPEG, const Uuid& project);
+    // A question with a third answer besides confirm and cancel (the RAW+JPEG choice).
+    void chooseAlertAlternative();
 
     // Trash (LibraryTrash.cpp) ------------------------------------------------------------------
     // Ask first, then trash; nothing when no project (or no such album) is given.
@@ -568,6 +611,7 @@ Q_SIGNALS:
     void thumbnailsPendingChanged();
     // A job was added or one of them changed (progress, pause).
     void exportJobsChanged();
+    void wizardStepRequestChanged();
 
 private:
     void startUp();
@@ -588,7 +632,6 @@ private:
     void currentChanged();
     void purgeExpiredTrash();
     void recheckAllStaleUploads();
-    void groupLooseIntoProjects();
     void migrateAutoSendParent();
     void migrateLegacySessions();
     void checkMissingProjects();
@@ -634,6 +677,14 @@ private:
 
     void runCloudAI(CloudAITask task);  // editing: the AI retouch of the current photo
     void pumpExports();                 // export queue: starts waiting photos, two in flight at most
+
+    // Projects and file import: the project a quick edit makes, and the two steps after the
+    // RAW+JPEG question.
+    std::optional<Uuid> useQuickProject();
+    void importPicked(const std::vector<std::filesystem::path>& files, std::optional<bool> copy, bool useJPEG);
+    void importResolved(const std::vector<std::filesystem::path>& files, std::optional<bool> copy, bool openEditor);
+    void addMembers(const std::vector<PhotoRef>& photos, const Uuid& album);
+    void shareLive(const std::vector<PhotoRef>& photos, const LiveGallery& gallery);  // upload engine
 
     void markBlurryFrames(const std::vector<PhotoRef>& candidates);
     void applySharpnessBatch(const std::vector<std::pair<Uuid, double>>& batch, bool last);
@@ -719,6 +770,7 @@ private:
     std::optional<Alert> m_alert;
     std::optional<UndoOffer> m_undoOffer;
     std::shared_ptr<Desktop> m_desktop;
+    std::optional<int> m_wizardStepRequest;
 
     DispatchQueue m_urgentQueue{"velmora.load.urgent", DispatchQueue::Kind::Concurrent};
     DispatchQueue m_backgroundQueue{"velmora.load.background", DispatchQueue::Kind::Concurrent};

@@ -15,4 +15,12 @@ void Library::answerAlert(bool confirm, const std::string& text) {
     if (confirm && confirmed) confirmed(text);
 }
 
+void Library::chooseAlertAlternative() {
+    if (!m_alert) return;
+    const auto alternative = std::move(m_alert->alternative);
+    m_alert.reset();
+    Q_EMIT alertChanged();
+    if (alternative) alternative();
+}
+
 }  // namespace velmora

@@ -6,9 +6,6 @@ namespace velmora {
 
 void Library::currentChanged() {}                // editing: load and preview of the current photo
 void Library::recheckAllStaleUploads() {}        // upload engine
-void Library::groupLooseIntoProjects() {}        // projects
-void Library::migrateAutoSendParent() {}         // projects
-void Library::checkMissingProjects() {}          // projects
 void Library::startWarmUp() {}                   // editing: engine and model warm-up
 void Library::applyCameraImportTypes(ImportFileTypes) {}  // camera controller
 void Library::pickingChangedEffect() {}          // app shell: multi-select key modifier
@@ -27,9 +24,9 @@ void Library::unpublish(const std::set<Uuid>&, const std::vector<Uuid>&) {}  // 
 
 void Library::noteEdited(const PhotoRef&) {}     // upload engine: the uploaded copy is out of date
 void Library::schedulePresetSync() {}            // preset sync: the account's copy of the presets
-void Library::importFiles(const QList<QUrl>&, std::optional<bool>) {}  // import: files and folders into projects
 void Library::runCloudAI(CloudAITask) {}             // editing: AI skin smoothing or sky replacement
 void Library::pumpExports() {}                       // export queue: renders waiting photos
+void Library::shareLive(const std::vector<PhotoRef>&, const LiveGallery&) {}  // upload engine: photos to a live album
 // camera use: begins a (test) camera use and keeps onCreate for a session made from test shots
 void Library::openLiveView(std::function<void(const Uuid&)>) { openCameraRemote(); }
 

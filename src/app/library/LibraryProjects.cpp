@@ -1,11 +1,46 @@
-// Opening a project for browsing, and refusing one whose folder is gone from disk.
+// Making, opening, deleting and revealing projects and albums, and refusing one whose folder is
+// gone from disk.
 #include "library/Library.h"
 #include "util/Localized.h"
 
+#include <QDateTime>
+#include <QString>
+
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 namespace velmora {
+namespace {
+
+// The folder name a project name gives. Besides the trimming and the "/" of every name, a name
+// must not climb out of the projects folder or hide: control characters become spaces and
+// leading dots go, so ".", ".." and ".x" never reach the disk as typed.
+std::string projectFolderName(const std::string& name) {
+    QString text = QString::fromStdString(name);
+    for (QChar& c : text)
+        if (c.category() == QChar::Other_Control) c = u' ';
+    text.replace(u'/', u'-');
+    const auto trimmed = [](QString s) {
+        qsizetype first = 0, last = s.size();
+        while (first < last && s[first] == u' ') ++first;
+        while (last > first && s[last - 1] == u' ') --last;
+        return s.mid(first, last - first);
+    };
+    text = trimmed(text);
+    while (text.startsWith(u'.')) text = trimmed(text.mid(1));
+    return text.isEmpty() ? std::string("Phien") : text.toStdString();
+}
+
+// The folder as one path: absolute, without "." and ".." steps or a trailing separator.
+std::string standardized(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    std::filesystem::path path = std::filesystem::absolute(folder, ignored).lexically_normal();
+    if (!path.has_filename() && path.has_parent_path() && path != path.root_path()) path = path.parent_path();
+    return path.string();
+}
+
+}  // namespace
 
 bool Library::refuseMissing(const Uuid& project) {
     const Album* found = album(project);
@@ -25,13 +60,10 @@ void Library::openProject(const Uuid& id) {
     setScreen(Screen::Project);
 }
 
-void Library::newSession(const std::string& name) {
-    std::string cleaned = name;
-    const auto first = cleaned.find_first_not_of(" \t");
-    cleaned = first == std::string::npos ? std::string() : cleaned.substr(first, cleaned.find_last_not_of(" \t") - first + 1);
-    std::replace(cleaned.begin(), cleaned.end(), '/', '-');
-    if (cleaned.empty()) cleaned = "Phien";
+void Library::openAlbum(const Uuid& id) { openProject(id); }
 
+void Library::newSession(const std::string& name) {
+    const std::string cleaned = projectFolderName(name);
     const auto taken = [&](const std::string& path) {
         return std::any_of(m_albums.begin(), m_albums.end(), [&](const Album& a) {
             const std::string* folder = a.kind.sessionPath();
@@ -56,6 +88,88 @@ void Library::newSession(const std::string& name) {
     scheduleSave();
 }
 
+const Album* Library::ensureActiveSession() {
+    if (const Album* active = activeSession()) return active;
+    if (std::getenv("VELMORA_CATALOG")) return nullptr;  // runs on a given catalog make no projects
+    newSession(QDateTime::currentDateTime().toString("yyyy-MM-dd").toStdString());
+    return activeSession();
+}
+
+std::optional<Uuid> Library::useQuickProject() {
+    const std::optional<Uuid> before = m_activeSessionID;
+    newSession(localized(QT_TRANSLATE_NOOP("Velmora", "Chỉnh nhanh")) + " " +
+               QDateTime::currentDateTime().toString("dd-MM-yyyy HH'h'mm").toStdString());
+    return before;
+}
+
+void Library::newShootingSession(const std::string& name) {
+    newSession(name);
+    if (m_activeSessionID) openProject(*m_activeSessionID);
+    ImportSettings settings = m_importSettings;
+    settings.nextEffect = ImportSettings::NextEffect::SyncPrevious;
+    setImportSettings(std::move(settings));
+}
+
+// The folder's photos are referenced where they are; the active project does not change.
+void Library::newProject(const std::filesystem::path& folder) {
+    const std::string path = standardized(folder);
+    const auto existing = std::find_if(m_albums.begin(), m_albums.end(), [&](const Album& a) {
+        const std::string* projectFolder = a.kind.sessionPath();
+        return projectFolder && standardized(*projectFolder) == path;
+    });
+    Uuid id;
+    if (existing != m_albums.end()) {
+        id = existing->id;
+    } else {
+        Album project;
+        project.id = id = Uuid::random();
+        project.name = std::filesystem::path(path).filename().string();
+        project.kind = Album::Kind::session(path);
+        project.created = Date::now();
+        m_albums.push_back(std::move(project));
+        Q_EMIT albumsChanged();
+    }
+    openProject(id);
+    importFiles({QUrl::fromLocalFile(QString::fromStdString(path))}, false);
+    scheduleSave();
+}
+
+// The new project is shown and receives the files, while camera shots keep going to the project
+// that was active before (none when none was).
+void Library::newProject(const std::vector<std::filesystem::path>& items, const std::string& name) {
+    const std::optional<Uuid> before = m_activeSessionID;
+    newSession(name);
+    if (m_activeSessionID) openProject(*m_activeSessionID);
+    QList<QUrl> urls;
+    for (const auto& item : items) urls.append(QUrl::fromLocalFile(QString::fromStdString(item.string())));
+    importFiles(urls, std::nullopt);
+    setActiveSessionID(before);
+}
+
+Album Library::newAlbum(const std::string& name, std::optional<Uuid> parent, const std::vector<PhotoRef>& photos) {
+    Album album;
+    album.id = Uuid::random();
+    album.name = name.empty() ? localized(QT_TRANSLATE_NOOP("Velmora", "Album mới")) : name;
+    album.kind = Album::Kind::manual();
+    for (const PhotoRef& photo : photos) album.photoIDs.push_back(photo->id);
+    album.parentID = parent;
+    album.created = Date::now();
+    m_albums.push_back(album);
+    Q_EMIT albumsChanged();
+    scheduleSave();
+    return album;
+}
+
+// The record goes; its photos stay in the library and nothing on disk is touched.
+void Library::deleteAlbum(const Uuid& id) {
+    const auto removed = std::erase_if(m_albums, [&](const Album& a) { return a.id == id; });
+    if (removed > 0) Q_EMIT albumsChanged();
+    if (m_activeSessionID == id) setActiveSessionID(std::nullopt);
+    if (m_source.kind == LibrarySource::Kind::Album && m_source.albumID == id)
+        setSource(LibrarySource::fixed(LibrarySource::Kind::All));
+    scheduleSave();
+}
+
 void Library::rename(const Uuid& album, const std::string& name) {
     const auto it = std::find_if(m_albums.begin(), m_albums.end(), [&](const Album& a) { return a.id == album; });
     if (it == m_albums.end() || name.empty()) return;
@@ -63,5 +177,32 @@ void Library::rename(const Uuid& album, const std::string& name) {
     Q_EMIT albumsChanged();
     scheduleSave();
 }
+
+void Library::revealSession(const std::optional<Album>& album) {
+    const Album* active = activeSession();
+    const std::optional<Album> project = album ? album : (active ? std::optional<Album>(*active) : std::nullopt);
+    if (!project) return;
+    if (const std::string* folder = project->kind.sessionPath()) m_desktop->reveal(*folder);
+}
+
+const Album* Library::panelSession() const {
+    const Album* browsed = currentProject();
+    return browsed && browsed->kind.isSession() ? browsed : activeSession();
+}
+
+std::optional<std::vector<std::filesystem::path>> Library::pickPhotosOrFolders(const std::string& prompt, bool videos) {
+    Desktop::FileChoice choice;
+    choice.prompt = prompt;
+    choice.videos = videos;
+    choice.message = videos ? localized(QT_TRANSLATE_NOOP("Velmora", "Chọn ảnh, video, thư mục, hoặc cả hai (giữ ⌘ "
+                                                                      "để chọn nhiều)"))
+                            : localized(QT_TRANSLATE_NOOP("Velmora", "Chọn ảnh, thư mục, hoặc cả hai (giữ ⌘ để chọn "
+                                                                      "nhiều)"));
+    auto chosen = m_desktop->chooseFilesOrFolders(choice);
+    if (!chosen || chosen->empty()) return std::nullopt;
+    return chosen;
+}
+
+void Library::setDesktop(std::shared_ptr<Desktop> desktop) { m_desktop = std::move(desktop); }
 
 }  // namespace velmora

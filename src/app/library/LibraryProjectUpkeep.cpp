@@ -1,0 +1,106 @@
+// Keeping the projects in step with the disk and with earlier catalogs: projects whose folder
+// was deleted, photos that belong to no project, and the switch to global automatic sending.
+#include "library/Library.h"
+#include "util/Localized.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <unordered_set>
+
+namespace velmora {
+namespace {
+
+bool existsOnDisk(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(path, ignored);
+}
+
+Date captureTime(const PhotoItem& photo) {
+    return photo.meta && photo.meta->captureDate ? *photo.meta->captureDate : photo.added;
+}
+
+}  // namespace
+
+// A folder counts as deleted only while its parent is there: a project on a disk that is not
+// connected is not missing.
+void Library::checkMissingProjects() {
+    std::set<Uuid> missing;
+    std::vector<const Album*> fresh;
+    for (const Album& project : m_albums) {
+        const std::string* folder = project.kind.sessionPath();
+        if (!folder) continue;
+        const std::filesystem::path path(*folder);
+        if (existsOnDisk(path) || !existsOnDisk(path.parent_path())) continue;
+        missing.insert(project.id);
+        if (!m_missingProjects.contains(project.id)) fresh.push_back(&project);
+    }
+    if (missing != m_missingProjects) {
+        m_missingProjects = missing;
+        Q_EMIT missingProjectsChanged();
+    }
+    if (fresh.empty()) return;
+    const std::string message =
+        fresh.size() == 1
+            ? localized(QT_TRANSLATE_NOOP("Velmora", "Thư mục của dự án “%@” đã bị xóa khỏi ổ đĩa"), {fresh[0]->name})
+            : localized(QT_TRANSLATE_NOOP("Velmora", "Thư mục của %lld dự án đã bị xóa khỏi ổ đĩa"),
+                        {std::to_string(fresh.size())});
+    if (m_activeSessionID && missing.contains(*m_activeSessionID)) {
+        setActiveSessionID(std::nullopt);
+        scheduleSave();
+    }
+    const Album* browsed = currentProject();
+    if (browsed && missing.contains(browsed->id) && m_screen == Screen::Project) goHome();
+    setLastMessage(message);
+}
+
+// One project per folder holding loose photos; a "Goc" folder is named after its parent.
+void Library::groupLooseIntoProjects() {
+    std::unordered_set<Uuid> inProjects;
+    for (const Album& album : m_albums)
+        if (album.kind.isSession()) inProjects.insert(album.photoIDs.begin(), album.photoIDs.end());
+    std::map<std::string, std::vector<PhotoRef>> byFolder;  // ordered by folder path
+    std::size_t loose = 0;
+    for (const PhotoRef& photo : m_items) {
+        if (inProjects.contains(photo->id)) continue;
+        byFolder[photo->url.parent_path().string()].push_back(photo);
+        ++loose;
+    }
+    for (auto& [folder, photos] : byFolder) {
+        std::stable_sort(photos.begin(), photos.end(),
+                         [](const PhotoRef& a, const PhotoRef& b) { return captureTime(*a) < captureTime(*b); });
+        const std::filesystem::path path(folder);
+        Album project;
+        project.id = Uuid::random();
+        project.name = (path.filename() == "Goc" ? path.parent_path() : path).filename().string();
+        project.kind = Album::Kind::session(folder);
+        for (const PhotoRef& photo : photos) project.photoIDs.push_back(photo->id);
+        project.created = (*std::min_element(photos.begin(), photos.end(), [](const PhotoRef& a, const PhotoRef& b) {
+                              return a->added < b->added;
+                          }))->added;
+        m_albums.push_back(std::move(project));
+    }
+    if (!byFolder.empty()) {
+        Q_EMIT albumsChanged();
+        setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã gom %lld ảnh thành %lld dự án theo thư mục"),
+                                 {std::to_string(loose), std::to_string(byFolder.size())}));
+    }
+    scheduleSave();
+}
+
+// Runs once per settings store, whatever its outcome.
+void Library::migrateAutoSendParent() {
+    constexpr const char* kMigrated = "autoSendParentMigrated";
+    if (defaults().boolean(kMigrated)) return;
+    defaults().setBoolean(kMigrated, true);
+    if (m_importSettings.autoExport) return;
+    const bool sentAutomatically = std::any_of(m_albums.begin(), m_albums.end(), [](const Album& a) {
+        return a.kind.isSession() && (a.googleDriveAuto == true || (a.live && a.live->on));
+    });
+    if (!sentAutomatically) return;
+    ImportSettings settings = m_importSettings;
+    settings.autoExport = true;
+    setImportSettings(std::move(settings));
+}
+
+}  // namespace velmora

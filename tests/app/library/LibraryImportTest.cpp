@@ -1,0 +1,229 @@
+#include "ProjectFixture.h"
+
+#include "util/FileIO.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LibraryImportTest : public test::ProjectFixture {
+protected:
+    void import(const std::vector<fs::path>& paths, std::optional<bool> copy = std::nullopt) {
+        QList<QUrl> urls;
+        for (const auto& path : paths) urls.append(QUrl::fromLocalFile(QString::fromStdString(path.string())));
+        library->importFiles(urls, copy);
+    }
+    std::vector<std::string> itemNames() const {
+        std::vector<std::string> names;
+        for (const PhotoRef& photo : library->items()) names.push_back(photo->name());
+        return names;
+    }
+    void copyOnImport() {
+        ImportSettings settings = library->importSettings();
+        settings.copyOnImport = true;
+        library->setImportSettings(settings);
+    }
+};
+
+TEST(ImportFileRules, PairsAndDuplicatesFollowTheWholePath) {
+    const struct {
+        std::vector<fs::path> files;
+        int pairs;
+        const char* why;
+    } cases[] = {
+        {{"/a/x.CR3", "/a/x.JPG", "/a/y.JPG"}, 1, "one RAW with its JPEG"},
+        {{"/a/x.CR3", "/a/X.JPG"}, 0, "the pair key keeps letter case"},
+        {{"/a/x.CR3", "/b/x.JPG"}, 0, "another folder"},
+        {{"/a/x.CR3", "/a/x.JPG", "/a/x.png"}, 1, "a group counts once"},
+        {{"/a/x.jpg", "/a/x.png"}, 0, "no RAW file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(Library::rawJPEGPairs(c.files), c.pairs);
+    }
+    EXPECT_EQ(Library::dropRAWDuplicates({"/a/x.jpg", "/a/x.png"}, true), std::vector<fs::path>{"/a/x.jpg"});
+    EXPECT_EQ(Library::dropRAWDuplicates({"/a/x.JPG", "/a/x.CR3"}, true), std::vector<fs::path>{"/a/x.CR3"});
+    EXPECT_EQ(Library::dropRAWDuplicates({"/a/x.JPG", "/a/x.CR3"}, false), std::vector<fs::path>{"/a/x.JPG"});
+}
+
+TEST_F(LibraryImportTest, PartnersAreFoundBesideTheFileWithCaseIgnored) {
+    for (const char* name : {"x.CR3", "X.JPG", "y.JPG", "y.txt", "z.cr2"}) writePhoto(std::string("pairs/") + name);
+    Library::FolderListings listings;
+    EXPECT_EQ(Library::pairFile(folder / "pairs/x.CR3", listings), folder / "pairs/X.JPG");
+    EXPECT_EQ(Library::pairFile(folder / "pairs/X.JPG", listings), folder / "pairs/x.CR3");
+    EXPECT_FALSE(Library::pairFile(folder / "pairs/y.JPG", listings)) << "a text file is no partner";
+    EXPECT_FALSE(Library::pairFile(folder / "pairs/z.cr2", listings));
+    EXPECT_FALSE(Library::pairFile(folder / "nowhere/x.CR3", listings)) << "an unreadable folder has no pairs";
+    EXPECT_EQ(Library::pairCount({folder / "pairs/x.CR3", folder / "pairs/X.JPG", folder / "pairs/y.JPG"}), 2);
+}
+
+TEST_F(LibraryImportTest, FoldersAreSearchedWithoutHiddenEntries) {
+    writePhoto("shoot/.hidden.jpg");
+    writePhoto("shoot/.cache/inside.jpg");
+    writePhoto("shoot/sub/deep.JPG");
+    ASSERT_TRUE(files::writeAtomically(folder / "shoot/notes.txt", "not a photo"));
+    EXPECT_EQ(Library::imageFiles({folder / "shoot"}), std::vector<fs::path>{folder / "shoot/sub/deep.JPG"});
+    EXPECT_EQ(Library::imageFiles({folder / "gone/IMG_1.JPG", folder / "gone/notes.txt"}),
+              std::vector<fs::path>{folder / "gone/IMG_1.JPG"})
+        << "a file is taken on its extension alone";
+}
+
+TEST_F(LibraryImportTest, TheRawJpegQuestionChoosesTheFileOfEachPair) {
+    writePhoto("card/IMG_1.dng");
+    writePhoto("card/IMG_1.JPG");
+    writePhoto("card/IMG_2.JPG");
+    library->newSession("Tiec");
+    const Uuid project = *library->activeSessionID();
+
+    import({folder / "card"});
+    ASSERT_TRUE(library->alert());
+    EXPECT_EQ(library->alert()->title, "Ảnh có cả RAW và JPEG");
+    EXPECT_EQ(library->alert()->message, "1 ảnh có cả RAW và JPEG cùng tên. Nhập loại nào? Áp dụng cho cả dự án, đổi "
+                                         "lại được ở “Dùng JPEG thay RAW” (Bảng phiên chụp).");
+    EXPECT_EQ(library->alert()->confirmButton, "Nhập RAW");
+    EXPECT_EQ(library->alert()->alternativeButton, "Nhập JPEG");
+    EXPECT_EQ(library->alert()->cancelButton, "Hủy");
+    library->answerAlert(false);
+    EXPECT_TRUE(library->items().empty()) << "cancel imports nothing";
+
+    import({folder / "card"});
+    library->answerAlert(true);
+    EXPECT_EQ(itemNames(), (std::vector<std::string>{"IMG_1.dng", "IMG_2.JPG"}));
+    EXPECT_FALSE(library->album(project)->preferJPEG) << "RAW, the choice an absent preference means";
+
+    import({folder / "card"});
+    library->chooseAlertAlternative();
+    EXPECT_EQ(library->album(project)->preferJPEG, true);
+    EXPECT_EQ(itemNames(), (std::vector<std::string>{"IMG_1.JPG", "IMG_2.JPG"}))
+        << "the project's RAW photo switched to its JPEG, keeping its id";
+    EXPECT_EQ(library->album(project)->photoIDs.size(), 2u);
+    EXPECT_EQ(library->lastMessage(), "Đã nhập 2 ảnh");
+}
+
+TEST_F(LibraryImportTest, SwitchingAProjectToJpegRepointsItsPhotos) {
+    writePhoto("card/IMG_1.dng");
+    writePhoto("card/IMG_1.jpg");
+    library->newSession("Tiec");
+    const Uuid project = *library->activeSessionID();
+    import({folder / "card/IMG_1.dng"});
+    const PhotoRef raw = library->items().front();
+    raw->setRating(4);
+
+    library->setPreferJPEG(true, project);
+    const PhotoRef switched = library->photo(raw->id);
+    ASSERT_TRUE(switched);
+    EXPECT_EQ(switched->url, folder / "card/IMG_1.jpg");
+    EXPECT_EQ(switched->rating(), 4);
+    EXPECT_EQ(library->photoAtPath((folder / "card/IMG_1.jpg").string()), switched);
+    EXPECT_FALSE(library->photoAtPath((folder / "card/IMG_1.dng").string()));
+    EXPECT_EQ(library->lastMessage(), "Đã dùng JPEG cho 1 ảnh");
+
+    library->setPreferJPEG(true, project);
+    EXPECT_FALSE(library->lastMessage()) << "nothing left to switch";
+}
+
+TEST_F(LibraryImportTest, FilesComeInNaturalOrderAndOnlyOnce) {
+    for (const char* name : {"IMG_10.JPG", "IMG_9.JPG", "IMG_100.JPG"}) writePhoto(std::string("set/") + name);
+    import({folder / "set"});
+    EXPECT_EQ(itemNames(), (std::vector<std::string>{"IMG_9.JPG", "IMG_10.JPG", "IMG_100.JPG"}));
+    EXPECT_EQ(library->source(), LibrarySource::fixed(LibrarySource::Kind::All)) << "browsing all, the view stays";
+    EXPECT_EQ(library->currentID(), library->items().back()->id);
+    const std::optional<Uuid> firstBatch = library->lastImportBatch();
+    ASSERT_TRUE(firstBatch);
+    for (const PhotoRef& photo : library->items()) EXPECT_EQ(photo->importBatch, firstBatch);
+    EXPECT_TRUE(library->items().front()->meta) << "capture facts are read";
+
+    import({folder / "set/IMG_9.JPG", folder / "set/IMG_10.JPG"});
+    EXPECT_EQ(library->items().size(), 3u);
+    EXPECT_EQ(library->selection().size(), 2u);
+    EXPECT_EQ(library->lastMessage(), "Đã nhập 2 ảnh");
+    EXPECT_NE(library->lastImportBatch(), firstBatch) << "the new batch moves on though no photo carries it";
+
+    import({folder / "set/notes.txt"});
+    EXPECT_EQ(library->lastMessage(), "Không có ảnh mới");
+}
+
+TEST_F(LibraryImportTest, CopyingGoesIntoTheActiveProjectAndCountsFailures) {
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"}) writePhoto(std::string("card/") + name);
+    library->newSession("A");
+    const Uuid a = *library->activeSessionID();
+    library->newSession("B");
+    const Uuid b = *library->activeSessionID();
+    library->setActiveSessionID(a);
+    library->openProject(b);
+    const fs::path goc = projectsRoot() / "A" / "Goc";
+    ASSERT_TRUE(files::writeAtomically(goc / "c.jpg", "another c"));
+    copyOnImport();
+
+    import({folder / "card", folder / "card/missing.jpg"});
+    EXPECT_EQ(library->lastMessage(), "Đã nhập 3 ảnh · 1 ảnh không chép được");
+    for (const PhotoRef& photo : library->items()) EXPECT_EQ(photo->url.parent_path(), goc);
+    EXPECT_EQ(fs::file_size(goc / "c.jpg"), 9u) << "a file of that name in Goc stands in for the copy";
+    EXPECT_EQ(library->album(b)->photoIDs.size(), 3u) << "members of the browsed project";
+    EXPECT_TRUE(library->album(a)->photoIDs.empty());
+
+    import({folder / "card/gone1.jpg", folder / "card/gone2.jpg"});
+    EXPECT_EQ(library->lastMessage(), "Không chép được 2 ảnh vào thư viện");
+}
+
+TEST_F(LibraryImportTest, TheBrowsedSourceDecidesMembershipAndView) {
+    const fs::path a = writePhoto("card/a.jpg"), b = writePhoto("card/b.jpg"), c = writePhoto("card/c.jpg");
+    const Album manual = library->newAlbum("Chọn", std::nullopt, {});
+    library->openAlbum(manual.id);
+    import({a});
+    EXPECT_EQ(library->source(), LibrarySource::album(manual.id));
+    EXPECT_EQ(library->album(manual.id)->photoIDs.size(), 1u);
+
+    Album smart;
+    smart.id = Uuid::random();
+    smart.name = "5 sao";
+    smart.kind = Album::Kind::smart(SmartRule{.minRating = 5});
+    std::vector<Album> albums = library->albums();
+    albums.push_back(smart);
+    library->setAlbums(albums);
+    library->openAlbum(smart.id);
+    import({b});
+    EXPECT_EQ(library->source(), LibrarySource::fixed(LibrarySource::Kind::Recent));
+
+    library->setSource(LibrarySource::fixed(LibrarySource::Kind::All));
+    import({c});
+    EXPECT_EQ(library->source(), LibrarySource::fixed(LibrarySource::Kind::All));
+}
+
+TEST_F(LibraryImportTest, WithoutAnActiveProjectImportsMakeTodaysProject) {
+    const fs::path a = writePhoto("card/a.jpg");
+    copyOnImport();
+    {
+        DatedProjects dated;
+        import({a});
+    }
+    const Album* today = library->activeSession();
+    ASSERT_NE(today, nullptr);
+    EXPECT_EQ(library->source(), LibrarySource::album(today->id));
+    EXPECT_EQ(memberNames(*today), std::vector<std::string>{"a.jpg"});
+    EXPECT_EQ(library->items().front()->url, fs::path(*today->kind.sessionPath()) / "Goc" / "a.jpg");
+}
+
+TEST_F(LibraryImportTest, AQuickEditOpensTheEditorAndKeepsTheActiveProject) {
+    const fs::path a = writePhoto("card/a.jpg"), b = writePhoto("card/b.jpg");
+    library->newSession("P");
+    const Uuid p = *library->activeSessionID();
+    library->pendingPickToEdit = true;
+
+    import({b, a});
+    EXPECT_FALSE(library->pendingPickToEdit);
+    EXPECT_EQ(library->activeSessionID(), p);
+    ASSERT_EQ(library->albums().size(), 2u);
+    const Album& quick = library->albums().back();
+    EXPECT_TRUE(quick.name.starts_with("Chỉnh nhanh "));
+    EXPECT_EQ(memberNames(quick), (std::vector<std::string>{"a.jpg", "b.jpg"}));
+    EXPECT_EQ(library->currentID(), quick.photoIDs.front());
+    EXPECT_EQ(library->screen(), Library::Screen::Project);
+    EXPECT_EQ(library->viewMode(), Library::ViewMode::Edit);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,337 @@
+#include "ProjectFixture.h"
+
+#include <QDateTime>
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LibraryProjectsTest : public test::ProjectFixture {};
+
+TEST_F(LibraryProjectsTest, AFolderTwiceOpensTheProjectItMadeFirst) {
+    writePhoto("Shoot/IMG_2.jpg");
+    writePhoto("Shoot/IMG_1.jpg");
+    writePhoto("Shoot/raw/IMG_3.dng");
+
+    library->newProject(folder / "Shoot");
+    ASSERT_EQ(library->albums().size(), 1u);
+    const Album project = library->albums().front();
+    EXPECT_EQ(project.name, "Shoot");
+    EXPECT_EQ(*project.kind.sessionPath(), (folder / "Shoot").string());
+    EXPECT_EQ(memberNames(project), (std::vector<std::string>{"IMG_1.jpg", "IMG_2.jpg", "IMG_3.dng"}));
+    EXPECT_EQ(library->source(), LibrarySource::album(project.id));
+    EXPECT_EQ(library->screen(), Library::Screen::Project);
+    EXPECT_FALSE(library->activeSessionID()) << "browsing a folder project does not make it active";
+    EXPECT_FALSE(fs::exists(folder / "Shoot" / "Goc")) << "a folder project creates nothing on disk";
+
+    library->goHome();
+    library->newProject(folder / "Shoot" / "raw" / ".." / "");
+    EXPECT_EQ(library->albums().size(), 1u) << "the same folder, written another way";
+    EXPECT_EQ(library->items().size(), 3u) << "known files are not added twice";
+    EXPECT_EQ(library->albums().front().photoIDs.size(), 3u);
+    EXPECT_EQ(library->screen(), Library::Screen::Project);
+}
+
+TEST_F(LibraryProjectsTest, AFolderWithoutPhotosStillBecomesAProject) {
+    fs::create_directories(folder / "Empty");
+    library->newProject(folder / "Empty");
+    ASSERT_EQ(library->albums().size(), 1u);
+    EXPECT_EQ(library->lastMessage(), "Không có ảnh mới");
+}
+
+TEST_F(LibraryProjectsTest, ThePhotosRoadShowsTheNewProjectAndKeepsTheActiveOne) {
+    const fs::path a = writePhoto("Picked/a.jpg"), b = writePhoto("Picked/b.jpg");
+    library->newSession("Tiec");
+    const Uuid active = *library->activeSessionID();
+
+    library->newProject({a, b}, "Cuoi");
+    const Album& made = albumNamed("Cuoi");
+    EXPECT_EQ(library->source(), LibrarySource::album(made.id));
+    EXPECT_EQ(library->activeSessionID(), active) << "camera shots still go to the project active before";
+    EXPECT_EQ(memberNames(made), (std::vector<std::string>{"a.jpg", "b.jpg"}));
+    EXPECT_TRUE(fs::is_directory(projectsRoot() / "Cuoi" / "Goc"));
+    EXPECT_TRUE(albumNamed("Tiec").photoIDs.empty());
+    for (const PhotoRef& photo : library->items()) EXPECT_EQ(photo->url.parent_path(), folder / "Picked") << "referenced";
+}
+
+TEST_F(LibraryProjectsTest, ThePhotosRoadCopiesIntoTheNewProjectWhenImportsCopy) {
+    const fs::path a = writePhoto("Picked/a.jpg");
+    ImportSettings settings = library->importSettings();
+    settings.copyOnImport = true;
+    library->setImportSettings(settings);
+
+    library->newProject({a}, "Cuoi");
+    EXPECT_FALSE(library->activeSessionID()) << "with no project active before, none is active afterwards";
+    ASSERT_EQ(library->items().size(), 1u);
+    EXPECT_EQ(library->items().front()->url, projectsRoot() / "Cuoi" / "Goc" / "a.jpg");
+    EXPECT_TRUE(fs::exists(projectsRoot() / "Cuoi" / "Goc" / "a.jpg"));
+}
+
+TEST_F(LibraryProjectsTest, ProjectNamesNeverClimbOutOfOrHideInTheProjectsFolder) {
+    const struct {
+        std::string name;
+        std::string folder;
+        const char* why;
+    } cases[] = {
+        {".", "Phien", "the folder itself"},
+        {"..", "Phien (2)", "the parent folder; the first Phien is taken"},
+        {"../../etc", "-..-etc", "slashes become dashes, leading dots go"},
+        {".hidden", "hidden", "a leading dot would hide the folder"},
+        {" . Tiec", "Tiec", "spaces around a leading dot"},
+        {"Cuoi\nAnh\tDung", "Cuoi Anh Dung", "control characters become spaces"},
+        {std::string("\x01\x7f", 2) + "Le", "Le", "control characters at the start are trimmed away"},
+        {"   ", "Phien (3)", "only spaces"},
+        {"Tiệc/Cưới", "Tiệc-Cưới", "the slash of an ordinary name"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        library->newSession(c.name);
+        const Album* active = library->activeSession();
+        ASSERT_NE(active, nullptr);
+        EXPECT_EQ(active->name, c.folder);
+        const fs::path made(*active->kind.sessionPath());
+        EXPECT_EQ(made.parent_path(), projectsRoot());
+        EXPECT_EQ(made.filename(), c.folder);
+        EXPECT_TRUE(fs::is_directory(made / "Goc"));
+    }
+    EXPECT_FALSE(fs::exists(folder / "etc"));
+}
+
+TEST_F(LibraryProjectsTest, ASameNameGetsACounterUntilTheProjectIsDeleted) {
+    library->newSession("Phien");
+    const Uuid first = *library->activeSessionID();
+    library->newSession("Phien");
+    EXPECT_EQ(library->activeSession()->name, "Phien (2)");
+    library->deleteAlbum(first);
+    library->newSession("Phien");
+    EXPECT_EQ(library->activeSession()->name, "Phien") << "a folder of no project is taken over";
+}
+
+TEST_F(LibraryProjectsTest, DeletingLetsGoOfTheActiveProjectAndTheSource) {
+    const PhotoRef photo = add({"a.jpg"});
+    library->newSession("Tiec");
+    const Uuid id = *library->activeSessionID();
+    Album project = *library->album(id);
+    project.photoIDs = {photo->id};
+    library->setAlbums({project});
+    ASSERT_EQ(library->source(), LibrarySource::album(id));
+
+    library->deleteAlbum(id);
+    EXPECT_TRUE(library->albums().empty());
+    EXPECT_FALSE(library->activeSessionID());
+    EXPECT_EQ(library->source(), LibrarySource::fixed(LibrarySource::Kind::All));
+    EXPECT_EQ(library->photo(photo->id), photo) << "its photos stay in the library";
+    EXPECT_TRUE(fs::is_directory(projectsRoot() / "Tiec")) << "nothing on disk is touched";
+
+    const Album album = library->newAlbum("", std::nullopt, {photo});
+    EXPECT_EQ(album.name, "Album mới");
+    EXPECT_TRUE(album.kind.isManual());
+    library->openAlbum(album.id);
+    library->deleteAlbum(Uuid::random());
+    EXPECT_EQ(library->source(), LibrarySource::album(album.id)) << "an unknown id changes nothing";
+    EXPECT_TRUE(library->savePending());
+}
+
+TEST_F(LibraryProjectsTest, AShootingSessionStaysActiveAndInheritsThePreviousShot) {
+    ImportSettings settings = library->importSettings();
+    settings.nextEffect = ImportSettings::NextEffect::Preset;
+    library->setImportSettings(settings);
+    library->newShootingSession("Studio");
+    EXPECT_EQ(library->activeSession()->name, "Studio");
+    EXPECT_EQ(library->source(), LibrarySource::album(*library->activeSessionID()));
+    EXPECT_EQ(library->screen(), Library::Screen::Project);
+    EXPECT_EQ(library->importSettings().nextEffect, ImportSettings::NextEffect::SyncPrevious);
+    EXPECT_FALSE(library->tetherPreset());
+}
+
+TEST_F(LibraryProjectsTest, MissingProjectsAreReportedOnceAndClearedWhenBack) {
+    library->newSession("A");
+    const Uuid a = *library->activeSessionID();
+    library->newSession("B");
+    const Uuid b = *library->activeSessionID();
+    library->openProject(b);
+    library->setLastMessage(std::nullopt);
+
+    fs::rename(projectsRoot() / "B", folder / "B-away");
+    library->applicationBecameActive();
+    EXPECT_EQ(library->missingProjects(), std::set<Uuid>{b});
+    EXPECT_EQ(library->lastMessage(), "Thư mục của dự án “B” đã bị xóa khỏi ổ đĩa");
+    EXPECT_FALSE(library->activeSessionID());
+    EXPECT_EQ(library->screen(), Library::Screen::Home);
+
+    library->setLastMessage(std::nullopt);
+    library->applicationBecameActive();
+    EXPECT_FALSE(library->lastMessage()) << "reported once";
+    library->openProject(b);
+    EXPECT_EQ(library->screen(), Library::Screen::Home);
+    EXPECT_EQ(library->lastMessage(), "Thư mục của dự án “B” đã bị xóa khỏi ổ đĩa. Xóa dự án để bỏ khỏi danh sách.");
+
+    fs::rename(folder / "B-away", projectsRoot() / "B");
+    library->applicationBecameActive();
+    EXPECT_TRUE(library->missingProjects().empty());
+
+    fs::remove_all(projectsRoot() / "A");
+    fs::remove_all(projectsRoot() / "B");
+    library->applicationBecameActive();
+    EXPECT_EQ(library->missingProjects(), (std::set<Uuid>{a, b}));
+    EXPECT_EQ(library->lastMessage(), "Thư mục của 2 dự án đã bị xóa khỏi ổ đĩa");
+}
+
+TEST_F(LibraryProjectsTest, AProjectOnAnAbsentDiskIsNotMissing) {
+    Album project;
+    project.id = Uuid::random();
+    project.name = "Card";
+    project.kind = Album::Kind::session((folder / "NotMounted" / "Card").string());
+    library->setAlbums({project});
+    library->applicationBecameActive();
+    EXPECT_TRUE(library->missingProjects().empty());
+}
+
+TEST_F(LibraryProjectsTest, LoosePhotosAreGroupedByFolder) {
+    const PhotoRef late = add({"B/late.jpg", 20});
+    const PhotoRef inGoc = add({"A/Goc/x.jpg", 5});
+    const PhotoRef undated = add({"B/undated.jpg", std::nullopt});
+    const PhotoRef early = add({"B/early.jpg", 10});
+    const PhotoRef filed = add({"C/filed.jpg", 1});
+    undated->added = Date{800'000'000 + 15};
+    late->added = Date{100};
+    Album project;
+    project.id = Uuid::random();
+    project.name = "C";
+    project.kind = Album::Kind::session((folder / "C").string());
+    project.photoIDs = {filed->id};
+    Album manual;
+    manual.id = Uuid::random();
+    manual.name = "Chọn";
+    manual.photoIDs = {early->id};
+    library->setAlbums({project, manual});
+
+    library->groupLooseIntoProjects();
+    ASSERT_EQ(library->albums().size(), 4u);
+    const Album& a = library->albums()[2];
+    const Album& b = library->albums()[3];
+    EXPECT_EQ(a.name, "A") << "a Goc folder is named after its parent";
+    EXPECT_EQ(*a.kind.sessionPath(), (folder / "A" / "Goc").string());
+    EXPECT_EQ(a.photoIDs, std::vector<Uuid>{inGoc->id});
+    EXPECT_EQ(b.name, "B");
+    EXPECT_EQ(b.photoIDs, (std::vector<Uuid>{early->id, undated->id, late->id})) << "undated photos go by added time";
+    EXPECT_EQ(b.created, Date{100});
+    EXPECT_EQ(library->lastMessage(), "Đã gom 4 ảnh thành 2 dự án theo thư mục");
+
+    library->setLastMessage(std::nullopt);
+    library->groupLooseIntoProjects();
+    EXPECT_EQ(library->albums().size(), 4u);
+    EXPECT_FALSE(library->lastMessage());
+}
+
+TEST_F(LibraryProjectsTest, AutomaticSendingIsSwitchedOnOnceForProjectsThatSentAutomatically) {
+    ImportSettings settings = library->importSettings();
+    settings.autoExport = false;
+    library->setImportSettings(settings);
+    Album project;
+    project.id = Uuid::random();
+    project.name = "Drive";
+    project.kind = Album::Kind::session((folder / "Drive").string());
+    project.googleDriveAuto = true;
+    library->setAlbums({project});
+    ASSERT_TRUE(library->saveCatalogNow());
+    Library::defaults().remove("autoSendParentMigrated");
+
+    library = makeLibrary(fastOptions());
+    EXPECT_TRUE(library->importSettings().autoExport);
+
+    settings = library->importSettings();
+    settings.autoExport = false;
+    library->setImportSettings(settings);
+    library = makeLibrary(fastOptions());
+    EXPECT_FALSE(library->importSettings().autoExport) << "it never runs a second time";
+}
+
+TEST_F(LibraryProjectsTest, RevealAndChooserGoThroughTheDesktop) {
+    library->revealSession();
+    EXPECT_TRUE(desktop->revealed.empty()) << "no project, nothing shown";
+    library->newSession("Tiec");
+    library->revealSession();
+    const Album manual = library->newAlbum("Chọn", std::nullopt, {});
+    library->revealSession(manual);
+    EXPECT_EQ(desktop->revealed, std::vector<fs::path>{projectsRoot() / "Tiec"});
+
+    EXPECT_FALSE(library->pickPhotosOrFolders("Nhập", false)) << "cancelled";
+    desktop->chosen = std::vector<fs::path>{};
+    EXPECT_FALSE(library->pickPhotosOrFolders("Nhập", true)) << "confirmed with nothing chosen";
+    desktop->chosen = std::vector<fs::path>{folder / "a.jpg"};
+    EXPECT_EQ(library->pickPhotosOrFolders("Tạo", true), desktop->chosen);
+    ASSERT_EQ(desktop->asked.size(), 3u);
+    EXPECT_EQ(desktop->asked[0].message, "Chọn ảnh, thư mục, hoặc cả hai (giữ ⌘ để chọn nhiều)");
+    EXPECT_EQ(desktop->asked[2].message, "Chọn ảnh, video, thư mục, hoặc cả hai (giữ ⌘ để chọn nhiều)");
+    EXPECT_EQ(desktop->asked[2].prompt, "Tạo");
+    EXPECT_TRUE(desktop->asked[2].videos);
+}
+
+TEST_F(LibraryProjectsTest, TheSessionWizardOpensAtTheAskedStep) {
+    library->openSessionWizard(0);
+    EXPECT_TRUE(library->sessionWizard());
+    EXPECT_EQ(library->wizardStepRequest(), 0) << "no camera is connected";
+    library->openSessionWizard(2);
+    EXPECT_EQ(library->wizardStepRequest(), 2);
+}
+
+TEST_F(LibraryProjectsTest, ThePanelShowsTheBrowsedProjectElseTheActiveOne) {
+    EXPECT_EQ(library->panelSession(), nullptr);
+    library->newSession("A");
+    const Uuid a = *library->activeSessionID();
+    library->newSession("B");
+    library->openProject(a);
+    EXPECT_EQ(library->panelSession()->name, "A");
+    const Album manual = library->newAlbum("Chọn", std::nullopt, {});
+    library->openAlbum(manual.id);
+    EXPECT_EQ(library->panelSession()->name, "B");
+}
+
+TEST_F(LibraryProjectsTest, ADatedProjectIsMadeOnlyWithoutACatalogOverride) {
+    EXPECT_EQ(library->ensureActiveSession(), nullptr);
+    EXPECT_TRUE(library->albums().empty());
+    const std::string today = QDateTime::currentDateTime().toString("yyyy-MM-dd").toStdString();
+    {
+        DatedProjects dated;
+        ASSERT_NE(library->ensureActiveSession(), nullptr);
+        EXPECT_EQ(library->ensureActiveSession()->name, today) << "the active project is kept";
+        library->setActiveSessionID(std::nullopt);
+        EXPECT_EQ(library->ensureActiveSession()->name, today + " (2)");
+    }
+    EXPECT_EQ(library->albums().size(), 2u);
+}
+
+TEST_F(LibraryProjectsTest, RevertingHistoryUndoesDownToTheChosenEntry) {
+    const auto exposed = [](double ev) {
+        EditSettings settings = EditSettings::neutral();
+        settings.basic.exposure = ev;
+        return settings;
+    };
+    const PhotoRef photo = add({"a.jpg"});
+    photo->undoStack = {exposed(0), exposed(1), exposed(2)};
+    photo->setSettings(exposed(3));
+    library->setCurrentID(photo->id);
+
+    library->revertHistory(3);
+    EXPECT_EQ(photo->settings(), exposed(3)) << "the entry on screen changes nothing";
+    library->revertHistory(0);
+    EXPECT_EQ(photo->settings(), exposed(0));
+    EXPECT_TRUE(photo->undoStack.empty());
+    EXPECT_EQ(photo->redoStack, (std::vector<EditSettings>{exposed(3), exposed(2), exposed(1)}));
+    library->redo();
+    EXPECT_EQ(photo->settings(), exposed(1)) << "redo steps forward one state at a time";
+}
+
+TEST_F(LibraryProjectsTest, SessionTextsAreTheVietnameseOnes) {
+    EXPECT_EQ(Library::title(Library::SessionTab::Camera), "Máy ảnh");
+    EXPECT_EQ(Library::title(Library::SessionTab::Session), "Phiên");
+    EXPECT_EQ(Library::title(Library::SessionTab::Deliver), "Giao khách");
+    EXPECT_EQ(Library::importTitle(), "Nhập ảnh / thư mục…");
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "LibraryFixture.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora::test {
+
+// A desktop that answers the file chooser from a prepared list and remembers what it was asked.
+class FakeDesktop final : public Desktop {
+public:
+    std::optional<std::vector<std::filesystem::path>> chosen;
+    std::vector<FileChoice> asked;
+    std::vector<std::filesystem::path> revealed;
+
+    std::optional<std::vector<std::filesystem::path>> chooseFilesOrFolders(const FileChoice& choice) override {
+        asked.push_back(choice);
+        return chosen;
+    }
+    void reveal(const std::filesystem::path& folder) override { revealed.push_back(folder); }
+};
+
+// A library with a fake desktop, and small real photo files written into the test's folder.
+class ProjectFixture : public LibraryFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Writes a small JPEG (any other extension: a small DNG) at folder/relative.
+    std::filesystem::path writePhoto(const std::string& relative);
+    std::filesystem::path projectsRoot() const { return folder / "Projects"; }
+    const Album& albumNamed(const std::string& name) const;
+    // The file names of the album's photos, in member order.
+    std::vector<std::string> memberNames(const Album& album) const;
+    // While it lives, the library makes dated projects on its own (it makes none while a catalog
+    // is given); the catalog override is back before any save runs.
+    class DatedProjects {
+    public:
+        DatedProjects();
+        ~DatedProjects();
+    private:
+        std::string m_catalog;
+    };
+
+    std::shared_ptr<FakeDesktop> desktop = std::make_shared<FakeDesktop>();
+};
+
+}  // namespace velmora::test
