@@ -10,14 +10,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool taken(const fs::path& path) {
-    std::error_code error;
-    return fs::exists(fs::symlink_status(path, error));
-}
-
 bool copyThenRemove(const fs::path& from, const fs::path& to) {
     std::error_code error;
-    if (!fs::is_regular_file(fs::symlink_status(from, error)) || taken(to)) return false;
+    if (!fs::is_regular_file(fs::symlink_status(from, error)) || pathTaken(to)) return false;
     if (!fs::copy_file(from, to, fs::copy_options::none, error)) {
         if (error != std::errc::file_exists) fs::remove(to, error);  // a partial copy of ours
         return false;
@@ -31,6 +26,11 @@ bool copyThenRemove(const fs::path& from, const fs::path& to) {
 
 }  // namespace
 
+bool pathTaken(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
+}
+
 bool moveWithoutReplacing(const fs::path& from, const fs::path& to) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     switch (errno) {
@@ -38,7 +38,7 @@ bool moveWithoutReplacing(const fs::path& from, const fs::path& to) {
     case EINVAL:
     case ENOSYS: {
         // The file system cannot refuse a replacement by itself: look first.
-        if (taken(to)) return false;
+        if (pathTaken(to)) return false;
         std::error_code error;
         fs::rename(from, to, error);
         return !error;

@@ -10,4 +10,7 @@ namespace velmora {
 // False when nothing moved; the item is then still at `from`.
 bool moveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// Whether anything (a file, a folder, even a dangling link) is at the path.
+bool pathTaken(const std::filesystem::path& path);
+
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include "util/Localized.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace velmora {
 namespace {
@@ -14,6 +15,18 @@ std::string count(std::size_t n) { return std::to_string(n); }
 const char* const kToTrash = QT_TRANSLATE_NOOP("Velmora", "Chuyển vào Thùng rác");
 const char* const kCancel = QT_TRANSLATE_NOOP("Velmora", "Hủy");
 const char* const kRestorable = QT_TRANSLATE_NOOP("Velmora", "Chuyển vào Thùng rác, khôi phục được trong 30 ngày.");
+
+// Every removal question: a warning whose first button acts and whose second is "Hủy".
+Library::Alert question(std::string title, std::string message, std::function<void()> act,
+                        const char* button = kToTrash) {
+    return {.title = std::move(title),
+            .message = std::move(message),
+            .confirmButton = localized(button),
+            .cancelButton = localized(kCancel),
+            .textField = std::nullopt,
+            .warning = true,
+            .confirmed = [act = std::move(act)](const std::string&) { act(); }};
+}
 
 }  // namespace
 
@@ -69,26 +82,16 @@ void Library::deleteProjectsAsking(const std::set<Uuid>& ids) {
                                                                    "vẫn xem được ảnh đã gửi."));
     std::set<Uuid> chosen;
     for (const Album& project : targets) chosen.insert(project.id);
-    showAlert({.title = title,
-               .message = message,
-               .confirmButton = localized(kToTrash),
-               .cancelButton = localized(kCancel),
-               .textField = std::nullopt,
-               .warning = true,
-               .confirmed = [this, chosen](const std::string&) { trashProjects(chosen); }});
+    showAlert(question(title, message, [this, chosen] { trashProjects(chosen); }));
 }
 
 void Library::deleteAlbumAsking(const Uuid& id) {
     const Album* found = album(id);
     if (!found) return;
-    showAlert({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Xóa album “%@”?"), {found->name}),
-               .message = localized(kRestorable) + " " +
-                          localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh trong album vẫn còn trong thư viện và trên ổ đĩa.")),
-               .confirmButton = localized(kToTrash),
-               .cancelButton = localized(kCancel),
-               .textField = std::nullopt,
-               .warning = true,
-               .confirmed = [this, id](const std::string&) { trashAlbum(id); }});
+    showAlert(question(localized(QT_TRANSLATE_NOOP("Velmora", "Xóa album “%@”?"), {found->name}),
+                       localized(kRestorable) + " " +
+                           localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh trong album vẫn còn trong thư viện và trên ổ đĩa.")),
+                       [this, id] { trashAlbum(id); }));
 }
 
 void Library::trash(const std::set<Uuid>& ids) {
@@ -97,14 +100,10 @@ void Library::trash(const std::set<Uuid>& ids) {
         deleteMissingAsking(ids);
         return;
     }
-    showAlert({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Xóa %lld ảnh và file gốc?"), {count(ids.size())}),
-               .message = localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh và file gốc vào Thùng rác của Velmora, khôi phục "
-                                                                 "được trong 30 ngày (sau đó file bị xóa hẳn).")),
-               .confirmButton = localized(kToTrash),
-               .cancelButton = localized(kCancel),
-               .textField = std::nullopt,
-               .warning = true,
-               .confirmed = [this, ids](const std::string&) { trashPhotos(ids, true); }});
+    showAlert(question(localized(QT_TRANSLATE_NOOP("Velmora", "Xóa %lld ảnh và file gốc?"), {count(ids.size())}),
+                       localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh và file gốc vào Thùng rác của Velmora, khôi phục "
+                                                              "được trong 30 ngày (sau đó file bị xóa hẳn).")),
+                       [this, ids] { trashPhotos(ids, true); }));
 }
 
 void Library::removeFromLibraryAsking(const std::set<Uuid>& ids) {
@@ -113,25 +112,18 @@ void Library::removeFromLibraryAsking(const std::set<Uuid>& ids) {
         deleteMissingAsking(ids);
         return;
     }
-    showAlert({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Xóa %lld ảnh khỏi thư viện?"), {count(ids.size())}),
-               .message = localized(kRestorable) + " " +
-                          localized(QT_TRANSLATE_NOOP("Velmora", "File gốc vẫn giữ nguyên trên ổ đĩa.")),
-               .confirmButton = localized(kToTrash),
-               .cancelButton = localized(kCancel),
-               .textField = std::nullopt,
-               .warning = true,
-               .confirmed = [this, ids](const std::string&) { trashPhotos(ids, false); }});
+    showAlert(question(localized(QT_TRANSLATE_NOOP("Velmora", "Xóa %lld ảnh khỏi thư viện?"), {count(ids.size())}),
+                       localized(kRestorable) + " " +
+                           localized(QT_TRANSLATE_NOOP("Velmora", "File gốc vẫn giữ nguyên trên ổ đĩa.")),
+                       [this, ids] { trashPhotos(ids, false); }));
 }
 
 void Library::deleteMissingAsking(const std::set<Uuid>& ids) {
-    showAlert({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Xóa hẳn %lld ảnh đã bị xóa?"), {count(ids.size())}),
-               .message = localized(QT_TRANSLATE_NOOP("Velmora", "File của các ảnh này không còn trên ổ đĩa. Ảnh và chỉnh "
-                                                                 "sửa bị xóa hẳn khỏi thư viện, không vào Thùng rác.")),
-               .confirmButton = localized(QT_TRANSLATE_NOOP("Velmora", "Xóa hẳn")),
-               .cancelButton = localized(kCancel),
-               .textField = std::nullopt,
-               .warning = true,
-               .confirmed = [this, ids](const std::string&) { trashPhotos(ids, false); }});
+    showAlert(question(localized(QT_TRANSLATE_NOOP("Velmora", "Xóa hẳn %lld ảnh đã bị xóa?"), {count(ids.size())}),
+                       localized(QT_TRANSLATE_NOOP("Velmora", "File của các ảnh này không còn trên ổ đĩa. Ảnh và chỉnh "
+                                                              "sửa bị xóa hẳn khỏi thư viện, không vào Thùng rác.")),
+                       [this, ids] { trashPhotos(ids, false); },
+                       QT_TRANSLATE_NOOP("Velmora", "Xóa hẳn")));
 }
 
 }  // namespace velmora

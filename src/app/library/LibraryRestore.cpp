@@ -15,11 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool occupied(const fs::path& path) {
-    std::error_code error;
-    return fs::exists(fs::symlink_status(path, error));
-}
-
 // "IMG_0001 (2).JPG" for n = 2; a name without extension gets just the number in brackets.
 fs::path numbered(const fs::path& original, int n) {
     std::string name = original.stem().string() + " (" + std::to_string(n) + ")";
@@ -102,10 +97,10 @@ void Library::restore(const Uuid& id) {
         std::error_code ignored;
         fs::create_directories(fs::path(before).parent_path(), ignored);
         fs::path destination(before);
-        for (int n = 2; occupied(destination); ++n) destination = numbered(before, n);
+        for (int n = 2; pathTaken(destination); ++n) destination = numbered(before, n);
         if (moveWithoutReplacing(inTrash, destination)) {
             if (destination != fs::path(before)) remapped.add(before, destination.string());
-        } else if (occupied(inTrash)) {
+        } else if (pathTaken(inTrash)) {
             remapped.add(before, inTrash);
             ++stranded;
         }

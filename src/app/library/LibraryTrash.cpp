@@ -103,7 +103,9 @@ void Library::trashPhotos(const std::set<Uuid>& ids, bool moveFiles) {
     }
     if (moveFiles) {
         // Virtual copies share the file of the photo they copy, so they go with it.
-        const std::set<Uuid> originals = remaining;
+        std::set<Uuid> originals;
+        for (const Uuid& id : remaining)
+            if (const PhotoRef held = photo(id); held && !held->copyOf) originals.insert(id);
         for (const PhotoRef& item : m_items)
             if (item->copyOf && originals.contains(*item->copyOf)) remaining.insert(item->id);
     }

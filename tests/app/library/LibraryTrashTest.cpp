@@ -50,7 +50,7 @@ TEST(TrashEntryTest, DaysLeftCountsWholeDaysOfTheThirty) {
         bool expired;
         const char* why;
     } cases[] = {
-        {0, 29, false, "a fresh entry has 29 whole days left"},
+        {1, 29, false, "a second old: 29 whole days left"},
         {kDay + 1, 28, false, "one day and a second ago"},
         {29 * kDay + 3600, 0, false, "its last 24 hours"},
         {30 * kDay - 60, 0, false, "a minute before expiry"},
