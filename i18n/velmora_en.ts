@@ -2347,6 +2347,8 @@
     <message>
         <source>Ảnh vẫn giữ chỉnh sửa hiện tại.</source>
         <translation>The photo keeps its current edits.</translation>
+    </message>
+    <message>
         <source>Không đọc được %@</source>
         <translation>Cannot read %@</translation>
     </message>
@@ -2489,6 +2491,100 @@
     <message>
         <source>Nhập ảnh / thư mục…</source>
         <translation>Import Photos / Folders…</translation>
+        <source>Đã xóa hẳn %lld ảnh đã bị xóa khỏi ổ đĩa</source>
+        <translation>Permanently removed %lld photos deleted from disk</translation>
+    </message>
+    <message>
+        <source>%lld ảnh</source>
+        <translation>%lld photos</translation>
+    </message>
+    <message>
+        <source>Không chuyển được %lld file vào Thùng rác; file vẫn nằm ở chỗ cũ.</source>
+        <translation>Could not move %lld files to the Trash; they are still where they were.</translation>
+    </message>
+    <message>
+        <source>Đã chuyển “%@” vào Thùng rác</source>
+        <translation>Moved “%@” to the Trash</translation>
+    </message>
+    <message>
+        <source>Đã chuyển %lld mục vào Thùng rác</source>
+        <translation>Moved %lld items to the Trash</translation>
+    </message>
+    <message>
+        <source>Đã khôi phục %lld mục</source>
+        <translation>Restored %lld items</translation>
+    </message>
+    <message>
+        <source>Không khôi phục được “%@”: ảnh của snapshot không còn trong thư viện.</source>
+        <translation>Could not restore “%@”: the snapshot's photo is no longer in the library.</translation>
+    </message>
+    <message>
+        <source>Đã khôi phục “%@” · %lld file không về được chỗ cũ, vẫn nằm trong thư mục Thùng rác</source>
+        <translation>Restored “%@” · %lld files could not go back and are still in the Trash folder</translation>
+    </message>
+    <message>
+        <source>Đã khôi phục “%@”</source>
+        <translation>Restored “%@”</translation>
+    </message>
+    <message>
+        <source>Xóa %lld dự án?</source>
+        <translation>Delete %lld projects?</translation>
+    </message>
+    <message>
+        <source>Dự án “%@” đang live — vẫn xoá?</source>
+        <translation>Project “%@” is live — delete anyway?</translation>
+    </message>
+    <message>
+        <source>Xóa dự án “%@”?</source>
+        <translation>Delete project “%@”?</translation>
+    </message>
+    <message>
+        <source>%lld ảnh và các chỉnh sửa vào Thùng rác, khôi phục được trong 30 ngày. File ảnh gốc trên ổ đĩa vẫn giữ nguyên.</source>
+        <translation>%lld photos and their edits go to the Trash and can be restored for 30 days. The original files on disk stay as they are.</translation>
+    </message>
+    <message>
+        <source>Dự án đang gửi ảnh live cho khách: ảnh chụp tiếp sẽ không lên album nữa. Album trên Nimbra vẫn còn, khách vẫn xem được ảnh đã gửi.</source>
+        <translation>The project is sending photos live to the client: new shots will no longer reach the album. The Nimbra album stays, and the client can still see the photos already sent.</translation>
+    </message>
+    <message>
+        <source>Xóa album “%@”?</source>
+        <translation>Delete album “%@”?</translation>
+    </message>
+    <message>
+        <source>Ảnh trong album vẫn còn trong thư viện và trên ổ đĩa.</source>
+        <translation>The album's photos stay in the library and on disk.</translation>
+    </message>
+    <message>
+        <source>Xóa %lld ảnh và file gốc?</source>
+        <translation>Delete %lld photos and their original files?</translation>
+    </message>
+    <message>
+        <source>Ảnh và file gốc vào Thùng rác của Velmora, khôi phục được trong 30 ngày (sau đó file bị xóa hẳn).</source>
+        <translation>The photos and their original files go to the Velmora Trash and can be restored for 30 days (after that the files are deleted for good).</translation>
+    </message>
+    <message>
+        <source>Xóa %lld ảnh khỏi thư viện?</source>
+        <translation>Remove %lld photos from the library?</translation>
+    </message>
+    <message>
+        <source>File gốc vẫn giữ nguyên trên ổ đĩa.</source>
+        <translation>The original files stay on disk.</translation>
+    </message>
+    <message>
+        <source>Xóa hẳn %lld ảnh đã bị xóa?</source>
+        <translation>Permanently remove %lld deleted photos?</translation>
+    </message>
+    <message>
+        <source>File của các ảnh này không còn trên ổ đĩa. Ảnh và chỉnh sửa bị xóa hẳn khỏi thư viện, không vào Thùng rác.</source>
+        <translation>The files of these photos are no longer on disk. The photos and their edits are removed from the library for good, without going to the Trash.</translation>
+    </message>
+    <message>
+        <source>Xóa hẳn</source>
+        <translation>Delete for Good</translation>
+    </message>
+    <message>
+        <source>Đã thêm %lld ảnh vào “%@”</source>
+        <translation>Added %lld photos to “%@”</translation>
     </message>
 </context>
 </TS>

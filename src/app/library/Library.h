@@ -497,6 +497,21 @@ public:
     void restore(const Uuid& entry);
     // Deletes the entries for good, with their folders in the trash folder.
     void purge(const std::set<Uuid>& entries);
+    // "Trash" in the application's data folder: one folder per entry that moved photo files.
+    static std::filesystem::path trashFolder();
+    // Takes photos out of the library and every album; their files stay. keepCloud keeps their
+    // cloud copies and thumbnails, so that a restore finds them.
+    void removeFromLibrary(const std::set<Uuid>& ids, bool keepCloud);
+    // Asks, then trashes the photos with their files (photos already gone from disk: for good).
+    void trash(const std::set<Uuid>& ids);
+    // Asks, then trashes the photos and leaves their files where they are.
+    void removeFromLibraryAsking(const std::set<Uuid>& ids);
+    // Starts the background scan for photos whose file is gone; the result lands in missingPhotos.
+    void checkMissingPhotos();
+    // Appends the photos that are held and not yet members; smart albums have no member list.
+    void add(const std::vector<Uuid>& ids, const Uuid& album);
+    // The projects and manual albums that list the photo, in album order.
+    std::vector<Album> albumsContaining(const PhotoItem& photo) const;
 
     // Requests the main window presents, and the export queue it summarises (LibraryWindow.cpp) ----
     // A user close of the Finder-open sheet clears the request.
@@ -641,7 +656,6 @@ private:
     void endCameraUse();
     bool cameraSessionOpen() const;
     bool refuseMissing(const Uuid& project);
-    void removeFromLibraryAsking(const std::set<Uuid>& ids);
     void unpublish(const std::set<Uuid>& ids, const std::vector<Uuid>& albums);
     bool usingTrialShots() const;
     // Editing follow-up and the hooks of the parts that own them.
@@ -657,6 +671,9 @@ private:
     void schedulePresetSync();               // preset sync with the account
     void trashPreset(const Preset& preset);  // trash: keeps the preset restorable, then deletes it
     void trashSnapshot(const Uuid& id);      // trash: keeps the snapshot restorable, then deletes it
+    // Asks before photos whose files are already gone leave the library for good.
+    void deleteMissingAsking(const std::set<Uuid>& ids);
+    void addToTrash(TrashEntry entry);
 
     void runCloudAI(CloudAITask task);  // editing: the AI retouch of the current photo
     void pumpExports();                 // export queue: starts waiting photos, two in flight at most
@@ -666,7 +683,6 @@ private:
     std::optional<Uuid> useQuickProject();
     void importPicked(const std::vector<std::filesystem::path>& files, std::optional<bool> copy, bool useJPEG);
     void importResolved(const std::vector<std::filesystem::path>& files, std::optional<bool> copy, bool openEditor);
-    void addMembers(const std::vector<PhotoRef>& photos, const Uuid& album);
     void shareLive(const std::vector<PhotoRef>& photos, const LiveGallery& gallery);  // upload engine
 
     void markBlurryFrames(const std::vector<PhotoRef>& candidates);

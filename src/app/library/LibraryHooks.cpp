@@ -5,7 +5,6 @@
 namespace velmora {
 
 void Library::currentChanged() {}                // editing: load and preview of the current photo
-void Library::purgeExpiredTrash() {}             // trash: entries older than 30 days
 void Library::recheckAllStaleUploads() {}        // upload engine
 void Library::startWarmUp() {}                   // editing: engine and model warm-up
 void Library::applyCameraImportTypes(ImportFileTypes) {}  // camera controller
@@ -21,13 +20,10 @@ void Library::routeCameraFiles() {}              // camera use: where the camera
 void Library::endCameraUse() {}                  // camera use: end of test shots
 bool Library::cameraSessionOpen() const { return false; }  // camera controller: a PTP session is open
 bool Library::usingTrialShots() const { return false; }    // camera use: the remote takes test shots
-void Library::removeFromLibraryAsking(const std::set<Uuid>&) {}  // removal: asks, then to the trash
 void Library::unpublish(const std::set<Uuid>&, const std::vector<Uuid>&) {}  // upload engine: withdraw copies
 
 void Library::noteEdited(const PhotoRef&) {}     // upload engine: the uploaded copy is out of date
 void Library::schedulePresetSync() {}            // preset sync: the account's copy of the presets
-void Library::trashPreset(const Preset&) {}      // trash: a restorable entry, then deletePreset
-void Library::trashSnapshot(const Uuid&) {}      // trash: a restorable entry, then deleteSnapshot
 void Library::runCloudAI(CloudAITask) {}             // editing: AI skin smoothing or sky replacement
 void Library::pumpExports() {}                       // export queue: renders waiting photos
 void Library::shareLive(const std::vector<PhotoRef>&, const LiveGallery&) {}  // upload engine: photos to a live album

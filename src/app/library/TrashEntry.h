@@ -33,6 +33,12 @@ struct TrashEntry {
     std::optional<velmora::Preset> preset;
     std::optional<Uuid> photoID;
     std::optional<velmora::Snapshot> snapshot;
+
+    static constexpr double kRetentionSeconds = 30 * 86'400.0;
+    // Whole days left before the entry expires (rounded down), never below 0.
+    long long daysLeft(Date now = Date::now()) const;
+    // True once the retention period from deletedAt is over.
+    bool expired(Date now = Date::now()) const { return deletedAt.secondsSince2001 + kRetentionSeconds < now.secondsSince2001; }
 };
 
 constexpr auto enumStrings(TrashEntry::Kind) {

@@ -340,6 +340,10 @@ public:
     // Clipped highlights in red and crushed shadows in blue over a transparent bitmap (RGBA8, sRGB)
     // of the display bitmap's size; absent when it cannot be rendered.
     std::optional<Bitmap> clippingOverlay(const Bitmap& display) const;
+    // The retouch view's spot overlay: the grey high-pass of the picture amplified by
+    // 40 × level² + 4 (level clamped to 0…1), opaque RGBA8 sRGB of the picture's size; absent
+    // when it cannot be rendered.
+    std::optional<Bitmap> visualizeSpots(const Bitmap& picture, double level) const;
 
 private:
     static std::string fingerprintOf(const Result<std::string>& encoded);

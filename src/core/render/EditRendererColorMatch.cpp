@@ -2,10 +2,9 @@
 
 #include "render/EditRenderer.h"
 
-#include "image/Srgb.h"
+#include "render/BitmapImage.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace velmora {
 
@@ -28,45 +27,6 @@ std::vector<RectD> measuredRegions(const PhotoAnalysis& analysis) {
     return regions;
 }
 
-double srgbDecode(double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); }
-
-// A rendered bitmap back as working pixels at the origin: encoded integer formats are decoded with
-// the sRGB curve (the warning's thresholds sit where every display curve is nearly 0 or 1).
-std::optional<Image> workingImage(const Bitmap& bitmap) {
-    if (bitmap.width <= 0 || bitmap.height <= 0 || !bitmap.bytes) return std::nullopt;
-    if (bitmap.format == PixelFormat::RGBAh) {
-        auto copy = Bitmap::allocate(bitmap.width, bitmap.height, bitmap.format, bitmap.colorSpace);
-        if (!copy) return std::nullopt;
-        for (int y = 0; y < bitmap.height; ++y)
-            std::memcpy(copy->bytes.get() + std::size_t(y) * copy->rowBytes, bitmap.row(y), std::size_t(bitmap.width) * 8);
-        return imageFromHalfBitmap(std::move(*copy), 0, 0, "bitmap");
-    }
-    const bool encoded = bitmap.colorSpace && *bitmap.colorSpace != ColorSpace::extendedLinearSRGB;
-    const auto level = [encoded](double v) { return float(encoded ? srgbDecode(v) : v); };
-    const auto& table8 = srgbToLinearTable();
-    PixelBuffer pixels(Rect{0, 0, double(bitmap.width), double(bitmap.height)});
-    for (int row = 0; row < bitmap.height; ++row) {
-        float4* out = pixels.span().row(bitmap.height - 1 - row);  // bitmap rows run top first
-        const std::uint8_t* in = bitmap.row(row);
-        for (int x = 0; x < bitmap.width; ++x) {
-            float c[4];
-            for (int k = 0; k < 4; ++k) {
-                if (bitmap.format == PixelFormat::RGBA8) {
-                    const std::uint8_t v = in[4 * x + k];
-                    c[k] = k < 3 && encoded ? table8[v] : v / 255.0f;
-                } else if (bitmap.format == PixelFormat::RGBA16) {
-                    std::uint16_t v;
-                    std::memcpy(&v, in + 2 * (4 * x + k), 2);
-                    c[k] = k < 3 ? level(v / 65535.0) : v / 65535.0f;
-                } else {
-                    std::memcpy(&c[k], in + 4 * (4 * x + k), 4);
-                }
-            }
-            out[x] = {c[0], c[1], c[2], c[3]};
-        }
-    }
-    return Image::fromPixels(std::move(pixels));
-}
 
 }  // namespace
 

@@ -1,6 +1,9 @@
 #include "CatalogFixture.h"
 
 #include "edit/EditSettings.h"
+#include "util/Date.h"
+
+#include <cmath>
 
 namespace velmora::test {
 
@@ -56,8 +59,10 @@ Json fixtureCatalog() {
         {{"id", "A0000000-0000-4000-8000-000000000003"}, {"name", "Chọn"}, {"kind", {{"manual", Json::object()}}},
          {"photoIDs", Json::array()}, {"created", 757000002}},
     });
+    // Trashed a day ago: a load purges entries older than 30 days.
+    const auto yesterday = static_cast<long long>(std::floor(Date::now().secondsSince2001)) - 86'400;
     Json trash = Json::array({{{"id", "C0000000-0000-4000-8000-000000000001"}, {"kind", "photos"},
-                               {"deletedAt", 757383000}, {"title", "2 ảnh"}, {"photos", {plain}},
+                               {"deletedAt", yesterday}, {"title", "2 ảnh"}, {"photos", {plain}},
                                {"memberships", {{"F621E1F8-C36C-495A-93FC-0C247A3E6E50", {"A0000000-0000-4000-8000-000000000003"}}}},
                                {"files", {{"/photos/b.jpg", "/Trash/C0000000/1234ABCD-b.jpg"}}}}});
     return {{"version", 1},

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 namespace velmora {
@@ -121,6 +122,43 @@ TEST(HealStage, WholeAndTiledRendersAgree) {
         healed = renderer().heal(healed.cropped(rect), spot);
     }
     EXPECT_EQ(firstDifference(render(healed, rect), test::renderTiled(healed, rect, 256)), "") << "all spots in a row";
+}
+
+// A dim dot on a dark field: its difference to the blur is small, so the gain decides how bright
+// it shows, while flat surroundings stay black.
+TEST(SpotVisualisation, TheLevelRaisesTheGainOfFineDetail) {
+    const EditRenderer renderer;
+    constexpr int side = 41;
+    auto picture = Bitmap::allocate(side, side, PixelFormat::RGBA8, ColorSpace::sRGB);
+    ASSERT_TRUE(picture);
+    for (int y = 0; y < side; ++y) {
+        std::uint8_t* row = picture->bytes.get() + std::size_t(y) * picture->rowBytes;
+        for (int x = 0; x < side; ++x) {
+            const std::uint8_t v = x == side / 2 && y == side / 2 ? 80 : 64;
+            row[4 * x] = row[4 * x + 1] = row[4 * x + 2] = v;
+            row[4 * x + 3] = 255;
+        }
+    }
+    const auto centre = [&](double level) {
+        const auto spots = renderer.visualizeSpots(*picture, level);
+        EXPECT_TRUE(spots && spots->width == side && spots->height == side && spots->format == PixelFormat::RGBA8);
+        if (!spots) return std::array<int, 3>{-1, -1, -1};
+        EXPECT_EQ(spots->row(0)[0], 0) << "flat corner";
+        EXPECT_EQ(spots->row(0)[3], 255) << "opaque";
+        const std::uint8_t* dot = spots->row(side / 2) + 4 * (side / 2);
+        return std::array<int, 3>{dot[0], dot[1], dot[3]};
+    };
+    const auto low = centre(0), middle = centre(0.5), high = centre(1);
+    EXPECT_GT(low[0], 0);
+    EXPECT_LT(low[0], middle[0]);
+    EXPECT_LT(middle[0], high[0]);
+    EXPECT_EQ(high[0], 255);
+    EXPECT_EQ(high[1], high[0]) << "grey";
+    EXPECT_EQ(high[2], 255);
+    EXPECT_EQ(centre(std::nan("")), low) << "a level that is no number counts as 0";
+    EXPECT_EQ(centre(-3), low);
+    EXPECT_EQ(centre(7), high);
+    EXPECT_FALSE(renderer.visualizeSpots(Bitmap{}, 1));
 }
 
 }  // namespace

@@ -1,0 +1,82 @@
+// Album membership and the scan for photos whose files were deleted behind the library's back.
+#include "library/Library.h"
+#include "util/Localized.h"
+
+#include <QPointer>
+
+#include <algorithm>
+#include <system_error>
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool present(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+}  // namespace
+
+// A photo is missing when its file is gone but its folder is still there: a whole folder gone
+// (an unplugged disk, a renamed folder) marks nothing. Virtual copies follow their original.
+void Library::checkMissingPhotos() {
+    std::vector<std::pair<Uuid, fs::path>> files;
+    std::vector<std::pair<Uuid, Uuid>> copies;
+    for (const PhotoRef& item : m_items) {
+        if (item->copyOf)
+            copies.emplace_back(item->id, *item->copyOf);
+        else
+            files.emplace_back(item->id, item->url);
+    }
+    m_backgroundQueue.async([files = std::move(files), copies = std::move(copies), self = QPointer<Library>(this)] {
+        std::set<Uuid> missing;
+        for (const auto& [id, url] : files)
+            if (!present(url) && present(url.parent_path())) missing.insert(id);
+        std::vector<Uuid> missingCopies;
+        for (const auto& [copy, original] : copies)
+            if (missing.contains(original)) missingCopies.push_back(copy);
+        missing.insert(missingCopies.begin(), missingCopies.end());
+        QMetaObject::invokeMethod(
+            self.data(), [self, missing = std::move(missing)] {
+                if (!self || self->m_missingPhotos == missing) return;
+                self->m_missingPhotos = missing;
+                Q_EMIT self->missingPhotosChanged();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void Library::add(const std::vector<Uuid>& ids, const Uuid& albumID) {
+    const auto target = std::find_if(m_albums.begin(), m_albums.end(), [&](const Album& a) { return a.id == albumID; });
+    if (target == m_albums.end() || target->kind.isSmart()) return;
+    std::vector<Uuid> added;
+    for (const Uuid& id : ids)
+        if (std::find(target->photoIDs.begin(), target->photoIDs.end(), id) == target->photoIDs.end() && photo(id))
+            added.push_back(id);
+    target->photoIDs.insert(target->photoIDs.end(), added.begin(), added.end());
+    if (!added.empty()) target->touched = Date::now();
+    Q_EMIT albumsChanged();
+    setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã thêm %lld ảnh vào “%@”"),
+                             {std::to_string(added.size()), target->name}));
+    if (m_source.kind == LibrarySource::Kind::Album && m_source.albumID == albumID) refreshVisible(true);
+    scheduleSave();
+}
+
+PhotoRef Library::cover(const Album& album) const {
+    if (album.coverID)
+        if (PhotoRef chosen = photo(*album.coverID)) return chosen;
+    const std::vector<PhotoRef> members = photos(LibrarySource::album(album.id));
+    return members.empty() ? nullptr : members.front();
+}
+
+std::vector<Album> Library::albumsContaining(const PhotoItem& item) const {
+    std::vector<Album> holding;
+    for (const Album& a : m_albums)
+        if (!a.kind.isSmart() && std::find(a.photoIDs.begin(), a.photoIDs.end(), item.id) != a.photoIDs.end())
+            holding.push_back(a);
+    return holding;
+}
+
+}  // namespace velmora

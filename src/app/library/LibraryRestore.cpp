@@ -1,0 +1,216 @@
+// The undo offer of a trash operation, restoring entries and deleting them for good.
+#include "library/FileMove.h"
+#include "library/Library.h"
+#include "library/ThumbnailStore.h"
+#include "util/Localized.h"
+
+#include <QPointer>
+
+#include <algorithm>
+#include <map>
+#include <system_error>
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool occupied(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
+}
+
+// "IMG_0001 (2).JPG" for n = 2; a name without extension gets just the number in brackets.
+fs::path numbered(const fs::path& original, int n) {
+    std::string name = original.stem().string() + " (" + std::to_string(n) + ")";
+    if (original.has_extension()) name += original.extension().string();
+    return original.parent_path() / name;
+}
+
+// Where the items of one restore came back when not at their old path.
+class Remap {
+public:
+    void add(std::string before, std::string after) { m_lines.emplace(std::move(before), std::move(after)); }
+    // A path that lies under a folder which came back elsewhere follows that folder.
+    std::string operator()(const std::string& path) const {
+        if (const auto exact = m_lines.find(path); exact != m_lines.end()) return exact->second;
+        for (const auto& [before, after] : m_lines)
+            if (path.size() > before.size() && path.starts_with(before) && path[before.size()] == '/')
+                return after + path.substr(before.size());
+        return path;
+    }
+
+private:
+    std::map<std::string, std::string> m_lines;
+};
+
+}  // namespace
+
+void Library::setUndoOffer(std::optional<UndoOffer> offer) {
+    m_undoOffer = std::move(offer);
+    Q_EMIT undoOfferChanged();
+}
+
+void Library::offerTrashUndo(const std::vector<Uuid>& entries) {
+    std::vector<const TrashEntry*> found;
+    for (const TrashEntry& entry : m_trash)
+        if (std::find(entries.begin(), entries.end(), entry.id) != entries.end()) found.push_back(&entry);
+    if (found.empty()) return;
+    const std::string message =
+        found.size() == 1
+            ? localized(QT_TRANSLATE_NOOP("Velmora", "Đã chuyển “%@” vào Thùng rác"), {found.front()->title})
+            : localized(QT_TRANSLATE_NOOP("Velmora", "Đã chuyển %lld mục vào Thùng rác"), {std::to_string(found.size())});
+    // Undone newest first, like a stack: an entry made later may hold the photos that an earlier
+    // entry's album lists (two projects sharing a photo), and those must be back before that album.
+    setUndoOffer(UndoOffer{.id = Uuid::random(), .message = message, .undo = [self = QPointer<Library>(this), entries] {
+                               if (!self) return;
+                               long long restored = 0;
+                               for (auto id = entries.rbegin(); id != entries.rend(); ++id) {
+                                   const bool inTrash = std::any_of(self->m_trash.begin(), self->m_trash.end(),
+                                                                    [&](const TrashEntry& e) { return e.id == *id; });
+                                   if (!inTrash) continue;
+                                   self->restore(*id);
+                                   ++restored;
+                               }
+                               if (restored > 1)
+                                   self->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã khôi phục %lld mục"),
+                                                                  {std::to_string(restored)}));
+                           }});
+}
+
+void Library::restore(const Uuid& id) {
+    const auto found = std::find_if(m_trash.begin(), m_trash.end(), [&](const TrashEntry& e) { return e.id == id; });
+    if (found == m_trash.end()) return;
+
+    // A snapshot goes back onto its photo; while that photo is out of the library it stays in the
+    // trash rather than vanish.
+    if (found->kind == TrashEntry::Kind::Snapshot && found->photoID && found->snapshot && !photo(*found->photoID)) {
+        setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Không khôi phục được “%@”: ảnh của snapshot không còn "
+                                                              "trong thư viện."),
+                                 {found->title}));
+        return;
+    }
+    const TrashEntry entry = std::move(*found);
+    m_trash.erase(found);
+    Q_EMIT trashChanged();
+
+    // Files back, each to its old place or the first free numbered name beside it. A file that
+    // cannot move back stays in the entry's folder, which then stays too, and its photo points there.
+    Remap remapped;
+    long long stranded = 0;
+    for (const auto& [before, inTrash] : entry.files) {
+        std::error_code ignored;
+        fs::create_directories(fs::path(before).parent_path(), ignored);
+        fs::path destination(before);
+        for (int n = 2; occupied(destination); ++n) destination = numbered(before, n);
+        if (moveWithoutReplacing(inTrash, destination)) {
+            if (destination != fs::path(before)) remapped.add(before, destination.string());
+        } else if (occupied(inTrash)) {
+            remapped.add(before, inTrash);
+            ++stranded;
+        }
+    }
+    if (stranded == 0) {
+        std::error_code ignored;
+        fs::remove_all(trashFolder() / entry.id.string(), ignored);
+    }
+
+    for (PhotoRecord record : entry.photos) {
+        if (photo(record.id)) continue;
+        record.path = remapped(record.path);
+        registerPhoto(std::make_shared<PhotoItem>(record));
+    }
+
+    switch (entry.kind) {
+    case TrashEntry::Kind::Project:
+    case TrashEntry::Kind::Album:
+        if (entry.album && !album(entry.album->id)) {
+            Album restored = *entry.album;
+            std::erase_if(restored.photoIDs, [&](const Uuid& photoID) { return !photo(photoID); });
+            if (auto* session = std::get_if<Album::Session>(&restored.kind.value)) session->path = remapped(session->path);
+            m_albums.push_back(std::move(restored));
+            Q_EMIT albumsChanged();
+        }
+        break;
+    case TrashEntry::Kind::Photos: break;
+    case TrashEntry::Kind::Preset:
+        if (entry.preset && std::none_of(m_presets.begin(), m_presets.end(),
+                                         [&](const Preset& p) { return p.id == entry.preset->id; })) {
+            m_presets.push_back(*entry.preset);
+            Q_EMIT presetsChanged();
+            auto tombstones = load<std::map<std::string, double>>("presetTombstones").value_or(std::map<std::string, double>{});
+            tombstones.erase(entry.preset->id.string());
+            save(tombstones, "presetTombstones");
+            presetChanged(entry.preset->id, false);
+        }
+        break;
+    case TrashEntry::Kind::Snapshot:
+        if (entry.photoID && entry.snapshot)
+            if (const PhotoRef owner = photo(*entry.photoID)) {
+                std::vector<Snapshot> snapshots = owner->snapshots();
+                if (std::none_of(snapshots.begin(), snapshots.end(),
+                                 [&](const Snapshot& s) { return s.id == entry.snapshot->id; })) {
+                    snapshots.insert(snapshots.begin(), *entry.snapshot);
+                    owner->setSnapshots(std::move(snapshots));
+                }
+            }
+        break;
+    }
+
+    bool rejoined = false;
+    for (const auto& [photoText, albumIDs] : entry.memberships) {
+        const auto photoID = Uuid::parse(photoText);
+        if (!photoID || !photo(*photoID)) continue;
+        for (const Uuid& albumID : albumIDs) {
+            const auto member =
+                std::find_if(m_albums.begin(), m_albums.end(), [&](const Album& a) { return a.id == albumID; });
+            if (member == m_albums.end() ||
+                std::find(member->photoIDs.begin(), member->photoIDs.end(), *photoID) != member->photoIDs.end())
+                continue;
+            member->photoIDs.push_back(*photoID);
+            rejoined = true;
+        }
+    }
+    if (rejoined) Q_EMIT albumsChanged();
+
+    if (entry.kind == TrashEntry::Kind::Project || entry.kind == TrashEntry::Kind::Album) checkMissingProjects();
+    refreshVisible(true);
+    scheduleSave();
+    if (stranded > 0)
+        setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã khôi phục “%@” · %lld file không về được chỗ cũ, vẫn "
+                                                              "nằm trong thư mục Thùng rác"),
+                                 {entry.title, std::to_string(stranded)}));
+    else
+        setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã khôi phục “%@”"), {entry.title}));
+}
+
+void Library::purge(const std::set<Uuid>& entries) {
+    std::vector<TrashEntry> purged;
+    for (auto it = m_trash.begin(); it != m_trash.end();) {
+        if (!entries.contains(it->id)) {
+            ++it;
+            continue;
+        }
+        purged.push_back(std::move(*it));
+        it = m_trash.erase(it);
+    }
+    if (!purged.empty()) Q_EMIT trashChanged();
+    for (const TrashEntry& entry : purged) {
+        std::error_code ignored;
+        fs::remove_all(trashFolder() / entry.id.string(), ignored);
+        // A photo that is back in the library keeps its thumbnails.
+        for (const PhotoRecord& record : entry.photos)
+            if (!photo(record.id)) ThumbnailStore::shared().forget(record.id);
+    }
+    scheduleSave();
+}
+
+void Library::purgeExpiredTrash() {
+    const Date now = Date::now();
+    std::set<Uuid> expired;
+    for (const TrashEntry& entry : m_trash)
+        if (entry.expired(now)) expired.insert(entry.id);
+    if (!expired.empty()) purge(expired);
+}
+
+}  // namespace velmora

@@ -1,0 +1,176 @@
+// Trashing projects, albums, photos, presets and snapshots: each becomes a restorable entry at
+// the front of the trash list, and each operation ends with an undo offer.
+#include "library/FileMove.h"
+#include "library/Library.h"
+#include "util/Localized.h"
+#include "util/Paths.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+TrashEntry newEntry(TrashEntry::Kind kind, std::string title) {
+    TrashEntry entry;
+    entry.id = Uuid::random();
+    entry.kind = kind;
+    entry.deletedAt = Date::now();
+    entry.title = std::move(title);
+    return entry;
+}
+
+// For each of the photos, the projects and manual albums that list it (smart albums compute
+// their members), leaving out `except`.
+std::map<std::string, std::vector<Uuid>> memberships(const std::vector<Album>& albums, const std::set<Uuid>& ids,
+                                                     const std::optional<Uuid>& except) {
+    std::map<std::string, std::vector<Uuid>> held;
+    for (const Album& album : albums) {
+        if (album.id == except || album.kind.isSmart()) continue;
+        for (const Uuid& id : album.photoIDs)
+            if (ids.contains(id)) held[id.string()].push_back(album.id);
+    }
+    return held;
+}
+
+}  // namespace
+
+fs::path Library::trashFolder() { return paths::appData() / "Trash"; }
+
+void Library::addToTrash(TrashEntry entry) {
+    m_trash.insert(m_trash.begin(), std::move(entry));
+    Q_EMIT trashChanged();
+}
+
+void Library::trashProjects(const std::set<Uuid>& ids) {
+    std::vector<Uuid> made;
+    for (const Album& project : sessions()) {
+        if (!ids.contains(project.id)) continue;
+        std::set<Uuid> elsewhere;
+        for (const Album& other : m_albums)
+            if (other.kind.isSession() && other.id != project.id) elsewhere.insert(other.photoIDs.begin(), other.photoIDs.end());
+        std::set<Uuid> own;
+        for (const Uuid& id : project.photoIDs)
+            if (!elsewhere.contains(id)) own.insert(id);
+
+        TrashEntry entry = newEntry(TrashEntry::Kind::Project, project.name);
+        entry.album = project;
+        for (const Uuid& id : own)
+            if (const PhotoRef held = photo(id)) entry.photos.push_back(held->record());
+        entry.memberships = memberships(m_albums, own, project.id);
+        made.push_back(entry.id);
+        addToTrash(std::move(entry));
+        deleteAlbum(project.id);
+        removeFromLibrary(own, true);
+    }
+    if (made.empty()) return;
+    checkMissingProjects();
+    scheduleSave();
+    offerTrashUndo(made);
+}
+
+void Library::trashAlbum(const Uuid& id) {
+    const Album* found = album(id);
+    if (!found) return;
+    TrashEntry entry = newEntry(TrashEntry::Kind::Album, found->name);
+    entry.album = *found;
+    const Uuid made = entry.id;
+    addToTrash(std::move(entry));
+    deleteAlbum(id);
+    offerTrashUndo({made});
+}
+
+void Library::trashPhotos(const std::set<Uuid>& ids, bool moveFiles) {
+    std::set<Uuid> remaining = ids;
+    std::set<Uuid> gone;
+    for (const Uuid& id : ids)
+        if (m_missingPhotos.contains(id)) gone.insert(id);
+    if (!gone.empty()) {
+        // Their files are already gone from disk: nothing is left to keep in the trash.
+        removeFromLibrary(gone, true);
+        for (const Uuid& id : gone) {
+            m_missingPhotos.erase(id);
+            remaining.erase(id);
+        }
+        Q_EMIT missingPhotosChanged();
+        if (remaining.empty()) {
+            setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã xóa hẳn %lld ảnh đã bị xóa khỏi ổ đĩa"),
+                                     {std::to_string(gone.size())}));
+            return;
+        }
+    }
+    if (moveFiles) {
+        // Virtual copies share the file of the photo they copy, so they go with it.
+        const std::set<Uuid> originals = remaining;
+        for (const PhotoRef& item : m_items)
+            if (item->copyOf && originals.contains(*item->copyOf)) remaining.insert(item->id);
+    }
+    if (remaining.empty()) return;
+
+    std::string title;
+    if (remaining.size() == 1) {
+        if (const PhotoRef only = photo(*remaining.begin())) title = only->name();
+    } else {
+        title = localized(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh"), {std::to_string(remaining.size())});
+    }
+    TrashEntry entry = newEntry(TrashEntry::Kind::Photos, std::move(title));
+    for (const PhotoRef& item : m_items)
+        if (remaining.contains(item->id)) entry.photos.push_back(item->record());
+    entry.memberships = memberships(m_albums, remaining, std::nullopt);
+
+    long long stayed = 0;
+    if (moveFiles) {
+        const fs::path folder = trashFolder() / entry.id.string();
+        std::error_code ignored;
+        fs::create_directories(folder, ignored);
+        for (const PhotoRef& item : m_items) {
+            if (!remaining.contains(item->id) || item->copyOf) continue;
+            const std::string before = item->url.string();
+            if (entry.files.contains(before)) continue;
+            // The prefix keeps apart files of one name from different folders.
+            const fs::path after = folder / (Uuid::random().string().substr(0, 8) + "-" + item->url.filename().string());
+            if (moveWithoutReplacing(item->url, after))
+                entry.files[before] = after.string();
+            else
+                ++stayed;
+        }
+    }
+    const Uuid made = entry.id;
+    addToTrash(std::move(entry));
+    removeFromLibrary(remaining, true);
+    offerTrashUndo({made});
+    if (stayed > 0)
+        setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Không chuyển được %lld file vào Thùng rác; file vẫn "
+                                                              "nằm ở chỗ cũ."),
+                                 {std::to_string(stayed)}));
+}
+
+void Library::trashPreset(const Preset& preset) {
+    if (preset.builtIn) return;
+    TrashEntry entry = newEntry(TrashEntry::Kind::Preset, preset.name);
+    entry.preset = preset;
+    const Uuid made = entry.id;
+    addToTrash(std::move(entry));
+    deletePreset(preset);
+    scheduleSave();
+    offerTrashUndo({made});
+}
+
+void Library::trashSnapshot(const Uuid& id) {
+    const PhotoRef item = current();
+    if (!item) return;
+    const auto& snapshots = item->snapshots();
+    const auto found = std::find_if(snapshots.begin(), snapshots.end(), [&](const Snapshot& s) { return s.id == id; });
+    if (found == snapshots.end()) return;
+    TrashEntry entry = newEntry(TrashEntry::Kind::Snapshot, found->name);
+    entry.photoID = item->id;
+    entry.snapshot = *found;
+    const Uuid made = entry.id;
+    addToTrash(std::move(entry));
+    deleteSnapshot(id);
+    offerTrashUndo({made});
+}
+
+}  // namespace velmora

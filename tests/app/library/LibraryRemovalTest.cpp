@@ -1,0 +1,230 @@
+#include "TrashFixture.h"
+
+#include "library/ThumbnailStore.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class RemovalTest : public test::TrashFixture {
+protected:
+    void scan() {
+        library->checkMissingPhotos();
+        library->backgroundQueue().waitUntilIdle();
+        QCoreApplication::processEvents();
+    }
+    void setLive(const Uuid& project) {
+        std::vector<Album> albums = library->albums();
+        for (Album& a : albums)
+            if (a.id == project) a.live = LiveGallery{.id = "g1", .on = true};
+        library->setAlbums(std::move(albums));
+    }
+};
+
+TEST_F(RemovalTest, TheProjectQuestionCountsPhotosOnceAndWarnsAboutLiveAlbums) {
+    const PhotoRef shared = photoFile("shared.jpg"), a = photoFile("a.jpg"), b = photoFile("b.jpg");
+    const Uuid wedding = project("Cưới", {shared, a});
+    const Uuid studio = project("Studio", {shared, b}, 100);
+    const Uuid album = manualAlbum("Chọn", {a});
+    const std::string live = "\n\nDự án đang gửi ảnh live cho khách: ảnh chụp tiếp sẽ không lên album nữa. Album trên "
+                             "Nimbra vẫn còn, khách vẫn xem được ảnh đã gửi.";
+
+    library->deleteProjectsAsking({album, Uuid::random()});
+    EXPECT_FALSE(library->alert()) << "no project among the ids: nothing is asked";
+
+    library->deleteProjectsAsking({wedding});
+    ASSERT_TRUE(library->alert());
+    EXPECT_EQ(library->alert()->title, "Xóa dự án “Cưới”?");
+    EXPECT_EQ(library->alert()->message, "2 ảnh và các chỉnh sửa vào Thùng rác, khôi phục được trong 30 ngày. File ảnh "
+                                         "gốc trên ổ đĩa vẫn giữ nguyên.");
+    EXPECT_EQ(library->alert()->confirmButton, "Chuyển vào Thùng rác");
+    EXPECT_EQ(library->alert()->cancelButton, "Hủy");
+    EXPECT_TRUE(library->alert()->warning);
+    library->answerAlert(false);
+    EXPECT_TRUE(library->album(wedding)) << "cancelling changes nothing";
+
+    setLive(studio);
+    library->deleteProjectsAsking({studio});
+    EXPECT_EQ(library->alert()->title, "Dự án “Studio” đang live — vẫn xoá?");
+    library->answerAlert(false);
+
+    library->deleteProjectsAsking({wedding, studio, album});
+    EXPECT_EQ(library->alert()->title, "Xóa 2 dự án?");
+    EXPECT_EQ(library->alert()->message, "3 ảnh và các chỉnh sửa vào Thùng rác, khôi phục được trong 30 ngày. File ảnh "
+                                         "gốc trên ổ đĩa vẫn giữ nguyên." + live);
+    library->answerAlert(true);
+    EXPECT_FALSE(library->album(wedding));
+    EXPECT_FALSE(library->album(studio));
+    EXPECT_EQ(library->trash().size(), 2u);
+    EXPECT_EQ(library->undoOffer()->message, "Đã chuyển 2 mục vào Thùng rác");
+}
+
+TEST_F(RemovalTest, TheAlbumQuestionTrashesOnlyOnConfirmation) {
+    const PhotoRef a = photoFile("a.jpg");
+    const Uuid album = manualAlbum("Đẹp", {a});
+    library->deleteAlbumAsking(Uuid::random());
+    EXPECT_FALSE(library->alert());
+    library->deleteAlbumAsking(album);
+    ASSERT_TRUE(library->alert());
+    EXPECT_EQ(library->alert()->title, "Xóa album “Đẹp”?");
+    EXPECT_EQ(library->alert()->message, "Chuyển vào Thùng rác, khôi phục được trong 30 ngày. Ảnh trong album vẫn còn "
+                                         "trong thư viện và trên ổ đĩa.");
+    library->answerAlert(true);
+    EXPECT_FALSE(library->album(album));
+    EXPECT_TRUE(holds(a));
+    EXPECT_EQ(library->trash().front().kind, TrashEntry::Kind::Album);
+}
+
+TEST_F(RemovalTest, PhotoQuestionsTurnToPermanentDeletionWhenEveryFileIsGone) {
+    const PhotoRef gone = photoFile("shoot/gone.jpg"), present = photoFile("shoot/present.jpg");
+    fs::remove(gone->url);
+    scan();
+
+    const struct {
+        void (Library::*ask)(const std::set<Uuid>&);
+        std::string title;
+        std::string message;
+    } normal[] = {
+        {&Library::trash, "Xóa 2 ảnh và file gốc?",
+         "Ảnh và file gốc vào Thùng rác của Velmora, khôi phục được trong 30 ngày (sau đó file bị xóa hẳn)."},
+        {&Library::removeFromLibraryAsking, "Xóa 2 ảnh khỏi thư viện?",
+         "Chuyển vào Thùng rác, khôi phục được trong 30 ngày. File gốc vẫn giữ nguyên trên ổ đĩa."},
+    };
+    for (const auto& c : normal) {
+        SCOPED_TRACE(c.title);
+        (library.get()->*c.ask)({});
+        EXPECT_FALSE(library->alert()) << "an empty set asks nothing";
+        (library.get()->*c.ask)({gone->id, present->id});
+        ASSERT_TRUE(library->alert());
+        EXPECT_EQ(library->alert()->title, c.title);
+        EXPECT_EQ(library->alert()->message, c.message);
+        EXPECT_EQ(library->alert()->confirmButton, "Chuyển vào Thùng rác");
+        library->answerAlert(false);
+
+        (library.get()->*c.ask)({gone->id});
+        ASSERT_TRUE(library->alert());
+        EXPECT_EQ(library->alert()->title, "Xóa hẳn 1 ảnh đã bị xóa?");
+        EXPECT_EQ(library->alert()->message, "File của các ảnh này không còn trên ổ đĩa. Ảnh và chỉnh sửa bị xóa hẳn "
+                                             "khỏi thư viện, không vào Thùng rác.");
+        EXPECT_EQ(library->alert()->confirmButton, "Xóa hẳn");
+        library->answerAlert(false);
+    }
+    EXPECT_TRUE(holds(gone));
+
+    library->trash({gone->id});
+    library->answerAlert(true);
+    EXPECT_FALSE(holds(gone));
+    EXPECT_THAT(library->trash(), IsEmpty());
+    EXPECT_EQ(library->lastMessage(), "Đã xóa hẳn 1 ảnh đã bị xóa khỏi ổ đĩa");
+
+    library->trash({present->id});
+    library->answerAlert(true);
+    EXPECT_FALSE(fs::exists(present->url)) << "the file went into the trash folder";
+    EXPECT_EQ(library->trash().front().files.size(), 1u);
+}
+
+TEST_F(RemovalTest, RemovingFromTheLibraryAskingKeepsTheFiles) {
+    const PhotoRef a = photoFile("a.jpg");
+    library->removeSelection();  // nothing selected, no current photo
+    EXPECT_FALSE(library->alert());
+    library->removeFromLibraryAsking({a->id});
+    library->answerAlert(true);
+    EXPECT_FALSE(holds(a));
+    EXPECT_TRUE(fs::exists(a->url));
+    EXPECT_THAT(library->trash().front().files, IsEmpty());
+}
+
+TEST_F(RemovalTest, TheScanMarksFilesGoneFromFoldersThatRemain) {
+    const PhotoRef deleted = photoFile("kept/deleted.jpg"), fine = photoFile("kept/fine.jpg");
+    const PhotoRef unplugged = photoFile("disk/unplugged.jpg");
+    const PhotoRef deletedCopy = copyOf(deleted, 1), fineCopy = copyOf(fine, 1);
+    fs::remove(deleted->url);
+    fs::remove_all(folder / "disk");
+
+    QSignalSpy changed(library.get(), &Library::missingPhotosChanged);
+    scan();
+    EXPECT_EQ(library->missingPhotos(), (std::set<Uuid>{deleted->id, deletedCopy->id}));
+    EXPECT_EQ(changed.count(), 1);
+    scan();
+    EXPECT_EQ(changed.count(), 1) << "an unchanged result is not assigned again";
+    (void)unplugged;
+    (void)fineCopy;
+}
+
+TEST_F(RemovalTest, AddAppendsNewMembersOnly) {
+    const PhotoRef a = photoFile("a.jpg"), b = photoFile("b.jpg");
+    const Uuid album = manualAlbum("Chọn", {a});
+    const Uuid smart = smartAlbum("Thông minh");
+    library->setSource(LibrarySource::album(album));
+
+    library->add({a->id}, album);
+    EXPECT_EQ(library->lastMessage(), "Đã thêm 0 ảnh vào “Chọn”");
+    EXPECT_FALSE(library->album(album)->touched);
+
+    library->add({b->id, Uuid::random(), a->id}, album);
+    EXPECT_THAT(members(album), ElementsAre(a->id, b->id)) << "unknown photos and members are skipped";
+    EXPECT_EQ(library->lastMessage(), "Đã thêm 1 ảnh vào “Chọn”");
+    EXPECT_TRUE(library->album(album)->touched);
+    EXPECT_EQ(library->visible().size(), 2u) << "the browsed album is refreshed";
+
+    library->setLastMessage(std::nullopt);
+    library->add({a->id}, smart);
+    EXPECT_FALSE(library->lastMessage());
+    EXPECT_THAT(members(smart), IsEmpty());
+}
+
+TEST_F(RemovalTest, CoverAndAlbumsContaining) {
+    const PhotoRef a = photoFile("a.jpg"), b = photoFile("b.jpg");
+    const Uuid trip = project("Du lịch", {a, b});
+    const Uuid album = manualAlbum("Chọn", {b});
+    const Uuid empty = manualAlbum("Trống", {});
+    const Uuid smart = smartAlbum("Tất cả");
+
+    std::vector<Album> albums = library->albums();
+    albums[0].coverID = b->id;
+    library->setAlbums(albums);
+    EXPECT_EQ(library->cover(*library->album(trip)), b);
+    library->removeFromLibrary({b->id}, true);
+    EXPECT_EQ(library->cover(*library->album(trip)), a) << "a removed cover falls back to the first photo";
+    EXPECT_EQ(library->cover(*library->album(empty)), nullptr);
+    EXPECT_EQ(library->cover(*library->album(smart)), a) << "a smart album's first match";
+
+    std::vector<Uuid> holding;
+    for (const Album& held : library->albumsContaining(*a)) holding.push_back(held.id);
+    EXPECT_THAT(holding, ElementsAre(trip)) << "never a smart album";
+    (void)album;
+}
+
+TEST_F(RemovalTest, RemovingPhotosKeepsTheOriginalsPathAndDropsThumbnailsOnlyWithTheCloud) {
+    const PhotoRef a = photoFile("a.jpg"), b = photoFile("b.jpg");
+    const PhotoRef copy = copyOf(a, 1);
+    const Uuid album = manualAlbum("Chọn", {a, copy, b});
+    auto& thumbnails = ThumbnailStore::shared();
+    fs::create_directories(thumbnails.directory());
+    for (const PhotoRef& photo : {a, b}) std::ofstream(thumbnails.quickFile(photo->id)) << "jpeg";
+
+    library->removeFromLibrary({copy->id}, false);
+    EXPECT_EQ(library->photoAtPath(a->url.string()), a) << "a virtual copy never takes its original's path";
+    library->removeFromLibrary({a->id}, true);
+    EXPECT_EQ(library->photoAtPath(a->url.string()), nullptr);
+    EXPECT_TRUE(fs::exists(thumbnails.quickFile(a->id)));
+    library->removeFromLibrary({b->id}, false);
+    EXPECT_FALSE(fs::exists(thumbnails.quickFile(b->id)));
+    EXPECT_THAT(members(album), IsEmpty());
+    EXPECT_THAT(library->items(), IsEmpty());
+    EXPECT_TRUE(fs::exists(a->url));
+    EXPECT_TRUE(library->savePending());
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,442 @@
+#include "TrashFixture.h"
+
+#include "TestEnvironment.h"
+#include "library/CatalogStore.h"
+#include "library/FileMove.h"
+#include "library/ThumbnailStore.h"
+
+#include <QCoreApplication>
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <sys/stat.h>
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+constexpr double kDay = 86'400;
+
+class TrashTest : public test::TrashFixture {
+protected:
+    void TearDown() override {
+        test::TrashFixture::TearDown();
+        Library::defaults().remove("userPresets");
+        Library::defaults().remove("presetTombstones");
+    }
+    const TrashEntry& newest() const { return library->trash().front(); }
+    fs::path entryFolder(const TrashEntry& entry) const { return Library::trashFolder() / entry.id.string(); }
+    std::vector<std::string> paths(const TrashEntry& entry) const {
+        std::vector<std::string> list;
+        for (const PhotoRecord& record : entry.photos) list.push_back(record.path);
+        return list;
+    }
+    void undo() {
+        ASSERT_TRUE(library->undoOffer());
+        library->undoOffer()->undo();
+    }
+};
+
+TEST(TrashEntryTest, DaysLeftCountsWholeDaysOfTheThirty) {
+    const Date now{800'000'000};
+    const struct {
+        double ago;
+        long long days;
+        bool expired;
+        const char* why;
+    } cases[] = {
+        {0, 29, false, "a fresh entry has 29 whole days left"},
+        {kDay + 1, 28, false, "one day and a second ago"},
+        {29 * kDay + 3600, 0, false, "its last 24 hours"},
+        {30 * kDay - 60, 0, false, "a minute before expiry"},
+        {30 * kDay + 60, 0, true, "a minute after expiry"},
+        {31 * kDay, 0, true, "never below zero"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        TrashEntry entry;
+        entry.deletedAt = Date{now.secondsSince2001 - c.ago};
+        EXPECT_EQ(entry.daysLeft(now), c.days);
+        EXPECT_EQ(entry.expired(now), c.expired);
+    }
+}
+
+TEST_F(TrashTest, AProjectLeavesWithThePhotosNoOtherProjectHoldsAndComesBackWhole) {
+    const PhotoRef shared = photoFile("shared.jpg"), own = photoFile("own.jpg"), other = photoFile("other.jpg");
+    const Uuid wedding = project("Cưới", {shared, own});
+    const Uuid portraits = project("Chân dung", {shared, other}, 100);
+    const Uuid picks = manualAlbum("Chọn", {own});
+    const Uuid smart = smartAlbum("Tất cả");
+    library->setActiveSessionID(wedding);
+    library->openProject(wedding);
+
+    library->trashProjects({wedding, picks, Uuid::random()});
+    ASSERT_EQ(library->trash().size(), 1u) << "only projects are trashed";
+    const TrashEntry& entry = newest();
+    EXPECT_EQ(entry.kind, TrashEntry::Kind::Project);
+    EXPECT_EQ(entry.title, "Cưới");
+    ASSERT_TRUE(entry.album);
+    EXPECT_THAT(entry.album->photoIDs, ElementsAre(shared->id, own->id)) << "the record lists every photo";
+    EXPECT_THAT(paths(entry), ElementsAre(own->url.string())) << "the shared photo stays in the library";
+    EXPECT_EQ(entry.memberships, (std::map<std::string, std::vector<Uuid>>{{own->id.string(), {picks}}}))
+        << "the manual album counts, the smart one and the project itself do not";
+    EXPECT_THAT(entry.files, IsEmpty());
+    EXPECT_FALSE(fs::exists(entryFolder(entry)));
+
+    EXPECT_FALSE(library->album(wedding));
+    EXPECT_FALSE(library->activeSessionID());
+    EXPECT_EQ(library->source().kind, LibrarySource::Kind::All);
+    EXPECT_TRUE(holds(shared));
+    EXPECT_FALSE(holds(own));
+    EXPECT_THAT(members(portraits), ElementsAre(shared->id, other->id));
+    EXPECT_THAT(members(picks), IsEmpty());
+    EXPECT_TRUE(library->album(smart));
+    EXPECT_TRUE(fs::exists(own->url)) << "nothing on disk is touched";
+    EXPECT_TRUE(fs::exists(folder / "Projects" / "Cưới"));
+    EXPECT_EQ(library->undoOffer()->message, "Đã chuyển “Cưới” vào Thùng rác");
+
+    const auto offer = library->undoOffer()->id;
+    undo();
+    EXPECT_THAT(library->trash(), IsEmpty());
+    ASSERT_TRUE(library->album(wedding));
+    EXPECT_THAT(members(wedding), ElementsAre(shared->id, own->id));
+    EXPECT_THAT(members(picks), ElementsAre(own->id));
+    ASSERT_TRUE(library->photo(own->id));
+    EXPECT_EQ(library->photo(own->id)->url, own->url);
+    EXPECT_EQ(library->lastMessage(), "Đã khôi phục “Cưới”");
+    EXPECT_EQ(library->undoOffer()->id, offer) << "a restore leaves the offer alone";
+
+    undo();  // the entry is gone: nothing more happens
+    EXPECT_EQ(library->items().size(), 3u);
+    EXPECT_EQ(library->albums().size(), 4u);
+}
+
+// The home screen trashes projects and albums in several calls and offers one undo for all of them.
+TEST_F(TrashTest, OneUndoBringsBackProjectsAndAlbumsTrashedTogether) {
+    const PhotoRef shared = photoFile("shared.jpg"), a = photoFile("a.jpg"), b = photoFile("b.jpg");
+    const Uuid newer = project("Mới", {shared, a});
+    const Uuid older = project("Cũ", {shared, b}, 100);
+    const Uuid kept = project("Giữ", {}, 200);
+    const Uuid favourites = manualAlbum("Yêu thích", {shared, b});
+
+    library->trashProjects({newer, older});
+    ASSERT_EQ(library->trash().size(), 2u);
+    EXPECT_EQ(library->trash()[1].title, "Mới") << "the newer project is processed first";
+    EXPECT_THAT(paths(library->trash()[1]), ElementsAre(a->url.string()));
+    EXPECT_THAT(paths(library->trash()[0]), UnorderedElementsAre(shared->url.string(), b->url.string()))
+        << "a photo the two share goes with the older one";
+    EXPECT_EQ(library->undoOffer()->message, "Đã chuyển 2 mục vào Thùng rác");
+
+    std::vector<Uuid> entries = {library->trash()[1].id, library->trash()[0].id};
+    library->trashAlbum(favourites);
+    EXPECT_EQ(library->undoOffer()->message, "Đã chuyển “Yêu thích” vào Thùng rác");
+    entries.push_back(newest().id);
+    library->offerTrashUndo(entries);
+    EXPECT_EQ(library->undoOffer()->message, "Đã chuyển 3 mục vào Thùng rác");
+    EXPECT_THAT(library->items(), IsEmpty());
+
+    undo();
+    EXPECT_THAT(library->trash(), IsEmpty());
+    EXPECT_THAT(members(newer), ElementsAre(shared->id, a->id));
+    EXPECT_THAT(members(older), ElementsAre(shared->id, b->id));
+    EXPECT_THAT(members(favourites), ElementsAre(shared->id, b->id));
+    EXPECT_TRUE(library->album(kept));
+    EXPECT_EQ(library->items().size(), 3u);
+    EXPECT_EQ(library->albums().size(), 4u);
+    EXPECT_EQ(library->lastMessage(), "Đã khôi phục 3 mục");
+}
+
+TEST_F(TrashTest, AnAlbumLeavesAloneAndItsPhotosStay) {
+    const PhotoRef a = photoFile("a.jpg");
+    const Uuid trip = project("Du lịch", {a});
+    const Uuid best = manualAlbum("Đẹp nhất", {a});
+    library->trashAlbum(Uuid::random());
+    EXPECT_THAT(library->trash(), IsEmpty());
+    EXPECT_FALSE(library->undoOffer());
+
+    library->trashAlbum(best);
+    EXPECT_EQ(newest().kind, TrashEntry::Kind::Album);
+    EXPECT_THAT(newest().photos, IsEmpty());
+    EXPECT_FALSE(fs::exists(entryFolder(newest())));
+    EXPECT_FALSE(library->album(best));
+    EXPECT_TRUE(holds(a));
+    EXPECT_THAT(members(trip), ElementsAre(a->id));
+
+    library->trashPhotos({a->id}, false);
+    EXPECT_EQ(library->trash().size(), 2u);
+    EXPECT_EQ(library->undoOffer()->message, "Đã chuyển “a.jpg” vào Thùng rác") << "the offer names the newer entry only";
+    library->undoOffer()->undo();
+    EXPECT_EQ(library->trash().size(), 1u) << "the undo restores only the newer entry";
+    EXPECT_THAT(members(trip), ElementsAre(a->id));
+    EXPECT_FALSE(library->album(best));
+    library->restore(newest().id);
+    EXPECT_THAT(members(best), ElementsAre(a->id));
+
+    // An album restored while one of its photos is out of the library comes back without it.
+    library->trashAlbum(best);
+    library->trashPhotos({a->id}, false);
+    library->restore(library->trash()[1].id);
+    EXPECT_THAT(members(best), IsEmpty());
+}
+
+TEST_F(TrashTest, PhotosWithTheirFilesMoveIntoTheEntryFolderAndBack) {
+    const PhotoRef a = photoFile("shoot/a.jpg"), b = photoFile("shoot/b.jpg");
+    const PhotoRef copy = copyOf(a, 1);
+    const Uuid album = manualAlbum("Chọn", {a, copy, b});
+
+    library->trashPhotos({a->id}, true);
+    const TrashEntry& entry = newest();
+    EXPECT_EQ(entry.title, "2 ảnh") << "the virtual copy goes with its file";
+    EXPECT_EQ(entry.photos.size(), 2u);
+    ASSERT_EQ(entry.files.size(), 1u);
+    const fs::path moved = entry.files.at(a->url.string());
+    EXPECT_EQ(moved.parent_path(), entryFolder(entry));
+    EXPECT_THAT(moved.filename().string(), testing::MatchesRegex("[0-9A-F]{8}-a\\.jpg"));
+    EXPECT_EQ(content(moved), "shoot/a.jpg");
+    EXPECT_FALSE(fs::exists(a->url));
+    EXPECT_FALSE(holds(copy));
+    EXPECT_THAT(members(album), ElementsAre(b->id));
+
+    library->restore(entry.id);
+    EXPECT_EQ(content(a->url), "shoot/a.jpg");
+    EXPECT_FALSE(fs::exists(moved.parent_path()));
+    EXPECT_TRUE(fs::exists(Library::trashFolder()));
+    EXPECT_EQ(library->photoAtPath(a->url.string())->id, a->id);
+    EXPECT_THAT(members(album), UnorderedElementsAre(b->id, a->id, copy->id));
+    EXPECT_EQ(members(album).front(), b->id) << "the photos go back at the end of the album";
+}
+
+TEST_F(TrashTest, WithoutMovingFilesNothingOnDiskChanges) {
+    const PhotoRef a = photoFile("a.jpg");
+    library->trashPhotos({a->id}, false);
+    EXPECT_THAT(newest().files, IsEmpty());
+    EXPECT_FALSE(fs::exists(entryFolder(newest())));
+    EXPECT_EQ(content(a->url), "a.jpg");
+    EXPECT_FALSE(holds(a));
+}
+
+TEST_F(TrashTest, AFileComesBackUnderAFreeNameWhenItsPlaceIsTaken) {
+    const struct {
+        std::string name;
+        std::vector<std::string> taken;
+        std::string back;
+    } cases[] = {
+        {"IMG_0001.JPG", {"IMG_0001.JPG"}, "IMG_0001 (2).JPG"},
+        {"IMG_0002.JPG", {"IMG_0002.JPG", "IMG_0002 (2).JPG"}, "IMG_0002 (3).JPG"},
+        {"README", {"README"}, "README (2)"},
+        {"IMG_0003.JPG", {}, "IMG_0003.JPG"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PhotoRef photo = photoFile("gone/" + c.name);
+        library->trashPhotos({photo->id}, true);
+        const Uuid entry = newest().id;
+        fs::remove_all(folder / "gone");  // the folder itself was deleted meanwhile
+        for (const std::string& name : c.taken) {
+            fs::create_directories(folder / "gone");
+            std::ofstream(folder / "gone" / name) << "someone else";
+        }
+        library->restore(entry);
+        EXPECT_EQ(content(folder / "gone" / c.back), "gone/" + c.name);
+        if (!c.taken.empty()) {
+            EXPECT_EQ(content(folder / "gone" / c.name), "someone else") << "nothing is replaced";
+        }
+        ASSERT_TRUE(library->photo(photo->id));
+        EXPECT_EQ(library->photo(photo->id)->url, folder / "gone" / c.back);
+    }
+
+    // A photo that never left still has its file moved back.
+    const PhotoRef kept = photoFile("kept.jpg");
+    library->trashPhotos({kept->id}, true);
+    TrashEntry entry = newest();
+    library->registerPhoto(kept);
+    library->setTrash({entry});
+    library->restore(entry.id);
+    EXPECT_EQ(content(kept->url), "kept.jpg");
+    EXPECT_EQ(std::count(library->items().begin(), library->items().end(), kept), 1);
+}
+
+TEST_F(TrashTest, AFileThatCannotMoveIsNeverLost) {
+    // Trashing: a file that is not there cannot move; the photo is still trashed, and the user told.
+    const PhotoRef absent = add({.name = "absent.jpg", .seconds = std::nullopt});
+    const PhotoRef present = photoFile("present.jpg");
+    library->trashPhotos({absent->id, present->id}, true);
+    EXPECT_EQ(newest().photos.size(), 2u);
+    EXPECT_EQ(newest().files.size(), 1u);
+    EXPECT_EQ(library->lastMessage(), "Không chuyển được 1 file vào Thùng rác; file vẫn nằm ở chỗ cũ.");
+    ASSERT_TRUE(library->undoOffer());
+
+    // Restoring: the old folder's place is now a file, so the photo's file cannot go back there;
+    // it stays in the trash folder and the photo points at it.
+    const PhotoRef blocked = photoFile("blocked/b.jpg");
+    library->trashPhotos({blocked->id}, true);
+    const TrashEntry entry = newest();
+    fs::remove_all(folder / "blocked");
+    std::ofstream(folder / "blocked") << "not a folder";
+    library->restore(entry.id);
+    const PhotoRef back = library->photo(blocked->id);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->url, fs::path(entry.files.at(blocked->url.string())));
+    EXPECT_EQ(content(back->url), "blocked/b.jpg");
+    EXPECT_EQ(library->lastMessage(),
+              "Đã khôi phục “b.jpg” · 1 file không về được chỗ cũ, vẫn nằm trong thư mục Thùng rác");
+}
+
+TEST_F(TrashTest, MovingNeverReplacesAFileAndCrossesVolumes) {
+    const fs::path from = folder / "from.jpg", to = folder / "to.jpg";
+    std::ofstream(from) << "mine";
+    std::ofstream(to) << "theirs";
+    EXPECT_FALSE(moveWithoutReplacing(from, to));
+    EXPECT_EQ(content(from), "mine");
+    EXPECT_EQ(content(to), "theirs");
+
+    // /dev/shm is a separate memory file system on most machines.
+    struct stat here {}, there {};
+    if (::stat(folder.c_str(), &here) != 0 || ::stat("/dev/shm", &there) != 0 || here.st_dev == there.st_dev)
+        GTEST_SKIP() << "no second volume";
+    std::string pattern = "/dev/shm/velmora-move-XXXXXX";
+    ASSERT_TRUE(::mkdtemp(pattern.data()));
+    const fs::path other(pattern);
+    std::ofstream(other / "taken.jpg") << "theirs";
+    EXPECT_FALSE(moveWithoutReplacing(from, other / "taken.jpg"));
+    EXPECT_EQ(content(from), "mine");
+    EXPECT_TRUE(moveWithoutReplacing(from, other / "from.jpg"));
+    EXPECT_FALSE(fs::exists(from));
+    EXPECT_EQ(content(other / "from.jpg"), "mine");
+    fs::remove_all(other);
+}
+
+TEST_F(TrashTest, PurgeDeletesEntriesWithTheirFoldersOnly) {
+    const PhotoRef moved = photoFile("moved.jpg"), stays = photoFile("stays.jpg"), back = photoFile("back.jpg");
+    library->trashPhotos({moved->id}, true);
+    const TrashEntry movedEntry = newest();
+    library->trashPhotos({stays->id}, false);
+    const Uuid staysEntry = newest().id;
+    library->trashPhotos({back->id}, false);
+    const Uuid backEntry = newest().id;
+    library->registerPhoto(back);  // came back another way
+
+    auto& thumbnails = ThumbnailStore::shared();
+    for (const PhotoRef& photo : {moved, back}) {
+        fs::create_directories(thumbnails.directory());
+        std::ofstream(thumbnails.quickFile(photo->id)) << "jpeg";
+    }
+    library->purge({movedEntry.id, staysEntry, backEntry, Uuid::random()});
+    EXPECT_THAT(library->trash(), IsEmpty());
+    EXPECT_FALSE(fs::exists(entryFolder(movedEntry)));
+    EXPECT_TRUE(fs::exists(Library::trashFolder()));
+    EXPECT_EQ(content(stays->url), "stays.jpg") << "files that were not moved are never touched";
+    EXPECT_FALSE(fs::exists(thumbnails.quickFile(moved->id)));
+    EXPECT_TRUE(fs::exists(thumbnails.quickFile(back->id))) << "a photo back in the library keeps its thumbnails";
+    EXPECT_TRUE(library->savePending());
+
+    library->undoOffer()->undo();  // its entry is gone
+    EXPECT_FALSE(holds(stays));
+}
+
+TEST_F(TrashTest, ALoadPurgesEntriesOlderThanThirtyDays) {
+    const PhotoRef a = photoFile("a.jpg"), b = photoFile("b.jpg");
+    library->trashPhotos({a->id}, true);
+    TrashEntry expired = newest();
+    library->trashPhotos({b->id}, true);
+    TrashEntry kept = newest();
+    const Date now = Date::now();
+    expired.deletedAt = Date{now.secondsSince2001 - 30 * kDay - 60};
+    kept.deletedAt = Date{now.secondsSince2001 - 30 * kDay + 60};
+    library->setTrash({kept, expired});
+    ASSERT_TRUE(library->saveCatalogNow());
+
+    library = makeLibrary(fastOptions());
+    ASSERT_EQ(library->trash().size(), 1u);
+    EXPECT_EQ(newest().id, kept.id);
+    EXPECT_FALSE(fs::exists(entryFolder(expired)));
+    EXPECT_TRUE(fs::exists(entryFolder(kept)));
+}
+
+TEST_F(TrashTest, MissingPhotosLeaveForGoodWithoutAnEntry) {
+    const PhotoRef a = photoFile("a.jpg"), b = photoFile("b.jpg"), c = photoFile("c.jpg"), d = photoFile("d.jpg");
+    fs::remove(a->url);
+    fs::remove(b->url);
+    fs::remove(c->url);
+    library->checkMissingPhotos();
+    library->backgroundQueue().waitUntilIdle();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(library->missingPhotos(), (std::set<Uuid>{a->id, b->id, c->id}));
+
+    library->trashPhotos({a->id, b->id}, true);
+    EXPECT_THAT(library->trash(), IsEmpty());
+    EXPECT_FALSE(library->undoOffer());
+    EXPECT_EQ(library->lastMessage(), "Đã xóa hẳn 2 ảnh đã bị xóa khỏi ổ đĩa");
+    EXPECT_EQ(library->missingPhotos(), std::set<Uuid>{c->id});
+    EXPECT_FALSE(holds(a));
+
+    library->setLastMessage(std::nullopt);
+    library->trashPhotos({c->id, d->id}, false);
+    ASSERT_EQ(library->trash().size(), 1u);
+    EXPECT_EQ(newest().title, "d.jpg");
+    EXPECT_EQ(newest().photos.size(), 1u);
+    EXPECT_FALSE(library->lastMessage());
+    EXPECT_FALSE(holds(c));
+}
+
+TEST_F(TrashTest, PresetsAndSnapshotsComeBack) {
+    const PhotoRef photo = photoFile("a.jpg");
+    library->setCurrentID(photo->id);
+    library->saveCurrentAsPreset("Ấm");
+    const Preset preset = library->presets().back();
+    library->deletePresetAsking(preset);
+    library->answerAlert(true);
+    EXPECT_EQ(newest().kind, TrashEntry::Kind::Preset);
+    EXPECT_NE(library->presets().back().id, preset.id);
+    auto tombstones = Library::load<std::map<std::string, double>>("presetTombstones");
+    ASSERT_TRUE(tombstones);
+    EXPECT_TRUE(tombstones->contains(preset.id.string()));
+    library->restore(newest().id);
+    EXPECT_EQ(library->presets().back().id, preset.id);
+    tombstones = Library::load<std::map<std::string, double>>("presetTombstones");
+    EXPECT_FALSE(tombstones && tombstones->contains(preset.id.string()));
+
+    library->addSnapshot("Trước");
+    library->addSnapshot("Sau");
+    const Uuid before = photo->snapshots()[0].id;
+    library->deleteSnapshotAsking(before);
+    library->answerAlert(true);
+    EXPECT_EQ(library->undoOffer()->message, "Đã chuyển “Trước” vào Thùng rác");
+    library->addSnapshot("Mới");
+    undo();
+    ASSERT_EQ(photo->snapshots().size(), 3u);
+    EXPECT_EQ(photo->snapshots()[0].id, before) << "back at the front";
+
+    // A snapshot whose photo left the library waits in the trash for it.
+    library->deleteSnapshotAsking(before);
+    library->answerAlert(true);
+    const Uuid entry = newest().id;
+    library->trashPhotos({photo->id}, false);
+    const Uuid photoEntry = newest().id;
+    library->restore(entry);
+    EXPECT_EQ(library->trash().size(), 2u);
+    library->restore(photoEntry);
+    library->restore(entry);
+    EXPECT_THAT(library->trash(), IsEmpty());
+    EXPECT_EQ(library->photo(photo->id)->snapshots()[0].id, before);
+}
+
+TEST_F(TrashTest, TheTrashListIsSavedWithTheCatalog) {
+    const PhotoRef a = photoFile("a.jpg");
+    library->trashPhotos({a->id}, true);
+    const Uuid entry = newest().id;
+    ASSERT_TRUE(library->saveCatalogNow());
+    library = makeLibrary(fastOptions());
+    ASSERT_EQ(library->trash().size(), 1u);
+    library->restore(entry);
+    EXPECT_EQ(content(a->url), "a.jpg");
+    EXPECT_TRUE(library->photo(a->id));
+}
+
+}  // namespace
+}  // namespace velmora
