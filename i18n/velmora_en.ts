@@ -2409,6 +2409,90 @@
         <translation>All uploaded · %@</translation>
     </message>
     <message>
+        <source>Chỉnh nhanh</source>
+        <translation>Quick edit</translation>
+    </message>
+    <message>
+        <source>Album mới</source>
+        <translation>New Album</translation>
+    </message>
+    <message>
+        <source>Chọn ảnh, video, thư mục, hoặc cả hai (giữ ⌘ để chọn nhiều)</source>
+        <translation>Choose photos, videos, folders, or both (hold ⌘ to choose several)</translation>
+    </message>
+    <message>
+        <source>Chọn ảnh, thư mục, hoặc cả hai (giữ ⌘ để chọn nhiều)</source>
+        <translation>Choose photos, folders, or both (hold ⌘ to choose several)</translation>
+    </message>
+    <message>
+        <source>Thư mục của dự án “%@” đã bị xóa khỏi ổ đĩa</source>
+        <translation>The folder of the project “%@” was deleted from the disk</translation>
+    </message>
+    <message>
+        <source>Thư mục của %lld dự án đã bị xóa khỏi ổ đĩa</source>
+        <translation>The folders of %lld projects were deleted from the disk</translation>
+    </message>
+    <message>
+        <source>Đã gom %lld ảnh thành %lld dự án theo thư mục</source>
+        <translation>Grouped %lld photos into %lld projects by folder</translation>
+    </message>
+    <message>
+        <source>Ảnh có cả RAW và JPEG</source>
+        <translation>Photos in both RAW and JPEG</translation>
+    </message>
+    <message>
+        <source>%lld ảnh có cả RAW và JPEG cùng tên. Nhập loại nào? Áp dụng cho cả dự án, đổi lại được ở “Dùng JPEG thay RAW” (Bảng phiên chụp).</source>
+        <translation>%lld photos have a RAW and a JPEG file of the same name. Which should be imported? This applies to the whole project and can be changed under “Use JPEG instead of RAW” (session panel).</translation>
+    </message>
+    <message>
+        <source>Nhập RAW</source>
+        <translation>Import RAW</translation>
+    </message>
+    <message>
+        <source>Nhập JPEG</source>
+        <translation>Import JPEG</translation>
+    </message>
+    <message>
+        <source>Không có ảnh mới</source>
+        <translation>No new photos</translation>
+    </message>
+    <message>
+        <source>Không chép được %lld ảnh vào thư viện</source>
+        <translation>Could not copy %lld photos into the library</translation>
+    </message>
+    <message>
+        <source>Đã nhập %lld ảnh</source>
+        <translation>Imported %lld photos</translation>
+    </message>
+    <message>
+        <source>Đã nhập %lld ảnh · %lld ảnh không chép được</source>
+        <translation>Imported %lld photos · %lld photos could not be copied</translation>
+    </message>
+    <message>
+        <source>Đã dùng JPEG cho %lld ảnh</source>
+        <translation>Using JPEG for %lld photos</translation>
+    </message>
+    <message>
+        <source>Đã dùng RAW cho %lld ảnh</source>
+        <translation>Using RAW for %lld photos</translation>
+    </message>
+    <message>
+        <source>Máy ảnh</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Phiên</source>
+        <translation>Session</translation>
+    </message>
+    <message>
+        <source>Giao khách</source>
+        <translation>Deliver</translation>
+    </message>
+    <message>
+        <source>Nhập ảnh / thư mục…</source>
+        <translation>Import Photos / Folders…</translation>
+    </message>
+    <message>
         <source>Đã xóa hẳn %lld ảnh đã bị xóa khỏi ổ đĩa</source>
         <translation>Permanently removed %lld photos deleted from disk</translation>
     </message>
@@ -2503,90 +2587,6 @@
     <message>
         <source>Đã thêm %lld ảnh vào “%@”</source>
         <translation>Added %lld photos to “%@”</translation>
-    </message>
-    <message>
-        <source>Chỉnh nhanh</source>
-        <translation>Quick edit</translation>
-    </message>
-    <message>
-        <source>Album mới</source>
-        <translation>New Album</translation>
-    </message>
-    <message>
-        <source>Chọn ảnh, video, thư mục, hoặc cả hai (giữ ⌘ để chọn nhiều)</source>
-        <translation>Choose photos, videos, folders, or both (hold ⌘ to choose several)</translation>
-    </message>
-    <message>
-        <source>Chọn ảnh, thư mục, hoặc cả hai (giữ ⌘ để chọn nhiều)</source>
-        <translation>Choose photos, folders, or both (hold ⌘ to choose several)</translation>
-    </message>
-    <message>
-        <source>Thư mục của dự án “%@” đã bị xóa khỏi ổ đĩa</source>
-        <translation>The folder of the project “%@” was deleted from the disk</translation>
-    </message>
-    <message>
-        <source>Thư mục của %lld dự án đã bị xóa khỏi ổ đĩa</source>
-        <translation>The folders of %lld projects were deleted from the disk</translation>
-    </message>
-    <message>
-        <source>Đã gom %lld ảnh thành %lld dự án theo thư mục</source>
-        <translation>Grouped %lld photos into %lld projects by folder</translation>
-    </message>
-    <message>
-        <source>Ảnh có cả RAW và JPEG</source>
-        <translation>Photos in both RAW and JPEG</translation>
-    </message>
-    <message>
-        <source>%lld ảnh có cả RAW và JPEG cùng tên. Nhập loại nào? Áp dụng cho cả dự án, đổi lại được ở “Dùng JPEG thay RAW” (Bảng phiên chụp).</source>
-        <translation>%lld photos have a RAW and a JPEG file of the same name. Which should be imported? This applies to the whole project and can be changed under “Use JPEG instead of RAW” (session panel).</translation>
-    </message>
-    <message>
-        <source>Nhập RAW</source>
-        <translation>Import RAW</translation>
-    </message>
-    <message>
-        <source>Nhập JPEG</source>
-        <translation>Import JPEG</translation>
-    </message>
-    <message>
-        <source>Không có ảnh mới</source>
-        <translation>No new photos</translation>
-    </message>
-    <message>
-        <source>Không chép được %lld ảnh vào thư viện</source>
-        <translation>Could not copy %lld photos into the library</translation>
-    </message>
-    <message>
-        <source>Đã nhập %lld ảnh</source>
-        <translation>Imported %lld photos</translation>
-    </message>
-    <message>
-        <source>Đã nhập %lld ảnh · %lld ảnh không chép được</source>
-        <translation>Imported %lld photos · %lld photos could not be copied</translation>
-    </message>
-    <message>
-        <source>Đã dùng JPEG cho %lld ảnh</source>
-        <translation>Using JPEG for %lld photos</translation>
-    </message>
-    <message>
-        <source>Đã dùng RAW cho %lld ảnh</source>
-        <translation>Using RAW for %lld photos</translation>
-    </message>
-    <message>
-        <source>Máy ảnh</source>
-        <translation>Camera</translation>
-    </message>
-    <message>
-        <source>Phiên</source>
-        <translation>Session</translation>
-    </message>
-    <message>
-        <source>Giao khách</source>
-        <translation>Deliver</translation>
-    </message>
-    <message>
-        <source>Nhập ảnh / thư mục…</source>
-        <translation>Import Photos / Folders…</translation>
     </message>
 </context>
 </TS>

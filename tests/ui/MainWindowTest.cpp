@@ -160,6 +160,28 @@ TEST_F(MainWindowTest, APlainFirstLaunchShowsTheGuide) {
     EXPECT_TRUE(sheetOpen("guideSheet"));
 }
 
+TEST_F(MainWindowTest, TheRawJpegQuestionOffersItsThirdAnswer) {
+    start();
+    const auto raw = folder / "card" / "IMG_7.CR3", jpeg = folder / "card" / "IMG_7.JPG";
+    lib().importFiles({QUrl::fromLocalFile(QString::fromStdString(raw.string())),
+                       QUrl::fromLocalFile(QString::fromStdString(jpeg.string()))},
+                      std::nullopt);
+    settle();
+    ASSERT_TRUE(sheetOpen("libraryAlert"));
+    QQuickItem* alternative = find("alertAlternative");
+    ASSERT_NE(alternative, nullptr);
+    EXPECT_TRUE(alternative->isVisible());
+    EXPECT_EQ(alternative->property("text").toString(), QStringLiteral("Nhập JPEG"));
+    saveScreenshot(window(), "main-raw-jpeg-question");
+    QTest::mouseClick(window(), Qt::LeftButton, {},
+                      alternative->mapToScene({alternative->width() / 2, alternative->height() / 2}).toPoint());
+    settle(200);
+    EXPECT_FALSE(lib().alert());
+    EXPECT_FALSE(sheetOpen("libraryAlert"));
+    EXPECT_NE(lib().photoAtPath(jpeg.string()), nullptr);
+    EXPECT_EQ(lib().photoAtPath(raw.string()), nullptr);
+}
+
 class WindowDropTest : public CatalogViewFixture {
 protected:
     void SetUp() override {

@@ -683,7 +683,6 @@ private:
     std::optional<Uuid> useQuickProject();
     void importPicked(const std::vector<std::filesystem::path>& files, std::optional<bool> copy, bool useJPEG);
     void importResolved(const std::vector<std::filesystem::path>& files, std::optional<bool> copy, bool openEditor);
-    void addMembers(const std::vector<PhotoRef>& photos, const Uuid& album);
     void shareLive(const std::vector<PhotoRef>& photos, const LiveGallery& gallery);  // upload engine
 
     void markBlurryFrames(const std::vector<PhotoRef>& candidates);

@@ -45,16 +45,6 @@ bool isHidden(const std::filesystem::path& entry) { return entry.filename().stri
 
 }  // namespace
 
-// Appends the photos that are not members yet, in their order.
-void Library::addMembers(const std::vector<PhotoRef>& photos, const Uuid& albumID) {
-    const auto found = std::find_if(m_albums.begin(), m_albums.end(), [&](const Album& a) { return a.id == albumID; });
-    if (found == m_albums.end()) return;
-    for (const PhotoRef& photo : photos)
-        if (std::find(found->photoIDs.begin(), found->photoIDs.end(), photo->id) == found->photoIDs.end())
-            found->photoIDs.push_back(photo->id);
-    Q_EMIT albumsChanged();
-}
-
 Paths Library::imageFiles(const Paths& urls) {
     Paths files;
     for (const auto& url : urls) {
@@ -235,7 +225,9 @@ void Library::importResolved(const Paths& files, std::optional<bool> copy, bool 
     const Album* browsed = currentProject();
     if (browsed && !browsed->kind.isSmart()) {
         const Uuid albumID = browsed->id;
-        addMembers(imported, albumID);
+        std::vector<Uuid> ids;
+        for (const PhotoRef& photo : imported) ids.push_back(photo->id);
+        add(ids, albumID);  // its message gives way to the import's below
         const Album* member = album(albumID);
         if (member && member->live && member->live->on) shareLive(imported, *member->live);
     } else if (m_source.kind != LibrarySource::Kind::All) {

@@ -25,6 +25,7 @@ Date captureTime(const PhotoItem& photo) {
 // A folder counts as deleted only while its parent is there: a project on a disk that is not
 // connected is not missing.
 void Library::checkMissingProjects() {
+    checkMissingPhotos();
     std::set<Uuid> missing;
     std::vector<const Album*> fresh;
     for (const Album& project : m_albums) {

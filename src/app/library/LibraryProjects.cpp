@@ -162,8 +162,8 @@ Album Library::newAlbum(const std::string& name, std::optional<Uuid> parent, con
 
 // The record goes; its photos stay in the library and nothing on disk is touched.
 void Library::deleteAlbum(const Uuid& id) {
-    const auto removed = std::erase_if(m_albums, [&](const Album& a) { return a.id == id; });
-    if (removed > 0) Q_EMIT albumsChanged();
+    std::erase_if(m_albums, [&](const Album& a) { return a.id == id; });
+    Q_EMIT albumsChanged();
     if (m_activeSessionID == id) setActiveSessionID(std::nullopt);
     if (m_source.kind == LibrarySource::Kind::Album && m_source.albumID == id)
         setSource(LibrarySource::fixed(LibrarySource::Kind::All));

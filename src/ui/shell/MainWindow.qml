@@ -333,6 +333,12 @@ ApplicationWindow {
                 onClicked: question.accept()
             }
             PillButton {
+                objectName: "alertAlternative"
+                visible: requests.alertAlternative !== ""
+                text: requests.alertAlternative
+                onClicked: requests.chooseAlertAlternative()  // the cleared request closes the dialog
+            }
+            PillButton {
                 objectName: "alertCancel"
                 text: requests.alertCancel
                 onClicked: question.reject()

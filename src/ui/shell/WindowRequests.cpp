@@ -69,6 +69,9 @@ QString WindowRequests::alertTitle() const { return alert() ? text(m_library->al
 QString WindowRequests::alertMessage() const { return alert() ? text(m_library->alert()->message) : QString(); }
 QString WindowRequests::alertConfirm() const { return alert() ? text(m_library->alert()->confirmButton) : QString(); }
 QString WindowRequests::alertCancel() const { return alert() ? text(m_library->alert()->cancelButton) : QString(); }
+QString WindowRequests::alertAlternative() const {
+    return alert() ? text(m_library->alert()->alternativeButton.value_or("")) : QString();
+}
 bool WindowRequests::alertHasField() const { return alert() && m_library->alert()->textField; }
 QString WindowRequests::alertField() const { return alertHasField() ? text(*m_library->alert()->textField) : QString(); }
 bool WindowRequests::alertWarning() const { return alert() && m_library->alert()->warning; }
@@ -97,9 +100,8 @@ void WindowRequests::closeSystemOpen() {
     if (m_library) m_library->setSystemOpen(std::nullopt);
 }
 
-void WindowRequests::openSessionWizard(int) {
-    // The session wizard's own part chooses its first step; until then it opens at the start.
-    if (m_library) m_library->setSessionWizard(true);
+void WindowRequests::openSessionWizard(int step) {
+    if (m_library) m_library->openSessionWizard(step);
 }
 
 void WindowRequests::acceptCloudAI() {
@@ -112,6 +114,10 @@ void WindowRequests::refuseCloudAI() {
 
 void WindowRequests::answerAlert(bool confirm, const QString& text) {
     if (m_library) m_library->answerAlert(confirm, text.toStdString());
+}
+
+void WindowRequests::chooseAlertAlternative() {
+    if (m_library) m_library->chooseAlertAlternative();
 }
 
 void WindowRequests::openLiveView() {

@@ -39,6 +39,7 @@ class WindowRequests : public QObject {
     Q_PROPERTY(QString alertMessage READ alertMessage NOTIFY changed)
     Q_PROPERTY(QString alertConfirm READ alertConfirm NOTIFY changed)
     Q_PROPERTY(QString alertCancel READ alertCancel NOTIFY changed)
+    Q_PROPERTY(QString alertAlternative READ alertAlternative NOTIFY changed)
     Q_PROPERTY(bool alertHasField READ alertHasField NOTIFY changed)
     Q_PROPERTY(QString alertField READ alertField NOTIFY changed)
     Q_PROPERTY(bool alertWarning READ alertWarning NOTIFY changed)
@@ -70,6 +71,8 @@ public:
     QString alertMessage() const;
     QString alertConfirm() const;
     QString alertCancel() const;
+    // The third answer of a question that has one; empty otherwise.
+    QString alertAlternative() const;
     bool alertHasField() const;
     QString alertField() const;
     bool alertWarning() const;
@@ -87,6 +90,7 @@ public:
     Q_INVOKABLE void acceptCloudAI();
     Q_INVOKABLE void refuseCloudAI();
     Q_INVOKABLE void answerAlert(bool confirm, const QString& text);
+    Q_INVOKABLE void chooseAlertAlternative();
     // "VelmoraOpenLiveView".
     Q_INVOKABLE void openLiveView();
 

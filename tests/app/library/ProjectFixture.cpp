@@ -3,7 +3,9 @@
 #include "PhotoFixtures.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <stdexcept>
 
 namespace velmora::test {
 
