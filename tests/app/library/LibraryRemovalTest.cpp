@@ -146,8 +146,9 @@ TEST_F(RemovalTest, RemovingFromTheLibraryAskingKeepsTheFiles) {
 
 TEST_F(RemovalTest, TheScanMarksFilesGoneFromFoldersThatRemain) {
     const PhotoRef deleted = photoFile("kept/deleted.jpg"), fine = photoFile("kept/fine.jpg");
-    const PhotoRef unplugged = photoFile("disk/unplugged.jpg");
-    const PhotoRef deletedCopy = copyOf(deleted, 1), fineCopy = copyOf(fine, 1);
+    photoFile("disk/unplugged.jpg");
+    copyOf(fine, 1);
+    const PhotoRef deletedCopy = copyOf(deleted, 1);
     fs::remove(deleted->url);
     fs::remove_all(folder / "disk");
 
@@ -157,8 +158,6 @@ TEST_F(RemovalTest, TheScanMarksFilesGoneFromFoldersThatRemain) {
     EXPECT_EQ(changed.count(), 1);
     scan();
     EXPECT_EQ(changed.count(), 1) << "an unchanged result is not assigned again";
-    (void)unplugged;
-    (void)fineCopy;
 }
 
 TEST_F(RemovalTest, AddAppendsNewMembersOnly) {
@@ -190,6 +189,10 @@ TEST_F(RemovalTest, CoverAndAlbumsContaining) {
     const Uuid empty = manualAlbum("Trống", {});
     const Uuid smart = smartAlbum("Tất cả");
 
+    std::vector<Uuid> holding;
+    for (const Album& held : library->albumsContaining(*b)) holding.push_back(held.id);
+    EXPECT_THAT(holding, ElementsAre(trip, album)) << "never a smart album";
+
     std::vector<Album> albums = library->albums();
     albums[0].coverID = b->id;
     library->setAlbums(albums);
@@ -198,11 +201,6 @@ TEST_F(RemovalTest, CoverAndAlbumsContaining) {
     EXPECT_EQ(library->cover(*library->album(trip)), a) << "a removed cover falls back to the first photo";
     EXPECT_EQ(library->cover(*library->album(empty)), nullptr);
     EXPECT_EQ(library->cover(*library->album(smart)), a) << "a smart album's first match";
-
-    std::vector<Uuid> holding;
-    for (const Album& held : library->albumsContaining(*a)) holding.push_back(held.id);
-    EXPECT_THAT(holding, ElementsAre(trip)) << "never a smart album";
-    (void)album;
 }
 
 TEST_F(RemovalTest, RemovingPhotosKeepsTheOriginalsPathAndDropsThumbnailsOnlyWithTheCloud) {
