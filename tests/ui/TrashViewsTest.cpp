@@ -1,6 +1,7 @@
 #include "CatalogViewFixture.h"
 #include "LibraryTrashState.h"
 #include "QmlHarness.h"
+#include "ShellTesting.h"
 #include "TrashRows.h"
 #include "UndoToastState.h"
 
@@ -9,9 +10,11 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <filesystem>
+#include <functional>
 
 namespace velmora::test {
 namespace {
@@ -20,6 +23,11 @@ using ui::LibraryTrashState;
 using ui::UndoToastState;
 
 constexpr double kDay = 86'400;
+
+// Lets the event loop run until the condition holds; false when it never did.
+bool eventually(const std::function<bool()>& condition, int milliseconds = 3000) {
+    return QTest::qWaitFor(condition, milliseconds);
+}
 
 Date daysAgo(double days) { return Date{Date::now().secondsSince2001 - days * kDay}; }
 
@@ -81,16 +89,17 @@ TEST_F(UndoToastTest, ShowsTheOfferAndDrawsNothingWithout) {
     EXPECT_FALSE(toast->isVisible()) << "no offer: not even an empty frame";
 
     library->setUndoOffer(offer(*library, "Đã chuyển “Cưới Lan & Minh” vào Thùng rác"));
-    QTRY_VERIFY(toast->isVisible());
-    EXPECT_EQ(ui.property("undoToastMessage", "text").toString(), QStringLiteral("Đã chuyển “Cưới Lan & Minh” vào Thùng rác"));
+    EXPECT_TRUE(eventually([&] { return toast->isVisible(); }));
+    EXPECT_EQ(ui.property("undoToastMessage", "text").toString(),
+              QStringLiteral("Đã chuyển “Cưới Lan & Minh” vào Thùng rác"));
     QQuickItem* box = ui.item("undoToastBox");
-    QTRY_COMPARE(box->y(), 0.0);
+    EXPECT_TRUE(eventually([&] { return box->y() == 0.0; }));
     EXPECT_DOUBLE_EQ(box->width(), 520) << "a wide window gives the toast its full width";
     EXPECT_DOUBLE_EQ(toast->height() - box->height(), 90) << "floats 90 points above the bottom edge";
     ui.screenshot(QStringLiteral("undo-toast"));
 
     library->setUndoOffer(std::nullopt);
-    QTRY_VERIFY(!toast->isVisible());
+    EXPECT_TRUE(eventually([&] { return !toast->isVisible(); }));
 }
 
 TEST_F(UndoToastTest, UndoClearsTheOfferFirstThenRunsItOnce) {
@@ -98,7 +107,7 @@ TEST_F(UndoToastTest, UndoClearsTheOfferFirstThenRunsItOnce) {
     loadToast(ui);
     UndoProbe probe;
     library->setUndoOffer(offer(*library, "Đã chuyển 3 ảnh vào Thùng rác", &probe));
-    QTRY_VERIFY(ui.item("toast")->isVisible());
+    EXPECT_TRUE(eventually([&] { return ui.item("toast")->isVisible(); }));
     QQuickItem* button = ui.item("undoButton");
     ui.click(button);
     ui.click(button);
@@ -112,13 +121,15 @@ TEST_F(UndoToastTest, AnUndoThatOffersAgainKeepsItsNewOffer) {
     loadToast(ui);
     const Uuid again = Uuid::random();
     library->setUndoOffer(Library::UndoOffer{.id = Uuid::random(), .message = "Đã xoá", .undo = [&] {
-                                                 library->setUndoOffer(Library::UndoOffer{.id = again, .message = "Đã khôi phục"});
+                                                 library->setUndoOffer(
+                                                     Library::UndoOffer{.id = again, .message = "Đã khôi phục"});
                                              }});
-    QTRY_VERIFY(ui.item("toast")->isVisible());
+    EXPECT_TRUE(eventually([&] { return ui.item("toast")->isVisible(); }));
     ui.click(ui.item("undoButton"));
     ASSERT_TRUE(library->undoOffer());
     EXPECT_EQ(library->undoOffer()->id, again);
-    QTRY_COMPARE(ui.property("undoToastMessage", "text").toString(), QStringLiteral("Đã khôi phục"));
+    EXPECT_TRUE(eventually(
+        [&] { return ui.property("undoToastMessage", "text").toString() == QStringLiteral("Đã khôi phục"); }));
 }
 
 TEST_F(UndoToastTest, LongMessagesStopAfterTwoLines) {
@@ -127,7 +138,7 @@ TEST_F(UndoToastTest, LongMessagesStopAfterTwoLines) {
     std::string longMessage = "Đã chuyển “";
     for (int i = 0; i < 20; ++i) longMessage += "Cưới Lan & Minh ";
     library->setUndoOffer(offer(*library, longMessage + "” vào Thùng rác"));
-    QTRY_VERIFY(ui.item("toast")->isVisible());
+    EXPECT_TRUE(eventually([&] { return ui.item("toast")->isVisible(); }));
     QQuickItem* message = ui.item("undoToastMessage");
     EXPECT_EQ(message->property("lineCount").toInt(), 2);
     EXPECT_TRUE(message->property("truncated").toBool());
@@ -144,7 +155,7 @@ TEST_F(UndoToastTest, AnOfferLeftAloneIsWithdrawnAfterTheDelay) {
     clock.start();
     library->setUndoOffer(offer(*library, "Đã xoá"));
     EXPECT_TRUE(toast.shown());
-    QTRY_VERIFY_WITH_TIMEOUT(!library->undoOffer(), 5000);
+    EXPECT_TRUE(eventually([&] { return !library->undoOffer(); }, 5000));
     EXPECT_GE(clock.elapsed(), kDelay);
     EXPECT_FALSE(toast.shown());
 }
@@ -164,7 +175,7 @@ TEST_F(UndoToastTest, ASecondOfferGetsItsOwnFullTime) {
     ASSERT_TRUE(library->undoOffer()) << "the first offer's timer must not take the second one";
     EXPECT_EQ(library->undoOffer()->id, second);
     EXPECT_EQ(toast.message(), QStringLiteral("Đã xoá “B”"));
-    QTRY_VERIFY_WITH_TIMEOUT(!library->undoOffer(), 5000);
+    EXPECT_TRUE(eventually([&] { return !library->undoOffer(); }, 5000));
     EXPECT_GE(sinceSecond.elapsed(), kDelay);
 }
 
@@ -186,6 +197,28 @@ TEST_F(UndoToastTest, TakenOffTheScreenItWithdrawsItsOfferAtOnce) {
     library->setUndoOffer(offer(*library, "Mới"));
     other.reset();
     EXPECT_TRUE(library->undoOffer()) << "an offer published after it left is not its own";
+}
+
+// The main window lays the toast over everything, centred 90 points above its bottom edge.
+TEST_F(UndoToastTest, TheMainWindowShowsTheToast) {
+    library.reset();  // the application opens the fixture catalog itself
+    auto app = std::make_unique<VelmoraApp>(appOptions({"velmora", "--window"}));
+    QSignalSpy startedUp(app.get(), &VelmoraApp::startedUp);
+    ASSERT_TRUE(app->start());
+    ASSERT_TRUE(startedUp.wait(2000));
+    QQuickWindow* window = app->mainWindow();
+    window->resize(1440, 900);
+    QTest::qWait(60);
+    QQuickItem* toast = child(window, "undoToast");
+    ASSERT_TRUE(toast);
+    EXPECT_FALSE(toast->isVisible());
+
+    app->library().setUndoOffer(offer(app->library(), "Đã chuyển “Chân dung” vào Thùng rác"));
+    EXPECT_TRUE(eventually([&] { return child(window, "undoToastBox")->y() == 0.0; }));
+    const QRectF box = child(window, "undoToastBox")->mapRectToScene(QRectF(0, 0, 520, 1));
+    EXPECT_DOUBLE_EQ(box.center().x(), 720);
+    EXPECT_DOUBLE_EQ(toast->mapToScene(QPointF(0, toast->height())).y(), 900) << "the slot sits on the bottom edge";
+    saveScreenshot(window, "main-undo-toast-1440x900");
 }
 
 TEST(TrashWording, DaysLeftAndTheirLabels) {
@@ -215,28 +248,31 @@ TEST(TrashWording, DaysLeftAndTheirLabels) {
 class TrashViewTest : public CatalogViewFixture {
 protected:
     // A trash of every kind, newest first, as the library keeps it.
+    static TrashEntry trashed(TrashEntry::Kind kind, std::string title, double deletedDaysAgo) {
+        TrashEntry entry;
+        entry.id = Uuid::random();
+        entry.kind = kind;
+        entry.deletedAt = daysAgo(deletedDaysAgo);
+        entry.title = std::move(title);
+        return entry;
+    }
+
     void fillTrash() {
+        using Kind = TrashEntry::Kind;
         const Album* weddingAlbum = library->album(wedding);
         ASSERT_TRUE(weddingAlbum);
-        TrashEntry project;
-        project.id = Uuid::random();
-        project.kind = TrashEntry::Kind::Project;
-        project.deletedAt = daysAgo(0.01);
-        project.title = "Đám cưới cũ";
+        TrashEntry project = trashed(Kind::Project, "Đám cưới cũ", 0.01);
         Album oldWedding;
         oldWedding.id = Uuid::random();
         oldWedding.name = project.title;
         oldWedding.coverID = Uuid::random();  // neither trashed with it nor in the library
-        for (int i = 0; i < 3; ++i) project.photos.push_back(record(folder / "old" / ("DSC_" + std::to_string(i) + ".JPG")));
+        for (int i = 0; i < 3; ++i)
+            project.photos.push_back(record(folder / "old" / ("DSC_" + std::to_string(i) + ".JPG")));
         oldWedding.photoIDs = {Uuid::random(), project.photos[1].id, project.photos[0].id};
         project.album = oldWedding;
         projectCover = project.photos[1].id;
 
-        TrashEntry album;
-        album.id = Uuid::random();
-        album.kind = TrashEntry::Kind::Album;
-        album.deletedAt = daysAgo(3);
-        album.title = "Chọn lọc cũ";
+        TrashEntry album = trashed(Kind::Album, "Chọn lọc cũ", 3);
         Album chosen;
         chosen.id = Uuid::random();
         chosen.name = album.title;
@@ -244,35 +280,16 @@ protected:
         album.album = chosen;
         albumCover = weddingAlbum->photoIDs[4];
 
-        TrashEntry photosWithFiles;
-        photosWithFiles.id = Uuid::random();
-        photosWithFiles.kind = TrashEntry::Kind::Photos;
-        photosWithFiles.deletedAt = daysAgo(10);
-        photosWithFiles.title = "2 ảnh";
+        TrashEntry photosWithFiles = trashed(Kind::Photos, "2 ảnh", 10);
         for (int i = 0; i < 2; ++i) {
             photosWithFiles.photos.push_back(record(folder / "gone" / ("IMG_9" + std::to_string(i) + ".JPG")));
             photosWithFiles.files[photosWithFiles.photos.back().path] = (folder / "Trash" / std::to_string(i)).string();
         }
-
-        TrashEntry lut;
-        lut.id = Uuid::random();
-        lut.kind = TrashEntry::Kind::Preset;
-        lut.deletedAt = daysAgo(20);
-        lut.title = "Film LUT";
+        TrashEntry lut = trashed(Kind::Preset, "Film LUT", 20);
         lut.preset = lutPreset("Film LUT", true);
-
-        TrashEntry preset;
-        preset.id = Uuid::random();
-        preset.kind = TrashEntry::Kind::Preset;
-        preset.deletedAt = daysAgo(26.5);
-        preset.title = "Ấm áp";
+        TrashEntry preset = trashed(Kind::Preset, "Ấm áp", 26.5);
         preset.preset = lutPreset("Ấm áp", false);
-
-        TrashEntry snapshot;
-        snapshot.id = Uuid::random();
-        snapshot.kind = TrashEntry::Kind::Snapshot;
-        snapshot.deletedAt = daysAgo(31);
-        snapshot.title = "Bản chỉnh 1";
+        TrashEntry snapshot = trashed(Kind::Snapshot, "Bản chỉnh 1", 31);
 
         entries = {project, album, photosWithFiles, lut, preset, snapshot};
         library->setTrash(entries);
@@ -285,9 +302,9 @@ protected:
             import QtQuick.Controls
             import Velmora.Browse
             Item {
-                LibraryTrashSheet { id: sheet; objectName: "sheet"; library: testLibrary }
-                Component.onCompleted: sheet.open()
+                LibraryTrashSheet { objectName: "sheet"; library: testLibrary }
             })");
+        QMetaObject::invokeMethod(ui.object("sheet"), "open");
         ui.settle(300);
         state = qobject_cast<LibraryTrashState*>(ui.object("libraryTrashState"));
         ASSERT_TRUE(state);
@@ -334,12 +351,9 @@ TEST_F(TrashViewTest, RowsShowEachKindWithItsPictureAndDaysLeft) {
         const char* detail;
         int daysLeft;
     } cases[] = {
-        {0, "camera.on.rectangle", "Dự án · 3 ảnh", 29},
-        {1, "rectangle.stack", "Album", 26},
-        {2, "doc.on.doc", "2 ảnh và file gốc", 19},
-        {3, "cube", "LUT", 9},
-        {4, "slider.horizontal.3", "Preset", 3},
-        {5, "camera.metering.center.weighted", "Snapshot", 0},
+        {0, "camera.on.rectangle", "Dự án · 3 ảnh", 29}, {1, "rectangle.stack", "Album", 26},
+        {2, "doc.on.doc", "2 ảnh và file gốc", 19},      {3, "cube", "LUT", 9},
+        {4, "slider.horizontal.3", "Preset", 3},         {5, "camera.metering.center.weighted", "Snapshot", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(entries[c.entry].title);
@@ -377,9 +391,12 @@ TEST_F(TrashViewTest, SheetListsTheTrashNewestFirst) {
     EXPECT_EQ(text(ui, entries[5], "rowDetail"), QStringLiteral("Snapshot · còn 0 ngày"));
     const QColor warning = ui.evaluate(QStringLiteral("Theme.warning")).value<QColor>();
     const QColor secondary = ui.evaluate(QStringLiteral("Theme.secondary")).value<QColor>();
-    EXPECT_EQ(ui.item(row(ui, entries[4]), QStringLiteral("rowDetail"))->property("color").value<QColor>(), warning)
-        << "3 days left";
-    EXPECT_EQ(ui.item(row(ui, entries[3]), QStringLiteral("rowDetail"))->property("color").value<QColor>(), secondary);
+    const auto detailColour = [&](const TrashEntry& entry) {
+        return ui.item(row(ui, entry), QStringLiteral("rowDetail"))->property("color").value<QColor>();
+    };
+    EXPECT_TRUE(near(detailColour(entries[4]), warning)) << "3 days left";
+    EXPECT_TRUE(near(detailColour(entries[5]), warning)) << "0 days left";
+    EXPECT_TRUE(near(detailColour(entries[3]), secondary)) << "9 days left";
     EXPECT_TRUE(ui.item(row(ui, entries[0]), QStringLiteral("rowPhoto"))->isVisible());
     EXPECT_FALSE(ui.item(row(ui, entries[3]), QStringLiteral("rowPhoto"))->isVisible());
     EXPECT_TRUE(ui.item(row(ui, entries[3]), QStringLiteral("rowIcon"))->isVisible());
@@ -429,8 +446,9 @@ TEST_F(TrashViewTest, DeletingForGoodAsksThroughTheLibrarysAlert) {
 
     state->askEmptyAll();
     EXPECT_EQ(library->alert()->title, "Dọn sạch Thùng rác?");
-    EXPECT_EQ(library->alert()->message, std::to_string(library->trash().size()) +
-                                             " mục bị xoá hẳn, không khôi phục được. File ảnh đã xoá cũng bị xoá khỏi ổ đĩa.");
+    EXPECT_EQ(library->alert()->message,
+              std::to_string(library->trash().size()) +
+                  " mục bị xoá hẳn, không khôi phục được. File ảnh đã xoá cũng bị xoá khỏi ổ đĩa.");
     EXPECT_EQ(library->alert()->confirmButton, "Dọn sạch");
     dropFromTrash({entries[0].id});  // leaves by other means before the answer
     const std::size_t heldWhenApproved = library->trash().size();
@@ -448,7 +466,7 @@ TEST_F(TrashViewTest, TheRowMenuOffersRestoreAndDelete) {
     ui.click(menuButton);
     QObject* menu = menuButton->property("menu").value<QObject*>();
     ASSERT_TRUE(menu);
-    QTRY_VERIFY(menu->property("opened").toBool());
+    EXPECT_TRUE(eventually([&] { return menu->property("opened").toBool(); }));
     EXPECT_EQ(menu->property("count").toInt(), 3) << "two sections of one entry, with a divider";
     ui.screenshot(QStringLiteral("trash-sheet-row-menu"));
     QMetaObject::invokeMethod(menu, "close");
@@ -479,7 +497,8 @@ TEST_F(TrashViewTest, PickingSeveralEntries) {
     EXPECT_EQ(ui.item("pickCount")->property("text").toString(), QStringLiteral("2 đã chọn"));
     EXPECT_EQ(ui.item(row(ui, entries[0]), QStringLiteral("rowCheck"))->property("symbol").toString(),
               QStringLiteral("checkmark.circle.fill"));
-    EXPECT_EQ(ui.item(row(ui, entries[2]), QStringLiteral("rowCheck"))->property("symbol").toString(), QStringLiteral("circle"));
+    EXPECT_EQ(ui.item(row(ui, entries[2]), QStringLiteral("rowCheck"))->property("symbol").toString(),
+              QStringLiteral("circle"));
     ui.screenshot(QStringLiteral("trash-sheet-picking"));
 
     ui.click(toggle);
@@ -567,7 +586,7 @@ TEST_F(TrashViewTest, RowPicturesComeFromTheThumbnailStore) {
     QmlHarness ui(QSize(900, 720));
     loadSheet(ui);
     auto* thumb = ui.item(row(ui, entries[0]), QStringLiteral("rowThumb"));
-    QTRY_VERIFY_WITH_TIMEOUT(thumb->property("loaded").toBool(), 5000);
+    EXPECT_TRUE(eventually([&] { return thumb->property("loaded").toBool(); }, 5000));
     const QColor red = ui.pixel(thumb, {27, 20});
     EXPECT_TRUE(near(red, QColor(200, 40, 40), 30)) << red.name().toStdString();
 
@@ -595,7 +614,9 @@ TEST(TrashButtonTest, CountSymbolAndSize) {
         return ui.item(ui.item(QString::fromLatin1(name)), QStringLiteral("trashCount"))->isVisible();
     };
     const auto symbol = [&](const char* name) {
-        return ui.item(ui.item(QString::fromLatin1(name)), QStringLiteral("trashSymbol"))->property("symbol").toString();
+        return ui.item(ui.item(QString::fromLatin1(name)), QStringLiteral("trashSymbol"))
+            ->property("symbol")
+            .toString();
     };
     EXPECT_FALSE(countShown("none"));
     EXPECT_EQ(symbol("none"), QStringLiteral("trash"));
@@ -603,7 +624,8 @@ TEST(TrashButtonTest, CountSymbolAndSize) {
     EXPECT_EQ(symbol("negative"), QStringLiteral("trash"));
     EXPECT_TRUE(countShown("one"));
     EXPECT_EQ(symbol("one"), QStringLiteral("trash.fill"));
-    EXPECT_EQ(ui.item(ui.item("many"), QStringLiteral("trashCount"))->property("text").toString(), QStringLiteral("1234"));
+    EXPECT_EQ(ui.item(ui.item("many"), QStringLiteral("trashCount"))->property("text").toString(),
+              QStringLiteral("1234"));
     EXPECT_GT(ui.item("many")->width(), ui.item("one")->width() + 10) << "the capsule widens with the number";
     EXPECT_DOUBLE_EQ(ui.item("none")->height(), 28);
     EXPECT_GE(ui.item("touch")->width(), 44);

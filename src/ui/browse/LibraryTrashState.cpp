@@ -36,8 +36,7 @@ QVariantMap rowMap(const TrashRow& row) {
 }
 
 // A question whose approving button deletes for good.
-Library::Alert purgeQuestion(std::string title, std::string message, std::string button,
-                             std::function<void()> action) {
+Library::Alert purgeQuestion(std::string title, std::string message, std::string button, std::function<void()> action) {
     return {.title = std::move(title),
             .message = std::move(message),
             .confirmButton = std::move(button),
@@ -113,8 +112,9 @@ void LibraryTrashState::askPurge(const QString& id) {
                         {std::to_string(entry->files.size())});
     QPointer<Library> library = m_library;
     QPointer<LibraryTrashState> self = this;
-    m_library->ask(purgeQuestion(localized(QT_TRANSLATE_NOOP("Velmora", "Xoá vĩnh viễn “%@”?"), {entry->title}), message,
-                                 localized(QT_TRANSLATE_NOOP("Velmora", "Xoá vĩnh viễn")), [library, self, id = *parsed] {
+    m_library->ask(purgeQuestion(localized(QT_TRANSLATE_NOOP("Velmora", "Xoá vĩnh viễn “%@”?"), {entry->title}),
+                                 message, localized(QT_TRANSLATE_NOOP("Velmora", "Xoá vĩnh viễn")),
+                                 [library, self, id = *parsed] {
                                      if (library) purgeEntries(self, *library, {id});
                                  }));
 }
@@ -138,8 +138,8 @@ void LibraryTrashState::askEmptyAll() {
     QPointer<LibraryTrashState> self = this;
     m_library->ask(purgeQuestion(
         localized(QT_TRANSLATE_NOOP("Velmora", "Dọn sạch Thùng rác?")),
-        localized(QT_TRANSLATE_NOOP("Velmora",
-                                    "%lld mục bị xoá hẳn, không khôi phục được. File ảnh đã xoá cũng bị xoá khỏi ổ đĩa."),
+        localized(QT_TRANSLATE_NOOP(
+                      "Velmora", "%lld mục bị xoá hẳn, không khôi phục được. File ảnh đã xoá cũng bị xoá khỏi ổ đĩa."),
                   {std::to_string(m_library->trash().size())}),
         localized(QT_TRANSLATE_NOOP("Velmora", "Dọn sạch")), [library, self] {
             if (!library) return;
@@ -151,14 +151,18 @@ void LibraryTrashState::askEmptyAll() {
 
 void LibraryTrashState::restoreEntry(const Uuid& id) {
     if (!m_library) return;
-    if (m_operations.restore) m_operations.restore(*m_library, id);
-    else m_library->restore(id);
+    if (m_operations.restore)
+        m_operations.restore(*m_library, id);
+    else
+        m_library->restore(id);
 }
 
 void LibraryTrashState::purgeEntries(const QPointer<LibraryTrashState>& self, Library& library,
                                      const std::set<Uuid>& ids) {
-    if (self && self->m_operations.purge) self->m_operations.purge(library, ids);
-    else library.purge(ids);
+    if (self && self->m_operations.purge)
+        self->m_operations.purge(library, ids);
+    else
+        library.purge(ids);
 }
 
 void LibraryTrashState::refresh() {

@@ -43,9 +43,9 @@ void LocalTrashThumb::load() {
     QPointer<LocalTrashThumb> self = this;
     ThumbnailStore::shared().load(*id, m_path.toStdString(), true, [self, generation](Thumbnail picture) {
         if (!self || generation != self->m_generation || !picture || picture->empty()) return;
-        self->m_image = QImage(picture->pixels.data(), picture->width, picture->height, picture->width * 3,
-                               QImage::Format_RGB888)
-                            .copy();
+        self->m_image =
+            QImage(picture->pixels.data(), picture->width, picture->height, picture->width * 3, QImage::Format_RGB888)
+                .copy();
         Q_EMIT self->loadedChanged();
         self->update();
     });
@@ -60,7 +60,8 @@ void LocalTrashThumb::paint(QPainter* painter) {
     if (m_image.isNull()) return;
     // Fill the item, cutting the overflow of the longer side evenly.
     const QSizeF target = QSizeF(m_image.size()).scaled(size(), Qt::KeepAspectRatioByExpanding);
-    const QRectF drawn((width() - target.width()) / 2, (height() - target.height()) / 2, target.width(), target.height());
+    const QRectF drawn((width() - target.width()) / 2, (height() - target.height()) / 2, target.width(),
+                       target.height());
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->setClipPath(shape);
     painter->drawImage(drawn, m_image);

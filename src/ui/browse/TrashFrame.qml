@@ -108,7 +108,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 color: Theme.secondary
                 font.family: Theme.fontFamily
-                font.pixelSize: 11.5
+                font.pixelSize: Math.round(11.5)
             }
             Text {
                 objectName: "trashEmpty"

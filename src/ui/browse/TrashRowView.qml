@@ -85,7 +85,7 @@ Item {
             elide: Text.ElideRight
             color: Theme.text
             font.family: Theme.fontFamily
-            font.pixelSize: 13.5
+            font.pixelSize: Math.round(13.5)
             font.weight: Font.DemiBold
         }
         Text {
@@ -95,7 +95,7 @@ Item {
             elide: Text.ElideRight
             color: root.daysLeft <= 3 ? Theme.warning : Theme.secondary
             font.family: Theme.fontFamily
-            font.pixelSize: 11.5
+            font.pixelSize: Math.round(11.5)
         }
     }
 

@@ -29,8 +29,8 @@ Item {
         id: toastState
         objectName: "undoToastState"
         library: root.library
-        onChanged: if (shown) root.shownMessage = message
-        Component.onCompleted: if (shown) root.shownMessage = message
+        onChanged: if (toastState.shown) root.shownMessage = toastState.message
+        Component.onCompleted: if (toastState.shown) root.shownMessage = toastState.message
     }
 
     Rectangle {
@@ -71,7 +71,7 @@ Item {
             x: 16
             y: 12
             width: parent.width - 32
-            implicitHeight: Math.max(message.implicitHeight, undoButton.implicitHeight)
+            implicitHeight: Math.max(messageText.implicitHeight, undoButton.implicitHeight)
             height: implicitHeight
             Symbol {
                 id: icon
@@ -81,7 +81,7 @@ Item {
                 color: Theme.secondary
             }
             Text {
-                id: message
+                id: messageText
                 objectName: "undoToastMessage"
                 anchors.verticalCenter: parent.verticalCenter
                 x: icon.width + 12
@@ -94,7 +94,7 @@ Item {
                 maximumLineCount: 2
                 elide: Text.ElideRight
                 font.family: Theme.fontFamily
-                font.pixelSize: 13.5
+                font.pixelSize: Math.round(13.5)
                 font.weight: Font.Medium
             }
             T.AbstractButton {

@@ -8,6 +8,7 @@ namespace velmora::ui {
 
 UndoToastState::UndoToastState(QObject* parent) : QObject(parent) {
     m_timer.setSingleShot(true);
+    m_timer.setTimerType(Qt::PreciseTimer);  // a coarse timer may end up to 5 % early
     connect(&m_timer, &QTimer::timeout, this, &UndoToastState::withdrawTimedOffer);
 }
 
@@ -58,8 +59,10 @@ void UndoToastState::offerChanged() {
     // The same offer published again keeps its timer; a new one gets its own full time.
     if (current != m_timedOffer) {
         m_timedOffer = current;
-        if (current) m_timer.start(m_withdrawDelay);
-        else m_timer.stop();
+        if (current)
+            m_timer.start(m_withdrawDelay);
+        else
+            m_timer.stop();
     }
     Q_EMIT changed();
 }
