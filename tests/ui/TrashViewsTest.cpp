@@ -9,6 +9,8 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -595,6 +597,47 @@ TEST_F(TrashViewTest, RowPicturesComeFromTheThumbnailStore) {
     EXPECT_FALSE(missing->property("loaded").toBool());
     const QColor panelRaised = ui.evaluate(QStringLiteral("Theme.panelRaised")).value<QColor>();
     EXPECT_TRUE(near(ui.pixel(missing, {27, 15}), panelRaised)) << "only the plain fill";
+}
+
+// In the application, the question of the modal sheet shows above it and its answer reaches the library.
+TEST_F(TrashViewTest, TheMainWindowsAlertAsksOverTheSheet) {
+    fillTrash();
+    const std::vector<TrashEntry> trash = entries;
+    library.reset();  // the application opens the fixture catalog itself
+    auto app = std::make_unique<VelmoraApp>(appOptions({"velmora", "--window"}));
+    QSignalSpy startedUp(app.get(), &VelmoraApp::startedUp);
+    ASSERT_TRUE(app->start());
+    ASSERT_TRUE(startedUp.wait(2000));
+    QQuickWindow* window = app->mainWindow();
+    window->resize(1440, 900);
+    app->library().setTrash(trash);
+
+    QQmlComponent component(qmlEngine(window->contentItem()));
+    component.setData("import Velmora.Browse\nLibraryTrashSheet {}", QUrl());
+    std::unique_ptr<QObject> sheet(component.createWithInitialProperties(
+        {{"parent", QVariant::fromValue(window->contentItem())},
+         {"library", QVariant::fromValue(static_cast<QObject*>(&app->library()))}}));
+    ASSERT_TRUE(sheet) << component.errorString().toStdString();
+    QMetaObject::invokeMethod(sheet.get(), "open");
+    QTest::qWait(200);
+    auto* trashState = sheet->findChild<LibraryTrashState*>();
+    ASSERT_TRUE(trashState);
+    std::vector<std::set<Uuid>> asked;
+    trashState->setOperations({.purge = [&](Library&, const std::set<Uuid>& ids) { asked.push_back(ids); }});
+
+    QQuickItem* listed = child(window, ("trashRow-" + trash[3].id.string()).c_str());
+    ASSERT_TRUE(listed);
+    trashState->askPurge(QString::fromStdString(trash[3].id.string()));
+    QTest::qWait(200);
+    QQuickItem* confirm = child(window, "alertConfirm");
+    ASSERT_TRUE(confirm && confirm->isVisible());
+    saveScreenshot(window, "main-trash-sheet-question-1440x900");
+    QTest::mouseClick(window, Qt::LeftButton, {}, confirm->mapToScene({confirm->width() / 2, confirm->height() / 2}).toPoint());
+    QTest::qWait(100);
+    ASSERT_EQ(asked.size(), 1u) << "the click reached the alert, not the sheet under it";
+    EXPECT_EQ(asked[0], std::set<Uuid>{trash[3].id});
+    EXPECT_FALSE(app->library().alert());
+    sheet.reset();
 }
 
 TEST(TrashButtonTest, CountSymbolAndSize) {
