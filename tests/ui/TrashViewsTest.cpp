@@ -31,6 +31,15 @@ bool eventually(const std::function<bool()>& condition, int milliseconds = 3000)
     return QTest::qWaitFor(condition, milliseconds);
 }
 
+// The application over the fixture catalog, its main window at 1440 x 900; none when it did not start.
+std::unique_ptr<VelmoraApp> startApp() {
+    auto app = std::make_unique<VelmoraApp>(appOptions({"velmora", "--window"}));
+    QSignalSpy startedUp(app.get(), &VelmoraApp::startedUp);
+    if (!app->start() || !startedUp.wait(2000)) return nullptr;
+    app->mainWindow()->resize(1440, 900);
+    return app;
+}
+
 Date daysAgo(double days) { return Date{Date::now().secondsSince2001 - days * kDay}; }
 
 PhotoRecord record(const std::filesystem::path& path) {
@@ -204,12 +213,9 @@ TEST_F(UndoToastTest, TakenOffTheScreenItWithdrawsItsOfferAtOnce) {
 // The main window lays the toast over everything, centred 90 points above its bottom edge.
 TEST_F(UndoToastTest, TheMainWindowShowsTheToast) {
     library.reset();  // the application opens the fixture catalog itself
-    auto app = std::make_unique<VelmoraApp>(appOptions({"velmora", "--window"}));
-    QSignalSpy startedUp(app.get(), &VelmoraApp::startedUp);
-    ASSERT_TRUE(app->start());
-    ASSERT_TRUE(startedUp.wait(2000));
+    auto app = startApp();
+    ASSERT_TRUE(app);
     QQuickWindow* window = app->mainWindow();
-    window->resize(1440, 900);
     QTest::qWait(60);
     QQuickItem* toast = child(window, "undoToast");
     ASSERT_TRUE(toast);
@@ -604,12 +610,9 @@ TEST_F(TrashViewTest, TheMainWindowsAlertAsksOverTheSheet) {
     fillTrash();
     const std::vector<TrashEntry> trash = entries;
     library.reset();  // the application opens the fixture catalog itself
-    auto app = std::make_unique<VelmoraApp>(appOptions({"velmora", "--window"}));
-    QSignalSpy startedUp(app.get(), &VelmoraApp::startedUp);
-    ASSERT_TRUE(app->start());
-    ASSERT_TRUE(startedUp.wait(2000));
+    auto app = startApp();
+    ASSERT_TRUE(app);
     QQuickWindow* window = app->mainWindow();
-    window->resize(1440, 900);
     app->library().setTrash(trash);
 
     QQmlComponent component(qmlEngine(window->contentItem()));
