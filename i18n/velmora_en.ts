@@ -415,7 +415,154 @@
     </message>
 </context>
 <context>
+    <name>TrashButton</name>
+    <message>
+        <source>Thùng rác</source>
+        <translation>Trash</translation>
+    </message>
+</context>
+<context>
+    <name>TrashFrame</name>
+    <message>
+        <source>Hủy</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Chọn</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Xong</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Thùng rác trống.</source>
+        <translation>The Trash is empty.</translation>
+    </message>
+    <message>
+        <source>Dọn sạch Thùng rác…</source>
+        <translation>Empty Trash…</translation>
+    </message>
+</context>
+<context>
+    <name>TrashPickBar</name>
+    <message>
+        <source>%1 đã chọn</source>
+        <translation>%1 selected</translation>
+    </message>
+    <message>
+        <source>Bỏ chọn</source>
+        <translation>Deselect</translation>
+    </message>
+    <message>
+        <source>Khôi phục</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Xoá vĩnh viễn…</source>
+        <translation>Delete Permanently…</translation>
+    </message>
+</context>
+<context>
+    <name>TrashRowView</name>
+    <message>
+        <source>Khôi phục</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Xoá vĩnh viễn…</source>
+        <translation>Delete Permanently…</translation>
+    </message>
+</context>
+<context>
+    <name>UndoToast</name>
+    <message>
+        <source>Hoàn tác</source>
+        <translation>Undo</translation>
+    </message>
+</context>
+<context>
     <name>Velmora</name>
+    <message>
+        <source>Thùng rác</source>
+        <translation>Trash</translation>
+    </message>
+    <message>
+        <source>Dự án, album, ảnh, preset… đã xoá trên máy này. Tự xoá hẳn sau 30 ngày.</source>
+        <translation>Projects, albums, photos, presets… deleted on this computer. Deleted permanently after 30 days.</translation>
+    </message>
+    <message>
+        <source>Dự án · %lld ảnh</source>
+        <translation>Project · %lld photos</translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation>Album</translation>
+    </message>
+    <message>
+        <source>%lld ảnh và file gốc</source>
+        <translation>%lld photos and original files</translation>
+    </message>
+    <message>
+        <source>%lld ảnh</source>
+        <translation>%lld photos</translation>
+    </message>
+    <message>
+        <source>LUT</source>
+        <translation>LUT</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Snapshot</translation>
+    </message>
+    <message>
+        <source>Hôm nay</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>%lld ngày</source>
+        <translation>%lld days</translation>
+    </message>
+    <message>
+        <source>còn %lld ngày</source>
+        <translation>%lld days left</translation>
+    </message>
+    <message>
+        <source>Không khôi phục được nữa.</source>
+        <translation>This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Không khôi phục được nữa. %lld file ảnh bị xoá khỏi ổ đĩa.</source>
+        <translation>This cannot be undone. %lld photo files will be deleted from the disk.</translation>
+    </message>
+    <message>
+        <source>Xoá vĩnh viễn “%@”?</source>
+        <translation>Delete “%@” Permanently?</translation>
+    </message>
+    <message>
+        <source>Xoá vĩnh viễn</source>
+        <translation>Delete Permanently</translation>
+    </message>
+    <message>
+        <source>Xoá vĩnh viễn %lld mục?</source>
+        <translation>Delete %lld Items Permanently?</translation>
+    </message>
+    <message>
+        <source>Dọn sạch Thùng rác?</source>
+        <translation>Empty the Trash?</translation>
+    </message>
+    <message>
+        <source>%lld mục bị xoá hẳn, không khôi phục được. File ảnh đã xoá cũng bị xoá khỏi ổ đĩa.</source>
+        <translation>%lld items will be deleted permanently and cannot be restored. Deleted photo files are also removed from the disk.</translation>
+    </message>
+    <message>
+        <source>Dọn sạch</source>
+        <translation>Empty Trash</translation>
+    </message>
     <message>
         <source>Màn hình khách</source>
         <translation>Client Screen</translation>

@@ -403,6 +403,8 @@ public:
     };
     const std::optional<Alert>& alert() const { return m_alert; }
     void answerAlert(bool confirm, const std::string& text = {});
+    // A view's question (the trash sheets' deletes for good), shown like the library's own.
+    void ask(Alert alert) { showAlert(std::move(alert)); }
 
     // Projects the main window makes (LibraryProjects.cpp) --------------------------------------------
     // A new project folder under the import root ("Phien" for a blank name, " (2)", " (3)", ...

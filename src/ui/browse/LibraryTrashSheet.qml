@@ -1,12 +1,81 @@
 import QtQuick
 import QtQuick.Controls
+import Velmora.Kit
+import Velmora.Browse
 
-// The local trash: restore or delete for good what the library keeps for 30 days.
+// The local trash: restore or delete for good what the library keeps for 30 days. Each opening
+// starts with picking off and nothing picked; deleting for good always asks first.
 Popup {
+    id: sheet
     objectName: "libraryTrashSheet"
 
     property QtObject library
+    readonly property alias trash: trashState
 
     modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape
     anchors.centerIn: Overlay.overlay
+    padding: 0
+    width: parent ? Math.max(Math.min(600, parent.width - 40), Math.min(520, parent.width)) : 600
+    height: parent ? Math.max(Math.min(560, parent.height - 40), Math.min(440, parent.height)) : 560
+    onAboutToShow: trashState.reset()
+
+    background: Rectangle {
+        color: Theme.window
+        radius: 12
+        border.width: 1
+        border.color: Theme.stroke
+    }
+
+    LibraryTrashState {
+        id: trashState
+        objectName: "libraryTrashState"
+        library: sheet.library
+    }
+
+    contentItem: TrashFrame {
+        id: frame
+        title: QT_TRANSLATE_NOOP("Velmora", "Thùng rác")
+        note: QT_TRANSLATE_NOOP("Velmora", "Dự án, album, ảnh, preset… đã xoá trên máy này. Tự xoá hẳn sau 30 ngày.")
+        empty: trashState.empty
+        pickable: true
+        picking: trashState.picking
+        radius: 12
+        clip: true
+        onTogglePicking: trashState.picking = !trashState.picking
+        onEmptyAll: trashState.askEmptyAll()
+        onDismiss: sheet.close()
+
+        inset: TrashPickBar {
+            objectName: "trashPickBar"
+            visible: trashState.picking
+            width: frame.width
+            height: visible ? implicitHeight : 0
+            count: trashState.pickedCount
+            onClear: trashState.clearPicked()
+            onRestore: trashState.restorePicked()
+            onPurge: trashState.askPurgePicked()
+        }
+
+        Repeater {
+            model: trashState.rows
+            delegate: TrashRowView {
+                required property var modelData
+                objectName: "trashRow-" + modelData.id
+                width: frame.width - 32
+                icon: modelData.icon
+                photoId: modelData.photoId
+                photoPath: modelData.photoPath
+                title: modelData.title
+                detail: modelData.detail
+                cellLabel: modelData.cellLabel
+                daysLeft: modelData.daysLeft
+                check: trashState.picking ? trashState.picked.indexOf(modelData.id) >= 0 : null
+                onToggle: trashState.toggle(modelData.id)
+                onRestore: trashState.restore(modelData.id)
+                onPurge: trashState.askPurge(modelData.id)
+            }
+        }
+    }
 }

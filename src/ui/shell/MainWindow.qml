@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Velmora.Kit
+import Velmora.Browse
 import Velmora.Home
 import Velmora.Workspace
 import Velmora.Shell
@@ -140,6 +141,10 @@ ApplicationWindow {
         anchors.horizontalCenter: parent.horizontalCenter
         width: childrenRect.width
         height: childrenRect.height
+        UndoToast {
+            library: window.library
+            availableWidth: window.width
+        }
     }
     Item {
         objectName: "cameraBannerSlot"

@@ -1,0 +1,190 @@
+#include "LibraryTrashState.h"
+
+#include "LibraryBinding.h"
+#include "TrashRows.h"
+
+#include "library/Library.h"
+#include "util/Localized.h"
+
+#include <QVariantMap>
+
+#include <algorithm>
+
+namespace velmora::ui {
+namespace {
+
+QString text(const std::string& value) { return QString::fromStdString(value); }
+QString text(const Uuid& id) { return QString::fromStdString(id.string()); }
+
+std::optional<Uuid> uuid(const QString& id) { return Uuid::parse(id.toStdString()); }
+
+const TrashEntry* findEntry(const Library& library, const Uuid& id) {
+    const auto& trash = library.trash();
+    const auto found = std::find_if(trash.begin(), trash.end(), [&](const TrashEntry& e) { return e.id == id; });
+    return found == trash.end() ? nullptr : &*found;
+}
+
+QVariantMap rowMap(const TrashRow& row) {
+    return {{"id", text(row.id)},
+            {"title", text(row.title)},
+            {"icon", text(row.icon)},
+            {"detail", text(trashDetailLine(row.detail, row.daysLeft))},
+            {"daysLeft", row.daysLeft},
+            {"cellLabel", text(trashDaysLabel(row.daysLeft))},
+            {"photoId", row.photo ? text(row.photo->id) : QString()},
+            {"photoPath", row.photo ? text(row.photo->path) : QString()}};
+}
+
+// A question whose approving button deletes for good.
+Library::Alert purgeQuestion(std::string title, std::string message, std::string button, std::function<void()> action) {
+    return {.title = std::move(title),
+            .message = std::move(message),
+            .confirmButton = std::move(button),
+            .cancelButton = localized(QT_TRANSLATE_NOOP("Velmora", "Hủy")),
+            .warning = true,
+            .confirmed = [action = std::move(action)](const std::string&) { action(); }};
+}
+
+}  // namespace
+
+QObject* LibraryTrashState::library() const { return m_library; }
+
+void LibraryTrashState::setLibrary(QObject* library) {
+    if (!bindLibrary(m_library, library, this, {&Library::trashChanged, &Library::itemsChanged}, [this] { refresh(); }))
+        return;
+    Q_EMIT libraryChanged();
+    refresh();
+}
+
+void LibraryTrashState::setPicking(bool picking) {
+    if (picking == m_picking) return;
+    m_picking = picking;
+    const bool hadPicks = !m_picked.empty();
+    m_picked.clear();
+    Q_EMIT pickingChanged();
+    if (hadPicks) Q_EMIT pickedChanged();
+}
+
+QStringList LibraryTrashState::picked() const {
+    QStringList ids;
+    for (const Uuid& id : m_picked) ids << text(id);
+    return ids;
+}
+
+void LibraryTrashState::reset() {
+    setPicking(false);
+    clearPicked();
+}
+
+void LibraryTrashState::toggle(const QString& id) {
+    const auto parsed = uuid(id);
+    if (!parsed || !m_library || !findEntry(*m_library, *parsed)) return;
+    if (!m_picked.erase(*parsed)) m_picked.insert(*parsed);
+    Q_EMIT pickedChanged();
+}
+
+void LibraryTrashState::clearPicked() {
+    if (m_picked.empty()) return;
+    m_picked.clear();
+    Q_EMIT pickedChanged();
+}
+
+void LibraryTrashState::restore(const QString& id) {
+    const auto parsed = uuid(id);
+    if (parsed) restoreEntry(*parsed);
+}
+
+void LibraryTrashState::restorePicked() {
+    if (!m_library) return;
+    const std::set<Uuid> ids = m_picked;  // each restore prunes the picks
+    for (const Uuid& id : ids) restoreEntry(id);
+    leavePicking();
+}
+
+void LibraryTrashState::askPurge(const QString& id) {
+    const auto parsed = uuid(id);
+    const TrashEntry* entry = parsed && m_library ? findEntry(*m_library, *parsed) : nullptr;
+    if (!entry) return;
+    const std::string message =
+        entry->files.empty()
+            ? localized(QT_TRANSLATE_NOOP("Velmora", "Không khôi phục được nữa."))
+            : localized(QT_TRANSLATE_NOOP("Velmora", "Không khôi phục được nữa. %lld file ảnh bị xoá khỏi ổ đĩa."),
+                        {std::to_string(entry->files.size())});
+    QPointer<Library> library = m_library;
+    QPointer<LibraryTrashState> self = this;
+    m_library->ask(purgeQuestion(localized(QT_TRANSLATE_NOOP("Velmora", "Xoá vĩnh viễn “%@”?"), {entry->title}),
+                                 message, localized(QT_TRANSLATE_NOOP("Velmora", "Xoá vĩnh viễn")),
+                                 [library, self, id = *parsed] {
+                                     if (library) purgeEntries(self, *library, {id});
+                                 }));
+}
+
+void LibraryTrashState::askPurgePicked() {
+    if (!m_library || m_picked.empty()) return;
+    QPointer<Library> library = m_library;
+    QPointer<LibraryTrashState> self = this;
+    m_library->ask(purgeQuestion(
+        localized(QT_TRANSLATE_NOOP("Velmora", "Xoá vĩnh viễn %lld mục?"), {std::to_string(m_picked.size())}),
+        localized(QT_TRANSLATE_NOOP("Velmora", "Không khôi phục được nữa.")),
+        localized(QT_TRANSLATE_NOOP("Velmora", "Xoá vĩnh viễn")), [library, self, ids = m_picked] {
+            if (library) purgeEntries(self, *library, ids);
+            if (self) self->leavePicking();
+        }));
+}
+
+void LibraryTrashState::askEmptyAll() {
+    if (!m_library || m_library->trash().empty()) return;
+    QPointer<Library> library = m_library;
+    QPointer<LibraryTrashState> self = this;
+    m_library->ask(purgeQuestion(
+        localized(QT_TRANSLATE_NOOP("Velmora", "Dọn sạch Thùng rác?")),
+        localized(QT_TRANSLATE_NOOP(
+                      "Velmora", "%lld mục bị xoá hẳn, không khôi phục được. File ảnh đã xoá cũng bị xoá khỏi ổ đĩa."),
+                  {std::to_string(m_library->trash().size())}),
+        localized(QT_TRANSLATE_NOOP("Velmora", "Dọn sạch")), [library, self] {
+            if (!library) return;
+            std::set<Uuid> all;
+            for (const TrashEntry& entry : library->trash()) all.insert(entry.id);
+            purgeEntries(self, *library, all);
+        }));
+}
+
+void LibraryTrashState::restoreEntry(const Uuid& id) {
+    if (!m_library) return;
+    if (m_operations.restore)
+        m_operations.restore(*m_library, id);
+    else
+        m_library->restore(id);
+}
+
+void LibraryTrashState::purgeEntries(const QPointer<LibraryTrashState>& self, Library& library,
+                                     const std::set<Uuid>& ids) {
+    if (self && self->m_operations.purge)
+        self->m_operations.purge(library, ids);
+    else
+        library.purge(ids);
+}
+
+void LibraryTrashState::refresh() {
+    m_rows.clear();
+    if (m_library) {
+        const Date now = Date::now();
+        for (const TrashEntry& entry : m_library->trash()) m_rows.append(rowMap(trashRow(entry, *m_library, now)));
+    }
+    Q_EMIT rowsChanged();
+    prunePicks();
+}
+
+void LibraryTrashState::prunePicks() {
+    const std::size_t before = m_picked.size();
+    std::erase_if(m_picked, [this](const Uuid& id) { return !m_library || !findEntry(*m_library, id); });
+    if (m_picked.size() != before) Q_EMIT pickedChanged();
+    if (m_rows.isEmpty()) setPicking(false);
+}
+
+void LibraryTrashState::leavePicking() {
+    clearPicked();
+    setPicking(false);
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "util/Uuid.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <set>
+
+namespace velmora {
+class Library;
+}
+
+namespace velmora::ui {
+
+// The local trash sheet's rows and its own state: picking several entries, the picks, and the
+// questions it asks (through the library's alert) before deleting for good. Restoring is never
+// asked. Ids cross to QML as upper-case UUID strings.
+class LibraryTrashState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    // One map per entry, newest first: id, title, icon, detail (with the days left), daysLeft,
+    // cellLabel (the photo cell's days), photoId and photoPath ("" without a cover photo).
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(bool empty READ empty NOTIFY rowsChanged)
+    Q_PROPERTY(bool picking READ picking WRITE setPicking NOTIFY pickingChanged)
+    Q_PROPERTY(QStringList picked READ picked NOTIFY pickedChanged)
+    Q_PROPERTY(int pickedCount READ pickedCount NOTIFY pickedChanged)
+
+public:
+    using QObject::QObject;
+
+    // How the sheet restores and deletes for good; by default the library's `restore` and
+    // `purge`. Tests watch the calls through their own.
+    struct Operations {
+        std::function<void(Library&, const Uuid&)> restore;
+        std::function<void(Library&, const std::set<Uuid>&)> purge;
+    };
+    void setOperations(Operations operations) { m_operations = std::move(operations); }
+
+    QObject* library() const;
+    void setLibrary(QObject* library);
+    QVariantList rows() const { return m_rows; }
+    bool empty() const { return m_rows.isEmpty(); }
+    bool picking() const { return m_picking; }
+    // Either way, the picks start empty.
+    void setPicking(bool picking);
+    QStringList picked() const;
+    int pickedCount() const { return int(m_picked.size()); }
+
+    // Back to how a freshly opened sheet starts: not picking, nothing picked.
+    Q_INVOKABLE void reset();
+    Q_INVOKABLE void toggle(const QString& id);
+    Q_INVOKABLE void clearPicked();
+    Q_INVOKABLE void restore(const QString& id);
+    // Restores every picked entry, then leaves picking.
+    Q_INVOKABLE void restorePicked();
+    Q_INVOKABLE void askPurge(const QString& id);
+    // Asks to delete the entries picked now; approved, it deletes exactly those and leaves picking.
+    Q_INVOKABLE void askPurgePicked();
+    // Asks to empty the trash; approved, it deletes whatever the trash holds by then.
+    Q_INVOKABLE void askEmptyAll();
+
+Q_SIGNALS:
+    void libraryChanged();
+    void rowsChanged();
+    void pickingChanged();
+    void pickedChanged();
+
+private:
+    void refresh();
+    // The picks keep only ids still in the trash; an empty trash ends picking.
+    void prunePicks();
+    void leavePicking();
+    void restoreEntry(const Uuid& id);
+    // Runs after an approved question; the sheet may be gone by then.
+    static void purgeEntries(const QPointer<LibraryTrashState>& self, Library& library, const std::set<Uuid>& ids);
+
+    QPointer<Library> m_library;
+    QVariantList m_rows;
+    bool m_picking = false;
+    std::set<Uuid> m_picked;
+    Operations m_operations;
+};
+
+}  // namespace velmora::ui

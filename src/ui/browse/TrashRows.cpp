@@ -1,0 +1,93 @@
+#include "TrashRows.h"
+
+#include "library/Library.h"
+#include "util/Localized.h"
+
+#include <cmath>
+
+namespace velmora::ui {
+namespace {
+
+std::string count(std::size_t n) { return std::to_string(n); }
+
+// A preset that holds nothing but a LUT: made elsewhere, carrying a LUT, and with every other
+// basic adjustment at its default.
+bool holdsOnlyALut(const Preset& preset) {
+    if (preset.builtIn || !preset.source() || !preset.settings.basic.extra.lut) return false;
+    BasicAdjustments rest = preset.settings.basic;
+    rest.extra.lut.reset();
+    return rest == EditSettings{}.basic;
+}
+
+struct Look {
+    const char* icon;
+    std::string detail;
+};
+
+Look look(const TrashEntry& entry) {
+    using Kind = TrashEntry::Kind;
+    switch (entry.kind) {
+        case Kind::Project:
+            return {"camera.on.rectangle",
+                    localized(QT_TRANSLATE_NOOP("Velmora", "Dự án · %lld ảnh"), {count(entry.photos.size())})};
+        case Kind::Album:
+            return {"rectangle.stack", localized(QT_TRANSLATE_NOOP("Velmora", "Album"))};
+        case Kind::Photos:
+            if (!entry.files.empty())
+                return {"doc.on.doc",
+                        localized(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh và file gốc"), {count(entry.photos.size())})};
+            return {"photo.on.rectangle",
+                    localized(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh"), {count(entry.photos.size())})};
+        case Kind::Preset:
+            if (entry.preset && holdsOnlyALut(*entry.preset))
+                return {"cube", localized(QT_TRANSLATE_NOOP("Velmora", "LUT"))};
+            return {"slider.horizontal.3", localized(QT_TRANSLATE_NOOP("Velmora", "Preset"))};
+        case Kind::Snapshot:
+            return {"camera.metering.center.weighted", localized(QT_TRANSLATE_NOOP("Velmora", "Snapshot"))};
+    }
+    return {"trash", {}};
+}
+
+}  // namespace
+
+int trashDaysLeft(const TrashEntry& entry, Date now) {
+    const double left = entry.deletedAt.secondsSince2001 + kTrashKeepSeconds - now.secondsSince2001;
+    return left <= 0 ? 0 : int(std::floor(left / 86'400.0));
+}
+
+std::string trashDaysLabel(int days) {
+    if (days < 1) return localized(QT_TRANSLATE_NOOP("Velmora", "Hôm nay"));
+    return localized(QT_TRANSLATE_NOOP("Velmora", "%lld ngày"), {std::to_string(days)});
+}
+
+std::string trashDetailLine(const std::string& detail, int daysLeft) {
+    return detail + " · " + localized(QT_TRANSLATE_NOOP("Velmora", "còn %lld ngày"), {std::to_string(daysLeft)});
+}
+
+std::optional<PhotoRecord> trashCover(const TrashEntry& entry, const Library& library) {
+    if (entry.album) {
+        std::vector<Uuid> candidates;
+        if (entry.album->coverID) candidates.push_back(*entry.album->coverID);
+        candidates.insert(candidates.end(), entry.album->photoIDs.begin(), entry.album->photoIDs.end());
+        for (const Uuid& id : candidates) {
+            for (const PhotoRecord& record : entry.photos) {
+                if (record.id == id) return record;
+            }
+            if (const PhotoRef live = library.photo(id)) return live->record();
+        }
+    }
+    if (entry.photos.empty()) return std::nullopt;
+    return entry.photos.front();
+}
+
+TrashRow trashRow(const TrashEntry& entry, const Library& library, Date now) {
+    Look kind = look(entry);
+    return {.id = entry.id,
+            .title = entry.title,
+            .icon = kind.icon,
+            .detail = std::move(kind.detail),
+            .daysLeft = trashDaysLeft(entry, now),
+            .photo = trashCover(entry, library)};
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,77 @@
+#include "UndoToastState.h"
+
+#include "LibraryBinding.h"
+
+#include "library/Library.h"
+
+namespace velmora::ui {
+
+UndoToastState::UndoToastState(QObject* parent) : QObject(parent) {
+    m_timer.setSingleShot(true);
+    m_timer.setTimerType(Qt::PreciseTimer);  // a coarse timer may end up to 5 % early
+    connect(&m_timer, &QTimer::timeout, this, &UndoToastState::withdrawTimedOffer);
+}
+
+UndoToastState::~UndoToastState() {
+    if (m_timer.isActive()) withdrawTimedOffer();
+}
+
+QObject* UndoToastState::library() const { return m_library; }
+
+void UndoToastState::setLibrary(QObject* library) {
+    QPointer<Library> previous = m_library;
+    const bool wasTiming = m_timer.isActive();
+    if (!bindLibrary(m_library, library, this, {&Library::undoOfferChanged}, [this] { offerChanged(); })) return;
+    if (wasTiming && previous && previous->undoOffer() && previous->undoOffer()->id == m_timedOffer) {
+        previous->setUndoOffer(std::nullopt);
+    }
+    m_timer.stop();
+    m_timedOffer.reset();
+    Q_EMIT libraryChanged();
+    offerChanged();
+}
+
+bool UndoToastState::shown() const { return m_library && m_library->undoOffer(); }
+
+QString UndoToastState::message() const {
+    return shown() ? QString::fromStdString(m_library->undoOffer()->message) : QString();
+}
+
+QString UndoToastState::offerId() const {
+    return shown() ? QString::fromStdString(m_library->undoOffer()->id.string()) : QString();
+}
+
+void UndoToastState::setWithdrawDelay(int milliseconds) {
+    if (milliseconds == m_withdrawDelay) return;
+    m_withdrawDelay = milliseconds;
+    Q_EMIT withdrawDelayChanged();
+}
+
+void UndoToastState::undo() {
+    if (!shown()) return;
+    const auto undoAction = m_library->undoOffer()->undo;
+    m_library->setUndoOffer(std::nullopt);
+    if (undoAction) undoAction();
+}
+
+void UndoToastState::offerChanged() {
+    const std::optional<Uuid> current = shown() ? std::optional(m_library->undoOffer()->id) : std::nullopt;
+    // The same offer published again keeps its timer; a new one gets its own full time.
+    if (current != m_timedOffer) {
+        m_timedOffer = current;
+        if (current)
+            m_timer.start(m_withdrawDelay);
+        else
+            m_timer.stop();
+    }
+    Q_EMIT changed();
+}
+
+void UndoToastState::withdrawTimedOffer() {
+    m_timer.stop();
+    if (m_library && m_library->undoOffer() && m_library->undoOffer()->id == m_timedOffer) {
+        m_library->setUndoOffer(std::nullopt);
+    }
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "util/Uuid.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+namespace velmora {
+class Library;
+}
+
+namespace velmora::ui {
+
+// The undo toast's timing and button: shows the library's undo offer and withdraws it
+// `withdrawDelay` after it appeared, unless another offer took its place. Taken off the screen
+// while its offer still stands, it withdraws the offer at once.
+class UndoToastState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(bool shown READ shown NOTIFY changed)
+    Q_PROPERTY(QString message READ message NOTIFY changed)
+    Q_PROPERTY(QString offerId READ offerId NOTIFY changed)
+    Q_PROPERTY(int withdrawDelay READ withdrawDelay WRITE setWithdrawDelay NOTIFY withdrawDelayChanged)
+
+public:
+    static constexpr int kShownFor = 6000;  // milliseconds
+
+    explicit UndoToastState(QObject* parent = nullptr);
+    ~UndoToastState() override;
+
+    QObject* library() const;
+    void setLibrary(QObject* library);
+    bool shown() const;
+    QString message() const;
+    QString offerId() const;
+    int withdrawDelay() const { return m_withdrawDelay; }
+    void setWithdrawDelay(int milliseconds);
+
+    // Clears the offer first, so an undo that offers anew keeps its own offer, then undoes.
+    Q_INVOKABLE void undo();
+
+Q_SIGNALS:
+    void libraryChanged();
+    void changed();
+    void withdrawDelayChanged();
+
+private:
+    void offerChanged();
+    // Clears the library's offer while it is still the one the timer was started for.
+    void withdrawTimedOffer();
+
+    QPointer<Library> m_library;
+    std::optional<Uuid> m_timedOffer;
+    QTimer m_timer;
+    int m_withdrawDelay = kShownFor;
+};
+
+}  // namespace velmora::ui
