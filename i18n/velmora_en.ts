@@ -2644,10 +2644,6 @@
         <translation>Permanently removed %lld photos deleted from disk</translation>
     </message>
     <message>
-        <source>%lld ảnh</source>
-        <translation>%lld photos</translation>
-    </message>
-    <message>
         <source>Không chuyển được %lld file vào Thùng rác; file vẫn nằm ở chỗ cũ.</source>
         <translation>Could not move %lld files to the Trash; they are still where they were.</translation>
     </message>
