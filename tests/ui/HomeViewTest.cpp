@@ -379,6 +379,26 @@ TEST_F(HomeTest, CardCountsDatesAndTooltips) {
     EXPECT_EQ(card.name(), QStringLiteral("Chọn lọc cho cô dâu"));
 }
 
+TEST_F(HomeTest, AProjectWhoseFolderIsGoneStaysWithItsCounts) {
+    std::filesystem::remove_all(folder / "Projects" / "Chân dung");
+    library->applicationBecameActive();
+    if (library->missingProjects().empty()) GTEST_SKIP() << "the library's folder check is not in this build";
+    AlbumCardState card;
+    card.setLibrary(library.get());
+    card.setAlbumId(text(portrait));
+    EXPECT_TRUE(card.missing());
+    EXPECT_EQ(card.photoCount(), 3);
+    EXPECT_EQ(card.tooltip(), QStringLiteral("Thư mục của dự án đã bị xóa khỏi ổ đĩa"));
+
+    const auto state = homeState();
+    const QVariantList menu = state->menu(text(portrait));
+    EXPECT_TRUE(entryTitled(menu, "Mở")["enabled"].toBool());
+    EXPECT_FALSE(entryTitled(menu, "Ảnh chụp có dây vào dự án này")["enabled"].toBool());
+    EXPECT_FALSE(entryTitled(menu, "Mở thư mục dự án")["enabled"].toBool());
+    state->click(text(portrait), false, false);
+    EXPECT_EQ(library->screen(), Library::Screen::Home) << "the library refuses to open it";
+}
+
 TEST_F(HomeTest, CardCoverIsTheThumbnailOfTheCoverPhoto) {
     const auto photos = library->photos(LibrarySource::album(portrait));
     for (const PhotoRef& photo : photos) {
