@@ -2624,6 +2624,251 @@
         <translation>Using RAW for %lld photos</translation>
     </message>
     <message>
+        <source>Mở</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Đổi tên…</source>
+        <translation>Rename…</translation>
+    </message>
+    <message>
+        <source>Ảnh chụp có dây vào dự án này</source>
+        <translation>Tethered shots go to this project</translation>
+    </message>
+    <message>
+        <source>Mở thư mục dự án</source>
+        <translation>Show Project Folder</translation>
+    </message>
+    <message>
+        <source>Xóa dự án…</source>
+        <translation>Delete Project…</translation>
+    </message>
+    <message>
+        <source>Xóa album…</source>
+        <translation>Delete Album…</translation>
+    </message>
+    <message>
+        <source>Xóa %lld mục…</source>
+        <translation>Delete %lld items…</translation>
+    </message>
+    <message>
+        <source>Xóa %lld album?</source>
+        <translation>Delete %lld albums?</translation>
+    </message>
+    <message>
+        <source>Xóa %lld dự án và %lld album?</source>
+        <translation>Delete %lld projects and %lld albums?</translation>
+    </message>
+    <message>
+        <source>File ảnh gốc trên ổ đĩa vẫn giữ nguyên.</source>
+        <translation>The original photo files stay on the disk.</translation>
+    </message>
+    <message>
+        <source>Gom thành dự án theo thư mục</source>
+        <translation>Group into Projects by Folder</translation>
+    </message>
+    <message>
+        <source>Bỏ %lld ảnh khỏi thư viện…</source>
+        <translation>Remove %lld photos from the library…</translation>
+    </message>
+    <message>
+        <source>Bỏ %lld ảnh khỏi thư viện?</source>
+        <translation>Remove %lld photos from the library?</translation>
+    </message>
+    <message>
+        <source>Thư mục của dự án đã bị xóa khỏi ổ đĩa</source>
+        <translation>The project's folder was deleted from the disk</translation>
+    </message>
+    <message>
+        <source>Mới nhất</source>
+        <translation>Newest</translation>
+    </message>
+    <message>
+        <source>Ngày chụp</source>
+        <translation>Shoot date</translation>
+    </message>
+    <message>
+        <source>Tên</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Chưa có dự án nào</source>
+        <translation>No projects yet</translation>
+    </message>
+    <message>
+        <source>Mỗi buổi chụp là một dự án: nhập ảnh hoặc chụp có dây vào dự án rồi chỉnh trong màn hình chỉnh sửa.</source>
+        <translation>Each shoot is a project: import or tether photos into it, then edit them in the edit screen.</translation>
+    </message>
+    <message>
+        <source>Hướng dẫn bắt đầu</source>
+        <translation>Getting started guide</translation>
+    </message>
+</context>
+<context>
+    <name>HomeView</name>
+    <message>
+        <source>Không có dự án khớp “</source>
+        <translation>No projects match “</translation>
+    </message>
+    <message>
+        <source>Bỏ tìm kiếm</source>
+        <translation>Clear Search</translation>
+    </message>
+    <message>
+        <source>Tạo dự án đầu tiên</source>
+        <translation>Create Your First Project</translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation>Albums</translation>
+    </message>
+</context>
+<context>
+    <name>HomeHeader</name>
+    <message>
+        <source>Cộng đồng</source>
+        <translation>Community</translation>
+    </message>
+    <message>
+        <source>Kho preset cộng đồng: tìm, áp dụng và chia sẻ preset</source>
+        <translation>Community presets: find, apply and share presets</translation>
+    </message>
+    <message>
+        <source>Dự án mới</source>
+        <translation>New Project</translation>
+    </message>
+    <message>
+        <source>Tạo dự án mới (⌘N)</source>
+        <translation>New project (⌘N)</translation>
+    </message>
+</context>
+<context>
+    <name>HomeSearchField</name>
+    <message>
+        <source>Tìm dự án</source>
+        <translation>Search projects</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectsHeading</name>
+    <message>
+        <source>Dự án</source>
+        <translation>Projects</translation>
+    </message>
+    <message>
+        <source>khớp “</source>
+        <translation>matching “</translation>
+    </message>
+    <message>
+        <source>Xong</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Chọn</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Thứ tự dự án</source>
+        <translation>Project order</translation>
+    </message>
+</context>
+<context>
+    <name>PickBar</name>
+    <message>
+        <source> đã chọn</source>
+        <translation> selected</translation>
+    </message>
+    <message>
+        <source>Bỏ chọn</source>
+        <translation>Deselect</translation>
+    </message>
+    <message>
+        <source>Xóa</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectCard</name>
+    <message>
+        <source>Đang chụp</source>
+        <translation>Shooting</translation>
+    </message>
+    <message>
+        <source>Nhận ảnh chụp</source>
+        <translation>Receives shots</translation>
+    </message>
+    <message>
+        <source>Đã xuất hết</source>
+        <translation>All exported</translation>
+    </message>
+    <message>
+        <source>đã chỉnh</source>
+        <translation>edited</translation>
+    </message>
+    <message>
+        <source>đã xuất</source>
+        <translation>exported</translation>
+    </message>
+    <message>
+        <source>Chưa chỉnh</source>
+        <translation>Not edited</translation>
+    </message>
+</context>
+<context>
+    <name>MissingFolderBadge</name>
+    <message>
+        <source>Đã bị xóa</source>
+        <translation>Deleted</translation>
+    </message>
+</context>
+<context>
+    <name>UnfiledCard</name>
+    <message>
+        <source>Ảnh chưa thuộc dự án</source>
+        <translation>Photos without a project</translation>
+    </message>
+    <message>
+        <source>Chuột phải để gom thành dự án hoặc bỏ khỏi thư viện</source>
+        <translation>Right-click to group into projects or remove from the library</translation>
+    </message>
+</context>
+<context>
+    <name>TetherRow</name>
+    <message>
+        <source>Kết nối máy ảnh</source>
+        <translation>Connect a camera</translation>
+    </message>
+    <message>
+        <source>Máy ảnh đã kết nối</source>
+        <translation>Camera connected</translation>
+    </message>
+    <message>
+        <source>Cáp · Wi-Fi · Live view</source>
+        <translation>Cable · Wi-Fi · Live view</translation>
+    </message>
+</context>
+<context>
+    <name>NewProjectCard</name>
+    <message>
+        <source>Dự án mới</source>
+        <translation>New Project</translation>
+    </message>
+    <message>
+        <source>Tạo dự án cho buổi chụp, rồi thêm ảnh hoặc chụp có dây</source>
+        <translation>Create a project for a shoot, then add photos or shoot tethered</translation>
+    </message>
+    <message>
+        <source>Chọn ảnh, thư mục hoặc chụp có dây</source>
+        <translation>Choose photos, folders or shoot tethered</translation>
+    </message>
+    <message>
+        <source>Tạo dự án mới (⌘N)</source>
+        <translation>New project (⌘N)</translation>
+    </message>
+</context>
+<context>
+    <name>CameraChip</name>
+    <message>
         <source>Máy ảnh</source>
         <translation>Camera</translation>
     </message>
@@ -2730,6 +2975,26 @@
     <message>
         <source>Đã thêm %lld ảnh vào “%@”</source>
         <translation>Added %lld photos to “%@”</translation>
+    </message>
+    <message>
+        <source>Chưa cắm máy</source>
+        <translation>No camera</translation>
+    </message>
+    <message>
+        <source>Đã kết nối </source>
+        <translation>Connected to </translation>
+    </message>
+    <message>
+        <source>máy ảnh</source>
+        <translation>a camera</translation>
+    </message>
+    <message>
+        <source>Chưa cắm máy ảnh</source>
+        <translation>No camera plugged in</translation>
+    </message>
+    <message>
+        <source>Chụp có dây: ảnh mới vào dự án “</source>
+        <translation>Tethered: new photos go to project “</translation>
     </message>
 </context>
 </TS>

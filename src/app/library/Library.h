@@ -515,6 +515,12 @@ public:
     // The projects and manual albums that list the photo, in album order.
     std::vector<Album> albumsContaining(const PhotoItem& photo) const;
 
+    // What the home screen asks of the library beyond the calls above ---------------------------------
+    // A question of the home screen, shown and answered like the library's own.
+    void ask(Alert alert) { showAlert(std::move(alert)); }
+    // "Gom thành dự án theo thư mục": the photos of no project, one new project per folder.
+    void groupUnfiledIntoProjects() { groupLooseIntoProjects(); }
+
     // Requests the main window presents, and the export queue it summarises (LibraryWindow.cpp) ----
     // A user close of the Finder-open sheet clears the request.
     void setSystemOpen(std::optional<SystemOpen> request);

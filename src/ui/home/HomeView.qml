@@ -1,10 +1,308 @@
 import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
 import Velmora.Kit
+import Velmora.Browse
+import Velmora.Home
 
-// The home screen: the projects and albums of the open catalog.
-Item {
+// The home screen: the projects and albums of the open catalog, with search, sort, picking and
+// the sheets that create, rename and restore them. HomeState holds the rules; this file draws.
+Rectangle {
     id: home
     objectName: "homeView"
 
     required property QtObject library
+    // Read by name: sessionOpen, deviceName, wifiConnected, liveViewSupported.
+    property QtObject camera: null
+    property QtObject activity: null
+    property QtObject notifications: null
+    property Component languageToggle: null
+    // The phone layout: no header, a row-shaped new-project card and a tethering row.
+    property bool embedded: false
+    property var sessionAction: null  // handed to the new-project sheet
+    property var tetherAction: null   // the tethering row exists only with it
+    // Tests give the launch arguments to read instead of the process's.
+    property var launchArguments: null
+
+    readonly property alias homeState: homeState
+    // Sheets open once the screen is in a window.
+    readonly property var hostWindow: Window.window
+    readonly property bool cameraOpen: !!(camera && camera.sessionOpen === true)
+    readonly property bool searching: homeState.search !== ""
+    readonly property real padding: embedded ? 14 : 20
+    readonly property real gridWidth: Math.max(0, scroll.width - 2 * padding)
+    readonly property int columns: Math.max(1, Math.floor((gridWidth + 18) / (260 + 18)))
+    readonly property real cellWidth: (gridWidth - 18 * (columns - 1)) / columns
+
+    color: Theme.canvas
+    onHostWindowChanged: Qt.callLater(syncSheets)
+
+    HomeState {
+        id: homeState
+        objectName: "homeState"
+        library: home.library
+    }
+
+    Component.onCompleted: {
+        if (launchArguments) homeState.launchArguments = launchArguments;
+        homeState.shown();
+        syncSheets();
+    }
+
+    Shortcut {
+        sequence: "Ctrl+N"
+        enabled: !home.embedded
+        onActivated: homeState.newProject = true
+    }
+
+    function modifiers(mouse) {
+        return {
+            shift: (mouse.modifiers & Qt.ShiftModifier) !== 0 || KeyModifiers.shiftHeld(),
+            command: (mouse.modifiers & Qt.ControlModifier) !== 0 || KeyModifiers.commandHeld()
+        };
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        HomeHeader {
+            Layout.fillWidth: true
+            visible: !home.embedded
+            homeState: homeState
+            camera: home.camera
+            activity: home.activity
+            notifications: home.notifications
+            languageToggle: home.languageToggle
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            visible: !home.embedded
+            color: Theme.stroke
+        }
+
+        Flickable {
+            id: scroll
+            objectName: "homeScroll"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            contentWidth: width
+            contentHeight: column.implicitHeight
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
+
+            Column {
+                id: column
+                x: home.padding
+                y: home.padding
+                width: home.gridWidth
+                spacing: home.embedded ? 14 : 18
+                bottomPadding: 2 * home.padding
+
+                HomeSearchField {
+                    visible: home.embedded
+                    width: parent.width
+                    homeState: homeState
+                    embedded: true
+                }
+                PromoBanner {
+                    visible: !home.embedded && !home.searching
+                    width: Math.min(parent.width, 720)
+                    slot: "home"
+                    onOpen: (target) => homeState.openTarget(target)
+                }
+                CommunityStrip {
+                    visible: false
+                    kind: "preset"
+                    onChoose: (start) => homeState.community = start
+                }
+                CommunityStrip {
+                    visible: false
+                    kind: "lut"
+                    onChoose: (start) => homeState.community = start
+                }
+                ProjectsHeading {
+                    width: parent.width
+                    homeState: homeState
+                }
+
+                Flow {
+                    id: projectGrid
+                    objectName: "projectGrid"
+                    visible: homeState.projectIds.length > 0
+                    width: parent.width
+                    spacing: 18
+
+                    NewProjectCard {
+                        visible: !home.searching
+                        width: home.embedded ? projectGrid.width : home.cellWidth
+                        row: home.embedded
+                        opacity: homeState.picking ? 0.35 : 1
+                        enabled: !homeState.picking
+                        onClicked: homeState.newProject = true
+                    }
+                    TetherRow {
+                        visible: !home.searching && home.tetherAction !== null
+                        width: home.embedded ? projectGrid.width : home.cellWidth
+                        homeState: homeState
+                        camera: home.camera
+                        opacity: homeState.picking ? 0.35 : 1
+                        enabled: !homeState.picking
+                        onClicked: if (home.tetherAction) home.tetherAction()
+                    }
+                    Repeater {
+                        objectName: "projectCards"
+                        model: homeState.projectIds
+                        delegate: ProjectCard {
+                            required property string modelData
+                            width: home.cellWidth
+                            library: home.library
+                            albumId: modelData
+                            active: card.activeProject && home.cameraOpen
+                            check: homeState.picking ? homeState.picked.includes(modelData) : null
+                            picked: homeState.picked.includes(modelData)
+
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: (mouse) => {
+                                    const held = home.modifiers(mouse);
+                                    homeState.click(parent.albumId, held.shift, held.command);
+                                }
+                            }
+                            AppContextMenu {
+                                title: parent.card.name
+                                sections: () => HomeMenu.entries(homeState.menu(parent.albumId),
+                                                                 e => homeState.run(e.command, e.id, e.ids))
+                            }
+                        }
+                    }
+                    UnfiledCard {
+                        visible: homeState.showUnfiled
+                        width: home.cellWidth
+                        library: home.library
+                    }
+                }
+
+                Item {
+                    objectName: "homeEmptyState"
+                    visible: homeState.projectIds.length === 0
+                    width: parent.width
+                    height: emptyState.implicitHeight + 60
+                    EmptyStateView {
+                        id: emptyState
+                        y: 60
+                        width: parent.width
+                        systemImage: home.searching ? "magnifyingglass" : "rectangle.stack.badge.plus"
+                        title: home.searching ? qsTr("Không có dự án khớp “") + homeState.search + "”"
+                                              : "Chưa có dự án nào"
+                        message: home.searching ? "" : "Mỗi buổi chụp là một dự án: nhập ảnh hoặc chụp có dây vào dự án rồi chỉnh trong màn hình chỉnh sửa."
+                        PillButton {
+                            objectName: home.searching ? "clearSearchButton" : "firstProjectButton"
+                            prominent: !home.searching
+                            symbol: home.searching ? "" : "plus"
+                            text: home.searching ? qsTr("Bỏ tìm kiếm") : qsTr("Tạo dự án đầu tiên")
+                            onClicked: {
+                                if (home.searching) homeState.search = "";
+                                else homeState.newProject = true;
+                            }
+                        }
+                    }
+                }
+
+                Item {
+                    visible: homeState.albumIds.length > 0
+                    width: parent.width
+                    height: albumHeading.implicitHeight + 8
+                    Text {
+                        id: albumHeading
+                        y: 8
+                        text: qsTr("Album")
+                        color: Theme.text
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 14
+                        font.weight: Font.DemiBold
+                    }
+                }
+                Flow {
+                    objectName: "albumGrid"
+                    visible: homeState.albumIds.length > 0
+                    width: parent.width
+                    spacing: 18
+                    Repeater {
+                        objectName: "albumCards"
+                        model: homeState.albumIds
+                        delegate: ProjectCard {
+                            required property string modelData
+                            width: home.cellWidth
+                            library: home.library
+                            albumId: modelData
+                            check: homeState.picking ? homeState.picked.includes(modelData) : null
+                            picked: homeState.picked.includes(modelData)
+
+                            MouseArea {
+                                anchors.fill: parent
+                                onClicked: (mouse) => {
+                                    const held = home.modifiers(mouse);
+                                    homeState.clickAlbum(parent.albumId, held.shift, held.command);
+                                }
+                            }
+                            AppContextMenu {
+                                title: parent.card.name
+                                sections: () => HomeMenu.entries(homeState.albumMenu(parent.albumId),
+                                                                 e => homeState.run(e.command, e.id, e.ids))
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        PickBar {
+            Layout.fillWidth: true
+            visible: homeState.pickBarShown
+            homeState: homeState
+        }
+    }
+
+    // The sheets open while their state is set; closing one resets it.
+    function syncSheets() {
+        if (!hostWindow) return;
+        if (homeState.newProject && !newProjectSheet.visible) {
+            newProjectSheet["onSession"] = home.sessionAction;
+            newProjectSheet.open();
+        }
+        if (homeState.renamingId !== "" && !renameSheet.visible) {
+            renameSheet.albumId = homeState.renamingId;
+            renameSheet.albumName = homeState.renamingName;
+            renameSheet.open();
+        }
+        if (homeState.showTrash && !trashSheet.visible) trashSheet.open();
+    }
+
+    Connections {
+        target: homeState
+        function onSheetsChanged() { home.syncSheets() }
+    }
+
+    NewProjectSheet {
+        id: newProjectSheet
+        library: home.library
+        onClosed: homeState.newProject = false
+    }
+    RenameProjectSheet {
+        id: renameSheet
+        library: home.library
+        onClosed: homeState.endRenaming()
+    }
+    LibraryTrashSheet {
+        id: trashSheet
+        library: home.library
+        onClosed: homeState.showTrash = false
+    }
+    CommunitySheet {
+        library: home.library
+        start: homeState.community
+    }
 }

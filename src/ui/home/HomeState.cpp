@@ -1,0 +1,216 @@
+#include "HomeState.h"
+
+#include "AlbumIds.h"
+#include "LibraryBinding.h"
+
+#include "library/Library.h"
+#include "library/SearchText.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace velmora::ui {
+
+HomeState::~HomeState() {
+    // A list that registered after the home screen keeps its Delete key.
+    if (m_library && m_library->listKeys() && m_library->listKeys()->owner == kKeysOwner)
+        m_library->setListKeys(std::nullopt);
+}
+
+QObject* HomeState::library() const { return m_library; }
+
+void HomeState::setLibrary(QObject* library) {
+    const bool changed =
+        bindLibrary(m_library, library, this,
+                    {&Library::albumsChanged, &Library::itemsChanged, &Library::trashChanged,
+                     &Library::activeSessionIDChanged},
+                    [this] { refresh(); });
+    if (!changed) return;
+    if (m_library) connect(m_library, &Library::albumsChanged, this, &HomeState::keepPicksValid);
+    Q_EMIT libraryChanged();
+    refresh();
+}
+
+void HomeState::setSearch(const QString& search) {
+    if (search == m_search) return;
+    m_search = search;
+    Q_EMIT searchChanged();
+    refresh();
+}
+
+void HomeState::setSort(int sort) {
+    if (sort < 0 || sort >= int(kHomeSortTexts.size()) || HomeSort(sort) == m_sort) return;
+    m_sort = HomeSort(sort);
+    storeHomeSort(m_sort);
+    Q_EMIT sortChanged();
+    refresh();
+}
+
+QStringList HomeState::sortTitles() {
+    QStringList titles;
+    for (const auto& [sort, text] : kHomeSortTexts) titles.append(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    return titles;
+}
+
+std::vector<Album> HomeState::shownProjects() const {
+    if (!m_library) return {};
+    std::vector<Album> projects = m_library->sessions();
+    if (!m_search.isEmpty()) {
+        const std::string query = m_search.toStdString();
+        std::erase_if(projects, [&](const Album& project) { return !searchMatches(project.name, query); });
+    }
+    return orderProjects(*m_library, std::move(projects), m_sort);
+}
+
+void HomeState::refresh() {
+    if (!m_library) return;
+    m_projectIds.clear();
+    for (const Album& project : shownProjects()) m_projectIds.append(idText(project.id));
+    m_albumIds.clear();
+    for (const Album& album : m_library->albums())
+        if (!album.kind.isSession()) m_albumIds.append(idText(album.id));
+    m_showUnfiled = m_search.isEmpty() && !m_library->photos(LibrarySource::fixed(LibrarySource::Kind::Unfiled)).empty();
+    m_trashCount = int(m_library->trash().size());
+    const Album* active = m_library->activeSession();
+    m_activeProjectId = active ? idText(active->id) : QString();
+    m_activeProjectName = active ? QString::fromStdString(active->name) : QString();
+    Q_EMIT listsChanged();
+}
+
+QStringList HomeState::picked() const { return idTexts(m_picked); }
+
+QString HomeState::anchor() const { return m_anchor ? idText(*m_anchor) : QString(); }
+
+void HomeState::setPicked(std::set<Uuid> picked, std::optional<Uuid> anchor) {
+    m_picked = std::move(picked);
+    m_anchor = anchor;
+    Q_EMIT pickedChanged();
+}
+
+void HomeState::togglePick(const Uuid& id) {
+    std::set<Uuid> picked = m_picked;
+    if (!picked.erase(id)) picked.insert(id);
+    setPicked(std::move(picked), id);
+}
+
+void HomeState::keepPicksValid() {
+    if (!m_library) return;
+    std::set<Uuid> present;
+    for (const Album& album : m_library->albums()) present.insert(album.id);
+    std::set<Uuid> kept;
+    std::ranges::set_intersection(m_picked, present, std::inserter(kept, kept.end()));
+    const bool pickingOff = present.empty() && m_picking;
+    if (kept == m_picked && !pickingOff) return;
+    if (pickingOff) m_picking = false;
+    setPicked(std::move(kept), m_anchor);
+}
+
+void HomeState::click(const QString& text, bool shift, bool command) {
+    const auto id = parseId(text);
+    if (!id || !m_library) return;
+    if (shift) {
+        std::set<Uuid> picked = m_picked;
+        const auto from = m_anchor ? m_projectIds.indexOf(idText(*m_anchor)) : -1;
+        const auto to = m_projectIds.indexOf(idText(*id));
+        if (from >= 0 && to >= 0) {
+            for (auto i = std::min(from, to); i <= std::max(from, to); ++i) picked.insert(*parseId(m_projectIds[i]));
+        } else {
+            picked.insert(*id);
+        }
+        setPicked(std::move(picked), id);
+    } else if (!m_picking && !command) {
+        setPicked({}, m_anchor);
+        m_library->openProject(*id);
+    } else {
+        togglePick(*id);
+    }
+}
+
+void HomeState::clickAlbum(const QString& text, bool shift, bool command) {
+    const auto id = parseId(text);
+    if (!id || !m_library) return;
+    if (!m_picking && !command && !shift) {
+        setPicked({}, m_anchor);
+        m_library->openAlbum(*id);
+    } else {
+        togglePick(*id);
+    }
+}
+
+void HomeState::togglePicking() {
+    m_picking = !m_picking;
+    setPicked({}, m_anchor);
+}
+
+void HomeState::clearPicked() { setPicked({}, m_anchor); }
+
+void HomeState::setNewProject(bool shown) {
+    if (shown == m_newProject) return;
+    m_newProject = shown;
+    Q_EMIT sheetsChanged();
+}
+
+void HomeState::startRenaming(const QString& text) {
+    const auto id = parseId(text);
+    const Album* album = id && m_library ? m_library->album(*id) : nullptr;
+    if (!album) return;
+    m_renamingId = idText(album->id);
+    m_renamingName = QString::fromStdString(album->name);
+    Q_EMIT sheetsChanged();
+}
+
+void HomeState::endRenaming() {
+    if (m_renamingId.isEmpty()) return;
+    m_renamingId.clear();
+    m_renamingName.clear();
+    Q_EMIT sheetsChanged();
+}
+
+void HomeState::setShowTrash(bool shown) {
+    if (shown == m_showTrash) return;
+    m_showTrash = shown;
+    Q_EMIT sheetsChanged();
+}
+
+void HomeState::setCommunity(const QString& start) {
+    if (start == m_community) return;
+    m_community = start;
+    Q_EMIT sheetsChanged();
+}
+
+void HomeState::openTarget(const QString& target) {
+    const QStringList parts = target.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    if (!parts.isEmpty() && parts.first() == QStringLiteral("community")) setCommunity(QStringLiteral("browse"));
+}
+
+QStringList HomeState::launchArguments() const {
+    return m_launchArguments.value_or(QCoreApplication::arguments());
+}
+
+void HomeState::setLaunchArguments(const QStringList& arguments) {
+    m_launchArguments = arguments;
+    Q_EMIT launchArgumentsChanged();
+}
+
+void HomeState::shown() {
+    if (m_library) {
+        QPointer<HomeState> self(this);
+        m_library->setListKeys(Library::ListKeys{kKeysOwner, [self] {
+                                                     if (self && !self->m_picked.empty())
+                                                         self->deletePicked(self->picked());
+                                                 }});
+    }
+    if (launchArguments().contains(QString::fromLatin1(kNewProjectFlag))) setNewProject(true);
+}
+
+void HomeState::openCameraPanel() {
+    if (m_library && m_library->activeSessionID())
+        m_library->openSessionPanel(Library::SessionTab::Camera, m_library->activeSessionID());
+}
+
+void HomeState::openLiveView() {
+    if (m_library) m_library->openLiveView({});
+}
+
+}  // namespace velmora::ui

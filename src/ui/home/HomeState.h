@@ -1,0 +1,157 @@
+#pragma once
+
+#include "library/HomeSort.h"
+#include "util/Uuid.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace velmora {
+class Library;
+struct Album;
+}  // namespace velmora
+
+namespace velmora::ui {
+
+// The home screen's state and rules: the searched and sorted projects, the other albums, picking
+// (clicks with Shift and Command, the anchor, pick mode), the cards' context menus, deleting what
+// is picked, the Delete key and the sheets the screen opens. QML only draws what it says.
+// Album ids cross to QML as upper-case UUID texts.
+class HomeState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged)
+    Q_PROPERTY(int sort READ sort WRITE setSort NOTIFY sortChanged)
+    Q_PROPERTY(QStringList sortTitles READ sortTitles CONSTANT)
+    Q_PROPERTY(QStringList projectIds READ projectIds NOTIFY listsChanged)
+    Q_PROPERTY(QStringList albumIds READ albumIds NOTIFY listsChanged)
+    Q_PROPERTY(bool showUnfiled READ showUnfiled NOTIFY listsChanged)
+    Q_PROPERTY(int trashCount READ trashCount NOTIFY listsChanged)
+    Q_PROPERTY(QString activeProjectId READ activeProjectId NOTIFY listsChanged)
+    Q_PROPERTY(QString activeProjectName READ activeProjectName NOTIFY listsChanged)
+    Q_PROPERTY(QStringList picked READ picked NOTIFY pickedChanged)
+    Q_PROPERTY(QString anchor READ anchor NOTIFY pickedChanged)
+    Q_PROPERTY(bool picking READ picking NOTIFY pickedChanged)
+    Q_PROPERTY(bool pickBarShown READ pickBarShown NOTIFY pickedChanged)
+    Q_PROPERTY(bool newProject READ newProject WRITE setNewProject NOTIFY sheetsChanged)
+    Q_PROPERTY(QString renamingId READ renamingId NOTIFY sheetsChanged)
+    Q_PROPERTY(QString renamingName READ renamingName NOTIFY sheetsChanged)
+    Q_PROPERTY(bool showTrash READ showTrash WRITE setShowTrash NOTIFY sheetsChanged)
+    Q_PROPERTY(QString community READ community WRITE setCommunity NOTIFY sheetsChanged)
+    Q_PROPERTY(QStringList launchArguments READ launchArguments WRITE setLaunchArguments NOTIFY
+                   launchArgumentsChanged)
+
+public:
+    static constexpr const char* kKeysOwner = "home";
+    static constexpr const char* kNewProjectFlag = "--new-project";
+
+    using QObject::QObject;
+    ~HomeState() override;
+
+    QObject* library() const;
+    void setLibrary(QObject* library);
+
+    QString search() const { return m_search; }
+    void setSearch(const QString& search);
+    int sort() const { return int(m_sort); }
+    void setSort(int sort);
+    static QStringList sortTitles();
+
+    QStringList projectIds() const { return m_projectIds; }
+    QStringList albumIds() const { return m_albumIds; }
+    bool showUnfiled() const { return m_showUnfiled; }
+    int trashCount() const { return m_trashCount; }
+    QString activeProjectId() const { return m_activeProjectId; }
+    QString activeProjectName() const { return m_activeProjectName; }
+
+    QStringList picked() const;
+    QString anchor() const;
+    bool picking() const { return m_picking; }
+    bool pickBarShown() const { return m_picking || m_picked.size() >= 2; }
+
+    bool newProject() const { return m_newProject; }
+    void setNewProject(bool shown);
+    QString renamingId() const { return m_renamingId; }
+    QString renamingName() const { return m_renamingName; }
+    bool showTrash() const { return m_showTrash; }
+    void setShowTrash(bool shown);
+    QString community() const { return m_community; }
+    void setCommunity(const QString& start);
+
+    // The process's arguments unless a test set its own.
+    QStringList launchArguments() const;
+    void setLaunchArguments(const QStringList& arguments);
+
+    // The screen is shown: takes the Delete key and honours the "--new-project" launch flag.
+    Q_INVOKABLE void shown();
+
+    // A single click on a project card or an album card, with the modifiers held.
+    Q_INVOKABLE void click(const QString& id, bool shift, bool command);
+    Q_INVOKABLE void clickAlbum(const QString& id, bool shift, bool command);
+    // "Chọn" / "Xong": pick mode on or off, the picks emptied either way.
+    Q_INVOKABLE void togglePicking();
+    Q_INVOKABLE void clearPicked();
+    // Trashes the projects and albums among the ids, asking once.
+    Q_INVOKABLE void deletePicked(const QStringList& ids);
+
+    // Context menus as sections of entries: {title, icon, role, enabled, command, id, ids};
+    // `run` performs an entry's command.
+    Q_INVOKABLE QVariantList menu(const QString& id) const;
+    Q_INVOKABLE QVariantList albumMenu(const QString& id) const;
+    Q_INVOKABLE QVariantList groupMenu() const;
+    Q_INVOKABLE void run(const QString& command, const QString& id, const QStringList& ids);
+
+    Q_INVOKABLE void startRenaming(const QString& id);
+    Q_INVOKABLE void endRenaming();
+    // An announcement asks for an in-app screen: "community…" opens the community sheet.
+    Q_INVOKABLE void openTarget(const QString& target);
+    // The camera chip: the session panel on its camera tab for the active project, if any.
+    Q_INVOKABLE void openCameraPanel();
+    Q_INVOKABLE void openLiveView();
+
+Q_SIGNALS:
+    void libraryChanged();
+    void searchChanged();
+    void sortChanged();
+    void listsChanged();
+    void pickedChanged();
+    void sheetsChanged();
+    void launchArgumentsChanged();
+
+private:
+    void refresh();
+    void keepPicksValid();
+    std::vector<Album> shownProjects() const;
+    void setPicked(std::set<Uuid> picked, std::optional<Uuid> anchor);
+    void togglePick(const Uuid& id);
+    void confirmDeletion(const std::set<Uuid>& projects, const std::vector<Uuid>& albums, const QStringList& ids);
+
+    QPointer<Library> m_library;
+    QString m_search;
+    HomeSort m_sort = storedHomeSort();
+    QStringList m_projectIds;
+    QStringList m_albumIds;
+    bool m_showUnfiled = false;
+    int m_trashCount = 0;
+    QString m_activeProjectId;
+    QString m_activeProjectName;
+    std::set<Uuid> m_picked;
+    std::optional<Uuid> m_anchor;
+    bool m_picking = false;
+    bool m_newProject = false;
+    QString m_renamingId;
+    QString m_renamingName;
+    bool m_showTrash = false;
+    QString m_community;
+    std::optional<QStringList> m_launchArguments;
+};
+
+}  // namespace velmora::ui

@@ -1,0 +1,15 @@
+import QtQuick
+import Velmora.Kit
+
+// "Live view": shown while the connected camera can stream; opens the camera remote.
+PillButton {
+    id: root
+    objectName: "liveViewPill"
+    required property QtObject homeState
+    property QtObject camera: null
+
+    visible: !!(camera && camera.liveViewSupported === true)
+    text: "Live view"
+    symbol: "camera.viewfinder"
+    onClicked: homeState.openLiveView()
+}
