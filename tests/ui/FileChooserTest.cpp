@@ -1,5 +1,6 @@
 #include "FileChooserModel.h"
 #include "QmlHarness.h"
+#include "ShellTesting.h"
 #include "TestEnvironment.h"
 #include "WindowedDesktop.h"
 
@@ -99,14 +100,6 @@ void whenChooserShows(const std::function<void(QQuickWindow&)>& drive) {
     poll->start();
 }
 
-// List delegates are child items, not child objects: the search walks the item tree.
-QQuickItem* findItem(QQuickItem* from, const QString& name) {
-    if (from->objectName() == name) return from;
-    for (QQuickItem* child : from->childItems())
-        if (QQuickItem* found = findItem(child, name)) return found;
-    return nullptr;
-}
-
 QQuickItem* named(QQuickWindow& window, const QString& name) {
     QQuickItem* found = findItem(window.contentItem(), name);
     EXPECT_TRUE(found) << name.toStdString();
@@ -165,6 +158,18 @@ TEST_F(WindowedDesktopTest, CancelOrCloseChoosesNothing) {
         window.close();
     });
     EXPECT_FALSE(chooser.chooseFilesOrFolders({.prompt = "Nhập", .message = {}, .videos = true}));
+}
+
+TEST(WindowedDesktopInstall, TheApplicationsLibraryChoosesOverTheMainWindow) {
+    VelmoraApp app(appOptions({"velmora", "--window"}));
+    ASSERT_TRUE(app.start());
+    QWindow* parent = nullptr;
+    whenChooserShows([&](QQuickWindow& window) {
+        parent = window.transientParent();
+        clickOn(window, named(window, "chooserCancel"));
+    });
+    EXPECT_FALSE(app.library().desktop().chooseFilesOrFolders({.prompt = "Tạo dự án", .message = {}, .videos = false}));
+    EXPECT_EQ(parent, app.mainWindow());
 }
 
 TEST_F(WindowedDesktopTest, RevealOpensTheFolderInTheFileManager) {

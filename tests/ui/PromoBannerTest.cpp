@@ -220,6 +220,21 @@ TEST_F(PromoBannerTest, VideoIsHiddenUnderReducedMotionOrLowPower) {
     EXPECT_TRUE(events().empty());
 }
 
+TEST_F(PromoBannerTest, VideoPlaysInAFittedFrameOtherwise) {
+    service.script("GET", "/media/loop.mp4", 404, "");
+    Json promo = announcement("W", screenAction("community"));
+    promo["media"] = {{"type", "video"}, {"url", "/media/loop.mp4"}, {"w", 16}, {"h", 9}};
+    publish(Json::array({promo}));
+    loadBanners(1, QStringLiteral("reducedMotion: false"));
+    settleMedia();
+    ASSERT_TRUE(card()->isVisible()) << "the player makes the card ready";
+    QQuickItem* video = ui.item(card(), "promoVideo");
+    EXPECT_EQ(video->property("status").toInt(), 1) << "Loader.Ready: the player component loaded";
+    EXPECT_NEAR(video->height(), 180, 0.5) << "fitted inside 16:9 and at most 180 high";
+    EXPECT_NEAR(video->width(), 320, 0.5);
+    ASSERT_TRUE(waitForEvents(1));
+}
+
 TEST_F(PromoBannerTest, CloseButtonDismissesWithoutAClick) {
     publish(Json::array({announcement("C", screenAction("community")), announcement("D", screenAction("community"))}));
     loadBanners();

@@ -32,6 +32,13 @@ Popup {
         sheet.close();
     }
 
+    // Return saves wherever the focus is in the sheet, as the field's own Return does.
+    Shortcut {
+        sequences: ["Return", "Enter"]
+        enabled: sheet.opened
+        onActivated: sheet.save()
+    }
+
     ProjectSheetActions {
         id: actions
         library: sheet.library
