@@ -58,9 +58,7 @@ protected:
             banners += QStringLiteral("PromoBanner { objectName: \"banner%1\"; width: 540; store: testPromoStore; "
                                       "onOpen: target => { host.opened = host.opened.concat([target]) }; %2 }\n")
                            .arg(i)
-                           .arg(extra.contains("lowPower") ? extra
-                                : extra.isEmpty()          ? QStringLiteral("lowPower: false")
-                                                           : extra + "; lowPower: false");
+                           .arg(extra);
         delete ui.root();  // one screen at a time: an earlier one would still answer the store
         ui.load(QStringLiteral(R"(
             import Velmora.Home
@@ -204,35 +202,17 @@ TEST_F(PromoBannerTest, InvalidMediaUrlLeavesAnInvisiblePlaceholder) {
     EXPECT_TRUE(events().empty());
 }
 
-TEST_F(PromoBannerTest, VideoIsHiddenUnderReducedMotionOrLowPower) {
+TEST_F(PromoBannerTest, VideoAnnouncementIsHiddenAndNeverLoaded) {
     Json promo = announcement("V", screenAction("community"));
     promo["media"] = {{"type", "video"}, {"url", "/media/loop.mp4"}, {"w", 16}, {"h", 9}};
     publish(Json::array({promo}));
-    for (const char* setting : {"reducedMotion: true", "lowPower: true"}) {
-        SCOPED_TRACE(setting);
-        loadBanners(1, QString::fromLatin1(setting));
-        settleMedia();
-        EXPECT_FALSE(card()->isVisible());
-        EXPECT_EQ(bannerHeight(), 0);
-    }
+    loadBanners();
+    settleMedia();
+    EXPECT_FALSE(card()->isVisible());
+    EXPECT_EQ(bannerHeight(), 0);
     EXPECT_TRUE(service.requests("GET", "/media/loop.mp4").empty()) << "the video is never loaded";
     QTest::qWait(150);
-    EXPECT_TRUE(events().empty());
-}
-
-TEST_F(PromoBannerTest, VideoPlaysInAFittedFrameOtherwise) {
-    service.script("GET", "/media/loop.mp4", 404, "");
-    Json promo = announcement("W", screenAction("community"));
-    promo["media"] = {{"type", "video"}, {"url", "/media/loop.mp4"}, {"w", 16}, {"h", 9}};
-    publish(Json::array({promo}));
-    loadBanners(1, QStringLiteral("reducedMotion: false"));
-    settleMedia();
-    ASSERT_TRUE(card()->isVisible()) << "the player makes the card ready";
-    QQuickItem* video = ui.item(card(), "promoVideo");
-    EXPECT_EQ(video->property("status").toInt(), 1) << "Loader.Ready: the player component loaded";
-    EXPECT_NEAR(video->height(), 180, 0.5) << "fitted inside 16:9 and at most 180 high";
-    EXPECT_NEAR(video->width(), 320, 0.5);
-    ASSERT_TRUE(waitForEvents(1));
+    EXPECT_TRUE(events().empty()) << "never shown, never reported as seen";
 }
 
 TEST_F(PromoBannerTest, CloseButtonDismissesWithoutAClick) {

@@ -12,9 +12,6 @@ Item {
 
     // The store whose answer shows; null: the application's.
     property QtObject store: null
-    // The user's wish for less motion; no video plays while it holds or the machine saves power.
-    property bool reducedMotion: false
-    property bool lowPower: bannerState.systemLowPower
 
     implicitHeight: cards.implicitHeight
     clip: true
@@ -38,8 +35,6 @@ Item {
                 width: cards.width
                 promo: bannerState.promo
                 banner: bannerState
-                reducedMotion: bannerView.reducedMotion
-                lowPower: bannerView.lowPower
             }
         }
     }

@@ -1,7 +1,5 @@
 #include "PromoBannerState.h"
 
-#include "PromoMedia.h"
-
 #include <QDesktopServices>
 
 #include <algorithm>
@@ -83,8 +81,6 @@ QStringList PromoBannerState::cardIds() const {
     if (!m_promo) return {};
     return {text(m_promo->id)};
 }
-
-bool PromoBannerState::systemLowPower() const { return PromoMedia::systemLowPower(); }
 
 void PromoBannerState::viewed() {
     if (m_store && m_promo) m_store->viewed(*m_promo, m_slot);

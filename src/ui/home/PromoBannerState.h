@@ -27,8 +27,6 @@ class PromoBannerState : public QObject {
     Q_PROPERTY(QVariantMap promo READ promo NOTIFY promoChanged)
     // The shown announcement's id, or nothing: a new id starts a new card.
     Q_PROPERTY(QStringList cardIds READ cardIds NOTIFY cardIdsChanged)
-    // Whether the machine saves power now (read once): no video plays then.
-    Q_PROPERTY(bool systemLowPower READ systemLowPower CONSTANT)
 
 public:
     using UrlOpener = std::function<void(const QUrl&)>;
@@ -44,7 +42,6 @@ public:
     void setStore(QObject* store);
     QVariantMap promo() const;
     QStringList cardIds() const;
-    bool systemLowPower() const;
     const std::optional<Promo>& shown() const { return m_promo; }
 
     // The card came on screen (the store reports the first time per run only).

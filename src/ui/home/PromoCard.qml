@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Velmora.Kit
 import Velmora.Home
 
-// One announcement: optional picture or video, the text rows, an optional button and the close
+// One announcement: an optional picture, the text rows, an optional button and the close
 // button. Hidden while its media loads, and for good when the media fails.
 Item {
     id: card
@@ -12,8 +12,6 @@ Item {
     // The announcement's fields (PromoBannerState.promo) and the state that reports the events.
     required property var promo
     required property QtObject banner
-    property bool reducedMotion: false
-    property bool lowPower: false
 
     readonly property bool hasMedia: promo.hasMedia === true
     readonly property bool failed: hasMedia && media.status === PromoMedia.Failed
@@ -32,8 +30,6 @@ Item {
         id: media
         url: card.promo.mediaUrl !== undefined ? card.promo.mediaUrl : ""
         type: card.promo.mediaType !== undefined ? card.promo.mediaType : ""
-        reducedMotion: card.reducedMotion
-        lowPower: card.lowPower
     }
 
     Rectangle {
@@ -63,29 +59,13 @@ Item {
 
             PromoPicture {
                 objectName: "promoPicture"
-                visible: media.status === PromoMedia.Ready && media.video.toString() === ""
+                visible: media.status === PromoMedia.Ready
                 Layout.fillWidth: true
                 Layout.preferredHeight: Math.min(180, width / card.aspect)
                 image: media.picture
                 radius: 10
                 Accessible.role: Accessible.Graphic
                 Accessible.name: card.promo.alt
-            }
-
-            Loader {
-                objectName: "promoVideo"
-                active: media.status === PromoMedia.Ready && media.video.toString() !== ""
-                visible: active
-                readonly property real fittedWidth: Math.min(column.width, 180 * card.aspect)
-                Layout.preferredWidth: fittedWidth
-                Layout.preferredHeight: fittedWidth / card.aspect
-                sourceComponent: Component {
-                    PromoVideo {
-                        source: media.video
-                        alt: card.promo.alt
-                        layer.enabled: true
-                    }
-                }
             }
 
             ColumnLayout {

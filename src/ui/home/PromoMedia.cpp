@@ -2,7 +2,6 @@
 
 #include "service/Api.h"
 
-#include <QFile>
 #include <QNetworkRequest>
 #include <QPointer>
 
@@ -15,21 +14,12 @@ std::optional<QUrl> PromoMedia::resolve(const QString& url) {
     return parsed;
 }
 
-bool PromoMedia::systemLowPower() {
-    QFile profile(QStringLiteral("/sys/firmware/acpi/platform_profile"));
-    if (!profile.open(QIODevice::ReadOnly)) return false;
-    return profile.readAll().trimmed() == "low-power";
-}
-
 void PromoMedia::componentComplete() {
     const auto url = resolve(m_url);
     if (!url) return finish(Status::Invalid);
-    if (m_type == u"video") {
-        // A video announcement is never shown as a still: it is hidden instead.
-        if (m_reducedMotion || m_lowPower) return finish(Status::Failed);
-        m_video = *url;
-        return finish(Status::Ready);
-    }
+    // A video announcement is never shown as a still: without a player it is hidden, like one
+    // under reduced motion or power saving.
+    if (m_type == u"video") return finish(Status::Failed);
     [[maybe_unused]] auto task = fetchPicture(*url);
 }
 
