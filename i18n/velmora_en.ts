@@ -2997,4 +2997,119 @@
         <translation>Tethered: new photos go to project “</translation>
     </message>
 </context>
+<context>
+    <name>FileChooserDialog</name>
+    <message>
+        <source>Không có ảnh hay thư mục</source>
+        <translation>No photos or folders</translation>
+    </message>
+    <message>
+        <source>Đã chọn %1</source>
+        <translation>%1 chosen</translation>
+    </message>
+    <message>
+        <source>Hủy</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Chọn</source>
+        <translation>Choose</translation>
+    </message>
+</context>
+<context>
+    <name>NewProjectSheet</name>
+    <message>
+        <source>Dự án mới</source>
+        <translation>New Project</translation>
+    </message>
+    <message>
+        <source>Chọn ảnh / thư mục</source>
+        <translation>Choose Photos / Folders</translation>
+    </message>
+    <message>
+        <source>Chọn ảnh, thư mục hoặc cả hai cùng lúc. Một thư mục: tên dự án là tên thư mục, ảnh để nguyên chỗ.</source>
+        <translation>Choose photos, folders or both at once. One folder: the project takes the folder&apos;s name and the photos stay where they are.</translation>
+    </message>
+    <message>
+        <source>Phiên chụp ảnh</source>
+        <translation>Shooting Session</translation>
+    </message>
+    <message>
+        <source>Chụp có dây: ảnh từ máy ảnh vào thẳng dự án, tên theo ngày giờ.</source>
+        <translation>Tethered shooting: photos go from the camera straight into the project, named by date and time.</translation>
+    </message>
+    <message>
+        <source>Tên dự án (không dùng khi chọn đúng một thư mục)</source>
+        <translation>Project name (not used when you choose exactly one folder)</translation>
+    </message>
+    <message>
+        <source>Tự đặt theo ngày giờ</source>
+        <translation>Named by date and time</translation>
+    </message>
+    <message>
+        <source>Để trống: “Chọn ảnh” → </source>
+        <translation>Left empty: “Choose Photos” → </translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation>Album</translation>
+    </message>
+    <message>
+        <source>, “Phiên chụp ảnh” → </source>
+        <translation>, “Shooting Session” → </translation>
+    </message>
+    <message>
+        <source>Phiên chụp</source>
+        <translation>Session</translation>
+    </message>
+    <message>
+        <source>Hủy</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>PromoCard</name>
+    <message>
+        <source>THÔNG BÁO</source>
+        <translation>NOTICE</translation>
+    </message>
+    <message>
+        <source>Đóng giới thiệu</source>
+        <translation>Close announcement</translation>
+    </message>
+</context>
+<context>
+    <name>RenameProjectSheet</name>
+    <message>
+        <source>Đổi tên</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Tên</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Hủy</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Velmora</name>
+    <message>
+        <source>Tạo dự án</source>
+        <translation>Create Project</translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation>Album</translation>
+    </message>
+    <message>
+        <source>Thư mục cha</source>
+        <translation>Parent Folder</translation>
+    </message>
+</context>
 </TS>

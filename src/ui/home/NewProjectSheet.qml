@@ -1,7 +1,11 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
+import Velmora.Kit
+import Velmora.Home
 
 // The sheet that starts a new project: from chosen photos and folders, or a tethered session.
+// Clicking a card is the action; there is no confirm button.
 Popup {
     id: sheet
     objectName: "newProjectSheet"
@@ -10,6 +14,131 @@ Popup {
     // Run instead of the session wizard when set (the phone layout's session road).
     property var onSession: null
 
+    // The hint shows the current minute: worked out again on every open and every few seconds.
+    property date drawnAt: new Date()
+
     modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape
     anchors.centerIn: Overlay.overlay
+    width: 620
+    padding: 20
+
+    onAboutToShow: {
+        nameField.text = "";
+        drawnAt = new Date();
+        nameField.forceActiveFocus();
+    }
+
+    ProjectSheetActions {
+        id: actions
+        library: sheet.library
+    }
+
+    Timer {
+        interval: 5000
+        repeat: true
+        running: sheet.visible
+        onTriggered: sheet.drawnAt = new Date()
+    }
+
+    function fromPhotos() {
+        const chosen = actions.choosePhotos();
+        if (chosen.length === 0)
+            return;
+        const typed = nameField.text;
+        sheet.close();
+        actions.makeProject(chosen, typed);
+    }
+
+    function startSession() {
+        sheet.close();
+        if (typeof sheet.onSession === "function")
+            sheet.onSession();
+        else
+            actions.openSessionWizard();
+    }
+
+    background: Rectangle {
+        color: Theme.panel
+        radius: 12
+        border.width: 1
+        border.color: Theme.stroke
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 14
+
+        Text {
+            text: qsTr("Dự án mới")
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: 17
+            font.bold: true
+        }
+
+        RowLayout {
+            spacing: 12
+            Layout.fillWidth: true
+            Layout.fillHeight: false
+
+            NewProjectOption {
+                objectName: "photosOption"
+                symbol: "photo.on.rectangle.angled"
+                title: qsTr("Chọn ảnh / thư mục")
+                detail: qsTr("Chọn ảnh, thư mục hoặc cả hai cùng lúc. Một thư mục: tên dự án là tên thư mục, ảnh để nguyên chỗ.")
+                onClicked: sheet.fromPhotos()
+            }
+            NewProjectOption {
+                objectName: "sessionOption"
+                symbol: "camera.fill"
+                title: qsTr("Phiên chụp ảnh")
+                detail: qsTr("Chụp có dây: ảnh từ máy ảnh vào thẳng dự án, tên theo ngày giờ.")
+                onClicked: sheet.startSession()
+            }
+        }
+
+        ColumnLayout {
+            spacing: 4
+            Layout.fillWidth: true
+
+            Text {
+                text: qsTr("Tên dự án (không dùng khi chọn đúng một thư mục)")
+                color: Theme.secondary
+                font.family: Theme.fontFamily
+                font.pixelSize: 12
+            }
+            TextField {
+                id: nameField
+                objectName: "projectName"
+                Layout.fillWidth: true
+                placeholderText: qsTr("Tự đặt theo ngày giờ")
+                font.family: Theme.fontFamily
+                font.pixelSize: 13
+            }
+            Text {
+                objectName: "nameHint"
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+                color: Theme.secondary
+                font.family: Theme.fontFamily
+                font.pixelSize: 11
+                text: {
+                    sheet.drawnAt;  // re-evaluated with the clock
+                    return qsTr("Để trống: “Chọn ảnh” → ") + actions.autoName(qsTr("Album"))
+                        + qsTr(", “Phiên chụp ảnh” → ") + actions.autoName(qsTr("Phiên chụp")) + ".";
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Item { Layout.fillWidth: true }
+            PillButton {
+                objectName: "cancelButton"
+                text: qsTr("Hủy")
+                onClicked: sheet.close()
+            }
+        }
+    }
 }

@@ -1,7 +1,11 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
+import Velmora.Kit
+import Velmora.Home
 
-// The sheet that renames a project or album.
+// The sheet that renames a project or album. Only the catalog name changes; the project's
+// folder keeps its name and place.
 Popup {
     id: sheet
     objectName: "renameProjectSheet"
@@ -11,5 +15,76 @@ Popup {
     property string albumName
 
     modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape
     anchors.centerIn: Overlay.overlay
+    padding: 18
+
+    // The field opens with the album's present name.
+    onAboutToShow: {
+        nameField.text = sheet.albumName;
+        nameField.forceActiveFocus();
+    }
+
+    // The name exactly as typed: surrounding spaces stay, an empty one changes nothing.
+    function save() {
+        actions.rename(sheet.albumId, nameField.text);
+        sheet.close();
+    }
+
+    // Return saves wherever the focus is in the sheet, as the field's own Return does.
+    Shortcut {
+        sequences: ["Return", "Enter"]
+        enabled: sheet.opened
+        onActivated: sheet.save()
+    }
+
+    ProjectSheetActions {
+        id: actions
+        library: sheet.library
+    }
+
+    background: Rectangle {
+        color: Theme.panel
+        radius: 12
+        border.width: 1
+        border.color: Theme.stroke
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 12
+
+        Text {
+            text: qsTr("Đổi tên")
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: 15
+            font.weight: Font.DemiBold
+        }
+        TextField {
+            id: nameField
+            objectName: "renameField"
+            Layout.preferredWidth: 300
+            placeholderText: qsTr("Tên")
+            font.family: Theme.fontFamily
+            font.pixelSize: 13
+            onAccepted: sheet.save()
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+            Item { Layout.fillWidth: true }
+            PillButton {
+                objectName: "cancelButton"
+                text: qsTr("Hủy")
+                onClicked: sheet.close()
+            }
+            PillButton {
+                objectName: "okButton"
+                prominent: true
+                text: qsTr("OK")
+                onClicked: sheet.save()
+            }
+        }
+    }
 }

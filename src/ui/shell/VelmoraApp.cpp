@@ -5,6 +5,7 @@
 #include "KeyModifiers.h"
 #include "MenuCommands.h"
 #include "WindowSizes.h"
+#include "WindowedDesktop.h"
 #include "analysis/Sharpness.h"
 #include "diagnostics/CrashReports.h"
 #include "diagnostics/HangWatchdog.h"
@@ -48,6 +49,8 @@ VelmoraApp::VelmoraApp(Options options)
       m_engine(std::make_unique<QQmlApplicationEngine>()) {
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     m_library->setSharpnessMeasure([](const std::filesystem::path& file) { return Sharpness::measure(file); });
+    m_library->setDesktop(std::make_shared<ui::WindowedDesktop>(ui::WindowedDesktop::Options{
+        .engine = m_engine.get(), .parentWindow = [this]() -> QWindow* { return m_mainWindow.get(); }}));
     connect(&AppLanguage::shared(), &AppLanguage::restartRequested, this, &VelmoraApp::restart);
     launch();
 

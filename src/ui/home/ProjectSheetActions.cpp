@@ -1,0 +1,89 @@
+#include "ProjectSheetActions.h"
+
+#include "library/Library.h"
+#include "util/Localized.h"
+
+#include <QLocale>
+
+#include <system_error>
+
+namespace velmora::ui {
+
+namespace {
+
+std::vector<std::filesystem::path> paths(const QStringList& chosen) {
+    std::vector<std::filesystem::path> out;
+    out.reserve(std::size_t(chosen.size()));
+    for (const QString& path : chosen) out.emplace_back(path.toStdString());
+    return out;
+}
+
+}  // namespace
+
+QString ProjectSheetActions::autoName(const QString& prefix, const QDateTime& now) {
+    return prefix + u' ' + QLocale().toString(now.toLocalTime(), QStringLiteral("dd-MM-yyyy HH'h'mm"));
+}
+
+QString ProjectSheetActions::chosenName(const QString& typed, const QString& fallbackPrefix, const QDateTime& now) {
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    qsizetype first = 0;
+    qsizetype end = typed.size();
+    while (first < end && blank(typed[first])) ++first;
+    while (end > first && blank(typed[end - 1])) --end;
+    if (first == end) return autoName(fallbackPrefix, now);
+    return typed.mid(first, end - first);
+}
+
+bool ProjectSheetActions::isSingleFolder(const std::vector<std::filesystem::path>& items) {
+    if (items.size() != 1) return false;
+    std::error_code unreadable;
+    return std::filesystem::is_directory(items.front(), unreadable);
+}
+
+QObject* ProjectSheetActions::library() const { return m_library; }
+
+void ProjectSheetActions::setLibrary(QObject* library) {
+    auto* typed = qobject_cast<Library*>(library);
+    if (typed == m_library) return;
+    m_library = typed;
+    Q_EMIT libraryChanged();
+}
+
+QString ProjectSheetActions::autoName(const QString& prefix) const {
+    return autoName(prefix, QDateTime::currentDateTime());
+}
+
+QString ProjectSheetActions::chosenName(const QString& typed, const QString& fallbackPrefix) const {
+    return chosenName(typed, fallbackPrefix, QDateTime::currentDateTime());
+}
+
+QStringList ProjectSheetActions::choosePhotos() const {
+    if (!m_library) return {};
+    const auto chosen = m_library->pickPhotosOrFolders(localized(QT_TRANSLATE_NOOP("Velmora", "Tạo dự án")), false);
+    QStringList out;
+    if (!chosen) return out;
+    for (const auto& path : *chosen) out.push_back(QString::fromStdString(path.string()));
+    return out;
+}
+
+void ProjectSheetActions::makeProject(const QStringList& chosen, const QString& typed) const {
+    if (!m_library || chosen.isEmpty()) return;
+    const auto items = paths(chosen);
+    if (isSingleFolder(items)) {
+        m_library->newProject(items.front());
+        return;
+    }
+    // The name is taken now, at creation, not when the sheet was drawn.
+    m_library->newProject(items, chosenName(typed, QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Album")))).toStdString());
+}
+
+void ProjectSheetActions::openSessionWizard() const {
+    if (m_library) m_library->openSessionWizard(0);
+}
+
+void ProjectSheetActions::rename(const QString& albumId, const QString& name) const {
+    if (!m_library) return;
+    if (const auto id = Uuid::parse(albumId.toStdString())) m_library->rename(*id, name.toStdString());
+}
+
+}  // namespace velmora::ui

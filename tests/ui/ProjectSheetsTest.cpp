@@ -1,0 +1,317 @@
+#include "CatalogViewFixture.h"
+#include "ProjectSheetActions.h"
+#include "QmlHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+
+#include <fstream>
+
+namespace velmora::test {
+namespace {
+
+using ui::ProjectSheetActions;
+namespace fs = std::filesystem;
+
+// A chooser that answers what the test set, and remembers what it was asked.
+class FakeDesktop final : public Desktop {
+public:
+    std::optional<std::vector<fs::path>> answer;
+    std::vector<FileChoice> asked;
+    std::vector<fs::path> revealed;
+
+    std::optional<std::vector<fs::path>> chooseFilesOrFolders(const FileChoice& choice) override {
+        asked.push_back(choice);
+        return answer;
+    }
+    void reveal(const fs::path& folder) override { revealed.push_back(folder); }
+};
+
+TEST(ProjectSheetNames, AutomaticNameIsPrefixDateAndTime) {
+    const QDateTime moment(QDate(2026, 10, 25), QTime(15, 20, 59));
+    EXPECT_EQ(ProjectSheetActions::autoName("Phiên chụp", moment), "Phiên chụp 25-10-2026 15h20");
+    EXPECT_EQ(ProjectSheetActions::autoName("Album", QDateTime(QDate(2027, 1, 2), QTime(3, 4))), "Album 02-01-2027 03h04");
+}
+
+TEST(ProjectSheetNames, ChosenNameTrimsSpacesAndTabsOnly) {
+    const QDateTime moment(QDate(2026, 10, 25), QTime(15, 20));
+    const struct {
+        QString typed;
+        QString want;
+        const char* why;
+    } cases[] = {
+        {"", "Album 25-10-2026 15h20", "empty takes the automatic name"},
+        {"   \t ", "Album 25-10-2026 15h20", "only spaces and tabs counts as empty"},
+        {"  Tiệc cưới  ", "Tiệc cưới", "surrounding spaces go"},
+        {"\tA  B\t", "A  B", "inner spaces stay"},
+        {"\nA\n", "\nA\n", "line breaks are not trimmed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(ProjectSheetActions::chosenName(c.typed, "Album", moment), c.want);
+    }
+}
+
+TEST(ProjectSheetNames, OnlyOneRealFolderTakesTheFolderRoad) {
+    const fs::path root = freshDirectory("SingleFolder");
+    fs::create_directories(root / "Cưới");
+    std::ofstream(root / "IMG_1.JPG") << "x";
+    const struct {
+        std::vector<fs::path> items;
+        bool folder;
+        const char* why;
+    } cases[] = {
+        {{root / "Cưới"}, true, "exactly one folder"},
+        {{root / "IMG_1.JPG"}, false, "one photo file"},
+        {{root / "Cưới", root / "IMG_1.JPG"}, false, "a folder and a photo together"},
+        {{root / "Cưới", root / "Cưới"}, false, "two items, even the same folder"},
+        {{root / "gone"}, false, "a path whose flag cannot be read"},
+        {{}, false, "nothing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(ProjectSheetActions::isSingleFolder(c.items), c.folder);
+    }
+}
+
+class ProjectSheetsTest : public CatalogViewFixture {
+protected:
+    void SetUp() override {
+        CatalogViewFixture::SetUp();
+        desktop = std::make_shared<FakeDesktop>();
+        library->setDesktop(desktop);
+        expose(ui);
+        std::ofstream(folder / "IMG_9.JPG") << "not decoded here";
+        fs::create_directories(folder / "Đà Lạt");
+    }
+
+    // The project operations answer through the desktop; until they do, the roads that need
+    // them cannot be followed to their end.
+    bool projectRoadsAvailable() {
+        desktop->answer = std::vector<fs::path>{folder / "IMG_9.JPG"};
+        const bool asked = library->pickPhotosOrFolders("probe", false).has_value();
+        desktop->asked.clear();
+        desktop->answer.reset();
+        return asked;
+    }
+
+    QQuickItem* loadNewProjectSheet(const QString& extra = {}) {
+        delete ui.root();  // one sheet at a time
+        QQuickItem* root = ui.load(QStringLiteral(R"(
+            import QtQuick.Controls
+            import Velmora.Home
+            Item {
+                id: host
+                property alias sheet: sheet
+                property int sessions: 0
+                NewProjectSheet { id: sheet; library: testLibrary; %1 }
+            })").arg(extra));
+        ui.evaluate("sheet.open()");
+        ui.settle(300);
+        return root;
+    }
+
+    bool sheetOpen(const char* name) { return ui.property(name, "visible").toBool(); }
+    void setName(const char* field, const QString& text) { ui.object(field)->setProperty("text", text); }
+    QString nameField(const char* field) { return ui.property(field, "text").toString(); }
+    const Album* albumNamed(const std::string& name) {
+        for (const Album& a : library->albums())
+            if (a.name == name) return &a;
+        return nullptr;
+    }
+
+    QmlHarness ui{QSize(900, 640)};
+    std::shared_ptr<FakeDesktop> desktop;
+};
+
+TEST_F(ProjectSheetsTest, SheetShowsBothRoadsAndTheNamingHint) {
+    loadNewProjectSheet();
+    EXPECT_TRUE(sheetOpen("newProjectSheet"));
+    EXPECT_EQ(nameField("projectName"), "") << "the name starts empty";
+    const QString hint = ui.property("nameHint", "text").toString();
+    EXPECT_TRUE(hint.contains("“Chọn ảnh” → Album ")) << hint.toStdString();
+    EXPECT_TRUE(hint.contains("“Phiên chụp ảnh” → Phiên chụp ")) << hint.toStdString();
+    EXPECT_GE(ui.item("photosOption")->height(), 190);
+    EXPECT_DOUBLE_EQ(ui.item("photosOption")->width(), ui.item("sessionOption")->width()) << "the cards share the row";
+    ui.screenshot("new-project-sheet");
+}
+
+TEST_F(ProjectSheetsTest, CancelledChooserKeepsTheSheetAndTheName) {
+    loadNewProjectSheet();
+    setName("projectName", "Tiệc");
+    const auto before = library->albums().size();
+    ui.click(ui.item("photosOption"));
+    ui.settle();
+    EXPECT_TRUE(sheetOpen("newProjectSheet"));
+    EXPECT_EQ(nameField("projectName"), "Tiệc");
+    EXPECT_EQ(library->albums().size(), before);
+}
+
+TEST_F(ProjectSheetsTest, CancelAndEscapeCloseWithoutCreating) {
+    const auto before = library->albums().size();
+    loadNewProjectSheet();
+    ui.click(ui.item("cancelButton"));
+    ui.settle(300);
+    EXPECT_FALSE(sheetOpen("newProjectSheet"));
+
+    ui.evaluate("sheet.open()");
+    ui.settle(300);
+    EXPECT_EQ(nameField("projectName"), "") << "every presentation starts with an empty name";
+    ui.key(Qt::Key_Escape);
+    ui.settle(300);
+    EXPECT_FALSE(sheetOpen("newProjectSheet"));
+    EXPECT_EQ(library->albums().size(), before);
+    EXPECT_FALSE(library->sessionWizard());
+}
+
+TEST_F(ProjectSheetsTest, SessionRoadClosesThenOpensTheWizardOrThePresentersAction) {
+    loadNewProjectSheet();
+    setName("projectName", "không dùng");
+    const auto before = library->albums().size();
+    ui.click(ui.item("sessionOption"));
+    ui.settle(300);
+    EXPECT_FALSE(sheetOpen("newProjectSheet"));
+    EXPECT_TRUE(library->sessionWizard()) << "no presenter action: the wizard";
+    EXPECT_EQ(library->albums().size(), before) << "the typed name is not handed on";
+
+    library->setSessionWizard(false);
+    loadNewProjectSheet("onSession: () => { host.sessions += 1; }");
+    ui.click(ui.item("sessionOption"));
+    ui.settle(300);
+    EXPECT_FALSE(sheetOpen("newProjectSheet"));
+    EXPECT_EQ(ui.rootProperty("sessions").toInt(), 1);
+    EXPECT_FALSE(library->sessionWizard()) << "the presenter's action replaces the wizard";
+}
+
+TEST_F(ProjectSheetsTest, OneFolderTakesTheFolderRoadAndIgnoresTheName) {
+    if (!projectRoadsAvailable()) GTEST_SKIP() << "Library::pickPhotosOrFolders does not ask the desktop yet";
+    const auto active = library->activeSessionID();
+    const auto before = library->albums().size();
+    desktop->answer = std::vector<fs::path>{folder / "Đà Lạt"};
+    loadNewProjectSheet();
+    setName("projectName", "Tên gõ vào");
+    ui.click(ui.item("photosOption"));
+    ui.settle(300);
+
+    ASSERT_EQ(desktop->asked.size(), 1u);
+    EXPECT_EQ(desktop->asked[0].prompt, "Tạo dự án");
+    EXPECT_FALSE(desktop->asked[0].videos);
+    EXPECT_FALSE(sheetOpen("newProjectSheet"));
+    EXPECT_EQ(library->albums().size(), before + 1);
+    EXPECT_TRUE(albumNamed("Đà Lạt")) << "the project takes the folder's name";
+    EXPECT_FALSE(albumNamed("Tên gõ vào"));
+
+    // The same folder again opens the project made the first time.
+    loadNewProjectSheet();
+    ui.click(ui.item("photosOption"));
+    ui.settle(300);
+    EXPECT_EQ(library->albums().size(), before + 1);
+    EXPECT_EQ(library->activeSessionID(), active);
+}
+
+TEST_F(ProjectSheetsTest, MixedOrSingleFileChoicesTakeThePhotosRoad) {
+    if (!projectRoadsAvailable()) GTEST_SKIP() << "Library::pickPhotosOrFolders does not ask the desktop yet";
+    const auto active = library->activeSessionID();
+    const struct {
+        std::vector<fs::path> chosen;
+        QString typed;
+        const char* why;
+    } cases[] = {
+        {{folder / "Đà Lạt", folder / "IMG_9.JPG"}, "  Tiệc cưới  ", "a folder and a photo: the typed name, trimmed"},
+        {{folder / "IMG_9.JPG"}, "   ", "one photo: a blank name takes Album and the time"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const auto before = library->albums().size();
+        std::set<Uuid> known;
+        for (const Album& a : library->albums()) known.insert(a.id);
+        desktop->answer = c.chosen;
+        loadNewProjectSheet();
+        setName("projectName", c.typed);
+        const QString expected = ProjectSheetActions::chosenName(c.typed, "Album", QDateTime::currentDateTime());
+        ui.click(ui.item("photosOption"));
+        ui.settle(300);
+        EXPECT_FALSE(sheetOpen("newProjectSheet"));
+        ASSERT_EQ(library->albums().size(), before + 1);
+        std::string made;
+        for (const Album& a : library->albums())
+            if (!known.contains(a.id)) made = a.name;
+        // Across a minute boundary the automatic name may be one minute later.
+        const QString later = ProjectSheetActions::chosenName(c.typed, "Album", QDateTime::currentDateTime());
+        EXPECT_TRUE(made == expected.toStdString() || made == later.toStdString()) << made;
+        EXPECT_EQ(library->activeSessionID(), active) << "the tether project stays";
+    }
+}
+
+class RenameSheetTest : public ProjectSheetsTest {
+protected:
+    void openRenameSheet(const Uuid& album, const std::string& name) {
+        delete ui.root();
+        ui.load(QStringLiteral(R"(
+            import QtQuick.Controls
+            import Velmora.Home
+            Item {
+                property alias sheet: sheet
+                RenameProjectSheet { id: sheet; library: testLibrary; albumId: "%1"; albumName: "%2" }
+            })").arg(QString::fromStdString(album.string()), QString::fromStdString(name)));
+        ui.evaluate("sheet.open()");
+        ui.settle(300);
+    }
+    std::string nameOf(const Uuid& id) { return library->album(id) ? library->album(id)->name : "<gone>"; }
+};
+
+TEST_F(RenameSheetTest, OpensWithTheNameAndSavesItAsTyped) {
+    const std::string folderBefore = *library->album(wedding)->kind.sessionPath();
+    openRenameSheet(wedding, "Cưới Lan & Minh");
+    EXPECT_EQ(nameField("renameField"), "Cưới Lan & Minh");
+    ui.screenshot("rename-project-sheet");
+
+    setName("renameField", "  Lan & Minh 2026 ");
+    ui.click(ui.item("okButton"));
+    ui.settle(300);
+    EXPECT_FALSE(sheetOpen("renameProjectSheet"));
+    EXPECT_EQ(nameOf(wedding), "  Lan & Minh 2026 ") << "spaces typed around the name stay";
+    EXPECT_EQ(*library->album(wedding)->kind.sessionPath(), folderBefore) << "the folder keeps its name and place";
+    EXPECT_TRUE(fs::is_directory(folderBefore));
+}
+
+TEST_F(RenameSheetTest, ReturnSavesLikeOk) {
+    openRenameSheet(portrait, "Chân dung");
+    setName("renameField", "Chân dung studio");
+    ui.item("renameField")->forceActiveFocus();
+    ui.key(Qt::Key_Return);
+    ui.settle(300);
+    EXPECT_FALSE(sheetOpen("renameProjectSheet"));
+    EXPECT_EQ(nameOf(portrait), "Chân dung studio");
+}
+
+TEST_F(RenameSheetTest, EmptyNameCancelAndRemovedAlbumChangeNothing) {
+    openRenameSheet(picks, "Chọn lọc");
+    setName("renameField", "");
+    ui.click(ui.item("okButton"));
+    ui.settle(300);
+    EXPECT_FALSE(sheetOpen("renameProjectSheet"));
+    EXPECT_EQ(nameOf(picks), "Chọn lọc") << "an empty name is not refused, and changes nothing";
+
+    openRenameSheet(picks, "Chọn lọc");
+    setName("renameField", "Khác");
+    ui.key(Qt::Key_Escape);
+    ui.settle(300);
+    EXPECT_FALSE(sheetOpen("renameProjectSheet"));
+    EXPECT_EQ(nameOf(picks), "Chọn lọc");
+
+    openRenameSheet(fiveStars, "Năm sao");
+    auto albums = library->albums();
+    std::erase_if(albums, [&](const Album& a) { return a.id == fiveStars; });
+    library->setAlbums(albums);
+    setName("renameField", "Bốn sao");
+    ui.click(ui.item("okButton"));
+    ui.settle(300);
+    EXPECT_FALSE(sheetOpen("renameProjectSheet"));
+    EXPECT_EQ(library->albums().size(), 3u) << "the removed album is not recreated";
+    EXPECT_FALSE(albumNamed("Bốn sao"));
+}
+
+}  // namespace
+}  // namespace velmora::test

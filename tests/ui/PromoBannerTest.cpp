@@ -1,0 +1,290 @@
+#include "PromoBannerState.h"
+#include "PromoMedia.h"
+#include "QmlHarness.h"
+#include "ServiceFixture.h"
+#include "service/PromoStore.h"
+#include "util/UserDefaults.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+#include <qcoro/qcorotask.h>
+
+namespace velmora::test {
+namespace {
+
+using json::Json;
+
+// A 2 × 2 picture in the text form of PPM, so the test service can send it as a scripted body.
+constexpr const char* kPicture = "P3\n2 2\n255\n255 0 0  0 255 0\n0 0 255  255 255 255\n";
+
+Json announcement(const std::string& id, Json action, const std::string& button = "") {
+    return {{"id", id},       {"kind", "promo"}, {"slots", {"home"}}, {"title", "Ưu đãi " + id},
+            {"subtitle", "Giảm 20% cho gói Studio"}, {"button", button}, {"alt", "ảnh " + id}, {"action", action}};
+}
+
+Json screenAction(std::optional<std::string> target) {
+    Json action{{"type", "screen"}};
+    if (target) action["target"] = *target;
+    return action;
+}
+
+class PromoBannerTest : public ServiceFixture {
+protected:
+    void SetUp() override {
+        ServiceFixture::SetUp();
+        for (const char* key : {PromoStore::kCacheKey, PromoStore::kDeviceKey, PromoStore::kEnabledKey}) defaults.remove(key);
+        store = std::make_unique<PromoStore>(PromoStore::Dependencies{&defaults, {}, [] { return true; }});
+        store->setSetup({"photo", {"community"}, [] { return std::optional<std::string>(); }});
+        ui.engine().rootContext()->setContextProperty(QStringLiteral("testPromoStore"), store.get());
+    }
+
+    // Publishes the announcements and lets the store fetch them.
+    void publish(const Json& promos) {
+        service.call("PUT", "/test/promos", {{"promos", promos}});
+        QCoro::waitFor(store->refresh(true));
+    }
+
+    void loadBanners(int count = 1, const QString& extra = {}) {
+        QString banners;
+        for (int i = 0; i < count; ++i)
+            banners += QStringLiteral("PromoBanner { objectName: \"banner%1\"; width: 540; store: testPromoStore; "
+                                      "onOpen: target => { host.opened = host.opened.concat([target]) }; %2 }\n")
+                           .arg(i)
+                           .arg(extra);
+        delete ui.root();  // one screen at a time: an earlier one would still answer the store
+        ui.load(QStringLiteral(R"(
+            import Velmora.Home
+            Item {
+                id: host
+                property var opened: []
+                Column { x: 20; y: 20; spacing: 10; %1 }
+            })").arg(banners));
+        ui.settle(300);
+        state = qobject_cast<ui::PromoBannerState*>(ui.object("promoBannerState"));
+        ASSERT_TRUE(state);
+        state->setUrlOpener([this](const QUrl& url) { openedUrls.push_back(url.toString().toStdString()); });
+    }
+
+    QQuickItem* card() { return ui.item(ui.item("banner0"), "promoCard"); }
+    double bannerHeight(const char* name = "banner0") { return ui.item(name)->implicitHeight(); }
+    // The screens the banners asked the host to open.
+    QStringList opened() {
+        const QByteArray text = ui.evaluate(QStringLiteral("JSON.stringify(opened)")).toString().toUtf8();
+        return QVariant(QJsonDocument::fromJson(text).array().toVariantList()).toStringList();
+    }
+
+    // The events the service received since the last mark, as "kind:id", sorted: they travel on
+    // parallel requests.
+    std::vector<std::string> events() {
+        std::vector<std::string> out;
+        const Json all = service.call("GET", "/test/events");
+        for (std::size_t i = eventMark; i < all.size(); ++i)
+            out.push_back(all[i]["event"]["kind"].get<std::string>() + ":" + all[i]["id"].get<std::string>());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    void markEvents() { eventMark = service.call("GET", "/test/events").size(); }
+    bool waitForEvents(std::size_t count) {
+        return QTest::qWaitFor([&] { return events().size() >= count; }, 5000);
+    }
+    // Waits for the media request, then for the card's answer to it.
+    void settleMedia() { ui.settle(700); }
+
+    UserDefaults defaults{"Velmora Promo Banner Tests"};
+    std::unique_ptr<PromoStore> store;
+    QmlHarness ui{QSize(620, 420)};
+    ui::PromoBannerState* state = nullptr;
+    std::vector<std::string> openedUrls;
+    std::size_t eventMark = 0;
+};
+
+TEST_F(PromoBannerTest, NoAnnouncementTakesNoSpace) {
+    publish(Json::array());
+    loadBanners();
+    EXPECT_EQ(bannerHeight(), 0);
+    EXPECT_TRUE(state->cardIds().isEmpty());
+
+    Json other = announcement("A", screenAction("community"));
+    other["slots"] = {"me"};
+    publish(Json::array({other}));
+    ui.settle(300);
+    EXPECT_EQ(bannerHeight(), 0) << "an announcement of another slot";
+}
+
+TEST_F(PromoBannerTest, TextOnlyCardShowsAtOnceAndIsSeenOncePerRun) {
+    Json notice = announcement("N1", screenAction("community"));
+    notice["kind"] = "notice";
+    publish(Json::array({notice}));
+    loadBanners(2);
+    EXPECT_GT(bannerHeight("banner0"), 40);
+    EXPECT_EQ(bannerHeight("banner0"), bannerHeight("banner1")) << "two banners of one slot show the same card";
+    EXPECT_TRUE(ui.item(ui.item("banner0"), "promoNotice")->isVisible());
+    ASSERT_TRUE(waitForEvents(1));
+    QTest::qWait(200);
+    EXPECT_EQ(events(), std::vector<std::string>{"view:N1"}) << "seen by two banners, reported once";
+    ui.screenshot("promo-card-notice");
+}
+
+TEST_F(PromoBannerTest, PictureShowsOnlyAfterAWholeDecodedReply) {
+    const struct {
+        int status;
+        const char* body;
+        bool shown;
+        const char* why;
+    } cases[] = {
+        {200, kPicture, true, "200 with a picture"},
+        {404, kPicture, false, "not found"},
+        {204, "", false, "no content is a failure too"},
+        {206, kPicture, false, "partial content is a failure too"},
+        {200, "<html>no picture</html>", false, "a body that is not a picture"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        markEvents();
+        const std::string id = "P" + std::to_string(++n);
+        const std::string path = "/media/" + id + ".ppm";
+        service.script("GET", path, c.status, c.body);
+        Json promo = announcement(id, screenAction("community"));
+        promo["media"] = {{"type", "image"}, {"url", path}, {"w", 1600}, {"h", 400}};
+        publish(Json::array({promo}));
+        loadBanners();
+        settleMedia();
+        EXPECT_EQ(card()->isVisible(), c.shown);
+        EXPECT_EQ(bannerHeight() > 0, c.shown);
+        QTest::qWait(150);
+        const auto seen = events();
+        EXPECT_EQ(seen.size(), c.shown ? 1u : 0u) << "a card never shown is never reported as seen: "
+                                                   << testing::PrintToString(seen);
+        if (c.shown) {
+            const auto picture = ui.item(card(), "promoPicture");
+            EXPECT_NEAR(picture->height(), 516 / 4.0, 1) << "as wide as the card's content, at its aspect";
+            ui.screenshot("promo-card-picture");
+        }
+    }
+    const Json fetched = service.requests("GET", "/media/P1.ppm");
+    ASSERT_EQ(fetched.size(), 1u) << "a media path is fetched from the service base URL";
+    EXPECT_TRUE(fetched[0]["authorization"].is_null()) << "media is fetched without a token";
+}
+
+TEST_F(PromoBannerTest, AbsoluteMediaUrlIsFetchedUnchangedAndAZeroSizeHasSquareAspect) {
+    service.script("GET", "/cdn/square.ppm", 200, kPicture);
+    Json promo = announcement("Q", screenAction("community"));
+    promo["media"] = {{"type", "image"}, {"url", service.baseURL() + "/cdn/square.ppm?v=2"}, {"w", 0}, {"h", 0}};
+    publish(Json::array({promo}));
+    loadBanners();
+    settleMedia();
+    ASSERT_TRUE(card()->isVisible());
+    EXPECT_EQ(service.requests("GET", "/cdn/square.ppm").at(0)["target"], "/cdn/square.ppm?v=2");
+    EXPECT_DOUBLE_EQ(state->promo().value("aspect").toDouble(), 1.0);
+    EXPECT_NEAR(ui.item(card(), "promoPicture")->height(), 180, 0.5) << "square, capped at 180";
+}
+
+TEST_F(PromoBannerTest, InvalidMediaUrlLeavesAnInvisiblePlaceholder) {
+    EXPECT_FALSE(ui::PromoMedia::resolve("http://exa mple.test/a b.png"));
+    EXPECT_FALSE(ui::PromoMedia::resolve("relative/picture.png"));
+    Json promo = announcement("I", screenAction("community"));
+    promo["media"] = {{"type", "image"}, {"url", "relative/picture.png"}, {"w", 1}, {"h", 1}};
+    publish(Json::array({promo}));
+    loadBanners();
+    settleMedia();
+    EXPECT_FALSE(card()->isVisible());
+    EXPECT_EQ(bannerHeight(), 0);
+    QTest::qWait(150);
+    EXPECT_TRUE(events().empty());
+}
+
+TEST_F(PromoBannerTest, VideoAnnouncementIsHiddenAndNeverLoaded) {
+    Json promo = announcement("V", screenAction("community"));
+    promo["media"] = {{"type", "video"}, {"url", "/media/loop.mp4"}, {"w", 16}, {"h", 9}};
+    publish(Json::array({promo}));
+    loadBanners();
+    settleMedia();
+    EXPECT_FALSE(card()->isVisible());
+    EXPECT_EQ(bannerHeight(), 0);
+    EXPECT_TRUE(service.requests("GET", "/media/loop.mp4").empty()) << "the video is never loaded";
+    QTest::qWait(150);
+    EXPECT_TRUE(events().empty()) << "never shown, never reported as seen";
+}
+
+TEST_F(PromoBannerTest, CloseButtonDismissesWithoutAClick) {
+    publish(Json::array({announcement("C", screenAction("community")), announcement("D", screenAction("community"))}));
+    loadBanners();
+    ASSERT_TRUE(waitForEvents(1));
+    QQuickItem* first = card();
+    ui.click(ui.item(first, "promoClose"));
+    ui.settle(400);
+    ASSERT_TRUE(waitForEvents(3));
+    QTest::qWait(150);
+    EXPECT_EQ(events(), (std::vector<std::string>{"dismiss:C", "view:C", "view:D"}));
+    EXPECT_TRUE(opened().isEmpty()) << "closing never runs the action";
+    EXPECT_EQ(state->cardIds(), QStringList{"D"}) << "the next announcement gets a card of its own";
+    EXPECT_EQ(store->promos().size(), 1u);
+
+    ui.click(ui.item(card(), "promoClose"));
+    ui.settle(400);
+    EXPECT_EQ(bannerHeight(), 0);
+}
+
+TEST_F(PromoBannerTest, ActionsCountTheClickAndOpenOnlyScreensAndWebPages) {
+    const auto web = [](std::optional<std::string> target) {
+        Json action{{"type", "web"}};
+        if (target) action["target"] = *target;
+        return action;
+    };
+    const struct {
+        Json action;
+        QStringList screens;
+        std::vector<std::string> urls;
+        const char* why;
+    } cases[] = {
+        {screenAction("community:browse"), {"community:browse"}, {}, "a screen for the host"},
+        {screenAction(std::nullopt), {""}, {}, "a screen without target: the empty text"},
+        {web("https://velmora.example/khuyen-mai?ma=1"), {}, {"https://velmora.example/khuyen-mai?ma=1"}, "https"},
+        {web("http://127.0.0.1:9/page"), {}, {"http://127.0.0.1:9/page"}, "http"},
+        {web("javascript:alert(1)"), {}, {}, "script links are dropped"},
+        {web("file:///etc/passwd"), {}, {}, "local files are dropped"},
+        {web("velmora-photo://album/X"), {}, {}, "other schemes are dropped"},
+        {web(std::nullopt), {}, {}, "a web action without target"},
+        {Json{{"type", "survey"}, {"target", "https://velmora.example"}}, {}, {}, "an unknown type counts only"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        markEvents();
+        openedUrls.clear();
+        const std::string id = "A" + std::to_string(++n);
+        publish(Json::array({announcement(id, c.action)}));
+        loadBanners();
+        ui.click(ui.item(card(), "promoTitle"));
+        ASSERT_TRUE(waitForEvents(2));
+        EXPECT_EQ(events(), (std::vector<std::string>{"click:" + id, "view:" + id}));
+        EXPECT_EQ(opened(), c.screens);
+        EXPECT_EQ(openedUrls, c.urls);
+    }
+}
+
+TEST_F(PromoBannerTest, CardWithAButtonReactsOnlyToItsButton) {
+    publish(Json::array({announcement("B", screenAction("community"), "Xem ngay")}));
+    loadBanners();
+    ui.screenshot("promo-card-button");
+    ui.click(ui.item(card(), "promoTitle"));
+    ui.settle();
+    EXPECT_TRUE(opened().isEmpty());
+    ui.click(ui.item(card(), "promoButton"));
+    ui.settle();
+    EXPECT_EQ(opened(), QStringList{"community"});
+    ASSERT_TRUE(waitForEvents(2));
+    EXPECT_EQ(events(), (std::vector<std::string>{"click:B", "view:B"}));
+}
+
+}  // namespace
+}  // namespace velmora::test
