@@ -229,23 +229,7 @@ TEST_F(UndoToastTest, TheMainWindowShowsTheToast) {
     saveScreenshot(window, "main-undo-toast-1440x900");
 }
 
-TEST(TrashWording, DaysLeftAndTheirLabels) {
-    const struct {
-        double deletedDaysAgo;
-        int daysLeft;
-        const char* why;
-    } cases[] = {
-        {0.001, 29, "a moment ago: 29 whole days, not 30"},
-        {1.5, 28, "rounded down"},
-        {29.5, 0, "the last day reads 0"},
-        {31, 0, "expired but not yet purged: never below 0"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.why);
-        TrashEntry entry;
-        entry.deletedAt = daysAgo(c.deletedDaysAgo);
-        EXPECT_EQ(ui::trashDaysLeft(entry, Date::now()), c.daysLeft);
-    }
+TEST(TrashWording, DaysLeftLabels) {
     EXPECT_EQ(ui::trashDaysLabel(0), "Hôm nay");
     EXPECT_EQ(ui::trashDaysLabel(-2), "Hôm nay");
     EXPECT_EQ(ui::trashDaysLabel(1), "1 ngày");

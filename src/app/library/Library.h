@@ -403,7 +403,7 @@ public:
     };
     const std::optional<Alert>& alert() const { return m_alert; }
     void answerAlert(bool confirm, const std::string& text = {});
-    // A view's question (the trash sheets' deletes for good), shown like the library's own.
+    // A view's question (the home screen's and the trash sheets'), shown like the library's own.
     void ask(Alert alert) { showAlert(std::move(alert)); }
 
     // Projects the main window makes (LibraryProjects.cpp) --------------------------------------------
@@ -516,8 +516,6 @@ public:
     std::vector<Album> albumsContaining(const PhotoItem& photo) const;
 
     // What the home screen asks of the library beyond the calls above ---------------------------------
-    // A question of the home screen, shown and answered like the library's own.
-    void ask(Alert alert) { showAlert(std::move(alert)); }
     // "Gom thành dự án theo thư mục": the photos of no project, one new project per folder.
     void groupUnfiledIntoProjects() { groupLooseIntoProjects(); }
 

@@ -50,11 +50,6 @@ Look look(const TrashEntry& entry) {
 
 }  // namespace
 
-int trashDaysLeft(const TrashEntry& entry, Date now) {
-    const double left = entry.deletedAt.secondsSince2001 + kTrashKeepSeconds - now.secondsSince2001;
-    return left <= 0 ? 0 : int(std::floor(left / 86'400.0));
-}
-
 std::string trashDaysLabel(int days) {
     if (days < 1) return localized(QT_TRANSLATE_NOOP("Velmora", "Hôm nay"));
     return localized(QT_TRANSLATE_NOOP("Velmora", "%lld ngày"), {std::to_string(days)});
@@ -86,7 +81,7 @@ TrashRow trashRow(const TrashEntry& entry, const Library& library, Date now) {
             .title = entry.title,
             .icon = kind.icon,
             .detail = std::move(kind.detail),
-            .daysLeft = trashDaysLeft(entry, now),
+            .daysLeft = int(entry.daysLeft(now)),
             .photo = trashCover(entry, library)};
 }
 

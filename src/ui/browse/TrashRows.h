@@ -25,10 +25,6 @@ struct TrashRow {
     std::optional<PhotoRecord> photo;
 };
 
-inline constexpr double kTrashKeepSeconds = 30 * 86'400.0;
-
-// Whole days until the entry is deleted for good (30 days after its deletion), never below 0.
-int trashDaysLeft(const TrashEntry& entry, Date now);
 // The days-left label of a photo cell: "Hôm nay" below one day, else the number of days.
 std::string trashDaysLabel(int days);
 // A row's second line: its detail and the days left ("Album · còn 12 ngày").
