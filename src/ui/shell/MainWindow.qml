@@ -108,6 +108,13 @@ ApplicationWindow {
         id: homeScreen
         HomeView {
             library: window.library
+            activity: activityState
+            notifications: window.commands
+            languageToggle: Component {
+                LanguageToggle {
+                    language: window.language
+                }
+            }
         }
     }
 
