@@ -153,16 +153,17 @@ void Library::restore(const Uuid& id) {
     }
 
     bool rejoined = false;
-    for (const auto& [photoText, albumIDs] : entry.memberships) {
-        const auto photoID = Uuid::parse(photoText);
-        if (!photoID || !photo(*photoID)) continue;
-        for (const Uuid& albumID : albumIDs) {
+    // In the entry's photo order: the map's key order is the ids' and would shuffle album members.
+    for (const PhotoRecord& record : entry.photos) {
+        const auto held = entry.memberships.find(record.id.string());
+        if (held == entry.memberships.end() || !photo(record.id)) continue;
+        for (const Uuid& albumID : held->second) {
             const auto member =
                 std::find_if(m_albums.begin(), m_albums.end(), [&](const Album& a) { return a.id == albumID; });
             if (member == m_albums.end() ||
-                std::find(member->photoIDs.begin(), member->photoIDs.end(), *photoID) != member->photoIDs.end())
+                std::find(member->photoIDs.begin(), member->photoIDs.end(), record.id) != member->photoIDs.end())
                 continue;
-            member->photoIDs.push_back(*photoID);
+            member->photoIDs.push_back(record.id);
             rejoined = true;
         }
     }

@@ -57,8 +57,10 @@ void Library::trashProjects(const std::set<Uuid>& ids) {
 
         TrashEntry entry = newEntry(TrashEntry::Kind::Project, project.name);
         entry.album = project;
-        for (const Uuid& id : own)
-            if (const PhotoRef held = photo(id)) entry.photos.push_back(held->record());
+        // In the project's own order, so that a restore puts them back into other albums in that order.
+        for (const Uuid& id : project.photoIDs)
+            if (own.contains(id))
+                if (const PhotoRef held = photo(id)) entry.photos.push_back(held->record());
         entry.memberships = memberships(m_albums, own, project.id);
         made.push_back(entry.id);
         addToTrash(std::move(entry));
