@@ -267,7 +267,6 @@ TEST_F(HomeTest, DeletingProjectsWithAlbumsAsksOnceAndKeepsPickMode) {
     EXPECT_EQ(state->picked(), QStringList{text(portrait)});
     EXPECT_TRUE(state->picking());
 
-    if (library->trash().empty()) GTEST_SKIP() << "the trash operations of the library are not in this build";
     EXPECT_EQ(library->albums().size(), 4u);
     EXPECT_EQ(library->trash().size(), 3u);
     ASSERT_TRUE(library->undoOffer());
@@ -382,7 +381,6 @@ TEST_F(HomeTest, CardCountsDatesAndTooltips) {
 TEST_F(HomeTest, AProjectWhoseFolderIsGoneStaysWithItsCounts) {
     std::filesystem::remove_all(folder / "Projects" / "Chân dung");
     library->applicationBecameActive();
-    if (library->missingProjects().empty()) GTEST_SKIP() << "the library's folder check is not in this build";
     AlbumCardState card;
     card.setLibrary(library.get());
     card.setAlbumId(text(portrait));
@@ -405,8 +403,6 @@ TEST_F(HomeTest, CardCoverIsTheThumbnailOfTheCoverPhoto) {
         std::filesystem::create_directories(photo->url.parent_path());
         writeJpeg(photo->url, Qt::darkRed);
     }
-    const Album* album = library->album(portrait);
-    if (!library->cover(*album)) GTEST_SKIP() << "the library's cover choice is not in this build";
     AlbumCardState card;
     card.setLibrary(library.get());
     card.setAlbumId(text(portrait));
@@ -451,7 +447,6 @@ TEST_F(HomeTest, UnfiledPhotosOpenCountAndGoToTheTrashAsked) {
 
     unfiled.run(trash["command"].toString(), trash["ids"].toStringList());
     library->answerAlert(true);
-    if (library->trash().empty()) GTEST_SKIP() << "the trash operations of the library are not in this build";
     EXPECT_FALSE(library->photo(loose->id));
     EXPECT_TRUE(std::filesystem::exists(loose->url)) << "the file stays on the disk";
 }
@@ -491,7 +486,15 @@ protected:
 TEST_F(HomeViewTest, ShowsProjectsAlbumsAndTheUnfiledCard) {
     QmlHarness ui(QSize(1440, 900));
     addUnfiled(1);
+    // Real files behind two projects, so that their cards show covers.
+    for (const auto& [project, colour] : {std::pair{wedding, QColor(156, 96, 72)}, std::pair{portrait, QColor(64, 96, 136)}})
+        for (const PhotoRef& photo : library->photos(LibrarySource::album(project))) {
+            std::filesystem::create_directories(photo->url.parent_path());
+            writeJpeg(photo->url, colour);
+        }
     loadHome(ui);
+    waitForThumbnails();
+    ui.settle(100);
     EXPECT_EQ(ui.property("projectCount", "text").toString(), QStringLiteral("5"));
     EXPECT_EQ(cards(ui, "projectGrid").size(), 5);
     EXPECT_EQ(cards(ui, "albumGrid").size(), 2);

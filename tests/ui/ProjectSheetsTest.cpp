@@ -86,16 +86,6 @@ protected:
         fs::create_directories(folder / "Đà Lạt");
     }
 
-    // The project operations answer through the desktop; until they do, the roads that need
-    // them cannot be followed to their end.
-    bool projectRoadsAvailable() {
-        desktop->answer = std::vector<fs::path>{folder / "IMG_9.JPG"};
-        const bool asked = library->pickPhotosOrFolders("probe", false).has_value();
-        desktop->asked.clear();
-        desktop->answer.reset();
-        return asked;
-    }
-
     QQuickItem* loadNewProjectSheet(const QString& extra = {}) {
         delete ui.root();  // one sheet at a time
         QQuickItem* root = ui.load(QStringLiteral(R"(
@@ -185,7 +175,6 @@ TEST_F(ProjectSheetsTest, SessionRoadClosesThenOpensTheWizardOrThePresentersActi
 }
 
 TEST_F(ProjectSheetsTest, OneFolderTakesTheFolderRoadAndIgnoresTheName) {
-    if (!projectRoadsAvailable()) GTEST_SKIP() << "Library::pickPhotosOrFolders does not ask the desktop yet";
     const auto active = library->activeSessionID();
     const auto before = library->albums().size();
     desktop->answer = std::vector<fs::path>{folder / "Đà Lạt"};
@@ -211,7 +200,6 @@ TEST_F(ProjectSheetsTest, OneFolderTakesTheFolderRoadAndIgnoresTheName) {
 }
 
 TEST_F(ProjectSheetsTest, MixedOrSingleFileChoicesTakeThePhotosRoad) {
-    if (!projectRoadsAvailable()) GTEST_SKIP() << "Library::pickPhotosOrFolders does not ask the desktop yet";
     const auto active = library->activeSessionID();
     const struct {
         std::vector<fs::path> chosen;
