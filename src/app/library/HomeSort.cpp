@@ -1,6 +1,7 @@
 #include "library/HomeSort.h"
 
 #include "library/Library.h"
+#include "library/NaturalOrder.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -69,10 +70,9 @@ std::vector<Album> orderProjects(const Library& library, std::vector<Album> proj
         break;
     case HomeSort::Name: {
         QCollator collator(QLocale(QLocale::Vietnamese));
-        collator.setNumericMode(true);
         collator.setCaseSensitivity(Qt::CaseInsensitive);
         std::stable_sort(projects.begin(), projects.end(), [&](const Album& a, const Album& b) {
-            return collator.compare(QString::fromStdString(a.name), QString::fromStdString(b.name)) < 0;
+            return naturalCompare(collator, QString::fromStdString(a.name), QString::fromStdString(b.name)) < 0;
         });
         break;
     }
