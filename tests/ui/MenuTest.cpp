@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
+#include <QTest>
 
 using velmora::test::QmlHarness;
 
@@ -160,7 +161,8 @@ TEST(AppMenuButton, SubmenusShowTheirEntriesAndADisabledOneStaysShut) {
     ui.click(locked);
     EXPECT_FALSE(locked->property("subMenu").value<QObject*>()->property("visible").toBool());
     ui.click(open);
-    EXPECT_TRUE(submenu->property("visible").toBool());
+    // The submenu opens on a later turn of the event loop, later still on a loaded machine.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return submenu->property("visible").toBool(); }, 3000));
     ui.screenshot("app-submenu");
 }
 

@@ -314,6 +314,27 @@ ApplicationWindow {
         closePolicy: Popup.CloseOnEscape
         onRejected: requests.answerAlert(false, "")
         onAccepted: requests.answerAlert(true, alertField.text)
+        padding: 14
+        topPadding: 8
+        // The app's dark panel, so the secondary-coloured message stays readable.
+        background: Rectangle {
+            color: Theme.panelRaised
+            radius: 10
+            border.color: Theme.stroke
+            border.width: 1
+        }
+        header: Text {
+            objectName: "alertTitle"
+            text: question.title
+            visible: text !== ""
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: 13
+            font.bold: true
+            wrapMode: Text.WordWrap
+            padding: 14
+            bottomPadding: 0
+        }
 
         Column {
             width: parent.width
