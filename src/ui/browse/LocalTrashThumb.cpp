@@ -1,5 +1,7 @@
 #include "LocalTrashThumb.h"
 
+#include "RgbQImage.h"
+
 #include "library/ThumbnailStore.h"
 
 #include <QPainter>
@@ -43,9 +45,7 @@ void LocalTrashThumb::load() {
     QPointer<LocalTrashThumb> self = this;
     ThumbnailStore::shared().load(*id, m_path.toStdString(), true, [self, generation](Thumbnail picture) {
         if (!self || generation != self->m_generation || !picture || picture->empty()) return;
-        self->m_image =
-            QImage(picture->pixels.data(), picture->width, picture->height, picture->width * 3, QImage::Format_RGB888)
-                .copy();
+        self->m_image = toQImage(*picture);
         Q_EMIT self->loadedChanged();
         self->update();
     });

@@ -1,5 +1,6 @@
 #include "CoverPicture.h"
 
+#include "RgbQImage.h"
 #include "library/PhotoItem.h"
 
 #include <QPainter>
@@ -46,19 +47,11 @@ void CoverPicture::paint(QPainter* painter) {
     painter->drawImage(target, m_shown);
 }
 
-QImage toQImage(const Thumbnail& thumbnail) {
-    if (!thumbnail || thumbnail->empty()) return {};
-    QImage image(thumbnail->width, thumbnail->height, QImage::Format_RGB888);
-    for (int y = 0; y < thumbnail->height; ++y)
-        std::copy_n(thumbnail->row(y), std::size_t(thumbnail->width) * 3, image.scanLine(y));
-    return image;
-}
-
 void loadCover(QObject* owner, const PhotoItem& photo, bool edited, std::function<void(QImage)> deliver) {
     QPointer<QObject> guard(owner);
     ThumbnailStore::shared().load(photo.id, photo.url, edited,
                                   [guard, deliver = std::move(deliver)](Thumbnail thumbnail) {
-                                      if (guard) deliver(toQImage(thumbnail));
+                                      if (guard) deliver(thumbnail ? toQImage(*thumbnail) : QImage());
                                   });
 }
 

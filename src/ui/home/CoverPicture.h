@@ -46,8 +46,6 @@ private:
     double m_cornerRadius = 0;
 };
 
-QImage toQImage(const Thumbnail& thumbnail);
-
 // Asks the shared thumbnail store for the photo's quick or edited thumbnail; `deliver` runs on the
 // main thread with the picture (null when none could be made), unless `owner` is gone by then.
 void loadCover(QObject* owner, const PhotoItem& photo, bool edited, std::function<void(QImage)> deliver);
