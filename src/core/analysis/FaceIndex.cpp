@@ -82,18 +82,33 @@ std::optional<std::vector<float>> FaceIndex::selfie(std::span<const std::uint8_t
     const auto pixels = decode(encoded, kSelfieSide);
     if (!pixels) return std::nullopt;
     std::lock_guard guard(lock);
-    const Face* largest = nullptr;
-    std::optional<std::vector<float>> aligned;
-    const auto found = faces(*pixels, *detector);
-    for (const Face& face : found) {
-        if (largest && !(face.box.area() > largest->box.area())) continue;
-        auto a = align(*pixels, face.points);
-        if (!a) continue;
-        largest = &face;
-        aligned = std::move(a);
-    }
+    const auto aligned = largestFace(*pixels, *detector);
     if (!aligned) return std::nullopt;
     return feature(*aligned, *recognizer);
+}
+
+std::optional<std::vector<float>> FaceIndex::largestFace(const Pixels& pixels, const OnnxNet& detector) {
+    const auto largest = [](const Pixels& picture, const std::vector<Face>& found) {
+        const Face* best = nullptr;
+        std::optional<std::vector<float>> aligned;
+        for (const Face& face : found) {
+            if (best && !(face.box.area() > best->box.area())) continue;
+            auto a = align(picture, face.points);
+            if (!a) continue;
+            best = &face;
+            aligned = std::move(a);
+        }
+        return aligned;
+    };
+    if (auto aligned = largest(pixels, faces(pixels, detector))) return aligned;
+    if (pixels.width <= 0 || pixels.height <= 0) return std::nullopt;
+    Pixels canvas{2 * pixels.width, 2 * pixels.height, {}};
+    canvas.data.assign(std::size_t(canvas.width) * canvas.height * 4, 0);
+    const std::size_t rowBytes = std::size_t(pixels.width) * 4;
+    for (int y = 0; y < pixels.height; ++y)
+        std::copy_n(pixels.data.data() + std::size_t(y) * rowBytes, rowBytes,
+                    canvas.data.data() + (std::size_t(y + pixels.height / 2) * canvas.width + std::size_t(pixels.width / 2)) * 4);
+    return largest(canvas, detect(canvas, {0, 0, canvas.width, canvas.height}, detector));
 }
 
 std::vector<std::uint32_t> FaceIndex::matches(std::span<const float> selfie, std::span<const std::uint8_t> index) {

@@ -82,6 +82,10 @@ public:
     // 3 planes R, G, B of 112 × 112, raw 0…255; absent when the landmarks cannot be aligned.
     static std::optional<std::vector<float>> align(const Pixels& pixels, const std::array<PointD, 5>& points);
     static std::optional<std::vector<float>> feature(std::span<const float> aligned, const OnnxNet& recognizer);
+    // The largest face of a selfie, aligned; absent when none is found. The detector misses many
+    // close-ups (a face over about half the picture), so a picture without a face is searched again
+    // centred on a black canvas twice its size.
+    static std::optional<std::vector<float>> largestFace(const Pixels& pixels, const OnnxNet& detector);
 
 private:
     FaceIndex() = default;
