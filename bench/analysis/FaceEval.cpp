@@ -2,16 +2,20 @@
 // detection, five-point alignment, the recogniser's descriptor, the stored side quantised to
 // 8 bits and the cosine score of selfie matching.
 //
-//   velmora_face_eval [--photos DIR] [--raw FILE] [--sheet FILE.png] NAME=MODEL.onnx…
+//   velmora_face_eval [--photos DIR] [--raw FILE] [--sheet FILE.png] [--classify] [--net FILE:SIDE]… NAME=MODEL.onnx…
 //
 // The evaluation set: every face of the test photographs (sample1-6.jpg, astronaut.png,
 // grace_hopper.jpg), and altered copies of each (a square around the face, scaled 0.5-1.5×,
 // brighter, darker, JPEG quality 50, turned ±5°, mirrored), searched again like a selfie (largest
 // face). Same-person pairs: a face as stored in the album against each of its altered copies.
-// Different-person pairs: a face as stored against every version of every other face.
+// Different-person pairs: a face as stored against every version of every other face. Rates are
+// given at 0.363, at the face index's threshold and at the best threshold for these pairs.
 // --raw writes every descriptor (all output values) for fitting a projection; --sheet writes the
-// aligned faces side by side, numbered in the order of the report.
+// aligned faces side by side, numbered in the order of the report; --classify prints the installed
+// face classifier's estimate for every face of the photographs, in the same order, and --net the
+// output "out" of a candidate classifier network on the classifier's crop stretched to SIDE × SIDE.
 
+#include "analysis/FaceClassifier.h"
 #include "analysis/FaceIndex.h"
 #include "analysis/OnnxNet.h"
 
@@ -30,7 +34,7 @@
 namespace velmora {
 namespace {
 
-constexpr float kThreshold = FaceIndex::threshold;
+constexpr float kThreshold = 0.363f;  // the threshold the face index had before this measurement
 
 struct Version {
     std::string name;
@@ -39,9 +43,17 @@ struct Version {
 
 struct EvalFace {
     std::string photo;
+    std::optional<FaceClassifier::Estimate> estimate;
+    std::vector<std::vector<float>> netOutputs;
     std::vector<float> aligned;
     std::vector<Version> altered;
 };
+
+std::string_view groupName(PersonGroup group) {
+    for (const auto& [value, name] : enumStrings(group))
+        if (value == group) return name;
+    return "?";
+}
 
 std::vector<std::uint8_t> bytesOf(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -106,7 +118,12 @@ std::vector<std::pair<std::string, cv::Mat>> alterations(const cv::Mat& square) 
     return out;
 }
 
-std::vector<EvalFace> evaluationSet(const std::filesystem::path& folder, const OnnxNet& detector) {
+struct CandidateNet {
+    std::shared_ptr<const OnnxNet> net;
+    int side = 0;
+};
+
+std::vector<EvalFace> evaluationSet(const std::filesystem::path& folder, const OnnxNet& detector, const std::vector<CandidateNet>& nets) {
     std::vector<EvalFace> faces;
     std::vector<std::string> photos;
     for (int i = 1; i <= 6; ++i) photos.push_back("sample" + std::to_string(i) + ".jpg");
@@ -122,7 +139,20 @@ std::vector<EvalFace> evaluationSet(const std::filesystem::path& folder, const O
             if (face.box.width < FaceIndex::kMinIndexedWidth) continue;
             auto aligned = FaceIndex::align(*pixels, face.points);
             if (!aligned) continue;
-            EvalFace f{name, std::move(*aligned), {}};
+            // The classifier's picture and face bounds: normalised, origin bottom-left.
+            Bitmap8 picture(pixels->width, pixels->height, 4);
+            picture.data = pixels->data;
+            const RectD bounds{face.box.x / pixels->width, 1 - face.box.maxY() / pixels->height, face.box.width / pixels->width,
+                               face.box.height / pixels->height};
+            EvalFace f{name, FaceClassifier::shared().estimate(picture, bounds), {}, std::move(*aligned), {}};
+            if (const auto crop = FaceClassifier::cropRect(picture.width, picture.height, bounds))
+                for (const auto& candidate : nets) {
+                    const PictureRegion region{picture.data.data(), picture.width, picture.height, picture.width * 4,
+                                               {double(crop->x), double(crop->y), double(crop->width), double(crop->height)}};
+                    const auto out = candidate.net->run(tensorFromPicture(region, candidate.side, candidate.side, 1, 0),
+                                                        {1, 3, candidate.side, candidate.side}, {"out"});
+                    f.netOutputs.push_back(out ? (*out)[0].values : std::vector<float>{});
+                }
             for (const auto& [what, picture] : alterations(faceSquare(photo, face.box))) {
                 f.altered.push_back({what, FaceIndex::largestFace(toPixels(picture), detector)});
                 if (!f.altered.back().aligned)
@@ -168,10 +198,11 @@ void report(const std::string& model, const std::vector<float>& same, const std:
     }
     const float maxDifferent = different.empty() ? -1 : *std::max_element(different.begin(), different.end());
     const float minSame = same.empty() ? 1 : *std::min_element(same.begin(), same.end());
-    std::printf("%-28s at %.3f: true match %6.2f %%  false match %6.3f %%   best %.3f: true %6.2f %%  false %6.3f %%"
-                "   lowest same %.3f  highest different %.3f  portraits %.3f\n",
-                model.c_str(), kThreshold, 100 * rate(same, kThreshold), 100 * rate(different, kThreshold), best,
-                100 * rate(same, best), 100 * rate(different, best), minSame, maxDifferent, portraits);
+    std::printf("%-16s at %.3f: true match %6.2f %%  false match %6.3f %% | at %.3f: true %6.2f %%  false %6.3f %% | best %.3f: "
+                "true %6.2f %%  false %6.3f %% | lowest same %.3f  highest different %.3f  portraits %.3f\n",
+                model.c_str(), kThreshold, 100 * rate(same, kThreshold), 100 * rate(different, kThreshold), FaceIndex::threshold,
+                100 * rate(same, FaceIndex::threshold), 100 * rate(different, FaceIndex::threshold), best, 100 * rate(same, best),
+                100 * rate(different, best), minSame, maxDifferent, portraits);
 }
 
 void writeSheet(const std::vector<EvalFace>& faces, const std::string& file) {
@@ -193,12 +224,25 @@ void writeSheet(const std::vector<EvalFace>& faces, const std::string& file) {
 int run(int argc, char** argv) {
     std::filesystem::path photos = "/usr/local/share/velmora-test-data";
     std::string rawFile, sheetFile;
+    bool classify = false;
+    std::vector<CandidateNet> nets;
     std::vector<std::pair<std::string, std::string>> models;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--photos" && i + 1 < argc) photos = argv[++i];
         else if (a == "--raw" && i + 1 < argc) rawFile = argv[++i];
         else if (a == "--sheet" && i + 1 < argc) sheetFile = argv[++i];
+        else if (a == "--classify") classify = true;
+        else if (a == "--net" && i + 1 < argc) {
+            const std::string spec = argv[++i];
+            const auto colon = spec.rfind(':');
+            auto net = colon == std::string::npos ? nullptr : OnnxNet::load(spec.substr(0, colon));
+            if (!net) {
+                std::fprintf(stderr, "cannot load %s\n", spec.c_str());
+                return 2;
+            }
+            nets.push_back({std::move(net), std::atoi(spec.c_str() + colon + 1)});
+        }
         else if (const auto eq = a.find('='); eq != std::string::npos) models.emplace_back(a.substr(0, eq), a.substr(eq + 1));
         else models.emplace_back(std::filesystem::path(a).stem().string(), a);
     }
@@ -207,12 +251,27 @@ int run(int argc, char** argv) {
         std::fprintf(stderr, "the face detector is not installed: run scripts/install-deps\n");
         return 2;
     }
-    const auto faces = evaluationSet(photos, *detector);
+    const auto faces = evaluationSet(photos, *detector, nets);
     std::size_t altered = 0, lost = 0;
     for (const auto& f : faces)
         for (const auto& v : f.altered) ++altered, lost += v.aligned ? 0 : 1;
     std::printf("%zu faces, %zu altered copies (%zu without a face found), ", faces.size(), altered, lost);
     if (!sheetFile.empty()) writeSheet(faces, sheetFile);
+    if (classify) {
+        std::printf("\n");
+        for (std::size_t i = 0; i < faces.size(); ++i) {
+            const auto& e = faces[i].estimate;
+            if (!e) std::printf("face %2zu %-16s no estimate\n", i, faces[i].photo.c_str());
+            else
+                std::printf("face %2zu %-16s %-10s confidence %.2f  woman %.2f  child %.2f  teen %.2f  elder %.2f\n", i,
+                            faces[i].photo.c_str(), groupName(e->group).data(), e->confidence, e->pWoman, e->pChild, e->pTeen, e->pElder);
+            for (const auto& values : faces[i].netOutputs) {
+                std::printf("        net:");
+                for (float v : values) std::printf(" %.3f", v);
+                std::printf("\n");
+            }
+        }
+    }
     std::ofstream raw;
     if (!rawFile.empty()) raw.open(rawFile);
 

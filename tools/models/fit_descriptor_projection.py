@@ -30,13 +30,14 @@ def main():
     centre = x.mean(axis=0)
     _, _, vt = np.linalg.svd(x - centre, full_matrices=False)
     projection = vt[:SIZE].T
+    about = ("Centre and 128 principal directions of the %s descriptors of the evaluation set (%d descriptors: the "
+             "faces of the test photographs and their altered copies), fitted by tools/models/fit_descriptor_projection.py."
+             % (model, len(rows)))
+    row = lambda values: "[" + ",".join("%.5g" % v for v in values) + "]"
     with open(out, "w") as f:
-        json.dump({"about": "Centre and 128 principal directions of the %s descriptors of the evaluation set "
-                            "(%d descriptors: the faces of the test photographs and their altered copies), fitted by "
-                            "tools/models/fit_descriptor_projection.py." % (model, len(rows)),
-                   "centre": [round(float(v), 6) for v in centre],
-                   "projection": [[round(float(v), 6) for v in row] for row in projection]}, f, indent=0)
-        f.write("\n")
+        f.write('{\n"about": %s,\n"centre": %s,\n"projection": [\n' % (json.dumps(about), row(centre)))
+        f.write(",\n".join(row(r) for r in projection))
+        f.write("\n]\n}\n")
 
 
 if __name__ == "__main__":

@@ -438,8 +438,9 @@ class Converter:
         return self.to_tf(self.values[target])
 
 
-def convert(model_path, name, output, side, scale, offset, output_name, mix=None, centre=None, projection=None,
+def convert(model_path, name, output, side, scale, offset, output_name, mix=None, centre=None, projection=None, bias=None,
             extra_outputs=()):
+    """extra_outputs: (network output, output name, {"centre", "projection", "bias"}) for further outputs."""
     nodes, weights = read_graph(model_path)
     placeholder = next(n for n in nodes if n["op"] == "Placeholder")
     dims = [int(d["size"]) for d in placeholder["attr"]["shape"]["shape"]["dim"]]
@@ -447,17 +448,18 @@ def convert(model_path, name, output, side, scale, offset, output_name, mix=None
     c = Converter(nodes, weights)
     c.front(placeholder["name"], network_side, channels, side, scale, offset, mix)
     outputs = []
-    for out_ref, out_name, post in [(output, output_name, (centre, projection))] + list(extra_outputs):
+    main = (output, output_name, {"centre": centre, "projection": projection, "bias": bias})
+    for out_ref, out_name, post in [main] + list(extra_outputs):
         x, shape, _ = c.run(out_ref)
         width = int(np.prod(shape[1:]))
         if len(shape) != 2:
             x = c.node("Reshape", [x, c.init("shape", np.array([1, width], np.int64))])
-        centre_v, projection_v = post
-        if centre_v is not None:
-            x = c.node("Sub", [x, c.init("centre", np.asarray(centre_v, np.float32).reshape(1, -1))])
-        if projection_v is not None:
-            p = np.asarray(projection_v, np.float32)
-            x = c.node("MatMul", [x, c.init("projection", p)])
+        if post.get("centre") is not None:
+            x = c.node("Sub", [x, c.init("centre", np.asarray(post["centre"], np.float32).reshape(1, -1))])
+        if post.get("projection") is not None:
+            p = np.asarray(post["projection"], np.float32)
+            b = np.zeros(p.shape[1], np.float32) if post.get("bias") is None else np.asarray(post["bias"], np.float32)
+            x = c.node("Gemm", [x, c.init("projection", p.T.copy()), c.init("bias", b)], transB=1)
             width = p.shape[1]
         c.nodes.append(helper.make_node("Identity", [x], [out_name], name=out_name))
         outputs.append(helper.make_tensor_value_info(out_name, TensorProto.FLOAT, [1, width]))

@@ -35,7 +35,9 @@ public:
         friend bool operator==(const Region&, const Region&) = default;
     };
 
-    static constexpr float threshold = 0.363f;  // the lowest cosine score that counts as a match
+    // The lowest cosine score that counts as a match: measured on the test photographs by
+    // bench/analysis/FaceEval.cpp, just above the highest score of two different people.
+    static constexpr float threshold = 0.6f;
     static constexpr int maxFaces = 40;         // the most faces one photo's block holds
     static constexpr int kAlignedSide = 112;
     static constexpr int kVectorSize = 128;

@@ -2,6 +2,7 @@
 
 #include "analysis/AnalysisImage.h"
 #include "analysis/AutoTone.h"
+#include "analysis/FaceClassifier.h"
 #include "analysis/FaceGeometry.h"
 #include "analysis/FaceRects.h"
 #include "analysis/Hands.h"
@@ -190,7 +191,9 @@ std::shared_ptr<PhotoAnalysis> analyze(const Image& image, bool sceneLinear, con
 
     for (const FaceObservation& observation : F) record->faces.push_back(buildFace(observation, closeUp, W, H));
     if (vision.segmentation) keepPersonMask(*record, stretchedMask(*vision.segmentation, W, H), 0.01);
-    // No face classifier model is installed: faces keep no automatic group.
+    for (auto& face : record->faces)
+        if (const auto estimate = FaceClassifier::shared().estimate(picture, face.bounds))
+            face.autoGroup = estimate->group, face.autoConfidence = estimate->confidence;
     timer.lap(kFaceClassifier);
 
     for (const Bitmap8& instance : vision.instances) record->personInstances.push_back(share(stretchedMask(instance, W, H)));

@@ -55,8 +55,8 @@ TEST(FaceIndex, MatchesByThresholdBestFirstAndInIndexOrderOnTies) {
     index.insert(index.end(), {7, 0, 0, 0, 0});    // a record without faces never matches
 
     EXPECT_EQ(FaceIndex::matches(unit(0), index), (std::vector<std::uint32_t>{1, 3, 4}));
-    EXPECT_EQ(FaceIndex::matches(unit(0, 0.363f), index), (std::vector<std::uint32_t>{1, 3, 4}));
-    EXPECT_TRUE(FaceIndex::matches(unit(0, 0.362f), index).empty());
+    EXPECT_EQ(FaceIndex::matches(unit(0, FaceIndex::threshold), index), (std::vector<std::uint32_t>{1, 3, 4}));
+    EXPECT_TRUE(FaceIndex::matches(unit(0, FaceIndex::threshold - 0.001f), index).empty());
     EXPECT_TRUE(FaceIndex::matches(std::vector<float>(127, 1.0f), index).empty());  // too short a selfie
 }
 
@@ -235,6 +235,34 @@ TEST_F(FaceIndexOnPhotos, AMirroredSelfieFindsItsPhotoAndAStrangerFindsNone) {
         const auto block = FaceIndex::shared().vectors(test::bytesOf(test::testPhoto(stranger)));
         ASSERT_TRUE(block);
         EXPECT_EQ(block->size(), 128u) << stranger;  // one face
+    }
+}
+
+TEST_F(FaceIndexOnPhotos, TheTwoPortraitsDoNotMatchEachOther) {
+    for (const auto& [album, guest] : {std::pair{"astronaut.png", "grace_hopper.jpg"}, {"grace_hopper.jpg", "astronaut.png"}}) {
+        std::vector<std::uint8_t> index;
+        const auto block = FaceIndex::shared().vectors(test::bytesOf(test::testPhoto(album)));
+        ASSERT_TRUE(block);
+        FaceIndex::appendRecord(index, 1, *block);
+        const auto selfie = FaceIndex::shared().selfie(test::bytesOf(test::testPhoto(guest)));
+        ASSERT_TRUE(selfie);
+        EXPECT_TRUE(FaceIndex::matches(*selfie, index).empty()) << guest << " against " << album;
+    }
+}
+
+TEST_F(FaceIndexOnPhotos, FindsCloseUpsThatFillHalfThePicture) {
+    const auto pixels = FaceIndex::decode(test::bytesOf(test::testPhoto("sample2.jpg")));
+    ASSERT_TRUE(pixels);
+    for (const auto& face : FaceIndex::faces(*pixels, *detector)) {
+        // A square twice the face's side: the detector alone misses the third face of this photo.
+        const int side = int(std::max(face.box.width, face.box.height) * 2);
+        const int x0 = std::clamp(int(face.box.midX()) - side / 2, 0, pixels->width - side);
+        const int y0 = std::clamp(int(face.box.midY()) - side / 2, 0, pixels->height - side);
+        FaceIndex::Pixels closeUp{side, side, std::vector<std::uint8_t>(std::size_t(side) * side * 4)};
+        for (int y = 0; y < side; ++y)
+            std::copy_n(pixels->data.data() + (std::size_t(y0 + y) * pixels->width + std::size_t(x0)) * 4, std::size_t(side) * 4,
+                        closeUp.data.data() + std::size_t(y) * side * 4);
+        EXPECT_TRUE(FaceIndex::largestFace(closeUp, *detector)) << "the face at " << face.box.x << ", " << face.box.y;
     }
 }
 

@@ -107,6 +107,10 @@ void TinyOnnx::concat(const std::vector<std::string>& inputs, const std::string&
     lengthDelimited(m_nodes, 1, node("Concat", inputs, out, "concat" + std::to_string(m_count++), {intAttribute("axis", axis)}));
 }
 
+void TinyOnnx::globalAveragePool(const std::string& in, const std::string& out) {
+    lengthDelimited(m_nodes, 1, node("GlobalAveragePool", {in}, out, "pool" + std::to_string(m_count++), {}));
+}
+
 std::string TinyOnnx::bytes() const {
     std::string graph = m_nodes;
     lengthDelimited(graph, 2, "tiny");

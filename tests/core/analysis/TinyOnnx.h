@@ -16,6 +16,7 @@ public:
     void conv1x1(const std::string& in, const std::string& out, const std::vector<std::vector<float>>& weights,
                  const std::vector<float>& bias);
     void concat(const std::vector<std::string>& inputs, const std::string& out, long axis);
+    void globalAveragePool(const std::string& in, const std::string& out);
 
     std::string bytes() const;
     void write(const std::filesystem::path& file) const;
