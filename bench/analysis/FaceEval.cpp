@@ -237,11 +237,12 @@ int run(int argc, char** argv) {
             const std::string spec = argv[++i];
             const auto colon = spec.rfind(':');
             auto net = colon == std::string::npos ? nullptr : OnnxNet::load(spec.substr(0, colon));
-            if (!net) {
-                std::fprintf(stderr, "cannot load %s\n", spec.c_str());
+            const int side = colon == std::string::npos ? 0 : std::atoi(spec.c_str() + colon + 1);
+            if (!net || side < 16 || side > 1024) {
+                std::fprintf(stderr, "cannot load %s (FILE:SIDE, SIDE 16…1024)\n", spec.c_str());
                 return 2;
             }
-            nets.push_back({std::move(net), std::atoi(spec.c_str() + colon + 1)});
+            nets.push_back({std::move(net), side});
         }
         else if (const auto eq = a.find('='); eq != std::string::npos) models.emplace_back(a.substr(0, eq), a.substr(eq + 1));
         else models.emplace_back(std::filesystem::path(a).stem().string(), a);
@@ -255,10 +256,14 @@ int run(int argc, char** argv) {
     std::size_t altered = 0, lost = 0;
     for (const auto& f : faces)
         for (const auto& v : f.altered) ++altered, lost += v.aligned ? 0 : 1;
-    std::printf("%zu faces, %zu altered copies (%zu without a face found), ", faces.size(), altered, lost);
+    if (faces.empty()) {
+        std::fprintf(stderr, "no faces in the photographs of %s\n", photos.c_str());
+        return 2;
+    }
+    std::printf("%zu faces, %zu altered copies (%zu without a face found): %zu same-person and %zu different-person pairs\n",
+                faces.size(), altered, lost, altered, faces.size() * (faces.size() - 1) * (1 + faces[0].altered.size()));
     if (!sheetFile.empty()) writeSheet(faces, sheetFile);
     if (classify) {
-        std::printf("\n");
         for (std::size_t i = 0; i < faces.size(); ++i) {
             const auto& e = faces[i].estimate;
             if (!e) std::printf("face %2zu %-16s no estimate\n", i, faces[i].photo.c_str());
@@ -275,7 +280,6 @@ int run(int argc, char** argv) {
     std::ofstream raw;
     if (!rawFile.empty()) raw.open(rawFile);
 
-    bool first = true;
     for (const auto& [name, file] : models) {
         const auto net = OnnxNet::load(file);
         if (!net) {
@@ -286,7 +290,7 @@ int run(int argc, char** argv) {
         std::vector<std::vector<std::optional<std::vector<float>>>> versions;  // original first
         for (std::size_t i = 0; i < faces.size(); ++i) {
             std::vector<std::optional<std::vector<float>>> vs;
-            const auto write = [&](const std::vector<float>& aligned, const std::string& what) -> std::optional<std::vector<float>> {
+            const auto descriptor = [&](const std::vector<float>& aligned, const std::string& what) -> std::optional<std::vector<float>> {
                 const auto values = rawOutput(aligned, *net);
                 if (!values) return std::nullopt;
                 if (raw.is_open()) {
@@ -296,12 +300,11 @@ int run(int argc, char** argv) {
                 }
                 return FaceIndex::feature(aligned, *net);
             };
-            vs.push_back(write(faces[i].aligned, "original"));
-            for (const auto& v : faces[i].altered) vs.push_back(v.aligned ? write(*v.aligned, v.name) : std::nullopt);
+            vs.push_back(descriptor(faces[i].aligned, "original"));
+            for (const auto& v : faces[i].altered) vs.push_back(v.aligned ? descriptor(*v.aligned, v.name) : std::nullopt);
             stored.push_back(vs[0] ? FaceIndex::int8(*vs[0]) : std::vector<std::int8_t>(FaceIndex::kVectorSize, 0));
             versions.push_back(std::move(vs));
         }
-        if (first) std::printf("%zu same-person and %zu different-person pairs\n", altered, faces.size() * (faces.size() - 1) * (1 + faces[0].altered.size())), first = false;
         std::vector<float> same, different;
         float portraits = -1;
         for (std::size_t i = 0; i < faces.size(); ++i) {

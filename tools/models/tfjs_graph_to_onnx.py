@@ -247,8 +247,6 @@ class Converter:
         if -1 in target:
             known = int(np.prod([t for t in target if t != -1]))
             target = [total // known if t == -1 else t for t in target]
-        if target and target[0] != value[1][0] and total == int(np.prod(target)):
-            pass
         return self.node("Reshape", [value[0], self.init("shape", np.array(target, np.int64))]), target, "tf"
 
     def squeeze(self, n):
