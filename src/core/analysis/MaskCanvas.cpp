@@ -1,0 +1,127 @@
+#include "analysis/MaskCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <opencv2/imgproc.hpp>
+
+namespace velmora {
+
+namespace {
+
+constexpr int kShift = 8;  // OpenCV's fixed-point bits: positions to 1/256 pixel
+constexpr double kUnit = 1 << kShift;
+
+cv::Mat matOf(Bitmap8& bitmap) { return {bitmap.height, bitmap.width, CV_8UC1, bitmap.data.data()}; }
+
+}  // namespace
+
+MaskCanvas::MaskCanvas(int width, int height, std::uint8_t background) : m_bitmap(std::max(width, 0), std::max(height, 0), 1) {
+    std::fill(m_bitmap.data.begin(), m_bitmap.data.end(), background);
+}
+
+namespace {
+
+constexpr int kSamples = 4;  // sub-pixels per pixel on each axis of a coverage patch
+
+// OpenCV puts pixel centres on whole numbers and counts rows from the top. Points are given in a
+// patch whose top-left corner is `origin` (canvas pixels, rows from the top), `kSamples` times
+// finer; points far off are pulled in so the fixed-point numbers cannot overflow.
+std::vector<cv::Point> patchPoints(const std::vector<PointD>& points, int height, cv::Point origin) {
+    const double reach = 1 << 18;
+    std::vector<cv::Point> out;
+    out.reserve(points.size());
+    for (const PointD& p : points) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+        const double x = std::clamp((p.x - origin.x) * kSamples - 0.5, -reach, reach);
+        const double y = std::clamp((height - p.y - origin.y) * kSamples - 0.5, -reach, reach);
+        out.push_back({int(std::lround(x * kUnit)), int(std::lround(y * kUnit))});
+    }
+    return out;
+}
+
+// Draws hard-edged in a patch `kSamples` times finer over the shape's bounds and averages the
+// sub-pixels: antialiased edges exactly where the outline runs. (OpenCV's own antialiased shapes
+// come out about a pixel wider than asked.)
+void paint(Bitmap8& bitmap, std::uint8_t level, const std::vector<PointD>& points, double reach,
+           const std::function<void(cv::Mat& fine, const std::vector<cv::Point>& points)>& draw) {
+    const int width = bitmap.width, height = bitmap.height;
+    double minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
+    for (const PointD& p : points)
+        if (std::isfinite(p.x) && std::isfinite(p.y)) minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    if (!(minX <= maxX)) return;
+    const int x0 = std::max(0, int(std::floor(minX - reach - 1))), x1 = std::min(width, int(std::ceil(maxX + reach + 1)));
+    const int top0 = std::max(0, int(std::floor(height - maxY - reach - 1))), top1 = std::min(height, int(std::ceil(height - minY + reach + 1)));
+    if (x1 <= x0 || top1 <= top0) return;
+    cv::Mat fine = cv::Mat::zeros((top1 - top0) * kSamples, (x1 - x0) * kSamples, CV_8UC1);
+    draw(fine, patchPoints(points, height, {x0, top0}));
+    cv::Mat coverage;
+    cv::resize(fine, coverage, cv::Size(x1 - x0, top1 - top0), 0, 0, cv::INTER_AREA);
+    for (int top = top0; top < top1; ++top) {
+        std::uint8_t* row = bitmap.row(top);
+        const std::uint8_t* c = coverage.ptr<std::uint8_t>(top - top0);
+        for (int x = x0; x < x1; ++x)
+            if (const int k = c[x - x0]) row[x] = std::uint8_t((row[x] * (255 - k) + int(level) * k + 127) / 255);
+    }
+}
+
+}  // namespace
+
+void MaskCanvas::fillPolygon(const std::vector<PointD>& points) {
+    if (m_bitmap.empty() || points.size() < 2) return;
+    paint(m_bitmap, m_level, points, 0, [](cv::Mat& fine, const std::vector<cv::Point>& polygon) {
+        cv::fillPoly(fine, std::vector<std::vector<cv::Point>>{polygon}, cv::Scalar(255), cv::LINE_8, kShift);
+    });
+}
+
+void MaskCanvas::strokeLine(const std::vector<PointD>& points, double lineWidth, bool closed) {
+    if (m_bitmap.empty() || points.empty() || !(lineWidth > 0) || !std::isfinite(lineWidth)) return;
+    const double limit = std::max(width(), height());
+    const int thickness = std::max(1, int(std::lround(std::min(lineWidth, limit) * kSamples)));
+    paint(m_bitmap, m_level, points, lineWidth / 2, [&](cv::Mat& fine, const std::vector<cv::Point>& line) {
+        std::vector<cv::Point> path = line;
+        if (path.size() == 1) path.push_back(path.front());  // a dot: a line of length 0 with round ends
+        cv::polylines(fine, std::vector<std::vector<cv::Point>>{path}, closed, cv::Scalar(255), thickness, cv::LINE_8, kShift);
+    });
+}
+
+void MaskCanvas::fillAndStroke(const std::vector<PointD>& points, double lineWidth) {
+    fillPolygon(points);
+    if (points.size() >= 2) strokeLine(points, lineWidth, true);
+}
+
+void MaskCanvas::fillEllipse(PointD centre, SizeD size) {
+    if (m_bitmap.empty() || !(size.width > 0 && size.height > 0)) return;
+    if (!std::isfinite(centre.x) || !std::isfinite(centre.y) || !std::isfinite(size.width) || !std::isfinite(size.height)) return;
+    // Coverage from the signed distance to the outline, to first order: f = |(dx / a, dy / b)|
+    // is 1 on the outline and the distance is (f − 1) ÷ |∇f|. Exact in size, unlike OpenCV's
+    // antialiased ellipses, which come out about a pixel wider.
+    const double a = size.width / 2, b = size.height / 2;
+    const int x0 = std::max(0, int(std::floor(centre.x - a - 1))), x1 = std::min(width(), int(std::ceil(centre.x + a + 1)));
+    const int y0 = std::max(0, int(std::floor(centre.y - b - 1))), y1 = std::min(height(), int(std::ceil(centre.y + b + 1)));
+    const double level = m_level;
+    for (int y = y0; y < y1; ++y) {
+        std::uint8_t* row = m_bitmap.row(height() - 1 - y);
+        const double dy = y + 0.5 - centre.y;
+        for (int x = x0; x < x1; ++x) {
+            const double dx = x + 0.5 - centre.x;
+            const double u = dx / a, v = dy / b, f = std::sqrt(u * u + v * v);
+            const double gradient = std::sqrt(u * u / (a * a) + v * v / (b * b));
+            const double distance = gradient > 0 ? (f - 1) * f / gradient : -std::min(a, b);
+            const double coverage = std::clamp(0.5 - distance, 0.0, 1.0);
+            if (coverage > 0) row[x] = std::uint8_t(std::lround(row[x] + (level - row[x]) * coverage));
+        }
+    }
+}
+
+MaskImage MaskCanvas::softened(double sigma) const {
+    if (m_bitmap.empty()) return nullptr;
+    auto out = std::make_shared<Bitmap8>(m_bitmap.width, m_bitmap.height, 1);
+    cv::Mat dst = matOf(*out);
+    const cv::Mat src(m_bitmap.height, m_bitmap.width, CV_8UC1, const_cast<std::uint8_t*>(m_bitmap.data.data()));
+    if (sigma > 0 && std::isfinite(sigma)) cv::GaussianBlur(src, dst, cv::Size(0, 0), sigma, sigma, cv::BORDER_REPLICATE);
+    else src.copyTo(dst);
+    return out;
+}
+
+}  // namespace velmora

@@ -1,0 +1,99 @@
+#include "analysis/FeatureMasks.h"
+
+#include "SyntheticFace.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace velmora {
+namespace {
+
+using PhotoAnalyzer::drawArmpitMask;
+using PhotoAnalyzer::drawFeatureMasks;
+using test::brightBox;
+using test::kFaceCanvas;
+using test::valueAt;
+using test::within;
+
+constexpr int N = kFaceCanvas;
+
+TEST(FeatureMasks, SyntheticFaceMasksLieOnTheirFeatures) {
+    const auto masks = drawFeatureMasks({test::syntheticFace()}, N, N);
+    ASSERT_TRUE(masks.protect && masks.eyes && masks.mouth);
+
+    // Protection: black on the eyes, brows, lips and under the nose; white on skin and beyond.
+    for (const PointD p : {PointD{165, 225}, {235, 225}, {162, 257}, {238, 257}, {200, 150}, {200, 175}})
+        EXPECT_LT(valueAt(masks.protect, p.x, p.y), 20) << p.x << ", " << p.y;
+    for (const PointD p : {PointD{150, 180}, {250, 180}, {200, 280}, {20, 20}})
+        EXPECT_GT(valueAt(masks.protect, p.x, p.y), 235) << p.x << ", " << p.y;
+
+    // The eye outlines and the mouth opening, softened by 0.7 and 0.5 of 0.002 W.
+    EXPECT_GT(valueAt(masks.eyes, 165, 225), 240);
+    EXPECT_GT(valueAt(masks.eyes, 235, 225), 240);
+    EXPECT_LT(valueAt(masks.eyes, 200, 225), 10);  // between the eyes
+    EXPECT_TRUE(within(*brightBox(masks.eyes), {141, 214, 118, 22}));
+    EXPECT_GT(valueAt(masks.mouth, 200, 145), 200);
+    EXPECT_TRUE(within(*brightBox(masks.mouth), {172, 138, 56, 14}));
+}
+
+TEST(FeatureMasks, RegionsDrawOnlyWithEnoughPoints) {
+    FaceLandmarks twoPointEye;
+    twoPointEye.leftEye = {{150, 225}, {180, 225}};
+    auto masks = drawFeatureMasks({{test::syntheticFaceBox(), twoPointEye}}, N, N);
+    EXPECT_LT(valueAt(masks.protect, 165, 225), 60);  // stroked 0.045 s wide
+    EXPECT_GT(test::maxValue(masks.eyes), 0);
+
+    FaceLandmarks nose;
+    nose.nose = {{188, 182}, {200, 174}};
+    masks = drawFeatureMasks({{test::syntheticFaceBox(), nose}}, N, N);
+    EXPECT_EQ(valueAt(masks.protect, 200, 170), 255) << "two nose points draw no ellipse";
+    nose.nose.push_back({212, 182});
+    masks = drawFeatureMasks({{test::syntheticFaceBox(), nose}}, N, N);
+    EXPECT_LT(valueAt(masks.protect, 200, 175.5), 20);
+
+    // Faces without landmarks add nothing; no faces give no masks.
+    masks = drawFeatureMasks({{test::syntheticFaceBox(), std::nullopt}}, N, N);
+    EXPECT_FALSE(brightBox(masks.eyes) || brightBox(masks.mouth));
+    EXPECT_EQ(*std::min_element(masks.protect->data.begin(), masks.protect->data.end()), 255);
+    masks = drawFeatureMasks({}, N, N);
+    EXPECT_FALSE(masks.protect || masks.eyes || masks.mouth);
+}
+
+TEST(FeatureMasks, ArmpitsSitBelowTheShouldersTowardsTheBody) {
+    const struct {
+        PhotoAnalysis::Joints joints;
+        bool drawn;
+        PointD left, right;  // in pixels
+    } cases[] = {
+        // Without hips: 0.26 shoulder widths below, 15 % of the way to the centre line.
+        {{{joint::kLeftShoulder, {0.25, 0.75}}, {joint::kRightShoulder, {0.5, 0.75}}}, true, {107.5, 274}, {192.5, 274}},
+        {{{joint::kLeftShoulder, {0.25, 0.75}}, {joint::kRightShoulder, {0.5, 0.75}}, {joint::kLeftHip, {0.3, 0.25}}},
+         true, {110.9, 260}, {192.5, 274}},
+        {{{joint::kLeftShoulder, {0.25, 0.75}}, {joint::kRightShoulder, {0.27, 0.75}}}, false, {}, {}},  // 8 pixels apart
+        {{{joint::kLeftShoulder, {0.25, 0.75}}}, false, {}, {}},
+    };
+    for (const auto& c : cases) {
+        PhotoAnalysis record;
+        record.joints = c.joints;
+        drawArmpitMask(record, N, N);
+        ASSERT_EQ(bool(record.armpitMask), c.drawn);
+        if (!c.drawn) {
+            EXPECT_TRUE(record.armpits.empty());
+            EXPECT_EQ(record.armpitRadius, 0);
+            continue;
+        }
+        ASSERT_EQ(record.armpits.size(), 2u);
+        EXPECT_NEAR(record.armpits[0].x * N, c.left.x, 1e-9);
+        EXPECT_NEAR(record.armpits[0].y * N, c.left.y, 1e-9);
+        EXPECT_NEAR(record.armpits[1].x * N, c.right.x, 1e-9);
+        EXPECT_NEAR(record.armpits[1].y * N, c.right.y, 1e-9);
+        EXPECT_NEAR(record.armpitRadius, 17.0 / N, 1e-12);  // 0.17 of the 100-pixel shoulder span
+        EXPECT_GT(valueAt(record.armpitMask, c.left.x, c.left.y), 200);
+        EXPECT_GT(valueAt(record.armpitMask, c.right.x, c.right.y), 200);
+        EXPECT_EQ(valueAt(record.armpitMask, 150, 360), 0);
+    }
+}
+
+}  // namespace
+}  // namespace velmora
