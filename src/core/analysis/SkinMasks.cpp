@@ -167,9 +167,9 @@ MaskImage buildParsedSkinMask(const Image& working, const PhotoAnalysis& record,
         std::stable_sort(order.begin(), order.end(),
                          [&](std::size_t a, std::size_t b) { return record.faces[a].bounds.width > record.faces[b].bounds.width; });
         order.resize(std::min(order.size(), kParsedFaceSamples));
-        for (std::size_t i : order) {
-            const Image map = adaptive(working, referenceSkin(working, record.faces[i].bounds, e), 0.065, e);
-            colour = colour.isEmpty() ? map : map.applyingFilter("CIMaximumCompositing", {{"inputBackgroundImage", colour}});
+        for (std::size_t n = 0; n < order.size(); ++n) {
+            const Image map = adaptive(working, referenceSkin(working, record.faces[order[n]].bounds, e), 0.065, e);
+            colour = n == 0 ? map : map.applyingFilter("CIMaximumCompositing", {{"inputBackgroundImage", colour}});
         }
     } else {
         colour = Kernels::shared().color("skinProbability").apply(e, {working});

@@ -97,6 +97,17 @@ TEST(SkinScales, AFaceOutsideEveryInstanceNeverWinsInsideOne) {
     EXPECT_EQ(weightAt(scales[1], 64, 40), 255);
     EXPECT_EQ(weightAt(scales[1], 92, 40), 0);
     EXPECT_EQ(weightAt(scales[1], 140, 40), 255);
+
+    // A cell is inside an instance only where its raster is above 128.
+    for (const std::uint8_t value : {128, 129}) {
+        record.personInstances = {instance(320, 160, [](int x, int) { return x < 160; })};
+        auto faint = std::make_shared<Bitmap8>(*record.personInstances[0]);
+        for (auto& v : faint->data) v = v ? value : 0;
+        record.personInstances = {faint};
+        const auto levels = buildSkinScales(record, 320, 160);
+        ASSERT_EQ(levels.size(), 2u);
+        EXPECT_EQ(weightAt(levels[1], 68, 40), value > 128 ? 255 : 0) << int(value);
+    }
 }
 
 TEST(SkinScales, WithoutFacesThePeopleGiveTheSizes) {
