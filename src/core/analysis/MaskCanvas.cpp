@@ -43,16 +43,17 @@ std::vector<cv::Point> patchPoints(const std::vector<PointD>& points, int height
 // Draws hard-edged in a patch `kSamples` times finer over the shape's bounds and averages the
 // sub-pixels: antialiased edges exactly where the outline runs. (OpenCV's own antialiased shapes
 // come out about a pixel wider than asked.)
-void paint(Bitmap8& bitmap, std::uint8_t level, const std::vector<PointD>& points, double reach,
-           const std::function<void(cv::Mat& fine, const std::vector<cv::Point>& points)>& draw) {
+// Returns the pixels it may have changed.
+cv::Rect paint(Bitmap8& bitmap, std::uint8_t level, const std::vector<PointD>& points, double reach,
+               const std::function<void(cv::Mat& fine, const std::vector<cv::Point>& points)>& draw) {
     const int width = bitmap.width, height = bitmap.height;
     double minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
     for (const PointD& p : points)
         if (std::isfinite(p.x) && std::isfinite(p.y)) minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
-    if (!(minX <= maxX)) return;
+    if (!(minX <= maxX)) return {};
     const int x0 = std::max(0, int(std::floor(minX - reach - 1))), x1 = std::min(width, int(std::ceil(maxX + reach + 1)));
     const int top0 = std::max(0, int(std::floor(height - maxY - reach - 1))), top1 = std::min(height, int(std::ceil(height - minY + reach + 1)));
-    if (x1 <= x0 || top1 <= top0) return;
+    if (x1 <= x0 || top1 <= top0) return {};
     cv::Mat fine = cv::Mat::zeros((top1 - top0) * kSamples, (x1 - x0) * kSamples, CV_8UC1);
     draw(fine, patchPoints(points, height, {x0, top0}));
     cv::Mat coverage;
@@ -63,26 +64,30 @@ void paint(Bitmap8& bitmap, std::uint8_t level, const std::vector<PointD>& point
         for (int x = x0; x < x1; ++x)
             if (const int k = c[x - x0]) row[x] = std::uint8_t((row[x] * (255 - k) + int(level) * k + 127) / 255);
     }
+    return {x0, top0, x1 - x0, top1 - top0};
 }
 
 }  // namespace
 
 void MaskCanvas::fillPolygon(const std::vector<PointD>& points) {
     if (m_bitmap.empty() || points.size() < 2) return;
-    paint(m_bitmap, m_level, points, 0, [](cv::Mat& fine, const std::vector<cv::Point>& polygon) {
+    const cv::Rect drawn = paint(m_bitmap, m_level, points, 0, [](cv::Mat& fine, const std::vector<cv::Point>& polygon) {
         cv::fillPoly(fine, std::vector<std::vector<cv::Point>>{polygon}, cv::Scalar(255), cv::LINE_8, kShift);
     });
+    markDrawn(drawn.x, drawn.y, drawn.x + drawn.width, drawn.y + drawn.height);
 }
 
 void MaskCanvas::strokeLine(const std::vector<PointD>& points, double lineWidth, bool closed) {
     if (m_bitmap.empty() || points.empty() || !(lineWidth > 0) || !std::isfinite(lineWidth)) return;
     const double limit = std::max(width(), height());
-    const int thickness = std::max(1, int(std::lround(std::min(lineWidth, limit) * kSamples)));
-    paint(m_bitmap, m_level, points, lineWidth / 2, [&](cv::Mat& fine, const std::vector<cv::Point>& line) {
+    // OpenCV's hard lines come out one sub-pixel wider than their thickness.
+    const int thickness = std::max(1, int(std::lround(std::min(lineWidth, limit) * kSamples)) - 1);
+    const cv::Rect drawn = paint(m_bitmap, m_level, points, lineWidth / 2, [&](cv::Mat& fine, const std::vector<cv::Point>& line) {
         std::vector<cv::Point> path = line;
         if (path.size() == 1) path.push_back(path.front());  // a dot: a line of length 0 with round ends
         cv::polylines(fine, std::vector<std::vector<cv::Point>>{path}, closed, cv::Scalar(255), thickness, cv::LINE_8, kShift);
     });
+    markDrawn(drawn.x, drawn.y, drawn.x + drawn.width, drawn.y + drawn.height);
 }
 
 void MaskCanvas::fillAndStroke(const std::vector<PointD>& points, double lineWidth) {
@@ -99,6 +104,8 @@ void MaskCanvas::fillEllipse(PointD centre, SizeD size) {
     const double a = size.width / 2, b = size.height / 2;
     const int x0 = std::max(0, int(std::floor(centre.x - a - 1))), x1 = std::min(width(), int(std::ceil(centre.x + a + 1)));
     const int y0 = std::max(0, int(std::floor(centre.y - b - 1))), y1 = std::min(height(), int(std::ceil(centre.y + b + 1)));
+    if (x1 <= x0 || y1 <= y0) return;
+    markDrawn(x0, height() - y1, x1, height() - y0);
     const double level = m_level;
     for (int y = y0; y < y1; ++y) {
         std::uint8_t* row = m_bitmap.row(height() - 1 - y);
@@ -114,13 +121,29 @@ void MaskCanvas::fillEllipse(PointD centre, SizeD size) {
     }
 }
 
+void MaskCanvas::markDrawn(int x0, int top0, int x1, int top1) {
+    if (x1 <= x0 || top1 <= top0) return;
+    if (m_drawnX1 <= m_drawnX0) {
+        m_drawnX0 = x0, m_drawnTop0 = top0, m_drawnX1 = x1, m_drawnTop1 = top1;
+        return;
+    }
+    m_drawnX0 = std::min(m_drawnX0, x0), m_drawnTop0 = std::min(m_drawnTop0, top0);
+    m_drawnX1 = std::max(m_drawnX1, x1), m_drawnTop1 = std::max(m_drawnTop1, top1);
+}
+
 MaskImage MaskCanvas::softened(double sigma) const {
     if (m_bitmap.empty()) return nullptr;
-    auto out = std::make_shared<Bitmap8>(m_bitmap.width, m_bitmap.height, 1);
-    cv::Mat dst = matOf(*out);
+    auto out = std::make_shared<Bitmap8>(m_bitmap);
+    if (!(sigma > 0) || !std::isfinite(sigma) || m_drawnX1 <= m_drawnX0) return out;
+    // Only round what was drawn: farther out the blur would average plain background to itself.
+    const int margin = int(std::ceil(4 * std::min(sigma, double(std::max(width(), height()))))) + 2;
+    const cv::Rect region = cv::Rect(m_drawnX0 - margin, m_drawnTop0 - margin, m_drawnX1 - m_drawnX0 + 2 * margin,
+                                     m_drawnTop1 - m_drawnTop0 + 2 * margin) &
+                            cv::Rect(0, 0, width(), height());
     const cv::Mat src(m_bitmap.height, m_bitmap.width, CV_8UC1, const_cast<std::uint8_t*>(m_bitmap.data.data()));
-    if (sigma > 0 && std::isfinite(sigma)) cv::GaussianBlur(src, dst, cv::Size(0, 0), sigma, sigma, cv::BORDER_REPLICATE);
-    else src.copyTo(dst);
+    cv::Mat dst = matOf(*out);
+    // A region inside the picture reads its neighbours; the picture's own edges repeat outwards.
+    cv::GaussianBlur(src(region), dst(region), cv::Size(0, 0), sigma, sigma, cv::BORDER_REPLICATE);
     return out;
 }
 

@@ -32,8 +32,12 @@ public:
     MaskImage softened(double sigma) const;
 
 private:
+    // Grows the box of the pixels drawn so far (columns x0 … x1 − 1, rows from the top).
+    void markDrawn(int x0, int top0, int x1, int top1);
+
     Bitmap8 m_bitmap;
     std::uint8_t m_level = 255;
+    int m_drawnX0 = 0, m_drawnTop0 = 0, m_drawnX1 = 0, m_drawnTop1 = 0;  // empty while x1 ≤ x0
 };
 
 }  // namespace velmora
