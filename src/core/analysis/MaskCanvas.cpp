@@ -56,8 +56,15 @@ cv::Rect paint(Bitmap8& bitmap, std::uint8_t level, const std::vector<PointD>& p
     if (x1 <= x0 || top1 <= top0) return {};
     cv::Mat fine = cv::Mat::zeros((top1 - top0) * kSamples, (x1 - x0) * kSamples, CV_8UC1);
     draw(fine, patchPoints(points, height, {x0, top0}));
+    // OpenCV's hard shapes hold the pixels at both ends of every run, one more than the outline
+    // encloses: the last of each run across and down is dropped.
+    const int w = fine.cols, h = fine.rows;
+    cv::Mat across = cv::Mat::zeros(h, w, CV_8UC1), trimmed = cv::Mat::zeros(h, w, CV_8UC1);
+    cv::Mat acrossPart = across.colRange(0, w - 1), trimmedPart = trimmed.rowRange(0, h - 1);
+    cv::min(fine.colRange(0, w - 1), fine.colRange(1, w), acrossPart);
+    cv::min(across.rowRange(0, h - 1), across.rowRange(1, h), trimmedPart);
     cv::Mat coverage;
-    cv::resize(fine, coverage, cv::Size(x1 - x0, top1 - top0), 0, 0, cv::INTER_AREA);
+    cv::resize(trimmed, coverage, cv::Size(x1 - x0, top1 - top0), 0, 0, cv::INTER_AREA);
     for (int top = top0; top < top1; ++top) {
         std::uint8_t* row = bitmap.row(top);
         const std::uint8_t* c = coverage.ptr<std::uint8_t>(top - top0);
@@ -80,8 +87,7 @@ void MaskCanvas::fillPolygon(const std::vector<PointD>& points) {
 void MaskCanvas::strokeLine(const std::vector<PointD>& points, double lineWidth, bool closed) {
     if (m_bitmap.empty() || points.empty() || !(lineWidth > 0) || !std::isfinite(lineWidth)) return;
     const double limit = std::max(width(), height());
-    // OpenCV's hard lines come out one sub-pixel wider than their thickness.
-    const int thickness = std::max(1, int(std::lround(std::min(lineWidth, limit) * kSamples)) - 1);
+    const int thickness = std::max(1, int(std::lround(std::min(lineWidth, limit) * kSamples)));
     const cv::Rect drawn = paint(m_bitmap, m_level, points, lineWidth / 2, [&](cv::Mat& fine, const std::vector<cv::Point>& line) {
         std::vector<cv::Point> path = line;
         if (path.size() == 1) path.push_back(path.front());  // a dot: a line of length 0 with round ends

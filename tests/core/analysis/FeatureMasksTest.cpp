@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace velmora {
 namespace {
@@ -42,7 +43,7 @@ TEST(FeatureMasks, RegionsDrawOnlyWithEnoughPoints) {
     twoPointEye.leftEye = {{150, 225}, {180, 225}};
     auto masks = drawFeatureMasks({{test::syntheticFaceBox(), twoPointEye}}, N, N);
     EXPECT_LT(valueAt(masks.protect, 165, 225), 60);  // stroked 0.045 s wide
-    EXPECT_GT(test::maxValue(masks.eyes), 0);
+    EXPECT_EQ(test::maxValue(masks.eyes), 0) << "filled only: a two-point outline encloses nothing";
 
     FaceLandmarks nose;
     nose.nose = {{188, 182}, {200, 174}};
@@ -58,6 +59,22 @@ TEST(FeatureMasks, RegionsDrawOnlyWithEnoughPoints) {
     EXPECT_EQ(*std::min_element(masks.protect->data.begin(), masks.protect->data.end()), 255);
     masks = drawFeatureMasks({}, N, N);
     EXPECT_FALSE(masks.protect || masks.eyes || masks.mouth);
+}
+
+TEST(FeatureMasks, SofteningFollowsTheAnalysisWidth) {
+    // At W = 1536 the sigmas are 3.072 (protect), 2.1504 (eyes) and 1.536 (mouth) pixels. Square
+    // regions with edges on pixel borders, on a face box of no width (no outline strokes).
+    FaceLandmarks l;
+    l.leftEye = {{300, 300}, {500, 300}, {500, 500}, {300, 500}};
+    l.innerLips = {{800, 300}, {1000, 300}, {1000, 500}, {800, 500}};
+    const auto masks = drawFeatureMasks({{{0.2, 0.2, 0, 0.3}, l}}, 1536, 1024);
+    // The share of a Gaussian of `sigma` beyond `d` pixels.
+    const auto tail = [](double d, double sigma) { return 0.5 * std::erfc(d / (sigma * std::sqrt(2.0))); };
+    for (const double d : {0.5, 1.5, 2.5, 3.5}) {
+        EXPECT_NEAR(valueAt(masks.eyes, 500 + d, 400), 255 * tail(d, 2.1504), 3) << d;
+        EXPECT_NEAR(valueAt(masks.mouth, 1000 + d, 400), 255 * tail(d, 1.536), 3) << d;
+        EXPECT_NEAR(valueAt(masks.protect, 500 + d, 400), 255 * (1 - tail(d, 3.072)), 3) << d;
+    }
 }
 
 TEST(FeatureMasks, ArmpitsSitBelowTheShouldersTowardsTheBody) {

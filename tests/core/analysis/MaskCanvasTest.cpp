@@ -17,10 +17,10 @@ TEST(MaskCanvas, ShapesCoverTheirExactArea) {
     EXPECT_NEAR(mass(canvas.bitmap()), 3.14159265 * 20 * 10, 3);
     MaskCanvas polygon(200, 100, 0);
     polygon.fillPolygon({{100.25, 20.5}, {140.25, 20.5}, {140.25, 50.5}, {100.25, 50.5}});
-    EXPECT_NEAR(mass(polygon.bitmap()), 40 * 30, (40 + 30) / 4.0 + 0.5) << "at most a quarter pixel wider";
+    EXPECT_NEAR(mass(polygon.bitmap()), 40 * 30, 0.5);
     MaskCanvas line(200, 100, 0);
     line.strokeLine({{20, 80}, {180, 80}}, 6, false);
-    EXPECT_NEAR(mass(line.bitmap()), 160 * 6 + 3.14159265 * 9, 160 / 4.0) << "round ends, at most a quarter pixel wider";
+    EXPECT_NEAR(mass(line.bitmap()), 160 * 6 + 3.14159265 * 9, 5) << "round ends";
     // y grows upwards: the line lies near the top rows.
     EXPECT_EQ(line.bitmap().row(20)[100], 255);
     EXPECT_EQ(line.bitmap().row(80)[100], 0);
