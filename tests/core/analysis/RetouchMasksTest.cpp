@@ -77,6 +77,22 @@ TEST(RetouchMasks, FacesWithoutLandmarksStoreBlackZones) {
     EXPECT_FALSE(untouched.faceMask);
 }
 
+TEST(RetouchMasks, TheWidestFaceSetsTheSofteningOfEveryZone) {
+    // At W = 1000 a face 0.1 wide alone softens its face ellipse by 0.08 × 100 = 8 pixels; beside
+    // a face 0.3 wide (even one without landmarks) by 0.08 × 300 = 24. The ellipse's right edge is
+    // at x 400; 24 pixels beyond it a Gaussian of 24 leaves about 16 % of white, one of 8 nothing.
+    FaceLandmarks l;
+    l.nose = {{340, 470}, {350, 460}, {360, 470}};
+    const FaceObservation small{{0.3, 0.4, 0.1, 0.1}, l};
+    PhotoAnalysis alone, beside;
+    drawRetouchMasks({small}, alone, 1000, 1000);
+    drawRetouchMasks({small, {{0.6, 0.3, 0.3, 0.3}, std::nullopt}}, beside, 1000, 1000);
+    EXPECT_LT(valueAt(alone.faceMask, 424, 458), 3);
+    EXPECT_GT(valueAt(beside.faceMask, 424, 458), 20);
+    EXPECT_LT(valueAt(beside.faceMask, 424, 458), 50);
+    EXPECT_GT(test::maxValue(beside.faceMask), 200);
+}
+
 TEST(RetouchMasks, ShapesNeedTheirRegions) {
     // A nose of three points with two-point lips: no smile or nose-side lines, but the nose and
     // the blemish area's nostril cut.
