@@ -17,8 +17,8 @@ namespace {
 
 bool writePng(const Bitmap8& bitmap, const std::filesystem::path& file) {
     if (bitmap.empty()) return false;
-    const auto format = bitmap.channels == 1 ? QImage::Format_Grayscale8 : bitmap.channels == 4 ? QImage::Format_RGBA8888 : QImage::Format_Invalid;
-    if (format == QImage::Format_Invalid) return false;
+    if (bitmap.channels != 1 && bitmap.channels != 4) return false;
+    const auto format = bitmap.channels == 1 ? QImage::Format_Grayscale8 : QImage::Format_RGBA8888;
     QImage image(bitmap.width, bitmap.height, format);
     const int rowBytes = bitmap.width * bitmap.channels;
     for (int y = 0; y < bitmap.height; ++y) std::copy_n(bitmap.row(y), rowBytes, image.scanLine(y));
@@ -39,8 +39,10 @@ std::vector<std::pair<std::string, MaskImage>> storedMasks(const PhotoAnalysis& 
         {"contourShadowMask", a.contourShadowMask}, {"contourHighlightMask", a.contourHighlightMask},
         {"faceMask", a.faceMask},           {"blemishMask", a.blemishMask},
         {"noseMask", a.noseMask}};
-    for (std::size_t k = 0; k < a.personInstances.size(); ++k) masks.emplace_back("personInstance-" + std::to_string(k), a.personInstances[k]);
-    for (std::size_t k = 0; k < a.skinScales.size(); ++k) masks.emplace_back("skinScale-" + std::to_string(k), a.skinScales[k].weight);
+    for (std::size_t k = 0; k < a.personInstances.size(); ++k)
+        masks.emplace_back("personInstance-" + std::to_string(k), a.personInstances[k]);
+    for (std::size_t k = 0; k < a.skinScales.size(); ++k)
+        masks.emplace_back("skinScale-" + std::to_string(k), a.skinScales[k].weight);
     return masks;
 }
 

@@ -48,11 +48,15 @@ cv::Rect paint(Bitmap8& bitmap, std::uint8_t level, const std::vector<PointD>& p
                const std::function<void(cv::Mat& fine, const std::vector<cv::Point>& points)>& draw) {
     const int width = bitmap.width, height = bitmap.height;
     double minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
-    for (const PointD& p : points)
-        if (std::isfinite(p.x) && std::isfinite(p.y)) minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    for (const PointD& p : points) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
     if (!(minX <= maxX)) return {};
     const int x0 = std::max(0, int(std::floor(minX - reach - 1))), x1 = std::min(width, int(std::ceil(maxX + reach + 1)));
-    const int top0 = std::max(0, int(std::floor(height - maxY - reach - 1))), top1 = std::min(height, int(std::ceil(height - minY + reach + 1)));
+    const int top0 = std::max(0, int(std::floor(height - maxY - reach - 1)));
+    const int top1 = std::min(height, int(std::ceil(height - minY + reach + 1)));
     if (x1 <= x0 || top1 <= top0) return {};
     cv::Mat fine = cv::Mat::zeros((top1 - top0) * kSamples, (x1 - x0) * kSamples, CV_8UC1);
     draw(fine, patchPoints(points, height, {x0, top0}));

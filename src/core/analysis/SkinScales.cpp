@@ -117,7 +117,8 @@ std::vector<float> boxMean(const std::vector<float>& grid, int G) {
             double sum = 0;
             int n = 0;
             for (int rr = std::max(0, r - 2); rr <= std::min(G - 1, r + 2); ++rr)
-                for (int cc = std::max(0, c - 2); cc <= std::min(kColumns - 1, c + 2); ++cc) sum += grid[std::size_t(rr) * kColumns + cc], ++n;
+                for (int cc = std::max(0, c - 2); cc <= std::min(kColumns - 1, c + 2); ++cc)
+                    sum += grid[std::size_t(rr) * kColumns + cc], ++n;
             out[std::size_t(r) * kColumns + c] = float(sum / n);
         }
     return out;
