@@ -1,6 +1,11 @@
 #include "analysis/FeatureMasks.h"
 
 #include "SyntheticFace.h"
+#include "TestPhotos.h"
+#include "analysis/DlibFaceDetector.h"
+#include "analysis/ModelDetectors.h"
+#include "analysis/PhotoAnalyzer.h"
+#include "render/EditRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +80,52 @@ TEST(FeatureMasks, SofteningFollowsTheAnalysisWidth) {
         EXPECT_NEAR(valueAt(masks.mouth, 1000 + d, 400), 255 * tail(d, 1.536), 3) << d;
         EXPECT_NEAR(valueAt(masks.protect, 500 + d, 400), 255 * (1 - tail(d, 3.072)), 3) << d;
     }
+}
+
+// The masks of a real portrait sit on its features, with the face mesh and with dlib's 68 points.
+TEST(FeatureMasks, APortraitsMasksSitOnItsFeatures) {
+    const auto photo = test::testPhoto("grace_hopper.jpg");
+    if (!std::filesystem::exists(photo)) GTEST_SKIP() << photo << " is missing: run scripts/install-deps to fetch it";
+    const auto image = EditRenderer::load(photo);
+    ASSERT_TRUE(image);
+    const std::pair<const char*, std::shared_ptr<const FaceDetector>> detectors[]{
+        {"face mesh", MeshFaceDetector::load()}, {"dlib", DlibFaceDetector::load(faceModelFolder() / kLandmarkModelName)}};
+    int tried = 0;
+    for (const auto& [name, detector] : detectors) {
+        if (!detector) continue;
+        ++tried;
+        const auto record = PhotoAnalyzer::analyze(*image, false, Detectors{.faces = detector});
+        ASSERT_EQ(record->faces.size(), 1u) << name;
+        const auto& face = record->faces[0];
+        ASSERT_TRUE(face.leftEye && face.rightEye && face.mouth) << name;
+        const int W = record->eyeMask->width, H = record->eyeMask->height;
+        const auto at = [&](const MaskImage& mask, PointD p, double dx = 0, double dy = 0) {
+            return valueAt(mask, p.x * W + dx, p.y * H + dy);
+        };
+        EXPECT_GT(at(record->eyeMask, *face.leftEye), 128) << name;
+        EXPECT_GT(at(record->eyeMask, *face.rightEye), 128) << name;
+        EXPECT_LT(at(record->eyeMask, *face.mouth), 10) << name;
+        EXPECT_LT(at(record->blemishMask, *face.leftEye), 10) << name;
+        EXPECT_GT(at(record->faceMask, face.bounds.centre()), 200) << name;
+        // The lips band runs through the mouth's box, above or below its middle.
+        const double half = face.mouthSize.height * H / 2;
+        int lips = 0;
+        for (double dy = -half; dy <= half; dy += 1) lips = std::max(lips, at(record->lipsMask, *face.mouth, 0, dy));
+        EXPECT_GT(lips, 200) << name;
+        EXPECT_LT(at(record->lipsMask, *face.leftEye), 10) << name;
+        // The brows lie above the eyes.
+        int brows = 0;
+        for (double dy = 0; dy <= 0.25 * face.bounds.height * H; dy += 1) brows = std::max(brows, at(record->browMask, *face.leftEye, 0, dy));
+        EXPECT_GT(brows, 128) << name;
+        // Skin by colour on a wrinkled face is patchy: the cheeks beside the mouth are mostly skin.
+        double cheeks = 0;
+        for (const double fx : {-0.3, -0.25, -0.2, 0.2, 0.25, 0.3})
+            for (const double fy : {-0.05, 0.0, 0.05, 0.1})
+                cheeks += at(record->skinMask, *face.mouth, fx * face.bounds.width * W, fy * face.bounds.height * H) / 24.0;
+        EXPECT_GT(cheeks, 150) << name;
+        EXPECT_LT(at(record->skinMask, *face.leftEye), 30) << name;
+    }
+    if (tried == 0) GTEST_SKIP() << "no face model is installed";
 }
 
 TEST(FeatureMasks, ArmpitsSitBelowTheShouldersTowardsTheBody) {
