@@ -115,7 +115,8 @@ TEST(FeatureMasks, APortraitsMasksSitOnItsFeatures) {
         EXPECT_LT(at(record->lipsMask, *face.leftEye), 10) << name;
         // The brows lie above the eyes.
         int brows = 0;
-        for (double dy = 0; dy <= 0.25 * face.bounds.height * H; dy += 1) brows = std::max(brows, at(record->browMask, *face.leftEye, 0, dy));
+        for (double dy = 0; dy <= 0.25 * face.bounds.height * H; dy += 1)
+            brows = std::max(brows, at(record->browMask, *face.leftEye, 0, dy));
         EXPECT_GT(brows, 128) << name;
         // Skin by colour on a wrinkled face is patchy: the cheeks beside the mouth are mostly skin.
         double cheeks = 0;
