@@ -1,6 +1,7 @@
 #include "ProcessMode.h"
 
 #include "CommandLine.h"
+#include "MaskDump.h"
 #include "ProcessOptions.h"
 #include "analysis/PhotoAnalyzer.h"
 #include "analysis/SkinParser.h"
@@ -96,6 +97,8 @@ int runProcess(const std::vector<std::string>& arguments) {
         if (const auto asShot = EditRenderer::rawAsShot(input))
             analysis->rawAsShot = PhotoAnalysis::AsShot{asShot->temperature, asShot->tint};
     memNote("analysis");
+    if (const auto folder = options.value("--dump-masks"))
+        if (const std::string error = dumpMasks(*analysis, proxy, *folder); !error.empty()) return fail(error + "\n");
 
     EditSettings settings;
     const ProcessContext context{*analysis, healSourceFinder(srgbPicture(proxy)),

@@ -97,5 +97,21 @@ TEST(ProcessScenario, AnIncompleteProcessFlagFallsThroughToTheApplication) {
     EXPECT_THAT(run.err, testing::HasSubstr("needs a display"));
 }
 
+TEST(ProcessScenario, DumpsTheMasksOfAPortrait) {
+    const fs::path portrait = fs::path(VELMORA_TEST_DATA_DIR) / "grace_hopper.jpg";
+    if (!fs::exists(portrait)) GTEST_SKIP() << portrait << " is missing: run scripts/install-deps";
+    const fs::path folder = test::freshDirectory("process-dump");
+    const auto run = runVelmora({"--process", QString::fromStdString(portrait.string()),
+                                 QString::fromStdString((folder / "out.jpg").string()), "--dump-masks",
+                                 QString::fromStdString((folder / "masks").string())});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(fs::exists(folder / "out.jpg")) << "the export still runs";
+    const fs::path masks = folder / "masks";
+    ASSERT_TRUE(fs::is_directory(masks));
+    if (!fs::exists(masks / "faceMask.png")) GTEST_SKIP() << "no face found: the face models are not installed";
+    for (const char* name : {"eyeMask.png", "lipsMask.png", "browMask.png", "skinMask.png", "kind-eyes.png", "kind-lips-over.png"})
+        EXPECT_TRUE(fs::exists(masks / name)) << name;
+}
+
 }  // namespace
 }  // namespace velmora

@@ -36,6 +36,33 @@ Image imageFromRGBA8(const Bitmap8& picture) {
     return Image::fromPixels(std::move(pixels));
 }
 
+Bitmap8 renderGrey8(const Image& image, const Rect& rect) {
+    const Rect r = rect.integral();
+    const PixelBuffer pixels = render(image, r);
+    Bitmap8 mask(pixels.width(), pixels.height(), 1);
+    const PixelView view = pixels.view();
+    for (int top = 0; top < mask.height; ++top) {
+        const float4* src = view.row(view.y0() + mask.height - 1 - top) + view.x0();
+        std::uint8_t* dst = mask.row(top);
+        for (int x = 0; x < mask.width; ++x) dst[x] = std::uint8_t(std::clamp(src[x].r, 0.0f, 1.0f) * 255 + 0.5f);
+    }
+    return mask;
+}
+
+Image imageOfMap(const Bitmap8& map) {
+    PixelBuffer pixels(Rect{0, 0, double(map.width), double(map.height)});
+    const int c = map.channels;
+    for (int top = 0; top < map.height; ++top) {
+        const std::uint8_t* src = map.row(top);
+        float4* dst = pixels.span().row(map.height - 1 - top);
+        for (int x = 0; x < map.width; ++x, src += c) {
+            const float r = src[0] / 255.0f;
+            dst[x] = c >= 3 ? float4{r, src[1] / 255.0f, src[2] / 255.0f, 1} : float4{r, r, r, 1};
+        }
+    }
+    return Image::fromPixels(std::move(pixels));
+}
+
 Bitmap8 stretchedMask(const Bitmap8& mask, int width, int height) {
     Bitmap8 out(width, height, 1);
     if (mask.empty() || width <= 0 || height <= 0) return out;

@@ -5,10 +5,14 @@
 #include "analysis/FaceClassifier.h"
 #include "analysis/FaceGeometry.h"
 #include "analysis/FaceRects.h"
+#include "analysis/FeatureMasks.h"
 #include "analysis/Hands.h"
 #include "analysis/Headroom.h"
 #include "analysis/MaskStatistics.h"
+#include "analysis/RetouchMasks.h"
+#include "analysis/SkinMasks.h"
 #include "analysis/SkinParser.h"
+#include "analysis/SkinScales.h"
 
 #include <algorithm>
 #include <cmath>
@@ -203,14 +207,23 @@ std::shared_ptr<PhotoAnalysis> analyze(const Image& image, bool sceneLinear, con
     addHands(*record, vision.hands, working, detectors.hands.get());
     timer.lap(kHands);
 
-    // Feature, retouch and armpit masks are drawn by their own stage builders once they exist.
+    const FeatureMasks features = drawFeatureMasks(F, W, H);
+    record->eyeMask = features.eyes;
+    record->mouthMask = features.mouth;
+    drawRetouchMasks(F, *record, W, H);
+    drawArmpitMask(*record, W, H);
     timer.lap(kFeatures);
     parseSkin(*record, picture);
     timer.lap(kSkinParsing);
 
+    MaskImage colourSkin = buildColourSkinMask(analysisImage, *record, features.protect, W, H);
+    MaskImage parsedSkin = buildParsedSkinMask(analysisImage, *record, features.protect, W, H);
+    record->skinMask = parsedSkin ? std::move(parsedSkin) : colourSkin;
+    record->colourSkinMask = std::move(colourSkin);
     if (!record->faces.empty()) record->setAIPendingImage(share(picture));
     timer.lap(kSkinMask);
 
+    record->skinScales = buildSkinScales(*record, W, H);
     if (record->skinMask) {
         const auto r = bbox(*record->skinMask, 8);
         record->skinRect = r ? r->outset(0.01).intersected({0, 0, 1, 1}) : RectD{};
