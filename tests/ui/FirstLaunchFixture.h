@@ -47,11 +47,16 @@ protected:
     }
     static void useLanguage(const char* language) { AppLanguage::shared().applyAtStartUp({language}, VELMORA_TRANSLATIONS); }
 
-    // A user of the service, stored as a previous run left the session. `account` edits the record.
+    // A user of the service, stored as a previous run left the session. `account` edits the record
+    // that the store and the service's next answer hold.
     nlohmann::json storeSession(const std::string& email, const std::function<void(Account&)>& account = {}) {
         const auto user = service.createUser(email);
         Account record = json::fromJson<Account>(user["user"]).value();
-        if (account) account(record);
+        if (account) {
+            account(record);
+            // The service keeps its own record: the refresh at restore gets the edited one once.
+            service.script("GET", "/v1/me", 200, nlohmann::json{{"user", json::toJson(record).value()}}.dump());
+        }
         SessionStore(*credentials, sessionDefaults, freshDirectory("first-launch-legacy") / "session.token")
             .save(user["token"], record);
         return user;

@@ -211,7 +211,7 @@ TEST_F(FirstLaunchGateTest, WelcomeRecordsConsentAndOnboardsTheAccount) {
     ui.click(find("newsBox"));
     EXPECT_FALSE(start->isEnabled()) << "the news box alone does not enable it";
     ui.click(find("newsBox"));
-    ui.click(find("agreeBox"), {200, 4});
+    ui.click(find("agreeBox"), {10, 10});  // the box: the text holds links
     ASSERT_TRUE(start->isEnabled());
     service.clearRequests();
     ui.click(start);

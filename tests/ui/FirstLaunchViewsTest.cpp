@@ -56,8 +56,8 @@ TEST(WarmUp, BarBadgeAndSplashCrop) {
         {{1000, 200}, {400, 300}, {0, -237.5, 1000, 750}, "a wide window crops top and bottom around 45 %"},
         {{1000, 100}, {400, 300}, {0, -287.5, 1000, 750}, "…as long as no edge is uncovered"},
         {{200, 600}, {400, 300}, {-356, 0, 800, 600}, "a tall window crops left and right around 57 %"},
-        {{100, 600}, {400, 300}, {-356, 0, 800, 600}, "…the point kept at the centre"},
-        {{10, 600}, {400, 300}, {-451, 0, 800, 600}, "…until the right edge would show"},
+        {{100, 600}, {400, 300}, {-406, 0, 800, 600}, "…the point kept at the centre"},
+        {{700, 600}, {400, 300}, {-100, 0, 800, 600}, "…until the right edge would show"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -276,10 +276,13 @@ TEST_F(FirstLaunchViewsTest, AccountPageShowsTheAccountAndItsActions) {
     ui.settle(200);
     EXPECT_TRUE(service.requests("DELETE", "/v1/me").empty());
 
+    service.call("POST", "/test/script", {{"method", "DELETE"}, {"path", "/v1/me"}, {"status", 200},
+                                          {"body", R"({"ok":true})"}, {"delayMs", 800}});
     ui.click(find("deleteAccountButton"));
     ui.settle(200);
     ui.click(find("deleteForever"));
     EXPECT_EQ(find("deleteAccountButton")->property("text").toString(), QStringLiteral("Đang xoá…"));
+    EXPECT_FALSE(find("deleteAccountButton")->isEnabled()) << "no second deletion while one runs";
     ASSERT_TRUE(QTest::qWaitFor([&] { return auth->status() == AuthManager::Status::SignedOut; }, 5000));
     ui.settle();
     EXPECT_EQ(service.requests("DELETE", "/v1/me").size(), 1u);
@@ -356,6 +359,7 @@ TEST_F(FirstLaunchViewsTest, QuickStartGuidePagesThroughAndCloses) {
         QQuickItem* guide = ui.item("guide");
         for (int page = 0; page < 4; ++page) {
             SCOPED_TRACE(page);
+            ui.settle(300);
             EXPECT_EQ(guide->property("page").toInt(), page);
             EXPECT_EQ(find(qPrintable(QStringLiteral("pageDot%1").arg(page)))->width(), 18) << "the long dot";
             EXPECT_EQ(shown("guideBack"), page >= 1);
@@ -364,7 +368,6 @@ TEST_F(FirstLaunchViewsTest, QuickStartGuidePagesThroughAndCloses) {
             EXPECT_EQ(shown("guideLater"), page == 3);
             EXPECT_FALSE(shown("guideDone"));
             EXPECT_EQ(shown("guideFlow"), page == 0);
-            ui.settle(300);
             ui.screenshot(QStringLiteral("first-launch-guide-%1-%2").arg(page + 1).arg(QLatin1String(language)));
             if (page < 3) ui.click(find("guideNext"));
         }

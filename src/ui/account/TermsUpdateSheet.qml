@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Velmora.Kit
@@ -19,44 +20,71 @@ Rectangle {
     color: Theme.panel
 
     // The end marker's bottom edge in the visible region; within a point of its height counts.
+    // Measured after the next frame, when every positioner has placed its items.
+    property bool measurePending: true
     function checkEnd() {
+        measurePending = true
+        if (Window.window) Window.window.requestUpdate()
+    }
+    Connections {
+        target: root.Window.window
+        enabled: root.measurePending && !root.readToEnd
+        function onFrameSwapped() {
+            root.measurePending = false
+            root.measureEnd()
+        }
+    }
+    function measureEnd() {
+        if (readToEnd || flick.height <= 0 || marker.y <= 0) return   // not laid out yet
         const markerBottom = marker.mapToItem(flick, 0, marker.height).y
         if (markerBottom <= flick.height + 1) readToEnd = true
     }
 
-    component Section: ColumnLayout {
+    // A titled list of bullet lines; the lines are its children, made with it (no repeater), so the
+    // text is complete the first time it is placed.
+    component Section: Column {
+        id: section
         property string title
-        property var lines: []
-        Layout.fillWidth: true
+        width: textColumn.width
         spacing: 8
         Text {
-            text: parent.title
+            text: section.title
             color: Theme.text
             font.family: Theme.fontFamily
             font.pixelSize: 16
             font.weight: Font.DemiBold
         }
-        Repeater {
-            model: parent.lines
-            delegate: RowLayout {
-                required property string modelData
-                Layout.fillWidth: true
-                spacing: 8
-                Text {
-                    Layout.alignment: Qt.AlignTop
-                    text: "•"
-                    color: Theme.accent
-                    font.pixelSize: 13
-                }
-                Text {
-                    Layout.fillWidth: true
-                    text: modelData
-                    wrapMode: Text.WordWrap
-                    color: Theme.text
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 13
-                }
-            }
+    }
+    component Bullet: Row {
+        id: line
+        property string text
+        width: textColumn.width
+        spacing: 8
+        Text {
+            id: bullet
+            text: "•"
+            color: Theme.accent
+            font.pixelSize: 13
+        }
+        Text {
+            width: line.width - bullet.width - 8
+            text: line.text
+            wrapMode: Text.WordWrap
+            color: Theme.text
+            font.family: Theme.fontFamily
+            font.pixelSize: 13
+        }
+    }
+    component LinkText: Text {
+        property url page
+        color: Theme.accent
+        font.family: Theme.fontFamily
+        font.pixelSize: 13
+        font.weight: Font.DemiBold
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: ServicePages.open(parent.page)
         }
     }
 
@@ -71,14 +99,16 @@ Rectangle {
             Layout.fillHeight: true
             clip: true
             contentWidth: width
-            contentHeight: textColumn.implicitHeight + 48
+            contentHeight: textColumn.height + 48
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
             onContentYChanged: root.checkEnd()
             onHeightChanged: root.checkEnd()
             onContentHeightChanged: root.checkEnd()
 
-            ColumnLayout {
+            // A positioner, not a layout: texts wrap at their final width before they are placed,
+            // so the first placement of the end marker is already the true one.
+            Column {
                 id: textColumn
                 x: 24
                 y: 24
@@ -86,7 +116,7 @@ Rectangle {
                 spacing: 14
 
                 Text {
-                    Layout.fillWidth: true
+                    width: textColumn.width
                     text: qsTr("Điều khoản đã được cập nhật")
                     wrapMode: Text.WordWrap
                     color: Theme.text
@@ -95,7 +125,7 @@ Rectangle {
                     font.weight: Font.Bold
                 }
                 Text {
-                    Layout.fillWidth: true
+                    width: textColumn.width
                     text: qsTr("Velmora đã cập nhật Điều khoản sử dụng và Chính sách quyền riêng tư. Với tài khoản hiện có, phiên bản mới áp dụng từ ngày 17/12/2026.")
                     wrapMode: Text.WordWrap
                     color: Theme.secondary
@@ -104,17 +134,17 @@ Rectangle {
                 }
                 Section {
                     title: qsTr("Điều khoản sử dụng")
-                    lines: [qsTr("Ảnh và dữ liệu của khách bạn đưa lên Nimbra (kể cả tìm ảnh bằng selfie): bạn quyết định và xin sự đồng ý của người trong ảnh; Velmora chỉ lưu và xoá theo lệnh của bạn."),
-                            qsTr("Thêm cách gửi góp ý, khiếu nại và thời hạn trả lời. Tài khoản dành cho người từ 16 tuổi.")]
+                    Bullet { text: qsTr("Ảnh và dữ liệu của khách bạn đưa lên Nimbra (kể cả tìm ảnh bằng selfie): bạn quyết định và xin sự đồng ý của người trong ảnh; Velmora chỉ lưu và xoá theo lệnh của bạn.") }
+                    Bullet { text: qsTr("Thêm cách gửi góp ý, khiếu nại và thời hạn trả lời. Tài khoản dành cho người từ 16 tuổi.") }
                 }
                 Section {
                     title: qsTr("Chính sách quyền riêng tư")
-                    lines: [qsTr("Email giới thiệu tính năng và ưu đãi chỉ gửi khi bạn bật trong Tài khoản & dịch vụ."),
-                            qsTr("Dữ liệu của bạn được xử lý qua các dịch vụ bên ngoài: nhà cung cấp lưu trữ web, Apple, Google, dịch vụ gửi email và một số dịch vụ khác; dữ liệu có thể được lưu ngoài Việt Nam."),
-                            qsTr("Quyền của bạn: xem, tải về, sửa, xoá dữ liệu, rút lại đồng ý, khiếu nại.")]
+                    Bullet { text: qsTr("Email giới thiệu tính năng và ưu đãi chỉ gửi khi bạn bật trong Tài khoản & dịch vụ.") }
+                    Bullet { text: qsTr("Dữ liệu của bạn được xử lý qua các dịch vụ bên ngoài: nhà cung cấp lưu trữ web, Apple, Google, dịch vụ gửi email và một số dịch vụ khác; dữ liệu có thể được lưu ngoài Việt Nam.") }
+                    Bullet { text: qsTr("Quyền của bạn: xem, tải về, sửa, xoá dữ liệu, rút lại đồng ý, khiếu nại.") }
                 }
                 Text {
-                    Layout.fillWidth: true
+                    width: textColumn.width
                     text: qsTr("Cách Velmora xử lý ảnh không thay đổi: ảnh vẫn chỉnh trên máy của bạn, không dùng để huấn luyện AI, không bán hay chia sẻ.")
                     wrapMode: Text.WordWrap
                     color: Theme.text
@@ -124,26 +154,11 @@ Rectangle {
                 }
                 Row {
                     spacing: 16
-                    Repeater {
-                        model: [{ title: qsTr("Điều khoản sử dụng"), url: ServicePages.terms },
-                                { title: qsTr("Chính sách quyền riêng tư"), url: ServicePages.privacy }]
-                        delegate: Text {
-                            required property var modelData
-                            text: modelData.title
-                            color: Theme.accent
-                            font.family: Theme.fontFamily
-                            font.pixelSize: 13
-                            font.weight: Font.DemiBold
-                            MouseArea {
-                                anchors.fill: parent
-                                cursorShape: Qt.PointingHandCursor
-                                onClicked: ServicePages.open(parent.modelData.url)
-                            }
-                        }
-                    }
+                    LinkText { text: qsTr("Điều khoản sử dụng"); page: ServicePages.terms }
+                    LinkText { text: qsTr("Chính sách quyền riêng tư"); page: ServicePages.privacy }
                 }
                 Text {
-                    Layout.fillWidth: true
+                    width: textColumn.width
                     text: qsTr("Không đồng ý? Bạn có thể ngừng dùng và xoá tài khoản trong Tài khoản & dịch vụ › Xoá tài khoản và toàn bộ dữ liệu.")
                     wrapMode: Text.WordWrap
                     color: Theme.secondary
@@ -153,7 +168,7 @@ Rectangle {
                 Item {
                     id: marker
                     objectName: "termsEndMarker"
-                    Layout.fillWidth: true
+                    width: textColumn.width
                     implicitHeight: 1
                     onYChanged: root.checkEnd()
                 }
