@@ -47,6 +47,7 @@ Item {
         property color face
         property color ink
         property Component mark
+        property bool hasMark: true
         implicitWidth: 280
         implicitHeight: 46
         enabled: !root.busy
@@ -64,6 +65,7 @@ Item {
                 Item {
                     width: 18
                     height: 18
+                    visible: button.running || button.hasMark
                     anchors.verticalCenter: parent.verticalCenter
                     BusyIndicator {
                         objectName: button.objectName + "Spinner"
@@ -150,10 +152,11 @@ Item {
             face: "black"
             ink: "white"
             running: root.account.signingIn === "apple"
+            // The icon font has no such mark: the text alone rather than the unknown-symbol glyph.
+            hasMark: Symbols.contains("apple.logo")
             mark: Component {
                 Symbol {
                     objectName: "appleMark"
-                    // The icon font has no such mark: nothing rather than the unknown-symbol glyph.
                     symbol: Symbols.contains("apple.logo") ? "apple.logo" : ""
                     size: 17
                     weight: Font.Medium
