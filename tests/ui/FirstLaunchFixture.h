@@ -36,6 +36,7 @@ protected:
     void TearDown() override {
         clearView();  // views go before the models they show
         auth.reset();
+        ui::OnboardingSettings::shared().setUsageCounter({});
         clearSettings();
         useLanguage("vi");
     }

@@ -231,6 +231,8 @@ TEST_F(FirstLaunchViewsTest, WebPairFailuresShowTheirTextAndASlowServiceNeverBlo
 }
 
 TEST_F(FirstLaunchViewsTest, InterfaceLevelToggleFollowsTheStoredLevel) {
+    std::vector<std::string> events;
+    ui::OnboardingSettings::shared().setUsageCounter([&](const std::string& event) { events.push_back(event); });
     loadView(QStringLiteral("Column { width: 320; UILevelToggle { objectName: \"first\"; width: 320 } "
                             "UILevelToggle { objectName: \"second\"; width: 320 } }"));
     QQuickItem* first = ui.item("first");
@@ -251,6 +253,9 @@ TEST_F(FirstLaunchViewsTest, InterfaceLevelToggleFollowsTheStoredLevel) {
     EXPECT_TRUE(levelSwitch(first)->property("checked").toBool());
     ui.click(ui.item(first, "proSide"));
     EXPECT_EQ(UserDefaults::shared().string("uiLevel"), "pro") << "pressing the side that is on stores it again";
+    EXPECT_EQ(events, (std::vector<std::string>{"uilevel.basic", "uilevel.pro", "uilevel.pro"}))
+        << "each choice is counted, the repeated one too";
+    ui::OnboardingSettings::shared().setUsageCounter({});
 }
 
 TEST_F(FirstLaunchViewsTest, AccountPageShowsTheAccountAndItsActions) {

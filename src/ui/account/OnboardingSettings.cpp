@@ -8,6 +8,16 @@
 
 namespace velmora::ui {
 
+namespace {
+
+void countShared(const std::string& event) { Usage::shared().add(event, 1); }
+
+}  // namespace
+
+OnboardingSettings::OnboardingSettings() : m_count(countShared) {}
+
+void OnboardingSettings::setUsageCounter(UsageCounter counter) { m_count = counter ? std::move(counter) : countShared; }
+
 OnboardingSettings& OnboardingSettings::shared() {
     static OnboardingSettings instance;
     return instance;
@@ -23,7 +33,7 @@ std::string OnboardingSettings::onboardedAccounts() const {
 
 void OnboardingSettings::setUILevel(const std::string& level) {
     UserDefaults::shared().setString(kUILevelKey, level);
-    Usage::shared().add("uilevel." + level, 1);
+    m_count("uilevel." + level);
     Q_EMIT changed();
 }
 

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,9 @@ public:
 
     // Stores the level and counts the usage event "uilevel.<level>".
     void setUILevel(const std::string& level);
+    // Where usage events go; default: the shared usage counter. Empty restores the default.
+    using UsageCounter = std::function<void(const std::string& event)>;
+    void setUsageCounter(UsageCounter counter);
     // The welcome screen's start: consent, the account marked as onboarded (appended even when
     // already listed), the professional level, then the terms acceptance, not waited for.
     // Nothing happens unless the user agreed.
@@ -39,6 +43,10 @@ public:
 
 Q_SIGNALS:
     void changed();
+
+private:
+    OnboardingSettings();
+    UsageCounter m_count;
 };
 
 }  // namespace velmora::ui
