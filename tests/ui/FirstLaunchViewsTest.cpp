@@ -416,6 +416,41 @@ TEST_F(FirstLaunchViewsTest, SplashScreenshots) {
     }
 }
 
+TEST_F(FirstLaunchViewsTest, AvatarFallsBackToTheUpperCasedLetter) {
+    const struct {
+        const char* url;
+        const char* name;
+        const char* letter;
+        const char* why;
+    } cases[] = {
+        {"", "an", "A", "no address; a lower-case name shows its capital"},
+        {"not a web address", "Bình", "B", "a malformed address"},
+        {"http://127.0.0.1:1/me.png", "Đức", "Đ", "a picture that fails to load"},
+        {"", "", "", "no name: the bare gradient"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        loadView(QStringLiteral("Item { Avatar { objectName: \"avatar\"; size: 40; url: \"%1\"; name: \"%2\" } }")
+                     .arg(QString::fromUtf8(c.url), QString::fromUtf8(c.name)));
+        ui.settle(200);
+        EXPECT_FALSE(ui.property("avatar", "pictureShown").toBool());
+        EXPECT_TRUE(shown("avatarLetter") || QByteArray(c.letter).isEmpty());
+        EXPECT_EQ(ui.property("avatarLetter", "text").toString(), QString::fromUtf8(c.letter));
+    }
+
+    // A 2 × 2 picture in the text form of PPM, served by the test service.
+    service.call("POST", "/test/script", {{"method", "GET"}, {"path", "/me.ppm"}, {"status", 200},
+                                          {"body", "P3\n2 2\n255\n255 0 0  255 0 0\n255 0 0  255 0 0\n"},
+                                          {"contentType", "image/x-portable-pixmap"}});
+    loadView(QStringLiteral("Item { Avatar { objectName: \"avatar\"; size: 40; url: \"%1/me.ppm\"; name: \"An\" } }")
+                 .arg(QString::fromStdString(service.baseURL())));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ui.property("avatar", "pictureShown").toBool(); }, 5000));
+    ui.settle(100);
+    EXPECT_FALSE(shown("avatarLetter"));
+    EXPECT_TRUE(near(ui.pixel(ui.item("avatar"), {20, 20}), QColor(255, 0, 0), 10)) << "the picture fills the circle";
+    EXPECT_FALSE(near(ui.pixel(ui.item("avatar"), {1, 1}), QColor(255, 0, 0), 60)) << "…clipped to it";
+}
+
 TEST_F(FirstLaunchViewsTest, NimbraIntroDrawsWithoutItsSamplePhotos) {
     loadView(QStringLiteral("Item { NimbraIntro { width: 420 } }"));
     ui.settle(300);

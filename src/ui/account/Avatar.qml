@@ -32,6 +32,14 @@ Item {
         font.pixelSize: Math.round(0.46 * root.size)
         font.weight: Font.Bold
     }
+    // Tells the picture's proportions; the canvas below draws it.
+    Image {
+        id: probe
+        visible: false
+        asynchronous: true
+        source: root.source
+        onStatusChanged: if (status === Image.Ready) picture.requestPaint()
+    }
     // A canvas clips to the circle under the software renderer too; it loads asynchronously.
     Canvas {
         id: picture
@@ -48,7 +56,14 @@ Item {
             ctx.beginPath()
             ctx.arc(width / 2, height / 2, width / 2, 0, 2 * Math.PI)
             ctx.clip()
-            ctx.drawImage(root.source, 0, 0, width, height)
+            // Scaled to fill the circle, cropped at the longer side.
+            const w = probe.implicitWidth, h = probe.implicitHeight
+            if (w > 0 && h > 0) {
+                const side = Math.min(w, h)
+                ctx.drawImage(root.source, (w - side) / 2, (h - side) / 2, side, side, 0, 0, width, height)
+            } else {
+                ctx.drawImage(root.source, 0, 0, width, height)
+            }
         }
         Connections {
             target: root
