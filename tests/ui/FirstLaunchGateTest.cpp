@@ -1,6 +1,7 @@
 #include "AuthGateState.h"
 #include "FirstLaunchFixture.h"
 #include "GateDecision.h"
+#include "MenuCommands.h"
 #include "library/Library.h"
 
 #include <QQuickItem>
@@ -310,6 +311,37 @@ TEST_F(FirstLaunchGateTest, EachAccountChangeBindsTheLibrary) {
     clearView();
     library.reset();
     Library::standardDefaults().remove("phoneTab");
+}
+
+}  // namespace
+}  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+// The main window hosts the guide in its sheet: paged to the end, it starts a session.
+class FirstLaunchWindowTest : public ShellFixture {};
+
+TEST_F(FirstLaunchWindowTest, TheGuideStartsASessionFromItsLastPage) {
+    Library::defaults().remove("guideSeen");
+    QQuickWindow* window = app->mainWindow();
+    window->resize(1200, 800);
+    app->commands().post(QStringLiteral("velmora.showGuide"));
+    auto click = [&](const char* name) {
+        QQuickItem* item = child(window, name);
+        ASSERT_NE(item, nullptr) << name;
+        QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene({item->width() / 2, item->height() / 2}).toPoint());
+        QTest::qWait(30);
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return child(window, "quickStartGuide") != nullptr; }, 2000));
+    for (int i = 0; i < 3; ++i) click("guideNext");
+    QTest::qWait(250);
+    saveScreenshot(window, "first-launch-guide-in-window");
+    click("guideStart");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app->library().sessionWizard(); }, 2000)) << "the session wizard opens";
+    EXPECT_FALSE(window->property("showGuide").toBool());
+    EXPECT_TRUE(Library::defaults().boolean("guideSeen"));
+    Library::defaults().remove("guideSeen");
 }
 
 }  // namespace

@@ -117,12 +117,12 @@ ApplicationWindow {
                     language: window.language
                 }
             }
-            accountButton: accountButton
+            accountButton: accountButtonComponent
         }
     }
 
     Component {
-        id: accountButton
+        id: accountButtonComponent
         AccountButton { account: gate.account }
     }
 
@@ -137,7 +137,7 @@ ApplicationWindow {
                     language: window.language
                 }
             }
-            accountButton: accountButton
+            accountButton: accountButtonComponent
         }
     }
 
@@ -244,15 +244,14 @@ ApplicationWindow {
         preferredHeight: 540 + 66
         onDismissed: window.showGuide = false
         onClosed: requests.guideClosed()
-        Loader {
+        onAboutToShow: guide.page = 0   // every showing starts on the first page
+        QuickStartGuide {
+            id: guide
             anchors.fill: parent
             focus: true
-            active: guideSheet.request
-            sourceComponent: QuickStartGuide {
-                hasStart: true
-                onDismiss: window.showGuide = false
-                onStart: requests.openSessionWizard(0)
-            }
+            hasStart: true
+            onDismiss: window.showGuide = false
+            onStart: requests.openSessionWizard(0)
         }
     }
 
