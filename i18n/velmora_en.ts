@@ -2703,6 +2703,114 @@
         <source>Hướng dẫn bắt đầu</source>
         <translation>Getting started guide</translation>
     </message>
+    <message>
+        <source>Tài khoản Velmora</source>
+        <translation>Velmora Account</translation>
+    </message>
+    <message>
+        <source>↓ Tải ảnh</source>
+        <translation>↓ Download</translation>
+    </message>
+    <message>
+        <source>Mới</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Cắm dây USB-C từ máy ảnh vào %1 rồi bật máy.</source>
+        <translation>Plug the USB-C cable from the camera into the %1, then switch the camera on.</translation>
+    </message>
+    <message>
+        <source>Chụp là xong, cả trăm tấm cũng xong.</source>
+        <translation>Shoot and it is done, even a hundred shots.</translation>
+    </message>
+    <message>
+        <source>Cắm máy ảnh vào %1, bắt đầu phiên chụp. Mỗi tấm chụp xong tự về app, tự chỉnh theo preset, tự xuất và tự lưu lên Google Drive; bật Giao ảnh live để khách quét QR là có ảnh.</source>
+        <translation>Plug the camera into the %1 and start a shooting session. Every shot comes into the app by itself, is edited with your preset, exported and saved to Google Drive; turn on live delivery and guests get photos by scanning a QR code.</translation>
+    </message>
+    <message>
+        <source>Chụp</source>
+        <translation>Capture</translation>
+    </message>
+    <message>
+        <source>Tự chỉnh</source>
+        <translation>Auto edit</translation>
+    </message>
+    <message>
+        <source>Tự tải lên</source>
+        <translation>Auto upload</translation>
+    </message>
+    <message>
+        <source>Cần gì để kết nối</source>
+        <translation>What you need to connect</translation>
+    </message>
+    <message>
+        <source>Máy ảnh nối thẳng với %1 bằng dây USB — không cần Wi-Fi, không cần app của hãng.</source>
+        <translation>The camera connects straight to the %1 with a USB cable — no Wi-Fi, no maker&apos;s app.</translation>
+    </message>
+    <message>
+        <source>Lumix: Chế độ USB = PC(Tether) · Sony: Kết nối USB = PC Remote · Fujifilm: Chụp tether USB tự động · OM System: chế độ USB Tether.</source>
+        <translation>Lumix: USB Mode = PC(Tether) · Sony: USB Connection = PC Remote · Fujifilm: USB Tether Shooting Auto · OM System: USB Tether mode.</translation>
+    </message>
+    <message>
+        <source>Máy Canon, Nikon: tắt Wi-Fi/Bluetooth trên máy nếu không kết nối được.</source>
+        <translation>Canon, Nikon: turn off Wi-Fi/Bluetooth on the camera if it does not connect.</translation>
+    </message>
+    <message>
+        <source>Chọn preset, bật tự tải lên</source>
+        <translation>Choose a preset, turn on auto upload</translation>
+    </message>
+    <message>
+        <source>Ba bước ở trang chính quyết định mỗi tấm chụp xong sẽ ra sao.</source>
+        <translation>Three steps on the home screen decide what happens to every shot.</translation>
+    </message>
+    <message>
+        <source>Tự chỉnh: chọn preset áp cho mọi tấm, hoặc đồng bộ với ảnh chụp trước.</source>
+        <translation>Auto edit: choose a preset for every shot, or sync with the previous shot.</translation>
+    </message>
+    <message>
+        <source>Tự xuất &amp; tải lên: bật cả hai, kết nối Google một lần — app chỉ xin quyền thêm ảnh vào album.</source>
+        <translation>Auto export &amp; upload: turn both on and connect Google once — the app only asks to add photos to albums.</translation>
+    </message>
+    <message>
+        <source>Muốn sửa tay thêm: mở ảnh trong Chỉnh sửa; preset riêng lưu lại dùng cho lần sau.</source>
+        <translation>To fine-tune by hand: open the photo in Edit; save your own preset for next time.</translation>
+    </message>
+    <message>
+        <source>Bắt đầu phiên chụp</source>
+        <translation>Start a shooting session</translation>
+    </message>
+    <message>
+        <source>Bấm Bắt đầu phiên chụp: phiên mới tên theo ngày giờ, ảnh chụp vào thẳng đó.</source>
+        <translation>Press Start Shooting Session: a new session named by date and time, and shots go straight into it.</translation>
+    </message>
+    <message>
+        <source>Ảnh về hiện ngay trong Thư viện của phiên; phiên cũ mở lại ở trang chính.</source>
+        <translation>Photos show up at once in the session&apos;s Library; earlier sessions reopen from the home screen.</translation>
+    </message>
+    <message>
+        <source>Ảnh chụp sẵn (thẻ nhớ, app Ảnh): tạo dự án rồi nhập ảnh vào (iPhone: tab Chỉnh ảnh sẵn).</source>
+        <translation>Photos taken earlier (memory card, Photos app): create a project and import them (iPhone: the Edit Existing tab).</translation>
+    </message>
+    <message>
+        <source>Xem lại hướng dẫn này bất cứ lúc nào trong menu Hướng dẫn.</source>
+        <translation>See this guide again any time from the Help menu.</translation>
+    </message>
+    <message>
+        <source>Khởi động</source>
+        <translation>Starting</translation>
+    </message>
+    <message>
+        <source>Sẵn sàng</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>Đang chuẩn bị công cụ AI · </source>
+        <translation>Preparing AI tools · </translation>
+    </message>
+    <message>
+        <source>Hãy đăng nhập app trước</source>
+        <translation>Sign in to the app first</translation>
+    </message>
 </context>
 <context>
     <name>HomeView</name>
@@ -3110,6 +3218,317 @@
     <message>
         <source>Thư mục cha</source>
         <translation>Parent Folder</translation>
+    </message>
+</context>
+<context>
+    <name>AccountButton</name>
+    <message>
+        <source>Tôi</source>
+        <translation>Me</translation>
+    </message>
+    <message>
+        <source>Xong</source>
+        <translation>Done</translation>
+    </message>
+</context>
+<context>
+    <name>AccountServicesView</name>
+    <message>
+        <source>Nhận email về tính năng mới và ưu đãi</source>
+        <translation>Receive e-mail about new features and offers</translation>
+    </message>
+    <message>
+        <source>Email về tài khoản và thay đổi điều khoản vẫn được gửi khi cần.</source>
+        <translation>E-mail about your account and changes to the terms is still sent when needed.</translation>
+    </message>
+    <message>
+        <source>Đăng xuất</source>
+        <translation>Sign Out</translation>
+    </message>
+    <message>
+        <source>Đang xoá…</source>
+        <translation>Deleting…</translation>
+    </message>
+    <message>
+        <source>Xoá tài khoản và toàn bộ dữ liệu</source>
+        <translation>Delete account and all data</translation>
+    </message>
+    <message>
+        <source>Chưa đăng nhập.</source>
+        <translation>Not signed in.</translation>
+    </message>
+    <message>
+        <source>Mở Nimbra</source>
+        <translation>Open Nimbra</translation>
+    </message>
+    <message>
+        <source>Xoá tài khoản Velmora?</source>
+        <translation>Delete your Velmora account?</translation>
+    </message>
+    <message>
+        <source>Xoá ngay trên máy chủ: tài khoản, mọi album Nimbra cùng ảnh (khách không mở được link nữa), studio, preset đã đồng bộ và kết nối Google Drive. Ảnh và dự án trên máy này không bị ảnh hưởng. Không thể hoàn tác.</source>
+        <translation>Deleted on the server at once: the account, every Nimbra album with its photos (guests can no longer open the links), the studio, synced presets and the Google Drive connection. Photos and projects on this computer are not affected. This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Xoá vĩnh viễn</source>
+        <translation>Delete Permanently</translation>
+    </message>
+    <message>
+        <source>Hủy</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>NimbraIntro</name>
+    <message>
+        <source>In thẻ QR có tên cô dâu chú rể, đặt ở bàn tiệc</source>
+        <translation>Print a QR card with the couple&apos;s names for the party tables</translation>
+    </message>
+    <message>
+        <source>Khách quét là xem và tải ảnh, không cần cài app</source>
+        <translation>Guests scan it to view and download photos, no app to install</translation>
+    </message>
+    <message>
+        <source>Khách chụp một tấm selfie là tìm thấy ảnh có mình</source>
+        <translation>Guests take a selfie to find the photos they are in</translation>
+    </message>
+    <message>
+        <source>Album tự xoá đúng ngày bạn chọn</source>
+        <translation>The album deletes itself on the day you choose</translation>
+    </message>
+</context>
+<context>
+    <name>QuickStartGuide</name>
+    <message>
+        <source>Bỏ qua</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>Quay lại</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Để sau</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Bắt đầu phiên chụp</source>
+        <translation>Start Shooting Session</translation>
+    </message>
+    <message>
+        <source>Xong</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Tiếp</source>
+        <translation>Next</translation>
+    </message>
+</context>
+<context>
+    <name>SignInView</name>
+    <message>
+        <source>Chụp là xong, cả trăm tấm cũng xong.</source>
+        <translation>Shoot and it is done, even a hundred shots.</translation>
+    </message>
+    <message>
+        <source>Chụp có dây: ảnh về máy là đã chỉnh xong, lấy liền</source>
+        <translation>Tethered shooting: photos arrive already edited, ready to take</translation>
+    </message>
+    <message>
+        <source>Chỉnh hàng loạt: đồng bộ màu &amp; làm đẹp cho cả bộ ảnh</source>
+        <translation>Batch editing: sync colour &amp; retouching across a whole set</translation>
+    </message>
+    <message>
+        <source>Làm đẹp, xoá khuyết điểm, chỉnh dáng theo từng người</source>
+        <translation>Retouch, remove blemishes, reshape each person</translation>
+    </message>
+    <message>
+        <source>Ảnh xử lý ngay trên máy, không tải lên mạng</source>
+        <translation>Photos are processed on this computer, never uploaded</translation>
+    </message>
+    <message>
+        <source>Đăng nhập với Google</source>
+        <translation>Sign in with Google</translation>
+    </message>
+    <message>
+        <source>Đăng nhập với Apple</source>
+        <translation>Sign in with Apple</translation>
+    </message>
+    <message>
+        <source>Velmora chỉ lưu email, tên (và ảnh đại diện Google) để quản lý tài khoản; Google hay Apple cùng email là một tài khoản.</source>
+        <translation>Velmora only keeps your e-mail, name (and Google profile picture) to manage your account; Google or Apple with the same e-mail is one account.</translation>
+    </message>
+</context>
+<context>
+    <name>TermsUpdateSheet</name>
+    <message>
+        <source>Điều khoản đã được cập nhật</source>
+        <translation>The terms have been updated</translation>
+    </message>
+    <message>
+        <source>Velmora đã cập nhật Điều khoản sử dụng và Chính sách quyền riêng tư. Với tài khoản hiện có, phiên bản mới áp dụng từ ngày 17/12/2026.</source>
+        <translation>Velmora has updated its Terms of Use and Privacy Policy. For existing accounts the new version applies from 17/12/2026.</translation>
+    </message>
+    <message>
+        <source>Điều khoản sử dụng</source>
+        <translation>Terms of Use</translation>
+    </message>
+    <message>
+        <source>Ảnh và dữ liệu của khách bạn đưa lên Nimbra (kể cả tìm ảnh bằng selfie): bạn quyết định và xin sự đồng ý của người trong ảnh; Velmora chỉ lưu và xoá theo lệnh của bạn.</source>
+        <translation>Your clients&apos; photos and data that you put on Nimbra (selfie search included): you decide and ask the consent of the people in them; Velmora only stores and deletes them on your instruction.</translation>
+    </message>
+    <message>
+        <source>Thêm cách gửi góp ý, khiếu nại và thời hạn trả lời. Tài khoản dành cho người từ 16 tuổi.</source>
+        <translation>New ways to send feedback and complaints, with reply times. Accounts are for people aged 16 and over.</translation>
+    </message>
+    <message>
+        <source>Chính sách quyền riêng tư</source>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message>
+        <source>Email giới thiệu tính năng và ưu đãi chỉ gửi khi bạn bật trong Tài khoản &amp; dịch vụ.</source>
+        <translation>E-mail about features and offers is only sent when you turn it on in Account &amp; Services.</translation>
+    </message>
+    <message>
+        <source>Dữ liệu của bạn được xử lý qua các dịch vụ bên ngoài: nhà cung cấp lưu trữ web, Apple, Google, dịch vụ gửi email và một số dịch vụ khác; dữ liệu có thể được lưu ngoài Việt Nam.</source>
+        <translation>Your data is processed through outside services: a web hosting provider, Apple, Google, an e-mail delivery service and a few others; data may be stored outside Viet Nam.</translation>
+    </message>
+    <message>
+        <source>Quyền của bạn: xem, tải về, sửa, xoá dữ liệu, rút lại đồng ý, khiếu nại.</source>
+        <translation>Your rights: view, download, correct and delete your data, withdraw consent, complain.</translation>
+    </message>
+    <message>
+        <source>Cách Velmora xử lý ảnh không thay đổi: ảnh vẫn chỉnh trên máy của bạn, không dùng để huấn luyện AI, không bán hay chia sẻ.</source>
+        <translation>How Velmora handles photos has not changed: they are still edited on your computer, never used to train AI, never sold or shared.</translation>
+    </message>
+    <message>
+        <source>Không đồng ý? Bạn có thể ngừng dùng và xoá tài khoản trong Tài khoản &amp; dịch vụ › Xoá tài khoản và toàn bộ dữ liệu.</source>
+        <translation>Do not agree? You can stop using Velmora and delete your account in Account &amp; Services › Delete account and all data.</translation>
+    </message>
+    <message>
+        <source>Nhận email về tính năng mới và ưu đãi của Velmora (không bắt buộc, huỷ bất cứ lúc nào).</source>
+        <translation>Receive e-mail about new Velmora features and offers (optional, cancel any time).</translation>
+    </message>
+    <message>
+        <source>Đồng ý</source>
+        <translation>Agree</translation>
+    </message>
+    <message>
+        <source>Kéo xuống cuối để đồng ý</source>
+        <translation>Scroll to the end to agree</translation>
+    </message>
+</context>
+<context>
+    <name>UILevelChooser</name>
+    <message>
+        <source>Chào mừng đến với Velmora</source>
+        <translation>Welcome to Velmora</translation>
+    </message>
+    <message>
+        <source>Trước khi bắt đầu, vui lòng đọc và đồng ý với điều khoản bên dưới.</source>
+        <translation>Before you start, please read and agree to the terms below.</translation>
+    </message>
+    <message>
+        <source>Tôi đồng ý với </source>
+        <translation>I agree to the </translation>
+    </message>
+    <message>
+        <source>Điều khoản sử dụng</source>
+        <translation>Terms of Use</translation>
+    </message>
+    <message>
+        <source> và </source>
+        <translation> and the </translation>
+    </message>
+    <message>
+        <source>Chính sách quyền riêng tư</source>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message>
+        <source>, gồm việc app tự gửi báo cáo lỗi và thống kê sử dụng ẩn danh (không ảnh, không tài khoản).</source>
+        <translation>, including the app sending error reports and anonymous usage statistics by itself (no photos, no account).</translation>
+    </message>
+    <message>
+        <source>Nhận email về tính năng mới và ưu đãi của Velmora (không bắt buộc, huỷ bất cứ lúc nào).</source>
+        <translation>Receive e-mail about new Velmora features and offers (optional, cancel any time).</translation>
+    </message>
+    <message>
+        <source>Bắt đầu</source>
+        <translation>Get Started</translation>
+    </message>
+</context>
+<context>
+    <name>UILevelToggle</name>
+    <message>
+        <source>Đơn giản</source>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <source>Giao diện chuyên nghiệp</source>
+        <translation>Professional interface</translation>
+    </message>
+    <message>
+        <source>Chuyên nghiệp</source>
+        <translation>Professional</translation>
+    </message>
+</context>
+<context>
+    <name>WarmUpBadge</name>
+    <message>
+        <source>Nạp mô hình AI và bộ xử lý ảnh. Lần đầu sau khi cài hoặc cập nhật có thể mất khoảng 20 giây; ảnh mở trong lúc này sẽ chậm hơn một chút.</source>
+        <translation>Loading the AI models and the image engine. The first time after installing or updating it can take about 20 seconds; photos opened meanwhile are a little slower.</translation>
+    </message>
+</context>
+<context>
+    <name>WarmUpView</name>
+    <message>
+        <source>Đang thiết lập cho lần đầu sử dụng</source>
+        <translation>Setting up for first use</translation>
+    </message>
+    <message>
+        <source>Tối ưu các mô hình AI cho máy này — chỉ ở lần đầu sau khi cài hoặc cập nhật.
+App mở ngay sau ít giây, phần còn lại chạy ngầm.</source>
+        <translation>Optimising the AI models for this computer — only the first time after installing or updating.
+The app opens in a few seconds; the rest runs in the background.</translation>
+    </message>
+</context>
+<context>
+    <name>WebSignInSheet</name>
+    <message>
+        <source>Đã đăng nhập trên web</source>
+        <translation>Signed in on the web</translation>
+    </message>
+    <message>
+        <source>Đăng nhập trên máy tính</source>
+        <translation>Sign in on a computer</translation>
+    </message>
+    <message>
+        <source>Mở </source>
+        <translation>Open </translation>
+    </message>
+    <message>
+        <source> hoặc </source>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source> trên máy tính</source>
+        <translation> on the computer</translation>
+    </message>
+    <message>
+        <source>Trang web hiện mã QR và mã chữ</source>
+        <translation>The web page shows a QR code and a text code</translation>
+    </message>
+    <message>
+        <source>Quét mã QR bằng nút dưới đây (hoặc nhập mã)</source>
+        <translation>Scan the QR code with the button below (or type the code)</translation>
+    </message>
+    <message>
+        <source>Xác nhận</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Xong</source>
+        <translation>Done</translation>
     </message>
 </context>
 </TS>

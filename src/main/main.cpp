@@ -24,6 +24,7 @@ Q_IMPORT_QML_PLUGIN(Velmora_KitPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_BrowsePlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_HomePlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_WorkspacePlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_AccountPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_ShellPlugin)
 
 namespace {

@@ -5,11 +5,13 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <thread>
 
 namespace testservice {
 namespace {
@@ -91,15 +93,21 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
     };
 
     server.set_pre_routing_handler([controls](const Request& req, Response& res) {
-        std::lock_guard lock(controls->mutex);
-        for (auto& script : controls->scripts) {
-            if (script["times"].get<int>() <= 0 || script["method"] != req.method || script["path"] != req.path) continue;
-            script["times"] = script["times"].get<int>() - 1;
-            res.status = script["status"].get<int>();
-            res.set_content(script["body"].get<std::string>(), script.value("contentType", "application/json"));
-            return httplib::Server::HandlerResponse::Handled;
+        int delay = 0;
+        {
+            std::lock_guard lock(controls->mutex);
+            const auto script = std::find_if(controls->scripts.begin(), controls->scripts.end(), [&](const Json& s) {
+                return s["times"].get<int>() > 0 && s["method"] == req.method && s["path"] == req.path;
+            });
+            if (script == controls->scripts.end()) return httplib::Server::HandlerResponse::Unhandled;
+            (*script)["times"] = (*script)["times"].get<int>() - 1;
+            res.status = (*script)["status"].get<int>();
+            res.set_content((*script)["body"].get<std::string>(), script->value("contentType", "application/json"));
+            delay = std::clamp(script->value("delayMs", 0), 0, 30000);
         }
-        return httplib::Server::HandlerResponse::Unhandled;
+        // A slow service: the reply waits on this worker thread, with the controls free meanwhile.
+        if (delay > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+        return httplib::Server::HandlerResponse::Handled;
     });
 
     server.set_logger([controls](const Request& req, const Response& res) {
@@ -229,6 +237,20 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
         res.set_redirect("velmora-auth://apple" + query);
     });
 
+    // Web sign-in: the signed-in app approves the pair code a web page shows. The code is kept as
+    // sent, so tests see exactly what the app typed.
+    server.Post("/v1/crew/auth/pair/approve", [&state, authorized](const Request& req, Response& res) {
+        std::lock_guard lock(state.mutex());
+        auto user = authorized(req, res);
+        if (!user) return;
+        const Json body = parseBody(req);
+        if (!body.is_object() || !body.contains("code") || !body["code"].is_string())
+            return reply(res, 400, {{"message", "code missing"}});
+        state.data()["pairApprovals"].push_back({{"user", *user}, {"code", body["code"]}});
+        state.save();
+        reply(res, 200, {{"ok", true}});
+    });
+
     // Usage events -------------------------------------------------------------------------
 
     server.Post("/v1/events", [&state](const Request& req, Response& res) {
@@ -345,7 +367,7 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
         reply(res, 200, {{"id_token", idToken}});
     });
 
-    // {"method", "path", "status", "body" (raw text), "times"?, "contentType"?}
+    // {"method", "path", "status", "body" (raw text), "times"?, "contentType"?, "delayMs"?}
     server.Post("/test/script", [controls](const Request& req, Response& res) {
         Json script = parseBody(req);
         if (!script.is_object()) return reply(res, 400, {{"message", "bad script"}});
@@ -374,7 +396,7 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
         reply(res, 200, {{"ok", true}});
     });
 
-    server.Get(R"(/test/(events|usage|users|studios|diagnostics))", [&state](const Request& req, Response& res) {
+    server.Get(R"(/test/(events|usage|users|studios|diagnostics|pairApprovals))", [&state](const Request& req, Response& res) {
         std::lock_guard lock(state.mutex());
         reply(res, 200, state.data()[req.matches[1].str()]);
     });

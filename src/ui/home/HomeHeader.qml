@@ -15,6 +15,7 @@ Rectangle {
     property QtObject activity: null
     property QtObject notifications: null
     property Component languageToggle: null
+    property Component accountButton: null
 
     // The actions with full labels need this much beside the fixed parts of the row.
     readonly property real fixedWidth: 14 + 62 + 12 + brand.implicitWidth + 12 + 8 + 12 + 110 + 12 + 12 + 1 + 12
@@ -126,7 +127,10 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 sourceComponent: root.languageToggle
             }
-            AccountButton {}
+            Loader {
+                anchors.verticalCenter: parent.verticalCenter
+                sourceComponent: root.accountButton
+            }
         }
     }
 

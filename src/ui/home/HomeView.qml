@@ -17,6 +17,7 @@ Rectangle {
     property QtObject activity: null
     property QtObject notifications: null
     property Component languageToggle: null
+    property Component accountButton: null
     // The phone layout: no header, a row-shaped new-project card and a tethering row.
     property bool embedded: false
     property var sessionAction: null  // handed to the new-project sheet
@@ -74,6 +75,7 @@ Rectangle {
             activity: home.activity
             notifications: home.notifications
             languageToggle: home.languageToggle
+            accountButton: home.accountButton
         }
         Rectangle {
             Layout.fillWidth: true

@@ -4,6 +4,7 @@ import Velmora.Kit
 import Velmora.Browse
 import Velmora.Home
 import Velmora.Workspace
+import Velmora.Account
 import Velmora.Shell
 
 // The main window: the phone-sized or the regular layout, the screen the library names (home,
@@ -67,6 +68,7 @@ ApplicationWindow {
     Loader {
         objectName: "layoutLoader"
         anchors.fill: parent
+        active: gate.showsContent
         sourceComponent: window.phone ? compactLayout : regularLayout
     }
 
@@ -115,7 +117,13 @@ ApplicationWindow {
                     language: window.language
                 }
             }
+            accountButton: accountButtonComponent
         }
+    }
+
+    Component {
+        id: accountButtonComponent
+        AccountButton { account: gate.account }
     }
 
     Component {
@@ -129,6 +137,7 @@ ApplicationWindow {
                     language: window.language
                 }
             }
+            accountButton: accountButtonComponent
         }
     }
 
@@ -226,13 +235,24 @@ ApplicationWindow {
         SheetPlaceholder { title: qsTr("Chọn dự án cho các tệp") }
     }
     WindowSheet {
+        id: guideSheet
         objectName: "guideSheet"
-        request: window.showGuide
-        preferredWidth: 640
-        preferredHeight: 520
+        // Waits for the content: not over the sign-in, the splash or the gate's own sheets.
+        request: window.showGuide && gate.showsContent && !gate.gateState.splash && !gate.gateState.chooser
+                 && !gate.gateState.terms
+        preferredWidth: 480 + 32
+        preferredHeight: 540 + 66
         onDismissed: window.showGuide = false
         onClosed: requests.guideClosed()
-        SheetPlaceholder { title: qsTr("Hướng dẫn nhanh") }
+        onAboutToShow: guide.page = 0   // every showing starts on the first page
+        QuickStartGuide {
+            id: guide
+            anchors.fill: parent
+            focus: true
+            hasStart: true
+            onDismiss: window.showGuide = false
+            onStart: requests.openSessionWizard(0)
+        }
     }
 
     WindowSheet {
@@ -299,6 +319,14 @@ ApplicationWindow {
                 }
             }
         }
+    }
+
+    AuthGate {
+        id: gate
+        anchors.fill: parent
+        auth: window.auth
+        library: window.library
+        arguments: window.app.arguments
     }
 
     Dialog {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Velmora.Kit
+import Velmora.Account
 
 // The settings window: the account and services page, always dark.
 ApplicationWindow {
@@ -13,18 +14,14 @@ ApplicationWindow {
 
     title: qsTranslate("Velmora", "Cài đặt")
     width: 560
-    height: 480
+    height: 600
     color: Theme.window
 
-    Item {
+    AccountServicesView {
         objectName: "accountServices"
         anchors.fill: parent
-
-        Text {
-            objectName: "accountEmail"
-            anchors.centerIn: parent
-            color: Theme.text
-            text: window.auth.email
-        }
+        library: window.library
+        account: AccountState { auth: window.auth }
+        onCloseWindow: window.close()
     }
 }

@@ -14,6 +14,7 @@ WorkspaceBar {
     // The workspace's "projectShowInfo" flag, flipped by the info button.
     required property QtObject showInfo
     property Component languageToggle
+    property Component accountButton: null
 
     ProjectBarState {
         id: barState
@@ -96,12 +97,8 @@ WorkspaceBar {
         visible: active
         sourceComponent: bar.languageToggle
     }
-    Placeholder {
-        objectName: "accountButton"
+    Loader {
         anchors.verticalCenter: parent.verticalCenter
-        implicitWidth: 28
-        implicitHeight: 28
-        radius: 14
-        title: ""
+        sourceComponent: bar.accountButton
     }
 }

@@ -12,6 +12,7 @@ Rectangle {
     required property QtObject activity
     required property QtObject notifications
     property Component languageToggle
+    property Component accountButton: null
 
     readonly property bool editing: library.viewMode === 1
 
@@ -50,6 +51,7 @@ Rectangle {
             notifications: workspace.notifications
             showInfo: showInfoFlag
             languageToggle: workspace.languageToggle
+            accountButton: workspace.accountButton
         }
     }
 

@@ -1,0 +1,100 @@
+#include "AuthGateState.h"
+
+#include "OnboardingSettings.h"
+#include "WarmUpState.h"
+#include "library/Library.h"
+#include "service/AuthManager.h"
+
+namespace velmora::ui {
+
+static_assert(int(AuthGateState::Root::Content) == int(GateView::Root::Content));
+
+AuthGateState::AuthGateState(QObject* parent) : QObject(parent), m_configured(AppConfig::builtIn().isConfigured()) {
+    connect(&OnboardingSettings::shared(), &OnboardingSettings::changed, this, &AuthGateState::update);
+    connect(this, &AuthGateState::inputsChanged, this, &AuthGateState::update);
+    update();
+}
+
+QObject* AuthGateState::auth() const { return m_auth.data(); }
+
+void AuthGateState::setAuth(QObject* auth) {
+    auto* manager = qobject_cast<AuthManager*>(auth);
+    if (manager == m_auth) return;
+    if (m_auth) disconnect(m_auth, nullptr, this, nullptr);
+    m_auth = manager;
+    if (m_auth) connect(m_auth, &AuthManager::stateChanged, this, &AuthGateState::update);
+    Q_EMIT inputsChanged();
+}
+
+QObject* AuthGateState::library() const { return m_library.data(); }
+
+void AuthGateState::setLibrary(QObject* library) {
+    auto* model = qobject_cast<Library*>(library);
+    if (model == m_library) return;
+    m_library = model;
+    m_boundAccount.reset();  // a new library is bound afresh
+    Q_EMIT inputsChanged();
+}
+
+void AuthGateState::setWarmUp(WarmUpState* warmUp) {
+    if (warmUp == m_warmUp) return;
+    if (m_warmUp) disconnect(m_warmUp, nullptr, this, nullptr);
+    m_warmUp = warmUp;
+    if (m_warmUp) connect(m_warmUp, &WarmUpState::changed, this, &AuthGateState::update);
+    Q_EMIT inputsChanged();
+}
+
+void AuthGateState::setArguments(const QStringList& arguments) {
+    if (arguments == m_arguments) return;
+    m_arguments = arguments;
+    Q_EMIT inputsChanged();
+}
+
+void AuthGateState::setConfigured(bool configured) {
+    if (configured == m_configured) return;
+    m_configured = configured;
+    Q_EMIT inputsChanged();
+}
+
+GateInputs AuthGateState::inputs() const {
+    const OnboardingSettings& settings = OnboardingSettings::shared();
+    GateInputs in;
+    in.arguments = m_arguments;
+    in.configured = m_configured;
+    if (m_auth) {
+        in.status = m_auth->state().status;
+        in.account = m_auth->state().account;
+    }
+    in.uiLevel = settings.uiLevel();
+    in.consent = settings.consent();
+    in.onboardedAccounts = settings.onboardedAccounts();
+    in.showSplash = m_warmUp && m_warmUp->showSplash();
+    in.warmingUp = m_warmUp && m_warmUp->hasStep();
+    return in;
+}
+
+void AuthGateState::update() {
+    const GateView view = decideGate(inputs());
+    if (!(view == m_view)) {
+        m_view = view;
+        Q_EMIT viewChanged();
+    }
+    bindAccount();
+}
+
+// Runs once per change of the account id (none included): the account's catalog and a fresh
+// navigation. Preset sync with the account's token joins here once the library syncs presets.
+void AuthGateState::bindAccount() {
+    if (!m_library) return;
+    std::optional<std::string> id;
+    if (m_auth && m_auth->state().account) id = m_auth->state().account->id;
+    if (m_boundAccount && *m_boundAccount == id) return;
+    m_boundAccount = id;
+    if (!id) return;
+    m_library->useCatalog(*id);
+    Library::standardDefaults().setString("phoneTab", "home");
+    m_library->setViewMode(Library::ViewMode::Grid);
+    m_library->setScreen(Library::Screen::Home);
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "GateDecision.h"
+#include "WarmUpState.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+#include <string>
+
+namespace velmora {
+class AuthManager;
+class Library;
+}  // namespace velmora
+
+namespace velmora::ui {
+
+// The root of the main window: what it shows (sign-in, wait, content) and what lies over the
+// content (splash, badge, welcome and terms sheets), re-decided on every change of its inputs.
+// Each change of the signed-in account binds the library to that account.
+class AuthGateState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject* auth READ auth WRITE setAuth NOTIFY inputsChanged)
+    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY inputsChanged)
+    Q_PROPERTY(WarmUpState* warmUp READ warmUp WRITE setWarmUp NOTIFY inputsChanged)
+    Q_PROPERTY(QStringList arguments READ arguments WRITE setArguments NOTIFY inputsChanged)
+    Q_PROPERTY(bool configured READ configured WRITE setConfigured NOTIFY inputsChanged)
+    Q_PROPERTY(Root root READ root NOTIFY viewChanged)
+    Q_PROPERTY(bool showsContent READ showsContent NOTIFY viewChanged)
+    Q_PROPERTY(bool splash READ splash NOTIFY viewChanged)
+    Q_PROPERTY(bool badge READ badge NOTIFY viewChanged)
+    Q_PROPERTY(bool chooser READ chooser NOTIFY viewChanged)
+    Q_PROPERTY(bool terms READ terms NOTIFY viewChanged)
+
+public:
+    enum class Root { SignIn, PassThrough, Waiting, Content };
+    Q_ENUM(Root)
+
+    explicit AuthGateState(QObject* parent = nullptr);
+
+    QObject* auth() const;
+    void setAuth(QObject* auth);
+    QObject* library() const;
+    void setLibrary(QObject* library);
+    WarmUpState* warmUp() const { return m_warmUp; }
+    void setWarmUp(WarmUpState* warmUp);
+    QStringList arguments() const { return m_arguments; }
+    void setArguments(const QStringList& arguments);
+    bool configured() const { return m_configured; }
+    void setConfigured(bool configured);
+
+    const GateView& view() const { return m_view; }
+    Root root() const { return Root(m_view.root); }
+    bool showsContent() const { return root() == Root::PassThrough || root() == Root::Content; }
+    bool splash() const { return m_view.splash; }
+    bool badge() const { return m_view.badge; }
+    bool chooser() const { return m_view.chooser; }
+    bool terms() const { return m_view.terms; }
+
+    GateInputs inputs() const;
+
+Q_SIGNALS:
+    void inputsChanged();
+    void viewChanged();
+
+private:
+    void update();
+    void bindAccount();
+
+    QPointer<AuthManager> m_auth;
+    QPointer<Library> m_library;
+    QPointer<WarmUpState> m_warmUp;
+    QStringList m_arguments;
+    bool m_configured;
+    GateView m_view;
+    std::optional<std::optional<std::string>> m_boundAccount;  // outer none: never bound
+};
+
+}  // namespace velmora::ui

@@ -1,0 +1,29 @@
+#include "Onboarding.h"
+
+#include "OnboardingSettings.h"
+#include "service/AuthManager.h"
+
+namespace velmora::ui {
+
+Onboarding::Onboarding(QObject* parent) : QObject(parent) {
+    connect(&OnboardingSettings::shared(), &OnboardingSettings::changed, this, &Onboarding::levelChanged);
+}
+
+QObject* Onboarding::auth() const { return m_auth.data(); }
+
+void Onboarding::setAuth(QObject* auth) {
+    auto* manager = qobject_cast<AuthManager*>(auth);
+    if (manager == m_auth) return;
+    m_auth = manager;
+    Q_EMIT authChanged();
+}
+
+QString Onboarding::level() const { return QString::fromStdString(OnboardingSettings::shared().uiLevel()); }
+
+void Onboarding::setUILevel(const QString& level) { OnboardingSettings::shared().setUILevel(level.toStdString()); }
+
+void Onboarding::start(bool agreed, bool emailNews) {
+    if (m_auth) OnboardingSettings::shared().start(*m_auth, agreed, emailNews);
+}
+
+}  // namespace velmora::ui

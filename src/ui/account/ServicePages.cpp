@@ -1,0 +1,36 @@
+#include "ServicePages.h"
+
+#include "service/Api.h"
+
+#include <QDesktopServices>
+
+namespace velmora::ui {
+namespace {
+
+QUrl page(const char* path) {
+    const auto url = API::serviceURL(path);
+    return url ? *url : QUrl();
+}
+
+}  // namespace
+
+ServicePages::ServicePages(QObject* parent) : QObject(parent) {}
+
+QUrl ServicePages::terms() { return page("/terms"); }
+
+QUrl ServicePages::privacy() { return page("/privacy"); }
+
+QString ServicePages::webAppHost() { return page("/").host(); }
+
+QString ServicePages::crewHost() {
+    const QString host = webAppHost();
+    return host.isEmpty() ? QString() : QStringLiteral("crew.") + host;
+}
+
+bool ServicePages::open(const QUrl& page) {
+    const QString scheme = page.scheme();
+    if (!page.isValid() || (scheme != u"https" && scheme != u"http")) return false;
+    return QDesktopServices::openUrl(page);
+}
+
+}  // namespace velmora::ui
