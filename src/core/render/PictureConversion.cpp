@@ -188,7 +188,9 @@ PixelBuffer linearPixels(const StoredPicture& picture) {
     return pixels;
 }
 
-RgbImage srgbPicture(const StoredPicture& picture) {
+namespace {
+
+RgbImage colourAsSrgb(const StoredPicture& picture) {
     RgbImage out(picture.width, picture.height);
     if (const Profile source = embeddedProfile(picture)) {
         const Profile target(cmsCreate_sRGBProfile());
@@ -208,6 +210,29 @@ RgbImage srgbPicture(const StoredPicture& picture) {
         std::uint8_t* dst = out.row(y);
         for (int i = 0; i < picture.width * 3; ++i) dst[i] = std::uint8_t((unsigned(src[i]) * 255 + 32767) / 65535);
     }
+    return out;
+}
+
+// Coverage flattened on white in linear light, as exports without alpha show it.
+void flattenOnWhite(const StoredPicture& picture, RgbImage& out) {
+    const auto& linear = srgbToLinearTable();
+    const std::size_t pixels = std::size_t(picture.width) * std::size_t(picture.height);
+    for (std::size_t i = 0; i < pixels; ++i) {
+        const float a = picture.bitsPerSample == 16
+                            ? float(reinterpret_cast<const std::uint16_t*>(picture.alpha.data())[i]) / 65535
+                            : float(picture.alpha[i]) / 255;
+        std::uint8_t* p = out.pixels.data() + i * 3;
+        for (int c = 0; c < 3; ++c) p[c] = linearToSrgb8(linear[p[c]] * a + (1 - a));
+    }
+}
+
+}  // namespace
+
+RgbImage srgbPicture(const StoredPicture& picture) {
+    RgbImage out = colourAsSrgb(picture);
+    if (!picture.alpha.empty() &&
+        picture.alpha.size() == std::size_t(picture.width) * std::size_t(picture.height) * std::size_t(picture.bitsPerSample / 8))
+        flattenOnWhite(picture, out);
     return out;
 }
 

@@ -12,7 +12,8 @@ namespace velmora {
 // above-1 values.
 PixelBuffer linearPixels(const StoredPicture& picture);
 
-// The stored picture as 8-bit sRGB, as stored (not turned): what thumbnails are made from.
+// The stored picture as 8-bit sRGB, as stored (not turned), any coverage flattened on white:
+// what thumbnails are made from.
 RgbImage srgbPicture(const StoredPicture& picture);
 
 }  // namespace velmora

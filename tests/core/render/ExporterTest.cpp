@@ -397,6 +397,10 @@ TEST_F(ExporterTest, PngCoverageIsKeptOrFlattenedOnWhite) {
     EXPECT_THAT(pixels.at(1, 1), test::Float4Near({0, 0, 0, 0}, 1e-6f)) << "clear, not its hidden green";
     EXPECT_NEAR(pixels.at(2, 1).a, 128 / 255.0f, 1e-6f);
     EXPECT_NEAR(pixels.at(2, 1).b, 128 / 255.0f, 1e-6f) << "premultiplied";
+    const auto quick = EditRenderer::quickPicture(source, 64);
+    ASSERT_TRUE(quick);
+    const std::uint8_t* thumbClear = quick->picture.row(1) + 3;
+    EXPECT_EQ(std::vector<int>(thumbClear, thumbClear + 3), (std::vector<int>{255, 255, 255})) << "thumbnails flatten on white too";
 
     ExportSettings settings;
     settings.keepMetadata = false;
