@@ -72,7 +72,7 @@ Image resultImage(const AIResultImage& picture, bool srgb) {
     const auto colour = [&](int x, int y, int c) {
         if (decode8) return table[picture.samples[(std::size_t(y) * picture.width + x) * picture.channels + c]];
         const float v = picture.value(x, y, c);
-        return srgb ? (v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f)) : v;
+        return srgb ? srgbDecode(v) : v;
     };
     const bool grey = picture.channels == 1;
     for (int y = 0; y < picture.height; ++y) {

@@ -26,6 +26,30 @@ Image temperatureAndTint(const Image& image, double neutral, double tint, double
 
 }  // namespace
 
+std::optional<PhotoAnalysis::AutoTone::Filter> redEyeFilter(const std::vector<PhotoAnalysis::Face>& faces, double W, double H) {
+    FilterParams params;
+    int count = 0;
+    const double side = std::max(W, H);
+    for (const auto& face : faces)
+        for (const auto& [point, outline] : {std::pair{&face.leftEye, &face.leftEyePts}, std::pair{&face.rightEye, &face.rightEyePts}}) {
+            if (!*point) continue;
+            // The eye's own outline width where the mesh has it, else the face's measured one.
+            double width = face.eyeWidth;
+            if (outline->size() >= 2) {
+                const auto [lo, hi] = std::minmax_element(outline->begin(), outline->end(),
+                                                          [](const PointD& a, const PointD& b) { return a.x < b.x; });
+                width = hi->x - lo->x;
+            }
+            // The iris spans about half the outline's width: the red reflex fills at most that.
+            const double radius = 0.28 * width * W / side;
+            if (!(radius > 0) || side * radius < 1) continue;
+            params.insert_or_assign("inputEye" + std::to_string(count++),
+                                    KernelArg(float4{float((*point)->x), float((*point)->y), float(radius), 0}));
+        }
+    if (count == 0) return std::nullopt;
+    return PhotoAnalysis::AutoTone::Filter{"CIRedEyeCorrection", std::move(params)};
+}
+
 std::vector<PhotoAnalysis::AutoTone::Filter> autoAdjustmentFilters(const Image& exposed) {
     const Rect e = exposed.extent();
     if (e.isEmpty() || e.isInfinite()) return {};
@@ -127,6 +151,7 @@ PhotoAnalysis::AutoTone computeAutoTone(const Image& working, const std::vector<
     tone.ev = std::clamp(0.6 * std::log2(target / measured), -1.0, 1.0);
     const Image exposed = toCorrect.applyingFilter("CIExposureAdjust", {{"inputEV", float(tone.ev)}});
     tone.filters = autoAdjustmentFilters(exposed);
+    if (auto redEye = redEyeFilter(faces, W, H)) tone.filters.insert(tone.filters.begin(), std::move(*redEye));
     tone.referenceSide = std::max(W, H);
     return tone;
 }

@@ -1,5 +1,6 @@
 #include "analysis/Headroom.h"
 
+#include "image/AreaReduce.h"
 #include "image/Render.h"
 
 #include <algorithm>
@@ -11,7 +12,8 @@ double measureHeadroom(const Image& photo) {
     const Rect e = photo.extent();
     if (e.isEmpty() || e.isInfinite()) return 1;
     const double scale = std::min(1.0, 384 / std::max(e.width, e.height));
-    const Image scaled = scale < 1 ? photo.transformed(Affine::scale(scale, scale)) : photo;
+    // Averaged, not sampled: a bright speck must not decide the headroom by landing on a sample.
+    const Image scaled = scale < 1 ? scaledDown(photo, scale, scale) : photo;
     const Rect r = scaled.extent().integral();
     if (r.width < 1 || r.height < 1) return 1;
 

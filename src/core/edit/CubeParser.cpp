@@ -137,8 +137,14 @@ public:
         if (m_size < LUTCube::kMinSize || m_size > LUTCube::kMaxSize) return std::nullopt;
         if (m_data.size() / 4 != entryLimit(m_size)) return std::nullopt;
         if (m_domainMin.size() != 3 || m_domainMax.size() != 3) return std::nullopt;
-        if (m_domainMin != std::vector<float>{0, 0, 0} || m_domainMax != std::vector<float>{1, 1, 1}) rescale();
-        return LUTCube{m_size, std::move(m_data)};
+        LUTCube cube{m_size, std::move(m_data)};
+        for (std::size_t c = 0; c < 3; ++c) {
+            // The domain scales lookups, never the table's values; an empty range cannot be looked up.
+            if (!(m_domainMax[c] - m_domainMin[c] > 1e-6f)) return std::nullopt;
+            cube.domainMin[c] = m_domainMin[c];
+            cube.domainMax[c] = m_domainMax[c];
+        }
+        return cube;
     }
 
 private:
@@ -147,13 +153,6 @@ private:
         float value = 0;
         while (const auto token = tokens.next())
             if (readFloat(*token, value)) bound.push_back(value);
-    }
-
-    void rescale() {
-        float span[3];
-        for (int c = 0; c < 3; ++c) span[c] = std::max(0.000001f, m_domainMax[c] - m_domainMin[c]);
-        for (std::size_t i = 0; i < m_data.size(); i += 4)
-            for (int c = 0; c < 3; ++c) m_data[i + c] = (m_data[i + c] - m_domainMin[c]) / span[c];
     }
 
     int m_size = 0;

@@ -7,6 +7,7 @@
 #include "image/Kernels.h"
 
 #include <cmath>
+#include <string>
 
 namespace velmora {
 
@@ -58,11 +59,26 @@ float4 faceBalance(sample_t s, float origI, float origQ, float strength, float w
     return withAlpha(toLinear(fromYIQ({yiq.r, yiq.g + (targetI - origI) * k, yiq.b + (targetQ - origQ) * k})), s.a);
 }
 
+// Red-eye inside one pupil region, a disc around the eye point feathered over its outer 40 %:
+// where red clearly dominates green and blue (and the pixel is not black already), the colour
+// moves to a grey a little darker than its green and blue, the pupil's true darkness.
+float4 redEyeCorrection(sample_t s, float2 centre, float radius, destination dest) {
+    const float d = length(dest.coord() - centre) / radius;
+    if (!(d < 1)) return s;
+    const float3 g = toGamma(s.rgb());
+    const float dominance = (g.r - std::max(g.g, g.b)) / std::max(g.r, 0.001f);
+    const float w = smoothstep(0.3f, 0.5f, dominance) * smoothstep(0.06f, 0.12f, g.r) * (1 - smoothstep(0.6f, 1, d));
+    if (!(w > 0)) return s;
+    const float dark = 0.8f * 0.5f * (g.g + g.b);
+    return withAlpha(toLinear(g + (float3{dark, dark, dark} - g) * w), s.a);
+}
+
 const Kernels& autoKernels() {
     static const Kernels table = [] {
         Kernels k;
         k.addColor<highlightShadow>("CIHighlightShadowAdjust");
         k.addColor<faceBalance>("CIFaceBalance");
+        k.addColor<redEyeCorrection>("CIRedEyeCorrection");
         return k;
     }();
     return table;
@@ -89,9 +105,31 @@ Image applyFaceBalance(const Image& in, const FilterParams& p) {
                                                                      numberParam(p, "inputWarmth", 0.5f)});
 }
 
+// "inputEye0", "inputEye1", … in turn, each (x, y, radius, unused): the eye point as a fraction of
+// the image's width and height from its origin, the pupil region's radius as a fraction of its
+// long side, so one entry fits the image at any size. No entries: the image unchanged.
+Image applyRedEye(const Image& in, const FilterParams& p) {
+    constexpr int kMaxEyes = 64;
+    const Rect e = in.extent();
+    if (in.isEmpty() || e.isInfinite()) return in;
+    const float side = float(std::max(e.width, e.height));
+    Image current = in;
+    for (int i = 0; i < kMaxEyes; ++i) {
+        const auto eye = p.find("inputEye" + std::to_string(i));
+        if (eye == p.end()) break;
+        const float4 v = vectorParam(p, eye->first, {});
+        const float radius = v.b * side;
+        if (!(radius >= 1) || !std::isfinite(v.r) || !std::isfinite(v.g)) continue;
+        const float2 centre{float(e.x) + v.r * float(e.width), float(e.y) + v.g * float(e.height)};
+        current = autoKernels().color("CIRedEyeCorrection").apply(e, {current, centre, radius});
+    }
+    return current;
+}
+
 }  // namespace
 
 void registerAutoAdjustFilters(Filters& f) {
+    f.add("CIRedEyeCorrection", applyRedEye);
     f.add("CIHighlightShadowAdjust", applyHighlightShadow);
     f.add("CIFaceBalance", applyFaceBalance);
 }

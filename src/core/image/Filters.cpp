@@ -19,6 +19,7 @@ const Filters& Filters::shared() {
         registerToneFilters(f);
         registerNoiseFilters(f);
         registerCubeFilters(f);
+        registerCurveFilters(f);
         registerAutoAdjustFilters(f);
         registerSharpenFilters(f);
         registerRangeFilters(f);

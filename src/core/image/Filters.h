@@ -40,6 +40,7 @@ void registerTemperatureFilters(Filters& filters);
 void registerToneFilters(Filters& filters);
 void registerNoiseFilters(Filters& filters);
 void registerCubeFilters(Filters& filters);
+void registerCurveFilters(Filters& filters);
 void registerAutoAdjustFilters(Filters& filters);
 void registerSharpenFilters(Filters& filters);
 void registerRangeFilters(Filters& filters);

@@ -9,8 +9,7 @@ const std::array<float, 256>& srgbToLinearTable() {
     static const std::array<float, 256> table = [] {
         std::array<float, 256> t{};
         for (int i = 0; i < 256; ++i) {
-            const double v = i / 255.0;
-            t[std::size_t(i)] = float(v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4));
+            t[std::size_t(i)] = srgbDecode(float(i) / 255);
         }
         return t;
     }();
@@ -27,9 +26,8 @@ const std::array<std::uint8_t, kSteps + 1>& encodeTable() {
     static const std::array<std::uint8_t, kSteps + 1> table = [] {
         std::array<std::uint8_t, kSteps + 1> t{};
         for (int i = 0; i <= kSteps; ++i) {
-            const double v = double(i) / kSteps;
-            const double e = v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1 / 2.4) - 0.055;
-            t[std::size_t(i)] = std::uint8_t(std::lround(std::clamp(e, 0.0, 1.0) * 255));
+            const float e = srgbEncode(float(i) / kSteps);
+            t[std::size_t(i)] = std::uint8_t(std::lround(std::clamp(e, 0.0f, 1.0f) * 255));
         }
         return t;
     }();
@@ -41,7 +39,7 @@ const std::array<std::uint8_t, kSteps + 1>& encodeTable() {
 std::uint8_t linearToSrgb8(float linear) {
     if (!(linear > 0)) return 0;
     if (linear >= 1) return 255;
-    if (linear < 0.0031308f) return std::uint8_t(std::lround(linear * 12.92f * 255));  // the steep toe needs the formula
+    if (linear < 0.0031308f) return std::uint8_t(std::lround(srgbEncode(linear) * 255));  // the steep toe needs the formula
     return encodeTable()[std::size_t(std::lround(linear * kSteps))];
 }
 

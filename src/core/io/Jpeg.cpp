@@ -4,6 +4,7 @@
 
 #include <turbojpeg.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -46,8 +47,10 @@ Result<RgbImage> decode(std::span<const std::uint8_t> bytes, int atLeast) {
         }
     }
     RgbImage image(outWidth, outHeight);
+    // The fast IDCT rounds visibly in smooth gradients: only for scaled-down previews.
+    const int idct = atLeast > 0 ? TJFLAG_FASTDCT : TJFLAG_ACCURATEDCT;
     if (tjDecompress2(handle.get(), bytes.data(), (unsigned long)bytes.size(), image.pixels.data(), outWidth, 0,
-                      outHeight, TJPF_RGB, TJFLAG_FASTDCT) != 0 &&
+                      outHeight, TJPF_RGB, idct) != 0 &&
         tjGetErrorCode(handle.get()) == TJERR_FATAL)
         return failure("JPEG decode failed: " + lastError(handle.get()));
     return image;
@@ -106,12 +109,18 @@ std::vector<std::uint8_t> iccProfile(std::span<const std::uint8_t> bytes) {
 
 Result<std::vector<std::uint8_t>> encode(const RgbImage& image, int quality) {
     if (image.empty()) return failure("Cannot encode an empty picture");
+    return encodeRows(image.pixels.data(), image.width, image.height, image.width * 3, quality);
+}
+
+Result<std::vector<std::uint8_t>> encodeRows(const std::uint8_t* rgb, int width, int height, int rowBytes, int quality) {
+    if (!rgb || width < 1 || height < 1 || rowBytes < width * 3) return failure("Cannot encode an empty picture");
     const Handle handle(tjInitCompress());
     if (!handle) return failure("JPEG encoder unavailable");
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
-    const int status = tjCompress2(handle.get(), image.pixels.data(), image.width, 0, image.height, TJPF_RGB, &buffer,
-                                   &size, TJSAMP_420, quality, TJFLAG_ACCURATEDCT);
+    const int status = tjCompress2(handle.get(), rgb, width, rowBytes, height, TJPF_RGB, &buffer, &size,
+                                   chromaSubsampling(quality) == ChromaSubsampling::Full ? TJSAMP_444 : TJSAMP_420,
+                                   std::clamp(quality, 1, 100), TJFLAG_ACCURATEDCT);
     const std::unique_ptr<unsigned char, BufferDeleter> owned(buffer);
     if (status != 0) return failure("JPEG encode failed: " + lastError(handle.get()));
     return std::vector<std::uint8_t>(buffer, buffer + size);

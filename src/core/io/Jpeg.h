@@ -25,8 +25,16 @@ Result<StoredPicture> decodeStored(const std::filesystem::path& file);
 // none or its chunks are incomplete.
 std::vector<std::uint8_t> iccProfile(std::span<const std::uint8_t> bytes);
 
-// Encodes with 4:2:0 subsampling; quality 1-100.
+// Full colour resolution at high quality, where halved chroma shows on red and blue edges.
+enum class ChromaSubsampling { Full, Half };  // 4:4:4, 4:2:0
+constexpr ChromaSubsampling chromaSubsampling(int quality) {
+    return quality >= 90 ? ChromaSubsampling::Full : ChromaSubsampling::Half;
+}
+
+// Encodes 8-bit RGB; quality 1-100, subsampled as chromaSubsampling says.
 Result<std::vector<std::uint8_t>> encode(const RgbImage& image, int quality);
+// The same from rows of packed RGB, `rowBytes` apart.
+Result<std::vector<std::uint8_t>> encodeRows(const std::uint8_t* rgb, int width, int height, int rowBytes, int quality);
 // Writes through a temporary file in the same folder, so readers never see half a picture.
 Result<void> writeFile(const RgbImage& image, const std::filesystem::path& file, int quality);
 

@@ -18,6 +18,9 @@ struct StoredPicture {
     int bitsPerSample = 8;                  // 8 or 16
     std::vector<std::uint8_t> data;         // 3 samples a pixel; 16-bit samples in native byte order
     std::vector<std::uint8_t> iccProfile;   // empty: sRGB
+    // Coverage, one sample a pixel at the same depth, rows top-down, straight (colours are not
+    // multiplied by it); empty for an opaque picture.
+    std::vector<std::uint8_t> alpha;
     int orientation = 1;                    // EXIF terms, still to be applied
 
     StoredPicture() = default;

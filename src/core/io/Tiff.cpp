@@ -13,26 +13,54 @@ namespace {
 // Keeps libtiff quiet: failures are reported through the result.
 void silence(const char*, const char*, va_list) {}
 
+// Any layout of 8- or 16-bit samples, in strips or tiles, interleaved or one plane per channel:
+// grey expanded to RGB, extra samples (alpha) dropped. False for a read error or a block size
+// that does not hold what the header declares.
 template <class Sample>
-void expandRow(const Sample* src, int width, int samplesPerPixel, bool grey, Sample* dst) {
-    for (int x = 0; x < width; ++x, src += samplesPerPixel, dst += 3) {
-        dst[0] = src[0];
-        dst[1] = grey ? src[0] : src[1];
-        dst[2] = grey ? src[0] : src[2];
+bool readSamples(TIFF* tif, StoredPicture& picture, int samplesPerPixel, bool grey, bool planar) {
+    constexpr std::uint64_t kMaxBlock = std::uint64_t(1) << 28;
+    const int width = picture.width, height = picture.height;
+    const int planes = planar ? (grey ? 1 : 3) : 1;
+    const int step = planar ? 1 : samplesPerPixel;  // samples from one pixel to the next in a block
+    auto* out = reinterpret_cast<Sample*>(picture.data.data());
+    // `count` pixels from column x0 of row y, from a block's samples (of one plane when planar).
+    const auto place = [&](const Sample* src, int x0, int y, int count, int plane) {
+        Sample* px = out + (std::size_t(y) * width + std::size_t(x0)) * 3;
+        for (int i = 0; i < count; ++i, src += step, px += 3) {
+            if (grey) px[0] = px[1] = px[2] = src[0];
+            else if (planar) px[plane] = src[0];
+            else px[0] = src[0], px[1] = src[1], px[2] = src[2];
+        }
+    };
+    if (TIFFIsTiled(tif)) {
+        std::uint32_t tileWidth = 0, tileHeight = 0;
+        TIFFGetField(tif, TIFFTAG_TILEWIDTH, &tileWidth);
+        TIFFGetField(tif, TIFFTAG_TILELENGTH, &tileHeight);
+        const std::uint64_t need = std::uint64_t(tileWidth) * tileHeight * std::uint64_t(step) * sizeof(Sample);
+        const std::uint64_t size = std::uint64_t(TIFFTileSize64(tif));
+        if (tileWidth == 0 || tileHeight == 0 || need == 0 || need > kMaxBlock || size < need) return false;
+        std::vector<std::uint8_t> tile(size);
+        const auto* samples = reinterpret_cast<const Sample*>(tile.data());
+        for (int plane = 0; plane < planes; ++plane)
+            for (std::uint32_t ty = 0; ty < std::uint32_t(height); ty += tileHeight)
+                for (std::uint32_t tx = 0; tx < std::uint32_t(width); tx += tileWidth) {
+                    if (TIFFReadTile(tif, tile.data(), tx, ty, 0, std::uint16_t(plane)) < 0) return false;
+                    const int rows = int(std::min<std::uint32_t>(tileHeight, std::uint32_t(height) - ty));
+                    const int columns = int(std::min<std::uint32_t>(tileWidth, std::uint32_t(width) - tx));
+                    for (int r = 0; r < rows; ++r)
+                        place(samples + std::size_t(r) * tileWidth * std::size_t(step), int(tx), int(ty) + r, columns, plane);
+                }
+        return true;
     }
-}
-
-// Rows read as stored, grey expanded to RGB and extra samples (alpha) dropped.
-bool readScanlines(TIFF* tif, StoredPicture& picture, int samplesPerPixel, bool grey) {
-    std::vector<std::uint8_t> line(std::size_t(TIFFScanlineSize64(tif)));
-    for (int y = 0; y < picture.height; ++y) {
-        if (TIFFReadScanline(tif, line.data(), std::uint32_t(y), 0) < 0) return false;
-        if (picture.bitsPerSample == 16)
-            expandRow(reinterpret_cast<const std::uint16_t*>(line.data()), picture.width, samplesPerPixel, grey,
-                      reinterpret_cast<std::uint16_t*>(picture.row(y)));
-        else
-            expandRow(line.data(), picture.width, samplesPerPixel, grey, picture.row(y));
-    }
+    const std::uint64_t need = std::uint64_t(width) * std::uint64_t(step) * sizeof(Sample);
+    const std::uint64_t size = std::uint64_t(TIFFScanlineSize64(tif));
+    if (need > kMaxBlock || size < need) return false;
+    std::vector<std::uint8_t> line(size);
+    for (int plane = 0; plane < planes; ++plane)
+        for (int y = 0; y < height; ++y) {
+            if (TIFFReadScanline(tif, line.data(), std::uint32_t(y), std::uint16_t(plane)) < 0) return false;
+            place(reinterpret_cast<const Sample*>(line.data()), 0, y, width, plane);
+        }
     return true;
 }
 
@@ -78,7 +106,7 @@ Result<StoredPicture> decodeFile(const std::filesystem::path& file) {
     const bool grey = photometric == PHOTOMETRIC_MINISBLACK && samples >= 1;
     const bool rgb = photometric == PHOTOMETRIC_RGB && samples >= 3;
     const bool keepsDepth = (grey || rgb) && (bits == 8 || bits == 16) && format == SAMPLEFORMAT_UINT &&
-                            planar == PLANARCONFIG_CONTIG && !TIFFIsTiled(tif.get());
+                            (planar == PLANARCONFIG_CONTIG || planar == PLANARCONFIG_SEPARATE);
     StoredPicture picture(int(width), int(height), keepsDepth ? bits : 8);
     picture.orientation = orientation;
     std::uint32_t profileSize = 0;
@@ -87,7 +115,10 @@ Result<StoredPicture> decodeFile(const std::filesystem::path& file) {
         const auto* bytes = static_cast<const std::uint8_t*>(profile);
         picture.iccProfile.assign(bytes, bytes + profileSize);
     }
-    const bool read = keepsDepth ? readScanlines(tif.get(), picture, samples, grey) : readThroughRgba(tif.get(), picture, orientation);
+    const bool separate = planar == PLANARCONFIG_SEPARATE;
+    const bool read = !keepsDepth ? readThroughRgba(tif.get(), picture, orientation)
+                      : bits == 16 ? readSamples<std::uint16_t>(tif.get(), picture, samples, grey, separate)
+                                   : readSamples<std::uint8_t>(tif.get(), picture, samples, grey, separate);
     if (!read) return failure("Unreadable TIFF file: " + file.string());
     return picture;
 }

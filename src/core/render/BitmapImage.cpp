@@ -8,12 +8,6 @@
 
 namespace velmora {
 
-namespace {
-
-double srgbDecode(double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); }
-
-}  // namespace
-
 std::optional<Image> workingImage(const Bitmap& bitmap) {
     if (bitmap.width <= 0 || bitmap.height <= 0 || !bitmap.bytes) return std::nullopt;
     if (bitmap.format == PixelFormat::RGBAh) {
@@ -24,7 +18,7 @@ std::optional<Image> workingImage(const Bitmap& bitmap) {
         return imageFromHalfBitmap(std::move(*copy), 0, 0, "bitmap");
     }
     const bool encoded = bitmap.colorSpace && *bitmap.colorSpace != ColorSpace::extendedLinearSRGB;
-    const auto level = [encoded](double v) { return float(encoded ? srgbDecode(v) : v); };
+    const auto level = [encoded](double v) { return encoded ? srgbDecode(float(v)) : float(v); };
     const auto& table8 = srgbToLinearTable();
     PixelBuffer pixels(Rect{0, 0, double(bitmap.width), double(bitmap.height)});
     for (int row = 0; row < bitmap.height; ++row) {

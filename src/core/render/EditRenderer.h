@@ -238,9 +238,10 @@ public:
     Image applyBasic(const Image& image, const BasicAdjustments& basic, const std::optional<PhotoAnalysis::AsShot>& rawAsShot,
                      double headroom, bool sceneLinear, const std::optional<MaskTone>& masks,
                      const std::function<Image(const Image&)>& afterTone) const;
-    // The 48³ colour cube of the four tone curves, as the table image "CIColorCubeWithColorSpace"
-    // reads. The last cube is kept, so renders with the same curves share one table.
-    Image curveCube(const BasicAdjustments& basic) const;
+    // The four tone curves as per-channel 1-D tables, the table image "CIColorCurves" reads: the
+    // master curve, then each channel's own curve on top. The last tables are kept, so renders
+    // with the same curves share them.
+    Image curveTables(const BasicAdjustments& basic) const;
     Image applyLocal(const Image& image, const MaskedLocal& masked) const;
     StrengthMaps strengthMaps(const PhotoAnalysis& analysis, const BeautySettings& beauty, const Rect& extent) const;
     Image applyBeauty(const Image& image, const PhotoAnalysis& analysis, const BeautySettings& beauty,
@@ -360,12 +361,12 @@ private:
     double m_tileSide = RendererEnvironment::kDefaultTileSide;
     RenderContext m_tileContext{{"Velmora tiles", std::nullopt}};
     mutable std::mutex m_tileLock;
-    struct CurveCube {
+    struct CurveTables {
         std::array<Curve, 4> curves;  // master, red, green, blue
         Image data;
     };
-    mutable std::optional<CurveCube> m_cubeCache;
-    mutable std::mutex m_cubeLock;
+    mutable std::optional<CurveTables> m_curveCache;
+    mutable std::mutex m_curveLock;
 };
 
 // Whether the quadrilateral `corners` (at least four, in order), scaled by `scale`, contains every

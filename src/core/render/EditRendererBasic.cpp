@@ -13,7 +13,8 @@ namespace velmora {
 
 namespace {
 
-constexpr int kCubeSide = 48;
+// Entries per tone-curve table: linear interpolation between them stays within 1e-6 of the curve.
+constexpr int kCurveTableSize = 4096;
 
 bool isSet(double slider) { return std::fabs(slider) > 0.5; }
 
@@ -108,33 +109,29 @@ Image EditRenderer::applyBasic(const Image& image, const BasicAdjustments& basic
         current = current.applyColor("hslAdjust", {h0, h1, s0, s1, l0, l1});
     }
     if (basic.hasCurves())
-        current = current.applyingFilter("CIColorCubeWithColorSpace",
-                                         {{"inputCubeDimension", kCubeSide}, {"inputCubeData", curveCube(basic)}});
+        current = current.applyingFilter("CIColorCurves", {{"inputCurvesData", curveTables(basic)}});
     return applyGrading(current.cropped(E), basic.extra).cropped(E);
 }
 
-Image EditRenderer::curveCube(const BasicAdjustments& basic) const {
+Image EditRenderer::curveTables(const BasicAdjustments& basic) const {
     std::array<Curve, 4> curves{basic.curveMaster, basic.curveRed, basic.curveGreen, basic.curveBlue};
-    std::lock_guard lock(m_cubeLock);
-    if (m_cubeCache && m_cubeCache->curves == curves) return m_cubeCache->data;
+    std::lock_guard lock(m_curveLock);
+    if (m_curveCache && m_curveCache->curves == curves) return m_curveCache->data;
 
-    std::array<float, kCubeSide> master{};
-    for (int i = 0; i < kCubeSide; ++i) master[i] = float(ToneCurve::evaluate(curves[0], double(i) / (kCubeSide - 1)));
+    std::vector<float> master(kCurveTableSize);
+    for (int i = 0; i < kCurveTableSize; ++i) master[i] = float(ToneCurve::evaluate(curves[0], double(i) / (kCurveTableSize - 1)));
     // A channel curve on the diagonal (or empty) takes the master table as it is.
-    std::array<std::array<float, kCubeSide>, 3> channel{master, master, master};
+    std::array<std::vector<float>, 3> channel{master, master, master};
     for (int c = 0; c < 3; ++c) {
         const Curve& curve = curves[std::size_t(c) + 1];
         if (std::none_of(curve.begin(), curve.end(), [](const CurvePoint& p) { return std::fabs(p.x - p.y) >= 0.001; }))
             continue;
-        for (int i = 0; i < kCubeSide; ++i) channel[c][i] = float(ToneCurve::evaluate(curve, master[i]));
+        for (int i = 0; i < kCurveTableSize; ++i) channel[c][i] = float(ToneCurve::evaluate(curve, master[i]));
     }
-    // Red varies fastest, then green, then blue: pixel (r, g + 48 b) is entry (r, g, b).
-    PixelBuffer table(Rect{0, 0, kCubeSide, double(kCubeSide) * kCubeSide});
-    for (int b = 0; b < kCubeSide; ++b)
-        for (int g = 0; g < kCubeSide; ++g)
-            for (int r = 0; r < kCubeSide; ++r) table(r, g + kCubeSide * b) = {channel[0][r], channel[1][g], channel[2][b], 1};
-    m_cubeCache = CurveCube{std::move(curves), Image::fromPixels(std::move(table))};
-    return m_cubeCache->data;
+    PixelBuffer table(Rect{0, 0, kCurveTableSize, 1});
+    for (int i = 0; i < kCurveTableSize; ++i) table(i, 0) = {channel[0][i], channel[1][i], channel[2][i], 1};
+    m_curveCache = CurveTables{std::move(curves), Image::fromPixels(std::move(table))};
+    return m_curveCache->data;
 }
 
 }  // namespace velmora

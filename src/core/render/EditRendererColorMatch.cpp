@@ -2,6 +2,7 @@
 
 #include "render/EditRenderer.h"
 
+#include "image/AreaReduce.h"
 #include "render/BitmapImage.h"
 
 #include <cmath>
@@ -37,7 +38,7 @@ std::optional<EditRenderer::Color> EditRenderer::measuredColor(const Image& sour
     uncropped.crop = CropSettings{};
     const Rect extent = source.extent();
     const double s = std::min(kMeasureSide / std::max(extent.width, extent.height), 1.0);
-    const Image small = s < 1 ? source.transformed(Affine::scale(s, s)) : source;
+    const Image small = s < 1 ? scaledDown(source, s, s) : source;
     const Image rendered = render(small, analysis, uncropped);
     const Rect rect = rendered.extent().integral();
     if (!(rect.width > 4 && rect.height > 4) || rect.isInfinite()) return std::nullopt;

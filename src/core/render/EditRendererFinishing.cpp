@@ -5,6 +5,7 @@
 #include "render/EditRenderer.h"
 #include "render/FrameGeometry.h"
 
+#include "image/AreaReduce.h"
 #include "image/Kernels.h"
 
 #include <algorithm>
@@ -62,7 +63,7 @@ Image EditRenderer::applyGlow(const Image& image, const BasicExtras& extra) cons
     const Rect extent = image.extent();
     const FrameGeometry f = FrameGeometry::of(extent);
     // A quarter of the linear size keeps the wide blurs cheap.
-    const Image small = image.transformed(Affine::scale(0.25, 0.25));
+    const Image small = areaReduced(image, 0.25, 0.25);
     const Rect smallExtent = small.extent();
     const Image bright = small.applyColor("brightPass", {0.75f});
     const Image wide = extra.glow > 0.5 ? softened(bright, 0.25 * f.longSide * 0.015).cropped(smallExtent) : bright;

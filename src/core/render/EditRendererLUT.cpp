@@ -27,8 +27,11 @@ Image EditRenderer::applyLUT(const Image& image, const BasicExtras& extra) const
     const std::shared_ptr<const LUTStore::Cube> cube = LUTStore::shared().cube(extra.lut->id);
     if (!cube) return image;
     const Rect extent = image.extent();
-    const Image looked = image.applyingFilter("CIColorCubeWithColorSpace",
-                                              {{"inputCubeDimension", cube->size}, {"inputCubeData", tableImage(*cube)}});
+    const auto bound = [](const std::array<float, 3>& v) { return float4{v[0], v[1], v[2], 0}; };
+    const Image looked = image.applyingFilter("CIColorCubeWithColorSpace", {{"inputCubeDimension", cube->size},
+                                                                            {"inputCubeData", tableImage(*cube)},
+                                                                            {"inputDomainMin", bound(cube->domainMin)},
+                                                                            {"inputDomainMax", bound(cube->domainMax)}});
     if (looked.isEmpty()) return image;  // a table the filter cannot use
     const Image full = looked.cropped(extent);
     const double f = extra.lut->amount / 100;

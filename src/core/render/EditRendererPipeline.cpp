@@ -97,10 +97,13 @@ Image EditRenderer::render(const Image& image, const PhotoAnalysis& analysis, co
     current = applyLUT(current.cropped(extent), basic.extra);
     current = applySharpen(current.cropped(extent), basic);
     current = applyGlow(current.cropped(extent), basic.extra);
-    current = applyVignette(current.cropped(extent), basic);
-    current = applyGrain(current.cropped(extent), basic.extra);
     current = applyDistortion(current.cropped(extent), basic.extra);
     current = crop(current.cropped(extent), working.crop);
+    // The vignette frames the photo as cropped, so it sits centred on what the file shows; the
+    // grain lies on top of everything, as film grain does.
+    const Rect shownExtent = current.extent();
+    current = applyVignette(current, basic).cropped(shownExtent);
+    current = applyGrain(current, basic.extra).cropped(shownExtent);
     report("graph built");
     return current;
 }

@@ -5,6 +5,7 @@
 
 #include "analysis/AIResultStore.h"
 #include "edit/Creative.h"
+#include "image/AreaReduce.h"
 #include "image/Kernels.h"
 
 #include <algorithm>
@@ -74,7 +75,7 @@ double EditRenderer::skyHorizon(const Image& mask) const {
     std::array<float, kRows> rowMeans{};  // a failed render leaves the rows empty
     if (!e.isEmpty() && !e.isInfinite()) {
         const double sx = kColumns / e.width, sy = kRows / e.height;
-        const Image small = mask.transformed(Affine::scale(sx, sy).then(Affine::translation(-e.minX() * sx, -e.minY() * sy)));
+        const Image small = scaledDown(mask.translated(-e.minX(), -e.minY()), sx, sy);
         // Rows of the bitmap run from the top of the mask.
         if (const auto bitmap = m_context.createBitmap(small, Rect{0, 0, kColumns, kRows}, PixelFormat::RGBAf, std::nullopt))
             for (int row = 0; row < kRows; ++row) {

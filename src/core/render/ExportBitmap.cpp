@@ -1,10 +1,10 @@
 #include "render/ExportBitmap.h"
 
+#include "io/Jpeg.h"
 
 #include <libheif/heif.h>
 #include <png.h>
 #include <tiffio.h>
-#include <turbojpeg.h>
 
 #include <algorithm>
 #include <cmath>
@@ -41,21 +41,11 @@ std::vector<std::uint8_t> iccSegments(const std::vector<std::uint8_t>& icc) {
 
 Result<void> writeJpeg(const ExportBitmap& bitmap, double quality, const std::filesystem::path& file) {
     if (bitmap.channels != 3 || bitmap.bytesPerSample != 1) fatal("JPEG export takes 8-bit RGB");
-    struct HandleDeleter {
-        void operator()(void* h) const { tjDestroy(h); }
-    };
-    struct BufferDeleter {
-        void operator()(unsigned char* b) const { tjFree(b); }
-    };
-    const std::unique_ptr<void, HandleDeleter> handle(tjInitCompress());
-    if (!handle) return failure("JPEG encoder unavailable");
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
     const int q = std::clamp(int(std::lround(quality * 100)), 1, 100);
-    const int status = tjCompress2(handle.get(), bitmap.pixels.data(), bitmap.width, int(bitmap.rowBytes()),
-                                   bitmap.height, TJPF_RGB, &buffer, &size, TJSAMP_420, q, TJFLAG_ACCURATEDCT);
-    const std::unique_ptr<unsigned char, BufferDeleter> owned(buffer);
-    if (status != 0) return failure(std::string("JPEG encode failed: ") + tjGetErrorStr2(handle.get()));
+    const auto encoded = jpeg::encodeRows(bitmap.pixels.data(), bitmap.width, bitmap.height, int(bitmap.rowBytes()), q);
+    if (!encoded) return tl::unexpected(encoded.error());
+    const std::uint8_t* buffer = encoded->data();
+    const std::size_t size = encoded->size();
     // The profile goes right after the JFIF header (SOI + APP0), where readers look for it.
     std::size_t at = 2;
     if (size > 4 && buffer[2] == 0xFF && buffer[3] == 0xE0) at = 4 + ((std::size_t(buffer[4]) << 8) | buffer[5]);
@@ -171,6 +161,12 @@ Result<void> writeHeic(const ExportBitmap& bitmap, double quality, const std::fi
             heif_error_Ok) {
         heif_image_handle_release(handle);
         return failure("Cannot add Exif to a HEIC file");
+    }
+    if (!bitmap.heicXmp.empty() &&
+        heif_context_add_XMP_metadata(context.get(), handle, bitmap.heicXmp.data(), int(bitmap.heicXmp.size())).code !=
+            heif_error_Ok) {
+        heif_image_handle_release(handle);
+        return failure("Cannot add XMP to a HEIC file");
     }
     heif_image_handle_release(handle);
     if (heif_context_write_to_file(context.get(), file.c_str()).code != heif_error_Ok)

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace velmora {
@@ -22,6 +23,7 @@ struct ExportBitmap {
     // HEIC only: Exif (TIFF-structured, from ExportMetadata::exifBlock) that the container
     // carries; the other formats get their metadata written into the file afterwards.
     std::vector<std::uint8_t> heicExif;
+    std::string heicXmp;  // HEIC only: IPTC as an XMP packet, since HEIF has no IPTC block
 
     std::size_t rowBytes() const { return std::size_t(width) * std::size_t(channels) * std::size_t(bytesPerSample); }
     std::uint8_t* row(int y) { return pixels.data() + std::size_t(y) * rowBytes(); }

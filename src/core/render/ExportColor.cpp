@@ -1,5 +1,7 @@
 #include "render/ExportColor.h"
 
+#include "image/Srgb.h"
+#include "render/OutputEncoding.h"
 #include "util/Error.h"
 
 #include <lcms2.h>
@@ -25,13 +27,9 @@ using Curve = std::unique_ptr<cmsToneCurve, CurveDeleter>;
 
 constexpr cmsCIExyY kD65{0.3127, 0.3290, 1.0};
 constexpr double kAdobeGamma = 563.0 / 256.0;  // Adobe RGB (1998): 2 51/256
-constexpr int kCurveSteps = 4096;
 
 // IEC 61966-2-1: the sRGB curve as ICC parametric type 4.
-Curve srgbCurve() {
-    const double params[] = {2.4, 1.0 / 1.055, 0.055 / 1.055, 1.0 / 12.92, 0.04045};
-    return Curve(cmsBuildParametricToneCurve(nullptr, 4, params));
-}
+Curve srgbCurve() { return Curve(cmsBuildParametricToneCurve(nullptr, 4, kSrgbParametricCurve.data())); }
 
 Profile rgbProfile(const cmsCIExyYTRIPLE& primaries, cmsToneCurve* curve, const char* description) {
     cmsToneCurve* curves[3] = {curve, curve, curve};
@@ -75,9 +73,13 @@ Profile exportProfile(ExportSettings::ColorSpace space) {
     return rgbProfile(primaries(space), transferCurve(space).get(), description(space));
 }
 
-Profile linearProfile(const cmsCIExyYTRIPLE& primaries) {
-    const Curve linear(cmsBuildGamma(nullptr, 1.0));
-    return rgbProfile(primaries, linear.get(), "Linear");
+OutputPrimaries outputPrimaries(ExportSettings::ColorSpace space) {
+    switch (space) {
+    case ExportSettings::ColorSpace::SRGB: return OutputPrimaries::SRGB;
+    case ExportSettings::ColorSpace::DisplayP3: return OutputPrimaries::DisplayP3;
+    case ExportSettings::ColorSpace::AdobeRGB: return OutputPrimaries::AdobeRGB;
+    }
+    fatal("Unknown export colour space");
 }
 
 }  // namespace
@@ -96,52 +98,26 @@ ExportColorConverter::ExportColorConverter(ExportSettings::ColorSpace space, Dep
       m_withAlpha(withAlpha),
       m_icc(exportIccProfile(space)),
       m_gamma(space == ExportSettings::ColorSpace::AdobeRGB ? kAdobeGamma : 2.2),
-      m_encoding(kCurveSteps + 1) {
-    // The spaces share the D65 white, so linear sRGB to the space's linear RGB is one matrix:
-    // lcms maps the three primaries, unbounded, and their images are its columns.
-    const Profile from = linearProfile(kSrgbPrimaries);
-    const Profile to = linearProfile(primaries(space));
-    const cmsHTRANSFORM transform =
-        cmsCreateTransform(from.get(), TYPE_RGB_FLT, to.get(), TYPE_RGB_FLT, INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOCACHE);
-    if (!transform) fatal("Cannot build the export colour transform");
-    const float unit[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-    float columns[9];
-    cmsDoTransform(transform, unit, columns, 3);
-    cmsDeleteTransform(transform);
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 3; ++column) m_matrix[std::size_t(row * 3 + column)] = columns[column * 3 + row];
-    // The encoding curve sampled at t², t uniform: dense near black, where both curves are steep.
-    const Curve curve = transferCurve(space);
-    const std::unique_ptr<cmsToneCurve, CurveDeleter> inverse(cmsReverseToneCurve(curve.get()));
-    if (!inverse) fatal("Cannot invert an export transfer curve");
-    for (int i = 0; i <= kCurveSteps; ++i) {
-        const float t = float(i) / kCurveSteps;
-        m_encoding[std::size_t(i)] = cmsEvalToneCurveFloat(inverse.get(), t * t);
-    }
-}
+      m_matrix(primariesMatrix(outputPrimaries(space))),
+      m_transfer(transferOf(outputPrimaries(space))) {}
 
 ExportColorConverter::~ExportColorConverter() = default;
 
 namespace {
 
-template <class Sample>
-void encodeRow(const float4* row, int width, bool withAlpha, const std::array<float, 9>& m,
-               const std::vector<float>& curve, Sample* out) {
+// The same codes as every other output of the space (OutputEncoding), so an export matches the
+// screen's bitmap to the code value.
+template <class Sample, class Code>
+void encodeRow(const float4* row, int width, bool withAlpha, const std::array<float, 9>& m, const Code& code, Sample* out) {
     constexpr float kMax = float(std::numeric_limits<Sample>::max());
-    const float* lut = curve.data();
-    const auto encode = [lut](float linear) {
-        const float t = std::sqrt(std::clamp(linear, 0.0f, 1.0f)) * float(kCurveSteps);
-        const int i = std::min(int(t), kCurveSteps - 1);
-        return Sample((lut[i] + (t - float(i)) * (lut[i + 1] - lut[i])) * kMax + 0.5f);
-    };
     for (int x = 0; x < width; ++x) {
         const float4 p = row[x];
         const float a = std::clamp(p.a, 0.0f, 1.0f);
         const float k = a > 0 ? 1.0f / a : 0.0f;
         const float r = p.r * k, g = p.g * k, b = p.b * k;
-        *out++ = encode(m[0] * r + m[1] * g + m[2] * b);
-        *out++ = encode(m[3] * r + m[4] * g + m[5] * b);
-        *out++ = encode(m[6] * r + m[7] * g + m[8] * b);
+        *out++ = code(m[0] * r + m[1] * g + m[2] * b);
+        *out++ = code(m[3] * r + m[4] * g + m[5] * b);
+        *out++ = code(m[6] * r + m[7] * g + m[8] * b);
         if (withAlpha) *out++ = Sample(a * kMax + 0.5f);
     }
 }
@@ -149,8 +125,15 @@ void encodeRow(const float4* row, int width, bool withAlpha, const std::array<fl
 }  // namespace
 
 void ExportColorConverter::convertRow(const float4* row, int width, void* out) const {
-    if (m_depth == Depth::Bits16) encodeRow(row, width, m_withAlpha, m_matrix, m_encoding, static_cast<std::uint16_t*>(out));
-    else encodeRow(row, width, m_withAlpha, m_matrix, m_encoding, static_cast<std::uint8_t*>(out));
+    const OutputTransfer transfer = m_transfer;
+    if (m_depth == Depth::Bits16) {
+        encodeRow(row, width, m_withAlpha, m_matrix, [transfer](float v) { return wordCode(v, transfer); },
+                  static_cast<std::uint16_t*>(out));
+    } else {
+        const std::uint8_t* codes = byteCodes(transfer);
+        encodeRow(row, width, m_withAlpha, m_matrix, [codes](float v) { return byteCode(codes, v); },
+                  static_cast<std::uint8_t*>(out));
+    }
 }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "image/PixelBuffer.h"
 #include "render/ExportSettings.h"
+#include "render/OutputEncoding.h"
 
 #include <array>
 #include <cstdint>
@@ -38,7 +39,7 @@ private:
     std::vector<std::uint8_t> m_icc;
     double m_gamma;
     std::array<float, 9> m_matrix{};  // linear sRGB to the space's linear RGB, row-major
-    std::vector<float> m_encoding;    // the space's encoding curve at (i / steps)²
+    OutputTransfer m_transfer;
 };
 
 // The ICC profile of an export colour space, as embedded in files.

@@ -5,6 +5,7 @@
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 #include <exiv2/exiv2.hpp>
 
+#include <algorithm>
 #include <mutex>
 #include <set>
 #include <string>
@@ -46,6 +47,23 @@ bool copied(const Exiv2::Exifdatum& datum, bool& tiffTag) {
     return group == "GPSInfo" || group == "Iop";
 }
 
+// Exif ColorSpace is 1 for sRGB and "uncalibrated" for anything else; the DCF interoperability
+// index names sRGB ("R98") or Adobe RGB ("R03") and has no value for Display P3.
+void describeColorSpace(Exiv2::ExifData& exif, ExportSettings::ColorSpace space) {
+    const auto has = [&exif](const char* group) {
+        return std::any_of(exif.begin(), exif.end(), [group](const Exiv2::Exifdatum& d) { return d.groupName() == group; });
+    };
+    if (!has("Photo")) return;
+    const bool srgb = space == ExportSettings::ColorSpace::SRGB;
+    exif["Exif.Photo.ColorSpace"] = std::uint16_t(srgb ? 1 : 0xFFFF);
+    const Exiv2::ExifKey index("Exif.Iop.InteroperabilityIndex");
+    if (space == ExportSettings::ColorSpace::DisplayP3) {
+        if (const auto found = exif.findKey(index); found != exif.end()) exif.erase(found);
+    } else {
+        exif[index.key()] = std::string(srgb ? "R98" : "R03");
+    }
+}
+
 }  // namespace
 
 struct ExportMetadata::Tags {
@@ -53,7 +71,8 @@ struct ExportMetadata::Tags {
     Exiv2::IptcData iptc;
 };
 
-ExportMetadata::ExportMetadata(const std::filesystem::path& source, bool keep, int width, int height)
+ExportMetadata::ExportMetadata(const std::filesystem::path& source, bool keep, int width, int height,
+                               ExportSettings::ColorSpace space)
     : m_tags(std::make_unique<Tags>()) {
     prepareLibrary();
     bool tiffTags = false;
@@ -78,6 +97,7 @@ ExportMetadata::ExportMetadata(const std::filesystem::path& source, bool keep, i
         m_tags->exif["Exif.Photo.PixelXDimension"] = std::uint32_t(width);
         m_tags->exif["Exif.Photo.PixelYDimension"] = std::uint32_t(height);
     }
+    describeColorSpace(m_tags->exif, space);
 }
 
 ExportMetadata::~ExportMetadata() = default;
@@ -108,6 +128,19 @@ std::vector<std::uint8_t> ExportMetadata::exifBlock() const {
         return {};
     }
     return blob;
+}
+
+std::string ExportMetadata::xmpPacket() const {
+    if (m_tags->iptc.empty()) return {};
+    try {
+        Exiv2::XmpData xmp;
+        Exiv2::copyIptcToXmp(m_tags->iptc, xmp);
+        std::string packet;
+        if (Exiv2::XmpParser::encode(packet, xmp, Exiv2::XmpParser::useCompactFormat) != 0) return {};
+        return packet;
+    } catch (const std::exception&) {
+        return {};
+    }
 }
 
 }  // namespace velmora

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "render/ExportSettings.h"
 #include "util/Error.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace velmora {
@@ -15,7 +17,9 @@ namespace velmora {
 // Metadata that cannot be read from the source is skipped without error.
 class ExportMetadata {
 public:
-    ExportMetadata(const std::filesystem::path& source, bool keep, int width, int height);
+    // `space` is the exported pixels' colour space: the Exif ColorSpace and interoperability tags
+    // kept from the source are set to match it, so a wide-gamut file never claims sRGB.
+    ExportMetadata(const std::filesystem::path& source, bool keep, int width, int height, ExportSettings::ColorSpace space);
     ~ExportMetadata();
     ExportMetadata(ExportMetadata&&) noexcept;
     ExportMetadata& operator=(ExportMetadata&&) noexcept;
@@ -23,8 +27,11 @@ public:
     // Merges the tags into an exported JPEG, PNG or TIFF file in place.
     Result<void> writeInto(const std::filesystem::path& file) const;
     // The Exif tags as a TIFF-structured block (byte-order mark first), for containers that take
-    // Exif as one block (HEIC). IPTC has no place there and is left out.
+    // Exif as one block (HEIC). IPTC has no place there: see xmpPacket.
     std::vector<std::uint8_t> exifBlock() const;
+    // The IPTC tags as an XMP packet (IPTC Core), for containers without an IPTC block (HEIC);
+    // empty when there are none.
+    std::string xmpPacket() const;
 
 private:
     struct Tags;

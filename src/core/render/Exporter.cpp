@@ -2,6 +2,7 @@
 
 #include "image/Parallel.h"
 #include "image/Render.h"
+#include "io/PictureFile.h"
 #include "render/EditRenderer.h"
 #include "render/ExportBitmap.h"
 #include "render/ExportColor.h"
@@ -137,13 +138,21 @@ ExportResult<std::filesystem::path> exportOnce(const Request& request, const Ren
     note("export start " + name);
     const auto decoded = EditRenderer::load(request.source);
     if (!decoded || decoded->isEmpty()) return tl::unexpected(error(ExportError::Kind::CannotRead, request.source));
-    Image scaled = scaledToLongEdge(*decoded, request.settings.longEdge);
+    Image scaled = scaledToLongEdge(*decoded, request.settings.longEdge, request.edits.crop);
     // The resampler reads its whole input for every region asked of it: keep its result once, so
     // strips and neighbourhood filters downstream do not resample again.
     if (scaled.node() != decoded->node()) scaled = scaled.materialized();
     Image rendered = render(scaled, RenderInputs{*request.analysis, request.edits, request.backgroundImage});
-    if (request.edits.background.mode == BackgroundSettings::Mode::Transparent &&
-        !ExportSettings::supportsAlpha(request.settings.format))
+    // The crop rounds its rectangle out to whole pixels: never a pixel beyond the long edge asked for.
+    if (const long long edge = request.settings.longEdge; edge > 0) {
+        const Rect e = rendered.extent();
+        rendered = rendered.cropped(Rect{e.x, e.y, std::min(e.width, double(edge)), std::min(e.height, double(edge))});
+    }
+    // A format without alpha shows transparency flattened on white: a transparent background, or
+    // the coverage a PNG source carries.
+    if (!ExportSettings::supportsAlpha(request.settings.format) &&
+        (request.edits.background.mode == BackgroundSettings::Mode::Transparent ||
+         sniffPictureFormat(request.source) == PictureFormat::Png))
         rendered = rendered.compositedOver(Image::constant({1, 1, 1, 1}).cropped(rendered.extent()));
     note("export render");
     const auto writeStart = Clock::now();
@@ -186,10 +195,13 @@ const RenderStep& pipelineRender() {
     return step;
 }
 
-Image scaledToLongEdge(const Image& photo, long long longEdge) {
+Image scaledToLongEdge(const Image& photo, long long longEdge, const CropSettings& crop) {
     if (longEdge <= 0) return photo;
     const Rect extent = photo.extent();
-    const double scale = double(longEdge) / std::max(extent.width, extent.height);
+    // The crop's share of each side; a turn swaps the sides but keeps the longer one.
+    const auto share = [](double v) { return v > 0 && v < 1 ? v : 1.0; };
+    const double shown = std::max(share(crop.width) * extent.width, share(crop.height) * extent.height);
+    const double scale = double(longEdge) / shown;
     if (!(scale < 1)) return photo;
     const Image scaled = photo.applyingFilter("CILanczosScaleTransform", {{"inputScale", scale}, {"inputAspectRatio", 1.0}});
     // Whole pixels of the exact scaled size (the resampler rounds its extent, which may add a
@@ -207,8 +219,11 @@ ExportResult<std::filesystem::path> write(const Image& image, const std::filesys
     note("pixels done");
     if (stopped()) return tl::unexpected(error(ExportError::Kind::Stopped, to));
     if (!bitmap) return tl::unexpected(error(ExportError::Kind::CannotWrite, to, "no pixels"));
-    const ExportMetadata metadata(metadataFrom, settings.keepMetadata, bitmap->width, bitmap->height);
-    if (settings.format == ExportSettings::Format::Heic) bitmap->heicExif = metadata.exifBlock();
+    const ExportMetadata metadata(metadataFrom, settings.keepMetadata, bitmap->width, bitmap->height, settings.colorSpace);
+    if (settings.format == ExportSettings::Format::Heic) {
+        bitmap->heicExif = metadata.exifBlock();
+        bitmap->heicXmp = metadata.xmpPacket();
+    }
     TemporaryOutput temporary(to);
     if (!temporary.valid())
         return tl::unexpected(error(ExportError::Kind::CannotWrite, to, std::string("temporary file: ") + std::strerror(errno)));

@@ -77,10 +77,11 @@ ExportResult<std::filesystem::path> exportPhoto(const Request& request, const Re
 ExportResult<std::filesystem::path> write(const Image& image, const std::filesystem::path& to,
                                           const ExportSettings& settings, const std::filesystem::path& metadataFrom);
 
-// The photo scaled down (Lanczos) so its longer side is at most `longEdge`, cropped to the whole
-// pixels of the scaled size at the origin; unchanged when `longEdge` <= 0 or the photo is already
-// small enough. A graph: the caller renders or materialises it.
-Image scaledToLongEdge(const Image& photo, long long longEdge);
+// The photo scaled down (Lanczos) so that the longer side of its `crop` rectangle, the part the
+// file will show, is at most `longEdge`; cropped to the whole pixels of the scaled size at the
+// origin; unchanged when `longEdge` <= 0 or the photo is already small enough. A graph: the
+// caller renders or materialises it.
+Image scaledToLongEdge(const Image& photo, long long longEdge, const CropSettings& crop = {});
 
 }  // namespace Exporter
 

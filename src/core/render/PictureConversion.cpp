@@ -1,6 +1,7 @@
 #include "render/PictureConversion.h"
 
 #include "image/Parallel.h"
+#include "image/Srgb.h"
 #include "io/Orientation.h"
 
 #include <lcms2.h>
@@ -24,12 +25,10 @@ struct TransformDeleter {
 };
 using Transform = std::unique_ptr<void, TransformDeleter>;
 
-double srgbDecode(double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); }
-
 template <int Levels> const std::array<float, Levels>& srgbToLinear() {
     static const std::array<float, Levels> table = [] {
         std::array<float, Levels> t{};
-        for (int i = 0; i < Levels; ++i) t[std::size_t(i)] = float(srgbDecode(double(i) / (Levels - 1)));
+        for (int i = 0; i < Levels; ++i) t[std::size_t(i)] = srgbDecode(float(i) / (Levels - 1));
         return t;
     }();
     return table;
@@ -130,6 +129,19 @@ Placement placement(int orientation, int width, int height, int outWidth, int ou
     return {std::ptrdiff_t(outHeight - 1 - v0) * stride + u0, ux - vx * stride, uy - vy * stride};
 }
 
+// Working pixels carry premultiplied alpha: each converted colour of row y times its coverage.
+void premultiplyRow(const StoredPicture& picture, int y, float4* dst, std::ptrdiff_t step) {
+    const std::size_t first = std::size_t(y) * std::size_t(picture.width);
+    const auto apply = [&](const auto* coverage, float top) {
+        for (int x = 0; x < picture.width; ++x, dst += step) {
+            const float a = float(coverage[first + std::size_t(x)]) / top;
+            *dst = {dst->r * a, dst->g * a, dst->b * a, a};
+        }
+    };
+    if (picture.bitsPerSample == 16) apply(reinterpret_cast<const std::uint16_t*>(picture.alpha.data()), 65535);
+    else apply(picture.alpha.data(), 255);
+}
+
 }  // namespace
 
 PixelBuffer linearPixels(const StoredPicture& picture) {
@@ -151,6 +163,8 @@ PixelBuffer linearPixels(const StoredPicture& picture) {
             transform.reset(cmsCreateTransform(source.get(), storedFormat(picture), target.get(), TYPE_RGB_FLT,
                                                INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOCACHE));
     }
+    const bool coverage = !picture.alpha.empty() &&
+                          picture.alpha.size() == std::size_t(picture.width) * std::size_t(picture.height) * std::size_t(picture.bitsPerSample / 8);
     parallelRows(0, picture.height, picture.width, [&](int y) {
         float4* dst = out + place.base + std::ptrdiff_t(y) * place.dy;
         if (shaper) {
@@ -169,11 +183,14 @@ PixelBuffer linearPixels(const StoredPicture& picture) {
             const std::uint8_t* src = picture.row(y);
             for (int x = 0; x < picture.width; ++x, src += 3, dst += place.dx) *dst = {linear[src[0]], linear[src[1]], linear[src[2]], 1.0f};
         }
+        if (coverage) premultiplyRow(picture, y, out + place.base + std::ptrdiff_t(y) * place.dy, place.dx);
     });
     return pixels;
 }
 
-RgbImage srgbPicture(const StoredPicture& picture) {
+namespace {
+
+RgbImage colourAsSrgb(const StoredPicture& picture) {
     RgbImage out(picture.width, picture.height);
     if (const Profile source = embeddedProfile(picture)) {
         const Profile target(cmsCreate_sRGBProfile());
@@ -193,6 +210,29 @@ RgbImage srgbPicture(const StoredPicture& picture) {
         std::uint8_t* dst = out.row(y);
         for (int i = 0; i < picture.width * 3; ++i) dst[i] = std::uint8_t((unsigned(src[i]) * 255 + 32767) / 65535);
     }
+    return out;
+}
+
+// Coverage flattened on white in linear light, as exports without alpha show it.
+void flattenOnWhite(const StoredPicture& picture, RgbImage& out) {
+    const auto& linear = srgbToLinearTable();
+    const std::size_t pixels = std::size_t(picture.width) * std::size_t(picture.height);
+    for (std::size_t i = 0; i < pixels; ++i) {
+        const float a = picture.bitsPerSample == 16
+                            ? float(reinterpret_cast<const std::uint16_t*>(picture.alpha.data())[i]) / 65535
+                            : float(picture.alpha[i]) / 255;
+        std::uint8_t* p = out.pixels.data() + i * 3;
+        for (int c = 0; c < 3; ++c) p[c] = linearToSrgb8(linear[p[c]] * a + (1 - a));
+    }
+}
+
+}  // namespace
+
+RgbImage srgbPicture(const StoredPicture& picture) {
+    RgbImage out = colourAsSrgb(picture);
+    if (!picture.alpha.empty() &&
+        picture.alpha.size() == std::size_t(picture.width) * std::size_t(picture.height) * std::size_t(picture.bitsPerSample / 8))
+        flattenOnWhite(picture, out);
     return out;
 }
 

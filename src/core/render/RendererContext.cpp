@@ -3,6 +3,7 @@
 #include "image/Node.h"
 #include "image/Parallel.h"
 #include "image/Render.h"
+#include "render/OutputEncoding.h"
 
 #include <algorithm>
 #include <array>
@@ -100,56 +101,25 @@ std::optional<Bitmap> Bitmap::allocate(std::int64_t width, std::int64_t height, 
 
 namespace {
 
-enum class Transfer { Linear, SRGB, Gamma563 };
+using Transfer = OutputTransfer;
 
 struct Encoding {
-    const float (*matrix)[3] = nullptr;  // linear sRGB to the space's linear primaries
+    const std::array<float, 9>* matrix = nullptr;  // linear sRGB to the space's linear primaries
     Transfer transfer = Transfer::Linear;
 };
-
-// D65 primaries; rows give each output channel from linear sRGB.
-constexpr float kToDisplayP3[3][3] = {
-    {0.8224621f, 0.1775380f, 0.0f}, {0.0331941f, 0.9668058f, 0.0f}, {0.0170827f, 0.0723974f, 0.9105199f}};
-constexpr float kToAdobeRGB[3][3] = {
-    {0.7151627f, 0.2848373f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 0.0411705f, 0.9588295f}};
 
 Encoding encodingOf(std::optional<ColorSpace> space) {
     if (!space) return {};
     switch (*space) {
     case ColorSpace::sRGB: return {nullptr, Transfer::SRGB};
-    case ColorSpace::displayP3: return {kToDisplayP3, Transfer::SRGB};
-    case ColorSpace::adobeRGB: return {kToAdobeRGB, Transfer::Gamma563};
+    case ColorSpace::displayP3: return {&primariesMatrix(OutputPrimaries::DisplayP3), Transfer::SRGB};
+    case ColorSpace::adobeRGB: return {&primariesMatrix(OutputPrimaries::AdobeRGB), Transfer::Gamma563};
     case ColorSpace::extendedLinearSRGB: return {};
     }
     return {};
 }
 
-// Extended: negative values mirror the curve, values above 1 continue it.
-float encode(float v, Transfer transfer) {
-    const float m = std::fabs(v);
-    float e = m;
-    switch (transfer) {
-    case Transfer::Linear: return v;
-    case Transfer::SRGB: e = m <= 0.0031308f ? 12.92f * m : 1.055f * std::pow(m, 1 / 2.4f) - 0.055f; break;
-    case Transfer::Gamma563: e = std::pow(m, 256.0f / 563.0f); break;
-    }
-    return std::copysign(e, v);
-}
-
-constexpr int kTableSize = 65536;  // fine enough that the deepest shadows round like the formula
-
-// 8-bit codes of linear values 0…1 sampled at i / 65535, one table per transfer.
-const std::array<std::uint8_t, kTableSize>& byteTable(Transfer transfer) {
-    static const auto tables = [] {
-        std::array<std::array<std::uint8_t, kTableSize>, 3> t{};
-        for (int k = 0; k < 3; ++k)
-            for (int i = 0; i < kTableSize; ++i)
-                t[std::size_t(k)][std::size_t(i)] =
-                    std::uint8_t(std::lround(std::clamp(encode(float(i) / (kTableSize - 1), Transfer(k)), 0.0f, 1.0f) * 255));
-        return t;
-    }();
-    return tables[std::size_t(transfer)];
-}
+float encode(float v, Transfer transfer) { return encodeTransfer(v, transfer); }
 
 // One pixel in the output space, still premultiplied by its alpha.
 inline float4 convert(float4 p, const Encoding& e) {
@@ -157,9 +127,8 @@ inline float4 convert(float4 p, const Encoding& e) {
     const bool straighten = e.transfer != Transfer::Linear && p.a > 0 && p.a < 1;
     if (straighten) c = {c.r / p.a, c.g / p.a, c.b / p.a};
     if (e.matrix) {
-        const auto& m = e.matrix;
-        c = {m[0][0] * c.r + m[0][1] * c.g + m[0][2] * c.b, m[1][0] * c.r + m[1][1] * c.g + m[1][2] * c.b,
-             m[2][0] * c.r + m[2][1] * c.g + m[2][2] * c.b};
+        const auto& m = *e.matrix;
+        c = {m[0] * c.r + m[1] * c.g + m[2] * c.b, m[3] * c.r + m[4] * c.g + m[5] * c.b, m[6] * c.r + m[7] * c.g + m[8] * c.b};
     }
     if (e.transfer == Transfer::Linear) return withAlpha(c, p.a);
     c = {encode(c.r, e.transfer), encode(c.g, e.transfer), encode(c.b, e.transfer)};
@@ -167,25 +136,23 @@ inline float4 convert(float4 p, const Encoding& e) {
     return withAlpha(c, p.a);
 }
 
-inline int tableIndex(float v) { return int(std::clamp(v, 0.0f, 1.0f) * (kTableSize - 1) + 0.5f); }
-
 void encodeBytes(const float4* src, int count, const Encoding& e, std::uint8_t* dst) {
-    const auto& table = byteTable(e.transfer);
+    const std::uint8_t* codes = byteCodes(e.transfer);
     const bool plain = !e.matrix;
     for (int i = 0; i < count; ++i, dst += 4) {
         const float4 p = src[i];
         if (plain && p.a >= 1) {
             // The common case: opaque, no primaries to change, straight through the table.
-            dst[0] = table[std::size_t(tableIndex(p.r))];
-            dst[1] = table[std::size_t(tableIndex(p.g))];
-            dst[2] = table[std::size_t(tableIndex(p.b))];
+            dst[0] = byteCode(codes, p.r);
+            dst[1] = byteCode(codes, p.g);
+            dst[2] = byteCode(codes, p.b);
             dst[3] = 255;
             continue;
         }
         const float4 q = convert(p, Encoding{e.matrix, Transfer::Linear});
         const float a = std::clamp(q.a, 0.0f, 1.0f);
         const auto code = [&](float v) {
-            if (e.transfer == Transfer::Linear || a >= 1) return table[std::size_t(tableIndex(v))];
+            if (e.transfer == Transfer::Linear || a >= 1) return byteCode(codes, v);
             if (a <= 0) return std::uint8_t(0);
             return std::uint8_t(std::lround(std::clamp(encode(v / a, e.transfer), 0.0f, 1.0f) * a * 255));
         };

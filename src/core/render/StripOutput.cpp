@@ -2,6 +2,7 @@
 
 #include "render/EditRenderer.h"
 
+#include "image/AreaReduce.h"
 #include "render/ExportStop.h"
 #include "render/GPUGate.h"
 
@@ -104,7 +105,7 @@ std::optional<Image> EditRenderer::renderToSurface(const Image& image, const Rec
 Image EditRenderer::lowResBlur(const Image& image, double sigma, const Rect& extent) {
     // Never more than a 12-pixel radius on the reduced image: the cost stays bounded.
     const double s = sigma <= 0.001 ? 1 : std::min(1.0, 12 / sigma);
-    const Image blurred = image.transformed(Affine::scale(s, s))
+    const Image blurred = scaledDown(image, s, s)
                               .clampedToExtent()
                               .applyingFilter("CIGaussianBlur", {{"inputRadius", s * sigma}});
     return blurred.transformed(Affine::scale(1 / s, 1 / s)).cropped(extent);

@@ -42,6 +42,25 @@ TEST(AutoTone, ExposesTheWidestFaceToSkinBrightness) {
     EXPECT_EQ(computeAutoTone(flat({0.97f, 0.97f, 0.97f, 1}), {faceBox({0, 0, 1, 1})}).ev, -1);
 }
 
+TEST(AutoTone, RedEyeComesFirstForEveryEyeTheMeshFound) {
+    PhotoAnalysis::Face face = faceBox({0.2, 0.2, 0.4, 0.6});
+    face.leftEye = PointD{0.3, 0.6};
+    face.rightEye = PointD{0.5, 0.6};
+    face.leftEyePts = {{0.27, 0.6}, {0.3, 0.62}, {0.33, 0.6}};  // 0.06 of the width
+    face.eyeWidth = 0.05;
+    const auto tone = computeAutoTone(flat({0.2f, 0.2f, 0.2f, 1}, 400, 200), {face, faceBox({0.7, 0.1, 0.2, 0.3})});
+    ASSERT_FALSE(tone.filters.empty());
+    ASSERT_EQ(tone.filters[0].name, "CIRedEyeCorrection");
+    const FilterParams& eyes = tone.filters[0].params;
+    ASSERT_EQ(eyes.size(), 2u) << "the face without eye points adds none";
+    const float4 left = eyes.at("inputEye0").vector4(), right = eyes.at("inputEye1").vector4();
+    EXPECT_FLOAT_EQ(left.r, 0.3f);
+    EXPECT_FLOAT_EQ(left.g, 0.6f);
+    EXPECT_NEAR(left.b, 0.28 * 0.06, 1e-6) << "its own outline's width";
+    EXPECT_NEAR(right.b, 0.28 * 0.05, 1e-6) << "no outline: the face's eye width";
+    EXPECT_FALSE(redEyeFilter({faceBox({0, 0, 1, 1})}, 400, 200));
+}
+
 TEST(AutoTone, ABlackSceneGetsNoWhiteBalanceAndOneStop) {
     const auto tone = computeAutoTone(flat({0, 0, 0, 1}), {});
     EXPECT_FALSE(tone.whiteBalance);

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -106,20 +108,31 @@ TEST(CubeParser, PacksEntriesInFileOrderWithAlphaOne) {
     EXPECT_FALSE(LUTStore::parse(identityCube(2, "LUT_1D_SIZE 2\n"))) << "1D tables are refused";
 }
 
-TEST(CubeParser, FoldsTheDomainIntoTheValues) {
-    const auto first = [](const std::string& header) {
+TEST(CubeParser, KeepsTheDomainAsTheInputRange) {
+    using Bounds = std::pair<std::array<float, 3>, std::array<float, 3>>;
+    const auto parsed = [](const std::string& header) -> std::optional<std::pair<Bounds, std::vector<float>>> {
         const auto cube = LUTStore::parse(header + "LUT_3D_SIZE 2\n2 1 0.5\n0 0 0\n0 0 0\n0 0 0\n0 0 0\n0 0 0\n0 0 0\n0 0 0\n");
-        return cube ? std::vector<float>(cube->data.begin(), cube->data.begin() + 4) : std::vector<float>{};
+        if (!cube) return std::nullopt;
+        return std::pair{Bounds{cube->domainMin, cube->domainMax}, std::vector<float>(cube->data.begin(), cube->data.begin() + 4)};
     };
-    EXPECT_EQ(first(""), (std::vector<float>{2, 1, 0.5f, 1}));
-    EXPECT_EQ(first("DOMAIN_MIN 0 0 0\nDOMAIN_MAX 1 1 1\n"), (std::vector<float>{2, 1, 0.5f, 1}));
-    EXPECT_EQ(first("DOMAIN_MAX 2 2 2\n"), (std::vector<float>{1, 0.5f, 0.25f, 1}));
-    EXPECT_EQ(first("domain_min 1 0 0\nDOMAIN_MAX 3 x 2 2\n"), (std::vector<float>{0.5f, 0.5f, 0.25f, 1}))
-        << "tokens that are no numbers are skipped";
-    EXPECT_EQ(first("DOMAIN_MIN 0 0\n"), std::vector<float>{}) << "two bounds fail the table";
-    const auto flat = first("DOMAIN_MIN 1 0 0\nDOMAIN_MAX 1 1 1\n");
-    ASSERT_FALSE(flat.empty());
-    EXPECT_FLOAT_EQ(flat[0], 1 / 0.000001f) << "an empty range divides by 0.000001";
+    const std::vector<float> firstEntry{2, 1, 0.5f, 1};
+    const struct { const char* header; std::optional<Bounds> want; const char* why; } cases[] = {
+        {"", Bounds{{0, 0, 0}, {1, 1, 1}}, "no domain lines: 0…1"},
+        {"DOMAIN_MIN 0 0 0\nDOMAIN_MAX 1 1 1\n", Bounds{{0, 0, 0}, {1, 1, 1}}, "written out"},
+        {"DOMAIN_MAX 2 2 2\n", Bounds{{0, 0, 0}, {2, 2, 2}}, "a wider range"},
+        {"domain_min -0.5 0 0\nDOMAIN_MAX 3 x 2 2\n", Bounds{{-0.5f, 0, 0}, {3, 2, 2}}, "tokens that are no numbers are skipped"},
+        {"DOMAIN_MIN 0 0\n", std::nullopt, "two bounds fail the table"},
+        {"DOMAIN_MIN 1 0 0\nDOMAIN_MAX 1 1 1\n", std::nullopt, "an empty range cannot be looked up"},
+        {"DOMAIN_MIN 0 2 0\n", std::nullopt, "a reversed range"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const auto cube = parsed(c.header);
+        ASSERT_EQ(cube.has_value(), c.want.has_value());
+        if (!cube) continue;
+        EXPECT_EQ(cube->first, *c.want);
+        EXPECT_EQ(cube->second, firstEntry) << "the domain never rescales the table's values";
+    }
 }
 
 class LUTStoreFiles : public ::testing::Test {

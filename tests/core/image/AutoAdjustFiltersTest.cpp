@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -111,6 +112,32 @@ TEST(AutoAdjustFilters, FaceBalanceMovesTheMeasuredSkinOntoTheTarget) {
     EXPECT_NEAR(0.211f * r - 0.523f * gg + 0.312f * b, 0.0176465f, 1e-4) << "Q on the target";
     const Image black = Image::constant({0, 0, 0, 1}).cropped(kFrame);
     EXPECT_THAT(render(black.applyingFilter("CIFaceBalance", params), kFrame).at(1, 1), Float4Near({0, 0, 0, 1}, 1e-7f));
+}
+
+TEST(AutoAdjustFilters, RedEyeDarkensRedPupilsOnlyInsideTheEyeRegions) {
+    // Skin with two red spots: a red pupil at (30, 20) and a red flower far from any eye.
+    const auto lin = [](float v) { return std::pow(v, 2.2f); };
+    const float4 skin{lin(0.85f), lin(0.65f), lin(0.55f), 1}, red{lin(0.8f), lin(0.18f), lin(0.2f), 1};
+    const Rect frame{0, 0, 100, 50};
+    PixelBuffer pixels(frame);
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 100; ++x) {
+            const bool pupil = std::hypot(x + 0.5 - 30, y + 0.5 - 20) < 4, flower = std::hypot(x + 0.5 - 80, y + 0.5 - 30) < 4;
+            pixels(x, y) = pupil || flower ? red : skin;
+        }
+    const Image photo = Image::fromPixels(std::move(pixels));
+    // x 0.3 of the width, y 0.4 of the height, radius 0.06 of the long side: 6 pixels.
+    const Image out = photo.applyingFilter("CIRedEyeCorrection", {{"inputEye0", float4{0.3f, 0.4f, 0.06f, 0}}});
+    const PixelBuffer result = render(out, frame);
+    const float4 pupil = result.at(30, 20);
+    const auto gam = [](float v) { return std::pow(v, 1 / 2.2f); };
+    EXPECT_NEAR(gam(pupil.r), gam(pupil.g), 0.02f) << "desaturated";
+    EXPECT_NEAR(gam(pupil.r), 0.8f * 0.19f, 0.02f) << "darkened below its green and blue";
+    EXPECT_THAT(result.at(33, 23), Float4Near(skin, 1e-6f)) << "skin inside the region stays";
+    EXPECT_THAT(result.at(80, 30), Float4Near(red, 1e-6f)) << "red outside every eye region stays";
+    EXPECT_THAT(result.at(30, 38), Float4Near(skin, 1e-6f));
+    EXPECT_EQ(test::firstDifference(render(photo.applyingFilter("CIRedEyeCorrection", {}), frame), render(photo, frame)), "")
+        << "no eyes: unchanged";
 }
 
 }  // namespace

@@ -10,7 +10,11 @@ namespace {
 
 using test::Float4Near;
 
-float decode(float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); }
+// Extended as the filter's own: negative values mirror the curve.
+float decode(float v) {
+    const float m = std::fabs(v);
+    return std::copysign(m <= 0.04045f ? m / 12.92f : std::pow((m + 0.055f) / 1.055f, 2.4f), v);
+}
 
 // A table of n³ entries made by `f` of the entry's sRGB-encoded grid point.
 Image table(int n, const std::function<float4(float, float, float)>& f) {
@@ -22,8 +26,10 @@ Image table(int n, const std::function<float4(float, float, float)>& f) {
     return Image::fromPixels(std::move(pixels));
 }
 
-Image cube(const Image& in, int n, const Image& data) {
-    return in.applyingFilter("CIColorCubeWithColorSpace", {{"inputCubeDimension", n}, {"inputCubeData", data}});
+Image cube(const Image& in, int n, const Image& data, FilterParams extra = {}) {
+    extra.insert_or_assign("inputCubeDimension", n);
+    extra.insert_or_assign("inputCubeData", data);
+    return in.applyingFilter("CIColorCubeWithColorSpace", extra);
 }
 
 TEST(ColorCubeFilter, LooksUpSrgbEncodedColoursTrilinearly) {
@@ -49,6 +55,37 @@ TEST(ColorCubeFilter, ATableOfTheWrongSizeGivesNoImage) {
     const Image photo = test::photo({0, 0, 8, 8});
     EXPECT_TRUE(cube(photo, 4, table(5, [](float r, float g, float b) { return float4{r, g, b, 1}; })).isEmpty());
     EXPECT_TRUE(cube(photo, 4, Image()).isEmpty());
+}
+
+TEST(ColorCubeFilter, TakesEverySizeUpTo129) {
+    const Rect frame{0, 0, 2, 1};
+    PixelBuffer pixels(frame);
+    pixels(0, 0) = {decode(0.3f), decode(0.6f), decode(0.9f), 1};
+    pixels(1, 0) = {decode(0.01f), decode(0.99f), decode(0.5f), 1};
+    const Image photo = Image::fromPixels(std::move(pixels));
+    const auto halving = [](float r, float g, float b) { return float4{r * 0.5f, g * 0.5f, b * 0.5f, 1}; };
+    for (const int n : {2, 33, 64, 65, 129}) {
+        SCOPED_TRACE(n);
+        const PixelBuffer out = render(cube(photo, n, table(n, halving)), frame);
+        EXPECT_THAT(out.at(0, 0), Float4Near({decode(0.15f), decode(0.3f), decode(0.45f), 1}, 1e-5f));
+        EXPECT_THAT(out.at(1, 0), Float4Near({decode(0.005f), decode(0.495f), decode(0.25f), 1}, 1e-5f));
+    }
+    EXPECT_TRUE(cube(photo, 130, table(130, halving)).isEmpty());
+    EXPECT_TRUE(cube(photo, 1, table(2, halving)).isEmpty());
+}
+
+TEST(ColorCubeFilter, LooksUpThroughTheTablesDomain) {
+    // Lattice over encoded -0.5…1.5: entries hold their own grid point, so the table is identity there.
+    const int n = 9;
+    const Image wide = table(n, [](float r, float g, float b) { return float4{r * 2 - 0.5f, g * 2 - 0.5f, b * 2 - 0.5f, 1}; });
+    const FilterParams domain{{"inputDomainMin", float4{-0.5f, -0.5f, -0.5f, 0}}, {"inputDomainMax", float4{1.5f, 1.5f, 1.5f, 0}}};
+    const Rect frame{0, 0, 1, 1};
+    PixelBuffer pixels(frame);
+    pixels(0, 0) = {decode(1.25f), decode(-0.25f), decode(1.75f), 1};
+    const Image photo = Image::fromPixels(std::move(pixels));
+    EXPECT_THAT(render(cube(photo, n, wide, domain), frame).at(0, 0), Float4Near({decode(1.25f), decode(-0.25f), decode(1.5f), 1}, 1e-5f))
+        << "inside the domain values beyond 0…1 pass; beyond it they take the nearest face";
+    EXPECT_TRUE(cube(photo, n, wide, {{"inputDomainMin", float4{1, 0, 0, 0}}}).isEmpty()) << "an empty domain";
 }
 
 TEST(ColorCubeFilter, TilesMatchTheWholeImage) {

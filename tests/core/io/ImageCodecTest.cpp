@@ -7,8 +7,10 @@
 #include "TestEnvironment.h"
 
 #include <gtest/gtest.h>
+#include <turbojpeg.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace velmora {
 namespace {
@@ -84,6 +86,42 @@ TEST(Jpeg, DecodesAtTheSmallestScaleThatIsLargeEnough) {
     }
     EXPECT_FALSE(jpeg::decode(std::vector<std::uint8_t>{1, 2, 3}));
     EXPECT_FALSE(jpeg::encode(RgbImage{}, 80));
+}
+
+// A fine colour texture: the slowest case for chroma subsampling and IDCT rounding alike.
+RgbImage texture(int width, int height) {
+    RgbImage image(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* p = image.row(y) + x * 3;
+            p[0] = std::uint8_t((x * 37 + y * 11) % 256), p[1] = std::uint8_t((x * 5 + y * 23) % 256), p[2] = std::uint8_t((x * y) % 256);
+        }
+    return image;
+}
+
+TEST(Jpeg, FullSizeDecodesUseTheAccurateIdct) {
+    const auto bytes = jpeg::encode(texture(96, 64), 85);
+    ASSERT_TRUE(bytes);
+    const auto reference = [&](int flags) {
+        const std::unique_ptr<void, decltype(&tjDestroy)> handle(tjInitDecompress(), &tjDestroy);
+        std::vector<std::uint8_t> out(96 * 64 * 3);
+        EXPECT_EQ(tjDecompress2(handle.get(), bytes->data(), (unsigned long)bytes->size(), out.data(), 96, 0, 64, TJPF_RGB, flags), 0);
+        return out;
+    };
+    ASSERT_NE(reference(TJFLAG_ACCURATEDCT), reference(TJFLAG_FASTDCT)) << "the fixture must tell the two apart";
+    EXPECT_EQ(jpeg::decode(*bytes)->pixels, reference(TJFLAG_ACCURATEDCT));
+}
+
+TEST(Jpeg, HighQualityKeepsFullChromaResolution) {
+    for (const int quality : {100, 90, 89, 50}) {
+        SCOPED_TRACE(quality);
+        const auto bytes = jpeg::encode(texture(32, 32), quality);
+        ASSERT_TRUE(bytes);
+        const std::unique_ptr<void, decltype(&tjDestroy)> handle(tjInitDecompress(), &tjDestroy);
+        int width = 0, height = 0, sampling = -1, colourspace = 0;
+        ASSERT_EQ(tjDecompressHeader3(handle.get(), bytes->data(), (unsigned long)bytes->size(), &width, &height, &sampling, &colourspace), 0);
+        EXPECT_EQ(sampling, quality >= 90 ? TJSAMP_444 : TJSAMP_420);
+    }
 }
 
 TEST(FileIO, LeftoversOfKilledWritesAreRemovedAndNothingElse) {

@@ -47,7 +47,7 @@ TEST(BasicToneStage, NeutralSettingsBuildNothing) {
     const Image out = call.run(renderer, image);
     EXPECT_EQ(out.extent(), kFrame);
     EXPECT_EQ(test::firstDifference(render(out, kFrame), render(image, kFrame)), "");
-    for (const char* name : {"CIColorMatrix", "basicTone", "toneMoments", "localContrast", "hslAdjust", "CIColorCubeWithColorSpace"})
+    for (const char* name : {"CIColorMatrix", "basicTone", "toneMoments", "localContrast", "hslAdjust", "CIColorCurves"})
         EXPECT_TRUE(nodesNamed(out, name).empty()) << name;
 }
 
@@ -221,22 +221,22 @@ TEST(BasicToneStage, SaturationAndAfterToneOnPixels) {
     EXPECT_EQ(below.size(), 1u);
 }
 
-TEST(BasicToneStage, CurveCubeTablesAndItsCache) {
+TEST(BasicToneStage, CurveTablesAndTheirCache) {
     const EditRenderer renderer;
     BasicAdjustments basic = EditSettings::neutral().basic;
     basic.curveMaster = {{0, 0.1}, {0.5, 0.6}, {1, 0.9}};
     basic.curveRed = {{0, 0.0005}, {0.5, 0.5009}, {1, 1}};  // within 0.001 of the diagonal
     basic.curveBlue = {{0, 1}, {1, 0}};
-    const Image cube = renderer.curveCube(basic);
-    ASSERT_EQ(cube.extent(), (Rect{0, 0, 48, 48 * 48}));
-    const PixelBuffer entries = render(cube, cube.extent());
-    for (const int i : {0, 13, 30, 47}) {
+    const Image tables = renderer.curveTables(basic);
+    ASSERT_EQ(tables.extent(), (Rect{0, 0, 4096, 1}));
+    const PixelBuffer entries = render(tables, tables.extent());
+    for (const int i : {0, 13, 2047, 4095}) {
         SCOPED_TRACE(i);
-        const float master = float(ToneCurve::evaluate(basic.curveMaster, i / 47.0));
+        const float master = float(ToneCurve::evaluate(basic.curveMaster, i / 4095.0));
         EXPECT_FLOAT_EQ(entries.at(i, 0).r, master) << "the red curve is on the diagonal: the master table";
-        EXPECT_FLOAT_EQ(entries.at(0, i).g, master) << "green is empty";
-        EXPECT_FLOAT_EQ(entries.at(0, 48 * i).b, float(ToneCurve::evaluate(basic.curveBlue, master)));
-        EXPECT_EQ(entries.at(i, 5 + 48 * 7).a, 1);
+        EXPECT_FLOAT_EQ(entries.at(i, 0).g, master) << "green is empty";
+        EXPECT_FLOAT_EQ(entries.at(i, 0).b, float(ToneCurve::evaluate(basic.curveBlue, master)));
+        EXPECT_EQ(entries.at(i, 0).a, 1);
     }
 
     // Two renders with the same curves share one table; other curves make a new one.
@@ -244,9 +244,9 @@ TEST(BasicToneStage, CurveCubeTablesAndItsCache) {
     call.basic = basic;
     const auto tableOf = [&](const BasicCall& c) {
         const Image out = c.run(renderer, flat(kFrame));
-        const auto nodes = nodesNamed(out, "CIColorCubeWithColorSpace");
+        const auto nodes = nodesNamed(out, "CIColorCurves");
         EXPECT_EQ(nodes.size(), 1u);
-        EXPECT_EQ(test::numberOf(*nodes[0], "inputCubeDimension"), 48);
+        EXPECT_TRUE(nodesNamed(out, "CIColorCubeWithColorSpace").empty());
         return nodes.empty() ? 0 : nodes[0]->inputs()[1].serial();
     };
     const auto first = tableOf(call);
@@ -257,7 +257,7 @@ TEST(BasicToneStage, CurveCubeTablesAndItsCache) {
 
     call.basic = EditSettings::neutral().basic;
     call.basic.curveRed = basic.curveRed;
-    EXPECT_TRUE(nodesNamed(call.run(renderer, flat(kFrame)), "CIColorCubeWithColorSpace").empty()) << "identity curves";
+    EXPECT_TRUE(nodesNamed(call.run(renderer, flat(kFrame)), "CIColorCurves").empty()) << "identity curves";
 }
 
 TEST(BasicToneStage, CurvesActOnSrgbEncodedValues) {
@@ -269,6 +269,21 @@ TEST(BasicToneStage, CurvesActOnSrgbEncodedValues) {
     const float want = std::pow((0.7f + 0.055f) / 1.055f, 2.4f);
     const float4 out = render(call.run(renderer, flat(kFrame, {linear, linear, linear, 1})), kFrame).at(2, 2);
     EXPECT_THAT(out, Float4Near({want, want, want, 1}, 2e-3f));
+}
+
+TEST(BasicToneStage, CurvesFollowASteepCurveBetweenCoarseSamples) {
+    // A 48-step table misses this bend by several codes; per-channel tables follow it.
+    const EditRenderer renderer;
+    BasicCall call;
+    call.basic.curveMaster = {{0, 0}, {0.3, 0.05}, {0.36, 0.6}, {1, 1}};
+    const auto decode = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    for (const double encoded : {0.305, 0.318, 0.331, 0.347, 0.62}) {
+        SCOPED_TRACE(encoded);
+        const float linear = float(decode(encoded));
+        const float want = float(decode(ToneCurve::evaluate(call.basic.curveMaster, encoded)));
+        const float4 out = render(call.run(renderer, flat(kFrame, {linear, linear, linear, 1})), kFrame).at(1, 1);
+        EXPECT_THAT(out, Float4Near({want, want, want, 1}, 2e-4f));
+    }
 }
 
 TEST(BasicToneStage, TilesMatchTheWholeImage) {

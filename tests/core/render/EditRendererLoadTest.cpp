@@ -128,14 +128,20 @@ TEST(EditRendererLoad, SixteenBitFilesKeepTheirDepth) {
     const std::array<std::uint16_t, 3> colour{1000, 1001, 40000};
     test::writePng16(6, 4, colour, folder / "deep.png");
     test::writeTiff16(6, 4, colour, folder / "deep.tif");
+    test::writeTiff16(20, 18, colour, folder / "tiled.tif", {.tiled = true});
+    test::writeTiff16(6, 4, colour, folder / "planar.tif", {.planar = true});
+    test::writeTiff16(20, 18, colour, folder / "tiled-planar.tif", {.tiled = true, .planar = true});
     const auto decode = [](double v) { return float(v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4)); };
     const float4 want{decode(1000 / 65535.0), decode(1001 / 65535.0), decode(40000 / 65535.0), 1};
-    for (const char* name : {"deep.png", "deep.tif"}) {
+    for (const char* name : {"deep.png", "deep.tif", "tiled.tif", "planar.tif", "tiled-planar.tif"}) {
         SCOPED_TRACE(name);
         const auto image = EditRenderer::load(folder / name);
         ASSERT_TRUE(image);
-        EXPECT_EQ(image->extent(), (Rect{0, 0, 6, 4}));
-        EXPECT_THAT(render(*image, image->extent()).at(2, 2), Float4Near(want, 1e-6f));
+        const Rect e = image->extent();
+        EXPECT_EQ(e, std::string(name).find("tiled") == 0 ? (Rect{0, 0, 20, 18}) : (Rect{0, 0, 6, 4}));
+        const PixelBuffer pixels = render(*image, e);
+        EXPECT_THAT(pixels.at(2, 2), Float4Near(want, 1e-6f));
+        EXPECT_THAT(pixels.at(int(e.width) - 1, int(e.height) - 1), Float4Near(want, 1e-6f)) << "the last, partial tile";
     }
 }
 

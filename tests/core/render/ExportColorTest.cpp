@@ -1,5 +1,7 @@
 #include "render/ExportColor.h"
 
+#include "render/RendererContext.h"
+
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -48,6 +50,29 @@ TEST(ExportColor, EncodesWithEachSpacesCurveAndPrimaries) {
     EXPECT_LT(red[0], 240);
     EXPECT_GT(red[1], 40);
     EXPECT_FALSE(ExportColorConverter(Space::AdobeRGB, Depth::Bits8, false).iccProfile().empty());
+}
+
+TEST(ExportColor, AgreesWithTheScreensBitmapsToTheCodeValue) {
+    // Opaque colours across and beyond each gamut: the file and the displayed bitmap of one space
+    // must hold the same 8-bit codes.
+    std::vector<float4> colours;
+    for (int i = 0; i < 4096; ++i) {
+        const auto level = [i](int k) { return float((i * k) % 1000) / 800.0f - 0.1f; };
+        colours.push_back({level(7), level(13), level(29), 1});
+    }
+    const struct { Space space; ColorSpace bitmap; } spaces[] = {
+        {Space::SRGB, ColorSpace::sRGB}, {Space::DisplayP3, ColorSpace::displayP3}, {Space::AdobeRGB, ColorSpace::adobeRGB}};
+    for (const auto& s : spaces) {
+        SCOPED_TRACE(ExportSettings::id(s.space));
+        const ExportColorConverter converter(s.space, Depth::Bits8, false);
+        std::vector<std::uint8_t> file(colours.size() * 3), screen(colours.size() * 4);
+        converter.convertRow(colours.data(), int(colours.size()), file.data());
+        encodePixels(colours.data(), int(colours.size()), PixelFormat::RGBA8, s.bitmap, screen.data());
+        int differing = 0;
+        for (std::size_t i = 0; i < colours.size(); ++i)
+            for (std::size_t c = 0; c < 3; ++c) differing += file[i * 3 + c] != screen[i * 4 + c];
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "render/Exporter.h"
 
 #include "LoadingFixtures.h"
+#include "PixelTesting.h"
 #include "TestEnvironment.h"
 #include "image/Render.h"
 #include "io/Heif.h"
@@ -17,9 +18,12 @@
 #pragma GCC diagnostic pop
 
 #include <gmock/gmock.h>
+#include <libheif/heif.h>
 #include <png.h>
 #include <tiffio.h>
+#include <turbojpeg.h>
 
+#include <array>
 #include <fstream>
 
 namespace velmora {
@@ -80,6 +84,36 @@ int tiffBitsPerSample(const fs::path& file) {
     std::uint16_t bits = 0;
     if (tif) TIFFGetField(tif.get(), TIFFTAG_BITSPERSAMPLE, &bits);
     return bits;
+}
+
+// The XMP packet a HEIF file's primary image carries; empty when there is none.
+std::string heifXmp(const fs::path& file) {
+    const std::unique_ptr<heif_context, decltype(&heif_context_free)> context(heif_context_alloc(), &heif_context_free);
+    if (heif_context_read_from_file(context.get(), file.c_str(), nullptr).code != heif_error_Ok) return {};
+    heif_image_handle* raw = nullptr;
+    if (heif_context_get_primary_image_handle(context.get(), &raw).code != heif_error_Ok) return {};
+    const std::unique_ptr<heif_image_handle, decltype(&heif_image_handle_release)> handle(raw, &heif_image_handle_release);
+    heif_item_id ids[8];
+    const int count = heif_image_handle_get_list_of_metadata_block_IDs(handle.get(), "mime", ids, 8);
+    for (int i = 0; i < count; ++i) {
+        if (std::string(heif_image_handle_get_metadata_content_type(handle.get(), ids[i])) != "application/rdf+xml") continue;
+        std::string packet(heif_image_handle_get_metadata_size(handle.get(), ids[i]), '\0');
+        if (heif_image_handle_get_metadata(handle.get(), ids[i], packet.data()).code == heif_error_Ok) return packet;
+    }
+    return {};
+}
+
+// "4:4:4", "4:2:0", … as the JPEG header declares its chroma sampling.
+std::string jpegSubsampling(const std::string& bytes) {
+    const std::unique_ptr<void, decltype(&tjDestroy)> handle(tjInitDecompress(), &tjDestroy);
+    int width = 0, height = 0, sampling = -1, colourspace = 0;
+    tjDecompressHeader3(handle.get(), reinterpret_cast<const unsigned char*>(bytes.data()), (unsigned long)bytes.size(), &width,
+                        &height, &sampling, &colourspace);
+    switch (sampling) {
+    case TJSAMP_444: return "4:4:4";
+    case TJSAMP_420: return "4:2:0";
+    default: return "other " + std::to_string(sampling);
+    }
 }
 
 std::vector<std::string> hiddenFiles(const fs::path& folder) {
@@ -239,6 +273,86 @@ TEST_F(ExporterTest, LongEdgeBoundsTheSourceBeforeRendering) {
     EXPECT_EQ(jpeg::decodeFile(*written)->width, 40);
 }
 
+TEST_F(ExporterTest, LongEdgeIsThatOfTheCroppedPhoto) {
+    ExportSettings settings;
+    settings.longEdge = 40;
+    auto r = request(cameraJpeg("wide.jpg", 200, 100), "wide.jpg", settings);
+    r.edits.crop.x = 0.25;
+    r.edits.crop.width = 0.5;  // 100 × 100 of the photo remain
+    const auto written = Exporter::exportPhoto(r);
+    ASSERT_TRUE(written) << written.error().detail;
+    const auto picture = jpeg::decodeFile(*written);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(std::max(picture->width, picture->height), 40) << "not 20, as a limit applied before the crop gives";
+    EXPECT_EQ(Exporter::scaledToLongEdge(Image::constant({1, 1, 1, 1}).cropped(Rect{0, 0, 200, 100}), 40, r.edits.crop).extent(),
+              (Rect{0, 0, 80, 40}));
+}
+
+TEST_F(ExporterTest, ExifColourSpaceMatchesTheEmbeddedProfile) {
+    const fs::path source = cameraJpeg("C1.jpg", 32, 24);
+    {
+        auto image = Exiv2::ImageFactory::open(source.string());
+        image->readMetadata();
+        image->exifData()["Exif.Photo.ColorSpace"] = std::uint16_t(1);  // the camera's own sRGB claim
+        image->exifData()["Exif.Iop.InteroperabilityIndex"] = std::string("R98");
+        image->writeMetadata();
+    }
+    const struct { ExportSettings::ColorSpace space; const char* colorSpace; const char* index; } cases[] = {
+        {ExportSettings::ColorSpace::SRGB, "1", "R98"},
+        {ExportSettings::ColorSpace::DisplayP3, "65535", nullptr},
+        {ExportSettings::ColorSpace::AdobeRGB, "65535", "R03"},
+    };
+    for (const auto& c : cases) {
+        for (const auto format : {ExportSettings::Format::Jpeg, ExportSettings::Format::Tiff}) {
+            ExportSettings settings;
+            settings.colorSpace = c.space;
+            settings.format = format;
+            const std::string name = std::string(ExportSettings::id(c.space)) + (format == ExportSettings::Format::Jpeg ? ".jpg" : ".tif");
+            SCOPED_TRACE(name);
+            const auto written = Exporter::exportPhoto(request(source, name, settings));
+            ASSERT_TRUE(written) << written.error().detail;
+            const ReadBack back = readBack(*written);
+            EXPECT_TRUE(back.icc);
+            EXPECT_EQ(back.exif.at("Exif.Photo.ColorSpace"), c.colorSpace);
+            const auto index = back.exif.find("Exif.Iop.InteroperabilityIndex");
+            if (c.index) {
+                ASSERT_NE(index, back.exif.end());
+                EXPECT_EQ(index->second, c.index);
+            } else {
+                EXPECT_EQ(index, back.exif.end()) << "Display P3 has no interoperability index";
+            }
+        }
+    }
+}
+
+TEST_F(ExporterTest, HeicCarriesTheIptcAsXmp) {
+    ExportSettings settings;
+    settings.format = ExportSettings::Format::Heic;
+    const auto heic = Exporter::exportPhoto(request(cameraJpeg("I1.jpg", 32, 32), "I1.heic", settings));
+    ASSERT_TRUE(heic) << heic.error().detail;
+    const std::string packet = heifXmp(*heic);
+    ASSERT_FALSE(packet.empty());
+    Exiv2::XmpData xmp;
+    ASSERT_EQ(Exiv2::XmpParser::decode(xmp, packet), 0);
+    const auto city = xmp.findKey(Exiv2::XmpKey("Xmp.photoshop.City"));
+    ASSERT_NE(city, xmp.end());
+    EXPECT_EQ(city->toString(), "Đà Lạt");
+}
+
+TEST_F(ExporterTest, HighQualityJpegKeepsFullColourResolution) {
+    const fs::path source = cameraJpeg("Q1.jpg", 64, 48);
+    for (const double quality : {0.92, 0.9, 0.89, 0.6}) {
+        SCOPED_TRACE(quality);
+        ExportSettings settings;
+        settings.quality = quality;
+        const auto written = Exporter::exportPhoto(request(source, "Q" + std::to_string(int(quality * 100)) + ".jpg", settings));
+        ASSERT_TRUE(written);
+        const auto bytes = files::read(*written);
+        ASSERT_TRUE(bytes);
+        EXPECT_EQ(jpegSubsampling(*bytes), quality >= 0.9 ? "4:4:4" : "4:2:0");
+    }
+}
+
 TEST_F(ExporterTest, TransparencyIsFlattenedOnWhiteOnlyForJpeg) {
     const fs::path source = cameraJpeg("cut.jpg", 16, 16);
     const auto transparent = [](const Image& scaled, const Exporter::RenderInputs&) {
@@ -261,6 +375,56 @@ TEST_F(ExporterTest, TransparencyIsFlattenedOnWhiteOnlyForJpeg) {
     std::vector<std::uint8_t> rgba(PNG_IMAGE_SIZE(image));
     ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr));
     EXPECT_EQ(rgba[3], 0) << "alpha kept";
+}
+
+TEST_F(ExporterTest, PngCoverageIsKeptOrFlattenedOnWhite) {
+    // Red, then a clear column whose hidden colour is green, then half-covered blue.
+    const fs::path source = folder / "cut.png";
+    std::vector<std::uint8_t> rgba;
+    for (int y = 0; y < 4; ++y)
+        for (const std::array<std::uint8_t, 4> p : {std::array<std::uint8_t, 4>{255, 0, 0, 255}, {0, 255, 0, 0}, {0, 0, 255, 128}})
+            rgba.insert(rgba.end(), p.begin(), p.end());
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = 3;
+    image.height = 4;
+    image.format = PNG_FORMAT_RGBA;
+    ASSERT_TRUE(png_image_write_to_file(&image, source.c_str(), 0, rgba.data(), 0, nullptr));
+
+    const auto loaded = EditRenderer::load(source);
+    ASSERT_TRUE(loaded);
+    const PixelBuffer pixels = render(*loaded, loaded->extent());
+    EXPECT_THAT(pixels.at(1, 1), test::Float4Near({0, 0, 0, 0}, 1e-6f)) << "clear, not its hidden green";
+    EXPECT_NEAR(pixels.at(2, 1).a, 128 / 255.0f, 1e-6f);
+    EXPECT_NEAR(pixels.at(2, 1).b, 128 / 255.0f, 1e-6f) << "premultiplied";
+    const auto quick = EditRenderer::quickPicture(source, 64);
+    ASSERT_TRUE(quick);
+    const std::uint8_t* thumbClear = quick->picture.row(1) + 3;
+    EXPECT_EQ(std::vector<int>(thumbClear, thumbClear + 3), (std::vector<int>{255, 255, 255})) << "thumbnails flatten on white too";
+
+    ExportSettings settings;
+    settings.keepMetadata = false;
+    const auto jpg = Exporter::exportPhoto(request(source, "cut.jpg", settings));
+    ASSERT_TRUE(jpg);
+    const auto flat = jpeg::decodeFile(*jpg);
+    ASSERT_TRUE(flat);
+    const std::uint8_t* clear = flat->row(1) + 3;
+    EXPECT_GT(clear[0], 240);
+    EXPECT_GT(clear[1], 240);
+    EXPECT_GT(clear[2], 240) << "white behind the clear column";
+
+    settings.format = ExportSettings::Format::Png;
+    const auto png = Exporter::exportPhoto(request(source, "cut.png", settings));
+    ASSERT_TRUE(png);
+    png_image back{};
+    back.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&back, png->c_str()));
+    back.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> read(PNG_IMAGE_SIZE(back));
+    ASSERT_TRUE(png_image_finish_read(&back, nullptr, read.data(), 0, nullptr));
+    EXPECT_EQ(read[4 + 3], 0) << "the clear column stays clear";
+    EXPECT_NEAR(read[8 + 3], 128, 1);
+    EXPECT_EQ(read[3], 255);
 }
 
 TEST_F(ExporterTest, NamesCollidingWithinAJobBecomeTwoFiles) {

@@ -81,6 +81,23 @@ TEST_F(LUTStage, MixesTheTableWithTheInputByTheAmount) {
     EXPECT_THAT(render(renderer.applyLUT(image, withLUT(50)), image.extent()).at(2, 0), Float4Near({half, half, half, 1}, 2e-4f));
 }
 
+TEST_F(LUTStage, AppliesA65EdgeTable) {
+    // The most common size of graded looks: each sRGB code scaled by 0.8.
+    std::string text = "TITLE \"Dim\"\nLUT_3D_SIZE 65\n";
+    for (int b = 0; b < 65; ++b)
+        for (int g = 0; g < 65; ++g)
+            for (int r = 0; r < 65; ++r)
+                text += std::to_string(0.8 * r / 64) + " " + std::to_string(0.8 * g / 64) + " " + std::to_string(0.8 * b / 64) + "\n";
+    const auto ref = LUTStore::shared().add(text, "Dim");
+    ASSERT_TRUE(ref);
+    const Image out = renderer.applyLUT(image, withLUT(100, ref->id));
+    const auto cubes = nodesNamed(out, "CIColorCubeWithColorSpace");
+    ASSERT_EQ(cubes.size(), 1u);
+    EXPECT_EQ(test::numberOf(*cubes[0], "inputCubeDimension"), 65);
+    const float dimmed = float(srgbDecode(0.8 * srgbEncode(0.2)));
+    EXPECT_THAT(render(out, image.extent()).at(1, 1), Float4Near({dimmed, dimmed, dimmed, 1}, 2e-4f));
+}
+
 TEST_F(LUTStage, ALUTMissingFromTheStoreLeavesThePhoto) {
     EXPECT_EQ(renderer.applyLUT(image, withLUT(100, "0123456789abcdef")).node(), image.node());
     EXPECT_EQ(renderer.applyLUT(image, withLUT(100, "../../etc/passwd")).node(), image.node());

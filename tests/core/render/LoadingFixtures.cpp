@@ -192,7 +192,8 @@ void writeHeif(const RgbImage& picture, const std::filesystem::path& file, const
     ASSERT_EQ(heif_context_write_to_file(context.get(), file.c_str()).code, heif_error_Ok);
 }
 
-void writeTiff16(int width, int height, std::array<std::uint16_t, 3> colour, const std::filesystem::path& file) {
+void writeTiff16(int width, int height, std::array<std::uint16_t, 3> colour, const std::filesystem::path& file,
+                 Tiff16Layout layout) {
     const std::unique_ptr<TIFF, decltype(&TIFFClose)> tif(TIFFOpen(file.c_str(), "w"), &TIFFClose);
     ASSERT_TRUE(tif);
     TIFFSetField(tif.get(), TIFFTAG_IMAGEWIDTH, std::uint32_t(width));
@@ -200,11 +201,31 @@ void writeTiff16(int width, int height, std::array<std::uint16_t, 3> colour, con
     TIFFSetField(tif.get(), TIFFTAG_SAMPLESPERPIXEL, 3);
     TIFFSetField(tif.get(), TIFFTAG_BITSPERSAMPLE, 16);
     TIFFSetField(tif.get(), TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
-    TIFFSetField(tif.get(), TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    TIFFSetField(tif.get(), TIFFTAG_PLANARCONFIG, layout.planar ? PLANARCONFIG_SEPARATE : PLANARCONFIG_CONTIG);
+    const int perPixel = layout.planar ? 1 : 3, planes = layout.planar ? 3 : 1;
+    // One block's samples of plane p: the colour, or its channel p.
+    const auto block = [&](int pixels, int plane) {
+        std::vector<std::uint16_t> samples(std::size_t(pixels) * perPixel);
+        for (int i = 0; i < pixels; ++i)
+            for (int c = 0; c < perPixel; ++c) samples[std::size_t(i * perPixel + c)] = colour[std::size_t(layout.planar ? plane : c)];
+        return samples;
+    };
+    if (layout.tiled) {
+        TIFFSetField(tif.get(), TIFFTAG_TILEWIDTH, 16u);
+        TIFFSetField(tif.get(), TIFFTAG_TILELENGTH, 16u);
+        for (int plane = 0; plane < planes; ++plane)
+            for (int y = 0; y < height; y += 16)
+                for (int x = 0; x < width; x += 16) {
+                    auto samples = block(16 * 16, plane);
+                    ASSERT_GE(TIFFWriteTile(tif.get(), samples.data(), std::uint32_t(x), std::uint32_t(y), 0, std::uint16_t(plane)), 0);
+                }
+        return;
+    }
     TIFFSetField(tif.get(), TIFFTAG_ROWSPERSTRIP, std::uint32_t(height));
-    std::vector<std::uint16_t> row(std::size_t(width) * 3);
-    for (int x = 0; x < width; ++x) std::copy(colour.begin(), colour.end(), row.begin() + x * 3);
-    for (int y = 0; y < height; ++y) ASSERT_EQ(TIFFWriteScanline(tif.get(), row.data(), std::uint32_t(y), 0), 1);
+    for (int plane = 0; plane < planes; ++plane) {
+        auto row = block(width, plane);
+        for (int y = 0; y < height; ++y) ASSERT_EQ(TIFFWriteScanline(tif.get(), row.data(), std::uint32_t(y), std::uint16_t(plane)), 1);
+    }
 }
 
 }  // namespace velmora::test

@@ -163,7 +163,7 @@ TEST(RenderPipeline, AnApproximateRenderResetsTheApproximationFlag) {
     EXPECT_FALSE(renderer.lastRenderApproximate());
 }
 
-TEST(RenderPipeline, CropIsTheLastStage) {
+TEST(RenderPipeline, CropTurnsAndTrimsTheFrame) {
     const EditRenderer renderer;
     EditSettings settings = EditSettings::neutral();
     settings.crop.x = 0.25;
@@ -171,6 +171,20 @@ TEST(RenderPipeline, CropIsTheLastStage) {
     settings.crop.quarterTurns = 3;
     const Image out = renderer.render(test::photo({0, 0, 40, 20}), PhotoAnalysis{}, settings);
     EXPECT_EQ(out.extent(), (Rect{0, 0, 20, 20}));
+}
+
+TEST(RenderPipeline, TheVignetteIsCentredOnTheCroppedPhoto) {
+    const EditRenderer renderer;
+    EditSettings settings = EditSettings::neutral();
+    settings.basic.vignette = -100;
+    settings.crop.x = 0.5;
+    settings.crop.width = 0.5;  // the right half: its left edge is the full frame's centre
+    const Image out = renderer.render(flat({0, 0, 400, 200}), PhotoAnalysis{}, settings);
+    ASSERT_EQ(out.extent(), (Rect{0, 0, 200, 200}));
+    const PixelBuffer pixels = render(out, out.extent());
+    const float left = pixels.at(1, 100).g, right = pixels.at(198, 100).g, centre = pixels.at(100, 100).g;
+    EXPECT_NEAR(left, right, 1e-4f) << "both side edges darkened alike";
+    EXPECT_LT(right, centre * 0.9f);
 }
 
 }  // namespace

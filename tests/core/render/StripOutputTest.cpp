@@ -156,9 +156,9 @@ TEST(LowResBlur, BlursAReducedCopyForWideRadii) {
     const Image image = flat(extent);
     const struct {
         double sigma;
-        double scale;
-        double radius;  // of the blur, on the scaled image; 0: no blur node
-    } cases[] = {{24, 0.5, 12}, {6, 1, 6}, {12, 1, 12}, {0, 1, 0}};
+        const char* reduction;  // the node that shrinks the image, if any
+        double radius;          // of the blur, on the scaled image; 0: no blur node
+    } cases[] = {{24, "affineTransform", 12}, {48, "areaReduce", 12}, {6, nullptr, 6}, {12, nullptr, 12}, {0, nullptr, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sigma);
         const Image out = EditRenderer::lowResBlur(image, c.sigma, extent);
@@ -170,10 +170,33 @@ TEST(LowResBlur, BlursAReducedCopyForWideRadii) {
             ASSERT_EQ(blurs.size(), 1u);
             EXPECT_NEAR(test::numberOf(*blurs[0], "sigma"), c.radius, 1e-6);
         }
-        EXPECT_EQ(nodesNamed(out, "affineTransform").size(), c.scale == 1 ? 0u : 2u);
+        const std::size_t down = nodesNamed(out, "areaReduce").size(), bilinear = nodesNamed(out, "affineTransform").size();
+        if (!c.reduction) {
+            EXPECT_EQ(down + bilinear, 0u);
+        } else {
+            EXPECT_EQ(std::string(c.reduction) == "areaReduce" ? down : bilinear - 1, 1u) << "down, then bilinear back up";
+        }
     }
     EXPECT_THAT(render(EditRenderer::lowResBlur(image, 24, extent), extent).at(100, 50),
                 test::Float4Near({0.25f, 0.5f, 0.75f, 1}, 1e-4f));
+}
+
+TEST(LowResBlur, KeepsACheckerboardGrey) {
+    // A fine pattern sampled at a few points of a large reduction comes back as blotches.
+    const Rect extent{0, 0, 1200, 800};
+    PixelBuffer pixels(extent);
+    for (int y = 0; y < 800; ++y)
+        for (int x = 0; x < 1200; ++x) pixels(x, y) = float4{1, 1, 1, 1} * float((x + y) % 2);
+    const Image board = Image::fromPixels(std::move(pixels));
+    for (const double sigma : {0.015 * 1200, 0.02 * 1200, 0.05 * 1200}) {
+        SCOPED_TRACE(sigma);
+        const PixelBuffer out = render(EditRenderer::lowResBlur(board, sigma, extent), extent);
+        float lo = 1, hi = 0;
+        for (int y = 40; y < 760; y += 3)
+            for (int x = 40; x < 1160; x += 3) lo = std::min(lo, out.at(x, y).r), hi = std::max(hi, out.at(x, y).r);
+        EXPECT_NEAR(lo, 0.5f, 0.01f);
+        EXPECT_NEAR(hi, 0.5f, 0.01f);
+    }
 }
 
 }  // namespace
