@@ -78,7 +78,7 @@ std::optional<Chromaticity> whiteOf(const Matrix3& xyzToCamera, const std::array
 
 }  // namespace
 
-std::optional<PixelBuffer> decodeRawLinear(const std::filesystem::path& file) {
+std::optional<PixelBuffer> decodeRawLinear(const std::filesystem::path& file, long long neededLongEdge) {
     bool damaged = false;
     const auto raw = quietLibRaw(&damaged);
     auto& params = raw->imgdata.params;
@@ -91,8 +91,12 @@ std::optional<PixelBuffer> decodeRawLinear(const std::filesystem::path& file) {
     params.highlight = 1;            // unclip: keep highlight detail above white
     params.bright = 0.5f;            // headroom for values above 1, restored below
     params.adjust_maximum_thr = 0;   // the file's white level, not a guess from the brightest pixel
-    if (raw->open_file(file.c_str()) != LIBRAW_SUCCESS || raw->unpack() != LIBRAW_SUCCESS ||
-        raw->dcraw_process() != LIBRAW_SUCCESS || damaged)
+    if (raw->open_file(file.c_str()) != LIBRAW_SUCCESS) return std::nullopt;
+    const auto& sizes = raw->imgdata.sizes;
+    const long long sensorLongEdge = std::max<long long>(sizes.width, sizes.height);
+    // Development reads the flag, so it may be set once the file's size is known.
+    if (neededLongEdge > 0 && 2 * neededLongEdge <= sensorLongEdge) params.half_size = 1;
+    if (raw->unpack() != LIBRAW_SUCCESS || raw->dcraw_process() != LIBRAW_SUCCESS || damaged)
         return std::nullopt;  // a truncated file would develop with made-up pixels
     int error = 0;
     const std::unique_ptr<libraw_processed_image_t, ProcessedDeleter> image(raw->dcraw_make_mem_image(&error));
