@@ -3,10 +3,12 @@
 // alone is measured in the same run, so the printed share of the export that is not decoding
 // holds on 2 cores or 8.
 
+#include "DngWriter.h"
 #include "TimingReporter.h"
 #include "io/Jpeg.h"
 #include "render/EditRenderer.h"
 #include "render/Exporter.h"
+#include "util/ProcessMemory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace velmora {
@@ -84,6 +87,46 @@ void exportTypicalEdit(benchmark::State& state) {
     exportWith(state, edits);
 }
 BENCHMARK(exportTypicalEdit)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// A 24 MP Bayer DNG (smooth gradients with texture), written once.
+const fs::path& sourceRaw() {
+    static const fs::path file = [] {
+        const fs::path path = sourcePhoto().parent_path() / "P1000124.DNG";
+        test::DngSpec spec;
+        spec.width = kWidth;
+        spec.height = kHeight;
+        spec.asShotNeutral = {0.55, 1, 0.75};
+        spec.scene = [](int x, int y, int c) {
+            const double base = 0.05 + 0.5 * x / kWidth + 0.2 * std::sin(y * 0.013) * std::sin(x * 0.007);
+            return std::clamp(base * (c == 1 ? 1.0 : c == 0 ? 0.6 : 0.8) + ((x ^ y) & 8 ? 0.02 : 0.0), 0.0, 1.0);
+        };
+        if (!test::writeDng(spec, path)) std::abort();
+        return path;
+    }();
+    return file;
+}
+
+// Full-size export of the RAW with default settings; "peak MB" is the process's memory
+// high-water mark over the export, its mark reset first (so what ran before does not count).
+void exportRaw24MP(benchmark::State& state) {
+    Exporter::Request request;
+    request.source = sourceRaw();
+    request.destination = sourceRaw().parent_path() / "P1000124_edit.jpg";
+    std::int64_t peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::ofstream("/proc/self/clear_refs") << "5";  // resets the high-water mark
+        const std::int64_t before = memoryFootprint().value_or(MemoryFootprint{}).current;
+        state.ResumeTiming();
+        if (!Exporter::exportPhoto(request)) state.SkipWithError("export failed");
+        const auto after = memoryFootprint().value_or(MemoryFootprint{});
+        peak = std::max(peak, after.peak - std::min(before, after.peak));
+        state.counters["peak MB"] = double(after.peak >> 20);
+        state.counters["peak over start MB"] = double(peak >> 20);
+    }
+    setRate(state);
+}
+BENCHMARK(exportRaw24MP)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void printRatios(const TimingReporter& reporter) {
     const double decode = reporter.time("decodeOnly");

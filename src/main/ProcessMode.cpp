@@ -82,10 +82,15 @@ int runProcess(const std::vector<std::string>& arguments) {
     const ProcessOptions options(args().empty() ? arguments : args());
     const std::filesystem::path input = arguments[0], output = arguments[1];
 
-    const auto decoded = EditRenderer::load(input);
+    // One decode serves the proxy, the analysis and the export; an output at most half the
+    // sensor's size is developed at half size.
+    const ExportSettings outputSettings = exportSettings(output, options);
+    const auto decoded = EditRenderer::load(input, outputSettings.longEdge);
     if (!decoded) return fail("Không đọc được ảnh\n");
-    const Image proxy = Exporter::scaledToLongEdge(*decoded, kProxyEdge);
-    if (proxy.isEmpty()) return fail("Không đọc được ảnh\n");
+    const Image scaled = Exporter::scaledToLongEdge(*decoded, kProxyEdge);
+    if (scaled.isEmpty()) return fail("Không đọc được ảnh\n");
+    // Resampled once here, in full float, not again by every analysis step that reads it.
+    const Image proxy = Image::fromPixels(render(scaled, scaled.extent()));
 
     const auto t0 = Clock::now();
     EditRenderer::memHook = [](const std::string& label) { memNote(label); };
@@ -111,8 +116,9 @@ int runProcess(const std::vector<std::string>& arguments) {
     request.source = input;
     request.analysis = analysis;
     request.edits = settings;
-    request.settings = exportSettings(output, options);
+    request.settings = outputSettings;
     request.destination = output;
+    request.decoded = decoded;
     const auto exportOnce = [&]() -> bool {
         const auto written = Exporter::exportPhoto(request);
         if (!written) fail("Lỗi: " + written.error().localizedDescription() + "\n");

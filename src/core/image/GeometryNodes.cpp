@@ -30,6 +30,14 @@ std::optional<PixelView> CropNode::view(const Rect& rect) const {
     return viewOf(inputs()[0], rect);
 }
 
+NodeParams InsetNode::params() const { return {{"rect", std::vector<double>{m_rect.x, m_rect.y, m_rect.width, m_rect.height}}}; }
+
+void InsetNode::render(const Rect& out, const NodeInputs& in, PixelSpan dst) const {
+    copyRows(out, in[0], dst, 0, 0);
+    const Rect inner = out.intersected(m_rect);
+    if (!inner.isEmpty()) copyRows(inner, in[1], dst, 0, 0);
+}
+
 Rect ShiftNode::extent() const { return inputs()[0].extent().translated(m_dx, m_dy); }
 
 NodeParams ShiftNode::params() const { return {{"dx", double(m_dx)}, {"dy", double(m_dy)}}; }

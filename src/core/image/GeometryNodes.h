@@ -17,6 +17,22 @@ private:
     Rect m_rect;
 };
 
+// The outer image with a whole-pixel rectangle of it replaced by the inner image: work confined to
+// a small area (a heal spot) and everything else passed through untouched.
+class InsetNode final : public Node {
+public:
+    InsetNode(const Image& outer, const Image& inner, const Rect& rect) : Node({outer, inner}), m_rect(rect.integral()) {}
+    std::string name() const override { return "inset"; }
+    Rect extent() const override { return inputs()[0].extent(); }
+    NodeParams params() const override;
+    Rect regionOfInterest(int input, const Rect& out) const override { return input == 0 ? out : out.intersected(m_rect); }
+    void render(const Rect& out, const NodeInputs& in, PixelSpan dst) const override;
+    const Rect& rect() const { return m_rect; }
+
+private:
+    Rect m_rect;
+};
+
 // A shift by whole pixels: a copy (or a view) with moved coordinates.
 class ShiftNode final : public Node {
 public:

@@ -38,6 +38,9 @@ public:
         return out;
     }
     virtual void render(const Rect& out, const NodeInputs& in, PixelSpan dst) const = 0;
+    // True when every output pixel may depend on the whole of an input: the renderer then makes the
+    // whole extent once per output and serves every band and tile from it.
+    virtual bool readsWholeInputs() const { return false; }
     // The node's pixels over `rect` when they already sit in memory (a float source, or a crop or
     // whole-pixel shift of one), so rendering can read them without a copy.
     virtual std::optional<PixelView> view(const Rect& rect) const {

@@ -7,87 +7,243 @@
 #include "util/Error.h"
 
 #include <algorithm>
-#include <deque>
+#include <atomic>
+#include <vector>
 
 namespace velmora {
 
 namespace {
 
-void renderNode(const Node& node, PixelSpan dst);
-
-// Input pixels over `roi`: read in place when the node holds them, else rendered into `keep`.
-PixelView inputOver(const Image& image, const Rect& roi, std::deque<PixelBuffer>& keep) {
-    if (roi.isInfinite()) fatal("A node asked for an infinite region of " + (image.node() ? image.node()->name() : "an empty image"));
-    if (image.node())
-        if (auto v = image.node()->view(roi)) return *v;
-    PixelBuffer& buffer = keep.emplace_back(roi);
-    renderInto(image, buffer.span());
-    return buffer.view();
+std::atomic<std::uint64_t>& nodeRenders() {
+    static std::atomic<std::uint64_t> count{0};
+    return count;
 }
 
-// A colour kernel node and the colour kernels below it along their first inputs, as long as each
-// covers the whole area (so nothing between stages reads clear), innermost first.
-std::vector<const ColorKernelNode*> colorChain(const ColorKernelNode& top, const Rect& area) {
-    std::vector<const ColorKernelNode*> stages{&top};
-    for (;;) {
-        const ColorKernelNode* s = stages.back();
-        if (s->kernel().imageCount() == 0) break;
-        const auto* inner = dynamic_cast<const ColorKernelNode*>(s->inputs()[0].node());
-        if (!inner || !inner->extent().integral().contains(area)) break;
-        stages.push_back(inner);
+void copyPixels(const PixelView& from, PixelSpan to) {
+    for (int y = to.y0(); y < to.y0() + to.height(); ++y) std::copy_n(from.row(y) + to.x0(), to.width(), to.row(y) + to.x0());
+}
+
+// What the walk before rendering learnt of one node.
+struct Planned {
+    int pending = 0;  // readers not yet walked (walk only)
+    int readers = 0;  // reads the render will make
+    int unread = 0;   // of those, still to come
+    Rect area;        // whole-pixel union of the regions they read
+    PixelPool::Lease pixels;  // a shared node's pixels over `area`, once rendered
+    bool rendered = false;
+};
+
+// One pass of the graph over one rectangle: the walk, then the render pulling through it.
+class GraphRender {
+public:
+    // `rootDirect`: render the root itself even if it reads whole inputs (how its result is made).
+    GraphRender(RenderResources& resources, const Node& root, const Rect& rect, bool rootDirect)
+        : m_resources(resources), m_root(&root), m_rootDirect(rootDirect) {
+        walk(rect);
     }
-    std::reverse(stages.begin(), stages.end());
-    return stages;
-}
 
-// One pass over the area: per span of pixels, every stage in turn while the span sits in L1.
-void renderColorChain(const ColorKernelNode& top, const Rect& area, PixelSpan dst) {
-    const auto chain = colorChain(top, area);
-    std::deque<PixelBuffer> keep;
-    ColorChainInput first;
-    if (chain.front()->kernel().imageCount() > 0) {
-        const Image& image = chain.front()->inputs()[0];
-        const auto* halves = dynamic_cast<const HalfPixelSourceNode*>(image.node());
-        if (auto v = image.node() ? image.node()->view(area) : std::nullopt) {
-            first.pixels = *v;
-        } else if (halves && halves->extent().contains(area)) {
-            first.halves = halves;  // converted span by span, not as a whole frame first
-        } else {
-            renderInto(image, dst.sub(area));
-            first.pixels = dst.sub(area).view();
+    void renderRoot(PixelSpan dst) { m_rootDirect ? renderDirect(*m_root, dst) : renderNode(*m_root, dst); }
+
+private:
+    using Leases = std::vector<PixelPool::Lease>;
+
+    bool servedWhole(const Node& node) const { return node.readsWholeInputs() && !(m_rootDirect && &node == m_root); }
+
+    // Counts every node's readers and merges what they read, root first, each node once all its
+    // readers are done: nodes whose pixels are in memory or served whole read nothing below.
+    void walk(const Rect& rect) {
+        std::vector<const Node*> stack{m_root};
+        m_plan[m_root];
+        while (!stack.empty()) {
+            const Node* node = stack.back();
+            stack.pop_back();
+            if (servedWhole(*node)) continue;
+            for (const Image& input : node->inputs())
+                if (const Node* below = input.node()) {
+                    auto [it, fresh] = m_plan.try_emplace(below);
+                    ++it->second.pending;
+                    if (fresh) stack.push_back(below);
+                }
+        }
+        Planned& root = m_plan[m_root];
+        root.readers = 1;
+        root.area = rect;
+        std::vector<const Node*> ready{m_root};
+        while (!ready.empty()) {
+            const Node* node = ready.back();
+            ready.pop_back();
+            if (servedWhole(*node)) continue;
+            const Planned& planned = m_plan[node];
+            const Rect area = planned.area.intersected(node->extent().integral());
+            const bool reads = planned.readers > 0 && !area.isEmpty() && !node->view(area);
+            for (std::size_t i = 0; i < node->inputs().size(); ++i) {
+                const Node* below = node->inputs()[i].node();
+                if (!below) continue;
+                Planned& p = m_plan[below];
+                const Rect roi = reads ? node->regionOfInterest(int(i), area).integral() : Rect{};
+                if (!roi.isEmpty() && !roi.isInfinite()) {
+                    p.area = p.readers > 0 ? p.area.united(roi) : roi;
+                    ++p.readers;
+                }
+                if (--p.pending == 0) ready.push_back(below);
+            }
         }
     }
-    std::vector<ColorStage> stages;
-    stages.reserve(chain.size());
-    for (const ColorKernelNode* node : chain) {
-        ColorStage& stage = stages.emplace_back(ColorStage{&node->kernel(), node->values().data(), {}});
-        const auto& images = node->inputs();
-        for (std::size_t k = 1; k < images.size(); ++k) stage.others.push_back(inputOver(images[k], area, keep));
-    }
-    renderColorStages(stages, first, area, dst);
-}
 
-void renderNode(const Node& node, PixelSpan dst) {
-    const Rect area = dst.rect.intersected(node.extent().integral());
-    dst.clearOutside(area);
-    if (area.isEmpty()) return;
-    if (const auto* color = dynamic_cast<const ColorKernelNode*>(&node)) return renderColorChain(*color, area, dst);
-    // Inside its rectangle a crop is its input: render that straight into dst, not into a copy.
-    if (dynamic_cast<const CropNode*>(&node)) return renderInto(node.inputs()[0], dst.sub(area));
-    std::deque<PixelBuffer> keep;
-    NodeInputs in;
-    in.reserve(node.inputs().size());
-    for (std::size_t i = 0; i < node.inputs().size(); ++i)
-        in.push_back(inputOver(node.inputs()[i], node.regionOfInterest(int(i), area).integral(), keep));
-    node.render(area, in, dst);
-}
+    Planned* shared(const Node* node) {
+        const auto it = m_plan.find(node);
+        return it != m_plan.end() && it->second.readers > 1 ? &it->second : nullptr;
+    }
+
+    // A shared node's pixels over `roi`, rendered over all its readers' area on first use; the
+    // last reader takes the pixels into `keep`, so they go back to the pool when it is done.
+    std::optional<PixelView> sharedPixels(const Node& node, const Rect& roi, Leases& keep) {
+        Planned* p = shared(&node);
+        if (!p || !p->area.contains(roi) || (p->rendered && p->unread == 0)) return std::nullopt;
+        if (!p->rendered) {
+            p->pixels = m_resources.pool().acquire(p->area);
+            renderNode(node, p->pixels.span());
+            p->rendered = true;
+            p->unread = p->readers;
+        }
+        const PixelView pixels = p->pixels.span().sub(roi).view();
+        if (--p->unread == 0) keep.push_back(std::move(p->pixels));
+        return pixels;
+    }
+
+    // Input pixels over `roi`: read in place when the node holds them, else rendered into `keep`.
+    PixelView inputOver(const Image& image, const Rect& roi, Leases& keep) {
+        if (roi.isInfinite()) fatal("A node asked for an infinite region of " + (image.node() ? image.node()->name() : "an empty image"));
+        if (image.node()) {
+            if (auto v = image.node()->view(roi)) return *v;
+            if (auto v = sharedPixels(*image.node(), roi, keep)) return *v;
+        }
+        PixelPool::Lease& lease = keep.emplace_back(m_resources.pool().acquire(roi));
+        renderImage(image, lease.span());
+        return lease.view();
+    }
+
+    // The image straight into dst (a crop's input, a colour chain's first input).
+    void renderImage(const Image& image, PixelSpan dst) {
+        if (dst.rect.isEmpty()) return;
+        if (!image.node()) return dst.fill({0, 0, 0, 0});
+        Leases keep;
+        if (auto v = sharedPixels(*image.node(), dst.rect, keep)) return copyPixels(*v, dst);
+        renderNode(*image.node(), dst);
+    }
+
+    // A colour kernel node and the colour kernels below it along their first inputs, as long as each
+    // covers the whole area (so nothing between stages reads clear) and has no other reader,
+    // innermost first.
+    std::vector<const ColorKernelNode*> colorChain(const ColorKernelNode& top, const Rect& area) {
+        std::vector<const ColorKernelNode*> stages{&top};
+        for (;;) {
+            const ColorKernelNode* s = stages.back();
+            if (s->kernel().imageCount() == 0) break;
+            const auto* inner = dynamic_cast<const ColorKernelNode*>(s->inputs()[0].node());
+            if (!inner || shared(inner) || !inner->extent().integral().contains(area)) break;
+            stages.push_back(inner);
+        }
+        std::reverse(stages.begin(), stages.end());
+        return stages;
+    }
+
+    // One pass over the area: per span of pixels, every stage in turn while the span sits in L1.
+    void renderColorChain(const ColorKernelNode& top, const Rect& area, PixelSpan dst) {
+        const auto chain = colorChain(top, area);
+        Leases keep;
+        ColorChainInput first;
+        if (chain.front()->kernel().imageCount() > 0) {
+            const Image& image = chain.front()->inputs()[0];
+            const auto* halves = dynamic_cast<const HalfPixelSourceNode*>(image.node());
+            if (auto v = image.node() ? image.node()->view(area) : std::nullopt) {
+                first.pixels = *v;
+            } else if (halves && halves->extent().contains(area)) {
+                first.halves = halves;  // converted span by span, not as a whole frame first
+            } else {
+                renderImage(image, dst.sub(area));
+                first.pixels = dst.sub(area).view();
+            }
+        }
+        std::vector<ColorStage> stages;
+        stages.reserve(chain.size());
+        for (const ColorKernelNode* node : chain) {
+            ColorStage& stage = stages.emplace_back(ColorStage{&node->kernel(), node->values().data(), {}});
+            const auto& images = node->inputs();
+            for (std::size_t k = 1; k < images.size(); ++k) stage.others.push_back(inputOver(images[k], area, keep));
+        }
+        renderColorStages(stages, first, area, dst);
+        nodeRenders() += chain.size();
+    }
+
+    // A node that reads whole inputs renders its whole extent once per resources; tiles copy from it.
+    void renderWhole(const Node& node, const Rect& area, PixelSpan dst) {
+        const PixelBuffer* whole = m_resources.wholeResult(node.serial());
+        if (!whole) {
+            PixelBuffer pixels(node.extent().integral());
+            GraphRender(m_resources, node, pixels.rect(), true).renderRoot(pixels.span());
+            whole = &m_resources.keepWholeResult(node.serial(), std::move(pixels));
+        }
+        copyPixels(whole->view(), dst.sub(area));
+    }
+
+    void renderNode(const Node& node, PixelSpan dst) {
+        if (servedWhole(node)) {
+            const Rect area = dst.rect.intersected(node.extent().integral());
+            dst.clearOutside(area);
+            if (!area.isEmpty()) renderWhole(node, area, dst);
+            return;
+        }
+        renderDirect(node, dst);
+    }
+
+    void renderDirect(const Node& node, PixelSpan dst) {
+        const Rect area = dst.rect.intersected(node.extent().integral());
+        dst.clearOutside(area);
+        if (area.isEmpty()) return;
+        if (const auto* color = dynamic_cast<const ColorKernelNode*>(&node)) return renderColorChain(*color, area, dst);
+        // Inside its rectangle a crop is its input: render that straight into dst, not into a copy.
+        if (dynamic_cast<const CropNode*>(&node)) return renderImage(node.inputs()[0], dst.sub(area));
+        // Likewise an inset: the outer image straight into dst, then the inner one over its rectangle.
+        if (const auto* inset = dynamic_cast<const InsetNode*>(&node)) {
+            renderImage(node.inputs()[0], dst.sub(area));
+            return renderImage(node.inputs()[1], dst.sub(area.intersected(inset->rect())));
+        }
+        Leases keep;
+        NodeInputs in;
+        in.reserve(node.inputs().size());
+        for (std::size_t i = 0; i < node.inputs().size(); ++i)
+            in.push_back(inputOver(node.inputs()[i], node.regionOfInterest(int(i), area).integral(), keep));
+        node.render(area, in, dst);
+        ++nodeRenders();
+    }
+
+    RenderResources& m_resources;
+    const Node* m_root;
+    bool m_rootDirect;
+    std::unordered_map<const Node*, Planned> m_plan;
+};
 
 }  // namespace
 
-void renderInto(const Image& image, PixelSpan dst) {
+const PixelBuffer* RenderResources::wholeResult(std::uint64_t serial) const {
+    const auto it = m_wholeResults.find(serial);
+    return it == m_wholeResults.end() ? nullptr : &it->second;
+}
+
+const PixelBuffer& RenderResources::keepWholeResult(std::uint64_t serial, PixelBuffer pixels) {
+    return m_wholeResults.insert_or_assign(serial, std::move(pixels)).first->second;
+}
+
+void renderInto(const Image& image, PixelSpan dst, RenderResources& resources) {
     if (dst.rect.isEmpty()) return;
     if (!image.node()) return dst.fill({0, 0, 0, 0});
-    renderNode(*image.node(), dst);
+    GraphRender(resources, *image.node(), dst.rect, false).renderRoot(dst);
+}
+
+void renderInto(const Image& image, PixelSpan dst) {
+    RenderResources resources;
+    renderInto(image, dst, resources);
 }
 
 PixelBuffer render(const Image& image, const Rect& rect) {
@@ -95,5 +251,7 @@ PixelBuffer render(const Image& image, const Rect& rect) {
     renderInto(image, buffer.span());
     return buffer;
 }
+
+std::uint64_t renderedNodeCount() { return nodeRenders().load(std::memory_order_relaxed); }
 
 }  // namespace velmora

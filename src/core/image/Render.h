@@ -2,14 +2,40 @@
 
 #include "image/Image.h"
 #include "image/PixelBuffer.h"
+#include "image/PixelPool.h"
+
+#include <cstdint>
+#include <unordered_map>
 
 namespace velmora {
 
+// What outlives one pass through the graph: pooled working memory, and the results of nodes that
+// read their whole input (made once, then served to every band and tile). Hand one to every tile
+// of an output; drop it when the output is done. Not thread-safe.
+class RenderResources {
+public:
+    PixelPool& pool() { return m_pool; }
+    // The whole-pixel extent of a node that reads whole inputs, rendered once per resources.
+    const PixelBuffer* wholeResult(std::uint64_t serial) const;
+    const PixelBuffer& keepWholeResult(std::uint64_t serial, PixelBuffer pixels);
+
+private:
+    PixelPool m_pool;
+    std::unordered_map<std::uint64_t, PixelBuffer> m_wholeResults;
+};
+
 // Pulls dst.rect through the graph and writes every pixel of dst: the image's pixels inside its
-// extent, clear outside. Row bands run in parallel; chains of colour kernels run as one pass.
+// extent, clear outside. Before rendering, one walk counts each node's readers and merges the
+// regions they read, so a node read several times renders once, and its pixels go back to the pool
+// after the last reader. Row bands run in parallel; chains of colour kernels run as one pass.
 void renderInto(const Image& image, PixelSpan dst);
+void renderInto(const Image& image, PixelSpan dst, RenderResources& resources);
 
 // The pixels of `rect` (made whole-pixel) in a new buffer.
 PixelBuffer render(const Image& image, const Rect& rect);
+
+// Node renders since the process started, each stage of a fused colour chain counted: what
+// benchmarks report next to their times.
+std::uint64_t renderedNodeCount();
 
 }  // namespace velmora

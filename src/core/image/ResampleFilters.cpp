@@ -26,7 +26,7 @@ void copyOut(const cv::Mat& pixels, const Rect& pixelsRect, const Rect& out, Pix
 }
 
 // Each output pixel depends on the whole input through OpenCV's resize, so the node reads the
-// whole input for any tile: exact, at the cost of repeating the resize per tile.
+// whole input: the renderer makes the whole result once per output and tiles copy from it.
 class LanczosScaleNode final : public Node {
 public:
     LanczosScaleNode(const Image& input, float scale, float aspect) : Node({input}), m_scale(scale), m_aspect(aspect) {
@@ -40,6 +40,7 @@ public:
     Rect extent() const override { return m_extent; }
     NodeParams params() const override { return {{"scale", double(m_scale)}, {"aspectRatio", double(m_aspect)}}; }
     Rect regionOfInterest(int, const Rect&) const override { return inputs()[0].extent().integral(); }
+    bool readsWholeInputs() const override { return true; }
 
     void render(const Rect& out, const NodeInputs& in, PixelSpan dst) const override {
         cv::Mat scaled;
@@ -125,6 +126,7 @@ public:
     Rect extent() const override { return inputs()[0].extent(); }
     NodeParams params() const override { return {{"spatialSigma", double(m_spatialSigma)}, {"lumaSigma", double(m_lumaSigma)}}; }
     Rect regionOfInterest(int input, const Rect&) const override { return inputs()[std::size_t(input)].extent().integral(); }
+    bool readsWholeInputs() const override { return true; }
 
     void render(const Rect& out, const NodeInputs& in, PixelSpan dst) const override {
         const cv::Mat guide = matOf(in[0]);

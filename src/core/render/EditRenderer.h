@@ -40,8 +40,10 @@ public:
     // The decoded photo in linear sRGB, upright, with its extent starting at (0, 0); absent when
     // the file cannot be decoded. RAW files are developed by LibRaw; when that fails (or the file
     // only has a RAW name) the content is read by the ordinary image readers, 8 or 16 bits, with
-    // an embedded colour profile converted to linear sRGB.
-    static std::optional<Image> load(const std::filesystem::path& file);
+    // an embedded colour profile converted to linear sRGB. `neededLongEdge` > 0 says that no use
+    // of the photo needs a longer side than that, so a RAW file at least twice as large is
+    // developed at half size.
+    static std::optional<Image> load(const std::filesystem::path& file, long long neededLongEdge = 0);
 
     // An upright thumbnail whose longer side is at most `maxSide` (never enlarged), and the
     // upright pixel size of the whole photo. Absent for RAW files (without opening them) and for

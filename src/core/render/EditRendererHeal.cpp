@@ -6,6 +6,7 @@
 #include "analysis/AnalysisImage.h"
 #include "analysis/LaMa.h"
 #include "image/Filters.h"
+#include "image/GeometryNodes.h"
 #include "image/Kernels.h"
 
 #include <opencv2/imgproc.hpp>
@@ -73,6 +74,12 @@ Bitmap8 fillMask(const std::vector<PointD>& points, double width, const Affine& 
     });
 }
 
+// The spot's result inside its area, the photo itself everywhere else: a spot costs its area,
+// not the photo's.
+Image insideArea(const Image& image, const Image& healed, const Rect& area) {
+    return Image(std::make_shared<InsetNode>(image, healed, area));
+}
+
 }  // namespace
 
 std::optional<Image> EditRenderer::aiFill(const Image& base, const std::vector<PointD>& points, double radius,
@@ -127,10 +134,11 @@ Image EditRenderer::heal(const Image& image, const HealSpot& spot) const {
     if (spot.mode == HealSpot::Mode::Clone) {
         // Clear fills on both sides make the colour ratio 1: a plain copy blended by the mask.
         const Image clear = Image::constant({0, 0, 0, 0});
-        return healSpot.apply(extent, {base, patch, clear, clear, mask});
+        return insideArea(image, healSpot.apply(area, {base, patch, clear, clear, mask}), area);
     }
     if (spot.mode == HealSpot::Mode::AI)
-        if (const auto fill = aiFill(base, points, r, box)) return Kernels::shared().color("blendByMask").apply(extent, {base, *fill, mask});
+        if (const auto fill = aiFill(base, points, r, box))
+            return insideArea(image, Kernels::shared().color("blendByMask").apply(area, {base, *fill, mask}), area);
 
     // The hole is 1 round the spot and 0 over it, so the surroundings leave the spot out.
     const Image hole = (circle ? disc(target, 0.95 * 1.05 * r, 1.05 * r) : strokeImage(points, 0.975 * 1.05 * r, fillArea))
@@ -139,7 +147,7 @@ Image EditRenderer::heal(const Image& image, const HealSpot& spot) const {
     const Image spotSurroundings = surroundings(base, hole, fillArea, sigma);
     const Image sourceSurroundings =
         surroundings(base, hole.translated(-dx, -dy), fillArea.translated(-dx, -dy), sigma).translated(dx, dy);
-    return healSpot.apply(extent, {base, patch, spotSurroundings, sourceSurroundings, mask});
+    return insideArea(image, healSpot.apply(area, {base, patch, spotSurroundings, sourceSurroundings, mask}), area);
 }
 
 }  // namespace velmora

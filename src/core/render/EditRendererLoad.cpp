@@ -6,9 +6,9 @@
 
 namespace velmora {
 
-std::optional<Image> EditRenderer::load(const std::filesystem::path& file) {
+std::optional<Image> EditRenderer::load(const std::filesystem::path& file, long long neededLongEdge) {
     if (isRAW(file))
-        if (auto developed = decodeRawLinear(file)) return Image::fromPixels(std::move(*developed));
+        if (auto developed = decodeRawLinear(file, neededLongEdge)) return Image::fromPixels(std::move(*developed));
     const auto picture = readStoredPicture(file);
     if (!picture || picture->empty()) return std::nullopt;
     return Image::fromPixels(linearPixels(*picture));

@@ -136,7 +136,7 @@ ExportResult<std::filesystem::path> exportOnce(const Request& request, const Ren
     const auto start = Clock::now();
     const std::string name = fileNameOf(request.source);
     note("export start " + name);
-    const auto decoded = EditRenderer::load(request.source);
+    const auto decoded = request.decoded ? request.decoded : EditRenderer::load(request.source, request.settings.longEdge);
     if (!decoded || decoded->isEmpty()) return tl::unexpected(error(ExportError::Kind::CannotRead, request.source));
     Image scaled = scaledToLongEdge(*decoded, request.settings.longEdge, request.edits.crop);
     // The resampler reads its whole input for every region asked of it: keep its result once, so

@@ -62,6 +62,8 @@ struct Request {
     ExportSettings settings;
     std::filesystem::path destination;  // the file to write; its folder is created
     std::optional<Image> backgroundImage;
+    // The source as EditRenderer::load gave it, when the caller already decoded it: not decoded again.
+    std::optional<Image> decoded;
     std::shared_ptr<ExportStop> stop;  // made current on this thread for the export
 };
 

@@ -1,6 +1,7 @@
 #include "render/RawDecode.h"
 
 #include "image/Parallel.h"
+#include "render/BayerDemosaic.h"
 
 #include <libraw/libraw.h>
 
@@ -15,10 +16,51 @@ namespace {
 using whitebalance::Chromaticity;
 using whitebalance::Matrix3;
 
+// LibRaw with our own parallel demosaic of Bayer sensors in place of its single-threaded one;
+// other sensors (X-Trans, unusual patterns) keep LibRaw's.
+class DemosaicingLibRaw final : public LibRaw {
+public:
+    DemosaicingLibRaw() {
+        callbacks.interpolate_bayer_cb = [](void* self) { static_cast<DemosaicingLibRaw*>(self)->interpolateBayer(); };
+    }
+
+private:
+    int colourAt(int row, int column) const {
+        return int(imgdata.idata.filters >> ((((row << 1) & 14) + (column & 1)) << 1) & 3);
+    }
+
+    void interpolateBayer() {
+        BayerMosaic mosaic;
+        mosaic.width = imgdata.sizes.iwidth;
+        mosaic.height = imgdata.sizes.iheight;
+        for (int i = 0; i < 4; ++i) mosaic.pattern[std::size_t(i)] = colourAt(i / 2, i % 2);
+        bool everyTwoRows = imgdata.idata.colors == 3;
+        for (int row = 2; row < 16 && everyTwoRows; ++row)
+            for (int column = 0; column < 2; ++column) everyTwoRows = everyTwoRows && colourAt(row, column) == colourAt(row & 1, column);
+        auto* image = imgdata.image;
+        const std::size_t width = std::size_t(mosaic.width);
+        // Each photosite's own channel is read, the two others written: no value is both.
+        mosaic.readRow = [&](int row, float* out) {
+            const auto* pixels = image + std::size_t(row) * width;
+            for (std::size_t x = 0; x < width; ++x) out[x] = float(pixels[x][mosaic.colourAt(row, int(x))]) * (1.0f / 65535.0f);
+        };
+        const auto sink = [&](int row, const float* red, const float* green, const float* blue) {
+            auto* pixels = image + std::size_t(row) * width;
+            const float* planes[3] = {red, green, blue};
+            for (std::size_t x = 0; x < width; ++x) {
+                const int own = mosaic.colourAt(row, int(x));
+                for (int c = 0; c < 3; ++c)
+                    if (c != own) pixels[x][c] = std::uint16_t(std::clamp(planes[c][x] * 65535.0f + 0.5f, 0.0f, 65535.0f));
+            }
+        };
+        if (!everyTwoRows || !demosaicRatioCorrected(mosaic, sink)) ahd_interpolate();
+    }
+};
+
 // LibRaw's state is far too large for the stack. Its default handler prints damaged or missing
 // pixel data to stderr and carries on; here it is noted in `damaged` instead.
-std::unique_ptr<LibRaw> quietLibRaw(bool* damaged = nullptr) {
-    auto raw = std::make_unique<LibRaw>();
+template <class Raw = LibRaw> std::unique_ptr<Raw> quietLibRaw(bool* damaged = nullptr) {
+    auto raw = std::make_unique<Raw>();
     raw->set_dataerror_handler(
         [](void* flag, const char*, const int) {
             if (flag) *static_cast<bool*>(flag) = true;
@@ -78,9 +120,9 @@ std::optional<Chromaticity> whiteOf(const Matrix3& xyzToCamera, const std::array
 
 }  // namespace
 
-std::optional<PixelBuffer> decodeRawLinear(const std::filesystem::path& file) {
+std::optional<PixelBuffer> decodeRawLinear(const std::filesystem::path& file, long long neededLongEdge) {
     bool damaged = false;
-    const auto raw = quietLibRaw(&damaged);
+    const auto raw = quietLibRaw<DemosaicingLibRaw>(&damaged);
     auto& params = raw->imgdata.params;
     params.output_bps = 16;
     params.gamm[0] = 1.0;  // linear output
@@ -91,8 +133,12 @@ std::optional<PixelBuffer> decodeRawLinear(const std::filesystem::path& file) {
     params.highlight = 1;            // unclip: keep highlight detail above white
     params.bright = 0.5f;            // headroom for values above 1, restored below
     params.adjust_maximum_thr = 0;   // the file's white level, not a guess from the brightest pixel
-    if (raw->open_file(file.c_str()) != LIBRAW_SUCCESS || raw->unpack() != LIBRAW_SUCCESS ||
-        raw->dcraw_process() != LIBRAW_SUCCESS || damaged)
+    if (raw->open_file(file.c_str()) != LIBRAW_SUCCESS) return std::nullopt;
+    const auto& sizes = raw->imgdata.sizes;
+    const long long sensorLongEdge = std::max<long long>(sizes.width, sizes.height);
+    // Development reads the flag, so it may be set once the file's size is known.
+    if (neededLongEdge > 0 && 2 * neededLongEdge <= sensorLongEdge) params.half_size = 1;
+    if (raw->unpack() != LIBRAW_SUCCESS || raw->dcraw_process() != LIBRAW_SUCCESS || damaged)
         return std::nullopt;  // a truncated file would develop with made-up pixels
     int error = 0;
     const std::unique_ptr<libraw_processed_image_t, ProcessedDeleter> image(raw->dcraw_make_mem_image(&error));

@@ -13,7 +13,10 @@ namespace velmora {
 // half brightness into 16 bits and the result is doubled in float, so nothing clips at the
 // 16-bit ceiling). The scale is the camera's: a white-balanced green photosite at the white level
 // gives 1. Absent when LibRaw cannot open or develop the file.
-std::optional<PixelBuffer> decodeRawLinear(const std::filesystem::path& file);
+// With `neededLongEdge` > 0 and at most half the sensor's longer side, a mosaic sensor is
+// developed at half size (each 2 × 2 block of photosites one pixel, no interpolation): the same
+// colours and scale at a quarter of the pixels, for proxies, analysis and small outputs.
+std::optional<PixelBuffer> decodeRawLinear(const std::filesystem::path& file, long long neededLongEdge = 0);
 
 // The white point of the light the camera balanced the shot for: its as-shot multipliers taken
 // back through its colour matrix to CIE XYZ. A DNG with two colour matrices gets the blend of both

@@ -249,7 +249,7 @@ bool RenderContext::render(const Image& image, const Rect& rect, void* memory, s
             // Working rows run bottom-up, destination rows top-down.
             const Rect band{rect.x, rect.maxY() - top - rows, double(width), double(rows)};
             const PixelSpan pixels = working.span(band);
-            renderInto(image, pixels);
+            renderInto(image, pixels, working.resources());
             encodeRows(pixels.view(), band, top, base, rowBytes, format, colorSpace);
         }
     } catch (const std::exception&) {

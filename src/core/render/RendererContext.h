@@ -1,6 +1,7 @@
 #pragma once
 
 #include "image/Image.h"
+#include "image/Render.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -68,8 +69,11 @@ class RenderScratch {
 public:
     // Uninitialised working pixels over the whole-pixel rectangle; valid until the next call.
     PixelSpan span(const Rect& rect);
+    // Pooled working memory and whole-input results shared by every band and tile rendered with it.
+    RenderResources& resources() { return m_resources; }
 
 private:
+    RenderResources m_resources;
     PixelMemory m_memory;
     std::size_t m_capacity = 0;  // pixels
 };

@@ -73,6 +73,25 @@ TEST_F(RawFiles, HighlightsAboveTheWhiteLevelOfOneChannelSurvive) {
     EXPECT_THAT(centre(*image), Float4Near({2.0f, 1.0f, 1.25f, 1}, 0.01f));
 }
 
+TEST_F(RawFiles, OutputsAtMostHalfTheSensorDevelopAtHalfSizeWithTheSameColours) {
+    test::DngSpec spec;  // a 64 × 48 mosaic
+    spec.asShotNeutral = {0.6, 1, 0.7};
+    const auto neutral = spec.asShotNeutral;
+    spec.scene = [neutral](int x, int, int c) { return (x < 32 ? 0.1 : 0.4) * neutral[std::size_t(c)]; };
+    const auto file = write(spec, "halves.dng");
+    for (const auto& [needed, size] : {std::pair{0LL, Rect{0, 0, 64, 48}}, {33LL, Rect{0, 0, 64, 48}}, {32LL, Rect{0, 0, 32, 24}},
+                                       {10LL, Rect{0, 0, 32, 24}}}) {
+        SCOPED_TRACE(needed);
+        const auto image = EditRenderer::load(file, needed);
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->extent(), size);
+        const PixelBuffer pixels = render(*image, size);
+        const int w = int(size.width), h = int(size.height);
+        EXPECT_THAT(pixels.at(w / 5, h / 2), Float4Near({0.1f, 0.1f, 0.1f, 1}, 0.003f));
+        EXPECT_THAT(pixels.at(w * 4 / 5, h / 2), Float4Near({0.4f, 0.4f, 0.4f, 1}, 0.008f));
+    }
+}
+
 TEST_F(RawFiles, TruncatedRawFilesGiveNothing) {
     test::DngSpec spec;
     const auto whole = write(spec, "whole.dng");

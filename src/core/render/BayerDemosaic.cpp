@@ -1,0 +1,187 @@
+#include "render/BayerDemosaic.h"
+
+#include <tbb/blocked_range.h>
+#include <tbb/enumerable_thread_specific.h>
+#include <tbb/parallel_for.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace velmora {
+
+namespace {
+
+constexpr int kBandRows = 128;
+// Every step reads a few photosites around; 16 covers all of them together, so the rows and
+// columns a band hands out never see the band's own edges.
+constexpr int kMargin = 16;
+constexpr int kMinSide = kMargin + 1;
+constexpr float kEps = 1e-5f, kEpsSq = 1e-10f;
+
+// Mirror about the first and last photosite: an even shift, so colours stay where they were.
+int mirrored(int i, int size) {
+    if (i < 0) i = -i;
+    if (i >= size) i = 2 * (size - 1) - i;
+    return i;
+}
+
+// One band's planes, rows [first - kMargin, end + kMargin), columns [-kMargin, width + kMargin).
+struct Band {
+    int w = 0, h = 0;
+    std::vector<float> cfa, lpf, vh, pq, rgb[3];
+    std::vector<unsigned char> colour;  // of each buffer position
+    std::vector<float> row;
+
+    void resize(int width, int height) {
+        w = width, h = height;
+        const std::size_t n = std::size_t(w) * std::size_t(h);
+        for (auto* v : {&cfa, &lpf, &vh, &pq, &rgb[0], &rgb[1], &rgb[2]}) v->resize(n);
+        colour.resize(n);
+    }
+};
+
+float discriminated(const std::vector<float>& dir, std::size_t i, int w) {
+    const float central = dir[i];
+    const float around = 0.25f * (dir[i - w - 1] + dir[i - w + 1] + dir[i + w - 1] + dir[i + w + 1]);
+    return std::fabs(0.5f - central) < std::fabs(0.5f - around) ? around : central;
+}
+
+// Each step fills the positions at least `inset` from the buffer's edge; the reach of the steps
+// adds up to less than kMargin.
+void interpolate(Band& b) {
+    const int w = b.w, h = b.h;
+    const auto& cfa = b.cfa;
+    const auto each = [&](int inset, auto&& body) {
+        for (int y = inset; y < h - inset; ++y)
+            for (int x = inset; x < w - inset; ++x) body(std::size_t(y) * std::size_t(w) + std::size_t(x));
+    };
+    const auto sq = [](float v) { return v * v; };
+
+    // Which way the mosaic varies less: squared differences along columns against rows.
+    each(3, [&](std::size_t i) {
+        float v = kEpsSq, hz = kEpsSq;
+        for (const std::size_t p : {i - 1, i, i + 1}) v += sq(cfa[p - w] - cfa[p + w]) + sq(cfa[p - 2 * w] - cfa[p]) + sq(cfa[p] - cfa[p + 2 * w]);
+        for (const std::size_t p : {i - w, i, i + w}) hz += sq(cfa[p - 1] - cfa[p + 1]) + sq(cfa[p - 2] - cfa[p]) + sq(cfa[p] - cfa[p + 2]);
+        b.vh[i] = v / (v + hz);
+    });
+    // A low-pass of the mosaic that weighs every colour alike round each photosite.
+    each(1, [&](std::size_t i) {
+        b.lpf[i] = cfa[i] + 0.5f * (cfa[i - w] + cfa[i + w] + cfa[i - 1] + cfa[i + 1]) +
+                   0.25f * (cfa[i - w - 1] + cfa[i - w + 1] + cfa[i + w - 1] + cfa[i + w + 1]);
+    });
+    // Green at red and blue sites: each neighbour scaled by the low-pass ratio, weighed against
+    // the gradient on its side, the two directions blended by the discrimination.
+    auto& green = b.rgb[1];
+    each(4, [&](std::size_t i) {
+        if (b.colour[i] == 1) {
+            green[i] = cfa[i];
+            return;
+        }
+        const std::size_t w1 = std::size_t(w), w2 = 2 * w1, w3 = 3 * w1, w4 = 4 * w1;
+        const float nGrad = kEps + std::fabs(cfa[i - w1] - cfa[i + w1]) + std::fabs(cfa[i] - cfa[i - w2]) + std::fabs(cfa[i - w1] - cfa[i - w3]) + std::fabs(cfa[i - w2] - cfa[i - w4]);
+        const float sGrad = kEps + std::fabs(cfa[i + w1] - cfa[i - w1]) + std::fabs(cfa[i] - cfa[i + w2]) + std::fabs(cfa[i + w1] - cfa[i + w3]) + std::fabs(cfa[i + w2] - cfa[i + w4]);
+        const float wGrad = kEps + std::fabs(cfa[i - 1] - cfa[i + 1]) + std::fabs(cfa[i] - cfa[i - 2]) + std::fabs(cfa[i - 1] - cfa[i - 3]) + std::fabs(cfa[i - 2] - cfa[i - 4]);
+        const float eGrad = kEps + std::fabs(cfa[i + 1] - cfa[i - 1]) + std::fabs(cfa[i] - cfa[i + 2]) + std::fabs(cfa[i + 1] - cfa[i + 3]) + std::fabs(cfa[i + 2] - cfa[i + 4]);
+        const float l = 2 * b.lpf[i];
+        const float nEst = cfa[i - w1] * l / (kEps + b.lpf[i] + b.lpf[i - w2]);
+        const float sEst = cfa[i + w1] * l / (kEps + b.lpf[i] + b.lpf[i + w2]);
+        const float wEst = cfa[i - 1] * l / (kEps + b.lpf[i] + b.lpf[i - 2]);
+        const float eEst = cfa[i + 1] * l / (kEps + b.lpf[i] + b.lpf[i + 2]);
+        const float vEst = (sGrad * nEst + nGrad * sEst) / (nGrad + sGrad);
+        const float hEst = (eGrad * wEst + wGrad * eEst) / (eGrad + wGrad);
+        const float t = discriminated(b.vh, i, w);
+        green[i] = std::max(0.0f, vEst + t * (hEst - vEst));
+    });
+    // Diagonal discrimination, for red at blue sites and blue at red ones.
+    each(4, [&](std::size_t i) {
+        float p = kEpsSq, q = kEpsSq;
+        for (const std::size_t c : {i - 1, i, i + 1}) {
+            p += sq(cfa[c - w - 1] - cfa[c + w + 1]) + sq(cfa[c - 2 * w - 2] - cfa[c]) + sq(cfa[c] - cfa[c + 2 * w + 2]);
+            q += sq(cfa[c - w + 1] - cfa[c + w - 1]) + sq(cfa[c - 2 * w + 2] - cfa[c]) + sq(cfa[c] - cfa[c + 2 * w - 2]);
+        }
+        b.pq[i] = p / (p + q);
+    });
+    // The colour a red or blue site lacks: green plus the colour difference of its diagonals.
+    for (int c : {0, 2}) {
+        auto& plane = b.rgb[c];
+        each(7, [&](std::size_t i) {
+            if (b.colour[i] == c) {
+                plane[i] = cfa[i];
+                return;
+            }
+            if (b.colour[i] == 1) return;
+            const std::size_t nw = i - w - 1, ne = i - w + 1, sw = i + w - 1, se = i + w + 1;
+            const float nwGrad = kEps + std::fabs(cfa[nw] - cfa[se]) + std::fabs(cfa[nw] - cfa[nw - 2 * w - 2]) + std::fabs(green[i] - green[i - 2 * w - 2]);
+            const float seGrad = kEps + std::fabs(cfa[se] - cfa[nw]) + std::fabs(cfa[se] - cfa[se + 2 * w + 2]) + std::fabs(green[i] - green[i + 2 * w + 2]);
+            const float neGrad = kEps + std::fabs(cfa[ne] - cfa[sw]) + std::fabs(cfa[ne] - cfa[ne - 2 * w + 2]) + std::fabs(green[i] - green[i - 2 * w + 2]);
+            const float swGrad = kEps + std::fabs(cfa[sw] - cfa[ne]) + std::fabs(cfa[sw] - cfa[sw + 2 * w - 2]) + std::fabs(green[i] - green[i + 2 * w - 2]);
+            const float pEst = (nwGrad * (cfa[se] - green[se]) + seGrad * (cfa[nw] - green[nw])) / (nwGrad + seGrad);
+            const float qEst = (neGrad * (cfa[sw] - green[sw]) + swGrad * (cfa[ne] - green[ne])) / (neGrad + swGrad);
+            const float t = discriminated(b.pq, i, w);
+            plane[i] = std::max(0.0f, green[i] + pEst + t * (qEst - pEst));
+        });
+    }
+    // Red and blue at green sites: colour differences of the four axial neighbours.
+    for (int c : {0, 2}) {
+        auto& plane = b.rgb[c];
+        each(10, [&](std::size_t i) {
+            if (b.colour[i] != 1) return;
+            const std::size_t w1 = std::size_t(w), w2 = 2 * w1, w3 = 3 * w1;
+            const float nGrad = kEps + std::fabs(green[i] - green[i - w2]) + std::fabs(plane[i - w1] - plane[i + w1]) + std::fabs(plane[i - w1] - plane[i - w3]);
+            const float sGrad = kEps + std::fabs(green[i] - green[i + w2]) + std::fabs(plane[i + w1] - plane[i - w1]) + std::fabs(plane[i + w1] - plane[i + w3]);
+            const float wGrad = kEps + std::fabs(green[i] - green[i - 2]) + std::fabs(plane[i - 1] - plane[i + 1]) + std::fabs(plane[i - 1] - plane[i - 3]);
+            const float eGrad = kEps + std::fabs(green[i] - green[i + 2]) + std::fabs(plane[i + 1] - plane[i - 1]) + std::fabs(plane[i + 1] - plane[i + 3]);
+            const float vEst = (nGrad * (plane[i + w1] - green[i + w1]) + sGrad * (plane[i - w1] - green[i - w1])) / (nGrad + sGrad);
+            const float hEst = (wGrad * (plane[i + 1] - green[i + 1]) + eGrad * (plane[i - 1] - green[i - 1])) / (wGrad + eGrad);
+            const float t = discriminated(b.vh, i, w);
+            plane[i] = std::max(0.0f, green[i] + vEst + t * (hEst - vEst));
+        });
+    }
+}
+
+}  // namespace
+
+bool BayerMosaic::isBayer() const {
+    int counts[3] = {0, 0, 0};
+    for (int c : pattern) {
+        if (c < 0 || c > 2) return false;
+        ++counts[c];
+    }
+    const bool greensOnADiagonal = (pattern[0] == 1 && pattern[3] == 1) || (pattern[1] == 1 && pattern[2] == 1);
+    return counts[0] == 1 && counts[1] == 2 && counts[2] == 1 && greensOnADiagonal;
+}
+
+bool demosaicRatioCorrected(const BayerMosaic& mosaic, const DemosaicRowSink& sink) {
+    if (!mosaic.isBayer() || mosaic.width < kMinSide || mosaic.height < kMinSide || !mosaic.readRow) return false;
+    const int width = mosaic.width, height = mosaic.height;
+    const int bands = (height + kBandRows - 1) / kBandRows;
+    tbb::enumerable_thread_specific<Band> scratch;
+    tbb::parallel_for(tbb::blocked_range<int>(0, bands, 1), [&](const tbb::blocked_range<int>& range) {
+        Band& b = scratch.local();
+        std::vector<float> source(static_cast<std::size_t>(width));
+        for (int band = range.begin(); band < range.end(); ++band) {
+            const int first = band * kBandRows, end = std::min(height, first + kBandRows);
+            b.resize(width + 2 * kMargin, end - first + 2 * kMargin);
+            for (int y = 0; y < b.h; ++y) {
+                const int row = mirrored(first - kMargin + y, height);
+                mosaic.readRow(row, source.data());
+                float* cfa = b.cfa.data() + std::size_t(y) * std::size_t(b.w);
+                unsigned char* colour = b.colour.data() + std::size_t(y) * std::size_t(b.w);
+                for (int x = 0; x < b.w; ++x) {
+                    const int column = mirrored(x - kMargin, width);
+                    cfa[x] = source[std::size_t(column)];
+                    colour[x] = (unsigned char)mosaic.colourAt(row, column);
+                }
+            }
+            interpolate(b);
+            for (int row = first; row < end; ++row) {
+                const std::size_t at = std::size_t(row - first + kMargin) * std::size_t(b.w) + kMargin;
+                sink(row, b.rgb[0].data() + at, b.rgb[1].data() + at, b.rgb[2].data() + at);
+            }
+        }
+    });
+    return true;
+}
+
+}  // namespace velmora

@@ -1,0 +1,95 @@
+#include "render/BayerDemosaic.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <mutex>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+struct Rgb {
+    float r, g, b;
+};
+
+// Samples a scene through a Bayer pattern and demosaics it; each row's colours as written.
+struct Developed {
+    bool ok = false;
+    std::vector<std::vector<Rgb>> rows;
+    std::vector<int> writes;
+};
+
+template <class Scene> Developed develop(int width, int height, std::array<int, 4> pattern, Scene scene) {
+    BayerMosaic mosaic;
+    mosaic.width = width, mosaic.height = height, mosaic.pattern = pattern;
+    mosaic.readRow = [&](int row, float* out) {
+        for (int x = 0; x < width; ++x) {
+            const Rgb c = scene(x, row);
+            const int k = mosaic.colourAt(row, x);
+            out[x] = k == 0 ? c.r : k == 1 ? c.g : c.b;
+        }
+    };
+    Developed d;
+    d.rows.assign(std::size_t(height), std::vector<Rgb>(std::size_t(width)));
+    d.writes.assign(std::size_t(height), 0);
+    std::mutex lock;
+    d.ok = demosaicRatioCorrected(mosaic, [&](int row, const float* r, const float* g, const float* b) {
+        std::lock_guard guard(lock);
+        ++d.writes[std::size_t(row)];
+        for (int x = 0; x < width; ++x) d.rows[std::size_t(row)][std::size_t(x)] = {r[x], g[x], b[x]};
+    });
+    return d;
+}
+
+float worstError(const Developed& d, auto scene) {
+    float worst = 0;
+    for (std::size_t y = 0; y < d.rows.size(); ++y)
+        for (std::size_t x = 0; x < d.rows[y].size(); ++x) {
+            const Rgb want = scene(int(x), int(y)), got = d.rows[y][x];
+            worst = std::max({worst, std::fabs(got.r - want.r), std::fabs(got.g - want.g), std::fabs(got.b - want.b)});
+        }
+    return worst;
+}
+
+TEST(BayerDemosaic, RebuildsSmoothScenesInEveryPatternAndWritesEachRowOnce) {
+    // Taller than one band, so band edges lie inside the picture.
+    const auto flat = [](int, int) { return Rgb{0.2f, 0.5f, 0.3f}; };
+    const auto ramp = [](int x, int y) { return Rgb{0.1f + 0.002f * float(x), 0.3f + 0.001f * float(y), 0.6f - 0.001f * float(x + y)}; };
+    const auto bright = [](int x, int) { return Rgb{1.6f, 1.4f, 1.2f + 0.001f * float(x)}; };  // above 1 is kept
+    for (const auto& pattern : {std::array{0, 1, 1, 2}, std::array{2, 1, 1, 0}, std::array{1, 0, 2, 1}, std::array{1, 2, 0, 1}}) {
+        SCOPED_TRACE(testing::Message() << pattern[0] << pattern[1] << pattern[2] << pattern[3]);
+        for (const auto& [what, scene, tolerance] : {std::tuple<const char*, Rgb (*)(int, int), float>{"flat", flat, 1e-5f},
+                                                      {"ramp", ramp, 4e-3f},
+                                                      {"bright", bright, 2e-3f}}) {
+            SCOPED_TRACE(what);
+            const Developed d = develop(150, 300, pattern, scene);
+            ASSERT_TRUE(d.ok);
+            EXPECT_EQ(std::count(d.writes.begin(), d.writes.end(), 1), 300);
+            EXPECT_LE(worstError(d, scene), tolerance);
+        }
+    }
+}
+
+TEST(BayerDemosaic, AHardEdgeStaysSharpWithoutFalseColour) {
+    // A vertical black-white edge: pixels two columns away from it keep their grey exactly enough.
+    const auto edge = [](int x, int) { return x < 40 ? Rgb{0.05f, 0.05f, 0.05f} : Rgb{0.8f, 0.8f, 0.8f}; };
+    const Developed d = develop(80, 64, {0, 1, 1, 2}, edge);
+    ASSERT_TRUE(d.ok);
+    for (std::size_t y = 0; y < 64; ++y)
+        for (int x : {37, 42}) {
+            const Rgb c = d.rows[y][std::size_t(x)];
+            EXPECT_NEAR(c.r, c.g, 0.02f) << x << ", " << y;
+            EXPECT_NEAR(c.b, c.g, 0.02f) << x << ", " << y;
+        }
+}
+
+TEST(BayerDemosaic, RefusesWhatItDoesNotCover) {
+    const auto grey = [](int, int) { return Rgb{0.5f, 0.5f, 0.5f}; };
+    EXPECT_FALSE(develop(64, 64, {0, 1, 2, 1}, grey).ok) << "greens not on a diagonal";
+    EXPECT_FALSE(develop(64, 64, {0, 0, 1, 2}, grey).ok) << "two reds";
+    EXPECT_FALSE(develop(12, 64, {0, 1, 1, 2}, grey).ok) << "too narrow";
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,125 @@
+// A node read by several consumers renders once per tile: heal spots read their predecessor as
+// base and as the shifted patch, a local adjustment reads `current` as background and as input.
+
+#include "PixelTesting.h"
+#include "image/Node.h"
+#include "render/EditRenderer.h"
+#include "render/RendererContext.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <memory>
+
+namespace velmora {
+namespace {
+
+// Passes its input through and counts how often it renders.
+class RecordingNode final : public Node {
+public:
+    explicit RecordingNode(const Image& input) : Node({input}) {}
+    std::string name() const override { return "recording"; }
+    Rect extent() const override { return inputs()[0].extent(); }
+    void render(const Rect& out, const NodeInputs& in, PixelSpan dst) const override {
+        ++m_renders;
+        for (int y = int(out.y); y < int(out.maxY()); ++y)
+            for (int x = int(out.x); x < int(out.maxX()); ++x) dst.row(y)[x] = in[0].at(x, y);
+    }
+    int renders() const { return m_renders; }
+
+private:
+    mutable std::atomic<int> m_renders{0};
+};
+
+struct Recorded {
+    Image image;
+    std::vector<std::shared_ptr<const RecordingNode>> recorders;
+
+    Image record(const Image& input) {
+        auto node = std::make_shared<const RecordingNode>(input);
+        recorders.push_back(node);
+        return Image(node);
+    }
+    void expectEachRendered(int times) const {
+        for (std::size_t i = 0; i < recorders.size(); ++i) EXPECT_EQ(recorders[i]->renders(), times) << "recorder " << i;
+    }
+};
+
+HealSpot spotAt(double x, double y, double sourceX, double sourceY, HealSpot::Mode mode) {
+    HealSpot spot;
+    spot.x = x, spot.y = y, spot.radius = 0.03;
+    spot.sourceX = sourceX, spot.sourceY = sourceY;
+    spot.mode = mode;
+    return spot;
+}
+
+const Rect kFrame{0, 0, 600, 420};
+
+// A chain of heal and clone spots, then two local adjustments, with a recorder after each stage.
+Recorded fanOutGraph(const EditRenderer& renderer) {
+    Recorded g;
+    Image current = g.record(test::photo(kFrame));
+    const HealSpot spots[] = {spotAt(0.3, 0.4, 0.5, 0.45, HealSpot::Mode::Heal), spotAt(0.7, 0.6, 0.6, 0.3, HealSpot::Mode::Clone),
+                              spotAt(0.45, 0.5, 0.3, 0.7, HealSpot::Mode::Heal)};
+    for (const HealSpot& spot : spots) current = g.record(renderer.heal(current, spot));
+    const Image mask = Image::constant({1, 1, 1, 1}).cropped({0, 0, 300, 420}).compositedOver(Image::constant({0, 0, 0, 1})).cropped(kFrame);
+    LocalAdjustment detail;
+    detail.clarity = 40, detail.saturation = 30;
+    LocalAdjustment soft;
+    soft.sharpness = -50, soft.vibrance = 20;
+    current = renderer.applyLocal(current, {{detail, mask}});
+    current = g.record(renderer.applyLocal(current, {{soft, mask}}));
+    g.image = current;
+    return g;
+}
+
+TEST(SharedRender, EveryNodeRendersOncePerTileInAFanOutGraph) {
+    const EditRenderer renderer;
+    {
+        Recorded whole = fanOutGraph(renderer);
+        whole.expectEachRendered(0);
+        const PixelBuffer out = render(whole.image, kFrame);
+        whole.expectEachRendered(1);
+    }
+    {
+        Recorded tiled = fanOutGraph(renderer);
+        test::renderTiled(tiled.image, kFrame, 256);  // 3 × 2 tiles
+        tiled.expectEachRendered(6);
+    }
+}
+
+TEST(SharedRender, WholeStripAndTileRendersAreByteIdentical) {
+    const EditRenderer renderer;
+    const Image image = fanOutGraph(renderer).image;
+    const PixelBuffer whole = render(image, kFrame);
+    EXPECT_EQ(test::firstDifference(whole, test::renderTiled(image, kFrame, 256)), "") << "tiles";
+    EXPECT_EQ(test::firstDifference(whole, test::renderTiled(image, kFrame, 97)), "") << "odd tiles";
+    // Bands of a few rows, as a memory-limited context renders them, all through one set of resources.
+    PixelBuffer strips(kFrame);
+    std::vector<float4> rows(std::size_t(kFrame.pixelCount()));
+    const RenderContext bands({"bands", 1});  // 1 MB: 109-row bands
+    ASSERT_TRUE(bands.render(image, kFrame, rows.data(), std::ptrdiff_t(kFrame.width * sizeof(float4)), PixelFormat::RGBAf,
+                             std::nullopt));
+    for (int y = 0; y < int(kFrame.height); ++y)
+        std::memcpy(strips.span().row(int(kFrame.height) - 1 - y), rows.data() + std::size_t(y) * std::size_t(kFrame.width),
+                    std::size_t(kFrame.width) * sizeof(float4));
+    EXPECT_EQ(test::firstDifference(whole, strips), "") << "strips";
+}
+
+TEST(SharedRender, AWholeInputNodeRendersItsInputOncePerOutput) {
+    Recorded g;
+    const Image guide = g.record(test::photo(kFrame));
+    const Image small = test::photo({0, 0, 60, 42});
+    const Image mask = guide.applyingFilter("CIEdgePreserveUpsampleFilter", {{"inputSmallImage", small}}).cropped(kFrame);
+    RenderResources resources;
+    PixelBuffer tiled(kFrame);
+    for (double y = 0; y < kFrame.height; y += 128)
+        for (double x = 0; x < kFrame.width; x += 128)
+            renderInto(mask, tiled.span().sub(Rect{x, y, 128, 128}.intersected(kFrame)), resources);
+    g.expectEachRendered(1);
+    EXPECT_EQ(test::firstDifference(render(mask, kFrame), tiled), "");
+}
+
+}  // namespace
+}  // namespace velmora
