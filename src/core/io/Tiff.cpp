@@ -1,5 +1,7 @@
 #include "io/Tiff.h"
 
+#include "io/PixelLimits.h"
+
 #include <tiffio.h>
 
 #include <algorithm>
@@ -24,7 +26,12 @@ void expandRow(const Sample* src, int width, int samplesPerPixel, bool grey, Sam
 
 // Rows read as stored, grey expanded to RGB and extra samples (alpha) dropped.
 bool readScanlines(TIFF* tif, StoredPicture& picture, int samplesPerPixel, bool grey) {
-    std::vector<std::uint8_t> line(std::size_t(TIFFScanlineSize64(tif)));
+    const std::int64_t lineBytes = TIFFScanlineSize64(tif);
+    if (lineBytes <= 0 || lineBytes > PixelLimits::memoryBudget()) return false;
+    // A row at least as wide as the picture expects, whatever the file claims its rows hold.
+    const auto expected = checkedBytes(picture.width, samplesPerPixel, picture.bitsPerSample / 8);
+    if (!expected || std::size_t(lineBytes) < *expected) return false;
+    std::vector<std::uint8_t> line(static_cast<std::size_t>(lineBytes));
     for (int y = 0; y < picture.height; ++y) {
         if (TIFFReadScanline(tif, line.data(), std::uint32_t(y), 0) < 0) return false;
         if (picture.bitsPerSample == 16)
@@ -71,8 +78,9 @@ Result<StoredPicture> decodeFile(const std::filesystem::path& file) {
     TIFFGetFieldDefaulted(tif.get(), TIFFTAG_SAMPLEFORMAT, &format);
     TIFFGetFieldDefaulted(tif.get(), TIFFTAG_ORIENTATION, &orientation);
     TIFFGetField(tif.get(), TIFFTAG_PHOTOMETRIC, &photometric);
-    if (width == 0 || height == 0 || std::uint64_t(width) * height > (std::uint64_t(1) << 30))
-        return failure("Unsupported TIFF size in " + file.string());
+    if (auto fits = checkPictureSize(width, height, 3 * std::max<int>(bits, 8) / 8, file.string()); !fits)
+        return tl::unexpected(fits.error());
+    if (samples == 0 || samples > 16) return failure("Unsupported TIFF samples in " + file.string());
     if (orientation < 1 || orientation > 8) orientation = ORIENTATION_TOPLEFT;
 
     const bool grey = photometric == PHOTOMETRIC_MINISBLACK && samples >= 1;

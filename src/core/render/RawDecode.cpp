@@ -1,6 +1,7 @@
 #include "render/RawDecode.h"
 
 #include "image/Parallel.h"
+#include "io/RawLimits.h"
 
 #include <libraw/libraw.h>
 
@@ -19,6 +20,7 @@ using whitebalance::Matrix3;
 // pixel data to stderr and carries on; here it is noted in `damaged` instead.
 std::unique_ptr<LibRaw> quietLibRaw(bool* damaged = nullptr) {
     auto raw = std::make_unique<LibRaw>();
+    limitRawMemory(*raw);
     raw->set_dataerror_handler(
         [](void* flag, const char*, const int) {
             if (flag) *static_cast<bool*>(flag) = true;
@@ -91,7 +93,7 @@ std::optional<PixelBuffer> decodeRawLinear(const std::filesystem::path& file) {
     params.highlight = 1;            // unclip: keep highlight detail above white
     params.bright = 0.5f;            // headroom for values above 1, restored below
     params.adjust_maximum_thr = 0;   // the file's white level, not a guess from the brightest pixel
-    if (raw->open_file(file.c_str()) != LIBRAW_SUCCESS || raw->unpack() != LIBRAW_SUCCESS ||
+    if (raw->open_file(file.c_str()) != LIBRAW_SUCCESS || !rawSizeFits(*raw) || raw->unpack() != LIBRAW_SUCCESS ||
         raw->dcraw_process() != LIBRAW_SUCCESS || damaged)
         return std::nullopt;  // a truncated file would develop with made-up pixels
     int error = 0;
