@@ -1,5 +1,6 @@
 #include "edit/EditSettings.h"
 
+#include "edit/SettingsRanges.h"
 #include "util/IdentifiedList.h"
 
 namespace velmora {
@@ -24,7 +25,9 @@ void to_json(json::Json& j, const EditSettings& s) {
     json::write(j, "presetSource", s.presetSource);
 }
 
-void from_json(const json::Json& j, EditSettings& s) {
+void from_json(const json::Json& original, EditSettings& s) {
+    // Every document from a file, a preset, the clipboard or the catalog passes here.
+    const json::Json j = clampedToRanges(original);
     json::read(j, "basic", s.basic);
     json::read(j, "beauty", s.beauty);
     json::read(j, "background", s.background);
