@@ -4,6 +4,7 @@
 #include "image/Filters.h"
 #include "image/Node.h"
 #include "image/Parallel.h"
+#include "image/TableIndex.h"
 
 #include <cmath>
 
@@ -51,8 +52,9 @@ public:
                 int i[3];
                 float f[3];
                 for (int c = 0; c < 3; ++c) {
-                    i[c] = std::min(int(p[c]), n - 2);
-                    f[c] = p[c] - float(i[c]);
+                    const TablePosition at = tablePosition(p[c], n);
+                    i[c] = at.index;
+                    f[c] = at.fraction;
                 }
                 const auto along = [&](int g, int b) { return mix(entry(i[0], g, b), entry(i[0] + 1, g, b), f[0]); };
                 const float4 lower = mix(along(i[1], i[2]), along(i[1] + 1, i[2]), f[1]);

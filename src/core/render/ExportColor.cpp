@@ -1,5 +1,6 @@
 #include "render/ExportColor.h"
 
+#include "image/TableIndex.h"
 #include "util/Error.h"
 
 #include <lcms2.h>
@@ -130,13 +131,12 @@ void encodeRow(const float4* row, int width, bool withAlpha, const std::array<fl
     constexpr float kMax = float(std::numeric_limits<Sample>::max());
     const float* lut = curve.data();
     const auto encode = [lut](float linear) {
-        const float t = std::sqrt(std::clamp(linear, 0.0f, 1.0f)) * float(kCurveSteps);
-        const int i = std::min(int(t), kCurveSteps - 1);
-        return Sample((lut[i] + (t - float(i)) * (lut[i + 1] - lut[i])) * kMax + 0.5f);
+        const TablePosition at = tablePosition(std::sqrt(unitClamped(linear)) * float(kCurveSteps), kCurveSteps + 1);
+        return Sample(unitClamped(lut[at.index] + at.fraction * (lut[at.index + 1] - lut[at.index])) * kMax + 0.5f);
     };
     for (int x = 0; x < width; ++x) {
         const float4 p = row[x];
-        const float a = std::clamp(p.a, 0.0f, 1.0f);
+        const float a = unitClamped(p.a);
         const float k = a > 0 ? 1.0f / a : 0.0f;
         const float r = p.r * k, g = p.g * k, b = p.b * k;
         *out++ = encode(m[0] * r + m[1] * g + m[2] * b);
