@@ -59,8 +59,9 @@ Result<StoredPicture> decodeFile(const std::filesystem::path& file) {
     const int height = heif_image_get_height(image.get(), heif_channel_interleaved);
     int stride = 0;
     const std::uint8_t* data = heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
-    if (!data || !checkPictureSize(width, height, 6, file.string()) ||
-        stride < 0 || std::size_t(stride) < std::size_t(width) * 3 * (deep ? 2 : 1))
+    // The coded stream can state another size than the file's header, which was the one checked.
+    const bool asStated = width == heif_image_handle_get_width(handle.get()) && height == heif_image_handle_get_height(handle.get());
+    if (!data || !asStated || stride < 0 || std::size_t(stride) < std::size_t(width) * 3 * (deep ? 2 : 1))
         return failure("Unreadable HEIF file: " + file.string());
     StoredPicture picture(width, height, deep ? 16 : 8);
     picture.iccProfile = iccProfileOf(handle.get());
