@@ -15,6 +15,14 @@ const EditSettings& EditSettings::neutral() {
     return document;
 }
 
+EditSettings clampedToRanges(const EditSettings& settings) {
+    const json::ReplacingNonFinite nulls;
+    const auto document = json::toJson(settings);
+    EditSettings clamped;
+    if (document) from_json(*document, clamped);
+    return clamped;
+}
+
 void to_json(json::Json& j, const EditSettings& s) {
     json::write(j, "basic", s.basic);
     json::write(j, "beauty", s.beauty);

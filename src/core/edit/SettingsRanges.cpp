@@ -119,12 +119,14 @@ json::Json clampedToRanges(json::Json document) {
     return document;
 }
 
-EditSettings clampedToRanges(const EditSettings& settings) {
+BasicAdjustments clampedToRanges(const BasicAdjustments& basic) {
     const json::ReplacingNonFinite nulls;
-    const auto document = json::toJson(settings);
-    if (!document) return EditSettings{};
-    EditSettings clamped;
-    from_json(*document, clamped);
+    const auto document = json::toJson(basic);
+    BasicAdjustments clamped;
+    if (!document) return clamped;
+    json::Json basicOnly = *document;
+    clamp(basicOnly, "basic");
+    from_json(basicOnly, clamped);
     return clamped;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "edit/EditSettings.h"
+#include "edit/BasicAdjustments.h"
 #include "util/Json.h"
 
 namespace velmora {
@@ -13,7 +13,12 @@ namespace velmora {
 // The JSON form of an edit document with every number clamped in place; non-numbers untouched.
 json::Json clampedToRanges(json::Json document);
 
-// The same on a document already in memory (a non-finite value becomes its field's default).
+struct EditSettings;
+
+// The same on a document already in memory (a non-finite value becomes its field's default);
+// defined with the document in EditSettings.cpp.
 EditSettings clampedToRanges(const EditSettings& settings);
+// The same for the global adjustments alone, as an XMP preset gives them.
+BasicAdjustments clampedToRanges(const BasicAdjustments& basic);
 
 }  // namespace velmora

@@ -263,9 +263,7 @@ std::optional<Result> parse(std::string_view data, const std::string& fallbackNa
 
     const std::string_view ownName = reader.name ? trimmed(*reader.name, kWhiteSpace) : std::string_view();
     result.name = ownName.empty() ? fallbackName : std::string(ownName);
-    EditSettings clamped;
-    clamped.basic = std::move(result.basic);
-    result.basic = clampedToRanges(clamped).basic;
+    result.basic = clampedToRanges(result.basic);
     return result;
 }
 
