@@ -77,6 +77,23 @@ const EnvironmentCheck kDeliveryEnvironment{true,
                                             "FAIL cần VELMORA_API=http://localhost:…, VELMORA_CATALOG và VELMORA_DEFAULTS"};
 const EnvironmentCheck kFullRenderEnvironment{false, {"VELMORA_CATALOG"}, "FAIL cần VELMORA_CATALOG (bản sao)"};
 
+namespace {
+
+// A headless mode that throws ends like one that fails: its message on standard error and exit
+// code 1, never an abort (whose code, 134, reads as a crash).
+int runGuarded(const ModeRow& row, const std::vector<std::string>& arguments) {
+    try {
+        return row.run(arguments);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Lỗi: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "Lỗi không xác định\n");
+    }
+    return 1;
+}
+
+}  // namespace
+
 void runMode(const ModeMatch& match, int& argc, char** argv) {
     const ModeRow& row = *match.row;
     if (row.environment)
@@ -89,9 +106,9 @@ void runMode(const ModeMatch& match, int& argc, char** argv) {
         if (row.needsGui) application = std::make_unique<QGuiApplication>(argc, argv);
         else application = std::make_unique<QCoreApplication>(argc, argv);
     }
-    if (row.style != RunStyle::Task) exitProcess(row.run(match.arguments));
+    if (row.style != RunStyle::Task) exitProcess(runGuarded(row, match.arguments));
     QTimer::singleShot(0, QCoreApplication::instance(), [&] {
-        const int code = row.run(match.arguments);
+        const int code = runGuarded(row, match.arguments);
         if (code != kStillRunning) exitProcess(code);
     });
     exitProcess(QCoreApplication::exec());

@@ -5,6 +5,7 @@
 #include "ProcessOptions.h"
 #include "analysis/PhotoAnalyzer.h"
 #include "analysis/SkinParser.h"
+#include "edit/LUTStore.h"
 #include "image/Render.h"
 #include "render/EditRenderer.h"
 #include "render/Exporter.h"
@@ -81,6 +82,7 @@ int runProcess(const std::vector<std::string>& arguments) {
     if (arguments.size() < 2) return fail("Không đọc được ảnh\n");
     const ProcessOptions options(args().empty() ? arguments : args());
     const std::filesystem::path input = arguments[0], output = arguments[1];
+    LUTStore::shared().setDirectory(LUTStore::defaultDirectory());  // the LUTs settings name, where the app keeps them
 
     // One decode serves the proxy, the analysis and the export; an output at most half the
     // sensor's size is developed at half size.
@@ -121,7 +123,10 @@ int runProcess(const std::vector<std::string>& arguments) {
     request.decoded = decoded;
     const auto exportOnce = [&]() -> bool {
         const auto written = Exporter::exportPhoto(request);
-        if (!written) fail("Lỗi: " + written.error().localizedDescription() + "\n");
+        if (!written) {
+            const std::string detail = written.error().detail.empty() ? "" : " (" + written.error().detail + ")";
+            fail("Lỗi: " + written.error().localizedDescription() + detail + "\n");
+        }
         return bool(written);
     };
     if (!exportOnce()) return 1;

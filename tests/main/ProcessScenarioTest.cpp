@@ -1,6 +1,8 @@
 // Runs the velmora executable in its processing mode, as a developer would from a shell.
 
+#include "HostileFiles.h"
 #include "TestEnvironment.h"
+#include "edit/LUTStore.h"
 #include "io/Jpeg.h"
 #include "io/RgbImage.h"
 
@@ -22,9 +24,10 @@ struct Outcome {
     std::string out, err;
 };
 
-Outcome runVelmora(const QStringList& arguments) {
+Outcome runVelmora(const QStringList& arguments, const std::vector<std::pair<QString, QString>>& variables = {}) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const auto& [name, value] : variables) environment.insert(name, value);
     environment.remove("DISPLAY");
     environment.remove("WAYLAND_DISPLAY");
     environment.remove("QT_QPA_PLATFORM");  // a headless mode needs no display
@@ -88,6 +91,42 @@ TEST(ProcessScenario, FailuresGoToStandardErrorWithExitCodeOne) {
     EXPECT_EQ(ontoItself.exitCode, 1);
     EXPECT_THAT(ontoItself.err, testing::StartsWith("Lỗi: "));
     EXPECT_TRUE(jpeg::decodeFile(input)) << "the source is untouched";
+}
+
+QString text(const fs::path& path) { return QString::fromStdString(path.string()); }
+
+TEST(ProcessScenario, HostileFilesEndWithAMessageAndAnOrdinaryExitCode) {
+    const fs::path folder = test::freshDirectory("process-hostile");
+    const fs::path photo = samplePhoto(folder);
+    const fs::path hugeJpeg = folder / "huge.jpg";
+    test::writeBytes(hugeJpeg, test::jpegClaimingSize(65000, 65000));
+    const auto huge = runVelmora({"--process", text(hugeJpeg), text(folder / "huge_out.jpg")});
+    EXPECT_EQ(huge.exitCode, 1);
+    EXPECT_EQ(huge.err, "Không đọc được ảnh\n");
+
+    const fs::path settings = folder / "huge.json";
+    test::writeBytes(settings, test::settingsWithHugeNumbers());
+    const auto numbers = runVelmora({"--process", text(photo), text(folder / "numbers.jpg"), "--settings", text(settings)});
+    EXPECT_EQ(numbers.exitCode, 0) << numbers.err;
+    EXPECT_TRUE(jpeg::decodeFile(folder / "numbers.jpg")) << "the values were clamped and the photo rendered";
+
+    // A stored LUT the settings name, with an entry that is no number: the LUT stage is left out.
+    const std::string cube = test::cubeWithNanEntry();
+    const fs::path data = folder / "data";
+    fs::create_directories(data / "Velmora Photo" / "LUTs");
+    test::writeBytes(data / "Velmora Photo" / "LUTs" / (LUTStore::id(cube) + ".cube"), cube);
+    test::writeBytes(folder / "lut.json", R"({"basic": {"extra": {"lut": {"id": ")" + LUTStore::id(cube) +
+                                              R"(", "name": "Hostile", "amount": 100}}}})");
+    const auto lut = runVelmora({"--process", text(photo), text(folder / "lut.jpg"), "--settings", text(folder / "lut.json")},
+                                {{"XDG_DATA_HOME", text(data)}});
+    EXPECT_EQ(lut.exitCode, 0) << lut.err;
+    EXPECT_TRUE(jpeg::decodeFile(folder / "lut.jpg"));
+
+    const fs::path xmp = folder / "whites.xmp";
+    test::writeBytes(xmp, test::xmpPresetWithInfiniteWhites());
+    const auto preset = runVelmora({"--xmp-test", text(xmp)});
+    EXPECT_EQ(preset.exitCode, 0) << preset.out;
+    EXPECT_THAT(preset.out, testing::Not(testing::HasSubstr("inf")));
 }
 
 TEST(ProcessScenario, AnIncompleteProcessFlagFallsThroughToTheApplication) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <system_error>
 
@@ -62,10 +63,14 @@ private:
     std::string_view m_rest;
 };
 
-// Locale-independent, so a user locale with a decimal comma cannot break parsing.
-bool readFloat(std::string_view token, float& out) {
+enum class Reading { Number, NoNumber, NonFinite };
+
+// Locale-independent, so a user locale with a decimal comma cannot break parsing. "nan", "inf"
+// and numbers beyond a float's range read, but as non-finite: one of them poisons every mix.
+Reading readFloat(std::string_view token, float& out) {
     if (token.starts_with('+')) token.remove_prefix(1);
-    if (token.empty() || token.front() == '+' || token.starts_with("--") || token.starts_with("-+")) return false;
+    if (token.empty() || token.front() == '+' || token.starts_with("--") || token.starts_with("-+"))
+        return Reading::NoNumber;
     const char* end = token.data() + token.size();
     auto result = std::from_chars(token.data(), end, out);
     if (result.ec == std::errc::result_out_of_range) {
@@ -74,7 +79,8 @@ bool readFloat(std::string_view token, float& out) {
         result = std::from_chars(token.data(), end, wide);
         out = float(wide);
     }
-    return result.ec == std::errc() && result.ptr == end;
+    if (result.ec != std::errc() || result.ptr != end) return Reading::NoNumber;
+    return std::isfinite(out) ? Reading::Number : Reading::NonFinite;
 }
 
 // A decimal integer with an optional sign; anything else, an overflow included, gives 0.
@@ -122,10 +128,12 @@ public:
         if (keywordIs(*first, "DOMAIN_MIN")) return readDomain(tokens, m_domainMin), true;
         if (keywordIs(*first, "DOMAIN_MAX")) return readDomain(tokens, m_domainMax), true;
         float rgb[3];
-        if (!readFloat(*first, rgb[0])) return true;
-        for (int c = 1; c < 3; ++c) {
-            const auto token = tokens.next();
-            if (!token || !readFloat(*token, rgb[c])) return true;
+        for (int c = 0; c < 3; ++c) {
+            const auto token = c == 0 ? first : tokens.next();
+            if (!token) return true;
+            const Reading reading = readFloat(*token, rgb[c]);
+            if (reading == Reading::NonFinite) return false;
+            if (reading == Reading::NoNumber) return true;
         }
         if (m_data.size() / 4 >= entryLimit(m_size)) return false;
         for (const float value : rgb) m_data.push_back(value);
@@ -140,7 +148,8 @@ public:
         LUTCube cube{m_size, std::move(m_data)};
         for (std::size_t c = 0; c < 3; ++c) {
             // The domain scales lookups, never the table's values; an empty range cannot be looked up.
-            if (!(m_domainMax[c] - m_domainMin[c] > 1e-6f)) return std::nullopt;
+            const float span = m_domainMax[c] - m_domainMin[c];
+            if (!(std::isfinite(span) && span > 1e-6f)) return std::nullopt;
             cube.domainMin[c] = m_domainMin[c];
             cube.domainMax[c] = m_domainMax[c];
         }
@@ -148,11 +157,12 @@ public:
     }
 
 private:
+    // A non-finite bound leaves the domain short, which fails the table.
     static void readDomain(Tokens& tokens, std::vector<float>& bound) {
         bound.clear();
         float value = 0;
         while (const auto token = tokens.next())
-            if (readFloat(*token, value)) bound.push_back(value);
+            if (readFloat(*token, value) == Reading::Number) bound.push_back(value);
     }
 
     int m_size = 0;

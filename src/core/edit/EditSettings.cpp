@@ -1,5 +1,6 @@
 #include "edit/EditSettings.h"
 
+#include "edit/SettingsRanges.h"
 #include "util/IdentifiedList.h"
 
 namespace velmora {
@@ -14,6 +15,14 @@ const EditSettings& EditSettings::neutral() {
     return document;
 }
 
+EditSettings clampedToRanges(const EditSettings& settings) {
+    const json::ReplacingNonFinite nulls;
+    const auto document = json::toJson(settings);
+    EditSettings clamped;
+    if (document) from_json(*document, clamped);
+    return clamped;
+}
+
 void to_json(json::Json& j, const EditSettings& s) {
     json::write(j, "basic", s.basic);
     json::write(j, "beauty", s.beauty);
@@ -24,7 +33,9 @@ void to_json(json::Json& j, const EditSettings& s) {
     json::write(j, "presetSource", s.presetSource);
 }
 
-void from_json(const json::Json& j, EditSettings& s) {
+void from_json(const json::Json& original, EditSettings& s) {
+    // Every document from a file, a preset, the clipboard or the catalog passes here.
+    const json::Json j = clampedToRanges(original);
     json::read(j, "basic", s.basic);
     json::read(j, "beauty", s.beauty);
     json::read(j, "background", s.background);

@@ -1,11 +1,14 @@
 #include "edit/XMPPreset.h"
 
+#include "edit/SettingsRanges.h"
+
 #include <QByteArray>
 #include <QXmlStreamReader>
 
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <set>
 #include <utility>
@@ -26,12 +29,13 @@ std::string_view trimmed(std::string_view text, std::string_view blanks) {
 
 constexpr std::string_view kWhiteSpace = " \t\n\r\v\f";
 
-// A whole text as a number in the C locale; a single leading "+" is allowed.
+// A whole text as a finite number in the C locale; a single leading "+" is allowed. "inf" and
+// "nan" are no numbers: a preset from outside must never carry them into the renderer.
 std::optional<double> number(std::string_view text) {
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return {};
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return {};
     return value;
 }
 
@@ -259,6 +263,7 @@ std::optional<Result> parse(std::string_view data, const std::string& fallbackNa
 
     const std::string_view ownName = reader.name ? trimmed(*reader.name, kWhiteSpace) : std::string_view();
     result.name = ownName.empty() ? fallbackName : std::string(ownName);
+    result.basic = clampedToRanges(result.basic);
     return result;
 }
 

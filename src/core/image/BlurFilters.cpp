@@ -18,6 +18,9 @@ namespace {
 
 constexpr int kBandRows = 64;  // output rows per task: the 2r extra input rows a band reads stay a small share
 constexpr int kColumns = 64;   // columns per vertical strip: the band's input rows of a strip fit in L2
+// Far beyond any stage's blur on the largest picture; a hostile value above it would otherwise ask
+// for kernels and margins of gigabytes (or overflow their sizes).
+constexpr float kMaxRadius = 2000;
 
 // N adjacent output values: the centre weight, then each distance's pair of neighbours, nearest
 // first: the same sum in the same order for every pixel wherever its tile starts. N independent
@@ -168,14 +171,15 @@ private:
 };
 
 Image gaussianBlur(const Image& in, const FilterParams& p) {
-    const float sigma = numberParam(p, "inputRadius", 10);
+    const float sigma = std::min(numberParam(p, "inputRadius", 10), kMaxRadius);
     if (in.isEmpty() || !(sigma > 0.01f)) return in;
     return Image(std::make_shared<GaussianBlurNode>(in, sigma));
 }
 
 Image morphologyMaximum(const Image& in, const FilterParams& p) {
-    const int radius = int(std::round(numberParam(p, "inputRadius", 0)));
-    if (in.isEmpty() || radius <= 0) return in;
+    const float asked = numberParam(p, "inputRadius", 0);
+    if (in.isEmpty() || !(asked >= 0.5f)) return in;
+    const int radius = int(std::round(std::min(asked, kMaxRadius)));
     return Image(std::make_shared<MorphologyMaximumNode>(in, radius));
 }
 

@@ -6,6 +6,7 @@
 #include "image/Node.h"
 #include "image/Parallel.h"
 #include "image/Srgb.h"
+#include "image/TableIndex.h"
 
 #include <cmath>
 

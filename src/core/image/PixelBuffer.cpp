@@ -1,5 +1,6 @@
 #include "image/PixelBuffer.h"
 
+#include "image/TableIndex.h"
 #include "util/Error.h"
 
 #include <algorithm>
@@ -9,9 +10,8 @@ namespace velmora {
 
 float4 PixelView::sample(float2 p) const {
     const float fx = p.x - 0.5f, fy = p.y - 0.5f;
-    const float ix = std::floor(fx), iy = std::floor(fy);
-    const float tx = fx - ix, ty = fy - iy;
-    const int x = int(ix), y = int(iy);
+    const int x = pixelFloor(fx), y = pixelFloor(fy);
+    const float tx = fx - float(x), ty = fy - float(y);
     const float4 bottom = mix(at(x, y), at(x + 1, y), tx);
     const float4 top = mix(at(x, y + 1), at(x + 1, y + 1), tx);
     return mix(bottom, top, ty);

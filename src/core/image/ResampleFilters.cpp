@@ -137,7 +137,8 @@ public:
         cv::Mat guideRgb;
         cv::cvtColor(guide, guideRgb, cv::COLOR_RGBA2RGB);
         cv::transform(guideRgb, luma, cv::Matx13f(0.2126f, 0.7152f, 0.0722f));
-        const int diameter = 2 * int(std::ceil(2 * m_spatialSigma)) + 1;
+        // OpenCV's kernel grows with the square of the diameter: a hostile sigma stays small.
+        const int diameter = 2 * int(std::ceil(2 * std::clamp(m_spatialSigma, 0.0f, 64.0f))) + 1;
         cv::ximgproc::jointBilateralFilter(luma, upRgb, filtered, diameter, m_lumaSigma, m_spatialSigma, cv::BORDER_REPLICATE);
         cv::Mat result;
         cv::cvtColor(filtered, result, cv::COLOR_RGB2RGBA);

@@ -1,5 +1,7 @@
 #include "io/Heif.h"
 
+#include "io/PixelLimits.h"
+
 #include <libheif/heif.h>
 
 #include <cstring>
@@ -27,16 +29,24 @@ std::vector<std::uint8_t> iccProfileOf(const heif_image_handle* handle) {
     return profile;
 }
 
+// libheif's own limit is on a side; the pixel count is checked once the handle is open.
+constexpr int kMaxSide = 65535;
+
 }  // namespace
 
 Result<StoredPicture> decodeFile(const std::filesystem::path& file) {
     const std::unique_ptr<heif_context, ContextDeleter> context(heif_context_alloc());
+    heif_context_set_maximum_image_size_limit(context.get(), kMaxSide);
     if (heif_context_read_from_file(context.get(), file.c_str(), nullptr).code != heif_error_Ok)
         return failure("Not a HEIF file: " + file.string());
     heif_image_handle* rawHandle = nullptr;
     if (heif_context_get_primary_image_handle(context.get(), &rawHandle).code != heif_error_Ok)
         return failure("No primary image in " + file.string());
     const std::unique_ptr<heif_image_handle, HandleDeleter> handle(rawHandle);
+    if (auto fits = checkPictureSize(heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get()), 6,
+                                     file.string());
+        !fits)
+        return tl::unexpected(fits.error());
     const int bits = heif_image_handle_get_luma_bits_per_pixel(handle.get());
     const bool deep = bits > 8 && bits <= 16;
     heif_image* rawImage = nullptr;
@@ -49,7 +59,10 @@ Result<StoredPicture> decodeFile(const std::filesystem::path& file) {
     const int height = heif_image_get_height(image.get(), heif_channel_interleaved);
     int stride = 0;
     const std::uint8_t* data = heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
-    if (!data || width <= 0 || height <= 0) return failure("Unreadable HEIF file: " + file.string());
+    // The coded stream can state another size than the file's header, which was the one checked.
+    const bool asStated = width == heif_image_handle_get_width(handle.get()) && height == heif_image_handle_get_height(handle.get());
+    if (!data || !asStated || stride < 0 || std::size_t(stride) < std::size_t(width) * 3 * (deep ? 2 : 1))
+        return failure("Unreadable HEIF file: " + file.string());
     StoredPicture picture(width, height, deep ? 16 : 8);
     picture.iccProfile = iccProfileOf(handle.get());
     for (int y = 0; y < height; ++y) {

@@ -1,5 +1,6 @@
 #include "io/Jpeg.h"
 
+#include "io/PixelLimits.h"
 #include "util/FileIO.h"
 
 #include <turbojpeg.h>
@@ -31,6 +32,7 @@ Result<RgbImage> decode(std::span<const std::uint8_t> bytes, int atLeast) {
     if (tjDecompressHeader3(handle.get(), bytes.data(), (unsigned long)bytes.size(), &width, &height, &subsampling,
                             &colorspace) != 0)
         return failure("Not a JPEG: " + lastError(handle.get()));
+    if (auto fits = checkPictureSize(width, height, 3, "JPEG"); !fits) return tl::unexpected(fits.error());
     int scaleCount = 0;
     const tjscalingfactor* factors = tjGetScalingFactors(&scaleCount);
     int outWidth = width, outHeight = height;
@@ -40,7 +42,7 @@ Result<RgbImage> decode(std::span<const std::uint8_t> bytes, int atLeast) {
             const tjscalingfactor f = factors[i];
             if (f.num > f.denom) continue;
             const int w = TJSCALED(width, f), h = TJSCALED(height, f);
-            if (std::max(w, h) >= atLeast && w * h < outWidth * outHeight) {
+            if (std::max(w, h) >= atLeast && std::int64_t(w) * h < std::int64_t(outWidth) * outHeight) {
                 outWidth = w;
                 outHeight = h;
             }

@@ -1,5 +1,7 @@
 #include "io/Png.h"
 
+#include "io/PixelLimits.h"
+
 #include <png.h>
 
 #include <cstdio>
@@ -26,6 +28,10 @@ bool readInto(std::FILE* file, ReadState& state, StoredPicture& picture, std::ve
               std::vector<std::uint8_t>& rgba) {
     if (setjmp(png_jmpbuf(state.png))) return false;
     png_init_io(state.png, file);
+    // Ancillary chunks (text, profiles) of hostile files stay small; sides beyond the pixel
+    // limit fail before the first row is read.
+    png_set_user_limits(state.png, PixelLimits::kMaxPixels, PixelLimits::kMaxPixels);
+    png_set_chunk_malloc_max(state.png, 64 << 20);
     png_read_info(state.png, state.info);
     png_set_expand(state.png);  // palette and low-depth grey to 8 bits, transparency to alpha
     png_set_gray_to_rgb(state.png);
@@ -36,7 +42,7 @@ bool readInto(std::FILE* file, ReadState& state, StoredPicture& picture, std::ve
     const int channels = png_get_channels(state.png, state.info);
     if ((channels != 3 && channels != 4) || (depth != 8 && depth != 16)) return false;
     const png_uint_32 width = png_get_image_width(state.png, state.info), height = png_get_image_height(state.png, state.info);
-    if (width == 0 || height == 0 || std::uint64_t(width) * height > (std::uint64_t(1) << 30)) return false;
+    if (!checkPictureSize(width, height, 3 * depth / 8, "PNG")) return false;
     picture = StoredPicture(int(width), int(height), depth);
     png_charp name = nullptr;
     int compression = 0;

@@ -2,6 +2,8 @@
 
 #include "io/Jpeg.h"
 #include "io/Orientation.h"
+#include "io/PixelLimits.h"
+#include "io/RawLimits.h"
 
 #include <libraw/libraw.h>
 
@@ -48,6 +50,7 @@ bool isRawFile(const std::filesystem::path& file) { return isRawExtension(file.e
 std::optional<RawFacts> readRawFacts(const std::filesystem::path& file) {
     // LibRaw's state is far too large for the stack.
     const auto raw = std::make_unique<LibRaw>();
+    limitRawMemory(*raw);
     if (raw->open_file(file.c_str()) != LIBRAW_SUCCESS) return std::nullopt;
     const auto& data = raw->imgdata;
     RawFacts facts;
@@ -67,6 +70,7 @@ std::optional<RawFacts> readRawFacts(const std::filesystem::path& file) {
 
 Result<RgbImage> rawEmbeddedPreview(const std::filesystem::path& file, int atLeast) {
     const auto raw = std::make_unique<LibRaw>();
+    limitRawMemory(*raw);
     if (raw->open_file(file.c_str()) != LIBRAW_SUCCESS) return failure("Not a RAW file: " + file.string());
     const int orientation = orientationOfFlip(raw->imgdata.sizes.flip);
     if (raw->unpack_thumb() != LIBRAW_SUCCESS) return failure("No embedded preview in " + file.string());
@@ -77,6 +81,8 @@ Result<RgbImage> rawEmbeddedPreview(const std::filesystem::path& file, int atLea
         return jpeg::decode(std::span<const std::uint8_t>(thumb->data, thumb->data_size), atLeast)
             .map([orientation](const RgbImage& image) { return oriented(image, orientation); });
     if (thumb->type == LIBRAW_IMAGE_BITMAP && thumb->colors == 3 && thumb->bits == 8) {
+        if (auto fits = checkPictureSize(thumb->width, thumb->height, 3, file.string()); !fits)
+            return tl::unexpected(fits.error());
         RgbImage image(thumb->width, thumb->height);
         std::memcpy(image.pixels.data(), thumb->data, std::min<std::size_t>(image.pixels.size(), thumb->data_size));
         return oriented(image, orientation);

@@ -1,5 +1,7 @@
 #include "io/Tiff.h"
 
+#include "io/PixelLimits.h"
+
 #include <tiffio.h>
 
 #include <algorithm>
@@ -99,8 +101,9 @@ Result<StoredPicture> decodeFile(const std::filesystem::path& file) {
     TIFFGetFieldDefaulted(tif.get(), TIFFTAG_SAMPLEFORMAT, &format);
     TIFFGetFieldDefaulted(tif.get(), TIFFTAG_ORIENTATION, &orientation);
     TIFFGetField(tif.get(), TIFFTAG_PHOTOMETRIC, &photometric);
-    if (width == 0 || height == 0 || std::uint64_t(width) * height > (std::uint64_t(1) << 30))
-        return failure("Unsupported TIFF size in " + file.string());
+    if (auto fits = checkPictureSize(width, height, 3 * std::max<int>(bits, 8) / 8, file.string()); !fits)
+        return tl::unexpected(fits.error());
+    if (samples == 0 || samples > 16) return failure("Unsupported TIFF samples in " + file.string());
     if (orientation < 1 || orientation > 8) orientation = ORIENTATION_TOPLEFT;
 
     const bool grey = photometric == PHOTOMETRIC_MINISBLACK && samples >= 1;

@@ -2,6 +2,7 @@
 
 #include "image/Srgb.h"
 #include "render/OutputEncoding.h"
+#include "image/TableIndex.h"
 #include "util/Error.h"
 
 #include <lcms2.h>
@@ -112,7 +113,7 @@ void encodeRow(const float4* row, int width, bool withAlpha, const std::array<fl
     constexpr float kMax = float(std::numeric_limits<Sample>::max());
     for (int x = 0; x < width; ++x) {
         const float4 p = row[x];
-        const float a = std::clamp(p.a, 0.0f, 1.0f);
+        const float a = unitClamped(p.a);
         const float k = a > 0 ? 1.0f / a : 0.0f;
         const float r = p.r * k, g = p.g * k, b = p.b * k;
         *out++ = code(m[0] * r + m[1] * g + m[2] * b);

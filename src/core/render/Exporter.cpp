@@ -1,5 +1,6 @@
 #include "render/Exporter.h"
 
+#include "edit/SettingsRanges.h"
 #include "image/Parallel.h"
 #include "image/Render.h"
 #include "io/PictureFile.h"
@@ -142,7 +143,9 @@ ExportResult<std::filesystem::path> exportOnce(const Request& request, const Ren
     // The resampler reads its whole input for every region asked of it: keep its result once, so
     // strips and neighbourhood filters downstream do not resample again.
     if (scaled.node() != decoded->node()) scaled = scaled.materialized();
-    Image rendered = render(scaled, RenderInputs{*request.analysis, request.edits, request.backgroundImage});
+    // Settings made in memory (not read from a file) may still hold anything.
+    const EditSettings edits = clampedToRanges(request.edits);
+    Image rendered = render(scaled, RenderInputs{*request.analysis, edits, request.backgroundImage});
     // The crop rounds its rectangle out to whole pixels: never a pixel beyond the long edge asked for.
     if (const long long edge = request.settings.longEdge; edge > 0) {
         const Rect e = rendered.extent();
@@ -151,7 +154,7 @@ ExportResult<std::filesystem::path> exportOnce(const Request& request, const Ren
     // A format without alpha shows transparency flattened on white: a transparent background, or
     // the coverage a PNG source carries.
     if (!ExportSettings::supportsAlpha(request.settings.format) &&
-        (request.edits.background.mode == BackgroundSettings::Mode::Transparent ||
+        (edits.background.mode == BackgroundSettings::Mode::Transparent ||
          sniffPictureFormat(request.source) == PictureFormat::Png))
         rendered = rendered.compositedOver(Image::constant({1, 1, 1, 1}).cropped(rendered.extent()));
     note("export render");
@@ -170,6 +173,18 @@ ExportResult<std::filesystem::path> exportOnce(const Request& request, const Ren
                   (long long)(memory.peak >> 20));
     Log::info(kLogCategory, line);
     return request.destination;
+}
+
+// The job's boundary: whatever the decoder, the render or the encoder throws (an allocation too
+// large, a library's exception) fails this export alone, with its message.
+ExportResult<std::filesystem::path> guardedExportOnce(const Request& request, const RenderStep& render) {
+    try {
+        return exportOnce(request, render);
+    } catch (const std::exception& e) {
+        return tl::unexpected(error(ExportError::Kind::CannotWrite, request.destination, e.what()));
+    } catch (...) {
+        return tl::unexpected(error(ExportError::Kind::CannotWrite, request.destination, "unknown failure"));
+    }
 }
 
 }  // namespace
@@ -241,7 +256,7 @@ ExportResult<std::filesystem::path> exportPhoto(const Request& request, const Re
     return ExportStop::run(request.stop, [&]() -> ExportResult<std::filesystem::path> {
         for (int attempt = 1;; ++attempt) {
             const std::int64_t epochBefore = GPUGate::waitForeground();
-            auto result = exportOnce(request, render);
+            auto result = guardedExportOnce(request, render);
             if (!result) {
                 Log::warning(kLogCategory, "export " + fileNameOf(request.source) + ": " +
                                                result.error().localizedDescription() + " " + result.error().detail);

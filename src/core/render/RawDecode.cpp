@@ -2,6 +2,7 @@
 
 #include "image/Parallel.h"
 #include "render/BayerDemosaic.h"
+#include "io/RawLimits.h"
 
 #include <libraw/libraw.h>
 
@@ -61,6 +62,7 @@ private:
 // pixel data to stderr and carries on; here it is noted in `damaged` instead.
 template <class Raw = LibRaw> std::unique_ptr<Raw> quietLibRaw(bool* damaged = nullptr) {
     auto raw = std::make_unique<Raw>();
+    limitRawMemory(*raw);
     raw->set_dataerror_handler(
         [](void* flag, const char*, const int) {
             if (flag) *static_cast<bool*>(flag) = true;
@@ -133,7 +135,7 @@ std::optional<PixelBuffer> decodeRawLinear(const std::filesystem::path& file, lo
     params.highlight = 1;            // unclip: keep highlight detail above white
     params.bright = 0.5f;            // headroom for values above 1, restored below
     params.adjust_maximum_thr = 0;   // the file's white level, not a guess from the brightest pixel
-    if (raw->open_file(file.c_str()) != LIBRAW_SUCCESS) return std::nullopt;
+    if (raw->open_file(file.c_str()) != LIBRAW_SUCCESS || !rawSizeFits(*raw)) return std::nullopt;
     const auto& sizes = raw->imgdata.sizes;
     const long long sensorLongEdge = std::max<long long>(sizes.width, sizes.height);
     // Development reads the flag, so it may be set once the file's size is known.

@@ -4,6 +4,7 @@
 #include "image/Parallel.h"
 #include "image/Render.h"
 #include "render/OutputEncoding.h"
+#include "image/TableIndex.h"
 
 #include <algorithm>
 #include <array>
@@ -150,11 +151,11 @@ void encodeBytes(const float4* src, int count, const Encoding& e, std::uint8_t* 
             continue;
         }
         const float4 q = convert(p, Encoding{e.matrix, Transfer::Linear});
-        const float a = std::clamp(q.a, 0.0f, 1.0f);
+        const float a = unitClamped(q.a);
         const auto code = [&](float v) {
             if (e.transfer == Transfer::Linear || a >= 1) return byteCode(codes, v);
             if (a <= 0) return std::uint8_t(0);
-            return std::uint8_t(std::lround(std::clamp(encode(v / a, e.transfer), 0.0f, 1.0f) * a * 255));
+            return std::uint8_t(std::lround(unitClamped(encode(v / a, e.transfer)) * a * 255));
         };
         dst[0] = code(q.r), dst[1] = code(q.g), dst[2] = code(q.b);
         dst[3] = std::uint8_t(std::lround(a * 255));
@@ -171,9 +172,8 @@ void encodePixels(const float4* src, int count, PixelFormat format, std::optiona
         auto* out = static_cast<std::uint16_t*>(dst);
         for (int i = 0; i < count; ++i, out += 4) {
             const float4 q = convert(src[i], e);
-            const float a = std::clamp(q.a, 0.0f, 1.0f);
-            for (int c = 0; c < 3; ++c)
-                out[c] = std::uint16_t(std::lround(std::clamp((&q.r)[c], 0.0f, a) * 65535));
+            const float a = unitClamped(q.a);
+            for (int c = 0; c < 3; ++c) out[c] = std::uint16_t(std::lround(std::min(unitClamped((&q.r)[c]), a) * 65535));
             out[3] = std::uint16_t(std::lround(a * 65535));
         }
         return;

@@ -1,10 +1,29 @@
 #include "util/Dispatch.h"
 
+#include "util/Log.h"
+
 #include <pthread.h>
 
 #include <algorithm>
+#include <exception>
 
 namespace velmora {
+
+namespace {
+
+// A job that throws fails alone, with its message in the log: the queue, its other jobs and the
+// process go on.
+void performGuarded(WorkItem& item, const std::string& label) {
+    try {
+        item.perform();
+    } catch (const std::exception& e) {
+        Log::error(label, std::string("A background job failed: ") + e.what());
+    } catch (...) {
+        Log::error(label, "A background job failed");
+    }
+}
+
+}  // namespace
 
 DispatchQueue::DispatchQueue(std::string label, Kind kind, int width)
     : m_label(std::move(label)),
@@ -35,14 +54,20 @@ void DispatchQueue::sync(const std::function<void()>& work) {
     std::mutex doneMutex;
     std::condition_variable doneSignal;
     bool done = false;
+    std::exception_ptr thrown;
     async([&] {
-        work();
+        try {
+            work();
+        } catch (...) {
+            thrown = std::current_exception();  // the caller's failure, not the worker's
+        }
         std::lock_guard lock(doneMutex);
         done = true;
         doneSignal.notify_one();
     });
     std::unique_lock lock(doneMutex);
     doneSignal.wait(lock, [&] { return done; });
+    if (thrown) std::rethrow_exception(thrown);
 }
 
 void DispatchQueue::cancelPending() {
@@ -77,7 +102,7 @@ void DispatchQueue::workerLoop() {
         m_pending.pop_front();
         ++m_running;
         lock.unlock();
-        item->perform();
+        performGuarded(*item, m_label);
         item.reset();
         lock.lock();
         --m_running;

@@ -30,7 +30,10 @@ Json writeReal(double value) {
 
 bool readReal(const Json& j, double& out) {
     if (!j.is_number()) return false;
-    out = j.get<double>();
+    // Text never parses to one (1e999 fails), but a document built in memory can hold one.
+    const double value = j.get<double>();
+    if (!std::isfinite(value)) return false;
+    out = value;
     return true;
 }
 

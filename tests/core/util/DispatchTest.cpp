@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <stdexcept>
 #include <thread>
 
 namespace velmora {
@@ -75,6 +76,19 @@ TEST(DispatchQueue, SyncWaitsForTheWorkAndDestructionDropsPendingItems) {
         while (!started) std::this_thread::yield();
     }
     EXPECT_EQ(ran.load(), 0);
+}
+
+TEST(DispatchQueue, AThrowingJobFailsAloneAndSyncHandsTheExceptionToItsCaller) {
+    DispatchQueue queue("velmora.test.throwing");
+    std::atomic<int> ran{0};
+    queue.async([] { throw std::runtime_error("broken file"); });
+    queue.async([] { throw 42; });
+    queue.async([&] { ran++; });
+    queue.waitUntilIdle();
+    EXPECT_EQ(ran, 1) << "the queue goes on after a job throws";
+    EXPECT_THROW(queue.sync([] { throw std::runtime_error("sync"); }), std::runtime_error);
+    queue.sync([&] { ran++; });
+    EXPECT_EQ(ran, 2);
 }
 
 }  // namespace

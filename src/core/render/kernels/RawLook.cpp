@@ -1,5 +1,6 @@
 #include "render/kernels/RawLook.h"
 
+#include "image/TableIndex.h"
 #include <algorithm>
 #include <cmath>
 
@@ -15,7 +16,7 @@ float rawEV(int k) { return ev[std::size_t(std::clamp(k, 0, kKnotCount - 1))]; }
 
 float rawCurve(float v) {
     const float x = (std::log2(std::max(v, 1e-7f)) - kFirstKnot) / kKnotSpacing;
-    const int i = std::clamp(int(std::floor(x)), 0, kLastSegment);
+    const int i = std::clamp(pixelFloor(x), 0, kLastSegment);
     const float t = std::clamp(x - float(i), 0.0f, 1.0f);
     const float p0 = rawEV(i - 1), p1 = rawEV(i), p2 = rawEV(i + 1), p3 = rawEV(i + 2);
     const float g = 0.5f * (2 * p1 + (p2 - p0) * t + (2 * p0 - 5 * p1 + 4 * p2 - p3) * t * t +

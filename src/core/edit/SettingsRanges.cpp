@@ -1,0 +1,133 @@
+#include "edit/SettingsRanges.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+namespace {
+
+struct Range {
+    std::string_view path;  // object keys joined by "."; lists add nothing; "x.*" covers x's own fields
+    double low;
+    double high;
+};
+
+// Anything without a rule of its own: far above every slider, yet products of a few such values
+// stay finite in float and no size derived from one overflows.
+constexpr Range kUnlisted{"", -10'000, 10'000};
+
+constexpr Range kRanges[] = {
+    {"basic.temperature", -100, 100},
+    {"basic.tint", -100, 100},
+    {"basic.rawTemperature", 2000, 12000},
+    {"basic.rawTint", -150, 150},
+    {"basic.exposure", -4, 4},
+    {"basic.*", -100, 100},  // contrast … vignette, the HSL bands
+    {"basic.curveMaster.*", 0, 1},
+    {"basic.curveRed.*", 0, 1},
+    {"basic.curveGreen.*", 0, 1},
+    {"basic.curveBlue.*", 0, 1},
+    {"basic.extra.*", -100, 100},  // percent
+    {"basic.extra.shadowsHue", 0, 360},
+    {"basic.extra.midHue", 0, 360},
+    {"basic.extra.highHue", 0, 360},
+    {"basic.extra.globalHue", 0, 360},
+    {"basic.extra.sharpenRadius", 0.5, 3},  // a factor on the stage's base radius: blur buffers grow with it
+    {"basic.extra.sharpenDetail", 0, 100},
+    {"basic.extra.noiseDetail", 0, 100},
+    {"basic.extra.grainSize", 0, 100},
+    {"basic.extra.points.hue", 0, 1},
+    {"basic.extra.points.sat", 0, 1},
+    {"basic.extra.points.lum", 0, 1},
+    {"basic.extra.lut.amount", 0, 100},
+    {"beauty.*", -1, 1},  // fractions; two-sided ones −1…1
+    // Per-group and per-person multipliers and placed records: small, not sliders.
+    {"beauty.groupProfiles.*", -10, 10},
+    {"beauty.personProfiles.*", -10, 10},
+    {"beauty.bodyGroups.*", -10, 10},
+    {"beauty.bodyPeople.*", -10, 10},
+    {"beauty.faceTags.*", -10, 10},
+    {"beauty.extra.aiSkin.*", -10, 10},
+    {"beauty.extra.*", -1, 1},
+    {"beauty.extra.aiSkin.style", 0, 1000},
+    {"beauty.lipTint", 0, 1},
+    {"beauty.blushTint", 0, 1},
+    {"beauty.extra.toneTarget", 0, 1},
+    {"beauty.extra.lensColor", 0, 1},
+    {"beauty.extra.eyeShadowTint", 0, 1},
+    {"beauty.extra.hairColor", 0, 1},
+    // Style numbers index tables of looks; lookups check them, so only keep them small.
+    {"beauty.extra.skinFinish", 0, 1000},
+    {"beauty.extra.catchlight", 0, 1000},
+    {"beauty.extra.contourStyle", 0, 1000},
+    {"beauty.extra.makeupLook", 0, 1000},
+    {"beauty.extra.blushStyle", 0, 1000},
+    {"beauty.extra.browStyle", 0, 1000},
+    {"beauty.extra.linerStyle", 0, 1000},
+    {"background.color", 0, 1},
+    {"local.exposure", -4, 4},
+    {"local.*", -100, 100},
+    {"local.amount", 0, 1},
+    {"local.angle", -360, 360},  // the gradient of an older document, in degrees
+    {"local.components.*", kUnlisted.low, kUnlisted.high},  // mask shapes and brush paths
+    {"manual.heal.radius", 0, 1},  // fractions of the photo: mask and patch buffers grow with them
+    {"manual.liquify.radius", 0, 1},
+    {"crop.*", 0, 1},  // the crop rectangle, fractions of the photo
+    {"crop.vertical", -100, 100},
+    {"crop.horizontal", -100, 100},
+    {"crop.stretch", -100, 100},
+    {"crop.offsetX", -100, 100},
+    {"crop.offsetY", -100, 100},
+    {"crop.scale", 10, 400},  // percent: the transformed picture's extent grows with it
+    {"crop.aspect", 0.01, 100},
+    {"crop.quarterTurns", 0, 3},
+    {"crop.angle", -45, 45},
+};
+
+const Range* find(std::string_view path) {
+    for (const Range& range : kRanges)
+        if (range.path == path) return &range;
+    return nullptr;
+}
+
+// The exact rule, else that of the nearest enclosing group.
+const Range& rangeOf(const std::string& path) {
+    if (const Range* exact = find(path)) return *exact;
+    for (std::size_t dot = path.rfind('.'); dot != std::string::npos && dot > 0; dot = path.rfind('.', dot - 1))
+        if (const Range* group = find(path.substr(0, dot) + ".*")) return *group;
+    return kUnlisted;
+}
+
+void clamp(json::Json& value, const std::string& path) {
+    if (value.is_object()) {
+        for (auto& [key, child] : value.items()) clamp(child, path.empty() ? key : path + "." + key);
+    } else if (value.is_array()) {
+        for (auto& element : value) clamp(element, path);
+    } else if (value.is_number()) {
+        const Range& range = rangeOf(path);
+        const double number = value.get<double>();
+        if (!std::isfinite(number)) value = nullptr;  // tolerant reads take null as the default
+        else if (number < range.low || number > range.high) value = json::writeReal(std::clamp(number, range.low, range.high));
+    }
+}
+
+}  // namespace
+
+json::Json clampedToRanges(json::Json document) {
+    clamp(document, "");
+    return document;
+}
+
+BasicAdjustments clampedToRanges(const BasicAdjustments& basic) {
+    const json::ReplacingNonFinite nulls;
+    const auto document = json::toJson(basic);
+    BasicAdjustments clamped;
+    if (!document) return clamped;
+    json::Json basicOnly = *document;
+    clamp(basicOnly, "basic");
+    from_json(basicOnly, clamped);
+    return clamped;
+}
+
+}  // namespace velmora

@@ -1,0 +1,109 @@
+// Settings, presets and LUTs from outside: numbers that are not finite never get in, and every
+// value is brought into its slider's range where the settings enter the model.
+
+#include "edit/CubeParser.h"
+#include "edit/EditSettings.h"
+#include "edit/Preset.h"
+#include "edit/SettingsRanges.h"
+#include "edit/XMPPreset.h"
+
+#include "HostileFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora {
+namespace {
+
+TEST(SettingsRanges, HugeNumbersLandOnTheEdgeOfTheirRange) {
+    const auto decoded = json::decode<EditSettings>(test::settingsWithHugeNumbers());
+    ASSERT_TRUE(decoded);
+    const EditSettings& s = *decoded;
+    const struct { double got, want; const char* why; } cases[] = {
+        {s.basic.exposure, 4, "exposure slider −4…4"},
+        {s.basic.contrast, -100, "two-sided percent"},
+        {s.basic.whites, 100, "the largest double"},
+        {s.basic.rawTemperature.value_or(0), 12000, "kelvin 2000…12000"},
+        {s.basic.sharpness, 100, "percent"},
+        {s.basic.hslHue[0], 100, "each HSL band"},
+        {s.basic.hslHue[7], -100, "each HSL band"},
+        {s.basic.curveMaster[1].x, 1, "curve points 0…1"},
+        {s.basic.curveMaster[0].y, 0, "curve points 0…1"},
+        {s.basic.extra.sharpenRadius, 3, "the sharpening radius factor, which sizes blur buffers"},
+        {s.basic.extra.grainSize, 100, "grain size"},
+        {s.basic.extra.shadowsHue, 360, "hues in degrees"},
+        {s.beauty.amount, 1, "portrait fractions"},
+        {s.beauty.skinSmooth, 1, "portrait fractions"},
+        {double(s.beauty.extra.skinFinish), 1000, "a style number stays small"},
+        {s.background.blur, 10'000, "no slider: the finite bound"},
+        {s.crop.angle, 45, "straightening angle"},
+        {double(s.crop.quarterTurns), 3, "quarter turns"},
+        {s.local.at(0).exposure, 4, "a local exposure like the global one"},
+        {s.local.at(0).amount, 1, "local strength"},
+        {s.manual.heal.at(0).radius, 1, "a heal radius, a fraction of the photo"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(c.got, c.want);
+    }
+    EXPECT_TRUE(json::encode(s)) << "every number is finite";
+}
+
+TEST(SettingsRanges, DocumentsWithinTheRangesAreUnchanged) {
+    EXPECT_EQ(clampedToRanges(EditSettings{}), EditSettings{});
+    EXPECT_EQ(clampedToRanges(EditSettings::neutral()), EditSettings::neutral());
+    for (const Preset& preset : Preset::builtIns()) {
+        SCOPED_TRACE(preset.name);
+        EXPECT_EQ(clampedToRanges(preset.settings), preset.settings);
+    }
+}
+
+TEST(SettingsRanges, NonFiniteValuesInMemoryBecomeTheirDefaults) {
+    EditSettings s;
+    s.basic.exposure = std::nan("");
+    s.basic.contrast = INFINITY;
+    s.beauty.blemish = -INFINITY;
+    const EditSettings clamped = clampedToRanges(s);
+    EXPECT_EQ(clamped.basic.exposure, 0);
+    EXPECT_EQ(clamped.basic.contrast, 0);
+    EXPECT_EQ(clamped.beauty.blemish, BeautySettings{}.blemish);
+}
+
+TEST(CubeParser, RefusesTablesWithEntriesThatAreNotFinite) {
+    const std::string rest = "\n1 0 0\n0 1 0\n1 1 0\n0 0 1\n1 0 1\n0 1 1\n1 1 1\n";
+    const struct { std::string text; const char* why; } cases[] = {
+        {test::cubeWithNanEntry(), "a line of nan"},
+        {"LUT_3D_SIZE 2\ninf 0 0" + rest, "an infinite entry, which poisons a mix even at weight 0"},
+        {"LUT_3D_SIZE 2\n0 -inf 0" + rest, "a negative infinity"},
+        {"LUT_3D_SIZE 2\n1e50 0 0" + rest, "beyond a float's range"},
+        {"LUT_3D_SIZE 2\nDOMAIN_MAX inf 1 1\n0 0 0" + rest, "an infinite domain"},
+        {"LUT_3D_SIZE 2\nDOMAIN_MAX 1e-30 1 1\n1e35 0 0" + rest, "an entry rescaled beyond a float's range"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_FALSE(parseCube(c.text));
+    }
+    EXPECT_TRUE(parseCube("LUT_3D_SIZE 2\n0 0 0" + rest)) << "the same table with finite entries";
+    EXPECT_TRUE(parseCube("LUT_3D_SIZE 2\n1e-50 0 0" + rest)) << "a tiny number is a number";
+    // A domain whose span overflows a float is rescaled in double: finite entries.
+    const auto wide = parseCube("LUT_3D_SIZE 2\nDOMAIN_MIN -3e38 -3e38 -3e38\nDOMAIN_MAX 3e38 3e38 3e38\n3e38 0 0" + rest);
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(wide->data[0], 1.0f);
+    EXPECT_TRUE(std::all_of(wide->data.begin(), wide->data.end(), [](float v) { return std::isfinite(v); }));
+}
+
+TEST(XMPPreset, NonFiniteValuesAreNoNumbersAndOthersAreClamped) {
+    const auto result = XMPPreset::parse(test::xmpPresetWithInfiniteWhites(), "Hostile");
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->basic.whites, 0);
+    EXPECT_EQ(result->basic.blacks, 0);
+    EXPECT_EQ(result->basic.exposure, 0.5);
+    std::string huge = test::xmpPresetWithInfiniteWhites();
+    huge.replace(huge.find("\"inf\""), 5, "\"1e300\"");
+    EXPECT_EQ(XMPPreset::parse(huge, "Hostile")->basic.whites, 100);
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,111 @@
+#include "io/PixelLimits.h"
+
+#include "../render/LoadingFixtures.h"
+#include "HostileFiles.h"
+#include "TestEnvironment.h"
+#include "io/Jpeg.h"
+#include "io/PictureFile.h"
+#include "util/FileIO.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdint>
+#include <limits>
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+TEST(PixelLimits, CheckedBytesRefusesOverflowAndNegativeFactors) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    const struct { std::int64_t a, b, c; std::optional<std::size_t> want; const char* why; } cases[] = {
+        {6000, 4000, 16, 384'000'000u, "an ordinary photo in working pixels"},
+        {0, 4000, 16, 0u, "an empty side is zero bytes, not a failure"},
+        {-1, 4000, 16, std::nullopt, "a negative side"},
+        {kMax, kMax, 1, std::nullopt, "a product beyond size_t"},
+        {std::int64_t(1) << 31, std::int64_t(1) << 31, std::int64_t(1) << 31, std::nullopt, "factors that overflow only together"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(checkedBytes(c.a, c.b, c.c), c.want);
+    }
+}
+
+TEST(PixelLimits, PictureSizesAreCheckedAgainstOneLimit) {
+    const struct { std::int64_t width, height; bool fits; const char* why; } cases[] = {
+        {6000, 4000, true, "24 megapixels"},
+        {20000, 12500, true, "exactly the pixel limit"},
+        {20000, 12501, false, "one row beyond it"},
+        {65535, 65535, false, "the largest JPEG header"},
+        {0, 100, false, "no pixels"},
+        {-5, 100, false, "a negative side"},
+        {std::int64_t(1) << 40, std::int64_t(1) << 40, false, "a product that overflows"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(checkPictureSize(c.width, c.height, 3, "test").has_value(), c.fits);
+    }
+}
+
+// PNG's chunk checksum, so a patched header still reads as intact.
+std::uint32_t crc32(const std::uint8_t* data, std::size_t size) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < size; ++i) {
+        crc ^= data[i];
+        for (int k = 0; k < 8; ++k) crc = crc & 1 ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
+    }
+    return ~crc;
+}
+
+void putBig32(std::string& bytes, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) bytes[at + std::size_t(i)] = char(v >> (24 - 8 * i));
+}
+
+// A real PNG whose IHDR then claims `side` × `side`, its checksum recomputed.
+fs::path pngClaimingSide(const fs::path& folder, std::uint32_t side) {
+    const fs::path file = folder / "huge.png";
+    test::writePng(test::quadrantPicture(8, 8), file);
+    std::string bytes = files::read(file).value();
+    putBig32(bytes, 16, side);
+    putBig32(bytes, 20, side);
+    putBig32(bytes, 29, crc32(reinterpret_cast<const std::uint8_t*>(bytes.data()) + 12, 17));
+    test::writeBytes(file, bytes);
+    return file;
+}
+
+// A real little-endian TIFF whose first directory then claims 65535 × 65535.
+fs::path tiffClaimingHugeSize(const fs::path& folder) {
+    const fs::path file = folder / "huge.tif";
+    test::writeTiff(test::quadrantPicture(8, 8), {}, file);
+    std::string bytes = files::read(file).value();
+    const auto u16 = [&](std::size_t at) { return unsigned(std::uint8_t(bytes[at])) | unsigned(std::uint8_t(bytes[at + 1])) << 8; };
+    const std::size_t ifd = u16(4) | std::size_t(u16(6)) << 16;
+    for (std::size_t i = 0, count = u16(ifd); i < count; ++i) {
+        const std::size_t entry = ifd + 2 + 12 * i;
+        if (u16(entry) == 256 || u16(entry) == 257) bytes[entry + 8] = bytes[entry + 9] = char(0xFF);
+    }
+    test::writeBytes(file, bytes);
+    return file;
+}
+
+TEST(PixelLimits, DecodersRefuseHeadersClaimingHugePicturesBeforeAllocating) {
+    const fs::path folder = test::freshDirectory("pixel-limits");
+    const auto jpegBytes = test::jpegClaimingSize(65000, 65000);
+    const auto jpegResult = jpeg::decode(jpegBytes);
+    ASSERT_FALSE(jpegResult);
+    EXPECT_THAT(jpegResult.error().message, HasSubstr("too large"));
+    test::writeBytes(folder / "huge.jpg", jpegBytes);
+
+    for (const fs::path& file : {folder / "huge.jpg", pngClaimingSide(folder, 100'000), tiffClaimingHugeSize(folder)}) {
+        SCOPED_TRACE(file.filename().string());
+        EXPECT_FALSE(readStoredPicture(file));
+    }
+    // The same small files at their true size still read.
+    test::writePng(test::quadrantPicture(8, 8), folder / "fine.png");
+    EXPECT_TRUE(readStoredPicture(folder / "fine.png"));
+}
+
+}  // namespace
+}  // namespace velmora
