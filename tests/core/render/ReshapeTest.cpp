@@ -149,7 +149,8 @@ TEST(Reshape, EverySliderWithinTheDeadZoneReturnsTheSameImage) {
 TEST(Reshape, ShoulderAmountOneWithASpanOf100ShiftsEachShoulder6point8Pixels) {
     const EditRenderer renderer;
     PhotoAnalysis analysis;
-    analysis.joints = {{joint::kLeftShoulder, {150.0 / kSide, 0.5}}, {joint::kRightShoulder, {250.0 / kSide, 0.5}}};
+    // Patch middles 0.06 S outside each shoulder land on pixel centres.
+    analysis.joints = {{joint::kLeftShoulder, {150.5 / kSide, 200.5 / kSide}}, {joint::kRightShoulder, {250.5 / kSide, 200.5 / kSide}}};
     BeautySettings beauty;
     beauty.extra.shoulderWidth = 1;
     const reshape::BodyPlan plan = reshape::peopleBodyWarps(analysis, beauty, 1, kFrame);
@@ -160,8 +161,8 @@ TEST(Reshape, ShoulderAmountOneWithASpanOf100ShiftsEachShoulder6point8Pixels) {
         for (int x = 0; x < kSide; ++x) ramp(x, y) = {float(x) + 0.5f, 0, 0, 1};
     const Image out = renderer.applyPeopleBodyWarps(Image::fromPixels(std::move(ramp)), analysis, beauty, 1);
     const PixelBuffer pixels = render(out, kFrame);
-    // Patch middles sit 0.06 S outside each shoulder; content there moved outwards by 6.8.
-    EXPECT_NEAR(pixels.at(143, 200).r, 143.5 + 6.8, 1e-3) << "left shoulder moves left";
+    // 7 clamped to 0.2 × 0.34 S: the content at each middle moved outwards by 6.8.
+    EXPECT_NEAR(pixels.at(144, 200).r, 144.5 + 6.8, 1e-3) << "left shoulder moves left";
     EXPECT_NEAR(pixels.at(256, 200).r, 256.5 - 6.8, 1e-3) << "right shoulder moves right";
 }
 
