@@ -19,10 +19,19 @@ double faceGuard(double ry, PointD c, double rx, const std::vector<RectD>& faces
     return ry;
 }
 
-void sideShift(WarpField& field, PointD c, double rx, double ry, double sigma, double amount, double S) {
-    if (!(ry > 4)) return;
-    const double v = std::clamp(sigma * amount * S * 0.07, -0.2 * rx, 0.2 * rx);
-    if (std::fabs(v) > 0.05) field.add(WarpStep::shiftRegion(c, {rx, ry}, {v, 0}));
+// Shifts the regions round a left and a right point (in that order) outwards by amount × 0.07 S,
+// each centred `offset` farther out and at most a fifth of its width; ry before the face guard.
+void sidePatches(WarpField& field, PointD left, PointD right, double offset, double rx, double ry, double amount,
+                 double S, const std::vector<RectD>& faces) {
+    if (right.x < left.x) std::swap(left, right);
+    double sigma = -1;
+    for (const PointD& P : {left, right}) {
+        const PointD c{P.x + sigma * offset, P.y};
+        const double guarded = faceGuard(ry, c, rx, faces);
+        const double v = std::clamp(sigma * amount * S * 0.07, -0.2 * rx, 0.2 * rx);
+        if (guarded > 4 && std::fabs(v) > 0.05) field.add(WarpStep::shiftRegion(c, {rx, guarded}, {v, 0}));
+        sigma = 1;
+    }
 }
 
 }  // namespace
@@ -96,27 +105,10 @@ void addBodyShape(BodyPlan& plan, const PhotoAnalysis& analysis, const BeautySet
     }
     const double T = std::max(std::fabs(Ys - Yh), 0.6 * S);
 
-    if (std::fabs(shoulder) > 0.005) {
-        double sigma = -1;
-        for (const PointD& P : {L, R}) {
-            const PointD c{P.x + sigma * 0.06 * S, P.y};
-            const double rx = 0.34 * S;
-            sideShift(plan.field, c, rx, faceGuard(0.42 * S, c, rx, faces), sigma, shoulder, S);
-            sigma = 1;
-        }
-    }
+    if (std::fabs(shoulder) > 0.005) sidePatches(plan.field, L, R, 0.06 * S, 0.34 * S, 0.42 * S, shoulder, S, faces);
     const auto hips = estimatedHips(analysis, extent);
-    if (std::fabs(hip) > 0.005 && hips) {
-        auto [a, b] = *hips;
-        if (b.x < a.x) std::swap(a, b);
-        double sigma = -1;
-        for (const PointD& Q : {a, b}) {
-            const PointD c{Q.x + sigma * 0.16 * S, Q.y};
-            const double rx = 0.32 * S;
-            sideShift(plan.field, c, rx, faceGuard(0.45 * T, c, rx, faces), sigma, hip, S);
-            sigma = 1;
-        }
-    }
+    if (std::fabs(hip) > 0.005 && hips)
+        sidePatches(plan.field, hips->first, hips->second, 0.16 * S, 0.32 * S, 0.45 * T, hip, S, faces);
     if (chest > 0.005) addChest(plan, analysis, s, extent);
     if (std::fabs(belly) > 0.005 && hips) {
         const PointD M = (hips->first + hips->second) * 0.5;
