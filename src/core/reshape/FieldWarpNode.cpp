@@ -64,7 +64,8 @@ NodeParams FieldWarpNode::params() const {
 }
 
 Rect FieldWarpNode::regionOfInterest(int, const Rect& out) const {
-    return out.outset(m_margin).integral().clampedInto(extent().integral());
+    // The footprint of the pixels along out's edge reaches one pixel beyond it.
+    return m_field.sourceBounds(out.outset(1)).outset(kTapMargin).integral().clampedInto(extent().integral());
 }
 
 void FieldWarpNode::render(const Rect& out, const NodeInputs& in, PixelSpan dst) const {

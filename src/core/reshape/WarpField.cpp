@@ -116,4 +116,13 @@ double WarpField::largestShift() const {
     return sum;
 }
 
+Rect WarpField::sourceBounds(const Rect& out) const {
+    Rect region = out;
+    for (auto it = m_steps.rbegin(); it != m_steps.rend(); ++it) {
+        const Rect moved = region.intersected(it->reach);
+        if (!moved.isEmpty()) region = region.united(moved.outset(it->largestShift));
+    }
+    return region;
+}
+
 }  // namespace velmora::reshape

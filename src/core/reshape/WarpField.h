@@ -58,6 +58,9 @@ public:
     float2 source(float2 p) const;
     // No point moves farther than this.
     double largestShift() const;
+    // A rectangle holding the source of every point of `out`: each warp, last first, can only
+    // move the part of the region inside its reach, by at most its largest shift.
+    Rect sourceBounds(const Rect& out) const;
 
 private:
     std::vector<WarpStep> m_steps;
