@@ -1,5 +1,6 @@
 #include "render/EditRenderer.h"
 #include "reshape/BodyWarps.h"
+#include "reshape/FaceWarps.h"
 #include "reshape/FieldWarpNode.h"
 #include "reshape/FigureBands.h"
 
@@ -144,6 +145,52 @@ TEST(Reshape, EverySliderWithinTheDeadZoneReturnsTheSameImage) {
             EXPECT_FALSE(applied);
             EXPECT_EQ(renderer.applyShapeWarps(image, analysis, settings, {}).node(), image.node());
         }
+}
+
+TEST(Reshape, FaceProportionShiftsAreBoundedAndTheDoubleChinNeedsRoom) {
+    PhotoAnalysis analysis;
+    PhotoAnalysis::Face f;
+    f.bounds = {0.4, 0.4, 0.2, 0.2};  // 80 px: eye width e = 12.8
+    f.leftEye = PointD{0.45, 0.5};
+    f.rightEye = PointD{0.55, 0.5};
+    analysis.faces = {f};
+    BeautySettings eyes;
+    eyes.extra.eyeDistance = 1;
+    const auto shifts = reshape::faceWarps(analysis, eyes, {}, kFrame).steps();
+    ASSERT_EQ(shifts.size(), 2u);
+    // 0.2 e = 2.56 asked, bounded by 0.2 × min(1.25 e, 0.95 e) = 2.432; the eyes move apart.
+    EXPECT_NEAR(shifts[0].values[4], -2.432, 1e-4);
+    EXPECT_NEAR(shifts[1].values[4], 2.432, 1e-4);
+
+    // No eyes: the axis is horizontal. Lower contour 180…220 px, chin at 208: offset o = 0.4.
+    f.leftEye.reset();
+    f.rightEye.reset();
+    f.mouth = PointD{0.5, 0.45};
+    f.contourPts = {{0.4, 0.45}, {0.45, 0.41}, {0.5, 0.4}, {0.55, 0.41}, {0.6, 0.45}};
+    BeautySettings chin;
+    chin.extra.doubleChin = 1;
+    const struct {
+        double chinX;
+        bool personEverywhere;
+        std::size_t steps;
+        const char* why;
+    } cases[] = {
+        {0.52, false, 3, "off-centre chin, no masks: the chin tuck twice and one jaw point"},
+        {0.5, false, 0, "a centred chin moves nothing"},
+        {0.52, true, 0, "the person mask fills the probes' start: no room, no tuck"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        f.chin = PointD{c.chinX, 0.4};
+        PhotoAnalysis probed;
+        probed.faces = {f};
+        if (c.personEverywhere) {
+            auto mask = std::make_shared<Bitmap8>(100, 100);
+            std::fill(mask->data.begin(), mask->data.end(), std::uint8_t(255));
+            probed.personMask = mask;
+        }
+        EXPECT_EQ(reshape::faceWarps(probed, chin, {}, kFrame).steps().size(), c.steps);
+    }
 }
 
 TEST(Reshape, ShoulderAmountOneWithASpanOf100ShiftsEachShoulder6point8Pixels) {
