@@ -72,21 +72,36 @@ void FieldWarpNode::render(const Rect& out, const NodeInputs& in, PixelSpan dst)
     const PixelView& src = in[0];
     const ClampedInput input{src, src.x0(), src.x0() + src.width() - 1, src.y0(), src.y0() + src.height() - 1};
     const int x0 = int(out.x), width = int(out.width);
-    parallelRows(int(out.y), int(out.maxY()), width, [&](int y) {
-        // The carried points of this row and of the row above, one more column each: the
+    parallelBands(int(out.y), int(out.maxY()), width, [&](int first, int end) {
+        // The carried points of a row and of the row above, one more column each: the
         // differences between neighbours give each pixel's footprint.
         std::array<float2, kSpanPixels + 1> here, above;
-        float4* row = dst.row(y);
-        for (int x = x0; x < x0 + width; x += kSpanPixels) {
-            const int n = std::min(kSpanPixels, x0 + width - x);
-            for (int i = 0; i <= n; ++i) {
-                const float px = float(x + i) + 0.5f;
-                here[std::size_t(i)] = m_field.source({px, float(y) + 0.5f});
-                if (i < n) above[std::size_t(i)] = m_field.source({px, float(y) + 1.5f});
-            }
-            for (int i = 0; i < n; ++i) {
-                const float2 q = here[std::size_t(i)];
-                row[x + i] = input.footprint(q, here[std::size_t(i) + 1] - q, above[std::size_t(i)] - q);
+        std::vector<const WarpStep*> steps;
+        steps.reserve(m_field.steps().size());
+        const auto carried = [&steps](float2 p) {
+            for (const WarpStep* step : steps) p = step->source(p);
+            return p;
+        };
+        for (int y = first; y < end; ++y) {
+            float4* row = dst.row(y);
+            for (int x = x0; x < x0 + width; x += kSpanPixels) {
+                const int n = std::min(kSpanPixels, x0 + width - x);
+                // Only the warps that reach this span; away from every face and body there are none.
+                m_field.stepsReaching(Rect{double(x), double(y), double(n + 1), 2}, steps);
+                if (steps.empty()) {
+                    const float4* from = src.row(y);
+                    std::copy(from + x, from + x + n, row + x);
+                    continue;
+                }
+                for (int i = 0; i <= n; ++i) {
+                    const float px = float(x + i) + 0.5f;
+                    here[std::size_t(i)] = carried({px, float(y) + 0.5f});
+                    if (i < n) above[std::size_t(i)] = carried({px, float(y) + 1.5f});
+                }
+                for (int i = 0; i < n; ++i) {
+                    const float2 q = here[std::size_t(i)];
+                    row[x + i] = input.footprint(q, here[std::size_t(i) + 1] - q, above[std::size_t(i)] - q);
+                }
             }
         }
     });

@@ -125,4 +125,15 @@ Rect WarpField::sourceBounds(const Rect& out) const {
     return region;
 }
 
+void WarpField::stepsReaching(const Rect& out, std::vector<const WarpStep*>& steps) const {
+    steps.clear();
+    Rect region = out;
+    for (auto it = m_steps.rbegin(); it != m_steps.rend(); ++it) {
+        const Rect moved = region.intersected(it->reach);
+        if (moved.isEmpty()) continue;
+        steps.push_back(&*it);
+        region = region.united(moved.outset(it->largestShift));
+    }
+}
+
 }  // namespace velmora::reshape

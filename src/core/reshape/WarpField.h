@@ -61,6 +61,9 @@ public:
     // A rectangle holding the source of every point of `out`: each warp, last first, can only
     // move the part of the region inside its reach, by at most its largest shift.
     Rect sourceBounds(const Rect& out) const;
+    // The warps that can move any point of `out`, in the order `source` applies them (last warp
+    // first); the rest leave every point of `out` where it is.
+    void stepsReaching(const Rect& out, std::vector<const WarpStep*>& steps) const;
 
 private:
     std::vector<WarpStep> m_steps;
