@@ -63,7 +63,8 @@ void addBodyWarps(BodyPlan& plan, const PhotoAnalysis& analysis, const BeautySet
     }
     if (s.armpit > 0.01 && analysis.armpitRadius > 0) {
         const double R = analysis.armpitRadius * W;
-        for (const PointD& q : analysis.armpits) field.add(WarpStep::slim(pixels(q, W, H), {1.1 * R, 1.5 * R}, 0.22 * s.armpit));
+        for (const PointD& q : analysis.armpits)
+            field.add(WarpStep::slim(pixels(q, W, H), {1.1 * R, 1.5 * R}, 0.22 * s.armpit));
     }
     if (const double m = s.armSlim + half; std::fabs(m) > 0.01) {
         limb(field, trusted(kLeftShoulder), trusted(kLeftElbow), 0.3 * S, 0.5 * m);

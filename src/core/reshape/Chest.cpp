@@ -41,7 +41,10 @@ std::vector<Candidate> candidates(const PhotoAnalysis& analysis, const Rect& ext
             } else {
                 double nearest = std::numeric_limits<double>::infinity();
                 for (const PhotoAnalysis::Face& f : analysis.faces)
-                    if (const double d = std::fabs(f.bounds.midX() * W - P.x); d < nearest) nearest = d, axis = f.bounds.midX() * W;
+                    if (const double d = std::fabs(f.bounds.midX() * W - P.x); d < nearest) {
+                        nearest = d;
+                        axis = f.bounds.midX() * W;
+                    }
             }
             c.l = P, c.r = {2 * axis - P.x, P.y};
         } else {
@@ -101,7 +104,8 @@ Image withChestShadows(const Image& image, const PhotoAnalysis& analysis, const 
     const Rect extent = image.extent();
     const Kernels& kernels = Kernels::shared();
     const Image white = Image::constant({1, 1, 1, 1}).cropped(extent);
-    const std::optional<Image> person = analysis.personMask ? PhotoAnalysis::mask(analysis.personMask, extent) : std::nullopt;
+    const std::optional<Image> person =
+        analysis.personMask ? PhotoAnalysis::mask(analysis.personMask, extent) : std::nullopt;
     Image out = image;
     // Each shaped person's bands darken together, by that person's amount.
     for (std::size_t i = 0; i < shadows.size();) {

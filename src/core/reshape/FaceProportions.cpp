@@ -47,9 +47,10 @@ void pair(WarpField& field, const std::optional<PointD>& p1, const std::optional
 // Free room below P along −n, as a fraction of L, from the analysis's person and clothes masks.
 double room(const PhotoAnalysis* analysis, const Axis& axis, PointD P, double L, double width, const Rect& extent) {
     if (!analysis) return 1;
-    const Bitmap8* other = analysis->skinParseOther && !analysis->skinParseOther->empty() ? analysis->skinParseOther.get() : nullptr;
-    const Bitmap8* person = analysis->personMask && !analysis->personMask->empty() ? analysis->personMask.get() : nullptr;
-    const Bitmap8* skin = analysis->skinMask && !analysis->skinMask->empty() ? analysis->skinMask.get() : nullptr;
+    const auto present = [](const MaskImage& mask) { return mask && !mask->empty() ? mask.get() : nullptr; };
+    const Bitmap8* other = present(analysis->skinParseOther);
+    const Bitmap8* person = present(analysis->personMask);
+    const Bitmap8* skin = present(analysis->skinMask);
     std::optional<double> best;
     for (const double f : {-0.5, -0.25, 0.0, 0.25, 0.5}) {
         const PointD e = P + axis.u * (f * width);

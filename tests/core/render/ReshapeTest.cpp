@@ -197,7 +197,8 @@ TEST(Reshape, ShoulderAmountOneWithASpanOf100ShiftsEachShoulder6point8Pixels) {
     const EditRenderer renderer;
     PhotoAnalysis analysis;
     // Patch middles 0.06 S outside each shoulder land on pixel centres.
-    analysis.joints = {{joint::kLeftShoulder, {150.5 / kSide, 200.5 / kSide}}, {joint::kRightShoulder, {250.5 / kSide, 200.5 / kSide}}};
+    analysis.joints = {{joint::kLeftShoulder, {150.5 / kSide, 200.5 / kSide}},
+                       {joint::kRightShoulder, {250.5 / kSide, 200.5 / kSide}}};
     BeautySettings beauty;
     beauty.extra.shoulderWidth = 1;
     const reshape::BodyPlan plan = reshape::peopleBodyWarps(analysis, beauty, 1, kFrame);
