@@ -252,6 +252,18 @@ TEST(Reshape, FigureBandsForAThousandPixelHighPhoto) {
     EXPECT_FALSE(reshape::legsLengthen(analysis, beauty, frame));
 }
 
+TEST(Reshape, NeckAlonePushesEverythingBelowTheShouldersDown) {
+    PhotoAnalysis analysis;
+    fillPerson(analysis);  // chin at 750, shoulders at 680 of 1000: neck G = 70
+    BeautySettings beauty;
+    beauty.neckLengthen = 1;
+    // Δ = min(0.15 × 680, 0.25 × 70) = 17.5: the body moves down by it, the neck stretches to 87.5.
+    EXPECT_EQ(reshape::figureBands(analysis, beauty, {0, 0, 1000, 1000}),
+              (std::vector<Band>{{17.5, 680, 0, 662.5}, {680, 750, 662.5, 750}}));
+    beauty.neckLengthen = 0.01;
+    EXPECT_TRUE(reshape::figureBands(analysis, beauty, {0, 0, 1000, 1000}).empty()) << "0.01 is not above 0.01";
+}
+
 TEST(Reshape, FullBodyNoteOnlyWhenTheLegsReallyLengthen) {
     const EditRenderer renderer;
     PhotoAnalysis analysis;
