@@ -113,6 +113,37 @@ TEST(Reshape, EyeEnlargeMovesTheDotsAroundEachEyeByTheBulge) {
     EXPECT_NEAR(far.y, 55, 1e-3);
 }
 
+TEST(Reshape, EachFaceTakesItsOwnShapeStrength) {
+    // Per-face strengths as the portrait strength maps will give them; 1 beyond the list.
+    PhotoAnalysis analysis;
+    PhotoAnalysis::Face f;
+    f.bounds = {0.1, 0.3, 0.3, 0.3};
+    f.leftEye = PointD{0.2, 0.5};
+    f.rightEye = PointD{0.3, 0.5};
+    PhotoAnalysis::Face g = f;
+    g.bounds.x += 0.5, g.leftEye->x += 0.5, g.rightEye->x += 0.5;
+    analysis.faces = {f, g, f};
+    BeautySettings beauty;
+    beauty.eyeEnlarge = 0.5;
+    const struct {
+        std::vector<double> strengths;
+        std::vector<float> amounts;  // the bulge amount of every eye warped
+        const char* why;
+    } cases[] = {
+        {{}, {0.14f, 0.14f, 0.14f, 0.14f, 0.14f, 0.14f}, "no list: every face at 1"},
+        {{0, 2}, {0.28f, 0.28f, 0.14f, 0.14f}, "strength 0 leaves the first face alone; the third is past the list"},
+        {{0.02, 0.04, 0.1}, {0.0056f, 0.0056f, 0.014f, 0.014f}, "0.5 × 0.02 = 0.01 is not above 0.01; 0.02 is"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::vector<float> amounts;
+        const reshape::WarpField field = reshape::faceWarps(analysis, beauty, c.strengths, kFrame);
+        for (const reshape::WarpStep& step : field.steps()) amounts.push_back(step.values[3]);
+        ASSERT_EQ(amounts.size(), c.amounts.size());
+        for (std::size_t i = 0; i < amounts.size(); ++i) EXPECT_NEAR(amounts[i], c.amounts[i], 1e-6f);
+    }
+}
+
 TEST(Reshape, EverySliderWithinTheDeadZoneReturnsTheSameImage) {
     const EditRenderer renderer;
     PhotoAnalysis analysis;
