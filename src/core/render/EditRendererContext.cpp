@@ -4,6 +4,7 @@
 #include "render/EditRenderer.h"
 
 #include "render/GPUGate.h"
+#include "reshape/FigureBands.h"
 #include "util/Error.h"
 #include "util/Localized.h"
 
@@ -48,9 +49,16 @@ std::vector<std::string> EditRenderer::notes(const PhotoAnalysis& analysis, cons
         out.push_back(localized(QT_TRANSLATE_NOOP("Velmora", "tự sáng %@ EV"), {ev}));
     }
     const BeautySettings& beauty = settings.beauty;
-    if (beauty.legLengthen > 0.01 || beauty.heightLengthen > 0.01 || std::fabs(beauty.legSlim) > 0.01)
-        out.push_back(analysis.legSpan() ? localized(QT_TRANSLATE_NOOP("Velmora", "toàn thân ✓"))
-                                         : localized(QT_TRANSLATE_NOOP("Velmora", "kéo chân: cần ảnh toàn thân")));
+    if (beauty.legLengthen > 0.01 || beauty.heightLengthen > 0.01 || std::fabs(beauty.legSlim) > 0.01) {
+        // The tick only when the legs really lengthen; its bands depend on heights alone, so a
+        // square frame stands for the photo.
+        const Rect frame{0, 0, 1000, 1000};
+        const BeautySettings scaled = beauty.scaledShape(strengthMaps(analysis, beauty, frame).mainShape);
+        if (!analysis.legSpan())
+            out.push_back(localized(QT_TRANSLATE_NOOP("Velmora", "kéo chân: cần ảnh toàn thân")));
+        else if (reshape::legsLengthen(analysis, scaled, frame))
+            out.push_back(localized(QT_TRANSLATE_NOOP("Velmora", "toàn thân ✓")));
+    }
     if (settings.background.mode != BackgroundSettings::Mode::Original && !analysis.personMask)
         out.push_back(localized(QT_TRANSLATE_NOOP("Velmora", "không tách được người")));
     if (analysis.skinMask && !analysis.skinParse && (beauty.skinSmooth > 0.01 || beauty.evenTone > 0.01))

@@ -4,6 +4,12 @@
 
 #include "render/EditRenderer.h"
 
+#include "reshape/BodyWarps.h"
+#include "reshape/Chest.h"
+#include "reshape/FaceWarps.h"
+#include "reshape/FieldWarpNode.h"
+#include "reshape/FigureBands.h"
+
 #include <cmath>
 
 namespace velmora {
@@ -23,19 +29,28 @@ Image EditRenderer::applyBackground(const Image& image, const PhotoAnalysis&, co
     return image;
 }
 
-Image EditRenderer::applyFaceWarps(const Image& image, const PhotoAnalysis&, const BeautySettings&,
-                                  const std::vector<double>&) const {
-    return image;
+// Each reshaping pass gathers its warps into one field and resamples the image once.
+Image EditRenderer::applyFaceWarps(const Image& image, const PhotoAnalysis& analysis, const BeautySettings& beauty,
+                                  const std::vector<double>& faceShapes) const {
+    return reshape::warpedByField(image, reshape::faceWarps(analysis, beauty, faceShapes, image.extent()));
 }
 
-Image EditRenderer::applyPeopleBodyWarps(const Image& image, const PhotoAnalysis&, const BeautySettings&, double) const {
-    return image;
+Image EditRenderer::applyPeopleBodyWarps(const Image& image, const PhotoAnalysis& analysis, const BeautySettings& beauty,
+                                         double mainShape) const {
+    reshape::BodyPlan plan = reshape::peopleBodyWarps(analysis, beauty, mainShape, image.extent());
+    const Image warped = reshape::warpedByField(image, std::move(plan.field));
+    return reshape::withChestShadows(warped, analysis, plan.shadows);
 }
 
-std::pair<Image, bool> EditRenderer::reshapeBody(const Image& image, const PhotoAnalysis&, const BeautySettings&) const {
-    return {image, false};
+std::pair<Image, bool> EditRenderer::reshapeBody(const Image& image, const PhotoAnalysis& analysis,
+                                                 const BeautySettings& beauty) const {
+    const Rect extent = image.extent();
+    const std::vector<reshape::Band> bands = reshape::figureBands(analysis, beauty, extent);
+    if (bands.empty()) return {image, false};
+    reshape::WarpField field;
+    field.add(reshape::bandStep(bands, extent));
+    return {reshape::warpedByField(image, std::move(field)), true};
 }
-
 
 std::optional<EditRenderer::Gains> EditRenderer::whiteBalanceGains(double temperature, double tint) {
     if (std::abs(temperature) <= 0.5 && std::abs(tint) <= 0.5) return std::nullopt;

@@ -16,11 +16,11 @@ TEST(Kernels, TheTableHoldsEveryKernelOfTheLibrary) {
         "brightPass", "bulge", "chromaDenoise", "clipWarning", "colorGrade", "colorRangeMask", "cutout", "defringe",
         "dehaze", "fakeFlash", "fakeSun", "filmGrain", "filmGrainNoise", "fineChange", "gainMasked", "healSpot",
         "hslAdjust", "lensDistort", "lensVignette", "levelsMask", "liquifyWarp", "localContrast", "lumRangeMask",
-        "maskedMean", "maxScaled", "minChannel", "mixMask", "monitorFalseColor", "monitorPeaking", "monitorZebra",
+        "maskedMean", "maxMasks", "maxScaled", "minChannel", "mixMask", "monitorFalseColor", "monitorPeaking", "monitorZebra",
         "multiplyMasks", "parsedSkin", "pointColor", "premultiplyByInverseMask", "premultiplyByMask", "rawLook",
-        "rectWeight", "scaleMask", "segPinch", "shadowPattern", "shadowTint", "sharpenMasked", "shiftRegion",
+        "rectWeight", "scaleMask", "segPinch", "shadowBand", "shadowPattern", "shadowTint", "sharpenMasked", "shiftRegion",
         "sidePinch", "skinAdaptive", "skinProbability", "skyAIBlend", "skyBlend", "skyGen", "slim", "slimAxis",
-        "toneCoef", "toneMoments", "transferRatio", "twistRegion", "unpremultiplyOver", "vignette", "vignetteShaped",
+        "toneCoef", "toneMask", "toneMoments", "transferRatio", "twistRegion", "unpremultiplyOver", "vignette", "vignetteShaped",
         "vstretch"};
     EXPECT_EQ(Kernels::shared().names(), expected);
     EXPECT_EQ(Kernels::shared().find("lensDistort")->kind(), Kernel::Kind::Warp);

@@ -184,6 +184,10 @@ TEST(Notes, NameFacesAutoToneAndWhatTheAnalysisLacks) {
     analysis.personMask = std::make_shared<const Bitmap8>(4, 4);
     analysis.skinParse = std::make_shared<const Bitmap8>(4, 4);
     analysis.autoTone.ev = -0.25;
+    EXPECT_EQ(renderer.notes(analysis, settings), (std::vector<std::string>{"2 khuôn mặt", "tự sáng -0.25 EV"}))
+        << "a leg span, but only slimming: the legs are not lengthened";
+    settings.beauty.legLengthen = 0.5;
+    analysis.personTop = 0.9;
     EXPECT_EQ(renderer.notes(analysis, settings),
               (std::vector<std::string>{"2 khuôn mặt", "tự sáng -0.25 EV", "toàn thân ✓"}));
 }

@@ -13,6 +13,7 @@
 #include "render/kernels/SkyKernels.h"
 #include "render/kernels/ToneKernels.h"
 #include "render/kernels/WarpKernels.h"
+#include "reshape/ReshapeKernels.h"
 
 namespace velmora {
 
@@ -29,6 +30,7 @@ void registerKernelLibrary(Kernels& kernels) {
     registerAIRetouchKernels(kernels);
     registerHealKernels(kernels);
     registerSkyKernels(kernels);
+    registerReshapeKernels(kernels);
 }
 
 }  // namespace velmora
