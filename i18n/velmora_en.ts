@@ -2716,6 +2716,10 @@
         <translation>New</translation>
     </message>
     <message>
+        <source>máy tính</source>
+        <translation>computer</translation>
+    </message>
+    <message>
         <source>Cắm dây USB-C từ máy ảnh vào %1 rồi bật máy.</source>
         <translation>Plug the USB-C cable from the camera into the %1, then switch the camera on.</translation>
     </message>

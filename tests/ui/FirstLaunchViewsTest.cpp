@@ -107,7 +107,7 @@ TEST(QuickStart, FourPagesWithTheDeviceWordFilledIn) {
     ASSERT_EQ(pages.size(), 4);
     const QVariantMap second = pages[1].toMap();
     EXPECT_EQ(second[QStringLiteral("rows")].toList()[0].toMap()[QStringLiteral("text")].toString(),
-              QStringLiteral("Cắm dây USB-C từ máy ảnh vào Mac rồi bật máy."));
+              QStringLiteral("Cắm dây USB-C từ máy ảnh vào máy tính rồi bật máy."));
     EXPECT_TRUE(pages[0].toMap()[QStringLiteral("rows")].toList().isEmpty()) << "page 1 has no cards";
     for (int i = 1; i < 4; ++i) EXPECT_TRUE(pages[i].toMap()[QStringLiteral("flow")].toList().isEmpty()) << i;
     EXPECT_EQ(pages[2].toMap()[QStringLiteral("rows")].toList()[0].toMap()[QStringLiteral("icon")], "2.circle");

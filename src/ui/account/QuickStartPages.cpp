@@ -26,6 +26,8 @@ QVariantMap page(const char* icon, const QString& title, const QString& text, QV
 
 QuickStartPages::QuickStartPages(QObject* parent) : QObject(parent) {}
 
+QString QuickStartPages::deviceWord() { return text(QT_TRANSLATE_NOOP("Velmora", "máy tính")); }
+
 QString QuickStartPages::cableHint() { return text(QT_TRANSLATE_NOOP("Velmora", "Cắm dây USB-C từ máy ảnh vào %1 rồi bật máy.")).arg(deviceWord()); }
 
 QVariantList QuickStartPages::pages() {

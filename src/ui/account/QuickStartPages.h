@@ -21,7 +21,7 @@ public:
     // The one-line cable instruction.
     static QString cableHint();
     // The computer the camera is plugged into, as the guide's texts name it.
-    static QString deviceWord() { return QStringLiteral("Mac"); }
+    static QString deviceWord();
 };
 
 }  // namespace velmora::ui
