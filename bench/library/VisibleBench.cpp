@@ -1,6 +1,7 @@
 // The grid recomputes its whole list on every change of filter, sort or marks: with 100,000
 // photos one refresh (source, blurry marks, filter, sort, stacking) must stay interactive.
 
+#include "ScratchLibraryMain.h"
 #include "library/Library.h"
 
 #include <benchmark/benchmark.h>
@@ -52,19 +53,4 @@ BENCHMARK_CAPTURE(BM_RefreshVisible, name, SortKey::Name, true)->Unit(benchmark:
 
 }  // namespace
 
-// The library reads and writes its settings and catalog: keep them in a scratch folder.
-int main(int argc, char** argv) {
-    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "velmora-visible-bench";
-    std::filesystem::remove_all(scratch);
-    std::filesystem::create_directories(scratch);
-    for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
-        setenv(variable, scratch.c_str(), 1);
-    setenv("VELMORA_DEFAULTS", "Velmora Photo Bench", 1);
-    setenv("VELMORA_CATALOG", (scratch / "catalog.glintcat.json").c_str(), 1);
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::filesystem::remove_all(scratch);
-    return 0;
-}
+int main(int argc, char** argv) { return runLibraryBenchmarks(argc, argv, "velmora-visible-bench"); }

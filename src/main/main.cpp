@@ -4,6 +4,7 @@
 #include "AppIdentity.h"
 #include "CommandLine.h"
 #include "ModeTable.h"
+#include "QmlModules.h"
 #include "VelmoraApp.h"
 #include "diagnostics/CrashHandler.h"
 #include "library/LegacyMigration.h"
@@ -13,19 +14,11 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
-
-Q_IMPORT_QML_PLUGIN(Velmora_KitPlugin)
-Q_IMPORT_QML_PLUGIN(Velmora_BrowsePlugin)
-Q_IMPORT_QML_PLUGIN(Velmora_HomePlugin)
-Q_IMPORT_QML_PLUGIN(Velmora_WorkspacePlugin)
-Q_IMPORT_QML_PLUGIN(Velmora_AccountPlugin)
-Q_IMPORT_QML_PLUGIN(Velmora_ShellPlugin)
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "QmlHarness.h"
 
+#include "QmlModules.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -11,13 +13,6 @@
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(Velmora_KitPlugin)
-Q_IMPORT_QML_PLUGIN(Velmora_BrowsePlugin)
-Q_IMPORT_QML_PLUGIN(Velmora_HomePlugin)
-Q_IMPORT_QML_PLUGIN(Velmora_WorkspacePlugin)
-Q_IMPORT_QML_PLUGIN(Velmora_AccountPlugin)
 
 namespace velmora::test {
 namespace {

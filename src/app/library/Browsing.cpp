@@ -2,6 +2,7 @@
 
 #include "library/Album.h"
 #include "library/PhotoItem.h"
+#include "library/PhotoRow.h"
 #include "util/Localized.h"
 
 namespace velmora {
@@ -42,16 +43,51 @@ bool passes(LibraryFilter::FlagFilter filter, PhotoFlag flag) {
     return false;
 }
 
-bool passes(LibraryFilter::StateFilter filter, const PhotoItem& item) {
+// The facts a filter tests, read from a live photo or from its row; each read only when needed
+// (the edited test compares whole documents).
+struct ItemFacts {
+    const PhotoItem& item;
+    long long rating() const { return item.rating(); }
+    PhotoFlag flag() const { return item.flag(); }
+    ColorLabel label() const { return item.label(); }
+    bool edited() const { return item.isEdited(); }
+    bool exported() const { return item.exportedURL().has_value(); }
+    bool blurry() const { return item.blurry(); }
+    bool matches(std::string_view text) const { return item.matches(text); }
+};
+
+struct RowFacts {
+    const PhotoRow& row;
+    long long rating() const { return row.rating; }
+    PhotoFlag flag() const { return row.flag; }
+    ColorLabel label() const { return row.label; }
+    bool edited() const { return row.edited; }
+    bool exported() const { return row.exported; }
+    bool blurry() const { return row.blurry; }
+    bool matches(std::string_view text) const { return row.matches(text); }
+};
+
+template <class Facts>
+bool passes(LibraryFilter::StateFilter filter, const Facts& photo) {
     switch (filter) {
     case LibraryFilter::StateFilter::All: return true;
-    case LibraryFilter::StateFilter::Edited: return item.isEdited();
-    case LibraryFilter::StateFilter::Unedited: return !item.isEdited();
-    case LibraryFilter::StateFilter::Exported: return item.exportedURL().has_value();
-    case LibraryFilter::StateFilter::NotExported: return !item.exportedURL().has_value();
-    case LibraryFilter::StateFilter::Blurry: return item.blurry();
+    case LibraryFilter::StateFilter::Edited: return photo.edited();
+    case LibraryFilter::StateFilter::Unedited: return !photo.edited();
+    case LibraryFilter::StateFilter::Exported: return photo.exported();
+    case LibraryFilter::StateFilter::NotExported: return !photo.exported();
+    case LibraryFilter::StateFilter::Blurry: return photo.blurry();
     }
     return false;
+}
+
+template <class Facts>
+bool passes(const LibraryFilter& filter, const Facts& photo) {
+    if (photo.rating() < filter.minRating) return false;
+    if (!passes(filter.flag, photo.flag())) return false;
+    if (filter.label && photo.label() != *filter.label) return false;
+    if (!passes(filter.state, photo)) return false;
+    if (!filter.text.empty() && !photo.matches(filter.text)) return false;
+    return true;
 }
 
 }  // namespace
@@ -66,14 +102,9 @@ std::string title(LibraryFilter::FlagFilter value) { return localized(rawValue(v
 std::string title(LibraryFilter::StateFilter value) { return localized(rawValue(value).data()); }
 std::string title(SortKey value) { return localized(rawValue(value).data()); }
 
-bool LibraryFilter::matches(const PhotoItem& item) const {
-    if (item.rating() < minRating) return false;
-    if (!passes(flag, item.flag())) return false;
-    if (label && item.label() != *label) return false;
-    if (!passes(state, item)) return false;
-    if (!text.empty() && !item.matches(text)) return false;
-    return true;
-}
+bool LibraryFilter::matches(const PhotoItem& item) const { return passes(*this, ItemFacts{item}); }
+
+bool LibraryFilter::matches(const PhotoRow& row) const { return passes(*this, RowFacts{row}); }
 
 bool SmartRule::matches(const PhotoItem& item, Date now) const {
     if (item.rating() < minRating) return false;

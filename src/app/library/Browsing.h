@@ -15,6 +15,7 @@
 namespace velmora {
 
 class PhotoItem;
+struct PhotoRow;
 
 // What the grid browses: a fixed collection, one album or project, or one folder on disk.
 struct LibrarySource {
@@ -43,6 +44,7 @@ struct LibraryFilter {
     StateFilter state = StateFilter::All;
 
     bool matches(const PhotoItem& item) const;
+    bool matches(const PhotoRow& row) const;
 
     friend bool operator==(const LibraryFilter&, const LibraryFilter&) = default;
 };

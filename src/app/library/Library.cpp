@@ -16,15 +16,21 @@ Library::Library() : Library(Options{}) {}
 
 Library::Library(Options options, QObject* parent)
     : QObject(parent), m_options(options), m_desktop(Desktop::headless()) {
-    m_saveTimer.setSingleShot(true);
-    m_saveTimer.setInterval(m_options.saveDelay);
-    connect(&m_saveTimer, &QTimer::timeout, this, [this] { saveCatalogNow(); });
-    m_brushPreviewHide.setSingleShot(true);
-    m_brushPreviewHide.setInterval(m_options.brushPreviewLinger);
-    connect(&m_brushPreviewHide, &QTimer::timeout, this, [this] {
-        m_brushPreview.reset();
-        Q_EMIT brushPreviewChanged();
-    });
+    connect(&m_catalog, &PhotoCatalog::saveDue, this, [this] { saveCatalogNow(); });
+    connect(&m_catalog, &PhotoCatalog::itemsChanged, this, &Library::itemsChanged);
+    connect(&m_catalog, &PhotoCatalog::albumsChanged, this, &Library::albumsChanged);
+    connect(&m_catalog, &PhotoCatalog::albumFoldersChanged, this, &Library::albumFoldersChanged);
+    connect(&m_catalog, &PhotoCatalog::trashChanged, this, &Library::trashChanged);
+    connect(&m_catalog, &PhotoCatalog::activeSessionIDChanged, this, &Library::activeSessionIDChanged);
+    connect(&m_catalog, &PhotoCatalog::lastImportBatchChanged, this, &Library::lastImportBatchChanged);
+    for (const auto change : {&PhotoCatalog::itemsChanged, &PhotoCatalog::albumsChanged, &PhotoCatalog::lastImportBatchChanged})
+        connect(&m_catalog, change, this, [this] { m_visibleStale = true; });
+    forwardEditToolSignals();
+    connect(&m_browsing, &BrowsingState::sourceChanged, this, &Library::sourceChanged);
+    connect(&m_browsing, &BrowsingState::filterChanged, this, &Library::filterChanged);
+    connect(&m_browsing, &BrowsingState::sortChanged, this, &Library::sortChanged);
+    connect(&m_browsing, &BrowsingState::thumbSizeChanged, this, &Library::thumbSizeChanged);
+    connect(&m_browsing, &BrowsingState::gridColumnsChanged, this, &Library::gridColumnsChanged);
     connect(&m_clipboard, &EditClipboard::changed, this, &Library::clipboardChanged);
     if (auto* application = QCoreApplication::instance())
         connect(application, &QCoreApplication::aboutToQuit, this, [this] { saveCatalogNow(); });
@@ -33,7 +39,7 @@ Library::Library(Options options, QObject* parent)
 
 // A change still waiting for its debounced save is written rather than lost.
 Library::~Library() {
-    if (m_saveTimer.isActive()) saveCatalogNow();
+    if (m_catalog.savePending()) saveCatalogNow();
 }
 
 UserDefaults& Library::defaults() { return UserDefaults::shared(); }
@@ -77,48 +83,9 @@ void Library::resetImportPresetOnce() {
     standardDefaults().setBoolean("autoPresetOff", true);
 }
 
-PhotoRef Library::photo(const Uuid& id) const {
-    const auto found = m_byID.find(id);
-    return found == m_byID.end() ? nullptr : found->second;
-}
-
-PhotoRef Library::photoAtPath(const std::string& path) const {
-    const auto found = m_byPath.find(path);
-    return found == m_byPath.end() ? nullptr : found->second;
-}
-
-void Library::registerPhoto(PhotoRef photo) {
-    m_items.push_back(photo);
-    Q_EMIT itemsChanged();
-    // Virtual copies share their master's file; the path keeps naming the master.
-    if (!photo->copyOf) m_byPath[photo->url.string()] = photo;
-    m_byID[photo->id] = std::move(photo);
-}
-
-void Library::setTrash(std::vector<TrashEntry> trash) {
-    m_trash = std::move(trash);
-    Q_EMIT trashChanged();
-}
-
-void Library::setAlbums(std::vector<Album> albums) {
-    m_albums = std::move(albums);
-    Q_EMIT albumsChanged();
-}
-
-void Library::setAlbumFolders(std::vector<AlbumFolder> folders) {
-    m_albumFolders = std::move(folders);
-    Q_EMIT albumFoldersChanged();
-}
-
 void Library::setActiveSessionID(std::optional<Uuid> id) {
-    m_activeSessionID = id;
-    Q_EMIT activeSessionIDChanged();
+    m_catalog.setActiveSessionID(id);
     sessionChanged();
-}
-
-void Library::setLastImportBatch(std::optional<Uuid> batch) {
-    m_lastImportBatch = batch;
-    Q_EMIT lastImportBatchChanged();
 }
 
 void Library::setScreen(Screen screen) {
@@ -133,29 +100,35 @@ void Library::setViewMode(ViewMode mode) {
 }
 
 void Library::setSource(LibrarySource source) {
-    const bool differs = source != m_source;
-    m_source = std::move(source);
-    Q_EMIT sourceChanged();
+    const bool differs = source != m_browsing.source();
+    m_browsing.setSource(std::move(source));
     if (differs) refreshVisible(false);
 }
 
 void Library::setFilter(LibraryFilter filter) {
-    const bool differs = filter != m_filter;
-    m_filter = std::move(filter);
-    Q_EMIT filterChanged();
+    const bool differs = filter != m_browsing.filter();
+    m_browsing.setFilter(std::move(filter));
     if (differs) refreshVisible(true);
 }
 
 void Library::setSortKey(SortKey key) {
-    m_sortKey = key;
-    Q_EMIT sortChanged();
+    m_browsing.setSortKey(key);
     refreshVisible(true);
 }
 
 void Library::setSortAscending(bool ascending) {
-    m_sortAscending = ascending;
-    Q_EMIT sortChanged();
+    m_browsing.setSortAscending(ascending);
     refreshVisible(true);
+}
+
+void Library::setPendingPickToEdit(bool pending) {
+    m_pendingPickToEdit = pending;
+    Q_EMIT pendingPickToEditChanged();
+}
+
+void Library::setExportSheetTab(std::optional<ExportSheetTab> tab) {
+    m_exportSheetTab = tab;
+    Q_EMIT exportSheetTabChanged();
 }
 
 void Library::setCurrentID(std::optional<Uuid> id) {
@@ -190,6 +163,11 @@ void Library::setImportSettings(ImportSettings settings) {
 void Library::setLastMessage(std::optional<std::string> message) {
     m_lastMessage = std::move(message);
     Q_EMIT lastMessageChanged();
+}
+
+PhotoListModel* Library::photoList() {
+    if (!m_photoList) m_photoList = std::make_unique<PhotoListModel>(*this);
+    return m_photoList.get();
 }
 
 void Library::applicationBecameActive() { checkMissingProjects(); }

@@ -5,9 +5,13 @@
 #include "library/Album.h"
 #include "library/EditModule.h"
 #include "library/Browsing.h"
+#include "library/BrowsingState.h"
 #include "library/Desktop.h"
 #include "library/EditClipboard.h"
+#include "library/EditToolState.h"
 #include "library/ImportSettings.h"
+#include "library/PhotoCatalog.h"
+#include "library/PhotoListModel.h"
 #include "library/PhotoItem.h"
 #include "library/SectionReset.h"
 #include "library/SettingsPart.h"
@@ -37,8 +41,6 @@
 
 namespace velmora {
 
-using PhotoRef = std::shared_ptr<PhotoItem>;
-
 // The one application model: the photos, albums and trash of the open catalog, what the grid
 // browses and what is selected, the import settings and the user's status line. Lives on the
 // main thread. Every assignment to a published field emits its signal (also for an equal value);
@@ -47,16 +49,28 @@ class Library : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString lastMessage READ lastMessageText NOTIFY lastMessageChanged)
     Q_PROPERTY(int photoCount READ photoCount NOTIFY itemsChanged)
-    Q_PROPERTY(int screen READ screenValue NOTIFY screenChanged)
-    Q_PROPERTY(int viewMode READ viewModeValue NOTIFY viewModeChanged)
+    Q_PROPERTY(Screen screen READ screen NOTIFY screenChanged)
+    Q_PROPERTY(ViewMode viewMode READ viewMode NOTIFY viewModeChanged)
+    Q_PROPERTY(SessionTab sessionTab READ sessionTab NOTIFY sessionTabChanged)
+    Q_PROPERTY(velmora::EditToolState* editTools READ editTools CONSTANT)
+    Q_PROPERTY(velmora::PhotoListModel* photos READ photoList CONSTANT)
     Q_PROPERTY(bool showTether READ showTether WRITE setShowTether NOTIFY showTetherChanged)
+    Q_PROPERTY(double thumbSize READ thumbSize WRITE setThumbSize NOTIFY thumbSizeChanged)
+    Q_PROPERTY(int gridColumns READ gridColumns WRITE setGridColumns NOTIFY gridColumnsChanged)
+    Q_PROPERTY(velmora::BrowsingState* browsing READ browsing CONSTANT)
+    // The export sheet's next tab; -1 for none.
+    Q_PROPERTY(int exportSheetTab READ exportSheetTabValue NOTIFY exportSheetTabChanged)
+    Q_PROPERTY(bool pendingPickToEdit READ pendingPickToEdit WRITE setPendingPickToEdit NOTIFY pendingPickToEditChanged)
 
 public:
     enum class Screen { Home, Project, Nimbra };
+    Q_ENUM(Screen)
     enum class ViewMode { Grid, Edit };
-    enum class CompareMode { Off, Split, SideBySide };
-    enum class RetouchTool { Heal, Liquify, Slim, Height, Zoom };
+    Q_ENUM(ViewMode)
+    using CompareMode = EditToolState::CompareMode;
+    using RetouchTool = EditToolState::RetouchTool;
     enum class SessionTab { Camera, Session, Deliver };
+    Q_ENUM(SessionTab)
 
     struct Options {
         std::chrono::milliseconds saveDelay{1000};          // debounce of scheduleSave
@@ -100,31 +114,34 @@ public:
     // Writes the catalog at once; false when nothing was written (the reason is in lastMessage).
     bool saveCatalogNow();
     // Writes the catalog once, `saveDelay` after the last of a burst of calls.
-    void scheduleSave();
-    bool savePending() const { return m_saveTimer.isActive(); }
+    void scheduleSave() { m_catalog.scheduleSave(); }
+    bool savePending() const { return m_catalog.savePending(); }
+    // The photos, albums and trash of the open catalog; the accessors below forward to it.
+    PhotoCatalog& catalog() { return m_catalog; }
+    const PhotoCatalog& catalog() const { return m_catalog; }
 
     // Photos -----------------------------------------------------------------------------------
-    const std::vector<PhotoRef>& items() const { return m_items; }
-    PhotoRef photo(const Uuid& id) const;
-    PhotoRef photoAtPath(const std::string& path) const;
+    const std::vector<PhotoRef>& items() const { return m_catalog.items(); }
+    PhotoRef photo(const Uuid& id) const { return m_catalog.photo(id); }
+    PhotoRef photoAtPath(const std::string& path) const { return m_catalog.photoAtPath(path); }
     // The only way a photo enters the list and its indexes; neither saves nor refreshes.
-    void registerPhoto(PhotoRef photo);
-    int photoCount() const { return int(m_items.size()); }
+    void registerPhoto(PhotoRef photo) { m_catalog.registerPhoto(std::move(photo)); }
+    int photoCount() const { return int(m_catalog.items().size()); }
     // Re-renders the photo's edited thumbnail after `delaySeconds` and hands it to the thumbnail
     // store (`ThumbnailStore::saveEdited`); the render engine's thumbnail render fills it.
     void refreshThumbnail(const PhotoRef& photo, double delaySeconds);
 
     // Catalog contents ----------------------------------------------------------------------------
-    const std::vector<TrashEntry>& trash() const { return m_trash; }
-    void setTrash(std::vector<TrashEntry> trash);
-    const std::vector<Album>& albums() const { return m_albums; }
-    void setAlbums(std::vector<Album> albums);
-    const std::vector<AlbumFolder>& albumFolders() const { return m_albumFolders; }
-    void setAlbumFolders(std::vector<AlbumFolder> folders);
-    const std::optional<Uuid>& activeSessionID() const { return m_activeSessionID; }
+    const std::vector<TrashEntry>& trash() const { return m_catalog.trash(); }
+    void setTrash(std::vector<TrashEntry> trash) { m_catalog.setTrash(std::move(trash)); }
+    const std::vector<Album>& albums() const { return m_catalog.albums(); }
+    void setAlbums(std::vector<Album> albums) { m_catalog.setAlbums(std::move(albums)); }
+    const std::vector<AlbumFolder>& albumFolders() const { return m_catalog.albumFolders(); }
+    void setAlbumFolders(std::vector<AlbumFolder> folders) { m_catalog.setAlbumFolders(std::move(folders)); }
+    const std::optional<Uuid>& activeSessionID() const { return m_catalog.activeSessionID(); }
     void setActiveSessionID(std::optional<Uuid> id);
-    const std::optional<Uuid>& lastImportBatch() const { return m_lastImportBatch; }
-    void setLastImportBatch(std::optional<Uuid> batch);
+    const std::optional<Uuid>& lastImportBatch() const { return m_catalog.lastImportBatch(); }
+    void setLastImportBatch(std::optional<Uuid> batch) { m_catalog.setLastImportBatch(batch); }
     const std::set<Uuid>& missingProjects() const { return m_missingProjects; }
     const std::set<Uuid>& missingPhotos() const { return m_missingPhotos; }
 
@@ -133,15 +150,19 @@ public:
     void setScreen(Screen screen);
     ViewMode viewMode() const { return m_viewMode; }
     void setViewMode(ViewMode mode);
-    const LibrarySource& source() const { return m_source; }
+    // The values live in the browsing state; the setters here refresh `visible` after them.
+    BrowsingState* browsing() { return &m_browsing; }
+    const LibrarySource& source() const { return m_browsing.source(); }
     void setSource(LibrarySource source);
-    const LibraryFilter& filter() const { return m_filter; }
+    const LibraryFilter& filter() const { return m_browsing.filter(); }
     void setFilter(LibraryFilter filter);
-    SortKey sortKey() const { return m_sortKey; }
+    SortKey sortKey() const { return m_browsing.sortKey(); }
     void setSortKey(SortKey key);
-    bool sortAscending() const { return m_sortAscending; }
+    bool sortAscending() const { return m_browsing.sortAscending(); }
     void setSortAscending(bool ascending);
     const std::vector<PhotoRef>& visible() const { return m_visible; }
+    // The browsed photos as a list model, ordered in the background; made on first use.
+    PhotoListModel* photoList();
     // Recomputes `visible` from source, filter, sort and burst stacking, marking blurry burst
     // frames on the way, and keeps the current photo and the selection inside the new list.
     // keepCurrent: keep the current photo when it stays visible, else move to its nearest
@@ -158,9 +179,14 @@ public:
     std::string title(const LibrarySource& source) const;
     // Gives each photo the comma-separated words of the text (trimmed, empty ones dropped).
     void setKeywords(std::string_view text, const std::vector<PhotoRef>& photos);
-    double thumbSize = 170;
-    int gridColumns = 6;
-    bool pendingPickToEdit = false;
+    // The grid's cell size in points and the columns it shows (arrow keys step by a row).
+    double thumbSize() const { return m_browsing.thumbSize(); }
+    void setThumbSize(double size) { m_browsing.setThumbSize(size); }
+    int gridColumns() const { return m_browsing.gridColumns(); }
+    void setGridColumns(int columns) { m_browsing.setGridColumns(columns); }
+    // The next files picked for import open in the edit view (the quick edit of the home screen).
+    bool pendingPickToEdit() const { return m_pendingPickToEdit; }
+    void setPendingPickToEdit(bool pending);
 
     // Selection and current photo -------------------------------------------------------------------
     const std::optional<Uuid>& currentID() const { return m_currentID; }
@@ -295,36 +321,39 @@ public:
     bool reopenPanelAfterRemote() const { return m_reopenPanelAfterRemote; }
 
     // Edit-tool modes (LibraryEditTools.cpp) ---------------------------------------------------------
-    CompareMode compare() const { return m_compare; }
+    // The values live in the edit-tool state; the setters here add what each change sets off.
+    EditToolState* editTools() { return &m_editTools; }
+    const EditToolState& editTools() const { return m_editTools; }
+    CompareMode compare() const { return m_editTools.compare(); }
     void setCompare(CompareMode mode);
-    bool showBefore() const { return m_showBefore; }
-    void setShowBefore(bool show);
-    const std::optional<EditModule>& bypassedModule() const { return m_bypassedModule; }
+    bool showBefore() const { return m_editTools.showBefore(); }
+    void setShowBefore(bool show) { m_editTools.setShowBefore(show); }
+    const std::optional<EditModule>& bypassedModule() const { return m_editTools.bypassedModule(); }
     void setBypassedModule(std::optional<EditModule> module);
-    EditModule editTab() const { return m_editTab; }
+    EditModule editTab() const { return m_editTools.editTab(); }
     void setEditTab(EditModule tab);
-    RetouchTool retouchTool() const { return m_retouchTool; }
+    RetouchTool retouchTool() const { return m_editTools.retouchTool(); }
     void setRetouchTool(RetouchTool tool);
-    double zoom() const { return m_zoom; }
-    void setZoom(double zoom);
-    const PointD& pan() const { return m_pan; }
-    void setPan(PointD pan);
-    const std::optional<Uuid>& selectedLocalID() const { return m_selectedLocalID; }
+    double zoom() const { return m_editTools.zoom(); }
+    void setZoom(double zoom) { m_editTools.setZoom(zoom); }
+    const PointD& pan() const { return m_editTools.pan(); }
+    void setPan(PointD pan) { m_editTools.setPan(pan); }
+    const std::optional<Uuid>& selectedLocalID() const { return m_editTools.selectedLocalID(); }
     void setSelectedLocalID(std::optional<Uuid> id);
-    const std::optional<Uuid>& selectedComponentID() const { return m_selectedComponentID; }
-    void setSelectedComponentID(std::optional<Uuid> id);
-    bool showMask() const { return m_showMask; }
+    const std::optional<Uuid>& selectedComponentID() const { return m_editTools.selectedComponentID(); }
+    void setSelectedComponentID(std::optional<Uuid> id) { m_editTools.setSelectedComponentID(id); }
+    bool showMask() const { return m_editTools.showMask(); }
     void setShowMask(bool show);
-    double maskBrushSize() const { return m_maskBrushSize; }
-    void setMaskBrushSize(double size);
-    double healSize() const { return m_healSize; }
-    void setHealSize(double size);
-    double liquifySize() const { return m_liquifySize; }
-    void setLiquifySize(double size);
+    double maskBrushSize() const { return m_editTools.maskBrushSize(); }
+    void setMaskBrushSize(double size) { setBrushSize(EditToolState::Brush::Mask, size); }
+    double healSize() const { return m_editTools.healSize(); }
+    void setHealSize(double size) { setBrushSize(EditToolState::Brush::Heal, size); }
+    double liquifySize() const { return m_editTools.liquifySize(); }
+    void setLiquifySize(double size) { setBrushSize(EditToolState::Brush::Liquify, size); }
     // The brush size the canvas draws as a preview circle; none hides it.
-    const std::optional<double>& brushPreview() const { return m_brushPreview; }
+    const std::optional<double>& brushPreview() const { return m_editTools.brushPreview(); }
     // Shows the circle at that size until `brushPreviewLinger` after the last call.
-    void showBrush(double size);
+    void showBrush(double size) { m_editTools.showBrush(size); }
     bool retouchEditing() const;
     bool cropEditing() const;
     bool maskEditing() const;
@@ -540,9 +569,11 @@ public:
     int thumbnailsPending() const { return m_thumbnailsPending; }
     void setThumbnailsPending(int count);
 
+    // Not a QML enum: its Nimbra would clash with the screen's.
     enum class ExportSheetTab { Running, Finished, Upload, Nimbra };
-    // The tab the export queue sheet opens on next; the sheet clears it. Not published.
-    std::optional<ExportSheetTab> exportSheetTab;
+    // The tab the export queue sheet opens on next; the sheet clears it.
+    const std::optional<ExportSheetTab>& exportSheetTab() const { return m_exportSheetTab; }
+    void setExportSheetTab(std::optional<ExportSheetTab> tab);
     // The export runs of this session, running and finished ones alike.
     const std::vector<std::shared_ptr<ExportJob>>& exportJobs() const { return m_exportJobs; }
     void addExportJob(std::shared_ptr<ExportJob> job);
@@ -618,6 +649,10 @@ Q_SIGNALS:
     // A job was added or one of them changed (progress, pause).
     void exportJobsChanged();
     void wizardStepRequestChanged();
+    void thumbSizeChanged();
+    void gridColumnsChanged();
+    void pendingPickToEditChanged();
+    void exportSheetTabChanged();
 
 private:
     void startUp();
@@ -651,7 +686,8 @@ private:
     void viewModeChangedEffect(ViewMode old);
     void assignSelection(std::set<Uuid> selection);
     void restoreEditTab();
-    void setBrushSize(double& field, double size);
+    void forwardEditToolSignals();
+    void setBrushSize(EditToolState::Brush brush, double size);
     // Hooks of the parts that own them (LibraryHooks.cpp).
     void recheckStaleUploads(const std::vector<Uuid>& ids);
     void sendStaleAuto();
@@ -692,23 +728,15 @@ private:
     void shareLive(const std::vector<PhotoRef>& photos, const LiveGallery& gallery);  // upload engine
 
     void markBlurryFrames(const std::vector<PhotoRef>& candidates);
+    bool marksMoveVisible(const std::vector<PhotoRef>& marked) const;
     void applySharpnessBatch(const std::vector<std::pair<Uuid, double>>& batch, bool last);
 
+    int exportSheetTabValue() const { return m_exportSheetTab ? int(*m_exportSheetTab) : -1; }
     QString lastMessageText() const { return QString::fromStdString(m_lastMessage.value_or("")); }
-    int screenValue() const { return int(m_screen); }
-    int viewModeValue() const { return int(m_viewMode); }
 
     Options m_options;
 
-    std::vector<TrashEntry> m_trash;
-    std::vector<PhotoRef> m_items;
-    std::vector<Album> m_albums;
-    std::vector<AlbumFolder> m_albumFolders;
-    std::optional<Uuid> m_activeSessionID;
-    std::optional<Uuid> m_lastImportBatch;
-    QTimer m_saveTimer;
-    std::unordered_map<std::string, PhotoRef> m_byPath;
-    std::unordered_map<Uuid, PhotoRef> m_byID;
+    PhotoCatalog m_catalog{m_options.saveDelay};
     std::optional<std::string> m_catalogOwner;
     // A catalog file that failed to load and could not be set aside: never written over.
     std::optional<std::filesystem::path> m_protectedCatalog;
@@ -717,11 +745,12 @@ private:
 
     Screen m_screen = Screen::Home;
     ViewMode m_viewMode = ViewMode::Grid;
-    LibrarySource m_source;
-    LibraryFilter m_filter;
-    SortKey m_sortKey = SortKey::CaptureDate;
-    bool m_sortAscending = true;
+    BrowsingState m_browsing;
     std::vector<PhotoRef> m_visible;
+    // Photos or albums changed since the last refresh of `visible`.
+    bool m_visibleStale = true;
+    bool m_pendingPickToEdit = false;
+    std::optional<ExportSheetTab> m_exportSheetTab;
     std::unordered_map<Uuid, std::vector<Uuid>> m_stacks;
     std::unordered_map<Uuid, Uuid> m_stackKeys;
     std::set<Uuid> m_expandedStacks;
@@ -742,21 +771,7 @@ private:
     bool m_cameraRemote = false;
     bool m_reopenPanelAfterRemote = false;
 
-    CompareMode m_compare = CompareMode::Off;
-    bool m_showBefore = false;
-    std::optional<EditModule> m_bypassedModule;
-    EditModule m_editTab = EditModule::Portrait;
-    RetouchTool m_retouchTool = RetouchTool::Heal;
-    double m_zoom = 1.0;
-    PointD m_pan;
-    std::optional<Uuid> m_selectedLocalID;
-    std::optional<Uuid> m_selectedComponentID;
-    bool m_showMask = true;
-    double m_maskBrushSize = 0.04;
-    double m_healSize = 0.02;
-    double m_liquifySize = 0.08;
-    std::optional<double> m_brushPreview;
-    QTimer m_brushPreviewHide;
+    EditToolState m_editTools{m_options.brushPreviewLinger};
 
     std::vector<Preset> m_presets;
     ImportSettings m_importSettings;
@@ -776,6 +791,8 @@ private:
     std::optional<UndoOffer> m_undoOffer;
     std::shared_ptr<Desktop> m_desktop;
     std::optional<int> m_wizardStepRequest;
+
+    std::unique_ptr<PhotoListModel> m_photoList;
 
     DispatchQueue m_urgentQueue{"velmora.load.urgent", DispatchQueue::Kind::Concurrent};
     DispatchQueue m_backgroundQueue{"velmora.load.background", DispatchQueue::Kind::Concurrent};

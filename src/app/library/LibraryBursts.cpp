@@ -77,7 +77,7 @@ bool Library::stackBursts() {
 
 std::vector<PhotoRef> Library::collapseStacks(const std::vector<PhotoRef>& list) {
     m_stacks.clear();
-    if (!stackBursts() || m_sortKey != SortKey::CaptureDate || list.size() < 2) return list;
+    if (!stackBursts() || sortKey() != SortKey::CaptureDate || list.size() < 2) return list;
 
     std::vector<PhotoRef> shown;
     std::vector<PhotoRef> run;
@@ -119,7 +119,7 @@ void Library::toggleStack(const Uuid& id) {
 void Library::measureSharpness() {
     if (m_sharpnessRunning || !m_sharpnessMeasure) return;
     std::vector<std::pair<Uuid, std::filesystem::path>> jobs;
-    for (const PhotoRef& photo : m_items)
+    for (const PhotoRef& photo : items())
         if (photo->meta && !photo->meta->sharpness) jobs.emplace_back(photo->id, photo->url);
     if (jobs.empty()) return;
     m_sharpnessRunning = true;
@@ -143,7 +143,7 @@ void Library::measureSharpness() {
 
 void Library::applySharpnessBatch(const std::vector<std::pair<Uuid, double>>& batch, bool last) {
     for (const auto& [id, score] : batch)
-        if (const auto it = m_byID.find(id); it != m_byID.end() && it->second->meta) it->second->meta->sharpness = score;
+        if (const PhotoRef held = photo(id); held && held->meta) held->meta->sharpness = score;
     refreshVisible(true);
     scheduleSave();
     if (!last) return;

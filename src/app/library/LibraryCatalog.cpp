@@ -44,12 +44,16 @@ void Library::switchCatalog(const std::string& owner, bool takeOwnerless) {
     }
 
     saveCatalogNow();  // the old catalog goes to its own file first
-    m_saveTimer.stop();
+    m_catalog.cancelPendingSave();
     if (takeOwnerless && !std::filesystem::exists(ownerFile, error) && std::filesystem::exists(ownerlessFile, error))
         std::filesystem::rename(ownerlessFile, ownerFile, error);
     setCatalogOwner(owner);
-    clearCatalogContent();
-    loadCatalog();
+    {
+        // Views hear of the switch once, with the new content in place.
+        const PhotoCatalog::Batch batch(m_catalog);
+        clearCatalogContent();
+        loadCatalog();
+    }
     sessionChanged();
     refreshVisible(false);
     saveCatalogNow();
@@ -60,7 +64,7 @@ void Library::switchCatalog(const std::string& owner, bool takeOwnerless) {
 void Library::adoptOwnerlessCatalog(const std::string& owner, const std::filesystem::path& ownerFile) {
     const auto ownerlessFile = catalogURL(std::nullopt);
     m_catalogOwner = owner;
-    if (!saveCatalogNow() || !catalog::readsBack(ownerFile, m_items.size())) {
+    if (!saveCatalogNow() || !catalog::readsBack(ownerFile, m_catalog.items().size())) {
         Log::error(kLogCategory, "adopting the catalog for " + owner + " failed; staying on " + ownerlessFile.string());
         std::error_code error;
         std::filesystem::remove(ownerFile, error);
@@ -80,16 +84,7 @@ void Library::clearCatalogContent() {
     setCurrentID(std::nullopt);
     assignSelection({});
     setSelectionAnchor(std::nullopt);
-    m_items.clear();
-    Q_EMIT itemsChanged();
-    m_byID.clear();
-    m_byPath.clear();
-    setAlbums({});
-    setAlbumFolders({});
-    m_activeSessionID.reset();
-    Q_EMIT activeSessionIDChanged();
-    setLastImportBatch(std::nullopt);
-    setTrash({});
+    m_catalog.clear();
     m_loadedOrder.clear();
     m_stacks.clear();
     m_stackKeys.clear();
@@ -133,8 +128,12 @@ void Library::loadCatalog() {
     if (!outcome.catalog) {
         migrateLegacySessions();
     } else {
+        const PhotoCatalog::Batch batch(m_catalog);
         CatalogFile& stored = outcome.catalog->file;
-        for (const PhotoRecord& record : stored.photos) registerPhoto(std::make_shared<PhotoItem>(record));
+        std::vector<PhotoRef> photos;
+        photos.reserve(stored.photos.size());
+        for (const PhotoRecord& record : stored.photos) photos.push_back(std::make_shared<PhotoItem>(record));
+        m_catalog.registerPhotos(std::move(photos));
         setAlbums(std::move(stored.albums));
         setAlbumFolders(std::move(stored.folders));
         setActiveSessionID(stored.activeSessionID);
@@ -154,17 +153,7 @@ bool Library::saveCatalogNow() {
         Log::warning(kLogCategory, "not saving over the unreadable catalog " + file.string());
         return false;
     }
-    CatalogFile stored;
-    stored.photos.reserve(m_items.size());
-    for (const auto& item : m_items) stored.photos.push_back(item->record());
-    stored.albums = m_albums;
-    stored.folders = m_albumFolders;
-    stored.activeSessionID = m_activeSessionID;
-    stored.lastImportBatch = m_lastImportBatch;
-    stored.projectsMigrated = true;
-    stored.trash = m_trash;
-
-    const auto saved = catalog::save(file, stored);
+    const auto saved = m_catalog.write(file);
     if (!saved) {
         Log::error(kLogCategory, saved.error().message);
         setLastMessage(text(QCoreApplication::translate("Velmora", "Không lưu được thư viện ảnh: %1")
@@ -176,7 +165,5 @@ bool Library::saveCatalogNow() {
     Q_EMIT catalogSaved();
     return true;
 }
-
-void Library::scheduleSave() { m_saveTimer.start(); }
 
 }  // namespace velmora

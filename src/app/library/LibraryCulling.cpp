@@ -8,6 +8,23 @@
 
 namespace velmora {
 
+// Whether marks just set on these photos can change the visible list: who is in it, its order or
+// a stack's representative. When they cannot, a mark key spares the refresh of the whole list.
+bool Library::marksMoveVisible(const std::vector<PhotoRef>& marked) const {
+    if (m_visibleStale || sortKey() == SortKey::Rating) return true;
+    if (const Album* browsed = currentProject(); browsed && browsed->kind.isSmart()) return true;
+    LibraryFilter working = filter();
+    if (source().kind == LibrarySource::Kind::Rejected || source().kind == LibrarySource::Kind::Picks)
+        working.flag = LibraryFilter::FlagFilter::All;
+    for (const PhotoRef& photo : marked) {
+        const bool shown = std::ranges::find(m_visible, photo) != m_visible.end();
+        if (shown != working.matches(*photo)) return true;
+        for (const auto& [representative, members] : m_stacks)
+            if (std::ranges::find(members, photo->id) != members.end()) return true;
+    }
+    return false;
+}
+
 void Library::setFlag(PhotoFlag flag, bool advance) {
     for (const PhotoRef& photo : targets()) photo->setFlag(photo->flag() == flag ? PhotoFlag::None : flag);
     // The message names the request, not the outcome of each toggle.
@@ -17,22 +34,24 @@ void Library::setFlag(PhotoFlag flag, bool advance) {
     case PhotoFlag::None: setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Bỏ cờ"))); break;
     }
     refreshVisible(true);
-    Q_EMIT itemsChanged();
+    m_catalog.announce(PhotoCatalog::Change::Items);
     scheduleSave();
     if (advance && m_viewMode == ViewMode::Edit && flag != PhotoFlag::None && m_selection.size() < 2) step(1);
 }
 
 void Library::setRating(long long rating) {
-    for (const PhotoRef& photo : targets()) photo->setRating(rating);
+    const std::vector<PhotoRef> marked = targets();
+    for (const PhotoRef& photo : marked) photo->setRating(rating);
     setLastMessage("★ " + std::to_string(rating));
-    refreshVisible(true);
-    Q_EMIT itemsChanged();
+    if (marksMoveVisible(marked)) refreshVisible(true);
+    Q_EMIT itemsChanged();  // the photo list itself stays
     scheduleSave();
 }
 
 void Library::setLabel(ColorLabel label) {
-    for (const PhotoRef& photo : targets()) photo->setLabel(photo->label() == label ? ColorLabel::None : label);
-    refreshVisible(true);
+    const std::vector<PhotoRef> marked = targets();
+    for (const PhotoRef& photo : marked) photo->setLabel(photo->label() == label ? ColorLabel::None : label);
+    if (marksMoveVisible(marked)) refreshVisible(true);
     Q_EMIT itemsChanged();
     scheduleSave();
 }

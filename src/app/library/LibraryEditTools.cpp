@@ -15,7 +15,7 @@ constexpr const char* kEditTabKey = "editTab";
 
 void Library::restoreEditTab() {
     if (const auto stored = defaults().string(kEditTabKey))
-        if (const auto tab = editModule(*stored)) m_editTab = *tab;
+        if (const auto tab = editModule(*stored)) m_editTools.setEditTab(*tab);
 }
 
 void Library::viewModeChangedEffect(ViewMode old) {
@@ -25,27 +25,36 @@ void Library::viewModeChangedEffect(ViewMode old) {
     sendStaleAuto();
 }
 
+void Library::forwardEditToolSignals() {
+    const EditToolState* tools = &m_editTools;
+    connect(tools, &EditToolState::compareChanged, this, &Library::compareChanged);
+    connect(tools, &EditToolState::showBeforeChanged, this, &Library::showBeforeChanged);
+    connect(tools, &EditToolState::bypassedModuleChanged, this, &Library::bypassedModuleChanged);
+    connect(tools, &EditToolState::editTabChanged, this, &Library::editTabChanged);
+    connect(tools, &EditToolState::retouchToolChanged, this, &Library::retouchToolChanged);
+    connect(tools, &EditToolState::zoomChanged, this, &Library::zoomChanged);
+    connect(tools, &EditToolState::panChanged, this, &Library::panChanged);
+    connect(tools, &EditToolState::selectedLocalIDChanged, this, &Library::selectedLocalIDChanged);
+    connect(tools, &EditToolState::selectedComponentIDChanged, this, &Library::selectedComponentIDChanged);
+    connect(tools, &EditToolState::showMaskChanged, this, &Library::showMaskChanged);
+    connect(tools, &EditToolState::brushSizesChanged, this, &Library::brushSizesChanged);
+    connect(tools, &EditToolState::brushPreviewChanged, this, &Library::brushPreviewChanged);
+}
+
 void Library::setCompare(CompareMode mode) {
-    m_compare = mode;
-    Q_EMIT compareChanged();
+    m_editTools.setCompare(mode);
     if (mode != CompareMode::Off) setShowBefore(false);
 }
 
-void Library::setShowBefore(bool show) {
-    m_showBefore = show;
-    Q_EMIT showBeforeChanged();
-}
-
 void Library::setBypassedModule(std::optional<EditModule> module) {
-    const bool differs = module != m_bypassedModule;
-    m_bypassedModule = module;
-    Q_EMIT bypassedModuleChanged();
+    const bool differs = module != bypassedModule();
+    m_editTools.setBypassedModule(module);
     if (differs) renderPreview();
 }
 
 void Library::setEditTab(EditModule tab) {
-    const EditModule old = std::exchange(m_editTab, tab);
-    Q_EMIT editTabChanged();
+    const EditModule old = editTab();
+    m_editTools.setEditTab(tab);
     if (tab == old) return;
     if (tab == EditModule::Crop) {
         setZoom(1.0);
@@ -53,85 +62,52 @@ void Library::setEditTab(EditModule tab) {
     }
     if (tab == EditModule::Retouch)
         setRetouchTool(RetouchTool::Heal);
-    else if (tab == EditModule::Body && m_retouchTool == RetouchTool::Heal)
+    else if (tab == EditModule::Body && retouchTool() == RetouchTool::Heal)
         setRetouchTool(RetouchTool::Height);  // the body tab has no healing brush
     defaults().setString(kEditTabKey, std::string(rawValue(tab)));
     renderPreview();
 }
 
 void Library::setRetouchTool(RetouchTool tool) {
-    const bool differs = tool != m_retouchTool;
-    m_retouchTool = tool;
-    Q_EMIT retouchToolChanged();
+    const bool differs = tool != retouchTool();
+    m_editTools.setRetouchTool(tool);
     if (differs) placeBodyHandles();
 }
 
-void Library::setZoom(double zoom) {
-    m_zoom = zoom;
-    Q_EMIT zoomChanged();
-}
-
-void Library::setPan(PointD pan) {
-    m_pan = pan;
-    Q_EMIT panChanged();
-}
-
 void Library::setSelectedLocalID(std::optional<Uuid> id) {
-    const std::optional<Uuid> old = std::exchange(m_selectedLocalID, id);
-    Q_EMIT selectedLocalIDChanged();
-    if (id && id != old && !m_showMask) setShowMask(true);  // selecting a mask shows its overlay
+    const std::optional<Uuid> old = selectedLocalID();
+    m_editTools.setSelectedLocalID(id);
+    if (id && id != old && !showMask()) setShowMask(true);  // selecting a mask shows its overlay
     refreshMaskOverlay();
-}
-
-void Library::setSelectedComponentID(std::optional<Uuid> id) {
-    m_selectedComponentID = id;
-    Q_EMIT selectedComponentIDChanged();
 }
 
 void Library::setShowMask(bool show) {
-    m_showMask = show;
-    Q_EMIT showMaskChanged();
+    m_editTools.setShowMask(show);
     refreshMaskOverlay();
 }
 
-void Library::setMaskBrushSize(double size) { setBrushSize(m_maskBrushSize, size); }
-
-void Library::setHealSize(double size) { setBrushSize(m_healSize, size); }
-
-void Library::setLiquifySize(double size) { setBrushSize(m_liquifySize, size); }
-
 // A new size shows the brush circle; the same size again does not.
-void Library::setBrushSize(double& field, double size) {
-    const bool differs = size != field;
-    field = size;
-    Q_EMIT brushSizesChanged();
-    if (differs) showBrush(size);
-}
-
-// Each call restarts the hide timer, so a slider that keeps moving keeps the circle shown.
-void Library::showBrush(double size) {
-    m_brushPreview = size;
-    Q_EMIT brushPreviewChanged();
-    m_brushPreviewHide.start();
+void Library::setBrushSize(EditToolState::Brush brush, double size) {
+    if (m_editTools.setBrushSize(brush, size)) showBrush(size);
 }
 
 bool Library::retouchEditing() const {
-    return m_viewMode == ViewMode::Edit && (m_editTab == EditModule::Retouch || m_editTab == EditModule::Body);
+    return m_viewMode == ViewMode::Edit && (editTab() == EditModule::Retouch || editTab() == EditModule::Body);
 }
 
-bool Library::cropEditing() const { return m_viewMode == ViewMode::Edit && m_editTab == EditModule::Crop; }
+bool Library::cropEditing() const { return m_viewMode == ViewMode::Edit && editTab() == EditModule::Crop; }
 
-bool Library::maskEditing() const { return m_viewMode == ViewMode::Edit && m_editTab == EditModule::Local; }
+bool Library::maskEditing() const { return m_viewMode == ViewMode::Edit && editTab() == EditModule::Local; }
 
 bool Library::maskCanvasActive() const {
-    if (!maskEditing() || !m_selectedLocalID || !m_selectedComponentID) return false;
+    if (!maskEditing() || !selectedLocalID() || !selectedComponentID()) return false;
     const PhotoRef photo = current();
     if (!photo) return false;
     const auto& local = photo->settings().local;
-    const auto mask = std::find_if(local.begin(), local.end(), [&](const auto& a) { return a.id == *m_selectedLocalID; });
+    const auto mask = std::find_if(local.begin(), local.end(), [&](const auto& a) { return a.id == *selectedLocalID(); });
     if (mask == local.end()) return false;
     const auto& parts = mask->components;
-    const auto part = std::find_if(parts.begin(), parts.end(), [&](const auto& c) { return c.id == *m_selectedComponentID; });
+    const auto part = std::find_if(parts.begin(), parts.end(), [&](const auto& c) { return c.id == *selectedComponentID(); });
     return part != parts.end() && MaskComponent::usesCanvas(part->kind);
 }
 

@@ -71,7 +71,7 @@ void Library::touchProjects(const std::vector<Uuid>& ids) {
     const std::unordered_set<Uuid> wanted(ids.begin(), ids.end());
     const Date now = m_options.clock();
     bool changed = false;
-    for (Album& album : m_albums) {
+    for (Album& album : m_catalog.albumsToChange()) {
         if (!album.kind.isSession()) continue;
         const double since = now.secondsSince2001 - album.touched.value_or(Date{-1e18}).secondsSince2001;
         if (since <= kTouchInterval) continue;
@@ -80,7 +80,7 @@ void Library::touchProjects(const std::vector<Uuid>& ids) {
             changed = true;
         }
     }
-    if (changed) Q_EMIT albumsChanged();
+    if (changed) m_catalog.announce(PhotoCatalog::Change::Albums);
 }
 
 void Library::resetCurrent() {

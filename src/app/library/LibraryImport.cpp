@@ -162,7 +162,8 @@ void Library::importPicked(const Paths& picked, std::optional<bool> copy, bool u
     files.clear();
     for (auto& [name, file] : named) files.push_back(std::move(file));
 
-    const bool quickEdit = std::exchange(pendingPickToEdit, false) && !files.empty();
+    const bool quickEdit = pendingPickToEdit() && !files.empty();
+    if (pendingPickToEdit()) setPendingPickToEdit(false);
     std::optional<Uuid> activeBefore;
     if (quickEdit) activeBefore = useQuickProject();
 
@@ -177,6 +178,8 @@ void Library::importPicked(const Paths& picked, std::optional<bool> copy, bool u
 }
 
 void Library::importResolved(const Paths& files, std::optional<bool> copy, bool openEditor) {
+    // One announcement for the whole import, however many photos it registers.
+    const PhotoCatalog::Batch changes(m_catalog);
     const Uuid batch = Uuid::random();
     const bool copying = copy.value_or(m_importSettings.copyOnImport);
     std::optional<std::filesystem::path> goc;
@@ -230,7 +233,7 @@ void Library::importResolved(const Paths& files, std::optional<bool> copy, bool 
         add(ids, albumID);  // its message gives way to the import's below
         const Album* member = album(albumID);
         if (member && member->live && member->live->on) shareLive(imported, *member->live);
-    } else if (m_source.kind != LibrarySource::Kind::All) {
+    } else if (source().kind != LibrarySource::Kind::All) {
         setSource(LibrarySource::fixed(LibrarySource::Kind::Recent));
     }
     refreshVisible(true);

@@ -28,7 +28,7 @@ void Library::setKeywords(std::string_view text, const std::vector<PhotoRef>& ph
     const std::vector<std::string> words = keywordList(text);
     for (const PhotoRef& photo : photos) photo->setKeywords(words);
     refreshVisible(true);
-    Q_EMIT itemsChanged();
+    m_catalog.announce(PhotoCatalog::Change::Items);
     scheduleSave();
 }
 

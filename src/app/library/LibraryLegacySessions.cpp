@@ -48,7 +48,7 @@ void Library::migrateLegacySessions() {
         Album project{.id = Uuid::random(), .name = session->name, .kind = Album::Kind::session(entry.string())};
         project.created = creationDate(entry).value_or(Date::now());
         for (const LegacySessionFile::Photo& stored : session->photos) {
-            if (!std::filesystem::exists(stored.path, error) || m_byPath.contains(stored.path)) continue;
+            if (!std::filesystem::exists(stored.path, error) || photoAtPath(stored.path)) continue;
             auto photo = std::make_shared<PhotoItem>(Uuid::random(), stored.path, stored.settings,
                                                      stored.fromCamera.value_or(false));
             photo->setRating(stored.rating);
@@ -56,15 +56,15 @@ void Library::migrateLegacySessions() {
             project.photoIDs.push_back(photo->id);
             registerPhoto(std::move(photo));
         }
-        std::vector<Album> albums = m_albums;
+        std::vector<Album> albums = this->albums();
         albums.push_back(std::move(project));
         const Uuid id = albums.back().id;
         setAlbums(std::move(albums));
         setActiveSessionID(id);  // each in turn: the last one migrated stays active
     }
-    if (!m_albums.empty())
+    if (!albums().empty())
         setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã chuyển %lld phiên cũ vào thư viện"),
-                                 {std::to_string(m_albums.size())}));
+                                 {std::to_string(albums().size())}));
 }
 
 }  // namespace velmora

@@ -24,7 +24,7 @@ bool present(const fs::path& path) {
 void Library::checkMissingPhotos() {
     std::vector<std::pair<Uuid, fs::path>> files;
     std::vector<std::pair<Uuid, Uuid>> copies;
-    for (const PhotoRef& item : m_items) {
+    for (const PhotoRef& item : items()) {
         if (item->copyOf)
             copies.emplace_back(item->id, *item->copyOf);
         else
@@ -49,18 +49,18 @@ void Library::checkMissingPhotos() {
 }
 
 void Library::add(const std::vector<Uuid>& ids, const Uuid& albumID) {
-    const auto target = std::find_if(m_albums.begin(), m_albums.end(), [&](const Album& a) { return a.id == albumID; });
-    if (target == m_albums.end() || target->kind.isSmart()) return;
+    Album* target = m_catalog.albumToChange(albumID);
+    if (!target || target->kind.isSmart()) return;
     std::vector<Uuid> added;
     for (const Uuid& id : ids)
         if (std::find(target->photoIDs.begin(), target->photoIDs.end(), id) == target->photoIDs.end() && photo(id))
             added.push_back(id);
     target->photoIDs.insert(target->photoIDs.end(), added.begin(), added.end());
     if (!added.empty()) target->touched = Date::now();
-    Q_EMIT albumsChanged();
+    m_catalog.announce(PhotoCatalog::Change::Albums);
     setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã thêm %lld ảnh vào “%@”"),
                              {std::to_string(added.size()), target->name}));
-    if (m_source.kind == LibrarySource::Kind::Album && m_source.albumID == albumID) refreshVisible(true);
+    if (source().kind == LibrarySource::Kind::Album && source().albumID == albumID) refreshVisible(true);
     scheduleSave();
 }
 
@@ -73,7 +73,7 @@ PhotoRef Library::cover(const Album& album) const {
 
 std::vector<Album> Library::albumsContaining(const PhotoItem& item) const {
     std::vector<Album> holding;
-    for (const Album& a : m_albums)
+    for (const Album& a : albums())
         if (!a.kind.isSmart() && std::find(a.photoIDs.begin(), a.photoIDs.end(), item.id) != a.photoIDs.end())
             holding.push_back(a);
     return holding;

@@ -28,7 +28,7 @@ void Library::checkMissingProjects() {
     checkMissingPhotos();
     std::set<Uuid> missing;
     std::vector<const Album*> fresh;
-    for (const Album& project : m_albums) {
+    for (const Album& project : albums()) {
         const std::string* folder = project.kind.sessionPath();
         if (!folder) continue;
         const std::filesystem::path path(*folder);
@@ -46,7 +46,7 @@ void Library::checkMissingProjects() {
             ? localized(QT_TRANSLATE_NOOP("Velmora", "Thư mục của dự án “%@” đã bị xóa khỏi ổ đĩa"), {fresh[0]->name})
             : localized(QT_TRANSLATE_NOOP("Velmora", "Thư mục của %lld dự án đã bị xóa khỏi ổ đĩa"),
                         {std::to_string(fresh.size())});
-    if (m_activeSessionID && missing.contains(*m_activeSessionID)) {
+    if (activeSessionID() && missing.contains(*activeSessionID())) {
         setActiveSessionID(std::nullopt);
         scheduleSave();
     }
@@ -58,11 +58,11 @@ void Library::checkMissingProjects() {
 // One project per folder holding loose photos; a "Goc" folder is named after its parent.
 void Library::groupLooseIntoProjects() {
     std::unordered_set<Uuid> inProjects;
-    for (const Album& album : m_albums)
+    for (const Album& album : albums())
         if (album.kind.isSession()) inProjects.insert(album.photoIDs.begin(), album.photoIDs.end());
     std::map<std::string, std::vector<PhotoRef>> byFolder;  // ordered by folder path
     std::size_t loose = 0;
-    for (const PhotoRef& photo : m_items) {
+    for (const PhotoRef& photo : items()) {
         if (inProjects.contains(photo->id)) continue;
         byFolder[photo->url.parent_path().string()].push_back(photo);
         ++loose;
@@ -79,10 +79,10 @@ void Library::groupLooseIntoProjects() {
         project.created = (*std::min_element(photos.begin(), photos.end(), [](const PhotoRef& a, const PhotoRef& b) {
                               return a->added < b->added;
                           }))->added;
-        m_albums.push_back(std::move(project));
+        m_catalog.albumsToChange().push_back(std::move(project));
     }
     if (!byFolder.empty()) {
-        Q_EMIT albumsChanged();
+        m_catalog.announce(PhotoCatalog::Change::Albums);
         setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã gom %lld ảnh thành %lld dự án theo thư mục"),
                                  {std::to_string(loose), std::to_string(byFolder.size())}));
     }
@@ -95,7 +95,7 @@ void Library::migrateAutoSendParent() {
     if (defaults().boolean(kMigrated)) return;
     defaults().setBoolean(kMigrated, true);
     if (m_importSettings.autoExport) return;
-    const bool sentAutomatically = std::any_of(m_albums.begin(), m_albums.end(), [](const Album& a) {
+    const bool sentAutomatically = std::any_of(albums().begin(), albums().end(), [](const Album& a) {
         return a.kind.isSession() && (a.googleDriveAuto == true || (a.live && a.live->on));
     });
     if (!sentAutomatically) return;

@@ -54,7 +54,7 @@ bool Library::refuseMissing(const Uuid& project) {
 // Browsing a project leaves the active project (the one receiving camera shots) as it is.
 void Library::openProject(const Uuid& id) {
     if (refuseMissing(id)) return;
-    pendingPickToEdit = false;
+    setPendingPickToEdit(false);
     setSource(LibrarySource::album(id));
     setViewMode(ViewMode::Grid);
     setScreen(Screen::Project);
@@ -65,7 +65,7 @@ void Library::openAlbum(const Uuid& id) { openProject(id); }
 void Library::newSession(const std::string& name) {
     const std::string cleaned = projectFolderName(name);
     const auto taken = [&](const std::string& path) {
-        return std::any_of(m_albums.begin(), m_albums.end(), [&](const Album& a) {
+        return std::any_of(albums().begin(), albums().end(), [&](const Album& a) {
             const std::string* folder = a.kind.sessionPath();
             return folder && *folder == path;
         });
@@ -81,8 +81,8 @@ void Library::newSession(const std::string& name) {
     project.name = std::filesystem::path(folder).filename().string();
     project.kind = Album::Kind::session(folder);
     project.created = Date::now();
-    m_albums.push_back(project);
-    Q_EMIT albumsChanged();
+    m_catalog.albumsToChange().push_back(project);
+    m_catalog.announce(PhotoCatalog::Change::Albums);
     setActiveSessionID(project.id);
     setSource(LibrarySource::album(project.id));
     scheduleSave();
@@ -96,7 +96,7 @@ const Album* Library::ensureActiveSession() {
 }
 
 std::optional<Uuid> Library::useQuickProject() {
-    const std::optional<Uuid> before = m_activeSessionID;
+    const std::optional<Uuid> before = activeSessionID();
     newSession(localized(QT_TRANSLATE_NOOP("Velmora", "Chỉnh nhanh")) + " " +
                QDateTime::currentDateTime().toString("dd-MM-yyyy HH'h'mm").toStdString());
     return before;
@@ -104,7 +104,7 @@ std::optional<Uuid> Library::useQuickProject() {
 
 void Library::newShootingSession(const std::string& name) {
     newSession(name);
-    if (m_activeSessionID) openProject(*m_activeSessionID);
+    if (activeSessionID()) openProject(*activeSessionID());
     ImportSettings settings = m_importSettings;
     settings.nextEffect = ImportSettings::NextEffect::SyncPrevious;
     setImportSettings(std::move(settings));
@@ -113,12 +113,12 @@ void Library::newShootingSession(const std::string& name) {
 // The folder's photos are referenced where they are; the active project does not change.
 void Library::newProject(const std::filesystem::path& folder) {
     const std::string path = standardized(folder);
-    const auto existing = std::find_if(m_albums.begin(), m_albums.end(), [&](const Album& a) {
+    const auto existing = std::find_if(albums().begin(), albums().end(), [&](const Album& a) {
         const std::string* projectFolder = a.kind.sessionPath();
         return projectFolder && standardized(*projectFolder) == path;
     });
     Uuid id;
-    if (existing != m_albums.end()) {
+    if (existing != albums().end()) {
         id = existing->id;
     } else {
         Album project;
@@ -126,8 +126,8 @@ void Library::newProject(const std::filesystem::path& folder) {
         project.name = std::filesystem::path(path).filename().string();
         project.kind = Album::Kind::session(path);
         project.created = Date::now();
-        m_albums.push_back(std::move(project));
-        Q_EMIT albumsChanged();
+        m_catalog.albumsToChange().push_back(std::move(project));
+        m_catalog.announce(PhotoCatalog::Change::Albums);
     }
     openProject(id);
     importFiles({QUrl::fromLocalFile(QString::fromStdString(path))}, false);
@@ -137,9 +137,9 @@ void Library::newProject(const std::filesystem::path& folder) {
 // The new project is shown and receives the files, while camera shots keep going to the project
 // that was active before (none when none was).
 void Library::newProject(const std::vector<std::filesystem::path>& items, const std::string& name) {
-    const std::optional<Uuid> before = m_activeSessionID;
+    const std::optional<Uuid> before = activeSessionID();
     newSession(name);
-    if (m_activeSessionID) openProject(*m_activeSessionID);
+    if (activeSessionID()) openProject(*activeSessionID());
     QList<QUrl> urls;
     for (const auto& item : items) urls.append(QUrl::fromLocalFile(QString::fromStdString(item.string())));
     importFiles(urls, std::nullopt);
@@ -154,27 +154,27 @@ Album Library::newAlbum(const std::string& name, std::optional<Uuid> parent, con
     for (const PhotoRef& photo : photos) album.photoIDs.push_back(photo->id);
     album.parentID = parent;
     album.created = Date::now();
-    m_albums.push_back(album);
-    Q_EMIT albumsChanged();
+    m_catalog.albumsToChange().push_back(album);
+    m_catalog.announce(PhotoCatalog::Change::Albums);
     scheduleSave();
     return album;
 }
 
 // The record goes; its photos stay in the library and nothing on disk is touched.
 void Library::deleteAlbum(const Uuid& id) {
-    std::erase_if(m_albums, [&](const Album& a) { return a.id == id; });
-    Q_EMIT albumsChanged();
-    if (m_activeSessionID == id) setActiveSessionID(std::nullopt);
-    if (m_source.kind == LibrarySource::Kind::Album && m_source.albumID == id)
+    std::erase_if(m_catalog.albumsToChange(), [&](const Album& a) { return a.id == id; });
+    m_catalog.announce(PhotoCatalog::Change::Albums);
+    if (activeSessionID() == id) setActiveSessionID(std::nullopt);
+    if (source().kind == LibrarySource::Kind::Album && source().albumID == id)
         setSource(LibrarySource::fixed(LibrarySource::Kind::All));
     scheduleSave();
 }
 
 void Library::rename(const Uuid& album, const std::string& name) {
-    const auto it = std::find_if(m_albums.begin(), m_albums.end(), [&](const Album& a) { return a.id == album; });
-    if (it == m_albums.end() || name.empty()) return;
+    Album* it = m_catalog.albumToChange(album);
+    if (!it || name.empty()) return;
     it->name = name;
-    Q_EMIT albumsChanged();
+    m_catalog.announce(PhotoCatalog::Change::Albums);
     scheduleSave();
 }
 

@@ -11,34 +11,32 @@ namespace velmora {
 // Photos keep their ids, so album memberships need no change; a photo whose partner is already
 // a library photo of its own stays as it is.
 void Library::setPreferJPEG(bool useJPEG, const Uuid& project) {
-    const auto found = std::find_if(m_albums.begin(), m_albums.end(), [&](const Album& a) { return a.id == project; });
-    if (found == m_albums.end()) return;
+    Album* found = m_catalog.albumToChange(project);
+    if (!found) return;
     found->preferJPEG = useJPEG;
-    Q_EMIT albumsChanged();
+    m_catalog.announce(PhotoCatalog::Change::Albums);
 
     FolderListings listings;
     std::vector<Uuid> switched;
+    const PhotoCatalog::Batch batch(m_catalog);
     for (const PhotoRef& photo : photos(LibrarySource::album(project))) {
         if (photo->copyOf || EditRenderer::isRAW(photo->url) != useJPEG) continue;
         const auto pair = pairFile(photo->url, listings);
         if (!pair || photoAtPath(pair->string())) continue;
         const Uuid original = photo->id;
-        m_byPath.erase(photo->url.string());
-        for (PhotoRef& member : m_items) {
+        const std::vector<PhotoRef> held = items();
+        for (const PhotoRef& member : held) {
             if (member->id != original && member->copyOf != original) continue;
             PhotoRecord record = member->record();
             record.path = pair->string();
             auto moved = std::make_shared<PhotoItem>(record);
-            if (!moved->copyOf) m_byPath[record.path] = moved;
-            m_byID[moved->id] = moved;
-            member = moved;
+            m_catalog.replacePhoto(member, moved);
             ThumbnailStore::shared().forget(moved->id);
             refreshThumbnail(moved, 0);
             switched.push_back(moved->id);
         }
     }
     if (!switched.empty()) {
-        Q_EMIT itemsChanged();
         recheckStaleUploads(switched);
         if (m_currentID && std::find(switched.begin(), switched.end(), *m_currentID) != switched.end()) currentChanged();
         refreshVisible(true);

@@ -33,23 +33,17 @@ Library::Alert question(std::string title, std::string message, std::function<vo
 void Library::removeFromLibrary(const std::set<Uuid>& ids, bool keepCloud) {
     if (!keepCloud) {
         std::vector<Uuid> every;
-        for (const Album& a : m_albums) every.push_back(a.id);
+        for (const Album& a : albums()) every.push_back(a.id);
         unpublish(ids, every);
     }
-    std::erase_if(m_items, [&](const PhotoRef& item) { return ids.contains(item->id); });
-    Q_EMIT itemsChanged();
-    for (const Uuid& id : ids) {
-        const auto held = m_byID.find(id);
-        if (held == m_byID.end()) continue;
-        // A virtual copy never takes away the path of the photo it copies.
-        if (const auto byPath = m_byPath.find(held->second->url.string());
-            byPath != m_byPath.end() && byPath->second == held->second)
-            m_byPath.erase(byPath);
-        m_byID.erase(held);
-        if (!keepCloud) ThumbnailStore::shared().forget(id);
-    }
-    for (Album& a : m_albums) std::erase_if(a.photoIDs, [&](const Uuid& id) { return ids.contains(id); });
-    Q_EMIT albumsChanged();
+    const PhotoCatalog::Batch batch(m_catalog);
+    m_catalog.removePhotos(ids);
+    if (!keepCloud)
+        for (const Uuid& id : ids) ThumbnailStore::shared().forget(id);
+    m_catalog.editAlbums([&](std::vector<Album>& albums) {
+        for (Album& a : albums) std::erase_if(a.photoIDs, [&](const Uuid& id) { return ids.contains(id); });
+        return true;
+    });
     refreshVisible(true);
     scheduleSave();
 }

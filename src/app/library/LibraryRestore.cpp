@@ -48,7 +48,7 @@ void Library::setUndoOffer(std::optional<UndoOffer> offer) {
 
 void Library::offerTrashUndo(const std::vector<Uuid>& entries) {
     std::vector<const TrashEntry*> found;
-    for (const TrashEntry& entry : m_trash)
+    for (const TrashEntry& entry : trash())
         if (std::find(entries.begin(), entries.end(), entry.id) != entries.end()) found.push_back(&entry);
     if (found.empty()) return;
     const std::string message =
@@ -59,9 +59,10 @@ void Library::offerTrashUndo(const std::vector<Uuid>& entries) {
     // entry's album lists (two projects sharing a photo), and those must be back before that album.
     setUndoOffer(UndoOffer{.id = Uuid::random(), .message = message, .undo = [self = QPointer<Library>(this), entries] {
                                if (!self) return;
+                               const PhotoCatalog::Batch batch(self->m_catalog);
                                long long restored = 0;
                                for (auto id = entries.rbegin(); id != entries.rend(); ++id) {
-                                   const bool inTrash = std::any_of(self->m_trash.begin(), self->m_trash.end(),
+                                   const bool inTrash = std::any_of(self->trash().begin(), self->trash().end(),
                                                                     [&](const TrashEntry& e) { return e.id == *id; });
                                    if (!inTrash) continue;
                                    self->restore(*id);
@@ -74,8 +75,11 @@ void Library::offerTrashUndo(const std::vector<Uuid>& entries) {
 }
 
 void Library::restore(const Uuid& id) {
-    const auto found = std::find_if(m_trash.begin(), m_trash.end(), [&](const TrashEntry& e) { return e.id == id; });
-    if (found == m_trash.end()) return;
+    std::vector<TrashEntry>& inTrash = m_catalog.trashToChange();
+    const auto found = std::find_if(inTrash.begin(), inTrash.end(), [&](const TrashEntry& e) { return e.id == id; });
+    if (found == inTrash.end()) return;
+    // Views hear of the restored photos, albums and trash once each, however many photos return.
+    const PhotoCatalog::Batch batch(m_catalog);
 
     // A snapshot goes back onto its photo; while that photo is out of the library it stays in the
     // trash rather than vanish.
@@ -86,8 +90,8 @@ void Library::restore(const Uuid& id) {
         return;
     }
     const TrashEntry entry = std::move(*found);
-    m_trash.erase(found);
-    Q_EMIT trashChanged();
+    inTrash.erase(found);
+    m_catalog.announce(PhotoCatalog::Change::Trash);
 
     // Files back, each to its old place or the first free numbered name beside it. A file that
     // cannot move back stays in the entry's folder, which then stays too, and its photo points there.
@@ -110,11 +114,13 @@ void Library::restore(const Uuid& id) {
         fs::remove_all(trashFolder() / entry.id.string(), ignored);
     }
 
+    std::vector<PhotoRef> returning;
     for (PhotoRecord record : entry.photos) {
         if (photo(record.id)) continue;
         record.path = remapped(record.path);
-        registerPhoto(std::make_shared<PhotoItem>(record));
+        returning.push_back(std::make_shared<PhotoItem>(record));
     }
+    m_catalog.registerPhotos(std::move(returning));
 
     switch (entry.kind) {
     case TrashEntry::Kind::Project:
@@ -123,8 +129,8 @@ void Library::restore(const Uuid& id) {
             Album restored = *entry.album;
             std::erase_if(restored.photoIDs, [&](const Uuid& photoID) { return !photo(photoID); });
             if (auto* session = std::get_if<Album::Session>(&restored.kind.value)) session->path = remapped(session->path);
-            m_albums.push_back(std::move(restored));
-            Q_EMIT albumsChanged();
+            m_catalog.albumsToChange().push_back(std::move(restored));
+            m_catalog.announce(PhotoCatalog::Change::Albums);
         }
         break;
     case TrashEntry::Kind::Photos: break;
@@ -158,16 +164,15 @@ void Library::restore(const Uuid& id) {
         const auto held = entry.memberships.find(record.id.string());
         if (held == entry.memberships.end() || !photo(record.id)) continue;
         for (const Uuid& albumID : held->second) {
-            const auto member =
-                std::find_if(m_albums.begin(), m_albums.end(), [&](const Album& a) { return a.id == albumID; });
-            if (member == m_albums.end() ||
+            Album* member = m_catalog.albumToChange(albumID);
+            if (!member ||
                 std::find(member->photoIDs.begin(), member->photoIDs.end(), record.id) != member->photoIDs.end())
                 continue;
             member->photoIDs.push_back(record.id);
             rejoined = true;
         }
     }
-    if (rejoined) Q_EMIT albumsChanged();
+    if (rejoined) m_catalog.announce(PhotoCatalog::Change::Albums);
 
     if (entry.kind == TrashEntry::Kind::Project || entry.kind == TrashEntry::Kind::Album) checkMissingProjects();
     refreshVisible(true);
@@ -182,15 +187,16 @@ void Library::restore(const Uuid& id) {
 
 void Library::purge(const std::set<Uuid>& entries) {
     std::vector<TrashEntry> purged;
-    for (auto it = m_trash.begin(); it != m_trash.end();) {
+    std::vector<TrashEntry>& inTrash = m_catalog.trashToChange();
+    for (auto it = inTrash.begin(); it != inTrash.end();) {
         if (!entries.contains(it->id)) {
             ++it;
             continue;
         }
         purged.push_back(std::move(*it));
-        it = m_trash.erase(it);
+        it = inTrash.erase(it);
     }
-    if (!purged.empty()) Q_EMIT trashChanged();
+    if (!purged.empty()) m_catalog.announce(PhotoCatalog::Change::Trash);
     for (const TrashEntry& entry : purged) {
         std::error_code ignored;
         fs::remove_all(trashFolder() / entry.id.string(), ignored);
@@ -204,7 +210,7 @@ void Library::purge(const std::set<Uuid>& entries) {
 void Library::purgeExpiredTrash() {
     const Date now = Date::now();
     std::set<Uuid> expired;
-    for (const TrashEntry& entry : m_trash)
+    for (const TrashEntry& entry : trash())
         if (entry.expired(now)) expired.insert(entry.id);
     if (!expired.empty()) purge(expired);
 }

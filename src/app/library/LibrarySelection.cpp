@@ -133,11 +133,11 @@ void Library::removeSelection() {
 }
 
 void Library::remove(const std::set<Uuid>& ids, const Uuid& fromAlbum) {
-    const auto it = std::find_if(m_albums.begin(), m_albums.end(), [&](const Album& a) { return a.id == fromAlbum; });
-    if (it == m_albums.end() || it->kind.isSmart()) return;
+    Album* it = m_catalog.albumToChange(fromAlbum);
+    if (!it || it->kind.isSmart()) return;
     if (it->live) unpublish(ids, {fromAlbum});
     std::erase_if(it->photoIDs, [&](const Uuid& id) { return ids.contains(id); });
-    Q_EMIT albumsChanged();
+    m_catalog.announce(PhotoCatalog::Change::Albums);
     refreshVisible(true);
     scheduleSave();
 }

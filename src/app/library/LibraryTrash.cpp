@@ -40,8 +40,8 @@ std::map<std::string, std::vector<Uuid>> memberships(const std::vector<Album>& a
 fs::path Library::trashFolder() { return paths::appData() / "Trash"; }
 
 void Library::addToTrash(TrashEntry entry) {
-    m_trash.insert(m_trash.begin(), std::move(entry));
-    Q_EMIT trashChanged();
+    m_catalog.trashToChange().insert(m_catalog.trashToChange().begin(), std::move(entry));
+    m_catalog.announce(PhotoCatalog::Change::Trash);
 }
 
 void Library::trashProjects(const std::set<Uuid>& ids) {
@@ -49,7 +49,7 @@ void Library::trashProjects(const std::set<Uuid>& ids) {
     for (const Album& project : sessions()) {
         if (!ids.contains(project.id)) continue;
         std::set<Uuid> elsewhere;
-        for (const Album& other : m_albums)
+        for (const Album& other : albums())
             if (other.kind.isSession() && other.id != project.id) elsewhere.insert(other.photoIDs.begin(), other.photoIDs.end());
         std::set<Uuid> own;
         for (const Uuid& id : project.photoIDs)
@@ -61,7 +61,7 @@ void Library::trashProjects(const std::set<Uuid>& ids) {
         for (const Uuid& id : project.photoIDs)
             if (own.contains(id))
                 if (const PhotoRef held = photo(id)) entry.photos.push_back(held->record());
-        entry.memberships = memberships(m_albums, own, project.id);
+        entry.memberships = memberships(albums(), own, project.id);
         made.push_back(entry.id);
         addToTrash(std::move(entry));
         deleteAlbum(project.id);
@@ -108,7 +108,7 @@ void Library::trashPhotos(const std::set<Uuid>& ids, bool moveFiles) {
         std::set<Uuid> originals;
         for (const Uuid& id : remaining)
             if (const PhotoRef held = photo(id); held && !held->copyOf) originals.insert(id);
-        for (const PhotoRef& item : m_items)
+        for (const PhotoRef& item : items())
             if (item->copyOf && originals.contains(*item->copyOf)) remaining.insert(item->id);
     }
     if (remaining.empty()) return;
@@ -120,16 +120,16 @@ void Library::trashPhotos(const std::set<Uuid>& ids, bool moveFiles) {
         title = localized(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh"), {std::to_string(remaining.size())});
     }
     TrashEntry entry = newEntry(TrashEntry::Kind::Photos, std::move(title));
-    for (const PhotoRef& item : m_items)
+    for (const PhotoRef& item : items())
         if (remaining.contains(item->id)) entry.photos.push_back(item->record());
-    entry.memberships = memberships(m_albums, remaining, std::nullopt);
+    entry.memberships = memberships(albums(), remaining, std::nullopt);
 
     long long stayed = 0;
     if (moveFiles) {
         const fs::path folder = trashFolder() / entry.id.string();
         std::error_code ignored;
         fs::create_directories(folder, ignored);
-        for (const PhotoRef& item : m_items) {
+        for (const PhotoRef& item : items()) {
             if (!remaining.contains(item->id) || item->copyOf) continue;
             const std::string before = item->url.string();
             if (entry.files.contains(before)) continue;

@@ -1,9 +1,7 @@
 // The visible photo list: what each source offers, the filter, the sort and the stacking, and
 // how the current photo and the selection follow each new list.
 #include "library/Library.h"
-#include "library/NaturalOrder.h"
-
-#include <QCollator>
+#include "library/PhotoOrder.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -12,52 +10,12 @@ namespace velmora {
 
 namespace {
 
-Date sortDate(const PhotoItem& photo) {
-    return photo.meta && photo.meta->captureDate ? *photo.meta->captureDate : photo.added;
-}
-
 template <class Keep>
 std::vector<PhotoRef> itemsWhere(const std::vector<PhotoRef>& items, Keep keep) {
     std::vector<PhotoRef> kept;
     for (const PhotoRef& photo : items)
         if (keep(*photo)) kept.push_back(photo);
     return kept;
-}
-
-void sortPhotos(std::vector<PhotoRef>& photos, SortKey key, bool ascending) {
-    const auto byDate = [ascending](const PhotoRef& a, const PhotoRef& b) {
-        return ascending ? sortDate(*a) < sortDate(*b) : sortDate(*a) > sortDate(*b);
-    };
-    switch (key) {
-    case SortKey::CaptureDate:
-        std::stable_sort(photos.begin(), photos.end(), byDate);
-        return;
-    case SortKey::Added:
-        std::stable_sort(photos.begin(), photos.end(), [ascending](const PhotoRef& a, const PhotoRef& b) {
-            return ascending ? a->added < b->added : a->added > b->added;
-        });
-        return;
-    case SortKey::Name: {
-        // File names as people read them: digits by value, case ignored.
-        QCollator collator;
-        collator.setCaseSensitivity(Qt::CaseInsensitive);
-        std::vector<std::pair<QString, PhotoRef>> named;
-        named.reserve(photos.size());
-        for (const PhotoRef& photo : photos) named.emplace_back(QString::fromStdString(photo->name()), photo);
-        std::stable_sort(named.begin(), named.end(), [&](const auto& a, const auto& b) {
-            const int order = naturalCompare(collator, a.first, b.first);
-            return ascending ? order < 0 : order > 0;
-        });
-        for (std::size_t i = 0; i < named.size(); ++i) photos[i] = std::move(named[i].second);
-        return;
-    }
-    case SortKey::Rating:
-        std::stable_sort(photos.begin(), photos.end(), [&](const PhotoRef& a, const PhotoRef& b) {
-            if (a->rating() != b->rating()) return ascending ? a->rating() < b->rating() : a->rating() > b->rating();
-            return byDate(a, b);
-        });
-        return;
-    }
 }
 
 }  // namespace
@@ -70,36 +28,36 @@ std::vector<PhotoRef> Library::photos(const LibrarySource& source) const {
         if (!found) return {};
         if (const SmartRule* rule = found->kind.smartRule()) {
             const Date now = Date::now();
-            return itemsWhere(m_items, [&](const PhotoItem& p) { return rule->matches(p, now); });
+            return itemsWhere(items(), [&](const PhotoItem& p) { return rule->matches(p, now); });
         }
         std::vector<PhotoRef> members;
         for (const Uuid& id : found->photoIDs)
-            if (const auto it = m_byID.find(id); it != m_byID.end()) members.push_back(it->second);
+            if (PhotoRef member = photo(id)) members.push_back(std::move(member));
         return members;
     }
     case Kind::Folder:
-        return itemsWhere(m_items, [&](const PhotoItem& p) { return p.url.parent_path().string() == source.folder; });
+        return itemsWhere(items(), [&](const PhotoItem& p) { return p.url.parent_path().string() == source.folder; });
     case Kind::Overview:
     case Kind::All:
-        return m_items;
+        return items();
     case Kind::Recent:
-        if (!m_lastImportBatch) return {};
-        return itemsWhere(m_items, [&](const PhotoItem& p) { return p.importBatch == m_lastImportBatch; });
+        if (!lastImportBatch()) return {};
+        return itemsWhere(items(), [&](const PhotoItem& p) { return p.importBatch == lastImportBatch(); });
     case Kind::Picks:
-        return itemsWhere(m_items, [](const PhotoItem& p) { return p.flag() == PhotoFlag::Pick; });
+        return itemsWhere(items(), [](const PhotoItem& p) { return p.flag() == PhotoFlag::Pick; });
     case Kind::Edited:
-        return itemsWhere(m_items, [](const PhotoItem& p) { return p.isEdited(); });
+        return itemsWhere(items(), [](const PhotoItem& p) { return p.isEdited(); });
     case Kind::Exported:
-        return itemsWhere(m_items, [](const PhotoItem& p) { return p.exportedURL().has_value(); });
+        return itemsWhere(items(), [](const PhotoItem& p) { return p.exportedURL().has_value(); });
     case Kind::Tethered:
-        return itemsWhere(m_items, [](const PhotoItem& p) { return p.fromCamera; });
+        return itemsWhere(items(), [](const PhotoItem& p) { return p.fromCamera; });
     case Kind::Rejected:
-        return itemsWhere(m_items, [](const PhotoItem& p) { return p.flag() == PhotoFlag::Reject; });
+        return itemsWhere(items(), [](const PhotoItem& p) { return p.flag() == PhotoFlag::Reject; });
     case Kind::Unfiled: {
         std::unordered_set<Uuid> inProjects;
-        for (const Album& a : m_albums)
+        for (const Album& a : albums())
             if (a.kind.isSession()) inProjects.insert(a.photoIDs.begin(), a.photoIDs.end());
-        return itemsWhere(m_items, [&](const PhotoItem& p) { return !inProjects.contains(p.id); });
+        return itemsWhere(items(), [&](const PhotoItem& p) { return !inProjects.contains(p.id); });
     }
     }
     return {};
@@ -107,13 +65,14 @@ std::vector<PhotoRef> Library::photos(const LibrarySource& source) const {
 
 void Library::refreshVisible(bool keepCurrent) {
     using Kind = LibrarySource::Kind;
-    const std::vector<PhotoRef> candidates = photos(m_source);
+    m_visibleStale = false;
+    const std::vector<PhotoRef> candidates = photos(source());
     markBlurryFrames(candidates);
 
-    LibraryFilter working = m_filter;
-    if (m_source.kind == Kind::Rejected || m_source.kind == Kind::Picks) working.flag = LibraryFilter::FlagFilter::All;
+    LibraryFilter working = filter();
+    if (source().kind == Kind::Rejected || source().kind == Kind::Picks) working.flag = LibraryFilter::FlagFilter::All;
     std::vector<PhotoRef> list = itemsWhere(candidates, [&](const PhotoItem& p) { return working.matches(p); });
-    sortPhotos(list, m_sortKey, m_sortAscending);
+    sortPhotos(list, sortKey(), sortAscending());
     list = collapseStacks(list);
 
     std::optional<std::size_t> oldPosition;
@@ -144,7 +103,7 @@ void Library::refreshVisible(bool keepCurrent) {
             if (ids.contains(previous[i]->id)) chosen = previous[i]->id;
     }
     if (!chosen && !m_visible.empty())
-        chosen = m_sortAscending || m_sortKey == SortKey::Name ? m_visible.back()->id : m_visible.front()->id;
+        chosen = sortAscending() || sortKey() == SortKey::Name ? m_visible.back()->id : m_visible.front()->id;
 
     if (chosen != m_currentID) setCurrentID(chosen);
     assignSelection(chosen ? std::set<Uuid>{*chosen} : std::set<Uuid>{});
@@ -152,13 +111,13 @@ void Library::refreshVisible(bool keepCurrent) {
 }
 
 const Album* Library::album(const Uuid& id) const {
-    const auto it = std::find_if(m_albums.begin(), m_albums.end(), [&](const Album& a) { return a.id == id; });
-    return it == m_albums.end() ? nullptr : &*it;
+    const auto it = std::find_if(albums().begin(), albums().end(), [&](const Album& a) { return a.id == id; });
+    return it == albums().end() ? nullptr : &*it;
 }
 
 std::vector<Album> Library::sessions() const {
     std::vector<Album> projects;
-    for (const Album& a : m_albums)
+    for (const Album& a : albums())
         if (a.kind.isSession()) projects.push_back(a);
     const auto key = [](const Album& a) { return a.touched ? std::max(*a.touched, a.created) : a.created; };
     std::stable_sort(projects.begin(), projects.end(), [&](const Album& a, const Album& b) { return key(a) > key(b); });
@@ -166,11 +125,11 @@ std::vector<Album> Library::sessions() const {
 }
 
 const Album* Library::currentProject() const {
-    return m_source.kind == LibrarySource::Kind::Album ? album(m_source.albumID) : nullptr;
+    return source().kind == LibrarySource::Kind::Album ? album(source().albumID) : nullptr;
 }
 
 const Album* Library::activeSession() const {
-    return m_activeSessionID ? album(*m_activeSessionID) : nullptr;
+    return activeSessionID() ? album(*activeSessionID()) : nullptr;
 }
 
 std::string Library::title(const LibrarySource& source) const {

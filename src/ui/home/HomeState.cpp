@@ -28,6 +28,8 @@ void HomeState::setLibrary(QObject* library) {
                     [this] { refresh(); });
     if (!changed) return;
     if (m_library) connect(m_library, &Library::albumsChanged, this, &HomeState::keepPicksValid);
+    m_projectCards.setLibrary(m_library);
+    m_albumCards.setLibrary(m_library);
     Q_EMIT libraryChanged();
     refresh();
 }
@@ -65,11 +67,15 @@ std::vector<Album> HomeState::shownProjects() const {
 
 void HomeState::refresh() {
     if (!m_library) return;
-    m_projectIds.clear();
-    for (const Album& project : shownProjects()) m_projectIds.append(idText(project.id));
-    m_albumIds.clear();
+    std::vector<Uuid> projects;
+    for (const Album& project : shownProjects()) projects.push_back(project.id);
+    std::vector<Uuid> albums;
     for (const Album& album : m_library->albums())
-        if (!album.kind.isSession()) m_albumIds.append(idText(album.id));
+        if (!album.kind.isSession()) albums.push_back(album.id);
+    m_projectIds = idTexts(projects);
+    m_albumIds = idTexts(albums);
+    m_projectCards.setAlbums(projects);
+    m_albumCards.setAlbums(albums);
     m_showUnfiled = m_search.isEmpty() && !m_library->photos(LibrarySource::fixed(LibrarySource::Kind::Unfiled)).empty();
     m_trashCount = int(m_library->trash().size());
     const Album* active = m_library->activeSession();

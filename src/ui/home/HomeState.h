@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AlbumListModel.h"
 #include "library/HomeSort.h"
 #include "util/Uuid.h"
 
@@ -33,6 +34,9 @@ class HomeState : public QObject {
     Q_PROPERTY(QStringList sortTitles READ sortTitles CONSTANT)
     Q_PROPERTY(QStringList projectIds READ projectIds NOTIFY listsChanged)
     Q_PROPERTY(QStringList albumIds READ albumIds NOTIFY listsChanged)
+    // The cards of the shown projects and of the other albums, in the order of the lists above.
+    Q_PROPERTY(velmora::ui::AlbumListModel* projectCards READ projectCards CONSTANT)
+    Q_PROPERTY(velmora::ui::AlbumListModel* albumCards READ albumCards CONSTANT)
     Q_PROPERTY(bool showUnfiled READ showUnfiled NOTIFY listsChanged)
     Q_PROPERTY(int trashCount READ trashCount NOTIFY listsChanged)
     Q_PROPERTY(QString activeProjectId READ activeProjectId NOTIFY listsChanged)
@@ -67,6 +71,8 @@ public:
 
     QStringList projectIds() const { return m_projectIds; }
     QStringList albumIds() const { return m_albumIds; }
+    AlbumListModel* projectCards() { return &m_projectCards; }
+    AlbumListModel* albumCards() { return &m_albumCards; }
     bool showUnfiled() const { return m_showUnfiled; }
     int trashCount() const { return m_trashCount; }
     QString activeProjectId() const { return m_activeProjectId; }
@@ -139,6 +145,8 @@ private:
     HomeSort m_sort = storedHomeSort();
     QStringList m_projectIds;
     QStringList m_albumIds;
+    AlbumListModel m_projectCards{this};
+    AlbumListModel m_albumCards{this};
     bool m_showUnfiled = false;
     int m_trashCount = 0;
     QString m_activeProjectId;

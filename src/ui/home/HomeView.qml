@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Velmora.Kit
 import Velmora.Browse
 import Velmora.Home
+import Velmora.Workspace
 
 // The home screen: the projects and albums of the open catalog, with search, sort, picking and
 // the sheets that create, rename and restore them. HomeState holds the rules; this file draws.
@@ -11,7 +12,7 @@ Rectangle {
     id: home
     objectName: "homeView"
 
-    required property QtObject library
+    required property Library library
     // Read by name: sessionOpen, deviceName, wifiConnected, liveViewSupported.
     property QtObject camera: null
     property QtObject activity: null
@@ -156,15 +157,12 @@ Rectangle {
                     }
                     Repeater {
                         objectName: "projectCards"
-                        model: homeState.projectIds
+                        model: homeState.projectCards
                         delegate: ProjectCard {
-                            required property string modelData
                             width: home.cellWidth
-                            library: home.library
-                            albumId: modelData
                             active: card.activeProject && home.cameraOpen
-                            check: homeState.picking ? homeState.picked.includes(modelData) : null
-                            picked: homeState.picked.includes(modelData)
+                            check: homeState.picking ? homeState.picked.includes(albumId) : null
+                            picked: homeState.picked.includes(albumId)
 
                             MouseArea {
                                 anchors.fill: parent
@@ -234,14 +232,11 @@ Rectangle {
                     spacing: 18
                     Repeater {
                         objectName: "albumCards"
-                        model: homeState.albumIds
+                        model: homeState.albumCards
                         delegate: ProjectCard {
-                            required property string modelData
                             width: home.cellWidth
-                            library: home.library
-                            albumId: modelData
-                            check: homeState.picking ? homeState.picked.includes(modelData) : null
-                            picked: homeState.picked.includes(modelData)
+                            check: homeState.picking ? homeState.picked.includes(albumId) : null
+                            picked: homeState.picked.includes(albumId)
 
                             MouseArea {
                                 anchors.fill: parent

@@ -3,17 +3,20 @@ import QtQuick.Controls.Basic
 import Velmora.Kit
 import Velmora.Home
 
-// The tile of one project or album: cover, name, date, counts, progress strip and corner badges.
-// Clicks and the context menu belong to the home screen around it.
+// The tile of one project or album: cover, name, date, counts, progress strip and corner badges,
+// drawn from its row of the home screen's card list. Clicks and the context menu belong to the
+// home screen around it.
 Item {
     id: root
-    required property QtObject library
+    // The card's row: albumId, name, kind, photoCount, editedCount, exportedCount, dateText,
+    // missing, activeProject, tooltip, cover, hasCover.
+    required property var model
     required property string albumId
     property bool active: false
     property var check: null  // null outside pick mode, else whether the album is picked
     property bool picked: false
 
-    readonly property alias card: card
+    readonly property var card: model
     readonly property bool hover: hoverHandler.hovered
 
     objectName: "projectCard"
@@ -21,12 +24,6 @@ Item {
     implicitHeight: picture.height + info.implicitHeight
     scale: hover ? 1.01 : 1
     Behavior on scale { NumberAnimation { duration: 120; easing.type: Easing.OutQuad } }
-
-    AlbumCardState {
-        id: card
-        library: root.library
-        albumId: root.albumId
-    }
 
     HoverHandler { id: hoverHandler }
 

@@ -15,7 +15,7 @@ ApplicationWindow {
     id: window
     objectName: "mainWindow"
 
-    required property QtObject library
+    required property Library library
     required property QtObject auth
     required property QtObject app
     required property QtObject commands
@@ -90,8 +90,8 @@ ApplicationWindow {
             Loader {
                 objectName: "screenLoader"
                 anchors.fill: parent
-                sourceComponent: window.library.screen === 1 ? projectScreen
-                               : window.library.screen === 2 ? nimbraScreen : homeScreen
+                sourceComponent: window.library.screen === Library.Project ? projectScreen
+                               : window.library.screen === Library.Nimbra ? nimbraScreen : homeScreen
             }
 
             DropArea {

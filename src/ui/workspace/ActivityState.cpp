@@ -138,7 +138,7 @@ void ActivityState::retryDrive() {
 
 void ActivityState::showHistory() {
     if (!m_library) return;
-    m_library->exportSheetTab = Library::ExportSheetTab::Finished;
+    m_library->setExportSheetTab(Library::ExportSheetTab::Finished);
     m_library->setShowExportJobs(true);
 }
 

@@ -8,13 +8,13 @@ import Velmora.Workspace
 Rectangle {
     id: workspace
     objectName: "projectWorkspace"
-    required property QtObject library
+    required property Library library
     required property QtObject activity
     required property QtObject notifications
     property Component languageToggle
     property Component accountButton: null
 
-    readonly property bool editing: library.viewMode === 1
+    readonly property bool editing: library.viewMode === Library.Edit
 
     color: Theme.window
 

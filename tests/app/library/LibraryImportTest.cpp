@@ -211,10 +211,10 @@ TEST_F(LibraryImportTest, AQuickEditOpensTheEditorAndKeepsTheActiveProject) {
     const fs::path a = writePhoto("card/a.jpg"), b = writePhoto("card/b.jpg");
     library->newSession("P");
     const Uuid p = *library->activeSessionID();
-    library->pendingPickToEdit = true;
+    library->setPendingPickToEdit(true);
 
     import({b, a});
-    EXPECT_FALSE(library->pendingPickToEdit);
+    EXPECT_FALSE(library->pendingPickToEdit());
     EXPECT_EQ(library->activeSessionID(), p);
     ASSERT_EQ(library->albums().size(), 2u);
     const Album& quick = library->albums().back();

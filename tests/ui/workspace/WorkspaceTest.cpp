@@ -270,7 +270,7 @@ TEST_F(WorkspaceViewTest, ActivityPopoverFollowsARunningJob) {
 
     ui.click(ui.item("historyButton"));
     EXPECT_TRUE(library->showExportJobs());
-    EXPECT_EQ(library->exportSheetTab, Library::ExportSheetTab::Finished);
+    EXPECT_EQ(library->exportSheetTab(), Library::ExportSheetTab::Finished);
     EXPECT_FALSE(ui.item("activityButton")->property("shown").toBool()) << "the popover closed";
 
     ui.click(ui.item("activityButton"));

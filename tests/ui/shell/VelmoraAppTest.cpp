@@ -6,9 +6,6 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
-#include <QtQml/QQmlExtensionPlugin>
-
-Q_IMPORT_QML_PLUGIN(Velmora_ShellPlugin)
 
 namespace velmora {
 namespace {

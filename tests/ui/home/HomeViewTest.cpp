@@ -1,4 +1,4 @@
-#include "AlbumCardState.h"
+#include "AlbumListModel.h"
 #include "CatalogViewFixture.h"
 #include "HomeState.h"
 #include "QmlHarness.h"
@@ -17,7 +17,7 @@
 namespace velmora::test {
 namespace {
 
-using ui::AlbumCardState;
+using ui::AlbumListModel;
 using ui::HomeState;
 using ui::UnfiledState;
 
@@ -66,6 +66,21 @@ protected:
         auto state = std::make_unique<HomeState>();
         state->setLibrary(library.get());
         return state;
+    }
+
+    // An album's card as the home screen's lists show it, once the queued refresh has run.
+    static std::optional<AlbumListModel::Card> cardOf(HomeState& state, const Uuid& id) {
+        QCoreApplication::processEvents();
+        for (AlbumListModel* model : {state.projectCards(), state.albumCards()})
+            for (int row = 0; row < model->count(); ++row)
+                if (model->card(row).id == id) return model->card(row);
+        return std::nullopt;
+    }
+    static QImage coverOf(HomeState& state, const Uuid& id) {
+        for (AlbumListModel* model : {state.projectCards(), state.albumCards()})
+            for (int row = 0; row < model->count(); ++row)
+                if (model->card(row).id == id) return model->cover(row);
+        return {};
     }
 
     Uuid daLat, ten, two;
@@ -347,48 +362,50 @@ TEST_F(HomeTest, CameraChipOpensTheSessionPanelOfTheActiveProject) {
 }
 
 TEST_F(HomeTest, CardCountsDatesAndTooltips) {
-    AlbumCardState card;
-    card.setLibrary(library.get());
-    card.setAlbumId(text(wedding));
-    EXPECT_EQ(card.name(), QStringLiteral("Cưới Lan & Minh"));
-    EXPECT_EQ(card.kind(), QStringLiteral("session"));
-    EXPECT_EQ(card.photoCount(), 12);
-    EXPECT_EQ(card.editedCount(), 3);
-    EXPECT_EQ(card.exportedCount(), 2);
-    EXPECT_EQ(card.dateText(), ui::cardDate(800'000'000.0)) << "the earliest capture date";
-    EXPECT_EQ(card.tooltip().toStdString(), (folder / "Projects" / "Cưới Lan & Minh").string());
-    EXPECT_FALSE(card.activeProject());
+    const auto state = homeState();
+    auto card = cardOf(*state, wedding);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->name, QStringLiteral("Cưới Lan & Minh"));
+    EXPECT_EQ(card->kind, QStringLiteral("session"));
+    EXPECT_EQ(card->photoCount, 12);
+    EXPECT_EQ(card->editedCount, 3);
+    EXPECT_EQ(card->exportedCount, 2);
+    EXPECT_EQ(card->dateText, ui::cardDate(800'000'000.0)) << "the earliest capture date";
+    EXPECT_EQ(card->tooltip.toStdString(), (folder / "Projects" / "Cưới Lan & Minh").string());
+    EXPECT_FALSE(card->activeProject);
     library->setActiveSessionID(wedding);
-    EXPECT_TRUE(card.activeProject());
+    EXPECT_TRUE(cardOf(*state, wedding)->activeProject);
 
-    card.setAlbumId(text(daLat));
-    EXPECT_EQ(card.photoCount(), 0);
-    EXPECT_EQ(card.dateText(), ui::cardDate(700'000'104.0)) << "no photos: the creation date";
-    EXPECT_FALSE(card.hasCover());
+    card = cardOf(*state, daLat);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->photoCount, 0);
+    EXPECT_EQ(card->dateText, ui::cardDate(700'000'104.0)) << "no photos: the creation date";
+    EXPECT_TRUE(coverOf(*state, daLat).isNull());
 
-    card.setAlbumId(text(fiveStars));
-    EXPECT_EQ(card.kind(), QStringLiteral("smart"));
-    EXPECT_EQ(card.tooltip(), QStringLiteral("Năm sao"));
-    card.setAlbumId(text(picks));
-    EXPECT_EQ(card.kind(), QStringLiteral("manual"));
-    EXPECT_EQ(card.photoCount(), 2);
+    card = cardOf(*state, fiveStars);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->kind, QStringLiteral("smart"));
+    EXPECT_EQ(card->tooltip, QStringLiteral("Năm sao"));
+    card = cardOf(*state, picks);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->kind, QStringLiteral("manual"));
+    EXPECT_EQ(card->photoCount, 2);
 
-    // Renaming shows at once on the card.
+    // Renaming shows on the card with the next refresh.
     library->rename(picks, "Chọn lọc cho cô dâu");
-    EXPECT_EQ(card.name(), QStringLiteral("Chọn lọc cho cô dâu"));
+    EXPECT_EQ(cardOf(*state, picks)->name, QStringLiteral("Chọn lọc cho cô dâu"));
 }
 
 TEST_F(HomeTest, AProjectWhoseFolderIsGoneStaysWithItsCounts) {
     std::filesystem::remove_all(folder / "Projects" / "Chân dung");
     library->applicationBecameActive();
-    AlbumCardState card;
-    card.setLibrary(library.get());
-    card.setAlbumId(text(portrait));
-    EXPECT_TRUE(card.missing());
-    EXPECT_EQ(card.photoCount(), 3);
-    EXPECT_EQ(card.tooltip(), QStringLiteral("Thư mục của dự án đã bị xóa khỏi ổ đĩa"));
-
     const auto state = homeState();
+    const auto card = cardOf(*state, portrait);
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->missing);
+    EXPECT_EQ(card->photoCount, 3);
+    EXPECT_EQ(card->tooltip, QStringLiteral("Thư mục của dự án đã bị xóa khỏi ổ đĩa"));
+
     const QVariantList menu = state->menu(text(portrait));
     EXPECT_TRUE(entryTitled(menu, "Mở")["enabled"].toBool());
     EXPECT_FALSE(entryTitled(menu, "Ảnh chụp có dây vào dự án này")["enabled"].toBool());
@@ -403,12 +420,11 @@ TEST_F(HomeTest, CardCoverIsTheThumbnailOfTheCoverPhoto) {
         std::filesystem::create_directories(photo->url.parent_path());
         writeJpeg(photo->url, Qt::darkRed);
     }
-    AlbumCardState card;
-    card.setLibrary(library.get());
-    card.setAlbumId(text(portrait));
+    const auto state = homeState();
     waitForThumbnails();
-    ASSERT_TRUE(card.hasCover());
-    const QColor centre = card.cover().pixelColor(card.cover().width() / 2, card.cover().height() / 2);
+    const QImage cover = coverOf(*state, portrait);
+    ASSERT_FALSE(cover.isNull());
+    const QColor centre = cover.pixelColor(cover.width() / 2, cover.height() / 2);
     EXPECT_TRUE(near(centre, QColor(Qt::darkRed), 12)) << centre.name().toStdString();
 }
 

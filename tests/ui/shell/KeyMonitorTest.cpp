@@ -27,7 +27,7 @@ protected:
         everything.flag = LibraryFilter::FlagFilter::All;  // rejected photos stay in view
         lib.setFilter(everything);
         addPhotos(5, 600.0);  // far apart: no bursts
-        lib.gridColumns = 2;
+        lib.setGridColumns(2);
         window()->requestActivate();
     }
 

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "library/Browsing.h"
+
+#include <QObject>
+#include <QString>
+
+namespace velmora {
+
+// What the grid browses and how it shows it: the source, the filter, the sort, the cell size and
+// the column count. Values only, each assignment announced (also of an equal value); the library
+// refreshes its lists after the changes that need it.
+class BrowsingState : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString filterText READ filterText NOTIFY filterChanged)
+    Q_PROPERTY(int minRating READ minRating NOTIFY filterChanged)
+    Q_PROPERTY(bool sortAscending READ sortAscending NOTIFY sortChanged)
+    Q_PROPERTY(double thumbSize READ thumbSize WRITE setThumbSize NOTIFY thumbSizeChanged)
+    Q_PROPERTY(int gridColumns READ gridColumns WRITE setGridColumns NOTIFY gridColumnsChanged)
+
+public:
+    using QObject::QObject;
+
+    const LibrarySource& source() const { return m_source; }
+    void setSource(LibrarySource source);
+    const LibraryFilter& filter() const { return m_filter; }
+    void setFilter(LibraryFilter filter);
+    SortKey sortKey() const { return m_sortKey; }
+    void setSortKey(SortKey key);
+    bool sortAscending() const { return m_sortAscending; }
+    void setSortAscending(bool ascending);
+    // The grid's cell size in points and the columns it shows (arrow keys step by a row).
+    double thumbSize() const { return m_thumbSize; }
+    void setThumbSize(double size);
+    int gridColumns() const { return m_gridColumns; }
+    void setGridColumns(int columns);
+
+Q_SIGNALS:
+    void sourceChanged();
+    void filterChanged();
+    void sortChanged();
+    void thumbSizeChanged();
+    void gridColumnsChanged();
+
+private:
+    QString filterText() const { return QString::fromStdString(m_filter.text); }
+    int minRating() const { return int(m_filter.minRating); }
+
+    LibrarySource m_source;
+    LibraryFilter m_filter;
+    SortKey m_sortKey = SortKey::CaptureDate;
+    bool m_sortAscending = true;
+    double m_thumbSize = 170;
+    int m_gridColumns = 6;
+};
+
+}  // namespace velmora

@@ -1,0 +1,78 @@
+#include "library/EditToolState.h"
+
+namespace velmora {
+
+EditToolState::EditToolState(std::chrono::milliseconds brushPreviewLinger, QObject* parent) : QObject(parent) {
+    m_brushPreviewHide.setSingleShot(true);
+    m_brushPreviewHide.setInterval(brushPreviewLinger);
+    connect(&m_brushPreviewHide, &QTimer::timeout, this, [this] {
+        m_brushPreview.reset();
+        Q_EMIT brushPreviewChanged();
+    });
+}
+
+void EditToolState::setCompare(CompareMode mode) {
+    m_compare = mode;
+    Q_EMIT compareChanged();
+}
+
+void EditToolState::setShowBefore(bool show) {
+    m_showBefore = show;
+    Q_EMIT showBeforeChanged();
+}
+
+void EditToolState::setBypassedModule(std::optional<EditModule> module) {
+    m_bypassedModule = module;
+    Q_EMIT bypassedModuleChanged();
+}
+
+void EditToolState::setEditTab(EditModule tab) {
+    m_editTab = tab;
+    Q_EMIT editTabChanged();
+}
+
+void EditToolState::setRetouchTool(RetouchTool tool) {
+    m_retouchTool = tool;
+    Q_EMIT retouchToolChanged();
+}
+
+void EditToolState::setZoom(double zoom) {
+    m_zoom = zoom;
+    Q_EMIT zoomChanged();
+}
+
+void EditToolState::setPan(PointD pan) {
+    m_pan = pan;
+    Q_EMIT panChanged();
+}
+
+void EditToolState::setSelectedLocalID(std::optional<Uuid> id) {
+    m_selectedLocalID = id;
+    Q_EMIT selectedLocalIDChanged();
+}
+
+void EditToolState::setSelectedComponentID(std::optional<Uuid> id) {
+    m_selectedComponentID = id;
+    Q_EMIT selectedComponentIDChanged();
+}
+
+void EditToolState::setShowMask(bool show) {
+    m_showMask = show;
+    Q_EMIT showMaskChanged();
+}
+
+bool EditToolState::setBrushSize(Brush brush, double size) {
+    double& field = brush == Brush::Mask ? m_maskBrushSize : brush == Brush::Heal ? m_healSize : m_liquifySize;
+    const bool differs = size != field;
+    field = size;
+    Q_EMIT brushSizesChanged();
+    return differs;
+}
+
+void EditToolState::showBrush(double size) {
+    m_brushPreview = size;
+    Q_EMIT brushPreviewChanged();
+    m_brushPreviewHide.start();
+}
+
+}  // namespace velmora

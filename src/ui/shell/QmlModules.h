@@ -1,0 +1,13 @@
+#pragma once
+
+// The application's QML modules, linked in statically. The one list, included once by the
+// executable's main() and once by the view tests' harness; a new module is added here.
+
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(Velmora_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_BrowsePlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_HomePlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_WorkspacePlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_AccountPlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_ShellPlugin)

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "library/BrowsingState.h"
+#include "library/EditToolState.h"
+#include "library/Library.h"
+#include "library/PhotoListModel.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace velmora::ui {
+
+// The application model and its parts as QML types: views declare `required property Library
+// library` and compare with `Library.Project`. QML never makes them; the application hands them in.
+struct LibraryType {
+    Q_GADGET
+    QML_FOREIGN(velmora::Library)
+    QML_NAMED_ELEMENT(Library)
+    QML_UNCREATABLE("The application makes the library")
+};
+
+struct BrowsingStateType {
+    Q_GADGET
+    QML_FOREIGN(velmora::BrowsingState)
+    QML_NAMED_ELEMENT(BrowsingState)
+    QML_UNCREATABLE("The library holds the browsing state")
+};
+
+struct EditToolStateType {
+    Q_GADGET
+    QML_FOREIGN(velmora::EditToolState)
+    QML_NAMED_ELEMENT(EditToolState)
+    QML_UNCREATABLE("The library holds the edit-tool state")
+};
+
+struct PhotoListModelType {
+    Q_GADGET
+    QML_FOREIGN(velmora::PhotoListModel)
+    QML_NAMED_ELEMENT(PhotoListModel)
+    QML_UNCREATABLE("The library makes its photo list")
+};
+
+}  // namespace velmora::ui

@@ -1,0 +1,50 @@
+#include "LibraryFixture.h"
+
+#include <QMetaProperty>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace velmora {
+namespace {
+
+using LibraryPropertiesTest = test::LibraryFixture;
+
+// What a view reads of the library and its parts is a property whose change it hears of.
+TEST_F(LibraryPropertiesTest, EveryFieldAViewReadsAnnouncesItsChange) {
+    struct Case {
+        QObject* owner;
+        const char* property;
+        std::function<void()> change;
+        QVariant expected;
+    };
+    Library& lib = *library;
+    const std::vector<Case> cases{
+        {&lib, "thumbSize", [&] { lib.setThumbSize(220); }, 220.0},
+        {&lib, "gridColumns", [&] { lib.setGridColumns(3); }, 3},
+        {&lib, "pendingPickToEdit", [&] { lib.setPendingPickToEdit(true); }, true},
+        {&lib, "exportSheetTab", [&] { lib.setExportSheetTab(Library::ExportSheetTab::Upload); }, 2},
+        {&lib, "screen", [&] { lib.setScreen(Library::Screen::Nimbra); }, QVariant::fromValue(Library::Screen::Nimbra)},
+        {lib.browsing(), "thumbSize", [&] { lib.setThumbSize(140); }, 140.0},
+        {lib.browsing(), "minRating", [&] { lib.setFilter({.minRating = 3}); }, 3},
+        {lib.editTools(), "zoom", [&] { lib.setZoom(2.5); }, 2.5},
+        {lib.editTools(), "healSize", [&] { lib.setHealSize(0.05); }, 0.05},
+        {lib.editTools(), "compare", [&] { lib.setCompare(Library::CompareMode::Split); },
+         QVariant::fromValue(Library::CompareMode::Split)},
+    };
+    for (const Case& c : cases) {
+        const QMetaObject* meta = c.owner->metaObject();
+        const QMetaProperty property = meta->property(meta->indexOfProperty(c.property));
+        ASSERT_TRUE(property.isValid()) << c.property;
+        ASSERT_TRUE(property.hasNotifySignal()) << c.property;
+        QSignalSpy announced(c.owner, property.notifySignal());
+        c.change();
+        EXPECT_EQ(announced.count(), 1) << meta->className() << "." << c.property;
+        EXPECT_EQ(property.read(c.owner), c.expected) << meta->className() << "." << c.property;
+    }
+}
+
+}  // namespace
+}  // namespace velmora
