@@ -148,8 +148,8 @@ public:
         LUTCube cube{m_size, std::move(m_data)};
         for (std::size_t c = 0; c < 3; ++c) {
             // The domain scales lookups, never the table's values; an empty range cannot be looked up.
-            const float span = m_domainMax[c] - m_domainMin[c];
-            if (!(std::isfinite(span) && span > 1e-6f)) return std::nullopt;
+            // In double: the span of a domain near a float's limits overflows a float.
+            if (!(double(m_domainMax[c]) - double(m_domainMin[c]) > 1e-6)) return std::nullopt;
             cube.domainMin[c] = m_domainMin[c];
             cube.domainMax[c] = m_domainMax[c];
         }

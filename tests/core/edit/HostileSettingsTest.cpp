@@ -87,10 +87,11 @@ TEST(CubeParser, RefusesTablesWithEntriesThatAreNotFinite) {
     }
     EXPECT_TRUE(parseCube("LUT_3D_SIZE 2\n0 0 0" + rest)) << "the same table with finite entries";
     EXPECT_TRUE(parseCube("LUT_3D_SIZE 2\n1e-50 0 0" + rest)) << "a tiny number is a number";
-    // A domain whose span overflows a float is rescaled in double: finite entries.
+    // A domain whose span overflows a float is still a range to look up in; the entries stay as written.
     const auto wide = parseCube("LUT_3D_SIZE 2\nDOMAIN_MIN -3e38 -3e38 -3e38\nDOMAIN_MAX 3e38 3e38 3e38\n3e38 0 0" + rest);
     ASSERT_TRUE(wide);
-    EXPECT_EQ(wide->data[0], 1.0f);
+    EXPECT_EQ(wide->data[0], 3e38f);
+    EXPECT_EQ(wide->domainMax[0], 3e38f);
     EXPECT_TRUE(std::all_of(wide->data.begin(), wide->data.end(), [](float v) { return std::isfinite(v); }));
 }
 
