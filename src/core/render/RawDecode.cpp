@@ -7,6 +7,7 @@
 #include <libraw/libraw.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -122,6 +123,25 @@ std::optional<Chromaticity> whiteOf(const Matrix3& xyzToCamera, const std::array
 
 }  // namespace
 
+namespace {
+
+// Camera values (`Colors` per pixel, white-balanced) to linear sRGB through `matrix` (3 rows of
+// 4, the scale folded in), with nothing clamped: colours outside sRGB keep their negative parts.
+template <int Colors>
+void cameraRowToWorking(const std::uint16_t* src, int width, const std::array<float, 12>& m, float4* dst) {
+    for (int x = 0; x < width; ++x, src += Colors) {
+        float rgb[3];
+        for (int i = 0; i < 3; ++i) {
+            float sum = 0;
+            for (int c = 0; c < Colors; ++c) sum += m[std::size_t(i * 4 + c)] * float(src[c]);
+            rgb[i] = sum;
+        }
+        dst[x] = {rgb[0], rgb[1], rgb[2], 1.0f};
+    }
+}
+
+}  // namespace
+
 std::optional<PixelBuffer> decodeRawLinear(const std::filesystem::path& file, long long neededLongEdge) {
     bool damaged = false;
     const auto raw = quietLibRaw<DemosaicingLibRaw>(&damaged);
@@ -131,9 +151,8 @@ std::optional<PixelBuffer> decodeRawLinear(const std::filesystem::path& file, lo
     params.gamm[1] = 1.0;
     params.no_auto_bright = 1;
     params.use_camera_wb = 1;
-    params.output_color = 1;         // sRGB primaries
-    params.highlight = 1;            // unclip: keep highlight detail above white
-    params.bright = 0.5f;            // headroom for values above 1, restored below
+    params.output_color = 0;         // camera space: LibRaw's integer conversion would clip the gamut
+    params.highlight = 2;            // blend: clipped photosites come out neutral, not pink
     params.adjust_maximum_thr = 0;   // the file's white level, not a guess from the brightest pixel
     if (raw->open_file(file.c_str()) != LIBRAW_SUCCESS || !rawSizeFits(*raw)) return std::nullopt;
     const auto& sizes = raw->imgdata.sizes;
@@ -144,21 +163,28 @@ std::optional<PixelBuffer> decodeRawLinear(const std::filesystem::path& file, lo
         return std::nullopt;  // a truncated file would develop with made-up pixels
     int error = 0;
     const std::unique_ptr<libraw_processed_image_t, ProcessedDeleter> image(raw->dcraw_make_mem_image(&error));
-    if (!image || image->type != LIBRAW_IMAGE_BITMAP || image->bits != 16 || image->colors != 3) return std::nullopt;
+    if (!image || image->type != LIBRAW_IMAGE_BITMAP || image->bits != 16 || (image->colors != 3 && image->colors != 4))
+        return std::nullopt;
 
-    // To keep every channel below its ceiling, unclipped development divides the multipliers by
-    // the largest; green's share of that shows how much darker than the camera's scale it came out.
-    const float green = raw->imgdata.color.pre_mul[1];
-    const float scale = 2.0f / 65535.0f / (green > 0 ? green : 1.0f);
-    const int width = image->width, height = image->height;
+    // Highlight blending keeps every channel below its ceiling by dividing the multipliers by the
+    // largest; green's share of that shows how much darker than the camera's scale it came out.
+    // LibRaw's camera matrix takes white-balanced camera values to linear sRGB, white to white.
+    const auto& colour = raw->imgdata.color;
+    const float green = colour.pre_mul[1];
+    const float scale = 1.0f / 65535.0f / (green > 0 ? green : 1.0f);
+    std::array<float, 12> matrix{};
+    for (int i = 0; i < 3; ++i)
+        for (int c = 0; c < image->colors; ++c) matrix[std::size_t(i * 4 + c)] = colour.rgb_cam[i][c] * scale;
+    const int width = image->width, height = image->height, colors = image->colors;
     PixelBuffer pixels(Rect{0, 0, double(width), double(height)});
     const auto* source = reinterpret_cast<const std::uint16_t*>(image->data);
     const PixelSpan span = pixels.span();
     parallelRows(0, height, width, [&](int top) {
         // LibRaw's rows run top-down, the working space's bottom-up.
         float4* dst = span.row(height - 1 - top);
-        const std::uint16_t* src = source + std::size_t(top) * width * 3;
-        for (int x = 0; x < width; ++x, src += 3) dst[x] = {src[0] * scale, src[1] * scale, src[2] * scale, 1.0f};
+        const std::uint16_t* src = source + std::size_t(top) * std::size_t(width) * std::size_t(colors);
+        if (colors == 3) cameraRowToWorking<3>(src, width, matrix, dst);
+        else cameraRowToWorking<4>(src, width, matrix, dst);
     });
     return pixels;
 }
