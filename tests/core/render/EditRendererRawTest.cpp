@@ -66,29 +66,34 @@ TEST_F(RawFiles, DevelopedPixelsAreSceneLinearOnTheCameraScale) {
     }
 }
 
-TEST_F(RawFiles, ClippedHighlightsComeOutNeutralAndKeepTheirBrightness) {
+TEST_F(RawFiles, ClippedHighlightsComeOutNeutralAndBrightColoursKeepTheirValues) {
     // White balance lifts red ×2 and blue ×1.25 above green: photosites at the white level in
     // every channel would give (2, 1, 1.25), a pink sky once highlights are pulled down.
-    const struct { double level; const char* why; } cases[] = {
-        {4.0, "every channel at its white level"},
-        {1.2, "a neutral 1.2: green clipped, red and blue still below their white level"},
+    const std::array<double, 3> neutral{0.5, 1, 0.8};
+    const auto develop = [&](bool mosaic, std::array<double, 3> recorded) {
+        test::DngSpec spec;
+        spec.mosaic = mosaic;
+        spec.asShotNeutral = neutral;
+        spec.scene = [recorded](int, int, int c) { return recorded[std::size_t(c)]; };
+        const auto image = EditRenderer::load(write(spec, "bright.dng"));
+        return image ? centre(*image) : float4{};
     };
-    for (const bool mosaic : {true, false})
-        for (const auto& c : cases) {
-            SCOPED_TRACE(std::string(mosaic ? "mosaic: " : "linear raw: ") + c.why);
-            test::DngSpec spec;
-            spec.mosaic = mosaic;
-            spec.asShotNeutral = {0.5, 1, 0.8};
-            const auto neutral = spec.asShotNeutral;
-            const double level = c.level;
-            spec.scene = [neutral, level](int, int, int ch) { return std::min(1.0, level * neutral[std::size_t(ch)]); };
-            const auto image = EditRenderer::load(write(spec, "clipped.dng"));
-            ASSERT_TRUE(image);
-            const float4 p = centre(*image);
+    for (const bool mosaic : {true, false}) {
+        SCOPED_TRACE(mosaic ? "mosaic" : "linear raw");
+        const struct { std::array<double, 3> recorded; const char* why; } clipped[] = {
+            {{1, 1, 1}, "every channel at its white level"},
+            {{0.6, 1, 0.96}, "a neutral 1.2: green clipped, red and blue still below their white level"},
+        };
+        for (const auto& c : clipped) {
+            SCOPED_TRACE(c.why);
+            const float4 p = develop(mosaic, c.recorded);
             EXPECT_NEAR(p.r, p.g, 0.01f);
             EXPECT_NEAR(p.b, p.g, 0.01f);
-            EXPECT_GT(p.g, 1.05f) << "brighter than green's ceiling";
+            EXPECT_GT(p.g, 1.05f) << "brighter than green's white level";
         }
+        // Every channel well below its white level: red above 1 is real, and stays.
+        EXPECT_THAT(develop(mosaic, {0.7, 0.8, 0.6}), Float4Near({1.4f, 0.8f, 0.75f, 1}, 0.01f)) << "a bright red";
+    }
 }
 
 TEST_F(RawFiles, ColoursOutsideSrgbReachAWiderExportSpace) {
