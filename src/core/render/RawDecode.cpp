@@ -7,6 +7,7 @@
 #include <libraw/libraw.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -122,6 +123,62 @@ std::optional<Chromaticity> whiteOf(const Matrix3& xyzToCamera, const std::array
 
 }  // namespace
 
+namespace {
+
+// Near its white level a channel stops telling the colour: a photosite clipped in every channel
+// keeps the multipliers' ratio, pink for most cameras. Such pixels keep their brightness (the mean
+// of their channels, which may lie above 1) but only the colourfulness left once every channel is
+// cut at the lowest channel's white level, faded in over the last tenth of a channel's range.
+// Pixels whose channels all lie below that band, bright ones included, are left as they are.
+struct ChannelCeilings {
+    std::array<float, 3> white{};  // each channel's white level, in the developed image's units
+    float lowest = 0;
+};
+
+constexpr float kClipBandStart = 0.9f;
+
+inline void neutraliseClipped(float (&v)[3], const ChannelCeilings& ceilings) {
+    float nearest = 0;
+    for (int c = 0; c < 3; ++c) nearest = std::max(nearest, v[c] / ceilings.white[std::size_t(c)]);
+    if (!(nearest > kClipBandStart)) return;
+    const float t = std::min(1.0f, (nearest - kClipBandStart) / (1 - kClipBandStart));
+    const float fade = t * t * (3 - 2 * t);
+    float cut[3];
+    for (int c = 0; c < 3; ++c) cut[c] = std::min(v[c], ceilings.lowest);
+    const float mean = (v[0] + v[1] + v[2]) / 3, cutMean = (cut[0] + cut[1] + cut[2]) / 3;
+    float spread = 0, cutSpread = 0;
+    for (int c = 0; c < 3; ++c) {
+        spread += (v[c] - mean) * (v[c] - mean);
+        cutSpread += (cut[c] - cutMean) * (cut[c] - cutMean);
+    }
+    const float kept = spread > cutSpread ? std::sqrt(cutSpread / spread) : 1.0f;
+    const float colourfulness = 1 - fade * (1 - kept);
+    for (float& channel : v) channel = mean + colourfulness * (channel - mean);
+}
+
+// Camera values (`Colors` per pixel, white-balanced) to linear sRGB through `matrix` (3 rows of
+// 4, the scale folded in), with nothing clamped: colours outside sRGB keep their negative parts.
+// Three-colour cameras get their clipped highlights neutralised first; LibRaw has blended those
+// of others.
+template <int Colors>
+void cameraRowToWorking(const std::uint16_t* src, int width, const std::array<float, 12>& m, const ChannelCeilings& ceilings,
+                        float4* dst) {
+    for (int x = 0; x < width; ++x, src += Colors) {
+        float camera[Colors];
+        for (int c = 0; c < Colors; ++c) camera[c] = float(src[c]);
+        if constexpr (Colors == 3) neutraliseClipped(camera, ceilings);
+        float rgb[3];
+        for (int i = 0; i < 3; ++i) {
+            float sum = 0;
+            for (int c = 0; c < Colors; ++c) sum += m[std::size_t(i * 4 + c)] * camera[c];
+            rgb[i] = sum;
+        }
+        dst[x] = {rgb[0], rgb[1], rgb[2], 1.0f};
+    }
+}
+
+}  // namespace
+
 std::optional<PixelBuffer> decodeRawLinear(const std::filesystem::path& file, long long neededLongEdge) {
     bool damaged = false;
     const auto raw = quietLibRaw<DemosaicingLibRaw>(&damaged);
@@ -131,34 +188,45 @@ std::optional<PixelBuffer> decodeRawLinear(const std::filesystem::path& file, lo
     params.gamm[1] = 1.0;
     params.no_auto_bright = 1;
     params.use_camera_wb = 1;
-    params.output_color = 1;         // sRGB primaries
-    params.highlight = 1;            // unclip: keep highlight detail above white
-    params.bright = 0.5f;            // headroom for values above 1, restored below
+    params.output_color = 0;         // camera space: LibRaw's integer conversion would clip the gamut
+    params.highlight = 1;            // unclip: every channel up to its own white level, neutralised below
     params.adjust_maximum_thr = 0;   // the file's white level, not a guess from the brightest pixel
     if (raw->open_file(file.c_str()) != LIBRAW_SUCCESS || !rawSizeFits(*raw)) return std::nullopt;
     const auto& sizes = raw->imgdata.sizes;
     const long long sensorLongEdge = std::max<long long>(sizes.width, sizes.height);
     // Development reads the flag, so it may be set once the file's size is known.
     if (neededLongEdge > 0 && 2 * neededLongEdge <= sensorLongEdge) params.half_size = 1;
+    if (raw->imgdata.idata.colors != 3) params.highlight = 2;  // LibRaw's blend, for four-colour cameras
     if (raw->unpack() != LIBRAW_SUCCESS || raw->dcraw_process() != LIBRAW_SUCCESS || damaged)
         return std::nullopt;  // a truncated file would develop with made-up pixels
     int error = 0;
     const std::unique_ptr<libraw_processed_image_t, ProcessedDeleter> image(raw->dcraw_make_mem_image(&error));
-    if (!image || image->type != LIBRAW_IMAGE_BITMAP || image->bits != 16 || image->colors != 3) return std::nullopt;
+    if (!image || image->type != LIBRAW_IMAGE_BITMAP || image->bits != 16 || (image->colors != 3 && image->colors != 4))
+        return std::nullopt;
 
-    // To keep every channel below its ceiling, unclipped development divides the multipliers by
+    // Unclipped development keeps every channel below its ceiling by dividing the multipliers by
     // the largest; green's share of that shows how much darker than the camera's scale it came out.
-    const float green = raw->imgdata.color.pre_mul[1];
-    const float scale = 2.0f / 65535.0f / (green > 0 ? green : 1.0f);
-    const int width = image->width, height = image->height;
+    // LibRaw's camera matrix takes white-balanced camera values to linear sRGB, white to white.
+    const auto& colour = raw->imgdata.color;
+    const float green = colour.pre_mul[1];
+    const float scale = 1.0f / 65535.0f / (green > 0 ? green : 1.0f);
+    std::array<float, 12> matrix{};
+    for (int i = 0; i < 3; ++i)
+        for (int c = 0; c < image->colors; ++c) matrix[std::size_t(i * 4 + c)] = colour.rgb_cam[i][c] * scale;
+    ChannelCeilings ceilings;
+    for (int c = 0; c < 3; ++c)
+        ceilings.white[std::size_t(c)] = std::clamp(65535.0f * colour.pre_mul[c], 1.0f, 65535.0f);
+    ceilings.lowest = *std::min_element(ceilings.white.begin(), ceilings.white.end());
+    const int width = image->width, height = image->height, colors = image->colors;
     PixelBuffer pixels(Rect{0, 0, double(width), double(height)});
     const auto* source = reinterpret_cast<const std::uint16_t*>(image->data);
     const PixelSpan span = pixels.span();
     parallelRows(0, height, width, [&](int top) {
         // LibRaw's rows run top-down, the working space's bottom-up.
         float4* dst = span.row(height - 1 - top);
-        const std::uint16_t* src = source + std::size_t(top) * width * 3;
-        for (int x = 0; x < width; ++x, src += 3) dst[x] = {src[0] * scale, src[1] * scale, src[2] * scale, 1.0f};
+        const std::uint16_t* src = source + std::size_t(top) * std::size_t(width) * std::size_t(colors);
+        if (colors == 3) cameraRowToWorking<3>(src, width, matrix, ceilings, dst);
+        else cameraRowToWorking<4>(src, width, matrix, ceilings, dst);
     });
     return pixels;
 }

@@ -9,10 +9,14 @@
 namespace velmora {
 
 // Develops a camera RAW file with LibRaw into scene-linear sRGB floats, upright, at the origin:
-// camera white balance, no automatic brightening, and highlights kept above 1 (LibRaw develops at
-// half brightness into 16 bits and the result is doubled in float, so nothing clips at the
-// 16-bit ceiling). The scale is the camera's: a white-balanced green photosite at the white level
-// gives 1. Absent when LibRaw cannot open or develop the file.
+// camera white balance, no automatic brightening, developed in camera space and taken to sRGB
+// primaries through the camera's matrix in float, so colours outside sRGB keep their negative
+// parts for wider output spaces. Pixels with a channel in the last tenth of its range keep their
+// brightness, which may lie above 1, but fade to the colourfulness of their values cut at the
+// lowest channel's white level: clipped photosites come out neutral (a blown sky stays white, not
+// pink), while bright colours whose channels all carry data keep their values. The scale
+// is the camera's: a white-balanced green photosite at the white level gives 1. Absent when
+// LibRaw cannot open or develop the file.
 // With `neededLongEdge` > 0 and at most half the sensor's longer side, a mosaic sensor is
 // developed at half size (each 2 × 2 block of photosites one pixel, no interpolation): the same
 // colours and scale at a quarter of the pixels, for proxies, analysis and small outputs.

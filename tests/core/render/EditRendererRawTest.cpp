@@ -5,10 +5,14 @@
 #include "PixelTesting.h"
 #include "TestEnvironment.h"
 #include "image/Render.h"
+#include "image/Srgb.h"
+#include "render/ExportColor.h"
+#include "render/OutputEncoding.h"
 #include "render/kernels/RawLook.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <tuple>
 
@@ -62,15 +66,73 @@ TEST_F(RawFiles, DevelopedPixelsAreSceneLinearOnTheCameraScale) {
     }
 }
 
-TEST_F(RawFiles, HighlightsAboveTheWhiteLevelOfOneChannelSurvive) {
+TEST_F(RawFiles, ClippedHighlightsComeOutNeutralAndBrightColoursKeepTheirValues) {
+    // White balance lifts red ×2 and blue ×1.25 above green: photosites at the white level in
+    // every channel would give (2, 1, 1.25), a pink sky once highlights are pulled down.
+    const std::array<double, 3> neutral{0.5, 1, 0.8};
+    const auto develop = [&](bool mosaic, std::array<double, 3> recorded) {
+        test::DngSpec spec;
+        spec.mosaic = mosaic;
+        spec.asShotNeutral = neutral;
+        spec.scene = [recorded](int, int, int c) { return recorded[std::size_t(c)]; };
+        const auto image = EditRenderer::load(write(spec, "bright.dng"));
+        return image ? centre(*image) : float4{};
+    };
+    for (const bool mosaic : {true, false}) {
+        SCOPED_TRACE(mosaic ? "mosaic" : "linear raw");
+        const struct { std::array<double, 3> recorded; const char* why; } clipped[] = {
+            {{1, 1, 1}, "every channel at its white level"},
+            {{0.6, 1, 0.96}, "a neutral 1.2: green clipped, red and blue still below their white level"},
+        };
+        for (const auto& c : clipped) {
+            SCOPED_TRACE(c.why);
+            const float4 p = develop(mosaic, c.recorded);
+            EXPECT_NEAR(p.r, p.g, 0.01f);
+            EXPECT_NEAR(p.b, p.g, 0.01f);
+            EXPECT_GT(p.g, 1.05f) << "brighter than green's white level";
+        }
+        // Every channel well below its white level: red above 1 is real, and stays.
+        EXPECT_THAT(develop(mosaic, {0.7, 0.8, 0.6}), Float4Near({1.4f, 0.8f, 0.75f, 1}, 0.01f)) << "a bright red";
+    }
+}
+
+TEST_F(RawFiles, ColoursOutsideSrgbReachAWiderExportSpace) {
+    // A camera whose native space is linear Display P3, and a green patch it records that sRGB
+    // cannot hold: in linear sRGB its red is about -0.076.
     test::DngSpec spec;
-    spec.mosaic = false;
-    spec.asShotNeutral = {0.5, 1, 0.8};
-    spec.scene = [](int, int, int) { return 1.0; };  // every channel at its white level
-    const auto image = EditRenderer::load(write(spec, "clipped.dng"));
-    ASSERT_TRUE(image);
-    // White balance lifts red ×2 and blue ×1.25 above green's 1; nothing is cut at 1.
-    EXPECT_THAT(centre(*image), Float4Near({2.0f, 1.0f, 1.25f, 1}, 0.01f));
+    spec.colorMatrix1 = {2.4934969, -0.9313836, -0.4027108, -0.8294890, 1.7626641,
+                         0.0236247, 0.0358458, -0.0761724, 0.9568845};
+    const std::array<double, 3> patch{0.03, 0.5, 0.03};
+    for (const bool mosaic : {true, false}) {
+        SCOPED_TRACE(mosaic ? "mosaic" : "linear raw");
+        spec.mosaic = mosaic;
+        spec.scene = [patch](int x, int y, int c) {
+            return x >= 16 && x < 48 && y >= 12 && y < 36 ? patch[std::size_t(c)] : 0.2;
+        };
+        const auto image = EditRenderer::load(write(spec, "p3-green.dng"));
+        ASSERT_TRUE(image);
+        const float4 working = centre(*image);
+        EXPECT_THAT(working, Float4Near({-0.076f, 0.520f, -0.007f, 1}, 0.006f)) << "negative parts kept";
+
+        // Exported as 16-bit Display P3, the patch comes back as recorded; an sRGB export clips
+        // red at 0, which in P3 is a paler green.
+        const auto exported = [&](ExportSettings::ColorSpace space) {
+            const ExportColorConverter converter(space, ExportColorConverter::Depth::Bits16, false);
+            std::array<std::uint16_t, 3> codes{};
+            converter.convertRow(&working, 1, codes.data());
+            std::array<float, 3> linear{};
+            for (int c = 0; c < 3; ++c) linear[std::size_t(c)] = srgbDecode(codes[std::size_t(c)] / 65535.0f);
+            return linear;
+        };
+        const auto p3 = exported(ExportSettings::ColorSpace::DisplayP3);
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(p3[std::size_t(c)], patch[std::size_t(c)], 0.006) << c;
+        const auto srgb = exported(ExportSettings::ColorSpace::SRGB);
+        EXPECT_EQ(srgb[0], 0.0f);
+        const auto& toP3 = primariesMatrix(OutputPrimaries::DisplayP3);
+        const float srgbRedInP3 = toP3[0] * srgb[0] + toP3[1] * srgb[1] + toP3[2] * srgb[2];
+        const float srgbGreenInP3 = toP3[3] * srgb[0] + toP3[4] * srgb[1] + toP3[5] * srgb[2];
+        EXPECT_LT(p3[0] / p3[1], 0.5f * srgbRedInP3 / srgbGreenInP3) << "more saturated than sRGB allows";
+    }
 }
 
 TEST_F(RawFiles, OutputsAtMostHalfTheSensorDevelopAtHalfSizeWithTheSameColours) {

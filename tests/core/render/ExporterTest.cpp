@@ -1,5 +1,6 @@
 #include "render/Exporter.h"
 
+#include "DngWriter.h"
 #include "LoadingFixtures.h"
 #include "PixelTesting.h"
 #include "TestEnvironment.h"
@@ -249,6 +250,34 @@ TEST_F(ExporterTest, ColourSpacesEncodeTheSameColourDifferently) {
         EXPECT_NEAR(pixel.g, 0.5f, 0.01f) << file;
         EXPECT_NEAR(pixel.b, 0.0f, 0.01f) << file;
     }
+}
+
+TEST_F(ExporterTest, RawColoursOutsideSrgbSurviveToADisplayP3Export) {
+    // A camera whose native space is linear Display P3 records a green that sRGB cannot hold.
+    test::DngSpec spec;
+    spec.mosaic = false;
+    spec.colorMatrix1 = {2.4934969, -0.9313836, -0.4027108, -0.8294890, 1.7626641,
+                         0.0236247, 0.0358458, -0.0761724, 0.9568845};
+    spec.scene = [](int, int, int c) { return c == 1 ? 0.5 : 0.03; };
+    const fs::path source = folder / "green.dng";
+    ASSERT_TRUE(test::writeDng(spec, source));
+    // Read back through each file's embedded profile, as linear sRGB: the sRGB file has lost the
+    // part outside its gamut, the Display P3 file keeps it.
+    const auto readBackGreen = [&](ExportSettings::ColorSpace space) {
+        ExportSettings settings;
+        settings.format = ExportSettings::Format::Tiff;
+        settings.colorSpace = space;
+        const auto written = Exporter::exportPhoto(request(source, std::string(ExportSettings::id(space)) + ".tiff", settings));
+        EXPECT_TRUE(written);
+        const auto loaded = written ? EditRenderer::load(*written) : std::nullopt;
+        EXPECT_TRUE(loaded);
+        return loaded ? render(*loaded, Rect{32, 24, 1, 1}).at(32, 24) : float4{};
+    };
+    const float4 srgb = readBackGreen(ExportSettings::ColorSpace::SRGB);
+    const float4 p3 = readBackGreen(ExportSettings::ColorSpace::DisplayP3);
+    EXPECT_GE(srgb.r, 0.0f);
+    EXPECT_GT(p3.g, 0.2f);
+    EXPECT_LT(p3.r, -0.02f) << "negative red: a green outside sRGB";
 }
 
 TEST_F(ExporterTest, LongEdgeBoundsTheSourceBeforeRendering) {
