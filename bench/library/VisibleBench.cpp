@@ -2,6 +2,7 @@
 // photos one refresh (source, blurry marks, filter, sort, stacking) must stay interactive.
 
 #include "library/Library.h"
+#include "render/kernels/KernelLibrary.h"
 
 #include <benchmark/benchmark.h>
 
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     setenv("VELMORA_DEFAULTS", "Velmora Photo Bench", 1);
     setenv("VELMORA_CATALOG", (scratch / "catalog.glintcat.json").c_str(), 1);
     QCoreApplication app(argc, argv);
+    velmora::installKernelLibrary();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "image/PixelBuffer.h"
-#include "io/RgbImage.h"
+#include "io/PictureColor.h"
 #include "io/StoredPicture.h"
 
 namespace velmora {
@@ -10,8 +10,5 @@ namespace velmora {
 // colour profile (sRGB when it has none, or one lcms2 cannot use) to linear sRGB floats, rows
 // bottom-up, at the origin. Colours outside sRGB keep their negative or above-1 values.
 PixelBuffer linearPixels(const StoredPicture& picture);
-
-// The stored picture as 8-bit sRGB, as stored (not turned): what thumbnails are made from.
-RgbImage srgbPicture(const StoredPicture& picture);
 
 }  // namespace velmora

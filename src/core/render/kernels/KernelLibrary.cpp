@@ -1,5 +1,7 @@
 // The kernel library: every family registers its kernels into the shared table, once.
 
+#include "render/kernels/KernelLibrary.h"
+
 #include "image/Kernels.h"
 #include "render/kernels/AIRetouchKernels.h"
 #include "render/kernels/ColorKernels.h"
@@ -15,6 +17,7 @@
 #include "render/kernels/WarpKernels.h"
 
 namespace velmora {
+namespace {
 
 void registerKernelLibrary(Kernels& kernels) {
     registerToneKernels(kernels);
@@ -30,5 +33,9 @@ void registerKernelLibrary(Kernels& kernels) {
     registerHealKernels(kernels);
     registerSkyKernels(kernels);
 }
+
+}  // namespace
+
+void installKernelLibrary() { Kernels::install(registerKernelLibrary); }
 
 }  // namespace velmora
