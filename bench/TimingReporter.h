@@ -5,6 +5,8 @@
 // 2 cores or 8, unlike raw times). With repetitions, the median stands for the benchmark, which
 // keeps the ratios steady on a busy machine.
 
+#include "render/kernels/KernelLibrary.h"
+
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -41,10 +43,11 @@ private:
     std::map<std::string, double> m_median;
 };
 
-// A benchmark binary's main: runs what the command line selects after `prepare`, then hands the
-// times to `printRatios`.
+// A benchmark binary's main: installs the kernels, runs what the command line selects after
+// `prepare`, then hands the times to `printRatios`.
 template <class Prepare, class PrintRatios>
 int runBenchmarks(int argc, char** argv, Prepare prepare, PrintRatios printRatios) {
+    installKernelLibrary();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     prepare();

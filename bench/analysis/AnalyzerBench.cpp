@@ -6,6 +6,7 @@
 
 #include "analysis/PhotoAnalyzer.h"
 #include "render/EditRenderer.h"
+#include "render/kernels/KernelLibrary.h"
 
 #include <benchmark/benchmark.h>
 
@@ -73,4 +74,11 @@ BENCHMARK(analyze24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations
 }  // namespace
 }  // namespace velmora
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    velmora::installKernelLibrary();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -15,6 +15,7 @@
 // face classifier's estimate for every face of the photographs, in the same order, and --net the
 // output "out" of a candidate classifier network on the classifier's crop stretched to SIDE × SIDE.
 
+#include "render/kernels/KernelLibrary.h"
 #include "analysis/FaceClassifier.h"
 #include "analysis/FaceIndex.h"
 #include "analysis/OnnxNet.h"
@@ -324,4 +325,7 @@ int run(int argc, char** argv) {
 }  // namespace
 }  // namespace velmora
 
-int main(int argc, char** argv) { return velmora::run(argc, argv); }
+int main(int argc, char** argv) {
+    velmora::installKernelLibrary();
+    return velmora::run(argc, argv);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "render/kernels/KernelLibrary.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -19,6 +21,7 @@ inline int runLibraryBenchmarks(int argc, char** argv, const std::string& name) 
     setenv("VELMORA_DEFAULTS", "Velmora Photo Bench", 1);
     setenv("VELMORA_CATALOG", (scratch / "catalog.glintcat.json").c_str(), 1);
     QCoreApplication app(argc, argv);
+    velmora::installKernelLibrary();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

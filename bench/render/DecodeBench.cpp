@@ -8,6 +8,7 @@
 #include "DngWriter.h"
 #include "TimingReporter.h"
 #include "io/Jpeg.h"
+#include "render/kernels/KernelLibrary.h"
 
 #include <benchmark/benchmark.h>
 #include <libraw/libraw.h>
@@ -135,6 +136,7 @@ void printRatios(const TimingReporter& reporter) {
 }  // namespace velmora
 
 int main(int argc, char** argv) {
+    velmora::installKernelLibrary();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     if (!velmora::files().ok()) {

@@ -8,6 +8,7 @@
 #include "VelmoraApp.h"
 #include "diagnostics/CrashHandler.h"
 #include "library/LegacyMigration.h"
+#include "render/kernels/KernelLibrary.h"
 #include "shell/AppLanguage.h"
 #include "shell/SingleInstance.h"
 
@@ -35,6 +36,7 @@ bool hasDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    velmora::installKernelLibrary();
     velmora::configureApplicationIdentity();
     velmora::setArgs(std::vector<std::string>(argv, argv + argc));
     if (const auto match = velmora::findMode(velmora::modeTable(), velmora::args())) velmora::runMode(*match, argc, argv);

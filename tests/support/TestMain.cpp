@@ -2,6 +2,7 @@
 // read or write the user's catalog or defaults, and parallel test processes never meet.
 
 #include "TestEnvironment.h"
+#include "render/kernels/KernelLibrary.h"
 
 #include <gmock/gmock.h>
 
@@ -17,6 +18,7 @@ using TestApplication = QCoreApplication;
 #include <filesystem>
 
 int main(int argc, char** argv) {
+    velmora::installKernelLibrary();
     const auto& home = velmora::test::sandbox();
     for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"}) {
         const auto folder = home / variable;

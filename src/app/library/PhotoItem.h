@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/PhotoAnalysis.h"
 #include "edit/EditSettings.h"
 #include "io/RgbImage.h"
 #include "library/PhotoMarks.h"

@@ -34,6 +34,31 @@ struct PhotoRecord {
     std::optional<Uuid> presetID;
     std::optional<EditSettings> presetBefore;
     std::optional<double> presetAmount;  // left out at full strength
+
+    // Every field with its stored key, once, in declaration order; the catalog reads each strictly.
+    template <class Self, class Visit>
+    static void forEachField(Self& r, Visit&& visit) {
+        visit("id", r.id);
+        visit("path", r.path);
+        visit("settings", r.settings);
+        visit("rating", r.rating);
+        visit("flag", r.flag);
+        visit("label", r.label);
+        visit("keywords", r.keywords);
+        visit("added", r.added);
+        visit("fromCamera", r.fromCamera);
+        visit("exported", r.exported);
+        visit("meta", r.meta);
+        visit("importBatch", r.importBatch);
+        visit("copyOf", r.copyOf);
+        visit("copyNumber", r.copyNumber);
+        visit("snapshots", r.snapshots);
+        visit("presetID", r.presetID);
+        visit("presetBefore", r.presetBefore);
+        visit("presetAmount", r.presetAmount);
+    }
+
+    friend bool operator==(const PhotoRecord&, const PhotoRecord&) = default;
 };
 
 void to_json(json::Json&, const PhotoRecord&);

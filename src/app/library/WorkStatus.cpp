@@ -14,48 +14,6 @@ namespace {
 using json::Json;
 using NameTable = std::map<std::string_view, std::string>;
 
-// A group's fields in declaration order; the nested `extra` group is walked at its place.
-struct FieldOrder {
-    std::vector<std::string_view> own;
-    std::vector<std::string_view> extra;
-};
-
-const FieldOrder& basicOrder() {
-    static const FieldOrder order{
-        {"autoTone", "temperature", "tint", "rawTemperature", "rawTint", "exposure", "contrast", "highlights",
-         "shadows", "whites", "blacks", "texture", "clarity", "dehaze", "vibrance", "saturation", "hslHue",
-         "hslSaturation", "hslLuminance", "curveMaster", "curveRed", "curveGreen", "curveBlue", "sharpness",
-         "noiseReduction", "vignette"},
-        {"profile", "profileAmount", "grayMix", "shadowsHue", "shadowsSat", "shadowsLum", "midHue", "midSat",
-         "midLum", "highHue", "highSat", "highLum", "globalHue", "globalSat", "globalLum", "gradeBlend",
-         "gradeBalance", "points", "shadowTint", "redHue", "redSat", "greenHue", "greenSat", "blueHue", "blueSat",
-         "sharpenRadius", "sharpenDetail", "sharpenMasking", "noiseDetail", "colorNoise", "vignetteMidpoint",
-         "vignetteRoundness", "vignetteFeather", "vignetteHighlights", "grain", "grainSize", "grainRoughness", "glow",
-         "halation", "flashStyle", "flash", "sunStyle", "sun", "shadowStyle", "shadow", "lut", "distortion",
-         "defringe", "lensVignette", "lensVignetteMidpoint"}};
-    return order;
-}
-
-const FieldOrder& beautyOrder() {
-    static const FieldOrder order{
-        {"amount", "defaultGroup", "autoGroups", "groupProfiles", "faceTags", "personProfiles", "bodyGroups",
-         "bodyPeople", "blemish", "redness", "darkCircles", "eyeBags", "crowsFeet", "foreheadLines", "smileLines",
-         "neckLines", "armpit", "skinSmooth", "skinTexture", "evenTone", "shine", "skinBrighten", "skinWarmth",
-         "faceLight", "contour", "faceSlim", "jawSlim", "chinLength", "noseSlim", "headSmaller", "eyeEnlarge",
-         "lipsFuller", "eyeBrighten", "teethWhiten", "lipColor", "lipTint", "blush", "blushTint", "browDarken",
-         "legLengthen", "heightLengthen", "neckLengthen", "waistSlim", "armSlim", "legSlim", "clothesSmooth"},
-        {"skinFinish", "gloss", "skinDetail", "skinTint", "rosy", "toneTarget", "toneAmount", "aiSmooth", "aiSkin",
-         "aiBlemish", "glabella", "mouthLines", "smileLinesR", "eyeEnlargeR", "jawBone", "cheekbone", "eyeBrightenR",
-         "eyeWhiten", "redEye", "catchlight", "catchlightAmount", "lensColor", "lensAmount", "eyeShadow",
-         "eyeShadowTint", "contourStyle", "makeupLook", "blushStyle", "browStyle", "linerStyle", "hairColor",
-         "hairColorAmount", "hairShine", "hairSmooth", "strayHair", "handSmooth", "glassesGlare", "doubleChin",
-         "jawDefine", "moleRemove", "bodySlim", "eyeDistance", "eyeHeight", "eyeTilt", "noseLength", "noseBridge",
-         "noseLift", "mouthWidth", "foreheadHeight", "faceSymmetry", "dodgeBurn", "underEyeLight", "eyeDetail",
-         "shoulderWidth", "chest", "hipWidth", "neckSlim", "bellySlim", "lashes", "eyeliner", "grayHair",
-         "hairPartFill", "hairRootFill"}};
-    return order;
-}
-
 // One row per name with the fields that carry it; built once, localised at that moment.
 NameTable table(std::initializer_list<std::pair<const char*, std::initializer_list<std::string_view>>> rows) {
     NameTable names;
@@ -214,38 +172,38 @@ void add(std::vector<std::string>& names, std::string name) {
     if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
 }
 
-const Json& member(const Json& object, std::string_view key) {
-    static const Json absent;
-    if (!object.is_object()) return absent;
-    const auto found = object.find(std::string(key));
-    return found == object.end() ? absent : *found;
+// Every field of a record as stored, in field-list order: absent optionals as null. The nested
+// `extra` record is left out; it is walked on its own, after its parent.
+template <class Group>
+std::vector<std::pair<std::string_view, Json>> storedFields(const Group& group) {
+    std::vector<std::pair<std::string_view, Json>> fields;
+    Group::forEachField(group, [&fields](std::string_view key, const auto& field) {
+        if (key == "extra") return;
+        Json object = Json::object();
+        json::write(object, key, field);
+        const Json* stored = json::member(object, key);
+        fields.emplace_back(key, stored ? *stored : Json());
+    });
+    return fields;
 }
 
-// Walks the fields in the given order and names the changed ones; keys outside the order
-// (none today) still count, after the known ones.
-void walk(const Json& a, const Json& b, const std::vector<std::string_view>& order, const NameTable& names,
-          const std::string& fallback, std::vector<std::string>& found) {
-    const auto name = [&](std::string_view field) {
-        const auto entry = names.find(field);
-        return entry == names.end() ? fallback : entry->second;
-    };
-    for (const std::string_view field : order)
-        if (member(a, field) != member(b, field)) add(found, name(field));
-    for (const Json* side : {&a, &b})
-        if (side->is_object())
-            for (const auto& [key, value] : side->items())
-            if (key != "extra" && std::find(order.begin(), order.end(), key) == order.end() &&
-                member(a, key) != member(b, key))
-                add(found, name(key));
+// Names the changed fields of two records of one kind, in field-list order.
+template <class Group>
+void walk(const Group& a, const Group& b, const NameTable& names, const std::string& fallback,
+          std::vector<std::string>& found) {
+    const auto x = storedFields(a), y = storedFields(b);
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        if (x[i].second == y[i].second) continue;
+        const auto entry = names.find(x[i].first);
+        add(found, entry == names.end() ? fallback : entry->second);
+    }
 }
 
 template <class Group>
-std::vector<std::string> diff(const Group& a, const Group& b, const FieldOrder& order, const NameTable& names,
-                              const std::string& fallback) {
-    const Json x = a, y = b;
+std::vector<std::string> diff(const Group& a, const Group& b, const NameTable& names, const std::string& fallback) {
     std::vector<std::string> found;
-    walk(x, y, order.own, names, fallback, found);
-    walk(member(x, "extra"), member(y, "extra"), order.extra, names, fallback, found);
+    walk(a, b, names, fallback, found);
+    walk(a.extra, b.extra, names, fallback, found);
     if (found.empty()) found.push_back(fallback);
     return found;
 }
@@ -255,11 +213,11 @@ std::vector<std::string> diff(const Group& a, const Group& b, const FieldOrder& 
 std::optional<std::string> changes(const EditSettings& from, const EditSettings& to) {
     std::vector<std::string> names;
     if (from.basic != to.basic)
-        for (auto& name : diff(from.basic, to.basic, basicOrder(), basicNames(),
+        for (auto& name : diff(from.basic, to.basic, basicNames(),
                                localized(QT_TRANSLATE_NOOP("Velmora", "Điều chỉnh"))))
             add(names, std::move(name));
     if (from.beauty != to.beauty)
-        for (auto& name : diff(from.beauty, to.beauty, beautyOrder(), beautyNames(),
+        for (auto& name : diff(from.beauty, to.beauty, beautyNames(),
                                localized(QT_TRANSLATE_NOOP("Velmora", "Làm đẹp"))))
             add(names, std::move(name));
     const std::pair<bool, const char*> parts[] = {

@@ -1,7 +1,7 @@
 #include "analysis/AIResultStore.h"
 
 #include "image/PixelBuffer.h"
-#include "image/Srgb.h"
+#include "util/Srgb.h"
 #include "util/Paths.h"
 #include "util/Uuid.h"
 

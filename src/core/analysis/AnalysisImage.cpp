@@ -1,7 +1,7 @@
 #include "analysis/AnalysisImage.h"
 
 #include "image/Render.h"
-#include "image/Srgb.h"
+#include "util/Srgb.h"
 
 #include <opencv2/imgproc.hpp>
 

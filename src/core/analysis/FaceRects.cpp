@@ -2,7 +2,7 @@
 
 #include "analysis/AnalysisImage.h"
 #include "analysis/PhotoAnalyzer.h"
-#include "image/Srgb.h"
+#include "util/Srgb.h"
 
 #include <chrono>
 #include <cmath>

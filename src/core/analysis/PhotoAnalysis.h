@@ -1,10 +1,10 @@
 #pragma once
 
 #include "analysis/Bitmap8.h"
-#include "edit/PersonGroup.h"
 #include "image/Image.h"
 #include "util/Geometry.h"
 #include "util/ObjectSerial.h"
+#include "util/PersonGroups.h"
 
 #include <functional>
 #include <map>

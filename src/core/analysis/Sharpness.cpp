@@ -2,9 +2,9 @@
 
 #include "io/Jpeg.h"
 #include "io/Orientation.h"
+#include "io/PictureColor.h"
 #include "io/PictureFile.h"
 #include "io/Resample.h"
-#include "render/PictureConversion.h"
 
 #include <algorithm>
 #include <array>

@@ -32,63 +32,11 @@ const std::vector<BasicAdjustments::WhiteBalancePreset>& BasicAdjustments::rawWh
 }
 
 void to_json(json::Json& j, const BasicAdjustments& b) {
-    json::write(j, "autoTone", b.autoTone);
-    json::write(j, "temperature", b.temperature);
-    json::write(j, "tint", b.tint);
-    json::write(j, "rawTemperature", b.rawTemperature);
-    json::write(j, "rawTint", b.rawTint);
-    json::write(j, "exposure", b.exposure);
-    json::write(j, "contrast", b.contrast);
-    json::write(j, "highlights", b.highlights);
-    json::write(j, "shadows", b.shadows);
-    json::write(j, "whites", b.whites);
-    json::write(j, "blacks", b.blacks);
-    json::write(j, "texture", b.texture);
-    json::write(j, "clarity", b.clarity);
-    json::write(j, "dehaze", b.dehaze);
-    json::write(j, "vibrance", b.vibrance);
-    json::write(j, "saturation", b.saturation);
-    json::write(j, "hslHue", b.hslHue);
-    json::write(j, "hslSaturation", b.hslSaturation);
-    json::write(j, "hslLuminance", b.hslLuminance);
-    json::write(j, "curveMaster", b.curveMaster);
-    json::write(j, "curveRed", b.curveRed);
-    json::write(j, "curveGreen", b.curveGreen);
-    json::write(j, "curveBlue", b.curveBlue);
-    json::write(j, "sharpness", b.sharpness);
-    json::write(j, "noiseReduction", b.noiseReduction);
-    json::write(j, "vignette", b.vignette);
-    json::write(j, "extra", b.extra);
+    BasicAdjustments::forEachField(b, [&j](std::string_view key, const auto& field) { json::write(j, key, field); });
 }
 
 void from_json(const json::Json& j, BasicAdjustments& b) {
-    json::read(j, "autoTone", b.autoTone);
-    json::read(j, "temperature", b.temperature);
-    json::read(j, "tint", b.tint);
-    json::read(j, "rawTemperature", b.rawTemperature);
-    json::read(j, "rawTint", b.rawTint);
-    json::read(j, "exposure", b.exposure);
-    json::read(j, "contrast", b.contrast);
-    json::read(j, "highlights", b.highlights);
-    json::read(j, "shadows", b.shadows);
-    json::read(j, "whites", b.whites);
-    json::read(j, "blacks", b.blacks);
-    json::read(j, "texture", b.texture);
-    json::read(j, "clarity", b.clarity);
-    json::read(j, "dehaze", b.dehaze);
-    json::read(j, "vibrance", b.vibrance);
-    json::read(j, "saturation", b.saturation);
-    json::read(j, "hslHue", b.hslHue);
-    json::read(j, "hslSaturation", b.hslSaturation);
-    json::read(j, "hslLuminance", b.hslLuminance);
-    json::read(j, "curveMaster", b.curveMaster);
-    json::read(j, "curveRed", b.curveRed);
-    json::read(j, "curveGreen", b.curveGreen);
-    json::read(j, "curveBlue", b.curveBlue);
-    json::read(j, "sharpness", b.sharpness);
-    json::read(j, "noiseReduction", b.noiseReduction);
-    json::read(j, "vignette", b.vignette);
-    json::read(j, "extra", b.extra);
+    BasicAdjustments::forEachField(b, [&j](std::string_view key, auto& field) { json::read(j, key, field); });
 }
 
 }  // namespace velmora

@@ -53,6 +53,39 @@ struct BasicAdjustments {
     static const std::vector<std::string>& hslNames();
     static const std::vector<WhiteBalancePreset>& rawWhiteBalancePresets();
 
+    // Every field with its stored key, once, in declaration order: the JSON coding (both
+    // directions) and the work-status wording walk it.
+    template <class Self, class Visit>
+    static void forEachField(Self& b, Visit&& visit) {
+        visit("autoTone", b.autoTone);
+        visit("temperature", b.temperature);
+        visit("tint", b.tint);
+        visit("rawTemperature", b.rawTemperature);
+        visit("rawTint", b.rawTint);
+        visit("exposure", b.exposure);
+        visit("contrast", b.contrast);
+        visit("highlights", b.highlights);
+        visit("shadows", b.shadows);
+        visit("whites", b.whites);
+        visit("blacks", b.blacks);
+        visit("texture", b.texture);
+        visit("clarity", b.clarity);
+        visit("dehaze", b.dehaze);
+        visit("vibrance", b.vibrance);
+        visit("saturation", b.saturation);
+        visit("hslHue", b.hslHue);
+        visit("hslSaturation", b.hslSaturation);
+        visit("hslLuminance", b.hslLuminance);
+        visit("curveMaster", b.curveMaster);
+        visit("curveRed", b.curveRed);
+        visit("curveGreen", b.curveGreen);
+        visit("curveBlue", b.curveBlue);
+        visit("sharpness", b.sharpness);
+        visit("noiseReduction", b.noiseReduction);
+        visit("vignette", b.vignette);
+        visit("extra", b.extra);
+    }
+
     friend bool operator==(const BasicAdjustments&, const BasicAdjustments&) = default;
 };
 

@@ -17,60 +17,6 @@ bool anySet(std::initializer_list<double> values) {
     return false;
 }
 
-// Every field but `points` with its JSON key, once, for both directions of the coding.
-template <class Extras, class Visit>
-void forEachPlainField(Extras& e, Visit&& visit) {
-    visit("profile", e.profile);
-    visit("profileAmount", e.profileAmount);
-    visit("grayMix", e.grayMix);
-    visit("shadowsHue", e.shadowsHue);
-    visit("shadowsSat", e.shadowsSat);
-    visit("shadowsLum", e.shadowsLum);
-    visit("midHue", e.midHue);
-    visit("midSat", e.midSat);
-    visit("midLum", e.midLum);
-    visit("highHue", e.highHue);
-    visit("highSat", e.highSat);
-    visit("highLum", e.highLum);
-    visit("globalHue", e.globalHue);
-    visit("globalSat", e.globalSat);
-    visit("globalLum", e.globalLum);
-    visit("gradeBlend", e.gradeBlend);
-    visit("gradeBalance", e.gradeBalance);
-    visit("shadowTint", e.shadowTint);
-    visit("redHue", e.redHue);
-    visit("redSat", e.redSat);
-    visit("greenHue", e.greenHue);
-    visit("greenSat", e.greenSat);
-    visit("blueHue", e.blueHue);
-    visit("blueSat", e.blueSat);
-    visit("sharpenRadius", e.sharpenRadius);
-    visit("sharpenDetail", e.sharpenDetail);
-    visit("sharpenMasking", e.sharpenMasking);
-    visit("noiseDetail", e.noiseDetail);
-    visit("colorNoise", e.colorNoise);
-    visit("vignetteMidpoint", e.vignetteMidpoint);
-    visit("vignetteRoundness", e.vignetteRoundness);
-    visit("vignetteFeather", e.vignetteFeather);
-    visit("vignetteHighlights", e.vignetteHighlights);
-    visit("grain", e.grain);
-    visit("grainSize", e.grainSize);
-    visit("grainRoughness", e.grainRoughness);
-    visit("glow", e.glow);
-    visit("halation", e.halation);
-    visit("flashStyle", e.flashStyle);
-    visit("flash", e.flash);
-    visit("sunStyle", e.sunStyle);
-    visit("sun", e.sun);
-    visit("shadowStyle", e.shadowStyle);
-    visit("shadow", e.shadow);
-    visit("lut", e.lut);
-    visit("distortion", e.distortion);
-    visit("defringe", e.defringe);
-    visit("lensVignette", e.lensVignette);
-    visit("lensVignetteMidpoint", e.lensVignetteMidpoint);
-}
-
 }  // namespace
 
 void to_json(json::Json& j, const PointColor& p) {
@@ -134,13 +80,17 @@ bool BasicExtras::hasLightEffects() const {
 }
 
 void to_json(json::Json& j, const BasicExtras& e) {
-    forEachPlainField(e, [&j](std::string_view key, const auto& field) { json::write(j, key, field); });
-    json::write(j, "points", e.points);
+    BasicExtras::forEachField(e, [&j](std::string_view key, const auto& field) { json::write(j, key, field); });
 }
 
 void from_json(const json::Json& j, BasicExtras& e) {
-    forEachPlainField(e, [&j](std::string_view key, auto& field) { json::read(j, key, field); });
-    json::readIdentified(j, "points", e.points);
+    BasicExtras::forEachField(e, [&j](std::string_view key, auto& field) {
+        // Picked colours are read one by one, keeping the readable ones.
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(field)>, std::vector<PointColor>>)
+            json::readIdentified(j, key, field);
+        else
+            json::read(j, key, field);
+    });
 }
 
 }  // namespace velmora

@@ -116,6 +116,62 @@ struct BasicExtras {
     bool hasCalibration() const;
     bool hasLightEffects() const;
 
+    // Every field with its stored key, once, in declaration order: the JSON coding (both
+    // directions) and the work-status wording walk it.
+    template <class Self, class Visit>
+    static void forEachField(Self& e, Visit&& visit) {
+        visit("profile", e.profile);
+        visit("profileAmount", e.profileAmount);
+        visit("grayMix", e.grayMix);
+        visit("shadowsHue", e.shadowsHue);
+        visit("shadowsSat", e.shadowsSat);
+        visit("shadowsLum", e.shadowsLum);
+        visit("midHue", e.midHue);
+        visit("midSat", e.midSat);
+        visit("midLum", e.midLum);
+        visit("highHue", e.highHue);
+        visit("highSat", e.highSat);
+        visit("highLum", e.highLum);
+        visit("globalHue", e.globalHue);
+        visit("globalSat", e.globalSat);
+        visit("globalLum", e.globalLum);
+        visit("gradeBlend", e.gradeBlend);
+        visit("gradeBalance", e.gradeBalance);
+        visit("points", e.points);
+        visit("shadowTint", e.shadowTint);
+        visit("redHue", e.redHue);
+        visit("redSat", e.redSat);
+        visit("greenHue", e.greenHue);
+        visit("greenSat", e.greenSat);
+        visit("blueHue", e.blueHue);
+        visit("blueSat", e.blueSat);
+        visit("sharpenRadius", e.sharpenRadius);
+        visit("sharpenDetail", e.sharpenDetail);
+        visit("sharpenMasking", e.sharpenMasking);
+        visit("noiseDetail", e.noiseDetail);
+        visit("colorNoise", e.colorNoise);
+        visit("vignetteMidpoint", e.vignetteMidpoint);
+        visit("vignetteRoundness", e.vignetteRoundness);
+        visit("vignetteFeather", e.vignetteFeather);
+        visit("vignetteHighlights", e.vignetteHighlights);
+        visit("grain", e.grain);
+        visit("grainSize", e.grainSize);
+        visit("grainRoughness", e.grainRoughness);
+        visit("glow", e.glow);
+        visit("halation", e.halation);
+        visit("flashStyle", e.flashStyle);
+        visit("flash", e.flash);
+        visit("sunStyle", e.sunStyle);
+        visit("sun", e.sun);
+        visit("shadowStyle", e.shadowStyle);
+        visit("shadow", e.shadow);
+        visit("lut", e.lut);
+        visit("distortion", e.distortion);
+        visit("defringe", e.defringe);
+        visit("lensVignette", e.lensVignette);
+        visit("lensVignetteMidpoint", e.lensVignetteMidpoint);
+    }
+
     friend bool operator==(const BasicExtras&, const BasicExtras&) = default;
 };
 

@@ -90,6 +90,75 @@ struct BeautyExtras {
     // proportions warp treat alike (not noseLift, jawBone, cheekbone or right-side values).
     static const std::array<double BeautyExtras::*, 10>& faceShapeExtras();
 
+    // Every field with its stored key, once, in declaration order: the JSON coding (both
+    // directions) and the work-status wording walk it.
+    template <class Self, class Visit>
+    static void forEachField(Self& e, Visit&& visit) {
+        visit("skinFinish", e.skinFinish);
+        visit("gloss", e.gloss);
+        visit("skinDetail", e.skinDetail);
+        visit("skinTint", e.skinTint);
+        visit("rosy", e.rosy);
+        visit("toneTarget", e.toneTarget);
+        visit("toneAmount", e.toneAmount);
+        visit("aiSmooth", e.aiSmooth);
+        visit("aiSkin", e.aiSkin);
+        visit("aiBlemish", e.aiBlemish);
+        visit("glabella", e.glabella);
+        visit("mouthLines", e.mouthLines);
+        visit("smileLinesR", e.smileLinesR);
+        visit("eyeEnlargeR", e.eyeEnlargeR);
+        visit("jawBone", e.jawBone);
+        visit("cheekbone", e.cheekbone);
+        visit("eyeBrightenR", e.eyeBrightenR);
+        visit("eyeWhiten", e.eyeWhiten);
+        visit("redEye", e.redEye);
+        visit("catchlight", e.catchlight);
+        visit("catchlightAmount", e.catchlightAmount);
+        visit("lensColor", e.lensColor);
+        visit("lensAmount", e.lensAmount);
+        visit("eyeShadow", e.eyeShadow);
+        visit("eyeShadowTint", e.eyeShadowTint);
+        visit("contourStyle", e.contourStyle);
+        visit("makeupLook", e.makeupLook);
+        visit("blushStyle", e.blushStyle);
+        visit("browStyle", e.browStyle);
+        visit("linerStyle", e.linerStyle);
+        visit("hairColor", e.hairColor);
+        visit("hairColorAmount", e.hairColorAmount);
+        visit("hairShine", e.hairShine);
+        visit("hairSmooth", e.hairSmooth);
+        visit("strayHair", e.strayHair);
+        visit("handSmooth", e.handSmooth);
+        visit("glassesGlare", e.glassesGlare);
+        visit("doubleChin", e.doubleChin);
+        visit("jawDefine", e.jawDefine);
+        visit("moleRemove", e.moleRemove);
+        visit("bodySlim", e.bodySlim);
+        visit("eyeDistance", e.eyeDistance);
+        visit("eyeHeight", e.eyeHeight);
+        visit("eyeTilt", e.eyeTilt);
+        visit("noseLength", e.noseLength);
+        visit("noseBridge", e.noseBridge);
+        visit("noseLift", e.noseLift);
+        visit("mouthWidth", e.mouthWidth);
+        visit("foreheadHeight", e.foreheadHeight);
+        visit("faceSymmetry", e.faceSymmetry);
+        visit("dodgeBurn", e.dodgeBurn);
+        visit("underEyeLight", e.underEyeLight);
+        visit("eyeDetail", e.eyeDetail);
+        visit("shoulderWidth", e.shoulderWidth);
+        visit("chest", e.chest);
+        visit("hipWidth", e.hipWidth);
+        visit("neckSlim", e.neckSlim);
+        visit("bellySlim", e.bellySlim);
+        visit("lashes", e.lashes);
+        visit("eyeliner", e.eyeliner);
+        visit("grayHair", e.grayHair);
+        visit("hairPartFill", e.hairPartFill);
+        visit("hairRootFill", e.hairRootFill);
+    }
+
     friend bool operator==(const BeautyExtras&, const BeautyExtras&) = default;
 };
 

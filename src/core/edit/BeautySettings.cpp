@@ -31,58 +31,6 @@ const Entry* nearest(const std::vector<Entry>& entries, PointD point) {
     return kept && keptDistance < kFaceReach ? kept : nullptr;
 }
 
-// Every field with its JSON key, once, for both directions of the coding.
-template <class Settings, class Visit>
-void forEachField(Settings& s, Visit&& visit) {
-    visit("amount", s.amount);
-    visit("defaultGroup", s.defaultGroup);
-    visit("autoGroups", s.autoGroups);
-    visit("groupProfiles", s.groupProfiles);
-    visit("faceTags", s.faceTags);
-    visit("personProfiles", s.personProfiles);
-    visit("bodyGroups", s.bodyGroups);
-    visit("bodyPeople", s.bodyPeople);
-    visit("blemish", s.blemish);
-    visit("redness", s.redness);
-    visit("darkCircles", s.darkCircles);
-    visit("eyeBags", s.eyeBags);
-    visit("crowsFeet", s.crowsFeet);
-    visit("foreheadLines", s.foreheadLines);
-    visit("smileLines", s.smileLines);
-    visit("neckLines", s.neckLines);
-    visit("armpit", s.armpit);
-    visit("skinSmooth", s.skinSmooth);
-    visit("skinTexture", s.skinTexture);
-    visit("evenTone", s.evenTone);
-    visit("shine", s.shine);
-    visit("skinBrighten", s.skinBrighten);
-    visit("skinWarmth", s.skinWarmth);
-    visit("faceLight", s.faceLight);
-    visit("contour", s.contour);
-    visit("faceSlim", s.faceSlim);
-    visit("jawSlim", s.jawSlim);
-    visit("chinLength", s.chinLength);
-    visit("noseSlim", s.noseSlim);
-    visit("headSmaller", s.headSmaller);
-    visit("eyeEnlarge", s.eyeEnlarge);
-    visit("lipsFuller", s.lipsFuller);
-    visit("eyeBrighten", s.eyeBrighten);
-    visit("teethWhiten", s.teethWhiten);
-    visit("lipColor", s.lipColor);
-    visit("lipTint", s.lipTint);
-    visit("blush", s.blush);
-    visit("blushTint", s.blushTint);
-    visit("browDarken", s.browDarken);
-    visit("legLengthen", s.legLengthen);
-    visit("heightLengthen", s.heightLengthen);
-    visit("neckLengthen", s.neckLengthen);
-    visit("waistSlim", s.waistSlim);
-    visit("armSlim", s.armSlim);
-    visit("legSlim", s.legSlim);
-    visit("clothesSmooth", s.clothesSmooth);
-    visit("extra", s.extra);
-}
-
 }  // namespace
 
 const BeautySettings& BeautySettings::off() {
@@ -184,9 +132,9 @@ std::optional<BodyShape> BeautySettings::personBody(PointD point) const {
     return std::nullopt;
 }
 
-PersonGroup BeautySettings::group(const PhotoAnalysis::Face& face) const {
-    if (const auto tagged = taggedGroup(face.centre())) return *tagged;
-    if (face.autoGroup && face.autoConfidence >= autoConfidence) return *face.autoGroup;
+PersonGroup BeautySettings::group(PointD centre, std::optional<PersonGroup> autoGroup, double confidence) const {
+    if (const auto tagged = taggedGroup(centre)) return *tagged;
+    if (autoGroup && confidence >= autoConfidence) return *autoGroup;
     return defaultGroup;
 }
 
@@ -195,23 +143,23 @@ GroupProfile BeautySettings::profile(PersonGroup group) const {
     return found != groupProfiles.end() ? found->second : GroupProfile::standard(group);
 }
 
-GroupProfile BeautySettings::profile(const PhotoAnalysis::Face& face) const {
-    if (const auto own = personProfile(face.centre())) return *own;
-    return profile(group(face));
+GroupProfile BeautySettings::profile(PointD centre, PersonGroup group) const {
+    if (const auto own = personProfile(centre)) return *own;
+    return profile(group);
 }
 
-BodyShape BeautySettings::body(const PhotoAnalysis::Face& face) const {
-    if (const auto own = personBody(face.centre())) return *own;
-    if (const auto found = bodyGroups.find(group(face)); found != bodyGroups.end()) return found->second;
+BodyShape BeautySettings::body(PointD centre, PersonGroup group) const {
+    if (const auto own = personBody(centre)) return *own;
+    if (const auto found = bodyGroups.find(group); found != bodyGroups.end()) return found->second;
     return body();
 }
 
 void to_json(json::Json& j, const BeautySettings& s) {
-    forEachField(s, [&j](std::string_view key, const auto& field) { json::write(j, key, field); });
+    BeautySettings::forEachField(s, [&j](std::string_view key, const auto& field) { json::write(j, key, field); });
 }
 
 void from_json(const json::Json& j, BeautySettings& s) {
-    forEachField(s, [&j](std::string_view key, auto& field) { json::read(j, key, field); });
+    BeautySettings::forEachField(s, [&j](std::string_view key, auto& field) { json::read(j, key, field); });
     // The stored format reads these as 0, not as their default strength, when missing.
     s.redness = json::value(j, "redness", 0.0);
     s.darkCircles = json::value(j, "darkCircles", 0.0);

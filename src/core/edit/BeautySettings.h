@@ -1,15 +1,24 @@
 #pragma once
 
-#include "analysis/PhotoAnalysis.h"
 #include "edit/BeautyExtras.h"
 #include "edit/PersonGroup.h"
 #include "util/Geometry.h"
 #include "util/Json.h"
 
+#include <concepts>
 #include <optional>
 #include <vector>
 
 namespace velmora {
+
+// A detected face as the per-face resolution reads it (PhotoAnalysis::Face): where it is and the
+// group analysis guessed. The edit model names no analysis type, so analysis can stay beside it.
+template <class F>
+concept DetectedFace = requires(const F& f) {
+    { f.centre() } -> std::convertible_to<PointD>;
+    { f.autoGroup } -> std::convertible_to<std::optional<PersonGroup>>;
+    { f.autoConfidence } -> std::convertible_to<double>;
+};
 
 // Portrait retouching of a photo: global sliders, their scaling per person group and per
 // face, and the further sliders in `extra`. Fractions: 0 off, 1 full; shape amounts are
@@ -94,11 +103,69 @@ struct BeautySettings {
     std::optional<PersonGroup> taggedGroup(PointD point) const;
     std::optional<GroupProfile> personProfile(PointD point) const;
     std::optional<BodyShape> personBody(PointD point) const;
-    PersonGroup group(const PhotoAnalysis::Face& face) const;
+    PersonGroup group(PointD centre, std::optional<PersonGroup> autoGroup, double confidence) const;
     GroupProfile profile(PersonGroup group) const;
-    GroupProfile profile(const PhotoAnalysis::Face& face) const;
-    BodyShape body(const PhotoAnalysis::Face& face) const;
+    GroupProfile profile(PointD centre, PersonGroup group) const;
+    BodyShape body(PointD centre, PersonGroup group) const;
+    PersonGroup group(const DetectedFace auto& face) const {
+        return group(face.centre(), face.autoGroup, face.autoConfidence);
+    }
+    GroupProfile profile(const DetectedFace auto& face) const { return profile(face.centre(), group(face)); }
+    BodyShape body(const DetectedFace auto& face) const { return body(face.centre(), group(face)); }
     bool hasOwnBodies() const { return !bodyGroups.empty() || !bodyPeople.empty(); }
+
+    // Every field with its stored key, once, in declaration order: the JSON coding (both
+    // directions) and the work-status wording walk it.
+    template <class Self, class Visit>
+    static void forEachField(Self& s, Visit&& visit) {
+        visit("amount", s.amount);
+        visit("defaultGroup", s.defaultGroup);
+        visit("autoGroups", s.autoGroups);
+        visit("groupProfiles", s.groupProfiles);
+        visit("faceTags", s.faceTags);
+        visit("personProfiles", s.personProfiles);
+        visit("bodyGroups", s.bodyGroups);
+        visit("bodyPeople", s.bodyPeople);
+        visit("blemish", s.blemish);
+        visit("redness", s.redness);
+        visit("darkCircles", s.darkCircles);
+        visit("eyeBags", s.eyeBags);
+        visit("crowsFeet", s.crowsFeet);
+        visit("foreheadLines", s.foreheadLines);
+        visit("smileLines", s.smileLines);
+        visit("neckLines", s.neckLines);
+        visit("armpit", s.armpit);
+        visit("skinSmooth", s.skinSmooth);
+        visit("skinTexture", s.skinTexture);
+        visit("evenTone", s.evenTone);
+        visit("shine", s.shine);
+        visit("skinBrighten", s.skinBrighten);
+        visit("skinWarmth", s.skinWarmth);
+        visit("faceLight", s.faceLight);
+        visit("contour", s.contour);
+        visit("faceSlim", s.faceSlim);
+        visit("jawSlim", s.jawSlim);
+        visit("chinLength", s.chinLength);
+        visit("noseSlim", s.noseSlim);
+        visit("headSmaller", s.headSmaller);
+        visit("eyeEnlarge", s.eyeEnlarge);
+        visit("lipsFuller", s.lipsFuller);
+        visit("eyeBrighten", s.eyeBrighten);
+        visit("teethWhiten", s.teethWhiten);
+        visit("lipColor", s.lipColor);
+        visit("lipTint", s.lipTint);
+        visit("blush", s.blush);
+        visit("blushTint", s.blushTint);
+        visit("browDarken", s.browDarken);
+        visit("legLengthen", s.legLengthen);
+        visit("heightLengthen", s.heightLengthen);
+        visit("neckLengthen", s.neckLengthen);
+        visit("waistSlim", s.waistSlim);
+        visit("armSlim", s.armSlim);
+        visit("legSlim", s.legSlim);
+        visit("clothesSmooth", s.clothesSmooth);
+        visit("extra", s.extra);
+    }
 
     friend bool operator==(const BeautySettings&, const BeautySettings&) = default;
 };

@@ -5,7 +5,7 @@
 #include "image/Filters.h"
 #include "image/Node.h"
 #include "image/Parallel.h"
-#include "image/Srgb.h"
+#include "util/Srgb.h"
 #include "image/TableIndex.h"
 
 #include <cmath>

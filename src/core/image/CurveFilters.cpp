@@ -4,7 +4,7 @@
 #include "image/Filters.h"
 #include "image/Node.h"
 #include "image/Parallel.h"
-#include "image/Srgb.h"
+#include "util/Srgb.h"
 
 #include <algorithm>
 

@@ -4,6 +4,7 @@
 #include "util/Error.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace velmora {
 
@@ -107,10 +108,27 @@ Image Kernels::warp(const std::string& name, const Image& image, double margin, 
     return Image(std::make_shared<WarpKernelNode>(*k, image, margin, std::move(s.values)));
 }
 
+namespace {
+
+std::atomic<KernelFamilies>& installedFamilies() {
+    static std::atomic<KernelFamilies> families{nullptr};
+    return families;
+}
+
+}  // namespace
+
+void Kernels::install(KernelFamilies families) {
+    KernelFamilies none = nullptr;
+    if (!installedFamilies().compare_exchange_strong(none, families) && none != families)
+        fatal("Another kernel library is installed already");
+}
+
 const Kernels& Kernels::shared() {
     static const Kernels table = [] {
+        const KernelFamilies families = installedFamilies().load();
+        if (!families) fatal("No kernel library installed: call installKernelLibrary() at start-up");
         Kernels k;
-        registerKernelLibrary(k);
+        families(k);
         return k;
     }();
     return table;

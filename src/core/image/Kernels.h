@@ -47,11 +47,21 @@ private:
     int m_floatCount = 0;
 };
 
+class Kernels;
+
+// Fills a table with every kernel family of a kernel library.
+using KernelFamilies = void (*)(Kernels&);
+
 // The kernel table: names to kernels, built once (`shared`) and read-only afterwards. Families
 // register explicitly, one function each, e.g. kernels.addColor<exposureAdjust>("exposureAdjust").
 class Kernels {
 public:
-    // The process's table of every kernel family; built on first use, under a once-guard.
+    // Hands the shared table its families: the kernel library does this at start-up, before the
+    // first use (the image layer cannot name a library that sits above it). Installing the same
+    // families again is harmless; other families once installed are a programming error (fatal).
+    static void install(KernelFamilies families);
+    // The process's table of the installed families; built on first use, under a once-guard.
+    // Nothing installed by then is fatal.
     static const Kernels& shared();
     static void warmUp() { (void)shared(); }
 
@@ -88,8 +98,5 @@ private:
     void add(Kernel kernel);
     std::unordered_map<std::string, std::unique_ptr<const Kernel>> m_table;
 };
-
-// Fills the shared table with every kernel family; defined by the kernel library.
-void registerKernelLibrary(Kernels& kernels);
 
 }  // namespace velmora

@@ -1,7 +1,7 @@
 #include "render/BitmapImage.h"
 
 #include "image/PixelBuffer.h"
-#include "image/Srgb.h"
+#include "util/Srgb.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "render/ExportColor.h"
 
-#include "image/Srgb.h"
+#include "util/Srgb.h"
 #include "render/OutputEncoding.h"
 #include "image/TableIndex.h"
 #include "util/Error.h"

@@ -1,6 +1,6 @@
 #include "render/OutputEncoding.h"
 
-#include "image/Srgb.h"
+#include "util/Srgb.h"
 
 #include <algorithm>
 #include <cmath>

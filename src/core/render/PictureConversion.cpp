@@ -1,8 +1,9 @@
 #include "render/PictureConversion.h"
 
 #include "image/Parallel.h"
-#include "image/Srgb.h"
+#include "util/Srgb.h"
 #include "io/Orientation.h"
+#include "io/PictureColor.h"
 
 #include <lcms2.h>
 
@@ -16,14 +17,8 @@ namespace velmora {
 
 namespace {
 
-struct ProfileCloser {
-    void operator()(void* profile) const { cmsCloseProfile(profile); }
-};
-using Profile = std::unique_ptr<void, ProfileCloser>;
-struct TransformDeleter {
-    void operator()(void* transform) const { cmsDeleteTransform(transform); }
-};
-using Transform = std::unique_ptr<void, TransformDeleter>;
+using Profile = IccProfile;
+using Transform = IccTransform;
 
 template <int Levels> const std::array<float, Levels>& srgbToLinear() {
     static const std::array<float, Levels> table = [] {
@@ -34,14 +29,6 @@ template <int Levels> const std::array<float, Levels>& srgbToLinear() {
     return table;
 }
 
-// The embedded profile when lcms2 reads it as an RGB profile; none otherwise (sRGB is assumed).
-Profile embeddedProfile(const StoredPicture& picture) {
-    if (picture.iccProfile.empty()) return {};
-    Profile profile(cmsOpenProfileFromMem(picture.iccProfile.data(), cmsUInt32Number(picture.iccProfile.size())));
-    if (profile && cmsGetColorSpace(profile.get()) != cmsSigRgbData) profile.reset();
-    return profile;
-}
-
 Profile linearSRGBProfile() {
     const cmsCIExyY d65{0.3127, 0.3290, 1.0};
     const cmsCIExyYTRIPLE primaries{{0.64, 0.33, 1.0}, {0.30, 0.60, 1.0}, {0.15, 0.06, 1.0}};
@@ -49,8 +36,6 @@ Profile linearSRGBProfile() {
     cmsToneCurve* curves[3] = {linear.get(), linear.get(), linear.get()};
     return Profile(cmsCreateRGBProfile(&d65, &primaries, curves));
 }
-
-cmsUInt32Number storedFormat(const StoredPicture& picture) { return picture.bitsPerSample == 16 ? TYPE_RGB_16 : TYPE_RGB_8; }
 
 // A matrix-shaper profile (sRGB, Adobe RGB, Display P3, ...) to linear sRGB as lcms2 computes it,
 // per-channel curves then one matrix, but as tables: a general transform costs some 250 ns a
@@ -186,54 +171,6 @@ PixelBuffer linearPixels(const StoredPicture& picture) {
         if (coverage) premultiplyRow(picture, y, out + place.base + std::ptrdiff_t(y) * place.dy, place.dx);
     });
     return pixels;
-}
-
-namespace {
-
-RgbImage colourAsSrgb(const StoredPicture& picture) {
-    RgbImage out(picture.width, picture.height);
-    if (const Profile source = embeddedProfile(picture)) {
-        const Profile target(cmsCreate_sRGBProfile());
-        const Transform transform(cmsCreateTransform(source.get(), storedFormat(picture), target.get(), TYPE_RGB_8,
-                                                     INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOCACHE));
-        if (transform) {
-            for (int y = 0; y < picture.height; ++y) cmsDoTransform(transform.get(), picture.row(y), out.row(y), cmsUInt32Number(picture.width));
-            return out;
-        }
-    }
-    if (picture.bitsPerSample == 8) {
-        out.pixels = picture.data;
-        return out;
-    }
-    for (int y = 0; y < picture.height; ++y) {
-        const std::uint16_t* src = picture.row16(y);
-        std::uint8_t* dst = out.row(y);
-        for (int i = 0; i < picture.width * 3; ++i) dst[i] = std::uint8_t((unsigned(src[i]) * 255 + 32767) / 65535);
-    }
-    return out;
-}
-
-// Coverage flattened on white in linear light, as exports without alpha show it.
-void flattenOnWhite(const StoredPicture& picture, RgbImage& out) {
-    const auto& linear = srgbToLinearTable();
-    const std::size_t pixels = std::size_t(picture.width) * std::size_t(picture.height);
-    for (std::size_t i = 0; i < pixels; ++i) {
-        const float a = picture.bitsPerSample == 16
-                            ? float(reinterpret_cast<const std::uint16_t*>(picture.alpha.data())[i]) / 65535
-                            : float(picture.alpha[i]) / 255;
-        std::uint8_t* p = out.pixels.data() + i * 3;
-        for (int c = 0; c < 3; ++c) p[c] = linearToSrgb8(linear[p[c]] * a + (1 - a));
-    }
-}
-
-}  // namespace
-
-RgbImage srgbPicture(const StoredPicture& picture) {
-    RgbImage out = colourAsSrgb(picture);
-    if (!picture.alpha.empty() &&
-        picture.alpha.size() == std::size_t(picture.width) * std::size_t(picture.height) * std::size_t(picture.bitsPerSample / 8))
-        flattenOnWhite(picture, out);
-    return out;
 }
 
 }  // namespace velmora

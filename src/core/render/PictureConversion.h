@@ -1,7 +1,7 @@
 #pragma once
 
 #include "image/PixelBuffer.h"
-#include "io/RgbImage.h"
+#include "io/PictureColor.h"
 #include "io/StoredPicture.h"
 
 namespace velmora {
@@ -11,9 +11,5 @@ namespace velmora {
 // bottom-up, at the origin, alpha premultiplied. Colours outside sRGB keep their negative or
 // above-1 values.
 PixelBuffer linearPixels(const StoredPicture& picture);
-
-// The stored picture as 8-bit sRGB, as stored (not turned), any coverage flattened on white:
-// what thumbnails are made from.
-RgbImage srgbPicture(const StoredPicture& picture);
 
 }  // namespace velmora

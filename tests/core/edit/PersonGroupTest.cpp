@@ -1,3 +1,4 @@
+#include "analysis/PhotoAnalysis.h"
 #include "edit/BeautySettings.h"
 
 #include <gtest/gtest.h>

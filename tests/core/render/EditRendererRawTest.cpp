@@ -5,7 +5,7 @@
 #include "PixelTesting.h"
 #include "TestEnvironment.h"
 #include "image/Render.h"
-#include "image/Srgb.h"
+#include "util/Srgb.h"
 #include "render/ExportColor.h"
 #include "render/OutputEncoding.h"
 #include "render/kernels/RawLook.h"

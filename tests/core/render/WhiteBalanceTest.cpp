@@ -5,7 +5,7 @@
 #include "TestEnvironment.h"
 #include "image/Node.h"
 #include "image/Render.h"
-#include "image/Srgb.h"
+#include "util/Srgb.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 // The kernel library: every family registers its kernels into the shared table, once.
 
+#include "render/kernels/KernelLibrary.h"
+
 #include "image/Kernels.h"
 #include "render/kernels/AIRetouchKernels.h"
 #include "render/kernels/ColorKernels.h"
@@ -13,9 +15,10 @@
 #include "render/kernels/SkyKernels.h"
 #include "render/kernels/ToneKernels.h"
 #include "render/kernels/WarpKernels.h"
-#include "reshape/ReshapeKernels.h"
+#include "render/kernels/ReshapeKernels.h"
 
 namespace velmora {
+namespace {
 
 void registerKernelLibrary(Kernels& kernels) {
     registerToneKernels(kernels);
@@ -32,5 +35,9 @@ void registerKernelLibrary(Kernels& kernels) {
     registerSkyKernels(kernels);
     registerReshapeKernels(kernels);
 }
+
+}  // namespace
+
+void installKernelLibrary() { Kernels::install(registerKernelLibrary); }
 
 }  // namespace velmora

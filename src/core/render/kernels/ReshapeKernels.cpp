@@ -1,4 +1,4 @@
-#include "reshape/ReshapeKernels.h"
+#include "render/kernels/ReshapeKernels.h"
 
 #include "image/Kernels.h"
 #include "render/kernels/KernelMath.h"

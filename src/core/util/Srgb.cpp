@@ -1,4 +1,4 @@
-#include "image/Srgb.h"
+#include "util/Srgb.h"
 
 #include <algorithm>
 #include <cmath>
