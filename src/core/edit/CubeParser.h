@@ -1,6 +1,6 @@
 #pragma once
 
-#include "image/ColorCube.h"
+#include "util/ColorCube.h"
 
 #include <array>
 #include <optional>

@@ -1,7 +1,7 @@
 // The colour cube: a 3-D table looked up with trilinear interpolation on sRGB-encoded colours,
 // as tone curves and LUT files are authored.
 
-#include "image/ColorCube.h"
+#include "util/ColorCube.h"
 #include "image/Filters.h"
 #include "image/Node.h"
 #include "image/Parallel.h"
