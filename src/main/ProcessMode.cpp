@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "MaskDump.h"
 #include "ProcessOptions.h"
+#include "analysis/Detectors.h"
 #include "analysis/PhotoAnalyzer.h"
 #include "analysis/SkinParser.h"
 #include "edit/LUTStore.h"
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 
 namespace velmora {
 
@@ -87,6 +89,8 @@ int runProcess(const std::vector<std::string>& arguments) {
     // One decode serves the proxy, the analysis and the export; an output at most half the
     // sensor's size is developed at half size.
     const ExportSettings outputSettings = exportSettings(output, options);
+    // The analysis models load while the file decodes: neither needs the other.
+    auto detectorsLoaded = std::async(std::launch::async, [] { (void)Detectors::installed(); });
     const auto decoded = EditRenderer::load(input, outputSettings.longEdge);
     if (!decoded) return fail("Không đọc được ảnh\n");
     const Image scaled = Exporter::scaledToLongEdge(*decoded, kProxyEdge);
@@ -99,16 +103,19 @@ int runProcess(const std::vector<std::string>& arguments) {
     memNote("proxy");
     const bool raw = EditRenderer::isRAW(input);
     SkinParser::disabled = processSwitches(options).noParser;
+    // What the edits need besides the analysis is read beside it: the RAW's as-shot white and
+    // the 8-bit picture the heal source search reads.
+    auto asShot = std::async(std::launch::async, [&] { return raw ? EditRenderer::rawAsShot(input) : std::nullopt; });
+    auto picture = std::async(std::launch::async, [&] { return srgbPicture(proxy); });
+    detectorsLoaded.get();
     const std::shared_ptr<PhotoAnalysis> analysis = PhotoAnalyzer::analyze(proxy, raw);
-    if (raw)
-        if (const auto asShot = EditRenderer::rawAsShot(input))
-            analysis->rawAsShot = PhotoAnalysis::AsShot{asShot->temperature, asShot->tint};
+    if (const auto white = asShot.get()) analysis->rawAsShot = PhotoAnalysis::AsShot{white->temperature, white->tint};
     memNote("analysis");
     if (const auto folder = options.value("--dump-masks"))
         if (const std::string error = dumpMasks(*analysis, proxy, *folder); !error.empty()) return fail(error + "\n");
 
     EditSettings settings;
-    const ProcessContext context{*analysis, healSourceFinder(srgbPicture(proxy)),
+    const ProcessContext context{*analysis, healSourceFinder(picture.get()),
                                  [](const std::string& line) { std::printf("%s\n", line.c_str()); }};
     applyEditOptions(options, context, settings);
     const auto t1 = Clock::now();

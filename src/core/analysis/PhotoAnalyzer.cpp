@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <numeric>
 
 namespace velmora::PhotoAnalyzer {
@@ -41,15 +42,21 @@ struct VisionResults {
     std::vector<Bitmap8> instances;
 };
 
+// The detectors share nothing but the picture (each runs its models under its own lock), so they
+// run side by side; faces on this thread.
 VisionResults runVision(const Bitmap8& picture, const Detectors& d) {
     VisionResults r;
-    if (d.faces) r.faces = d.faces->faceLandmarks(picture);
-    if (d.bodies) r.bodies = d.bodies->bodies(picture);
-    if (d.hands) r.hands = d.hands->hands(picture, 6);
-    if (d.people) {
+    auto bodies = std::async(std::launch::async, [&] { if (d.bodies) r.bodies = d.bodies->bodies(picture); });
+    auto hands = std::async(std::launch::async, [&] { if (d.hands) r.hands = d.hands->hands(picture, 6); });
+    auto people = std::async(std::launch::async, [&] {
+        if (!d.people) return;
         r.segmentation = d.people->personMask(picture);
         r.instances = d.people->instanceMasks(picture);
-    }
+    });
+    if (d.faces) r.faces = d.faces->faceLandmarks(picture);
+    bodies.get();
+    hands.get();
+    people.get();
     return r;
 }
 

@@ -2,6 +2,7 @@
 // propose them.
 
 #include "image/Filters.h"
+#include "image/FixedPower.h"
 #include "image/Kernels.h"
 
 #include <array>
@@ -11,8 +12,15 @@ namespace velmora {
 
 namespace {
 
-float toGamma(float c) { return std::pow(std::max(c, 0.0f), 1 / 2.2f); }
-float toLinear(float g) { return std::pow(std::max(g, 0.0f), 2.2f); }
+// Within 2 ulps of std::pow, without its cost on every channel.
+float toGamma(float c) {
+    static const FixedPower power(1 / 2.2f);
+    return power(std::max(c, 0.0f));
+}
+float toLinear(float g) {
+    static const FixedPower power(2.2f);
+    return power(std::max(g, 0.0f));
+}
 
 // A monotone cubic (Fritsch–Carlson) through five points of ascending x, straight beyond the ends.
 struct Curve5 {

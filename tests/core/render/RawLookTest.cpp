@@ -42,5 +42,17 @@ TEST(RawLook, RisesMonotonicallyAndGreyStaysGrey) {
     EXPECT_EQ(RawLook::rawEV(40), RawLook::ev.back());
 }
 
+TEST(RawLook, TableFollowsTheSplineFormula) {
+    // Dense in value across the tabulated stops and both flat ends, and the awkward inputs.
+    float worst = 0;
+    for (float v = 1e-6f; v < 16; v *= 1.0001f) {
+        const float exact = RawLook::rawCurveExact(v);
+        worst = std::max(worst, std::fabs(rawCurve(v) - exact) / exact);
+    }
+    EXPECT_LT(worst, 5e-7f) << "relative, a few float ulps";
+    for (const float v : {0.0f, -0.5f, 1.0f / 4096, 4.0f, 1e30f}) EXPECT_FLOAT_EQ(rawCurve(v), RawLook::rawCurveExact(v)) << v;
+    EXPECT_TRUE(std::isnan(rawCurve(NAN)));
+}
+
 }  // namespace
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 // Constants and helpers shared by every kernel family. Formulas are exact: kernels depend on them.
 
+#include "image/FixedPower.h"
 #include "image/KernelTypes.h"
 #include "image/VectorTypes.h"
 
@@ -16,10 +17,19 @@ inline constexpr float3 Y601{0.299f, 0.587f, 0.114f};   // Rec. 601 luma, on gam
 inline float L709(float3 c) { return dot(c, W); }
 inline float L601(float3 c) { return dot(c, Y601); }
 
-// Gamma 2.2 (not the piecewise sRGB curve), floored at 0 both ways.
-inline float3 gam(float3 c) { return pow(max(c, 0.0f), 1.0f / 2.2f); }
-inline float3 lin(float3 c) { return pow(max(c, 0.0f), 2.2f); }
-inline float gam(float v) { return std::pow(std::max(v, 0.0f), 1.0f / 2.2f); }
+// Gamma 2.2 (not the piecewise sRGB curve), floored at 0 both ways; within 2 ulps of std::pow.
+inline const FixedPower& gammaEncoding() {
+    static const FixedPower power(1.0f / 2.2f);
+    return power;
+}
+inline const FixedPower& gammaDecoding() {
+    static const FixedPower power(2.2f);
+    return power;
+}
+inline float gam(float v) { return gammaEncoding()(std::max(v, 0.0f)); }
+inline float lin(float v) { return gammaDecoding()(std::max(v, 0.0f)); }
+inline float3 gam(float3 c) { return {gam(c.r), gam(c.g), gam(c.b)}; }
+inline float3 lin(float3 c) { return {lin(c.r), lin(c.g), lin(c.b)}; }
 
 // The encoded luma a video monitor reads.
 inline float monitorLuma(float3 linear) { return std::pow(std::max(dot(linear, W), 0.0f), 1.0f / 2.2f); }

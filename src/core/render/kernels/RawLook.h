@@ -19,8 +19,11 @@ extern const std::array<float, kKnotCount> ev;
 
 // The offset of knot k, indices outside the table repeating its ends.
 float rawEV(int k);
-// The curve for one linear value: v scaled by the interpolated offset (0 stays 0).
+// The curve for one linear value: v scaled by the interpolated offset (0 stays 0). A table of the
+// gain read on the float's bits, within 4e-7 relative of rawCurveExact at a fifth of its cost.
 float rawCurve(float v);
+// The same by the spline's formula, per value (log2 and exp2): what the table is checked against.
+float rawCurveExact(float v);
 // The curve on each channel separately.
 float3 rawCurve3(float3 c);
 

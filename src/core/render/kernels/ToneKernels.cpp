@@ -8,8 +8,18 @@ namespace velmora {
 
 namespace kernels {
 
+namespace {
+
+// 2^stops, skipping exp2 for the usual unmasked 0 (exactly 1 either way).
+float stopsGain(float stops) { return stops == 0 ? 1.0f : std::exp2(stops); }
+
+// x^1.5 for x ≥ 0, within an ulp of std::pow.
+float powOneAndHalf(float x) { return x * std::sqrt(x); }
+
+}  // namespace
+
 float4 toneMoments(sample_t s, sample_t m, float gain, float raw) {
-    const float3 c = max(s.rgb() * gain * std::exp2(m.r), 0.0f);
+    const float3 c = max(s.rgb() * gain * stopsGain(m.r), 0.0f);
     float y = raw > 0.5f ? gam(RawLook::rawCurve(L709(c))) : L709(gam(c));
     y = std::min(y, 1.5f);
     return {y, y * y, 0, 1};
@@ -23,21 +33,22 @@ float4 toneCoef(sample_t m, float eps) {
 
 float4 basicTone(sample_t s, sample_t cf, sample_t m1, sample_t m2, float4 p1, float4 p2) {
     // 1. Exposure, and the effective highlights and shadows (global plus mask).
-    float3 c = max(s.rgb() * p1.r * std::exp2(m1.r), 0.0f);
+    const float localGain = stopsGain(m1.r);
+    float3 c = max(s.rgb() * p1.r * localGain, 0.0f);
     const float hi = p1.b + m1.g, sh = p1.a + m1.b;
     const bool raw = p2.a > 0.5f;
     // 2. RAW shadows and highlights as a local exposure: one gain per area keeps detail and colour.
     if (raw && (hi != 0 || sh != 0)) {
         const float lb = clamp(cf.r * std::min(gam(RawLook::rawCurve(L709(c))), 1.5f) + cf.g, 0, 1);
-        const float ev = sh * (sh > 0 ? 1.8f : 1.2f) * std::pow(1 - smoothstep(0, 0.65f, lb), 1.5f) +
-                         hi * (hi < 0 ? 1.6f : 1.0f) * std::pow(smoothstep(0.3f, 1.0f, lb), 1.5f);
+        const float ev = sh * (sh > 0 ? 1.8f : 1.2f) * powOneAndHalf(1 - smoothstep(0, 0.65f, lb)) +
+                         hi * (hi < 0 ? 1.6f : 1.0f) * powOneAndHalf(smoothstep(0.3f, 1.0f, lb));
         c = c * std::exp2(ev);
     }
     // 3, 4. Gamma, and the local brightness of the non-RAW path.
     float3 g = raw ? gam(RawLook::rawCurve3(c)) : gam(c);
     const float lb = raw ? 0.0f : clamp(cf.r * std::min(L709(g), 1.5f) + cf.g, 0, 1);
     // 5. Highlight roll-off: half per channel (bright colours fade to white), half by the largest (hue kept).
-    const float top = p2.b * std::exp2(m1.r);
+    const float top = p2.b * localGain;
     const float xm = raw ? gam(RawLook::rawCurve(top * (hi > 0 ? std::exp2(hi) : 1.0f))) : gam(top);
     if (xm > 1) {
         const float t = std::max(0.6f, 1 - 0.35f * (xm - 1));
@@ -50,20 +61,20 @@ float4 basicTone(sample_t s, sample_t cf, sample_t m1, sample_t m2, float4 p1, f
     const float L = L709(g);
     float n = L;
     if (!raw) {
-        const float ds = sh * 0.42f * std::pow(1 - smoothstep(0, 0.7f, lb), 1.5f) * (sh > 0 ? 1 - lb : lb);
-        const float dh = hi * 0.40f * std::pow(smoothstep(0.3f, 1.0f, lb), 1.5f) * (hi > 0 ? 1 - lb : lb);
+        const float ds = sh * 0.42f * powOneAndHalf(1 - smoothstep(0, 0.7f, lb)) * (sh > 0 ? 1 - lb : lb);
+        const float dh = hi * 0.40f * powOneAndHalf(smoothstep(0.3f, 1.0f, lb)) * (hi > 0 ? 1 - lb : lb);
         n = L + ds * (ds > 0 ? 1 - smoothstep(0.35f, 0.9f, L) : 1.0f) + dh * (dh < 0 ? smoothstep(0.05f, 0.35f, L) : 1.0f);
     }
     // 8. Whites and blacks move the end points.
     n += (p2.r + m2.g) * 0.18f * smoothstep(0.45f, 1.0f, n);
     n += (p2.g + m2.b) * 0.15f * (1 - smoothstep(0, 0.45f, n));
-    // 9. Contrast: an S-curve around mid grey, or a flattening below 0.
+    // 9. Contrast: an S-curve around mid grey, or a flattening below 0 (none at 0).
     const float k = clamp(p1.g + m2.r, -1, 2);
-    if (k >= 0) {
+    if (k > 0) {
         const float sc = n < 0.5f ? 0.5f * std::pow(2 * std::max(n, 0.0f), 1 + k)
                                   : 1 - 0.5f * std::pow(2 * std::max(1 - n, 0.0f), 1 + k);
         n = mix(n, sc, std::min(2 * k, 1.0f));
-    } else {
+    } else if (k < 0) {
         n = 0.5f + (n - 0.5f) * (1 + 0.7f * k);
     }
     // 10. Colour relative to the new lightness; lifted tones gain less colour than lightness.
