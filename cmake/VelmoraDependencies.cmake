@@ -1,7 +1,7 @@
 # Every third-party library of the project, found once. Modules link the imported targets below.
 
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Quick QuickControls2 Network Multimedia Svg
-             PrintSupport Test LinguistTools)
+             PrintSupport Test QuickTest LinguistTools)
 find_package(QCoro6 REQUIRED COMPONENTS Core Network)
 find_package(Qt6Keychain REQUIRED)
 find_package(OpenCV 4 REQUIRED COMPONENTS core imgproc dnn objdetect photo ximgproc xphoto imgcodecs)

@@ -110,7 +110,9 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
         return httplib::Server::HandlerResponse::Handled;
     });
 
-    server.set_logger([controls](const Request& req, const Response& res) {
+    // Logged before the reply goes out (a logger runs after it is written): a client that has its
+    // reply and asks for the log at once always finds its request there.
+    server.set_post_routing_handler([controls](const Request& req, const Response& res) {
         if (req.path.starts_with("/test/")) return;
         std::lock_guard lock(controls->mutex);
         Json entry{{"method", req.method}, {"target", req.target}, {"path", req.path}, {"status", res.status}};

@@ -742,6 +742,7 @@ private:
     std::optional<std::filesystem::path> m_protectedCatalog;
     std::set<Uuid> m_missingProjects;
     std::set<Uuid> m_missingPhotos;
+    std::uint64_t m_missingPhotosScan = 0;  // the newest scan; an older one that ends later is dropped
 
     Screen m_screen = Screen::Home;
     ViewMode m_viewMode = ViewMode::Grid;

@@ -30,7 +30,9 @@ void Library::checkMissingPhotos() {
         else
             files.emplace_back(item->id, item->url);
     }
-    m_backgroundQueue.async([files = std::move(files), copies = std::move(copies), self = QPointer<Library>(this)] {
+    // Scans run side by side on the concurrent queue and may end in any order.
+    const std::uint64_t scan = ++m_missingPhotosScan;
+    m_backgroundQueue.async([files = std::move(files), copies = std::move(copies), self = QPointer<Library>(this), scan] {
         std::set<Uuid> missing;
         for (const auto& [id, url] : files)
             if (!present(url) && present(url.parent_path())) missing.insert(id);
@@ -39,8 +41,8 @@ void Library::checkMissingPhotos() {
             if (missing.contains(original)) missingCopies.push_back(copy);
         missing.insert(missingCopies.begin(), missingCopies.end());
         QMetaObject::invokeMethod(
-            self.data(), [self, missing = std::move(missing)] {
-                if (!self || self->m_missingPhotos == missing) return;
+            self.data(), [self, scan, missing = std::move(missing)] {
+                if (!self || self->m_missingPhotosScan != scan || self->m_missingPhotos == missing) return;
                 self->m_missingPhotos = missing;
                 Q_EMIT self->missingPhotosChanged();
             },

@@ -7,25 +7,43 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 namespace velmora {
 namespace {
 
-// Runs first in this file: the keyring tests below connect the process to a private bus,
-// and a bus connection, once made, stays for the life of the process.
+// In a child process of its own: a bus connection, once made, stays for the life of the process,
+// and the keyring tests below connect this one to their private bus (in whatever order tests run).
 TEST(KeychainUnavailable, ADesktopWithoutASecretServiceReportsUnavailable) {
-    test::ScopedEnvironment noBus("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (test::sandbox() / "no-bus").string());
-    KeychainCredentialStore store;
-    EXPECT_EQ(store.read(SessionStore::kService, "probe").status, CredentialStore::Status::Unavailable);
-    EXPECT_EQ(store.write(SessionStore::kService, "probe", "secret"), CredentialStore::Status::Unavailable);
+    EXPECT_EXIT(
+        {
+            test::ScopedEnvironment noBus("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (test::sandbox() / "no-bus").string());
+            KeychainCredentialStore store;
+            const auto read = store.read(SessionStore::kService, "probe").status;
+            const auto write = store.write(SessionStore::kService, "probe", "secret");
+            std::fprintf(stderr, "read %d, write %d\n", int(read), int(write));
+            std::filesystem::remove_all(test::sandbox());
+            std::exit(read == CredentialStore::Status::Unavailable && write == CredentialStore::Status::Unavailable ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 // The session token in a real Secret Service, across restarts of the account session.
 class KeychainTest : public test::ServiceFixture {
 protected:
-    static void SetUpTestSuite() { secrets = std::make_unique<test::SecretServiceSession>(); }
-    static void TearDownTestSuite() { secrets.reset(); }
+    // One private Secret Service for the rest of the process, as its bus connection, once made,
+    // stays: a second bus would never be reached. It stops with the test environments, at the end.
+    static void SetUpTestSuite() {
+        if (secrets) return;
+        secrets = std::make_unique<test::SecretServiceSession>();
+        testing::AddGlobalTestEnvironment(new StopSecrets);
+    }
+    struct StopSecrets : testing::Environment {
+        void TearDown() override { secrets.reset(); }
+    };
 
     void SetUp() override {
         ServiceFixture::SetUp();

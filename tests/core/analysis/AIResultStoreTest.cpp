@@ -47,7 +47,7 @@ TEST(AIResultStore, SavesAndReadsBackEveryLayoutItStores) {
 }
 
 TEST(AIResultStore, TheAppsStoreLivesInItsDataFolder) {
-    EXPECT_EQ(AIResultStore::shared().directory(), paths::appData() / "AIResults");
+    ASSERT_EQ(AIResultStore::shared().directory(), paths::appData() / "AIResults");
     EXPECT_TRUE(AIResultStore::shared().directory()->string().starts_with(test::sandbox().string()));
 }
 

@@ -95,6 +95,7 @@ TEST(SkyStage, PaintsIntoTheSkyAndTintsTheRest) {
 class AISkyStage : public testing::Test {
 protected:
     void SetUp() override {
+        m_appsDirectory = AIResultStore::shared().directory();
         AIResultStore::shared().setDirectory(test::freshDirectory("ai-sky"));
         m_id = Uuid::random().string();
         AIResultImage red(40, 30, 3, 8);
@@ -106,7 +107,8 @@ protected:
         ASSERT_EQ(AIResultStore::shared().save(mask, m_id + "-mask"), m_id + "-mask");
         ASSERT_EQ(AIResultStore::shared().save(red, m_withoutMask), m_withoutMask);
     }
-    void TearDown() override { AIResultStore::shared().setDirectory(std::nullopt); }
+    // The app's store goes back where it was, for the tests that run after in this process.
+    void TearDown() override { AIResultStore::shared().setDirectory(m_appsDirectory); }
 
     BackgroundSettings withAI(const std::string& id, std::int64_t madeFor, std::int64_t style) const {
         BackgroundSettings background = painted(style, 1);
@@ -114,6 +116,7 @@ protected:
         return background;
     }
 
+    std::optional<std::filesystem::path> m_appsDirectory;
     std::string m_id;
     std::string m_withoutMask = Uuid::random().string();
 };

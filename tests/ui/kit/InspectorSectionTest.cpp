@@ -1,4 +1,5 @@
 #include "QmlHarness.h"
+#include "util/UserDefaults.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,8 @@ TEST_F(SectionFixture, RoomySizesTheType) {
 }
 
 TEST(AdvancedGroup, SummaryOnlyWhileClosedAndSharedOpenState) {
+    // The open state is a stored setting: start closed, whatever an earlier run in this process left.
+    for (const char* key : {"test.advanced.shared", "test.advanced.other"}) velmora::UserDefaults::shared().remove(key);
     QmlHarness ui(QSize(340, 300));
     ui.load(R"(
         Rectangle {

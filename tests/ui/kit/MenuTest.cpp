@@ -4,6 +4,7 @@
 
 #include <QQuickItem>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 using velmora::test::QmlHarness;
 
@@ -145,6 +146,8 @@ TEST(AppMenuButton, SubmenusShowTheirEntriesAndADisabledOneStaysShut) {
             }
         })");
     ui.click(ui.item("button"));
+    // The menu lays its items out on the next frame: a click before that lands outside it and shuts it.
+    ASSERT_TRUE(QQuickTest::qWaitForPolish(ui.window()));
     QObject* menu = ui.object("appMenu");
     ASSERT_EQ(menu->property("count").toInt(), 2);
     QQuickItem* open = nullptr;
@@ -159,6 +162,7 @@ TEST(AppMenuButton, SubmenusShowTheirEntriesAndADisabledOneStaysShut) {
     EXPECT_FALSE(locked->isEnabled());
 
     ui.click(locked);
+    EXPECT_TRUE(menu->property("visible").toBool()) << "the click landed on the entry, not outside the menu";
     EXPECT_FALSE(locked->property("subMenu").value<QObject*>()->property("visible").toBool());
     ui.click(open);
     // The submenu opens on a later turn of the event loop, later still on a loaded machine.
