@@ -2,7 +2,7 @@
 
 #include "analysis/Bitmap8.h"
 #include "analysis/ModelWrapper.h"
-#include "edit/PersonGroup.h"
+#include "util/PersonGroups.h"
 #include "util/Geometry.h"
 
 #include <filesystem>
