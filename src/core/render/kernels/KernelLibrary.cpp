@@ -1,5 +1,7 @@
 // The kernel library: every family registers its kernels into the shared table, once.
 
+#include "beauty/BeautyKernels.h"
+#include "beauty/BlemishKernels.h"
 #include "image/Kernels.h"
 #include "render/kernels/AIRetouchKernels.h"
 #include "render/kernels/ColorKernels.h"
@@ -29,6 +31,8 @@ void registerKernelLibrary(Kernels& kernels) {
     registerAIRetouchKernels(kernels);
     registerHealKernels(kernels);
     registerSkyKernels(kernels);
+    registerBlemishKernels(kernels);
+    registerBeautyKernels(kernels);
 }
 
 }  // namespace velmora
