@@ -92,6 +92,7 @@ int runProcess(const std::vector<std::string>& arguments) {
     memNote("proxy");
     const bool raw = EditRenderer::isRAW(input);
     SkinParser::disabled = processSwitches(options).noParser;
+    if (processSwitches(options).debugBlemishes) EditRenderer::debugBlemishes = true;
     const std::shared_ptr<PhotoAnalysis> analysis = PhotoAnalyzer::analyze(proxy, raw);
     if (raw)
         if (const auto asShot = EditRenderer::rawAsShot(input))
