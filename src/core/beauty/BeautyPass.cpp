@@ -27,6 +27,7 @@ public:
     SkinStages(const EditRenderer& renderer, const PassValues& values, const BeautySettings& settings,
                const std::optional<std::string>& key, const std::optional<std::string>& family, bool approximate)
         : r(renderer), v(values), s(settings), m_key(key), m_family(family), m_approximate(approximate) {}
+    // r, v and s are read on nearly every line: short names keep the steps readable.
 
     Image run(const Image& input) {
         const EditRenderer::SkinStage prints = EditRenderer::skinStage(s);

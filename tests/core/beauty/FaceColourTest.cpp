@@ -2,6 +2,7 @@
 #include "../render/KernelTesting.h"
 #include "beauty/BeautyKernels.h"
 #include "beauty/EyeRegions.h"
+#include "beauty/FaceColour.h"
 #include "render/EditRenderer.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,29 @@ TEST(FaceColourKernels, GatesOfTeethLipsAndTone) {
     // Negative brighten with no warmth is below the gate; the kernel itself still darkens.
     const sample_t skin = px(fromGamma(0.8f), fromGamma(0.62f), fromGamma(0.52f));
     EXPECT_LT(test::lumaOf(kernels::skinTone(skin, test::grey(1), -0.5f, 0)), test::lumaOf(skin));
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST(EyeWings, OnlyTheZoneBeyondTheOuterEyeCornerIsCutOut) {
+    const Rect extent{0, 0, 200, 200};
+    PhotoAnalysis analysis;
+    EXPECT_EQ(test::pixelAt(beauty::eyeWingsOut(analysis, extent), 50, 50), (float4{1, 1, 1, 1}));
+    PhotoAnalysis::Face face;
+    face.bounds = {0.2, 0.2, 0.6, 0.6};
+    // A left eye 20 pixels wide centred at (70, 120); the right eye's centre at (130, 120).
+    face.leftEyePts = {{0.30, 0.60}, {0.35, 0.61}, {0.40, 0.60}, {0.35, 0.59}};
+    face.rightEye = PointD{0.65, 0.60};
+    face.mouth = PointD{0.5, 0.35};
+    analysis.faces.push_back(face);
+    const Image wings = beauty::eyeWingsOut(analysis, extent);
+    EXPECT_LT(test::pixelAt(wings, 54, 121).r, 0.2f);  // 0.3 eye widths beyond the outer corner
+    EXPECT_NEAR(test::pixelAt(wings, 70, 120).r, 1, 1e-5);  // the eye itself
+    EXPECT_NEAR(test::pixelAt(wings, 100, 120).r, 1, 1e-5);  // towards the other eye
 }
 
 }  // namespace
