@@ -108,6 +108,7 @@ int runProcess(const std::vector<std::string>& arguments) {
     auto asShot = std::async(std::launch::async, [&] { return raw ? EditRenderer::rawAsShot(input) : std::nullopt; });
     auto picture = std::async(std::launch::async, [&] { return srgbPicture(proxy); });
     detectorsLoaded.get();
+    if (processSwitches(options).debugBlemishes) EditRenderer::debugBlemishes = true;
     const std::shared_ptr<PhotoAnalysis> analysis = PhotoAnalyzer::analyze(proxy, raw);
     if (const auto white = asShot.get()) analysis->rawAsShot = PhotoAnalysis::AsShot{white->temperature, white->tint};
     memNote("analysis");

@@ -15,6 +15,7 @@
 #include "util/Uuid.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -103,7 +104,7 @@ public:
     // The per-face strength maps of the portrait passes, and the per-face shape strengths the
     // shape warps read (1 for a face beyond the end of the list).
     struct StrengthMaps {
-        std::optional<Image> skin, wrinkles, makeup, shape;
+        std::optional<Image> general, skin, wrinkles, makeup, shape;
         std::vector<double> faceShapes;
         double mainShape = 1;  // the factor of the body-shape sliders and the main body warps
     };
@@ -139,6 +140,9 @@ public:
     // Called with "render start", "materialize", "graph built", the tile rows' labels and the
     // exporter's steps. Set it before rendering starts: it is read without a lock.
     static std::function<void(const std::string&)> memHook;
+    // While set, blemish removal paints its spot mask in a debug colour instead of retouching.
+    // Set once at start-up, before any render.
+    static inline std::atomic<bool> debugBlemishes{false};
 
     // ---- Context and materialisation
 

@@ -15,15 +15,6 @@
 namespace velmora {
 
 
-EditRenderer::StrengthMaps EditRenderer::strengthMaps(const PhotoAnalysis&, const BeautySettings&, const Rect&) const {
-    return {};
-}
-
-Image EditRenderer::applyBeauty(const Image& image, const PhotoAnalysis&, const BeautySettings&, const StrengthMaps&,
-                                const std::optional<std::string>&, const std::optional<std::string>&, bool) const {
-    return image;
-}
-
 Image EditRenderer::applyBackground(const Image& image, const PhotoAnalysis&, const BackgroundSettings&,
                                     const std::optional<Image>&) const {
     return image;

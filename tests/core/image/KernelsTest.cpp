@@ -12,16 +12,19 @@ float4 firstOf(sampler s, destination d) { return s.sample(d.coord()); }
 
 TEST(Kernels, TheTableHoldsEveryKernelOfTheLibrary) {
     const std::vector<std::string> expected{
-        "addGlow", "addGrain", "addMasked", "bandResidual", "basicTone", "blendByMask", "blendWithMasks",
-        "brightPass", "bulge", "chromaDenoise", "clipWarning", "colorGrade", "colorRangeMask", "cutout", "defringe",
-        "dehaze", "fakeFlash", "fakeSun", "filmGrain", "filmGrainNoise", "fineChange", "gainMasked", "healSpot",
-        "hslAdjust", "lensDistort", "lensVignette", "levelsMask", "liquifyWarp", "localContrast", "lumRangeMask",
-        "maskedMean", "maxMasks", "maxScaled", "minChannel", "mixMask", "monitorFalseColor", "monitorPeaking", "monitorZebra",
-        "multiplyMasks", "parsedSkin", "pointColor", "premultiplyByInverseMask", "premultiplyByMask", "rawLook",
-        "rectWeight", "scaleMask", "segPinch", "shadowBand", "shadowPattern", "shadowTint", "sharpenMasked", "shiftRegion",
-        "sidePinch", "skinAdaptive", "skinProbability", "skyAIBlend", "skyBlend", "skyGen", "slim", "slimAxis",
-        "toneCoef", "toneMask", "toneMoments", "transferRatio", "twistRegion", "unpremultiplyOver", "vignette", "vignetteShaped",
-        "vstretch"};
+        "addDetail", "addGlow", "addGrain", "addMasked", "bandResidual", "basicTone", "blemishCap", "blemishEnvelope",
+        "blemishSpots", "blendByMask", "blendWithMasks", "brightPass", "browTint", "bulge", "bumpDetail", "bumpSpots",
+        "bumpTensor", "chromaDenoise", "clearSkinWeight", "clipWarning", "colorGrade", "colorRangeMask", "colorize",
+        "cutout", "darkHairs", "defringe", "dehaze", "deshine", "evenTone", "eyeBrighten", "fakeFlash", "fakeSun",
+        "filmGrain", "filmGrainNoise", "fineChange", "flattenFolds", "gainMasked", "healSpot", "hslAdjust",
+        "lensDistort", "lensVignette", "levelsMask", "liquifyWarp", "localContrast", "lumRangeMask", "maskedMean",
+        "maxMasks", "maxScaled", "minChannel", "mixMask", "moleSpots", "monitorFalseColor", "monitorPeaking",
+        "monitorZebra", "multiplyMasks", "parsedSkin", "pointColor", "premultiplyByInverseMask", "premultiplyByMask",
+        "rawLook", "rectWeight", "reduceRedness", "regionMatch", "rejectLines", "scaleMask", "segPinch", "shadowBand",
+        "shadowPattern", "shadowTint", "sharpenMasked", "shiftRegion", "sidePinch", "skinAdaptive", "skinProbability",
+        "skinTone", "skyAIBlend", "skyBlend", "skyGen", "slim", "slimAxis", "teethWhiten", "toneCoef", "toneMask",
+        "toneMoments", "transferRatio", "twistRegion", "unpremultiplyOver", "vignette", "vignetteShaped", "vstretch",
+        "windowMaximum", "windowMinimum"};
     EXPECT_EQ(Kernels::shared().names(), expected);
     EXPECT_EQ(Kernels::shared().find("lensDistort")->kind(), Kernel::Kind::Warp);
     EXPECT_EQ(&Kernels::shared(), &Kernels::shared()) << "built once";

@@ -2,6 +2,8 @@
 
 #include "render/kernels/KernelLibrary.h"
 
+#include "render/kernels/BeautyKernels.h"
+#include "render/kernels/BlemishKernels.h"
 #include "image/Kernels.h"
 #include "render/kernels/AIRetouchKernels.h"
 #include "render/kernels/ColorKernels.h"
@@ -34,6 +36,8 @@ void registerKernelLibrary(Kernels& kernels) {
     registerHealKernels(kernels);
     registerSkyKernels(kernels);
     registerReshapeKernels(kernels);
+    registerBlemishKernels(kernels);
+    registerBeautyKernels(kernels);
 }
 
 }  // namespace

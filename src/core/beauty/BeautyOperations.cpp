@@ -1,0 +1,95 @@
+#include "beauty/BeautyOperations.h"
+
+#include "image/Kernels.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora::beauty {
+
+double faceWidth(const PhotoAnalysis& analysis, const Rect& extent) {
+    double widest = 0;
+    for (const auto& face : analysis.faces) widest = std::max(widest, face.bounds.width);
+    return widest * extent.width;
+}
+
+Image scaled(const Image& mask, const std::optional<Image>& map) {
+    if (!map) return mask;
+    return Kernels::shared().color("scaleMask").apply(mask.extent(), {mask, *map, 2.0f});
+}
+
+Image times(const Image& a, const Image& b) {
+    const Rect e = a.extent();
+    return Kernels::shared().color("multiplyMasks").apply(e, {a, b, white(e)});
+}
+
+std::optional<Image> skinChannel(const PhotoAnalysis& analysis, int channel, const Rect& extent) {
+    const auto parse = PhotoAnalysis::mask(analysis.skinParse, extent);
+    if (!parse) return std::nullopt;
+    const float4 pick{channel == 0 ? 1.0f : 0.0f, channel == 1 ? 1.0f : 0.0f, channel == 2 ? 1.0f : 0.0f, 0};
+    return parse
+        ->applyingFilter("CIColorMatrix", {{"inputRVector", pick},
+                                           {"inputGVector", pick},
+                                           {"inputBVector", pick},
+                                           {"inputAVector", float4{0, 0, 0, 0}},
+                                           {"inputBiasVector", float4{0, 0, 0, 1}}})
+        .cropped(extent);
+}
+
+std::optional<Rect> skinWorkRect(const PhotoAnalysis& analysis, const Rect& extent, double faceW) {
+    const RectD& skin = analysis.skinRect;
+    if (!(skin.width > 0 && skin.height > 0)) return std::nullopt;
+    const auto toPixels = [&](const RectD& r) {
+        return Rect{extent.minX() + r.x * extent.width, extent.minY() + r.y * extent.height, r.width * extent.width,
+                    r.height * extent.height};
+    };
+    Rect r = toPixels(skin);
+    for (const auto& face : analysis.faces) r = r.united(toPixels(face.bounds));
+    r = r.outset(faceW / 2).integral().intersected(extent);
+    if (!(double(r.width) * r.height < 0.8 * extent.width * extent.height)) return std::nullopt;
+    return r;
+}
+
+Image ellipse(PointD centre, double radiusX, double radiusY, double inner, const Rect& extent) {
+    const Image circle = Image().applyingFilter("CIRadialGradient", {{"inputCenter", float2{0, 0}},
+                                                                      {"inputRadius0", inner * radiusX},
+                                                                      {"inputRadius1", radiusX},
+                                                                      {"inputColor0", float4{1, 1, 1, 1}},
+                                                                      {"inputColor1", float4{0, 0, 0, 1}}});
+    const Affine place = Affine::scale(1, radiusY / std::max(radiusX, 1e-9)).then(Affine::translation(centre.x, centre.y));
+    return circle.transformed(place).cropped(extent);
+}
+
+std::optional<Image> discs(const std::vector<Disc>& points, const Rect& extent, double soft, double aspect) {
+    const double inner = 1 - std::min(soft, 0.99);
+    std::optional<Image> unionOf;
+    for (const auto& [centre, radius] : points) {
+        if (!(radius > 0.5)) continue;
+        const Image circle = Image().applyingFilter("CIRadialGradient", {{"inputCenter", float2{0, 0}},
+                                                                          {"inputRadius0", inner * radius},
+                                                                          {"inputRadius1", radius},
+                                                                          {"inputColor0", float4{1, 1, 1, 1}},
+                                                                          {"inputColor1", float4{0, 0, 0, 1}}});
+        const Image disc =
+            circle.transformed(Affine::scale(aspect, 1).then(Affine::translation(centre.x, centre.y))).cropped(extent);
+        unionOf = unionOf ? disc.applyingFilter("CIMaximumCompositing", {{"inputBackgroundImage", *unionOf}}) : disc;
+    }
+    if (!unionOf) return std::nullopt;
+    return unionOf->cropped(extent);
+}
+
+float3 tint(const std::vector<double>& values) {
+    const auto at = [&](std::size_t i) { return i < values.size() ? float(values[i]) : 0.0f; };
+    return {at(0), at(1), at(2)};
+}
+
+Image white(const Rect& extent) { return Image::constant({1, 1, 1, 1}).cropped(extent); }
+Image black(const Rect& extent) { return Image::constant({0, 0, 0, 1}).cropped(extent); }
+
+Image maximum(const Image& top, const Image& bottom, const Rect& extent) {
+    return top.applyingFilter("CIMaximumCompositing", {{"inputBackgroundImage", bottom}}).cropped(extent);
+}
+
+Image inverted(const Image& mask) { return mask.applyingFilter("CIColorInvert"); }
+
+}  // namespace velmora::beauty

@@ -1,0 +1,48 @@
+#pragma once
+
+// Small operations every beauty stage shares: the working face width, masks weighted by a
+// strength map, products of masks, channels of the skin-parse map, the rectangle the skin work
+// needs, soft elliptic discs and settings colours as kernel vectors.
+
+#include "analysis/PhotoAnalysis.h"
+#include "image/Image.h"
+#include "util/Geometry.h"
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace velmora::beauty {
+
+// A disc centre and radius, in pixels of the working image.
+using Disc = std::pair<PointD, double>;
+
+// The widest face's width in pixels of `extent`; 0 without faces.
+double faceWidth(const PhotoAnalysis& analysis, const Rect& extent);
+// The mask weighted by a strength map (which holds half the strength; unclamped); the very mask
+// when there is no map.
+Image scaled(const Image& mask, const std::optional<Image>& map);
+// The product of two masks over the first one's extent.
+Image times(const Image& a, const Image& b);
+// Channel 0 (face skin), 1 (body skin) or 2 (hair) of the skin-parse map as a grey mask; absent
+// without a skin-parse map.
+std::optional<Image> skinChannel(const PhotoAnalysis& analysis, int channel, const Rect& extent);
+// Whole-pixel rectangle round the skin and the faces grown by half a face; absent when the skin
+// rectangle is empty or the result covers 80 % of the extent or more.
+std::optional<Rect> skinWorkRect(const PhotoAnalysis& analysis, const Rect& extent, double faceW);
+// The union of soft discs, each `aspect` times as wide as high; `soft` 0 is hard-edged. Absent
+// when no disc is wider than half a pixel.
+std::optional<Image> discs(const std::vector<Disc>& points, const Rect& extent, double soft, double aspect);
+// The first three values (missing ones 0) of a settings colour.
+float3 tint(const std::vector<double>& values);
+
+// A white or black mask over the extent.
+Image white(const Rect& extent);
+Image black(const Rect& extent);
+// A soft ellipse mask: white inside `inner` × the radii, fading to black at the radii.
+Image ellipse(PointD centre, double radiusX, double radiusY, double inner, const Rect& extent);
+// `top` over `bottom` by maximum, cropped to the extent.
+Image maximum(const Image& top, const Image& bottom, const Rect& extent);
+Image inverted(const Image& mask);
+
+}  // namespace velmora::beauty

@@ -1,0 +1,192 @@
+// The beauty pass: the cached spot stage (blemishes, moles, redness), the cached skin stage
+// (dark circles, shine, skin tone) with its approximate carry-over while a slider moves, then the
+// face-feature steps. Large uncached photos render only the skin's work rectangle at each
+// checkpoint.
+
+#include "render/EditRenderer.h"
+
+#include "beauty/BeautyOperations.h"
+#include "beauty/Blemishes.h"
+#include "beauty/FaceColour.h"
+#include "beauty/SkinTone.h"
+#include "edit/AIResultRef.h"
+#include "image/Kernels.h"
+
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+constexpr double kLargePixels = 6'000'000;
+
+using beauty::PassValues;
+
+class SkinStages {
+public:
+    SkinStages(const EditRenderer& renderer, const PassValues& values, const BeautySettings& settings,
+               const std::optional<std::string>& key, const std::optional<std::string>& family, bool approximate)
+        : r(renderer), v(values), s(settings), m_key(key), m_family(family), m_approximate(approximate) {}
+    // r, v and s are read on nearly every line: short names keep the steps readable.
+
+    Image run(const Image& input) {
+        const EditRenderer::SkinStage prints = EditRenderer::skinStage(s);
+        const std::string spots = EditRenderer::fingerprint(prints.spots), skin = EditRenderer::fingerprint(prints.skin);
+        std::optional<std::string> stage1Key, stage2Key, familyIn, familyOut;
+        if (m_key) {
+            stage1Key = *m_key + "|1|" + spots;
+            stage2Key = *stage1Key + "|2|" + skin;
+        }
+        if (m_family) {
+            familyIn = *m_family + "|in";
+            familyOut = *m_family + "|out|" + spots + skin;
+        }
+        StageCache& cache = r.stages();
+        const std::optional<Image> stage1Hit = stage1Key ? cache.get(*stage1Key) : std::nullopt;
+        if (stage2Key)
+            if (auto hit = cache.get(*stage2Key)) return *hit;
+        if (m_approximate && !stage1Hit && m_family)
+            if (auto carried = carriedOver(input, *familyIn, *familyOut)) return *carried;
+
+        const Rect& e = v.extent;
+        if (!m_key && double(e.width) * e.height > kLargePixels) m_work = beauty::skinWorkRect(v.analysis, e, v.faceW);
+
+        Image current;
+        if (stage1Hit) {
+            current = *stage1Hit;
+        } else {
+            m_stage1Base = m_work ? r.materialize(input) : input;
+            current = spotStage(m_stage1Base);
+            if (stage1Key) current = r.keep(current, stage1Key);
+            else if (m_work) current = r.materialize(current.cropped(*m_work)).compositedOver(m_stage1Base);
+            else if (double(e.width) * e.height > kLargePixels || s.evenTone > 0.01) current = r.materialize(current);
+        }
+
+        m_stage2Input = current;
+        m_last = current;
+        if (s.evenTone > 0.01) {
+            const Image evened = beauty::evenSkinTone(current, m_stage2Input, v.skinS,
+                                                      beauty::skinChannel(v.analysis, 0, v.extent), s.evenTone);
+            current = beauty::matchBodyToFace(evened, v.analysis, m_stage2Input, s.evenTone);
+            checkpoint(current);
+        }
+        if (s.darkCircles > 0.01) current = beauty::lightenDarkCircles(current, v, s.darkCircles);
+        if (s.shine > 0.01) current = beauty::removeShine(current, v, s.shine);
+        if (s.skinBrighten > 0.01 || std::abs(s.skinWarmth) > 0.01)
+            current = beauty::toneSkin(current, v, s.skinBrighten, s.skinWarmth);
+        checkpoint(current);
+
+        current = r.keep(current, stage2Key);
+        if (stage2Key && familyIn && familyOut) {
+            cache.put(*familyIn, r.materialize(input));
+            cache.put(*familyOut, current);
+        }
+        return current;
+    }
+
+private:
+    // The last exact retouch's per-channel ratio applied to the new input.
+    std::optional<Image> carriedOver(const Image& input, const std::string& inKey, const std::string& outKey) {
+        StageCache& cache = r.stages();
+        const auto oldIn = cache.get(inKey);
+        const auto oldOut = cache.get(outKey);
+        if (!oldIn || !oldOut || !(oldIn->extent() == v.extent) || !(oldOut->extent() == v.extent)) return std::nullopt;
+        r.setLastRenderApproximate(true);
+        return Kernels::shared().color("transferRatio").apply(v.extent, {input, *oldIn, *oldOut});
+    }
+
+    Image spotStage(const Image& base) {
+        // The on-device AI retouch would start here; its result is the base the spots come from.
+        const Image aiResult = base;
+        Image current = aiResult;
+        const bool blemishes = s.blemish > 0.01, moles = s.extra.moleRemove > 0.01;
+        if ((v.faceFound || v.skinOnly) && (blemishes || moles)) {
+            const beauty::BlemishArea area = beauty::blemishArea(aiResult, v);
+            const std::vector<double> ai{s.extra.aiBlemish, s.extra.aiSmooth, AIResultRef::fingerprint(s.extra.aiSkin)};
+            std::vector<double> aiAndBlemish = ai;
+            aiAndBlemish.push_back(s.blemish);
+            const auto keyed = [&](const std::string& middle, const std::vector<double>& list) -> std::optional<std::string> {
+                if (!m_key) return std::nullopt;
+                return *m_key + middle + EditRenderer::fingerprint(list);
+            };
+            Image u = aiResult;
+            if (blemishes)
+                u = beauty::removeBlemishes(r, aiResult, area.area, {v.faceW, s.blemish, 1, false}, keyed("|spots|", ai));
+            if (s.blemish > 0.5) {
+                u = rendered(u);
+                u = beauty::removeBlemishes(r, u, area.area, {v.faceW, (s.blemish - 0.5) * 2, 2, false},
+                                            keyed("|spots2|", aiAndBlemish));
+            }
+            if (moles)
+                for (int pass = 0; pass < 2; ++pass) {
+                    u = rendered(u);
+                    u = beauty::removeBlemishes(r, u, area.area, {v.faceW, s.extra.moleRemove, pass == 0 ? 1.3 : 2.6, true},
+                                                keyed("|moles" + std::to_string(pass) + "|", aiAndBlemish));
+                }
+            // Each face gets its own share of the fix.
+            current = v.maps.skin ? Kernels::shared().color("blendWithMasks").apply(
+                                        v.extent, {aiResult, u, beauty::scaled(area.skin, v.maps.skin), beauty::white(v.extent), 1.0f})
+                                  : u;
+            if (s.redness > 0.01 || beauty::skinChannel(v.analysis, 1, v.extent)) current = rendered(current);
+        }
+        if (s.redness > 0.01) current = beauty::reduceRedness(current, v, s.redness);
+        return current;
+    }
+
+    // The stage-1 checkpoint: inside the work rectangle rendered now, over the stage-1 base.
+    Image rendered(const Image& image) const {
+        if (!m_work) return image;
+        return r.materialize(image.cropped(*m_work)).compositedOver(m_stage1Base);
+    }
+
+    void checkpoint(Image& current) {
+        if (!m_work || current.node() == m_last.node()) return;
+        current = r.materialize(current.cropped(*m_work)).compositedOver(m_stage2Input);
+        m_last = current;
+    }
+
+    const EditRenderer& r;
+    const PassValues& v;
+    const BeautySettings& s;
+    const std::optional<std::string>& m_key;
+    const std::optional<std::string>& m_family;
+    bool m_approximate;
+    std::optional<Rect> m_work;
+    Image m_stage1Base, m_stage2Input, m_last;
+};
+
+}  // namespace
+
+Image EditRenderer::applyBeauty(const Image& image, const PhotoAnalysis& analysis, const BeautySettings& settings,
+                                const StrengthMaps& maps, const std::optional<std::string>& key,
+                                const std::optional<std::string>& family, bool approximate) const {
+    const Rect extent = image.extent();
+    if (extent.isEmpty() || extent.isInfinite()) return image;
+    const auto skin = PhotoAnalysis::mask(analysis.skinMask, extent);
+    const double fw = beauty::faceWidth(analysis, extent);
+    const RectD& skinRect = analysis.skinRect;
+    PassValues values{analysis, maps, extent};
+    if (fw > 0) {
+        values.faceW = fw;
+        values.faceFound = true;
+    } else if (skin && skinRect.width * skinRect.height > 0.12) {
+        values.faceW = 0.8 * skinRect.width * extent.width;
+        values.skinOnly = true;
+    } else {
+        values.faceW = 0.12 * std::min(extent.width, extent.height);
+    }
+
+    Image current = image;
+    if (skin) {
+        values.hasSkin = true;
+        values.skin = *skin;
+        values.skinS = beauty::scaled(*skin, maps.skin);
+        SkinStages stages(*this, values, settings, key, family, approximate);
+        current = stages.run(image);
+    } else {
+        values.skin = values.skinS = beauty::white(extent);
+    }
+    return beauty::faceFeatures(current, values, settings);
+}
+
+}  // namespace velmora

@@ -1,0 +1,183 @@
+#include "beauty/Blemishes.h"
+
+#include "beauty/BeautyOperations.h"
+#include "image/Kernels.h"
+#include "render/EditRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora::beauty {
+
+namespace {
+
+constexpr double kDetectionFaceWidth = 380;   // detection runs where faces are at most this wide
+constexpr double kLargePixels = 6'000'000;    // uncached inputs above this materialise their masks
+
+Image blur(const Image& image, double sigma) { return image.applyingFilter("CIGaussianBlur", {{"inputRadius", sigma}}); }
+
+Image scaledBy(const Image& image, double s) { return image.transformed(Affine::scale(s, s)); }
+
+// The detail above `lo` and its unblurred tensor, computed once for every consumer.
+struct Detail {
+    Image det;
+    Image tensor;
+};
+
+Detail detailOf(const Image& image, const Image& lo, const Rect& extent) {
+    const Kernels& k = Kernels::shared();
+    const Image det = k.color("bumpDetail").apply(extent, {image.cropped(extent), lo.cropped(extent)}).clampedToExtent();
+    const Image tensor = k.sampled("bumpTensor", extent, 2, {det}).clampedToExtent();
+    return {det, tensor};
+}
+
+// Per channel maximum (or minimum) over a (2n + 1)² window, as a row pass and a column pass.
+Image window(const char* kernel, const Image& image, int n, const Rect& extent) {
+    const Kernels& k = Kernels::shared();
+    const Image rows = k.sampled(kernel, extent.outset(n), n, {image, float2{1, 0}, float(n)});
+    return k.sampled(kernel, extent, n, {rows, float2{0, 1}, float(n)});
+}
+
+Image bumpsOf(const Detail& d, const Image& lo, const Image& region, double r, const Rect& extent) {
+    const int n = std::max(int(std::round(0.9 * r)), 1);
+    const Image ext = window("windowMaximum", d.det, n, extent);
+    const Image typ = blur(d.det, 4 * r);
+    const Image reg = window("windowMinimum", region, n, extent);
+    const Image nearby = blur(d.det, 0.5 * r);
+    return Kernels::shared()
+        .sampled("bumpSpots", extent, 2, {ext, typ, lo, blur(d.tensor, r), reg, nearby, float(r)})
+        .cropped(extent);
+}
+
+// A decimal that tells different values apart.
+std::string number(double v) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", v);
+    return text;
+}
+
+double thresholdFactor(double amount) {
+    if (amount < 0.5) return 1;
+    return 1 - 0.4 * std::round(5 * std::min(2 * (amount - 0.5), 1.0)) / 5;
+}
+
+}  // namespace
+
+Image lineTensor(const Image& image, const Image& lo, double r, const Rect& extent) {
+    return blur(detailOf(image, lo, extent).tensor, r);
+}
+
+Image bumps(const Image& image, const Image& lo, const Image& region, double r, const Rect& extent) {
+    return bumpsOf(detailOf(image, lo, extent), lo, region, r, extent);
+}
+
+Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Image& skin, const BlemishPass& pass,
+                      const std::optional<std::string>& key) {
+    if (EditRenderer::memHook) EditRenderer::memHook("blemishes");
+    const Rect extent = image.extent();
+    if (!(pass.faceWidth > 0) || extent.isEmpty() || extent.isInfinite()) return image;
+    const Kernels& k = Kernels::shared();
+
+    const double s = std::min(kDetectionFaceWidth / pass.faceWidth, 1.0);
+    const double w = pass.faceWidth * s * pass.scale;
+    const double sigma = std::max(w / 58, 1.5);
+    const double rho = std::max(w / 45 / 2.5, 1.2);
+    const double envelopeMargin = 7 * rho + 2, spotMargin = 3 * sigma + 2;
+    const Rect R = Rect{extent.x * s, extent.y * s, extent.width * s, extent.height * s}.integral();
+    const double t = thresholdFactor(pass.amount);
+    const double darkMax = pass.scale > 1 ? 0.6 : 0.32;
+    const double dilation = pass.moles ? std::max(0.45 * sigma, 1.0) : std::max(0.15 * sigma, 1.0);
+    const bool large = !key && double(extent.width) * extent.height > kLargePixels;
+    const auto flat = [&](const Image& img, const Rect& r) { return renderer.materialize(img.cropped(r)).clampedToExtent(); };
+
+    // 1–2. Working copies and the healthy-skin envelope.
+    const Image small = scaledBy(image, s).clampedToExtent();
+    const Image lo = blur(small, sigma);
+    const Image skinS = scaledBy(skin, s).clampedToExtent();
+    const Image envRows =
+        k.sampled("blemishEnvelope", R.outset(envelopeMargin), envelopeMargin, {small, float2{float(rho), 0}}).clampedToExtent();
+    const Image env = k.sampled("blemishEnvelope", R, envelopeMargin, {envRows, float2{0, float(rho)}}).clampedToExtent();
+
+    // 3. Cached masks.
+    std::optional<std::string> base;
+    std::optional<Image> cachedSmall, cachedMask;
+    if (key) {
+        base = *key + "|" + number(t) + "|" + number(pass.scale) + "|" + number(pass.faceWidth) + (pass.moles ? "|moles" : "");
+        cachedSmall = renderer.stages().get(*base + "|small");
+        cachedMask = renderer.stages().get(*base + "|mask");
+    }
+
+    // 4–9. The dilated working mask D.
+    Image D;
+    if (cachedSmall) {
+        D = cachedSmall->clampedToExtent();
+    } else {
+        const Detail detail = detailOf(small, lo, R);
+        const Image lines = blur(detail.tensor, sigma);
+        const Image spots = pass.moles ? k.sampled("moleSpots", R, spotMargin, {small, lo, env, skinS, float(sigma)})
+                                       : k.sampled("blemishSpots", R, spotMargin,
+                                                   {small, lo, env, skinS, float(sigma), float(darkMax), float(t)});
+        const Image kept =
+            blur(k.color("rejectLines").apply(R, {spots.cropped(R), lines.cropped(R)}).clampedToExtent(), std::max(0.3 * sigma, 0.8));
+        const Image contrast = kept.applyingFilter("CIColorMatrix", {{"inputRVector", float4{3.3f, 0, 0, 0}},
+                                                                     {"inputGVector", float4{0, 3.3f, 0, 0}},
+                                                                     {"inputBVector", float4{0, 0, 3.3f, 0}},
+                                                                     {"inputBiasVector", float4{-0.8f, -0.8f, -0.8f, 0}}})
+                                   .applyingFilter("CIColorClamp");
+        const Image raised = pass.moles || pass.scale > 1 ? black(R) : bumpsOf(detail, lo, skinS, sigma, R);
+        D = blur(maximum(contrast, raised, R).applyingFilter("CIMorphologyMaximum", {{"inputRadius", dilation}}), 0.9);
+        if (key) {
+            const Image stored = renderer.materialize(D.cropped(R));
+            renderer.stages().put(*base + "|small", stored);
+            D = stored.clampedToExtent();
+        }
+    }
+    if (large) D = flat(D, R);
+
+    // 11. Fill: the average of the non-spot pixels around, never lighter than the skin right here.
+    const Image levels = k.color("levelsMask").apply(R, {D.cropped(R), 0.05f, 0.3f});
+    const Image outside = blur(k.color("premultiplyByInverseMask").apply(R, {small.cropped(R), levels}).clampedToExtent(), 1.5 * sigma);
+    Image fill = k.color("unpremultiplyOver").apply(R, {outside, env});
+    fill = k.color("blemishCap").apply(R, {fill, pass.moles ? env : lo}).clampedToExtent();
+    if (large) fill = flat(fill, R);
+
+    // 12–13. The full-resolution mask M.
+    Image m = k.color("levelsMask").apply(R, {D.cropped(R), 0.0f, 0.35f}).clampedToExtent();
+    if (large) m = flat(m, R);
+    Image M;
+    if (cachedMask) {
+        M = *cachedMask;
+    } else {
+        M = scaledBy(m, 1 / s).cropped(extent);
+        const double s2 = std::min(2 * s, 1.0);
+        if (s2 > 1.2 * s && pass.scale <= 1 && !pass.moles) {
+            // Finer raised spots at twice the working resolution, with the same pixel radius.
+            const Image img2 = scaledBy(image, s2).clampedToExtent();
+            const Rect R2 = Rect{extent.x * s2, extent.y * s2, extent.width * s2, extent.height * s2}.integral();
+            const Image lo2 = blur(img2, sigma);
+            Image b = bumps(img2, lo2, scaledBy(skin, s2).clampedToExtent(), sigma, R2).clampedToExtent();
+            b = blur(b.applyingFilter("CIMorphologyMaximum", {{"inputRadius", std::max(0.3 * sigma, 1.0)}}), 0.9);
+            b = k.color("levelsMask").apply(R2, {b.cropped(R2), 0.0f, 0.35f});
+            if (large) b = flat(b, R2);
+            M = maximum(M, scaledBy(b, 1 / s2).cropped(extent), extent);
+        }
+        if (key) {
+            M = renderer.materialize(M.cropped(extent));
+            renderer.stages().put(*base + "|mask", M);
+        }
+    }
+
+    // 14. Blend.
+    const Image allWhite = white(extent);
+    if (EditRenderer::debugBlemishes)
+        return k.color("blendWithMasks")
+            .apply(extent, {image, Image::constant({1, 0.25f, 0.65f, 1}).cropped(extent), M, allWhite, 0.85f});
+    const double rf = sigma / s;
+    const Image c = image.clampedToExtent();
+    const Image fix = k.color("addDetail").apply(
+        extent, {scaledBy(fill, 1 / s).cropped(extent), c.translated(2.2 * rf, 1.3 * rf).cropped(extent),
+                 blur(c, 0.6 * rf).translated(2.2 * rf, 1.3 * rf).cropped(extent), 1.0f});
+    return k.color("blendWithMasks").apply(extent, {image, fix, M, allWhite, float(std::min(1.1 * pass.amount, 1.0))});
+}
+
+}  // namespace velmora::beauty

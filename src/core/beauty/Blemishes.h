@@ -1,0 +1,39 @@
+#pragma once
+
+// Blemish and mole removal: small round marks darker or redder than the clear skin around them
+// (or raised above it) are found on a copy where the face is at most 380 pixels wide, lines are
+// kept out, and each spot is filled with the surrounding skin's colour carrying nearby texture.
+
+#include "image/Image.h"
+
+#include <optional>
+#include <string>
+
+namespace velmora {
+
+class EditRenderer;
+
+namespace beauty {
+
+struct BlemishPass {
+    double faceWidth = 0;  // image pixels; sets the detection sizes
+    double amount = 0;     // 0…1
+    double scale = 1;      // detection size multiplier
+    bool moles = false;    // moles instead of blemishes
+};
+
+// The image with the spots inside `skin` removed; outside the spot mask its pixels are the
+// input's. With a key the working and full-size spot masks are kept in the stage cache under it.
+// Reports "blemishes" through the memory hook once per call.
+Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Image& skin, const BlemishPass& pass,
+                      const std::optional<std::string>& key);
+
+// The blurred structure tensor of the image's detail above `lo` (dx², dy², dx·dy, × 400), blurred
+// with sigma r; endless, callers crop it. Lines give high coherence, round spots low.
+Image lineTensor(const Image& image, const Image& lo, double r, const Rect& extent);
+
+// The raised-spot mask of the image inside `region`, cropped to the extent.
+Image bumps(const Image& image, const Image& lo, const Image& region, double r, const Rect& extent);
+
+}  // namespace beauty
+}  // namespace velmora

@@ -1,0 +1,202 @@
+#include "beauty/FaceColour.h"
+
+#include "beauty/BeautyOperations.h"
+#include "beauty/EyeRegions.h"
+#include "image/Kernels.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora::beauty {
+
+namespace {
+
+const Kernel& kernel(const char* name) { return Kernels::shared().color(name); }
+
+Image blurred(const Image& image, double sigma, const Rect& extent) { return EditRenderer::lowResBlur(image, sigma, extent); }
+
+Image premultiplied(const Image& image, const Image& mask, const Rect& extent) {
+    return kernel("premultiplyByMask").apply(extent, {image, mask});
+}
+
+Image product(const Image& a, const Image& b, const Image& c, const Rect& extent) {
+    return kernel("multiplyMasks").apply(extent, {a, b, c});
+}
+
+Image toned(const Image& current, const Image& mask, double amount, const Rect& extent) {
+    return kernel("toneMask").apply(extent, {current, mask, float(amount)});
+}
+
+// The union of every close-up face's soft ellipse.
+Image faceEllipses(const PhotoAnalysis& analysis, const Rect& extent) {
+    Image all = black(extent);
+    for (const auto& face : analysis.faces) {
+        const double x = std::trunc(face.bounds.x * extent.width), y = std::trunc(face.bounds.y * extent.height);
+        const double w = std::trunc(face.bounds.width * extent.width), h = std::trunc(face.bounds.height * extent.height);
+        const Image one = ellipse({x + w / 2, y + h / 2}, 0.62 * w, 0.62 * h, 0.8, extent).compositedOver(black(extent));
+        all = maximum(one, all, extent);
+    }
+    return all;
+}
+
+}  // namespace
+
+Image eyeWingsOut(const PhotoAnalysis& analysis, const Rect& extent) {
+    const double W = extent.width, H = extent.height;
+    const auto pixel = [&](PointD p) { return PointD{extent.minX() + p.x * W, extent.minY() + p.y * H}; };
+    Image mask = white(extent);
+    for (const auto& face : analysis.faces) {
+        const std::pair<const std::vector<PointD>*, std::optional<PointD>> eyes[2] = {{&face.leftEyePts, face.rightEye},
+                                                                                     {&face.rightEyePts, face.leftEye}};
+        for (const auto& [contour, other] : eyes) {
+            if (contour->size() < 4 || !other) continue;
+            PointD c{0, 0};
+            for (const PointD& p : *contour) c = {c.x + pixel(p).x, c.y + pixel(p).y};
+            c = {c.x / double(contour->size()), c.y / double(contour->size())};
+            const PointD o = pixel(*other);
+            PointD d{c.x - o.x, c.y - o.y};
+            if (const double len = std::hypot(d.x, d.y); len > 1) d = {d.x / len, d.y / len};
+            double tmax = -1e300, tmin = 1e300;
+            for (const PointD& p : *contour) {
+                const PointD q = pixel(p);
+                const double t = (q.x - c.x) * d.x + (q.y - c.y) * d.y;
+                tmax = std::max(tmax, t), tmin = std::min(tmin, t);
+            }
+            const double E = tmax - tmin;
+            if (!(E > 2)) continue;
+            // The wing leans away from the mouth, towards the brow.
+            PointD side{-d.y, d.x};
+            double turn = 0.2;
+            if (face.mouth) {
+                const PointD m = pixel(*face.mouth);
+                if (side.x * (c.x - m.x) + side.y * (c.y - m.y) < 0) side = {d.y, -d.x}, turn = -0.2;
+            }
+            const double r = 0.62 * E;
+            const Image gradient = Image().applyingFilter("CIRadialGradient", {{"inputCenter", float2{0, 0}},
+                                                                                {"inputRadius0", 0.55 * r},
+                                                                                {"inputRadius1", r},
+                                                                                {"inputColor0", float4{1, 1, 1, 1}},
+                                                                                {"inputColor1", float4{0, 0, 0, 1}}});
+            const PointD at{c.x + d.x * (tmax + 0.3 * E) + side.x * 0.08 * E, c.y + d.y * (tmax + 0.3 * E) + side.y * 0.08 * E};
+            const Affine place = Affine::scale(1, 0.3 * E / r)
+                                     .then(Affine::rotation(std::atan2(d.y, d.x) + turn))
+                                     .then(Affine::translation(at.x, at.y));
+            const Image wing = inverted(gradient.transformed(place).cropped(extent).compositedOver(black(extent)));
+            mask = product(mask, wing, white(extent), extent);
+        }
+    }
+    return mask;
+}
+
+BlemishArea blemishArea(const Image& aiResult, const PassValues& v) {
+    const Rect& e = v.extent;
+    const PhotoAnalysis& a = v.analysis;
+    const Image colourSkin = v.mask(a.colourSkinMask).value_or(v.skin);
+    const auto faceSkin = skinChannel(a, 0, e);
+    const Image maxSkin = faceSkin ? maximum(*faceSkin, colourSkin, e) : colourSkin;
+
+    std::optional<Image> region;
+    const bool allCloseUp =
+        !a.faces.empty() && std::all_of(a.faces.begin(), a.faces.end(), [](const auto& f) { return f.closeUp; });
+    if (allCloseUp && faceSkin) region = product(*faceSkin, faceEllipses(a, e), white(e), e);
+    else if (auto stored = v.mask(a.blemishMask)) region = *stored;
+    else if (v.skinOnly && faceSkin) region = *faceSkin;
+    const Image blemishSkin = region ? product(*region, maxSkin, white(e), e) : maxSkin;
+
+    const Image hair = blurred(aiResult.applyColor("darkHairs"), 0.025 * v.faceW, e);
+    Image mouthGuard = white(e);
+    if (auto mouth = v.mask(a.lipsMask) ? v.mask(a.lipsMask) : v.mask(a.mouthMask))
+        mouthGuard = inverted(kernel("levelsMask").apply(e, {blurred(*mouth, 0.03 * v.faceW, e), 0.02f, 0.2f}));
+    for (const auto& face : a.faces) {
+        if (!face.mouth || !face.leftEye || !face.rightEye) continue;
+        if (!(std::abs(face.rightEye->x - face.leftEye->x) < 0.28 * face.bounds.width)) continue;
+        // A face turned to the side: keep the mouth seen in profile out.
+        const double p = face.bounds.width * e.width;
+        const PointD at{e.minX() + face.mouth->x * e.width, e.minY() + face.mouth->y * e.height + 0.04 * p};
+        const Image cut = inverted(ellipse(at, 0.14 * p, 0.13 * p, 0.7, e).compositedOver(black(e)));
+        mouthGuard = product(mouthGuard, cut, white(e), e);
+    }
+    const Image noHair = inverted(kernel("levelsMask").apply(e, {hair, 0.08f, 0.22f}));
+    const Image area = product(blemishSkin, noHair, product(mouthGuard, eyeWingsOut(a, e), white(e), e), e);
+    return {blemishSkin, area};
+}
+
+Image reduceRedness(const Image& current, const PassValues& v, double redness) {
+    const Rect& e = v.extent;
+    const Image low = blurred(premultiplied(current, v.skin, e), 0.05 * v.faceW, e);
+    const Image clear = kernel("clearSkinWeight").apply(e, {current, low, v.skin});
+    const Image clearLow = blurred(premultiplied(current, clear, e), 0.07 * v.faceW, e);
+    return kernel("reduceRedness").apply(e, {current, clearLow, v.skinS, float(std::min(1.6 * redness, 1.0))});
+}
+
+Image lightenDarkCircles(const Image& current, const PassValues& v, double darkCircles) {
+    const auto underEye = v.mask(v.analysis.underEyeMask);
+    if (!underEye) return current;
+    const Rect& e = v.extent;
+    const Image m = product(*underEye, v.skinS, white(e), e);
+    const Image p = premultiplied(current, v.skinS, e);
+    return kernel("regionMatch").apply(e, {current, blurred(p, 0.02 * v.faceW, e), blurred(p, 0.09 * v.faceW, e), m,
+                                           float(std::min(1.5 * darkCircles, 1.0))});
+}
+
+Image removeShine(const Image& current, const PassValues& v, double shine) {
+    const Rect& e = v.extent;
+    const Image low = blurred(premultiplied(current, v.skinS, e), 0.06 * v.faceW, e);
+    return kernel("deshine").apply(e, {current, low, v.skinS, float(std::min(1.2 * shine, 1.0))});
+}
+
+Image toneSkin(const Image& current, const PassValues& v, double brighten, double warmth) {
+    return kernel("skinTone").apply(v.extent, {current, v.skinS, float(brighten), float(0.5 * warmth)});
+}
+
+Image faceFeatures(const Image& input, const PassValues& v, const BeautySettings& s) {
+    const Rect& e = v.extent;
+    const PhotoAnalysis& a = v.analysis;
+    const auto& maps = v.maps;
+    Image current = input;
+    if (std::abs(s.faceLight) > 0.01)
+        if (auto face = v.mask(a.faceMask))
+            current = toned(current, scaled(blurred(*face, 0.07 * v.faceW, e), maps.general), 0.32 * s.faceLight, e);
+    if (s.contour > 0.01) {
+        const auto& style = BeautyExtras::contourStyles()[std::size_t(std::clamp<std::int64_t>(s.extra.contourStyle, 0, 6))];
+        if (auto shadow = v.mask(a.contourShadowMask))
+            current = toned(current, scaled(*shadow, maps.makeup), -0.62 * s.contour * style.shadow, e);
+        if (auto highlight = v.mask(a.contourHighlightMask))
+            current = toned(current, scaled(*highlight, maps.makeup), 0.52 * s.contour * style.highlight, e);
+    }
+    if (s.browDarken > 0.01)
+        if (auto brow = v.mask(a.browMask)) current = toned(current, scaled(*brow, maps.makeup), -0.42 * s.browDarken, e);
+    if (s.lipColor > 0.01)
+        if (auto lips = v.mask(a.lipsMask))
+            current = kernel("colorize").apply(
+                e, {current, scaled(*lips, maps.makeup), tint(s.lipTint), float(0.62 * s.lipColor), 1.0f});
+    if (s.blush > 0.01 && s.extra.blushStyle < 1)
+        if (auto cheek = v.mask(a.cheekMask)) {
+            const Image placement = v.hasSkin ? product(*cheek, v.skin, white(e), e) : *cheek;
+            current = kernel("colorize").apply(e, {current, scaled(blurred(placement, 0.04 * v.faceW, e), maps.makeup),
+                                                   tint(s.blushTint), float(0.26 * s.blush), 0.0f});
+        }
+    if (auto eye = v.mask(a.eyeMask)) {
+        const auto& right = s.extra.eyeBrightenR;
+        if (right && std::abs(*right - s.eyeBrighten) > 0.005) {
+            // Each eye its own amount: the image's left eyes take the main slider.
+            const EyeDiscs sides = eyes(a, e);
+            const std::pair<const std::vector<Disc>*, double> amounts[2] = {{&sides.left, s.eyeBrighten}, {&sides.right, *right}};
+            for (const auto& [points, amount] : amounts) {
+                if (!(amount > 0.01)) continue;
+                std::vector<Disc> grown = *points;
+                for (auto& disc : grown) disc.second *= 1.3;
+                if (const auto d = discs(grown, e, 0.5, 1))
+                    current = kernel("eyeBrighten").apply(e, {current, scaled(times(*eye, *d), maps.general), float(1.3 * amount)});
+            }
+        } else if (s.eyeBrighten > 0.01) {
+            current = kernel("eyeBrighten").apply(e, {current, scaled(*eye, maps.general), float(1.3 * s.eyeBrighten)});
+        }
+    }
+    if (s.teethWhiten > 0.01)
+        if (auto mouth = v.mask(a.mouthMask))
+            current = kernel("teethWhiten").apply(e, {current, scaled(*mouth, maps.general), float(s.teethWhiten)});
+    return current;
+}
+
+}  // namespace velmora::beauty

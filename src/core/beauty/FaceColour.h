@@ -1,0 +1,47 @@
+#pragma once
+
+// The steps the beauty pass performs itself with colour kernels: the blemish area that confines
+// spot removal, redness, dark circles, shine and skin tone on the skin, and the face-feature
+// steps (face light, contour, brows, lip colour, blush, eye brightening, teeth whitening).
+
+#include "analysis/PhotoAnalysis.h"
+#include "edit/BeautySettings.h"
+#include "image/Image.h"
+#include "render/EditRenderer.h"
+
+#include <optional>
+
+namespace velmora::beauty {
+
+// The working values one beauty pass shares with its steps.
+struct PassValues {
+    const PhotoAnalysis& analysis;
+    const EditRenderer::StrengthMaps& maps;
+    Rect extent;
+    double faceW = 0;       // the length unit of every blur and radius
+    bool faceFound = false;  // the analysis has a face with a width
+    bool skinOnly = false;   // no face, but the skin covers much of the photo
+    Image skin;             // the person skin mask (white without one)
+    bool hasSkin = false;   // whether the analysis has a skin mask
+    Image skinS;            // skin weighted by the skin strength map
+    // The analysis's stored mask over the extent.
+    std::optional<Image> mask(const MaskImage& stored) const { return PhotoAnalysis::mask(stored, extent); }
+};
+
+struct BlemishArea {
+    Image skin;  // where the strength blend of the spot fixes applies
+    Image area;  // where spots may be removed: no hair, mouth or eye wings
+};
+
+// White except in soft tilted ellipses just beyond the outer corner of each eye.
+Image eyeWingsOut(const PhotoAnalysis& analysis, const Rect& extent);
+
+BlemishArea blemishArea(const Image& aiResult, const PassValues& v);
+Image reduceRedness(const Image& current, const PassValues& v, double redness);
+Image lightenDarkCircles(const Image& current, const PassValues& v, double darkCircles);
+Image removeShine(const Image& current, const PassValues& v, double shine);
+Image toneSkin(const Image& current, const PassValues& v, double brighten, double warmth);
+// The face-feature steps in order; each runs under its own gate.
+Image faceFeatures(const Image& current, const PassValues& v, const BeautySettings& settings);
+
+}  // namespace velmora::beauty

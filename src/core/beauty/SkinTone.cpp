@@ -1,0 +1,70 @@
+#include "beauty/SkinTone.h"
+
+#include "beauty/BeautyOperations.h"
+#include "image/Kernels.h"
+#include "image/Render.h"
+#include "render/EditRenderer.h"
+#include "render/GPUGate.h"
+
+#include <algorithm>
+
+namespace velmora::beauty {
+
+namespace {
+
+constexpr int kBandRows = 256;  // rows rendered at a time, so a large photo never needs one buffer
+
+Image premultiplied(const Image& image, const Image& mask) {
+    return Kernels::shared().color("premultiplyByMask").apply(image.extent(), {image, mask});
+}
+
+}  // namespace
+
+float4 meanColor(const Image& image) {
+    const Rect R = image.extent().integral();
+    if (R.isInfinite() || !(R.width >= 1 && R.height >= 1)) return {0, 0, 0, 0};
+    GPUGate::waitForeground();
+    double sum[4] = {0, 0, 0, 0};
+    for (double y = R.y; y < R.maxY(); y += kBandRows) {
+        const Rect band{R.x, y, R.width, std::min<double>(kBandRows, R.maxY() - y)};
+        const PixelBuffer pixels = render(image, band);
+        for (int row = int(band.y); row < int(band.maxY()); ++row) {
+            const float4* p = pixels.view().row(row);
+            for (int x = int(band.x); x < int(band.maxX()); ++x) {
+                sum[0] += p[x].r, sum[1] += p[x].g, sum[2] += p[x].b, sum[3] += p[x].a;
+            }
+        }
+    }
+    const double n = R.width * R.height;
+    return {float(sum[0] / n), float(sum[1] / n), float(sum[2] / n), float(sum[3] / n)};
+}
+
+Image evenSkinTone(const Image& image, const Image& reference, const Image& skin, const std::optional<Image>& target,
+                   double amount) {
+    const Rect e = image.extent();
+    const Image pm = premultiplied(image, skin);
+    float4 mean = meanColor(premultiplied(reference, target.value_or(skin)));
+    if (target && mean.a <= 0.005f) mean = meanColor(premultiplied(reference, skin));
+    if (mean.a <= 0.005f) return image;
+    const float4 M{mean.r / mean.a, mean.g / mean.a, mean.b / mean.a, 1};
+    const Image low = EditRenderer::lowResBlur(pm, 0.025 * std::max(e.width, e.height), e);
+    return Kernels::shared().color("evenTone").apply(e, {image, low, skin, M, float(0.8 * amount)});
+}
+
+Image matchBodyToFace(const Image& image, const PhotoAnalysis& analysis, const Image& reference, double amount) {
+    const Rect e = image.extent();
+    const auto face = skinChannel(analysis, 0, e), body = skinChannel(analysis, 1, e);
+    if (!face || !body) return image;
+    const float4 F = meanColor(premultiplied(reference, *face)), B = meanColor(premultiplied(reference, *body));
+    if (!(F.a > 0.002f && B.a > 0.002f)) return image;
+    const auto gain = [&](float f, float b) {
+        const double fc = f / F.a, bc = b / B.a;
+        const double q = std::clamp(bc <= 0.0001 ? fc / 0.0001 : fc / bc, 0.5, 2.5);
+        return float((q - 1) * amount + 1);
+    };
+    const float3 gains{gain(F.r, B.r), gain(F.g, B.g), gain(F.b, B.b)};
+    const Image mask = EditRenderer::lowResBlur(*body, 0.03 * faceWidth(analysis, e), e);
+    return Kernels::shared().color("gainMasked").apply(e, {image, mask, gains});
+}
+
+}  // namespace velmora::beauty

@@ -1,0 +1,165 @@
+#include "render/kernels/BeautyKernels.h"
+
+#include "image/Kernels.h"
+#include "render/kernels/KernelMath.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora {
+
+namespace kernels {
+
+namespace {
+
+// BT.601 on gamma values, without offsets.
+inline float3 toYCbCr(float3 g) {
+    return {L601(g), -0.168736f * g.r - 0.331264f * g.g + 0.5f * g.b, 0.5f * g.r - 0.418688f * g.g - 0.081312f * g.b};
+}
+inline float3 fromYCbCr(float3 c) {
+    return {c.r + 1.402f * c.b, c.r - 0.344136f * c.g - 0.714136f * c.b, c.r + 1.772f * c.g};
+}
+inline float cr(float3 g) { return 0.5f * g.r - 0.418688f * g.g - 0.081312f * g.b; }
+
+}  // namespace
+
+float4 darkHairs(sample_t o) {
+    const float3 g = gam(o.rgb());
+    const float d = (1 - smoothstep(0.16f, 0.3f, L709(g))) * (1 - smoothstep(0.04f, 0.1f, g.r - std::max(g.g, g.b)));
+    return {d, d, d, 1};
+}
+
+float4 clearSkinWeight(sample_t o, sample_t low, sample_t m) {
+    if (low.a < 0.05f) return {m.r, m.r, m.r, 1};
+    const float w = m.r * (1 - smoothstep(0.004f, 0.025f, cr(gam(o.rgb())) - cr(gam(low.rgb() / low.a))));
+    return {w, w, w, 1};
+}
+
+float4 reduceRedness(sample_t o, sample_t low, sample_t m, float amount) {
+    const float k = clamp(m.r * amount, 0, 1);
+    if (low.a < 0.05f || k < 0.001f) return o;
+    const float3 gl = gam(low.rgb() / low.a);
+    float3 c = toYCbCr(gam(o.rgb()));
+    const float excess = std::max(0.0f, c.b - cr(gl) - 0.006f);
+    c.b -= excess * k * 0.9f;
+    c.r += std::max(0.0f, L601(gl) - c.r) * k * 0.5f * smoothstep(0, 0.025f, excess);
+    return withAlpha(lin(fromYCbCr(c)), o.a);
+}
+
+float4 deshine(sample_t o, sample_t low, sample_t m, float amount) {
+    if (low.a < 0.01f) return o;
+    const float3 lc = low.rgb() / low.a;
+    const float lo = L709(o.rgb()), ll = std::max(L709(lc), 0.0001f);
+    const float hot = smoothstep(0.10f, 0.45f, (lo - ll) / ll);
+    const float k = clamp(m.r * amount * hot, 0, 1);
+    const float3 target = lc * (mix(lo, ll, 0.8f) / ll);
+    return withAlpha(mix(o.rgb(), target, k), o.a);
+}
+
+float4 skinTone(sample_t o, sample_t m, float brighten, float warmth) {
+    const float k = clamp(m.r, 0, 1);
+    if (k < 0.001f) return o;
+    const float3 c0 = toYCbCr(gam(o.rgb()));
+    float3 c = c0;
+    c.r += brighten * 0.20f * k * (1 - c.r);
+    c.g -= warmth * 0.035f * k;
+    c.b += warmth * k * (warmth > 0 ? 0.008f : 0.012f);
+    float3 rgb = lin(fromYCbCr(c));
+    // The colour shift keeps the brightened lightness.
+    const float target = L709(lin(fromYCbCr({c.r, c0.g, c0.b})));
+    const float now = L709(rgb);
+    if (now > 0.00001f) rgb = rgb * clamp(target / now, 0.8f, 1.25f);
+    return withAlpha(rgb, o.a);
+}
+
+float4 colorize(sample_t o, sample_t m, float3 tint, float amount, float protectWhite) {
+    float k = clamp(m.r * amount, 0, 1);
+    if (k < 0.001f) return o;
+    const float3 g = gam(o.rgb());
+    const float L = L709(g);
+    k *= mix(1.0f, smoothstep(0.08f, 0.18f, g.r - std::max(g.g, g.b)), protectWhite);
+    const float lt = std::max(L709(tint), 0.05f);
+    float3 c = clamp(tint * L / lt, 0, 1);
+    c = mix(c, g * tint / lt, 0.35f);
+    const float dark = 1 - smoothstep(0.06f, 0.16f, lt);
+    c = mix(c, tint / lt * L * mix(0.35f, 0.8f, smoothstep(0.35f, 0.8f, L)), dark);
+    return withAlpha(lin(mix(g, c, k)), o.a);
+}
+
+float4 browTint(sample_t o, sample_t m, float amount) {
+    const float k = clamp(m.r * amount, 0, 1);
+    if (k < 0.001f) return o;
+    const float L = L709(o.rgb());
+    return withAlpha(mix(o.rgb(), float3{1.08f, 0.96f, 0.88f} * (L * 0.5f), k), o.a);
+}
+
+float4 eyeBrighten(sample_t o, sample_t m, float amount) {
+    const float k = clamp(m.r * amount, 0, 1);
+    const float3 g = gam(o.rgb());
+    float3 b = 1 - pow(1 - clamp(g, 0, 1), 1.35f);
+    b = mix(b, b * 1.06f, 0.5f);
+    return withAlpha(lin(mix(g, b, k)), o.a);
+}
+
+float4 teethWhiten(sample_t o, sample_t m, float amount) {
+    float3 c = toYCbCr(gam(o.rgb()));
+    const float teeth = smoothstep(0.30f, 0.50f, c.r) * (1 - smoothstep(0.06f, 0.12f, c.b));
+    const float k = clamp(m.r * teeth * amount, 0, 1);
+    c.g = mix(c.g, std::max(c.g, 0.0f) * 0.5f, k);
+    c.b = mix(c.b, 0.6f * c.b, k);
+    c.r = mix(c.r, std::min(1.08f * c.r + 0.03f, 1.0f), k);
+    return withAlpha(lin(fromYCbCr(c)), o.a);
+}
+
+float4 flattenFolds(sample_t o, sample_t small, sample_t large, sample_t m, float amount) {
+    if (small.a < 0.001f || large.a < 0.001f) return o;
+    const float ls = std::max(L709(small.rgb() / small.a), 0.0001f);
+    const float ll = std::max(L709(large.rgb() / large.a), 0.0001f);
+    const float trust = smoothstep(0.3f, 0.7f, small.a) * smoothstep(0.3f, 0.6f, large.a);
+    const float k = clamp(m.r * amount, 0, 1) * trust;
+    return withAlpha(o.rgb() * clamp(std::pow(ll / ls, k), 0.55f, 1.8f), o.a);
+}
+
+float4 evenTone(sample_t o, sample_t low, sample_t m, float4 mean, float amount) {
+    if (low.a < 0.02f) return o;
+    const float3 L = low.rgb() / low.a;
+    const float lumL = L709(L), lumM = std::max(L709(mean.rgb()), 0.0001f);
+    const float3 target = mix(mean.rgb() * (lumL / lumM), mean.rgb(), 0.12f);
+    const float k = clamp(m.r * amount, 0, 1);
+    // In proportion to the pixel's own lightness: a dark hair at the skin's edge keeps its colour.
+    const float own = clamp(L709(o.rgb()) / std::max(lumL, 0.0001f), 0, 1.5f);
+    return withAlpha(max(o.rgb() + (target - L) * (k * own), 0.0f), o.a);
+}
+
+float4 regionMatch(sample_t o, sample_t small, sample_t large, sample_t m, float amount) {
+    const float3 sc = small.a > 0.001f ? small.rgb() / small.a : o.rgb();
+    const float3 lc = large.a > 0.001f ? large.rgb() / large.a : o.rgb();
+    const float dl = L709(lc - sc);
+    const float trust = smoothstep(0.15f, 0.45f, small.a) * smoothstep(0.15f, 0.45f, large.a);
+    // Lighten only: a darker patch is touched at a small share of the strength.
+    const float k = clamp(m.r * amount, 0, 1) * trust * (dl > 0 ? 1.0f : 0.08f);
+    const float lo = std::max(L709(o.rgb()), 1e-4f);
+    const float ratio = clamp((lo + dl * k) / lo, 0.6f, 2.2f);
+    const float3 colour = ((lc - sc) - dl) * (0.1f * k);
+    return withAlpha(max(o.rgb() * ratio + colour, 0.0f), o.a);
+}
+
+}  // namespace kernels
+
+void registerBeautyKernels(Kernels& k) {
+    using namespace kernels;
+    k.addColor<darkHairs>("darkHairs");
+    k.addColor<clearSkinWeight>("clearSkinWeight");
+    k.addColor<reduceRedness>("reduceRedness");
+    k.addColor<deshine>("deshine");
+    k.addColor<skinTone>("skinTone");
+    k.addColor<colorize>("colorize");
+    k.addColor<browTint>("browTint");
+    k.addColor<eyeBrighten>("eyeBrighten");
+    k.addColor<teethWhiten>("teethWhiten");
+    k.addColor<flattenFolds>("flattenFolds");
+    k.addColor<evenTone>("evenTone");
+    k.addColor<regionMatch>("regionMatch");
+}
+
+}  // namespace velmora

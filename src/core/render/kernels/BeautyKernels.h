@@ -1,0 +1,34 @@
+#pragma once
+
+// Colour kernels of the portrait steps: hair density, clear-skin weight, redness, shine, skin
+// tone, lightening and darkening by mask, make-up colour, brow ash, eye and teeth brightening,
+// garment folds and the local patch matched to the skin around it.
+
+#include "image/KernelTypes.h"
+
+namespace velmora {
+
+class Kernels;
+
+namespace kernels {
+
+float4 darkHairs(sample_t o);
+float4 clearSkinWeight(sample_t o, sample_t low, sample_t m);
+float4 reduceRedness(sample_t o, sample_t low, sample_t m, float amount);
+float4 deshine(sample_t o, sample_t low, sample_t m, float amount);
+float4 skinTone(sample_t o, sample_t m, float brighten, float warmth);
+// tint: gamma RGB.
+float4 colorize(sample_t o, sample_t m, float3 tint, float amount, float protectWhite);
+float4 browTint(sample_t o, sample_t m, float amount);
+float4 eyeBrighten(sample_t o, sample_t m, float amount);
+float4 teethWhiten(sample_t o, sample_t m, float amount);
+float4 flattenFolds(sample_t o, sample_t small, sample_t large, sample_t m, float amount);
+// mean: the target skin colour, linear.
+float4 evenTone(sample_t o, sample_t low, sample_t m, float4 mean, float amount);
+float4 regionMatch(sample_t o, sample_t small, sample_t large, sample_t m, float amount);
+
+}  // namespace kernels
+
+void registerBeautyKernels(Kernels& kernels);
+
+}  // namespace velmora

@@ -1,0 +1,191 @@
+#include "render/kernels/BlemishKernels.h"
+
+#include "image/Kernels.h"
+#include "render/kernels/KernelMath.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora {
+
+namespace kernels {
+
+namespace {
+
+// Lower means more blemish-like: darker, or redder than skin normally is.
+inline float blemScore(float3 g) { return L601(g) - 0.6f * std::max(g.r - g.g - 0.06f, 0.0f); }
+
+inline float2 blemChroma(float3 g) {
+    const float y = L601(g);
+    return {(g.b - y) * 0.564f, (g.r - y) * 0.713f};
+}
+
+inline float3 gamAt(const sampler& s, float2 p) { return gam(s.sample(p).rgb()); }
+
+inline float4 maxOf(float4 a, float4 b) {
+    return {std::max(a.r, b.r), std::max(a.g, b.g), std::max(a.b, b.b), std::max(a.a, b.a)};
+}
+inline float4 minOf(float4 a, float4 b) {
+    return {std::min(a.r, b.r), std::min(a.g, b.g), std::min(a.b, b.b), std::min(a.a, b.a)};
+}
+
+inline float coherence(float jx, float jy, float jz) {
+    return std::sqrt((jx - jy) * (jx - jy) + 4 * jz * jz) / (jx + jy + 1e-7f);
+}
+
+// Luma slope of lo at p over ±r on both axes.
+inline float slope(const sampler& lo, float2 p, float r) {
+    const float gx = L601(gamAt(lo, p + float2{r, 0})) - L601(gamAt(lo, p - float2{r, 0}));
+    const float gy = L601(gamAt(lo, p + float2{0, r})) - L601(gamAt(lo, p - float2{0, r}));
+    return length(float2{gx, gy});
+}
+
+// On every axis through a spot at least one side is lighter; along a crease one axis stays flat.
+template <class Measure> float roundness(const sampler& lo, float2 p, float r, float c0, Measure measure) {
+    float best = -1;
+    for (int j = 1; j <= 2; ++j) {
+        float rnd = 1;
+        for (int k = 0; k < 4; ++k) {
+            const float a = float(k) * 0.7853982f;
+            const float2 d = float2{std::cos(a), std::sin(a)} * (1.5f * r * float(j));
+            rnd = std::min(rnd, std::max(measure(gamAt(lo, p + d)), measure(gamAt(lo, p - d))) - c0);
+        }
+        best = std::max(best, rnd);
+    }
+    return best;
+}
+
+}  // namespace
+
+float4 blemishEnvelope(sampler src, float2 dir, destination dest) {
+    const float2 p = dest.coord();
+    const float4 c0 = src.sample(p);
+    const float3 g0 = gam(c0.rgb());
+    const float s0 = blemScore(g0);
+    const float2 h0 = blemChroma(g0);
+    float3 sum{0, 0, 0};
+    float total = 0;
+    for (int f = -7; f <= 7; ++f) {
+        const float3 c = src.sample(p + dir * float(f)).rgb();
+        const float3 g = gam(c);
+        const float2 dh = blemChroma(g) - h0;
+        const float w = std::exp(-float(f * f) / 24) * std::exp(clamp(9 * (blemScore(g) - s0), -5.0f, 1.4f)) *
+                        std::exp(-dot(dh, dh) / 0.0025f);
+        sum = sum + c * w;
+        total += w;
+    }
+    return withAlpha(sum / std::max(total, 1e-20f), c0.a);
+}
+
+float4 blemishSpots(sampler o, sampler lo, sampler env, sampler region, float r, float darkMax, float t, destination dest) {
+    const float2 p = dest.coord();
+    const float3 go = gamAt(o, p), gl = gamAt(lo, p), ge = gamAt(env, p);
+    const float m = region.sample(p).r;
+    const float lum = L601(go);
+    const float d = blemScore(ge) - blemScore(go);
+    const float rx = (go.r - go.g) - (ge.r - ge.g);
+    float spot = std::max(smoothstep(0.045f * t, 0.1f * t, d) * (1 - smoothstep(darkMax - 0.1f, darkMax, d)),
+                          0.9f * smoothstep(0.035f * t, 0.08f * t, rx)) *
+                 m * smoothstep(0.14f, 0.26f, lum);
+    const float hf = std::max(L601(gl) - lum, 0.8f * ((go.r - go.g) - (gl.r - gl.g))) - 1.1f * slope(lo, p, r);
+    const float best = roundness(lo, p, r, blemScore(gl), blemScore);
+    spot *= smoothstep(0.002f * t, 0.012f * t, hf) * smoothstep(-0.006f, 0.01f, best);
+    return {spot, spot, spot, 1};
+}
+
+float4 moleSpots(sampler o, sampler lo, sampler env, sampler region, float r, destination dest) {
+    const float2 p = dest.coord();
+    const float3 go = gamAt(o, p), gl = gamAt(lo, p), ge = gamAt(env, p);
+    const float m = region.sample(p).r;
+    const float lum = L601(go), le = L601(ge);
+    const float dl = (le - lum) / std::max(le, 0.05f);
+    float spot = smoothstep(0.1f, 0.2f, dl) * m * smoothstep(0.08f, 0.16f, lum);
+    const float hf = L601(gl) - lum - 1.1f * slope(lo, p, r);
+    const float best = roundness(lo, p, r, L601(gl), [](float3 g) { return L601(g); });
+    spot *= smoothstep(0.004f, 0.02f, hf) * smoothstep(0.0f, 0.02f, best);
+    return {spot, spot, spot, 1};
+}
+
+float4 bumpDetail(sample_t o, sample_t lo) {
+    const float d = L601(gam(o.rgb())) - L601(gam(lo.rgb()));
+    return {d + 0.5f, 0.5f - d, std::fabs(d), 1};
+}
+
+float4 bumpTensor(sampler det, destination dest) {
+    const float2 p = dest.coord();
+    const float dx = (det.sample(p + float2{1, 0}).r - det.sample(p - float2{1, 0}).r) * 0.5f;
+    const float dy = (det.sample(p + float2{0, 1}).r - det.sample(p - float2{0, 1}).r) * 0.5f;
+    return {400 * dx * dx, 400 * dy * dy, 400 * dx * dy, 1};
+}
+
+float4 bumpSpots(sampler ext, sampler typ, sampler lo, sampler tens, sampler region, sampler near, float r, destination dest) {
+    const float2 p = dest.coord();
+    const float4 e = ext.sample(p);
+    const float dmax = e.r - 0.5f, dmin = 0.5f - e.g;
+    const float tt = 2 * typ.sample(p).b;
+    const float lx = L601(gamAt(lo, p + float2{1, 0})) - L601(gamAt(lo, p - float2{1, 0}));
+    const float ly = L601(gamAt(lo, p + float2{0, 1})) - L601(gamAt(lo, p - float2{0, 1}));
+    const float edge = length(float2{lx, ly}) * 0.5f * r;
+    const float score = (dmax - dmin) - 2.4f * tt - 2 * edge;
+    float bump = smoothstep(0.012f, 0.03f, score) * smoothstep(0.01f, 0.025f, dmax);
+    const float4 j = tens.sample(p);
+    bump *= (1 - smoothstep(0.45f, 0.7f, coherence(j.r, j.g, j.b))) * region.sample(p).r;
+    bump *= smoothstep(1.0f, 1.8f, near.sample(p).b / std::max(0.5f * tt, 1e-4f));
+    return {bump, bump, bump, 1};
+}
+
+float4 rejectLines(sample_t m, sample_t j) {
+    const float k = m.r * (1 - smoothstep(0.45f, 0.7f, coherence(j.r, j.g, j.b)));
+    return {k, k, k, 1};
+}
+
+float4 blemishCap(sample_t fill, sample_t lo) {
+    float3 gf = gam(fill.rgb());
+    const float3 gl = gam(lo.rgb());
+    const float cap = L601(gl) + 0.005f;
+    float lf = L601(gf);
+    if (lf > cap) {
+        gf = gf * (cap / lf);
+        lf = cap;
+    }
+    gf = mix(gf, gl + (lf - L601(gl)), 0.7f);
+    return withAlpha(lin(gf), 1);
+}
+
+float4 addDetail(sample_t fill, sample_t a, sample_t b, float k) {
+    const float3 d = clamp(gam(a.rgb()) - gam(b.rgb()), -0.05f, 0.05f);
+    return withAlpha(lin(gam(fill.rgb()) + d * k), fill.a);
+}
+
+float4 windowMaximum(sampler src, float2 dir, float n, destination dest) {
+    const float2 p = dest.coord();
+    float4 v = src.sample(p);
+    for (int i = 1; i <= int(n); ++i) v = maxOf(maxOf(v, src.sample(p + dir * float(i))), src.sample(p - dir * float(i)));
+    return v;
+}
+
+float4 windowMinimum(sampler src, float2 dir, float n, destination dest) {
+    const float2 p = dest.coord();
+    float4 v = src.sample(p);
+    for (int i = 1; i <= int(n); ++i) v = minOf(minOf(v, src.sample(p + dir * float(i))), src.sample(p - dir * float(i)));
+    return v;
+}
+
+}  // namespace kernels
+
+void registerBlemishKernels(Kernels& k) {
+    using namespace kernels;
+    k.addGeneral<blemishEnvelope>("blemishEnvelope");
+    k.addGeneral<blemishSpots>("blemishSpots");
+    k.addGeneral<moleSpots>("moleSpots");
+    k.addColor<bumpDetail>("bumpDetail");
+    k.addGeneral<bumpTensor>("bumpTensor");
+    k.addGeneral<bumpSpots>("bumpSpots");
+    k.addColor<rejectLines>("rejectLines");
+    k.addColor<blemishCap>("blemishCap");
+    k.addColor<addDetail>("addDetail");
+    k.addGeneral<windowMaximum>("windowMaximum");
+    k.addGeneral<windowMinimum>("windowMinimum");
+}
+
+}  // namespace velmora

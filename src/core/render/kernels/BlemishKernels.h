@@ -1,0 +1,34 @@
+#pragma once
+
+// Spot detection on gamma values: the healthy-skin envelope, blemish and mole strengths, raised
+// spots from the detail's local extremes, the structure tensor that tells lines from spots, the
+// fill's cap and the fine texture carried onto a fill. Rectangle minimum and maximum run as two
+// one-dimensional passes.
+
+#include "image/KernelTypes.h"
+
+namespace velmora {
+
+class Kernels;
+
+namespace kernels {
+
+float4 blemishEnvelope(sampler src, float2 dir, destination dest);
+float4 blemishSpots(sampler o, sampler lo, sampler env, sampler region, float r, float darkMax, float t, destination dest);
+float4 moleSpots(sampler o, sampler lo, sampler env, sampler region, float r, destination dest);
+// (d + 0.5, 0.5 − d, |d|, 1) with d the luma detail of o above lo.
+float4 bumpDetail(sample_t o, sample_t lo);
+float4 bumpTensor(sampler det, destination dest);
+float4 bumpSpots(sampler ext, sampler typ, sampler lo, sampler tens, sampler region, sampler near, float r, destination dest);
+float4 rejectLines(sample_t m, sample_t j);
+float4 blemishCap(sample_t fill, sample_t lo);
+float4 addDetail(sample_t fill, sample_t a, sample_t b, float k);
+// Per channel maximum (or minimum) over `n` pixels either side along `dir` (a unit step).
+float4 windowMaximum(sampler src, float2 dir, float n, destination dest);
+float4 windowMinimum(sampler src, float2 dir, float n, destination dest);
+
+}  // namespace kernels
+
+void registerBlemishKernels(Kernels& kernels);
+
+}  // namespace velmora

@@ -1,0 +1,166 @@
+#include "BeautyTesting.h"
+#include "../render/RenderTesting.h"
+#include "beauty/BeautyOperations.h"
+#include "beauty/Blemishes.h"
+#include "render/EditRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace velmora {
+namespace {
+
+using test::Portrait;
+
+int countOf(const std::vector<std::string>& labels, const std::string& label) {
+    return int(std::count(labels.begin(), labels.end(), label));
+}
+
+bool anyKeyStartsWith(const std::vector<std::string>& keys, const std::string& prefix) {
+    return std::any_of(keys.begin(), keys.end(), [&](const std::string& k) { return k.rfind(prefix, 0) == 0; });
+}
+
+// Pixels at least three pixels outside the skin ellipse.
+bool clearlyOutside(int x, int y) {
+    const int top = Portrait::kSide - 1 - y;
+    for (int dy = -3; dy <= 3; ++dy)
+        for (int dx = -3; dx <= 3; ++dx)
+            if (Portrait::inSkin(x + dx, top + dy)) return false;
+    return true;
+}
+
+TEST(BlemishRemoval, FullStrengthCutsSpotContrastAndLeavesEverythingOutsideTheSkinAlone) {
+    const Portrait p;
+    const EditRenderer renderer;
+    BeautySettings s = test::beautyOff();
+    s.blemish = 1;
+    const Rect extent = p.image.extent();
+    const Image out = renderer.applyBeauty(p.image, p.analysis, s, renderer.strengthMaps(p.analysis, s, extent),
+                                           std::nullopt, std::nullopt, false);
+    const PixelBuffer a = render(p.image, extent), b = render(out, extent);
+    for (const auto& [x, top] : Portrait::kSpots) {
+        SCOPED_TRACE(std::to_string(x) + ", " + std::to_string(top));
+        const double before = Portrait::spotContrast(a, x, top);
+        const double after = Portrait::spotContrast(b, x, top);
+        ASSERT_GT(before, 0.1);
+        EXPECT_LE(after, 0.3 * before);
+    }
+    int compared = 0;
+    for (int y = 0; y < Portrait::kSide; ++y)
+        for (int x = 0; x < Portrait::kSide; ++x)
+            if (clearlyOutside(x, y)) {
+                ++compared;
+                ASSERT_EQ(std::memcmp(&a.view().row(y)[x], &b.view().row(y)[x], sizeof(float4)), 0) << x << ", " << y;
+            }
+    EXPECT_GT(compared, 10000);
+}
+
+TEST(BlemishRemoval, WholeAndTiledRendersAreEqual) {
+    const Portrait p;
+    const EditRenderer renderer;
+    BeautySettings s = test::beautyOff();
+    s.blemish = 0.5;
+    s.redness = 0.6;
+    s.shine = 0.5;
+    s.skinBrighten = 0.3;
+    const Rect extent = p.image.extent();
+    const Image out = renderer.applyBeauty(p.image, p.analysis, s, renderer.strengthMaps(p.analysis, s, extent),
+                                           std::nullopt, std::nullopt, false);
+    const PixelBuffer whole = render(out, extent);
+    const PixelBuffer tiled = test::renderTiled(out, extent, 100);
+    EXPECT_EQ(test::firstDifference(whole, tiled), "");
+}
+
+TEST(BlemishRemoval, AnEmptySkinMaskChangesNothing) {
+    const Portrait p;
+    const EditRenderer renderer;
+    const Rect extent = p.image.extent();
+    const Image out = beauty::removeBlemishes(renderer, p.image, beauty::black(extent), {140, 1, 1, false}, std::nullopt);
+    EXPECT_EQ(test::firstDifference(render(p.image, extent), render(out, extent)), "");
+}
+
+TEST(BeautyPass, ThreeQuarterBlemishRunsTwoKeyedPassesAndASecondRenderRunsNone) {
+    const Portrait p;
+    const EditRenderer renderer;
+    BeautySettings s = test::beautyOff();
+    s.blemish = 0.75;
+    const Rect extent = p.image.extent();
+    const auto maps = renderer.strengthMaps(p.analysis, s, extent);
+    const std::string key = "photo";
+    {
+        test::MemHookLabels hook;
+        renderer.applyBeauty(p.image, p.analysis, s, maps, key, std::nullopt, false);
+        EXPECT_EQ(countOf(hook.labels(), "blemishes"), 2);
+    }
+    const auto keys = renderer.stages().keys();
+    EXPECT_TRUE(anyKeyStartsWith(keys, key + "|spots|"));
+    EXPECT_TRUE(anyKeyStartsWith(keys, key + "|spots2|"));
+    EXPECT_TRUE(anyKeyStartsWith(keys, key + "|1|"));
+    {
+        test::MemHookLabels hook;
+        const Image again = renderer.applyBeauty(p.image, p.analysis, s, maps, key, std::nullopt, false);
+        EXPECT_EQ(countOf(hook.labels(), "blemishes"), 0);
+        EXPECT_LE(Portrait::spotContrast(render(again, extent), 95, 120),
+                  0.5 * Portrait::spotContrast(render(p.image, extent), 95, 120));
+    }
+    // Only a skin slider moved: the spot stage is reused.
+    s.shine = 0.4;
+    test::MemHookLabels hook;
+    renderer.applyBeauty(p.image, p.analysis, s, maps, key, std::nullopt, false);
+    EXPECT_EQ(countOf(hook.labels(), "blemishes"), 0);
+}
+
+TEST(BeautyPass, AnApproximateRenderCarriesTheExactRatioOver) {
+    const Portrait p;
+    const EditRenderer renderer;
+    BeautySettings s = test::beautyOff();
+    s.blemish = 1;
+    const Rect extent = p.image.extent();
+    const auto maps = renderer.strengthMaps(p.analysis, s, extent);
+    const Image exact = renderer.applyBeauty(p.image, p.analysis, s, maps, "exact", "family", false);
+    const Image brighter = p.image.applyingFilter("CIExposureAdjust", {{"inputEV", 0.5}});
+
+    renderer.setLastRenderApproximate(false);
+    test::MemHookLabels hook;
+    const Image quick = renderer.applyBeauty(brighter, p.analysis, s, maps, "brighter", "family", true);
+    EXPECT_TRUE(renderer.lastRenderApproximate());
+    EXPECT_EQ(countOf(hook.labels(), "blemishes"), 0);
+    const auto [x, top] = Portrait::kSpots[0];
+    const int y = Portrait::kSide - 1 - top;
+    const float4 in = test::pixelAt(p.image, x, y), out = test::pixelAt(exact, x, y), now = test::pixelAt(quick, x, y);
+    const float4 bright = test::pixelAt(brighter, x, y);  // the exact and quick results are flat: cheap to read
+    EXPECT_NEAR(now.g, bright.g * (out.g + 0.002f) / (in.g + 0.002f), 1e-3);
+
+    // Another extent than the stored pair: the exact path.
+    const Image cropped = p.image.cropped({0, 0, 200, 200});
+    renderer.setLastRenderApproximate(false);
+    renderer.applyBeauty(cropped, p.analysis, s, renderer.strengthMaps(p.analysis, s, cropped.extent()), "small", "family",
+                         true);
+    EXPECT_FALSE(renderer.lastRenderApproximate());
+}
+
+TEST(BeautyPass, RednessAndSkinToneActOnlyOnSkin) {
+    const Portrait p;
+    const EditRenderer renderer;
+    BeautySettings s = test::beautyOff();
+    s.redness = 1;
+    s.skinBrighten = 0.5;
+    const Rect extent = p.image.extent();
+    const Image out = renderer.applyBeauty(p.image, p.analysis, s, renderer.strengthMaps(p.analysis, s, extent),
+                                           std::nullopt, std::nullopt, false);
+    const PixelBuffer a = render(p.image, extent), b = render(out, extent);
+    const float4 before = Portrait::at(a, Portrait::kBlotchX, Portrait::kBlotchTop);
+    const float4 after = Portrait::at(b, Portrait::kBlotchX, Portrait::kBlotchTop);
+    const auto redness = [](float4 c) {
+        const float3 g = kernels::gam(c.rgb());
+        return 0.5f * g.r - 0.418688f * g.g - 0.081312f * g.b;
+    };
+    EXPECT_LT(redness(after), redness(before) - 0.01);
+    EXPECT_EQ(Portrait::at(b, 5, 5), Portrait::at(a, 5, 5));
+    EXPECT_GT(test::lumaOf(Portrait::at(b, 120, 180)), test::lumaOf(Portrait::at(a, 120, 180)));
+}
+
+}  // namespace
+}  // namespace velmora

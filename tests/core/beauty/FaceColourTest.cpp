@@ -1,0 +1,97 @@
+#include "BeautyTesting.h"
+#include "../render/KernelTesting.h"
+#include "render/kernels/BeautyKernels.h"
+#include "beauty/EyeRegions.h"
+#include "beauty/FaceColour.h"
+#include "render/EditRenderer.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+using test::fromGamma;
+using test::pixelAt;
+using test::px;
+
+TEST(EyeRegions, OneEyeGoesLeftAndTheRadiusIsAtLeastAFifthOfTheFace) {
+    PhotoAnalysis analysis;
+    PhotoAnalysis::Face face;
+    face.bounds = {0.1, 0.1, 0.5, 0.5};
+    face.eyeWidth = 0.06;
+    face.rightEye = PointD{0.4, 0.5};
+    analysis.faces.push_back(face);
+    const auto sides = beauty::eyes(analysis, {0, 0, 1000, 1000});
+    ASSERT_EQ(sides.left.size(), 1u);
+    EXPECT_TRUE(sides.right.empty());
+    EXPECT_EQ(sides.left[0].first, (PointD{400, 500}));
+    EXPECT_DOUBLE_EQ(sides.left[0].second, 100);  // 0.2 × a 500-pixel face, not the 60-pixel eye
+
+    std::vector<PointD> tie{{5, 1}, {5, 2}, {1, 3}};
+    beauty::sortByX(tie);
+    EXPECT_EQ(tie, (std::vector<PointD>{{1, 3}, {5, 1}, {5, 2}}));
+}
+
+TEST(FaceFeatures, ARightEyeAmountOfZeroBrightensOnlyTheLeftEye) {
+    test::Portrait p;
+    p.analysis.eyeMask = test::maskOf(test::Portrait::kSide, test::Portrait::kSide, [](int x, int top) {
+        return top > 80 && top < 96 && ((x > 85 && x < 105) || (x > 135 && x < 155));
+    });
+    const EditRenderer renderer;
+    BeautySettings s = test::beautyOff();
+    s.eyeBrighten = 0.6;
+    s.extra.eyeBrightenR = 0;
+    const Rect extent = p.image.extent();
+    const Image out = renderer.applyBeauty(p.image, p.analysis, s, renderer.strengthMaps(p.analysis, s, extent),
+                                           std::nullopt, std::nullopt, false);
+    const int y = test::Portrait::kSide - 1 - 88;
+    EXPECT_GT(test::lumaOf(pixelAt(out, 95, y)), test::lumaOf(pixelAt(p.image, 95, y)) + 0.01);
+    EXPECT_THAT(pixelAt(out, 145, y), test::Float4Near(pixelAt(p.image, 145, y), 1e-5f));
+
+    s.extra.eyeBrightenR = 0.6 + 0.004;  // within the tolerance: both eyes alike
+    const Image both = renderer.applyBeauty(p.image, p.analysis, s, renderer.strengthMaps(p.analysis, s, extent),
+                                            std::nullopt, std::nullopt, false);
+    EXPECT_EQ(pixelAt(both, 145, y), pixelAt(both, 95, y));
+}
+
+TEST(FaceColourKernels, GatesOfTeethLipsAndTone) {
+    // Teeth: dark or red pixels stay.
+    const sample_t dark = px(fromGamma(0.25f), fromGamma(0.25f), fromGamma(0.25f));
+    EXPECT_EQ(kernels::teethWhiten(dark, test::grey(1), 1), static_cast<const float4&>(dark));
+    // Lip colour with white protection leaves pixels that are not red alone.
+    const sample_t greyish = px(fromGamma(0.6f), fromGamma(0.55f), fromGamma(0.55f));
+    EXPECT_EQ(kernels::colorize(greyish, test::grey(1), {0.8f, 0.16f, 0.25f}, 1, 1), static_cast<const float4&>(greyish));
+    // toneMask clips gamma above 1 inside its mask, even at amount 0, and passes outside.
+    const sample_t hot = px(2, 2, 2);
+    EXPECT_NEAR(kernels::toneMask(hot, test::grey(1), 0).r, 1, 1e-5);
+    EXPECT_EQ(kernels::toneMask(hot, test::grey(0), 0), static_cast<const float4&>(hot));
+    // Negative brighten with no warmth is below the gate; the kernel itself still darkens.
+    const sample_t skin = px(fromGamma(0.8f), fromGamma(0.62f), fromGamma(0.52f));
+    EXPECT_LT(test::lumaOf(kernels::skinTone(skin, test::grey(1), -0.5f, 0)), test::lumaOf(skin));
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST(EyeWings, OnlyTheZoneBeyondTheOuterEyeCornerIsCutOut) {
+    const Rect extent{0, 0, 200, 200};
+    PhotoAnalysis analysis;
+    EXPECT_EQ(test::pixelAt(beauty::eyeWingsOut(analysis, extent), 50, 50), (float4{1, 1, 1, 1}));
+    PhotoAnalysis::Face face;
+    face.bounds = {0.2, 0.2, 0.6, 0.6};
+    // A left eye 20 pixels wide centred at (70, 120); the right eye's centre at (130, 120).
+    face.leftEyePts = {{0.30, 0.60}, {0.35, 0.61}, {0.40, 0.60}, {0.35, 0.59}};
+    face.rightEye = PointD{0.65, 0.60};
+    face.mouth = PointD{0.5, 0.35};
+    analysis.faces.push_back(face);
+    const Image wings = beauty::eyeWingsOut(analysis, extent);
+    EXPECT_LT(test::pixelAt(wings, 54, 121).r, 0.2f);  // 0.3 eye widths beyond the outer corner
+    EXPECT_NEAR(test::pixelAt(wings, 70, 120).r, 1, 1e-5);  // the eye itself
+    EXPECT_NEAR(test::pixelAt(wings, 100, 120).r, 1, 1e-5);  // towards the other eye
+}
+
+}  // namespace
+}  // namespace velmora

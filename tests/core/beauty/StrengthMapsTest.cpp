@@ -1,0 +1,123 @@
+#include "BeautyTesting.h"
+#include "beauty/BeautyOperations.h"
+#include "render/EditRenderer.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+using test::pixelAt;
+
+constexpr Rect kExtent{0, 0, 200, 100};
+
+PhotoAnalysis::Face faceAt(double x, double y, double width) {
+    PhotoAnalysis::Face face;
+    face.bounds = {x - width / 2, y - width / 2, width, width};
+    return face;
+}
+
+BeautySettings evenProfiles() {
+    BeautySettings s;
+    for (auto& [group, profile] : s.groupProfiles) profile = GroupProfile{};
+    return s;
+}
+
+TEST(StrengthMaps, AFaceAtTheDefaultAtFullAmountNeedsNoMaps) {
+    PhotoAnalysis analysis;
+    analysis.faces.push_back(faceAt(0.5, 0.5, 0.2));
+    const EditRenderer renderer;
+    const auto maps = renderer.strengthMaps(analysis, evenProfiles(), kExtent);
+    EXPECT_FALSE(maps.general || maps.skin || maps.wrinkles || maps.makeup);
+
+    BeautySettings half = evenProfiles();
+    half.amount = 0.5;
+    const auto halved = renderer.strengthMaps(analysis, half, kExtent);
+    ASSERT_TRUE(halved.general && halved.skin && halved.wrinkles && halved.makeup);
+    EXPECT_NEAR(pixelAt(*halved.general, 10, 10).r, 0.25, 1e-6);
+    EXPECT_NEAR(pixelAt(*halved.makeup, 190, 90).r, 0.25, 1e-6);
+}
+
+// A face-bound entry counts only nearer than 0.08 to the face centre; an automatic group only
+// from a confidence of 0.55.
+TEST(StrengthMaps, FaceBoundEntriesAndAutomaticGroupsResolveAtTheirLimits) {
+    struct Case {
+        const char* name;
+        double profileOffset;  // of a person profile of strength 0.5; < 0 for none
+        double confidence;     // of an automatic child group (strength 0.4)
+        double wantGeneral;    // at the face centre
+    };
+    const Case cases[] = {
+        {"profile 0.079 away applies", 0.079, 0, 0.5},
+        {"profile 0.08 away does not", 0.08, 0, 1},
+        {"confidence 0.549 falls back", -1, 0.549, 1},
+        {"confidence 0.55 counts", -1, 0.55, 0.4},
+    };
+    const EditRenderer renderer;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhotoAnalysis analysis;
+        auto face = faceAt(0.25, 0.5, 0.25);  // a centre whose sums with 0.08 round up, not down
+        face.autoGroup = PersonGroup::Child;
+        face.autoConfidence = c.confidence;
+        analysis.faces.push_back(face);
+        BeautySettings s = evenProfiles();
+        s.groupProfiles[PersonGroup::Child].strength = 0.4;
+        if (c.profileOffset >= 0) s.personProfiles.push_back({0.25 + c.profileOffset, 0.5, GroupProfile{0.5, 1, 1, 1, 1}});
+        const auto maps = renderer.strengthMaps(analysis, s, kExtent);
+        if (c.wantGeneral == 1) {
+            EXPECT_FALSE(maps.general);
+            continue;
+        }
+        ASSERT_TRUE(maps.general);
+        // The face's own value at its region's heart, the default (0.5 = 100 %) far away.
+        EXPECT_NEAR(pixelAt(*maps.general, 50, 25).r, c.wantGeneral / 2, 1e-3);
+        EXPECT_NEAR(pixelAt(*maps.general, 190, 99).r, 0.5, 1e-6);
+    }
+}
+
+TEST(StrengthMaps, ShapesKeepFaceOrderAndTheMainShapeFollowsTheWidestFace) {
+    PhotoAnalysis analysis;
+    analysis.faces.push_back(faceAt(0.2, 0.5, 0.1));
+    analysis.faces.push_back(faceAt(0.7, 0.5, 0.3));
+    BeautySettings s = evenProfiles();
+    s.personProfiles.push_back({0.2, 0.5, GroupProfile{1, 1, 1, 1, 0.3}});
+    s.personProfiles.push_back({0.7, 0.5, GroupProfile{1, 1, 1, 1, 0.8}});
+    const auto maps = EditRenderer().strengthMaps(analysis, s, kExtent);
+    EXPECT_EQ(maps.faceShapes, (std::vector<double>{0.3, 0.8}));
+    EXPECT_DOUBLE_EQ(maps.mainShape, 0.8);
+    EXPECT_FALSE(maps.skin);  // shape alone differs
+}
+
+TEST(BeautyOperations, ScaledMasksAndDiscs) {
+    const Image mask = Image::constant({0.4f, 0.4f, 0.4f, 1}).cropped(kExtent);
+    EXPECT_EQ(beauty::scaled(mask, std::nullopt).node(), mask.node());
+    const Image map = Image::constant({0.75f, 0.75f, 0.75f, 1}).cropped(kExtent);
+    EXPECT_NEAR(pixelAt(beauty::scaled(mask, map), 5, 5).r, 0.6, 1e-6);  // 150 %, unclamped
+
+    EXPECT_FALSE(beauty::discs({{{10, 10}, 0.5}}, kExtent, 0.5, 1));
+    const auto wide = beauty::discs({{{100, 50}, 20}}, kExtent, 0, 2);
+    ASSERT_TRUE(wide);
+    EXPECT_NEAR(pixelAt(*wide, 100 + 35, 50).r, 1, 1e-3);  // twice as wide as high
+    EXPECT_NEAR(pixelAt(*wide, 100, 50 + 25).r, 0, 1e-3);
+
+    EXPECT_EQ(beauty::tint({}), (float3{0, 0, 0}));
+    EXPECT_EQ(beauty::tint({0.8, 0.2}), (float3{0.8f, 0.2f, 0}));
+}
+
+TEST(BeautyOperations, FaceWidthAndWorkRectangle) {
+    PhotoAnalysis analysis;
+    analysis.faces.push_back(faceAt(0.3, 0.5, 0.1));
+    analysis.faces.push_back(faceAt(0.6, 0.5, 0.3));
+    EXPECT_DOUBLE_EQ(beauty::faceWidth(analysis, {0, 0, 4000, 3000}), 1200);
+
+    analysis.skinRect = {0.05, 0.05, 0.9, 0.95};
+    EXPECT_FALSE(beauty::skinWorkRect(analysis, {0, 0, 4000, 3000}, 1200));
+    analysis.skinRect = {0.4, 0.3, 0.2, 0.2};
+    const auto work = beauty::skinWorkRect(analysis, {0, 0, 1000, 1000}, 100);
+    ASSERT_TRUE(work);
+    EXPECT_EQ(*work, (Rect{200, 250, 600, 450}));  // skin and faces, grown by half a face
+}
+
+}  // namespace
+}  // namespace velmora
