@@ -16,6 +16,15 @@ option(VELMORA_UNITY "Build targets as unity batches (faster clean builds)" OFF)
 set(CMAKE_UNITY_BUILD ${VELMORA_UNITY})
 set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
 
+# AddressSanitizer and UndefinedBehaviorSanitizer for every target, in a build folder of its own
+# (scripts/test-sanitize): out-of-bounds reads, use after free, leaks and undefined behaviour
+# fail the test that causes them.
+option(VELMORA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(VELMORA_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 # oneTBB's headers use the word `emit`, which Qt's keyword macro would break.
 add_compile_definitions(QT_NO_KEYWORDS)
 

@@ -13,6 +13,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 namespace velmora {
 namespace {
@@ -38,20 +40,45 @@ Outcome runVelmora(const QStringList& arguments, const std::vector<std::pair<QSt
             process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
 }
 
-// A small daylight-like photo: a warm-to-cool gradient with a dark band.
+// A small daylight-like photo: a warm-to-cool gradient with a dark band, and a light 6 × 6 speck
+// in the middle of the band for a heal spot to remove.
 fs::path samplePhoto(const fs::path& folder) {
     RgbImage picture(320, 200);
     for (int y = 0; y < picture.height; ++y)
         for (int x = 0; x < picture.width; ++x) {
             std::uint8_t* p = picture.row(y) + x * 3;
-            const bool band = y > 90 && y < 110;
-            p[0] = std::uint8_t(band ? 30 : 80 + x * 170 / picture.width);
-            p[1] = std::uint8_t(band ? 30 : 120);
-            p[2] = std::uint8_t(band ? 30 : 200 - y * 150 / picture.height);
+            const bool band = y > 90 && y < 110, speck = x >= 157 && x < 163 && y >= 97 && y < 103;
+            p[0] = std::uint8_t(speck ? 240 : band ? 30 : 80 + x * 170 / picture.width);
+            p[1] = std::uint8_t(speck ? 240 : band ? 30 : 120);
+            p[2] = std::uint8_t(speck ? 240 : band ? 30 : 200 - y * 150 / picture.height);
         }
     const fs::path file = folder / "sample.jpg";
     EXPECT_TRUE(jpeg::writeFile(picture, file, 90));
     return file;
+}
+
+// Mean Rec. 709 luma (0–255) of the pixels in [x0, x1) × [y0, y1), rows from the top.
+double meanLuma(const RgbImage& picture, int x0, int y0, int x1, int y1) {
+    double sum = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const std::uint8_t* p = picture.row(y) + x * 3;
+            sum += 0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2];
+        }
+    return sum / (double(x1 - x0) * (y1 - y0));
+}
+
+double meanLuma(const RgbImage& picture) { return meanLuma(picture, 0, 0, picture.width, picture.height); }
+
+// Exports the sample at a long edge of 160 with `options` on top of the plain (neutral) settings.
+RgbImage plainExport(const fs::path& input, const fs::path& output, const QStringList& options = {}) {
+    const auto run = runVelmora(QStringList{"--process", QString::fromStdString(input.string()),
+                                            QString::fromStdString(output.string()), "--plain", "--long", "160"} +
+                                options);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    auto picture = jpeg::decodeFile(output);
+    EXPECT_TRUE(picture) << output;
+    return picture ? std::move(*picture) : RgbImage{};
 }
 
 TEST(ProcessScenario, ExportsAnEditedPhotoAndReportsTheTime) {
@@ -68,6 +95,27 @@ TEST(ProcessScenario, ExportsAnEditedPhotoAndReportsTheTime) {
     ASSERT_TRUE(written) << "the export is a JPEG";
     EXPECT_EQ(written->width, 160) << "--long bounds the long edge";
     EXPECT_EQ(written->height, 100);
+
+    // The edits show in the pixels: against the plain export, the whole is brighter, and each of
+    // exposure, mask and heal on its own changes what it should.
+    const RgbImage plain = plainExport(input, folder / "out" / "plain.jpg");
+    ASSERT_EQ(plain.width, 160);
+    ASSERT_EQ(plain.height, 100);
+    EXPECT_GT(meanLuma(*written), meanLuma(plain) + 15) << "the edits show against the plain export";
+
+    const RgbImage exposed = plainExport(input, folder / "out" / "exposure.jpg", {"--exposure", "0.5"});
+    EXPECT_GT(meanLuma(exposed), meanLuma(plain) * 1.15) << "half a stop brighter";
+
+    // The dark band (rows 45–55 of 100) is the only part below 20 % luminance.
+    const RgbImage masked = plainExport(input, folder / "out" / "mask.jpg", {"--mask", "luminance@0:0.2"});
+    EXPECT_GT(meanLuma(masked, 0, 47, 160, 53), meanLuma(plain, 0, 47, 160, 53) + 10) << "the band is brightened";
+    EXPECT_NEAR(meanLuma(masked, 0, 0, 160, 30), meanLuma(plain, 0, 0, 160, 30), 2) << "the rest is not";
+
+    // The heal spot over the speck fills it from the band around it.
+    const RgbImage healed = plainExport(input, folder / "out" / "heal.jpg", {"--heal", "0.5,0.5,0.02"});
+    EXPECT_GT(meanLuma(plain, 79, 49, 81, 51), 150) << "the speck shows in the plain export";
+    EXPECT_LT(meanLuma(healed, 79, 49, 81, 51), 60) << "the speck is healed away";
+    EXPECT_NEAR(meanLuma(healed, 0, 47, 40, 53), meanLuma(plain, 0, 47, 40, 53), 2) << "the band away from it is not";
 
     const fs::path png = folder / "out" / "sample.PNG";
     const auto asPng = runVelmora({"--process", QString::fromStdString(input.string()), QString::fromStdString(png.string())});
@@ -87,10 +135,17 @@ TEST(ProcessScenario, FailuresGoToStandardErrorWithExitCodeOne) {
     EXPECT_EQ(unreadable.out, "");
 
     const fs::path input = samplePhoto(folder);
+    const auto bytes = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = bytes(input);
+    ASSERT_FALSE(before.empty());
     const auto ontoItself = runVelmora({"--process", QString::fromStdString(input.string()), QString::fromStdString(input.string())});
     EXPECT_EQ(ontoItself.exitCode, 1);
     EXPECT_THAT(ontoItself.err, testing::StartsWith("Lỗi: "));
     EXPECT_TRUE(jpeg::decodeFile(input)) << "the source is untouched";
+    EXPECT_EQ(bytes(input), before) << "the source is untouched, byte for byte";
 }
 
 QString text(const fs::path& path) { return QString::fromStdString(path.string()); }

@@ -78,12 +78,33 @@ TEST_F(ApiService, ANetworkFailureIsTheTransportsOwnError) {
 }
 
 TEST_F(ApiService, RefusesToSendTheTokenOverPlainHttpToAnotherHost) {
-    test::ScopedEnvironment remote("VELMORA_API", "http://api.example.test");
-    const auto reply = QCoro::waitFor(API::request<OK>("/v1/me", std::string("secret")));
-    ASSERT_FALSE(reply);
-    ASSERT_TRUE(API::asFailure(reply.error()));
-    EXPECT_EQ(API::asFailure(reply.error())->kind, API::Failure::Kind::Message);
-    EXPECT_EQ(API::baseURL(), "http://api.example.test");
+    // Non-fatal, so that a broken rule shows in every form below.
+    const auto expectRefused = [](const auto& outcome, const char* what) {
+        SCOPED_TRACE(what);
+        EXPECT_FALSE(outcome) << "refused";
+        if (outcome) return;
+        const API::Failure* failure = API::asFailure(outcome.error());
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->kind, API::Failure::Kind::Message);
+        EXPECT_EQ(failure->text(), "Địa chỉ máy chủ không hợp lệ");
+    };
+    {
+        // Another host is only ever given to the request builder: nothing is sent, whatever the rule does.
+        test::ScopedEnvironment remote("VELMORA_API", "http://api.example.test");
+        EXPECT_EQ(API::baseURL(), "http://api.example.test");
+        expectRefused(API::buildRequest("/v1/me", std::string("secret"), std::nullopt), "built with a text body form");
+        expectRefused(API::buildRequest("/v1/me", "DELETE", std::string("secret"), json::Json::object(), 20),
+                      "built with any method");
+    }
+
+    // 0.0.0.0 is no loopback address, so plain http to it is refused; yet a connection to it lands
+    // on this machine's loopback, where the test service listens. A broken rule would show as a
+    // recorded request, and still nothing would leave the machine.
+    test::ScopedEnvironment unspecified("VELMORA_API", "http://0.0.0.0:" + std::to_string(service.port()));
+    expectRefused(QCoro::waitFor(API::request<OK>("/v1/me", std::string("secret"))), "request");
+    expectRefused(QCoro::waitFor(API::get("/v1/studio/logo", "secret")), "get");
+    expectRefused(QCoro::waitFor(API::post("png", "/v1/studio/logo", "image/png", "secret")), "post");
+    EXPECT_EQ(service.requests().size(), 0u) << "no request reached the service";
 }
 
 TEST_F(ApiService, RawLogoRequestsReportTheirOwnMessages) {

@@ -2,14 +2,20 @@
 #include "TestEnvironment.h"
 #include "image/Filters.h"
 #include "image/Node.h"
+#include "image/Srgb.h"
+#include "render/ExportBitmap.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
 
 namespace velmora {
 namespace {
@@ -18,10 +24,36 @@ using test::Float4Near;
 
 // Golden images: small float renders of the fixture photo, kept under tests/fixtures/golden. The
 // auto-adjust filters are our own models of their names, so any change of their look must be a
-// decision: regenerate with VELMORA_UPDATE_GOLDEN=1 and commit the new files with the change.
+// decision: regenerate with VELMORA_UPDATE_GOLDEN=1, look at the PNG pictures written beside the
+// goldens (the photo and the filtered photo side by side) and commit both with the change.
 constexpr char kMagic[4] = {'V', 'G', 'L', 'D'};
 
 std::filesystem::path goldenPath(const std::string& name) { return test::fixture("golden/" + name + ".vgld"); }
+
+// The input and the golden side by side as an 8-bit sRGB PNG, each pixel drawn as a square of
+// kZoom pixels so that a person can see what the golden holds.
+void writeGoldenPicture(const std::string& name, const PixelBuffer& input, const PixelBuffer& golden) {
+    constexpr int kZoom = 8, kGap = 8;
+    const int width = input.width(), height = input.height();
+    ExportBitmap bitmap;
+    bitmap.width = 2 * width * kZoom + kGap;
+    bitmap.height = height * kZoom;
+    bitmap.channels = 3;
+    bitmap.pixels.assign(bitmap.rowBytes() * std::size_t(bitmap.height), 255);
+    for (int row = 0; row < bitmap.height; ++row) {
+        const int y = height - 1 - row / kZoom;  // the working space runs up, PNG rows down
+        for (const auto& [panel, left] : {std::pair{&input, 0}, std::pair{&golden, width * kZoom + kGap}})
+            for (int column = 0; column < width * kZoom; ++column) {
+                const float4 p = panel->at(column / kZoom, y);
+                std::uint8_t* out = bitmap.row(row) + std::size_t(left + column) * 3;
+                out[0] = linearToSrgb8(p.r);
+                out[1] = linearToSrgb8(p.g);
+                out[2] = linearToSrgb8(p.b);
+            }
+    }
+    const auto file = test::fixture("golden/" + name + ".png");
+    ASSERT_TRUE(writeExportBitmap(bitmap, ExportSettings::Format::Png, 1, file)) << file;
+}
 
 void writeGolden(const std::string& name, const PixelBuffer& pixels) {
     std::filesystem::create_directories(goldenPath(name).parent_path());
@@ -45,9 +77,12 @@ std::optional<PixelBuffer> readGolden(const std::string& name, const Rect& rect)
     return pixels;
 }
 
-void expectGolden(const std::string& name, const Image& image, const Rect& rect) {
+void expectGolden(const std::string& name, const Image& input, const Image& image, const Rect& rect) {
     const PixelBuffer got = render(image, rect);
-    if (std::getenv("VELMORA_UPDATE_GOLDEN")) writeGolden(name, got);
+    if (std::getenv("VELMORA_UPDATE_GOLDEN")) {
+        writeGolden(name, got);
+        writeGoldenPicture(name, render(input, rect), got);
+    }
     const auto want = readGolden(name, rect);
     ASSERT_TRUE(want) << "no golden image " << goldenPath(name) << " (run with VELMORA_UPDATE_GOLDEN=1 to make it)";
     for (int y = int(rect.y); y < int(rect.maxY()); ++y)
@@ -57,26 +92,116 @@ void expectGolden(const std::string& name, const Image& image, const Rect& rect)
 
 const Rect kFrame{0, 0, 40, 30};
 
+struct GoldenCase {
+    const char* name;
+    FilterParams params;
+    bool keepsGrey;  // false: the filter shifts colour on purpose
+};
+
+const GoldenCase kGoldenCases[] = {
+    {"CIVibrance", {{"inputAmount", 0.45f}}, true},
+    {"CIToneCurve",
+     {{"inputPoint0", float2{0, 0.05f}}, {"inputPoint1", float2{0.25f, 0.2f}}, {"inputPoint2", float2{0.5f, 0.55f}},
+      {"inputPoint3", float2{0.75f, 0.85f}}, {"inputPoint4", float2{1, 0.97f}}},
+     true},
+    {"CISharpenLuminance", {{"inputSharpness", 0.8f}, {"inputRadius", 2.0f}}, true},
+    {"CIHighlightShadowAdjust", {{"inputShadowAmount", 0.6f}, {"inputHighlightAmount", 0.5f}, {"inputRadius", 3.0f}}, true},
+    {"CIFaceBalance", {{"inputOrigI", 0.15f}, {"inputOrigQ", 0.05f}, {"inputStrength", 1.0f}, {"inputWarmth", 0.6f}}, false},
+};
+
+const GoldenCase& goldenCase(std::string_view name) {
+    for (const auto& c : kGoldenCases)
+        if (c.name == name) return c;
+    throw std::logic_error("no such golden case");
+}
+
+float gammaLuma(const float4& p) {
+    const auto g = [](float v) { return std::pow(std::max(v, 0.0f), 1 / 2.2f); };
+    return 0.299f * g(p.r) + 0.587f * g(p.g) + 0.114f * g(p.b);
+}
+
 TEST(AutoAdjustFilters, MatchTheirGoldenImages) {
     const Image photo = test::photo(kFrame);
-    const struct {
-        const char* name;
-        FilterParams params;
-    } cases[] = {
-        {"CIVibrance", {{"inputAmount", 0.45f}}},
-        {"CIToneCurve", {{"inputPoint0", float2{0, 0.05f}}, {"inputPoint1", float2{0.25f, 0.2f}}, {"inputPoint2", float2{0.5f, 0.55f}},
-                         {"inputPoint3", float2{0.75f, 0.85f}}, {"inputPoint4", float2{1, 0.97f}}}},
-        {"CISharpenLuminance", {{"inputSharpness", 0.8f}, {"inputRadius", 2.0f}}},
-        {"CIHighlightShadowAdjust", {{"inputShadowAmount", 0.6f}, {"inputHighlightAmount", 0.5f}, {"inputRadius", 3.0f}}},
-        {"CIFaceBalance", {{"inputOrigI", 0.15f}, {"inputOrigQ", 0.05f}, {"inputStrength", 1.0f}, {"inputWarmth", 0.6f}}},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : kGoldenCases) {
         SCOPED_TRACE(c.name);
         const Image out = photo.applyingFilter(c.name, c.params);
         EXPECT_EQ(out.extent(), kFrame);
-        expectGolden(c.name, out, kFrame);
+        expectGolden(c.name, photo, out, kFrame);
         EXPECT_EQ(test::firstDifference(render(out, kFrame), test::renderTiled(out, kFrame, 16)), "") << "tiles show seams";
     }
+}
+
+// Properties beside the goldens: what a reader can check without trusting the stored floats.
+TEST(AutoAdjustFilters, AFlatPictureStaysFlatAndGreyStaysGrey) {
+    const float4 colour{0.2f, 0.3f, 0.45f, 1};
+    PixelBuffer greyPhoto = test::photoPixels(kFrame);
+    for (int y = 0; y < int(kFrame.height); ++y)
+        for (int x = 0; x < int(kFrame.width); ++x) {
+            const float v = std::max(greyPhoto.at(x, y).g, 0.0f);
+            greyPhoto(x, y) = {v, v, v, 1};
+        }
+    const Image grey = Image::fromPixels(std::move(greyPhoto));
+    for (const auto& c : kGoldenCases) {
+        SCOPED_TRACE(c.name);
+        const PixelBuffer flat = render(Image::constant(colour).cropped(kFrame).applyingFilter(c.name, c.params), kFrame);
+        const float4 first = flat.at(0, 0);
+        for (int y = 0; y < int(kFrame.height); ++y)
+            for (int x = 0; x < int(kFrame.width); ++x)
+                ASSERT_THAT(flat.at(x, y), Float4Near(first, 1e-6f)) << "flat stays flat, at (" << x << ", " << y << ")";
+        if (!c.keepsGrey) continue;
+        const PixelBuffer out = render(grey.applyingFilter(c.name, c.params), kFrame);
+        for (int y = 0; y < int(kFrame.height); ++y)
+            for (int x = 0; x < int(kFrame.width); ++x) {
+                const float4 p = out.at(x, y);
+                ASSERT_NEAR(p.r, p.g, 1e-5f) << "grey stays grey, at (" << x << ", " << y << ")";
+                ASSERT_NEAR(p.b, p.g, 1e-5f) << "grey stays grey, at (" << x << ", " << y << ")";
+            }
+    }
+}
+
+TEST(AutoAdjustFilters, SharpeningRaisesEdgeContrastAndKeepsACheckerboardsMean) {
+    const GoldenCase& sharpen = goldenCase("CISharpenLuminance");
+    PixelBuffer edge(kFrame), checkers(kFrame);
+    double checkersMean = 0;
+    for (int y = 0; y < int(kFrame.height); ++y)
+        for (int x = 0; x < int(kFrame.width); ++x) {
+            const float e = x < 20 ? 0.2f : 0.6f, k = ((x / 5) + (y / 5)) % 2 ? 0.3f : 0.5f;
+            edge(x, y) = {e, e, e, 1};
+            checkers(x, y) = {k, k, k, 1};
+            checkersMean += k;
+        }
+    checkersMean /= kFrame.width * kFrame.height;
+
+    const PixelBuffer sharpEdge = render(Image::fromPixels(std::move(edge)).applyingFilter(sharpen.name, sharpen.params), kFrame);
+    const float dark = sharpEdge.at(19, 15).g, bright = sharpEdge.at(20, 15).g;
+    EXPECT_LT(dark, 0.2f) << "the dark side darkens at the edge";
+    EXPECT_GT(bright, 0.6f) << "the bright side brightens";
+    EXPECT_GT(bright - dark, 0.4f * 1.3f) << "edge contrast rises";
+    EXPECT_NEAR(sharpEdge.at(2, 15).g, 0.2f, 1e-4f) << "far from the edge nothing changes";
+
+    const PixelBuffer sharpCheckers =
+        render(Image::fromPixels(std::move(checkers)).applyingFilter(sharpen.name, sharpen.params), kFrame);
+    double mean = 0;
+    for (int y = 0; y < int(kFrame.height); ++y)
+        for (int x = 0; x < int(kFrame.width); ++x) mean += sharpCheckers.at(x, y).g;
+    mean /= kFrame.width * kFrame.height;
+    EXPECT_NEAR(mean, checkersMean, 2e-3) << "a checkerboard's mean holds";
+    EXPECT_GT(sharpCheckers.at(7, 7).g, 0.5f) << "each square's contrast rises";
+}
+
+TEST(AutoAdjustFilters, FaceBalanceKeepsTheLumaOfEveryPixel) {
+    const GoldenCase& balance = goldenCase("CIFaceBalance");
+    const PixelBuffer in = test::photoPixels(kFrame);
+    const PixelBuffer out = render(test::photo(kFrame).applyingFilter(balance.name, balance.params), kFrame);
+    int checked = 0;
+    for (int y = 0; y < int(kFrame.height); ++y)
+        for (int x = 0; x < int(kFrame.width); ++x) {
+            const float4 p = in.at(x, y), q = out.at(x, y);
+            if (std::min({p.r, p.g, p.b}) <= 0 || std::min({q.r, q.g, q.b}) <= 0) continue;  // clipped at black
+            ++checked;
+            ASSERT_NEAR(gammaLuma(q), gammaLuma(p), 1e-3f) << "at (" << x << ", " << y << ")";
+        }
+    EXPECT_GT(checked, int(kFrame.width * kFrame.height) * 3 / 4) << "most of the photo is checked";
 }
 
 TEST(AutoAdjustFilters, NeutralParametersBuildNothing) {

@@ -492,7 +492,13 @@ TEST_F(ExporterTest, RefusesToWriteOverItsOwnSource) {
 
     fs::create_symlink(source, folder / "link.jpg");
     r.destination = folder / "link.jpg";
-    EXPECT_FALSE(Exporter::exportPhoto(r)) << "a link to the source is the source";
+    const auto throughLink = Exporter::exportPhoto(r);
+    ASSERT_FALSE(throughLink) << "a link to the source is the source";
+    EXPECT_EQ(throughLink.error().kind, ExportError::Kind::WouldReplaceSource);
+    EXPECT_EQ(throughLink.error().localizedDescription(), "Không ghi đè lên ảnh gốc P1.jpg");
+    EXPECT_EQ(files::read(source), before);
+    EXPECT_TRUE(fs::is_symlink(folder / "link.jpg")) << "the link is left as it was, not replaced by a file";
+    EXPECT_EQ(fs::read_symlink(folder / "link.jpg"), source);
 }
 
 TEST_F(ExporterTest, ReportsUnreadableSourcesAndUnwritableDestinations) {

@@ -128,8 +128,17 @@ TEST(RenderPipeline, SceneLinearPhotosRunTheAutoFiltersAfterBasicTone) {
 TEST(RenderPipeline, WorkingSettingsCarryTheSkinFinish) {
     EditSettings settings = EditSettings::neutral();
     settings.beauty.skinSmooth = 0.1;
+    settings.beauty.shine = 0.2;
+    settings.beauty.extra.gloss = 0.1;
+    settings.beauty.extra.skinDetail = 0.2;
+    settings.beauty.extra.skinFinish = 1;  // matte: gloss -0.65, detail +0.15, shine at least 0.55
     const auto plan = EditRenderer::plan(PhotoAnalysis{}, settings, {});
     EXPECT_EQ(plan.settings.beauty, settings.beauty.withSkinFinish());
+    EXPECT_DOUBLE_EQ(plan.settings.beauty.extra.gloss, -0.55);
+    EXPECT_DOUBLE_EQ(plan.settings.beauty.extra.skinDetail, 0.35);
+    EXPECT_DOUBLE_EQ(plan.settings.beauty.shine, 0.55);
+    EXPECT_DOUBLE_EQ(plan.settings.beauty.skinSmooth, 0.1);
+    EXPECT_EQ(plan.settings.beauty.extra.skinFinish, 1);
 }
 
 TEST(RenderPipeline, HealingStartsFromFlatPixelsAboveSixMegapixels) {
@@ -171,6 +180,25 @@ TEST(RenderPipeline, CropTurnsAndTrimsTheFrame) {
     settings.crop.quarterTurns = 3;
     const Image out = renderer.render(test::photo({0, 0, 40, 20}), PhotoAnalysis{}, settings);
     EXPECT_EQ(out.extent(), (Rect{0, 0, 20, 20}));
+}
+
+TEST(RenderPipeline, CropComesAfterTheStagesThatDependOnPosition) {
+    // The lens vignette darkens by distance from the centre of the whole frame. Keeping the right
+    // half, its left edge is that centre (untouched) and its right edge the frame's edge (dark); a
+    // crop taken first would centre the vignette on the half and darken both edges alike.
+    const EditRenderer renderer;
+    EditSettings settings = EditSettings::neutral();
+    settings.basic.extra.lensVignette = -100;
+    settings.crop.x = 0.5;
+    settings.crop.width = 0.5;
+    settings.crop.quarterTurns = 3;  // a quarter turn to the left: the kept half's right edge goes on top
+    const float4 grey{0.5f, 0.5f, 0.5f, 1};
+    const Image out = renderer.render(flat({0, 0, 40, 20}, grey), PhotoAnalysis{}, settings);
+    ASSERT_EQ(out.extent(), (Rect{0, 0, 20, 20}));
+    const PixelBuffer pixels = render(out, out.extent());
+    const float frameCentre = pixels.at(10, 0).g, frameEdge = pixels.at(10, 19).g;  // y runs up
+    EXPECT_NEAR(frameCentre, 0.5f, 1e-3f) << "the whole frame's centre keeps its brightness";
+    EXPECT_LT(frameEdge, 0.2f) << "the whole frame's right edge is darkened";
 }
 
 TEST(RenderPipeline, TheVignetteIsCentredOnTheCroppedPhoto) {

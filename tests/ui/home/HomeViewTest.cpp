@@ -9,10 +9,15 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLocale>
 #include <QQuickItem>
 #include <QTest>
 
+#include <cstdlib>
+#include <ctime>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace velmora::test {
 namespace {
@@ -22,6 +27,35 @@ using ui::HomeState;
 using ui::UnfiledState;
 
 QString text(const Uuid& id) { return QString::fromStdString(id.string()); }
+
+// Pins the default locale to Vietnamese and the local time zone to Vietnam's (UTC+7, no daylight
+// saving) for one test, so that dates read the same on every machine.
+class VietnameseDates {
+public:
+    VietnameseDates() {
+        if (const char* zone = std::getenv("TZ")) m_zone = zone;
+        setZone("Asia/Ho_Chi_Minh");
+        QLocale::setDefault(QLocale(QLocale::Vietnamese, QLocale::Vietnam));
+    }
+    ~VietnameseDates() {
+        QLocale::setDefault(m_locale);
+        setZone(m_zone);
+    }
+    VietnameseDates(const VietnameseDates&) = delete;
+    VietnameseDates& operator=(const VietnameseDates&) = delete;
+
+private:
+    static void setZone(const std::optional<std::string>& zone) {
+        if (zone)
+            ::setenv("TZ", zone->c_str(), 1);
+        else
+            ::unsetenv("TZ");
+        ::tzset();
+    }
+
+    QLocale m_locale;
+    std::optional<std::string> m_zone;
+};
 
 // The fixture catalog with two more projects ("Đà Lạt", "Cưới 10", "Cưới 2", in that order of
 // creation) and, on request, photos that belong to no project.
@@ -361,7 +395,22 @@ TEST_F(HomeTest, CameraChipOpensTheSessionPanelOfTheActiveProject) {
     EXPECT_EQ(library->source(), LibrarySource::album(portrait));
 }
 
+TEST(CardDate, IsTheLocalDayInTheUsersLocale) {
+    const VietnameseDates pinned;
+    const struct {
+        double secondsSince2001;
+        const char* want;
+        const char* why;
+    } cases[] = {
+        {799'952'340.0, "8 thg 5 2026", "23:59 on 8 May in Vietnam (16:59 UTC)"},
+        {799'954'200.0, "9 thg 5 2026", "00:30 on 9 May in Vietnam, still 8 May in UTC"},
+        {0.0, "1 thg 1 2001", "the reference date, 07:00 in Vietnam"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ui::cardDate(c.secondsSince2001), QString::fromUtf8(c.want)) << c.why;
+}
+
 TEST_F(HomeTest, CardCountsDatesAndTooltips) {
+    const VietnameseDates pinned;
     const auto state = homeState();
     auto card = cardOf(*state, wedding);
     ASSERT_TRUE(card);
@@ -371,6 +420,7 @@ TEST_F(HomeTest, CardCountsDatesAndTooltips) {
     EXPECT_EQ(card->editedCount, 3);
     EXPECT_EQ(card->exportedCount, 2);
     EXPECT_EQ(card->dateText, ui::cardDate(800'000'000.0)) << "the earliest capture date";
+    EXPECT_EQ(card->dateText, QStringLiteral("9 thg 5 2026")) << "06:13 UTC, 13:13 in Vietnam";
     EXPECT_EQ(card->tooltip.toStdString(), (folder / "Projects" / "Cưới Lan & Minh").string());
     EXPECT_FALSE(card->activeProject);
     library->setActiveSessionID(wedding);
@@ -380,6 +430,7 @@ TEST_F(HomeTest, CardCountsDatesAndTooltips) {
     ASSERT_TRUE(card);
     EXPECT_EQ(card->photoCount, 0);
     EXPECT_EQ(card->dateText, ui::cardDate(700'000'104.0)) << "no photos: the creation date";
+    EXPECT_EQ(card->dateText, QStringLiteral("9 thg 3 2023")) << "20:28 UTC on 8 March, past midnight in Vietnam";
     EXPECT_TRUE(coverOf(*state, daLat).isNull());
 
     card = cardOf(*state, fiveStars);
@@ -500,6 +551,7 @@ protected:
 };
 
 TEST_F(HomeViewTest, ShowsProjectsAlbumsAndTheUnfiledCard) {
+    const VietnameseDates pinned;
     QmlHarness ui(QSize(1440, 900));
     addUnfiled(1);
     // Real files behind two projects, so that their cards show covers.
@@ -529,6 +581,7 @@ TEST_F(HomeViewTest, ShowsProjectsAlbumsAndTheUnfiledCard) {
     EXPECT_EQ(ui.item(weddingCard, "cardExported")->property("text").toString(), QStringLiteral("2 đã xuất"));
     EXPECT_TRUE(ui.item(weddingCard, "cardProgress")->isVisible());
     EXPECT_EQ(ui.item(weddingCard, "cardDate")->property("text").toString(), ui::cardDate(800'000'000.0));
+    EXPECT_EQ(ui.item(weddingCard, "cardDate")->property("text").toString(), QStringLiteral("9 thg 5 2026"));
     EXPECT_EQ(ui.item(weddingCard, "cardPlaceholder")->property("symbol").toString(), QStringLiteral("photo.stack"));
 
     ui.screenshot("home-1440x900");
@@ -659,11 +712,11 @@ TEST_F(HomeViewTest, CameraChipFollowsTheCamera) {
     EXPECT_EQ(chip->property("accessibleLabel").toString(), QStringLiteral("Z 6II"));
 
     // The active project's card reads "Đang chụp" while the session is open.
-    for (QQuickItem* card : cards(ui, "projectGrid")) {
-        if (card->property("albumId").toString() == text(wedding)) {
-            EXPECT_EQ(ui.item(card, "tetherBadgeLabel")->property("text").toString(), QStringLiteral("Đang chụp"));
-        }
-    }
+    QQuickItem* activeCard = nullptr;
+    for (QQuickItem* card : cards(ui, "projectGrid"))
+        if (card->property("albumId").toString() == text(wedding)) activeCard = card;
+    ASSERT_TRUE(activeCard);
+    EXPECT_EQ(ui.item(activeCard, "tetherBadgeLabel")->property("text").toString(), QStringLiteral("Đang chụp"));
 
     ui.click(chip);
     EXPECT_TRUE(library->showTether());
