@@ -71,8 +71,11 @@ constexpr Range kRanges[] = {
     {"local.amount", 0, 1},
     {"local.angle", -360, 360},  // the gradient of an older document, in degrees
     {"local.components.*", kUnlisted.low, kUnlisted.high},  // mask shapes and brush paths
-    {"manual.heal.radius", 0, 1},  // fractions of the photo: mask and patch buffers grow with them
-    {"manual.liquify.radius", 0, 1},
+    // The heal brush's largest size, a fraction of the photo's width. The stage blurs the spot's
+    // surroundings at 0.7 × its radius, at a cost that grows with the radius: a spot as wide as
+    // the photo would take minutes.
+    {"manual.heal.radius", 0, 0.08},
+    {"manual.liquify.radius", 0, 1},  // a fraction of the photo: warp buffers grow with it
     {"crop.*", 0, 1},  // the crop rectangle, fractions of the photo
     {"crop.vertical", -100, 100},
     {"crop.horizontal", -100, 100},

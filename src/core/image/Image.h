@@ -63,9 +63,13 @@ public:
 
     // A colour kernel of the shared table over this image's extent, with this image as its first
     // input and `args` as the rest of its parameters, in order.
-    Image applyColor(const std::string& kernel, KernelArgs args = {}) const;
+    // (The overloads without arguments stand in for default arguments, which would need
+    // KernelArg complete here.)
+    Image applyColor(const std::string& kernel, KernelArgs args) const;
+    Image applyColor(const std::string& kernel) const;
     // A built-in filter by name, with this image as "inputImage".
-    Image applyingFilter(const std::string& name, const FilterParams& params = {}) const;
+    Image applyingFilter(const std::string& name, const FilterParams& params) const;
+    Image applyingFilter(const std::string& name) const;
     // Renders the (finite) extent now and keeps the pixels as half floats.
     Image materialized() const;
 
@@ -100,5 +104,8 @@ private:
     Image m_image;
     float m_values[4] = {0, 0, 0, 0};
 };
+
+inline Image Image::applyColor(const std::string& kernel) const { return applyColor(kernel, KernelArgs{}); }
+inline Image Image::applyingFilter(const std::string& name) const { return applyingFilter(name, FilterParams{}); }
 
 }  // namespace velmora

@@ -42,7 +42,7 @@ TEST(SettingsRanges, HugeNumbersLandOnTheEdgeOfTheirRange) {
         {double(s.crop.quarterTurns), 3, "quarter turns"},
         {s.local.at(0).exposure, 4, "a local exposure like the global one"},
         {s.local.at(0).amount, 1, "local strength"},
-        {s.manual.heal.at(0).radius, 1, "a heal radius, a fraction of the photo"},
+        {s.manual.heal.at(0).radius, 0.08, "the heal brush's largest size, whose blurs grow with it"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
