@@ -2,7 +2,7 @@
 #include "TestEnvironment.h"
 #include "image/Filters.h"
 #include "image/Node.h"
-#include "image/Srgb.h"
+#include "util/Srgb.h"
 #include "render/ExportBitmap.h"
 
 #include <gtest/gtest.h>
