@@ -1,6 +1,7 @@
 #include "BeautyTesting.h"
 #include "../render/KernelTesting.h"
 #include "render/kernels/BeautyKernels.h"
+#include "render/kernels/ReshapeKernels.h"
 #include "beauty/EyeRegions.h"
 #include "beauty/FaceColour.h"
 #include "render/EditRenderer.h"

@@ -21,10 +21,10 @@ float4 maxMasks(sample_t a, sample_t b) {
 float4 toneMask(sample_t s, sample_t mask, float amount) {
     const float k = clamp(mask.r, 0, 1);
     if (k < 0.001f) return s;
-    const float3 g = gam(s.rgb());
-    const float3 t = amount > 0 ? 1.0f - pow(max(1.0f - g, 0.0f), 1 + 1.5f * amount) : pow(g, 1 - 1.5f * amount);
-    const float3 out = lin(g + (t - g) * k);
-    return {out.r, out.g, out.b, s.a};
+    // Encoded values beyond 0…1 clip inside the mask, whatever the amount.
+    const float3 g = clamp(gam(s.rgb()), 0, 1);
+    const float3 t = amount > 0 ? 1 - pow(1 - g, 1 + 1.5f * amount) : pow(g, 1 - 1.5f * amount);
+    return withAlpha(lin(mix(g, t, k)), s.a);
 }
 
 }  // namespace kernels
