@@ -78,6 +78,7 @@ float4 colorize(sample_t o, sample_t m, float3 tint, float amount, float protect
     const float3 g = gam(o.rgb());
     const float L = L709(g);
     k *= mix(1.0f, smoothstep(0.08f, 0.18f, g.r - std::max(g.g, g.b)), protectWhite);
+    if (k <= 0) return o;  // protected: untouched, not a round trip through the curve
     const float lt = std::max(L709(tint), 0.05f);
     float3 c = clamp(tint * L / lt, 0, 1);
     c = mix(c, g * tint / lt, 0.35f);
