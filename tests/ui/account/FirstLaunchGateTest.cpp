@@ -143,11 +143,9 @@ TEST_F(FirstLaunchGateTest, ShowsSignInContentOrPassesByFlag) {
     warmUp.setShowSplash(true);
     loadGate({"velmora", "--snapshot", "--show-warmup"});
     EXPECT_TRUE(showsContent());
-    ui.settle(500);
-    EXPECT_TRUE(shown("warmUpView"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown("warmUpView"); }, 3000));
     warmUp.setShowSplash(false);
-    ui.settle(500);
-    EXPECT_FALSE(shown("warmUpView")) << "fades out with the splash";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown("warmUpView"); }, 3000)) << "fades out with the splash";
 
     loadGate({}, false);
     EXPECT_TRUE(showsContent()) << "an unconfigured build";
@@ -158,8 +156,7 @@ TEST_F(FirstLaunchGateTest, ShowsSignInContentOrPassesByFlag) {
     ScopedEnvironment offline("VELMORA_API", kUnreachableService);
     makeAuth(AppConfig{kUnreachableService, "123-abc.apps.googleusercontent.com"});
     loadGate();
-    ui.settle(300);
-    EXPECT_EQ(auth->status(), AuthManager::Status::SignedIn);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return auth->status() == AuthManager::Status::SignedIn; }, 3000));
     EXPECT_TRUE(showsContent());
     EXPECT_FALSE(gate->chooser());
     EXPECT_FALSE(gate->terms());
@@ -178,21 +175,18 @@ TEST_F(FirstLaunchGateTest, SplashThenBadgeWhileTheWarmUpRuns) {
     loadGate();
     EXPECT_TRUE(gate->splash());
     EXPECT_FALSE(gate->badge());
-    ui.settle(500);
-    EXPECT_TRUE(shown("warmUpView"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown("warmUpView"); }, 3000));
     EXPECT_EQ(ui.property("warmUpStepLine", "text").toString(), QStringLiteral("Phân tích ảnh mẫu…"));
 
     warmUp.setShowSplash(false);
-    ui.settle(500);
-    EXPECT_FALSE(shown("warmUpView"));
-    ASSERT_TRUE(shown("warmUpBadge"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown("warmUpView"); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown("warmUpBadge"); }, 3000));
     EXPECT_EQ(ui.property("warmUpBadgeText", "text").toString(), QStringLiteral("Đang chuẩn bị công cụ AI · 65%"));
     const QQuickItem* badge = find("warmUpBadge");
     EXPECT_EQ(badge->mapToScene({badge->width(), badge->height()}), QPointF(1000, 760)) << "the bottom-right corner";
 
     warmUp.done();
-    ui.settle(500);
-    EXPECT_FALSE(shown("warmUpBadge"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown("warmUpBadge"); }, 3000));
 }
 
 TEST_F(FirstLaunchGateTest, WelcomeRecordsConsentAndOnboardsTheAccount) {
@@ -216,7 +210,7 @@ TEST_F(FirstLaunchGateTest, WelcomeRecordsConsentAndOnboardsTheAccount) {
     ASSERT_TRUE(start->isEnabled());
     service.clearRequests();
     ui.click(start);
-    ui.settle(100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !gate->chooser(); }, 3000)) << "the gate takes the welcome away";
 
     EXPECT_TRUE(UserDefaults::shared().boolean("privacyConsent"));
     EXPECT_EQ(UserDefaults::shared().string("onboardedAccounts"), "someone,else," + id);
@@ -265,8 +259,7 @@ TEST_F(FirstLaunchGateTest, TermsNoticeAppearsOncePerVersion) {
     ui.click(find("termsNewsBox"), {11, 5});
     service.clearRequests();
     ui.click(accept);
-    ui.settle(100);
-    EXPECT_FALSE(gate->terms());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !gate->terms(); }, 3000));
     ASSERT_TRUE(waitForRequests("POST", "/v1/me/terms", 1));
     EXPECT_EQ(nlohmann::json::parse(service.requests("POST", "/v1/me/terms")[0]["body"].get<std::string>()),
               (nlohmann::json{{"version", "2026-12-03"}, {"emailNews", false}}))
@@ -301,7 +294,7 @@ TEST_F(FirstLaunchGateTest, EachAccountChangeBindsTheLibrary) {
 
     library->setScreen(Library::Screen::Project);
     QCoro::waitFor(auth->refresh());
-    ui.settle(300);
+    ui.settle(300);  // a wait for something that must not happen: no condition can end it sooner
     EXPECT_EQ(library->screen(), Library::Screen::Project) << "the same account again binds nothing";
 
     auth->signOut();
