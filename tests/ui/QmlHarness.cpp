@@ -1,5 +1,7 @@
 #include "QmlHarness.h"
 
+#include "AnimationClock.h"
+
 #include "QmlModules.h"
 
 #include <gtest/gtest.h>
@@ -132,7 +134,7 @@ QPointF QmlHarness::scenePoint(QQuickItem* item, QPointF at) const {
 
 void QmlHarness::click(QQuickItem* item, QPointF at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
     QTest::mouseClick(window(), button, modifiers, scenePoint(item, at).toPoint());
-    settle(10);
+    settle();
 }
 
 void QmlHarness::doubleClick(QQuickItem* item, QPointF at) {
@@ -140,7 +142,7 @@ void QmlHarness::doubleClick(QQuickItem* item, QPointF at) {
     QTest::mousePress(window(), Qt::LeftButton, {}, point);
     QTest::mouseRelease(window(), Qt::LeftButton, {}, point);
     QTest::mouseDClick(window(), Qt::LeftButton, {}, point);
-    settle(10);
+    settle();
 }
 
 void QmlHarness::press(QQuickItem* item, QPointF at, Qt::KeyboardModifiers modifiers) {
@@ -151,7 +153,7 @@ void QmlHarness::moveTo(QQuickItem* item, QPointF at) { QTest::mouseMove(window(
 
 void QmlHarness::release(QQuickItem* item, QPointF at) {
     QTest::mouseRelease(window(), Qt::LeftButton, {}, scenePoint(item, at).toPoint());
-    settle(10);
+    settle();
 }
 
 void QmlHarness::drag(QQuickItem* item, QPointF from, QPointF to, int steps) {
@@ -162,20 +164,20 @@ void QmlHarness::drag(QQuickItem* item, QPointF from, QPointF to, int steps) {
 
 void QmlHarness::hover(QQuickItem* item, QPointF at) {
     QTest::mouseMove(window(), scenePoint(item, at).toPoint());
-    settle(10);
+    settle();
 }
 
 void QmlHarness::key(int key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(window(), Qt::Key(key), modifiers);
-    settle(10);
+    settle();
 }
 
 void QmlHarness::type(const QString& text) {
     for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, window(), Qt::Key_unknown, QString(c), Qt::NoModifier);
-    settle(10);
+    settle();
 }
 
-void QmlHarness::settle(int milliseconds) { QTest::qWait(milliseconds); }
+void QmlHarness::settle() { settleWindow(window()); }
 
 QImage QmlHarness::grab() {
     settle();

@@ -54,8 +54,9 @@ public:
     void key(int key, Qt::KeyboardModifiers modifiers = {});
     void type(const QString& text);
 
-    // Lets bindings, animations, canvases and polish settle.
-    void settle(int milliseconds = 60);
+    // Lets bindings, transitions and polish come to rest (see AnimationClock): waits on those
+    // conditions, never a fixed time.
+    void settle();
     QImage grab();
     QColor pixel(QQuickItem* item, QPointF at);
     // Writes <build>/tests/ui/screenshots/<name>.png and returns its path.

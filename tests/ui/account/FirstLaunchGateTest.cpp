@@ -1,3 +1,4 @@
+#include "AnimationClock.h"
 #include "AuthGateState.h"
 #include "FirstLaunchFixture.h"
 #include "GateDecision.h"
@@ -118,7 +119,7 @@ protected:
             import Velmora.Account
             AuthGate { auth: testAuth; library: testLibrary; warmUp: testWarmUp; arguments: testArguments; configured: %1 })")
                     .arg(configured ? "true" : "false"));
-        ui.settle(100);
+        ui.settle();
         gate = qobject_cast<ui::AuthGateState*>(ui.object("authGateState"));
         ASSERT_TRUE(gate);
     }
@@ -198,7 +199,7 @@ TEST_F(FirstLaunchGateTest, WelcomeRecordsConsentAndOnboardsTheAccount) {
     loadGate();
     ASSERT_TRUE(gate->chooser());
     ASSERT_TRUE(shown("uiLevelChooser"));
-    ui.settle(200);
+    ui.settle();
     ui.screenshot("first-launch-welcome");
 
     QQuickItem* start = find("startButton");
@@ -233,7 +234,7 @@ TEST_F(FirstLaunchGateTest, TermsNoticeAppearsOncePerVersion) {
     loadGate();
     ASSERT_TRUE(gate->terms());
     ASSERT_TRUE(shown("termsUpdateSheet"));
-    ui.settle(200);
+    ui.settle();
     ui.screenshot("first-launch-terms");
 
     QQuickItem* accept = find("acceptTermsButton");
@@ -294,7 +295,7 @@ TEST_F(FirstLaunchGateTest, EachAccountChangeBindsTheLibrary) {
 
     library->setScreen(Library::Screen::Project);
     QCoro::waitFor(auth->refresh());
-    ui.settle(300);  // a wait for something that must not happen: no condition can end it sooner
+    ui.settle();  // a wait for something that must not happen: no condition can end it sooner
     EXPECT_EQ(library->screen(), Library::Screen::Project) << "the same account again binds nothing";
 
     auth->signOut();
@@ -324,11 +325,11 @@ TEST_F(FirstLaunchWindowTest, TheGuideStartsASessionFromItsLastPage) {
         QQuickItem* item = child(window, name);
         ASSERT_NE(item, nullptr) << name;
         QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene({item->width() / 2, item->height() / 2}).toPoint());
-        QTest::qWait(30);
+        settleWindow(window);
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return child(window, "quickStartGuide") != nullptr; }, 2000));
     for (int i = 0; i < 3; ++i) click("guideNext");
-    QTest::qWait(250);
+    settleWindow(window);
     saveScreenshot(window, "first-launch-guide-in-window");
     click("guideStart");
     EXPECT_TRUE(QTest::qWaitFor([&] { return app->library().sessionWizard(); }, 2000)) << "the session wizard opens";

@@ -118,7 +118,7 @@ protected:
     void loadView(const QString& qml) {
         delete ui.root();
         ui.load(QStringLiteral("import Velmora.Account\n") + qml);  // the harness owns the new root
-        ui.settle(150);
+        ui.settle();
     }
 };
 
@@ -135,7 +135,7 @@ TEST_F(FirstLaunchViewsTest, SignInShowsTheRunningSignInAndTheMessage) {
     // The browser opens and the user has not answered yet: both buttons wait, one spins.
     browserOpens = true;
     ui.click(find("googleButton"));
-    ui.settle(200);
+    ui.settle();
     ASSERT_EQ(openedUrls.size(), 1u);
     EXPECT_TRUE(openedUrls[0].toString().startsWith(QString::fromStdString(service.baseURL()) + "/o/oauth2/v2/auth"));
     EXPECT_FALSE(find("googleButton")->isEnabled());
@@ -149,7 +149,7 @@ TEST_F(FirstLaunchViewsTest, SignInShowsTheRunningSignInAndTheMessage) {
     browserOpens = false;
     loadView(QStringLiteral("Item { SignInView { anchors.fill: parent; account: AccountState { auth: testAuth } } }"));
     ui.click(find("appleButton"));
-    ui.settle(200);
+    ui.settle();
     EXPECT_TRUE(find("googleButton")->isEnabled());
     ASSERT_TRUE(shown("signInError"));
     EXPECT_EQ(find("signInError")->property("text").toString(), QString::fromStdString(*auth->errorMessage()));
@@ -275,16 +275,16 @@ TEST_F(FirstLaunchViewsTest, AccountPageShowsTheAccountAndItsActions) {
 
     // Deleting asks first; "Hủy" changes nothing.
     ui.click(find("deleteAccountButton"));
-    ui.settle(200);
+    ui.settle();
     ASSERT_TRUE(shown("deleteCancel"));
     ui.click(find("deleteCancel"));
-    ui.settle(200);
+    ui.settle();
     EXPECT_TRUE(service.requests("DELETE", "/v1/me").empty());
 
     service.call("POST", "/test/script", {{"method", "DELETE"}, {"path", "/v1/me"}, {"status", 200},
                                           {"body", R"({"ok":true})"}, {"delayMs", 800}});
     ui.click(find("deleteAccountButton"));
-    ui.settle(200);
+    ui.settle();
     ui.click(find("deleteForever"));
     EXPECT_EQ(find("deleteAccountButton")->property("text").toString(), QStringLiteral("Đang xoá…"));
     EXPECT_FALSE(find("deleteAccountButton")->isEnabled()) << "no second deletion while one runs";
@@ -331,17 +331,17 @@ TEST_F(FirstLaunchViewsTest, AccountButtonOnlyForASignedInUser) {
     EXPECT_EQ(ui.item(button, "avatarLetter")->property("text").toString(), QStringLiteral("B")) << "the e-mail's letter";
     service.clearRequests();
     ui.click(button);
-    ui.settle(200);
+    ui.settle();
     EXPECT_TRUE(button->property("shown").toBool());
     EXPECT_TRUE(waitForRequests("GET", "/v1/me", 1)) << "the sheet reloads the account";
     ui.click(find("accountSheetDone"));
-    ui.settle(200);
+    ui.settle();
     EXPECT_FALSE(button->property("shown").toBool());
 
     ui.click(button);
-    ui.settle(100);
+    ui.settle();
     auth->signOut();
-    ui.settle(200);
+    ui.settle();
     EXPECT_EQ(button->width(), 0);
     EXPECT_FALSE(button->property("shown").toBool()) << "signing out closes the sheet";
 
@@ -364,7 +364,7 @@ TEST_F(FirstLaunchViewsTest, QuickStartGuidePagesThroughAndCloses) {
         QQuickItem* guide = ui.item("guide");
         for (int page = 0; page < 4; ++page) {
             SCOPED_TRACE(page);
-            ui.settle(300);
+            ui.settle();
             EXPECT_EQ(guide->property("page").toInt(), page);
             EXPECT_EQ(find(qPrintable(QStringLiteral("pageDot%1").arg(page)))->width(), 18) << "the long dot";
             EXPECT_EQ(shown("guideBack"), page >= 1);
@@ -432,7 +432,7 @@ TEST_F(FirstLaunchViewsTest, AvatarFallsBackToTheUpperCasedLetter) {
         SCOPED_TRACE(c.why);
         loadView(QStringLiteral("Item { Avatar { objectName: \"avatar\"; size: 40; url: \"%1\"; name: \"%2\" } }")
                      .arg(QString::fromUtf8(c.url), QString::fromUtf8(c.name)));
-        ui.settle(200);
+        ui.settle();
         EXPECT_FALSE(ui.property("avatar", "pictureShown").toBool());
         EXPECT_TRUE(shown("avatarLetter") || QByteArray(c.letter).isEmpty());
         EXPECT_EQ(ui.property("avatarLetter", "text").toString(), QString::fromUtf8(c.letter));
@@ -445,7 +445,7 @@ TEST_F(FirstLaunchViewsTest, AvatarFallsBackToTheUpperCasedLetter) {
     loadView(QStringLiteral("Item { Avatar { objectName: \"avatar\"; size: 40; url: \"%1/me.ppm\"; name: \"An\" } }")
                  .arg(QString::fromStdString(service.baseURL())));
     ASSERT_TRUE(QTest::qWaitFor([&] { return ui.property("avatar", "pictureShown").toBool(); }, 5000));
-    ui.settle(100);
+    ui.settle();
     EXPECT_FALSE(shown("avatarLetter"));
     EXPECT_TRUE(near(ui.pixel(ui.item("avatar"), {20, 20}), QColor(255, 0, 0), 10)) << "the picture fills the circle";
     EXPECT_FALSE(near(ui.pixel(ui.item("avatar"), {1, 1}), QColor(255, 0, 0), 60)) << "…clipped to it";
@@ -453,7 +453,7 @@ TEST_F(FirstLaunchViewsTest, AvatarFallsBackToTheUpperCasedLetter) {
 
 TEST_F(FirstLaunchViewsTest, NimbraIntroDrawsWithoutItsSamplePhotos) {
     loadView(QStringLiteral("Item { NimbraIntro { width: 420 } }"));
-    ui.settle(300);
+    ui.settle();
     auto* scene = qobject_cast<ui::NimbraIntroScene*>(find("nimbraIntroScene"));
     ASSERT_TRUE(scene);
     EXPECT_EQ(scene->photoCount(), 0) << "the sample album is not shipped: an empty grid";

@@ -1,3 +1,4 @@
+#include "AnimationClock.h"
 #include "CatalogViewFixture.h"
 #include "LibraryTrashState.h"
 #include "QmlHarness.h"
@@ -177,6 +178,7 @@ TEST_F(UndoToastTest, ASecondOfferGetsItsOwnFullTime) {
     toast.setWithdrawDelay(kDelay);
     toast.setLibrary(library.get());
     library->setUndoOffer(offer(*library, "Đã xoá “A”"));
+    // Real time on purpose: the toast's precise timer must not end an offer early.
     QTest::qWait(kDelay * 2 / 3);
     QElapsedTimer sinceSecond;
     sinceSecond.start();
@@ -216,7 +218,7 @@ TEST_F(UndoToastTest, TheMainWindowShowsTheToast) {
     auto app = startApp();
     ASSERT_TRUE(app);
     QQuickWindow* window = app->mainWindow();
-    QTest::qWait(60);
+    settleWindow(window);
     QQuickItem* toast = child(window, "undoToast");
     ASSERT_TRUE(toast);
     EXPECT_FALSE(toast->isVisible());
@@ -297,7 +299,7 @@ protected:
                 LibraryTrashSheet { objectName: "sheet"; library: testLibrary }
             })");
         QMetaObject::invokeMethod(ui.object("sheet"), "open");
-        ui.settle(300);
+        ui.settle();
         state = qobject_cast<LibraryTrashState*>(ui.object("libraryTrashState"));
         ASSERT_TRUE(state);
         state->setOperations({.restore =
@@ -557,14 +559,14 @@ TEST_F(TrashViewTest, AnEmptiedTrashEndsPickingAndReopeningStartsAfresh) {
     state->toggle(id(entries[1]));
     QObject* sheet = ui.object("sheet");
     QMetaObject::invokeMethod(sheet, "close");
-    ui.settle(300);
+    ui.settle();
     QMetaObject::invokeMethod(sheet, "open");
-    ui.settle(300);
+    ui.settle();
     EXPECT_FALSE(state->picking());
     EXPECT_EQ(state->pickedCount(), 0);
 
     ui.key(Qt::Key_Escape);
-    ui.settle(300);
+    ui.settle();
     EXPECT_FALSE(sheet->property("visible").toBool()) << "Escape closes the sheet";
 }
 
@@ -583,7 +585,7 @@ TEST_F(TrashViewTest, RowPicturesComeFromTheThumbnailStore) {
     EXPECT_TRUE(near(red, QColor(200, 40, 40), 30)) << red.name().toStdString();
 
     QQuickItem* missing = ui.item(row(ui, entries[1]), QStringLiteral("rowThumb"));
-    ui.settle(300);
+    ui.settle();
     EXPECT_FALSE(missing->property("loaded").toBool());
     const QColor panelRaised = ui.evaluate(QStringLiteral("Theme.panelRaised")).value<QColor>();
     EXPECT_TRUE(near(ui.pixel(missing, {27, 15}), panelRaised)) << "only the plain fill";
@@ -606,7 +608,7 @@ TEST_F(TrashViewTest, TheMainWindowsAlertAsksOverTheSheet) {
          {"library", QVariant::fromValue(static_cast<QObject*>(&app->library()))}}));
     ASSERT_TRUE(sheet) << component.errorString().toStdString();
     QMetaObject::invokeMethod(sheet.get(), "open");
-    QTest::qWait(200);
+    settleWindow(window);
     auto* trashState = sheet->findChild<LibraryTrashState*>();
     ASSERT_TRUE(trashState);
     std::vector<std::set<Uuid>> asked;
@@ -615,12 +617,12 @@ TEST_F(TrashViewTest, TheMainWindowsAlertAsksOverTheSheet) {
     QQuickItem* listed = child(window, ("trashRow-" + trash[3].id.string()).c_str());
     ASSERT_TRUE(listed);
     trashState->askPurge(QString::fromStdString(trash[3].id.string()));
-    QTest::qWait(200);
+    settleWindow(window);
     QQuickItem* confirm = child(window, "alertConfirm");
     ASSERT_TRUE(confirm && confirm->isVisible());
     saveScreenshot(window, "main-trash-sheet-question-1440x900");
     QTest::mouseClick(window, Qt::LeftButton, {}, confirm->mapToScene({confirm->width() / 2, confirm->height() / 2}).toPoint());
-    QTest::qWait(100);
+    settleWindow(window);
     ASSERT_EQ(asked.size(), 1u) << "the click reached the alert, not the sheet under it";
     EXPECT_EQ(asked[0], std::set<Uuid>{trash[3].id});
     EXPECT_FALSE(app->library().alert());

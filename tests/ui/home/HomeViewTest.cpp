@@ -1,3 +1,4 @@
+#include "AnimationClock.h"
 #include "AlbumListModel.h"
 #include "CatalogViewFixture.h"
 #include "HomeState.h"
@@ -123,8 +124,7 @@ protected:
 // Waits for the thumbnail store's background reads and their main-thread completions.
 void waitForThumbnails() {
     ThumbnailStore::shared().waitUntilIdle();
-    QCoreApplication::processEvents();
-    QTest::qWait(50);
+    settleWindow(nullptr);  // delivers the completions the reads posted
 }
 
 TEST_F(HomeTest, SearchFoldsMarksCaseAndDButNeverHidesAlbums) {
@@ -539,7 +539,7 @@ protected:
                 %1
             })")
                     .arg(extra));
-        ui.settle(100);
+        ui.settle();
     }
 
     static QList<QQuickItem*> cards(QmlHarness& ui, const QString& grid) {
@@ -562,7 +562,7 @@ TEST_F(HomeViewTest, ShowsProjectsAlbumsAndTheUnfiledCard) {
         }
     loadHome(ui);
     waitForThumbnails();
-    ui.settle(100);
+    ui.settle();
     EXPECT_EQ(ui.property("projectCount", "text").toString(), QStringLiteral("5"));
     EXPECT_EQ(cards(ui, "projectGrid").size(), 5);
     EXPECT_EQ(cards(ui, "albumGrid").size(), 2);

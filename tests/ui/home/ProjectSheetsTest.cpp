@@ -98,7 +98,7 @@ protected:
                 NewProjectSheet { id: sheet; library: testLibrary; %1 }
             })").arg(extra));
         ui.evaluate("sheet.open()");
-        ui.settle(300);
+        ui.settle();
         return root;
     }
 
@@ -142,14 +142,14 @@ TEST_F(ProjectSheetsTest, CancelAndEscapeCloseWithoutCreating) {
     const auto before = library->albums().size();
     loadNewProjectSheet();
     ui.click(ui.item("cancelButton"));
-    ui.settle(300);
+    ui.settle();
     EXPECT_FALSE(sheetOpen("newProjectSheet"));
 
     ui.evaluate("sheet.open()");
-    ui.settle(300);
+    ui.settle();
     EXPECT_EQ(nameField("projectName"), "") << "every presentation starts with an empty name";
     ui.key(Qt::Key_Escape);
-    ui.settle(300);
+    ui.settle();
     EXPECT_FALSE(sheetOpen("newProjectSheet"));
     EXPECT_EQ(library->albums().size(), before);
     EXPECT_FALSE(library->sessionWizard());
@@ -160,7 +160,7 @@ TEST_F(ProjectSheetsTest, SessionRoadClosesThenOpensTheWizardOrThePresentersActi
     setName("projectName", "không dùng");
     const auto before = library->albums().size();
     ui.click(ui.item("sessionOption"));
-    ui.settle(300);
+    ui.settle();
     EXPECT_FALSE(sheetOpen("newProjectSheet"));
     EXPECT_TRUE(library->sessionWizard()) << "no presenter action: the wizard";
     EXPECT_EQ(library->albums().size(), before) << "the typed name is not handed on";
@@ -168,7 +168,7 @@ TEST_F(ProjectSheetsTest, SessionRoadClosesThenOpensTheWizardOrThePresentersActi
     library->setSessionWizard(false);
     loadNewProjectSheet("onSession: () => { host.sessions += 1; }");
     ui.click(ui.item("sessionOption"));
-    ui.settle(300);
+    ui.settle();
     EXPECT_FALSE(sheetOpen("newProjectSheet"));
     EXPECT_EQ(ui.rootProperty("sessions").toInt(), 1);
     EXPECT_FALSE(library->sessionWizard()) << "the presenter's action replaces the wizard";
@@ -181,7 +181,7 @@ TEST_F(ProjectSheetsTest, OneFolderTakesTheFolderRoadAndIgnoresTheName) {
     loadNewProjectSheet();
     setName("projectName", "Tên gõ vào");
     ui.click(ui.item("photosOption"));
-    ui.settle(300);
+    ui.settle();
 
     ASSERT_EQ(desktop->asked.size(), 1u);
     EXPECT_EQ(desktop->asked[0].prompt, "Tạo dự án");
@@ -194,7 +194,7 @@ TEST_F(ProjectSheetsTest, OneFolderTakesTheFolderRoadAndIgnoresTheName) {
     // The same folder again opens the project made the first time.
     loadNewProjectSheet();
     ui.click(ui.item("photosOption"));
-    ui.settle(300);
+    ui.settle();
     EXPECT_EQ(library->albums().size(), before + 1);
     EXPECT_EQ(library->activeSessionID(), active);
 }
@@ -219,7 +219,7 @@ TEST_F(ProjectSheetsTest, MixedOrSingleFileChoicesTakeThePhotosRoad) {
         setName("projectName", c.typed);
         const QString expected = ProjectSheetActions::chosenName(c.typed, "Album", QDateTime::currentDateTime());
         ui.click(ui.item("photosOption"));
-        ui.settle(300);
+        ui.settle();
         EXPECT_FALSE(sheetOpen("newProjectSheet"));
         ASSERT_EQ(library->albums().size(), before + 1);
         std::string made;
@@ -244,7 +244,7 @@ protected:
                 RenameProjectSheet { id: sheet; library: testLibrary; albumId: "%1"; albumName: "%2" }
             })").arg(QString::fromStdString(album.string()), QString::fromStdString(name)));
         ui.evaluate("sheet.open()");
-        ui.settle(300);
+        ui.settle();
     }
     std::string nameOf(const Uuid& id) { return library->album(id) ? library->album(id)->name : "<gone>"; }
 };
@@ -257,7 +257,7 @@ TEST_F(RenameSheetTest, OpensWithTheNameAndSavesItAsTyped) {
 
     setName("renameField", "  Lan & Minh 2026 ");
     ui.click(ui.item("okButton"));
-    ui.settle(300);
+    ui.settle();
     EXPECT_FALSE(sheetOpen("renameProjectSheet"));
     EXPECT_EQ(nameOf(wedding), "  Lan & Minh 2026 ") << "spaces typed around the name stay";
     EXPECT_EQ(*library->album(wedding)->kind.sessionPath(), folderBefore) << "the folder keeps its name and place";
@@ -269,7 +269,7 @@ TEST_F(RenameSheetTest, ReturnSavesLikeOk) {
     setName("renameField", "Chân dung studio");
     ui.item("renameField")->forceActiveFocus();
     ui.key(Qt::Key_Return);
-    ui.settle(300);
+    ui.settle();
     EXPECT_FALSE(sheetOpen("renameProjectSheet"));
     EXPECT_EQ(nameOf(portrait), "Chân dung studio");
 }
@@ -278,14 +278,14 @@ TEST_F(RenameSheetTest, EmptyNameCancelAndRemovedAlbumChangeNothing) {
     openRenameSheet(picks, "Chọn lọc");
     setName("renameField", "");
     ui.click(ui.item("okButton"));
-    ui.settle(300);
+    ui.settle();
     EXPECT_FALSE(sheetOpen("renameProjectSheet"));
     EXPECT_EQ(nameOf(picks), "Chọn lọc") << "an empty name is not refused, and changes nothing";
 
     openRenameSheet(picks, "Chọn lọc");
     setName("renameField", "Khác");
     ui.key(Qt::Key_Escape);
-    ui.settle(300);
+    ui.settle();
     EXPECT_FALSE(sheetOpen("renameProjectSheet"));
     EXPECT_EQ(nameOf(picks), "Chọn lọc");
 
@@ -295,7 +295,7 @@ TEST_F(RenameSheetTest, EmptyNameCancelAndRemovedAlbumChangeNothing) {
     library->setAlbums(albums);
     setName("renameField", "Bốn sao");
     ui.click(ui.item("okButton"));
-    ui.settle(300);
+    ui.settle();
     EXPECT_FALSE(sheetOpen("renameProjectSheet"));
     EXPECT_EQ(library->albums().size(), 3u) << "the removed album is not recreated";
     EXPECT_FALSE(albumNamed("Bốn sao"));

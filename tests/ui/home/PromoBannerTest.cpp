@@ -67,7 +67,7 @@ protected:
                 property var opened: []
                 Column { x: 20; y: 20; spacing: 10; %1 }
             })").arg(banners));
-        ui.settle(300);
+        ui.settle();
         state = qobject_cast<ui::PromoBannerState*>(ui.object("promoBannerState"));
         ASSERT_TRUE(state);
         state->setUrlOpener([this](const QUrl& url) { openedUrls.push_back(url.toString().toStdString()); });
@@ -96,7 +96,22 @@ protected:
         return QTest::qWaitFor([&] { return events().size() >= count; }, 5000);
     }
     // Waits for the media request, then for the card's answer to it.
-    void settleMedia() { ui.settle(700); }
+    // Delegates are children of items, not always of the root object: walk the item tree.
+    static bool anyFetching(const QQuickItem* item) {
+        const auto media = item->findChildren<ui::PromoMedia*>(Qt::FindDirectChildrenOnly);
+        if (std::any_of(media.begin(), media.end(),
+                        [](const ui::PromoMedia* m) { return m->status() == ui::PromoMedia::Status::Loading; }))
+            return true;
+        const auto children = item->childItems();
+        return std::any_of(children.begin(), children.end(), [](const QQuickItem* child) { return anyFetching(child); });
+    }
+
+    // Every card's picture fetch has ended (loaded or failed) and the views have come to rest.
+    void settleMedia() {
+        const auto fetching = [&] { return anyFetching(ui.window()->contentItem()); };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !fetching(); }, 5000)) << "a picture fetch never ended";
+        ui.settle();
+    }
 
     UserDefaults defaults{"Velmora Promo Banner Tests"};
     std::unique_ptr<PromoStore> store;
@@ -115,7 +130,7 @@ TEST_F(PromoBannerTest, NoAnnouncementTakesNoSpace) {
     Json other = announcement("A", screenAction("community"));
     other["slots"] = {"me"};
     publish(Json::array({other}));
-    ui.settle(300);
+    ui.settle();
     EXPECT_EQ(bannerHeight(), 0) << "an announcement of another slot";
 }
 
@@ -128,7 +143,7 @@ TEST_F(PromoBannerTest, TextOnlyCardShowsAtOnceAndIsSeenOncePerRun) {
     EXPECT_EQ(bannerHeight("banner0"), bannerHeight("banner1")) << "two banners of one slot show the same card";
     EXPECT_TRUE(ui.item(ui.item("banner0"), "promoNotice")->isVisible());
     ASSERT_TRUE(waitForEvents(1));
-    QTest::qWait(200);
+    QTest::qWait(200);  // a wait for a second report that must not come: no condition can end it sooner
     EXPECT_EQ(events(), std::vector<std::string>{"view:N1"}) << "seen by two banners, reported once";
     ui.screenshot("promo-card-notice");
 }
@@ -160,7 +175,8 @@ TEST_F(PromoBannerTest, PictureShowsOnlyAfterAWholeDecodedReply) {
         settleMedia();
         EXPECT_EQ(card()->isVisible(), c.shown);
         EXPECT_EQ(bannerHeight() > 0, c.shown);
-        QTest::qWait(150);
+        if (c.shown) EXPECT_TRUE(waitForEvents(1));
+        QTest::qWait(150);  // a wait for a report that must not come: no condition can end it sooner
         const auto seen = events();
         EXPECT_EQ(seen.size(), c.shown ? 1u : 0u) << "a card never shown is never reported as seen: "
                                                    << testing::PrintToString(seen);
@@ -198,7 +214,7 @@ TEST_F(PromoBannerTest, InvalidMediaUrlLeavesAnInvisiblePlaceholder) {
     settleMedia();
     EXPECT_FALSE(card()->isVisible());
     EXPECT_EQ(bannerHeight(), 0);
-    QTest::qWait(150);
+    QTest::qWait(150);  // a wait for a report that must not come
     EXPECT_TRUE(events().empty());
 }
 
@@ -211,7 +227,7 @@ TEST_F(PromoBannerTest, VideoAnnouncementIsHiddenAndNeverLoaded) {
     EXPECT_FALSE(card()->isVisible());
     EXPECT_EQ(bannerHeight(), 0);
     EXPECT_TRUE(service.requests("GET", "/media/loop.mp4").empty()) << "the video is never loaded";
-    QTest::qWait(150);
+    QTest::qWait(150);  // a wait for a report that must not come
     EXPECT_TRUE(events().empty()) << "never shown, never reported as seen";
 }
 
@@ -221,16 +237,16 @@ TEST_F(PromoBannerTest, CloseButtonDismissesWithoutAClick) {
     ASSERT_TRUE(waitForEvents(1));
     QQuickItem* first = card();
     ui.click(ui.item(first, "promoClose"));
-    ui.settle(400);
+    ui.settle();
     ASSERT_TRUE(waitForEvents(3));
-    QTest::qWait(150);
+    QTest::qWait(150);  // a wait for a fourth report that must not come
     EXPECT_EQ(events(), (std::vector<std::string>{"dismiss:C", "view:C", "view:D"}));
     EXPECT_TRUE(opened().isEmpty()) << "closing never runs the action";
     EXPECT_EQ(state->cardIds(), QStringList{"D"}) << "the next announcement gets a card of its own";
     EXPECT_EQ(store->promos().size(), 1u);
 
     ui.click(ui.item(card(), "promoClose"));
-    ui.settle(400);
+    ui.settle();
     EXPECT_EQ(bannerHeight(), 0);
 }
 

@@ -62,7 +62,7 @@ TEST_F(SectionFixture, HeaderClickTogglesTheBody) {
     EXPECT_TRUE(closed->property("expanded").toBool());
     EXPECT_TRUE(in("closed", "sectionBody")->isVisible());
     EXPECT_TRUE(ui.item("closedContent")->isVisible());
-    ui.settle(250);
+    ui.settle();
     EXPECT_DOUBLE_EQ(in("closed", "sectionChevron")->rotation(), 90);
 
     ui.click(in("closed", "sectionHeader"), {4, 4});   // the inset around the row does not react

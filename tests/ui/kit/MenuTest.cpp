@@ -113,7 +113,7 @@ TEST_F(MenuFixture, ButtonOpensTheSectionsAndRunsPickedEntries) {
     EXPECT_EQ(ui.rootProperty("forbidden").toInt(), 0) << "a disabled entry never runs";
     ui.click(qobject_cast<QQuickItem*>(open));
     EXPECT_EQ(ui.rootProperty("picks").toInt(), 1);
-    ui.settle(200);
+    ui.settle();
     EXPECT_FALSE(menu->property("visible").toBool());
 
     ui.root()->setProperty("exportChecked", false);

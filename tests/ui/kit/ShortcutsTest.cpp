@@ -63,7 +63,7 @@ TEST(ShortcutsButton, TogglesThePopoverAndFollowsItsDismissal) {
 
     ui.click(button);
     EXPECT_FALSE(button->property("shown").toBool());
-    ui.settle(200);
+    ui.settle();
     EXPECT_FALSE(popover->property("visible").toBool());
 
     ui.click(button);

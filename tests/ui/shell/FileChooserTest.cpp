@@ -1,3 +1,4 @@
+#include "AnimationClock.h"
 #include "FileChooserModel.h"
 #include "QmlHarness.h"
 #include "ShellTesting.h"
@@ -107,7 +108,7 @@ QQuickItem* named(QQuickWindow& window, const QString& name) {
 }
 
 void clickOn(QQuickWindow& window, QQuickItem* item, Qt::KeyboardModifiers modifiers = {}) {
-    QTest::qWait(30);
+    settleWindow(&window);
     if (!item) return;
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(&window, Qt::LeftButton, modifiers, centre.toPoint());
@@ -132,7 +133,7 @@ protected:
 TEST_F(WindowedDesktopTest, ReturnsAFolderAndAPhotoChosenTogether) {
     QString confirmText;
     whenChooserShows([&](QQuickWindow& window) {
-        QTest::qWait(100);
+        settleWindow(&window);
         confirmText = window.property("title").toString();
         clickOn(window, named(window, "chooserEntry_Album 2"));
         clickOn(window, named(window, "chooserEntry_x.CR2"), Qt::ControlModifier);

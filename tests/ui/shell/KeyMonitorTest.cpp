@@ -1,3 +1,4 @@
+#include "AnimationClock.h"
 #include "KeyMonitor.h"
 #include "ShellTesting.h"
 #include "TestEnvironment.h"
@@ -244,7 +245,7 @@ TEST_F(KeyMonitorTest, NothingFiresWhileASheetIsOpen) {
     ASSERT_NE(sheet, nullptr);
     sheet->setProperty("parent", QVariant::fromValue<QObject*>(window()->contentItem()));
     QMetaObject::invokeMethod(sheet.get(), "open");
-    QTest::qWait(50);
+    test::settleWindow(window());
     ASSERT_TRUE(sheet->property("opened").toBool() || sheet->property("visible").toBool());
 
     letter('p');
@@ -259,7 +260,7 @@ TEST_F(KeyMonitorTest, NothingFiresWhileASheetIsOpen) {
     EXPECT_FALSE(library().showBefore());
 
     QMetaObject::invokeMethod(sheet.get(), "close");
-    QTest::qWait(400);  // the close transition
+    test::settleWindow(window());  // the close transition
     letter('p');
     EXPECT_EQ(photos[0]->flag(), PhotoFlag::Pick);
 }

@@ -138,8 +138,8 @@ TEST_F(LanguageTest, RestartStartsANewProcessAfterReleasingTheInstance) {
         ASSERT_TRUE(language.choose(next));
         auto* dialog = app.mainWindow()->findChild<QObject*>("restartDialog");
         ASSERT_NE(dialog, nullptr);
-        QTest::qWait(50);
-        EXPECT_TRUE(dialog->property("visible").toBool()) << "the offer shows in the main window";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->property("visible").toBool(); }, 3000))
+            << "the offer shows in the main window";
         QMetaObject::invokeMethod(dialog, "accept");
         EXPECT_EQ(started, 1);
         EXPECT_TRUE(nameWasFree);

@@ -1,3 +1,4 @@
+#include "AnimationClock.h"
 #include "CatalogViewFixture.h"
 #include "MenuCommands.h"
 #include "ShellTesting.h"
@@ -28,7 +29,7 @@ protected:
         ASSERT_TRUE(app->start());
         ASSERT_TRUE(startedUp.wait(2000));
         window()->resize(1440, 900);
-        QTest::qWait(60);
+        settle();
     }
 
     QQuickWindow* window() const { return app->mainWindow(); }
@@ -40,7 +41,7 @@ protected:
     // A popup (sheet) of the window by its objectName.
     QObject* sheet(const char* name) const { return window()->findChild<QObject*>(QLatin1String(name)); }
     bool sheetOpen(const char* name) const { return sheet(name)->property("opened").toBool() || sheet(name)->property("visible").toBool(); }
-    void settle(int ms = 80) const { QTest::qWait(ms); }
+    void settle() const { settleWindow(window()); }
 
     std::unique_ptr<VelmoraApp> app;
 };
@@ -99,7 +100,7 @@ TEST_F(MainWindowTest, LibraryPropertiesOpenSheetsAndUserClosesWriteThemBack) {
         settle();
         ASSERT_TRUE(sheetOpen(c.sheet));
         QMetaObject::invokeMethod(sheet(c.sheet), "close");  // as its close button and Esc do
-        settle(200);
+        settle();
         EXPECT_FALSE(c.stillOpen(lib())) << "the user's close writes the property back";
         EXPECT_FALSE(sheetOpen(c.sheet));
     }
@@ -117,7 +118,7 @@ TEST_F(MainWindowTest, CloudAIConsentRunsOnlyOnAcceptance) {
     settle();
     ASSERT_TRUE(sheetOpen("cloudAIConsentSheet"));
     requests().refuseCloudAI();  // "Không dùng"
-    settle(200);
+    settle();
     EXPECT_EQ(lib().cloudAIConsent(), std::nullopt);
     EXPECT_FALSE(Library::defaults().contains("cloudAIConsent")) << "the next retouch asks again";
     EXPECT_FALSE(sheetOpen("cloudAIConsentSheet"));
@@ -128,7 +129,7 @@ TEST_F(MainWindowTest, CloudAIConsentRunsOnlyOnAcceptance) {
     ASSERT_NE(agree, nullptr);
     saveScreenshot(window(), "main-cloud-ai-consent");
     QTest::mouseClick(window(), Qt::LeftButton, {}, agree->mapToScene({agree->width() / 2, agree->height() / 2}).toPoint());
-    settle(200);
+    settle();
     EXPECT_EQ(lib().cloudAIConsent(), std::nullopt);
     EXPECT_TRUE(Library::defaults().boolean("cloudAIConsent"));
     EXPECT_FALSE(sheetOpen("cloudAIConsentSheet"));
@@ -148,7 +149,7 @@ TEST_F(MainWindowTest, GuideOpensOnlyForAPlainFirstLaunch) {
     settle();
     ASSERT_TRUE(sheetOpen("guideSheet"));
     QMetaObject::invokeMethod(sheet("guideSheet"), "close");
-    settle(200);
+    settle();
     EXPECT_FALSE(window()->property("showGuide").toBool());
     EXPECT_TRUE(Library::defaults().boolean("guideSeen"));
     EXPECT_FALSE(rules.guideOpensAtStart({"velmora"})) << "closed once: never again by itself";
@@ -175,7 +176,7 @@ TEST_F(MainWindowTest, TheRawJpegQuestionOffersItsThirdAnswer) {
     saveScreenshot(window(), "main-raw-jpeg-question");
     QTest::mouseClick(window(), Qt::LeftButton, {},
                       alternative->mapToScene({alternative->width() / 2, alternative->height() / 2}).toPoint());
-    settle(200);
+    settle();
     EXPECT_FALSE(lib().alert());
     EXPECT_FALSE(sheetOpen("libraryAlert"));
     EXPECT_NE(lib().photoAtPath(jpeg.string()), nullptr);

@@ -1,3 +1,4 @@
+#include "AnimationClock.h"
 #include "ShellTesting.h"
 #include "WindowSizes.h"
 #include "library/Library.h"
@@ -44,7 +45,7 @@ TEST(VelmoraAppTest, StartShowsTheMainWindowWithTheSharedModels) {
 
     ASSERT_TRUE(startedUp.wait(2000));
     EXPECT_TRUE(app.start());  // a second start neither makes another window nor runs start-up again
-    QTest::qWait(50);
+    test::settleWindow(main);  // a second start-up would have been queued by now
     EXPECT_EQ(app.mainWindow(), main);
     EXPECT_EQ(startedUp.count(), 1);
     saveScreenshot(main, "shell-main-window");

@@ -118,7 +118,7 @@ protected:
                     function post(name) { root.lastPosted = name; ++root.postCount }
                 }
             })");
-        ui.settle(100);
+        ui.settle();
     }
 
     UploadStatus nimbra;
@@ -153,7 +153,7 @@ TEST_F(WorkspaceViewTest, ProjectBarCountsTheBrowsedSource) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.counts);
         library->setSource(c.source);
-        ui.settle(20);
+        ui.settle();
         EXPECT_EQ(ui.property("projectCounts", "text").toString(), QString::fromUtf8(c.counts));
         EXPECT_EQ(ui.property("sessionPill", "visible").toBool(), c.pill);
         EXPECT_EQ(ui.property("exportButton", "enabled").toBool(), c.exportEnabled);
@@ -220,7 +220,7 @@ TEST_F(WorkspaceViewTest, NarrowBarShowsTheExportSymbolAlone) {
 
     ui.window()->resize(1440, 300);
     ui.root()->setSize(ui.window()->size());
-    ui.settle(100);
+    ui.settle();
     EXPECT_FALSE(exportButton->property("iconOnly").toBool());
     EXPECT_EQ(exportButton->property("text").toString(), QStringLiteral("Xuất ảnh"));
 }
