@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 
@@ -61,20 +63,31 @@ TEST(DispatchQueue, CancelledItemsNeverRun) {
 }
 
 TEST(DispatchQueue, SyncWaitsForTheWorkAndDestructionDropsPendingItems) {
+    // Set when the pending jobs are destroyed unrun: their shared token goes with the last of them.
+    struct DropSignal {
+        std::atomic<bool>& dropped;
+        ~DropSignal() { dropped = true; }
+    };
     std::atomic<int> ran{0};
+    std::atomic<bool> dropped{false};
     {
         DispatchQueue queue("velmora.test.sync");
         int value = 0;
         queue.sync([&] { value = 42; });
         EXPECT_EQ(value, 42);
         std::atomic<bool> started{false};
+        // The running job holds the worker until the pending ones are gone, however slow the machine.
         queue.async([&] {
             started = true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (!dropped && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
         });
-        for (int i = 0; i < 5; ++i) queue.async([&] { ran++; });
+        auto token = std::make_shared<DropSignal>(dropped);
+        for (int i = 0; i < 5; ++i) queue.async([&ran, token] { ran++; });
+        token.reset();
         while (!started) std::this_thread::yield();
     }
+    EXPECT_TRUE(dropped);
     EXPECT_EQ(ran.load(), 0);
 }
 
