@@ -338,6 +338,9 @@ public:
     void setZoom(double zoom) { m_editTools.setZoom(zoom); }
     const PointD& pan() const { return m_editTools.pan(); }
     void setPan(PointD pan) { m_editTools.setPan(pan); }
+    // Zooms to the factor (kept within 1 to 16) around the visible centre; at 1.001 or less it
+    // fits the photo. Either way the detail render follows.
+    void zoomAroundCenter(double zoom);
     const std::optional<Uuid>& selectedLocalID() const { return m_editTools.selectedLocalID(); }
     void setSelectedLocalID(std::optional<Uuid> id);
     const std::optional<Uuid>& selectedComponentID() const { return m_editTools.selectedComponentID(); }
@@ -692,6 +695,7 @@ private:
     void recheckStaleUploads(const std::vector<Uuid>& ids);
     void sendStaleAuto();
     void renderPreview();
+    void scheduleDetailRender();
     void refreshMaskOverlay();
     void placeBodyHandles();
     void routeCameraFiles();

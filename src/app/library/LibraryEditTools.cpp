@@ -112,3 +112,22 @@ bool Library::maskCanvasActive() const {
 }
 
 }  // namespace velmora
+
+namespace velmora {
+
+// The visible centre stays put: the pan scales with the zoom.
+void Library::zoomAroundCenter(double zoom) {
+    const double clamped = std::clamp(zoom, 1.0, 16.0);
+    if (clamped <= 1.001) {
+        setZoom(1.0);
+        setPan({0, 0});
+    } else {
+        const double ratio = clamped / this->zoom();
+        const PointD old = pan();
+        setPan({old.x * ratio, old.y * ratio});
+        setZoom(clamped);
+    }
+    scheduleDetailRender();
+}
+
+}  // namespace velmora

@@ -14,6 +14,7 @@ void Library::refreshThumbnail(const PhotoRef&, double) {}  // render engine: ed
 void Library::recheckStaleUploads(const std::vector<Uuid>&) {}  // upload engine: edits since upload
 void Library::sendStaleAuto() {}                 // upload engine: automatic resend
 void Library::renderPreview() {}                 // editing: preview render of the current photo
+void Library::scheduleDetailRender() {}          // editing: full-resolution render of the zoomed view
 void Library::refreshMaskOverlay() {}            // editing: overlay of the selected mask
 void Library::placeBodyHandles() {}              // editing: body handles of the current photo
 void Library::routeCameraFiles() {}              // camera use: where the camera downloads

@@ -16,4 +16,12 @@ bool bindLibrary(QPointer<Library>& held, QObject* library, QObject* receiver,
     return true;
 }
 
+void CurrentPhotoWatch::follow(const Library* library, QObject* receiver, const std::function<void()>& refresh) {
+    QObject::disconnect(m_connection);
+    m_connection = {};
+    if (!library) return;
+    if (const PhotoRef photo = library->current())
+        m_connection = QObject::connect(photo.get(), &PhotoItem::changed, receiver, refresh);
+}
+
 }  // namespace velmora::ui

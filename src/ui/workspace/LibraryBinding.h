@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaObject>
 #include <QObject>
 #include <QPointer>
 
@@ -18,5 +19,20 @@ using LibrarySignal = void (Library::*)();
 // each of the given change signals then runs `refresh`. False when it already held that library.
 bool bindLibrary(QPointer<Library>& held, QObject* library, QObject* receiver,
                  std::initializer_list<LibrarySignal> changes, const std::function<void()>& refresh);
+
+// Follows the change signal of the library's current photo: after each `follow` (call it when the
+// current photo changes) only that photo's changes run `refresh`.
+class CurrentPhotoWatch {
+public:
+    CurrentPhotoWatch() = default;
+    CurrentPhotoWatch(const CurrentPhotoWatch&) = delete;
+    CurrentPhotoWatch& operator=(const CurrentPhotoWatch&) = delete;
+    ~CurrentPhotoWatch() { QObject::disconnect(m_connection); }
+
+    void follow(const Library* library, QObject* receiver, const std::function<void()>& refresh);
+
+private:
+    QMetaObject::Connection m_connection;
+};
 
 }  // namespace velmora::ui

@@ -57,19 +57,10 @@ Rectangle {
 
     Component {
         id: editBar
-        WorkspaceBar {
-            objectName: "editBar"
+        EditBar {
             library: workspace.library
-            leading: Placeholder {
-                width: parent ? parent.width : 0
-                implicitWidth: 160
-                implicitHeight: 30
-                title: qsTr("Thanh chỉnh sửa")
-            }
-            ProgressIndicators {
-                anchors.verticalCenter: parent.verticalCenter
-                activity: workspace.activity
-            }
+            activity: workspace.activity
+            notifications: workspace.notifications
         }
     }
 
@@ -144,12 +135,11 @@ Rectangle {
         RowLayout {
             objectName: "editCentre"
             spacing: 0
-            Placeholder {
-                objectName: "editWorkspaceCenter"
+            EditWorkspaceCentre {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                color: Theme.canvas
-                title: qsTr("Khung ảnh và dải ảnh")
+                Layout.minimumWidth: 0
+                library: workspace.library
             }
             Rectangle {
                 Layout.fillHeight: true

@@ -54,12 +54,9 @@ Rectangle {
             }
         }
 
-        Placeholder {
+        ProjectTabs {
             objectName: "projectTabs"
-            implicitWidth: 220
-            implicitHeight: 30
-            radius: 8
-            title: qsTr("Thẻ dự án")
+            library: bar.library
         }
 
         TrailingRow {

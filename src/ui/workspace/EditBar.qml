@@ -1,0 +1,137 @@
+import QtQuick
+import QtQuick.Controls
+import Velmora.Kit
+import Velmora.Workspace
+
+// The toolbar of the edit mode: the source title and which photo is edited, the activity
+// indicators, the session pill of a project, auto tone, undo and redo, copy, paste and sync of
+// edits, the shortcuts and export.
+WorkspaceBar {
+    id: bar
+    objectName: "editBar"
+    required property QtObject activity
+    // Receives "velmora.showExport"; the main window opens the export sheet on it.
+    required property QtObject notifications
+
+    EditBarState {
+        id: barState
+        library: bar.library
+    }
+
+    leading: Item {
+        width: parent ? parent.width : 0
+        implicitWidth: Math.max(title.implicitWidth, position.implicitWidth)
+        implicitHeight: lines.implicitHeight
+
+        Column {
+            id: lines
+            width: parent.width
+            spacing: 1
+            Text {
+                id: title
+                objectName: "editTitle"
+                width: parent.width
+                text: barState.title
+                color: Theme.text
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                font.family: Theme.fontFamily
+                font.pixelSize: 13
+                font.weight: Font.DemiBold
+            }
+            Text {
+                id: position
+                objectName: "editPosition"
+                width: parent.width
+                text: barState.positionLine
+                color: Theme.secondary
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                font.family: Theme.fontFamily
+                font.pixelSize: 11
+            }
+        }
+    }
+
+    ProgressIndicators {
+        anchors.verticalCenter: parent.verticalCenter
+        activity: bar.activity
+    }
+    Placeholder {
+        objectName: "editSessionPill"
+        anchors.verticalCenter: parent.verticalCenter
+        visible: barState.isProject
+        radius: height / 2
+        implicitHeight: 26
+        title: qsTr("Phiên chụp")
+    }
+    BarGroup {
+        anchors.verticalCenter: parent.verticalCenter
+        IconButton {
+            objectName: "autoToneButton"
+            systemImage: "wand.and.rays"
+            help: QT_TRANSLATE_NOOP("Velmora", "Tự động sáng & màu — bấm lần nữa để tắt")
+            active: barState.autoToneOn
+            enabled: barState.hasCurrent
+            opacity: enabled ? 1 : 0.4
+            onClicked: barState.toggleAutoTone()
+        }
+    }
+    BarGroup {
+        anchors.verticalCenter: parent.verticalCenter
+        IconButton {
+            objectName: "undoButton"
+            systemImage: "arrow.uturn.backward"
+            help: QT_TRANSLATE_NOOP("Velmora", "Hoàn tác (⌘Z)")
+            enabled: barState.canUndo
+            opacity: enabled ? 1 : 0.4
+            onClicked: barState.undo()
+        }
+        IconButton {
+            objectName: "redoButton"
+            systemImage: "arrow.uturn.forward"
+            help: QT_TRANSLATE_NOOP("Velmora", "Làm lại (⇧⌘Z)")
+            enabled: barState.canRedo
+            opacity: enabled ? 1 : 0.4
+            onClicked: barState.redo()
+        }
+    }
+    BarGroup {
+        anchors.verticalCenter: parent.verticalCenter
+        IconButton {
+            objectName: "copyButton"
+            systemImage: "doc.on.doc"
+            help: QT_TRANSLATE_NOOP("Velmora", "Sao chép chỉnh sửa… (⌘C) — chọn sao chép phần nào")
+            onClicked: barState.openCopy()
+        }
+        IconButton {
+            objectName: "pasteButton"
+            systemImage: "doc.on.clipboard"
+            help: QT_TRANSLATE_NOOP("Velmora", "Dán chỉnh sửa đã sao chép vào ảnh đang chọn (⌘V)")
+            enabled: barState.canPaste
+            opacity: enabled ? 1 : 0.4
+            onClicked: barState.paste()
+        }
+        IconButton {
+            objectName: "syncButton"
+            systemImage: "arrow.triangle.2.circlepath"
+            help: QT_TRANSLATE_NOOP("Velmora", "Đồng bộ chỉnh sửa sang ảnh khác… (tích chọn ảnh)")
+            enabled: barState.hasCurrent
+            opacity: enabled ? 1 : 0.4
+            onClicked: barState.openSync()
+        }
+    }
+    ShortcutsButton {
+        anchors.verticalCenter: parent.verticalCenter
+    }
+    BarPillButton {
+        objectName: "editExportButton"
+        anchors.verticalCenter: parent.verticalCenter
+        prominent: true
+        symbol: "square.and.arrow.up"
+        title: qsTr("Xuất ảnh")
+        iconOnly: bar.compact
+        help: qsTr("Xuất ảnh (⌘E)")
+        onClicked: bar.notifications.post("velmora.showExport")
+    }
+}

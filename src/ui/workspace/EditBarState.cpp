@@ -1,0 +1,101 @@
+#include "EditBarState.h"
+
+#include "LibraryBinding.h"
+#include "SettingsBinding.h"
+
+#include "library/Library.h"
+
+namespace velmora::ui {
+
+int EditBarState::currentPosition(const Library& library) {
+    const auto& id = library.currentID();
+    if (!id) return 0;
+    const auto& visible = library.visible();
+    for (std::size_t i = 0; i < visible.size(); ++i)
+        if (visible[i]->id == *id) return int(i) + 1;
+    return 0;
+}
+
+QString EditBarState::positionLine(const Library& library) {
+    const PhotoRef photo = library.current();
+    const QString name = photo ? QString::fromStdString(photo->name()) : QString();
+    return tr("%1 / %2").arg(currentPosition(library)).arg(library.visible().size()) + QStringLiteral(" · ") + name;
+}
+
+QObject* EditBarState::library() const { return m_library; }
+
+void EditBarState::setLibrary(QObject* library) {
+    const auto refresh = [this] { Q_EMIT changed(); };
+    if (!bindLibrary(m_library, library, this,
+                     {&Library::currentIDChanged, &Library::visibleChanged, &Library::clipboardChanged,
+                      &Library::sourceChanged, &Library::albumsChanged, &Library::itemsChanged},
+                     refresh))
+        return;
+    if (m_library) connect(m_library, &Library::photoEdited, this, refresh);
+    Q_EMIT libraryChanged();
+    Q_EMIT changed();
+}
+
+QString EditBarState::title() const {
+    return m_library ? QString::fromStdString(m_library->title(m_library->source())) : QString();
+}
+
+QString EditBarState::positionLine() const { return m_library ? positionLine(*m_library) : QString(); }
+
+bool EditBarState::hasCurrent() const { return m_library && m_library->current(); }
+
+bool EditBarState::autoToneOn() const {
+    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    return photo && photo->settings().basic.autoTone;
+}
+
+bool EditBarState::canUndo() const {
+    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    return photo && !photo->undoStack.empty();
+}
+
+bool EditBarState::canRedo() const {
+    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    return photo && !photo->redoStack.empty();
+}
+
+bool EditBarState::canPaste() const { return m_library && m_library->clipboard().has_value(); }
+
+bool EditBarState::isProject() const {
+    if (!m_library) return false;
+    const LibrarySource& source = m_library->source();
+    if (source.kind != LibrarySource::Kind::Album) return false;
+    const Album* album = m_library->album(source.albumID);
+    return album && album->kind.isSession();
+}
+
+void EditBarState::toggleAutoTone() {
+    SettingsBinding binding;
+    binding.setLibrary(m_library);
+    binding.setPath(QStringLiteral("/basic/autoTone"));
+    binding.write(!binding.value().toBool());
+}
+
+void EditBarState::undo() {
+    if (m_library) m_library->undo();
+    Q_EMIT changed();
+}
+
+void EditBarState::redo() {
+    if (m_library) m_library->redo();
+    Q_EMIT changed();
+}
+
+void EditBarState::openCopy() {
+    if (m_library) m_library->setCopySheet(Library::CopySheetMode::Copy);
+}
+
+void EditBarState::paste() {
+    if (m_library) m_library->pasteSettings();
+}
+
+void EditBarState::openSync() {
+    if (m_library && m_library->current()) m_library->setCopySheet(Library::CopySheetMode::Sync);
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "edit/EditSettings.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace velmora {
+class Library;
+}
+
+namespace velmora::ui {
+
+// The edit history of the current photo as rows: its undo list (oldest first), the present
+// settings, then its redo list from the next redo on. Clicking a row walks undo or redo to it.
+class EditHistoryState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)
+    // Each row: {label, place}; place is -1 before the present state, 0 the present, 1 after it.
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+    Q_PROPERTY(int presentIndex READ presentIndex NOTIFY changed)
+
+public:
+    using QObject::QObject;
+
+    // The label of the step from `before` to `after`: the titles of the modules it touched,
+    // in rail order, or "Chỉnh sửa" when none.
+    static QString label(const EditSettings& before, const EditSettings& after);
+
+    QObject* library() const;
+    void setLibrary(QObject* library);
+    bool hasCurrent() const;
+    QVariantList rows() const;
+    int presentIndex() const;
+
+    // Makes row `index` the present state: undo steps back, redo steps forward.
+    Q_INVOKABLE void activate(int index);
+    // "Đặt lại về ảnh gốc": every target back to the neutral edit, one undoable step each.
+    Q_INVOKABLE void resetToOriginal();
+
+Q_SIGNALS:
+    void libraryChanged();
+    void changed();
+
+private:
+    QPointer<Library> m_library;
+};
+
+}  // namespace velmora::ui

@@ -1,0 +1,180 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velmora.Kit
+import Velmora.Workspace
+
+// Everything left of the inspector in edit mode: the tool rail, the canvas with the floating
+// tool panel, the view controls and the filmstrip, at the bottom or at the left. Where the strip
+// goes is remembered apart for a wide and a tall centre.
+Item {
+    id: centre
+    objectName: "editWorkspaceCenter"
+    required property QtObject library
+    // The canvas and the filmstrip (given its orientation as `vertical`); placeholders until set.
+    property Component canvas: null
+    property Component filmstrip: null
+
+    readonly property bool stripLeft: centreState.placement === "left"
+
+    EditCentreState {
+        id: centreState
+    }
+    onWidthChanged: centreState.setSize(width, height)
+    onHeightChanged: centreState.setSize(width, height)
+    Component.onCompleted: centreState.setSize(width, height)
+
+    component Divider: Rectangle {
+        color: Theme.stroke
+        implicitWidth: 1
+        implicitHeight: 1
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        // The tool rail.
+        Rectangle {
+            objectName: "toolRail"
+            Layout.fillHeight: true
+            Layout.preferredWidth: 56
+            color: Theme.panel
+            Column {
+                x: 4
+                y: 8
+                spacing: 6
+                AbstractButton {
+                    id: historyTool
+                    objectName: "historyToolButton"
+                    hoverEnabled: true
+                    implicitWidth: 48
+                    implicitHeight: 46
+                    readonly property bool open: centreState.historyOpen
+                    background: Rectangle {
+                        radius: 8
+                        color: historyTool.open ? Theme.accentSoft : historyTool.hovered ? Theme.hover : "transparent"
+                    }
+                    contentItem: Item {
+                        Column {
+                            anchors.centerIn: parent
+                            spacing: 3
+                            Symbol {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                symbol: "clock.arrow.circlepath"
+                                size: 15
+                                color: historyTool.open ? Theme.text : Theme.secondary
+                            }
+                            Text {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                text: qsTr("Lịch sử")
+                                color: historyTool.open ? Theme.text : Theme.secondary
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 9
+                                font.weight: Font.Medium
+                            }
+                        }
+                    }
+                    onClicked: centreState.toggleTool("history")
+                    ToolTip.visible: hovered
+                    ToolTip.text: qsTr("Lịch sử chỉnh sửa và snapshot")
+                    ToolTip.delay: 700
+                }
+            }
+        }
+        Divider { Layout.fillHeight: true }
+
+        Loader {
+            objectName: "leftStripSlot"
+            active: centre.stripLeft
+            visible: active
+            Layout.fillHeight: true
+            Layout.preferredWidth: 140
+            sourceComponent: centre.filmstrip ? centre.filmstrip : stripPlaceholder
+            onLoaded: if (item.vertical !== undefined) item.vertical = true
+        }
+        Divider {
+            visible: centre.stripLeft
+            Layout.fillHeight: true
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumWidth: 0
+            spacing: 0
+
+            Item {
+                objectName: "canvasArea"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+
+                Loader {
+                    anchors.fill: parent
+                    sourceComponent: centre.canvas ? centre.canvas : canvasPlaceholder
+                }
+                ToolPanel {
+                    id: toolPanel
+                    objectName: "toolPanel"
+                    x: centreState.historyOpen ? 10 : -width - 20
+                    y: 10
+                    width: 300
+                    height: Math.min(implicitHeight, parent.height - 20)
+                    opacity: centreState.historyOpen ? 1 : 0
+                    visible: opacity > 0
+                    library: centre.library
+                    onCloseRequested: centreState.closeTool()
+                    Behavior on x { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
+                    Behavior on opacity { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
+                }
+            }
+            Divider {
+                visible: viewControls.visible
+                Layout.fillWidth: true
+            }
+            ViewControls {
+                id: viewControls
+                objectName: "viewControls"
+                Layout.fillWidth: true
+                visible: !viewControls.cropEditing
+                readonly property bool cropEditing: cropWatch.cropEditing
+                library: centre.library
+                centre: centreState
+            }
+            Divider {
+                visible: !centre.stripLeft
+                Layout.fillWidth: true
+            }
+            Loader {
+                objectName: "bottomStripSlot"
+                active: !centre.stripLeft
+                visible: active
+                Layout.fillWidth: true
+                Layout.preferredHeight: 132
+                sourceComponent: centre.filmstrip ? centre.filmstrip : stripPlaceholder
+                onLoaded: if (item.vertical !== undefined) item.vertical = false
+            }
+        }
+    }
+
+    ViewControlsState {
+        id: cropWatch
+        library: centre.library
+    }
+
+    Component {
+        id: canvasPlaceholder
+        Placeholder {
+            color: Theme.canvas
+            title: qsTr("Khung ảnh")
+        }
+    }
+    Component {
+        id: stripPlaceholder
+        Placeholder {
+            color: Theme.panel
+            title: qsTr("Dải ảnh")
+        }
+    }
+}

@@ -1,0 +1,123 @@
+import QtQuick
+import QtQuick.Controls
+import Velmora.Kit
+import Velmora.Workspace
+
+// The edit history of the current photo: a row per state with the present one marked, a click
+// goes back or forward to it; then the reset to the original and the photo's snapshots.
+Column {
+    id: panel
+    required property QtObject library
+
+    spacing: 2
+    bottomPadding: 10
+
+    EditHistoryState {
+        id: history
+        library: panel.library
+    }
+
+    Text {
+        objectName: "historyNoPhoto"
+        visible: !history.hasCurrent
+        text: qsTr("Chọn một ảnh")
+        color: Theme.secondary
+        font.family: Theme.fontFamily
+        font.pixelSize: 12
+    }
+
+    Repeater {
+        model: history.hasCurrent ? history.rows : []
+        delegate: AbstractButton {
+            id: row
+            required property int index
+            required property var modelData
+            objectName: "historyRow" + index
+            width: panel.width
+            implicitHeight: line.implicitHeight + 12
+            background: Rectangle {
+                radius: 6
+                color: row.modelData.place === 0 ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.18)
+                                                 : "transparent"
+            }
+            contentItem: Item {
+                Row {
+                    id: line
+                    x: 8
+                    width: parent.width - 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 8
+                    Rectangle {
+                        objectName: "historyDot"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 7
+                        height: 7
+                        radius: 3.5
+                        color: row.modelData.place === 0 ? Theme.accent
+                             : row.modelData.place > 0 ? Qt.rgba(Theme.secondary.r, Theme.secondary.g, Theme.secondary.b, 0.3)
+                             : Theme.secondary
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - 15 - (tag.visible ? tag.implicitWidth + 8 : 0)
+                        text: row.modelData.label
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        color: row.modelData.place > 0 ? Theme.secondary : Theme.text
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 12
+                    }
+                    Text {
+                        id: tag
+                        objectName: "historyPresentTag"
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: row.modelData.place === 0
+                        text: qsTr("hiện tại")
+                        color: Theme.accent
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 10
+                        font.weight: Font.DemiBold
+                    }
+                }
+            }
+            onClicked: history.activate(index)
+        }
+    }
+
+    Text {
+        objectName: "historyEmptyNote"
+        visible: history.hasCurrent && history.rows.length === 1
+        width: panel.width
+        padding: 8
+        wrapMode: Text.WordWrap
+        text: qsTr("Chưa có chỉnh sửa nào trên ảnh này trong lần mở này.")
+        color: Theme.secondary
+        font.family: Theme.fontFamily
+        font.pixelSize: 11
+    }
+
+    Item {
+        visible: history.hasCurrent
+        width: panel.width
+        height: 13
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width
+            height: 1
+            color: Theme.stroke
+        }
+    }
+
+    PillButton {
+        objectName: "resetToOriginal"
+        visible: history.hasCurrent
+        text: qsTr("Đặt lại về ảnh gốc")
+        onClicked: history.resetToOriginal()
+    }
+
+    SnapshotsSection {
+        visible: history.hasCurrent
+        width: panel.width
+        library: panel.library
+    }
+}

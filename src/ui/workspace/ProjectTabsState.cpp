@@ -1,0 +1,32 @@
+#include "ProjectTabsState.h"
+
+#include "LibraryBinding.h"
+
+#include "library/Library.h"
+
+namespace velmora::ui {
+
+QObject* ProjectTabsState::library() const { return m_library; }
+
+void ProjectTabsState::setLibrary(QObject* library) {
+    if (!bindLibrary(m_library, library, this,
+                     {&Library::viewModeChanged, &Library::currentIDChanged, &Library::itemsChanged},
+                     [this] { Q_EMIT changed(); }))
+        return;
+    Q_EMIT libraryChanged();
+    Q_EMIT changed();
+}
+
+bool ProjectTabsState::editing() const { return m_library && m_library->viewMode() == Library::ViewMode::Edit; }
+
+bool ProjectTabsState::canEdit() const { return m_library && m_library->current(); }
+
+void ProjectTabsState::showGrid() {
+    if (m_library) m_library->setViewMode(Library::ViewMode::Grid);
+}
+
+void ProjectTabsState::showEditor() {
+    if (canEdit()) m_library->enterEdit();
+}
+
+}  // namespace velmora::ui

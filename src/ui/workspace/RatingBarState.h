@@ -1,0 +1,68 @@
+#pragma once
+
+#include "LibraryBinding.h"
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace velmora {
+class Library;
+}
+
+namespace velmora::ui {
+
+// The culling controls under the canvas: pick, reject, five stars and the colour label. They
+// show the current photo and apply to the library's targets.
+class RatingBarState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)
+    Q_PROPERTY(bool picked READ picked NOTIFY changed)
+    Q_PROPERTY(bool rejected READ rejected NOTIFY changed)
+    Q_PROPERTY(int rating READ rating NOTIFY changed)
+    Q_PROPERTY(int label READ label NOTIFY changed)
+    Q_PROPERTY(QColor labelColor READ labelColor NOTIFY changed)
+    Q_PROPERTY(QString labelTitle READ labelTitle NOTIFY changed)
+    // The five labels of the picker: {label, color, title, help}.
+    Q_PROPERTY(QVariantList swatches READ swatches CONSTANT)
+
+public:
+    using QObject::QObject;
+
+    static QColor color(int label);
+
+    QObject* library() const;
+    void setLibrary(QObject* library);
+    bool hasCurrent() const;
+    bool picked() const;
+    bool rejected() const;
+    int rating() const;
+    int label() const;
+    QColor labelColor() const { return color(label()); }
+    QString labelTitle() const;
+    QVariantList swatches() const;
+
+    // Toggle the flag on every target; the current photo stays current.
+    Q_INVOKABLE void pick();
+    Q_INVOKABLE void reject();
+    // The star of the shown rating clears it; any other sets that many stars on every target.
+    Q_INVOKABLE void star(int stars);
+    Q_INVOKABLE void chooseLabel(int label);
+
+Q_SIGNALS:
+    void libraryChanged();
+    void changed();
+
+private:
+    void refresh();
+
+    QPointer<Library> m_library;
+    CurrentPhotoWatch m_photo;
+};
+
+}  // namespace velmora::ui

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "LibraryBinding.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace velmora {
+class Library;
+}
+
+namespace velmora::ui {
+
+// The current photo's snapshots: saving the present edit under a name, applying one as an
+// ordinary undoable edit, overwriting one with the present edit and deleting one (asking first).
+class SnapshotListState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    // Each row: {id, name, inUse}; inUse while its settings equal the photo's present ones.
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+
+public:
+    using QObject::QObject;
+
+    QObject* library() const;
+    void setLibrary(QObject* library);
+    QVariantList rows() const;
+
+    // A blank name takes the default "Snapshot N · dd/MM HH:mm".
+    Q_INVOKABLE void save(const QString& name);
+    Q_INVOKABLE void apply(const QString& id);
+    Q_INVOKABLE void overwrite(const QString& id);
+    Q_INVOKABLE void remove(const QString& id);
+
+Q_SIGNALS:
+    void libraryChanged();
+    void changed();
+
+private:
+    void refresh();
+
+    QPointer<Library> m_library;
+    CurrentPhotoWatch m_photo;
+};
+
+}  // namespace velmora::ui

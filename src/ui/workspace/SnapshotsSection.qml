@@ -1,0 +1,141 @@
+import QtQuick
+import QtQuick.Controls
+import Velmora.Kit
+import Velmora.Workspace
+
+// The current photo's snapshots: save the present edit under a name, apply one with a click,
+// overwrite or delete one from its context menu.
+Column {
+    id: section
+    required property QtObject library
+
+    spacing: 2
+
+    SnapshotListState {
+        id: snapshots
+        library: section.library
+    }
+
+    function save() {
+        snapshots.save(nameField.text)
+        nameField.text = ""
+    }
+
+    Item {
+        width: section.width
+        height: 13
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width
+            height: 1
+            color: Theme.stroke
+        }
+    }
+    Text {
+        text: qsTr("Snapshot")
+        color: Theme.secondary
+        font.family: Theme.fontFamily
+        font.pixelSize: 11
+        font.weight: Font.DemiBold
+    }
+    Row {
+        width: section.width
+        spacing: 6
+        TextField {
+            id: nameField
+            objectName: "snapshotName"
+            width: parent.width - addButton.width - parent.spacing
+            placeholderText: qsTr("Tên snapshot")
+            font.family: Theme.fontFamily
+            font.pixelSize: 12
+            onAccepted: section.save()
+        }
+        PillButton {
+            id: addButton
+            objectName: "snapshotAdd"
+            anchors.verticalCenter: parent.verticalCenter
+            symbol: "plus"
+            onClicked: section.save()
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("Lưu trạng thái chỉnh sửa hiện tại")
+            ToolTip.delay: 700
+        }
+    }
+    Text {
+        objectName: "snapshotHint"
+        visible: snapshots.rows.length === 0
+        width: section.width
+        wrapMode: Text.WordWrap
+        text: qsTr("Lưu lại các phiên bản chỉnh sửa (ví dụ: màu ấm, đen trắng) để so sánh và quay lại.")
+        color: Theme.secondary
+        font.family: Theme.fontFamily
+        font.pixelSize: 11
+    }
+    Repeater {
+        model: snapshots.rows
+        delegate: AbstractButton {
+            id: row
+            required property int index
+            required property var modelData
+            objectName: "snapshotRow" + index
+            width: section.width
+            implicitHeight: line.implicitHeight + 12
+            hoverEnabled: true
+            background: Item {}
+            contentItem: Item {
+                Row {
+                    id: line
+                    x: 8
+                    width: parent.width - 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 8
+                    Symbol {
+                        anchors.verticalCenter: parent.verticalCenter
+                        symbol: "camera.on.rectangle"
+                        size: 11
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - 19 - (tag.visible ? tag.implicitWidth + 8 : 0)
+                        text: row.modelData.name
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        color: Theme.text
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 12
+                    }
+                    Text {
+                        id: tag
+                        objectName: "snapshotInUse"
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: row.modelData.inUse
+                        text: qsTr("đang dùng")
+                        color: Theme.accent
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 10
+                        font.weight: Font.DemiBold
+                    }
+                }
+            }
+            onClicked: snapshots.apply(modelData.id)
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("Bấm để áp dụng lại snapshot này")
+            ToolTip.delay: 700
+
+            AppContextMenu {
+                title: row.modelData.name
+                sections: function() {
+                    const id = row.modelData.id
+                    return [
+                        [MenuActions.entry({ title: qsTr("Lưu chỉnh sửa hiện tại vào snapshot này"),
+                                             icon: "square.and.arrow.down",
+                                             action: function() { snapshots.overwrite(id) } })],
+                        [MenuActions.entry({ title: qsTr("Xoá snapshot…"), icon: "trash", role: "destructive",
+                                             action: function() { snapshots.remove(id) } })]
+                    ]
+                }
+            }
+        }
+    }
+}

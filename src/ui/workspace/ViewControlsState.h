@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace velmora {
+class Library;
+}
+
+namespace velmora::ui {
+
+// The row under the canvas: before/after compare modes, zoom steps of 1.5 around the centre and
+// the zoom text ("Vừa", "337%").
+class ViewControlsState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)
+    Q_PROPERTY(int compare READ compare NOTIFY changed)
+    Q_PROPERTY(QString zoomText READ zoomText NOTIFY changed)
+    Q_PROPERTY(bool cropEditing READ cropEditing NOTIFY changed)
+    // The unedited photo, shown while the before button is held.
+    Q_PROPERTY(bool showBefore READ showBefore WRITE setShowBefore NOTIFY changed)
+
+public:
+    static constexpr double kZoomStep = 1.5;
+
+    using QObject::QObject;
+
+    // "Vừa" up to 1.001, else the whole percent (truncated) and "%".
+    static QString zoomText(double zoom);
+
+    QObject* library() const;
+    void setLibrary(QObject* library);
+    bool hasCurrent() const;
+    int compare() const;
+    QString zoomText() const;
+    bool cropEditing() const;
+    bool showBefore() const;
+    void setShowBefore(bool show);
+
+    Q_INVOKABLE void setCompare(int mode);
+    Q_INVOKABLE void zoomIn();
+    Q_INVOKABLE void zoomOut();
+    // Back to fit, directly: zoom 1 and no pan.
+    Q_INVOKABLE void fit();
+
+Q_SIGNALS:
+    void libraryChanged();
+    void changed();
+
+private:
+    QPointer<Library> m_library;
+};
+
+}  // namespace velmora::ui

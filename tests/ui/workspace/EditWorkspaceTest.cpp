@@ -1,0 +1,388 @@
+#include "CatalogViewFixture.h"
+#include "EditBarState.h"
+#include "EditCentreState.h"
+#include "EditHistoryState.h"
+#include "ProjectTabsState.h"
+#include "QmlHarness.h"
+#include "RatingBarState.h"
+#include "SettingsBinding.h"
+#include "SnapshotListState.h"
+#include "ViewControlsState.h"
+#include "delivery/UploadStatus.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QQuickItem>
+#include <QSignalSpy>
+
+namespace velmora::test {
+namespace {
+
+using ui::EditBarState;
+using ui::EditCentreState;
+using ui::EditHistoryState;
+using ui::SettingsBinding;
+
+// The fixture catalog behind a library whose undo grouping runs on the test's own clock, with the
+// wedding project browsed and its third photo current.
+class EditWorkspaceTest : public CatalogViewFixture {
+protected:
+    void SetUp() override {
+        // The fixture photos are a second apart with no camera: unstacked, each is its own cell.
+        Library::standardDefaults().setBoolean("stackBursts", false);
+        CatalogViewFixture::SetUp();
+        for (const char* key : {EditCentreState::kToolKey, EditCentreState::kWideKey, EditCentreState::kTallKey})
+            Library::defaults().remove(key);
+        library = std::make_unique<Library>(Library::Options{.clock = [this] { return now; }});
+        browse(wedding);
+        photos = library->visible();
+        ASSERT_EQ(photos.size(), 12u);
+        library->setCurrentID(photos[2]->id);
+    }
+
+    void TearDown() override {
+        for (const char* key : {EditCentreState::kToolKey, EditCentreState::kWideKey, EditCentreState::kTallKey})
+            Library::defaults().remove(key);
+        CatalogViewFixture::TearDown();
+        Library::standardDefaults().remove("stackBursts");
+    }
+
+    void advance(double seconds) { now = Date{now.secondsSince2001 + seconds}; }
+
+    EditSettings exposed(double exposure) const {
+        EditSettings settings = library->current()->settings();
+        settings.basic.exposure = exposure;
+        return settings;
+    }
+
+    // The workspace in edit mode with a recording notification target.
+    void loadWorkspace(QmlHarness& ui) {
+        expose(ui);
+        ui.engine().rootContext()->setContextProperty(QStringLiteral("testNimbra"), &nimbra);
+        ui.engine().rootContext()->setContextProperty(QStringLiteral("testDrive"), &drive);
+        ui.load(R"(
+            import Velmora.Workspace
+            ProjectWorkspace {
+                id: root
+                property string lastPosted
+                library: testLibrary
+                activity: ActivityState { library: testLibrary; nimbra: testNimbra; drive: testDrive }
+                notifications: QtObject { function post(name) { root.lastPosted = name } }
+            })");
+        ui.settle();
+    }
+
+    Date now{800'000'000};
+    std::vector<PhotoRef> photos;
+    UploadStatus nimbra;
+    UploadStatus drive;
+};
+
+TEST_F(EditWorkspaceTest, BindingReadsAndWritesTheCurrentPhotoOnly) {
+    SettingsBinding binding;
+    binding.setPath(QStringLiteral("/basic/exposure"));
+    binding.setLibrary(library.get());
+    EXPECT_DOUBLE_EQ(binding.value().toDouble(), library->current()->settings().basic.exposure);
+
+    // Made while photo 2 was current, used after photo 5 became current: it writes photo 5.
+    const EditSettings before2 = photos[2]->settings();
+    library->setCurrentID(photos[5]->id);
+    binding.write(1.25);
+    EXPECT_DOUBLE_EQ(photos[5]->settings().basic.exposure, 1.25);
+    EXPECT_EQ(photos[2]->settings(), before2);
+    EXPECT_DOUBLE_EQ(binding.value().toDouble(), 1.25);
+
+    // The value it holds already: no undo step.
+    const auto steps = photos[5]->undoStack.size();
+    advance(5);
+    binding.write(1.25);
+    EXPECT_EQ(photos[5]->undoStack.size(), steps);
+
+    // A whole group replaces that group and keeps the rest of the document.
+    SettingsBinding crop;
+    crop.setLibrary(library.get());
+    crop.setPath(QStringLiteral("/crop"));
+    QVariantMap frame = crop.value().toMap();
+    frame[QStringLiteral("x")] = 0.25;
+    crop.write(frame);
+    EXPECT_DOUBLE_EQ(photos[5]->settings().crop.x, 0.25);
+    EXPECT_DOUBLE_EQ(photos[5]->settings().basic.exposure, 1.25);
+
+    // Paths that name nothing, and values of the wrong kind, change nothing.
+    const EditSettings kept = photos[5]->settings();
+    for (const char* path : {"", "basic", "/no/such/field", "/basic/exposure/deeper"}) {
+        SettingsBinding bad;
+        bad.setLibrary(library.get());
+        bad.setPath(QString::fromLatin1(path));
+        bad.write(3.0);
+    }
+    binding.write(QStringLiteral("bright"));
+    EXPECT_EQ(photos[5]->settings(), kept);
+}
+
+TEST_F(EditWorkspaceTest, BindingWithoutCurrentPhotoReadsDefaultsAndDropsWrites) {
+    library->setCurrentID(std::nullopt);
+    SettingsBinding binding;
+    binding.setLibrary(library.get());
+    binding.setPath(QStringLiteral("/basic/autoTone"));
+    EXPECT_EQ(binding.value().toBool(), EditSettings{}.basic.autoTone);
+    QSignalSpy saved(library.get(), &Library::photoEdited);
+    binding.write(false);
+    EXPECT_EQ(saved.count(), 0);
+    for (const PhotoRef& photo : photos) EXPECT_TRUE(photo->undoStack.empty());
+}
+
+TEST_F(EditWorkspaceTest, AutoToneClicksGroupByTheirDistanceInTime) {
+    EditBarState bar;
+    bar.setLibrary(library.get());
+    const bool initial = bar.autoToneOn();
+
+    bar.toggleAutoTone();
+    advance(0.3);
+    bar.toggleAutoTone();
+    EXPECT_EQ(bar.autoToneOn(), initial);
+    EXPECT_EQ(photos[2]->undoStack.size(), 1u) << "two clicks 0.3 s apart are one step";
+
+    advance(5);
+    bar.toggleAutoTone();
+    advance(1);
+    bar.toggleAutoTone();
+    EXPECT_EQ(photos[2]->undoStack.size(), 3u) << "clicks 1 s apart are two steps";
+    EXPECT_TRUE(bar.canUndo());
+    EXPECT_FALSE(bar.canRedo());
+    bar.undo();
+    EXPECT_TRUE(bar.canRedo());
+}
+
+TEST_F(EditWorkspaceTest, EditBarPositionLine) {
+    EXPECT_EQ(EditBarState::positionLine(*library), QStringLiteral("3 / 12 · IMG_2.JPG"));
+    library->setCurrentID(std::nullopt);
+    EXPECT_EQ(EditBarState::positionLine(*library), QStringLiteral("0 / 12 · "));
+
+    // A current photo the filter hides keeps its name at position 0.
+    library->setCurrentID(photos[2]->id);
+    LibraryFilter picked;
+    picked.flag = LibraryFilter::FlagFilter::Picked;
+    photos[0]->setFlag(PhotoFlag::Pick);
+    library->setFilter(picked);
+    library->setCurrentID(photos[2]->id);
+    EXPECT_EQ(EditBarState::positionLine(*library), QStringLiteral("0 / 1 · IMG_2.JPG"));
+}
+
+TEST_F(EditWorkspaceTest, HistoryLabelsNameTheModulesAStepTouched) {
+    const EditSettings base = EditSettings::neutral();
+    EditSettings exposureAndCrop = base;
+    exposureAndCrop.basic.exposure = 1;
+    exposureAndCrop.crop.x = 0.1;
+    EditSettings masked = base;
+    masked.local.push_back(LocalAdjustment{});
+    const struct {
+        const EditSettings& after;
+        const char* label;
+    } cases[] = {
+        {exposureAndCrop, "Điều chỉnh, Cắt & xoay"},
+        {masked, "Mặt nạ"},
+        {base, "Chỉnh sửa"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(EditHistoryState::label(base, c.after), QString::fromUtf8(c.label));
+}
+
+TEST_F(EditWorkspaceTest, HistoryRowsFollowUndoAndRedo) {
+    EditHistoryState history;
+    history.setLibrary(library.get());
+    ASSERT_EQ(history.rows().size(), 1);
+    EXPECT_EQ(history.rows()[0].toMap()[QStringLiteral("label")].toString(), QStringLiteral("Lúc mở ảnh"));
+
+    for (double exposure : {0.1, 0.2, 0.3}) {
+        advance(2);
+        library->setSettings(exposed(exposure), photos[2]);
+    }
+    ASSERT_EQ(history.rows().size(), 4);
+    EXPECT_EQ(history.presentIndex(), 3);
+
+    history.activate(1);
+    EXPECT_EQ(history.presentIndex(), 1);
+    EXPECT_DOUBLE_EQ(photos[2]->settings().basic.exposure, 0.1);
+    const auto places = [&] {
+        std::vector<int> out;
+        for (const QVariant& row : history.rows()) out.push_back(row.toMap()[QStringLiteral("place")].toInt());
+        return out;
+    };
+    EXPECT_EQ(places(), (std::vector<int>{-1, 0, 1, 1}));
+
+    history.activate(3);
+    EXPECT_EQ(history.presentIndex(), 3);
+    EXPECT_DOUBLE_EQ(photos[2]->settings().basic.exposure, 0.3);
+
+    // A new edit while an earlier state is present drops the later rows.
+    history.activate(0);
+    advance(2);
+    library->setSettings(exposed(0.9), photos[2]);
+    EXPECT_EQ(history.rows().size(), 2);
+}
+
+TEST_F(EditWorkspaceTest, ZoomStepsAroundTheCentre) {
+    ui::ViewControlsState view;
+    view.setLibrary(library.get());
+    EXPECT_EQ(view.zoomText(), QStringLiteral("Vừa"));
+    QStringList texts;
+    for (int i = 0; i < 8; ++i) {
+        view.zoomIn();
+        texts << view.zoomText();
+    }
+    EXPECT_EQ(texts.join(' '), QStringLiteral("150% 225% 337% 506% 759% 1139% 1600% 1600%"));
+
+    library->setPan({10, -4});
+    library->zoomAroundCenter(8);
+    EXPECT_DOUBLE_EQ(library->pan().x, 5);
+    EXPECT_DOUBLE_EQ(library->pan().y, -2);
+
+    library->zoomAroundCenter(1.5);
+    view.zoomOut();
+    EXPECT_EQ(view.zoomText(), QStringLiteral("Vừa"));
+    EXPECT_DOUBLE_EQ(library->pan().x, 0);
+    for (double zoom : {1.0, 1.001}) EXPECT_EQ(ui::ViewControlsState::zoomText(zoom), QStringLiteral("Vừa"));
+    EXPECT_EQ(ui::ViewControlsState::zoomText(1.0015), QStringLiteral("100%"));
+}
+
+TEST_F(EditWorkspaceTest, StripPlacementIsKeptApartForWideAndTall) {
+    Library::defaults().setString(EditCentreState::kTallKey, "left");
+    EditCentreState centre;
+    centre.setSize(1200, 800);
+    EXPECT_EQ(centre.placement(), QStringLiteral("bottom"));
+    centre.setSize(600, 900);
+    EXPECT_EQ(centre.placement(), QStringLiteral("left"));
+    centre.setSize(900, 900);
+    EXPECT_EQ(centre.placement(), QStringLiteral("bottom")) << "a square centre counts as wide";
+
+    centre.setSize(600, 900);
+    centre.togglePlacement();
+    EXPECT_EQ(Library::defaults().string(EditCentreState::kTallKey), "bottom");
+    EXPECT_FALSE(Library::defaults().string(EditCentreState::kWideKey).has_value());
+
+    centre.toggleTool(QStringLiteral("history"));
+    EXPECT_TRUE(centre.historyOpen());
+    centre.toggleTool(QStringLiteral("history"));
+    EXPECT_EQ(Library::defaults().string(EditCentreState::kToolKey), "");
+
+    Library::defaults().setString(EditCentreState::kToolKey, "brushes");
+    EditCentreState stale;
+    EXPECT_FALSE(stale.historyOpen());
+    stale.toggleTool(QStringLiteral("history"));
+    EXPECT_TRUE(stale.historyOpen());
+}
+
+TEST_F(EditWorkspaceTest, SnapshotsKeepTheirMarkWhileTheEditMatches) {
+    ui::SnapshotListState snapshots;
+    snapshots.setLibrary(library.get());
+    snapshots.save(QStringLiteral("   "));
+    ASSERT_EQ(snapshots.rows().size(), 1);
+    QVariantMap row = snapshots.rows()[0].toMap();
+    const QString when = QDateTime::fromSecsSinceEpoch(qint64(now.unixSeconds())).toLocalTime().toString("dd/MM HH:mm");
+    EXPECT_EQ(row[QStringLiteral("name")].toString(), QStringLiteral("Snapshot 1 · ") + when);
+    EXPECT_TRUE(row[QStringLiteral("inUse")].toBool());
+
+    const EditSettings snapped = photos[2]->settings();
+    advance(2);
+    library->setSettings(exposed(2), photos[2]);
+    EXPECT_FALSE(snapshots.rows()[0].toMap()[QStringLiteral("inUse")].toBool());
+
+    advance(2);
+    snapshots.apply(row[QStringLiteral("id")].toString());
+    EXPECT_EQ(photos[2]->settings(), snapped);
+    EXPECT_TRUE(snapshots.rows()[0].toMap()[QStringLiteral("inUse")].toBool());
+    library->undo();
+    EXPECT_DOUBLE_EQ(photos[2]->settings().basic.exposure, 2) << "applying is one undoable edit";
+}
+
+TEST_F(EditWorkspaceTest, RatingBarShowsTheCurrentPhotoAndMarksEveryTarget) {
+    ui::RatingBarState marks;
+    marks.setLibrary(library.get());
+    photos[2]->setRating(3);
+    photos[3]->setRating(5);
+    library->setSelection({photos[2]->id, photos[3]->id});
+    library->setCurrentID(photos[2]->id);
+
+    marks.star(3);
+    EXPECT_EQ(photos[2]->rating(), 0);
+    EXPECT_EQ(photos[3]->rating(), 0) << "the toggle is decided on the shown photo";
+    marks.star(4);
+    EXPECT_EQ(photos[3]->rating(), 4);
+    EXPECT_EQ(marks.rating(), 4);
+
+    photos[2]->setFlag(PhotoFlag::Pick);
+    marks.pick();
+    EXPECT_EQ(photos[2]->flag(), PhotoFlag::None);
+    EXPECT_EQ(photos[3]->flag(), PhotoFlag::Pick);
+    EXPECT_EQ(library->currentID(), photos[2]->id);
+
+    marks.chooseLabel(int(ColorLabel::Green));
+    EXPECT_EQ(marks.label(), int(ColorLabel::Green));
+    marks.chooseLabel(int(ColorLabel::Green));
+    EXPECT_EQ(marks.label(), 0);
+    EXPECT_EQ(marks.swatches().size(), 5);
+}
+
+TEST_F(EditWorkspaceTest, ViewsFollowTheLibrary) {
+    library->setViewMode(Library::ViewMode::Edit);
+    QmlHarness ui(QSize(1440, 900));
+    loadWorkspace(ui);
+    EXPECT_EQ(ui.property("editPosition", "text").toString(), QStringLiteral("3 / 12 · IMG_2.JPG"));
+    EXPECT_FALSE(ui.property("undoButton", "enabled").toBool());
+    EXPECT_FALSE(ui.property("pasteButton", "enabled").toBool());
+
+    // History opens from the rail and lists each edit.
+    for (double exposure : {0.4, 0.8}) {
+        advance(2);
+        library->setSettings(exposed(exposure), photos[2]);
+    }
+    ui.click(ui.item("historyToolButton"));
+    ui.settle();
+    EXPECT_TRUE(ui.property("toolPanel", "visible").toBool());
+    EXPECT_TRUE(ui.property("undoButton", "enabled").toBool());
+    ui.click(ui.item("historyRow0"));
+    ui.settle();
+    EXPECT_EQ(photos[2]->undoStack.size(), 0u);
+    EXPECT_TRUE(ui.property("redoButton", "enabled").toBool());
+    ui.click(ui.item("historyRow2"));
+    ui.settle();
+    EXPECT_DOUBLE_EQ(photos[2]->settings().basic.exposure, 0.8);
+    ui.screenshot(QStringLiteral("edit-workspace-history-1440x900"));
+
+    // Zoom and stars through the view controls; the before button goes with compare modes.
+    ui.click(ui.item("zoomIn"));
+    ui.settle();
+    EXPECT_EQ(ui.property("zoomText", "text").toString(), QStringLiteral("150%"));
+    ui.click(ui.item("star4"));
+    EXPECT_EQ(photos[2]->rating(), 4);
+    ui.click(ui.item("compareSplit"));
+    ui.settle();
+    EXPECT_FALSE(ui.property("beforeButton", "visible").toBool());
+
+    // The editor tab needs a current photo.
+    library->setViewMode(Library::ViewMode::Grid);
+    library->setCurrentID(std::nullopt);
+    ui.settle();
+    EXPECT_FALSE(ui.property("editorTab", "enabled").toBool());
+    ui.click(ui.item("editorTab"));
+    EXPECT_EQ(library->viewMode(), Library::ViewMode::Grid);
+}
+
+TEST_F(EditWorkspaceTest, NarrowTallWindowPutsTheStripLeft) {
+    Library::defaults().setString(EditCentreState::kTallKey, "left");
+    library->setViewMode(Library::ViewMode::Edit);
+    QmlHarness ui(QSize(1440, 900));
+    loadWorkspace(ui);
+    EXPECT_TRUE(ui.property("bottomStripSlot", "visible").toBool());
+
+    ui.window()->resize(1000, 900);
+    ui.root()->setSize(ui.window()->size());
+    ui.settle();
+    EXPECT_TRUE(ui.property("leftStripSlot", "visible").toBool());
+    EXPECT_FALSE(ui.property("bottomStripSlot", "visible").toBool());
+    ui.screenshot(QStringLiteral("edit-workspace-tall-1000x900"));
+}
+
+}  // namespace
+}  // namespace velmora::test
