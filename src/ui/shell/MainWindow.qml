@@ -183,11 +183,23 @@ ApplicationWindow {
         SheetPlaceholder { title: qsTr("Hộp thoại xuất ảnh") }
     }
     WindowSheet {
+        id: copySheet
         objectName: "copySettingsSheet"
         request: requests.copySheet >= 0
-        title: requests.copySheet === 1 ? qsTr("Đồng bộ chỉnh sửa") : qsTr("Sao chép chỉnh sửa")
+        preferredWidth: requests.copySheet === 1 ? 680 : 440
+        preferredHeight: (copySheetBody.item ? copySheetBody.item.implicitHeight : 200) + 80
         onDismissed: requests.closeCopySheet()
-        SheetPlaceholder { title: qsTr("Chọn phần chỉnh sửa") }
+        // A new sheet, with its state started over, each time the library asks for one.
+        Loader {
+            id: copySheetBody
+            x: 4
+            width: parent.width - 8
+            active: copySheet.request
+            sourceComponent: CopySettingsSheet {
+                library: window.library
+                syncMode: requests.copySheet === 1
+            }
+        }
     }
     WindowSheet {
         objectName: "sessionWizardSheet"

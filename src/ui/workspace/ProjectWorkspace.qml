@@ -146,12 +146,10 @@ Rectangle {
                 implicitWidth: 1
                 color: Theme.stroke
             }
-            Placeholder {
-                objectName: "adjustPanel"
+            AdjustPanel {
                 Layout.fillHeight: true
                 Layout.preferredWidth: 396
-                color: Theme.panel
-                title: qsTr("Bảng chỉnh sửa")
+                library: workspace.library
             }
         }
     }

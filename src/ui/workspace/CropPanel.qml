@@ -1,0 +1,205 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velmora.Kit
+import Velmora.Workspace
+
+// The crop module: aspect choices, quarter turns, straighten and flips, the perspective and
+// transform sliders, and the reset of everything geometric.
+Column {
+    id: panel
+    required property QtObject library
+
+    spacing: 10
+
+    CropPanelState {
+        id: cropState
+        library: panel.library
+    }
+
+    component Hint: Text {
+        width: parent ? parent.width : 0
+        wrapMode: Text.WordWrap
+        color: Theme.secondary
+        font.family: Theme.fontFamily
+        font.pixelSize: 10
+    }
+
+    // One crop field through the edit binding, as a slider.
+    component CropSlider: ProSlider {
+        id: slider
+        property string field
+        width: parent ? parent.width : 0
+        value: binding.value ?? defaultValue
+        onEdited: (v) => binding.value = v
+        SettingsBinding {
+            id: binding
+            library: panel.library
+            path: "/crop/" + slider.field
+        }
+    }
+
+    InspectorSection {
+        objectName: "aspectSection"
+        width: panel.width
+        title: QT_TRANSLATE_NOOP("Velmora", "Tỉ lệ khung")
+        systemImage: "aspectratio"
+        Column {
+            width: parent ? parent.width : 0
+            spacing: 8
+            GridLayout {
+                width: parent.width
+                columns: 5
+                columnSpacing: 6
+                rowSpacing: 6
+                Repeater {
+                    model: cropState.aspects
+                    delegate: AbstractButton {
+                        id: choice
+                        required property int index
+                        required property var modelData
+                        objectName: "aspect_" + modelData.label
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: 10
+                        Layout.preferredWidth: 10
+                        implicitHeight: 28
+                        background: Rectangle {
+                            radius: 6
+                            color: choice.modelData.selected ? Theme.withAlpha(Theme.accent, 0.35) : Theme.panelRaised
+                        }
+                        contentItem: Text {
+                            text: choice.modelData.label
+                            color: Theme.text
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 11
+                            font.weight: Font.Medium
+                        }
+                        onClicked: cropState.chooseAspect(index)
+                    }
+                }
+            }
+            Hint { text: qsTr("Kéo các góc hoặc kéo khung trên ảnh để chọn vùng cắt.") }
+        }
+    }
+
+    InspectorSection {
+        objectName: "turnSection"
+        width: panel.width
+        title: QT_TRANSLATE_NOOP("Velmora", "Xoay & lật")
+        systemImage: "rotate.right"
+        Column {
+            width: parent ? parent.width : 0
+            spacing: 8
+            Row {
+                spacing: 8
+                PillButton {
+                    objectName: "turnLeft"
+                    symbol: "rotate.left"
+                    text: qsTr("Xoay trái")
+                    onClicked: cropState.turn(-1)
+                    ToolTip.visible: hovered
+                    ToolTip.text: qsTr("Xoay ảnh 90° ngược chiều kim đồng hồ (⌘[)")
+                    ToolTip.delay: 700
+                }
+                PillButton {
+                    objectName: "turnRight"
+                    symbol: "rotate.right"
+                    text: qsTr("Xoay phải")
+                    onClicked: cropState.turn(1)
+                    ToolTip.visible: hovered
+                    ToolTip.text: qsTr("Xoay ảnh 90° theo chiều kim đồng hồ (⌘])")
+                    ToolTip.delay: 700
+                }
+            }
+            CropSlider {
+                objectName: "angleSlider"
+                field: "angle"
+                title: QT_TRANSLATE_NOOP("Velmora", "Góc xoay")
+                from: -45
+                to: 45
+                step: 0.1
+                format: function(v) { return (v >= 0 ? "+" : "") + v.toFixed(1) + "°" }
+            }
+            Row {
+                spacing: 8
+                PillButton {
+                    objectName: "flipHorizontal"
+                    symbol: "arrow.left.and.right.righttriangle.left.righttriangle.right"
+                    text: qsTr("Lật ngang")
+                    prominent: cropState.flipH
+                    onClicked: cropState.toggleFlip(true)
+                }
+                PillButton {
+                    objectName: "flipVertical"
+                    symbol: "arrow.up.and.down.righttriangle.up.righttriangle.down"
+                    text: qsTr("Lật dọc")
+                    prominent: cropState.flipV
+                    onClicked: cropState.toggleFlip(false)
+                }
+            }
+            Hint {
+                text: qsTr("Khi xoay, ảnh tự phóng vừa đủ để không lộ góc trống (tắt “Giới hạn cắt” ở mục Biến đổi để thấy cả ảnh).")
+            }
+        }
+    }
+
+    InspectorSection {
+        objectName: "transformSection"
+        width: panel.width
+        title: QT_TRANSLATE_NOOP("Velmora", "Biến đổi")
+        systemImage: "perspective"
+        Column {
+            width: parent ? parent.width : 0
+            spacing: 8
+            RowLayout {
+                width: parent.width
+                Item { Layout.fillWidth: true }
+                PillButton {
+                    objectName: "resetTransform"
+                    text: qsTr("Đặt lại")
+                    enabled: cropState.hasTransform
+                    onClicked: cropState.resetTransform()
+                }
+            }
+            CropSlider { field: "vertical"; title: QT_TRANSLATE_NOOP("Velmora", "Dọc"); from: -100; to: 100 }
+            CropSlider { field: "horizontal"; title: QT_TRANSLATE_NOOP("Velmora", "Ngang"); from: -100; to: 100 }
+            CropSlider { field: "stretch"; title: QT_TRANSLATE_NOOP("Velmora", "Tỉ lệ (kéo dãn)"); from: -100; to: 100 }
+            CropSlider {
+                field: "scale"
+                title: QT_TRANSLATE_NOOP("Velmora", "Thu phóng")
+                from: 50
+                to: 150
+                defaultValue: 100
+                format: function(v) { return v.toFixed(0) + "%" }
+            }
+            CropSlider { field: "offsetX"; title: QT_TRANSLATE_NOOP("Velmora", "Lệch X"); from: -100; to: 100 }
+            CropSlider { field: "offsetY"; title: QT_TRANSLATE_NOOP("Velmora", "Lệch Y"); from: -100; to: 100 }
+            CheckBox {
+                id: constrainBox
+                objectName: "constrainCheck"
+                text: qsTr("Giới hạn cắt (không lộ khoảng trống)")
+                font.family: Theme.fontFamily
+                font.pixelSize: 12
+                checked: constrain.value ?? true
+                onToggled: constrain.value = checked
+                SettingsBinding {
+                    id: constrain
+                    library: panel.library
+                    path: "/crop/constrain"
+                }
+            }
+            Hint {
+                text: qsTr("Dọc / Ngang: dựng thẳng phối cảnh. Tỉ lệ: + kéo ngang, − kéo dọc (cao, thon hơn). Bỏ giới hạn cắt: phần trống hiện màu trắng.")
+            }
+        }
+    }
+
+    PillButton {
+        objectName: "clearCrop"
+        text: qsTr("Bỏ cắt, xoay & biến đổi")
+        enabled: !cropState.isIdentity
+        onClicked: cropState.clear()
+    }
+}

@@ -1,0 +1,173 @@
+#include "InspectorState.h"
+
+#include "LibraryBinding.h"
+
+#include "library/EditModuleRules.h"
+#include "library/Library.h"
+
+#include <QTimer>
+#include <QVariantMap>
+
+namespace velmora::ui {
+namespace {
+
+// Whether resetting the module would change the photo's settings.
+bool moduleChanged(EditModule module, const EditSettings& settings) {
+    EditSettings reset = settings;
+    moduleReset(module).reset(reset);
+    return reset != settings;
+}
+
+QString text(std::string_view value) { return QString::fromUtf8(value.data(), qsizetype(value.size())); }
+
+}  // namespace
+
+InspectorState::InspectorState(QObject* parent)
+    : QObject(parent), m_presetsOpen(Library::defaults().boolean(kPresetsOpenKey, false)) {}
+
+QString InspectorState::syncLabel(int selected) {
+    return selected < 2 ? tr("Đồng bộ") : tr("Đồng bộ %1").arg(selected - 1);
+}
+
+QObject* InspectorState::library() const { return m_library; }
+
+void InspectorState::setLibrary(QObject* library) {
+    const auto refresh = [this] { Q_EMIT changed(); };
+    if (!bindLibrary(m_library, library, this,
+                     {&Library::currentIDChanged, &Library::itemsChanged, &Library::selectionChanged,
+                      &Library::bypassedModuleChanged, &Library::presetsChanged},
+                     refresh))
+        return;
+    if (m_library) {
+        connect(m_library, &Library::photoEdited, this, refresh);
+        // Any change of the module, from wherever it comes, closes the preset list.
+        connect(m_library, &Library::editTabChanged, this, [this] {
+            setPresetsOpen(false);
+            Q_EMIT changed();
+        });
+    }
+    Q_EMIT libraryChanged();
+    Q_EMIT changed();
+}
+
+bool InspectorState::hasCurrent() const { return m_library && m_library->current(); }
+
+QVariantList InspectorState::modules() const {
+    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    const EditModule open = m_library ? m_library->editTab() : EditModule::Color;
+    QVariantList tiles;
+    for (EditModule module : kEditModules) {
+        tiles.append(QVariantMap{{QStringLiteral("module"), text(rawValue(module))},
+                                 {QStringLiteral("icon"), text(icon(module))},
+                                 {QStringLiteral("label"), QString::fromStdString(shortTitle(module))},
+                                 {QStringLiteral("title"), QString::fromStdString(title(module))},
+                                 {QStringLiteral("changed"), photo && moduleChanged(module, photo->settings())},
+                                 {QStringLiteral("selected"), module == open && !m_presetsOpen}});
+    }
+    return tiles;
+}
+
+bool InspectorState::presetLinked() const {
+    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    return photo && photo->presetID.has_value();
+}
+
+bool InspectorState::anyLinked() const {
+    if (!m_library) return false;
+    for (const PhotoRef& photo : m_library->targets())
+        if (photo->presetID) return true;
+    return false;
+}
+
+QString InspectorState::editTab() const { return m_library ? text(rawValue(m_library->editTab())) : QString(); }
+
+QString InspectorState::editTitle() const {
+    return m_library ? QString::fromStdString(title(m_library->editTab())) : QString();
+}
+
+QString InspectorState::editIcon() const { return m_library ? text(icon(m_library->editTab())) : QString(); }
+
+bool InspectorState::editChanged() const {
+    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    return photo && moduleChanged(m_library->editTab(), photo->settings());
+}
+
+bool InspectorState::bypassed() const { return m_library && m_library->bypassedModule() == m_library->editTab(); }
+
+bool InspectorState::clothesChanged() const {
+    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    if (!photo) return false;
+    EditSettings reset = photo->settings();
+    SectionReset::clothes().reset(reset);
+    return reset != photo->settings();
+}
+
+int InspectorState::targetCount() const { return m_library ? int(m_library->targets().size()) : 0; }
+
+QString InspectorState::syncLabel() const { return syncLabel(m_library ? int(m_library->selection().size()) : 0); }
+
+bool InspectorState::syncProminent() const { return m_library && m_library->selection().size() > 1; }
+
+QString InspectorState::proposedPresetName() const {
+    return tr("Preset %1").arg(m_library ? m_library->presets().size() + 1 : 1);
+}
+
+void InspectorState::setPresetsOpen(bool open) {
+    if (open == m_presetsOpen) return;
+    m_presetsOpen = open;
+    Library::defaults().setBoolean(kPresetsOpenKey, open);
+}
+
+void InspectorState::openPresets() {
+    if (!m_library) return;
+    const EditModule tab = m_library->editTab();
+    if (tab == EditModule::Crop || tab == EditModule::Retouch || tab == EditModule::Local)
+        m_library->setEditTab(EditModule::Color);
+    QTimer::singleShot(0, this, [this] {
+        setPresetsOpen(true);
+        Q_EMIT changed();
+    });
+}
+
+void InspectorState::chooseModule(const QString& module) {
+    const auto chosen = editModule(module.toStdString());
+    if (!m_library || !chosen) return;
+    setPresetsOpen(false);
+    m_library->setEditTab(*chosen);
+    Q_EMIT changed();
+}
+
+void InspectorState::holdBypass(bool held) {
+    if (!m_library) return;
+    m_library->setBypassedModule(held ? std::optional(m_library->editTab()) : std::nullopt);
+}
+
+void InspectorState::unlinkPreset() {
+    if (m_library) m_library->removePreset();
+}
+
+void InspectorState::resetModule() {
+    if (!m_library) return;
+    const EditModule module = m_library->editTab();
+    m_library->resetSection(moduleReset(module), title(module));
+}
+
+void InspectorState::resetClothes() {
+    if (m_library) m_library->resetSection(SectionReset::clothes(), tr("Quần áo").toStdString());
+}
+
+void InspectorState::resetAll() {
+    if (m_library) m_library->resetCurrent();
+}
+
+void InspectorState::savePreset(const QString& name) {
+    if (!m_library) return;
+    const QString chosen = name.isEmpty() ? proposedPresetName() : name;
+    m_library->saveCurrentAsPreset(chosen.toStdString());
+}
+
+void InspectorState::openSync() {
+    if (m_library) m_library->setCopySheet(Library::CopySheetMode::Sync);
+}
+
+}  // namespace velmora::ui

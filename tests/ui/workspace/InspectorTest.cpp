@@ -1,0 +1,364 @@
+#include "CatalogViewFixture.h"
+#include "CopySheetState.h"
+#include "CropPanelState.h"
+#include "InspectorState.h"
+#include "QmlHarness.h"
+#include "delivery/UploadStatus.h"
+#include "library/SettingsPart.h"
+
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace velmora::test {
+namespace {
+
+using ui::CopySheetState;
+using ui::InspectorState;
+
+class InspectorTest : public CatalogViewFixture {
+protected:
+    void SetUp() override {
+        // The fixture photos are a second apart with no camera: unstacked, each is its own cell.
+        Library::standardDefaults().setBoolean("stackBursts", false);
+        CatalogViewFixture::SetUp();
+        for (const char* key : {InspectorState::kPresetsOpenKey, CopySheetState::kStoredKey, CopySheetState::kOlderKey})
+            Library::defaults().remove(key);
+        browse(wedding);
+        photos = library->visible();
+        ASSERT_EQ(photos.size(), 12u);
+        library->setCurrentID(photos[5]->id);
+    }
+
+    void TearDown() override {
+        for (const char* key : {InspectorState::kPresetsOpenKey, CopySheetState::kStoredKey, CopySheetState::kOlderKey})
+            Library::defaults().remove(key);
+        CatalogViewFixture::TearDown();
+        Library::standardDefaults().remove("stackBursts");
+    }
+
+    QVariantMap tile(const InspectorState& inspector, const QString& module) const {
+        for (const QVariant& row : inspector.modules())
+            if (row.toMap()[QStringLiteral("module")] == module) return row.toMap();
+        return {};
+    }
+
+    std::vector<PhotoRef> photos;
+};
+
+TEST_F(InspectorTest, RailMarksTheModulesThePhotoHasEditsIn) {
+    InspectorState inspector;
+    inspector.setLibrary(library.get());
+    ASSERT_EQ(inspector.modules().size(), 10);
+    for (const QVariant& row : inspector.modules()) EXPECT_FALSE(row.toMap()[QStringLiteral("changed")].toBool());
+    EXPECT_FALSE(inspector.editChanged());
+
+    EditSettings settings = photos[5]->settings();
+    settings.basic.exposure = 1;
+    settings.crop.x = 0.2;
+    library->setSettings(settings, photos[5]);
+    EXPECT_TRUE(tile(inspector, "color")[QStringLiteral("changed")].toBool());
+    EXPECT_TRUE(tile(inspector, "crop")[QStringLiteral("changed")].toBool());
+    EXPECT_FALSE(tile(inspector, "local")[QStringLiteral("changed")].toBool());
+
+    library->setCurrentID(std::nullopt);
+    EXPECT_FALSE(inspector.hasCurrent());
+    EXPECT_FALSE(tile(inspector, "color")[QStringLiteral("changed")].toBool());
+}
+
+TEST_F(InspectorTest, PresetListOpensDeferredAndClosesOnAnyModuleChange) {
+    InspectorState inspector;
+    inspector.setLibrary(library.get());
+    library->setEditTab(EditModule::Crop);
+    inspector.openPresets();
+    EXPECT_EQ(library->editTab(), EditModule::Color) << "the crop module gives way to colour";
+    EXPECT_FALSE(inspector.presetsOpen()) << "the list opens on the next turn of the event loop";
+    QTRY_VERIFY(inspector.presetsOpen());
+    EXPECT_TRUE(Library::defaults().boolean(InspectorState::kPresetsOpenKey));
+    EXPECT_FALSE(tile(inspector, "color")[QStringLiteral("selected")].toBool());
+
+    // From a module that may stay, the module stays; pressing again leaves the list open.
+    library->setEditTab(EditModule::Effects);
+    EXPECT_FALSE(inspector.presetsOpen()) << "a module change from outside closes the list";
+    inspector.openPresets();
+    QTRY_VERIFY(inspector.presetsOpen());
+    EXPECT_EQ(library->editTab(), EditModule::Effects);
+
+    inspector.chooseModule(QStringLiteral("effects"));
+    EXPECT_FALSE(inspector.presetsOpen());
+    EXPECT_TRUE(tile(inspector, "effects")[QStringLiteral("selected")].toBool());
+}
+
+TEST_F(InspectorTest, BypassLastsWhileHeldAndNeverTouchesTheSettings) {
+    InspectorState inspector;
+    inspector.setLibrary(library.get());
+    library->setEditTab(EditModule::Color);
+    const EditSettings before = photos[5]->settings();
+    inspector.holdBypass(true);
+    EXPECT_EQ(library->bypassedModule(), EditModule::Color);
+    EXPECT_TRUE(inspector.bypassed());
+    inspector.holdBypass(false);
+    EXPECT_FALSE(library->bypassedModule().has_value());
+    EXPECT_EQ(photos[5]->settings(), before);
+    EXPECT_TRUE(photos[5]->undoStack.empty());
+}
+
+TEST_F(InspectorTest, FooterNamesAndSyncLabel) {
+    InspectorState inspector;
+    inspector.setLibrary(library.get());
+    const std::size_t presets = library->presets().size();
+    EXPECT_EQ(inspector.proposedPresetName(), QStringLiteral("Preset %1").arg(presets + 1));
+    inspector.savePreset(QString());
+    ASSERT_EQ(library->presets().size(), presets + 1);
+    EXPECT_EQ(library->presets().back().name, QStringLiteral("Preset %1").arg(presets + 1).toStdString());
+    inspector.savePreset(QStringLiteral("  "));
+    EXPECT_EQ(library->presets().back().name, "  ") << "a name of spaces is kept as typed";
+
+    const struct {
+        int selected;
+        const char* label;
+    } cases[] = {{0, "Đồng bộ"}, {1, "Đồng bộ"}, {3, "Đồng bộ 2"}};
+    for (const auto& c : cases) EXPECT_EQ(InspectorState::syncLabel(c.selected), QString::fromUtf8(c.label));
+}
+
+TEST_F(InspectorTest, CropPanelTurnsFlipsAndResets) {
+    ui::CropPanelState crop;
+    crop.setLibrary(library.get());
+    photos[5]->fullSize = {6000, 4000};
+    crop.turn(-1);
+    EXPECT_EQ(photos[5]->settings().crop.quarterTurns, 3);
+    crop.turn(1);
+    EXPECT_EQ(photos[5]->settings().crop.quarterTurns, 0);
+
+    crop.chooseAspect(1);  // the photo's own ratio
+    EXPECT_TRUE(crop.aspects()[1].toMap()[QStringLiteral("selected")].toBool());
+    EXPECT_TRUE(crop.aspects()[6].toMap()[QStringLiteral("selected")].toBool()) << "3:2 matches a 3:2 photo";
+    EXPECT_TRUE(crop.isIdentity()) << "a stored aspect with the full frame is still the identity";
+
+    crop.chooseAspect(2);
+    EXPECT_NEAR(photos[5]->settings().crop.width, 2.0 / 3, 1e-9);
+    crop.toggleFlip(true);
+    EXPECT_TRUE(crop.flipH());
+    EXPECT_FALSE(crop.isIdentity());
+    crop.clear();
+    EXPECT_TRUE(crop.isIdentity());
+    EXPECT_FALSE(photos[5]->settings().crop.aspect.has_value());
+}
+
+TEST_F(InspectorTest, StoredPartsAndTheirDefaults) {
+    using P = SettingsPart;
+    const struct {
+        std::optional<std::string> older;
+        std::optional<std::string> stored;
+        std::set<P> parts;
+    } cases[] = {
+        {std::nullopt, std::nullopt, {P::Basic, P::Beauty, P::Body, P::Effects, P::Background, P::Clothes}},
+        {"basic", std::nullopt, {P::Basic, P::Effects}},
+        {"beauty,crop", std::nullopt, {P::Beauty, P::Crop, P::Body, P::Clothes}},
+        {"basic", "local,zebra,,basic", {P::Basic, P::Local}},
+        {std::nullopt, "zebra", {}},
+    };
+    for (const auto& c : cases) {
+        Library::defaults().remove(CopySheetState::kStoredKey);
+        Library::defaults().remove(CopySheetState::kOlderKey);
+        if (c.older) Library::defaults().setString(CopySheetState::kOlderKey, *c.older);
+        if (c.stored) Library::defaults().setString(CopySheetState::kStoredKey, *c.stored);
+        EXPECT_EQ(CopySheetState::storedParts(), c.parts) << c.older.value_or("-") << " / " << c.stored.value_or("-");
+    }
+    EXPECT_EQ(CopySheetState::joined({P::Local, P::Basic, P::Background}), "background,basic,local");
+}
+
+TEST_F(InspectorTest, CopyRemembersPartsOnlyWhenItRuns) {
+    CopySheetState sheet;
+    sheet.setLibrary(library.get());
+    sheet.begin(false);
+    sheet.setAllParts(false);
+    sheet.setPart(QStringLiteral("local"), true);
+    sheet.close();
+    EXPECT_FALSE(Library::defaults().string(CopySheetState::kStoredKey).has_value()) << "cancel stores nothing";
+
+    sheet.begin(false);
+    EXPECT_FALSE(sheet.allParts());
+    sheet.setAllParts(false);
+    sheet.setPart(QStringLiteral("basic"), true);
+    sheet.setPart(QStringLiteral("local"), true);
+    library->setCopySheet(Library::CopySheetMode::Copy);
+    sheet.copy();
+    EXPECT_EQ(Library::defaults().string(CopySheetState::kStoredKey), "basic,local");
+    EXPECT_FALSE(library->copySheet().has_value());
+    ASSERT_TRUE(library->clipboard().has_value());
+}
+
+TEST_F(InspectorTest, ShiftRangesTakeTheAnchorsState) {
+    CopySheetState sheet;
+    sheet.setLibrary(library.get());
+    library->setSelection({photos[5]->id});
+    library->setSelectionAnchor(photos[5]->id);
+    sheet.begin(true);
+    // `others` leaves out the sync source (photo 5): positions below are in that list.
+    std::vector<PhotoRef> others = photos;
+    others.erase(others.begin() + 5);
+    const auto id = [&](int i) { return QString::fromStdString(others[std::size_t(i)]->id.string()); };
+    const auto picked = [&] {
+        std::vector<int> on;
+        const QVariantList rows = sheet.others();
+        for (int i = 0; i < rows.size(); ++i)
+            if (rows[i].toMap()[QStringLiteral("picked")].toBool()) on.push_back(i);
+        return on;
+    };
+
+    sheet.click(id(4), true);  // no anchor yet: a plain click
+    EXPECT_EQ(picked(), (std::vector<int>{4}));
+    sheet.click(id(4), false);
+    sheet.click(id(2), false);
+    sheet.click(id(6), true);
+    EXPECT_EQ(picked(), (std::vector<int>{2, 3, 4, 5, 6}));
+    sheet.click(id(4), true);
+    EXPECT_EQ(picked(), (std::vector<int>{2, 3, 4, 5, 6})) << "beyond the range nothing changes";
+    sheet.click(id(0), true);
+    EXPECT_EQ(picked(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6})) << "a range before the anchor";
+
+    // An unpicked anchor clears its range.
+    sheet.click(id(3), false);
+    sheet.click(id(5), true);
+    EXPECT_EQ(picked(), (std::vector<int>{0, 1, 2, 6}));
+    sheet.click(id(3), true);
+    EXPECT_EQ(picked(), (std::vector<int>{0, 1, 2, 6})) << "Shift on the anchor itself keeps its state";
+}
+
+TEST_F(InspectorTest, SyncCarriesExactlyTheChosenParts) {
+    EditSettings source = photos[5]->settings();
+    source.basic.exposure = 1.75;
+    source.crop.x = 0.3;
+    source.beauty.clothesSmooth = 0.6;
+    library->setSettings(source, photos[5]);
+    library->setSelection({photos[5]->id, photos[7]->id, photos[8]->id, photos[9]->id});
+    library->setSelectionAnchor(photos[5]->id);
+    library->setCopySheet(Library::CopySheetMode::Sync);
+
+    CopySheetState sheet;
+    sheet.setLibrary(library.get());
+    sheet.begin(true);
+    EXPECT_EQ(sheet.pickedCount(), 3);
+    EXPECT_EQ(sheet.startLabel(), QStringLiteral("Bắt đầu đồng bộ (3)"));
+    EXPECT_TRUE(sheet.sourceLine().endsWith(QStringLiteral(" (ảnh chọn đầu tiên)")));
+    sheet.setAllParts(false);
+    sheet.setPart(QStringLiteral("basic"), true);
+    const EditSettings untouched = photos[6]->settings();
+    sheet.start();
+
+    for (int i : {7, 8, 9}) {
+        SCOPED_TRACE(i);
+        EXPECT_DOUBLE_EQ(photos[std::size_t(i)]->settings().basic.exposure, 1.75);
+        EXPECT_DOUBLE_EQ(photos[std::size_t(i)]->settings().crop.x, 0);
+        EXPECT_DOUBLE_EQ(photos[std::size_t(i)]->settings().beauty.clothesSmooth, 0);
+    }
+    EXPECT_EQ(photos[6]->settings(), untouched);
+    EXPECT_FALSE(library->copySheet().has_value());
+}
+
+TEST_F(InspectorTest, SelectChecksFollowEditedAndUneditedPhotos) {
+    CopySheetState sheet;
+    sheet.setLibrary(library.get());
+    library->setSelection({});
+    sheet.begin(true);
+    // The fixture's first three wedding photos are edited; 11 candidates without the source.
+    EXPECT_EQ(sheet.uneditedCount(), 8);
+    sheet.setUneditedPicked(true);
+    EXPECT_TRUE(sheet.uneditedPicked());
+    EXPECT_FALSE(sheet.allPicked());
+    sheet.click(QString::fromStdString(photos[0]->id.string()), false);
+    sheet.setUneditedPicked(false);
+    EXPECT_EQ(sheet.pickedCount(), 1) << "a hand-picked edited photo stays";
+    sheet.setAllPicked(true);
+    EXPECT_TRUE(sheet.allPicked());
+    sheet.setAllPicked(false);
+    EXPECT_EQ(sheet.startLabel(), QStringLiteral("Bắt đầu đồng bộ"));
+}
+
+class InspectorViewTest : public InspectorTest {
+protected:
+    void loadWorkspace(QmlHarness& ui) {
+        expose(ui);
+        ui.engine().rootContext()->setContextProperty(QStringLiteral("testNimbra"), &nimbra);
+        ui.engine().rootContext()->setContextProperty(QStringLiteral("testDrive"), &drive);
+        ui.load(R"(
+            import Velmora.Workspace
+            ProjectWorkspace {
+                library: testLibrary
+                activity: ActivityState { library: testLibrary; nimbra: testNimbra; drive: testDrive }
+                notifications: QtObject { function post(name) {} }
+            })");
+        ui.settle();
+    }
+
+    UploadStatus nimbra;
+    UploadStatus drive;
+};
+
+TEST_F(InspectorViewTest, RailCropPanelAndHoldToBypass) {
+    library->setViewMode(Library::ViewMode::Edit);
+    EditSettings settings = photos[5]->settings();
+    settings.basic.exposure = 0.8;
+    library->setSettings(settings, photos[5]);
+    library->setEditTab(EditModule::Color);
+    QmlHarness ui(QSize(1440, 900));
+    loadWorkspace(ui);
+    EXPECT_TRUE(ui.property("histogram", "visible").toBool());
+    ui.screenshot(QStringLiteral("inspector-rail"));
+
+    QQuickItem* bypass = ui.item("bypassControl");
+    ui.press(bypass);
+    EXPECT_EQ(library->bypassedModule(), EditModule::Color);
+    ui.release(bypass, bypass->boundingRect().center());
+    EXPECT_FALSE(library->bypassedModule().has_value());
+
+    ui.click(ui.item("moduleTile_crop"));
+    ui.settle();
+    EXPECT_EQ(library->editTab(), EditModule::Crop);
+    EXPECT_FALSE(ui.property("viewControls", "visible").toBool()) << "the view controls give way to cropping";
+    photos[5]->fullSize = {6000, 4000};
+    ui.click(ui.item("aspect_1:1"));
+    ui.settle();
+    EXPECT_NEAR(photos[5]->settings().crop.width, 2.0 / 3, 1e-9);
+    EXPECT_FALSE(ui.property("histogram", "visible").toBool());
+    EXPECT_NEAR(ui.item("moduleContent")->mapToScene({}).y(), ui.item("inspectorTitle")->mapToScene({}).y() + 48, 12)
+        << "the panel starts under the header, where the histogram was";
+    ui.screenshot(QStringLiteral("inspector-crop-panel"));
+
+    library->setCurrentID(std::nullopt);
+    ui.settle();
+    EXPECT_TRUE(ui.property("inspectorEmpty", "visible").toBool());
+}
+
+TEST_F(InspectorViewTest, SyncSheetFromTheFooter) {
+    library->setViewMode(Library::ViewMode::Edit);
+    library->setSelection({photos[5]->id, photos[6]->id, photos[7]->id});
+    library->setSelectionAnchor(photos[5]->id);
+    QmlHarness ui(QSize(1440, 900));
+    expose(ui);
+    ui.load(R"(
+        import Velmora.Workspace
+        Rectangle {
+            color: Theme.panel
+            CopySettingsSheet {
+                x: 20; y: 20
+                width: 640
+                library: testLibrary
+                syncMode: true
+            }
+        })");
+    ui.settle();
+    EXPECT_EQ(ui.property("syncStart", "text").toString(), QStringLiteral("Bắt đầu đồng bộ (2)"));
+    ui.click(ui.item("partChip_crop"));
+    ui.settle();
+    ui.screenshot(QStringLiteral("sync-sheet"));
+    library->setCopySheet(Library::CopySheetMode::Sync);
+    ui.click(ui.item("syncStart"));
+    EXPECT_FALSE(library->copySheet().has_value());
+}
+
+}  // namespace
+}  // namespace velmora::test
