@@ -67,6 +67,11 @@ bool CropPanelState::flipV() const { return shownCrop(m_library).flipV; }
 bool CropPanelState::hasTransform() const { return shownCrop(m_library).hasTransform(); }
 bool CropPanelState::isIdentity() const { return shownCrop(m_library).isIdentity(); }
 
+double CropPanelState::photoRatio() const {
+    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    return photo ? crop::photoRatio(photo->fullSize.width, photo->fullSize.height) : crop::photoRatio(0, 0);
+}
+
 template <class Change>
 void CropPanelState::change(Change&& edit) {
     const PhotoRef photo = m_library ? m_library->current() : nullptr;

@@ -26,6 +26,8 @@ class CropPanelState : public QObject {
     Q_PROPERTY(bool flipV READ flipV NOTIFY changed)
     Q_PROPERTY(bool hasTransform READ hasTransform NOTIFY changed)
     Q_PROPERTY(bool isIdentity READ isIdentity NOTIFY changed)
+    // The current photo's width ÷ height (1.5 when unknown): the shape of the box the frame sits in.
+    Q_PROPERTY(double photoRatio READ photoRatio NOTIFY changed)
 
 public:
     using QObject::QObject;
@@ -37,6 +39,7 @@ public:
     bool flipV() const;
     bool hasTransform() const;
     bool isIdentity() const;
+    double photoRatio() const;
 
     Q_INVOKABLE void chooseAspect(int index);
     // -1 turns left, +1 right; the rectangle and aspect stay.

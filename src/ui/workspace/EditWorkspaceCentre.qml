@@ -14,6 +14,8 @@ Item {
     // The canvas and the filmstrip (given its orientation as `vertical`); placeholders until set.
     property Component canvas: null
     property Component filmstrip: null
+    // The room kept around the photo while its crop frame is edited.
+    readonly property real photoInset: 16
 
     readonly property bool stripLeft: centreState.placement === "left"
 
@@ -114,6 +116,22 @@ Item {
                     anchors.fill: parent
                     sourceComponent: centre.canvas ? centre.canvas : canvasPlaceholder
                 }
+                // The crop frame over the photo's box, fitted to the photo's shape with room for the
+                // corner handles inside the canvas.
+                Loader {
+                    objectName: "cropOverlaySlot"
+                    active: cropWatch.cropEditing && !cropWatch.showBefore && cropWatch.hasCurrent
+                    readonly property real ratio: photoShape.photoRatio
+                    readonly property real roomWidth: Math.max(1, parent.width - 2 * centre.photoInset)
+                    readonly property real roomHeight: Math.max(1, parent.height - 2 * centre.photoInset)
+                    readonly property bool wide: roomWidth / roomHeight > ratio
+                    anchors.centerIn: parent
+                    width: wide ? roomHeight * ratio : roomWidth
+                    height: wide ? roomHeight : roomWidth / ratio
+                    sourceComponent: CropOverlay {
+                        library: centre.library
+                    }
+                }
                 ToolPanel {
                     id: toolPanel
                     objectName: "toolPanel"
@@ -160,6 +178,10 @@ Item {
 
     ViewControlsState {
         id: cropWatch
+        library: centre.library
+    }
+    CropPanelState {
+        id: photoShape
         library: centre.library
     }
 

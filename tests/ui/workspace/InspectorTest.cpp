@@ -333,6 +333,60 @@ TEST_F(InspectorViewTest, RailCropPanelAndHoldToBypass) {
     EXPECT_TRUE(ui.property("inspectorEmpty", "visible").toBool());
 }
 
+TEST_F(InspectorViewTest, CropFrameDragsWriteOnceAtTheEnd) {
+    library->setViewMode(Library::ViewMode::Edit);
+    library->setEditTab(EditModule::Crop);
+    photos[5]->fullSize = {1600, 1067};
+    QmlHarness ui(QSize(1440, 900));
+    expose(ui);
+    ui.engine().rootContext()->setContextProperty(
+        QStringLiteral("samplePhoto"),
+        QUrl::fromLocalFile(QStringLiteral(VELMORA_UI_SOURCE_DIR "/../../resources/samples/sample.jpg")));
+    ui.load(R"(
+        import Velmora.Workspace
+        RowLayout {
+            spacing: 0
+            EditWorkspaceCentre {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                library: testLibrary
+                canvas: Component {
+                    Rectangle {
+                        color: Theme.canvas
+                        Image { anchors.fill: parent; anchors.margins: 16; source: samplePhoto; fillMode: Image.PreserveAspectFit }
+                    }
+                }
+            }
+            AdjustPanel {
+                Layout.fillHeight: true
+                Layout.preferredWidth: 396
+                library: testLibrary
+            }
+        })");
+    ui.settle();
+    QQuickItem* frame = ui.item("cropFrame");
+    QQuickItem* box = frame->parentItem();
+    EXPECT_NEAR(box->width() / box->height(), 1600.0 / 1067, 0.01) << "the frame sits on the photo's box";
+    EXPECT_NEAR(frame->width(), box->width(), 0.5);
+
+    // Resize by the bottom-right corner, then move: each drag is one settings write.
+    // Positions in the photo's box: the handles and the frame move while they are dragged.
+    const QPointF corner(box->width(), box->height());
+    ui.drag(box, corner, corner - QPointF(box->width() / 4, box->height() / 4));
+    ui.settle();
+    EXPECT_NEAR(photos[5]->settings().crop.width, 0.75, 0.02);
+    EXPECT_NEAR(photos[5]->settings().crop.height, 0.75, 0.02);
+    EXPECT_EQ(photos[5]->undoStack.size(), 1u);
+    photos[5]->lastUndoPush = Date{-1e18};  // the next gesture is a step of its own
+    const QPointF inside(box->width() / 3, box->height() / 3);
+    ui.drag(box, inside, inside + QPointF(box->width(), 0));
+    ui.settle();
+    EXPECT_NEAR(photos[5]->settings().crop.x, 0.25, 0.02) << "a move stops at the photo's edge";
+    EXPECT_EQ(photos[5]->undoStack.size(), 2u);
+    EXPECT_NEAR(photos[5]->settings().crop.width, 0.75, 0.02);
+    ui.screenshot(QStringLiteral("inspector-crop-overlay"));
+}
+
 TEST_F(InspectorViewTest, SyncSheetFromTheFooter) {
     library->setViewMode(Library::ViewMode::Edit);
     library->setSelection({photos[5]->id, photos[6]->id, photos[7]->id});
