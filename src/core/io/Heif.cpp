@@ -1,5 +1,6 @@
 #include "io/Heif.h"
 
+#include "io/HevcDecoder.h"
 #include "io/PixelLimits.h"
 
 #include <libheif/heif.h>
@@ -37,18 +38,23 @@ constexpr int kMaxSide = 65535;
 Result<StoredPicture> decodeFile(const std::filesystem::path& file) {
     const std::unique_ptr<heif_context, ContextDeleter> context(heif_context_alloc());
     heif_context_set_maximum_image_size_limit(context.get(), kMaxSide);
+    useBoundedHevcDecoder(context.get());
     if (heif_context_read_from_file(context.get(), file.c_str(), nullptr).code != heif_error_Ok)
         return failure("Not a HEIF file: " + file.string());
     heif_image_handle* rawHandle = nullptr;
     if (heif_context_get_primary_image_handle(context.get(), &rawHandle).code != heif_error_Ok)
         return failure("No primary image in " + file.string());
     const std::unique_ptr<heif_image_handle, HandleDeleter> handle(rawHandle);
-    if (auto fits = checkPictureSize(heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get()), 6,
-                                     file.string());
-        !fits)
+    const int statedWidth = heif_image_handle_get_width(handle.get());
+    const int statedHeight = heif_image_handle_get_height(handle.get());
+    if (auto fits = checkPictureSize(statedWidth, statedHeight, 6, file.string()); !fits)
         return tl::unexpected(fits.error());
     const int bits = heif_image_handle_get_luma_bits_per_pixel(handle.get());
     const bool deep = bits > 8 && bits <= 16;
+    // A grid states its composite's size apart from the header, and libheif checks that size
+    // only against this limit, so a small file could make it allocate gigabytes.
+    heif_context_set_maximum_image_size_limit(context.get(), codedSideBound(statedWidth, statedHeight));
+    const CodedSizeBound codedSize(statedWidth, statedHeight);
     heif_image* rawImage = nullptr;
     if (heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB,
                           deep ? heif_chroma_interleaved_RRGGBB_LE : heif_chroma_interleaved_RGB, nullptr)
@@ -60,7 +66,7 @@ Result<StoredPicture> decodeFile(const std::filesystem::path& file) {
     int stride = 0;
     const std::uint8_t* data = heif_image_get_plane_readonly(image.get(), heif_channel_interleaved, &stride);
     // The coded stream can state another size than the file's header, which was the one checked.
-    const bool asStated = width == heif_image_handle_get_width(handle.get()) && height == heif_image_handle_get_height(handle.get());
+    const bool asStated = width == statedWidth && height == statedHeight;
     if (!data || !asStated || stride < 0 || std::size_t(stride) < std::size_t(width) * 3 * (deep ? 2 : 1))
         return failure("Unreadable HEIF file: " + file.string());
     StoredPicture picture(width, height, deep ? 16 : 8);

@@ -107,5 +107,33 @@ TEST(PixelLimits, DecodersRefuseHeadersClaimingHugePicturesBeforeAllocating) {
     EXPECT_TRUE(readStoredPicture(folder / "fine.png"));
 }
 
+// A real HEIF whose image header then states `width` × `height`, smaller than its coded stream.
+fs::path heifStatingSize(const fs::path& folder, std::uint32_t width, std::uint32_t height) {
+    const fs::path file = folder / "understated.heic";
+    test::writeHeif(test::quadrantPicture(640, 480), file);
+    std::string bytes = files::read(file).value();
+    const std::size_t ispe = bytes.find("ispe");
+    if (ispe == std::string::npos) return file;
+    putBig32(bytes, ispe + 8, width);  // after the box type, version and flags
+    putBig32(bytes, ispe + 12, height);
+    test::writeBytes(file, bytes);
+    return file;
+}
+
+TEST(PixelLimits, HeifStreamsLargerThanTheirHeaderAreRefused) {
+    const fs::path folder = test::freshDirectory("pixel-limits-heif");
+    EXPECT_TRUE(readStoredPicture(heifStatingSize(folder, 640, 480))) << "the true size reads";
+    const struct { std::uint32_t width, height; const char* why; } cases[] = {
+        {40, 30, "the stream states a picture far beyond the header: refused before decoding"},
+        {600, 480, "a little beyond: decoded, then refused for not matching"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const auto picture = readStoredPicture(heifStatingSize(folder, c.width, c.height));
+        ASSERT_FALSE(picture);
+        EXPECT_THAT(picture.error().message, HasSubstr("Unreadable HEIF"));
+    }
+}
+
 }  // namespace
 }  // namespace velmora
