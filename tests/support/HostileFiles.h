@@ -40,9 +40,13 @@ inline std::string settingsWithHugeNumbers() {
               "background": {"blur": 1e300, "feather": 1e300},
               "crop": {"angle": 1e300, "scale": 1e300, "stretch": 1e300, "vertical": 1e300, "quarterTurns": 1e18},
               "local": [{"id": "6F9619FF-8B86-D011-B42D-00C04FC964FF", "exposure": 1e300, "amount": 1e300,
-                         "sharpness": 1e300, "clarity": -1e300}],
+                         "sharpness": 1e300, "clarity": -1e300,
+                         "components": [{"id": "8F9619FF-8B86-D011-B42D-00C04FC964FF", "kind": "radial",
+                                         "feather": 1e300, "lumFeather": -1e300,
+                                         "strokes": [{"erase": false, "radius": 0.05, "feather": 1e300,
+                                                      "flow": -1e300, "auto": false, "points": []}]}]}],
               "manual": {"heal": [{"id": "7F9619FF-8B86-D011-B42D-00C04FC964FF", "x": 1e300, "y": 0.5,
-                                   "radius": 1e300}]}})";
+                                   "radius": 1e300, "feather": 1e300, "opacity": -1e300}]}})";
 }
 
 // A ".cube" table of the right size with one entry that is no number.

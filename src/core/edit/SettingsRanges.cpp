@@ -65,16 +65,28 @@ constexpr Range kRanges[] = {
     {"beauty.extra.blushStyle", 0, 1000},
     {"beauty.extra.browStyle", 0, 1000},
     {"beauty.extra.linerStyle", 0, 1000},
+    {"background.*", 0, 1},  // clean, blur, feather, sky: strength sliders over fractions
+    {"background.skyStyle", 0, 1000},
+    {"background.skyAI.*", kUnlisted.low, kUnlisted.high},  // a placed result and its style number
     {"background.color", 0, 1},
     {"local.exposure", -4, 4},
     {"local.*", -100, 100},
     {"local.amount", 0, 1},
     {"local.angle", -360, 360},  // the gradient of an older document, in degrees
+    {"local.feather", 0, 1},  // the radial mask of an older document
     {"local.components.*", kUnlisted.low, kUnlisted.high},  // mask shapes and brush paths
+    // Soft edges: fractions the mask blurs grow with.
+    {"local.components.feather", 0, 1},
+    {"local.components.lumFeather", 0, 1},
+    {"local.components.range", 0, 1},
+    {"local.components.strokes.feather", 0, 1},
+    {"local.components.strokes.flow", 0, 1},
     // The heal brush's largest size, a fraction of the photo's width. The stage blurs the spot's
     // surroundings at 0.7 × its radius, at a cost that grows with the radius: a spot as wide as
     // the photo would take minutes.
     {"manual.heal.radius", 0, 0.08},
+    {"manual.heal.feather", 0, 1},
+    {"manual.heal.opacity", 0, 1},
     {"manual.liquify.radius", 0, 1},  // a fraction of the photo: warp buffers grow with it
     {"crop.*", 0, 1},  // the crop rectangle, fractions of the photo
     {"crop.vertical", -100, 100},

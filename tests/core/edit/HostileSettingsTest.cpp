@@ -37,12 +37,19 @@ TEST(SettingsRanges, HugeNumbersLandOnTheEdgeOfTheirRange) {
         {s.beauty.amount, 1, "portrait fractions"},
         {s.beauty.skinSmooth, 1, "portrait fractions"},
         {double(s.beauty.extra.skinFinish), 1000, "a style number stays small"},
-        {s.background.blur, 10'000, "no slider: the finite bound"},
+        {s.background.blur, 1, "the background blur's strength slider"},
+        {s.background.feather, 1, "the cut-out edge's softness slider"},
         {s.crop.angle, 45, "straightening angle"},
         {double(s.crop.quarterTurns), 3, "quarter turns"},
         {s.local.at(0).exposure, 4, "a local exposure like the global one"},
         {s.local.at(0).amount, 1, "local strength"},
         {s.manual.heal.at(0).radius, 0.08, "the heal brush's largest size, whose blurs grow with it"},
+        {s.manual.heal.at(0).feather, 1, "a spot's softness"},
+        {s.manual.heal.at(0).opacity, 0, "a spot's opacity"},
+        {s.local.at(0).components.at(0).feather, 1, "a radial mask's soft edge"},
+        {s.local.at(0).components.at(0).lumFeather, 0, "a luminance mask's soft edge"},
+        {s.local.at(0).components.at(0).strokes.at(0).feather, 1, "a brush stroke's soft edge"},
+        {s.local.at(0).components.at(0).strokes.at(0).flow, 0, "a brush stroke's flow"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
