@@ -1,8 +1,10 @@
 // The detail and colour-intensity sliders of local adjustments (vibrance, saturation, texture,
-// clarity, dehaze, sharpness, noise): each adjustment processes the whole image and is blended in
-// through its mask. Its tone and white-balance sliders already acted inside the basic tone stage.
+// clarity, dehaze, sharpness, noise): each adjustment processes the area its mask covers and is
+// blended in through the mask. Its tone and white-balance sliders already acted inside the basic tone stage.
 
 #include "render/EditRenderer.h"
+
+#include "image/GeometryNodes.h"
 
 #include <cmath>
 
@@ -22,6 +24,8 @@ Image EditRenderer::applyLocal(const Image& image, const MaskedLocal& masked) co
         detail.whites = detail.blacks = detail.temperature = detail.tint = 0;
         const auto& keys = LocalAdjustment::adjustmentKeys();
         if (std::none_of(keys.begin(), keys.end(), [&](const auto& s) { return std::fabs(detail.*s.field) > 0.5; })) continue;
+        const Rect area = mask.extent().intersected(e);
+        if (area.isEmpty()) continue;  // a mask that selects nothing
 
         Image processed = applyBasic(current, detail.basic(), std::nullopt, 1, false, std::nullopt, {});
         if (detail.noise > 0.5)
@@ -38,9 +42,12 @@ Image EditRenderer::applyLocal(const Image& image, const MaskedLocal& masked) co
             processed = processed.clampedToExtent()
                             .applyingFilter("CIGaussianBlur", {{"inputRadius", std::fabs(detail.sharpness) * blurUnit / 100}})
                             .cropped(e);
-        current = processed
-                      .applyingFilter("CIBlendWithMask", {{"inputBackgroundImage", current}, {"inputMaskImage", mask}})
-                      .cropped(e);
+        const Image blended =
+            processed.applyingFilter("CIBlendWithMask", {{"inputBackgroundImage", current}, {"inputMaskImage", mask}})
+                .cropped(e);
+        // Beyond its mask's area the adjustment leaves the photo as it is: the processing runs only
+        // inside it, so a small mask costs its area, not the photo's.
+        current = area.contains(e) ? blended : Image(std::make_shared<InsetNode>(current, blended, area));
     }
     return current;
 }

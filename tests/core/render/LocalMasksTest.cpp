@@ -44,7 +44,7 @@ protected:
     std::array<float, 4> quarters(const LocalAdjustment& adjustment) const {
         const auto mask = renderer.localMask(adjustment, analysis, source);
         if (!mask) return {-1, -1, -1, -1};
-        EXPECT_EQ(mask->extent(), source.extent());
+        EXPECT_TRUE(source.extent().contains(mask->extent())) << "cut to its area, never beyond the source";
         return {at(*mask, 5, 3), at(*mask, 35, 3), at(*mask, 5, 16), at(*mask, 35, 16)};
     }
 
@@ -137,6 +137,26 @@ TEST_F(LocalMasks, GradientsUseNormalisedPositionsFromTheTop) {
     EXPECT_NEAR(at(*wide, 27, 9), 1, 1e-6);
     EXPECT_NEAR(at(*wide, 10, 1), 1, 1e-6);
     EXPECT_NEAR(at(*wide, 31, 9), 0, 1e-6) << "beyond the ellipse";
+}
+
+TEST_F(LocalMasks, AnAdjustmentsMaskIsCutOnlyWhereItsTermIsBlack) {
+    MaskComponent radial(Kind::Radial);
+    radial.centerX = 0.3, radial.centerY = 0.4, radial.radiusX = 0.15, radial.radiusY = 0.3, radial.feather = 0.5;
+    const struct { MaskComponent component; const char* why; } cases[] = {
+        {radial, "an ellipse's box"},
+        {term(Kind::Subject), "the person's half of the analysis mask"},
+        {term(Kind::Skin), "the skin's half"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const auto whole = renderer.componentMask(c.component, analysis, source);
+        const auto cut = renderer.localMask(adjustmentOf({c.component}), analysis, source);
+        ASSERT_TRUE(whole && cut);
+        EXPECT_LT(cut->extent().pixelCount(), source.extent().pixelCount()) << "the processing need not cover the photo";
+        const PixelBuffer want = render(*whole, source.extent()), got = render(*cut, source.extent());
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 40; ++x) ASSERT_EQ(got.at(x, y).r, want.at(x, y).r) << x << ", " << y;
+    }
 }
 
 TEST_F(LocalMasks, ColourRangesUseTheFirstFiveSamplesAndAToleranceFromTheRange) {

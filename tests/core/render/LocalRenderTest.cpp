@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace velmora {
 namespace {
 
@@ -82,6 +84,24 @@ TEST_F(LocalRender, AdjustmentsBlendThroughTheirMasksInListOrder) {
     const PixelBuffer before = render(image, image.extent()), after = render(out, out.extent());
     EXPECT_THAT(after.at(70, 20), test::Float4Near(before.at(70, 20), 0));
     EXPECT_NE(after.at(10, 20).r, before.at(10, 20).r);
+}
+
+TEST_F(LocalRender, AMaskCutToItsAreaConfinesTheProcessingToIt) {
+    const Image image = test::photo({0, 0, 80, 40});
+    const Rect left{0, 0, 30, 40};
+    LocalAdjustment soften;
+    soften.noise = 50, soften.saturation = -80;
+    const Image out = renderer.applyLocal(image, {{soften, Image::constant({1, 1, 1, 1}).cropped(left)}});
+    ASSERT_EQ(out.node()->name(), "inset") << "the blend replaces the mask's area only";
+    EXPECT_EQ(out.node()->inputs()[0].node(), image.node());
+    const PixelBuffer before = render(image, image.extent()), after = render(out, out.extent());
+    for (int y = 0; y < 40; ++y)
+        for (int x = 30; x < 80; ++x) {
+            const float4 got = after.at(x, y), want = before.at(x, y);
+            ASSERT_EQ(std::memcmp(&got, &want, sizeof(float4)), 0) << "untouched beyond the mask at " << x << ", " << y;
+        }
+    EXPECT_NE(after.at(10, 20).r, before.at(10, 20).r);
+    EXPECT_EQ(test::firstDifference(after, test::renderTiled(out, out.extent(), 16)), "");
 }
 
 TEST_F(LocalRender, ABrushedAdjustmentRendersTheSameWholeAndInTiles) {
