@@ -1,0 +1,66 @@
+#include "FilmstripState.h"
+
+#include "LibraryBinding.h"
+#include "PhotoDrag.h"
+#include "PhotoFilters.h"
+#include "PhotoMenu.h"
+#include "library/Library.h"
+
+namespace velmora::ui {
+
+QObject* FilmstripState::library() const { return m_library; }
+
+void FilmstripState::setLibrary(QObject* library) {
+    if (!bindLibrary(m_library, library, this, {&Library::currentIDChanged}, [this] { currentChanged(); })) return;
+    m_clickedID.reset();
+    Q_EMIT libraryChanged();
+}
+
+void FilmstripState::click(const QString& photoId, bool command, bool shift) {
+    const auto id = Uuid::parse(photoId.toStdString());
+    const PhotoRef photo = m_library && id ? m_library->photo(*id) : nullptr;
+    if (!photo) return;
+    m_clickedID = photo->id;
+    m_library->select(photo, command, shift);
+}
+
+void FilmstripState::currentChanged() {
+    const std::optional<Uuid>& current = m_library->currentID();
+    if (!current || m_clickedID == current) return;
+    m_clickedID.reset();
+    Q_EMIT follow(QString::fromStdString(current->string()));
+}
+
+QString FilmstripState::dragText(const QString& photoId) const {
+    const auto id = Uuid::parse(photoId.toStdString());
+    const PhotoRef photo = m_library && id ? m_library->photo(*id) : nullptr;
+    return photo ? photoDragText(*m_library, *photo) : QString();
+}
+
+void FilmstripState::selectAll() {
+    if (m_library) m_library->selectAll();
+}
+
+QVariantList FilmstripState::allFiltersMenu() {
+    return m_library ? m_menu.build(PhotoFilters::all(*m_library)) : QVariantList();
+}
+
+QVariantList FilmstripState::ratingMenu() {
+    return m_library ? m_menu.build({PhotoFilters::rating(*m_library)}) : QVariantList();
+}
+
+QVariantList FilmstripState::flagMenu() {
+    return m_library ? m_menu.build({PhotoFilters::flag(*m_library)}) : QVariantList();
+}
+
+QVariantList FilmstripState::stateMenu() {
+    return m_library ? m_menu.build({PhotoFilters::state(*m_library)}) : QVariantList();
+}
+
+QVariantList FilmstripState::photoMenu(const QString& photoId) {
+    const auto id = Uuid::parse(photoId.toStdString());
+    const PhotoRef photo = m_library && id ? m_library->photo(*id) : nullptr;
+    return photo ? m_menu.build(ui::photoMenu(*m_library, photo)) : QVariantList();
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "CullingMenu.h"
+#include "util/Uuid.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+namespace velmora {
+class Library;
+}
+
+namespace velmora::ui {
+
+// The filmstrip's clicks and filter menus, and when it follows the current photo: a change to
+// the photo last clicked in this strip leaves the strip where it is; any other change (arrow
+// keys, the grid, a culling key) asks to centre the new current photo.
+class FilmstripState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+
+public:
+    using QObject::QObject;
+
+    QObject* library() const;
+    void setLibrary(QObject* library);
+
+    Q_INVOKABLE void click(const QString& photoId, bool command, bool shift);
+    Q_INVOKABLE void selectAll();
+    Q_INVOKABLE QString dragText(const QString& photoId) const;
+    Q_INVOKABLE QVariantList allFiltersMenu();
+    Q_INVOKABLE QVariantList ratingMenu();
+    Q_INVOKABLE QVariantList flagMenu();
+    Q_INVOKABLE QVariantList stateMenu();
+    Q_INVOKABLE QVariantList photoMenu(const QString& photoId);
+    Q_INVOKABLE void runMenu(int action) const { m_menu.run(action); }
+
+Q_SIGNALS:
+    void libraryChanged();
+    // Centre the thumb of this photo.
+    void follow(const QString& photoId);
+
+private:
+    void currentChanged();
+
+    QPointer<Library> m_library;
+    std::optional<Uuid> m_clickedID;
+    BuiltMenu m_menu;
+};
+
+}  // namespace velmora::ui

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "CullingMenu.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace velmora {
+class Library;
+}
+
+namespace velmora::ui {
+
+// The bar above the grid: the source's title and counts, the controls that decide which photos
+// show and how (search, stars, flag, colour label, edit state, burst stacking, sort, cell size)
+// and the one-click rejection of blurry photos. Every value lives in the library.
+class FilterBarState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(int visibleCount READ visibleCount NOTIFY changed)
+    Q_PROPERTY(int selectedCount READ selectedCount NOTIFY changed)
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY changed)
+    Q_PROPERTY(QString ratingLabel READ ratingLabel NOTIFY changed)
+    Q_PROPERTY(QString flagLabel READ flagLabel NOTIFY changed)
+    Q_PROPERTY(QString stateLabel READ stateLabel NOTIFY changed)
+    // The colour label the filter asks for: 1 red … 5 purple, 0 for any.
+    Q_PROPERTY(int labelFilter READ labelFilter NOTIFY changed)
+    Q_PROPERTY(bool filtered READ filtered NOTIFY changed)
+    // The state filter is "Ảnh mờ" and photos are in view: their rejection is offered.
+    Q_PROPERTY(bool offersBlurryReject READ offersBlurryReject NOTIFY changed)
+    Q_PROPERTY(QString sortLabel READ sortLabel NOTIFY changed)
+    Q_PROPERTY(bool sortAscending READ sortAscending NOTIFY changed)
+    Q_PROPERTY(double thumbSize READ thumbSize WRITE setThumbSize NOTIFY changed)
+
+public:
+    static constexpr double kMinThumbSize = 100;
+    static constexpr double kMaxThumbSize = 340;
+
+    using QObject::QObject;
+
+    QObject* library() const;
+    void setLibrary(QObject* library);
+    QString title() const;
+    int visibleCount() const;
+    int selectedCount() const;
+    QString searchText() const;
+    void setSearchText(const QString& text);
+    QString ratingLabel() const;
+    QString flagLabel() const;
+    QString stateLabel() const;
+    int labelFilter() const;
+    bool filtered() const;
+    bool offersBlurryReject() const;
+    QString sortLabel() const;
+    bool sortAscending() const;
+    double thumbSize() const;
+    void setThumbSize(double size);
+
+    // A click on a colour dot: filter by that label, or by none when it is the one chosen.
+    Q_INVOKABLE void toggleLabel(int label);
+    Q_INVOKABLE void clearFilter();
+    // The selection chip's button: the current photo alone.
+    Q_INVOKABLE void selectCurrentOnly();
+    // Flags every blurry photo in view that is not rejected yet as rejected, and says how many.
+    Q_INVOKABLE int rejectBlurry();
+
+    // The menus, built when they open; `runMenu` runs an entry of the last one built.
+    Q_INVOKABLE QVariantList ratingMenu();
+    Q_INVOKABLE QVariantList flagMenu();
+    Q_INVOKABLE QVariantList stateMenu();
+    Q_INVOKABLE QVariantList sortMenu();
+    Q_INVOKABLE void runMenu(int action) const { m_menu.run(action); }
+
+    MenuSections stateSections();
+    MenuSections sortSections();
+
+Q_SIGNALS:
+    void libraryChanged();
+    void changed();
+
+private:
+    QPointer<Library> m_library;
+    BuiltMenu m_menu;
+};
+
+}  // namespace velmora::ui

@@ -1,0 +1,172 @@
+#include "InfoPanelState.h"
+
+#include "LibraryBinding.h"
+#include "library/Library.h"
+#include "util/Localized.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QVariantMap>
+
+namespace velmora::ui {
+
+namespace {
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+QString dateText(const Date& date, QLocale::FormatType timeFormat) {
+    const QDateTime when = QDateTime::fromMSecsSinceEpoch(qint64(date.unixSeconds() * 1000));
+    const QLocale locale;
+    return locale.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           locale.toString(when.time(), timeFormat);
+}
+
+}  // namespace
+
+QObject* InfoPanelState::library() const { return m_library; }
+
+void InfoPanelState::setLibrary(QObject* library) {
+    if (!bindLibrary(m_library, library, this,
+                     {&Library::selectionChanged, &Library::albumsChanged, &Library::itemsChanged,
+                      &Library::visibleChanged},
+                     [this] { Q_EMIT changed(); }))
+        return;
+    if (m_library) connect(m_library, &Library::currentIDChanged, this, &InfoPanelState::follow);
+    Q_EMIT libraryChanged();
+    follow();
+}
+
+// The panel watches the current photo itself, so a mark set from anywhere shows at once.
+void InfoPanelState::follow() {
+    QObject::disconnect(m_photoConnection);
+    if (const PhotoRef current = m_library ? m_library->current() : nullptr)
+        m_photoConnection = connect(current.get(), &PhotoItem::changed, this, &InfoPanelState::changed);
+    Q_EMIT changed();
+    Q_EMIT currentSwitched();
+}
+
+bool InfoPanelState::hasCurrent() const { return m_library && m_library->current(); }
+
+QString InfoPanelState::headerTitle() const {
+    const std::size_t selected = m_library ? m_library->selection().size() : 0;
+    if (selected < 2) return text(localized(QT_TRANSLATE_NOOP("Velmora", "Thông tin ảnh")));
+    return text(localized(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh đang chọn"), {std::to_string(selected)}));
+}
+
+QString InfoPanelState::photoId() const {
+    const PhotoRef current = m_library ? m_library->current() : nullptr;
+    return current ? text(current->id.string()) : QString();
+}
+
+int InfoPanelState::rating() const {
+    const PhotoRef current = m_library ? m_library->current() : nullptr;
+    return current ? int(current->rating()) : 0;
+}
+
+int InfoPanelState::flag() const {
+    const PhotoRef current = m_library ? m_library->current() : nullptr;
+    return current ? int(current->flag()) : 0;
+}
+
+int InfoPanelState::label() const {
+    const PhotoRef current = m_library ? m_library->current() : nullptr;
+    return current ? int(current->label()) : 0;
+}
+
+QString InfoPanelState::keywordText() const {
+    const PhotoRef current = m_library ? m_library->current() : nullptr;
+    if (!current) return {};
+    QStringList words;
+    for (const std::string& word : current->keywords()) words.append(text(word));
+    return words.join(QStringLiteral(", "));
+}
+
+QVariantList InfoPanelState::facts() const {
+    const PhotoRef current = m_library ? m_library->current() : nullptr;
+    if (!current) return {};
+    QVariantList rows;
+    const auto add = [&rows](const char* caption, const QString& value) {
+        if (!value.isEmpty()) rows.append(QVariantMap{{"caption", text(localized(caption))}, {"value", value}});
+    };
+    add(QT_TRANSLATE_NOOP("Velmora", "Tên file"), text(current->name()));
+    if (const auto& meta = current->meta) {
+        if (meta->captureDate) add(QT_TRANSLATE_NOOP("Velmora", "Ngày chụp"), dateText(*meta->captureDate, QLocale::LongFormat));
+        add(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh"), text(meta->camera.value_or("")));
+        add(QT_TRANSLATE_NOOP("Velmora", "Ống kính"), text(meta->lens.value_or("")));
+        add(QT_TRANSLATE_NOOP("Velmora", "Thông số"), text(meta->exposureText()));
+        add(QT_TRANSLATE_NOOP("Velmora", "Kích thước"),
+            QStringLiteral("%1 × %2 · %3")
+                .arg(meta->width)
+                .arg(meta->height)
+                .arg(QLocale().formattedDataSize(meta->fileSize, 1, QLocale::DataSizeSIFormat)));
+    }
+    add(QT_TRANSLATE_NOOP("Velmora", "Nhập lúc"), dateText(current->added, QLocale::ShortFormat));
+    if (const auto& exported = current->exportedURL())
+        add(QT_TRANSLATE_NOOP("Velmora", "Đã xuất"), text(exported->filename().string()));
+    add(QT_TRANSLATE_NOOP("Velmora", "Thư mục"), text(current->url.parent_path().string()));
+    return rows;
+}
+
+QVariantList InfoPanelState::albums() const {
+    if (!m_library) return {};
+    const PhotoRef current = m_library->current();
+    std::set<Uuid> members;
+    if (current)
+        for (const Album& album : m_library->albumsContaining(*current)) members.insert(album.id);
+    QVariantList rows;
+    for (const Album& album : m_library->albums()) {
+        if (album.kind.isSmart()) continue;
+        rows.append(QVariantMap{{"albumId", text(album.id.string())},
+                                {"name", text(album.name)},
+                                {"project", album.kind.isSession()},
+                                {"member", members.contains(album.id)}});
+    }
+    return rows;
+}
+
+int InfoPanelState::targetCount() const { return m_library ? int(m_library->targets().size()) : 0; }
+
+void InfoPanelState::rate(int star) {
+    if (!m_library || star < 1 || star > 5) return;
+    m_library->setRating(star == rating() ? 0 : star);
+}
+
+void InfoPanelState::pick() {
+    if (m_library) m_library->setFlag(PhotoFlag::Pick, true);
+}
+
+void InfoPanelState::reject() {
+    if (m_library) m_library->setFlag(PhotoFlag::Reject, true);
+}
+
+void InfoPanelState::toggleLabel(int value) {
+    const auto label = colorLabel(value);
+    if (m_library && label && *label != ColorLabel::None) m_library->setLabel(*label);
+}
+
+void InfoPanelState::submitKeywords(const QString& keywords) {
+    if (m_library) m_library->setKeywords(keywords.toStdString(), m_library->targets());
+}
+
+void InfoPanelState::setInAlbum(const QString& albumId, bool member) {
+    const auto id = Uuid::parse(albumId.toStdString());
+    if (!m_library || !id) return;
+    std::vector<Uuid> ids;
+    for (const PhotoRef& photo : m_library->targets()) ids.push_back(photo->id);
+    if (member) m_library->add(ids, *id);
+    else m_library->remove({ids.begin(), ids.end()}, *id);
+}
+
+void InfoPanelState::edit() {
+    if (m_library) m_library->enterEdit();
+}
+
+QString InfoPanelState::labelHelp(int value) {
+    const auto label = colorLabel(value);
+    if (!label || *label == ColorLabel::None) return {};
+    const QString name = text(title(*label));
+    if (*label == ColorLabel::Purple) return name;
+    return name + QStringLiteral(" (phím %1)").arg(value + 5);
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace velmora {
+class Library;
+class PhotoItem;
+}
+
+namespace velmora::ui {
+
+// The column beside the grid: the current photo's marks, keywords, albums and facts. Every
+// control shows the current photo's value and every change applies to the library's targets.
+class InfoPanelState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)
+    Q_PROPERTY(QString headerTitle READ headerTitle NOTIFY changed)
+    Q_PROPERTY(QString photoId READ photoId NOTIFY changed)
+    Q_PROPERTY(int rating READ rating NOTIFY changed)
+    Q_PROPERTY(int flag READ flag NOTIFY changed)
+    Q_PROPERTY(int label READ label NOTIFY changed)
+    // The current photo's keywords joined by ", ": what the keyword field starts from.
+    Q_PROPERTY(QString keywordText READ keywordText NOTIFY changed)
+    // {caption, value} of each fact the photo has, in order.
+    Q_PROPERTY(QVariantList facts READ facts NOTIFY changed)
+    // {albumId, name, project, member} of each project and manual album.
+    Q_PROPERTY(QVariantList albums READ albums NOTIFY changed)
+    Q_PROPERTY(int targetCount READ targetCount NOTIFY changed)
+
+public:
+    using QObject::QObject;
+
+    QObject* library() const;
+    void setLibrary(QObject* library);
+    bool hasCurrent() const;
+    QString headerTitle() const;
+    QString photoId() const;
+    int rating() const;
+    int flag() const;
+    int label() const;
+    QString keywordText() const;
+    QVariantList facts() const;
+    QVariantList albums() const;
+    int targetCount() const;
+
+    // Star `star`: every target gets that rating, or none when it is the current photo's own.
+    Q_INVOKABLE void rate(int star);
+    Q_INVOKABLE void pick();
+    Q_INVOKABLE void reject();
+    Q_INVOKABLE void toggleLabel(int label);
+    Q_INVOKABLE void submitKeywords(const QString& text);
+    Q_INVOKABLE void setInAlbum(const QString& albumId, bool member);
+    Q_INVOKABLE void edit();
+    // The help text of a colour dot: its title and the key that sets it (purple has none).
+    Q_INVOKABLE static QString labelHelp(int label);
+
+Q_SIGNALS:
+    void libraryChanged();
+    void changed();
+    // Another photo became current: the keyword field drops what was typed.
+    void currentSwitched();
+
+private:
+    void follow();
+
+    QPointer<Library> m_library;
+    QMetaObject::Connection m_photoConnection;
+};
+
+}  // namespace velmora::ui

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace velmora {
+class Library;
+class PhotoItem;
+}
+
+namespace velmora::ui {
+
+// What a drag of a photo from the grid or the filmstrip carries as plain text: every selected id
+// when the photo is selected, else its own, as upper-case UUIDs joined by "," (in no set order).
+QString photoDragText(const Library& library, const PhotoItem& photo);
+
+}  // namespace velmora::ui

@@ -1,0 +1,81 @@
+#include "PhotoFilters.h"
+
+#include "library/Library.h"
+#include "util/Localized.h"
+
+#include <functional>
+
+namespace velmora::ui::PhotoFilters {
+
+namespace {
+
+std::string stars(long long count) {
+    std::string text;
+    for (long long i = 0; i < count; ++i) text += "★";
+    return text;
+}
+
+// Sets one field of the filter, the others as they are.
+std::function<void()> changing(Library& library, std::function<void(LibraryFilter&)> change) {
+    return [&library, change = std::move(change)] {
+        LibraryFilter filter = library.filter();
+        change(filter);
+        library.setFilter(std::move(filter));
+    };
+}
+
+}  // namespace
+
+std::vector<MenuItem> rating(Library& library) {
+    const long long present = library.filter().minRating;
+    std::vector<MenuItem> items;
+    items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Mọi đánh giá")),
+                     .checked = present == 0,
+                     .action = changing(library, [](LibraryFilter& f) { f.minRating = 0; })});
+    for (long long n = 1; n <= 5; ++n)
+        items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "%@ trở lên"), {stars(n)}),
+                         .checked = present == n,
+                         .action = changing(library, [n](LibraryFilter& f) { f.minRating = n; })});
+    return items;
+}
+
+std::vector<MenuItem> flag(Library& library) {
+    std::vector<MenuItem> items;
+    for (const auto& [value, raw] : kFlagFilterTexts)
+        items.push_back({.title = title(value),
+                         .checked = library.filter().flag == value,
+                         .action = changing(library, [value = value](LibraryFilter& f) { f.flag = value; })});
+    return items;
+}
+
+std::vector<MenuItem> state(Library& library) {
+    std::vector<MenuItem> items;
+    for (const auto& [value, raw] : kStateFilterTexts)
+        items.push_back({.title = title(value),
+                         .checked = library.filter().state == value,
+                         .action = changing(library, [value = value](LibraryFilter& f) { f.state = value; })});
+    return items;
+}
+
+MenuSections all(Library& library) {
+    MenuSections sections;
+    sections.push_back({
+        {.title = localized(QT_TRANSLATE_NOOP("Velmora", "Đánh giá")), .icon = "star", .children = rating(library)},
+        {.title = localized(QT_TRANSLATE_NOOP("Velmora", "Cờ")), .icon = "flag", .children = flag(library)},
+        {.title = localized(QT_TRANSLATE_NOOP("Velmora", "Trạng thái")), .icon = "wand.and.stars",
+         .children = state(library)},
+    });
+    if (!(library.filter() == LibraryFilter{}))
+        sections.push_back({{.title = localized(QT_TRANSLATE_NOOP("Velmora", "Bỏ lọc")), .icon = "xmark.circle",
+                             .action = [&library] { library.setFilter(LibraryFilter{}); }}});
+    sections.push_back({{.title = localized(QT_TRANSLATE_NOOP("Velmora", "Chọn tất cả")), .icon = "checkmark.circle",
+                         .action = [&library] { library.selectAll(); }}});
+    return sections;
+}
+
+std::string ratingLabel(long long minRating) {
+    if (minRating <= 0) return localized(QT_TRANSLATE_NOOP("Velmora", "★ Tất cả"));
+    return stars(minRating) + "+";
+}
+
+}  // namespace velmora::ui::PhotoFilters

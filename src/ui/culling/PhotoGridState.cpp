@@ -1,0 +1,103 @@
+#include "PhotoGridState.h"
+
+#include "GridGeometry.h"
+#include "LibraryBinding.h"
+#include "PhotoDrag.h"
+#include "PhotoMenu.h"
+#include "library/Library.h"
+#include "util/Localized.h"
+
+#include <QUrl>
+
+namespace velmora::ui {
+
+namespace {
+
+PhotoRef photoOf(const Library* library, const QString& text) {
+    const auto id = Uuid::parse(text.toStdString());
+    return library && id ? library->photo(*id) : nullptr;
+}
+
+}  // namespace
+
+QObject* PhotoGridState::library() const { return m_library; }
+
+void PhotoGridState::setLibrary(QObject* library) {
+    if (!bindLibrary(m_library, library, this,
+                     {&Library::sourceChanged, &Library::filterChanged, &Library::pickingChanged,
+                      &Library::albumsChanged},
+                     [this] { Q_EMIT changed(); }))
+        return;
+    Q_EMIT libraryChanged();
+    Q_EMIT changed();
+}
+
+bool PhotoGridState::overview() const {
+    return m_library && m_library->source().kind == LibrarySource::Kind::Overview;
+}
+
+bool PhotoGridState::picking() const { return m_library && m_library->picking(); }
+
+bool PhotoGridState::filtered() const { return m_library && !(m_library->filter() == LibraryFilter{}); }
+
+QString PhotoGridState::emptyTitle() const {
+    if (!m_library) return {};
+    if (filtered()) return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Không có ảnh khớp bộ lọc")));
+    return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa có ảnh trong “%@”"),
+                                            {m_library->title(m_library->source())}));
+}
+
+int PhotoGridState::columns(double width, double cellSize) { return gridColumnCount(width, cellSize); }
+
+double PhotoGridState::cellHeight(double cellSize) { return photoCellHeight(cellSize); }
+
+void PhotoGridState::showColumns(int columns) {
+    if (m_library) m_library->setGridColumns(columns);
+}
+
+void PhotoGridState::click(const QString& photoId, bool command, bool shift) {
+    if (const PhotoRef photo = photoOf(m_library, photoId)) m_library->select(photo, command, shift);
+}
+
+void PhotoGridState::open(const QString& photoId) {
+    if (const PhotoRef photo = photoOf(m_library, photoId)) m_library->open(photo);
+}
+
+void PhotoGridState::rate(const QString& photoId, int star) {
+    const PhotoRef photo = photoOf(m_library, photoId);
+    if (!photo || star < 1 || star > 5) return;
+    const long long rating = star == photo->rating() ? 0 : star;
+    m_library->select(photo, false, false);
+    m_library->setRating(rating);
+}
+
+void PhotoGridState::toggleStack(const QString& photoId) {
+    if (const PhotoRef photo = photoOf(m_library, photoId)) m_library->toggleStack(photo->id);
+}
+
+QString PhotoGridState::dragText(const QString& photoId) const {
+    const PhotoRef photo = photoOf(m_library, photoId);
+    return photo ? photoDragText(*m_library, *photo) : QString();
+}
+
+void PhotoGridState::clearFilter() {
+    if (m_library) m_library->setFilter(LibraryFilter{});
+}
+
+void PhotoGridState::importPhotos() {
+    if (!m_library) return;
+    const auto chosen =
+        m_library->pickPhotosOrFolders(localized(QT_TRANSLATE_NOOP("Velmora", "Nhập")), false);
+    if (!chosen) return;
+    QList<QUrl> urls;
+    for (const auto& path : *chosen) urls.append(QUrl::fromLocalFile(QString::fromStdString(path.string())));
+    m_library->importFiles(urls, std::nullopt);
+}
+
+QVariantList PhotoGridState::menu(const QString& photoId) {
+    const PhotoRef photo = photoOf(m_library, photoId);
+    if (!photo) return {};
+    return m_menu.build(photoMenu(*m_library, photo));
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,55 @@
+#include "PickBarState.h"
+
+#include "LibraryBinding.h"
+#include "library/Library.h"
+#include "util/Localized.h"
+
+namespace velmora::ui {
+
+QObject* PickBarState::library() const { return m_library; }
+
+void PickBarState::setLibrary(QObject* library) {
+    if (!bindLibrary(m_library, library, this,
+                     {&Library::selectionChanged, &Library::visibleChanged, &Library::sourceChanged,
+                      &Library::albumsChanged},
+                     [this] { Q_EMIT changed(); }))
+        return;
+    Q_EMIT libraryChanged();
+    Q_EMIT changed();
+}
+
+int PickBarState::selectedCount() const { return m_library ? int(m_library->selection().size()) : 0; }
+
+bool PickBarState::allSelected() const {
+    return m_library && !m_library->visible().empty() && m_library->selection().size() == m_library->visible().size();
+}
+
+void PickBarState::toggleAll(bool clear) {
+    if (!m_library) return;
+    if (clear) m_library->setSelection({});
+    else m_library->selectAll();
+}
+
+MenuSections PickBarState::deleteSections() {
+    if (!m_library) return {};
+    Library& library = *m_library;
+    // The selection on screen when the menu opened.
+    const std::set<Uuid> selection = library.selection();
+    std::vector<MenuItem> items;
+    const LibrarySource& source = library.source();
+    if (source.kind == LibrarySource::Kind::Album)
+        if (const Album* album = library.album(source.albumID); album && !album->kind.isSmart())
+            items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Bỏ khỏi album")),
+                             .icon = "rectangle.stack.badge.minus",
+                             .action = [&library, selection, id = album->id] { library.remove(selection, id); }});
+    items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Xóa khỏi thư viện (giữ file)…")),
+                     .icon = "minus.circle",
+                     .action = [&library, selection] { library.removeFromLibraryAsking(selection); }});
+    items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Xóa file ảnh…")),
+                     .icon = "trash",
+                     .destructive = true,
+                     .action = [&library, selection] { library.trash(selection); }});
+    return {items};
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "CullingMenu.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace velmora {
+class Library;
+}
+
+namespace velmora::ui {
+
+// The action bar of pick mode: the selection's size, select all or none, and the ways to take
+// the selected photos away (out of the browsed album, out of the library, with their files).
+class PickBarState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(int selectedCount READ selectedCount NOTIFY changed)
+    // Every visible photo is selected (and at least one is visible): the toggle clears.
+    Q_PROPERTY(bool allSelected READ allSelected NOTIFY changed)
+
+public:
+    using QObject::QObject;
+
+    QObject* library() const;
+    void setLibrary(QObject* library);
+    int selectedCount() const;
+    bool allSelected() const;
+
+    // "Chọn tất cả" or "Bỏ chọn", as the toggle showed.
+    Q_INVOKABLE void toggleAll(bool clear);
+    MenuSections deleteSections();
+    Q_INVOKABLE QVariantList deleteMenu() { return m_menu.build(deleteSections()); }
+    Q_INVOKABLE void runMenu(int action) const { m_menu.run(action); }
+
+Q_SIGNALS:
+    void libraryChanged();
+    void changed();
+
+private:
+    QPointer<Library> m_library;
+    BuiltMenu m_menu;
+};
+
+}  // namespace velmora::ui

@@ -1,0 +1,209 @@
+#include "VisiblePhotoModel.h"
+
+#include "LibraryBinding.h"
+#include "library/Library.h"
+#include "render/EditRenderer.h"
+
+#include <QColor>
+
+#include <algorithm>
+
+namespace velmora::ui {
+
+VisiblePhotoModel::VisiblePhotoModel(QObject* parent) : QAbstractListModel(parent) {}
+
+QObject* VisiblePhotoModel::library() const { return m_library; }
+
+void VisiblePhotoModel::setLibrary(QObject* library) {
+    if (!bindLibrary(m_library, library, this, {}, {})) return;
+    if (m_library) {
+        connect(m_library, &Library::visibleChanged, this, &VisiblePhotoModel::visibleChanged);
+        connect(m_library, &Library::selectionChanged, this, &VisiblePhotoModel::selectionChanged);
+        connect(m_library, &Library::currentIDChanged, this, &VisiblePhotoModel::currentChanged);
+        connect(m_library, &Library::missingPhotosChanged, this, &VisiblePhotoModel::marksChanged);
+    }
+    Q_EMIT libraryChanged();
+    reload();
+}
+
+int VisiblePhotoModel::currentRow() const {
+    if (!m_current) return -1;
+    return rowOf(*m_current).value_or(-1);
+}
+
+std::optional<int> VisiblePhotoModel::rowOf(const Uuid& id) const {
+    const auto found = m_rowOf.find(id);
+    return found == m_rowOf.end() ? std::nullopt : std::optional<int>(found->second);
+}
+
+PhotoRef VisiblePhotoModel::photoAt(int row) const {
+    return row >= 0 && row < count() ? m_rows[std::size_t(row)] : nullptr;
+}
+
+QString VisiblePhotoModel::photoIdAt(int row) const {
+    const PhotoRef photo = photoAt(row);
+    return photo ? QString::fromStdString(photo->id.string()) : QString();
+}
+
+void VisiblePhotoModel::reload() {
+    const int before = count();
+    beginResetModel();
+    for (auto& [id, connection] : m_watched) disconnect(connection);
+    m_watched.clear();
+    m_rows = m_library ? m_library->visible() : std::vector<PhotoRef>{};
+    m_rowOf.clear();
+    m_rowOf.reserve(m_rows.size());
+    for (std::size_t i = 0; i < m_rows.size(); ++i) m_rowOf.emplace(m_rows[i]->id, int(i));
+    m_selection = m_library ? m_library->selection() : std::set<Uuid>{};
+    m_current = m_library ? m_library->currentID() : std::nullopt;
+    endResetModel();
+    if (before != count()) Q_EMIT countChanged();
+    Q_EMIT currentRowChanged();
+}
+
+// The library announces every refresh; the same order only may have changed marks and stacks.
+void VisiblePhotoModel::visibleChanged() {
+    const std::vector<PhotoRef>& fresh = m_library->visible();
+    const bool same = fresh.size() == m_rows.size() &&
+                      std::equal(fresh.begin(), fresh.end(), m_rows.begin(),
+                                 [](const PhotoRef& a, const PhotoRef& b) { return a->id == b->id; });
+    if (!same) {
+        reload();
+        return;
+    }
+    marksChanged();
+    selectionChanged();
+    currentChanged();
+}
+
+void VisiblePhotoModel::selectionChanged() {
+    const std::set<Uuid>& now = m_library->selection();
+    std::set<Uuid> changed;
+    std::set_symmetric_difference(now.begin(), now.end(), m_selection.begin(), m_selection.end(),
+                                  std::inserter(changed, changed.end()));
+    m_selection = now;
+    rowsChanged(changed, {SelectedRole});
+}
+
+void VisiblePhotoModel::currentChanged() {
+    const std::optional<Uuid>& now = m_library->currentID();
+    if (now == m_current) return;
+    std::set<Uuid> changed;
+    if (m_current) changed.insert(*m_current);
+    if (now) changed.insert(*now);
+    m_current = now;
+    rowsChanged(changed, {CurrentRole});
+    Q_EMIT currentRowChanged();
+    if (const int row = currentRow(); row >= 0) Q_EMIT currentMoved(row);
+}
+
+// Stacks and missing files are library-wide: every row may have changed those roles, and only
+// the rows with a delegate on screen do any work for it.
+void VisiblePhotoModel::marksChanged() {
+    if (m_rows.empty()) return;
+    Q_EMIT dataChanged(index(0), index(count() - 1), {StackCountRole, MissingRole});
+}
+
+void VisiblePhotoModel::rowsChanged(const std::set<Uuid>& ids, const QList<int>& roles) {
+    for (const Uuid& id : ids)
+        if (const auto row = rowOf(id)) Q_EMIT dataChanged(index(*row), index(*row), roles);
+}
+
+void VisiblePhotoModel::watch(const PhotoRef& photo) const {
+    if (m_watched.contains(photo->id)) return;
+    auto* self = const_cast<VisiblePhotoModel*>(this);
+    m_watched.emplace(photo->id, connect(photo.get(), &PhotoItem::changed, self,
+                                         [self, id = photo->id] { self->photoChanged(id); }));
+}
+
+void VisiblePhotoModel::photoChanged(const Uuid& id) {
+    if (const auto row = rowOf(id)) Q_EMIT dataChanged(index(*row), index(*row));
+}
+
+int VisiblePhotoModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : count() + (m_trailingCell ? 1 : 0);
+}
+
+void VisiblePhotoModel::setTrailingCell(bool trailing) {
+    if (trailing == m_trailingCell) return;
+    beginResetModel();
+    m_trailingCell = trailing;
+    endResetModel();
+    Q_EMIT trailingCellChanged();
+}
+
+// Values of each role's type, so that a delegate's required properties take them as they are.
+QVariant VisiblePhotoModel::trailingData(int role) const {
+    switch (Role(role)) {
+    case PhotoIdRole:
+    case NameRole:
+    case TooltipRole: return QString();
+    case RatingRole:
+    case FlagRole:
+    case LabelRole:
+    case StackCountRole: return 0;
+    case LabelColorRole: return QColor(Qt::transparent);
+    default: return false;
+    }
+}
+
+namespace {
+
+QString tooltipOf(const PhotoItem& photo) {
+    std::string text = photo.name() + "\n";
+    if (photo.meta) text += photo.meta->camera.value_or("") + " " + photo.meta->exposureText();
+    else text += " ";
+    return QString::fromStdString(text);
+}
+
+QColor labelColorOf(ColorLabel label) {
+    const LabelColor c = color(label);
+    return QColor::fromRgbF(float(c.red), float(c.green), float(c.blue), float(c.opacity));
+}
+
+}  // namespace
+
+QVariant VisiblePhotoModel::data(const QModelIndex& index, int role) const {
+    if (m_trailingCell && index.row() == count()) return trailingData(role);
+    const PhotoRef photo = photoAt(index.row());
+    if (!index.isValid() || !photo) return {};
+    watch(photo);
+    const PhotoItem& p = *photo;
+    using Kind = PhotoItem::Status::Kind;
+    switch (Role(role)) {
+    case PhotoIdRole: return QString::fromStdString(p.id.string());
+    case NameRole: return QString::fromStdString(p.name());
+    case TooltipRole: return tooltipOf(p);
+    case RatingRole: return int(p.rating());
+    case FlagRole: return int(p.flag());
+    case LabelRole: return int(p.label());
+    case LabelColorRole: return labelColorOf(p.label());
+    case EditedRole: return p.isEdited();
+    case ExportedRole: return p.exportedURL().has_value();
+    case BlurryRole: return p.blurry();
+    case FromCameraRole: return p.fromCamera;
+    case RawRole: return EditRenderer::isRAW(p.url);
+    case LoadingRole: return p.status().kind == Kind::Loading;
+    case FailedRole: return p.status().kind == Kind::Failed;
+    case MissingRole: return m_library && m_library->missingPhotos().contains(p.id);
+    case StackCountRole: {
+        if (!m_library) return 0;
+        const auto stack = m_library->stacks().find(p.id);
+        return stack == m_library->stacks().end() ? 0 : int(stack->second.size());
+    }
+    case CurrentRole: return m_current == p.id;
+    case SelectedRole: return m_selection.contains(p.id);
+    }
+    return {};
+}
+
+QHash<int, QByteArray> VisiblePhotoModel::roleNames() const {
+    return {{PhotoIdRole, "photoId"},       {NameRole, "name"},           {TooltipRole, "tooltip"},
+            {RatingRole, "rating"},         {FlagRole, "flag"},           {LabelRole, "label"},
+            {LabelColorRole, "labelColor"}, {EditedRole, "edited"},       {ExportedRole, "exported"},
+            {BlurryRole, "blurry"},         {FromCameraRole, "fromCamera"}, {RawRole, "raw"},
+            {LoadingRole, "loading"},       {FailedRole, "failed"},       {MissingRole, "missing"},
+            {StackCountRole, "stackCount"}, {CurrentRole, "current"},     {SelectedRole, "selected"}};
+}
+
+}  // namespace velmora::ui
