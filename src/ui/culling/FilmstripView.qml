@@ -21,7 +21,7 @@ Item {
     FilmstripState {
         id: stripState
         library: strip.library
-        onFollow: (photoId) => strip.centre(photos.currentRow)
+        onFollow: (photoId) => strip.centre(photos.rowOfId(photoId))
     }
     FilterBarState {
         id: labels
@@ -63,7 +63,17 @@ Item {
             model: photos
             ScrollIndicator.horizontal: ScrollIndicator { visible: !strip.vertical }
             ScrollIndicator.vertical: ScrollIndicator { visible: strip.vertical }
-            Component.onCompleted: strip.centre(photos.currentRow)
+            // Shown: the current photo centred, once the list has its size and rows.
+            property bool shownOnce: false
+            function centreWhenShown() {
+                if (shownOnce || width <= 0 || height <= 0 || count === 0) return;
+                shownOnce = true;
+                strip.centre(photos.currentRow);
+            }
+            onWidthChanged: centreWhenShown()
+            onHeightChanged: centreWhenShown()
+            onCountChanged: centreWhenShown()
+            Component.onCompleted: centreWhenShown()
 
             delegate: Item {
                 id: slot

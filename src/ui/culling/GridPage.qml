@@ -30,6 +30,14 @@ Rectangle {
         onCurrentMoved: (row) => grid.positionViewAtIndex(row, GridView.Contain)
     }
 
+    Loader {
+        anchors.fill: parent
+        active: gridState.overview
+        sourceComponent: AlbumsOverview {
+            library: page.library
+        }
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0

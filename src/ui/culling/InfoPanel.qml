@@ -152,6 +152,14 @@ Item {
                             objectName: "keywordField"
                             Layout.fillWidth: true
                             placeholderText: qsTr("cưới, ngoại cảnh, KH Orvath")
+                            placeholderTextColor: Theme.tertiary
+                            color: Theme.text
+                            background: Rectangle {
+                                radius: 5
+                                color: Theme.panelRaised
+                                border.width: 1
+                                border.color: Theme.stroke
+                            }
                             font.family: Theme.fontFamily
                             font.pixelSize: 12
                             text: panel.keywordText

@@ -45,6 +45,11 @@ QString VisiblePhotoModel::photoIdAt(int row) const {
     return photo ? QString::fromStdString(photo->id.string()) : QString();
 }
 
+int VisiblePhotoModel::rowOfId(const QString& photoId) const {
+    const auto id = Uuid::parse(photoId.toStdString());
+    return id ? rowOf(*id).value_or(-1) : -1;
+}
+
 void VisiblePhotoModel::reload() {
     const int before = count();
     beginResetModel();

@@ -67,6 +67,8 @@ public:
     // The photo of a row; none outside the list.
     PhotoRef photoAt(int row) const;
     Q_INVOKABLE QString photoIdAt(int row) const;
+    // The row of the photo with this id; -1 when it is not visible.
+    Q_INVOKABLE int rowOfId(const QString& photoId) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -1,0 +1,140 @@
+// The photo grid over a 50,000-photo project: how long until its first frame is drawn, and the
+// longest frame while it scrolls from top to bottom a screen at a time (the GUI thread's stall).
+// Thumbnails come from the real thumbnail store: the photos share a few real JPEG files, each
+// under its own id, so every cell that stays on screen long enough makes a real thumbnail and the
+// requests of cells scrolled past are dropped. Goals: first frame <= 300 ms, no frame > 50 ms.
+
+#include "library/Library.h"
+#include "render/kernels/KernelLibrary.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(Velmora_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_CullingPlugin)
+
+namespace {
+
+using namespace velmora;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kPhotos = 50'000;
+constexpr const char* kSources[] = {"sample1.jpg", "sample2.jpg", "sample3.jpg", "sample4.jpg",
+                                    "sample5.jpg", "sample6.jpg", "grace_hopper.jpg"};
+
+std::filesystem::path testPhoto(const char* name) {
+    if (const char* dir = std::getenv("VELMORA_TEST_DATA"); dir && *dir) return std::filesystem::path(dir) / name;
+    return std::filesystem::path("/usr/local/share/velmora-test-data") / name;
+}
+
+void fill(Library& library) {
+    Album project;
+    project.id = Uuid::random();
+    project.name = "Cưới 50.000 ảnh";
+    project.kind = Album::Kind::session("/tmp");
+    std::vector<PhotoRef> photos;
+    photos.reserve(kPhotos);
+    for (int i = 0; i < kPhotos; ++i) {
+        auto photo = std::make_shared<PhotoItem>(Uuid::random(), testPhoto(kSources[i % std::size(kSources)]),
+                                                 EditSettings::neutral(), false);
+        PhotoMeta meta;
+        meta.captureDate = Date{757380000.0 + i * 5.0};
+        meta.camera = "Canon EOS R5";
+        photo->meta = meta;
+        photo->setRating(i % 6);
+        project.photoIDs.push_back(photo->id);
+        photos.push_back(std::move(photo));
+    }
+    library.catalog().registerPhotos(std::move(photos));
+    library.setAlbums({project});
+    library.setSource(LibrarySource::album(project.id));
+    library.refreshVisible(false);
+}
+
+double milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// One frame as the window draws it: events, polish, sync and render.
+double frame(QQuickWindow& window) {
+    const auto start = Clock::now();
+    QCoreApplication::processEvents();
+    window.grabWindow();
+    return milliseconds(Clock::now() - start);
+}
+
+void BM_GridFirstFrameAndScroll(benchmark::State& state) {
+    std::filesystem::remove(std::getenv("VELMORA_CATALOG"));
+    Library library;
+    fill(library);
+    double firstFrame = 0, longest = 0, total = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        QQmlEngine engine;
+        engine.rootContext()->setContextProperty(QStringLiteral("benchLibrary"), &library);
+        QQuickWindow window;
+        window.resize(1280, 800);
+        const auto start = Clock::now();
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Velmora.Culling\nGridPage { library: benchLibrary }", QUrl());
+        std::unique_ptr<QObject> created(component.create());
+        auto* page = qobject_cast<QQuickItem*>(created.get());
+        if (!page) {
+            state.SkipWithError(component.errorString().toStdString().c_str());
+            return;
+        }
+        page->setParentItem(window.contentItem());
+        page->setSize(window.size());
+        window.show();
+        frame(window);
+        firstFrame = milliseconds(Clock::now() - start);
+
+        auto* grid = page->findChild<QQuickItem*>(QStringLiteral("photoGrid"));
+        const double height = grid->height();
+        const double end = grid->property("contentHeight").toDouble() + grid->property("originY").toDouble();
+        for (double y = grid->property("contentY").toDouble(); y < end; y += height) {
+            grid->setProperty("contentY", y);
+            const double ms = frame(window);
+            longest = std::max(longest, ms);
+            total += ms;
+            ++frames;
+        }
+    }
+    state.counters["firstFrame_ms"] = firstFrame;
+    state.counters["longestFrame_ms"] = longest;
+    state.counters["meanFrame_ms"] = frames ? total / frames : 0;
+    state.counters["frames"] = frames;
+}
+BENCHMARK(BM_GridFirstFrameAndScroll)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::filesystem::path scratch = std::filesystem::temp_directory_path() / "velmora-grid-bench";
+    std::filesystem::remove_all(scratch);
+    std::filesystem::create_directories(scratch);
+    for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        setenv(variable, scratch.c_str(), 1);
+    setenv("VELMORA_DEFAULTS", "Velmora Photo Bench", 1);
+    setenv("VELMORA_CATALOG", (scratch / "catalog.glintcat.json").c_str(), 1);
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QGuiApplication app(argc, argv);
+    installKernelLibrary();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::filesystem::remove_all(scratch);
+    return 0;
+}

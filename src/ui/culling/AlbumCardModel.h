@@ -1,0 +1,57 @@
+#pragma once
+
+#include "util/Uuid.h"
+
+#include <QAbstractListModel>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+#include <vector>
+
+namespace velmora {
+class Library;
+}
+
+namespace velmora::ui {
+
+// The cards of one group of the albums overview: the projects (newest first) or the smart and
+// manual albums (in the library's order), each with its cover photo, kind symbol and counts.
+class AlbumCardModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(bool projects READ projects WRITE setProjects NOTIFY libraryChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    enum Role { AlbumIdRole = Qt::UserRole + 1, NameRole, SymbolRole, CountsRole, ActiveRole, CoverIdRole };
+    Q_ENUM(Role)
+
+    using QAbstractListModel::QAbstractListModel;
+
+    QObject* library() const;
+    void setLibrary(QObject* library);
+    bool projects() const { return m_projects; }
+    void setProjects(bool projects);
+    int count() const { return int(m_albums.size()); }
+
+    // A click on a card: the grid browses that album.
+    Q_INVOKABLE void browse(const QString& albumId);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+Q_SIGNALS:
+    void libraryChanged();
+    void countChanged();
+
+private:
+    void reload();
+
+    QPointer<Library> m_library;
+    bool m_projects = true;
+    std::vector<Uuid> m_albums;
+};
+
+}  // namespace velmora::ui

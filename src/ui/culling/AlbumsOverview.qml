@@ -1,0 +1,166 @@
+import QtQuick
+import QtQuick.Controls
+import Velmora.Kit
+import Velmora.Culling
+
+// The page the grid shows for the albums overview: the projects, then the smart and manual
+// albums, as cards; a click on a card browses it. A group without albums shows nothing.
+Flickable {
+    id: overview
+    objectName: "albumsOverview"
+    required property QtObject library
+
+    contentWidth: width
+    contentHeight: column.implicitHeight + 32
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    ScrollIndicator.vertical: ScrollIndicator {}
+
+    readonly property real innerWidth: width - 32
+    readonly property int columns: Math.max(1, Math.floor((innerWidth + 14) / (200 + 14)))
+    readonly property real cardWidth: (innerWidth - (columns - 1) * 14) / columns
+
+    Column {
+        id: column
+        x: 16
+        y: 16
+        width: overview.innerWidth
+        spacing: 20
+
+        Repeater {
+            model: [
+                { title: qsTr("Phiên chụp"), projects: true },
+                { title: qsTr("Album"), projects: false }
+            ]
+            Column {
+                id: group
+                required property var modelData
+                objectName: modelData.projects ? "projectsGroup" : "albumsGroup"
+                visible: cards.count > 0
+                width: column.width
+                spacing: 20
+
+                AlbumCardModel {
+                    id: cards
+                    library: overview.library
+                    projects: group.modelData.projects
+                }
+                Text {
+                    text: group.modelData.title
+                    color: Theme.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 15
+                    font.weight: Font.DemiBold
+                }
+                Flow {
+                    width: parent.width
+                    spacing: 14
+                    Repeater {
+                        model: cards
+                        delegate: AlbumCard {
+                            width: overview.cardWidth
+                            library: overview.library
+                            onBrowse: (albumId) => cards.browse(albumId)
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    component AlbumCard: Rectangle {
+        id: card
+        required property string albumId
+        required property string name
+        required property string symbol
+        required property string counts
+        required property bool active
+        required property string coverId
+        property QtObject library
+        signal browse(string albumId)
+
+        objectName: "albumCard_" + name
+        implicitHeight: cardColumn.implicitHeight + 16
+        radius: 10
+        color: Theme.panel
+
+        Column {
+            id: cardColumn
+            x: 8
+            y: 8
+            width: parent.width - 16
+            spacing: 6
+            Rectangle {
+                width: parent.width
+                height: 140
+                radius: 8
+                color: Theme.panelRaised
+                PhotoPicture {
+                    id: cover
+                    objectName: "albumCover"
+                    anchors.fill: parent
+                    library: card.library
+                    photoId: card.coverId
+                    fill: true
+                    cornerRadius: 8
+                }
+                Symbol {
+                    anchors.centerIn: parent
+                    visible: !cover.ready
+                    symbol: card.symbol
+                    size: 30
+                    color: Theme.secondary
+                }
+                Rectangle {
+                    objectName: "shootingBadge"
+                    visible: card.active
+                    x: parent.width - width - 6
+                    y: 6
+                    width: badgeRow.implicitWidth + 12
+                    height: badgeRow.implicitHeight + 6
+                    radius: height / 2
+                    color: Theme.accent2
+                    Row {
+                        id: badgeRow
+                        anchors.centerIn: parent
+                        spacing: 3
+                        Symbol { symbol: "record.circle"; size: 10; color: Theme.text }
+                        Text {
+                            text: qsTr("Đang chụp")
+                            color: Theme.text
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 10
+                            font.weight: Font.DemiBold
+                        }
+                    }
+                }
+            }
+            Row {
+                spacing: 6
+                Symbol { anchors.verticalCenter: parent.verticalCenter; symbol: card.symbol; size: 12; color: Theme.secondary }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: card.name
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    width: cardColumn.width - 20
+                    color: Theme.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 13
+                    font.weight: Font.DemiBold
+                }
+            }
+            Text {
+                objectName: "albumCounts"
+                text: card.counts
+                color: Theme.secondary
+                font.family: Theme.fontFamily
+                font.pixelSize: 11
+            }
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: card.browse(card.albumId)
+        }
+    }
+}

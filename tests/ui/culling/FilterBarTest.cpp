@@ -1,0 +1,206 @@
+#include "CullingFixture.h"
+#include "FilterBarState.h"
+#include "PhotoFilters.h"
+#include "PhotoMenu.h"
+#include "QmlHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+
+namespace velmora::test {
+namespace {
+
+using ui::FilterBarState;
+using ui::findMenuItem;
+using ui::MenuSections;
+
+class FilterBarTest : public CullingFixture {
+protected:
+    QQuickItem* loadPage(QmlHarness& ui) {
+        expose(ui);
+        QQuickItem* page = ui.load(QStringLiteral("import Velmora.Culling\nGridPage { library: testLibrary }"));
+        ui.settle();
+        return page;
+    }
+    FilterBarState* barState(QmlHarness& ui) {
+        return qobject_cast<FilterBarState*>(ui.item(QStringLiteral("filterBar"))->property("filterState").value<QObject*>());
+    }
+    std::vector<Uuid> visibleIds() const {
+        std::vector<Uuid> ids;
+        for (const PhotoRef& p : library->visible()) ids.push_back(p->id);
+        return ids;
+    }
+    static void choose(const MenuSections& sections, const std::string& title) {
+        const ui::MenuItem* item = findMenuItem(sections, title);
+        ASSERT_TRUE(item) << title;
+        item->action();
+    }
+};
+
+TEST_F(FilterBarTest, SearchIgnoresDiacriticsAndReadsDAsD) {
+    makeProject(5);
+    photos[3]->setKeywords({"Đám cưới", "ngoại cảnh"});
+    QmlHarness ui(QSize(1200, 500));
+    loadPage(ui);
+    ui.click(ui.item(QStringLiteral("searchText")));
+    ui.type(QStringLiteral("dam cuoi"));
+    ui.settle();
+    EXPECT_EQ(library->filter().text, "dam cuoi");
+    EXPECT_EQ(visibleIds(), std::vector<Uuid>{photos[3]->id});
+    EXPECT_TRUE(ui.item(QStringLiteral("clearFilter"))->isVisible());
+
+    LibraryFilter spaces;
+    spaces.text = "   ";
+    library->setFilter(spaces);
+    EXPECT_EQ(library->visible().size(), 5u) << "a search of only spaces matches every photo";
+}
+
+TEST_F(FilterBarTest, RejectingBlurryPhotosFlagsThoseInViewAndSaysHowMany) {
+    makeProject(6);
+    // Photos without a capture time belong to no burst, so a refresh keeps their blurry marks.
+    const auto markBlurry = [&](std::initializer_list<int> positions) {
+        for (int i : positions) {
+            photos[std::size_t(i)]->meta->captureDate.reset();
+            photos[std::size_t(i)]->setBlurry(true);
+        }
+    };
+    markBlurry({0, 1, 2, 4});
+    photos[4]->setFlag(PhotoFlag::Reject);
+    LibraryFilter blurry;
+    blurry.state = LibraryFilter::StateFilter::Blurry;
+    blurry.flag = LibraryFilter::FlagFilter::All;
+    library->setFilter(blurry);
+    ASSERT_EQ(library->visible().size(), 4u);
+    QmlHarness ui(QSize(1200, 500));
+    loadPage(ui);
+    ASSERT_TRUE(ui.item(QStringLiteral("rejectBlurry"))->isVisible());
+    ui.click(ui.item(QStringLiteral("rejectBlurry")));
+    EXPECT_EQ(library->lastMessage().value_or(""), "Đã gắn cờ loại 3 ảnh mờ (bỏ cờ: U)");
+    for (int i : {0, 1, 2, 4}) EXPECT_EQ(photos[std::size_t(i)]->flag(), PhotoFlag::Reject);
+    EXPECT_EQ(photos[3]->flag(), PhotoFlag::None);
+
+    // With the default flag filter the rejected photos leave the list, and so does the button.
+    for (int i : {0, 1, 2, 4}) photos[std::size_t(i)]->setFlag(PhotoFlag::None);
+    blurry.flag = LibraryFilter::FlagFilter::NotRejected;
+    library->setFilter(blurry);
+    ui.settle();
+    ui.click(ui.item(QStringLiteral("rejectBlurry")));
+    EXPECT_EQ(library->lastMessage().value_or(""), "Đã gắn cờ loại 4 ảnh mờ (bỏ cờ: U)");
+    EXPECT_TRUE(library->visible().empty());
+    EXPECT_FALSE(ui.item(QStringLiteral("rejectBlurry"))->isVisible());
+    EXPECT_TRUE(ui.item(QStringLiteral("gridEmptyState"))->isVisible());
+    EXPECT_EQ(ui.evaluate(QStringLiteral("gridState.emptyTitle")).toString(), QStringLiteral("Không có ảnh khớp bộ lọc"));
+}
+
+TEST_F(FilterBarTest, MenusAndDotsWriteOneFieldOfTheFilter) {
+    makeProject(4);
+    photos[1]->setFlag(PhotoFlag::Reject);
+    library->refreshVisible(true);
+    ASSERT_EQ(library->visible().size(), 3u) << "rejected photos are hidden by default";
+    QmlHarness ui(QSize(1200, 500));
+    loadPage(ui);
+    FilterBarState* bar = barState(ui);
+
+    choose({ui::PhotoFilters::flag(*library)}, "Tất cả");
+    EXPECT_EQ(library->visible().size(), 4u);
+    EXPECT_TRUE(bar->filtered());
+    choose({ui::PhotoFilters::rating(*library)}, "★★★ trở lên");
+    EXPECT_EQ(library->filter().minRating, 3);
+    EXPECT_EQ(library->filter().flag, LibraryFilter::FlagFilter::All) << "the other fields stay";
+    EXPECT_EQ(bar->ratingLabel(), QStringLiteral("★★★+"));
+    choose({ui::PhotoFilters::rating(*library)}, "Mọi đánh giá");
+    EXPECT_EQ(bar->ratingLabel(), QStringLiteral("★ Tất cả"));
+
+    ui.click(ui.item(QStringLiteral("labelDot1")));
+    ui.click(ui.item(QStringLiteral("labelDot1")));
+    EXPECT_FALSE(library->filter().label.has_value()) << "the red dot twice: no label filter";
+    ui.click(ui.item(QStringLiteral("labelDot1")));
+    ui.click(ui.item(QStringLiteral("labelDot4")));
+    EXPECT_EQ(library->filter().label, ColorLabel::Blue);
+    EXPECT_DOUBLE_EQ(ui.property(QStringLiteral("labelDot1"), "opacity").toDouble(), 0.35);
+    EXPECT_DOUBLE_EQ(ui.property(QStringLiteral("labelDot4"), "opacity").toDouble(), 1.0);
+
+    ui.click(ui.item(QStringLiteral("clearFilter")));
+    EXPECT_EQ(library->filter(), LibraryFilter{});
+    EXPECT_FALSE(ui.item(QStringLiteral("clearFilter"))->isVisible());
+}
+
+TEST_F(FilterBarTest, SortSizeStackingAndTheSelectionChip) {
+    makeProject(4);
+    QmlHarness ui(QSize(1200, 500));
+    loadPage(ui);
+    FilterBarState* bar = barState(ui);
+
+    const MenuSections sort = bar->sortSections();
+    ASSERT_TRUE(findMenuItem(sort, "Đảo: mới → cũ"));
+    choose(sort, "Đảo: mới → cũ");
+    EXPECT_FALSE(library->sortAscending());
+    EXPECT_TRUE(findMenuItem(bar->sortSections(), "Đảo: cũ → mới"));
+    ui.settle();
+    EXPECT_EQ(ui.property(QStringLiteral("sortButton"), "symbol").toString(), QStringLiteral("arrow.down"));
+    choose(bar->sortSections(), "Tên file");
+    EXPECT_EQ(library->sortKey(), SortKey::Name);
+
+    bar->setThumbSize(60);
+    EXPECT_EQ(library->thumbSize(), 100);
+    bar->setThumbSize(500);
+    EXPECT_EQ(library->thumbSize(), 340);
+
+    choose(bar->stateSections(), "Gộp ảnh chụp liên tiếp");
+    EXPECT_FALSE(Library::stackBursts());
+    EXPECT_EQ(Library::standardDefaults().boolean("stackBursts", true), false);
+    choose(bar->stateSections(), "Gộp ảnh chụp liên tiếp");
+    EXPECT_TRUE(Library::stackBursts());
+
+    library->setCurrentID(id(2));
+    library->setSelection({id(2)});
+    ui.settle();
+    EXPECT_FALSE(ui.item(QStringLiteral("selectionChip"))->isVisible()) << "one selected photo: no chip";
+    library->setSelection({id(1), id(2)});
+    ui.settle();
+    EXPECT_TRUE(ui.item(QStringLiteral("selectionChip"))->isVisible());
+    LibraryFilter filtered;
+    filtered.flag = LibraryFilter::FlagFilter::All;
+    filtered.label = ColorLabel::Green;
+    photos[1]->setLabel(ColorLabel::Green);
+    photos[2]->setLabel(ColorLabel::Green);
+    library->setFilter(filtered);
+    ui.settle();
+    ui.screenshot(QStringLiteral("culling-filter-bar"));
+    ui.click(ui.item(QStringLiteral("selectionChipClear")));
+    EXPECT_EQ(library->selection().size(), 1u);
+}
+
+TEST_F(FilterBarTest, PhotoMenuCountsTheSelectionOnlyWhenTheClickedPhotoIsInIt) {
+    makeProject(8);
+    library->setSelection({id(0), id(1), id(2), id(3), id(4)});
+    library->setCurrentID(id(0));
+
+    const MenuSections outside = ui::photoMenu(*library, library->visible()[6]);
+    EXPECT_TRUE(findMenuItem(outside, "Dán chỉnh sửa cho 1 ảnh"));
+    EXPECT_FALSE(findMenuItem(outside, "Đồng bộ từ ảnh này sang 4 ảnh…"));
+    EXPECT_FALSE(findMenuItem(outside, "Dán chỉnh sửa cho 1 ảnh")->enabled) << "nothing copied yet";
+
+    const MenuSections inside = ui::photoMenu(*library, library->visible()[3]);
+    EXPECT_TRUE(findMenuItem(inside, "Dán chỉnh sửa cho 5 ảnh"));
+    EXPECT_TRUE(findMenuItem(inside, "Đồng bộ từ ảnh này sang 4 ảnh…"));
+    EXPECT_FALSE(findMenuItem(inside, "Đồng bộ chỉnh sửa sang ảnh này…")) << "the grid view has no edit-view sync";
+    EXPECT_TRUE(findMenuItem(inside, "Bỏ khỏi album")) << "a project is browsed";
+
+    choose(inside, "★★");
+    for (int p = 0; p < 5; ++p) EXPECT_EQ(library->visible()[std::size_t(p)]->rating(), 2);
+    choose(outside, "Chọn (P)");
+    EXPECT_EQ(library->selection(), std::set<Uuid>{id(6)}) << "outside the selection: the photo alone";
+    EXPECT_EQ(photos[6]->flag(), PhotoFlag::Pick);
+    choose(ui::photoMenu(*library, library->visible()[6]), "Chọn (P)");
+    EXPECT_EQ(photos[6]->flag(), PhotoFlag::None) << "choosing the pick flag again removes it";
+
+    library->setViewMode(Library::ViewMode::Edit);
+    library->setCurrentID(id(6));
+    EXPECT_TRUE(findMenuItem(ui::photoMenu(*library, library->visible()[6]), "Đồng bộ chỉnh sửa sang ảnh khác…"));
+    EXPECT_TRUE(findMenuItem(ui::photoMenu(*library, library->visible()[2]), "Đồng bộ chỉnh sửa sang ảnh này…"));
+}
+
+}  // namespace
+}  // namespace velmora::test

@@ -1,0 +1,113 @@
+#include "CullingFixture.h"
+#include "InfoPanelState.h"
+#include "QmlHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <QQuickItem>
+
+namespace velmora::test {
+namespace {
+
+class InfoPanelTest : public CullingFixture {
+protected:
+    QQuickItem* loadPanel(QmlHarness& ui) {
+        expose(ui);
+        QQuickItem* panel = ui.load(QStringLiteral("import Velmora.Culling\nRectangle { color: Theme.panel\n"
+                                                   "InfoPanel { anchors.fill: parent; library: testLibrary } }"));
+        ui.settle();
+        return panel;
+    }
+    std::vector<std::string> keywordsOf(int position) const { return library->visible()[std::size_t(position)]->keywords(); }
+};
+
+TEST_F(InfoPanelTest, WithoutACurrentPhotoItAsksForOne) {
+    makeProject(3);
+    library->setCurrentID(std::nullopt);
+    QmlHarness ui(QSize(300, 600));
+    loadPanel(ui);
+    EXPECT_TRUE(ui.item(QStringLiteral("infoEmpty"))->isVisible());
+    EXPECT_FALSE(ui.item(QStringLiteral("infoEdit"))->isVisible());
+    EXPECT_EQ(ui.property(QStringLiteral("infoTitle"), "text").toString(), QStringLiteral("Thông tin ảnh"));
+}
+
+TEST_F(InfoPanelTest, KeywordsSplitAtCommasTrimmedAndForEveryTarget) {
+    makeProject(4);
+    library->setSelection({id(1), id(2)});
+    library->setCurrentID(id(1));
+    QmlHarness ui(QSize(300, 700));
+    loadPanel(ui);
+    EXPECT_EQ(ui.property(QStringLiteral("infoTitle"), "text").toString(), QStringLiteral("2 ảnh đang chọn"));
+    ui.click(ui.item(QStringLiteral("keywordField")));
+    ui.type(QStringLiteral(" a, ,A ,a,"));
+    ui.key(Qt::Key_Return);
+    const std::vector<std::string> want{"a", "A", "a"};
+    EXPECT_EQ(keywordsOf(1), want);
+    EXPECT_EQ(keywordsOf(2), want) << "every selected photo";
+    EXPECT_TRUE(keywordsOf(3).empty());
+    EXPECT_EQ(ui.property(QStringLiteral("keywordField"), "text").toString(), QStringLiteral(" a, ,A ,a,"))
+        << "the field keeps the text as typed";
+
+    ui.type(QStringLiteral("xyz"));  // typed, not submitted: dropped when another photo becomes current
+    library->setCurrentID(id(2));
+    ui.settle();
+    EXPECT_EQ(ui.property(QStringLiteral("keywordField"), "text").toString(), QStringLiteral("a, A, a"));
+}
+
+TEST_F(InfoPanelTest, StarsFlagsAndLabelsShowTheCurrentPhotoAndApplyToAllTargets) {
+    makeProject(5, 5);
+    photos[0]->setRating(1);
+    photos[1]->setRating(3);
+    photos[2]->setRating(5);
+    photos[1]->setKeywords({"cưới", "ngoại cảnh"});
+    photos[1]->setLabel(ColorLabel::Yellow);
+    photos[1]->meta->lens = "50mm f/1.8";
+    photos[1]->meta->iso = 400;
+    photos[1]->meta->width = 6000;
+    photos[1]->meta->height = 4000;
+    photos[1]->meta->fileSize = 24'500'000;
+    library->setSelection({id(0), id(1), id(2)});
+    library->setCurrentID(id(1));
+    QmlHarness ui(QSize(300, 900));
+    loadPanel(ui);
+    auto* info = qobject_cast<ui::InfoPanelState*>(ui.root()->findChild<ui::InfoPanelState*>());
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->rating(), 3) << "the current photo's rating, not a mix";
+    QQuickItem* stars = ui.item(QStringLiteral("infoStars"));
+    ui.click(ui.item(stars, QStringLiteral("star3")));
+    for (int p : {0, 1, 2}) EXPECT_EQ(photos[std::size_t(p)]->rating(), 0);
+    ui.click(ui.item(stars, QStringLiteral("star4")));
+    for (int p : {0, 1, 2}) EXPECT_EQ(photos[std::size_t(p)]->rating(), 4);
+
+    photos[0]->setFlag(PhotoFlag::Pick);
+    ui.click(ui.item(QStringLiteral("infoPick")));
+    EXPECT_EQ(photos[0]->flag(), PhotoFlag::None) << "the library toggles per photo";
+    EXPECT_EQ(photos[1]->flag(), PhotoFlag::Pick);
+    EXPECT_TRUE(ui.property(QStringLiteral("infoPick"), "active").toBool());
+
+    EXPECT_EQ(info->labelHelp(1), QStringLiteral("Đỏ (phím 6)"));
+    EXPECT_EQ(info->labelHelp(4), QStringLiteral("Xanh dương (phím 9)"));
+    EXPECT_EQ(info->labelHelp(5), QStringLiteral("Tím"));
+    ASSERT_TRUE(eventually([&] { return ui.property(QStringLiteral("previewPicture"), "ready").toBool(); }));
+    ui.settle();
+    ui.screenshot(QStringLiteral("culling-info-panel"));
+}
+
+TEST_F(InfoPanelTest, FactsLeaveOutWhatThePhotoDoesNotHave) {
+    makeProject(2);
+    photos[0]->meta.reset();
+    library->setCurrentID(id(0));
+    QmlHarness ui(QSize(300, 700));
+    loadPanel(ui);
+    auto* info = ui.root()->findChild<ui::InfoPanelState*>();
+    QStringList captions;
+    for (const QVariant& row : info->facts()) captions.append(row.toMap().value("caption").toString());
+    EXPECT_EQ(captions, (QStringList{"Tên file", "Nhập lúc", "Thư mục"}));
+    photos[0]->setExportedURL(folder / "Xuat" / "IMG_1000_edit.jpg");
+    captions.clear();
+    for (const QVariant& row : info->facts()) captions.append(row.toMap().value("caption").toString());
+    EXPECT_EQ(captions, (QStringList{"Tên file", "Nhập lúc", "Đã xuất", "Thư mục"}));
+}
+
+}  // namespace
+}  // namespace velmora::test
