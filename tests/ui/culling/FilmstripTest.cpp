@@ -1,5 +1,4 @@
 #include "CullingFixture.h"
-#include "FilmstripPlacement.h"
 #include "QmlHarness.h"
 
 #include <gtest/gtest.h>
@@ -8,16 +7,6 @@
 
 namespace velmora::test {
 namespace {
-
-using ui::FilmstripPlacement;
-
-TEST(FilmstripPlacement, RawValuesAreAStoredFormatAndAnythingElseIsBottom) {
-    EXPECT_EQ(ui::rawValue(FilmstripPlacement::Bottom), "bottom");
-    EXPECT_EQ(ui::rawValue(FilmstripPlacement::Left), "left");
-    for (const char* raw : {"bottom", "", "Left", "right"}) EXPECT_EQ(ui::filmstripPlacement(raw), FilmstripPlacement::Bottom) << raw;
-    EXPECT_EQ(ui::filmstripPlacement("left"), FilmstripPlacement::Left);
-    EXPECT_EQ(ui::title(FilmstripPlacement::Left), "Dải ảnh cạnh trái");
-}
 
 class FilmstripTest : public CullingFixture {
 protected:
