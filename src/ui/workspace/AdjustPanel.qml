@@ -11,6 +11,7 @@ Rectangle {
     id: panel
     objectName: "adjustPanel"
     required property QtObject library
+    readonly property alias inspectorState: inspector
 
     color: Theme.panel
 
@@ -234,7 +235,8 @@ Rectangle {
                     y: 10
                     width: scroll.availableWidth - 20
                     sourceComponent: inspector.presetsOpen ? presetList : inspector.editTab === "crop" ? cropContent
-                                   : inspector.editTab === "clothes" ? clothesContent : modulePlaceholder
+                                   : inspector.editTab === "clothes" ? clothesContent
+                                   : inspector.editTab === "color" ? colorContent : modulePlaceholder
                 }
             }
             Divider {
@@ -309,6 +311,13 @@ Rectangle {
             objectName: "presetList"
             implicitHeight: 160
             title: qsTr("Danh sách preset")
+        }
+    }
+    Component {
+        id: colorContent
+        BasicPanel {
+            library: panel.library
+            inspector: panel.inspectorState
         }
     }
     Component {

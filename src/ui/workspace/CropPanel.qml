@@ -16,6 +16,15 @@ Column {
         id: cropState
         library: panel.library
     }
+    // Quarter turns from the keyboard while the panel is on screen.
+    Shortcut {
+        sequence: "Ctrl+["
+        onActivated: cropState.turn(-1)
+    }
+    Shortcut {
+        sequence: "Ctrl+]"
+        onActivated: cropState.turn(1)
+    }
 
     component Hint: Text {
         width: parent ? parent.width : 0
@@ -23,20 +32,6 @@ Column {
         color: Theme.secondary
         font.family: Theme.fontFamily
         font.pixelSize: 10
-    }
-
-    // One crop field through the edit binding, as a slider.
-    component CropSlider: ProSlider {
-        id: slider
-        property string field
-        width: parent ? parent.width : 0
-        value: binding.value ?? defaultValue
-        onEdited: (v) => binding.value = v
-        SettingsBinding {
-            id: binding
-            library: panel.library
-            path: "/crop/" + slider.field
-        }
     }
 
     InspectorSection {
@@ -113,9 +108,10 @@ Column {
                     ToolTip.delay: 700
                 }
             }
-            CropSlider {
+            BoundSlider {
                 objectName: "angleSlider"
-                field: "angle"
+                library: panel.library
+                path: "/crop/angle"
                 title: QT_TRANSLATE_NOOP("Velmora", "Góc xoay")
                 from: -45
                 to: 45
@@ -163,19 +159,20 @@ Column {
                     onClicked: cropState.resetTransform()
                 }
             }
-            CropSlider { field: "vertical"; title: QT_TRANSLATE_NOOP("Velmora", "Dọc"); from: -100; to: 100 }
-            CropSlider { field: "horizontal"; title: QT_TRANSLATE_NOOP("Velmora", "Ngang"); from: -100; to: 100 }
-            CropSlider { field: "stretch"; title: QT_TRANSLATE_NOOP("Velmora", "Tỉ lệ (kéo dãn)"); from: -100; to: 100 }
-            CropSlider {
-                field: "scale"
+            BoundSlider { library: panel.library; path: "/crop/vertical"; title: QT_TRANSLATE_NOOP("Velmora", "Dọc"); from: -100; to: 100 }
+            BoundSlider { library: panel.library; path: "/crop/horizontal"; title: QT_TRANSLATE_NOOP("Velmora", "Ngang"); from: -100; to: 100 }
+            BoundSlider { library: panel.library; path: "/crop/stretch"; title: QT_TRANSLATE_NOOP("Velmora", "Tỉ lệ (kéo dãn)"); from: -100; to: 100 }
+            BoundSlider {
+                library: panel.library
+                path: "/crop/scale"
                 title: QT_TRANSLATE_NOOP("Velmora", "Thu phóng")
                 from: 50
                 to: 150
                 defaultValue: 100
                 format: function(v) { return v.toFixed(0) + "%" }
             }
-            CropSlider { field: "offsetX"; title: QT_TRANSLATE_NOOP("Velmora", "Lệch X"); from: -100; to: 100 }
-            CropSlider { field: "offsetY"; title: QT_TRANSLATE_NOOP("Velmora", "Lệch Y"); from: -100; to: 100 }
+            BoundSlider { library: panel.library; path: "/crop/offsetX"; title: QT_TRANSLATE_NOOP("Velmora", "Lệch X"); from: -100; to: 100 }
+            BoundSlider { library: panel.library; path: "/crop/offsetY"; title: QT_TRANSLATE_NOOP("Velmora", "Lệch Y"); from: -100; to: 100 }
             CheckBox {
                 id: constrainBox
                 objectName: "constrainCheck"

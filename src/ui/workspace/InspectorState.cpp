@@ -1,6 +1,7 @@
 #include "InspectorState.h"
 
 #include "LibraryBinding.h"
+#include "OnboardingSettings.h"
 
 #include "library/EditModuleRules.h"
 #include "library/Library.h"
@@ -18,12 +19,27 @@ bool moduleChanged(EditModule module, const EditSettings& settings) {
     return reset != settings;
 }
 
+const SectionReset* namedSection(const QString& name) {
+    static const std::pair<const char*, const SectionReset& (*)()> sections[] = {
+        {"whiteBalance", &SectionReset::whiteBalance}, {"tone", &SectionReset::tone},
+        {"presence", &SectionReset::presence},         {"colorMixer", &SectionReset::colorMixer},
+        {"detail", &SectionReset::detail},             {"clothes", &SectionReset::clothes},
+    };
+    for (const auto& [key, section] : sections)
+        if (name == QLatin1String(key)) return &section();
+    return nullptr;
+}
+
 QString text(std::string_view value) { return QString::fromUtf8(value.data(), qsizetype(value.size())); }
 
 }  // namespace
 
 InspectorState::InspectorState(QObject* parent)
-    : QObject(parent), m_presetsOpen(Library::defaults().boolean(kPresetsOpenKey, false)) {}
+    : QObject(parent), m_presetsOpen(Library::defaults().boolean(kPresetsOpenKey, false)) {
+    connect(&OnboardingSettings::shared(), &OnboardingSettings::changed, this, &InspectorState::uiLevelChanged);
+}
+
+QString InspectorState::uiLevel() const { return QString::fromStdString(OnboardingSettings::shared().uiLevel()); }
 
 QString InspectorState::syncLabel(int selected) {
     return selected < 2 ? tr("Đồng bộ") : tr("Đồng bộ %1").arg(selected - 1);
@@ -94,12 +110,20 @@ bool InspectorState::editChanged() const {
 
 bool InspectorState::bypassed() const { return m_library && m_library->bypassedModule() == m_library->editTab(); }
 
-bool InspectorState::clothesChanged() const {
+bool InspectorState::clothesChanged() const { return sectionChanged(QStringLiteral("clothes")); }
+
+bool InspectorState::sectionChanged(const QString& name) const {
     const PhotoRef photo = m_library ? m_library->current() : nullptr;
-    if (!photo) return false;
+    const SectionReset* section = namedSection(name);
+    if (!photo || !section) return false;
     EditSettings reset = photo->settings();
-    SectionReset::clothes().reset(reset);
+    section->reset(reset);
     return reset != photo->settings();
+}
+
+void InspectorState::resetNamedSection(const QString& name, const QString& title) {
+    if (const SectionReset* section = namedSection(name); m_library && section)
+        m_library->resetSection(*section, title.toStdString());
 }
 
 int InspectorState::targetCount() const { return m_library ? int(m_library->targets().size()) : 0; }
@@ -152,9 +176,7 @@ void InspectorState::resetModule() {
     m_library->resetSection(moduleReset(module), title(module));
 }
 
-void InspectorState::resetClothes() {
-    if (m_library) m_library->resetSection(SectionReset::clothes(), tr("Quần áo").toStdString());
-}
+void InspectorState::resetClothes() { resetNamedSection(QStringLiteral("clothes"), tr("Quần áo")); }
 
 void InspectorState::resetAll() {
     if (m_library) m_library->resetCurrent();

@@ -35,6 +35,8 @@ class InspectorState : public QObject {
     Q_PROPERTY(QString syncLabel READ syncLabel NOTIFY changed)
     Q_PROPERTY(bool syncProminent READ syncProminent NOTIFY changed)
     Q_PROPERTY(QString proposedPresetName READ proposedPresetName NOTIFY changed)
+    // The interface level ("basic" hides the advanced sections), followed as it changes.
+    Q_PROPERTY(QString uiLevel READ uiLevel NOTIFY uiLevelChanged)
 
 public:
     static constexpr const char* kPresetsOpenKey = "railPresets";
@@ -61,6 +63,7 @@ public:
     QString syncLabel() const;
     bool syncProminent() const;
     QString proposedPresetName() const;
+    QString uiLevel() const;
 
     // The Preset tile: the crop, retouch and mask modules give way to the colour module, then the
     // list opens on the next turn of the event loop (the module change closes it first).
@@ -71,6 +74,11 @@ public:
     Q_INVOKABLE void unlinkPreset();
     Q_INVOKABLE void resetModule();
     Q_INVOKABLE void resetClothes();
+    // The named sections of the panels ("whiteBalance", "tone", "presence", "colorMixer",
+    // "detail", "clothes"): whether the current photo differs from their reset, and the reset on
+    // every target under the section's title.
+    Q_INVOKABLE bool sectionChanged(const QString& section) const;
+    Q_INVOKABLE void resetNamedSection(const QString& section, const QString& title);
     Q_INVOKABLE void resetAll();
     // A blank name takes the proposed "Preset N".
     Q_INVOKABLE void savePreset(const QString& name);
@@ -79,6 +87,7 @@ public:
 Q_SIGNALS:
     void libraryChanged();
     void changed();
+    void uiLevelChanged();
 
 private:
     void setPresetsOpen(bool open);

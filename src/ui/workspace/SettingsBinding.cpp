@@ -8,6 +8,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJSValue>
 #include <QJsonValue>
 
 namespace velmora::ui {
@@ -30,7 +31,9 @@ QVariant toVariant(const Json& value) {
     return document.array().at(0).toVariant();
 }
 
-std::optional<Json> fromVariant(const QVariant& value) {
+std::optional<Json> fromVariant(const QVariant& given) {
+    // Lists and objects written from QML arrive wrapped as script values.
+    const QVariant value = given.userType() == qMetaTypeId<QJSValue>() ? given.value<QJSValue>().toVariant() : given;
     if (!value.isValid() || value.isNull()) return Json(nullptr);
     const QJsonValue qt = QJsonValue::fromVariant(value);
     const QByteArray text = QJsonDocument(QJsonArray{qt}).toJson(QJsonDocument::Compact);

@@ -2,6 +2,7 @@
 #include "CopySheetState.h"
 #include "CropPanelState.h"
 #include "InspectorState.h"
+#include "OnboardingSettings.h"
 #include "QmlHarness.h"
 #include "delivery/UploadStatus.h"
 #include "library/SettingsPart.h"
@@ -385,6 +386,51 @@ TEST_F(InspectorViewTest, CropFrameDragsWriteOnceAtTheEnd) {
     EXPECT_EQ(photos[5]->undoStack.size(), 2u);
     EXPECT_NEAR(photos[5]->settings().crop.width, 0.75, 0.02);
     ui.screenshot(QStringLiteral("inspector-crop-overlay"));
+}
+
+TEST_F(InspectorViewTest, ColourModuleSectionsFollowTheLevelAndTheEdit) {
+    library->setViewMode(Library::ViewMode::Edit);
+    library->setEditTab(EditModule::Color);
+    const std::string level = ui::OnboardingSettings::shared().uiLevel();
+    QmlHarness ui(QSize(1440, 1400));
+    loadWorkspace(ui);
+    const QStringList advanced{"profileSlot", "curvesSlot", "gradingSlot", "lensSlot", "calibrationSlot"};
+    const struct {
+        const char* level;
+        bool shown;
+    } levels[] = {{"basic", false}, {"pro", true}, {"", true}, {"expert", true}};
+    for (const auto& c : levels) {
+        ui::OnboardingSettings::shared().setUILevel(c.level);
+        ui.settle();
+        for (const QString& slot : advanced) EXPECT_EQ(ui.property(slot, "visible").toBool(), c.shown) << c.level << " " << slot.toStdString();
+    }
+    ui::OnboardingSettings::shared().setUILevel(level);
+
+    // Exposure reads with a sign and two decimals; sharpening reveals its three rows and keeps them.
+    EditSettings settings = photos[5]->settings();
+    settings.basic.exposure = 0.35;
+    settings.basic.sharpness = 1;
+    library->setSettings(settings, photos[5]);
+    ui.click(ui.item("detailSection")->findChild<QQuickItem*>(QStringLiteral("sectionToggle")));
+    ui.settle();
+    EXPECT_EQ(ui.property("exposureSlider", "valueText").toString(), QStringLiteral("+0.35"));
+    EXPECT_TRUE(ui.property("sharpenRadius", "visible").toBool());
+    settings.basic.sharpness = 0;
+    library->setSettings(settings, photos[5]);
+    ui.settle();
+    EXPECT_FALSE(ui.property("sharpenRadius", "visible").toBool());
+
+    // A band written from a short stored list fills the missing bands with 0.
+    settings.basic.hslLuminance = {5};
+    library->setSettings(settings, photos[5]);
+    ui.click(ui.item("mixerSection")->findChild<QQuickItem*>(QStringLiteral("sectionToggle")));
+    ui.settle();
+    QQuickItem* pills = ui.item("hslModePills");
+    ui.click(pills, {pills->width() * 5 / 6, pills->height() / 2});
+    ui.settle();
+    QMetaObject::invokeMethod(ui.item("hslBand3"), "edited", Q_ARG(double, 40.0));
+    EXPECT_EQ(photos[5]->settings().basic.hslLuminance, (std::vector<double>{5, 0, 0, 40, 0, 0, 0, 0}));
+    ui.screenshot(QStringLiteral("inspector-colour"));
 }
 
 TEST_F(InspectorViewTest, SyncSheetFromTheFooter) {

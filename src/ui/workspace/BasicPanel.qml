@@ -1,0 +1,263 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velmora.Kit
+import Velmora.Workspace
+
+// The colour module: automatic tone, white balance, tone, presence, the colour mixer and detail.
+// At the simple interface level ("uiLevel" "basic") the advanced sections stay hidden.
+Column {
+    id: panel
+    required property QtObject library
+    required property InspectorState inspector
+    property int hslMode: 0
+    property int mixerTab: 0
+
+    readonly property bool advanced: inspector.uiLevel !== "basic"
+    // Re-read on every change of the photo's edit, so a section's reset state follows it.
+    readonly property var edits: inspector.modules
+
+    spacing: 10
+
+    // A section of this panel with its reset.
+    component Section: InspectorSection {
+        id: section
+        property string resetName
+        width: panel.width
+        reset: SectionReset {
+            changed: panel.edits, panel.inspector.sectionChanged(section.resetName)
+            targetCount: panel.inspector.targetCount
+            onRequested: (title) => panel.inspector.resetNamedSection(section.resetName, qsTranslate("Velmora", title))
+        }
+    }
+    component Slider: BoundSlider {
+        library: panel.library
+    }
+    component AdvancedSlot: Placeholder {
+        width: panel.width
+        implicitHeight: 44
+        visible: panel.advanced
+        radius: 8
+    }
+
+    Rectangle {
+        width: panel.width
+        implicitHeight: autoRow.implicitHeight + 24
+        radius: 8
+        color: Theme.withAlpha(Theme.panelRaised, 0.55)
+        RowLayout {
+            id: autoRow
+            x: 12
+            y: 12
+            width: parent.width - 24
+            SymbolLabel {
+                symbol: "wand.and.rays"
+                text: qsTr("Tự động sáng & màu")
+                font.family: Theme.fontFamily
+                font.pixelSize: 12
+                font.weight: Font.Medium
+            }
+            Item { Layout.fillWidth: true }
+            Switch {
+                objectName: "autoToneSwitch"
+                checked: autoTone.value === true
+                onToggled: autoTone.value = checked
+                SettingsBinding {
+                    id: autoTone
+                    library: panel.library
+                    path: "/basic/autoTone"
+                }
+            }
+        }
+    }
+
+    AdvancedSlot { objectName: "profileSlot"; title: qsTr("Hồ sơ màu") }
+
+    Section {
+        objectName: "whiteBalanceSection"
+        title: QT_TRANSLATE_NOOP("Velmora", "Cân bằng trắng")
+        resetName: "whiteBalance"
+        Column {
+            width: parent ? parent.width : 0
+            spacing: 8
+            Slider {
+                path: "/basic/temperature"
+                title: QT_TRANSLATE_NOOP("Velmora", "Nhiệt độ")
+                from: -100
+                to: 100
+                track: Theme.temperatureTrack
+            }
+            Slider {
+                path: "/basic/tint"
+                title: QT_TRANSLATE_NOOP("Velmora", "Sắc thái")
+                from: -100
+                to: 100
+                track: Theme.tintTrack
+            }
+        }
+    }
+
+    Section {
+        objectName: "toneSection"
+        title: QT_TRANSLATE_NOOP("Velmora", "Tông màu")
+        resetName: "tone"
+        Column {
+            width: parent ? parent.width : 0
+            spacing: 8
+            Slider {
+                objectName: "exposureSlider"
+                path: "/basic/exposure"
+                title: QT_TRANSLATE_NOOP("Velmora", "Phơi sáng")
+                from: -4
+                to: 4
+                step: 0.05
+                format: function(v) { return (v >= 0 ? "+" : "") + v.toFixed(2) }
+            }
+            Slider { path: "/basic/contrast"; title: QT_TRANSLATE_NOOP("Velmora", "Tương phản"); from: -100; to: 100 }
+            Slider { path: "/basic/highlights"; title: QT_TRANSLATE_NOOP("Velmora", "Vùng sáng"); from: -100; to: 100 }
+            Slider { path: "/basic/shadows"; title: QT_TRANSLATE_NOOP("Velmora", "Vùng tối"); from: -100; to: 100 }
+            Slider { path: "/basic/whites"; title: QT_TRANSLATE_NOOP("Velmora", "Trắng"); from: -100; to: 100 }
+            Slider { path: "/basic/blacks"; title: QT_TRANSLATE_NOOP("Velmora", "Đen"); from: -100; to: 100 }
+        }
+    }
+
+    Section {
+        objectName: "presenceSection"
+        title: QT_TRANSLATE_NOOP("Velmora", "Hiện diện")
+        resetName: "presence"
+        Column {
+            width: parent ? parent.width : 0
+            spacing: 8
+            Slider { path: "/basic/texture"; title: QT_TRANSLATE_NOOP("Velmora", "Kết cấu"); from: -100; to: 100 }
+            Slider { path: "/basic/clarity"; title: QT_TRANSLATE_NOOP("Velmora", "Độ rõ nét"); from: -100; to: 100 }
+            Slider { path: "/basic/dehaze"; title: QT_TRANSLATE_NOOP("Velmora", "Khử mù"); from: -100; to: 100 }
+            Slider { path: "/basic/vibrance"; title: QT_TRANSLATE_NOOP("Velmora", "Độ rực màu"); from: -100; to: 100 }
+            Slider { path: "/basic/saturation"; title: QT_TRANSLATE_NOOP("Velmora", "Độ bão hòa"); from: -100; to: 100 }
+        }
+    }
+
+    Section {
+        objectName: "mixerSection"
+        title: QT_TRANSLATE_NOOP("Velmora", "Trộn màu")
+        systemImage: "paintpalette"
+        expanded: false
+        resetName: "colorMixer"
+        Column {
+            width: parent ? parent.width : 0
+            spacing: 8
+            SegmentedPills {
+                width: parent.width
+                fill: true
+                selection: panel.mixerTab
+                options: [{ value: 0, title: "HSL" }, { value: 1, title: "Point Color" }]
+                onPicked: (value) => panel.mixerTab = value
+            }
+            SegmentedPills {
+                objectName: "hslModePills"
+                visible: panel.mixerTab === 0
+                width: parent.width
+                fill: true
+                selection: panel.hslMode
+                options: [{ value: 0, title: qsTr("Sắc độ") }, { value: 1, title: qsTr("Bão hòa") },
+                          { value: 2, title: qsTr("Độ sáng") }]
+                onPicked: (value) => panel.hslMode = value
+            }
+            SettingsBinding {
+                id: hslBands
+                library: panel.library
+                path: panel.hslMode === 0 ? "/basic/hslHue" : panel.hslMode === 1 ? "/basic/hslSaturation" : "/basic/hslLuminance"
+            }
+            Repeater {
+                model: panel.mixerTab === 0 ? [[0, "Đỏ"], [30, "Cam"], [60, "Vàng"], [120, "Xanh lá"], [180, "Xanh ngọc"],
+                                                [240, "Xanh dương"], [280, "Tím"], [320, "Hồng"]] : []
+                delegate: ProSlider {
+                    required property int index
+                    required property var modelData
+                    readonly property real hue: modelData[0] / 360
+                    objectName: "hslBand" + index
+                    width: parent ? parent.width : 0
+                    title: modelData[1]
+                    from: -100
+                    to: 100
+                    value: {
+                        const bands = hslBands.value
+                        return bands && index < bands.length ? bands[index] : 0
+                    }
+                    track: panel.hslMode === 0
+                           ? [Qt.hsva((hue - 0.08 + 1) % 1, 0.8, 0.9, 1), Qt.hsva(hue, 0.8, 0.9, 1), Qt.hsva((hue + 0.08) % 1, 0.8, 0.9, 1)]
+                           : panel.hslMode === 1 ? [Qt.rgba(0.5, 0.5, 0.5, 1), Qt.hsva(hue, 1, 0.95, 1)]
+                                                 : [Qt.hsva(hue, 0.8, 0.25, 1), Qt.hsva(hue, 0.4, 1, 1)]
+                    // Stored lists shorter than eight bands read and write the missing ones as 0.
+                    onEdited: (v) => {
+                        const bands = (hslBands.value || []).slice()
+                        while (bands.length < 8) bands.push(0)
+                        bands[index] = v
+                        hslBands.value = bands
+                    }
+                }
+            }
+            Placeholder {
+                visible: panel.mixerTab === 1
+                width: parent.width
+                implicitHeight: 80
+                title: qsTr("Point Color")
+            }
+        }
+    }
+
+    AdvancedSlot { objectName: "curvesSlot"; title: qsTr("Đường cong") }
+    AdvancedSlot { objectName: "gradingSlot"; title: qsTr("Chỉnh màu theo vùng") }
+
+    Section {
+        objectName: "detailSection"
+        title: QT_TRANSLATE_NOOP("Velmora", "Chi tiết")
+        expanded: false
+        resetName: "detail"
+        Column {
+            width: parent ? parent.width : 0
+            spacing: 8
+            SettingsBinding { id: sharpness; library: panel.library; path: "/basic/sharpness" }
+            SettingsBinding { id: noise; library: panel.library; path: "/basic/noiseReduction" }
+            Slider { path: "/basic/sharpness"; title: QT_TRANSLATE_NOOP("Velmora", "Làm sắc nét"); from: 0; to: 100 }
+            Slider {
+                objectName: "sharpenRadius"
+                visible: (sharpness.value ?? 0) > 0.5
+                path: "/basic/extra/sharpenRadius"
+                title: QT_TRANSLATE_NOOP("Velmora", "Bán kính")
+                from: 0.5
+                to: 3
+                defaultValue: 1
+                step: 0.1
+                format: function(v) { return v.toFixed(1) }
+            }
+            Slider {
+                visible: (sharpness.value ?? 0) > 0.5
+                path: "/basic/extra/sharpenDetail"
+                title: QT_TRANSLATE_NOOP("Velmora", "Chi tiết")
+                from: 0
+                to: 100
+                defaultValue: 25
+            }
+            Slider {
+                visible: (sharpness.value ?? 0) > 0.5
+                path: "/basic/extra/sharpenMasking"
+                title: QT_TRANSLATE_NOOP("Velmora", "Chỉ làm nét đường viền")
+                from: 0
+                to: 100
+            }
+            Slider { path: "/basic/noiseReduction"; title: QT_TRANSLATE_NOOP("Velmora", "Giảm nhiễu"); from: 0; to: 100 }
+            Slider {
+                visible: (noise.value ?? 0) > 0.5
+                path: "/basic/extra/noiseDetail"
+                title: QT_TRANSLATE_NOOP("Velmora", "Giữ chi tiết")
+                from: 0
+                to: 100
+                defaultValue: 50
+            }
+            Slider { path: "/basic/extra/colorNoise"; title: QT_TRANSLATE_NOOP("Velmora", "Giảm nhiễu màu"); from: 0; to: 100 }
+        }
+    }
+
+    AdvancedSlot { objectName: "lensSlot"; title: qsTr("Ống kính") }
+    AdvancedSlot { objectName: "calibrationSlot"; title: qsTr("Hiệu chỉnh màu") }
+}

@@ -1,0 +1,20 @@
+import QtQuick
+import Velmora.Kit
+import Velmora.Workspace
+
+// A slider on one number of the current photo's edit, named by its path ("/basic/exposure").
+ProSlider {
+    id: slider
+    required property QtObject library
+    property string path
+
+    width: parent ? parent.width : 0
+    value: binding.value ?? defaultValue
+    onEdited: (v) => binding.value = v
+
+    SettingsBinding {
+        id: binding
+        library: slider.library
+        path: slider.path
+    }
+}
