@@ -2,6 +2,7 @@
 // the spot's area, so many small spots on a large photo stay cheap.
 
 #include "render/EditRenderer.h"
+#include "render/HealArea.h"
 
 #include "analysis/AnalysisImage.h"
 #include "analysis/LaMa.h"
@@ -101,6 +102,18 @@ std::optional<Image> EditRenderer::aiFill(const Image& base, const std::vector<P
     return PhotoAnalyzer::imageFromRGBA8(*filled).transformed(toSquarePixels.then(toSquare.inverted())).clampedToExtent();
 }
 
+Rect healArea(const HealSpot& spot, const Rect& extent) {
+    if (extent.isEmpty() || extent.isInfinite()) return {};
+    std::vector<PointD> points;
+    for (const auto& p : spot.points()) points.push_back({extent.minX() + p.x * extent.width, extent.maxY() - p.y * extent.height});
+    const Rect box = boundingBox(points);
+    const double r = std::max(spot.radius * extent.width, 1.5);
+    // Grown by hand: a single point's box has no area, and Rect grows only rectangles with one.
+    return Rect::fromEdges(box.minX() - 3 * r, box.minY() - 3 * r, box.maxX() + 3 * r, box.maxY() + 3 * r)
+        .integral()
+        .intersected(extent);
+}
+
 Image EditRenderer::heal(const Image& image, const HealSpot& spot) const {
     const Rect extent = image.extent();
     if (extent.isEmpty() || extent.isInfinite()) return image;
@@ -113,10 +126,7 @@ Image EditRenderer::heal(const Image& image, const HealSpot& spot) const {
     const double dx = target.x - source.x, dy = target.y - source.y;
     const double softness = spot.feather >= 0 ? std::min(spot.feather, 1.0) * 0.9 + 0.05 : 0.05;
     const Rect box = boundingBox(points);
-    // Grown by hand: a single point's box has no area, and Rect grows only rectangles with one.
-    const Rect area = Rect::fromEdges(box.minX() - 3 * r, box.minY() - 3 * r, box.maxX() + 3 * r, box.maxY() + 3 * r)
-                          .integral()
-                          .intersected(extent);
+    const Rect area = healArea(spot, extent);
     if (area.isEmpty()) return image;
     const Rect fillArea = area.outset(2 * r);
     const bool circle = points.size() == 1;

@@ -2,6 +2,7 @@
 // that pass between them. Each stage is a member of its own file.
 
 #include "render/EditRenderer.h"
+#include "render/HealArea.h"
 
 #include <cmath>
 
@@ -43,6 +44,8 @@ EditRenderer::Plan EditRenderer::plan(const PhotoAnalysis& analysis, const EditS
     p.headroom = analysis.headroom * p.exposureGain;
     for (const LocalAdjustment& adjustment : p.settings.local)
         if (rendersLocal(adjustment)) p.local.push_back(adjustment);
+    // A spot off the photo changes nothing: left out, it neither flattens the photo nor adds a stage.
+    std::erase_if(p.settings.manual.heal, [&](const HealSpot& spot) { return healArea(spot, extent).isEmpty(); });
     p.materializeBeforeHeal = !p.settings.manual.heal.empty() && extent.width * extent.height > kHealFlattenPixels;
     return p;
 }

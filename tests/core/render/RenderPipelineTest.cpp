@@ -154,6 +154,13 @@ TEST(RenderPipeline, HealingStartsFromFlatPixelsAboveSixMegapixels) {
     test::MemHookLabels hook;
     EXPECT_TRUE(flattened({0, 0, 3000, 2001}));
     EXPECT_EQ(hook.labels(), (std::vector<std::string>{"render start", "materialize", "graph built"}));
+
+    // Spots that change nothing (off the photo, as a hostile settings file may place them) are left out.
+    HealSpot offThePhoto;
+    offThePhoto.x = 10'000;
+    settings.manual.heal = {offThePhoto, offThePhoto};
+    EXPECT_FALSE(flattened({0, 0, 3000, 2001}));
+    EXPECT_TRUE(EditRenderer::plan(PhotoAnalysis{}, settings, {0, 0, 3000, 2001}).settings.manual.heal.empty());
 }
 
 TEST(RenderPipeline, ReportsStartAndEndToTheMemoryHook) {
