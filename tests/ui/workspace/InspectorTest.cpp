@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -34,6 +36,7 @@ protected:
     }
 
     void TearDown() override {
+        QGuiApplication::clipboard()->clear();  // a copy lands on the clipboard every test shares
         for (const char* key : {InspectorState::kPresetsOpenKey, CopySheetState::kStoredKey, CopySheetState::kOlderKey})
             Library::defaults().remove(key);
         CatalogViewFixture::TearDown();
@@ -411,7 +414,7 @@ TEST_F(InspectorViewTest, ColourModuleSectionsFollowTheLevelAndTheEdit) {
     settings.basic.exposure = 0.35;
     settings.basic.sharpness = 1;
     library->setSettings(settings, photos[5]);
-    ui.click(ui.item("detailSection")->findChild<QQuickItem*>(QStringLiteral("sectionToggle")));
+    ui.item("detailSection")->setProperty("expanded", true);
     ui.settle();
     EXPECT_EQ(ui.property("exposureSlider", "valueText").toString(), QStringLiteral("+0.35"));
     EXPECT_TRUE(ui.property("sharpenRadius", "visible").toBool());
@@ -423,7 +426,7 @@ TEST_F(InspectorViewTest, ColourModuleSectionsFollowTheLevelAndTheEdit) {
     // A band written from a short stored list fills the missing bands with 0.
     settings.basic.hslLuminance = {5};
     library->setSettings(settings, photos[5]);
-    ui.click(ui.item("mixerSection")->findChild<QQuickItem*>(QStringLiteral("sectionToggle")));
+    ui.item("mixerSection")->setProperty("expanded", true);
     ui.settle();
     QQuickItem* pills = ui.item("hslModePills");
     ui.click(pills, {pills->width() * 5 / 6, pills->height() / 2});
