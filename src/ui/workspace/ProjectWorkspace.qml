@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Velmora.Kit
 import Velmora.Workspace
+import Velmora.Culling
 
 // The project workspace: its toolbar, a divider and the centre, both switched by the library's
 // view mode (grid: browse and cull; edit: one photo).
@@ -80,13 +81,12 @@ Rectangle {
                     Layout.preferredHeight: implicitHeight
                     library: workspace.library
                 }
-                Placeholder {
+                GridPage {
                     objectName: "gridView"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    color: Theme.canvas
-                    title: qsTr("Lưới ảnh")
-                    detail: qsTr("Ảnh của nguồn đang xem, với thanh lọc")
+                    library: workspace.library
+                    notifications: workspace.notifications
                 }
             }
             Rectangle {
@@ -95,13 +95,11 @@ Rectangle {
                 implicitWidth: 1
                 color: Theme.stroke
             }
-            Placeholder {
-                objectName: "infoPanel"
+            InfoPanel {
                 visible: showInfoFlag.value
                 Layout.fillHeight: true
                 Layout.preferredWidth: 300
-                color: Theme.panel
-                title: qsTr("Thông tin ảnh")
+                library: workspace.library
             }
             Rectangle {
                 visible: workspace.library.showTether
@@ -140,6 +138,11 @@ Rectangle {
                 Layout.fillHeight: true
                 Layout.minimumWidth: 0
                 library: workspace.library
+                filmstrip: Component {
+                    FilmstripView {
+                        library: workspace.library
+                    }
+                }
             }
             Rectangle {
                 Layout.fillHeight: true
