@@ -1,4 +1,4 @@
-#include "CatalogViewFixture.h"
+#include "WorkspaceFixture.h"
 #include "EditBarState.h"
 #include "EditCentreState.h"
 #include "EditHistoryState.h"
@@ -8,7 +8,6 @@
 #include "SettingsBinding.h"
 #include "SnapshotListState.h"
 #include "ViewControlsState.h"
-#include "delivery/UploadStatus.h"
 
 #include <gtest/gtest.h>
 
@@ -26,11 +25,10 @@ using ui::SettingsBinding;
 
 // The fixture catalog behind a library whose undo grouping runs on the test's own clock, with the
 // wedding project browsed and its third photo current.
-class EditWorkspaceTest : public CatalogViewFixture {
+class EditWorkspaceTest : public WorkspaceFixture {
 protected:
     void SetUp() override {
-        // The fixture photos are a second apart with no camera: unstacked, each is its own cell.
-        Library::standardDefaults().setBoolean("stackBursts", false);
+        showBurstsUnstacked();
         CatalogViewFixture::SetUp();
         for (const char* key : {EditCentreState::kToolKey, EditCentreState::kWideKey, EditCentreState::kTallKey})
             Library::defaults().remove(key);
@@ -44,8 +42,7 @@ protected:
     void TearDown() override {
         for (const char* key : {EditCentreState::kToolKey, EditCentreState::kWideKey, EditCentreState::kTallKey})
             Library::defaults().remove(key);
-        CatalogViewFixture::TearDown();
-        Library::standardDefaults().remove("stackBursts");
+        WorkspaceFixture::TearDown();
     }
 
     void advance(double seconds) { now = Date{now.secondsSince2001 + seconds}; }
@@ -56,27 +53,8 @@ protected:
         return settings;
     }
 
-    // The workspace in edit mode with a recording notification target.
-    void loadWorkspace(QmlHarness& ui) {
-        expose(ui);
-        ui.engine().rootContext()->setContextProperty(QStringLiteral("testNimbra"), &nimbra);
-        ui.engine().rootContext()->setContextProperty(QStringLiteral("testDrive"), &drive);
-        ui.load(R"(
-            import Velmora.Workspace
-            ProjectWorkspace {
-                id: root
-                property string lastPosted
-                library: testLibrary
-                activity: ActivityState { library: testLibrary; nimbra: testNimbra; drive: testDrive }
-                notifications: QtObject { function post(name) { root.lastPosted = name } }
-            })");
-        ui.settle();
-    }
-
     Date now{800'000'000};
     std::vector<PhotoRef> photos;
-    UploadStatus nimbra;
-    UploadStatus drive;
 };
 
 TEST_F(EditWorkspaceTest, BindingReadsAndWritesTheCurrentPhotoOnly) {

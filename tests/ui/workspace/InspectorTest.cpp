@@ -1,10 +1,9 @@
-#include "CatalogViewFixture.h"
+#include "WorkspaceFixture.h"
 #include "CopySheetState.h"
 #include "CropPanelState.h"
 #include "InspectorState.h"
 #include "OnboardingSettings.h"
 #include "QmlHarness.h"
-#include "delivery/UploadStatus.h"
 #include "library/SettingsPart.h"
 
 #include <gtest/gtest.h>
@@ -21,11 +20,10 @@ namespace {
 using ui::CopySheetState;
 using ui::InspectorState;
 
-class InspectorTest : public CatalogViewFixture {
+class InspectorTest : public WorkspaceFixture {
 protected:
     void SetUp() override {
-        // The fixture photos are a second apart with no camera: unstacked, each is its own cell.
-        Library::standardDefaults().setBoolean("stackBursts", false);
+        showBurstsUnstacked();
         CatalogViewFixture::SetUp();
         for (const char* key : {InspectorState::kPresetsOpenKey, CopySheetState::kStoredKey, CopySheetState::kOlderKey})
             Library::defaults().remove(key);
@@ -39,8 +37,7 @@ protected:
         QGuiApplication::clipboard()->clear();  // a copy lands on the clipboard every test shares
         for (const char* key : {InspectorState::kPresetsOpenKey, CopySheetState::kStoredKey, CopySheetState::kOlderKey})
             Library::defaults().remove(key);
-        CatalogViewFixture::TearDown();
-        Library::standardDefaults().remove("stackBursts");
+        WorkspaceFixture::TearDown();
     }
 
     QVariantMap tile(const InspectorState& inspector, const QString& module) const {
@@ -282,25 +279,7 @@ TEST_F(InspectorTest, SelectChecksFollowEditedAndUneditedPhotos) {
     EXPECT_EQ(sheet.startLabel(), QStringLiteral("Bắt đầu đồng bộ"));
 }
 
-class InspectorViewTest : public InspectorTest {
-protected:
-    void loadWorkspace(QmlHarness& ui) {
-        expose(ui);
-        ui.engine().rootContext()->setContextProperty(QStringLiteral("testNimbra"), &nimbra);
-        ui.engine().rootContext()->setContextProperty(QStringLiteral("testDrive"), &drive);
-        ui.load(R"(
-            import Velmora.Workspace
-            ProjectWorkspace {
-                library: testLibrary
-                activity: ActivityState { library: testLibrary; nimbra: testNimbra; drive: testDrive }
-                notifications: QtObject { function post(name) {} }
-            })");
-        ui.settle();
-    }
-
-    UploadStatus nimbra;
-    UploadStatus drive;
-};
+using InspectorViewTest = InspectorTest;
 
 TEST_F(InspectorViewTest, RailCropPanelAndHoldToBypass) {
     library->setViewMode(Library::ViewMode::Edit);

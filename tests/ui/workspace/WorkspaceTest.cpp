@@ -1,6 +1,6 @@
 #include "ActivityState.h"
 #include "BarPlacement.h"
-#include "CatalogViewFixture.h"
+#include "WorkspaceFixture.h"
 #include "PickPromoState.h"
 #include "QmlHarness.h"
 #include "delivery/UploadStatus.h"
@@ -99,31 +99,7 @@ TEST(BarLayout, PlacesOnlyExactlyThreeChildren) {
     EXPECT_DOUBLE_EQ(ui.item("c")->y(), 11) << "vertically centred";
 }
 
-class WorkspaceViewTest : public CatalogViewFixture {
-protected:
-    // The workspace at 1440 x 900 with a recording notification target.
-    void loadWorkspace(QmlHarness& ui) {
-        expose(ui);
-        ui.engine().rootContext()->setContextProperty(QStringLiteral("testNimbra"), &nimbra);
-        ui.engine().rootContext()->setContextProperty(QStringLiteral("testDrive"), &drive);
-        ui.load(R"(
-            import Velmora.Workspace
-            ProjectWorkspace {
-                id: root
-                property string lastPosted
-                property int postCount: 0
-                library: testLibrary
-                activity: ActivityState { objectName: "activityState"; library: testLibrary; nimbra: testNimbra; drive: testDrive }
-                notifications: QtObject {
-                    function post(name) { root.lastPosted = name; ++root.postCount }
-                }
-            })");
-        ui.settle();
-    }
-
-    UploadStatus nimbra;
-    UploadStatus drive;
-};
+using WorkspaceViewTest = WorkspaceFixture;
 
 TEST_F(WorkspaceViewTest, ProjectBarCountsTheBrowsedSource) {
     QmlHarness ui(QSize(1440, 900));

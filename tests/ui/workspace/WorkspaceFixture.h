@@ -1,0 +1,47 @@
+#pragma once
+
+#include "CatalogViewFixture.h"
+#include "QmlHarness.h"
+#include "delivery/UploadStatus.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+
+namespace velmora::test {
+
+// The fixture catalog shown in the whole project workspace, with a notification target that
+// records what was posted (root properties `lastPosted` and `postCount`).
+class WorkspaceFixture : public CatalogViewFixture {
+protected:
+    // The fixture photos are a second apart with no camera; unstacked, each is a cell of its own.
+    static void showBurstsUnstacked() { Library::standardDefaults().setBoolean("stackBursts", false); }
+
+    void TearDown() override {
+        CatalogViewFixture::TearDown();
+        Library::standardDefaults().remove("stackBursts");
+    }
+
+    void loadWorkspace(QmlHarness& ui) {
+        expose(ui);
+        ui.engine().rootContext()->setContextProperty(QStringLiteral("testNimbra"), &nimbra);
+        ui.engine().rootContext()->setContextProperty(QStringLiteral("testDrive"), &drive);
+        ui.load(R"(
+            import Velmora.Workspace
+            ProjectWorkspace {
+                id: root
+                property string lastPosted
+                property int postCount: 0
+                library: testLibrary
+                activity: ActivityState { objectName: "activityState"; library: testLibrary; nimbra: testNimbra; drive: testDrive }
+                notifications: QtObject {
+                    function post(name) { root.lastPosted = name; ++root.postCount }
+                }
+            })");
+        ui.settle();
+    }
+
+    UploadStatus nimbra;
+    UploadStatus drive;
+};
+
+}  // namespace velmora::test
