@@ -25,6 +25,7 @@
 
 Q_IMPORT_QML_PLUGIN(Velmora_KitPlugin)
 Q_IMPORT_QML_PLUGIN(Velmora_CullingPlugin)
+Q_IMPORT_QML_PLUGIN(Velmora_WorkspacePlugin)
 
 namespace {
 
@@ -66,10 +67,12 @@ void fill(Library& library) {
 
 double milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-// One frame as the window draws it: events, polish, sync and render.
+// One frame as the window draws it: events (the deletions an event loop runs too), polish, sync
+// and render.
 double frame(QQuickWindow& window) {
     const auto start = Clock::now();
     QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     window.grabWindow();
     return milliseconds(Clock::now() - start);
 }
@@ -82,12 +85,14 @@ void BM_GridFirstFrameAndScroll(benchmark::State& state) {
     int frames = 0;
     for (auto _ : state) {
         QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));  // where the linked-in modules live
         engine.rootContext()->setContextProperty(QStringLiteral("benchLibrary"), &library);
         QQuickWindow window;
         window.resize(1280, 800);
         const auto start = Clock::now();
         QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport Velmora.Culling\nGridPage { library: benchLibrary }", QUrl());
+        component.setData("import QtQuick\nimport Velmora.Culling\nGridPage { library: benchLibrary }",
+                          QUrl(QStringLiteral("qrc:/bench/Grid.qml")));
         std::unique_ptr<QObject> created(component.create());
         auto* page = qobject_cast<QQuickItem*>(created.get());
         if (!page) {

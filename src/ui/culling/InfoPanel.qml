@@ -187,6 +187,23 @@ Item {
                             text: modelData.name
                             font.family: Theme.fontFamily
                             font.pixelSize: 12
+                            contentItem: Row {
+                                leftPadding: box.indicator.width + box.spacing
+                                spacing: 4
+                                Symbol {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    symbol: box.modelData.project ? "camera.on.rectangle" : "rectangle.stack"
+                                    size: 12
+                                    color: Theme.secondary
+                                }
+                                Text {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: box.text
+                                    textFormat: Text.PlainText
+                                    color: Theme.text
+                                    font: box.font
+                                }
+                            }
                             onToggled: info.setInAlbum(modelData.albumId, checked)
                         }
                     }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQuickItem>
 
 namespace velmora::test {
@@ -173,6 +175,7 @@ TEST_F(FilterBarTest, SortSizeStackingAndTheSelectionChip) {
 }
 
 TEST_F(FilterBarTest, PhotoMenuCountsTheSelectionOnlyWhenTheClickedPhotoIsInIt) {
+    QGuiApplication::clipboard()->clear();  // copies of earlier tests live on the system clipboard
     makeProject(8);
     library->setSelection({id(0), id(1), id(2), id(3), id(4)});
     library->setCurrentID(id(0));
