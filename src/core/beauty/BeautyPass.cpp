@@ -1,13 +1,20 @@
-// The beauty pass: the cached spot stage (blemishes, moles, redness), the cached skin stage
-// (dark circles, shine, skin tone) with its approximate carry-over while a slider moves, then the
-// face-feature steps. Large uncached photos render only the skin's work rectangle at each
-// checkpoint.
+// The beauty pass: the cached spot stage (AI retouch, blemishes, moles, flakes, redness), the
+// cached skin stage (wrinkle zones, multi-band smoothing, creases, lifts, tone evening, dark
+// circles, shine, skin tone) with its approximate carry-over while a slider moves, then the
+// face-feature steps and the extras. Large uncached photos render only the skin's work rectangle
+// at each checkpoint.
 
 #include "render/EditRenderer.h"
 
+#include "analysis/AIRetouch.h"
+#include "beauty/AIResiduals.h"
 #include "beauty/BeautyOperations.h"
 #include "beauty/Blemishes.h"
+#include "beauty/Creases.h"
+#include "beauty/ExtrasPass.h"
 #include "beauty/FaceColour.h"
+#include "beauty/Flakes.h"
+#include "beauty/SkinRetouch.h"
 #include "beauty/SkinTone.h"
 #include "edit/AIResultRef.h"
 #include "image/Kernels.h"
@@ -64,17 +71,7 @@ public:
 
         m_stage2Input = current;
         m_last = current;
-        if (s.evenTone > 0.01) {
-            const Image evened = beauty::evenSkinTone(current, m_stage2Input, v.skinS,
-                                                      beauty::skinChannel(v.analysis, 0, v.extent), s.evenTone);
-            current = beauty::matchBodyToFace(evened, v.analysis, m_stage2Input, s.evenTone);
-            checkpoint(current);
-        }
-        if (s.darkCircles > 0.01) current = beauty::lightenDarkCircles(current, v, s.darkCircles);
-        if (s.shine > 0.01) current = beauty::removeShine(current, v, s.shine);
-        if (s.skinBrighten > 0.01 || std::abs(s.skinWarmth) > 0.01)
-            current = beauty::toneSkin(current, v, s.skinBrighten, s.skinWarmth);
-        checkpoint(current);
+        current = skinStage(current);
 
         current = r.keep(current, stage2Key);
         if (stage2Key && familyIn && familyOut) {
@@ -85,6 +82,73 @@ public:
     }
 
 private:
+    Image skinStage(Image current) {
+        const PhotoAnalysis& a = v.analysis;
+        const Rect& e = v.extent;
+        const std::optional<Image> zones = wrinkleZones();
+        if (s.skinSmooth > 0.01 || zones) {
+            current = beauty::retouchSkin(m_stage2Input, a,
+                                          {v.skin, v.skinS, v.skinW, zones, s.skinSmooth, s.skinTexture, v.faceW});
+            checkpoint(current);
+        }
+        if (zones && v.faceFound) {
+            const Image nose = v.mask(a.noseMask).value_or(beauty::black(e));
+            current = beauty::dodgeCreases(current, *zones, v.skinW, nose, v.faceW, 1);
+            current = beauty::dodgeCreases(current, *zones, v.skinW, nose, v.faceW, 2.2);
+            current = beauty::smoothSkin(current, beauty::times(*zones, v.skinW), 0.7 * v.faceW, 1, 0.5, 0.55);
+            checkpoint(current);
+        }
+        current = beauty::lift(current, a.underEyeMask, v.skinS, v.skinW, s.eyeBags, 1.6 * v.faceW);
+        const auto& right = s.extra.smileLinesR;
+        const auto smile = v.mask(a.smileLineMask);
+        if (right && std::abs(*right - s.smileLines) > 0.005 && smile) {
+            const beauty::MouthSides sides = beauty::mouthSides(a, e);
+            const std::pair<const std::vector<beauty::Disc>*, double> amounts[2] = {{&sides.left, s.smileLines},
+                                                                                   {&sides.right, *right}};
+            for (const auto& [points, amount] : amounts) {
+                if (!(amount > 0.005)) continue;
+                if (const auto d = beauty::discs(*points, e, 0.6, 1))
+                    current = beauty::lift(current, beauty::times(*smile, *d), v.skinS, v.skinW, amount * 1.2, 2 * v.faceW);
+            }
+        } else {
+            current = beauty::lift(current, a.smileLineMask, v.skinS, v.skinW, s.smileLines * 1.2, 2 * v.faceW);
+        }
+        current = beauty::lift(current, a.neckMask, v.skinS, v.skinW, s.neckLines * 0.85, 2.6 * v.faceW);
+        current = beauty::lift(current, a.armpitMask, v.skinS, v.skinW, s.armpit * 0.9, 3 * v.faceW);
+        checkpoint(current);
+        if (s.evenTone > 0.01) {
+            const Image evened = beauty::evenSkinTone(current, m_stage2Input, v.skinS, beauty::skinChannel(a, 0, e), s.evenTone);
+            current = beauty::matchBodyToFace(evened, a, m_stage2Input, s.evenTone);
+            checkpoint(current);
+        }
+        if (s.darkCircles > 0.01) current = beauty::lightenDarkCircles(current, v, s.darkCircles);
+        if (s.shine > 0.01) current = beauty::removeShine(current, v, s.shine);
+        if (s.skinBrighten > 0.01 || std::abs(s.skinWarmth) > 0.01)
+            current = beauty::toneSkin(current, v, s.skinBrighten, s.skinWarmth);
+        checkpoint(current);
+        return current;
+    }
+
+    // The retouch masks of the wrinkle sliders and the extras' zones, each at its own strength.
+    std::optional<Image> wrinkleZones() const {
+        const PhotoAnalysis& a = v.analysis;
+        const Rect& e = v.extent;
+        const double smile = std::max(s.smileLines, s.extra.smileLinesR.value_or(s.smileLines));
+        const std::pair<const MaskImage*, double> pairs[] = {{&a.underEyeMask, s.eyeBags},  {&a.crowsFeetMask, s.crowsFeet},
+                                                             {&a.foreheadMask, s.foreheadLines}, {&a.smileLineMask, smile},
+                                                             {&a.neckMask, s.neckLines}, {&a.armpitMask, s.armpit}};
+        std::optional<Image> zones;
+        const Kernel& maxScaled = Kernels::shared().color("maxScaled");
+        for (const auto& [stored, amount] : pairs) {
+            if (!(amount > 0.01)) continue;
+            if (const auto m = v.mask(*stored))
+                zones = maxScaled.apply(e, {zones ? *zones : beauty::black(e), *m, float(std::min(amount * 1.1, 1.0))});
+        }
+        if (const auto extra = beauty::extraWrinkleZones(a, s.extra, e))
+            zones = zones ? maxScaled.apply(e, {*zones, *extra, 1.0f}) : *extra;
+        return zones;
+    }
+
     // The last exact retouch's per-channel ratio applied to the new input.
     std::optional<Image> carriedOver(const Image& input, const std::string& inKey, const std::string& outKey) {
         StageCache& cache = r.stages();
@@ -96,8 +160,9 @@ private:
     }
 
     Image spotStage(const Image& base) {
-        // The on-device AI retouch would start here; its result is the base the spots come from.
-        const Image aiResult = base;
+        const Image aiResult = s.extra.aiBlemish > 0.01 || s.extra.aiSmooth > 0.01
+                                   ? beauty::applyAIRetouch(base, v.analysis, s.extra, v.skinS, AIRetouch::faceModel())
+                                   : base;
         Image current = aiResult;
         const bool blemishes = s.blemish > 0.01, moles = s.extra.moleRemove > 0.01;
         if ((v.faceFound || v.skinOnly) && (blemishes || moles)) {
@@ -127,7 +192,12 @@ private:
             current = v.maps.skin ? Kernels::shared().color("blendWithMasks").apply(
                                         v.extent, {aiResult, u, beauty::scaled(area.skin, v.maps.skin), beauty::white(v.extent), 1.0f})
                                   : u;
-            if (s.redness > 0.01 || beauty::skinChannel(v.analysis, 1, v.extent)) current = rendered(current);
+            const auto body = beauty::skinChannel(v.analysis, 1, v.extent);
+            if (s.redness > 0.01 || body) current = rendered(current);
+            if (blemishes && body) {
+                current = beauty::removeFlakes(current, beauty::scaled(*body, v.maps.skin), v.faceW, s.blemish);
+                if (s.redness > 0.01) current = rendered(current);
+            }
         }
         if (s.redness > 0.01) current = beauty::reduceRedness(current, v, s.redness);
         return current;
@@ -181,12 +251,14 @@ Image EditRenderer::applyBeauty(const Image& image, const PhotoAnalysis& analysi
         values.hasSkin = true;
         values.skin = *skin;
         values.skinS = beauty::scaled(*skin, maps.skin);
+        values.skinW = beauty::scaled(*skin, maps.wrinkles);
         SkinStages stages(*this, values, settings, key, family, approximate);
         current = stages.run(image);
     } else {
-        values.skin = values.skinS = beauty::white(extent);
+        values.skin = values.skinS = values.skinW = beauty::white(extent);
     }
-    return beauty::faceFeatures(current, values, settings);
+    current = beauty::faceFeatures(current, values, settings);
+    return beauty::applyBeautyExtras(current, analysis, settings, maps, values.faceW);
 }
 
 }  // namespace velmora

@@ -1,7 +1,10 @@
 #include "beauty/FaceColour.h"
 
 #include "beauty/BeautyOperations.h"
+#include "beauty/BrowBlushMasks.h"
+#include "beauty/Creases.h"
 #include "beauty/EyeRegions.h"
+#include "beauty/SkinRetouch.h"
 #include "image/Kernels.h"
 
 #include <algorithm>
@@ -37,6 +40,27 @@ Image faceEllipses(const PhotoAnalysis& analysis, const Rect& extent) {
         all = maximum(one, all, extent);
     }
     return all;
+}
+
+// Garment folds flattened and the cloth smoothed, below the shoulders, off the skin and face.
+Image smoothClothes(const Image& current, const PassValues& v, double amount) {
+    const Rect& e = v.extent;
+    const auto person = v.mask(v.analysis.personMask);
+    const auto below = belowShoulders(v.analysis, e);
+    if (!person || !below) return current;
+    const Image notSkin = inverted((v.hasSkin ? v.skin : black(e))
+                                       .clampedToExtent()
+                                       .applyingFilter("CIGaussianBlur", {{"inputRadius", 0.03 * v.faceW}})
+                                       .cropped(e));
+    const Image notFace = inverted(v.mask(v.analysis.faceMask).value_or(black(e)));
+    const Image cloth = product(product(*person, notSkin, notFace, e), *below, white(e), e);
+    const double L = std::max(e.width, e.height);
+    const Image clothMap = scaled(cloth, v.maps.general);
+    const Image p = premultiplied(current, cloth, e);
+    const double s = std::max(0.12 * v.faceW, 0.012 * L);
+    const Image folded = kernel("flattenFolds").apply(e, {current, blurred(p, s, e), blurred(p, 6 * s, e), clothMap,
+                                                          float(std::min(0.9 * amount, 1.0))});
+    return smoothSkin(folded, clothMap, std::max(1.2 * v.faceW, 0.08 * L), std::min(1.4 * amount, 1.0), 0.4, 0.45);
 }
 
 }  // namespace
@@ -164,18 +188,26 @@ Image faceFeatures(const Image& input, const PassValues& v, const BeautySettings
         if (auto highlight = v.mask(a.contourHighlightMask))
             current = toned(current, scaled(*highlight, maps.makeup), 0.52 * s.contour * style.highlight, e);
     }
-    if (s.browDarken > 0.01)
+    if (s.browDarken > 0.01) {
         if (auto brow = v.mask(a.browMask)) current = toned(current, scaled(*brow, maps.makeup), -0.42 * s.browDarken, e);
+        if (s.extra.browStyle > 0)
+            if (auto shape = browShapeMask(a, e, int(std::min<std::int64_t>(s.extra.browStyle, 1000))))
+                current = kernel("browTint").apply(e, {current, scaled(*shape, maps.makeup), float(std::min(s.browDarken, 1.0) * 0.85)});
+    }
     if (s.lipColor > 0.01)
         if (auto lips = v.mask(a.lipsMask))
             current = kernel("colorize").apply(
                 e, {current, scaled(*lips, maps.makeup), tint(s.lipTint), float(0.62 * s.lipColor), 1.0f});
-    if (s.blush > 0.01 && s.extra.blushStyle < 1)
-        if (auto cheek = v.mask(a.cheekMask)) {
-            const Image placement = v.hasSkin ? product(*cheek, v.skin, white(e), e) : *cheek;
-            current = kernel("colorize").apply(e, {current, scaled(blurred(placement, 0.04 * v.faceW, e), maps.makeup),
+    if (s.blush > 0.01) {
+        const auto placement = s.extra.blushStyle < 1 ? v.mask(a.cheekMask)
+                                                      : blushStyleMask(a, e, int(std::min<std::int64_t>(s.extra.blushStyle, 1000)));
+        if (placement) {
+            const Image onSkin = v.hasSkin ? product(*placement, v.skin, white(e), e) : *placement;
+            current = kernel("colorize").apply(e, {current, scaled(blurred(onSkin, 0.04 * v.faceW, e), maps.makeup),
                                                    tint(s.blushTint), float(0.26 * s.blush), 0.0f});
         }
+    }
+    if (s.clothesSmooth > 0.01) current = smoothClothes(current, v, s.clothesSmooth);
     if (auto eye = v.mask(a.eyeMask)) {
         const auto& right = s.extra.eyeBrightenR;
         if (right && std::abs(*right - s.eyeBrighten) > 0.005) {

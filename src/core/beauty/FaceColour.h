@@ -24,6 +24,7 @@ struct PassValues {
     Image skin;             // the person skin mask (white without one)
     bool hasSkin = false;   // whether the analysis has a skin mask
     Image skinS;            // skin weighted by the skin strength map
+    Image skinW;            // skin weighted by the wrinkle strength map
     // The analysis's stored mask over the extent.
     std::optional<Image> mask(const MaskImage& stored) const { return PhotoAnalysis::mask(stored, extent); }
 };

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <vector>
 
 namespace velmora {
@@ -29,7 +30,7 @@ struct Planned {
     int readers = 0;  // reads the render will make
     int unread = 0;   // of those, still to come
     Rect area;        // whole-pixel union of the regions they read
-    PixelPool::Lease pixels;  // a shared node's pixels over `area`, once rendered
+    std::shared_ptr<PixelPool::Lease> pixels;  // a shared node's pixels over `area`, once rendered
     bool rendered = false;
 };
 
@@ -45,7 +46,8 @@ public:
     void renderRoot(PixelSpan dst) { m_rootDirect ? renderDirect(*m_root, dst) : renderNode(*m_root, dst); }
 
 private:
-    using Leases = std::vector<PixelPool::Lease>;
+    // Shared: every reader of a shared node holds its pixels until it is done with them.
+    using Leases = std::vector<std::shared_ptr<PixelPool::Lease>>;
 
     bool servedWhole(const Node& node) const { return node.readsWholeInputs() && !(m_rootDirect && &node == m_root); }
 
@@ -95,19 +97,22 @@ private:
         return it != m_plan.end() && it->second.readers > 1 ? &it->second : nullptr;
     }
 
-    // A shared node's pixels over `roi`, rendered over all its readers' area on first use; the
-    // last reader takes the pixels into `keep`, so they go back to the pool when it is done.
+    // A shared node's pixels over `roi`, rendered over all its readers' area on first use. Each
+    // reader holds them in `keep`: a reader may still be reading them while another one, rendered
+    // deeper down for one of its other inputs, is the last, so the pixels go back to the pool only
+    // when every reader is done.
     std::optional<PixelView> sharedPixels(const Node& node, const Rect& roi, Leases& keep) {
         Planned* p = shared(&node);
         if (!p || !p->area.contains(roi) || (p->rendered && p->unread == 0)) return std::nullopt;
         if (!p->rendered) {
-            p->pixels = m_resources.pool().acquire(p->area);
-            renderNode(node, p->pixels.span());
+            p->pixels = std::make_shared<PixelPool::Lease>(m_resources.pool().acquire(p->area));
+            renderNode(node, p->pixels->span());
             p->rendered = true;
             p->unread = p->readers;
         }
-        const PixelView pixels = p->pixels.span().sub(roi).view();
-        if (--p->unread == 0) keep.push_back(std::move(p->pixels));
+        keep.push_back(p->pixels);
+        const PixelView pixels = p->pixels->span().sub(roi).view();
+        if (--p->unread == 0) p->pixels.reset();
         return pixels;
     }
 
@@ -118,9 +123,9 @@ private:
             if (auto v = image.node()->view(roi)) return *v;
             if (auto v = sharedPixels(*image.node(), roi, keep)) return *v;
         }
-        PixelPool::Lease& lease = keep.emplace_back(m_resources.pool().acquire(roi));
-        renderImage(image, lease.span());
-        return lease.view();
+        const auto& lease = keep.emplace_back(std::make_shared<PixelPool::Lease>(m_resources.pool().acquire(roi)));
+        renderImage(image, lease->span());
+        return lease->view();
     }
 
     // The image straight into dst (a crop's input, a colour chain's first input).

@@ -15,11 +15,6 @@
 namespace velmora {
 
 
-Image EditRenderer::applyBackground(const Image& image, const PhotoAnalysis&, const BackgroundSettings&,
-                                    const std::optional<Image>&) const {
-    return image;
-}
-
 // Each reshaping pass gathers its warps into one field and resamples the image once.
 Image EditRenderer::applyFaceWarps(const Image& image, const PhotoAnalysis& analysis, const BeautySettings& beauty,
                                   const std::vector<double>& faceShapes) const {

@@ -2,6 +2,8 @@
 // base and as the shifted patch, a local adjustment reads `current` as background and as input.
 
 #include "PixelTesting.h"
+#include "RenderTesting.h"
+#include "image/Kernels.h"
 #include "image/Node.h"
 #include "render/EditRenderer.h"
 #include "render/RendererContext.h"
@@ -119,6 +121,21 @@ TEST(SharedRender, AWholeInputNodeRendersItsInputOncePerOutput) {
             renderInto(mask, tiled.span().sub(Rect{x, y, 128, 128}.intersected(kFrame)), resources);
     g.expectEachRendered(1);
     EXPECT_EQ(test::firstDifference(render(mask, kFrame), tiled), "");
+}
+
+// A kernel reads a shared node directly and, through another input, lets a deeper reader be its
+// last: the pixels it holds must not go back to the pool (and be handed to the next input) before
+// it has used them.
+TEST(SharedRender, AReaderKeepsASharedNodesPixelsWhileADeeperReaderFinishesThem) {
+    const auto graph = [](bool share) {
+        Recorded g;
+        const Image photo = test::photo(kFrame);
+        const Image s = g.record(photo);
+        const Image blurred = (share ? s : g.record(photo)).applyingFilter("CIGaussianBlur", {{"inputRadius", 2}}).cropped(kFrame);
+        const Image white = g.record(Image::constant({1, 1, 1, 1}).cropped(kFrame));
+        return Kernels::shared().color("blendWithMasks").apply(kFrame, {test::flat(kFrame), s, blurred, white, 1.0f});
+    };
+    EXPECT_EQ(test::firstDifference(render(graph(true), kFrame), render(graph(false), kFrame)), "");
 }
 
 }  // namespace

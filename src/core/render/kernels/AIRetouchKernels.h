@@ -17,6 +17,11 @@ float4 fineChange(sample_t a, sample_t aF, sample_t o, sample_t oF);
 // limited to ±0.2.
 float4 bandResidual(sample_t aF, sample_t aB, sample_t oF, sample_t oB, sample_t hs);
 
+// The spot probability p above the threshold t (soft over ±0.1), inside the region.
+float4 aiBlemishWeight(sample_t p, sample_t region, float t);
+// A stored residual (0.5 + change, gamma) added by weight w × k.
+float4 aiResidual(sample_t o, sample_t res, sample_t w, float k);
+
 }  // namespace kernels
 
 void registerAIRetouchKernels(Kernels& kernels);

@@ -145,6 +145,92 @@ float4 regionMatch(sample_t o, sample_t small, sample_t large, sample_t m, float
     return withAlpha(max(o.rgb() * ratio + colour, 0.0f), o.a);
 }
 
+float4 skinGloss(sample_t o, sample_t low, sample_t m, float amount) {
+    const float k = clamp(m.r, 0, 1);
+    if (k < 0.001f) return o;
+    const float3 g = gam(o.rgb()), lg = gam(low.rgb());
+    const float y = L601(g), base = L601(lg);
+    // The lit side of the skin: soft studio light is only a little above the local base.
+    const float lit = smoothstep(0.92f * base, 1.12f * base + 0.02f, y) * smoothstep(0.2f, 0.55f, y);
+    float3 r;
+    if (amount > 0) {
+        const float3 sheen = mix(g * 1.12f + 0.03f, float3{1, 1, 1} * std::min(1.0f, 1.2f * y + 0.06f), 0.35f);
+        r = mix(g, sheen, std::min(1.0f, 0.9f * lit * amount));
+    } else {
+        r = mix(g, g * (base / std::max(y, 0.001f)), 0.7f * lit * -amount);
+    }
+    return withAlpha(lin(mix(g, r, k)), o.a);
+}
+
+float4 skinColor(sample_t o, sample_t m, float tint, float rosy) {
+    const float k = clamp(m.r, 0, 1);
+    if (k < 0.001f) return o;
+    float3 c = toYCbCr(gam(o.rgb()));
+    c.b += 0.025f * tint * k;
+    c.g += 0.018f * tint * k;
+    c.b += 0.028f * rosy * k;
+    c.g += 0.004f * rosy * k;
+    if (rosy < 0) {  // paler: less saturated and a little lighter
+        c.b *= 1 + 0.4f * rosy * k;
+        c.g *= 1 + 0.4f * rosy * k;
+        c.r += -0.03f * rosy * k;
+    }
+    return withAlpha(lin(fromYCbCr(c)), o.a);
+}
+
+float4 dodgeBurn(sample_t o, sample_t small, sample_t large, sample_t m, float amount) {
+    float k = clamp(m.r * amount, 0, 1);
+    if (k < 0.001f) return o;
+    const float3 g = gam(o.rgb());
+    k *= 1 - smoothstep(0.08f, 0.18f, g.r - std::max(g.g, g.b) - 0.06f);  // red marks are not lifted
+    if (k <= 0) return o;
+    const float L = L709(g), ls = L709(gam(small.rgb())), ll = L709(gam(large.rgb()));
+    const float n = std::max(L - clamp(ls - ll, -0.12f, 0.12f) * k, 0.0f);
+    // Added on dark pixels, scaled within a narrow range on bright skin.
+    const float3 add = g + (n - L);
+    const float3 mul = g * clamp(n / std::max(L, 0.001f), 0.85f, 1.18f);
+    return withAlpha(lin(mix(add, mul, smoothstep(0.25f, 0.5f, L))), o.a);
+}
+
+float4 eyeWhites(sample_t o, sample_t m, float amount) {
+    float3 c = toYCbCr(gam(o.rgb()));
+    const float sat = length(float2{c.g, c.b});
+    const float white = smoothstep(0.28f, 0.5f, c.r) * (1 - smoothstep(0.06f, 0.16f, sat));  // pale, nearly colourless
+    const float k = clamp(m.r * white * amount, 0, 1);
+    if (k <= 0) return o;
+    c.b = mix(c.b, 0.3f * std::min(c.b, 0.0f), k);
+    c.g = mix(c.g, 0.4f * c.g, k);
+    c.r = mix(c.r, std::min(c.r + 0.35f * (1 - c.r), 1.0f), k);
+    return withAlpha(lin(fromYCbCr(c)), o.a);
+}
+
+float4 redEye(sample_t o, sample_t m) {
+    const float k = clamp(m.r, 0, 1);
+    if (k < 0.001f) return o;
+    const float3 g = gam(o.rgb());
+    const float red = g.r - std::max(g.g, g.b);
+    const float w = k * smoothstep(0.10f, 0.22f, red) * smoothstep(0.15f, 0.35f, g.r);
+    const float3 fixed = float3{(g.g + g.b) / 2, g.g, g.b} * 0.85f;  // a dark neutral
+    return withAlpha(lin(mix(g, fixed, w)), o.a);
+}
+
+float4 lensTint(sample_t o, sample_t blur, sample_t m, float3 tint, float amount) {
+    const float k = clamp(m.r * amount, 0, 1);
+    if (k < 0.001f) return o;
+    const float3 g = gam(o.rgb());
+    const float L = L709(g), Lb = std::max(L709(gam(blur.rgb())), 0.02f), Lt = std::max(L709(tint), 0.02f);
+    // A printed lens covers the iris; each pixel keeps its brightness against the iris around it.
+    const float3 c = clamp(tint / Lt * (mix(Lb, Lt, 0.55f) * clamp(L / Lb, 0.45f, 1.7f)), 0, 1);
+    return withAlpha(lin(mix(g, c, k)), o.a);
+}
+
+float4 catchlight(sample_t o, sample_t core, sample_t glow, float3 light, float amount) {
+    const float k = clamp((1.2f * core.r + 0.4f * glow.r) * amount, 0, 0.85f);  // a reflection, never paint
+    if (k < 0.001f) return o;
+    const float3 g = gam(o.rgb());
+    return withAlpha(lin(1 - (1 - g) * (1 - light * k)), o.a);
+}
+
 }  // namespace kernels
 
 void registerBeautyKernels(Kernels& k) {
@@ -161,6 +247,13 @@ void registerBeautyKernels(Kernels& k) {
     k.addColor<flattenFolds>("flattenFolds");
     k.addColor<evenTone>("evenTone");
     k.addColor<regionMatch>("regionMatch");
+    k.addColor<skinGloss>("skinGloss");
+    k.addColor<skinColor>("skinColor");
+    k.addColor<dodgeBurn>("dodgeBurn");
+    k.addColor<eyeWhites>("eyeWhites");
+    k.addColor<redEye>("redEye");
+    k.addColor<lensTint>("lensTint");
+    k.addColor<catchlight>("catchlight");
 }
 
 }  // namespace velmora

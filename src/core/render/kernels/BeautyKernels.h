@@ -2,7 +2,8 @@
 
 // Colour kernels of the portrait steps: hair density, clear-skin weight, redness, shine, skin
 // tone, lightening and darkening by mask, make-up colour, brow ash, eye and teeth brightening,
-// garment folds and the local patch matched to the skin around it.
+// garment folds, the local patch matched to the skin around it, skin gloss and colour, dodge and
+// burn, eye whites, red eye, contact lenses and catchlights.
 
 #include "image/KernelTypes.h"
 
@@ -26,6 +27,17 @@ float4 flattenFolds(sample_t o, sample_t small, sample_t large, sample_t m, floa
 // mean: the target skin colour, linear.
 float4 evenTone(sample_t o, sample_t low, sample_t m, float4 mean, float amount);
 float4 regionMatch(sample_t o, sample_t small, sample_t large, sample_t m, float amount);
+// amount > 0 sheen on the lit skin, < 0 matte.
+float4 skinGloss(sample_t o, sample_t low, sample_t m, float amount);
+// tint: − green … + magenta; rosy: − paler … + rosier.
+float4 skinColor(sample_t o, sample_t m, float tint, float rosy);
+float4 dodgeBurn(sample_t o, sample_t small, sample_t large, sample_t m, float amount);
+float4 eyeWhites(sample_t o, sample_t m, float amount);
+float4 redEye(sample_t o, sample_t m);
+// tint: gamma RGB.
+float4 lensTint(sample_t o, sample_t blur, sample_t m, float3 tint, float amount);
+// light: the scene's light colour, its largest channel 1.
+float4 catchlight(sample_t o, sample_t core, sample_t glow, float3 light, float amount);
 
 }  // namespace kernels
 

@@ -157,6 +157,47 @@ float4 addDetail(sample_t fill, sample_t a, sample_t b, float k) {
     return withAlpha(lin(gam(fill.rgb()) + d * k), fill.a);
 }
 
+float4 creaseMask(sample_t det, sample_t j) {
+    const float coh = coherence(j.r, j.g, j.b);
+    const float dark = 0.5f - det.r;
+    // Much darker than a faint crease is a feature's edge: a nose wing, a lid, a lip corner.
+    return maskValue(smoothstep(0.3f, 0.6f, coh) * smoothstep(0.004f, 0.02f, dark) * (1 - smoothstep(0.035f, 0.06f, dark)));
+}
+
+float4 dodgeCreases(sample_t o, sample_t narrow, sample_t wide, sample_t m, float amount) {
+    const float3 gn = gam(narrow.rgb()), gw = gam(wide.rgb());
+    const float lift = std::max(L601(gw - gn), 0.0f);
+    const float3 band = (gw - gn) * smoothstep(0, 0.01f, lift);
+    const float k = clamp(m.r * amount, 0, 1);
+    if (k <= 0) return o;  // untouched, not a round trip through the curve
+    return withAlpha(lin(gam(o.rgb()) + clamp(band, -0.1f, 0.22f) * k), o.a);
+}
+
+float4 flakeMask(sample_t med, sample_t local, sample_t skin) {
+    if (local.a < 0.02f) return maskValue(0);
+    const float3 go = gam(med.rgb()), gl = gam(local.rgb() / local.a);
+    const float pale = 1 - length(blemChroma(go)) / std::max(length(blemChroma(gl)), 0.001f);
+    const float dy = L601(go) - L601(gl);
+    // A highlight is as pale but much lighter; the skin's edge against a jaw or collar is no veil.
+    return maskValue(smoothstep(0.06f, 0.13f, pale) * smoothstep(0.003f, 0.01f, dy) * (1 - smoothstep(0.035f, 0.06f, dy)) *
+                     smoothstep(0.6f, 0.95f, skin.r));
+}
+
+float4 flakeFix(sample_t o, sample_t fine, sample_t local, sample_t mask, float amount) {
+    const float k = clamp(mask.r * amount, 0, 1);
+    if (k < 0.002f) return o;
+    const float3 go = gam(o.rgb()), gf = gam(fine.rgb());
+    float3 g = go - max(go - gf, 0.0f) * k;  // light specks out, pores stay
+    if (local.a > 0.02f) {
+        const float3 gl = gam(local.rgb() / local.a);
+        const float yl = L601(gl);
+        g = g - std::max(L601(g) - yl, 0.0f) * 0.5f * k;
+        const float y = L601(g);
+        g = mix(g, y + (gl - yl), 0.6f * k);
+    }
+    return withAlpha(lin(g), o.a);
+}
+
 float4 windowMaximum(sampler src, float2 dir, float n, destination dest) {
     const float2 p = dest.coord();
     float4 v = src.sample(p);
@@ -184,6 +225,10 @@ void registerBlemishKernels(Kernels& k) {
     k.addColor<rejectLines>("rejectLines");
     k.addColor<blemishCap>("blemishCap");
     k.addColor<addDetail>("addDetail");
+    k.addColor<creaseMask>("creaseMask");
+    k.addColor<dodgeCreases>("dodgeCreases");
+    k.addColor<flakeMask>("flakeMask");
+    k.addColor<flakeFix>("flakeFix");
     k.addGeneral<windowMaximum>("windowMaximum");
     k.addGeneral<windowMinimum>("windowMinimum");
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// Spot detection on gamma values: the healthy-skin envelope, blemish and mole strengths, raised
+// Spot, crease and flake detection on gamma values: the healthy-skin envelope, blemish and mole strengths, raised
 // spots from the detail's local extremes, the structure tensor that tells lines from spots, the
 // fill's cap and the fine texture carried onto a fill. Rectangle minimum and maximum run as two
 // one-dimensional passes.
@@ -23,6 +23,12 @@ float4 bumpSpots(sampler ext, sampler typ, sampler lo, sampler tens, sampler reg
 float4 rejectLines(sample_t m, sample_t j);
 float4 blemishCap(sample_t fill, sample_t lo);
 float4 addDetail(sample_t fill, sample_t a, sample_t b, float k);
+// A faint dark line (coherent tensor j), not a feature's edge.
+float4 creaseMask(sample_t det, sample_t j);
+float4 dodgeCreases(sample_t o, sample_t narrow, sample_t wide, sample_t m, float amount);
+// local: the skin-only blur, premultiplied.
+float4 flakeMask(sample_t med, sample_t local, sample_t skin);
+float4 flakeFix(sample_t o, sample_t fine, sample_t local, sample_t mask, float amount);
 // Per channel maximum (or minimum) over `n` pixels either side along `dir` (a unit step).
 float4 windowMaximum(sampler src, float2 dir, float n, destination dest);
 float4 windowMinimum(sampler src, float2 dir, float n, destination dest);

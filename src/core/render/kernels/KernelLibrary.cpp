@@ -14,6 +14,7 @@
 #include "render/kernels/LightKernels.h"
 #include "render/kernels/MaskKernels.h"
 #include "render/kernels/MonitorKernels.h"
+#include "render/kernels/SkinBandKernels.h"
 #include "render/kernels/SkyKernels.h"
 #include "render/kernels/ToneKernels.h"
 #include "render/kernels/WarpKernels.h"
@@ -38,6 +39,7 @@ void registerKernelLibrary(Kernels& kernels) {
     registerReshapeKernels(kernels);
     registerBlemishKernels(kernels);
     registerBeautyKernels(kernels);
+    registerSkinBandKernels(kernels);
 }
 
 }  // namespace

@@ -1,0 +1,120 @@
+// A 24-megapixel portrait exported with every skin and eye slider at 1, against the same photo
+// with the portrait sliders off, in one run: the ratio says what the beauty pass costs whatever
+// the machine. Uncached, as an export renders: the skin work runs inside the work rectangle.
+
+#include "analysis/PhotoAnalysis.h"
+#include "edit/EditSettings.h"
+#include "image/Kernels.h"
+#include "render/EditRenderer.h"
+#include "TimingReporter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+namespace velmora {
+namespace {
+
+constexpr int kWidth = 6000, kHeight = 4000;
+constexpr int kMaskWidth = 1536, kMaskHeight = 1024;  // the analysis size
+// The face: a skin ellipse, normalised, y up.
+constexpr double kCx = 0.5, kCy = 0.55, kRx = 0.1, kRy = 0.22;
+
+bool inSkin(double u, double v) {
+    const double a = (u - kCx) / kRx, b = (v - kCy) / kRy;
+    return a * a + b * b <= 1;
+}
+
+const Image& photo() {
+    static const Image image = [] {
+        PixelBuffer pixels(Rect{0, 0, kWidth, kHeight});
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const double u = (x + 0.5) / kWidth, v = (y + 0.5) / kHeight;
+                const float grain = 0.02f * std::sin(float(x) * 1.7f) * std::cos(float(y) * 1.3f);
+                pixels(x, y) = inSkin(u, v) ? float4{0.6f + grain, 0.38f + grain, 0.28f + grain, 1}
+                                            : float4{0.12f + 0.1f * float(u), 0.15f, 0.2f + 0.1f * float(v), 1};
+            }
+        return Image::fromPixels(std::move(pixels));
+    }();
+    return image;
+}
+
+// A stored mask at the analysis size, rows from the top, 255 where `inside` (normalised, y up).
+template <class Inside> MaskImage maskOf(Inside inside) {
+    auto mask = std::make_shared<Bitmap8>(kMaskWidth, kMaskHeight, 1);
+    for (int top = 0; top < kMaskHeight; ++top)
+        for (int x = 0; x < kMaskWidth; ++x)
+            mask->data[std::size_t(top) * kMaskWidth + x] =
+                inside((x + 0.5) / kMaskWidth, 1 - (top + 0.5) / kMaskHeight) ? 255 : 0;
+    return mask;
+}
+
+const PhotoAnalysis& portrait() {
+    static const std::unique_ptr<PhotoAnalysis> analysis = [] {
+        auto a = std::make_unique<PhotoAnalysis>();
+        PhotoAnalysis::Face face;
+        face.bounds = {kCx - kRx, kCy - kRy, 2 * kRx, 2 * kRy};
+        face.leftEye = PointD{kCx - 0.04, kCy + 0.06};
+        face.rightEye = PointD{kCx + 0.04, kCy + 0.06};
+        face.eyeWidth = 0.03;
+        face.mouth = PointD{kCx, kCy - 0.1};
+        face.nose = PointD{kCx, kCy - 0.02};
+        face.chin = PointD{kCx, kCy - kRy};
+        a->faces.push_back(face);
+        a->skinMask = maskOf(inSkin);
+        a->colourSkinMask = a->skinMask;
+        a->skinRect = {kCx - kRx - 0.01, kCy - kRy - 0.01, 2 * kRx + 0.02, 2 * kRy + 0.02};
+        const auto band = [](double v0, double v1) {
+            return maskOf([=](double u, double v) { return inSkin(u, v) && v > v0 && v < v1; });
+        };
+        a->underEyeMask = band(kCy + 0.01, kCy + 0.04);
+        a->crowsFeetMask = band(kCy + 0.04, kCy + 0.07);
+        a->foreheadMask = band(kCy + 0.12, kCy + 0.2);
+        a->smileLineMask = band(kCy - 0.12, kCy - 0.04);
+        a->eyeMask = band(kCy + 0.05, kCy + 0.07);
+        return a;
+    }();
+    return *analysis;
+}
+
+EditSettings settings(bool beauty) {
+    EditSettings s;
+    BeautySettings& b = s.beauty;
+    b.blemish = b.redness = b.darkCircles = b.eyeBags = b.crowsFeet = b.foreheadLines = b.smileLines = 0;
+    b.skinSmooth = b.evenTone = b.shine = b.eyeBrighten = b.teethWhiten = 0;
+    if (beauty) {
+        b.blemish = b.redness = b.darkCircles = b.eyeBags = b.crowsFeet = b.foreheadLines = b.smileLines = 1;
+        b.neckLines = b.skinSmooth = b.skinTexture = b.evenTone = b.shine = b.skinBrighten = b.eyeBrighten = 1;
+        b.extra.moleRemove = b.extra.glabella = b.extra.mouthLines = 1;
+    }
+    return s;
+}
+
+void exportPortrait(benchmark::State& state) {
+    static const EditRenderer renderer;
+    const EditSettings edit = settings(state.range(0) != 0);
+    for (auto _ : state) {
+        const Image graph = renderer.render(photo(), portrait(), edit);
+        auto bitmap = renderer.createCGImageInStrips(graph, PixelFormat::RGBA8, std::nullopt);
+        if (!bitmap) state.SkipWithError("the render failed");
+        benchmark::DoNotOptimize(bitmap);
+    }
+    state.counters["MP/s"] = benchmark::Counter(kWidth * kHeight / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(exportPortrait)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void printRatios(const TimingReporter& reporter) {
+    const double off = reporter.time("exportPortrait/0"), on = reporter.time("exportPortrait/1");
+    if (off > 0 && on > 0) std::printf("exportPortrait every skin and eye slider at 1 / beauty off: %.2fx the time\n", on / off);
+}
+
+}  // namespace
+}  // namespace velmora
+
+int main(int argc, char** argv) {
+    return velmora::runBenchmarks(argc, argv, [] { velmora::Kernels::warmUp(); (void)velmora::photo(); (void)velmora::portrait(); },
+                                  velmora::printRatios);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+// Local brightening of skin instead of blurring: faint creases dodged to the lightness of the
+// skin around them, regions (under-eyes, smile lines, neck, armpits) lifted towards the wider
+// skin average, the disc regions beside each mouth and the mask below the shoulder line.
+
+#include "analysis/PhotoAnalysis.h"
+#include "beauty/BeautyOperations.h"
+#include "image/Image.h"
+
+#include <optional>
+#include <vector>
+
+namespace velmora::beauty {
+
+// faceWidth in pixels; width: the crease width factor.
+Image dodgeCreases(const Image& image, const Image& zones, const Image& skin, const Image& nose, double faceWidth,
+                   double width);
+
+// The region's local average brought towards the skin average around it; `skin` weighs the
+// averages, `strength` the region; faceW in pixels.
+Image lift(const Image& image, const Image& region, const Image& skin, const Image& strength, double amount, double faceW);
+// The same for a stored mask of the analysis; the image itself when the mask is absent.
+Image lift(const Image& image, const MaskImage& region, const Image& skin, const Image& strength, double amount,
+           double faceW);
+
+struct MouthSides {
+    std::vector<Disc> left;
+    std::vector<Disc> right;
+};
+MouthSides mouthSides(const PhotoAnalysis& analysis, const Rect& extent);
+
+// White below the shoulder line (from the pose, else from the largest face), black above it.
+std::optional<Image> belowShoulders(const PhotoAnalysis& analysis, const Rect& extent);
+
+}  // namespace velmora::beauty

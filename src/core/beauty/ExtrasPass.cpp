@@ -1,0 +1,80 @@
+#include "beauty/ExtrasPass.h"
+
+#include "beauty/BeautyOperations.h"
+#include "beauty/ChinJaw.h"
+#include "beauty/EyeExtras.h"
+#include "beauty/EyeRegions.h"
+#include "image/Kernels.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora::beauty {
+
+namespace {
+
+const Kernel& kernel(const char* name) { return Kernels::shared().color(name); }
+
+// Skin finish, detail, colour, tone target and hands: the steps that work on the skin mask.
+Image skinExtras(Image image, const PhotoAnalysis& analysis, const BeautyExtras& x, const std::optional<Image>& mapSkin,
+                 double faceW) {
+    const Rect e = image.extent();
+    const auto raw = PhotoAnalysis::mask(analysis.skinMask, e);
+    if (!raw) return image;
+    const Image skin = scaled(*raw, mapSkin);
+    if (std::abs(x.gloss) > 0.01) {
+        const Image low = EditRenderer::lowResBlur(kernel("premultiplyByMask").apply(e, {image, skin}), 0.08 * faceW, e);
+        const Image base = kernel("unpremultiplyOver").apply(e, {low, image});
+        image = kernel("skinGloss").apply(e, {image, base, skin, float(1.1 * x.gloss)});
+    }
+    if (x.skinDetail > 0.01) {
+        const Image sharp = image.applyingFilter("CISharpenLuminance", {{"inputSharpness", 2.2 * x.skinDetail},
+                                                                        {"inputRadius", std::max(0.006 * faceW, 1.0)}})
+                                .cropped(e);
+        image = kernel("blendByMask").apply(e, {image, sharp, skin});
+    }
+    if (std::abs(x.skinTint) > 0.01 || std::abs(x.rosy) > 0.01)
+        image = kernel("skinColor").apply(e, {image, skin, float(0.6 * x.skinTint), float(x.rosy)});
+    if (x.toneTarget && x.toneAmount > 0.01)
+        image = kernel("colorize").apply(e, {image, skin, tint(*x.toneTarget), float(0.45 * x.toneAmount), 0.0f});
+    if (x.handSmooth > 0.01)
+        if (const auto d = discs(handDiscs(analysis, e), e, 0.6, 1.0)) {
+            // The raw skin: the skin map does not reach the hands.
+            const Image hands = times(*d, *raw);
+            const Image fine = EditRenderer::lowResBlur(image, std::max(0.0025 * faceW, 0.7), e);
+            const Image big = EditRenderer::lowResBlur(kernel("premultiplyByMask").apply(e, {image, hands}), 0.016 * faceW, e);
+            image = kernel("smoothSkin").apply(e, {image, fine, big, hands, float(std::min(1.5 * x.handSmooth, 1.0)), 0.45f, 0.6f});
+        }
+    return image;
+}
+
+}  // namespace
+
+std::vector<std::pair<PointD, double>> handDiscs(const PhotoAnalysis& analysis, const Rect& extent) {
+    std::vector<std::pair<PointD, double>> all;
+    for (const auto& hand : analysis.hands) {
+        std::vector<PointD> points;
+        for (const auto& finger : hand.fingers)
+            for (const PointD& p : finger) points.push_back({p.x * extent.width, p.y * extent.height});
+        for (const PointD& p : hand.palm) points.push_back({p.x * extent.width, p.y * extent.height});
+        if (points.empty()) continue;
+        double x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
+        for (const PointD& p : points) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        const double r = std::max(0.22 * std::max(x1 - x0, y1 - y0), 4.0);
+        for (const PointD& p : points) all.push_back({p, r});
+    }
+    return all;
+}
+
+Image applyBeautyExtras(const Image& image, const PhotoAnalysis& analysis, const BeautySettings& settings,
+                        const EditRenderer::StrengthMaps& maps, double faceW) {
+    Image current = skinExtras(image, analysis, settings.extra, maps.skin, faceW);
+    const EyeDiscs sides = eyes(analysis, image.extent());
+    std::vector<Disc> eyeList = sides.left;
+    eyeList.insert(eyeList.end(), sides.right.begin(), sides.right.end());
+    current = applyEyeExtras(current, analysis, settings.extra, eyeList, faceW, maps);
+    current = applyChinAndJawLight(current, analysis, settings, maps);
+    return current;
+}
+
+}  // namespace velmora::beauty

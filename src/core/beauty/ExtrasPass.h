@@ -1,0 +1,21 @@
+#pragma once
+
+// The last stretch of the portrait pass: the extended portrait settings in their fixed order
+// (skin finish, skin detail, skin colour, tone target, hand smoothing, then the eye and hair
+// steps), then the chin and jaw light.
+
+#include "analysis/PhotoAnalysis.h"
+#include "edit/BeautySettings.h"
+#include "image/Image.h"
+#include "render/EditRenderer.h"
+
+namespace velmora::beauty {
+
+// faceW: the working face width of the pass, pixels. Every extra off gives the image object itself.
+Image applyBeautyExtras(const Image& image, const PhotoAnalysis& analysis, const BeautySettings& settings,
+                        const EditRenderer::StrengthMaps& maps, double faceW);
+
+// Every point of each hand as a disc of 0.22 × the hand's span (at least 4 pixels).
+std::vector<std::pair<PointD, double>> handDiscs(const PhotoAnalysis& analysis, const Rect& extent);
+
+}  // namespace velmora::beauty

@@ -1,0 +1,144 @@
+#include "beauty/SkinRetouch.h"
+
+#include "beauty/BeautyOperations.h"
+#include "image/Kernels.h"
+#include "render/EditRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace velmora::beauty {
+
+namespace {
+
+const Kernel& kernel(const char* name) { return Kernels::shared().color(name); }
+
+Image blur(const Image& image, double sigma, const Rect& extent) {
+    return image.clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", sigma}}).cropped(extent);
+}
+
+// Halved n times, on whole pixels.
+Image down(const Image& image, int n) {
+    if (n <= 0) return image;
+    Image out = image;
+    for (int i = 0; i < n; ++i) out = out.transformed(Affine::scale(0.5, 0.5));
+    return out.cropped(out.extent().integral());
+}
+
+// A level-n image back at full resolution over `rect`.
+Image up(const Image& image, int n, const Rect& rect) {
+    const double f = std::ldexp(1.0, n);
+    return image.clampedToExtent().transformed(Affine::scale(f, f)).cropped(rect);
+}
+
+}  // namespace
+
+float4 bandParameters(double texture) {
+    const float t = float(std::clamp(texture, 0.0, 1.0));
+    return {0.6f + 0.4f * t, 0.3f + 0.5f * t, 1.6f, 1.3f};
+}
+
+double grainNormalisation(double gamma) {
+    if (!(gamma > 0.5)) return 1;
+    const int r = int(std::ceil(3 * gamma));
+    std::vector<double> w;
+    double sum = 0;
+    for (int i = -r; i <= r; ++i) {
+        w.push_back(std::exp(-double(i * i) / (2 * gamma * gamma)));
+        sum += w.back();
+    }
+    double squares = 0;
+    for (double v : w) squares += (v / sum) * (v / sum);
+    return 1 / squares;
+}
+
+Image multiBand(const Image& image, const Image& mask, const Image& ctrl, double fw, const Rect& rect, float4 p) {
+    const Kernels& k = Kernels::shared();
+    const double sigmaF = std::max(0.5, 0.003 * fw), sigmaM = std::max(0.9, 0.015 * fw), sigmaL = std::max(2.5, 0.035 * fw);
+    const int L1 = std::max(0, int(std::floor(std::log2(sigmaM / 2))));
+    const int L2 = std::max(L1, int(std::floor(std::log2(sigmaL / 2))));
+    const double s1 = sigmaM / std::ldexp(1.0, L1), s2 = sigmaL / std::ldexp(1.0, L2);
+
+    const Image g = k.color("toGamma").apply(rect, {image});
+    const Image fine = sigmaF > 0.55 ? blur(g, sigmaF, rect) : g;
+    const Image m = mask.cropped(rect);
+
+    // Level 1: the middle base and the local statistics.
+    const Image P1 = down(k.color("premultiplyByMask").apply(rect, {g, m}), L1);
+    const Rect E1 = P1.extent();
+    const Image A1 = blur(P1, s1, E1);
+    const Image mean1 = up(k.color("maskedMean").apply(E1, {A1}), L1, rect);
+    const Image moments = k.color("packMoments").apply(rect, {g, fine, m, mean1});
+    const Image B1 = blur(down(moments, L1), s1, E1);
+    const Image coef1 = blur(k.color("gfCoef").apply(E1, {A1, B1, P1, 0.0049f}), s1, E1);
+    const Image final1 = k.color("gfFinal").apply(E1, {coef1, A1});
+    const Image stats1 = k.color("gfStats").apply(E1, {A1, B1});
+
+    // Level 2: the low base and the regional texture level.
+    const Image P2 = down(P1, L2 - L1);
+    const Rect E2 = P2.extent();
+    const Image A2 = blur(P2, s2, E2);
+    const Image mean2 = up(k.color("maskedMean").apply(E2, {A2}), L2 - L1, E1);
+    const Image B2 = blur(down(k.color("packMomentsLow").apply(E1, {P1, mean2, stats1}), L2 - L1), s2, E2);
+    const Image coef2 = blur(k.color("gfCoef").apply(E2, {A2, B2, P2, 0.0144f}), s2, E2);
+    const Image final2 = k.color("gfFinal").apply(E2, {coef2, A2});
+    const Image regional = k.color("gfRegional").apply(E2, {B2});
+
+    // Grain of unit deviation whatever its blur.
+    const double gamma = 0.5 * sigmaF;
+    Image noise = k.color("grainNoise").apply(rect, {});
+    if (gamma > 0.5) noise = blur(noise, gamma, rect);
+    p.g *= float(grainNormalisation(gamma));
+
+    // Strands and lashes keep their contrast.
+    const double h = std::max(1.0, 0.7 * sigmaF);
+    const Image f = blur(g, 0.6 * h, rect).clampedToExtent();
+    const Image strand = blur(k.sampled("strandMap", rect, 1.5 * h + 1, {f, float(h), float2{0.004f, 0.011f}}), 1.2 * h, rect)
+                             .applyingFilter("CIColorMatrix", {{"inputRVector", float4{2.2f, 0, 0, 0}},
+                                                               {"inputBiasVector", float4{-0.35f, 0, 0, 0}}});
+    const Image control = ctrl.cropped(rect);
+    const Image soft = EditRenderer::lowResBlur(control, 2 * sigmaM, rect);
+
+    return k.color("skinBands").apply(rect, {image.cropped(rect), fine, up(final1, L1, rect), up(final2, L2, rect),
+                                             up(stats1, L1, rect), up(regional, L2, rect), control, noise, strand, soft, p});
+}
+
+Image retouchSkin(const Image& image, const PhotoAnalysis& analysis, const SkinRetouch& r) {
+    const Rect E = image.extent();
+    const double W = E.width, H = E.height;
+    const Image zones = r.zones ? *r.zones : black(E);
+    const Image ctrl = kernel("packCtrl").apply(E, {r.skin, r.skinW, zones, float(r.amount)});
+    const float4 p = bandParameters(r.texture);
+
+    std::vector<PhotoAnalysis::SkinScale> scales = analysis.skinScales;
+    if (scales.empty()) scales.push_back({r.fallbackFaceW / std::max(1.0, W), nullptr, {0, 0, 1, 1}});
+    const auto toPixels = [&](const RectD& n) { return Rect{W * n.x, H * n.y, W * n.width, H * n.height}; };
+    const Rect skinRect = toPixels(analysis.skinRect);
+
+    Image result = image;
+    for (const auto& scale : scales) {
+        const double fw = std::max(8.0, W * scale.faceWidth);
+        // Without skin in the level there is nothing to grow.
+        const Rect skinned = toPixels(scale.rect).intersected(skinRect);
+        if (skinned.isEmpty()) continue;
+        const Rect rect = skinned.outset(fw / 4).integral().intersected(E);
+        if (!(rect.width > 4 && rect.height > 4)) continue;
+        // Over the input, not the running result: each level mixes in by its own weight.
+        const Image band = multiBand(image, r.skinBase, ctrl, fw, rect, p).cropped(rect).compositedOver(image);
+        if (auto weight = PhotoAnalysis::mask(scale.weight, E))
+            result = kernel("blendByMask").apply(E, {result, band, *weight});
+        else
+            result = band;
+    }
+    return result;
+}
+
+Image smoothSkin(const Image& image, const Image& skin, double faceWidth, double amount, double texture, double edgeGuard) {
+    const Rect E = image.extent();
+    const Image fine = EditRenderer::lowResBlur(image, std::max(0.7, 0.0025 * faceWidth), E);
+    const Image big = EditRenderer::lowResBlur(kernel("premultiplyByMask").apply(E, {image, skin}), 0.016 * faceWidth, E);
+    return kernel("smoothSkin").apply(E, {image, fine, big, skin, float(amount), float(texture), float(edgeGuard)});
+}
+
+}  // namespace velmora::beauty

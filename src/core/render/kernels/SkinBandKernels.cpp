@@ -1,0 +1,174 @@
+#include "render/kernels/SkinBandKernels.h"
+
+#include "image/Kernels.h"
+#include "render/kernels/KernelMath.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace velmora {
+
+namespace kernels {
+
+namespace {
+
+inline float bandSquare(float v) { return v * v; }
+inline float strandLuma(const sampler& s, float2 p) { return L709(s.sample(p).rgb()); }
+
+}  // namespace
+
+float4 toGamma(sample_t o) { return withAlpha(gam(o.rgb()), o.a); }
+
+float4 packCtrl(sample_t skin, sample_t skinW, sample_t zones, float amount) {
+    return {std::max(skin.r, 0.0f) * amount, clamp(zones.r, 0, 1) * std::max(skinW.r, 0.0f), 0, 1};
+}
+
+// Second moments around the local mean keep half-float precision.
+float4 packMoments(sample_t g, sample_t fine, sample_t m, sample_t c) {
+    const float k = clamp(m.r, 0, 1);
+    const float yc = L709(c.rgb()), y = L709(g.rgb()), yf = L709(fine.rgb());
+    return {k * bandSquare(yf - yc), k * bandSquare(yf - yc), k * bandSquare(y - yf), k};
+}
+
+float4 packMomentsLow(sample_t a, sample_t c, sample_t st) {
+    const float k = a.a;
+    if (k < 0.0005f) return {0, 0, 0, 0};
+    const float y = L709(a.rgb() / k), yc = L709(c.rgb());
+    return {k * bandSquare(y - yc), k * st.b, k * st.a, k};
+}
+
+// Self-guided on luma: one coefficient for all channels, premultiplied for the second averaging.
+float4 gfCoef(sample_t ab, sample_t bb, sample_t araw, float eps) {
+    const float w = ab.a, k = araw.a;
+    if (w < 0.0005f) return {0, 0, 0, k};
+    const float3 mean = ab.rgb() / w;
+    const float var = std::max(bb.r / w, 0.0f);
+    const float a = var / (var + eps);
+    return withAlpha(mean * ((1 - a) * k), a * k);
+}
+
+// Where there is no skin around, the identity (a = 1, b = 0).
+float4 gfFinal(sample_t cb, sample_t ab) {
+    if (ab.a < 0.0005f) return {0, 0, 0, 1};
+    const float t = smoothstep(0.0005f, 0.02f, ab.a);
+    const float3 b = cb.rgb() / ab.a;
+    return {b.r * t, b.g * t, b.b * t, mix(1.0f, cb.a / ab.a, t)};
+}
+
+float4 gfStats(sample_t ab, sample_t bb) {
+    const float w = ab.a;
+    if (w < 0.0005f) return {0, 1, 0, 0};
+    return {L709(ab.rgb() / w), std::sqrt(std::max(bb.r / w, 0.0f)), std::max(bb.g / w, 0.0f), std::max(bb.b / w, 0.0f)};
+}
+
+float4 gfRegional(sample_t bb) {
+    const float w = bb.a;
+    if (w < 0.0005f) return {0, 0, 0, 0};
+    return {std::sqrt(std::max(bb.g / w, 0.0f)), std::sqrt(std::max(bb.b / w, 0.0f)), 0, 1};
+}
+
+// Roughly unit variance, the same for a pixel in every render.
+float4 grainNoise(destination dest) {
+    const float2 p = dest.coord();
+    const auto x = std::uint32_t(std::int32_t(std::floor(p.x))), y = std::uint32_t(std::int32_t(std::floor(p.y)));
+    const std::uint32_t h = pcg((x * 0x9E3779B9u) ^ pcg(y + 0x632BE5ABu));
+    const float u1 = float(h & 1023u) / 1023, u2 = float((h >> 10) & 1023u) / 1023, u3 = float((h >> 20) & 1023u) / 1023;
+    return maskValue((u1 + u2 + u3 - 1.5f) * 2);
+}
+
+// A line curves strongly across itself and hardly along; a bump curves both ways.
+float4 strandMap(sampler f, float h, float2 thr, destination dest) {
+    const float2 p = dest.coord();
+    const float c = strandLuma(f, p);
+    const float xp = strandLuma(f, p + float2{h, 0}), xm = strandLuma(f, p - float2{h, 0});
+    const float yp = strandLuma(f, p + float2{0, h}), ym = strandLuma(f, p - float2{0, h});
+    const float a = strandLuma(f, p + float2{h, h}), b = strandLuma(f, p - float2{h, h});
+    const float d = strandLuma(f, p + float2{h, -h}), e = strandLuma(f, p + float2{-h, h});
+    const float dxx = xp + xm - 2 * c, dyy = yp + ym - 2 * c, dxy = (a + b - d - e) * 0.25f;
+    const float mid = 0.5f * (dxx + dyy), rr = std::sqrt(0.25f * bandSquare(dxx - dyy) + bandSquare(dxy));
+    const float l1 = mid + rr, l2 = mid - rr;
+    const bool firstBig = std::fabs(l1) > std::fabs(l2);
+    const float big = firstBig ? l1 : l2, small = firstBig ? l2 : l1;
+    const float line = std::max(std::fabs(big) - 2 * std::fabs(small), 0.0f) * 0.5f;
+    return maskValue(smoothstep(thr.x, thr.y, line));
+}
+
+float4 skinBands(sample_t o, sample_t fine, sample_t cm, sample_t cl, sample_t st, sample_t reg, sample_t ctrl,
+                 sample_t noise, sample_t strand, sample_t soft, float4 pp) {
+    const float S = std::max(ctrl.r, 0.0f), Z = std::max(ctrl.g, 0.0f);
+    if (S + Z < 0.001f) return o;
+    const float3 g = gam(o.rgb()), f = fine.rgb();
+    const float3 bm = f * cm.a + cm.rgb(), bl = f * cl.a + cl.rgb();
+    const float3 d1 = g - f, d2 = f - bm, d3 = bm - bl;
+
+    // A pixel unlike the skin around it, or a window with strong structure, is left alone.
+    const float dev = std::fabs(L709(g) - st.r) / (st.g + 0.025f);
+    float guardK = 1 - smoothstep(2.0f, 3.5f, dev);
+    guardK *= (1 - smoothstep(0.06f, 0.14f, st.g)) * (1 - smoothstep(0.55f, 0.9f, cm.a));
+    const float z1 = clamp(Z, 0, 1);
+    const float keepLine = strand.r * (1 - 0.6f * z1);
+    const float k2 = clamp(S * pp.b + Z, 0, 1) * guardK * (1 - keepLine);
+    const float S3 = std::min(S, std::max(soft.r, 0.0f)), Z3 = std::min(Z, std::max(soft.g, 0.0f));
+    const float k3 = clamp(S3 * pp.a + Z3 * 0.8f, 0, 1) * guardK;
+    const float act = clamp((S + Z) * 2, 0, 1) * guardK;
+
+    // Band 2: softened up to the regional texture level, partly kept up to tE, whole beyond.
+    const float t = 1.25f * reg.r + 0.002f;
+    const float y2 = L709(d2), ay = std::fabs(y2);
+    const float keepT = 1 - 0.3f * k2, excess = mix(1.0f, 0.35f, k2), tE = std::max(2.2f * t, 0.05f);
+    const float f2 = ay > 1e-5f ? (std::min(ay, t) * keepT + (std::max(ay - t, 0.0f) - std::max(ay - tE, 0.0f)) * excess +
+                                   std::max(ay - tE, 0.0f)) / ay
+                                : keepT;
+    // Band 3: small blotches flattened, large shading kept.
+    const float y3 = L709(d3);
+    const float a3 = length(float2{y3, 0.5f * length(d3 - y3)});
+    const float f3 = 1 - 0.8f * k3 * (1 - smoothstep(0.04f, 0.1f, a3));
+    const float keep1 = mix(1.0f, pp.r * (1 - 0.2f * z1), act * (1 - keepLine));
+
+    // Grain where texture was taken away, never more than the skin around had.
+    const float e1 = std::min(reg.g, 1.2f * std::sqrt(std::max(st.a, 0.0f)));
+    const float e2 = std::min(reg.r, std::sqrt(std::max(st.b, 0.0f)));
+    const float lost = bandSquare(e1) * std::max(1 - bandSquare(keep1), 0.0f) + 0.1f * bandSquare(e2) * std::max(1 - bandSquare(keepT), 0.0f) * act;
+    const float grain = std::sqrt(std::max(lost, 0.0f)) * pp.g * noise.r;
+
+    const float3 d2r = d2 + (f2 - 1) * y2;
+    float3 r = bl + d3 * f3 + d2r + d1 * keep1 + grain;
+    // Towards the local skin tone, never past it: only the grain may add a little.
+    const float dy = L709(r - g), away = L709(g - bl);
+    if (dy * away > 0) {
+        const float lim = std::fabs(grain) + 0.003f;
+        r = g + (r - g) * std::min(1.0f, lim / std::max(std::fabs(dy), 1e-5f));
+    }
+    return withAlpha(lin(r), o.a);
+}
+
+// Strong local contrast (nose, jaw, fingers) is not smoothed.
+float4 smoothSkin(sample_t o, sample_t fine, sample_t big, sample_t m, float amount, float texture, float guardScale) {
+    const float3 bigC = big.a > 0.001f ? big.rgb() / big.a : o.rgb();
+    const float3 smoothC = bigC + (o.rgb() - fine.rgb()) * texture;
+    const float edge = std::fabs(L709(o.rgb() - bigC)) / std::max(L709(bigC), 0.03f);
+    const float guardK = 1 - smoothstep(0.18f * guardScale, 0.40f * guardScale, edge);
+    const float k = clamp(m.r * amount * guardK, 0, 1);
+    return withAlpha(mix(o.rgb(), smoothC, k), o.a);
+}
+
+}  // namespace kernels
+
+void registerSkinBandKernels(Kernels& k) {
+    using namespace kernels;
+    k.addColor<toGamma>("toGamma");
+    k.addColor<packCtrl>("packCtrl");
+    k.addColor<packMoments>("packMoments");
+    k.addColor<packMomentsLow>("packMomentsLow");
+    k.addColor<gfCoef>("gfCoef");
+    k.addColor<gfFinal>("gfFinal");
+    k.addColor<gfStats>("gfStats");
+    k.addColor<gfRegional>("gfRegional");
+    k.addColor<grainNoise>("grainNoise");
+    k.addGeneral<strandMap>("strandMap");
+    k.addColor<skinBands>("skinBands");
+    k.addColor<smoothSkin>("smoothSkin");
+}
+
+}  // namespace velmora

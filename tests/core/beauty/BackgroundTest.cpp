@@ -1,0 +1,90 @@
+#include "BeautyTesting.h"
+#include "../render/RenderTesting.h"
+#include "image/Kernels.h"
+#include "render/EditRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace velmora {
+namespace {
+
+using Mode = BackgroundSettings::Mode;
+
+// A square photo whose middle third is the person.
+struct Scene {
+    static constexpr int kSide = 300;
+    Image image = test::picture(kSide, kSide, [](int x, int) { return float4{0.2f + 0.002f * float(x), 0.3f, 0.4f, 1}; });
+    PhotoAnalysis analysis;
+    Scene() {
+        analysis.personMask = test::maskOf(kSide, kSide, [](int x, int top) { return x >= 100 && x < 200 && top >= 100 && top < 200; });
+    }
+};
+
+TEST(Background, TransparentClearsEverythingOutsideTheSubject) {
+    const Scene s;
+    const EditRenderer renderer;
+    BackgroundSettings b;
+    b.mode = Mode::Transparent;
+    b.feather = 0;
+    const Image out = renderer.applyBackground(s.image, s.analysis, b, std::nullopt);
+    EXPECT_EQ(test::pixelAt(out, 20, 150), (float4{0, 0, 0, 0}));
+    EXPECT_EQ(test::pixelAt(out, 150, 150), test::pixelAt(s.image, 150, 150));
+}
+
+TEST(Background, OriginalWithoutCleaningAndNoPersonMaskAreTheInput) {
+    const Scene s;
+    const EditRenderer renderer;
+    BackgroundSettings b;
+    b.clean = 0.01;
+    EXPECT_EQ(renderer.applyBackground(s.image, s.analysis, b, std::nullopt).node(), s.image.node());
+    b.mode = Mode::Blur;
+    EXPECT_EQ(renderer.applyBackground(s.image, PhotoAnalysis::empty(), b, std::nullopt).node(), s.image.node());
+}
+
+TEST(Background, BlurSigmaFollowsTheAmount) {
+    const Rect frame{0, 0, 200, 120};
+    const Image photo = test::photo(frame);
+    PhotoAnalysis analysis;
+    analysis.personMask = test::maskOf(20, 12, [](int x, int) { return x > 12; });
+    const EditRenderer renderer;
+    BackgroundSettings b;
+    b.mode = Mode::Blur;
+    b.feather = 0;
+    const Image m = *renderer.subjectMask(photo, analysis, 0);
+    const Kernels& k = Kernels::shared();
+    for (const double blur : {0.0, 1.0}) {
+        SCOPED_TRACE(blur);
+        b.blur = blur;
+        // Only background pixels feed the blur: 0.004 of the long side at 0, 0.034 at 1.
+        const double sigma = 200 * (0.03 * blur + 0.004);
+        const Image outside = EditRenderer::lowResBlur(k.color("premultiplyByInverseMask").apply(frame, {photo, m}), sigma, frame);
+        const Image want = k.color("blendByMask").apply(frame, {k.color("unpremultiplyOver").apply(frame, {outside, photo}), photo, m});
+        EXPECT_EQ(test::firstDifference(render(renderer.applyBackground(photo, analysis, b, std::nullopt), frame), render(want, frame)), "");
+    }
+}
+
+TEST(Background, ColourFillsShortListsWithOneAndImagesFillTheFrame) {
+    const Scene s;
+    const EditRenderer renderer;
+    BackgroundSettings b;
+    b.mode = Mode::Color;
+    b.feather = 0;
+    b.color = {0};
+    const float4 c = test::pixelAt(renderer.applyBackground(s.image, s.analysis, b, std::nullopt), 20, 150);
+    EXPECT_NEAR(c.r, 0, 1e-6);
+    EXPECT_NEAR(c.g, 1, 1e-6);
+    EXPECT_NEAR(c.b, 1, 1e-6);
+
+    // A wide picture is scaled to the frame's height and centred, its sides cut off.
+    b.mode = Mode::Image;
+    const Image wide = test::picture(40, 10, [](int x, int) { return x < 20 ? float4{1, 0, 0, 1} : float4{0, 0, 1, 1}; });
+    const Image out = renderer.applyBackground(s.image, s.analysis, b, wide);
+    EXPECT_GT(test::pixelAt(out, 100, 20).r, 0.99f);
+    EXPECT_GT(test::pixelAt(out, 200, 20).b, 0.99f);
+    EXPECT_EQ(renderer.applyBackground(s.image, s.analysis, b, std::nullopt).node(), s.image.node());
+}
+
+}  // namespace
+}  // namespace velmora

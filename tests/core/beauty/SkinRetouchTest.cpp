@@ -1,0 +1,117 @@
+#include "BeautyTesting.h"
+#include "../render/KernelTesting.h"
+#include "../render/RenderTesting.h"
+#include "beauty/SkinRetouch.h"
+#include "image/Kernels.h"
+#include "render/EditRenderer.h"
+#include "render/kernels/SkinBandKernels.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace velmora {
+namespace {
+
+using test::grey;
+using test::px;
+
+TEST(SkinBands, ParametersGrainAndLevelsFollowTheFaceSize) {
+    EXPECT_EQ(beauty::bandParameters(-1), beauty::bandParameters(0));
+    EXPECT_EQ(beauty::bandParameters(2), beauty::bandParameters(1));
+    EXPECT_EQ(beauty::bandParameters(1), (float4{1.0f, 0.8f, 1.6f, 1.3f}));
+    // A 1000-pixel face: grain blurred with gamma 1.5 over ±5 pixels.
+    EXPECT_NEAR(beauty::grainNormalisation(1.5), 5.3154, 1e-3);
+    EXPECT_EQ(beauty::grainNormalisation(0.5), 1);  // up to 0.5 the grain is not blurred
+}
+
+TEST(SkinBands, KernelsKeepWhatTheyMustNotTouch) {
+    const sample_t o = px(0.3f, 0.2f, 0.15f, 0.7f);
+    const sample_t zero = px(0, 0, 0, 0), some = px(0.1f, 0.2f, 0.3f, 0.4f);
+    const float4 pp{0.8f, 0.5f, 1.6f, 1.3f};
+    // No control strength: bit for bit, whatever the bands say.
+    const float4 out = kernels::skinBands(o, some, some, some, some, some, px(0.0004f, 0.0005f, 0, 1), some, some, some, pp);
+    EXPECT_EQ(std::memcmp(&out, &o, sizeof o), 0);
+    // No skin around: identity coefficients and a deviation of 1, which closes the guard.
+    EXPECT_EQ(kernels::gfFinal(some, px(0, 0, 0, 0.0004f)), (float4{0, 0, 0, 1}));
+    EXPECT_EQ(kernels::gfStats(zero, zero), (float4{0, 1, 0, 0}));
+    const float4 guarded =
+        kernels::skinBands(o, grey(0.5f), px(0, 0, 0, 1), px(0, 0, 0, 1), px(0.5f, 1, 0, 0), zero, px(1, 1, 0, 1), grey(1),
+                           grey(0), grey(1), pp);
+    EXPECT_THAT(guarded, test::Float4Near(o, 1e-5f));
+
+    // Smoothing without a masked average and without texture keeps the pixel.
+    EXPECT_EQ(kernels::smoothSkin(o, grey(0.1f), zero, grey(1), 1, 0, 1), o);
+
+    // The grain is the same for every point of one pixel.
+    EXPECT_EQ(kernels::grainNoise(test::at(10.1f, 3.2f)), kernels::grainNoise(test::at(10.9f, 3.9f)));
+}
+
+TEST(SkinBands, StrandMapFindsLinesNotBumps) {
+    const Rect r{0, 0, 21, 21};
+    const Image line = test::picture(21, 21, [](int x, int) { return x == 10 ? float4{0.1f, 0.1f, 0.1f, 1} : float4{0.5f, 0.5f, 0.5f, 1}; });
+    const Image bump = test::picture(21, 21, [](int x, int top) {
+        return x == 10 && top == 10 ? float4{0.1f, 0.1f, 0.1f, 1} : float4{0.5f, 0.5f, 0.5f, 1};
+    });
+    const Kernels& k = Kernels::shared();
+    const auto at = [&](const Image& img) {
+        return test::pixelAt(k.sampled("strandMap", r, 2, {img.clampedToExtent(), 1.0f, float2{0.004f, 0.011f}}), 10, 10).r;
+    };
+    EXPECT_GT(at(line), 0.99f);
+    EXPECT_LT(at(bump), 0.01f);
+}
+
+// Fine noise in the synthetic portrait's skin, so smoothing has texture to act on.
+void addTexture(test::Portrait& p) {
+    const Image base = p.image;
+    p.image = test::picture(test::Portrait::kSide, test::Portrait::kSide, [&](int x, int top) {
+        float4 c = test::pixelAt(base, x, test::Portrait::kSide - 1 - top);
+        if (test::Portrait::inSkin(x, top)) {
+            const float n = 0.03f * float(((x * 7919 + top * 104729) % 17) - 8) / 8;
+            c = {c.r * (1 + n), c.g * (1 + n), c.b * (1 + n), 1};
+        }
+        return c;
+    });
+}
+
+double roughness(const PixelBuffer& pixels) {
+    double sum = 0;
+    int count = 0;
+    for (int top = 110; top < 140; ++top)
+        for (int x = 105; x < 135; ++x) {
+            sum += std::abs(test::lumaOf(test::Portrait::at(pixels, x + 1, top)) - test::lumaOf(test::Portrait::at(pixels, x, top)));
+            ++count;
+        }
+    return sum / count;
+}
+
+TEST(SkinRetouch, SmoothsTheSkinLeavesTheBackgroundAndRendersTheSameInTiles) {
+    test::Portrait p;
+    addTexture(p);
+    const EditRenderer renderer;
+    BeautySettings s = test::beautyOff();
+    s.skinSmooth = 1;
+    s.skinTexture = 0;
+    const Rect extent = p.image.extent();
+    const Image out = renderer.applyBeauty(p.image, p.analysis, s, renderer.strengthMaps(p.analysis, s, extent),
+                                           std::nullopt, std::nullopt, false);
+    const PixelBuffer a = render(p.image, extent), b = render(out, extent);
+    EXPECT_LT(roughness(b), 0.8 * roughness(a));
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < test::Portrait::kSide; ++x) ASSERT_EQ(a.view().row(y)[x], b.view().row(y)[x]) << x << ", " << y;
+    EXPECT_EQ(test::firstDifference(b, test::renderTiled(out, extent, 64)), "");
+}
+
+TEST(SkinRetouch, WithoutSkinScalesOneWholeImageLevelAndAnEmptySkinRectangleChangesNothing) {
+    test::Portrait p;
+    addTexture(p);
+    const Rect extent = p.image.extent();
+    const Image white = Image::constant({1, 1, 1, 1}).cropped(extent);
+    beauty::SkinRetouch r{white, white, white, std::nullopt, 1, 0, 140};
+    EXPECT_NE(test::firstDifference(render(beauty::retouchSkin(p.image, p.analysis, r), extent), render(p.image, extent)), "");
+    p.analysis.skinRect = {0, 0, 0, 0};
+    EXPECT_EQ(beauty::retouchSkin(p.image, p.analysis, r).node(), p.image.node());
+}
+
+}  // namespace
+}  // namespace velmora
