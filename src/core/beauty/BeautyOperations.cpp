@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace velmora::beauty {
 
@@ -23,17 +24,16 @@ Image times(const Image& a, const Image& b) {
     return Kernels::shared().color("multiplyMasks").apply(e, {a, b, white(e)});
 }
 
+std::optional<Image> mapChannel(const MaskImage& map, int channel, const Rect& extent) {
+    if (!map || map->empty() || channel < 0 || channel >= map->channels) return std::nullopt;
+    auto grey = std::make_shared<Bitmap8>(map->width, map->height, 1);
+    const std::size_t count = std::size_t(map->width) * std::size_t(map->height);
+    for (std::size_t i = 0; i < count; ++i) grey->data[i] = map->data[i * std::size_t(map->channels) + std::size_t(channel)];
+    return PhotoAnalysis::mask(grey, extent);
+}
+
 std::optional<Image> skinChannel(const PhotoAnalysis& analysis, int channel, const Rect& extent) {
-    const auto parse = PhotoAnalysis::mask(analysis.skinParse, extent);
-    if (!parse) return std::nullopt;
-    const float4 pick{channel == 0 ? 1.0f : 0.0f, channel == 1 ? 1.0f : 0.0f, channel == 2 ? 1.0f : 0.0f, 0};
-    return parse
-        ->applyingFilter("CIColorMatrix", {{"inputRVector", pick},
-                                           {"inputGVector", pick},
-                                           {"inputBVector", pick},
-                                           {"inputAVector", float4{0, 0, 0, 0}},
-                                           {"inputBiasVector", float4{0, 0, 0, 1}}})
-        .cropped(extent);
+    return mapChannel(analysis.skinParse, channel, extent);
 }
 
 std::optional<Rect> skinWorkRect(const PhotoAnalysis& analysis, const Rect& extent, double faceW) {

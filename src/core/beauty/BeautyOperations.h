@@ -24,6 +24,9 @@ double faceWidth(const PhotoAnalysis& analysis, const Rect& extent);
 Image scaled(const Image& mask, const std::optional<Image>& map);
 // The product of two masks over the first one's extent.
 Image times(const Image& a, const Image& b);
+// One channel (0 red, 1 green, 2 blue) of a stored parse map as a grey mask over the extent;
+// absent without the map or that channel.
+std::optional<Image> mapChannel(const MaskImage& map, int channel, const Rect& extent);
 // Channel 0 (face skin), 1 (body skin) or 2 (hair) of the skin-parse map as a grey mask; absent
 // without a skin-parse map.
 std::optional<Image> skinChannel(const PhotoAnalysis& analysis, int channel, const Rect& extent);

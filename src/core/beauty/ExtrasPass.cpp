@@ -4,6 +4,7 @@
 #include "beauty/ChinJaw.h"
 #include "beauty/EyeExtras.h"
 #include "beauty/EyeRegions.h"
+#include "beauty/HairExtras.h"
 #include "image/Kernels.h"
 
 #include <algorithm>
@@ -73,6 +74,7 @@ Image applyBeautyExtras(const Image& image, const PhotoAnalysis& analysis, const
     std::vector<Disc> eyeList = sides.left;
     eyeList.insert(eyeList.end(), sides.right.begin(), sides.right.end());
     current = applyEyeExtras(current, analysis, settings.extra, eyeList, faceW, maps);
+    current = applyHairExtras(current, analysis, settings.extra, faceW);
     current = applyChinAndJawLight(current, analysis, settings, maps);
     return current;
 }

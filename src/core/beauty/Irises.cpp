@@ -3,6 +3,7 @@
 #include "beauty/SkinTone.h"
 #include "image/Kernels.h"
 #include "image/Render.h"
+#include "render/GPUGate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,6 +66,7 @@ std::vector<Disc> irises(const Image& image, const std::vector<Disc>& eyes, cons
         const PointD origin{c.x - 0.65 * r, c.y - 0.65 * r};
         const Image patch = masked.applyingFilter("CIGaussianBlur", {{"inputRadius", 0.5 / s}})
                                 .transformed(Affine::translation(-origin.x, -origin.y).then(Affine::scale(s, s)));
+        GPUGate::waitForeground();
         const PixelBuffer pixels = render(patch, Rect{0, 0, kPatch, kPatch});
         std::vector<IrisSample> samples;
         for (int y = 0; y < kPatch; ++y)

@@ -3,6 +3,7 @@
 
 #include "render/EditRenderer.h"
 
+#include "beauty/BeautyOperations.h"
 #include "image/Kernels.h"
 
 #include <cmath>
@@ -27,13 +28,7 @@ Image multiplied(const Image& a, const Image& b, const Rect& extent) {
 }
 
 // One channel of a parse map (0 red, 1 green, 2 blue) as a grey mask stretched over the extent.
-std::optional<Image> channel(const MaskImage& map, int index, const Rect& extent) {
-    if (!map || map->empty() || index >= map->channels) return std::nullopt;
-    auto grey = std::make_shared<Bitmap8>(map->width, map->height, 1);
-    const std::size_t count = std::size_t(map->width) * map->height;
-    for (std::size_t i = 0; i < count; ++i) grey->data[i] = map->data[i * map->channels + index];
-    return PhotoAnalysis::mask(grey, extent);
-}
+std::optional<Image> channel(const MaskImage& map, int index, const Rect& extent) { return beauty::mapChannel(map, index, extent); }
 
 Image linearGradient(const MaskComponent& c, const Rect& e) {
     const float2 p0{float(e.minX() + c.x0 * e.width), float(e.maxY() - c.y0 * e.height)};

@@ -9,6 +9,7 @@
 #include "render/kernels/ColorKernels.h"
 #include "render/kernels/DetailKernels.h"
 #include "render/kernels/FilmKernels.h"
+#include "render/kernels/HairKernels.h"
 #include "render/kernels/HealKernels.h"
 #include "render/kernels/LensKernels.h"
 #include "render/kernels/LightKernels.h"
@@ -40,6 +41,7 @@ void registerKernelLibrary(Kernels& kernels) {
     registerBlemishKernels(kernels);
     registerBeautyKernels(kernels);
     registerSkinBandKernels(kernels);
+    registerHairKernels(kernels);
 }
 
 }  // namespace
