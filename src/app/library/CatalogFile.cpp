@@ -128,7 +128,11 @@ Result<DecodedCatalog> decodeCatalog(std::string_view text) {
     return decoded;
 }
 
-Result<std::string> encodeCatalog(const CatalogFile& c) {
+namespace {
+
+// `photo(i)` gives the i-th of `count` records.
+template <class PhotoAt>
+Result<std::string> encodeWith(const CatalogFile& c, std::size_t count, PhotoAt photo) {
     json::Json head = json::Json::object();
     try {
         json::write(head, "version", c.version);
@@ -145,16 +149,27 @@ Result<std::string> encodeCatalog(const CatalogFile& c) {
     if (!rest) return rest;
     // Photos one at a time: the text grows, but no document of every photo is ever built.
     std::string text = "{\"photos\":[";
-    for (std::size_t i = 0; i < c.photos.size(); ++i) {
-        auto photo = json::encode(c.photos[i]);
-        if (!photo) return photo;
+    for (std::size_t i = 0; i < count; ++i) {
+        auto encoded = json::encode(photo(i));
+        if (!encoded) return encoded;
         if (i > 0) text += ',';
-        text += *photo;
-        if (i == 0) text.reserve(c.photos.size() * (photo->size() + 1) + rest->size() + 16);
+        text += *encoded;
+        if (i == 0) text.reserve(count * (encoded->size() + 1) + rest->size() + 16);
     }
     text += "],";
     text.append(*rest, 1);  // the head without its opening brace
     return text;
+}
+
+}  // namespace
+
+Result<std::string> encodeCatalog(const CatalogFile& c) {
+    return encodeWith(c, c.photos.size(), [&](std::size_t i) -> const PhotoRecord& { return c.photos[i]; });
+}
+
+Result<std::string> encodeCatalog(const CatalogSnapshot& snapshot) {
+    return encodeWith(snapshot.rest, snapshot.photos.size(),
+                      [&](std::size_t i) -> const PhotoRecord& { return *snapshot.photos[i]; });
 }
 
 void to_json(json::Json& j, const LegacySessionFile::Photo& p) {

@@ -7,6 +7,7 @@
 #include "util/Json.h"
 #include "util/Uuid.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,9 +42,18 @@ struct DecodedCatalog {
 // a top-level key missing or of the wrong type) fails.
 Result<DecodedCatalog> decodeCatalog(std::string_view text);
 
+// The catalog as a save takes it on the main thread: the photo records are shared with the live
+// photos (a record is copied only once its photo changed), the rest is copied. Immutable, so it
+// can be encoded on any thread.
+struct CatalogSnapshot {
+    std::vector<std::shared_ptr<const PhotoRecord>> photos;
+    CatalogFile rest;  // everything but the photos
+};
+
 // Compact JSON of the catalog, photo by photo (the same document `json::encode` gives, with
 // the photos first), so saving a large catalog never builds a document of every photo.
 Result<std::string> encodeCatalog(const CatalogFile& catalog);
+Result<std::string> encodeCatalog(const CatalogSnapshot& snapshot);
 
 // The per-session file of the earlier product, read once by the migration and never written.
 struct LegacySessionFile {

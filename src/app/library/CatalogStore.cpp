@@ -13,6 +13,7 @@ namespace velmora::catalog {
 namespace {
 
 constexpr int kOwnerLimit = 64;  // Unicode scalars
+constexpr unsigned kPrivate = 0600;
 
 bool keptInOwner(char32_t c) {
     if (c == U'_' || c == U'-') return true;
@@ -46,6 +47,7 @@ std::optional<std::filesystem::path> copyAside(const std::filesystem::path& file
     std::error_code error;
     std::filesystem::copy_file(file, aside, error);
     if (error) return std::nullopt;
+    std::filesystem::permissions(aside, std::filesystem::perms(kPrivate), error);
     return aside;
 }
 
@@ -75,9 +77,10 @@ std::filesystem::path catalogPath(const std::optional<std::string>& owner) {
     return folder / ("catalog-" + cleanedOwner(*owner) + ".glintcat.json");
 }
 
-LoadOutcome load(const std::filesystem::path& file) {
+LoadOutcome load(const std::filesystem::path& file, Access access) {
     LoadOutcome outcome;
-    files::removeWriteLeftovers(file);  // a save killed midway leaves its temporary file
+    const bool owner = access == Access::Owner;
+    if (owner) files::removeWriteLeftovers(file);  // a save killed midway leaves its temporary file
     std::error_code error;
     if (!std::filesystem::exists(file, error) && !error) return outcome;
 
@@ -86,13 +89,13 @@ LoadOutcome load(const std::filesystem::path& file) {
     if (!decoded) {
         outcome.state = LoadOutcome::State::Unreadable;
         outcome.problem = decoded.error().message;
-        outcome.setAside = moveAside(file);
+        if (owner) outcome.setAside = moveAside(file);
         return outcome;
     }
     if (!decoded->skipped.empty()) {
         outcome.state = LoadOutcome::State::Partial;
         outcome.problem = std::to_string(decoded->skipped.size()) + " records left out; first: " + decoded->skipped.front();
-        outcome.setAside = copyAside(file);
+        if (owner) outcome.setAside = copyAside(file);
     } else {
         outcome.state = LoadOutcome::State::Loaded;
     }
@@ -100,7 +103,10 @@ LoadOutcome load(const std::filesystem::path& file) {
     return outcome;
 }
 
-Result<SaveOutcome> save(const std::filesystem::path& file, const CatalogFile& catalog) {
+namespace {
+
+template <class Catalog>
+Result<SaveOutcome> encodeAndWrite(const std::filesystem::path& file, const Catalog& catalog) {
     SaveOutcome outcome;
     auto text = encodeCatalog(catalog);
     if (!text) {
@@ -110,7 +116,17 @@ Result<SaveOutcome> save(const std::filesystem::path& file, const CatalogFile& c
         outcome.replacedNumbers = replacing.replaced();
         if (!text) return tl::unexpected(text.error());
     }
-    return files::writeAtomically(file, *text).map([outcome] { return outcome; });
+    return files::writeAtomically(file, *text, files::Existing::Replace, kPrivate).map([outcome] { return outcome; });
+}
+
+}  // namespace
+
+Result<SaveOutcome> save(const std::filesystem::path& file, const CatalogFile& catalog) {
+    return encodeAndWrite(file, catalog);
+}
+
+Result<SaveOutcome> save(const std::filesystem::path& file, const CatalogSnapshot& snapshot) {
+    return encodeAndWrite(file, snapshot);
 }
 
 bool readsBack(const std::filesystem::path& file, std::size_t photoCount) {

@@ -37,16 +37,22 @@ struct LoadOutcome {
     bool mustNotOverwrite() const { return state != State::Missing && state != State::Loaded && !setAside; }
 };
 
+// Who reads: the process that holds the catalog, or one that may only look at it.
+enum class Access { Owner, ReadOnly };
+
 // Reads and decodes the file; a file that is not fully readable is kept aside as
-// "<name>.unreadable-<yyyyMMdd-HHmmss>" in its folder before anyone can save over it.
-LoadOutcome load(const std::filesystem::path& file);
+// "<name>.unreadable-<yyyyMMdd-HHmmss>" in its folder before anyone can save over it. A
+// read-only reader changes nothing on disk: no leftovers cleared, nothing set aside.
+LoadOutcome load(const std::filesystem::path& file, Access access = Access::Owner);
 
 struct SaveOutcome {
     int replacedNumbers = 0;  // non-finite numbers written as null (tolerant readers take defaults)
 };
 
-// Encodes compactly and writes atomically (temporary file, flush, rename).
+// Encodes compactly and writes atomically (temporary file, flush, rename), readable by the
+// user alone: the catalog holds album PINs and guest links.
 Result<SaveOutcome> save(const std::filesystem::path& file, const CatalogFile& catalog);
+Result<SaveOutcome> save(const std::filesystem::path& file, const CatalogSnapshot& snapshot);
 
 // Whether the file reads back as a catalog with exactly `photoCount` photos and nothing left out.
 bool readsBack(const std::filesystem::path& file, std::size_t photoCount);

@@ -5,12 +5,23 @@
 namespace velmora {
 
 // Moves a file (or, on one volume, a folder) to `to` and never replaces what is already there:
-// a taken name fails the move. Across volumes a file is copied, then its original removed; when
-// that removal fails the copy goes again, so the file is in exactly one place afterwards.
+// a taken name fails the move. Across volumes a file is copied and the copy flushed to disk,
+// then its original removed; when that removal fails the copy goes again, so the file is in
+// exactly one place afterwards.
 // False when nothing moved; the item is then still at `from`.
 bool moveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Whether anything (a file, a folder, even a dangling link) is at the path.
 bool pathTaken(const std::filesystem::path& path);
+
+// "IMG_0001 (2).JPG" for n = 2; a name without extension gets just the number in brackets.
+std::filesystem::path numberedName(const std::filesystem::path& original, int n);
+
+// Copies a file to `to`, which must not exist yet, with its mode and modification time, and
+// flushes the copy to disk before returning true. A failed copy leaves nothing at `to`.
+bool copyDurably(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Flushes the folder holding `file`, making a new or removed name in it durable.
+void syncFolderOf(const std::filesystem::path& file);
 
 }  // namespace velmora

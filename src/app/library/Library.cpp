@@ -15,8 +15,15 @@ constexpr std::string_view kTestRunFolderMark = "/T/velmora-";
 Library::Library() : Library(Options{}) {}
 
 Library::Library(Options options, QObject* parent)
-    : QObject(parent), m_options(options), m_desktop(Desktop::headless()) {
-    connect(&m_catalog, &PhotoCatalog::saveDue, this, [this] { saveCatalogNow(); });
+    : QObject(parent),
+      m_options(options),
+      m_desktop(Desktop::headless()),
+      m_catalogWriter([this](const CatalogWriter::Written& written) {
+          QMetaObject::invokeMethod(
+              this, [this, ticket = written.ticket, outcome = written.outcome] { reportCatalogWrite(ticket, outcome); },
+              Qt::QueuedConnection);
+      }) {
+    connect(&m_catalog, &PhotoCatalog::saveDue, this, [this] { submitCatalogSave(); });
     connect(&m_catalog, &PhotoCatalog::itemsChanged, this, &Library::itemsChanged);
     connect(&m_catalog, &PhotoCatalog::albumsChanged, this, &Library::albumsChanged);
     connect(&m_catalog, &PhotoCatalog::albumFoldersChanged, this, &Library::albumFoldersChanged);
@@ -33,12 +40,14 @@ Library::Library(Options options, QObject* parent)
     connect(&m_browsing, &BrowsingState::gridColumnsChanged, this, &Library::gridColumnsChanged);
     connect(&m_clipboard, &EditClipboard::changed, this, &Library::clipboardChanged);
     if (auto* application = QCoreApplication::instance())
-        connect(application, &QCoreApplication::aboutToQuit, this, [this] { saveCatalogNow(); });
+        connect(application, &QCoreApplication::aboutToQuit, this, &Library::saveBeforeQuit);
     startUp();
 }
 
-// A change still waiting for its debounced save is written rather than lost.
+// A change still waiting for its debounced save is written rather than lost; background passes
+// stop at their next file, so the queues' ends do not wait for whole passes.
 Library::~Library() {
+    m_stopWork.request_stop();
     if (m_catalog.savePending()) saveCatalogNow();
 }
 

@@ -6,6 +6,8 @@
 #include "library/EditModule.h"
 #include "library/Browsing.h"
 #include "library/BrowsingState.h"
+#include "library/CatalogLock.h"
+#include "library/CatalogWriter.h"
 #include "library/Desktop.h"
 #include "library/EditClipboard.h"
 #include "library/EditToolState.h"
@@ -31,9 +33,11 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -78,6 +82,9 @@ public:
         std::chrono::milliseconds brushPreviewLinger{800};   // after the last brush-size change
         std::chrono::milliseconds remoteHandOver{450};       // session sheet <-> camera remote
         std::function<Date()> clock = [] { return Date::now(); };  // undo grouping; tests step their own
+        // Called at the named points of trash, purge and import ("trash.saved", ...), from
+        // whichever thread reaches them; tests end a child process there.
+        std::function<void(std::string_view step)> stepHook;
     };
 
     Library();
@@ -111,11 +118,20 @@ public:
     const std::optional<std::string>& catalogOwner() const { return m_catalogOwner; }
     // Opens the owner's catalog, adopting the ownerless one when the owner has none yet.
     void useCatalog(const std::string& owner);
-    // Writes the catalog at once; false when nothing was written (the reason is in lastMessage).
+    // Writes the catalog and waits for it; false when nothing was written (the reason is in
+    // lastMessage or the log). The records are taken here; encoding and writing run on the
+    // catalog writer's thread.
     bool saveCatalogNow();
-    // Writes the catalog once, `saveDelay` after the last of a burst of calls.
+    // Writes the catalog once, `saveDelay` after the last of a burst of calls, in the background.
     void scheduleSave() { m_catalog.scheduleSave(); }
     bool savePending() const { return m_catalog.savePending(); }
+    // Quit: stops the background work and writes the catalog once, however many quit signals come.
+    void saveBeforeQuit();
+    // Before another process takes over (the language restart): writes, waits, lets go of the
+    // catalog's lock and writes nothing more.
+    void closeCatalog();
+    // Whether this library may write its catalog: false while another process holds it.
+    bool holdsCatalog() const { return !m_busyCatalog && !m_catalogClosed; }
     // The photos, albums and trash of the open catalog; the accessors below forward to it.
     PhotoCatalog& catalog() { return m_catalog; }
     const PhotoCatalog& catalog() const { return m_catalog; }
@@ -488,6 +504,19 @@ public:
     void revertHistory(int index);
 
     // File import (LibraryImport.cpp) ------------------------------------------------------------------
+    // Work with files that runs on a worker: how far it got.
+    struct FileProgress {
+        long long files = 0, totalFiles = 0;
+        long long bytes = 0, totalBytes = 0;
+        friend bool operator==(const FileProgress&, const FileProgress&) = default;
+    };
+    // Imports run on the import worker: the folder walk, copies and metadata reads there, the
+    // photos registered here batch by batch as they come.
+    bool importRunning() const { return m_importJobs > 0; }
+    // Of the copy and read step: files and bytes done of the whole import.
+    const std::optional<FileProgress>& importProgress() const { return m_importProgress; }
+    // Stops every import at its next file; what was imported so far stays imported.
+    void cancelImport();
     // Folders searched recursively (hidden entries skipped) for image files; other paths are kept
     // when their extension is an image extension, whether or not they exist.
     static std::vector<std::filesystem::path> imageFiles(const std::vector<std::filesystem::path>& urls);
@@ -542,6 +571,9 @@ public:
     void removeFromLibraryAsking(const std::set<Uuid>& ids);
     // Starts the background scan for photos whose file is gone; the result lands in missingPhotos.
     void checkMissingPhotos();
+    // Trash moves and deletions waiting for their catalog save or under way, and their progress.
+    bool trashWorkPending() const { return m_trashWorkPending > 0; }
+    const std::optional<FileProgress>& trashProgress() const { return m_trashProgress; }
     // Appends the photos that are held and not yet members; smart albums have no member list.
     void add(const std::vector<Uuid>& ids, const Uuid& album);
     // The projects and manual albums that list the photo, in album order.
@@ -649,6 +681,8 @@ Q_SIGNALS:
     void cloudAIConsentChanged();
     void undoOfferChanged();
     void thumbnailsPendingChanged();
+    void trashProgressChanged();
+    void importProgressChanged();
     // A job was added or one of them changed (progress, pause).
     void exportJobsChanged();
     void wizardStepRequestChanged();
@@ -664,6 +698,12 @@ private:
     void resetImportPresetOnce();
 
     void loadCatalog();
+    // Takes this process's hold on the catalog file; a file another process holds is only read.
+    void holdCatalog(const std::filesystem::path& file);
+    bool mayWriteCatalog(const std::filesystem::path& file) const;
+    std::optional<std::uint64_t> submitCatalogSave();
+    // Tells of a finished write once, whether a waiting save or the writer's notice comes first.
+    bool reportCatalogWrite(std::uint64_t ticket, const Result<catalog::SaveOutcome>& saved);
     void switchCatalog(const std::string& owner, bool takeOwnerless);
     void adoptOwnerlessCatalog(const std::string& owner, const std::filesystem::path& ownerFile);
     void clearCatalogContent();
@@ -720,6 +760,17 @@ private:
     // Asks before photos whose files are already gone leave the library for good.
     void deleteMissingAsking(const std::set<Uuid>& ids);
     void addToTrash(TrashEntry entry);
+    // Moves the files of a recorded and saved trash entry on the trash worker.
+    void moveIntoTrash(const Uuid& entry, std::vector<std::pair<std::filesystem::path, std::filesystem::path>> moves);
+    // The files that did not reach the trash stay where they were; the entry stops naming them.
+    void keepOutOfTrash(const Uuid& entry, const std::vector<std::string>& stayed);
+    // Start-up: trash folders no entry owns are reported and kept; entries stop naming files
+    // that never reached the trash (a crash between the save and the move).
+    void reconcileTrashFolder();
+    void setTrashProgress(std::optional<FileProgress> progress);
+    // Saves the catalog in the background, then runs `then` with whether it was written.
+    void afterCatalogWritten(std::function<void(bool written)> then);
+    void passStep(std::string_view step) const;
 
     void runCloudAI(CloudAITask task);  // editing: the AI retouch of the current photo
     void pumpExports();                 // export queue: starts waiting photos, two in flight at most
@@ -727,8 +778,35 @@ private:
     // Projects and file import: the project a quick edit makes, and the two steps after the
     // RAW+JPEG question.
     std::optional<Uuid> useQuickProject();
-    void importPicked(const std::vector<std::filesystem::path>& files, std::optional<bool> copy, bool useJPEG);
-    void importResolved(const std::vector<std::filesystem::path>& files, std::optional<bool> copy, bool openEditor);
+    // How an import goes on once its files are known.
+    struct ImportRequest {
+        std::optional<bool> copy;          // none: the import settings decide
+        std::optional<Uuid> project;       // whose "Goc" receives copies; none: the active project
+    };
+    void importInto(const QList<QUrl>& urls, ImportRequest request);
+    void importPicked(const std::vector<std::filesystem::path>& files, ImportRequest request, bool useJPEG);
+    void importResolved(const std::vector<std::filesystem::path>& files, ImportRequest request, bool openEditor);
+    void importWalked(const std::vector<std::filesystem::path>& files, int pairs, ImportRequest request);
+    // One file as the import worker left it.
+    struct ImportedFile {
+        enum class Kind { Placed, AlreadyThere, Failed };
+        Kind kind = Kind::Failed;
+        std::filesystem::path file;
+        std::optional<PhotoMeta> meta;
+    };
+    // What one import gathered so far, on the main thread.
+    struct ImportRun {
+        Uuid batch;
+        std::optional<Uuid> album;  // the browsed project or manual album the photos join
+        bool openEditor = false;
+        std::vector<PhotoRef> imported;
+        long long failures = 0;
+        long long alreadyThere = 0;
+    };
+    void applyImportBatch(std::uint64_t run, std::vector<ImportedFile> batch, FileProgress progress);
+    void finishImport(std::uint64_t run);
+    void finishImportRun(ImportRun run);
+    void setImportProgress(std::optional<FileProgress> progress);
     void shareLive(const std::vector<PhotoRef>& photos, const LiveGallery& gallery);  // upload engine
 
     void markBlurryFrames(const std::vector<PhotoRef>& candidates);
@@ -744,6 +822,22 @@ private:
     std::optional<std::string> m_catalogOwner;
     // A catalog file that failed to load and could not be set aside: never written over.
     std::optional<std::filesystem::path> m_protectedCatalog;
+    // This process's hold on the catalog file; none for a file another process holds (`m_busyCatalog`).
+    std::shared_ptr<CatalogLock> m_catalogLock;
+    std::optional<std::filesystem::path> m_busyCatalog;
+    bool m_catalogClosed = false;
+    bool m_quitSaved = false;
+    std::uint64_t m_reportedWrite = 0;
+    std::vector<std::pair<std::uint64_t, std::function<void(bool)>>> m_afterWrite;
+    int m_trashWorkPending = 0;
+    std::map<std::uint64_t, ImportRun> m_importRuns;
+    std::uint64_t m_lastImportRun = 0;
+    int m_importJobs = 0;
+    std::optional<FileProgress> m_importProgress;
+    std::stop_source m_importCancel;
+    std::optional<FileProgress> m_trashProgress;
+    // Asked to stop at quit; background passes check it before each file.
+    std::stop_source m_stopWork;
     std::set<Uuid> m_missingProjects;
     std::set<Uuid> m_missingPhotos;
     std::uint64_t m_missingPhotosScan = 0;  // the newest scan; an older one that ends later is dropped
@@ -803,6 +897,10 @@ private:
     DispatchQueue m_backgroundQueue{"velmora.load.background", DispatchQueue::Kind::Concurrent};
     DispatchQueue m_thumbnailQueue{"velmora.thumbnails"};
     DispatchQueue m_exportQueue{"velmora.export"};
+    DispatchQueue m_trashQueue{"velmora.trash"};
+    DispatchQueue m_importQueue{"velmora.import"};
+    // Last: it is the first to go, writing what is still waiting while the rest is intact.
+    CatalogWriter m_catalogWriter;
 };
 
 }  // namespace velmora

@@ -125,9 +125,12 @@ void Library::measureSharpness() {
     m_sharpnessRunning = true;
 
     // The background task works only on its own copies; the library may be gone when it ends.
-    m_backgroundQueue.async([measure = m_sharpnessMeasure, jobs = std::move(jobs), self = QPointer<Library>(this)] {
+    // It stops at the next file once the library quits or goes.
+    m_backgroundQueue.async([measure = m_sharpnessMeasure, jobs = std::move(jobs), self = QPointer<Library>(this),
+                             stop = m_stopWork.get_token()] {
         std::vector<std::pair<Uuid, double>> batch;
         for (std::size_t i = 0; i < jobs.size(); ++i) {
+            if (stop.stop_requested()) return;
             batch.emplace_back(jobs[i].first, measure(jobs[i].second).value_or(-1));
             const bool last = i + 1 == jobs.size();
             if (batch.size() < kSharpnessBatch && !last) continue;

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include <system_error>
+#include <utility>
 
 namespace velmora {
 namespace {
@@ -63,12 +64,21 @@ void Library::switchCatalog(const std::string& owner, bool takeOwnerless) {
 // owner's file is written and reads back; otherwise the library stays on the ownerless catalog.
 void Library::adoptOwnerlessCatalog(const std::string& owner, const std::filesystem::path& ownerFile) {
     const auto ownerlessFile = catalogURL(std::nullopt);
+    auto ownerHold = CatalogLock::take(ownerFile);
+    if (ownerHold.outcome == CatalogLock::Outcome::Busy) {
+        Log::error(kLogCategory, ownerFile.string() + " is held by another process; staying on " + ownerlessFile.string());
+        setLastMessage(text(QCoreApplication::translate("Velmora", "Không chuyển được thư viện ảnh sang tài khoản; "
+                                                                   "thư viện vẫn ở tệp cũ.")));
+        return;
+    }
+    auto ownerlessHold = std::exchange(m_catalogLock, std::move(ownerHold.lock));
     m_catalogOwner = owner;
     if (!saveCatalogNow() || !catalog::readsBack(ownerFile, m_catalog.items().size())) {
         Log::error(kLogCategory, "adopting the catalog for " + owner + " failed; staying on " + ownerlessFile.string());
         std::error_code error;
         std::filesystem::remove(ownerFile, error);
         m_catalogOwner.reset();
+        m_catalogLock = std::move(ownerlessHold);
         setLastMessage(text(QCoreApplication::translate("Velmora", "Không chuyển được thư viện ảnh sang tài khoản; "
                                                                    "thư viện vẫn ở tệp cũ.")));
         return;
@@ -93,10 +103,30 @@ void Library::clearCatalogContent() {
     setScreen(Screen::Home);
 }
 
+void Library::holdCatalog(const std::filesystem::path& file) {
+    auto taken = CatalogLock::take(file);
+    m_catalogLock = std::move(taken.lock);
+    m_busyCatalog.reset();
+    switch (taken.outcome) {
+    case CatalogLock::Outcome::Held: break;
+    case CatalogLock::Outcome::Busy:
+        Log::error(kLogCategory, file.string() + " is held by another process; this one will not write it");
+        m_busyCatalog = file;
+        setLastMessage(text(QCoreApplication::translate("Velmora", "Thư viện ảnh “%1” đang được một cửa sổ Velmora "
+                                                                   "Photo khác mở; thay đổi ở đây sẽ không được lưu.")
+                                .arg(qt(file))));
+        break;
+    case CatalogLock::Outcome::Unavailable:
+        Log::warning(kLogCategory, "no lock file can be made beside " + file.string());
+        break;
+    }
+}
+
 void Library::loadCatalog() {
     const auto file = catalogURL();
     m_protectedCatalog.reset();
-    auto outcome = catalog::load(file);
+    holdCatalog(file);
+    auto outcome = catalog::load(file, m_busyCatalog ? catalog::Access::ReadOnly : catalog::Access::Owner);
     switch (outcome.state) {
     case catalog::LoadOutcome::State::Missing:
     case catalog::LoadOutcome::State::Loaded: break;
@@ -139,6 +169,7 @@ void Library::loadCatalog() {
         setActiveSessionID(stored.activeSessionID);
         setLastImportBatch(stored.lastImportBatch);
         setTrash(stored.trash.value_or(std::vector<TrashEntry>{}));
+        if (!m_busyCatalog) reconcileTrashFolder();  // before the purge: its entries still own their folders
         purgeExpiredTrash();
         QTimer::singleShot(m_options.uploadRecheckDelay, this, [this] { recheckAllStaleUploads(); });
         if (stored.projectsMigrated != true) groupLooseIntoProjects();
@@ -147,23 +178,85 @@ void Library::loadCatalog() {
     QMetaObject::invokeMethod(this, [this] { measureSharpness(); }, Qt::QueuedConnection);
 }
 
-bool Library::saveCatalogNow() {
-    const auto file = catalogURL();
+bool Library::mayWriteCatalog(const std::filesystem::path& file) const {
+    if (m_catalogClosed) {
+        Log::warning(kLogCategory, "the catalog was handed over; not saving " + file.string());
+        return false;
+    }
+    if (m_busyCatalog == file) {
+        Log::warning(kLogCategory, "not saving " + file.string() + ": another process holds it");
+        return false;
+    }
     if (m_protectedCatalog == file) {
         Log::warning(kLogCategory, "not saving over the unreadable catalog " + file.string());
         return false;
     }
-    const auto saved = m_catalog.write(file);
+    return true;
+}
+
+std::optional<std::uint64_t> Library::submitCatalogSave() {
+    const auto file = catalogURL();
+    if (!mayWriteCatalog(file)) return std::nullopt;
+    return m_catalogWriter.submit(file, m_catalog.snapshot());
+}
+
+bool Library::saveCatalogNow() {
+    const auto ticket = submitCatalogSave();
+    if (!ticket) return false;
+    return reportCatalogWrite(*ticket, m_catalogWriter.wait(*ticket));
+}
+
+bool Library::reportCatalogWrite(std::uint64_t ticket, const Result<catalog::SaveOutcome>& saved) {
+    if (ticket <= m_reportedWrite) return saved.has_value();
+    m_reportedWrite = ticket;
     if (!saved) {
         Log::error(kLogCategory, saved.error().message);
         setLastMessage(text(QCoreApplication::translate("Velmora", "Không lưu được thư viện ảnh: %1")
                                 .arg(QString::fromStdString(saved.error().message))));
-        return false;
+    } else {
+        if (saved->replacedNumbers > 0)
+            Log::warning(kLogCategory, std::to_string(saved->replacedNumbers) + " non-finite numbers saved as defaults");
+        Q_EMIT catalogSaved();
     }
-    if (saved->replacedNumbers > 0)
-        Log::warning(kLogCategory, std::to_string(saved->replacedNumbers) + " non-finite numbers saved as defaults");
-    Q_EMIT catalogSaved();
-    return true;
+    // What waited for this write (or an earlier one it covers) goes on now.
+    std::vector<std::function<void(bool)>> due;
+    std::erase_if(m_afterWrite, [&](auto& waiting) {
+        if (waiting.first > ticket) return false;
+        due.push_back(std::move(waiting.second));
+        return true;
+    });
+    for (const auto& then : due) then(saved.has_value());
+    return saved.has_value();
+}
+
+void Library::afterCatalogWritten(std::function<void(bool written)> then) {
+    const auto ticket = submitCatalogSave();
+    if (!ticket) {
+        then(false);
+        return;
+    }
+    m_afterWrite.emplace_back(*ticket, std::move(then));
+}
+
+void Library::passStep(std::string_view step) const {
+    if (m_options.stepHook) m_options.stepHook(step);
+}
+
+void Library::saveBeforeQuit() {
+    m_stopWork.request_stop();
+    // The application and its delegate both announce one quit: the second finds nothing new.
+    if (m_quitSaved && !savePending()) return;
+    m_quitSaved = true;
+    m_catalog.cancelPendingSave();
+    saveCatalogNow();
+}
+
+void Library::closeCatalog() {
+    m_stopWork.request_stop();
+    m_catalog.cancelPendingSave();
+    saveCatalogNow();
+    m_catalogClosed = true;
+    m_catalogLock.reset();
 }
 
 }  // namespace velmora

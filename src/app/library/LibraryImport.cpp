@@ -1,5 +1,6 @@
 // Files and folders from disk into the library: expanding folders, the RAW+JPEG question and
 // choice, copying into the project's "Goc" folder or referencing in place, and registering.
+#include "library/ImportPlacement.h"
 #include "library/Library.h"
 #include "library/NaturalOrder.h"
 #include "render/EditRenderer.h"
@@ -10,6 +11,7 @@
 #include <QCollator>
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <filesystem>
 #include <map>
@@ -125,16 +127,33 @@ std::optional<Preset> Library::tetherPreset() const {
 }
 
 // Local files only: the system hands the library file URLs; anything else names no file here.
+// The folder walk runs on the import worker; the RAW+JPEG question follows on this thread.
 void Library::importFiles(const QList<QUrl>& urls, std::optional<bool> copy) {
+    importInto(urls, ImportRequest{.copy = copy, .project = std::nullopt});
+}
+
+void Library::importInto(const QList<QUrl>& urls, ImportRequest request) {
     Usage::shared().add("import.photo", urls.size());
     Paths picked;
     for (const QUrl& url : urls)
         if (url.isLocalFile()) picked.emplace_back(url.toLocalFile().toStdString());
-    const Paths files = imageFiles(picked);
-    const int pairs = rawJPEGPairs(files);
+    ++m_importJobs;
+    m_importQueue.async([this, picked = std::move(picked), request] {
+        Paths files = imageFiles(picked);
+        const int pairs = rawJPEGPairs(files);
+        QMetaObject::invokeMethod(
+            this, [this, files = std::move(files), pairs, request] {
+                --m_importJobs;
+                importWalked(files, pairs, request);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void Library::importWalked(const Paths& files, int pairs, ImportRequest request) {
     if (pairs == 0) {
         const Album* browsed = currentProject();
-        importPicked(files, copy, browsed && browsed->preferJPEG == true);
+        importPicked(files, request, browsed && browsed->preferJPEG == true);
         return;
     }
     Alert question;
@@ -146,12 +165,12 @@ void Library::importFiles(const QList<QUrl>& urls, std::optional<bool> copy) {
     question.confirmButton = localized(QT_TRANSLATE_NOOP("Velmora", "Nhập RAW"));
     question.alternativeButton = localized(QT_TRANSLATE_NOOP("Velmora", "Nhập JPEG"));
     question.cancelButton = localized(QT_TRANSLATE_NOOP("Velmora", "Hủy"));
-    question.confirmed = [this, files, copy](const std::string&) { importPicked(files, copy, false); };
-    question.alternative = [this, files, copy] { importPicked(files, copy, true); };
+    question.confirmed = [this, files, request](const std::string&) { importPicked(files, request, false); };
+    question.alternative = [this, files, request] { importPicked(files, request, true); };
     showAlert(std::move(question));
 }
 
-void Library::importPicked(const Paths& picked, std::optional<bool> copy, bool useJPEG) {
+void Library::importPicked(const Paths& picked, ImportRequest request, bool useJPEG) {
     Paths files = dropRAWDuplicates(picked, !useJPEG);
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
@@ -165,7 +184,10 @@ void Library::importPicked(const Paths& picked, std::optional<bool> copy, bool u
     const bool quickEdit = pendingPickToEdit() && !files.empty();
     if (pendingPickToEdit()) setPendingPickToEdit(false);
     std::optional<Uuid> activeBefore;
-    if (quickEdit) activeBefore = useQuickProject();
+    if (quickEdit) {
+        activeBefore = useQuickProject();
+        request.project = activeSessionID();
+    }
 
     if (rawJPEGPairs(picked) > 0) {
         const Album* target = currentProject();
@@ -173,65 +195,138 @@ void Library::importPicked(const Paths& picked, std::optional<bool> copy, bool u
         if (target && (target->preferJPEG ? *target->preferJPEG != useJPEG : useJPEG))
             setPreferJPEG(useJPEG, target->id);
     }
-    importResolved(files, copy, quickEdit);
+    importResolved(files, request, quickEdit);
+    // The import copies into the quick project by its id; camera shots go where they went before.
     if (activeBefore) setActiveSessionID(activeBefore);
 }
 
-void Library::importResolved(const Paths& files, std::optional<bool> copy, bool openEditor) {
-    // One announcement for the whole import, however many photos it registers.
-    const PhotoCatalog::Batch changes(m_catalog);
-    const Uuid batch = Uuid::random();
-    const bool copying = copy.value_or(m_importSettings.copyOnImport);
+void Library::importResolved(const Paths& files, ImportRequest request, bool openEditor) {
+    const bool copying = request.copy.value_or(m_importSettings.copyOnImport);
     std::optional<std::filesystem::path> goc;
-    if (const Album* project = ensureActiveSession())
+    const Album* project = request.project ? album(*request.project) : nullptr;
+    if (!project) project = ensureActiveSession();
+    if (project)
         if (const std::string* folder = project->kind.sessionPath()) goc = std::filesystem::path(*folder) / "Goc";
-    if (copying && goc) {
-        std::error_code ignored;  // the copies that follow fail one by one and are counted
-        std::filesystem::create_directories(*goc, ignored);
-    }
+    if (!copying) goc.reset();
 
-    std::vector<PhotoRef> imported;
-    long long failures = 0;
-    for (const auto& picked : files) {
-        std::filesystem::path file = picked;
-        if (copying && goc) {
-            const std::filesystem::path target = *goc / picked.filename();
+    const std::uint64_t id = ++m_lastImportRun;
+    ImportRun& run = m_importRuns[id];
+    run.batch = Uuid::random();
+    run.openEditor = openEditor;
+    if (const Album* browsed = currentProject(); browsed && !browsed->kind.isSmart()) run.album = browsed->id;
+    ++m_importJobs;
+    setImportProgress(FileProgress{.files = 0, .totalFiles = (long long)files.size(), .bytes = 0, .totalBytes = 0});
+
+    m_importQueue.async([this, id, files, goc, cancel = m_importCancel.get_token(), stop = m_stopWork.get_token()] {
+        constexpr std::size_t kBatch = 50;
+        constexpr auto kBatchAge = std::chrono::milliseconds(100);
+        FileProgress progress{.files = 0, .totalFiles = (long long)files.size(), .bytes = 0, .totalBytes = 0};
+        std::vector<long long> sizes;
+        for (const auto& file : files) {
             std::error_code error;
-            // An existing file of that name stands in for this one, whatever its content.
-            if (!std::filesystem::exists(target, error) && !std::filesystem::copy_file(picked, target, error)) {
-                Log::error(kLogCategory,
-                           "Velmora: copy " + picked.string() + " → " + target.string() + " failed: " + error.message());
-                ++failures;
-                continue;
-            }
-            file = target;
+            const auto size = std::filesystem::file_size(file, error);
+            sizes.push_back(error ? 0 : (long long)size);
+            progress.totalBytes += sizes.back();
         }
-        if (PhotoRef known = photoAtPath(file.string())) {
-            imported.push_back(std::move(known));
+        QMetaObject::invokeMethod(this, [this, progress] { setImportProgress(progress); }, Qt::QueuedConnection);
+        if (goc) {
+            std::error_code ignored;  // the copies that follow fail one by one and are counted
+            std::filesystem::create_directories(*goc, ignored);
+        }
+        std::vector<ImportedFile> batch;
+        auto batchStarted = std::chrono::steady_clock::now();
+        const auto hand = [&] {
+            QMetaObject::invokeMethod(
+                this, [this, id, batch = std::move(batch), progress] { applyImportBatch(id, batch, progress); },
+                Qt::QueuedConnection);
+            batch = {};
+            batchStarted = std::chrono::steady_clock::now();
+        };
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            if (cancel.stop_requested() || stop.stop_requested()) break;
+            ImportedFile imported{ImportedFile::Kind::Placed, files[i], std::nullopt};
+            if (goc) {
+                const Placement placed = placeInto(*goc, files[i]);
+                imported.file = placed.file;
+                if (placed.kind == Placement::Kind::Failed) {
+                    imported.kind = ImportedFile::Kind::Failed;
+                    Log::error(kLogCategory, "Velmora: copy " + files[i].string() + " → " + placed.file.string() +
+                                                 " failed: " + placed.problem);
+                } else if (placed.kind == Placement::Kind::AlreadyThere) {
+                    imported.kind = ImportedFile::Kind::AlreadyThere;
+                }
+            }
+            if (imported.kind != ImportedFile::Kind::Failed) imported.meta = PhotoMeta::read(imported.file);
+            passStep("import.copied");
+            batch.push_back(std::move(imported));
+            ++progress.files;
+            progress.bytes += sizes[i];
+            if (batch.size() >= kBatch || std::chrono::steady_clock::now() - batchStarted >= kBatchAge) hand();
+        }
+        hand();
+        QMetaObject::invokeMethod(this, [this, id] { finishImport(id); }, Qt::QueuedConnection);
+    });
+}
+
+void Library::applyImportBatch(std::uint64_t id, std::vector<ImportedFile> batch, FileProgress progress) {
+    const auto found = m_importRuns.find(id);
+    if (found == m_importRuns.end()) return;
+    ImportRun& run = found->second;
+    std::vector<PhotoRef> registering;
+    for (ImportedFile& file : batch) {
+        if (file.kind == ImportedFile::Kind::Failed) {
+            ++run.failures;
             continue;
         }
-        auto photo = std::make_shared<PhotoItem>(Uuid::random(), file, EditSettings::neutral(), false);
-        photo->importBatch = batch;
-        photo->meta = PhotoMeta::read(file);
-        registerPhoto(photo);
-        imported.push_back(std::move(photo));
+        if (file.kind == ImportedFile::Kind::AlreadyThere) ++run.alreadyThere;
+        if (PhotoRef known = photoAtPath(file.file.string())) {
+            run.imported.push_back(std::move(known));
+            continue;
+        }
+        // Two picks of one file in a batch register once.
+        const auto earlier = std::find_if(registering.begin(), registering.end(),
+                                          [&](const PhotoRef& photo) { return photo->url == file.file; });
+        if (earlier != registering.end()) {
+            run.imported.push_back(*earlier);
+            continue;
+        }
+        auto photo = std::make_shared<PhotoItem>(Uuid::random(), file.file, EditSettings::neutral(), false);
+        photo->importBatch = run.batch;
+        photo->meta = std::move(file.meta);
+        registering.push_back(photo);
+        run.imported.push_back(std::move(photo));
     }
+    m_catalog.registerPhotos(std::move(registering));
+    passStep("import.registered");
+    setImportProgress(progress);
+    if (!batch.empty()) scheduleSave();
+}
 
+void Library::finishImport(std::uint64_t id) {
+    --m_importJobs;
+    const auto found = m_importRuns.find(id);
+    if (found == m_importRuns.end()) return;
+    ImportRun run = std::move(found->second);
+    m_importRuns.erase(found);
+    if (m_importRuns.empty()) setImportProgress(std::nullopt);
+    finishImportRun(std::move(run));
+}
+
+void Library::finishImportRun(ImportRun run) {
+    const std::vector<PhotoRef>& imported = run.imported;
     if (imported.empty()) {
-        setLastMessage(failures == 0 ? localized(QT_TRANSLATE_NOOP("Velmora", "Không có ảnh mới"))
-                                     : localized(QT_TRANSLATE_NOOP("Velmora", "Không chép được %lld ảnh vào thư viện"),
-                                                 {std::to_string(failures)}));
+        setLastMessage(run.failures == 0 ? localized(QT_TRANSLATE_NOOP("Velmora", "Không có ảnh mới"))
+                                         : localized(QT_TRANSLATE_NOOP("Velmora", "Không chép được %lld ảnh vào thư viện"),
+                                                     {std::to_string(run.failures)}));
         return;
     }
-    setLastImportBatch(batch);
+    setLastImportBatch(run.batch);
     measureSharpness();
-    const Album* browsed = currentProject();
-    if (browsed && !browsed->kind.isSmart()) {
-        const Uuid albumID = browsed->id;
+    if (run.album && album(*run.album)) {
         std::vector<Uuid> ids;
         for (const PhotoRef& photo : imported) ids.push_back(photo->id);
-        add(ids, albumID);  // its message gives way to the import's below
-        const Album* member = album(albumID);
+        add(ids, *run.album);  // its message gives way to the import's below
+        const Album* member = album(*run.album);
         if (member && member->live && member->live->on) shareLive(imported, *member->live);
     } else if (source().kind != LibrarySource::Kind::All) {
         setSource(LibrarySource::fixed(LibrarySource::Kind::Recent));
@@ -241,16 +336,30 @@ void Library::importResolved(const Paths& files, std::optional<bool> copy, bool 
     std::set<Uuid> selected;
     for (const PhotoRef& photo : imported) selected.insert(photo->id);
     setSelection(std::move(selected));
-    const std::string count = std::to_string(imported.size());
-    setLastMessage(failures == 0 ? localized(QT_TRANSLATE_NOOP("Velmora", "Đã nhập %lld ảnh"), {count})
-                                 : localized(QT_TRANSLATE_NOOP("Velmora", "Đã nhập %lld ảnh · %lld ảnh không chép được"),
-                                             {count, std::to_string(failures)}));
+    const std::string count = std::to_string(imported.size() - std::size_t(run.alreadyThere));
+    std::string message = run.failures == 0
+                              ? localized(QT_TRANSLATE_NOOP("Velmora", "Đã nhập %lld ảnh"), {count})
+                              : localized(QT_TRANSLATE_NOOP("Velmora", "Đã nhập %lld ảnh · %lld ảnh không chép được"),
+                                          {count, std::to_string(run.failures)});
+    if (run.alreadyThere > 0)
+        message += " · " + localized(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh đã có sẵn"), {std::to_string(run.alreadyThere)});
+    setLastMessage(message);
     scheduleSave();
-    if (openEditor) {
+    if (run.openEditor) {
         setCurrentID(imported.front()->id);
         setScreen(Screen::Project);
         enterEdit();
     }
+}
+
+void Library::cancelImport() {
+    m_importCancel.request_stop();
+    m_importCancel = std::stop_source();  // later imports start afresh
+}
+
+void Library::setImportProgress(std::optional<FileProgress> progress) {
+    m_importProgress = progress;
+    Q_EMIT importProgressChanged();
 }
 
 }  // namespace velmora

@@ -32,10 +32,13 @@ void Library::checkMissingPhotos() {
     }
     // Scans run side by side on the concurrent queue and may end in any order.
     const std::uint64_t scan = ++m_missingPhotosScan;
-    m_backgroundQueue.async([files = std::move(files), copies = std::move(copies), self = QPointer<Library>(this), scan] {
+    m_backgroundQueue.async([files = std::move(files), copies = std::move(copies), self = QPointer<Library>(this), scan,
+                             stop = m_stopWork.get_token()] {
         std::set<Uuid> missing;
-        for (const auto& [id, url] : files)
+        for (const auto& [id, url] : files) {
+            if (stop.stop_requested()) return;  // quitting: a partial result would be wrong anyway
             if (!present(url) && present(url.parent_path())) missing.insert(id);
+        }
         std::vector<Uuid> missingCopies;
         for (const auto& [copy, original] : copies)
             if (missing.contains(original)) missingCopies.push_back(copy);

@@ -142,7 +142,8 @@ void Library::newProject(const std::vector<std::filesystem::path>& items, const 
     if (activeSessionID()) openProject(*activeSessionID());
     QList<QUrl> urls;
     for (const auto& item : items) urls.append(QUrl::fromLocalFile(QString::fromStdString(item.string())));
-    importFiles(urls, std::nullopt);
+    // The import copies into the new project by its id while it runs on.
+    importInto(urls, ImportRequest{.copy = std::nullopt, .project = activeSessionID()});
     setActiveSessionID(before);
 }
 

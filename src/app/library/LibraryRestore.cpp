@@ -2,6 +2,8 @@
 #include "library/FileMove.h"
 #include "library/Library.h"
 #include "library/ThumbnailStore.h"
+#include "library/TrashOwner.h"
+#include "util/Log.h"
 #include "util/Localized.h"
 
 #include <QPointer>
@@ -14,13 +16,6 @@ namespace velmora {
 namespace {
 
 namespace fs = std::filesystem;
-
-// "IMG_0001 (2).JPG" for n = 2; a name without extension gets just the number in brackets.
-fs::path numbered(const fs::path& original, int n) {
-    std::string name = original.stem().string() + " (" + std::to_string(n) + ")";
-    if (original.has_extension()) name += original.extension().string();
-    return original.parent_path() / name;
-}
 
 // Where the items of one restore came back when not at their old path.
 class Remap {
@@ -75,6 +70,8 @@ void Library::offerTrashUndo(const std::vector<Uuid>& entries) {
 }
 
 void Library::restore(const Uuid& id) {
+    // Files still on their way into the trash arrive first (a quick undo of a large move).
+    m_trashQueue.waitUntilIdle();
     std::vector<TrashEntry>& inTrash = m_catalog.trashToChange();
     const auto found = std::find_if(inTrash.begin(), inTrash.end(), [&](const TrashEntry& e) { return e.id == id; });
     if (found == inTrash.end()) return;
@@ -101,7 +98,7 @@ void Library::restore(const Uuid& id) {
         std::error_code ignored;
         fs::create_directories(fs::path(before).parent_path(), ignored);
         fs::path destination(before);
-        for (int n = 2; pathTaken(destination); ++n) destination = numbered(before, n);
+        for (int n = 2; pathTaken(destination); ++n) destination = numberedName(before, n);
         if (moveWithoutReplacing(inTrash, destination)) {
             if (destination != fs::path(before)) remapped.add(before, destination.string());
         } else if (pathTaken(inTrash)) {
@@ -185,7 +182,10 @@ void Library::restore(const Uuid& id) {
         setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã khôi phục “%@”"), {entry.title}));
 }
 
+// Save, then delete: a crash between the two leaves a folder no entry owns, which the next
+// start-up reports and keeps, never a catalog naming deleted files.
 void Library::purge(const std::set<Uuid>& entries) {
+    m_trashQueue.waitUntilIdle();
     std::vector<TrashEntry> purged;
     std::vector<TrashEntry>& inTrash = m_catalog.trashToChange();
     for (auto it = inTrash.begin(); it != inTrash.end();) {
@@ -196,15 +196,79 @@ void Library::purge(const std::set<Uuid>& entries) {
         purged.push_back(std::move(*it));
         it = inTrash.erase(it);
     }
-    if (!purged.empty()) m_catalog.announce(PhotoCatalog::Change::Trash);
+    if (purged.empty()) {
+        scheduleSave();
+        return;
+    }
+    m_catalog.announce(PhotoCatalog::Change::Trash);
+    std::vector<fs::path> folders;
     for (const TrashEntry& entry : purged) {
-        std::error_code ignored;
-        fs::remove_all(trashFolder() / entry.id.string(), ignored);
+        folders.push_back(trashFolder() / entry.id.string());
         // A photo that is back in the library keeps its thumbnails.
         for (const PhotoRecord& record : entry.photos)
             if (!photo(record.id)) ThumbnailStore::shared().forget(record.id);
     }
-    scheduleSave();
+    passStep("purge.recorded");
+    ++m_trashWorkPending;
+    afterCatalogWritten([this, folders = std::move(folders)](bool written) {
+        if (!written) {
+            --m_trashWorkPending;
+            return;
+        }
+        passStep("purge.saved");
+        m_trashQueue.async([this, folders] {
+            for (const fs::path& folder : folders) {
+                std::error_code ignored;
+                fs::remove_all(folder, ignored);
+            }
+            passStep("purge.deleted");
+            QMetaObject::invokeMethod(this, [this] { --m_trashWorkPending; }, Qt::QueuedConnection);
+        });
+    });
+}
+
+void Library::reconcileTrashFolder() {
+    std::set<std::string> owned;
+    std::vector<std::pair<Uuid, std::map<std::string, std::string>>> named;
+    for (const TrashEntry& entry : trash()) {
+        owned.insert(entry.id.string());
+        if (!entry.files.empty()) named.emplace_back(entry.id, entry.files);
+    }
+    m_trashQueue.async([this, owned = std::move(owned), named = std::move(named), folder = trashFolder(),
+                        catalogFile = catalogURL()] {
+        std::vector<fs::path> unowned;
+        std::error_code error;
+        for (fs::directory_iterator it(folder, error); !error && it != fs::directory_iterator(); it.increment(error)) {
+            if (!it->is_directory() || owned.contains(it->path().filename().string())) continue;
+            // Another catalog's folder is that catalog's business.
+            if (const auto owner = trashOwner(it->path()); owner && *owner != catalogFile) continue;
+            unowned.push_back(it->path());
+        }
+        std::vector<std::pair<Uuid, std::string>> stayed;
+        for (const auto& [entry, files] : named)
+            for (const auto& [before, after] : files)
+                if (!pathTaken(after) && pathTaken(before)) stayed.emplace_back(entry, before);
+        QMetaObject::invokeMethod(
+            this,
+            [this, unowned = std::move(unowned), stayed = std::move(stayed)] {
+                if (!stayed.empty()) {
+                    m_catalog.editTrash([&](std::vector<TrashEntry>& entries) {
+                        for (const auto& [id, before] : stayed)
+                            if (const auto entry = std::ranges::find(entries, id, &TrashEntry::id); entry != entries.end())
+                                entry->files.erase(before);
+                        return true;
+                    });
+                    scheduleSave();
+                }
+                if (unowned.empty()) return;
+                for (const fs::path& folder : unowned)
+                    Log::warning("trash", "kept " + folder.string() + ": no trash entry owns it");
+                setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Có %lld thư mục trong Thùng rác không thuộc mục "
+                                                                      "nào; đã giữ nguyên tại “%@”."),
+                                         {std::to_string(unowned.size()), trashFolder().string()}));
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void Library::purgeExpiredTrash() {

@@ -2,6 +2,7 @@
 // the front of the trash list, and each operation ends with an undo offer.
 #include "library/FileMove.h"
 #include "library/Library.h"
+#include "library/TrashOwner.h"
 #include "util/Localized.h"
 #include "util/Paths.h"
 
@@ -124,31 +125,102 @@ void Library::trashPhotos(const std::set<Uuid>& ids, bool moveFiles) {
         if (remaining.contains(item->id)) entry.photos.push_back(item->record());
     entry.memberships = memberships(albums(), remaining, std::nullopt);
 
-    long long stayed = 0;
+    // Record, save, then move: until the save is on disk the files stay where the catalog
+    // says; after it, each file is either moved or still at its old place, which a restore
+    // and the start-up check both handle.
+    std::vector<std::pair<fs::path, fs::path>> moves;
     if (moveFiles) {
         const fs::path folder = trashFolder() / entry.id.string();
-        std::error_code ignored;
-        fs::create_directories(folder, ignored);
         for (const PhotoRef& item : items()) {
             if (!remaining.contains(item->id) || item->copyOf) continue;
             const std::string before = item->url.string();
             if (entry.files.contains(before)) continue;
             // The prefix keeps apart files of one name from different folders.
             const fs::path after = folder / (Uuid::random().string().substr(0, 8) + "-" + item->url.filename().string());
-            if (moveWithoutReplacing(item->url, after))
-                entry.files[before] = after.string();
-            else
-                ++stayed;
+            entry.files[before] = after.string();
+            moves.emplace_back(item->url, after);
         }
     }
     const Uuid made = entry.id;
     addToTrash(std::move(entry));
     removeFromLibrary(remaining, true);
     offerTrashUndo({made});
-    if (stayed > 0)
-        setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Không chuyển được %lld file vào Thùng rác; file vẫn "
-                                                              "nằm ở chỗ cũ."),
-                                 {std::to_string(stayed)}));
+    passStep("trash.recorded");
+    if (moves.empty()) return;
+    ++m_trashWorkPending;
+    afterCatalogWritten([this, made, moves = std::move(moves)](bool written) mutable {
+        // Restored before its save was on disk: its files never left.
+        if (std::ranges::find(trash(), made, &TrashEntry::id) == trash().end()) {
+            --m_trashWorkPending;
+            return;
+        }
+        if (written) {
+            moveIntoTrash(made, std::move(moves));
+            return;
+        }
+        std::vector<std::string> stayed;
+        for (const auto& [before, after] : moves) stayed.push_back(before.string());
+        keepOutOfTrash(made, stayed);
+        --m_trashWorkPending;
+    });
+}
+
+void Library::moveIntoTrash(const Uuid& made, std::vector<std::pair<fs::path, fs::path>> moves) {
+    passStep("trash.saved");
+    FileProgress progress{.files = 0, .totalFiles = (long long)moves.size(), .bytes = 0, .totalBytes = 0};
+    setTrashProgress(progress);
+    m_trashQueue.async([this, made, moves = std::move(moves), progress, stop = m_stopWork.get_token(),
+                        owner = catalogURL()]() mutable {
+        std::vector<long long> sizes;
+        for (const auto& [before, after] : moves) {
+            std::error_code error;
+            const auto size = fs::file_size(before, error);
+            sizes.push_back(error ? 0 : (long long)size);
+            progress.totalBytes += sizes.back();
+        }
+        if (!moves.empty()) {
+            std::error_code ignored;
+            fs::create_directories(moves.front().second.parent_path(), ignored);
+            writeTrashOwner(moves.front().second.parent_path(), owner);
+        }
+        std::vector<std::string> stayed;
+        for (std::size_t i = 0; i < moves.size(); ++i) {
+            const auto& [before, after] = moves[i];
+            // Quitting leaves the rest where they are; the entry then stops naming them.
+            if (stop.stop_requested() || !moveWithoutReplacing(before, after)) stayed.push_back(before.string());
+            passStep("trash.moved");
+            ++progress.files;
+            progress.bytes += sizes[i];
+            QMetaObject::invokeMethod(this, [this, progress] { setTrashProgress(progress); }, Qt::QueuedConnection);
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this, made, stayed = std::move(stayed)] {
+                keepOutOfTrash(made, stayed);
+                setTrashProgress(std::nullopt);
+                --m_trashWorkPending;
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void Library::keepOutOfTrash(const Uuid& made, const std::vector<std::string>& stayed) {
+    if (stayed.empty()) return;
+    m_catalog.editTrash([&](std::vector<TrashEntry>& entries) {
+        const auto entry = std::ranges::find(entries, made, &TrashEntry::id);
+        if (entry == entries.end()) return false;
+        for (const std::string& before : stayed) entry->files.erase(before);
+        return true;
+    });
+    scheduleSave();
+    setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Không chuyển được %lld file vào Thùng rác; file vẫn "
+                                                          "nằm ở chỗ cũ."),
+                             {std::to_string(stayed.size())}));
+}
+
+void Library::setTrashProgress(std::optional<FileProgress> progress) {
+    m_trashProgress = progress;
+    Q_EMIT trashProgressChanged();
 }
 
 void Library::trashPreset(const Preset& preset) {

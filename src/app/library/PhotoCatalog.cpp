@@ -146,21 +146,18 @@ void PhotoCatalog::emitChange(Change change) {
     }
 }
 
-CatalogFile PhotoCatalog::snapshot() const {
-    CatalogFile stored;
-    stored.photos.reserve(m_items.size());
-    for (const auto& item : m_items) stored.photos.push_back(item->record());
+CatalogSnapshot PhotoCatalog::snapshot() const {
+    CatalogSnapshot taken;
+    taken.photos.reserve(m_items.size());
+    for (const auto& item : m_items) taken.photos.push_back(item->storedRecord());
+    CatalogFile& stored = taken.rest;
     stored.albums = m_albums;
     stored.folders = m_albumFolders;
     stored.activeSessionID = m_activeSessionID;
     stored.lastImportBatch = m_lastImportBatch;
     stored.projectsMigrated = true;
     stored.trash = m_trash;
-    return stored;
-}
-
-Result<catalog::SaveOutcome> PhotoCatalog::write(const std::filesystem::path& file) const {
-    return catalog::save(file, snapshot());
+    return taken;
 }
 
 }  // namespace velmora

@@ -87,10 +87,8 @@ public:
     };
 
     // Persistence ------------------------------------------------------------------------------------
-    // The records as the catalog file stores them.
-    CatalogFile snapshot() const;
-    // Encodes the snapshot and writes it atomically.
-    Result<catalog::SaveOutcome> write(const std::filesystem::path& file) const;
+    // The records as the catalog file stores them; photo records are shared, not copied.
+    CatalogSnapshot snapshot() const;
     // Asks for one save `saveDelay` after the last of a burst of calls (`saveDue`).
     void scheduleSave() { m_saveTimer.start(); }
     bool savePending() const { return m_saveTimer.isActive(); }

@@ -47,9 +47,24 @@ PhotoRecord PhotoItem::record() const {
     if (!m_snapshots.empty()) r.snapshots = m_snapshots;
     r.presetID = presetID;
     r.presetBefore = presetBefore;
-    // Full strength (and a number that is none) is left out; reading gives 1.0 back.
-    if (presetAmount < 1) r.presetAmount = presetAmount;
+    r.presetAmount = storedPresetAmount();
     return r;
+}
+
+// Full strength (and a number that is none) is left out; reading gives 1.0 back.
+std::optional<double> PhotoItem::storedPresetAmount() const {
+    return presetAmount < 1 ? std::optional<double>(presetAmount) : std::nullopt;
+}
+
+bool PhotoItem::publicFieldsMatch(const PhotoRecord& r) const {
+    return r.added == added && r.fromCamera == fromCamera && r.meta == meta && r.importBatch == importBatch &&
+           r.copyOf == copyOf && r.copyNumber == copyNumber && r.presetID == presetID &&
+           r.presetAmount == storedPresetAmount() && r.presetBefore == presetBefore;
+}
+
+std::shared_ptr<const PhotoRecord> PhotoItem::storedRecord() const {
+    if (!m_stored || !publicFieldsMatch(*m_stored)) m_stored = std::make_shared<const PhotoRecord>(record());
+    return m_stored;
 }
 
 std::string PhotoItem::name() const {
@@ -90,6 +105,7 @@ QStringList PhotoItem::keywordList() const {
 
 // Observers are told of every assignment, also of an equal value, as views expect.
 void PhotoItem::setSettings(EditSettings settings) {
+    m_stored.reset();
     m_settings = std::move(settings);
     Q_EMIT changed();
 }
@@ -102,22 +118,27 @@ void PhotoItem::setThumbnail(std::shared_ptr<const RgbImage> thumbnail) {
     Q_EMIT changed();
 }
 void PhotoItem::setExportedURL(std::optional<std::filesystem::path> url) {
+    m_stored.reset();
     m_exportedURL = std::move(url);
     Q_EMIT changed();
 }
 void PhotoItem::setRating(long long rating) {
+    m_stored.reset();
     m_rating = rating;
     Q_EMIT changed();
 }
 void PhotoItem::setFlag(PhotoFlag flag) {
+    m_stored.reset();
     m_flag = flag;
     Q_EMIT changed();
 }
 void PhotoItem::setLabel(ColorLabel label) {
+    m_stored.reset();
     m_label = label;
     Q_EMIT changed();
 }
 void PhotoItem::setKeywords(std::vector<std::string> keywords) {
+    m_stored.reset();
     m_keywords = std::move(keywords);
     Q_EMIT changed();
 }
@@ -126,6 +147,7 @@ void PhotoItem::setBlurry(bool blurry) {
     Q_EMIT changed();
 }
 void PhotoItem::setSnapshots(std::vector<Snapshot> snapshots) {
+    m_stored.reset();
     m_snapshots = std::move(snapshots);
     Q_EMIT changed();
 }

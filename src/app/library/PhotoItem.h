@@ -92,6 +92,9 @@ public:
 
     // The photo as the catalog stores it.
     PhotoRecord record() const;
+    // The same record, shared with catalog saves: made again only when a stored field changed
+    // since the last call, so a save of a large catalog copies just the changed photos.
+    std::shared_ptr<const PhotoRecord> storedRecord() const;
     // The file name, or for virtual copy N "IMG (bản sao N).CR3".
     std::string name() const;
     // The file exports start from: `url`, or for virtual copy N "IMG-copyN.CR3" beside it.
@@ -115,6 +118,9 @@ private:
     int labelValue() const { return int(m_label); }
     QStringList keywordList() const;
     bool isBlurry() const { return m_blurry; }
+    // Whether the public stored fields (written directly, without a setter) still match.
+    bool publicFieldsMatch(const PhotoRecord& stored) const;
+    std::optional<double> storedPresetAmount() const;
 
     EditSettings m_settings;
     Status m_status;
@@ -126,6 +132,8 @@ private:
     std::vector<std::string> m_keywords;
     bool m_blurry = false;
     std::vector<Snapshot> m_snapshots;
+    // The last stored record; every setter of a stored field drops it.
+    mutable std::shared_ptr<const PhotoRecord> m_stored;
 };
 
 }  // namespace velmora

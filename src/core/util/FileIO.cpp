@@ -87,13 +87,14 @@ std::optional<std::string> read(const std::filesystem::path& file) {
 static std::string temporaryPrefix(const std::filesystem::path& file) { return "." + file.filename().string() + "."; }
 constexpr std::size_t kUniqueLetters = 6;
 
-Result<void> writeAtomically(const std::filesystem::path& file, std::string_view bytes, Existing existing) {
+Result<void> writeAtomically(const std::filesystem::path& file, std::string_view bytes, Existing existing,
+                             unsigned permissions) {
     const auto folder = file.parent_path();
     std::string pattern = (folder / (temporaryPrefix(file) + std::string(kUniqueLetters, 'X'))).string();
     FileDescriptor fd(::mkstemp(pattern.data()));
     if (fd.get() < 0) return systemFailure("Cannot create a temporary file for", file);
     TemporaryFile temporary(pattern);
-    ::fchmod(fd.get(), 0644);  // mkstemp makes the file private; these are ordinary documents
+    ::fchmod(fd.get(), mode_t(permissions));  // mkstemp makes the file private; most are ordinary documents
     if (!writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 || !fd.close())
         return systemFailure("Cannot write", file);
 

@@ -16,9 +16,9 @@ enum class Existing { Replace, Keep };
 
 // Writes the file whole or not at all: a temporary file in the same folder, flushed to disk,
 // then renamed over the target. With Existing::Keep a file already at the target stays as it
-// is and the write counts as done.
+// is and the write counts as done. `permissions` are the new file's mode bits (0600: private).
 Result<void> writeAtomically(const std::filesystem::path& file, std::string_view bytes,
-                             Existing existing = Existing::Replace);
+                             Existing existing = Existing::Replace, unsigned permissions = 0644);
 
 // Removes the temporary files that atomic writes of `file` left when their process was killed.
 // Only for a file that no other process is writing at the same time.

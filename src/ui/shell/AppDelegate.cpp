@@ -32,7 +32,7 @@ void AppDelegate::receive(const QList<QUrl>& urls) {
 }
 
 void AppDelegate::applicationWillTerminate() {
-    if (m_library) m_library->saveCatalogNow();
+    if (m_library) m_library->saveBeforeQuit();
 }
 
 QList<QUrl> AppDelegate::openableArguments(const QStringList& arguments) {

@@ -157,6 +157,8 @@ void VelmoraApp::launch() {
 
 void VelmoraApp::restart() {
     if (m_instance) m_instance->release();
+    // The new process must find the catalog written and free to take.
+    m_library->closeCatalog();
     if (!m_startNewProcess()) Log::warning("shell", "The new instance did not start; start Velmora Photo again by hand");
     m_quit();
 }

@@ -2,6 +2,11 @@
 
 #include "util/FileIO.h"
 
+#include <QTest>
+
+#include <atomic>
+#include <latch>
+
 #include <gtest/gtest.h>
 
 namespace velmora {
@@ -15,6 +20,7 @@ protected:
         QList<QUrl> urls;
         for (const auto& path : paths) urls.append(QUrl::fromLocalFile(QString::fromStdString(path.string())));
         library->importFiles(urls, copy);
+        settleImport();
     }
     std::vector<std::string> itemNames() const {
         std::vector<std::string> names;
@@ -91,11 +97,13 @@ TEST_F(LibraryImportTest, TheRawJpegQuestionChoosesTheFileOfEachPair) {
 
     import({folder / "card"});
     library->answerAlert(true);
+    settleImport();
     EXPECT_EQ(itemNames(), (std::vector<std::string>{"IMG_1.dng", "IMG_2.JPG"}));
     EXPECT_FALSE(library->album(project)->preferJPEG) << "RAW, the choice an absent preference means";
 
     import({folder / "card"});
     library->chooseAlertAlternative();
+    settleImport();
     EXPECT_EQ(library->album(project)->preferJPEG, true);
     EXPECT_EQ(itemNames(), (std::vector<std::string>{"IMG_1.JPG", "IMG_2.JPG"}))
         << "the project's RAW photo switched to its JPEG, keeping its id";
@@ -161,12 +169,50 @@ TEST_F(LibraryImportTest, CopyingGoesIntoTheActiveProjectAndCountsFailures) {
     import({folder / "card", folder / "card/missing.jpg"});
     EXPECT_EQ(library->lastMessage(), "Đã nhập 3 ảnh · 1 ảnh không chép được");
     for (const PhotoRef& photo : library->items()) EXPECT_EQ(photo->url.parent_path(), goc);
-    EXPECT_EQ(fs::file_size(goc / "c.jpg"), 9u) << "a file of that name in Goc stands in for the copy";
+    EXPECT_EQ(*files::read(goc / "c.jpg"), "another c") << "a different file of that name is kept";
+    EXPECT_EQ(*files::read(goc / "c (2).jpg"), *files::read(folder / "card/c.jpg")) << "and the copy takes a new name";
     EXPECT_EQ(library->album(b)->photoIDs.size(), 3u) << "members of the browsed project";
     EXPECT_TRUE(library->album(a)->photoIDs.empty());
 
     import({folder / "card/gone1.jpg", folder / "card/gone2.jpg"});
     EXPECT_EQ(library->lastMessage(), "Không chép được 2 ảnh vào thư viện");
+}
+
+TEST_F(LibraryImportTest, TheSameFileCopiedAgainIsAlreadyThereAndNotAddedTwice) {
+    for (const char* name : {"a.jpg", "b.jpg"}) writePhoto(std::string("card/") + name);
+    library->newSession("A");
+    copyOnImport();
+    import({folder / "card"});
+    EXPECT_EQ(library->lastMessage(), "Đã nhập 2 ảnh");
+    import({folder / "card"});
+    EXPECT_EQ(library->lastMessage(), "Đã nhập 0 ảnh · 2 ảnh đã có sẵn");
+    EXPECT_EQ(itemNames(), (std::vector<std::string>{"a.jpg", "b.jpg"}));
+    EXPECT_FALSE(fs::exists(projectsRoot() / "A" / "Goc" / "a (2).jpg"));
+}
+
+TEST_F(LibraryImportTest, ACancelledImportKeepsWhatItImported) {
+    for (int i = 0; i < 20; ++i) writePhoto("card/IMG_" + std::to_string(i) + ".jpg");
+    std::latch firstCopied(1), resume(1);
+    std::atomic<int> copied = 0;
+    Library::Options options = fastOptions();
+    options.stepHook = [&](std::string_view step) {
+        if (step != "import.copied" || copied++ > 0) return;
+        firstCopied.count_down();
+        resume.wait();
+    };
+    library = makeLibrary(options);
+    library->newSession("A");
+    copyOnImport();
+    library->importFiles({QUrl::fromLocalFile(QString::fromStdString((folder / "card").string()))}, std::nullopt);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firstCopied.try_wait(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return library->importProgress() && library->importProgress()->totalBytes > 0; }));
+    EXPECT_EQ(library->importProgress()->totalFiles, 20);
+    library->cancelImport();
+    resume.count_down();
+    settleImport();
+    EXPECT_EQ(library->items().size(), 1u);
+    EXPECT_EQ(library->lastMessage(), "Đã nhập 1 ảnh");
+    EXPECT_FALSE(library->importProgress());
 }
 
 TEST_F(LibraryImportTest, TheBrowsedSourceDecidesMembershipAndView) {

@@ -17,6 +17,8 @@ TEST_F(LibraryProjectsTest, AFolderTwiceOpensTheProjectItMadeFirst) {
     writePhoto("Shoot/raw/IMG_3.dng");
 
     library->newProject(folder / "Shoot");
+    settleImport();
+
     ASSERT_EQ(library->albums().size(), 1u);
     const Album project = library->albums().front();
     EXPECT_EQ(project.name, "Shoot");
@@ -29,6 +31,7 @@ TEST_F(LibraryProjectsTest, AFolderTwiceOpensTheProjectItMadeFirst) {
 
     library->goHome();
     library->newProject(folder / "Shoot" / "raw" / ".." / "");
+    settleImport();
     EXPECT_EQ(library->albums().size(), 1u) << "the same folder, written another way";
     EXPECT_EQ(library->items().size(), 3u) << "known files are not added twice";
     EXPECT_EQ(library->albums().front().photoIDs.size(), 3u);
@@ -38,6 +41,7 @@ TEST_F(LibraryProjectsTest, AFolderTwiceOpensTheProjectItMadeFirst) {
 TEST_F(LibraryProjectsTest, AFolderWithoutPhotosStillBecomesAProject) {
     fs::create_directories(folder / "Empty");
     library->newProject(folder / "Empty");
+    settleImport();
     ASSERT_EQ(library->albums().size(), 1u);
     EXPECT_EQ(library->lastMessage(), "Không có ảnh mới");
 }
@@ -48,6 +52,8 @@ TEST_F(LibraryProjectsTest, ThePhotosRoadShowsTheNewProjectAndKeepsTheActiveOne)
     const Uuid active = *library->activeSessionID();
 
     library->newProject({a, b}, "Cuoi");
+    settleImport();
+
     const Album& made = albumNamed("Cuoi");
     EXPECT_EQ(library->source(), LibrarySource::album(made.id));
     EXPECT_EQ(library->activeSessionID(), active) << "camera shots still go to the project active before";
@@ -64,6 +70,8 @@ TEST_F(LibraryProjectsTest, ThePhotosRoadCopiesIntoTheNewProjectWhenImportsCopy)
     library->setImportSettings(settings);
 
     library->newProject({a}, "Cuoi");
+    settleImport();
+
     EXPECT_FALSE(library->activeSessionID()) << "with no project active before, none is active afterwards";
     ASSERT_EQ(library->items().size(), 1u);
     EXPECT_EQ(library->items().front()->url, projectsRoot() / "Cuoi" / "Goc" / "a.jpg");

@@ -6,6 +6,7 @@
 #include "library/ThumbnailStore.h"
 
 #include <QCoreApplication>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -39,6 +40,10 @@ protected:
     void undo() {
         ASSERT_TRUE(library->undoOffer());
         library->undoOffer()->undo();
+    }
+    // Files move into the trash, and purged folders go, once the catalog that says so is written.
+    void settle() {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !library->trashWorkPending(); }, 5000));
     }
 };
 
@@ -190,6 +195,7 @@ TEST_F(TrashTest, PhotosWithTheirFilesMoveIntoTheEntryFolderAndBack) {
     const Uuid album = manualAlbum("Chọn", {a, copy, b});
 
     library->trashPhotos({a->id}, true);
+    settle();
     const TrashEntry& entry = newest();
     EXPECT_EQ(entry.title, "2 ảnh") << "the virtual copy goes with its file";
     EXPECT_EQ(entry.photos.size(), 2u);
@@ -235,6 +241,7 @@ TEST_F(TrashTest, AFileComesBackUnderAFreeNameWhenItsPlaceIsTaken) {
         SCOPED_TRACE(c.name);
         const PhotoRef photo = photoFile("gone/" + c.name);
         library->trashPhotos({photo->id}, true);
+        settle();
         const Uuid entry = newest().id;
         fs::remove_all(folder / "gone");  // the folder itself was deleted meanwhile
         for (const std::string& name : c.taken) {
@@ -253,6 +260,7 @@ TEST_F(TrashTest, AFileComesBackUnderAFreeNameWhenItsPlaceIsTaken) {
     // A photo that never left still has its file moved back.
     const PhotoRef kept = photoFile("kept.jpg");
     library->trashPhotos({kept->id}, true);
+    settle();
     TrashEntry entry = newest();
     library->registerPhoto(kept);
     library->setTrash({entry});
@@ -266,6 +274,7 @@ TEST_F(TrashTest, AFileThatCannotMoveIsNeverLost) {
     const PhotoRef absent = add({.name = "absent.jpg", .seconds = std::nullopt});
     const PhotoRef present = photoFile("present.jpg");
     library->trashPhotos({absent->id, present->id}, true);
+    settle();
     EXPECT_EQ(newest().photos.size(), 2u);
     EXPECT_EQ(newest().files.size(), 1u);
     EXPECT_EQ(library->lastMessage(), "Không chuyển được 1 file vào Thùng rác; file vẫn nằm ở chỗ cũ.");
@@ -275,6 +284,7 @@ TEST_F(TrashTest, AFileThatCannotMoveIsNeverLost) {
     // it stays in the trash folder and the photo points at it.
     const PhotoRef blocked = photoFile("blocked/b.jpg");
     library->trashPhotos({blocked->id}, true);
+    settle();
     const TrashEntry entry = newest();
     fs::remove_all(folder / "blocked");
     std::ofstream(folder / "blocked") << "not a folder";
@@ -314,6 +324,7 @@ TEST_F(TrashTest, MovingNeverReplacesAFileAndCrossesVolumes) {
 TEST_F(TrashTest, PurgeDeletesEntriesWithTheirFoldersOnly) {
     const PhotoRef moved = photoFile("moved.jpg"), stays = photoFile("stays.jpg"), back = photoFile("back.jpg");
     library->trashPhotos({moved->id}, true);
+    settle();
     const TrashEntry movedEntry = newest();
     library->trashPhotos({stays->id}, false);
     const Uuid staysEntry = newest().id;
@@ -328,12 +339,13 @@ TEST_F(TrashTest, PurgeDeletesEntriesWithTheirFoldersOnly) {
     }
     library->purge({movedEntry.id, staysEntry, backEntry, Uuid::random()});
     EXPECT_THAT(library->trash(), IsEmpty());
+    settle();
     EXPECT_FALSE(fs::exists(entryFolder(movedEntry)));
     EXPECT_TRUE(fs::exists(Library::trashFolder()));
     EXPECT_EQ(content(stays->url), "stays.jpg") << "files that were not moved are never touched";
     EXPECT_FALSE(fs::exists(thumbnails.quickFile(moved->id)));
     EXPECT_TRUE(fs::exists(thumbnails.quickFile(back->id))) << "a photo back in the library keeps its thumbnails";
-    EXPECT_TRUE(library->savePending());
+    EXPECT_THAT(*catalog::load(library->catalogURL()).catalog->file.trash, IsEmpty()) << "saved before the delete";
 
     library->undoOffer()->undo();  // its entry is gone
     EXPECT_FALSE(holds(stays));
@@ -344,6 +356,7 @@ TEST_F(TrashTest, ALoadPurgesEntriesOlderThanThirtyDays) {
     library->trashPhotos({a->id}, true);
     TrashEntry expired = newest();
     library->trashPhotos({b->id}, true);
+    settle();
     TrashEntry kept = newest();
     const Date now = Date::now();
     expired.deletedAt = Date{now.secondsSince2001 - 30 * kDay - 60};
@@ -352,6 +365,7 @@ TEST_F(TrashTest, ALoadPurgesEntriesOlderThanThirtyDays) {
     ASSERT_TRUE(library->saveCatalogNow());
 
     library = makeLibrary(fastOptions());
+    settle();
     ASSERT_EQ(library->trash().size(), 1u);
     EXPECT_EQ(newest().id, kept.id);
     EXPECT_FALSE(fs::exists(entryFolder(expired)));
@@ -429,6 +443,7 @@ TEST_F(TrashTest, PresetsAndSnapshotsComeBack) {
 TEST_F(TrashTest, TheTrashListIsSavedWithTheCatalog) {
     const PhotoRef a = photoFile("a.jpg");
     library->trashPhotos({a->id}, true);
+    settle();
     const Uuid entry = newest().id;
     ASSERT_TRUE(library->saveCatalogNow());
     library = makeLibrary(fastOptions());

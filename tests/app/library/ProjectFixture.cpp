@@ -2,6 +2,8 @@
 
 #include "PhotoFixtures.h"
 
+#include <QTest>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -52,5 +54,9 @@ ProjectFixture::DatedProjects::DatedProjects() : m_catalog(std::getenv("VELMORA_
 }
 
 ProjectFixture::DatedProjects::~DatedProjects() { setenv("VELMORA_CATALOG", m_catalog.c_str(), 1); }
+
+void ProjectFixture::settleImport() {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !library->importRunning(); }, 10000));
+}
 
 }  // namespace velmora::test

@@ -32,6 +32,8 @@ protected:
     // Writes a small JPEG (any other extension: a small DNG) at folder/relative.
     std::filesystem::path writePhoto(const std::string& relative);
     std::filesystem::path projectsRoot() const { return folder / "Projects"; }
+    // Imports run on the import worker; waits until each has ended.
+    void settleImport();
     const Album& albumNamed(const std::string& name) const;
     // The file names of the album's photos, in member order.
     std::vector<std::string> memberNames(const Album& album) const;

@@ -1,0 +1,67 @@
+#include "library/CatalogLock.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <map>
+#include <mutex>
+#include <string>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace velmora {
+namespace {
+
+// The holds of this process by catalog path. A forked child finds its parent's entries in its
+// copy of memory; they are the parent's, so an entry counts only in the process that made it.
+struct Hold {
+    pid_t process = 0;
+    std::weak_ptr<CatalogLock> lock;
+};
+
+std::mutex& holdsMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::map<std::string, Hold>& holds() {
+    static std::map<std::string, Hold> byPath;
+    return byPath;
+}
+
+}  // namespace
+
+std::filesystem::path CatalogLock::lockFile(const std::filesystem::path& catalogFile) {
+    std::filesystem::path file = catalogFile;
+    file += ".lock";
+    return file;
+}
+
+CatalogLock::Taken CatalogLock::take(const std::filesystem::path& catalogFile) {
+    const std::string key = std::filesystem::absolute(catalogFile).lexically_normal().string();
+    const std::lock_guard guard(holdsMutex());
+    Hold& hold = holds()[key];
+    if (hold.process == ::getpid())
+        if (auto held = hold.lock.lock()) return {Outcome::Held, std::move(held)};
+
+    const int descriptor = ::open(lockFile(catalogFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor < 0) return {Outcome::Unavailable, nullptr};
+    int locked = 0;
+    do locked = ::flock(descriptor, LOCK_EX | LOCK_NB);
+    while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
+        const bool busy = errno == EWOULDBLOCK;
+        ::close(descriptor);
+        return {busy ? Outcome::Busy : Outcome::Unavailable, nullptr};
+    }
+    std::shared_ptr<CatalogLock> lock(new CatalogLock(catalogFile, descriptor));
+    hold = Hold{::getpid(), lock};
+    return {Outcome::Held, std::move(lock)};
+}
+
+CatalogLock::CatalogLock(std::filesystem::path catalogFile, int descriptor)
+    : m_catalogFile(std::move(catalogFile)), m_descriptor(descriptor) {}
+
+// Closing the descriptor lets go of the lock; the file stays for the next holder.
+CatalogLock::~CatalogLock() { ::close(m_descriptor); }
+
+}  // namespace velmora

@@ -1,0 +1,205 @@
+// Catalog saves off the main thread, the one-process hold on a catalog, and quitting while
+// background passes run.
+#include "library/CatalogLock.h"
+#include "library/CatalogStore.h"
+#include "library/CatalogWriter.h"
+#include "library/Library.h"
+
+#include "ChildProcess.h"
+#include "LibraryFixture.h"
+#include "TestEnvironment.h"
+#include "util/FileIO.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdlib>
+#include <fcntl.h>
+#include <functional>
+#include <latch>
+#include <mutex>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace velmora {
+namespace {
+
+using CatalogWrites = test::LibraryFixture;
+
+std::filesystem::path catalogFile() { return std::getenv("VELMORA_CATALOG"); }
+
+unsigned modeOf(const std::filesystem::path& file) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) return 0;
+    return info.st_mode & 0777;
+}
+
+// Whether another holder (a fresh open of the lock file) could take the catalog now.
+bool lockFree(const std::filesystem::path& catalog) {
+    const int fd = ::open(CatalogLock::lockFile(catalog).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return free;
+}
+
+std::size_t storedPhotos(const std::filesystem::path& file = catalogFile()) {
+    const auto outcome = catalog::load(file, catalog::Access::ReadOnly);
+    return outcome.catalog ? outcome.catalog->file.photos.size() : 0;
+}
+
+TEST_F(CatalogWrites, TheFileIsPrivateAndOneQuitWritesOnce) {
+    add({"a.jpg"});
+    library->scheduleSave();
+    QSignalSpy saved(library.get(), &Library::catalogSaved);
+    QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection);
+    library->saveBeforeQuit();  // the application delegate's notice of the same quit
+    EXPECT_EQ(saved.count(), 1);
+    EXPECT_FALSE(library->savePending());
+    EXPECT_EQ(storedPhotos(), 1u);
+    EXPECT_EQ(modeOf(catalogFile()), 0600u) << "album PINs and guest links are the user's alone";
+}
+
+TEST_F(CatalogWrites, ADebouncedSaveIsWrittenInTheBackgroundAndAnnouncedOnce) {
+    add({"a.jpg"});
+    QSignalSpy saved(library.get(), &Library::catalogSaved);
+    library->scheduleSave();
+    ASSERT_TRUE(saved.wait(5000));
+    add({"b.jpg"});
+    ASSERT_TRUE(library->saveCatalogNow());
+    QTest::qWait(0);  // the writer's own notice of that write arrives and finds it told
+    QCoreApplication::processEvents();
+    EXPECT_EQ(saved.count(), 2);
+    EXPECT_EQ(storedPhotos(), 2u);
+}
+
+// Unchanged photos hand their record to the save as it is; every kind of change, through a
+// setter or a public field, gives a new record that matches the photo.
+TEST_F(CatalogWrites, ASaveSharesUnchangedRecordsAndSeesEveryChange) {
+    const PhotoRef photo = add({"a.jpg", 10});
+    EXPECT_EQ(photo->storedRecord(), photo->storedRecord()) << "nothing changed: nothing copied";
+    const struct {
+        const char* what;
+        std::function<void(PhotoItem&)> change;
+    } changes[] = {
+        {"rating", [](PhotoItem& p) { p.setRating(4); }},
+        {"keywords", [](PhotoItem& p) { p.setKeywords({"cưới"}); }},
+        {"settings", [](PhotoItem& p) {
+             EditSettings s = p.settings();
+             s.basic.exposure = 1;
+             p.setSettings(s);
+         }},
+        {"snapshots", [](PhotoItem& p) { p.setSnapshots({Snapshot{Uuid::random(), "A", Date{3}, p.settings()}}); }},
+        {"sharpness", [](PhotoItem& p) { p.meta->sharpness = 3.5; }},
+        {"preset amount", [](PhotoItem& p) { p.presetAmount = 0.5; }},
+        {"preset before", [](PhotoItem& p) { p.presetBefore = EditSettings::neutral(); }},
+        {"added", [](PhotoItem& p) { p.added = Date{5}; }},
+        {"import batch", [](PhotoItem& p) { p.importBatch = Uuid::random(); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        const auto before = photo->storedRecord();
+        c.change(*photo);
+        const auto after = photo->storedRecord();
+        EXPECT_NE(after, before);
+        EXPECT_EQ(*after, photo->record());
+    }
+}
+
+TEST(CatalogWriter, KeepsOnlyTheNewestWaitingSnapshotOfAFile) {
+    const auto file = test::freshDirectory("writer") / "catalog.json";
+    std::mutex mutex;
+    std::condition_variable resumed;
+    bool resume = false;
+    std::vector<std::uint64_t> written;
+    std::latch firstWritten(1);
+    CatalogWriter writer([&](const CatalogWriter::Written& done) {
+        std::unique_lock lock(mutex);
+        written.push_back(done.ticket);
+        if (written.size() > 1) return;
+        firstWritten.count_down();
+        resumed.wait(lock, [&] { return resume; });  // holds the thread while more arrive
+    });
+    const auto withPhotos = [](int count) {
+        CatalogSnapshot snapshot;
+        for (int i = 0; i < count; ++i)
+            snapshot.photos.push_back(std::make_shared<const PhotoRecord>(
+                PhotoItem(Uuid::random(), "/p/" + std::to_string(i) + ".jpg", EditSettings::neutral(), false).record()));
+        return snapshot;
+    };
+    writer.submit(file, withPhotos(1));
+    firstWritten.wait();
+    EXPECT_TRUE(writer.busy());
+    writer.submit(file, withPhotos(2));
+    writer.submit(file, withPhotos(3));
+    const auto last = writer.submit(file, withPhotos(4));
+    {
+        const std::lock_guard lock(mutex);
+        resume = true;
+    }
+    resumed.notify_all();
+    ASSERT_TRUE(writer.wait(last));
+    EXPECT_EQ(written, (std::vector<std::uint64_t>{1, last}));
+    EXPECT_EQ(storedPhotos(file), 4u);
+}
+
+TEST_F(CatalogWrites, ASecondProcessOnAHeldCatalogSaysSoAndWritesNothing) {
+    add({"a.jpg"});
+    ASSERT_TRUE(library->saveCatalogNow());
+    const std::string before = *files::read(catalogFile());
+    const auto end = test::runInChild([&] {
+        Library other(fastOptions());
+        if (other.holdsCatalog()) return 1;
+        if (!other.lastMessage() || other.lastMessage()->find(catalogFile().string()) == std::string::npos) return 2;
+        if (other.items().size() != 1) return 3;  // it still shows what is there
+        other.registerPhoto(std::make_shared<PhotoItem>(Uuid::random(), folder / "b.jpg", EditSettings::neutral(), false));
+        if (other.saveCatalogNow()) return 4;
+        other.scheduleSave();
+        return 0;  // its end must not write the pending save either
+    });
+    EXPECT_EQ(end.exitCode, 0);
+    EXPECT_EQ(*files::read(catalogFile()), before);
+
+    library.reset();
+    EXPECT_TRUE(lockFree(catalogFile())) << "the hold ends with the process's last library";
+}
+
+TEST_F(CatalogWrites, HandingOverWritesThenLetsGoAndWritesNothingMore) {
+    add({"a.jpg"});
+    EXPECT_FALSE(lockFree(catalogFile()));
+    library->closeCatalog();
+    EXPECT_EQ(storedPhotos(), 1u);
+    EXPECT_TRUE(lockFree(catalogFile())) << "the new process can take the catalog";
+    add({"b.jpg"});
+    EXPECT_FALSE(library->saveCatalogNow());
+    library->scheduleSave();
+    library.reset();
+    EXPECT_EQ(storedPhotos(), 1u);
+}
+
+// Each file takes a while to score; the library goes in the middle of a long first pass.
+TEST_F(CatalogWrites, QuittingStopsASharpnessPassAtTheNextFile) {
+    constexpr int kPhotos = 2000;
+    for (int i = 0; i < kPhotos; ++i) add({"p" + std::to_string(i), double(i)})->meta->sharpness.reset();
+    std::atomic<int> measured = 0;
+    std::latch started(1);
+    library->setSharpnessMeasure([&](const std::filesystem::path&) -> std::optional<double> {
+        if (measured++ == 0) started.count_down();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));  // the work of one file
+        return 100.0;
+    });
+    library->measureSharpness();
+    started.wait();
+    library->checkMissingPhotos();
+    library.reset();  // waits for the background queue
+    EXPECT_LT(measured.load(), 100) << "the pass ended at the next file, not after every photo";
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+namespace velmora::test {
+
+// How a forked child ended.
+struct ChildEnd {
+    bool killed = false;  // by SIGKILL
+    int exitCode = -1;    // when it exited
+};
+
+// Runs `body` in a forked child, which exits with its result (or is killed inside it), and
+// waits for it. The child inherits the test process but none of its threads.
+ChildEnd runInChild(const std::function<int()>& body);
+
+// The child's way to die at a chosen point, as a power cut or kill -9 would end it.
+[[noreturn]] void killSelf();
+
+}  // namespace velmora::test
