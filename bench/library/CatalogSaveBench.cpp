@@ -101,7 +101,8 @@ void mainThreadPerChange(benchmark::State& state) {
     (void)catalog.snapshot();  // every record made once, as after the first save
     std::size_t i = 0;
     for (auto _ : state) {
-        catalog.items()[i++ % kPhotos]->setRating(long(i % 6));
+        catalog.items()[i % kPhotos]->setRating(long(i % 6));
+        ++i;
         benchmark::DoNotOptimize(catalog.snapshot());
     }
 }

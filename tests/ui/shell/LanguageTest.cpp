@@ -1,6 +1,7 @@
 #include "QmlHarness.h"
 #include "ShellTesting.h"
 #include "TestEnvironment.h"
+#include "library/CatalogLock.h"
 #include "shell/AppLanguage.h"
 #include "shell/SingleInstance.h"
 #include "util/UserDefaults.h"
@@ -10,6 +11,10 @@
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace velmora {
 namespace {
@@ -29,6 +34,14 @@ protected:
     }
     static std::optional<nlohmann::json> preferred() { return UserDefaults::standard().json(AppLanguage::kPreferredKey); }
     static QString clientTitle() { return QCoreApplication::translate("Velmora", "Màn hình khách"); }
+    // Whether a new process could take the catalog now: a fresh open of its lock file locks.
+    static bool catalogFree(const std::filesystem::path& catalog) {
+        const int fd = ::open(CatalogLock::lockFile(catalog).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0) return false;
+        const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        ::close(fd);
+        return free;
+    }
 
     static constexpr const char* kTranslations = VELMORA_TRANSLATIONS;
 };
@@ -106,8 +119,9 @@ TEST_F(LanguageTest, TheToggleHighlightsTheRunningLanguageAndAsksForTheOther) {
     EXPECT_TRUE(harness.item("languageToggle-vi")->property("shown").toBool()) << "the running language stays";
 }
 
-// Restart into English and back: each restart frees the single-instance name before the new
-// process starts, then quits through the normal path; the next start-up runs in the new language.
+// Restart into English and back: each restart frees the single-instance name and the catalog
+// (written first) before the new process starts, then quits through the normal path; the next
+// start-up runs in the new language.
 TEST_F(LanguageTest, RestartStartsANewProcessAfterReleasingTheInstance) {
     const auto folder = test::freshDirectory("restart");
     setenv("VELMORA_CATALOG", (folder / "catalog.glintcat.json").c_str(), 1);
@@ -120,12 +134,14 @@ TEST_F(LanguageTest, RestartStartsANewProcessAfterReleasingTheInstance) {
         SingleInstance instance(name);
         ASSERT_TRUE(instance.claim());
         int started = 0, quits = 0;
-        bool nameWasFree = false;
+        bool nameWasFree = false, catalogWasFree = false;
         auto options = test::appOptions({"velmora"});
         options.instance = &instance;
         options.startNewProcess = [&] {
             SingleInstance probe(name);
             nameWasFree = probe.claim() && probe.isPrimary();
+            catalogWasFree = catalogFree(folder / "catalog.glintcat.json") &&
+                             std::filesystem::exists(folder / "catalog.glintcat.json");
             ++started;
             return true;
         };
@@ -143,6 +159,7 @@ TEST_F(LanguageTest, RestartStartsANewProcessAfterReleasingTheInstance) {
         QMetaObject::invokeMethod(dialog, "accept");
         EXPECT_EQ(started, 1);
         EXPECT_TRUE(nameWasFree);
+        EXPECT_TRUE(catalogWasFree) << "written and let go before the new process starts";
         EXPECT_EQ(quits, 1);
         test::saveScreenshot(app.mainWindow(), QStringLiteral("shell-language-restart-") + next);
 
