@@ -4,6 +4,8 @@
 #include "CrashReportTestMode.h"
 #include "FaceTestMode.h"
 #include "HeadlessExit.h"
+#include "LegacyLocalTestMode.h"
+#include "MatchTestMode.h"
 #include "ProcessMode.h"
 #include "SharpnessMode.h"
 #include "WorkStatusTestMode.h"
@@ -27,6 +29,8 @@ const std::vector<ModeRow>& modeTable() {
         {9, "--face-test", 2, RunStyle::Inline, runFaceTest},
         {13, "--test-crash-report", 1, RunStyle::Inline, runCrashReportTest},
         {19, "--test-workstatus", 0, RunStyle::Inline, runWorkStatusTest},
+        {20, "--test-legacy-local", 0, RunStyle::Inline, runLegacyLocalTest},
+        {22, "--match-test", 3, RunStyle::Inline, runMatchTest},
         {24, "--sharpness", 0, RunStyle::Inline, runSharpness},
         {25, "--xmp-test", 1, RunStyle::Inline, runXmpTest},
         {26, "--process", 2, RunStyle::Inline, runProcess},

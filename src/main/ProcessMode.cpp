@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "MaskDump.h"
 #include "ProcessOptions.h"
+#include "ProcessReports.h"
 #include "analysis/Detectors.h"
 #include "analysis/PhotoAnalyzer.h"
 #include "analysis/SkinParser.h"
@@ -116,9 +117,10 @@ int runProcess(const std::vector<std::string>& arguments) {
         if (const std::string error = dumpMasks(*analysis, proxy, *folder); !error.empty()) return fail(error + "\n");
 
     EditSettings settings;
-    const ProcessContext context{*analysis, healSourceFinder(picture.get()),
-                                 [](const std::string& line) { std::printf("%s\n", line.c_str()); }};
+    const PrintLine print = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
+    const ProcessContext context{*analysis, healSourceFinder(picture.get()), print};
     applyEditOptions(options, context, settings);
+    if (options.has("--verbose")) printAnalysisReport(*analysis, print);
     const auto t1 = Clock::now();
     applyZero(options, settings);
 
@@ -144,6 +146,10 @@ int runProcess(const std::vector<std::string>& arguments) {
         if (!exportOnce()) return 1;
         memNote("export " + std::to_string(m));
     }
+    std::string notes;
+    for (const std::string& note : EditRenderer().notes(*analysis, settings)) notes += (notes.empty() ? "" : " · ") + note;
+    print(notes);
+    if (options.has("--verbose")) printAutoToneReport(*analysis, print);
     std::printf("Xuất ảnh %.2f s · Xong trong %.2f s → %s\n", secondsSince(t1), secondsSince(t0), arguments[1].c_str());
     return 0;
 }

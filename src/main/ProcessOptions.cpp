@@ -152,8 +152,9 @@ ProcessSwitches processSwitches(const ProcessOptions& o) {
 void printFaceBoxes(const PhotoAnalysis& analysis, const std::function<void(const std::string&)>& print) {
     for (std::size_t i = 0; i < analysis.faces.size(); ++i) {
         const RectD& b = analysis.faces[i].bounds;
+        const auto& instance = analysis.faces[i].instance;
         print("FACEBOX " + std::to_string(i) + " " + plain(b.x) + " " + plain(b.y) + " " + plain(b.width) + " " +
-              plain(b.height) + " instance -");
+              plain(b.height) + " instance " + (instance ? std::to_string(*instance) : "-"));
     }
 }
 

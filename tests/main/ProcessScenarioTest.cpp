@@ -11,9 +11,11 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 namespace velmora {
@@ -205,6 +207,39 @@ TEST(ProcessScenario, DumpsTheMasksOfAPortrait) {
     if (!fs::exists(masks / "faceMask.png")) GTEST_SKIP() << "no face found: the face models are not installed";
     for (const char* name : {"eyeMask.png", "lipsMask.png", "browMask.png", "skinMask.png", "kind-eyes.png", "kind-lips-over.png"})
         EXPECT_TRUE(fs::exists(masks / name)) << name;
+}
+
+// The colour match of a photo to itself changes nothing measurable and writes the small proxy.
+TEST(InspectionScenario, MatchesAPhotosColourToAGoal) {
+    const auto folder = test::freshDirectory("match-test");
+    const fs::path photo = samplePhoto(folder), out = folder / "matched.jpg";
+    const auto run = runVelmora({"--match-test", QString::fromStdString(photo.string()),
+                                 QString::fromStdString(photo.string()), QString::fromStdString(out.string())});
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    // "goal R G B · before R G B · after R G B · exp E temp T tint T"
+    std::istringstream line(run.out);
+    const std::vector<std::string> words{std::istream_iterator<std::string>(line), std::istream_iterator<std::string>()};
+    ASSERT_EQ(words.size(), 22u) << run.out;
+    EXPECT_EQ(words[0], "goal");
+    EXPECT_EQ(words[5], "before");
+    EXPECT_EQ(words[10], "after");
+    EXPECT_EQ(words[15], "exp");
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(words[c], words[5 + c]) << "the same file measures the same";
+    const auto written = jpeg::decodeFile(out);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->width, 320) << "the proxy, never enlarged";
+
+    const auto missing = runVelmora({"--match-test", QString::fromStdString((folder / "none.jpg").string()),
+                                     QString::fromStdString(photo.string()), QString::fromStdString(out.string())});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.out, "load failed\n");
+}
+
+TEST(InspectionScenario, LegacyLocalAdjustmentsStillDecode) {
+    const auto run = runVelmora({"--test-legacy-local"});
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_THAT(run.out, testing::StartsWith("PASS [\"linear [\\\"(0.50,0.35)→(0.50,0.65) c(0.50,0.45)\\\"]\", "
+                                             "\"radial [\\\"(0.50,0.05)→(0.50,0.45) c(0.30,0.45)\\\"]\", \"skin ["));
 }
 
 }  // namespace

@@ -9,14 +9,18 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <pthread.h>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace velmora {
 
 // Notices when the main thread stops turning its event loop: a timer there beats every
 // `beat`; a watcher thread reports a hang once the beats have stopped for `threshold`, and
 // hands the report (a JSON document) to `report` on the main thread when the loop turns again,
-// with the hang's whole duration.
+// with the hang's whole duration and the main thread's stack as it was while it hung (taken by
+// signalling the main thread, whose handler unwinds its own stack).
 class HangWatchdog : public QObject {
     Q_OBJECT
 
@@ -31,11 +35,13 @@ public:
     ~HangWatchdog() override;
 
     void start();
-    static QByteArray payload(std::chrono::milliseconds duration);
+    // `stack`: the main thread's frames, innermost first; empty when none could be taken.
+    static QByteArray payload(std::chrono::milliseconds duration, const std::vector<std::string>& stack = {});
 
 private:
     void beat();
     void watch(std::stop_token stop);
+    std::vector<std::string> mainThreadStack();
 
     using Clock = std::chrono::steady_clock;
     Options m_options;
@@ -45,6 +51,8 @@ private:
     std::atomic<bool> m_hanging{false};
     std::mutex m_mutex;
     std::condition_variable_any m_wake;
+    pthread_t m_mainThread{};
+    std::vector<std::string> m_stack;  // of the current hang; guarded by m_mutex
     std::jthread m_watcher;
 };
 

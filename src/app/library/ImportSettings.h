@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace velmora {
 
@@ -29,6 +30,19 @@ struct ImportSettings {
 
     // The user's Pictures folder + "Velmora Photo".
     static std::string defaultRootFolder();
+
+    // The name of a camera arrival: the template with "{session}", "{n}" (at least four digits),
+    // "{date}" (today, yyyyMMdd) and "{name}" (the camera's name without extension) filled in, in
+    // that order, then the camera file's extension as it was. An empty result keeps the camera's
+    // name. Changes nothing: the caller advances `nextNumber`.
+    std::string newName(const std::string& fileName, const std::string& session) const;
+
+    // The naming choices of the settings panel; no format stands for renaming off.
+    struct NameFormat {
+        std::optional<std::string> format;
+        std::string title;
+    };
+    static const std::vector<NameFormat>& nameFormats();
 
     friend bool operator==(const ImportSettings&, const ImportSettings&) = default;
 };

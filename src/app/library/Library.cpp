@@ -1,5 +1,9 @@
 #include "library/Library.h"
 
+#include "camera/CameraController.h"
+#include "edit/BuiltInLUTs.h"
+#include "edit/LUTStore.h"
+
 #include <QCoreApplication>
 
 #include <utility>
@@ -62,6 +66,10 @@ void Library::startUp() {
     if (const auto owner = standardDefaults().string("catalogOwner")) m_catalogOwner = *owner;
     restoreImportSettings();
     restorePresets();
+    // Imported and downloaded LUTs live here; the folder is made by the first one stored.
+    LUTStore::shared().setDirectory(LUTStore::defaultDirectory());
+    // The built-in LUTs reach the store off the main thread, before a panel asks for them.
+    m_backgroundQueue.async([] { BuiltInLUTs::refs(); });
     restoreEditTab();
     startWarmUp();
     resetImportPresetOnce();

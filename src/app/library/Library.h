@@ -18,6 +18,7 @@
 #include "library/SectionReset.h"
 #include "library/SettingsPart.h"
 #include "library/TrashEntry.h"
+#include "library/TrialShots.h"
 #include "util/Dispatch.h"
 #include "util/Geometry.h"
 #include "util/Json.h"
@@ -45,6 +46,8 @@
 
 namespace velmora {
 
+class CameraController;
+
 // The one application model: the photos, albums and trash of the open catalog, what the grid
 // browses and what is selected, the import settings and the user's status line. Lives on the
 // main thread. Every assignment to a published field emits its signal (also for an equal value);
@@ -65,6 +68,9 @@ class Library : public QObject {
     // The export sheet's next tab; -1 for none.
     Q_PROPERTY(int exportSheetTab READ exportSheetTabValue NOTIFY exportSheetTabChanged)
     Q_PROPERTY(bool pendingPickToEdit READ pendingPickToEdit WRITE setPendingPickToEdit NOTIFY pendingPickToEditChanged)
+    // The camera hub (a CameraController); null until the application hands one over.
+    Q_PROPERTY(QObject* camera READ cameraObject NOTIFY cameraChanged)
+    Q_PROPERTY(velmora::TrialShots* trial READ trialShots CONSTANT)
 
 public:
     enum class Screen { Home, Project, Nimbra };
@@ -85,6 +91,9 @@ public:
         // Called at the named points of trash, purge and import ("trash.saved", ...), from
         // whichever thread reaches them; tests end a child process there.
         std::function<void(std::string_view step)> stepHook;
+        std::filesystem::path trialFolder = TrialShots::defaultFolder();  // where test shots land
+        std::chrono::milliseconds trialHandOver{500};  // the remote closes, then the session wizard opens
+        std::chrono::milliseconds copiedHandOver{350};  // the copy sheet closes, then the files open
     };
 
     Library();
@@ -248,6 +257,9 @@ public:
     void setLabel(ColorLabel label);
     // Clears the flag of every target without a message or a move.
     void unflagTargets();
+    // A second photo on the current photo's file with its own copy of the settings and marks,
+    // numbered within its family; it joins every album of the photo and becomes current.
+    void createVirtualCopy();
     void enterEdit();
     enum class CopySheetMode { Copy, Sync };
     // A value opens the copy-settings sheet.
@@ -266,6 +278,9 @@ public:
     struct SystemOpen {
         Uuid id;
         QList<QUrl> urls;  // in arrival order, without duplicates
+        // The folder the files belong to: the one folder opened, else the one folder holding
+        // every file; none for files from several folders.
+        std::optional<std::filesystem::path> folder() const;
         friend bool operator==(const SystemOpen&, const SystemOpen&) = default;
     };
     struct AlbumLink {
@@ -279,6 +294,17 @@ public:
     // library holds opens in the edit view; other files become the pending `systemOpen` request.
     void openFromSystem(const QList<QUrl>& urls);
     const std::optional<SystemOpen>& systemOpen() const { return m_systemOpen; }
+    // The open sheet's "new project": the project of the request's folder (made, without a new
+    // folder, when none has it), or a new project named `newProjectName` for files from several
+    // folders; then the files are added in place. The active project stays what it was.
+    void addSystemOpen(SystemOpen request, const std::string& newProjectName);
+    // The open sheet's existing project: opened, and the files added once its screen shows (a
+    // project whose folder is gone is refused and the request waits).
+    void addSystemOpen(SystemOpen request, const Uuid& project);
+    // Clears the request and adds its files, in place, to the open project; one photo opens.
+    void finishSystemOpen(SystemOpen request);
+    // Freshly copied originals, opened as if from the file manager a moment later.
+    void editCopied(const QList<QUrl>& files);
 
     // Settings and status -------------------------------------------------------------------------
     const std::vector<Preset>& presets() const { return m_presets; }
@@ -598,11 +624,36 @@ public:
     // Stores the consent, clears the request and runs the waiting task; nothing without one.
     void acceptCloudAI();
     static constexpr std::string_view kCloudAIConsentKey = "cloudAIConsent";
-    // Opens the camera remote for live view; `onCreate` runs when a session is made from test shots.
-    void openLiveView(std::function<void(const Uuid& project)> onCreate);
+    // Opens the camera remote for what the camera serves now: the receiving session, else test
+    // shots. `onCreate` replaces the session wizard when a session is made of the test shots.
+    // Nothing while the remote is open.
+    void openLiveView(std::function<void()> onCreate);
     // Thumbnail renders under way.
     int thumbnailsPending() const { return m_thumbnailsPending; }
     void setThumbnailsPending(int count);
+
+    // Camera use and test shots (LibraryCamera.cpp) ----------------------------------------------------
+    enum class RemoteUse { Control, Trial };
+    CameraController* camera() const { return m_camera.get(); }
+    // Takes the camera hub: its new shots arrive at cameraFileArrived, its file types follow the
+    // import settings and its download folder the camera use and the active project.
+    void setCamera(std::unique_ptr<CameraController> camera);
+    RemoteUse remoteUse() const { return m_remoteUse; }
+    TrialShots& trial() { return m_trial; }
+    // Switches the camera to a use; a running test series ends first.
+    void beginCameraUse(RemoteUse use);
+    // The camera's new shot: one in the test-shot folder during test shots is only collected;
+    // anything else is counted and imported.
+    void cameraFileArrived(const std::filesystem::path& file);
+    // A downloaded shot into the active project: moved into its "Goc" folder, renamed when the
+    // import settings say so, given its starting settings, registered and (autoSelect) shown.
+    // File failures are silent: the photo points wherever its file really is.
+    void addFromCamera(const std::filesystem::path& file);
+    // The camera remote's "make a session of these shots": keeps them, closes the remote and then
+    // runs the action openLiveView kept, or opens the session wizard.
+    void createSessionFromTrial();
+    // Imports the kept test shots; the session wizard calls it once the new project is active.
+    void adoptTrialShots();
 
     // Not a QML enum: its Nimbra would clash with the screen's.
     enum class ExportSheetTab { Running, Finished, Upload, Nimbra };
@@ -690,6 +741,8 @@ Q_SIGNALS:
     void gridColumnsChanged();
     void pendingPickToEditChanged();
     void exportSheetTabChanged();
+    void cameraChanged();
+    void remoteUseChanged();
 
 private:
     void startUp();
@@ -892,6 +945,17 @@ private:
     std::optional<int> m_wizardStepRequest;
 
     std::unique_ptr<PhotoListModel> m_photoList;
+
+    // Camera use: whether the camera serves a session or takes test shots.
+    bool inReceivingSession() const;
+    EditSettings cameraShotSettings() const;
+    QObject* cameraObject() const;
+    TrialShots* trialShots() { return &m_trial; }
+    TrialShots m_trial{m_options.trialFolder};
+    RemoteUse m_remoteUse = RemoteUse::Control;
+    std::optional<bool> m_savedAutoImport;  // the camera's own choice while test shots force it on
+    std::function<void()> m_trialOnCreate;
+    std::unique_ptr<CameraController> m_camera;
 
     DispatchQueue m_urgentQueue{"velmora.load.urgent", DispatchQueue::Kind::Concurrent};
     DispatchQueue m_backgroundQueue{"velmora.load.background", DispatchQueue::Kind::Concurrent};

@@ -7,7 +7,6 @@ namespace velmora {
 void Library::currentChanged() {}                // editing: load and preview of the current photo
 void Library::recheckAllStaleUploads() {}        // upload engine
 void Library::startWarmUp() {}                   // editing: engine and model warm-up
-void Library::applyCameraImportTypes(ImportFileTypes) {}  // camera controller
 void Library::pickingChangedEffect() {}          // app shell: multi-select key modifier
 void Library::openAlbumLink(const AlbumLink&) {}  // cloud albums: wait for a session, show the album
 void Library::refreshThumbnail(const PhotoRef&, double) {}  // render engine: edited thumbnails
@@ -17,10 +16,6 @@ void Library::renderPreview() {}                 // editing: preview render of t
 void Library::scheduleDetailRender() {}          // editing: full-resolution render of the zoomed view
 void Library::refreshMaskOverlay() {}            // editing: overlay of the selected mask
 void Library::placeBodyHandles() {}              // editing: body handles of the current photo
-void Library::routeCameraFiles() {}              // camera use: where the camera downloads
-void Library::endCameraUse() {}                  // camera use: end of test shots
-bool Library::cameraSessionOpen() const { return false; }  // camera controller: a PTP session is open
-bool Library::usingTrialShots() const { return false; }    // camera use: the remote takes test shots
 void Library::unpublish(const std::set<Uuid>&, const std::vector<Uuid>&) {}  // upload engine: withdraw copies
 
 void Library::noteEdited(const PhotoRef&) {}     // upload engine: the uploaded copy is out of date
@@ -28,7 +23,5 @@ void Library::schedulePresetSync() {}            // preset sync: the account's c
 void Library::runCloudAI(CloudAITask) {}             // editing: AI skin smoothing or sky replacement
 void Library::pumpExports() {}                       // export queue: renders waiting photos
 void Library::shareLive(const std::vector<PhotoRef>&, const LiveGallery&) {}  // upload engine: photos to a live album
-// camera use: begins a (test) camera use and keeps onCreate for a session made from test shots
-void Library::openLiveView(std::function<void(const Uuid&)>) { openCameraRemote(); }
 
 }  // namespace velmora

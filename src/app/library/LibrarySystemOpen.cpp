@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
 #include <QUrlQuery>
 
 #include <algorithm>
@@ -19,6 +20,14 @@ bool validAlbumID(const QString& id) {
 
 bool isDirectory(const QUrl& url) {
     return url.path().endsWith(u'/') || QFileInfo(url.toLocalFile()).isDir();
+}
+
+std::filesystem::path standardised(const QString& path) { return QDir::cleanPath(path).toStdString(); }
+
+std::string trimmedName(const std::string& name) {
+    const auto first = name.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    return name.substr(first, name.find_last_not_of(" \t") - first + 1);
 }
 
 }  // namespace
@@ -82,6 +91,66 @@ void Library::openFromSystem(const QList<QUrl>& urls) {
     for (const QUrl& file : files)
         if (!m_systemOpen->urls.contains(file)) m_systemOpen->urls.append(file);
     Q_EMIT systemOpenChanged();
+}
+
+std::optional<std::filesystem::path> Library::SystemOpen::folder() const {
+    if (urls.size() == 1 && isDirectory(urls[0])) return standardised(urls[0].toLocalFile());
+    std::set<std::filesystem::path> parents;
+    for (const QUrl& url : urls) parents.insert(standardised(QFileInfo(QDir::cleanPath(url.toLocalFile())).path()));
+    if (parents.size() != 1) return std::nullopt;
+    return *parents.begin();
+}
+
+void Library::addSystemOpen(SystemOpen request, const std::string& newProjectName) {
+    const std::optional<Uuid> activeBefore = activeSessionID();
+    if (const auto folder = request.folder()) {
+        const Album* known = nullptr;
+        for (const Album& album : albums()) {
+            const std::string* path = album.kind.sessionPath();
+            if (path && standardised(QString::fromStdString(*path)) == *folder) {
+                known = &album;
+                break;
+            }
+        }
+        Uuid project;
+        if (known) {
+            project = known->id;
+        } else {
+            // The folder is there already: the project takes it as it is.
+            Album album;
+            album.id = Uuid::random();
+            album.name = trimmedName(newProjectName);
+            if (album.name.empty()) album.name = folder->filename().string();
+            album.kind = Album::Kind::session(folder->string());
+            album.created = Date::now();
+            project = album.id;
+            m_catalog.albumsToChange().push_back(std::move(album));
+            m_catalog.announce(PhotoCatalog::Change::Albums);
+        }
+        openProject(project);
+    } else {
+        newSession(newProjectName);
+        if (activeSessionID()) openProject(*activeSessionID());
+    }
+    finishSystemOpen(std::move(request));
+    setActiveSessionID(activeBefore);  // a file-manager open never moves the camera's project
+}
+
+void Library::addSystemOpen(SystemOpen request, const Uuid& project) {
+    openProject(project);
+    if (m_screen == Screen::Project) finishSystemOpen(std::move(request));
+}
+
+void Library::finishSystemOpen(SystemOpen request) {
+    setSystemOpen(std::nullopt);
+    importFiles(request.urls, false);
+    if (request.urls.size() == 1 && !isDirectory(request.urls[0]) && current()) enterEdit();
+    scheduleSave();
+}
+
+void Library::editCopied(const QList<QUrl>& files) {
+    if (files.isEmpty()) return;
+    QTimer::singleShot(m_options.copiedHandOver, this, [this, files] { openFromSystem(files); });
 }
 
 }  // namespace velmora

@@ -55,8 +55,8 @@ MenuBar {
     Menu {
         objectName: "editMenu"
         title: qsTr("Sửa")
-        Action { objectName: "undo"; text: qsTr("Hoàn tác"); shortcut: "Ctrl+Z"; enabled: false }
-        Action { objectName: "redo"; text: qsTr("Làm lại"); shortcut: "Ctrl+Shift+Z"; enabled: false }
+        Action { objectName: "undo"; text: qsTr("Hoàn tác"); shortcut: "Ctrl+Z"; onTriggered: bar.commands.undo() }
+        Action { objectName: "redo"; text: qsTr("Làm lại"); shortcut: "Ctrl+Shift+Z"; onTriggered: bar.commands.redo() }
     }
 
     Menu {
@@ -71,12 +71,12 @@ MenuBar {
             objectName: "copyAllEdits"
             text: qsTr("Sao chép tất cả chỉnh sửa")
             shortcut: "Ctrl+Alt+Shift+C"
-            enabled: false
+            onTriggered: bar.commands.copyAllSettings()
         }
         Action {
             objectName: "pasteEdits"
             text: qsTr("Dán chỉnh sửa  Ctrl+V")
-            enabled: false
+            onTriggered: bar.commands.pasteSettings()
         }
         Action {
             objectName: "syncEdits"
@@ -104,10 +104,21 @@ MenuBar {
             objectName: "virtualCopy"
             text: qsTr("Tạo bản sao ảo")
             shortcut: "Ctrl+'"
-            enabled: false
+            enabled: bar.commands.hasCurrent
+            onTriggered: bar.commands.createVirtualCopy()
         }
-        Action { objectName: "saveSnapshot"; text: qsTr("Lưu snapshot…"); enabled: false }
-        Action { objectName: "resetPhoto"; text: qsTr("Đặt lại ảnh này"); shortcut: "Ctrl+Alt+R"; enabled: false }
+        Action {
+            objectName: "saveSnapshot"
+            text: qsTr("Lưu snapshot…")
+            enabled: bar.commands.hasCurrent
+            onTriggered: bar.commands.saveSnapshot()
+        }
+        Action {
+            objectName: "resetPhoto"
+            text: qsTr("Đặt lại ảnh này")
+            shortcut: "Ctrl+Alt+R"
+            onTriggered: bar.commands.resetPhoto()
+        }
         Action {
             objectName: "selectAllPhotos"
             text: qsTr("Chọn tất cả ảnh")

@@ -78,8 +78,8 @@ bool KeyMonitor::handle(const QKeyEvent& event, const Focus& focus) {
             library->setCopySheet(Library::CopySheetMode::Copy);
             return true;
         }
-        // Pasting edit settings arrives with the editing operations; until then ⌘V is the system's.
-        return false;
+        library->pasteSettings();  // no current photo needed: the paste says what it lacks
+        return true;
     }
     if (!noModifier(event)) return false;
     if (!project) {
@@ -125,9 +125,12 @@ bool KeyMonitor::handleProjectKey(Library& library, const QKeyEvent& event) {
         library.enterEdit();
         return true;
     case Qt::Key_Delete:
+        // Forward Delete removes photos, except while a retouch tool edits: then it is Delete.
+        if (!library.retouchEditing()) library.removeSelection();
+        return true;
     case Qt::Key_Backspace:
-        // Removing photos and retouch spots arrives with the trash and the retouch tools; the
-        // key is still taken so it never reaches a list behind the photo.
+        // Delete never removes photos. Deleting the selected retouch spot arrives with the
+        // retouch tools; the key is still taken so it never reaches a list behind the photo.
         return true;
     case Qt::Key_Left: library.step(-1); return true;
     case Qt::Key_Right: library.step(1); return true;

@@ -110,6 +110,7 @@ ApplicationWindow {
         id: homeScreen
         HomeView {
             library: window.library
+            camera: window.library.camera
             activity: activityState
             notifications: window.commands
             languageToggle: Component {
@@ -239,12 +240,22 @@ ApplicationWindow {
         onDismissed: requests.closeCameraRemote()
         SheetPlaceholder { title: qsTr("Điều khiển máy ảnh") }
     }
+    SystemOpenState {
+        id: systemOpenState
+        objectName: "systemOpenState"
+        library: window.library
+    }
     WindowSheet {
         objectName: "systemOpenSheet"
         request: requests.systemOpen
-        title: qsTr("Mở %1 tệp").arg(requests.systemOpenCount)
+        preferredWidth: 460 + 32
+        preferredHeight: 470
         onDismissed: requests.closeSystemOpen()
-        SheetPlaceholder { title: qsTr("Chọn dự án cho các tệp") }
+        onAboutToShow: systemOpenState.appear()  // every showing starts from the request's folder
+        SystemOpenSheet {
+            anchors.fill: parent
+            openState: systemOpenState
+        }
     }
     WindowSheet {
         id: guideSheet

@@ -91,6 +91,34 @@ void MenuCommands::openSyncSheet() {
     if (m_library) m_library->setCopySheet(Library::CopySheetMode::Sync);
 }
 
+void MenuCommands::undo() {
+    if (m_library) m_library->undo();
+}
+
+void MenuCommands::redo() {
+    if (m_library) m_library->redo();
+}
+
+void MenuCommands::copyAllSettings() {
+    if (m_library) m_library->copySettings({kSettingsParts.begin(), kSettingsParts.end()});
+}
+
+void MenuCommands::pasteSettings() {
+    if (m_library) m_library->pasteSettings();
+}
+
+void MenuCommands::createVirtualCopy() {
+    if (m_library) m_library->createVirtualCopy();
+}
+
+void MenuCommands::saveSnapshot() {
+    if (m_library) m_library->promptSnapshot();
+}
+
+void MenuCommands::resetPhoto() {
+    if (m_library) m_library->resetCurrent();
+}
+
 void MenuCommands::post(const QString& name) { Q_EMIT posted(name); }
 
 }  // namespace velmora

@@ -40,6 +40,14 @@ public:
     Q_INVOKABLE void next();
     Q_INVOKABLE void openCopySheet();
     Q_INVOKABLE void openSyncSheet();
+    Q_INVOKABLE void undo();
+    Q_INVOKABLE void redo();
+    // Copies every part of the current photo's settings.
+    Q_INVOKABLE void copyAllSettings();
+    Q_INVOKABLE void pasteSettings();
+    Q_INVOKABLE void createVirtualCopy();
+    Q_INVOKABLE void saveSnapshot();
+    Q_INVOKABLE void resetPhoto();
     // "velmora.showExport", "velmora.showGuide", "VelmoraOpenLiveView".
     Q_INVOKABLE void post(const QString& name);
 

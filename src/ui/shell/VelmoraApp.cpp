@@ -7,6 +7,7 @@
 #include "WindowSizes.h"
 #include "WindowedDesktop.h"
 #include "analysis/Sharpness.h"
+#include "camera/CameraController.h"
 #include "diagnostics/CrashReports.h"
 #include "diagnostics/HangWatchdog.h"
 #include "library/Library.h"
@@ -15,6 +16,7 @@
 #include "shell/SingleInstance.h"
 #include "shell/Updates.h"
 #include "util/Log.h"
+#include "util/Paths.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -49,6 +51,10 @@ VelmoraApp::VelmoraApp(Options options)
       m_engine(std::make_unique<QQmlApplicationEngine>()) {
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     m_library->setSharpnessMeasure([](const std::filesystem::path& file) { return Sharpness::measure(file); });
+    // Downloads wait in the temporary folder until a project is active; the library moves them on.
+    m_library->setCamera(std::make_unique<CameraController>(
+        paths::temporary(), options.cameraBrowser ? options.cameraBrowser() : std::unique_ptr<CameraBrowser>{}));
+    m_library->camera()->start();
     m_library->setDesktop(std::make_shared<ui::WindowedDesktop>(ui::WindowedDesktop::Options{
         .engine = m_engine.get(), .parentWindow = [this]() -> QWindow* { return m_mainWindow.get(); }}));
     connect(&AppLanguage::shared(), &AppLanguage::restartRequested, this, &VelmoraApp::restart);

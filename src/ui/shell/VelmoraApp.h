@@ -15,6 +15,7 @@ class QQmlApplicationEngine;
 namespace velmora {
 
 class AppDelegate;
+class CameraBrowser;
 class HangWatchdog;
 class KeyMonitor;
 class Library;
@@ -42,6 +43,8 @@ public:
         std::function<bool()> startNewProcess;
         // Ends the application through its normal path; default: QCoreApplication::quit.
         std::function<void()> quit;
+        // Finds the cameras; default (null): USB cameras through libusb.
+        std::function<std::unique_ptr<CameraBrowser>()> cameraBrowser;
     };
 
     explicit VelmoraApp(Options options);

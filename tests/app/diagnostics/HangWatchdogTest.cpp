@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QTest>
 
+#include <algorithm>
 #include <thread>
 
 namespace velmora {
@@ -28,6 +29,14 @@ TEST(HangWatchdogTest, AStalledMainThreadIsReportedOnceWithItsDuration) {
     const auto hang = QJsonDocument::fromJson(reports[0]).object()["hangDiagnostics"].toArray()[0].toObject();
     const int milliseconds = hang["diagnosticMetaData"].toObject()["hangDuration"].toString().split(' ')[0].toInt();
     EXPECT_GE(milliseconds, 350);
+    const auto stacks = hang["callStackTree"].toObject()["callStacks"].toArray();
+    ASSERT_EQ(stacks.size(), 1) << "the main thread's stack, taken while it hung";
+    EXPECT_TRUE(stacks[0].toObject()["threadAttributed"].toBool());
+    const auto frames = stacks[0].toObject()["frames"].toArray();
+    ASSERT_FALSE(frames.isEmpty());
+    EXPECT_TRUE(std::any_of(frames.begin(), frames.end(), [](const QJsonValue& frame) {
+        return frame.toString().contains("velmora_app_tests");
+    })) << "frames of the hanging code, not only of the signal machinery";
     QTest::qWait(100);
     EXPECT_EQ(reports.size(), 1u);
 }

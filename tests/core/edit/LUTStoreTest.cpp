@@ -1,5 +1,7 @@
 #include "edit/LUTStore.h"
 
+#include "edit/BuiltInLUTs.h"
+
 #include "TestEnvironment.h"
 #include "util/FileIO.h"
 
@@ -267,6 +269,31 @@ TEST(LUTStoreFolders, TheShippedLUTsAreValidTables) {
     const auto refs = store.addFolder(std::filesystem::path(VELMORA_SOURCE_RESOURCES) / "LUTs");
     EXPECT_GE(refs.size(), 1u);
     for (const auto& ref : refs) EXPECT_TRUE(store.has(ref.id)) << ref.name;
+}
+
+// Once per process: the shipped files, sorted by name, reach the shared store; readers that come
+// together get the one list.
+TEST(BuiltInLUTs, AddsTheShippedFilesOnceInNameOrder) {
+    const auto store = test::freshDirectory("builtin-store");
+    LUTStore::shared().setDirectory(store);
+    setenv("VELMORA_RESOURCES", VELMORA_SOURCE_RESOURCES, 1);
+    std::array<const std::vector<LUTRef>*, 4> seen{};
+    {
+        std::vector<std::jthread> readers;
+        for (auto& slot : seen) readers.emplace_back([&slot] { slot = &BuiltInLUTs::refs(); });
+    }
+    unsetenv("VELMORA_RESOURCES");
+    for (const auto* list : seen) EXPECT_EQ(list, seen[0]);
+    const auto& refs = *seen[0];
+    ASSERT_GE(refs.size(), 2u);
+    for (std::size_t i = 0; i < refs.size(); ++i) {
+        SCOPED_TRACE(refs[i].name);
+        EXPECT_EQ(refs[i].amount, 100);
+        EXPECT_TRUE(std::filesystem::exists(store / (refs[i].id + ".cube")));
+        if (i > 0) EXPECT_LT(refs[i - 1].name, refs[i].name);
+    }
+    EXPECT_EQ(refs[0].name, "Film Cool");
+    LUTStore::shared().setDirectory(std::nullopt);  // other tests expect the unset store
 }
 
 }  // namespace

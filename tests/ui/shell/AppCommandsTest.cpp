@@ -96,6 +96,28 @@ TEST_F(AppCommandsTest, ItemsCallTheLibrary) {
     trigger("manageNimbra");
     EXPECT_EQ(library.screen(), Library::Screen::Nimbra);
 
+    library.setCurrentID(photos[0]->id);
+    library.setSelection({photos[0]->id});
+    trigger("virtualCopy");
+    ASSERT_EQ(library.photoCount(), 4);
+    EXPECT_EQ(library.current()->copyOf, photos[0]->id);
+    trigger("copyAllEdits");
+    ASSERT_TRUE(library.clipboard());
+    EXPECT_EQ(library.clipboard()->parts.size(), kSettingsParts.size());
+    library.setCurrentID(photos[1]->id);
+    library.setSelection({photos[1]->id});
+    EditSettings brighter = photos[1]->settings();
+    brighter.basic.exposure = 1;
+    library.setSettings(brighter, photos[1]);
+    trigger("undo");
+    EXPECT_EQ(photos[1]->settings().basic.exposure, 0);
+    trigger("redo");
+    EXPECT_EQ(photos[1]->settings().basic.exposure, 1);
+    trigger("pasteEdits");
+    EXPECT_EQ(photos[1]->settings(), EditSettings::neutral()) << "the copied photo's neutral settings";
+    trigger("resetPhoto");
+    EXPECT_EQ(photos[1]->settings(), EditSettings::neutral());
+
     trigger("filmstripLeft");
     EXPECT_EQ(Library::defaults().string("filmstripPlacement"), "left");
     EXPECT_TRUE(find("filmstripLeft")->property("checked").toBool());

@@ -215,6 +215,32 @@ TEST_F(KeyMonitorTest, DeleteOnListScreensRunsTheRegisteredAction) {
     EXPECT_EQ(library().photoCount(), 5);
 }
 
+TEST_F(KeyMonitorTest, ForwardDeleteRemovesTheSelectionDeleteNever) {
+    key(Qt::Key_Backspace);
+    EXPECT_FALSE(library().alert()) << "Delete never removes photos";
+    library().setViewMode(Library::ViewMode::Edit);
+    library().setEditTab(EditModule::Retouch);
+    key(Qt::Key_Delete);
+    EXPECT_FALSE(library().alert()) << "while a retouch tool edits, Forward Delete is the tool's";
+    library().setViewMode(Library::ViewMode::Grid);
+    key(Qt::Key_Delete);
+    ASSERT_TRUE(library().alert()) << "out of the library asks first";
+    library().answerAlert(true);
+    EXPECT_EQ(library().photoCount(), 4);
+    EXPECT_FALSE(library().photo(photos[0]->id));
+}
+
+TEST_F(KeyMonitorTest, CommandVPastesTheCopiedSettings) {
+    EditSettings brighter = photos[0]->settings();
+    brighter.basic.exposure = 1;
+    library().setSettings(brighter, photos[0]);
+    library().copySettings({SettingsPart::Basic});
+    library().setCurrentID(photos[1]->id);
+    library().setSelection({photos[1]->id});
+    key(Qt::Key_V, "v", Qt::ControlModifier);
+    EXPECT_EQ(photos[1]->settings().basic.exposure, 1);
+}
+
 TEST_F(KeyMonitorTest, NothingFiresWhileATextFieldHasFocus) {
     std::unique_ptr<QObject> field(create("TextField { objectName: \"probeField\"; width: 200 }"));
     auto* item = qobject_cast<QQuickItem*>(field.get());

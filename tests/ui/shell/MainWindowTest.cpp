@@ -1,12 +1,14 @@
 #include "AnimationClock.h"
 #include "CatalogViewFixture.h"
 #include "MenuCommands.h"
+#include "SystemOpenState.h"
 #include "ShellTesting.h"
 #include "WindowRequests.h"
 
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <fstream>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -110,6 +112,46 @@ TEST_F(MainWindowTest, LibraryPropertiesOpenSheetsAndUserClosesWriteThemBack) {
     settle();
     EXPECT_TRUE(window()->property("showExport").toBool());
     EXPECT_TRUE(sheetOpen("exportSheet"));
+}
+
+// Two photos of one folder: the sheet counts them, offers the folder's name for a new project,
+// and "Thêm" makes that project where the photos lie.
+TEST_F(MainWindowTest, TheSystemOpenSheetAddsTheFilesToTheChosenProject) {
+    start();
+    const auto folder = freshDirectory("system-open") / "Tiệc cuối năm";
+    std::filesystem::create_directories(folder);
+    for (const char* name : {"a.jpg", "b.jpg"}) std::ofstream(folder / name) << "jpeg";
+    const auto url = [&](const char* name) { return QUrl::fromLocalFile(QString::fromStdString((folder / name).string())); };
+    lib().openFromSystem({url("a.jpg"), url("b.jpg")});
+    settle();
+    ASSERT_TRUE(sheetOpen("systemOpenSheet"));
+    QQuickItem* title = find("systemOpenTitle");
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return title->property("text").toString() == "Thêm 2 ảnh vào…"; }, 5000))
+        << title->property("text").toString().toStdString();
+    QQuickItem* name = find("systemOpenName");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->property("text").toString(), "Tiệc cuối năm") << "a new project named after the folder";
+    EXPECT_TRUE(name->property("enabled").toBool());
+    auto* state = window()->findChild<ui::SystemOpenState*>(QStringLiteral("systemOpenState"));
+    ASSERT_NE(state, nullptr);
+    ASSERT_EQ(state->rowCount(), int(lib().sessions().size())) << "every project is offered";
+    EXPECT_EQ(state->data(state->index(0), ui::SystemOpenState::NameRole).toString().toStdString(),
+              lib().sessions()[0].name);
+    EXPECT_EQ(state->choice(), "") << "no project has the files' folder: a new one";
+    settle();
+    saveScreenshot(window(), "main-system-open-sheet");
+
+    QQuickItem* add = find("systemOpenAdd");
+    ASSERT_NE(add, nullptr);
+    QTest::mouseClick(window(), Qt::LeftButton, {}, add->mapToScene({add->width() / 2, add->height() / 2}).toPoint());
+    settle();
+    EXPECT_FALSE(lib().systemOpen());
+    EXPECT_FALSE(sheetOpen("systemOpenSheet"));
+    const Album* project = lib().currentProject();
+    ASSERT_NE(project, nullptr);
+    EXPECT_EQ(project->name, "Tiệc cuối năm");
+    EXPECT_EQ(project->photoIDs.size(), 2u);
 }
 
 TEST_F(MainWindowTest, CloudAIConsentRunsOnlyOnAcceptance) {

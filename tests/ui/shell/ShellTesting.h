@@ -3,6 +3,7 @@
 #include "MemoryCredentialStore.h"
 #include "TestEnvironment.h"
 #include "VelmoraApp.h"
+#include "camera/CameraDevice.h"
 #include "library/Library.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,19 @@
 
 namespace velmora::test {
 
-// The account talks to a closed loopback port and keeps its token in memory.
+// Finds no camera, so the views read "not connected" and no test touches USB; tests that want
+// one plug it in.
+class TestCameraBrowser final : public CameraBrowser {
+public:
+    void start(DeviceHandler added, DeviceHandler) override { m_added = std::move(added); }
+    bool isBrowsing() const override { return bool(m_added); }
+    void plug(const std::shared_ptr<CameraDevice>& device) { m_added(device); }
+
+private:
+    DeviceHandler m_added;
+};
+
+// The account talks to a closed loopback port and keeps its token in memory; no camera is found.
 inline VelmoraApp::Options appOptions(QStringList arguments = {}) {
     AuthManager::Dependencies auth;
     auth.config = AppConfig{"http://127.0.0.1:9", "test-client"};
@@ -26,6 +39,7 @@ inline VelmoraApp::Options appOptions(QStringList arguments = {}) {
     VelmoraApp::Options options;
     options.arguments = std::move(arguments);
     options.auth = std::move(auth);
+    options.cameraBrowser = [] { return std::make_unique<TestCameraBrowser>(); };
     return options;
 }
 

@@ -1,6 +1,7 @@
 #include "AnimationClock.h"
 #include "ShellTesting.h"
 #include "WindowSizes.h"
+#include "camera/CameraController.h"
 #include "library/Library.h"
 
 #include <QDir>
@@ -42,6 +43,12 @@ TEST(VelmoraAppTest, StartShowsTheMainWindowWithTheSharedModels) {
     EXPECT_EQ(main->property("library").value<QObject*>(), &app.library());
     EXPECT_EQ(main->property("auth").value<QObject*>(), &app.auth());
     ASSERT_NE(child(main, "homeView"), nullptr) << "the library starts on the home screen";
+    ASSERT_NE(app.library().camera(), nullptr) << "the application makes the camera hub";
+    EXPECT_TRUE(app.library().camera()->isBrowsing());
+    QQuickItem* chip = child(main, "cameraChip");
+    ASSERT_NE(chip, nullptr);
+    EXPECT_EQ(chip->property("camera").value<QObject*>(), app.library().camera()) << "the home screen reads its state";
+    EXPECT_FALSE(chip->property("connected").toBool());
 
     ASSERT_TRUE(startedUp.wait(2000));
     EXPECT_TRUE(app.start());  // a second start neither makes another window nor runs start-up again

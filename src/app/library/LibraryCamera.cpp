@@ -1,0 +1,206 @@
+// Where the camera's shots go: the receiving project, or the test-shot folder before a session
+// exists; and each shot's way into the library.
+#include "camera/CameraController.h"
+#include "library/FileMove.h"
+#include "library/Library.h"
+#include "service/Usage.h"
+#include "util/Paths.h"
+
+#include <QPointer>
+#include <QTimer>
+
+namespace velmora {
+namespace {
+
+// The name given to new files while no project is active.
+constexpr const char* kNoProjectName = "Phien";
+
+// Compared as written, "." and ".." resolved and a trailing separator dropped.
+std::filesystem::path standardised(const std::filesystem::path& path) {
+    std::filesystem::path normal = path.lexically_normal();
+    if (!normal.has_filename() && normal.has_parent_path() && normal != normal.root_path()) normal = normal.parent_path();
+    return normal;
+}
+
+// Moves the file when nothing is at the target; `file` follows the file.
+void moveIfFree(std::filesystem::path& file, const std::filesystem::path& target) {
+    if (standardised(file) == standardised(target) || pathTaken(target)) return;
+    if (moveWithoutReplacing(file, target)) file = target;
+}
+
+}  // namespace
+
+void Library::setCamera(std::unique_ptr<CameraController> camera) {
+    m_camera = std::move(camera);
+    if (m_camera) {
+        m_camera->onNewPhoto = [library = QPointer<Library>(this)](const std::filesystem::path& file) {
+            if (library) library->cameraFileArrived(file);
+        };
+        m_camera->setImportTypes(m_importSettings.cameraFileTypes);
+        routeCameraFiles();
+    }
+    Q_EMIT cameraChanged();
+}
+
+QObject* Library::cameraObject() const { return m_camera.get(); }
+
+void Library::applyCameraImportTypes(ImportFileTypes types) {
+    if (m_camera) m_camera->setImportTypes(types);
+}
+
+bool Library::cameraSessionOpen() const { return m_camera && m_camera->sessionOpen(); }
+
+bool Library::usingTrialShots() const { return m_remoteUse == RemoteUse::Trial; }
+
+bool Library::inReceivingSession() const {
+    if (!activeSessionID() || !album(*activeSessionID())) return false;
+    if (m_showTether) return true;
+    if (m_screen != Screen::Project) return false;
+    const Album* browsed = currentProject();
+    return browsed && browsed->id == *activeSessionID();
+}
+
+void Library::openLiveView(std::function<void()> onCreate) {
+    if (m_cameraRemote) return;
+    m_trialOnCreate = std::move(onCreate);
+    beginCameraUse(inReceivingSession() ? RemoteUse::Control : RemoteUse::Trial);
+    openCameraRemote();
+}
+
+void Library::beginCameraUse(RemoteUse use) {
+    if (m_remoteUse == RemoteUse::Trial) endCameraUse();
+    m_remoteUse = use;
+    if (use == RemoteUse::Trial) {
+        if (m_camera) m_savedAutoImport = m_camera->autoImport();
+        m_trial.begin();
+        if (m_camera) m_camera->setAutoImport(true);  // every test shot comes down at once
+    }
+    Q_EMIT remoteUseChanged();
+    routeCameraFiles();
+}
+
+void Library::endCameraUse() {
+    if (const auto saved = std::exchange(m_savedAutoImport, std::nullopt); saved && m_camera)
+        m_camera->setAutoImport(*saved);
+    if (m_remoteUse == RemoteUse::Trial && !m_trial.kept()) m_trial.discard();
+    m_remoteUse = RemoteUse::Control;
+    Q_EMIT remoteUseChanged();
+    routeCameraFiles();
+}
+
+void Library::routeCameraFiles() {
+    if (!m_camera) return;
+    if (m_remoteUse == RemoteUse::Trial) {
+        m_camera->setDownloadDirectory(m_trial.folder());
+        return;
+    }
+    const Album* active = activeSession();
+    const std::string* folder = active ? active->kind.sessionPath() : nullptr;
+    if (!folder) {
+        m_camera->setDownloadDirectory(paths::temporary());
+        return;
+    }
+    const auto goc = std::filesystem::path(*folder) / "Goc";
+    std::error_code ignored;  // the camera's own save reports a folder it cannot write to
+    std::filesystem::create_directories(goc, ignored);
+    m_camera->setDownloadDirectory(goc);
+}
+
+void Library::cameraFileArrived(const std::filesystem::path& file) {
+    if (m_remoteUse == RemoteUse::Trial && standardised(file.parent_path()) == standardised(m_trial.folder())) {
+        m_trial.append(file);
+        return;
+    }
+    Usage::shared().add("tether.shot", 1);
+    addFromCamera(file);
+}
+
+void Library::createSessionFromTrial() {
+    m_trial.setKept(!m_trial.shots().empty());
+    auto action = std::exchange(m_trialOnCreate, nullptr);
+    m_reopenPanelAfterRemote = false;
+    setShowTether(false);
+    closeCameraRemote();
+    QTimer::singleShot(m_options.trialHandOver, this, [this, action = std::move(action)] {
+        if (action) action();
+        else openSessionWizard(1);
+    });
+}
+
+void Library::adoptTrialShots() {
+    for (const auto& shot : m_trial.take()) addFromCamera(shot);
+}
+
+// The import preset, else the previous shot's settings without its crop, strokes and face tags.
+EditSettings Library::cameraShotSettings() const {
+    if (const auto preset = tetherPreset()) return preset->settings;
+    PhotoRef previous;
+    if (const Album* active = activeSession()) {
+        if (!active->photoIDs.empty()) previous = photo(active->photoIDs.back());
+    } else {
+        const auto& all = items();
+        const auto last = std::find_if(all.rbegin(), all.rend(), [](const PhotoRef& p) { return p->fromCamera; });
+        if (last != all.rend()) previous = *last;
+    }
+    if (!previous) return EditSettings::neutral();
+    EditSettings settings = previous->settings();
+    settings.beauty.faceTags.clear();
+    settings.crop = CropSettings{};
+    settings.manual = ManualRetouch{};
+    return settings;
+}
+
+void Library::addFromCamera(const std::filesystem::path& url) {
+    std::filesystem::path file = url;
+    if (const Album* project = ensureActiveSession())
+        if (const std::string* folder = project->kind.sessionPath()) {
+            const auto goc = std::filesystem::path(*folder) / "Goc";
+            if (standardised(file.parent_path()) != standardised(goc)) {
+                std::error_code ignored;
+                std::filesystem::create_directories(goc, ignored);
+                moveIfFree(file, goc / file.filename());
+            }
+        }
+    if (m_importSettings.renameEnabled) {
+        const Album* active = activeSession();
+        const std::string session = active ? active->name : kNoProjectName;
+        moveIfFree(file, file.parent_path() / m_importSettings.newName(file.filename().string(), session));
+        // The counter moves once per shot, whether or not the name could be given.
+        ImportSettings advanced = m_importSettings;
+        ++advanced.nextNumber;
+        setImportSettings(std::move(advanced));
+    }
+
+    auto shot = std::make_shared<PhotoItem>(Uuid::random(), file, cameraShotSettings(), true);
+    shot->meta = PhotoMeta::read(file);
+    const bool followsShot = lastImportBatch() && !items().empty() && items().back()->fromCamera;
+    const Uuid batch = followsShot ? *lastImportBatch() : Uuid::random();
+    shot->importBatch = batch;
+    setLastImportBatch(batch);
+    registerPhoto(shot);
+    measureSharpness();
+
+    if (activeSessionID())
+        if (Album* project = m_catalog.albumToChange(*activeSessionID())) {
+            project->photoIDs.push_back(shot->id);
+            project->touched = Date::now();
+            m_catalog.announce(PhotoCatalog::Change::Albums);
+        }
+    if (m_importSettings.autoExport)
+        if (const Album* active = activeSession(); active && active->live && active->live->on)
+            shareLive({shot}, *active->live);
+    refreshVisible(true);
+
+    if (m_importSettings.autoSelect) {
+        const bool shown = std::any_of(visible().begin(), visible().end(), [&](const PhotoRef& p) { return p->id == shot->id; });
+        if (!shown && activeSessionID()) setSource(LibrarySource::album(*activeSessionID()));
+        setCurrentID(shot->id);
+        setSelection({shot->id});
+        setScreen(Screen::Project);
+        setViewMode(ViewMode::Edit);
+    }
+    refreshThumbnail(shot, 0);
+    scheduleSave();
+}
+
+}  // namespace velmora

@@ -1,0 +1,44 @@
+// Virtual copies: more photos on one file, each with its own settings.
+#include "library/Library.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+void Library::createVirtualCopy() {
+    const PhotoRef original = current();
+    if (!original) return;
+    const Uuid base = original->copyOf.value_or(original->id);
+    long long number = 0;
+    for (const PhotoRef& photo : items())
+        if (photo->copyOf == base) number = std::max(number, photo->copyNumber.value_or(0));
+
+    auto copy = std::make_shared<PhotoItem>(Uuid::random(), original->url, original->settings(), original->fromCamera);
+    copy->copyOf = base;
+    copy->copyNumber = number + 1;
+    copy->setRating(original->rating());
+    copy->setFlag(original->flag());
+    copy->setLabel(original->label());
+    copy->setKeywords(original->keywords());
+    copy->added = original->added;
+    copy->meta = original->meta;
+    copy->importBatch = original->importBatch;
+    registerPhoto(copy);
+
+    m_catalog.editAlbums([&](std::vector<Album>& albums) {
+        bool changed = false;
+        for (Album& album : albums) {
+            if (std::find(album.photoIDs.begin(), album.photoIDs.end(), original->id) == album.photoIDs.end()) continue;
+            album.photoIDs.push_back(copy->id);
+            changed = true;
+        }
+        return changed;
+    });
+    refreshVisible(true);
+    scheduleSave();
+    setCurrentID(copy->id);
+    setSelection({copy->id});
+    setSelectionAnchor(copy->id);
+}
+
+}  // namespace velmora

@@ -1,0 +1,109 @@
+#include "SystemOpenState.h"
+
+#include "library/Library.h"
+#include "util/Localized.h"
+
+#include <QDate>
+#include <QDir>
+
+
+namespace velmora::ui {
+
+QObject* SystemOpenState::library() const { return m_library; }
+
+void SystemOpenState::setLibrary(QObject* library) {
+    m_library = qobject_cast<Library*>(library);
+    Q_EMIT libraryChanged();
+}
+
+QString SystemOpenState::title() const {
+    const int count = imageCount();
+    if (count == 1) return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Thêm 1 ảnh vào…")));
+    return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Thêm %lld ảnh vào…"), {std::to_string(count)}));
+}
+
+void SystemOpenState::setChoice(const QString& choice) {
+    m_choice = choice;
+    Q_EMIT choiceChanged();
+}
+
+void SystemOpenState::setName(const QString& name) {
+    m_name = name;
+    Q_EMIT nameChanged();
+}
+
+void SystemOpenState::appear() {
+    if (!m_library || !m_library->systemOpen()) return;
+    const Library::SystemOpen& request = *m_library->systemOpen();
+    const auto folder = request.folder();
+    beginResetModel();
+    m_rows.clear();
+    std::optional<Uuid> folderProject;
+    for (const Album& project : m_library->sessions()) {
+        m_rows.push_back({project.id, QString::fromStdString(project.name), int(project.photoIDs.size())});
+        const std::string* path = project.kind.sessionPath();
+        if (!folderProject && folder && path &&
+            QDir::cleanPath(QString::fromStdString(*path)).toStdString() == folder->string())
+            folderProject = project.id;
+    }
+    endResetModel();
+    setChoice(folderProject ? QString::fromStdString(folderProject->string()) : QString());
+    setName(folder ? QString::fromStdString(folder->filename().string())
+                   : QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    countImages();
+}
+
+// Folders are searched for photos, which may take a while: not on the main thread.
+void SystemOpenState::countImages() {
+    m_imageCount.reset();
+    Q_EMIT countChanged();
+    std::vector<std::filesystem::path> items;
+    for (const QUrl& url : m_library->systemOpen()->urls) items.emplace_back(url.toLocalFile().toStdString());
+    const int run = ++m_counting;
+    m_counter.cancelPending();
+    m_counter.async([this, items = std::move(items), run] {
+        const int count = int(Library::imageFiles(items).size());
+        QMetaObject::invokeMethod(
+            this,
+            [this, run, count] {
+                if (run != m_counting) return;
+                m_imageCount = count;
+                Q_EMIT countChanged();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void SystemOpenState::add() {
+    if (!m_library || !m_library->systemOpen() || !canAdd()) return;
+    const Library::SystemOpen request = *m_library->systemOpen();
+    if (m_choice.isEmpty()) {
+        m_library->addSystemOpen(request, m_name.toStdString());
+        return;
+    }
+    if (const auto project = Uuid::parse(m_choice.toStdString())) m_library->addSystemOpen(request, *project);
+}
+
+void SystemOpenState::cancel() {
+    if (m_library) m_library->setSystemOpen(std::nullopt);
+}
+
+int SystemOpenState::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
+
+QVariant SystemOpenState::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= int(m_rows.size())) return {};
+    const Row& row = m_rows[std::size_t(index.row())];
+    switch (role) {
+    case ProjectIdRole: return QString::fromStdString(row.id.string());
+    case NameRole: return row.name;
+    case CountTextRole:
+        return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh"), {std::to_string(row.photos)}));
+    default: return {};
+    }
+}
+
+QHash<int, QByteArray> SystemOpenState::roleNames() const {
+    return {{ProjectIdRole, "projectId"}, {NameRole, "name"}, {CountTextRole, "countText"}};
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,207 @@
+#include "LibraryFixture.h"
+
+#include "TestEnvironment.h"
+#include "camera/CameraController.h"
+#include "camera/CameraDevice.h"
+
+#include <QDate>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace velmora {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(ImportSettingsNewName, FillsTheTemplateInOrder) {
+    const std::string today = QDate::currentDate().toString("yyyyMMdd").toStdString();
+    const struct {
+        std::string templ;
+        long long number;
+        std::string session;
+        std::string file;
+        std::string want;
+        const char* why;
+    } cases[] = {
+        {"{session}_{n}", 1, "Phien", "P1000123.RW2", "Phien_0001.RW2", "at least four digits"},
+        {"{session}_{n}", 12345, "Phien", "P1000123.RW2", "Phien_12345.RW2", "more digits stay"},
+        {"{session}_{n}", 12, "Tiec", "IMG_0001.CR3", "Tiec_0012.CR3", "the example of the settings panel"},
+        {"{session}_{name}", 1, "Phien", "P1000123.rw2", "Phien_P1000123.rw2", "the extension keeps its case"},
+        {"{date}_{n}", 7, "Phien", "a.jpg", today + "_0007.jpg", "today, local"},
+        {"", 1, "Phien", "IMG_1.JPG", "IMG_1.JPG", "an empty template keeps the camera's name"},
+        {"{session}", 1, "", "IMG_1.JPG", "IMG_1.JPG", "nothing left keeps the camera's name"},
+        {"{session}-{x}", 3, "{n}", "a.jpg", "0003-{x}.jpg", "the session's placeholders expand; unknown braces stay"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        ImportSettings settings;
+        settings.renameTemplate = c.templ;
+        settings.nextNumber = c.number;
+        EXPECT_EQ(settings.newName(c.file, c.session), c.want);
+        EXPECT_EQ(settings.newName(c.file, c.session), c.want) << "changes nothing";
+    }
+    ASSERT_EQ(ImportSettings::nameFormats().size(), 4u);
+    EXPECT_FALSE(ImportSettings::nameFormats()[0].format);
+    EXPECT_EQ(ImportSettings::nameFormats()[3].format, "{session}_{name}");
+}
+
+class IdleBrowser final : public CameraBrowser {
+public:
+    void start(DeviceHandler, DeviceHandler) override { m_browsing = true; }
+    bool isBrowsing() const override { return m_browsing; }
+
+private:
+    bool m_browsing = false;
+};
+
+// A library with a camera hub and an active project "Tiec"; shots are "downloaded" by the hub.
+class LibraryCameraTest : public test::LibraryFixture {
+protected:
+    void SetUp() override {
+        LibraryFixture::SetUp();
+        auto options = fastOptions();
+        options.trialFolder = folder / "trial";
+        options.trialHandOver = 10ms;
+        library = makeLibrary(options);
+        library->setCamera(std::make_unique<CameraController>(folder / "downloads", std::make_unique<IdleBrowser>()));
+        library->newSession("Tiec");
+        project = *library->activeSessionID();
+        goc = folder / "Projects" / "Tiec" / "Goc";
+    }
+
+    CameraController& camera() { return *library->camera(); }
+    void shoot(const std::string& name) {
+        const std::string bytes = "not really a photo";
+        camera().save(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), name);
+    }
+    std::vector<Uuid> projectPhotos() { return library->album(project)->photoIDs; }
+
+    Uuid project;
+    std::filesystem::path goc;
+};
+
+TEST_F(LibraryCameraTest, AShotLandsInTheProjectRenamedAndOpens) {
+    ImportSettings settings = library->importSettings();
+    settings.renameEnabled = true;
+    settings.nextNumber = 12;
+    library->setImportSettings(settings);
+    library->setScreen(Library::Screen::Home);
+    EXPECT_EQ(camera().downloadDirectory(), goc) << "the active project receives the downloads";
+
+    shoot("IMG_0001.JPG");
+    ASSERT_EQ(library->photoCount(), 1);
+    const PhotoRef shot = library->items().back();
+    EXPECT_EQ(shot->url, goc / "Tiec_0012.JPG");
+    EXPECT_TRUE(std::filesystem::exists(goc / "Tiec_0012.JPG"));
+    EXPECT_TRUE(shot->fromCamera);
+    EXPECT_TRUE(shot->meta);
+    EXPECT_EQ(projectPhotos(), std::vector{shot->id});
+    EXPECT_TRUE(library->album(project)->touched);
+    EXPECT_EQ(library->importSettings().nextNumber, 13);
+    EXPECT_EQ(Library::load<ImportSettings>("importSettings")->nextNumber, 13) << "stored";
+    EXPECT_EQ(library->currentID(), shot->id);
+    EXPECT_EQ(library->selection(), std::set{shot->id});
+    EXPECT_EQ(library->screen(), Library::Screen::Project);
+    EXPECT_EQ(library->viewMode(), Library::ViewMode::Edit);
+
+    // The next name is taken: the shot keeps its camera name and the counter still moves.
+    std::ofstream(goc / "Tiec_0013.JPG") << "someone else's";
+    shoot("IMG_0002.JPG");
+    EXPECT_EQ(library->items().back()->url, goc / "IMG_0002.JPG");
+    EXPECT_EQ(library->importSettings().nextNumber, 14);
+    EXPECT_EQ(library->items()[0]->importBatch, library->items()[1]->importBatch) << "shots in a row share a batch";
+}
+
+TEST_F(LibraryCameraTest, AShotFromElsewhereMovesIntoGocUnlessTheNameIsTaken) {
+    std::filesystem::create_directories(folder / "elsewhere");
+    std::ofstream(folder / "elsewhere" / "A.JPG") << "a";
+    std::ofstream(folder / "elsewhere" / "B.JPG") << "b";
+    std::ofstream(goc / "B.JPG") << "already here";
+    library->cameraFileArrived(folder / "elsewhere" / "A.JPG");
+    library->cameraFileArrived(folder / "elsewhere" / "B.JPG");
+    ASSERT_EQ(library->photoCount(), 2);
+    EXPECT_EQ(library->items()[0]->url, goc / "A.JPG");
+    EXPECT_FALSE(std::filesystem::exists(folder / "elsewhere" / "A.JPG"));
+    EXPECT_EQ(library->items()[1]->url, folder / "elsewhere" / "B.JPG") << "the photo points where its file is";
+}
+
+TEST_F(LibraryCameraTest, ANewShotInheritsThePreviousShotsLookButNotItsCropOrStrokes) {
+    shoot("A.JPG");
+    const PhotoRef first = library->items().back();
+    EditSettings edited = first->settings();
+    edited.basic.exposure = 0.7;
+    edited.crop.angle = 3;
+    edited.beauty.faceTags.push_back({});
+    library->setSettings(edited, first);
+    shoot("B.JPG");
+    const EditSettings& inherited = library->items().back()->settings();
+    EXPECT_EQ(inherited.basic.exposure, 0.7);
+    EXPECT_EQ(inherited.crop, CropSettings{});
+    EXPECT_TRUE(inherited.beauty.faceTags.empty());
+
+    library->catalog().albumToChange(project)->photoIDs.push_back(Uuid::random());
+    shoot("C.JPG");
+    EXPECT_EQ(library->items().back()->settings(), EditSettings::neutral())
+        << "the project's last id names no photo: neutral";
+}
+
+TEST_F(LibraryCameraTest, TestShotsAreCollectedThenThrownAwayOrAdopted) {
+    camera().setAutoImport(false);
+    library->setScreen(Library::Screen::Home);
+    library->openLiveView({});
+    EXPECT_EQ(library->remoteUse(), Library::RemoteUse::Trial) << "no session receives from the home screen";
+    EXPECT_TRUE(library->cameraRemote());
+    EXPECT_TRUE(camera().autoImport()) << "every test shot comes down";
+    EXPECT_EQ(camera().downloadDirectory(), folder / "trial");
+
+    shoot("T1.JPG");
+    EXPECT_EQ(library->photoCount(), 0) << "a test shot is not imported";
+    ASSERT_EQ(library->trial().shots().size(), 1u);
+    const auto testShot = library->trial().shots()[0];
+    EXPECT_TRUE(std::filesystem::exists(testShot));
+
+    library->closeCameraRemote();
+    EXPECT_EQ(library->remoteUse(), Library::RemoteUse::Control);
+    EXPECT_FALSE(camera().autoImport()) << "the photographer's choice returns";
+    EXPECT_FALSE(std::filesystem::exists(testShot)) << "unkept test shots are thrown away";
+    EXPECT_EQ(camera().downloadDirectory(), goc);
+
+    int made = 0;
+    library->openLiveView([&] { ++made; });
+    shoot("T2.JPG");
+    shoot("T3.JPG");
+    library->createSessionFromTrial();
+    EXPECT_FALSE(library->cameraRemote());
+    EXPECT_TRUE(library->trial().kept());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return made == 1; }, 2000)) << "the kept action runs instead of the wizard";
+    library->adoptTrialShots();
+    ASSERT_EQ(library->photoCount(), 2);
+    EXPECT_EQ(library->items()[0]->url, goc / "T2.JPG");
+    EXPECT_EQ(projectPhotos().size(), 2u);
+    EXPECT_TRUE(library->trial().shots().empty());
+}
+
+TEST_F(LibraryCameraTest, TheOpenProjectOrTetherPanelReceivesTheCamera) {
+    library->openProject(project);
+    library->openLiveView({});
+    EXPECT_EQ(library->remoteUse(), Library::RemoteUse::Control);
+    library->openLiveView([] {});
+    library->closeCameraRemote();
+    EXPECT_EQ(library->remoteUse(), Library::RemoteUse::Control);
+
+    // Without test shots the wizard opens at its first step.
+    library->setScreen(Library::Screen::Home);
+    library->openLiveView({});
+    ASSERT_EQ(library->remoteUse(), Library::RemoteUse::Trial);
+    library->createSessionFromTrial();
+    EXPECT_FALSE(library->trial().kept());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return library->sessionWizard(); }, 2000));
+    EXPECT_EQ(library->wizardStepRequest(), 1);
+}
+
+}  // namespace
+}  // namespace velmora
