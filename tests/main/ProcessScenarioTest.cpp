@@ -219,7 +219,7 @@ TEST(InspectionScenario, MatchesAPhotosColourToAGoal) {
     // "goal R G B · before R G B · after R G B · exp E temp T tint T"
     std::istringstream line(run.out);
     const std::vector<std::string> words{std::istream_iterator<std::string>(line), std::istream_iterator<std::string>()};
-    ASSERT_EQ(words.size(), 22u) << run.out;
+    ASSERT_EQ(words.size(), 21u) << run.out;
     EXPECT_EQ(words[0], "goal");
     EXPECT_EQ(words[5], "before");
     EXPECT_EQ(words[10], "after");

@@ -290,7 +290,9 @@ TEST(BuiltInLUTs, AddsTheShippedFilesOnceInNameOrder) {
         SCOPED_TRACE(refs[i].name);
         EXPECT_EQ(refs[i].amount, 100);
         EXPECT_TRUE(std::filesystem::exists(store / (refs[i].id + ".cube")));
-        if (i > 0) EXPECT_LT(refs[i - 1].name, refs[i].name);
+        if (i > 0) {
+            EXPECT_LT(refs[i - 1].name, refs[i].name);
+        }
     }
     EXPECT_EQ(refs[0].name, "Film Cool");
     LUTStore::shared().setDirectory(std::nullopt);  // other tests expect the unset store
