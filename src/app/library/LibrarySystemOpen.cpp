@@ -143,8 +143,18 @@ void Library::addSystemOpen(SystemOpen request, const Uuid& project) {
 
 void Library::finishSystemOpen(SystemOpen request) {
     setSystemOpen(std::nullopt);
+    if (request.urls.size() == 1 && !isDirectory(request.urls[0])) {
+        // The import finishes later, on its worker: the photo opens once it becomes current.
+        const std::string path = QDir::cleanPath(request.urls[0].toLocalFile()).toStdString();
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = connect(this, &Library::currentIDChanged, this, [this, path, connection] {
+            const PhotoRef now = current();
+            if (!now || now->url.string() != path) return;
+            disconnect(*connection);
+            enterEdit();
+        });
+    }
     importFiles(request.urls, false);
-    if (request.urls.size() == 1 && !isDirectory(request.urls[0]) && current()) enterEdit();
     scheduleSave();
 }
 

@@ -151,7 +151,8 @@ TEST_F(MainWindowTest, TheSystemOpenSheetAddsTheFilesToTheChosenProject) {
     const Album* project = lib().currentProject();
     ASSERT_NE(project, nullptr);
     EXPECT_EQ(project->name, "Tiệc cuối năm");
-    EXPECT_EQ(project->photoIDs.size(), 2u);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !lib().importRunning(); }, 5000));
+    EXPECT_EQ(lib().currentProject()->photoIDs.size(), 2u);
 }
 
 TEST_F(MainWindowTest, CloudAIConsentRunsOnlyOnAcceptance) {
