@@ -145,6 +145,7 @@ void Library::renderPreview() {
 void Library::previewArrived(const Uuid& photo, Picture image, Picture before, std::optional<Histogram> histogram,
                              const Uuid& token) {
     if (m_currentID != photo) return;
+    const bool cameImage = bool(image);
     if (image) {
         m_preview = std::move(image);
         m_previewBefore = std::move(before);
@@ -157,7 +158,7 @@ void Library::previewArrived(const Uuid& photo, Picture image, Picture before, s
     if (token != m_previewToken) return;
     m_arrivedPreviewToken = token;
     if (m_heldDetailToken != token) setRendering(false);
-    if (m_preview) scheduleFullRender();
+    if (cameImage) scheduleFullRender();
 }
 
 void Library::scheduleDetail() {

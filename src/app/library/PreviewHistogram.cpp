@@ -31,7 +31,9 @@ HistogramReading measureHistogram(const Image& image, const RenderContext& conte
     if (e.isEmpty() || e.isInfinite()) return {};
     const double scale = std::min(1.0, kMeasureSide / std::max(e.width, e.height));
     const Image small = scale < 1 ? image.transformed(Affine::scale(scale, scale)) : image;
-    const Rect area = small.extent().integral();
+    // Whole pixels only: a partly covered edge row would count as darker values.
+    const Rect s = small.extent();
+    const Rect area{std::ceil(s.x), std::ceil(s.y), std::floor(s.maxX()) - std::ceil(s.x), std::floor(s.maxY()) - std::ceil(s.y)};
     const auto pixels = context.createBitmap(small, area, PixelFormat::RGBAf, ColorSpace::sRGB);
     if (!pixels || pixels->width <= 0 || pixels->height <= 0) return {};
 
