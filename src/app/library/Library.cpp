@@ -3,6 +3,8 @@
 #include "camera/CameraController.h"
 #include "edit/BuiltInLUTs.h"
 #include "edit/LUTStore.h"
+#include "library/PreviewEngine.h"
+#include "render/EditRenderer.h"
 
 #include <QCoreApplication>
 
@@ -22,6 +24,8 @@ Library::Library(Options options, QObject* parent)
     : QObject(parent),
       m_options(options),
       m_desktop(Desktop::headless()),
+      m_renderer(std::make_unique<EditRenderer>()),
+      m_previewEngine(std::make_unique<PreviewEngine>(*m_renderer)),
       m_catalogWriter([this](const CatalogWriter::Written& written) {
           QMetaObject::invokeMethod(
               this, [this, ticket = written.ticket, outcome = written.outcome] { reportCatalogWrite(ticket, outcome); },

@@ -15,6 +15,7 @@
 #include "library/PhotoCatalog.h"
 #include "library/PhotoListModel.h"
 #include "library/PhotoItem.h"
+#include "library/PreviewHistogram.h"
 #include "library/SectionReset.h"
 #include "library/SettingsPart.h"
 #include "library/TrashEntry.h"
@@ -47,6 +48,10 @@
 namespace velmora {
 
 class CameraController;
+class EditRenderer;
+class PreviewEngine;
+class WorkItem;
+struct PhotoLoad;
 
 // The one application model: the photos, albums and trash of the open catalog, what the grid
 // browses and what is selected, the import settings and the user's status line. Lives on the
@@ -248,6 +253,90 @@ public:
     void measureSharpness();
     // How many scores the background measurement hands to the main thread at once.
     static constexpr std::size_t kSharpnessBatch = 40;
+
+    // Photo loading (LibraryLoading.cpp) -------------------------------------------------------------
+    // Decodes and analyses the photo off the main thread unless it is loaded; `then` runs once it
+    // is (before returning when it already is), after a failed load too: callers check `status`.
+    // Urgent loads (two at a time) go to the current photo and to callers that wait; background
+    // loads (one at a time) run only while no urgent load runs or waits. Newest request first.
+    void ensureLoaded(const PhotoRef& photo, bool urgent, std::function<void()> then = {});
+    // Loads the photo urgently 0.35 s later if it is still current then.
+    void prefetch(const PhotoRef& photo);
+    // Queues the previous and the next visible photo for background loading.
+    void preloadNeighbours(const PhotoRef& photo);
+    // Photos holding decoded data, least recently used first; 16 at most beyond protected ones.
+    const std::vector<Uuid>& loadedOrder() const { return m_loadedOrder; }
+    static constexpr std::size_t kLoadedLimit = 16;
+    static constexpr double kProxySide = 2048;
+    // The interactive renderer (previews, thumbnails, edit tools) and the canvas's render engine.
+    const EditRenderer& renderer() const { return *m_renderer; }
+    PreviewEngine& previewEngine() { return *m_previewEngine; }
+
+    // Engine warm-up (LibraryWarmUp.cpp) ---------------------------------------------------------------
+    // Names, file numbers and times of the model files with the build number: a change makes
+    // the next start a first setup.
+    static std::string modelsSignature();
+    // The sample edit the warm-up renders, switching on the portrait and background stages.
+    static EditSettings warmUpSettings();
+    // Prepares kernels and models in the background, writing "TIMING" lines to standard error;
+    // `report` (step title, progress 0…1) and `done` run on the main thread.
+    void warmUp(std::function<void(const std::string& title, double progress)> report, std::function<void()> done);
+
+    // Canvas renders (LibraryRendering.cpp) ---------------------------------------------------------
+    using Picture = std::shared_ptr<const Bitmap>;  // 8-bit RGBA, Display P3
+    struct Detail {
+        Picture image;
+        Picture before;
+        RectD rect;  // of the rendered image, unit coordinates, origin bottom left
+    };
+    // What the canvas shows: `rect` the visible part of the image (unit coordinates, origin
+    // bottom left), `screenWidth` the width of the whole displayed image in device pixels.
+    struct Viewport {
+        RectD rect;
+        double screenWidth = 0;
+        friend bool operator==(const Viewport&, const Viewport&) = default;
+    };
+    struct FullRender {
+        Uuid id;
+        EditSettings settings;
+        Picture image;
+        Picture before;
+    };
+    const Picture& preview() const { return m_preview; }
+    const Picture& previewBefore() const { return m_previewBefore; }
+    const std::optional<Detail>& detail() const { return m_detail; }
+    bool rendering() const { return m_rendering; }
+    const std::optional<std::string>& renderingWhat() const { return m_renderingWhat; }
+    bool quietRender() const { return m_quietRender; }
+    bool detailRendering() const { return m_detailRendering; }
+    const std::optional<Histogram>& histogram() const { return m_histogram; }
+    const std::optional<FullRender>& fullRender() const { return m_fullRender; }
+    const std::optional<Viewport>& viewport() const { return m_viewport; }
+    // Written by the canvas whenever zoom, pan or its size change.
+    void setViewport(std::optional<Viewport> viewport) { m_viewport = viewport; }
+    // The settings shown on screen for a photo under the active tool.
+    EditSettings renderSettings(const PhotoItem& item) const;
+    // A plain crop the retouch tools drop from the render.
+    static bool keepsCropOnScreen(const CropSettings& crop);
+    // The replacement background of the settings, decoded once per path and size.
+    std::optional<Image> backgroundImage(const EditSettings& settings, std::optional<double> maxSide = std::nullopt);
+    // Sends the current photo with its on-screen settings to the preview engine.
+    void renderPreview();
+    // Debounced detail of the visible area when zoomed (0.35 s; 0.05 s when a full render serves).
+    void scheduleDetail();
+    // The canvas's name for the detail request at the end of a gesture.
+    void scheduleDetailRender() { scheduleDetail(); }
+    void renderDetail();
+    // A full-resolution render of the current photo 2.5 s after the last change, when zoomed.
+    void scheduleFullRender();
+    // Fills a missing thumbnail from the store; an edited photo without its edited thumbnail
+    // gets one rendered.
+    void requestThumbnail(const PhotoRef& item);
+    // The slider touch hooks: while a finger is down, slow changes wait for its release.
+    void sliderBegan();
+    void sliderEnded();
+    bool fingerOnSlider() const { return m_fingerOnSlider; }
+    bool previewHeld() const { return m_previewHeld; }
 
     // Culling and navigation ----------------------------------------------------------------------
     // Toggles the flag on the targets; with `advance`, in the edit view, moves on to the next photo.
@@ -734,6 +823,11 @@ Q_SIGNALS:
     void thumbnailsPendingChanged();
     void trashProgressChanged();
     void importProgressChanged();
+    void previewChanged();
+    void detailChanged();
+    void renderingChanged();
+    void detailRenderingChanged();
+    void histogramChanged();
     // A job was added or one of them changed (progress, pause).
     void exportJobsChanged();
     void wizardStepRequestChanged();
@@ -787,8 +881,6 @@ private:
     // Hooks of the parts that own them (LibraryHooks.cpp).
     void recheckStaleUploads(const std::vector<Uuid>& ids);
     void sendStaleAuto();
-    void renderPreview();
-    void scheduleDetailRender();
     void refreshMaskOverlay();
     void placeBodyHandles();
     void routeCameraFiles();
@@ -957,6 +1049,53 @@ private:
     std::function<void()> m_trialOnCreate;
     std::unique_ptr<CameraController> m_camera;
 
+    // Photo loading.
+    int m_urgentLoads = 0;
+    std::vector<Uuid> m_urgentWaiting;  // newest last
+    int m_loadsRunning = 0;
+    std::vector<Uuid> m_loadWaiting;  // newest last
+    std::unordered_map<Uuid, std::vector<std::function<void()>>> m_loadCallbacks;
+    std::shared_ptr<WorkItem> m_prefetchWork;
+    void touch(const PhotoRef& photo);
+    void requestUrgent(const PhotoRef& photo);
+    void pumpLoads();
+    void startLoad(const PhotoRef& photo, bool urgent);
+    void loadCompleted(const PhotoRef& photo, bool urgent, PhotoLoad loaded);
+    // Runs `work` on the main thread after `delay` unless the returned item is cancelled first.
+    std::shared_ptr<WorkItem> after(double delaySeconds, std::function<void()> work);
+
+    // Canvas renders.
+    void setRendering(bool rendering);
+    void setDetail(std::optional<Detail> detail);
+    void releaseHeldDetail();
+    void previewArrived(const Uuid& photo, Picture image, Picture before, std::optional<Histogram> histogram,
+                        const Uuid& token);
+    Picture m_preview;
+    Picture m_previewBefore;
+    std::optional<Detail> m_detail;
+    bool m_rendering = false;
+    std::optional<std::string> m_renderingWhat;
+    bool m_quietRender = false;
+    bool m_detailRendering = false;
+    std::optional<Histogram> m_histogram;
+    std::optional<FullRender> m_fullRender;
+    std::shared_ptr<WorkItem> m_fullRenderWork;
+    std::shared_ptr<WorkItem> m_detailWork;
+    Uuid m_previewToken = Uuid::random();
+    std::optional<Uuid> m_heldDetailToken;
+    std::optional<Uuid> m_arrivedPreviewToken;
+    std::optional<std::pair<Uuid, EditSettings>> m_lastPreviewRequest;
+    bool m_fingerOnSlider = false;
+    bool m_previewHeld = false;
+    std::unordered_map<Uuid, std::shared_ptr<WorkItem>> m_thumbWork;
+    std::unordered_map<std::string, Image> m_backgroundCache;
+    std::optional<Viewport> m_viewport;
+
+    // Declared before the queues, whose running work uses them until the queues have stopped.
+    std::unique_ptr<EditRenderer> m_renderer;
+    std::unique_ptr<PreviewEngine> m_previewEngine;
+    // The warm-up steps cannot be interrupted: an early quit waits for the step under way.
+    DispatchQueue m_warmUpQueue{"velmora.warmup"};
     DispatchQueue m_urgentQueue{"velmora.load.urgent", DispatchQueue::Kind::Concurrent};
     DispatchQueue m_backgroundQueue{"velmora.load.background", DispatchQueue::Kind::Concurrent};
     DispatchQueue m_thumbnailQueue{"velmora.thumbnails"};

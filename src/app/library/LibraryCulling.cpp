@@ -4,6 +4,8 @@
 #include "service/Usage.h"
 #include "util/Localized.h"
 
+#include <QPointer>
+
 #include <algorithm>
 
 namespace velmora {
@@ -64,8 +66,13 @@ void Library::unflagTargets() {
 
 void Library::enterEdit() {
     Usage::shared().add("edit.open");
-    // Loading and rendering the current photo follow the view mode (editing pipeline).
     setViewMode(ViewMode::Edit);
+    if (const PhotoRef photo = current()) {
+        QPointer<Library> self = this;
+        ensureLoaded(photo, true, [self] {
+            if (self) self->renderPreview();
+        });
+    }
 }
 
 void Library::setCopySheet(std::optional<CopySheetMode> mode) {

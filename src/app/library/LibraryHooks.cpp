@@ -4,16 +4,12 @@
 
 namespace velmora {
 
-void Library::currentChanged() {}                // editing: load and preview of the current photo
 void Library::recheckAllStaleUploads() {}        // upload engine
-void Library::startWarmUp() {}                   // editing: engine and model warm-up
+void Library::startWarmUp() {}                   // the gate's splash runs the warm-up (warmUp) when it shows
 void Library::pickingChangedEffect() {}          // app shell: multi-select key modifier
 void Library::openAlbumLink(const AlbumLink&) {}  // cloud albums: wait for a session, show the album
-void Library::refreshThumbnail(const PhotoRef&, double) {}  // render engine: edited thumbnails
 void Library::recheckStaleUploads(const std::vector<Uuid>&) {}  // upload engine: edits since upload
 void Library::sendStaleAuto() {}                 // upload engine: automatic resend
-void Library::renderPreview() {}                 // editing: preview render of the current photo
-void Library::scheduleDetailRender() {}          // editing: full-resolution render of the zoomed view
 void Library::refreshMaskOverlay() {}            // editing: overlay of the selected mask
 void Library::placeBodyHandles() {}              // editing: body handles of the current photo
 void Library::unpublish(const std::set<Uuid>&, const std::vector<Uuid>&) {}  // upload engine: withdraw copies

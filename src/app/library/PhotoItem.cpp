@@ -94,6 +94,9 @@ bool PhotoItem::matches(std::string_view text) const {
 bool PhotoItem::isEdited() const { return m_settings != EditSettings::neutral(); }
 
 void PhotoItem::unload() {
+    analysis.reset();
+    proxy.reset();
+    before.reset();
     if (m_status.kind == Status::Kind::Ready) setStatus({});
 }
 

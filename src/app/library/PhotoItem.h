@@ -2,11 +2,13 @@
 
 #include "analysis/PhotoAnalysis.h"
 #include "edit/EditSettings.h"
+#include "image/Image.h"
 #include "io/RgbImage.h"
 #include "library/PhotoMarks.h"
 #include "library/PhotoMeta.h"
 #include "library/PhotoRecord.h"
 #include "library/Snapshot.h"
+#include "render/RendererContext.h"
 #include "util/Date.h"
 #include "util/Uuid.h"
 
@@ -67,6 +69,8 @@ public:
     std::vector<EditSettings> redoStack;
     Date lastUndoPush{-1e18};             // the distant past
     std::shared_ptr<const PhotoAnalysis> analysis;  // of the loaded photo; none until analysed
+    std::optional<Image> proxy;                     // working image, at most 2048 px; none until loaded
+    std::shared_ptr<const Bitmap> before;           // the unedited photo as shown; none until loaded
 
     // Observable fields.
     const EditSettings& settings() const { return m_settings; }
@@ -104,7 +108,7 @@ public:
     // Whether the settings differ from the neutral document.
     bool isEdited() const;
     // Drops the decoded working data; a ready photo becomes idle, a loading or failed one keeps
-    // its status. The decoded fields themselves arrive with the load pipeline.
+    // its status.
     void unload();
 
 Q_SIGNALS:

@@ -2,12 +2,14 @@
 
 #include "io/Jpeg.h"
 #include "io/QuickImage.h"
+#include "util/FileIO.h"
 #include "util/Paths.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
 
 #include <algorithm>
+#include <string_view>
 #include <system_error>
 
 namespace velmora {
@@ -17,56 +19,125 @@ ThumbnailStore& ThumbnailStore::shared() {
     return store;
 }
 
-ThumbnailStore::ThumbnailStore(std::filesystem::path directory) : m_directory(std::move(directory)) {
+ThumbnailStore::ThumbnailStore(std::filesystem::path directory) : ThumbnailStore(std::move(directory), Options{}) {}
+
+ThumbnailStore::ThumbnailStore(std::filesystem::path directory, Options options)
+    : m_directory(std::move(directory)),
+      m_options(std::move(options)),
+      m_memory(m_options.memoryBudget),
+      m_queue("velmora.thumbnails.store", DispatchQueue::Kind::Concurrent, std::max(1, m_options.readers)) {
     paths::ensureDirectory(m_directory);
     // Completions are posted to this object, so it belongs to the main thread whoever made it.
     if (auto* application = QCoreApplication::instance()) moveToThread(application->thread());
 }
 
-ThumbnailStore::~ThumbnailStore() { m_queue.waitUntilIdle(); }
-
-Thumbnail ThumbnailStore::cached(const std::string& key) const {
-    std::lock_guard lock(m_memoryMutex);
-    const auto found = m_memory.find(key);
-    return found == m_memory.end() ? nullptr : found->second;
-}
-
-void ThumbnailStore::cache(const std::string& key, Thumbnail image) {
-    std::lock_guard lock(m_memoryMutex);
-    if (m_memory.insert_or_assign(key, std::move(image)).second) m_memoryOrder.push_back(key);
-    while (m_memory.size() > kMemoryLimit && !m_memoryOrder.empty()) {
-        m_memory.erase(m_memoryOrder.front());
-        m_memoryOrder.pop_front();
+// Reads nobody will see are dropped; file writes already queued still finish.
+ThumbnailStore::~ThumbnailStore() {
+    {
+        std::lock_guard lock(m_readsMutex);
+        m_waiting.clear();
     }
+    m_queue.waitUntilIdle();
 }
 
-void ThumbnailStore::uncache(const std::string& key) {
-    std::lock_guard lock(m_memoryMutex);
-    if (m_memory.erase(key)) m_memoryOrder.erase(std::find(m_memoryOrder.begin(), m_memoryOrder.end(), key));
-}
-
-void ThumbnailStore::load(const Uuid& id, const std::filesystem::path& url, bool edited,
-                          std::function<void(Thumbnail)> completion) {
+ThumbnailStore::Ticket ThumbnailStore::load(const Uuid& id, const std::filesystem::path& url, bool edited,
+                                            Completion completion) {
     const std::string memoryKey = key(id, edited);
-    if (auto image = cached(memoryKey)) {
-        completion(std::move(image));
-        return;
+    if (auto picture = m_memory.find(memoryKey)) {
+        completion(std::move(picture));
+        return 0;
     }
-    m_queue.async([this, id, url, edited, memoryKey, completion = std::move(completion)]() mutable {
-        std::optional<RgbImage> found;
-        if (edited)
-            if (auto image = jpeg::decodeFile(editedFile(id))) found = std::move(*image);
-        if (!found)
-            if (auto image = jpeg::decodeFile(quickFile(id))) found = std::move(*image);
-        if (!found) {
-            found = makeQuick(url);
-            if (found) writeJPEG(*found, quickFile(id));
-        }
-        Thumbnail result = found ? std::make_shared<const RgbImage>(std::move(*found)) : nullptr;
-        if (result) cache(memoryKey, result);
-        QMetaObject::invokeMethod(
-            this, [completion = std::move(completion), result] { completion(result); }, Qt::QueuedConnection);
-    });
+    std::lock_guard lock(m_readsMutex);
+    const Ticket ticket = ++m_lastTicket;
+    m_tickets.emplace(ticket, memoryKey);
+    auto& read = m_reads[memoryKey];
+    if (!read) {
+        read = std::make_shared<Read>(Read{id, url, edited, memoryKey, {}, false, false});
+        m_waiting.push_back(read);
+        m_queue.async([this] { readNext(); });
+    }
+    read->waiters.emplace_back(ticket, std::move(completion));
+    return ticket;
+}
+
+void ThumbnailStore::cancel(Ticket ticket) {
+    std::lock_guard lock(m_readsMutex);
+    const auto found = m_tickets.find(ticket);
+    if (found == m_tickets.end()) return;
+    const auto read = m_reads.find(found->second);
+    m_tickets.erase(found);
+    if (read == m_reads.end()) return;
+    auto& waiters = read->second->waiters;
+    std::erase_if(waiters, [ticket](const auto& waiter) { return waiter.first == ticket; });
+    if (!waiters.empty() || read->second->started) return;
+    std::erase(m_waiting, read->second);
+    m_reads.erase(read);
+}
+
+void ThumbnailStore::prioritise(Ticket ticket) {
+    std::lock_guard lock(m_readsMutex);
+    const auto found = m_tickets.find(ticket);
+    if (found == m_tickets.end()) return;
+    const auto read = m_reads.find(found->second);
+    if (read == m_reads.end() || read->second->started) return;
+    const auto waiting = std::find(m_waiting.begin(), m_waiting.end(), read->second);
+    if (waiting == m_waiting.end()) return;
+    std::rotate(m_waiting.begin(), waiting, std::next(waiting));
+}
+
+// Each queued block serves whichever read is first when it runs, so reordering and cancelling
+// need not touch the queue.
+void ThumbnailStore::readNext() {
+    std::shared_ptr<Read> read;
+    {
+        std::lock_guard lock(m_readsMutex);
+        if (m_waiting.empty()) return;
+        read = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        read->started = true;
+    }
+    if (m_options.beforeRead) m_options.beforeRead();
+    Thumbnail picture = readPicture(*read);
+    {
+        std::lock_guard lock(m_readsMutex);
+        if (picture && !read->stale) m_memory.insert(read->key, picture);
+    }
+    QMetaObject::invokeMethod(
+        this, [this, read, picture = std::move(picture)] { finish(read, picture); }, Qt::QueuedConnection);
+}
+
+Thumbnail ThumbnailStore::readPicture(const Read& read) {
+    std::optional<RgbImage> found;
+    if (read.edited)
+        if (auto image = jpeg::decodeFile(editedFile(read.id))) found = std::move(*image);
+    if (!found)
+        if (auto image = jpeg::decodeFile(quickFile(read.id))) found = std::move(*image);
+    if (!found) {
+        ++m_sourceDecodes;
+        found = makeQuick(read.url);
+        if (found) writeJPEG(*found, quickFile(read.id));
+    }
+    return found ? std::make_shared<const RgbImage>(std::move(*found)) : nullptr;
+}
+
+void ThumbnailStore::finish(const std::shared_ptr<Read>& read, Thumbnail picture) {
+    std::vector<std::pair<Ticket, Completion>> waiters;
+    {
+        std::lock_guard lock(m_readsMutex);
+        if (const auto found = m_reads.find(read->key); found != m_reads.end() && found->second == read)
+            m_reads.erase(found);
+        waiters = std::move(read->waiters);
+        for (const auto& waiter : waiters) m_tickets.erase(waiter.first);
+    }
+    if (read->stale)
+        if (auto newer = m_memory.find(read->key)) picture = std::move(newer);
+    for (auto& waiter : waiters) waiter.second(picture);
+}
+
+void ThumbnailStore::markStale(const Uuid& id) {
+    std::lock_guard lock(m_readsMutex);
+    for (const bool edited : {true, false})
+        if (const auto found = m_reads.find(key(id, edited)); found != m_reads.end()) found->second->stale = true;
 }
 
 bool ThumbnailStore::hasEdited(const Uuid& id) const {
@@ -76,19 +147,21 @@ bool ThumbnailStore::hasEdited(const Uuid& id) const {
 
 void ThumbnailStore::saveEdited(const Uuid& id, RgbImage image) {
     auto picture = std::make_shared<const RgbImage>(std::move(image));
-    cache(key(id, true), picture);
+    markStale(id);
+    m_memory.insert(key(id, true), picture);
     m_queue.async([this, id, picture] { writeJPEG(*picture, editedFile(id)); });
 }
 
 void ThumbnailStore::removeEdited(const Uuid& id) {
-    uncache(key(id, true));
+    markStale(id);
+    m_memory.erase(key(id, true));
     std::error_code error;
     std::filesystem::remove(editedFile(id), error);
 }
 
 void ThumbnailStore::forget(const Uuid& id) {
     removeEdited(id);
-    uncache(key(id, false));
+    m_memory.erase(key(id, false));
     std::error_code error;
     std::filesystem::remove(quickFile(id), error);
 }
@@ -100,7 +173,11 @@ std::optional<RgbImage> ThumbnailStore::makeQuick(const std::filesystem::path& u
 }
 
 void ThumbnailStore::writeJPEG(const RgbImage& image, const std::filesystem::path& file) {
-    (void)jpeg::writeFile(image, file, kJpegQuality);  // a thumbnail that failed to write is made again next time
+    // A thumbnail that failed to write is made again next time.
+    const auto encoded = jpeg::encode(image, kJpegQuality);
+    if (!encoded) return;
+    const std::string_view bytes(reinterpret_cast<const char*>(encoded->data()), encoded->size());
+    (void)files::writeAtomically(file, bytes, files::Existing::Replace, 0644, files::Durability::Unsynced);
 }
 
 }  // namespace velmora

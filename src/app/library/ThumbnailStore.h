@@ -1,11 +1,14 @@
 #pragma once
 
 #include "io/RgbImage.h"
+#include "library/ThumbnailMemory.h"
 #include "util/Dispatch.h"
 #include "util/Uuid.h"
 
 #include <QObject>
 
+#include <atomic>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -14,30 +17,51 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace velmora {
 
-using Thumbnail = std::shared_ptr<const RgbImage>;
-
 // The small pictures of every photo: a quick one made from the file ("<UUID>_q.jpg") and an
 // edited one handed in by the renderer ("<UUID>_e.jpg"), kept as JPEG files and in memory.
+// Requests for the same picture while one is being read share that one read; the grid cancels
+// the requests of cells scrolled away and moves the visible ones to the front.
 class ThumbnailStore : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kQuickEdge = 480;       // pixels, longer side
+    static constexpr int kQuickEdge = 480;  // pixels, longer side
     static constexpr int kJpegQuality = 80;
-    static constexpr std::size_t kMemoryLimit = 3000;  // pictures kept in memory
+    static constexpr std::size_t kDefaultMemoryBudget = std::size_t(256) << 20;  // bytes
+    static constexpr int kReaders = 4;
+
+    struct Options {
+        std::size_t memoryBudget = kDefaultMemoryBudget;
+        int readers = kReaders;
+        // Runs on the reading thread before each read (tests hold the readers with it).
+        std::function<void()> beforeRead;
+    };
+
+    // A request's handle for cancel and prioritise; 0 for one answered at once.
+    using Ticket = std::uint64_t;
+    using Completion = std::function<void(Thumbnail)>;
 
     // The process-wide store, in the cache folder's "Thumbs".
     static ThumbnailStore& shared();
     explicit ThumbnailStore(std::filesystem::path directory);
+    ThumbnailStore(std::filesystem::path directory, Options options);
     ~ThumbnailStore() override;
 
     const std::filesystem::path& directory() const { return m_directory; }
 
     // Main thread. The completion runs on the main thread: at once for a picture in memory,
     // later otherwise; none when no file and no source picture could be read.
-    void load(const Uuid& id, const std::filesystem::path& url, bool edited, std::function<void(Thumbnail)> completion);
+    Ticket load(const Uuid& id, const std::filesystem::path& url, bool edited, Completion completion);
+    // Main thread. The request's completion never runs; a read nobody waits for any more is
+    // dropped unless it has started.
+    void cancel(Ticket ticket);
+    // Main thread. A waiting read goes before every other waiting read.
+    void prioritise(Ticket ticket);
+
     bool hasEdited(const Uuid& id) const;
     // Main thread: the picture is served from memory at once; its file is written in the background.
     void saveEdited(const Uuid& id, RgbImage image);
@@ -45,6 +69,7 @@ public:
     void forget(const Uuid& id);
 
     static std::optional<RgbImage> makeQuick(const std::filesystem::path& url);
+    // Cache files are written whole but not flushed to disk: a lost one is made again.
     static void writeJPEG(const RgbImage& image, const std::filesystem::path& file);
 
     std::filesystem::path quickFile(const Uuid& id) const { return m_directory / (id.string() + "_q.jpg"); }
@@ -52,17 +77,39 @@ public:
     // Waits for the background reads and writes (tests, shutdown).
     void waitUntilIdle() { m_queue.waitUntilIdle(); }
 
+    const ThumbnailMemory& memory() const { return m_memory; }
+    // Source files decoded so far (each costs far more than reading a cache file).
+    int sourceDecodes() const { return m_sourceDecodes.load(); }
+
 private:
+    struct Read {
+        Uuid id;
+        std::filesystem::path url;
+        bool edited = false;
+        std::string key;
+        std::vector<std::pair<Ticket, Completion>> waiters;
+        bool started = false;
+        bool stale = false;  // the picture changed while it was read: serve memory's instead
+    };
+
     static std::string key(const Uuid& id, bool edited) { return id.string() + (edited ? "#true" : "#false"); }
-    Thumbnail cached(const std::string& key) const;
-    void cache(const std::string& key, Thumbnail image);
-    void uncache(const std::string& key);
+    void readNext();
+    Thumbnail readPicture(const Read& read);
+    void finish(const std::shared_ptr<Read>& read, Thumbnail picture);
+    void markStale(const Uuid& id);
 
     const std::filesystem::path m_directory;
-    mutable std::mutex m_memoryMutex;
-    std::unordered_map<std::string, Thumbnail> m_memory;
-    std::deque<std::string> m_memoryOrder;  // oldest first, for eviction
-    DispatchQueue m_queue{"velmora.thumbnails.store", DispatchQueue::Kind::Concurrent, 4};
+    const Options m_options;
+    ThumbnailMemory m_memory;
+    std::atomic<int> m_sourceDecodes{0};
+
+    std::mutex m_readsMutex;  // the fields below
+    std::unordered_map<std::string, std::shared_ptr<Read>> m_reads;  // by memory key
+    std::deque<std::shared_ptr<Read>> m_waiting;                     // next first
+    std::unordered_map<Ticket, std::string> m_tickets;
+    Ticket m_lastTicket = 0;
+
+    DispatchQueue m_queue;
 };
 
 }  // namespace velmora

@@ -88,14 +88,15 @@ static std::string temporaryPrefix(const std::filesystem::path& file) { return "
 constexpr std::size_t kUniqueLetters = 6;
 
 Result<void> writeAtomically(const std::filesystem::path& file, std::string_view bytes, Existing existing,
-                             unsigned permissions) {
+                             unsigned permissions, Durability durability) {
+    const bool synced = durability == Durability::Synced;
     const auto folder = file.parent_path();
     std::string pattern = (folder / (temporaryPrefix(file) + std::string(kUniqueLetters, 'X'))).string();
     FileDescriptor fd(::mkstemp(pattern.data()));
     if (fd.get() < 0) return systemFailure("Cannot create a temporary file for", file);
     TemporaryFile temporary(pattern);
     ::fchmod(fd.get(), mode_t(permissions));  // mkstemp makes the file private; most are ordinary documents
-    if (!writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 || !fd.close())
+    if (!writeAll(fd.get(), bytes) || (synced && ::fsync(fd.get()) != 0) || !fd.close())
         return systemFailure("Cannot write", file);
 
     // A hard link never replaces an existing file, unlike rename; where links are not
@@ -109,6 +110,7 @@ Result<void> writeAtomically(const std::filesystem::path& file, std::string_view
         temporary.release();
     }
     // Makes the new name itself durable.
+    if (!synced) return {};
     if (const FileDescriptor directory(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY));
         directory.get() >= 0)
         ::fsync(directory.get());

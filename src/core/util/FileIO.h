@@ -13,12 +13,17 @@ namespace velmora::files {
 std::optional<std::string> read(const std::filesystem::path& file);
 
 enum class Existing { Replace, Keep };
+// Synced files survive a power cut; Unsynced suits caches that are remade when lost, where a
+// flush per file would cost more than making it.
+enum class Durability { Synced, Unsynced };
 
-// Writes the file whole or not at all: a temporary file in the same folder, flushed to disk,
-// then renamed over the target. With Existing::Keep a file already at the target stays as it
-// is and the write counts as done. `permissions` are the new file's mode bits (0600: private).
+// Writes the file whole or not at all: a temporary file in the same folder, flushed to disk
+// (unless Unsynced), then renamed over the target. With Existing::Keep a file already at the
+// target stays as it is and the write counts as done. `permissions` are the new file's mode bits
+// (0600: private).
 Result<void> writeAtomically(const std::filesystem::path& file, std::string_view bytes,
-                             Existing existing = Existing::Replace, unsigned permissions = 0644);
+                             Existing existing = Existing::Replace, unsigned permissions = 0644,
+                             Durability durability = Durability::Synced);
 
 // Removes the temporary files that atomic writes of `file` left when their process was killed.
 // Only for a file that no other process is writing at the same time.

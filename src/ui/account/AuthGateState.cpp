@@ -33,7 +33,26 @@ void AuthGateState::setLibrary(QObject* library) {
     if (model == m_library) return;
     m_library = model;
     m_boundAccount.reset();  // a new library is bound afresh
+    installWarmUp();
     Q_EMIT inputsChanged();
+}
+
+// The splash's warm-up is the library's: its engine and models, under the models' signature.
+void AuthGateState::installWarmUp() {
+    if (!m_warmUp || !m_library) return;
+    QPointer<Library> library = m_library;
+    m_warmUp->setSignature(QString::fromStdString(Library::modelsSignature()));
+    m_warmUp->setWork([library](WarmUpState& state) {
+        if (!library) return state.done();
+        QPointer<WarmUpState> shown = &state;
+        library->warmUp(
+            [shown](const std::string& title, double progress) {
+                if (shown) shown->step(QString::fromStdString(title), progress);
+            },
+            [shown] {
+                if (shown) shown->done();
+            });
+    });
 }
 
 void AuthGateState::setWarmUp(WarmUpState* warmUp) {
@@ -41,6 +60,7 @@ void AuthGateState::setWarmUp(WarmUpState* warmUp) {
     if (m_warmUp) disconnect(m_warmUp, nullptr, this, nullptr);
     m_warmUp = warmUp;
     if (m_warmUp) connect(m_warmUp, &WarmUpState::changed, this, &AuthGateState::update);
+    installWarmUp();
     Q_EMIT inputsChanged();
 }
 

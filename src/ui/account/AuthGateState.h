@@ -70,6 +70,7 @@ Q_SIGNALS:
 private:
     void update();
     void bindAccount();
+    void installWarmUp();
 
     QPointer<AuthManager> m_auth;
     QPointer<Library> m_library;

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 
 namespace velmora {
 namespace {
@@ -122,6 +124,126 @@ TEST(ThumbnailStore, AnUndecodableFileGetsNoneAndNoFile) {
     const Uuid id = Uuid::random();
     EXPECT_FALSE(loadNow(store, id, folder / "bad.jpg", false));
     EXPECT_FALSE(std::filesystem::exists(store.quickFile(id)));
+}
+
+TEST(ThumbnailStore, RequestsForOnePictureShareOneDecode) {
+    const auto folder = test::freshDirectory("thumbs-merge");
+    ThumbnailStore store(folder / "Thumbs");
+    const auto file = folder / "small.jpg";
+    test::writeJpegWithExif(file, test::twoColourPicture(200, 100), {});
+    const Uuid id = Uuid::random();
+    std::vector<Thumbnail> answers;
+    // The first read cannot answer before the main thread runs again, so both wait on it.
+    for (int i = 0; i < 3; ++i) store.load(id, file, false, [&](Thumbnail t) { answers.push_back(std::move(t)); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.size() == 3; }, 5000));
+    EXPECT_EQ(store.sourceDecodes(), 1);
+    EXPECT_TRUE(answers[0] && answers[0] == answers[1] && answers[1] == answers[2]);
+}
+
+// Holds the store's readers until released, and records the order of the reads they made.
+struct ReaderGate {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool open = false;
+    int arrived = 0;
+    void pass() {
+        std::unique_lock lock(mutex);
+        ++arrived;
+        changed.notify_all();
+        changed.wait(lock, [&] { return open; });
+    }
+    void waitForArrivals(int count) {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return arrived >= count; });
+    }
+    void release() {
+        std::lock_guard lock(mutex);
+        open = true;
+        changed.notify_all();
+    }
+};
+
+TEST(ThumbnailStore, TheGridCancelsAndPrioritisesWaitingRequests) {
+    const auto folder = test::freshDirectory("thumbs-order");
+    ReaderGate gate;
+    ThumbnailStore store(folder / "Thumbs", {.readers = 1, .beforeRead = [&] { gate.pass(); }});
+    std::vector<std::filesystem::path> files;
+    for (int i = 0; i < 4; ++i) {
+        files.push_back(folder / ("p" + std::to_string(i) + ".jpg"));
+        test::writeJpegWithExif(files.back(), test::twoColourPicture(100 + i, 50), {});
+    }
+    std::vector<int> answered;
+    std::vector<ThumbnailStore::Ticket> tickets;
+    for (int i = 0; i < 4; ++i)
+        tickets.push_back(store.load(Uuid::random(), files[i], false, [&answered, i](Thumbnail t) {
+            EXPECT_TRUE(t);
+            answered.push_back(i);
+        }));
+    gate.waitForArrivals(1);  // the first read runs and holds the only reader
+    store.prioritise(tickets[3]);
+    store.cancel(tickets[2]);
+    gate.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered.size() == 3; }, 5000));
+    store.waitUntilIdle();
+    QTest::qWait(0);
+    EXPECT_EQ(answered, (std::vector<int>{0, 3, 1})) << "the prioritised one runs next; the cancelled one never";
+    EXPECT_EQ(store.sourceDecodes(), 3) << "a cancelled request that had not started is not read";
+}
+
+TEST(ThumbnailStore, AnEditedPictureSavedDuringARequestWins) {
+    const auto folder = test::freshDirectory("thumbs-stale");
+    ReaderGate gate;
+    ThumbnailStore store(folder / "Thumbs", {.readers = 1, .beforeRead = [&] { gate.pass(); }});
+    const auto file = folder / "small.jpg";
+    test::writeJpegWithExif(file, test::twoColourPicture(200, 100), {});
+    const Uuid id = Uuid::random();
+    Thumbnail answer;
+    store.load(id, file, true, [&](Thumbnail t) { answer = std::move(t); });
+    gate.waitForArrivals(1);
+    store.saveEdited(id, test::twoColourPicture(60, 30));
+    gate.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(answer); }, 5000));
+    EXPECT_EQ(answer->width, 60) << "the quick fallback read before the save does not replace it";
+    bool atOnce = false;
+    EXPECT_EQ(loadNow(store, id, file, true, &atOnce)->width, 60);
+    EXPECT_TRUE(atOnce);
+}
+
+TEST(ThumbnailMemory, KeepsTheMostRecentlyUsedWithinItsBudget) {
+    const auto picture = [](int width) { return std::make_shared<const RgbImage>(RgbImage(width, 10)); };
+    const std::size_t one = ThumbnailMemory::bytesOf(RgbImage(10, 10));
+    ThumbnailMemory memory(3 * one);
+    memory.insert("a", picture(10));
+    memory.insert("b", picture(10));
+    memory.insert("c", picture(10));
+    EXPECT_TRUE(memory.find("a")) << "reading a makes b the least recently used";
+    memory.insert("d", picture(10));
+    EXPECT_FALSE(memory.find("b"));
+    EXPECT_TRUE(memory.find("a") && memory.find("c") && memory.find("d"));
+    EXPECT_EQ(memory.bytes(), 3 * one);
+
+    memory.insert("wide", picture(20));  // twice the size: two entries make room
+    EXPECT_EQ(memory.count(), 2u);
+    EXPECT_LE(memory.bytes(), memory.budget());
+    memory.insert("huge", picture(1000));
+    EXPECT_FALSE(memory.find("huge")) << "a picture larger than the budget is not kept";
+    memory.erase("wide");
+    EXPECT_EQ(memory.count(), 1u);
+    EXPECT_EQ(memory.bytes(), one);
+}
+
+TEST(ThumbnailStore, CacheFilesAreWrittenWholeButNotFlushed) {
+    // The write path is the atomic one without the flush; what can be checked here is that the
+    // file is complete and no temporary is left beside it.
+    const auto folder = test::freshDirectory("thumbs-write");
+    const auto file = folder / "x_q.jpg";
+    ThumbnailStore::writeJPEG(test::twoColourPicture(40, 20), file);
+    const auto written = jpeg::decodeFile(file);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->width, 40);
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++entries;
+    EXPECT_EQ(entries, 1);
 }
 
 }  // namespace

@@ -1,0 +1,192 @@
+// The photo load pipeline: which photos are decoded and analysed, in which order and how many at
+// once; the work itself on the two load queues; the bounded set of decoded photos; and what a
+// change of the current photo starts.
+#include "library/Library.h"
+
+#include "library/PhotoLoad.h"
+#include "render/EditRenderer.h"
+#include "util/Localized.h"
+
+#include <QMetaObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora {
+namespace {
+
+constexpr int kUrgentSlots = 2;
+constexpr double kPrefetchDelay = 0.35;
+
+void erase(std::vector<Uuid>& list, const Uuid& id) { std::erase(list, id); }
+
+bool contains(const std::vector<Uuid>& list, const Uuid& id) { return std::find(list.begin(), list.end(), id) != list.end(); }
+
+}  // namespace
+
+std::shared_ptr<WorkItem> Library::after(double delaySeconds, std::function<void()> work) {
+    auto item = std::make_shared<WorkItem>(std::move(work));
+    QTimer::singleShot(std::chrono::milliseconds(std::llround(delaySeconds * 1000)), this, [item] { item->perform(); });
+    return item;
+}
+
+void Library::ensureLoaded(const PhotoRef& photo, bool urgent, std::function<void()> then) {
+    using Kind = PhotoItem::Status::Kind;
+    if (photo->status().kind == Kind::Ready && photo->proxy) {
+        touch(photo);
+        if (then) then();
+        return;
+    }
+    if (then) m_loadCallbacks[photo->id].push_back(std::move(then));
+    if (photo->status().kind == Kind::Loading) {
+        if (!urgent) return;
+        if (contains(m_loadWaiting, photo->id)) {
+            erase(m_loadWaiting, photo->id);
+            requestUrgent(photo);
+        } else if (contains(m_urgentWaiting, photo->id)) {
+            erase(m_urgentWaiting, photo->id);
+            m_urgentWaiting.push_back(photo->id);  // now the newest urgent request
+        }
+        return;
+    }
+    photo->setStatus({Kind::Loading, {}});
+    if (urgent) {
+        requestUrgent(photo);
+    } else {
+        m_loadWaiting.push_back(photo->id);
+        pumpLoads();
+    }
+}
+
+void Library::requestUrgent(const PhotoRef& photo) {
+    if (m_urgentLoads < kUrgentSlots) startLoad(photo, true);
+    else m_urgentWaiting.push_back(photo->id);
+}
+
+void Library::pumpLoads() {
+    using Kind = PhotoItem::Status::Kind;
+    const auto waiting = [this](const Uuid& id) -> PhotoRef {
+        const PhotoRef photo = this->photo(id);
+        return photo && photo->status().kind == Kind::Loading ? photo : nullptr;
+    };
+    while (m_urgentLoads < kUrgentSlots && !m_urgentWaiting.empty()) {
+        const Uuid id = m_urgentWaiting.back();
+        m_urgentWaiting.pop_back();
+        const PhotoRef photo = waiting(id);
+        if (!photo) continue;
+        // Urgent slots serve what the user looks at or someone waits for; the rest waits its turn.
+        if (id == m_currentID || m_loadCallbacks.contains(id)) startLoad(photo, true);
+        else m_loadWaiting.push_back(id);
+    }
+    while (m_urgentLoads == 0 && m_urgentWaiting.empty() && m_loadsRunning == 0 && !m_loadWaiting.empty()) {
+        const Uuid id = m_loadWaiting.back();
+        m_loadWaiting.pop_back();
+        const PhotoRef photo = waiting(id);
+        if (!photo) continue;
+        ++m_loadsRunning;
+        startLoad(photo, false);
+    }
+}
+
+void Library::startLoad(const PhotoRef& photo, bool urgent) {
+    if (urgent) ++m_urgentLoads;
+    const std::filesystem::path url = photo->url;
+    const EditRenderer* renderer = m_renderer.get();
+    // The queue is the library's: it stops before the library goes, so `this` outlives the work;
+    // what is posted back after that is dropped with the library.
+    (urgent ? m_urgentQueue : m_backgroundQueue).async([this, photo, url, renderer, urgent] {
+        const auto post = [this](std::function<void()> work) {
+            QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+        };
+        // The unedited photo shows while the analysis runs.
+        PhotoLoad load = PhotoLoad::decode(url, *renderer, kProxySide, [&](PhotoLoad::Picture display) {
+            post([photo, display] {
+                if (!photo->before) photo->before = display;
+            });
+        });
+        load.analyse(url);
+        post([this, photo, urgent, load = std::move(load)]() mutable { loadCompleted(photo, urgent, std::move(load)); });
+    });
+}
+
+void Library::loadCompleted(const PhotoRef& photo, bool urgent, PhotoLoad loaded) {
+    using Kind = PhotoItem::Status::Kind;
+    --(urgent ? m_urgentLoads : m_loadsRunning);
+    if (loaded.succeeded()) {
+        photo->proxy = std::move(loaded.proxy);
+        photo->analysis = std::move(loaded.analysis);
+        photo->fullSize = loaded.fullSize;
+        photo->before = std::move(loaded.display);
+        photo->setStatus({Kind::Ready, {}});
+        touch(photo);
+        if (photo->id == m_currentID) renderPreview();
+    } else {
+        photo->setStatus({Kind::Failed, localized(QT_TRANSLATE_NOOP("Velmora", "Không đọc được ảnh"))});
+    }
+    if (const auto waiting = m_loadCallbacks.extract(photo->id))
+        for (const auto& then : waiting.mapped()) then();
+    pumpLoads();
+}
+
+void Library::touch(const PhotoRef& photo) {
+    erase(m_loadedOrder, photo->id);
+    m_loadedOrder.push_back(photo->id);
+    for (auto it = m_loadedOrder.begin(); m_loadedOrder.size() > kLoadedLimit && it != m_loadedOrder.end();) {
+        // The current photo and photos someone waits for stay, even beyond the limit.
+        if (*it == m_currentID || m_loadCallbacks.contains(*it)) {
+            ++it;
+            continue;
+        }
+        if (const PhotoRef evicted = this->photo(*it)) evicted->unload();
+        it = m_loadedOrder.erase(it);
+    }
+}
+
+void Library::currentChanged() {
+    m_preview = nullptr;
+    m_previewBefore = nullptr;
+    Q_EMIT previewChanged();
+    setDetail(std::nullopt);
+    m_fullRender.reset();
+    if (m_fullRenderWork) m_fullRenderWork->cancel();
+
+    const PhotoRef item = current();
+    std::optional<Uuid> firstLocal, firstComponent;
+    if (item && !item->settings().local.empty()) {
+        const LocalAdjustment& first = item->settings().local.front();
+        firstLocal = first.id;
+        if (!first.components.empty()) firstComponent = first.components.front().id;
+    }
+    setSelectedLocalID(firstLocal);
+    setSelectedComponentID(firstComponent);
+    setZoom(1.0);
+    setPan({});
+    if (!item) return;
+    const bool editing = m_viewMode == ViewMode::Edit;
+    if (editing || item->status().kind == PhotoItem::Status::Kind::Ready) ensureLoaded(item, true);
+    else prefetch(item);
+    renderPreview();
+    if (editing) preloadNeighbours(item);
+}
+
+void Library::prefetch(const PhotoRef& photo) {
+    if (m_prefetchWork) m_prefetchWork->cancel();
+    m_prefetchWork = after(kPrefetchDelay, [this, photo] {
+        if (photo->id == m_currentID && photo->status().kind != PhotoItem::Status::Kind::Ready) ensureLoaded(photo, true);
+    });
+}
+
+void Library::preloadNeighbours(const PhotoRef& photo) {
+    const auto at = std::find_if(m_visible.begin(), m_visible.end(), [&](const PhotoRef& p) { return p->id == photo->id; });
+    if (at == m_visible.end()) return;
+    const auto index = std::size_t(at - m_visible.begin());
+    for (const std::size_t neighbour : {index - 1, index + 1}) {  // index - 1 wraps past the end for the first
+        if (neighbour >= m_visible.size()) continue;
+        const PhotoRef& near = m_visible[neighbour];
+        if (near->status().kind != PhotoItem::Status::Kind::Ready) ensureLoaded(near, false);
+    }
+}
+
+}  // namespace velmora

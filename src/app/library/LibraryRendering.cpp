@@ -1,0 +1,316 @@
+// What the edit canvas shows and when: the preview of the current photo, the sharp detail of a
+// zoomed area, the full-resolution render it is cut from, and the edited thumbnails. Results
+// carry the photo and the preview token they were made for; stale ones are dropped.
+#include "library/Library.h"
+
+#include "library/EditModuleRules.h"
+#include "library/PreviewEngine.h"
+#include "library/ThumbnailStore.h"
+#include "library/WorkStatus.h"
+#include "render/EditRenderer.h"
+
+#include <QPointer>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace velmora {
+namespace {
+
+constexpr double kZoomedIn = 1.01;
+constexpr double kDetailDelay = 0.35;
+constexpr double kCoveredDetailDelay = 0.05;  // the full render only needs cutting
+constexpr double kFullRenderDelay = 2.5;
+constexpr double kSharpEnough = 1.1;          // of the proxy's resolution
+constexpr double kThumbnailBackgroundSide = 600;
+constexpr double kThumbnailEdge = ThumbnailStore::kQuickEdge;
+
+// The shortest decimal that reads back exactly, always with a fraction: 2048 is "2048.0".
+std::string decimal(double value) {
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    std::string written(text, end);
+    if (written.find_first_of(".en") == std::string::npos) written += ".0";
+    return written;
+}
+
+// An 8-bit sRGB picture of the whole image; none when it cannot be rendered.
+std::optional<RgbImage> srgbPicture(const EditRenderer& renderer, const Image& image) {
+    const Rect e = image.extent();
+    const auto bitmap = renderer.context().createBitmap(image, e, PixelFormat::RGBA8, ColorSpace::sRGB);
+    if (!bitmap || bitmap->width <= 0 || bitmap->height <= 0) return std::nullopt;
+    RgbImage picture(bitmap->width, bitmap->height);
+    for (int y = 0; y < picture.height; ++y) {
+        const std::uint8_t* from = bitmap->row(y);
+        std::uint8_t* to = picture.row(y);
+        for (int x = 0; x < picture.width; ++x, from += 4, to += 3) to[0] = from[0], to[1] = from[1], to[2] = from[2];
+    }
+    return picture;
+}
+
+}  // namespace
+
+EditSettings Library::renderSettings(const PhotoItem& item) const {
+    EditSettings settings = item.settings();
+    if (const auto& bypassed = bypassedModule()) moduleReset(*bypassed).reset(settings);
+    if (retouchEditing() && keepsCropOnScreen(settings.crop)) {
+        settings.crop = CropSettings{};
+        return settings;
+    }
+    if (cropEditing() || retouchEditing() || maskEditing()) {
+        // The whole frame while framing or painting on it; straightening and perspective stay.
+        settings.crop.x = 0;
+        settings.crop.y = 0;
+        settings.crop.width = 1;
+        settings.crop.height = 1;
+        settings.crop.quarterTurns = 0;
+    }
+    return settings;
+}
+
+bool Library::keepsCropOnScreen(const CropSettings& crop) {
+    if (crop.hasTransform()) return false;
+    if (!crop.constrain && std::fabs(crop.angle) >= 0.01) return false;
+    return crop.x > 0.0005 || crop.y > 0.0005 || crop.width < 0.9995 || crop.height < 0.9995 ||
+           std::fabs(crop.angle) > 0.01 || crop.flipH || crop.flipV;
+}
+
+std::optional<Image> Library::backgroundImage(const EditSettings& settings, std::optional<double> maxSide) {
+    const BackgroundSettings& background = settings.background;
+    if (background.mode != BackgroundSettings::Mode::Image || !background.imagePath) return std::nullopt;
+    const std::string key = *background.imagePath + "#" + decimal(maxSide.value_or(0));
+    if (const auto cached = m_backgroundCache.find(key); cached != m_backgroundCache.end()) return cached->second;
+    auto image = EditRenderer::load(*background.imagePath);
+    if (!image) return std::nullopt;
+    if (EditRenderer::isRAW(*background.imagePath)) image = EditRenderer::rawLook(*image);
+    const Rect e = image->extent();
+    if (maxSide && std::max(e.width, e.height) > *maxSide)
+        if (auto smaller = m_renderer->proxy(*image, *maxSide)) image = std::move(smaller);
+    m_backgroundCache.emplace(key, *image);
+    return image;
+}
+
+void Library::setRendering(bool rendering) {
+    m_rendering = rendering;
+    if (!rendering) m_renderingWhat.reset();
+    Q_EMIT renderingChanged();
+}
+
+void Library::setDetail(std::optional<Detail> detail) {
+    m_detail = std::move(detail);
+    Q_EMIT detailChanged();
+}
+
+void Library::renderPreview() {
+    const PhotoRef item = current();
+    if (m_viewMode != ViewMode::Edit || !item || !item->proxy || !item->analysis) return;
+    const EditSettings settings = renderSettings(*item);
+    const bool samePhoto = m_lastPreviewRequest && m_lastPreviewRequest->first == item->id;
+    const bool slow = samePhoto && EditRenderer::slowChange(m_lastPreviewRequest->second, settings);
+    if (m_fingerOnSlider && slow) {
+        m_previewHeld = true;  // the slider's release renders the newest settings
+        return;
+    }
+    if (m_quietRender != m_fingerOnSlider) m_quietRender = m_fingerOnSlider;
+    m_previewToken = Uuid::random();
+    if (samePhoto) {
+        if (auto what = WorkStatus::changes(m_lastPreviewRequest->second, settings)) m_renderingWhat = std::move(what);
+    } else {
+        m_renderingWhat = WorkStatus::changes(EditSettings::neutral(), settings);
+    }
+    m_rendering = true;
+    Q_EMIT renderingChanged();
+    m_lastPreviewRequest = {item->id, settings};
+
+    PreviewEngine::Request request{*item->proxy, item->analysis, settings, backgroundImage(settings, kProxySide),
+                                   m_previewToken, false};
+    QPointer<Library> self = this;
+    m_previewEngine->request(std::move(request), [self, id = item->id](Picture image, Picture before,
+                                                                     std::optional<Histogram> histogram, Uuid token) {
+        if (self) self->previewArrived(id, std::move(image), std::move(before), std::move(histogram), token);
+    });
+
+    const bool zoomed = zoom() > kZoomedIn;
+    if (slow && zoomed && m_detail) {
+        m_heldDetailToken = m_previewToken;  // the old sharp detail beats a blurrier preview
+    } else {
+        m_heldDetailToken.reset();
+        setDetail(std::nullopt);
+    }
+    if (zoomed) scheduleDetail();
+    refreshMaskOverlay();
+}
+
+void Library::previewArrived(const Uuid& photo, Picture image, Picture before, std::optional<Histogram> histogram,
+                             const Uuid& token) {
+    if (m_currentID != photo) return;
+    const bool cameImage = bool(image);
+    if (image) {
+        m_preview = std::move(image);
+        m_previewBefore = std::move(before);
+        Q_EMIT previewChanged();
+    }
+    if (histogram) {
+        m_histogram = std::move(histogram);
+        Q_EMIT histogramChanged();
+    }
+    if (token != m_previewToken) return;
+    m_arrivedPreviewToken = token;
+    if (m_heldDetailToken != token) setRendering(false);
+    if (cameImage) scheduleFullRender();
+}
+
+void Library::scheduleDetail() {
+    if (m_detailWork) m_detailWork->cancel();
+    const PhotoRef item = current();
+    const bool covered = item && m_fullRender && m_fullRender->id == item->id &&
+                         m_fullRender->settings == renderSettings(*item);
+    m_detailWork = after(covered ? kCoveredDetailDelay : kDetailDelay, [this] { renderDetail(); });
+    if (!covered) scheduleFullRender();
+}
+
+void Library::releaseHeldDetail() {
+    if (!m_heldDetailToken) return;
+    const Uuid released = *std::exchange(m_heldDetailToken, std::nullopt);
+    if (m_arrivedPreviewToken == released && released == m_previewToken) setRendering(false);
+}
+
+void Library::renderDetail() {
+    if (m_detailRendering) {
+        m_detailRendering = false;
+        Q_EMIT detailRenderingChanged();
+    }
+    const PhotoRef item = current();
+    const auto drop = [this] {
+        setDetail(std::nullopt);
+        releaseHeldDetail();
+    };
+    if (!item || !item->analysis || !m_viewport || item->fullSize.width <= 0) return drop();
+    const EditSettings settings = renderSettings(*item);
+    if (settings.crop.quarterTurns != 0) return drop();
+    const double need = m_viewport->screenWidth / std::max(1.0, settings.crop.width * item->fullSize.width);
+    const double proxyScale = (item->proxy ? item->proxy->extent().width : 1) / item->fullSize.width;
+    if (!(need > kSharpEnough * proxyScale)) return drop();
+
+    const RectD& v = m_viewport->rect;
+    if (m_fullRender && m_fullRender->id == item->id && m_fullRender->settings == settings && m_fullRender->image) {
+        const double w = m_fullRender->image->width, h = m_fullRender->image->height;
+        const Rect cut = Rect{v.x * w, (1 - (v.y + v.height)) * h, v.width * w, v.height * h}.integral().intersected({0, 0, w, h});
+        if (cut.width >= 1 && cut.height >= 1) {
+            const auto crop = [&cut](const Picture& from) -> Picture {
+                if (!from) return nullptr;
+                auto part = Bitmap::allocate(std::int64_t(cut.width), std::int64_t(cut.height), from->format, from->colorSpace);
+                if (!part) return nullptr;
+                const std::size_t bytes = std::size_t(cut.width) * std::size_t(bytesPerPixel(from->format));
+                for (int y = 0; y < part->height; ++y)
+                    std::memcpy(part->bytes.get() + std::size_t(y) * part->rowBytes,
+                                from->row(int(cut.y) + y) + std::size_t(cut.x) * std::size_t(bytesPerPixel(from->format)), bytes);
+                return std::make_shared<const Bitmap>(std::move(*part));
+            };
+            if (Picture image = crop(m_fullRender->image)) {
+                setDetail(Detail{image, crop(m_fullRender->before),
+                                 {cut.x / w, 1 - cut.maxY() / h, cut.width / w, cut.height / h}});
+                releaseHeldDetail();
+                return;
+            }
+        }
+    }
+    m_detailRendering = true;
+    Q_EMIT detailRenderingChanged();
+    PreviewEngine::DetailRequest request{item->url, item->analysis, settings, backgroundImage(settings),
+                                         v, std::min(need, 1.0), m_previewToken};
+    QPointer<Library> self = this;
+    m_previewEngine->requestDetail(std::move(request), [self, id = item->id](Picture image, Picture before, RectD rect, Uuid token) {
+        if (!self) return;
+        const bool newest = token == self->m_previewToken;
+        if (newest && self->m_detailRendering) {
+            self->m_detailRendering = false;
+            Q_EMIT self->detailRenderingChanged();
+        }
+        if (self->m_currentID != id || !newest) return;
+        self->setDetail(image ? std::optional(Detail{std::move(image), std::move(before), rect}) : std::nullopt);
+        self->releaseHeldDetail();
+    });
+}
+
+void Library::scheduleFullRender() {
+    if (m_fullRenderWork) m_fullRenderWork->cancel();
+    const PhotoRef item = current();
+    if (!(zoom() > kZoomedIn) || !item || !item->analysis) return;
+    const EditSettings settings = renderSettings(*item);
+    if (m_fullRender && m_fullRender->id == item->id && m_fullRender->settings == settings) return;
+    m_fullRenderWork = after(kFullRenderDelay, [this, item, settings] {
+        if (m_currentID != item->id || renderSettings(*item) != settings) return;
+        PreviewEngine::DetailRequest request{item->url, item->analysis, settings, backgroundImage(settings),
+                                             {0, 0, 1, 1}, 1.0, m_previewToken};
+        QPointer<Library> self = this;
+        m_previewEngine->renderFull(std::move(request), [self, item, settings](Picture image, Picture before) {
+            if (!self || !image || self->m_currentID != item->id || self->renderSettings(*item) != settings) return;
+            self->m_fullRender = FullRender{item->id, settings, std::move(image), std::move(before)};
+            if (self->zoom() > kZoomedIn) self->renderDetail();
+        });
+    });
+}
+
+void Library::refreshThumbnail(const PhotoRef& item, double delaySeconds) {
+    if (const auto pending = m_thumbWork.find(item->id); pending != m_thumbWork.end()) pending->second->cancel();
+    if (item->settings() == EditSettings::neutral()) {
+        ThumbnailStore::shared().removeEdited(item->id);
+        item->setThumbnail(nullptr);
+        QPointer<PhotoItem> photo = item.get();
+        ThumbnailStore::shared().load(item->id, item->url, false, [photo](Thumbnail picture) {
+            if (photo) photo->setThumbnail(std::move(picture));
+        });
+        return;
+    }
+    m_thumbWork[item->id] = after(delaySeconds, [this, item] {
+        setThumbnailsPending(m_thumbnailsPending + 1);
+        ensureLoaded(item, item->id == m_currentID, [this, item] {
+            if (!item->proxy || !item->analysis) return setThumbnailsPending(m_thumbnailsPending - 1);
+            const EditSettings settings = item->settings();
+            auto background = backgroundImage(settings, kThumbnailBackgroundSide);
+            // The queue stops before the library goes; what it posts back after that is dropped.
+            m_thumbnailQueue.async([this, item, settings, proxy = *item->proxy, analysis = item->analysis,
+                                    background = std::move(background), renderer = m_renderer.get()] {
+                const Rect e = proxy.extent();
+                const double s = std::min(kThumbnailEdge / std::max(e.width, e.height), 1.0);
+                const Image scaled = s < 1 ? proxy.applyingFilter("CILanczosScaleTransform", {{"inputScale", s}, {"inputAspectRatio", 1.0}})
+                                           : proxy;
+                const Image small = scaled.cropped({0, 0, std::floor(e.width * s), std::floor(e.height * s)});
+                auto picture = srgbPicture(*renderer, renderer->render(small, *analysis, settings, background));
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, item, settings, picture = std::move(picture)]() mutable {
+                        setThumbnailsPending(m_thumbnailsPending - 1);
+                        // Settings changed meanwhile: the next delayed refresh renders them.
+                        if (!picture || item->settings() != settings) return;
+                        auto shown = std::make_shared<const RgbImage>(*picture);
+                        ThumbnailStore::shared().saveEdited(item->id, std::move(*picture));
+                        item->setThumbnail(std::move(shown));
+                    },
+                    Qt::QueuedConnection);
+            });
+        });
+    });
+}
+
+void Library::requestThumbnail(const PhotoRef& item) {
+    if (item->thumbnail()) return;
+    const bool edited = item->settings() != EditSettings::neutral() && ThumbnailStore::shared().hasEdited(item->id);
+    QPointer<PhotoItem> photo = item.get();
+    ThumbnailStore::shared().load(item->id, item->url, edited, [photo](Thumbnail picture) {
+        if (photo && !photo->thumbnail()) photo->setThumbnail(std::move(picture));
+    });
+    if (!edited && item->settings() != EditSettings::neutral()) refreshThumbnail(item, 0.5);
+}
+
+void Library::sliderBegan() { m_fingerOnSlider = true; }
+
+void Library::sliderEnded() {
+    m_fingerOnSlider = false;
+    if (!std::exchange(m_previewHeld, false)) return;
+    renderPreview();
+}
+
+}  // namespace velmora

@@ -1,0 +1,116 @@
+#include "EditingFixture.h"
+#include "PhotoFixtures.h"
+
+#include "io/Jpeg.h"
+#include "library/ThumbnailStore.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <numeric>
+
+namespace velmora::test {
+namespace {
+
+class LibraryPreviewTest : public EditingFixture {
+protected:
+    PhotoRef photoFile(const std::string& name, int orientation = 1, int width = 320, int height = 200) {
+        writeJpegWithExif(folder / name, twoColourPicture(width, height), {{"Exif.Image.Orientation", std::to_string(orientation)}});
+        return addPhoto(name);
+    }
+    static double meanLevel(const RgbImage& picture) {
+        return std::accumulate(picture.pixels.begin(), picture.pixels.end(), 0.0) / double(picture.pixels.size());
+    }
+};
+
+TEST_F(LibraryPreviewTest, AQuickThumbnailOfATurnedJpegIsUprightAndAtMost480) {
+    const PhotoRef photo = photoFile("turned.jpg", 6, 1600, 800);
+    library->requestThumbnail(photo);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(photo->thumbnail()); }, 10000));
+    EXPECT_EQ(photo->thumbnail()->width, 240);
+    EXPECT_EQ(photo->thumbnail()->height, 480);
+    const auto file = ThumbnailStore::shared().quickFile(photo->id);
+    EXPECT_EQ(file.filename().string(), photo->id.string() + "_q.jpg");
+    const auto written = jpeg::decodeFile(file);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->width, 240);
+    EXPECT_EQ(written->height, 480);
+    const std::uint8_t* top = written->row(10) + written->width / 2 * 3;
+    EXPECT_GT(int(top[0]) - int(top[2]), 0) << "the stored left (red) half is on top";
+}
+
+TEST_F(LibraryPreviewTest, AnExposureEditWritesTheEditedThumbnailAfterItsDelay) {
+    const PhotoRef photo = photoFile("edit.jpg", 1, 640, 400);
+    EditSettings brighter = photo->settings();
+    brighter.basic.exposure = 1.5;
+    library->setSettings(brighter, photo);
+    EXPECT_FALSE(ThumbnailStore::shared().hasEdited(photo->id)) << "the refresh waits 0.6 s for more changes";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ThumbnailStore::shared().hasEdited(photo->id); }, 20000));
+    EXPECT_EQ(library->thumbnailsPending(), 0);
+    const auto edited = jpeg::decodeFile(ThumbnailStore::shared().editedFile(photo->id));
+    ASSERT_TRUE(edited);
+    EXPECT_EQ(edited->width, 480);
+    EXPECT_EQ(edited->height, 300);
+    ASSERT_TRUE(photo->thumbnail());
+    RgbImage plain = twoColourPicture(480, 300);
+    EXPECT_GT(meanLevel(*edited), meanLevel(plain) + 10) << "the edit shows in the thumbnail";
+
+    library->setSettings(EditSettings::neutral(), photo);
+    EXPECT_FALSE(ThumbnailStore::shared().hasEdited(photo->id)) << "an unedited photo has no edited thumbnail";
+}
+
+TEST_F(LibraryPreviewTest, EnteringTheEditViewShowsAPreviewWithItsHistogram) {
+    const PhotoRef photo = photoFile("preview.jpg");
+    open(photo);
+    library->enterEdit();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(library->preview()) && !library->rendering(); }, 20000));
+    EXPECT_EQ(photo->status().kind, PhotoItem::Status::Kind::Ready);
+    ASSERT_TRUE(photo->proxy);
+    EXPECT_EQ(photo->proxy->extent().width, 320);
+    EXPECT_EQ(photo->fullSize.width, 320);
+    EXPECT_TRUE(photo->before);
+    EXPECT_EQ(library->preview()->width, 320);
+    ASSERT_TRUE(library->histogram());
+    EXPECT_EQ(library->histogram()->r.size(), 64u);
+    EXPECT_EQ(library->loadedOrder(), std::vector<Uuid>{photo->id});
+}
+
+TEST_F(LibraryPreviewTest, AnUndecodableFileFailsEveryWaiterAndIsTriedAgain) {
+    std::ofstream(folder / "broken.jpg") << "not a picture";
+    const PhotoRef photo = addPhoto("broken.jpg");
+    std::vector<int> ran;
+    library->ensureLoaded(photo, true, [&] { ran.push_back(1); });
+    library->ensureLoaded(photo, false, [&] { ran.push_back(2); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ran.size() == 2; }, 10000));
+    EXPECT_EQ(ran, (std::vector<int>{1, 2})) << "continuations run once each, in order, after a failure too";
+    EXPECT_EQ(photo->status().kind, PhotoItem::Status::Kind::Failed);
+    EXPECT_EQ(photo->status().message, "Không đọc được ảnh");
+    library->ensureLoaded(photo, false);
+    EXPECT_EQ(photo->status().kind, PhotoItem::Status::Kind::Loading) << "the next request tries again";
+}
+
+TEST_F(LibraryPreviewTest, TheSeventeenthLoadUnloadsTheLeastRecentlyUsedUnprotectedPhoto) {
+    std::vector<PhotoRef> photos;
+    for (int i = 0; i < 17; ++i) photos.push_back(photoFile("p" + std::to_string(i) + ".jpg", 1, 48, 32));
+    open(photos[0]);  // the current photo stays loaded however old
+    int loaded = 0;
+    for (const PhotoRef& photo : photos) library->ensureLoaded(photo, true, [&] { ++loaded; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded == 17; }, 60000));
+    QTest::qWait(0);
+    EXPECT_EQ(library->loadedOrder().size(), Library::kLoadedLimit);
+    EXPECT_EQ(photos[0]->status().kind, PhotoItem::Status::Kind::Ready);
+    int unloaded = 0;
+    for (const PhotoRef& photo : photos) {
+        if (photo->status().kind == PhotoItem::Status::Kind::Idle) {
+            ++unloaded;
+            EXPECT_FALSE(photo->proxy);
+            EXPECT_FALSE(photo->analysis);
+        }
+    }
+    EXPECT_EQ(unloaded, 1);
+}
+
+}  // namespace
+}  // namespace velmora::test
