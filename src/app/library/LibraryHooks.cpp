@@ -21,7 +21,6 @@ void Library::unpublish(const std::set<Uuid>&, const std::vector<Uuid>&) {}  // 
 void Library::noteEdited(const PhotoRef&) {}     // upload engine: the uploaded copy is out of date
 void Library::schedulePresetSync() {}            // preset sync: the account's copy of the presets
 void Library::runCloudAI(CloudAITask) {}             // editing: AI skin smoothing or sky replacement
-void Library::pumpExports() {}                       // export queue: renders waiting photos
 void Library::shareLive(const std::vector<PhotoRef>&, const LiveGallery&) {}  // upload engine: photos to a live album
 
 }  // namespace velmora
