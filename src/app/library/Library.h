@@ -47,6 +47,7 @@
 namespace velmora {
 
 class CameraController;
+class GoogleDrive;
 
 // The one application model: the photos, albums and trash of the open catalog, what the grid
 // browses and what is selected, the import settings and the user's status line. Lives on the
@@ -686,6 +687,16 @@ public:
     const Album* project(const std::vector<PhotoRef>& photos) const;
     // The fixed export folder, else "Xuat" in the photo's project folder, else in the import root.
     std::filesystem::path exportFolder(const PhotoRef& photo) const;
+    // Where finished exports go beyond their files (LibraryHandOff.cpp): Google Photos, the
+    // project's cloud album and Google Drive, as the job asked; photos of no project go to
+    // Google under `looseAlbumID` and "Ảnh khác".
+    void afterExport(const std::vector<ExportedPhoto>& files, const std::vector<PhotoRef>& photos, bool silent,
+                     bool upload, bool toNimbra, bool toPhotos, const std::set<Uuid>& sentEarly);
+    static const Uuid& looseAlbumID();
+    // The project's automatic upload of every export to Google Drive.
+    void setGoogleDriveAuto(bool on, const Uuid& project);
+    // The Google delivery the hand-off queues files with; none: Google counts as not connected.
+    void setGoogleDrive(GoogleDrive* google) { m_google = google; }
 
 public Q_SLOTS:
     // The application shell calls this each time the application becomes active.
@@ -841,6 +852,12 @@ private:
 
     void runCloudAI(CloudAITask task);  // editing: the AI retouch of the current photo
     void pumpExports() { m_exports->pump(); }  // starts waiting photos, two in flight at most
+    // Hooks of the upload engine around exports (LibraryHooks.cpp).
+    bool sendExportedNow(const PhotoRef& photo, const std::filesystem::path& file, bool toNimbra);
+    void sendExportedLive(const std::vector<PhotoRef>& photos, const std::vector<std::optional<std::filesystem::path>>& files);
+    void uploadsRefreshed(const std::vector<PhotoRef>& photos);
+    bool awaitingExport(const Uuid& photo) const;
+    void sendToNimbra(const std::vector<ExportedPhoto>& files, const Uuid& project);
     class ExportHost;
     void startExports();
 
@@ -977,6 +994,7 @@ private:
     DispatchQueue m_thumbnailQueue{"velmora.thumbnails"};
     DispatchQueue m_trashQueue{"velmora.trash"};
     DispatchQueue m_importQueue{"velmora.import"};
+    GoogleDrive* m_google = nullptr;
     // The export queue goes before the rest of the library, while everything its jobs use is there.
     std::unique_ptr<ExportQueue::Host> m_exportHost;  // an ExportHost
     std::unique_ptr<ExportQueue> m_exports;

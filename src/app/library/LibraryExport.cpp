@@ -56,8 +56,16 @@ public:
     }
 
     std::optional<Image> backgroundImage(const EditSettings&) override { return std::nullopt; }
-    bool sendExportedNow(const PhotoRef&, const std::filesystem::path&, bool) override { return false; }
-    void handOff(const ExportJob&, const std::vector<ExportedPhoto>&) override {}
+    bool sendExportedNow(const PhotoRef& photo, const std::filesystem::path& file, bool toNimbra) override {
+        return m_library.sendExportedNow(photo, file, toNimbra);
+    }
+
+    void handOff(const ExportJob& job, const std::vector<ExportedPhoto>& files) override {
+        const auto& flags = job.flags();
+        m_library.afterExport(files, job.photos(), flags.silent, flags.upload, flags.toNimbra, flags.toPhotos, job.sentEarly);
+        m_library.sendExportedLive(job.photos(), job.destinations);
+        m_library.uploadsRefreshed(job.photos());
+    }
     void uploadRunChanged(const ExportJob&) override {}
 
     void jobEnded() override {
