@@ -1,6 +1,7 @@
 #include "Routes.h"
 
 #include "Crypto.h"
+#include "GoogleRoutes.h"
 #include "ServiceState.h"
 
 #include <httplib.h>
@@ -84,6 +85,7 @@ struct Controls {
 
 void installRoutes(httplib::Server& server, ServiceState& state) {
     auto controls = std::make_shared<Controls>();
+    installGoogleRoutes(server, state);
 
     // The signed-in user of a request, or a 401 reply.
     const auto authorized = [&state](const Request& req, Response& res) -> std::optional<std::string> {
@@ -103,6 +105,7 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
             (*script)["times"] = (*script)["times"].get<int>() - 1;
             res.status = (*script)["status"].get<int>();
             res.set_content((*script)["body"].get<std::string>(), script->value("contentType", "application/json"));
+            for (const auto& [name, value] : script->value("headers", Json::object()).items()) res.set_header(name, value.get<std::string>());
             delay = std::clamp(script->value("delayMs", 0), 0, 30000);
         }
         // A slow service: the reply waits on this worker thread, with the controls free meanwhile.
@@ -116,8 +119,15 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
         if (req.path.starts_with("/test/")) return;
         std::lock_guard lock(controls->mutex);
         Json entry{{"method", req.method}, {"target", req.target}, {"path", req.path}, {"status", res.status}};
-        entry["body"] = req.get_header_value("Content-Type") == "image/png" ? Json("<" + std::to_string(req.body.size()) + " bytes>")
-                                                                             : Json(req.body);
+        // Bytes are logged by their count: JSON cannot carry them.
+        const std::string type = req.get_header_value("Content-Type");
+        const bool bytes = type.starts_with("image/") || type == "application/octet-stream";
+        entry["body"] = bytes ? Json("<" + std::to_string(req.body.size()) + " bytes>") : Json(req.body);
+        Json headers = Json::object();
+        for (const char* name : {"Content-Range", "X-Upload-Content-Type", "X-Upload-Content-Length",
+                                 "X-Goog-Upload-Content-Type", "X-Goog-Upload-Protocol"})
+            if (req.has_header(name)) headers[name] = req.get_header_value(name);
+        entry["headers"] = headers;
         entry["authorization"] = req.has_header("Authorization") ? Json(req.get_header_value("Authorization")) : Json();
         entry["contentType"] = req.has_header("Content-Type") ? Json(req.get_header_value("Content-Type")) : Json();
         controls->requests.push_back(entry);
@@ -175,15 +185,32 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
                                        {"method", req.get_param_value("code_challenge_method")},
                                        {"redirect_uri", redirect},
                                        {"client_id", req.get_param_value("client_id")},
+                                       {"scope", req.get_param_value("scope")},
                                        {"email", req.has_param("login_hint") ? req.get_param_value("login_hint")
                                                                              : std::string("google.user@example.test")}};
         state.save();
         res.set_redirect(redirect + "?code=" + percentEncode(code) + "&state=" + percentEncode(req.get_param_value("state")));
     });
 
+    // Code exchange (PKCE checked) and refresh. The code exchange answers with an identity token
+    // for the service's sign-in and with Google API tokens for the requested scope.
     server.Post("/token", [&state](const Request& req, Response& res) {
         std::lock_guard lock(state.mutex());
         auto form = parseForm(req.body);
+        const auto issueAccess = [&] {
+            const std::string access = "gaccess-" + randomToken(12);
+            state.data()["googleAccess"][access] =
+                std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count() + 3600;
+            return access;
+        };
+        if (form["grant_type"] == "refresh_token") {
+            auto& refreshes = state.data()["googleRefresh"];
+            if (!refreshes.contains(form["refresh_token"]))
+                return reply(res, 400, {{"error", "invalid_grant"}, {"error_description", "Token has been expired or revoked."}});
+            const std::string access = issueAccess();
+            state.save();
+            return reply(res, 200, {{"access_token", access}, {"expires_in", 3599}, {"token_type", "Bearer"}});
+        }
         auto& codes = state.data()["codes"];
         const auto found = codes.find(form["code"]);
         if (form["grant_type"] != "authorization_code" || found == codes.end())
@@ -194,10 +221,17 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
             return reply(res, 400, {{"error", "invalid_grant"}, {"error_description", "code verifier mismatch"}});
         if (grant["redirect_uri"] != form["redirect_uri"] || grant["client_id"] != form["client_id"])
             return reply(res, 400, {{"error", "invalid_grant"}, {"error_description", "redirect or client mismatch"}});
-        const std::string idToken = "gid-" + randomToken(16);
+        // Shaped like Google's: the claims in the middle part.
+        const std::string idToken = base64URL(Json{{"alg", "RS256"}}.dump()) + "." +
+                                    base64URL(Json{{"email", grant["email"]}}.dump()) + "." + randomToken(16);
         state.data()["idTokens"][idToken] = {{"provider", "google"}, {"email", grant["email"]}};
+        const std::string refresh = "grefresh-" + randomToken(12);
+        const std::string scope = grant.value("scope", "");
+        state.data()["googleRefresh"][refresh] = {{"email", grant["email"]}, {"scope", scope}};
+        const std::string access = issueAccess();
         state.save();
-        reply(res, 200, {{"id_token", idToken}, {"token_type", "Bearer"}});
+        reply(res, 200, {{"id_token", idToken}, {"token_type", "Bearer"}, {"access_token", access},
+                         {"refresh_token", refresh}, {"expires_in", 3599}, {"scope", scope}});
     });
 
     server.Post("/v1/auth/google", [&state](const Request& req, Response& res) {
@@ -369,7 +403,7 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
         reply(res, 200, {{"id_token", idToken}});
     });
 
-    // {"method", "path", "status", "body" (raw text), "times"?, "contentType"?, "delayMs"?}
+    // {"method", "path", "status", "body" (raw text), "times"?, "contentType"?, "delayMs"?, "headers"?}
     server.Post("/test/script", [controls](const Request& req, Response& res) {
         Json script = parseBody(req);
         if (!script.is_object()) return reply(res, 400, {{"message", "bad script"}});

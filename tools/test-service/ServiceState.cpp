@@ -12,7 +12,7 @@ ServiceState::ServiceState(std::filesystem::path folder) : m_folder(std::move(fo
     std::ifstream file(m_folder / "state.json");
     if (file) m_data = Json::parse(file, nullptr, false);
     if (!m_data.is_object()) m_data = Json::object();
-    for (const char* key : {"users", "tokens", "studios", "codes", "idTokens"})
+    for (const char* key : {"users", "tokens", "studios", "codes", "idTokens", "googleAccess", "googleRefresh"})
         if (!m_data.contains(key)) m_data[key] = Json::object();
     for (const char* key : {"events", "usage", "diagnostics"})
         if (!m_data.contains(key)) m_data[key] = Json::array();

@@ -69,6 +69,7 @@ UserDefaults& Library::standardDefaults() {
 void Library::startUp() {
     if (const auto owner = standardDefaults().string("catalogOwner")) m_catalogOwner = *owner;
     restoreImportSettings();
+    startExports();
     restorePresets();
     // Imported and downloaded LUTs live here; the folder is made by the first one stored.
     LUTStore::shared().setDirectory(LUTStore::defaultDirectory());

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "edit/Preset.h"
-#include "delivery/ExportJob.h"
+#include "delivery/ExportQueue.h"
 #include "library/Album.h"
 #include "library/EditModule.h"
 #include "library/Browsing.h"
@@ -52,6 +52,7 @@ class EditRenderer;
 class PreviewEngine;
 class WorkItem;
 struct PhotoLoad;
+class GoogleDrive;
 
 // The one application model: the photos, albums and trash of the open catalog, what the grid
 // browses and what is selected, the import settings and the user's status line. Lives on the
@@ -402,11 +403,10 @@ public:
     const std::optional<std::string>& lastMessage() const { return m_lastMessage; }
     void setLastMessage(std::optional<std::string> message);
 
-    // Queues of the photo loads, thumbnails and exports.
+    // Queues of the photo loads and thumbnails.
     DispatchQueue& urgentQueue() { return m_urgentQueue; }
     DispatchQueue& backgroundQueue() { return m_backgroundQueue; }
     DispatchQueue& thumbnailQueue() { return m_thumbnailQueue; }
-    DispatchQueue& exportQueue() { return m_exportQueue; }
 
     // Current photo, selection and navigation (LibrarySelection.cpp) ------------------------------
     // The current photo; none when currentID names no registered photo.
@@ -749,20 +749,43 @@ public:
     // The tab the export queue sheet opens on next; the sheet clears it.
     const std::optional<ExportSheetTab>& exportSheetTab() const { return m_exportSheetTab; }
     void setExportSheetTab(std::optional<ExportSheetTab> tab);
-    // The export runs of this session, running and finished ones alike.
-    const std::vector<std::shared_ptr<ExportJob>>& exportJobs() const { return m_exportJobs; }
-    void addExportJob(std::shared_ptr<ExportJob> job);
-    struct ExportProgress {
-        int done = 0;   // photos done or failed
-        int total = 0;  // photos not skipped
-        friend bool operator==(const ExportProgress&, const ExportProgress&) = default;
-    };
-    // Summed over every export job; none while there is no job.
-    std::optional<ExportProgress> exportProgress() const;
-    // Pauses or resumes every job; resuming starts waiting photos again.
-    void pauseAllExports(bool paused);
-    // Waiting photos of the job are skipped.
-    void cancelExport(ExportJob& job);
+    // Export jobs and their hand-off (LibraryExport.cpp) ------------------------------------------
+    ExportQueue& exports() { return *m_exports; }
+    // A new export job of the photos with the current export settings, started at once; none
+    // for an empty list. Silent jobs are never listed, counted or recorded.
+    std::shared_ptr<ExportJob> exportPhotos(const std::vector<PhotoRef>& photos, bool silent, bool toGoogleDrive,
+                                            bool toNimbra, bool toPhotos);
+    // The visible unfinished jobs, in creation order.
+    const std::vector<std::shared_ptr<ExportJob>>& exportJobs() const { return m_exports->jobs(); }
+    // Lists a job made elsewhere without running it.
+    void addExportJob(std::shared_ptr<ExportJob> job) { m_exports->list(std::move(job)); }
+    using ExportProgress = ExportQueue::Progress;
+    // Summed over the visible jobs; none while there is none.
+    std::optional<ExportProgress> exportProgress() const { return m_exports->progress(); }
+    // Pauses or resumes every visible job; resuming starts waiting photos again.
+    void pauseAllExports(bool paused) { m_exports->pauseAll(paused); }
+    void resumeExport(ExportJob& job) { m_exports->resume(job); }
+    void stopExport(ExportJob& job, std::size_t index) { m_exports->stop(job, index); }
+    // Waiting photos of the job are skipped; photos in flight run to their end.
+    void cancelExport(ExportJob& job) { m_exports->cancel(job); }
+    const std::vector<ExportRecord>& exportHistory() const { return m_exports->history(); }
+    void deleteExportRecord(const Uuid& id) { m_exports->deleteRecord(id); }
+    const ExportSettings& exportSettings() const { return m_exports->settings(); }
+    void setExportSettings(ExportSettings settings) { m_exports->setSettings(std::move(settings)); }
+    // The browsed project, else the first project holding the first photo.
+    const Album* project(const std::vector<PhotoRef>& photos) const;
+    // The fixed export folder, else "Xuat" in the photo's project folder, else in the import root.
+    std::filesystem::path exportFolder(const PhotoRef& photo) const;
+    // Where finished exports go beyond their files (LibraryHandOff.cpp): Google Photos, the
+    // project's cloud album and Google Drive, as the job asked; photos of no project go to
+    // Google under `looseAlbumID` and "Ảnh khác".
+    void afterExport(const std::vector<ExportedPhoto>& files, const std::vector<PhotoRef>& photos, bool silent,
+                     bool upload, bool toNimbra, bool toPhotos, const std::set<Uuid>& sentEarly);
+    static const Uuid& looseAlbumID();
+    // The project's automatic upload of every export to Google Drive.
+    void setGoogleDriveAuto(bool on, const Uuid& project);
+    // The Google delivery the hand-off queues files with; none: Google counts as not connected.
+    void setGoogleDrive(GoogleDrive* google) { m_google = google; }
 
 public Q_SLOTS:
     // The application shell calls this each time the application becomes active.
@@ -828,8 +851,10 @@ Q_SIGNALS:
     void renderingChanged();
     void detailRenderingChanged();
     void histogramChanged();
-    // A job was added or one of them changed (progress, pause).
+    // A job was added, ended or changed (progress, pause).
     void exportJobsChanged();
+    void exportHistoryChanged();
+    void exportSettingsChanged();
     void wizardStepRequestChanged();
     void thumbSizeChanged();
     void gridColumnsChanged();
@@ -918,7 +943,15 @@ private:
     void passStep(std::string_view step) const;
 
     void runCloudAI(CloudAITask task);  // editing: the AI retouch of the current photo
-    void pumpExports();                 // export queue: starts waiting photos, two in flight at most
+    void pumpExports() { m_exports->pump(); }  // starts waiting photos, two in flight at most
+    // Hooks of the upload engine around exports (LibraryHooks.cpp).
+    bool sendExportedNow(const PhotoRef& photo, const std::filesystem::path& file, bool toNimbra);
+    void sendExportedLive(const std::vector<PhotoRef>& photos, const std::vector<std::optional<std::filesystem::path>>& files);
+    void uploadsRefreshed(const std::vector<PhotoRef>& photos);
+    bool awaitingExport(const Uuid& photo) const;
+    void sendToNimbra(const std::vector<ExportedPhoto>& files, const Uuid& project);
+    class ExportHost;
+    void startExports();
 
     // Projects and file import: the project a quick edit makes, and the two steps after the
     // RAW+JPEG question.
@@ -1028,7 +1061,6 @@ private:
     std::optional<Uuid> m_sessionReady;
     std::optional<CloudAITask> m_cloudAIConsent;
     int m_thumbnailsPending = 0;
-    std::vector<std::shared_ptr<ExportJob>> m_exportJobs;
 
     EditClipboard m_clipboard;
     std::optional<Alert> m_alert;
@@ -1099,9 +1131,12 @@ private:
     DispatchQueue m_urgentQueue{"velmora.load.urgent", DispatchQueue::Kind::Concurrent};
     DispatchQueue m_backgroundQueue{"velmora.load.background", DispatchQueue::Kind::Concurrent};
     DispatchQueue m_thumbnailQueue{"velmora.thumbnails"};
-    DispatchQueue m_exportQueue{"velmora.export"};
     DispatchQueue m_trashQueue{"velmora.trash"};
     DispatchQueue m_importQueue{"velmora.import"};
+    GoogleDrive* m_google = nullptr;
+    // The export queue goes before the rest of the library, while everything its jobs use is there.
+    std::unique_ptr<ExportQueue::Host> m_exportHost;  // an ExportHost
+    std::unique_ptr<ExportQueue> m_exports;
     // Last: it is the first to go, writing what is still waiting while the rest is intact.
     CatalogWriter m_catalogWriter;
 };

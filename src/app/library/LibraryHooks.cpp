@@ -17,7 +17,11 @@ void Library::unpublish(const std::set<Uuid>&, const std::vector<Uuid>&) {}  // 
 void Library::noteEdited(const PhotoRef&) {}     // upload engine: the uploaded copy is out of date
 void Library::schedulePresetSync() {}            // preset sync: the account's copy of the presets
 void Library::runCloudAI(CloudAITask) {}             // editing: AI skin smoothing or sky replacement
-void Library::pumpExports() {}                       // export queue: renders waiting photos
+bool Library::sendExportedNow(const PhotoRef&, const std::filesystem::path&, bool) { return false; }  // upload engine
+void Library::sendExportedLive(const std::vector<PhotoRef>&, const std::vector<std::optional<std::filesystem::path>>&) {}  // upload engine
+void Library::uploadsRefreshed(const std::vector<PhotoRef>&) {}  // upload engine: re-upload runs
+bool Library::awaitingExport(const Uuid&) const { return false; }  // upload engine: live album deliveries
+void Library::sendToNimbra(const std::vector<ExportedPhoto>&, const Uuid&) {}  // upload engine: the cloud album
 void Library::shareLive(const std::vector<PhotoRef>&, const LiveGallery&) {}  // upload engine: photos to a live album
 
 }  // namespace velmora

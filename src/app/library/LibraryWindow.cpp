@@ -1,5 +1,4 @@
-// The requests the main window presents (sheets, the AI consent) and the export queue summary
-// its toolbars show.
+// The requests the main window presents (sheets, the AI consent).
 #include "library/Library.h"
 
 namespace velmora {
@@ -36,28 +35,5 @@ void Library::setThumbnailsPending(int count) {
     m_thumbnailsPending = count;
     Q_EMIT thumbnailsPendingChanged();
 }
-
-void Library::addExportJob(std::shared_ptr<ExportJob> job) {
-    connect(job.get(), &ExportJob::changed, this, &Library::exportJobsChanged);
-    m_exportJobs.push_back(std::move(job));
-    Q_EMIT exportJobsChanged();
-}
-
-std::optional<Library::ExportProgress> Library::exportProgress() const {
-    if (m_exportJobs.empty()) return std::nullopt;
-    ExportProgress progress;
-    for (const auto& job : m_exportJobs) {
-        progress.done += job->finishedCount();
-        progress.total += job->countedTotal();
-    }
-    return progress;
-}
-
-void Library::pauseAllExports(bool paused) {
-    for (const auto& job : m_exportJobs) job->setPaused(paused);
-    if (!paused) pumpExports();
-}
-
-void Library::cancelExport(ExportJob& job) { job.skipWaiting(); }
 
 }  // namespace velmora

@@ -124,7 +124,15 @@ QCoro::Task<Reply<RawReply>> exchange(Outgoing outgoing) {
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (isTransportCode(code) || (code != QNetworkReply::NoError && !status.isValid()))
         co_return tl::unexpected(Error{TransportError{int(code), reply->errorString().toStdString()}});
-    co_return RawReply{status.isValid() ? status.toInt() : 0, reply->readAll()};
+    RawReply raw{status.isValid() ? status.toInt() : 0, reply->readAll(), {}};
+    for (const auto& [name, value] : reply->rawHeaderPairs()) raw.headers.emplace_back(name, value);
+    co_return raw;
+}
+
+QByteArray RawReply::header(const QByteArray& name) const {
+    for (const auto& [key, value] : headers)
+        if (key.compare(name, Qt::CaseInsensitive) == 0) return value;
+    return {};
 }
 
 Reply<Outgoing> buildRequest(std::string_view path, const std::optional<std::string>& token,

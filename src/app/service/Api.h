@@ -22,7 +22,9 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <variant>
+#include <vector>
 
 class QNetworkAccessManager;
 
@@ -104,6 +106,9 @@ struct Outgoing {
 struct RawReply {
     int status = 0;
     QByteArray body;
+    std::vector<std::pair<QByteArray, QByteArray>> headers;
+    // The first header of that name, any case; empty when there is none.
+    QByteArray header(const QByteArray& name) const;
 };
 
 // The process-wide HTTP session (main thread).

@@ -9,7 +9,12 @@
 namespace velmora {
 
 const AppConfig& AppConfig::builtIn() {
-    static const AppConfig config{VELMORA_API_BASE_URL, VELMORA_GOOGLE_CLIENT_ID};
+    static const AppConfig config = [] {
+        AppConfig built{VELMORA_API_BASE_URL, VELMORA_GOOGLE_CLIENT_ID};
+        built.googleDriveAPI = VELMORA_GOOGLE_DRIVE_API;
+        built.googlePhotosAPI = VELMORA_GOOGLE_PHOTOS_API;
+        return built;
+    }();
     return config;
 }
 
@@ -28,6 +33,16 @@ bool AppConfig::isConfigured() const {
 std::string AppConfig::googleTokenEndpoint() const {
     if (qEnvironmentVariableIsSet("VELMORA_GOOGLE_TOKEN_URL")) return qEnvironmentVariable("VELMORA_GOOGLE_TOKEN_URL").toStdString();
     return googleTokenURL;
+}
+
+std::string AppConfig::googleDriveEndpoint() const {
+    if (qEnvironmentVariableIsSet("VELMORA_GDRIVE_API")) return qEnvironmentVariable("VELMORA_GDRIVE_API").toStdString();
+    return googleDriveAPI;
+}
+
+std::string AppConfig::googlePhotosEndpoint() const {
+    if (qEnvironmentVariableIsSet("VELMORA_GPHOTOS_API")) return qEnvironmentVariable("VELMORA_GPHOTOS_API").toStdString();
+    return googlePhotosAPI;
 }
 
 }  // namespace velmora

@@ -13,6 +13,8 @@ struct AppConfig {
     std::string googleAuthURL = "https://accounts.google.com/o/oauth2/v2/auth";
     std::string googleTokenURL = "https://oauth2.googleapis.com/token";
     std::string appleAuthURL = "https://appleid.apple.com/auth/authorize";
+    std::string googleDriveAPI = "https://www.googleapis.com";            // scheme and host
+    std::string googlePhotosAPI = "https://photoslibrary.googleapis.com";  // scheme and host
 
     static const AppConfig& builtIn();
 
@@ -24,6 +26,9 @@ struct AppConfig {
     bool isConfigured() const;
     // VELMORA_GOOGLE_TOKEN_URL when set, else googleTokenURL.
     std::string googleTokenEndpoint() const;
+    // VELMORA_GDRIVE_API and VELMORA_GPHOTOS_API when set, else the values above.
+    std::string googleDriveEndpoint() const;
+    std::string googlePhotosEndpoint() const;
     // Where Apple posts its answer: the built-in base URL, never the VELMORA_API override.
     std::string appleRedirectURI() const { return apiBaseURL + "/v1/auth/apple/callback"; }
 };

@@ -41,6 +41,7 @@ QUrl windowURL(const char* name) {
 
 VelmoraApp::VelmoraApp(Options options)
     : m_arguments(std::move(options.arguments)),
+      m_google(std::make_unique<GoogleDrive>(std::move(options.google))),
       m_library(std::make_unique<Library>()),
       m_auth(std::make_unique<AuthManager>(std::move(options.auth))),
       m_instance(options.instance),
@@ -50,6 +51,8 @@ VelmoraApp::VelmoraApp(Options options)
       m_commands(std::make_unique<MenuCommands>(*m_library)),
       m_engine(std::make_unique<QQmlApplicationEngine>()) {
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    m_library->setGoogleDrive(m_google.get());
+    m_google->report(m_driveUploads);
     m_library->setSharpnessMeasure([](const std::filesystem::path& file) { return Sharpness::measure(file); });
     // Downloads wait in the temporary folder until a project is active; the library moves them on.
     m_library->setCamera(std::make_unique<CameraController>(

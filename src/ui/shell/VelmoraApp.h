@@ -1,5 +1,6 @@
 #pragma once
 
+#include "delivery/GoogleDrive.h"
 #include "delivery/UploadStatus.h"
 #include "service/AuthManager.h"
 
@@ -36,6 +37,7 @@ public:
     struct Options {
         QStringList arguments;              // the launch arguments (--phone, --window, ...)
         AuthManager::Dependencies auth;     // default: the system's credential store and service
+        GoogleDrive::Dependencies google;   // default: the system's credential store and Google
         // The claimed single-instance socket: later launches forward their files and links through
         // it; a language restart releases it. Null: none (tests).
         SingleInstance* instance = nullptr;
@@ -89,6 +91,7 @@ private:
     void launch();
 
     QStringList m_arguments;
+    std::unique_ptr<GoogleDrive> m_google;  // before the library, which queues uploads with it
     std::unique_ptr<Library> m_library;
     std::unique_ptr<AuthManager> m_auth;
     UploadStatus m_nimbraUploads;

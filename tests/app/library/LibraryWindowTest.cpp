@@ -17,9 +17,7 @@ protected:
     }
 
     std::shared_ptr<ExportJob> job(std::vector<State> states) {
-        std::vector<Uuid> ids(states.size());
-        for (Uuid& id : ids) id = Uuid::random();
-        auto made = std::make_shared<ExportJob>("Cưới", ids);
+        auto made = std::make_shared<ExportJob>("Cưới", std::vector<PhotoRef>(states.size()));
         for (std::size_t i = 0; i < states.size(); ++i) made->setState(i, states[i]);
         return made;
     }

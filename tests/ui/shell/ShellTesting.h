@@ -40,6 +40,7 @@ inline VelmoraApp::Options appOptions(QStringList arguments = {}) {
     options.arguments = std::move(arguments);
     options.auth = std::move(auth);
     options.cameraBrowser = [] { return std::make_unique<TestCameraBrowser>(); };
+    options.google.credentials = std::make_shared<MemoryCredentialStore>();
     return options;
 }
 

@@ -210,7 +210,7 @@ TEST_F(WorkspaceViewTest, ActivityPopoverFollowsARunningJob) {
     EXPECT_FALSE(ui.property("activityPending", "visible").toBool());
     EXPECT_FALSE(ui.property("thumbnailProgress", "visible").toBool());
 
-    auto job = std::make_shared<ExportJob>("Cưới", std::vector<Uuid>(4));
+    auto job = std::make_shared<ExportJob>("Cưới", std::vector<PhotoRef>(4));
     job->setState(0, State::Done);
     job->setState(1, State::Running);
     library->addExportJob(job);
@@ -297,7 +297,7 @@ TEST_F(WorkspaceViewTest, ActivityShowsUploadsAndTheirFailures) {
     EXPECT_EQ(driveRetries, 1);
 
     // Jobs whose photos were all skipped: total 0, the bars use 1.
-    auto skipped = std::make_shared<ExportJob>("Bỏ qua", std::vector<Uuid>(2));
+    auto skipped = std::make_shared<ExportJob>("Bỏ qua", std::vector<PhotoRef>(2));
     skipped->skipWaiting();
     library->addExportJob(skipped);
     EXPECT_TRUE(activity.hasExportProgress());

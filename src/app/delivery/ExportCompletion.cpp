@@ -1,0 +1,75 @@
+// The end of an export job: its share of the keep-awake activity, its history record, the
+// status line, the output folders, and the hand-off of its files to delivery.
+#include "delivery/ExportQueue.h"
+
+#include "library/PhotoItem.h"
+#include "util/Localized.h"
+#include "util/UserDefaults.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+void ExportQueue::finish(const std::shared_ptr<ExportJob>& job) {
+    if (!job) return;
+    m_going = std::max(0, m_going - 1);
+    if (m_going == 0) m_host.keepAwake(false);
+    std::erase(m_jobs, job);
+    std::erase(m_running, job);
+    m_names.erase(job.get());
+    updateProgress();
+
+    const int failures = job->failures(), done = job->done();
+    if (!job->silent()) record(*job);
+    m_host.setLastMessage(failures > 0
+                              ? localized(QT_TRANSLATE_NOOP("Velmora", "Xuất xong, %lld ảnh lỗi"), {std::to_string(failures)})
+                              : localized(QT_TRANSLATE_NOOP("Velmora", "Đã xuất %lld ảnh"), {std::to_string(done)}));
+    if (!job->silent() && job->settings().revealAfterExport && !job->written().empty())
+        for (const auto& folder : job->folders) m_host.reveal(folder);
+
+    std::vector<ExportedPhoto> files;
+    for (std::size_t i = 0; i < job->size(); ++i) {
+        const auto& destination = job->destinations[i];
+        if (!destination) continue;
+        const PhotoItem& photo = *job->photos()[i];
+        files.push_back({photo.id.string(), photo.name(), *destination});
+    }
+    m_host.handOff(*job, files);
+    m_host.jobEnded();
+}
+
+void ExportQueue::record(const ExportJob& job) {
+    ExportRecord record;
+    record.name = job.name();
+    record.date = job.started;
+    for (std::size_t i = 0; i < job.size(); ++i) {
+        if (job.state(i) == ExportJob::PhotoState::Skipped) continue;
+        if (const auto& written = job.destinations[i])
+            record.files.push_back({written->filename().string(), written->string()});
+        else
+            record.files.push_back({job.photos()[i]->name(), std::nullopt});
+    }
+    if (record.files.empty()) return;
+    m_history.insert(m_history.begin(), std::move(record));
+    if (m_history.size() > kExportHistoryLimit) m_history.resize(kExportHistoryLimit);
+    storeHistory();
+}
+
+void ExportQueue::deleteRecord(const Uuid& id) {
+    std::erase_if(m_history, [&](const ExportRecord& record) { return record.id == id; });
+    storeHistory();
+}
+
+// A history that cannot be encoded is not stored; the copy in memory stays.
+void ExportQueue::storeHistory() {
+    if (const auto encoded = json::toJson(m_history)) m_defaults.setJson(kExportHistoryKey, *encoded);
+    Q_EMIT historyChanged();
+}
+
+void ExportQueue::setSettings(ExportSettings settings) {
+    m_settings = std::move(settings);
+    m_settings.store(m_defaults);
+    Q_EMIT settingsChanged();
+}
+
+}  // namespace velmora

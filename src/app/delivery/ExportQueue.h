@@ -1,0 +1,137 @@
+#pragma once
+
+#include "delivery/ExportJob.h"
+#include "delivery/ExportRecord.h"
+#include "delivery/ExportedPhoto.h"
+#include "image/Image.h"
+#include "render/ExportJobNames.h"
+#include "render/Exporter.h"
+#include "util/Dispatch.h"
+
+#include <QObject>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace velmora {
+
+class UserDefaults;
+
+// The export queue: turns export requests into jobs, runs their photos with at most two in
+// flight over all jobs (one rendering at a time on "velmora.export"), ends each job with its
+// history record and status line, and hands the written files on. Main thread only, but the
+// renders.
+class ExportQueue : public QObject {
+    Q_OBJECT
+
+public:
+    // What the queue asks of the library around it.
+    class Host {
+    public:
+        virtual ~Host() = default;
+        // The project's name when the photos are in one, else the browsed source's title.
+        virtual std::string jobName(const std::vector<PhotoRef>& photos) = 0;
+        virtual std::filesystem::path exportFolder(const PhotoRef& photo) = 0;
+        // Runs `then` on the main thread once the photo's load ended, at once when it is loaded.
+        virtual void ensureLoaded(const PhotoRef& photo, bool urgent, std::function<void()> then) = 0;
+        virtual bool isLoaded(const PhotoRef& photo) = 0;
+        virtual std::optional<Image> backgroundImage(const EditSettings& edits) = 0;
+        // The early hand-off of one written file to the cloud album; true when it was queued.
+        virtual bool sendExportedNow(const PhotoRef& photo, const std::filesystem::path& file, bool toNimbra) = 0;
+        // The end of a job: delivery, live albums and re-upload runs, in that order.
+        virtual void handOff(const ExportJob& job, const std::vector<ExportedPhoto>& files) = 0;
+        // A job of the current re-upload run changed.
+        virtual void uploadRunChanged(const ExportJob& job) = 0;
+        virtual void jobEnded() = 0;  // announce the library's change and schedule a catalog save
+        virtual void showJobs() = 0;  // open the export jobs window
+        virtual void setLastMessage(std::string message) = 0;
+        virtual void reveal(const std::filesystem::path& folder) = 0;
+        virtual void countUsage(const std::string& event, long long count) = 0;
+        // Keeps idle sleep away while true.
+        virtual void keepAwake(bool awake) = 0;
+    };
+
+    using Renderer = std::function<Exporter::ExportResult<std::filesystem::path>(const Exporter::Request&)>;
+
+    struct Progress {
+        int done = 0;   // photos done or failed
+        int total = 0;  // photos not skipped
+        friend bool operator==(const Progress&, const Progress&) = default;
+    };
+
+    // `render` defaults to the exporter; tests count or hold renders with their own.
+    ExportQueue(Host& host, UserDefaults& defaults, Renderer render = {}, QObject* parent = nullptr);
+    ~ExportQueue() override;
+
+    // A new job for the photos, started at once; none for an empty list.
+    std::shared_ptr<ExportJob> exportPhotos(const std::vector<PhotoRef>& photos, ExportJob::Flags flags);
+    // Starts waiting photos, oldest job first, while fewer than two are in flight.
+    void pump();
+    // Every visible job; resuming runs the scheduler after each job.
+    void pauseAll(bool paused);
+    void resume(ExportJob& job);
+    // Stops one photo: a running render is asked to give up, a waiting photo is skipped.
+    void stop(ExportJob& job, std::size_t index);
+    // Waiting photos are skipped; photos in flight run to their end.
+    void cancel(ExportJob& job);
+    // Lists a job made elsewhere without scheduling it.
+    void list(std::shared_ptr<ExportJob> job);
+
+    const std::vector<std::shared_ptr<ExportJob>>& jobs() const { return m_jobs; }
+    const std::vector<std::shared_ptr<ExportJob>>& running() const { return m_running; }
+    // Summed over the visible jobs; none while there is none.
+    std::optional<Progress> progress() const;
+    int going() const { return m_going; }
+
+    const std::vector<ExportRecord>& history() const { return m_history; }
+    void deleteRecord(const Uuid& id);
+    const ExportSettings& settings() const { return m_settings; }
+    void setSettings(ExportSettings settings);
+
+    // "Xuất ảnh": the reason of the keep-awake activity.
+    static std::string awakeReason();
+
+Q_SIGNALS:
+    void jobsChanged();
+    void historyChanged();
+    void settingsChanged();
+    // A photo finished (tests wait on it).
+    void photoFinished();
+
+private:
+    struct Outcome {
+        bool rendered = false;
+    };
+
+    void start(const std::shared_ptr<ExportJob>& job, std::size_t index);
+    void render(const std::shared_ptr<ExportJob>& job, std::size_t index, std::filesystem::path destination,
+                std::chrono::steady_clock::time_point t0);
+    void complete(const std::shared_ptr<ExportJob>& job, std::size_t index, bool rendered,
+                  const std::filesystem::path& destination, std::chrono::steady_clock::time_point t0,
+                  std::chrono::steady_clock::time_point t1);
+    void updateProgress();
+    void finish(const std::shared_ptr<ExportJob>& job);
+    void record(const ExportJob& job);
+    void storeHistory();
+    // The scheduled job behind a reference; none for a job that is only listed.
+    std::shared_ptr<ExportJob> scheduled(const ExportJob& job) const;
+
+    Host& m_host;
+    UserDefaults& m_defaults;
+    Renderer m_render;
+    std::vector<std::shared_ptr<ExportJob>> m_jobs;     // visible, unfinished, in creation order
+    std::vector<std::shared_ptr<ExportJob>> m_running;  // every unfinished job: the scheduling order
+    std::unordered_map<const ExportJob*, std::shared_ptr<ExportJobNames>> m_names;
+    int m_going = 0;
+    std::vector<ExportRecord> m_history;
+    ExportSettings m_settings;
+    // Last: destroyed first, so a render still running finishes before the rest goes.
+    DispatchQueue m_queue{"velmora.export"};
+};
+
+}  // namespace velmora

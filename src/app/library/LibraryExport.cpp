@@ -1,0 +1,137 @@
+// The library's side of the export queue: what a job needs of the library (names, folders,
+// loading, the hand-off) and the operations the views call.
+#include "library/Library.h"
+
+#include "analysis/PhotoAnalyzer.h"
+#include "render/EditRenderer.h"
+#include "service/Usage.h"
+#include "util/Localized.h"
+
+#include <QPointer>
+
+namespace velmora {
+
+class Library::ExportHost final : public ExportQueue::Host {
+public:
+    explicit ExportHost(Library& library) : m_library(library) {}
+
+    std::string jobName(const std::vector<PhotoRef>& photos) override {
+        if (const Album* project = m_library.project(photos)) return project->name;
+        return m_library.title(m_library.source());
+    }
+
+    std::filesystem::path exportFolder(const PhotoRef& photo) override { return m_library.exportFolder(photo); }
+
+    bool isLoaded(const PhotoRef& photo) override {
+        return photo->status().kind == PhotoItem::Status::Kind::Ready && photo->analysis;
+    }
+
+    // Decodes the photo at analysis size and analyses it, once however many ask; the waiting
+    // continuations run on the main thread when it ends, whether it worked or not.
+    void ensureLoaded(const PhotoRef& photo, bool urgent, std::function<void()> then) override {
+        if (isLoaded(photo)) {
+            if (then) then();
+            return;
+        }
+        auto& waiting = m_waiting[photo->id];
+        const bool queued = !waiting.empty() || m_loading.contains(photo->id);
+        if (then) waiting.push_back(std::move(then));
+        if (queued) return;
+        m_loading.insert(photo->id);
+        photo->setStatus({PhotoItem::Status::Kind::Loading, {}});
+        QPointer<Library> library(&m_library);
+        const std::filesystem::path file = photo->url;
+        (urgent ? m_library.m_urgentQueue : m_library.m_backgroundQueue).async([library, photo, file] {
+            std::shared_ptr<const PhotoAnalysis> analysis;
+            if (const auto decoded = EditRenderer::load(file, (long long)PhotoAnalyzer::kAnalysisMaxSide)) {
+                const Image scaled = Exporter::scaledToLongEdge(*decoded, (long long)PhotoAnalyzer::kAnalysisMaxSide);
+                if (!scaled.isEmpty()) analysis = PhotoAnalyzer::analyze(scaled.materialized(), EditRenderer::isRAW(file));
+            }
+            QMetaObject::invokeMethod(
+                library.data(), [library, photo, analysis] {
+                    if (library) static_cast<ExportHost&>(*library->m_exportHost).loaded(photo, analysis);
+                },
+                Qt::QueuedConnection);
+        });
+    }
+
+    std::optional<Image> backgroundImage(const EditSettings&) override { return std::nullopt; }
+    bool sendExportedNow(const PhotoRef& photo, const std::filesystem::path& file, bool toNimbra) override {
+        return m_library.sendExportedNow(photo, file, toNimbra);
+    }
+
+    void handOff(const ExportJob& job, const std::vector<ExportedPhoto>& files) override {
+        const auto& flags = job.flags();
+        m_library.afterExport(files, job.photos(), flags.silent, flags.upload, flags.toNimbra, flags.toPhotos, job.sentEarly);
+        m_library.sendExportedLive(job.photos(), job.destinations);
+        m_library.uploadsRefreshed(job.photos());
+    }
+    void uploadRunChanged(const ExportJob&) override {}
+
+    void jobEnded() override {
+        Q_EMIT m_library.exportJobsChanged();
+        m_library.scheduleSave();
+    }
+
+    void showJobs() override { m_library.setShowExportJobs(true); }
+    void setLastMessage(std::string message) override { m_library.setLastMessage(std::move(message)); }
+    void reveal(const std::filesystem::path& folder) override { m_library.desktop().reveal(folder); }
+    void countUsage(const std::string& event, long long count) override { Usage::shared().add(event, count); }
+    void keepAwake(bool) override {}
+
+    void loaded(const PhotoRef& photo, std::shared_ptr<const PhotoAnalysis> analysis) {
+        m_loading.erase(photo->id);
+        if (analysis) {
+            photo->analysis = std::move(analysis);
+            photo->setStatus({PhotoItem::Status::Kind::Ready, {}});
+        } else {
+            photo->setStatus({PhotoItem::Status::Kind::Failed, localized(QT_TRANSLATE_NOOP("Velmora", "Không đọc được ảnh"))});
+        }
+        const auto continuations = std::move(m_waiting[photo->id]);
+        m_waiting.erase(photo->id);
+        for (const auto& then : continuations) then();
+    }
+
+private:
+    Library& m_library;
+    std::unordered_map<Uuid, std::vector<std::function<void()>>> m_waiting;
+    std::set<Uuid> m_loading;
+};
+
+void Library::startExports() {
+    m_exportHost = std::make_unique<ExportHost>(*this);
+    m_exports = std::make_unique<ExportQueue>(*m_exportHost, defaults());
+    connect(m_exports.get(), &ExportQueue::jobsChanged, this, &Library::exportJobsChanged);
+    connect(m_exports.get(), &ExportQueue::historyChanged, this, &Library::exportHistoryChanged);
+    connect(m_exports.get(), &ExportQueue::settingsChanged, this, &Library::exportSettingsChanged);
+}
+
+std::shared_ptr<ExportJob> Library::exportPhotos(const std::vector<PhotoRef>& photos, bool silent, bool toGoogleDrive,
+                                                 bool toNimbra, bool toPhotos) {
+    return m_exports->exportPhotos(photos, {silent, toGoogleDrive, toNimbra, toPhotos});
+}
+
+const Album* Library::project(const std::vector<PhotoRef>& photos) const {
+    if (source().kind == LibrarySource::Kind::Album)
+        if (const Album* browsed = album(source().albumID); browsed && browsed->kind.isSession()) return browsed;
+    if (photos.empty() || !photos.front()) return nullptr;
+    const Uuid& first = photos.front()->id;
+    for (const Album& candidate : albums())
+        if (candidate.kind.isSession() && std::find(candidate.photoIDs.begin(), candidate.photoIDs.end(), first) !=
+                                              candidate.photoIDs.end())
+            return &candidate;
+    return nullptr;
+}
+
+std::filesystem::path Library::exportFolder(const PhotoRef& photo) const {
+    if (const auto& fixed = exportSettings().folderPath) return *fixed;
+    if (photo)
+        for (const Album& candidate : albums())
+            if (const std::string* folder = candidate.kind.sessionPath();
+                folder && std::find(candidate.photoIDs.begin(), candidate.photoIDs.end(), photo->id) !=
+                              candidate.photoIDs.end())
+                return std::filesystem::path(*folder) / "Xuat";
+    return std::filesystem::path(m_importSettings.rootFolder) / "Xuat";
+}
+
+}  // namespace velmora

@@ -1,0 +1,81 @@
+// The hand-off of an export job's files to the destinations it asked for: Google Photos, the
+// project's cloud album and Google Drive.
+#include "library/Library.h"
+
+#include "delivery/GoogleDrive.h"
+#include "delivery/LiveShare.h"
+#include "util/Localized.h"
+
+namespace velmora {
+
+const Uuid& Library::looseAlbumID() {
+    static const Uuid id = *Uuid::parse("5E7F1A0E-0000-4000-8000-000000000001");
+    return id;
+}
+
+void Library::afterExport(const std::vector<ExportedPhoto>& exported, const std::vector<PhotoRef>& photos, bool,
+                          bool upload, bool toNimbra, bool toPhotos, const std::set<Uuid>& sentEarly) {
+    if (exported.empty()) return;
+    std::vector<std::filesystem::path> files;
+    for (const ExportedPhoto& photo : exported) files.push_back(photo.file);
+    const Album* project = this->project(photos);
+    const Uuid projectID = project ? project->id : looseAlbumID();
+    const std::string projectName = project ? project->name : localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh khác"));
+    const bool connected = m_google && m_google->tokens();
+
+    if (toPhotos) {
+        if (connected && m_google->photosGranted()) {
+            m_google->enqueue(files, projectID, projectName, true);
+            setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đang tải %lld ảnh lên Google Photos"), {std::to_string(files.size())}));
+        } else {
+            setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa kết nối Google Photos — ảnh đã xuất nhưng chưa tải lên")));
+        }
+    }
+
+    if (toNimbra) {
+        if (!project) {
+            setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Chỉ ảnh trong một dự án mới tải lên Nimbra được")));
+        } else {
+            std::vector<ExportedPhoto> kept;
+            for (const ExportedPhoto& photo : exported) {
+                const auto id = Uuid::parse(photo.uid);
+                if (id && (sentEarly.contains(*id) || awaitingExport(*id))) continue;
+                kept.push_back(photo);
+            }
+            if (!kept.empty()) sendToNimbra(kept, project->id);
+            else if (!sentEarly.empty())
+                setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đang tải %lld ảnh đã chỉnh lên Nimbra"),
+                                         {std::to_string(sentEarly.size())}));
+        }
+    }
+
+    if (!project) {
+        if (upload && connected) m_google->enqueue(files, looseAlbumID(), projectName, false);
+        return;
+    }
+    if (!upload && !project->googleDriveAuto.value_or(false)) return;
+    if (!connected) {
+        if (upload) setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa kết nối Google Drive — ảnh đã xuất nhưng chưa tải lên")));
+        return;
+    }
+    const Uuid id = project->id;
+    const std::string name = project->name;
+    m_google->enqueue(files, id, name, false);
+    for (const PhotoRef& photo : photos) {
+        auto prints = m_google->prints();
+        prints[photo->id.string()] = LiveShare::fingerprint(photo->settings());
+        m_google->setPrints(prints);
+    }
+    setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đang tải %lld ảnh lên Google Drive"), {std::to_string(files.size())}));
+}
+
+void Library::setGoogleDriveAuto(bool on, const Uuid& project) {
+    auto albums = this->albums();
+    const auto found = std::find_if(albums.begin(), albums.end(), [&](const Album& album) { return album.id == project; });
+    if (found == albums.end()) return;
+    found->googleDriveAuto = on;
+    setAlbums(std::move(albums));
+    scheduleSave();
+}
+
+}  // namespace velmora

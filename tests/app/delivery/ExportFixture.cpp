@@ -1,0 +1,68 @@
+#include "ExportFixture.h"
+
+#include "TestEnvironment.h"
+
+#include <QTest>
+
+namespace velmora::test {
+
+void FakeExportHost::ensureLoaded(const PhotoRef& photo, bool urgent, std::function<void()> then) {
+    if (!urgent) return;  // a fetch ahead: not needed here
+    loadOrder.push_back(photo);
+    if (isLoaded(photo)) {
+        then();
+        return;
+    }
+    pending.push_back({photo, std::move(then)});
+}
+
+bool FakeExportHost::releaseLoad(bool fails) {
+    if (pending.empty()) return false;
+    PendingLoad load = std::move(pending.front());
+    pending.erase(pending.begin());
+    if (!fails) {
+        load.photo->analysis = std::make_shared<const PhotoAnalysis>();
+        loaded.insert(load.photo->id);
+    }
+    load.then();
+    return true;
+}
+
+void ExportFixture::SetUp() {
+    folder = freshDirectory("export-queue");
+    host.folder = folder / "Xuat";
+    defaults = std::make_unique<UserDefaults>("export-queue-" + Uuid::random().string());
+    queue = std::make_unique<ExportQueue>(host, *defaults, [this](const Exporter::Request& request) {
+        const int now = ++rendering;
+        int most = mostRendering.load();
+        while (now > most && !mostRendering.compare_exchange_weak(most, now)) {}
+        {
+            std::lock_guard lock(renderMutex);
+            rendered.push_back(request.source.filename().string());
+        }
+        const bool fails = failing.contains(request.source.filename().string());
+        --rendering;
+        if (fails) return Exporter::ExportResult<std::filesystem::path>(tl::unexpected(Exporter::ExportError{}));
+        return Exporter::ExportResult<std::filesystem::path>(request.destination);
+    });
+    QObject::connect(queue.get(), &ExportQueue::photoFinished, [this] { ++completions; });
+}
+
+void ExportFixture::TearDown() {
+    queue.reset();
+    for (const char* key : {kExportHistoryKey, kExportSettingsKey}) defaults->remove(key);
+}
+
+std::vector<PhotoRef> ExportFixture::photos(int count, const std::string& prefix) {
+    std::vector<PhotoRef> made;
+    for (int i = 0; i < count; ++i)
+        made.push_back(std::make_shared<PhotoItem>(Uuid::random(), folder / (prefix + std::to_string(i) + ".JPG"),
+                                                   EditSettings{}, false));
+    return made;
+}
+
+bool ExportFixture::waitForCompletions(int count) {
+    return QTest::qWaitFor([&] { return completions >= count; }, 10000);
+}
+
+}  // namespace velmora::test

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "delivery/ExportQueue.h"
+#include "library/PhotoItem.h"
+#include "util/UserDefaults.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace velmora::test {
+
+// The library around an export queue, as the queue sees it: loads wait until the test releases
+// them, and every call is recorded.
+class FakeExportHost : public ExportQueue::Host {
+public:
+    std::string jobName(const std::vector<PhotoRef>&) override { return "Cưới"; }
+    std::filesystem::path exportFolder(const PhotoRef& photo) override {
+        return folders.contains(photo->id) ? folders[photo->id] : folder;
+    }
+    bool isLoaded(const PhotoRef& photo) override { return loaded.contains(photo->id); }
+    void ensureLoaded(const PhotoRef& photo, bool urgent, std::function<void()> then) override;
+    std::optional<Image> backgroundImage(const EditSettings&) override { return std::nullopt; }
+    bool sendExportedNow(const PhotoRef& photo, const std::filesystem::path&, bool toNimbra) override {
+        return toNimbra && photo;
+    }
+    void handOff(const ExportJob& job, const std::vector<ExportedPhoto>& files) override {
+        handOffs.push_back({&job, files});
+    }
+    void uploadRunChanged(const ExportJob&) override {}
+    void jobEnded() override { ++ended; }
+    void showJobs() override { ++shown; }
+    void setLastMessage(std::string message) override { lastMessage = std::move(message); }
+    void reveal(const std::filesystem::path& folder) override { revealed.push_back(folder); }
+    void countUsage(const std::string& event, long long count) override { usage[event] += count; }
+    void keepAwake(bool awake) override { awakeCalls.push_back(awake); }
+
+    // Finishes the oldest waiting urgent load (with an analysis unless `fails`); false when none.
+    bool releaseLoad(bool fails = false);
+
+    std::filesystem::path folder;
+    std::map<Uuid, std::filesystem::path> folders;
+    std::set<Uuid> loaded;
+    struct PendingLoad {
+        PhotoRef photo;
+        std::function<void()> then;
+    };
+    std::vector<PendingLoad> pending;
+    std::vector<PhotoRef> loadOrder;  // every urgent load asked for, in order
+    struct HandOff {
+        const ExportJob* job;
+        std::vector<ExportedPhoto> files;
+    };
+    std::vector<HandOff> handOffs;
+    int ended = 0;
+    int shown = 0;
+    std::string lastMessage;
+    std::vector<std::filesystem::path> revealed;
+    std::map<std::string, long long> usage;
+    std::vector<bool> awakeCalls;
+};
+
+class ExportFixture : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Photos with a file name each; nothing is read from disk.
+    std::vector<PhotoRef> photos(int count, const std::string& prefix = "IMG_");
+    // Waits until `count` photos in all have completed.
+    bool waitForCompletions(int count);
+
+    std::filesystem::path folder;
+    std::unique_ptr<UserDefaults> defaults;
+    FakeExportHost host;
+    // The renderer: records what it renders and fails the sources listed in `failing`.
+    std::mutex renderMutex;
+    std::vector<std::string> rendered;
+    std::set<std::string> failing;
+    std::atomic<int> rendering{0};
+    std::atomic<int> mostRendering{0};
+    std::unique_ptr<ExportQueue> queue;
+    int completions = 0;
+};
+
+}  // namespace velmora::test

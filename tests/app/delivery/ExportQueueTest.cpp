@@ -1,0 +1,216 @@
+#include "ExportFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <QTest>
+
+namespace velmora::test {
+namespace {
+
+using State = ExportJob::PhotoState;
+using testing::ElementsAre;
+
+int inFlight(const ExportQueue& queue) {
+    int sum = 0;
+    for (const auto& job : queue.running()) sum += job->inFlight;
+    return sum;
+}
+
+class ExportQueueTest : public ExportFixture {};
+
+TEST_F(ExportQueueTest, AnEmptyRequestMakesNothing) {
+    EXPECT_EQ(queue->exportPhotos({}, {}), nullptr);
+    EXPECT_TRUE(host.usage.empty());
+    EXPECT_TRUE(queue->jobs().empty() && queue->running().empty());
+    EXPECT_EQ(queue->progress(), std::nullopt);
+}
+
+TEST_F(ExportQueueTest, JobsStartInOrderWithAtMostTwoPhotosInFlight) {
+    std::vector<std::vector<PhotoRef>> sets{photos(5, "A_"), photos(5, "B_"), photos(5, "C_")};
+    std::vector<std::shared_ptr<ExportJob>> jobs;
+    for (const auto& set : sets) jobs.push_back(queue->exportPhotos(set, {}));
+    EXPECT_EQ(host.usage["export.photo"], 15);
+    ASSERT_EQ(host.loadOrder.size(), 2u);
+    EXPECT_EQ(host.loadOrder[0], sets[0][0]);
+    EXPECT_EQ(host.loadOrder[1], sets[0][1]);
+
+    for (int finished = 1; finished <= 15; ++finished) {
+        EXPECT_LE(inFlight(*queue), 2);
+        ASSERT_TRUE(host.releaseLoad());
+        ASSERT_TRUE(waitForCompletions(finished));
+    }
+    std::vector<PhotoRef> expected;
+    for (const auto& set : sets) expected.insert(expected.end(), set.begin(), set.end());
+    EXPECT_EQ(host.loadOrder, expected) << "every photo of an older job starts before any of a later one";
+    EXPECT_EQ(mostRendering.load(), 1) << "one photo renders at a time";
+    EXPECT_TRUE(queue->jobs().empty() && queue->running().empty());
+    EXPECT_EQ(queue->history().size(), 3u);
+    EXPECT_EQ(host.lastMessage, "Đã xuất 5 ảnh");
+    EXPECT_THAT(host.awakeCalls, ElementsAre(true, false)) << "held from the first job to the end of the last";
+}
+
+TEST_F(ExportQueueTest, APausedJobLetsItsInFlightPhotosFinishAndGivesTheSlotsAway) {
+    const auto first = queue->exportPhotos(photos(3, "A_"), {});
+    const auto second = queue->exportPhotos(photos(3, "B_"), {});
+    queue->pauseAll(true);
+    ASSERT_TRUE(host.releaseLoad());
+    ASSERT_TRUE(host.releaseLoad());
+    ASSERT_TRUE(waitForCompletions(2));
+    EXPECT_EQ(first->state(0), State::Done);
+    EXPECT_EQ(first->state(1), State::Done);
+    EXPECT_EQ(inFlight(*queue), 0) << "both jobs are paused";
+
+    queue->resume(*second);
+    EXPECT_EQ(second->inFlight, 2);
+    queue->pauseAll(false);
+    EXPECT_EQ(first->state(2), State::Waiting) << "the slots stay with the job that had them";
+    ASSERT_TRUE(host.releaseLoad());
+    ASSERT_TRUE(waitForCompletions(3));
+    EXPECT_EQ(first->state(2), State::Running) << "the oldest job takes the freed slot";
+}
+
+TEST_F(ExportQueueTest, StoppingAndCancelling) {
+    const auto job = queue->exportPhotos(photos(5), {});
+    queue->stop(*job, 9);  // outside the job: nothing
+    queue->stop(*job, 4);
+    EXPECT_EQ(job->state(4), State::Skipped);
+    queue->stop(*job, 0);  // running, still loading: the stop is kept for its render
+    EXPECT_EQ(job->steps().at(0), "Đang dừng…");
+    ASSERT_TRUE(host.releaseLoad());
+    ASSERT_TRUE(waitForCompletions(1));
+    EXPECT_EQ(job->state(0), State::Skipped);
+    EXPECT_FALSE(job->took().contains(0)) << "a skipped photo keeps no timing";
+    EXPECT_EQ(job->state(2), State::Running) << "the freed slot went to the next photo";
+
+    queue->cancel(*job);
+    EXPECT_EQ(job->state(3), State::Skipped);
+    EXPECT_EQ(queue->jobs().size(), 1u) << "photos 1 and 2 are still in flight";
+    ASSERT_TRUE(host.releaseLoad());
+    ASSERT_TRUE(host.releaseLoad());
+    ASSERT_TRUE(waitForCompletions(3));
+    EXPECT_TRUE(queue->jobs().empty());
+    EXPECT_EQ(host.lastMessage, "Đã xuất 2 ảnh");
+}
+
+TEST_F(ExportQueueTest, AJobCancelledBeforeAnyPhotoStartedLeavesNoRecord) {
+    const auto blocker = queue->exportPhotos(photos(2, "A_"), {.silent = true});
+    const auto job = queue->exportPhotos(photos(3, "B_"), {});
+    EXPECT_EQ(blocker->inFlight, 2);
+    queue->cancel(*job);
+    EXPECT_EQ(queue->jobs().size(), 0u);
+    EXPECT_TRUE(queue->history().empty());
+    EXPECT_EQ(host.lastMessage, "Đã xuất 0 ảnh");
+    EXPECT_EQ(queue->progress(), std::nullopt) << "the silent job is never counted";
+}
+
+TEST_F(ExportQueueTest, AFinishedJobIsRecordedInPhotoOrder) {
+    auto set = photos(5);
+    failing = {"IMG_3.JPG"};
+    const auto job = queue->exportPhotos(set, {});
+    queue->stop(*job, 4);
+    const Date asked = job->started;
+    host.releaseLoad();
+    host.releaseLoad();
+    ASSERT_TRUE(waitForCompletions(2));
+    host.releaseLoad();
+    host.releaseLoad();
+    ASSERT_TRUE(waitForCompletions(4));
+
+    EXPECT_EQ(host.lastMessage, "Xuất xong, 1 ảnh lỗi");
+    ASSERT_EQ(queue->history().size(), 1u);
+    const ExportRecord& record = queue->history()[0];
+    EXPECT_EQ(record.name, "Cưới");
+    EXPECT_EQ(record.date, asked);
+    ASSERT_EQ(record.files.size(), 4u);
+    for (int i : {0, 1, 2}) {
+        const std::string name = "IMG_" + std::to_string(i) + "_edit.jpg";
+        EXPECT_EQ(record.files[i], (ExportRecord::File{name, (host.folder / name).string()}));
+    }
+    EXPECT_EQ(record.files[3], (ExportRecord::File{"IMG_3.JPG", std::nullopt}));
+    EXPECT_EQ(record.succeeded(), 3);
+    EXPECT_THAT(host.revealed, ElementsAre(host.folder));
+    EXPECT_TRUE(job->took().contains(3)) << "a failed photo keeps its timings";
+
+    const auto stored = json::fromJson<std::vector<ExportRecord>>(*defaults->json(kExportHistoryKey));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(*stored, queue->history());
+    EXPECT_FALSE(defaults->json(kExportHistoryKey)->at(0)["files"][3].contains("path"));
+
+    ASSERT_EQ(host.handOffs.size(), 1u);
+    ASSERT_EQ(host.handOffs[0].files.size(), 3u);
+    EXPECT_EQ(host.handOffs[0].files[0].uid, set[0]->id.string());
+    EXPECT_EQ(host.handOffs[0].files[2].file, host.folder / "IMG_2_edit.jpg");
+    EXPECT_EQ(set[1]->exportedURL(), host.folder / "IMG_1_edit.jpg");
+}
+
+TEST_F(ExportQueueTest, APhotoWhoseLoadFailedIsNotRendered) {
+    const auto job = queue->exportPhotos(photos(1), {});
+    host.releaseLoad(true);
+    ASSERT_TRUE(waitForCompletions(1));
+    EXPECT_EQ(job->state(0), State::Failed);
+    EXPECT_TRUE(rendered.empty());
+    EXPECT_EQ(host.lastMessage, "Xuất xong, 1 ảnh lỗi");
+}
+
+TEST_F(ExportQueueTest, SilentJobsAreNeitherListedNorRecordedButHandedOn) {
+    const auto job = queue->exportPhotos(photos(2), {.silent = true, .toNimbra = true});
+    EXPECT_TRUE(queue->jobs().empty());
+    EXPECT_EQ(queue->progress(), std::nullopt);
+    queue->pauseAll(true);
+    EXPECT_FALSE(job->paused());
+    host.releaseLoad();
+    host.releaseLoad();
+    ASSERT_TRUE(waitForCompletions(2));
+    EXPECT_TRUE(queue->history().empty());
+    EXPECT_TRUE(host.revealed.empty());
+    EXPECT_EQ(host.lastMessage, "Đã xuất 2 ảnh");
+    ASSERT_EQ(host.handOffs.size(), 1u);
+    EXPECT_EQ(host.handOffs[0].files.size(), 2u);
+    EXPECT_EQ(job->sentEarly.size(), 2u);
+    EXPECT_EQ(host.usage["export.nimbra"], 2);
+    // The window of a later visible job opens after the silent job's would have.
+    queue->exportPhotos(photos(1, "V_"), {});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host.shown > 0; }, 5000));
+    EXPECT_EQ(host.shown, 1) << "no window for a silent job";
+}
+
+TEST_F(ExportQueueTest, SameNamesInOneJobDoNotWriteOverEachOther) {
+    auto set = photos(1);
+    set.push_back(std::make_shared<PhotoItem>(Uuid::random(), folder / "IMG_0.CR3", EditSettings{}, false));
+    const auto job = queue->exportPhotos(set, {});
+    host.releaseLoad();
+    host.releaseLoad();
+    ASSERT_TRUE(waitForCompletions(2));
+    EXPECT_EQ(queue->history()[0].files[0].name, "IMG_0_edit.jpg");
+    EXPECT_EQ(queue->history()[0].files[1].name, "IMG_0_edit (2).jpg");
+}
+
+TEST_F(ExportQueueTest, HistoryKeepsTheNewest300AndForgetsWhatDoesNotDecode) {
+    std::vector<ExportRecord> full(300);
+    full.back().name = "oldest";
+    defaults->setJson(kExportHistoryKey, *json::toJson(full));
+    ExportQueue reloaded(host, *defaults);
+    ASSERT_EQ(reloaded.history().size(), 300u);
+    reloaded.exportPhotos(photos(1), {});
+    host.releaseLoad();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reloaded.jobs().empty(); }, 10000));
+    ASSERT_EQ(reloaded.history().size(), 300u);
+    EXPECT_EQ(reloaded.history().front().files.size(), 1u);
+    EXPECT_NE(reloaded.history().back().name, "oldest");
+
+    json::Json broken = *json::toJson(full);
+    broken[5].erase("date");
+    defaults->setJson(kExportHistoryKey, broken);
+    EXPECT_TRUE(ExportQueue(host, *defaults).history().empty());
+
+    json::Json pathless = *json::toJson(std::vector<ExportRecord>{{Uuid::random(), "a", {}, {{"x.jpg", "/x.jpg"}}}});
+    pathless[0]["files"][0].erase("path");
+    defaults->setJson(kExportHistoryKey, pathless);
+    EXPECT_EQ(ExportQueue(host, *defaults).history()[0].files[0].path, std::nullopt);
+    pathless[0]["files"][0].erase("name");
+    defaults->setJson(kExportHistoryKey, pathless);
+    EXPECT_TRUE(ExportQueue(host, *defaults).history().empty());
+}
+
+}  // namespace
+}  // namespace velmora::test
