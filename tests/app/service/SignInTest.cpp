@@ -95,7 +95,7 @@ TEST_F(SignInTest, GoogleSignsInWithAPKCEPairThroughTheLoopbackRedirect) {
     const auto signIns = service.requests("POST", "/v1/auth/google");
     ASSERT_EQ(signIns.size(), 1u);
     const auto body = json::parse(signIns[0]["body"].get<std::string>()).value();
-    EXPECT_EQ(body["platform"], "macOS");
+    EXPECT_EQ(body["platform"], "linux");
     EXPECT_EQ(body["app_version"], "dev");
     EXPECT_TRUE(signIns[0]["authorization"].is_null());
 
