@@ -30,6 +30,8 @@ protected:
                 if (browse) QTimer::singleShot(0, [this, url] { browse(url); });
                 return opens;
             }});
+        // The stored session is read in the background; the flows start from its outcome.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return auth->status() != AuthManager::Status::Checking; }, 5000));
     }
 
     // A GET the way a browser makes it, following redirects.
