@@ -1192,6 +1192,10 @@
         <translation>check your network</translation>
     </message>
     <message>
+        <source>Phản hồi của máy chủ quá lớn (hơn %1 byte)</source>
+        <translation>The server's reply is too large (over %1 bytes)</translation>
+    </message>
+    <message>
         <source>lỗi không rõ</source>
         <translation>unknown error</translation>
     </message>

@@ -104,8 +104,24 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
             if (script == controls->scripts.end()) return httplib::Server::HandlerResponse::Unhandled;
             (*script)["times"] = (*script)["times"].get<int>() - 1;
             res.status = (*script)["status"].get<int>();
-            res.set_content((*script)["body"].get<std::string>(), script->value("contentType", "application/json"));
-            for (const auto& [name, value] : script->value("headers", Json::object()).items()) res.set_header(name, value.get<std::string>());
+            if (const auto headers = script->find("headers"); headers != script->end() && headers->is_object())
+                for (const auto& [name, value] : headers->items()) res.set_header(name, value.get<std::string>());
+            const std::string type = script->value("contentType", "application/json");
+            if (const auto size = script->value("bodyBytes", std::size_t(0)); size > 0) {
+                if (script->value("chunked", false)) {  // no Content-Length: the client learns the size as it reads
+                    res.set_chunked_content_provider(type, [size, sent = std::size_t(0)](std::size_t, httplib::DataSink& sink) mutable {
+                        const std::string chunk(std::min<std::size_t>(size - sent, 64 * 1024), 'x');
+                        if (!sink.write(chunk.data(), chunk.size())) return false;
+                        sent += chunk.size();
+                        if (sent == size) sink.done();
+                        return true;
+                    });
+                } else {
+                    res.set_content(std::string(size, 'x'), type);
+                }
+            } else {
+                res.set_content(script->value("body", std::string()), type);
+            }
             delay = std::clamp(script->value("delayMs", 0), 0, 30000);
         }
         // A slow service: the reply waits on this worker thread, with the controls free meanwhile.
@@ -403,7 +419,8 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
         reply(res, 200, {{"id_token", idToken}});
     });
 
-    // {"method", "path", "status", "body" (raw text), "times"?, "contentType"?, "delayMs"?, "headers"?}
+    // {"method", "path", "status", "body" (raw text), "times"?, "contentType"?, "delayMs"?,
+    //  "headers"? (object of texts), "bodyBytes"? (that many "x" instead of the body), "chunked"?}
     server.Post("/test/script", [controls](const Request& req, Response& res) {
         Json script = parseBody(req);
         if (!script.is_object()) return reply(res, 400, {{"message", "bad script"}});

@@ -49,6 +49,8 @@ CameraController::CameraController(std::filesystem::path downloadDirectory, std:
 }
 
 CameraController::~CameraController() {
+    // A shot still being written may be the only copy: it reaches the disk before quitting.
+    m_saves.waitUntilIdle();
     // The browser's thread and the transports' threads end before the state they post to.
     m_browser.reset();
     m_usb.reset();
@@ -184,7 +186,7 @@ void CameraController::requestOpenSession() {
                 sessionOpened(std::move(failure), std::nullopt);
                 return;
             }
-            auto info = PTP::DeviceInfo::parse(std::span(data).subspan(std::min(data.size(), PTP::containerHeaderSize)));
+            auto info = PTP::DeviceInfo::parse(data);
             m_usb->send({PTP::openSession, {kSessionID}, {}}, kSessionTimeout,
                         [this, generation, info = std::move(info)](Bytes, Bytes response, auto error) {
                             m_loop.post([this, generation, info, response = std::move(response), error = std::move(error)] {

@@ -10,6 +10,7 @@
 #include "camera/TetherLog.h"
 #include "camera/UsbPtpTransport.h"
 #include "camera/WiFiLink.h"
+#include "util/Dispatch.h"
 
 #include <QObject>
 #include <QString>
@@ -80,9 +81,9 @@ public:
 
     // New shots. takeNow answers whether a file of this name is wanted now; otherwise the fallback
     // may run 5 s later, when the wanted kind never came. save writes a received file to a new
-    // file in the download folder and hands it to onNewPhoto.
+    // file in the download folder in the background and hands it to onNewPhoto once it is synced.
     bool takeNow(const std::string& name, std::function<void()> fallback);
-    void save(std::span<const std::uint8_t> data, const std::string& name);
+    void save(Bytes data, const std::string& name);
     const std::optional<std::string>& typeFallback() const { return m_typeFallback; }
     const std::set<std::string>& knownItemNames() const { return m_knownItemNames; }
     // Objects from this size on are written to disk as they arrive.
@@ -196,6 +197,7 @@ private:
     void fetchObject(std::uint32_t handle, int attempt = 1);
     void downloadObject(std::uint32_t handle, const PTP::ObjectInfo& info, int attempt);
     void drainObject(std::uint32_t handle);
+    void store(const std::string& name, std::function<Result<std::filesystem::path>()> write);
     void photoSaved(const std::filesystem::path& file);
     void deviceInfoArrived(PTP::DeviceInfo info);
     void countdownTick();
@@ -223,7 +225,8 @@ private:
     QString deviceNameText() const { return QString::fromStdString(deviceName().value_or("")); }
     QString sessionErrorText() const { return QString::fromStdString(m_sessionError.value_or("")); }
 
-    QtMainLoop m_loop{this};  // first: the browser and the transports post to it until they are gone
+    QtMainLoop m_loop{this};  // first: the browser, the transports and the saves post to it until they are gone
+    DispatchQueue m_saves{"velmora.camera.save"};  // shots written and synced, in order
     TetherLog m_log;
     std::filesystem::path m_downloadDirectory;
     std::vector<Device> m_cameras;

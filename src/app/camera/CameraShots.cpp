@@ -131,12 +131,7 @@ void CameraController::downloadObject(std::uint32_t handle, const PTP::ObjectInf
         }
         m_knownItemNames.insert(name);
         if (!spool || !data.empty()) return save(data, name);
-        const auto saved = spool->commit(name);
-        if (!saved) {
-            append("Không lưu được " + name + ": " + saved.error().message, true);
-            return;
-        }
-        photoSaved(*saved);
+        store(name, [spool, name] { return spool->commit(name); });
     };
     job.failure = [retry](const CommandError&) { retry(); };
     enqueue(std::move(job));
@@ -197,14 +192,23 @@ bool CameraController::takeNow(const std::string& name, std::function<void()> fa
     return false;
 }
 
-void CameraController::save(std::span<const std::uint8_t> data, const std::string& name) {
+void CameraController::save(Bytes data, const std::string& name) {
     const std::string safeName = safeShotName(name, 0);
-    const auto saved = saveUniqueFile(m_downloadDirectory, safeName, data);
-    if (!saved) {
-        append("Không lưu được " + safeName + ": " + saved.error().message, true);
-        return;
-    }
-    photoSaved(*saved);
+    store(safeName, [folder = m_downloadDirectory, safeName, data = std::move(data)] {
+        return saveUniqueFile(folder, safeName, data);
+    });
+}
+
+// The file is written and synced on the save queue; the library hears of it only once it is on
+// disk (in PC-only capture it is the only copy).
+void CameraController::store(const std::string& name, std::function<Result<std::filesystem::path>()> write) {
+    m_saves.async([this, name, write = std::move(write)] {
+        auto saved = write();
+        m_loop.post([this, name, saved = std::move(saved)] {
+            if (!saved) return append("Không lưu được " + name + ": " + saved.error().message, true);
+            photoSaved(*saved);
+        });
+    });
 }
 
 void CameraController::photoSaved(const std::filesystem::path& file) {

@@ -6,9 +6,7 @@ namespace {
 
 class HeadlessDesktop final : public Desktop {
 public:
-    std::optional<std::vector<std::filesystem::path>> chooseFilesOrFolders(const FileChoice&) override {
-        return std::nullopt;
-    }
+    void chooseFilesOrFolders(const FileChoice&, std::function<void(Chosen)> done) override { done(std::nullopt); }
     void reveal(const std::filesystem::path&) override {}
 };
 

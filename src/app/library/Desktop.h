@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,10 +20,13 @@ public:
         bool videos = false;  // movies may be chosen too
     };
 
+    // Files and folders chosen by the user; none when cancelled or nothing was chosen.
+    using Chosen = std::optional<std::vector<std::filesystem::path>>;
+
     virtual ~Desktop() = default;
-    // Files and folders chosen by the user; none when cancelled or nothing was chosen. Blocks until
-    // the chooser closes.
-    virtual std::optional<std::vector<std::filesystem::path>> chooseFilesOrFolders(const FileChoice& choice) = 0;
+    // Opens the chooser and returns at once; `done` runs later on this thread, once the chooser
+    // has closed. Nothing waits in a nested event loop meanwhile.
+    virtual void chooseFilesOrFolders(const FileChoice& choice, std::function<void(Chosen)> done) = 0;
     // Shows the folder in the file manager.
     virtual void reveal(const std::filesystem::path& folder) = 0;
 

@@ -1,11 +1,5 @@
 #include "library/LegacyMigration.h"
 
-#include "service/KeychainCredentialStore.h"
-#include "service/SessionStore.h"
-#include "util/FileIO.h"
-#include "util/Utf8.h"
-
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -72,10 +66,9 @@ void ownerOnly(const fs::path& file) {
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ignored);
 }
 
-// The token goes into the credential store and its file is deleted once stored. Without a
-// store that takes it, the file goes where the account module reads (and later imports) it,
-// readable by the user alone.
-void importSessionToken(const fs::path& applicationSupport, CredentialStore* credentials) {
+// The token file goes where the account module reads it, readable by the user alone; the
+// account moves it into the credential store when it starts (no store call waits here).
+void placeSessionToken(const fs::path& applicationSupport) {
     const fs::path moved = applicationSupport / kCurrentFolder / kTokenFile;
     const fs::path accountFile = applicationSupport / "Velmora" / kTokenFile;
     if (!isThere(moved)) {
@@ -88,19 +81,6 @@ void importSessionToken(const fs::path& applicationSupport, CredentialStore* cre
         return;
     }
     std::error_code error;
-    const auto token = files::read(moved);
-    if (credentials && token && !token->empty() && utf8::isValid(*token)) {
-        const auto stored = credentials->read(SessionStore::kService, SessionStore::kTokenItem);
-        // A session stored by this release is newer than the earlier file.
-        const bool kept = stored.status == CredentialStore::Status::Ok ||
-                          (stored.status == CredentialStore::Status::NotFound &&
-                           credentials->write(SessionStore::kService, SessionStore::kTokenItem, *token) ==
-                               CredentialStore::Status::Ok);
-        if (kept) {
-            fs::remove(moved, error);
-            return;
-        }
-    }
     fs::create_directories(accountFile.parent_path(), error);
     fs::rename(moved, accountFile, error);
     ownerOnly(error ? moved : accountFile);
@@ -162,23 +142,15 @@ LegacyMigration::Places LegacyMigration::userPlaces() {
 }
 
 void LegacyMigration::run() {
-    const auto environmentHas = [](const char* name) { return std::getenv(name) != nullptr; };
-    // The store's calls wait in a local event loop, which needs an application object.
-    if (!QCoreApplication::instance()) {
-        run(userPlaces(), nullptr, environmentHas);
-        return;
-    }
-    KeychainCredentialStore credentials;
-    run(userPlaces(), &credentials, environmentHas);
+    run(userPlaces(), [](const char* name) { return std::getenv(name) != nullptr; });
 }
 
-void LegacyMigration::run(const Places& places, CredentialStore* credentials,
-                          const std::function<bool(const char*)>& environmentHas) {
+void LegacyMigration::run(const Places& places, const std::function<bool(const char*)>& environmentHas) {
     // Runs with a catalog or a preferences suite of their own leave the user's data alone.
     if (environmentHas("VELMORA_CATALOG") || environmentHas("VELMORA_DEFAULTS")) return;
     mergeDataFolders(places.applicationSupport);
     mergeDataFolders(places.caches);
-    importSessionToken(places.applicationSupport, credentials);
+    placeSessionToken(places.applicationSupport);
     QSettings app(qt(places.preferences / (std::string(kCurrentFolder) + ".ini")), QSettings::IniFormat);
     copyEarlierPreferences(app, places.preferences);
     repointRootFolder(app, places);

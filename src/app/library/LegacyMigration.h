@@ -5,11 +5,9 @@
 
 namespace velmora {
 
-class CredentialStore;
-
 // Brings what earlier releases left on the computer into the current layout: the data folders
 // "Velmora" and "Glintworks" merge into "Velmora Photo" (data and cache), an old session token
-// file goes into the credential store, the preference suites of earlier releases are copied once
+// file goes where the account module imports it, the preference suites of earlier releases are copied once
 // into the app's own, and a photo root that names an old default folder is repointed. Runs at
 // start-up before the library and the account exist. Never fails: what cannot be moved stays.
 class LegacyMigration {
@@ -24,13 +22,10 @@ public:
         std::filesystem::path preferences;
     };
 
-    // The user's folders and the desktop's credential store (reached only with an application
-    // object: without one a token file stays where the account module reads it, mode 0600).
+    // The user's folders.
     static void run();
-    // `credentials` may be null: no store to import a token into. `environmentHas` tells whether
-    // a variable is set at all (also when empty).
-    static void run(const Places& places, CredentialStore* credentials,
-                    const std::function<bool(const char*)>& environmentHas);
+    // `environmentHas` tells whether a variable is set at all (also when empty).
+    static void run(const Places& places, const std::function<bool(const char*)>& environmentHas);
 
     static Places userPlaces();
 };

@@ -590,8 +590,9 @@ public:
     void deleteAlbum(const Uuid& id);
     // Shows the project's folder in the file manager (the active project when none is given).
     void revealSession(const std::optional<Album>& album = std::nullopt);
-    // The file chooser for photos and folders; none when the user cancelled or chose nothing.
-    std::optional<std::vector<std::filesystem::path>> pickPhotosOrFolders(const std::string& prompt, bool videos);
+    // The file chooser for photos and folders; `done` gets none when the user cancelled or chose
+    // nothing. Returns at once.
+    void pickPhotosOrFolders(const std::string& prompt, bool videos, std::function<void(Desktop::Chosen)> done);
     // Opens the shooting-session wizard at the given step.
     void openSessionWizard(int step);
     // The album's cover: the photo named by coverID when held, else its first photo, else none.

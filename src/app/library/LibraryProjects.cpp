@@ -191,7 +191,7 @@ const Album* Library::panelSession() const {
     return browsed && browsed->kind.isSession() ? browsed : activeSession();
 }
 
-std::optional<std::vector<std::filesystem::path>> Library::pickPhotosOrFolders(const std::string& prompt, bool videos) {
+void Library::pickPhotosOrFolders(const std::string& prompt, bool videos, std::function<void(Desktop::Chosen)> done) {
     Desktop::FileChoice choice;
     choice.prompt = prompt;
     choice.videos = videos;
@@ -199,9 +199,10 @@ std::optional<std::vector<std::filesystem::path>> Library::pickPhotosOrFolders(c
                                                                       "để chọn nhiều)"))
                             : localized(QT_TRANSLATE_NOOP("Velmora", "Chọn ảnh, thư mục, hoặc cả hai (giữ ⌘ để chọn "
                                                                       "nhiều)"));
-    auto chosen = m_desktop->chooseFilesOrFolders(choice);
-    if (!chosen || chosen->empty()) return std::nullopt;
-    return chosen;
+    m_desktop->chooseFilesOrFolders(choice, [done = std::move(done)](Desktop::Chosen chosen) {
+        if (chosen && chosen->empty()) chosen.reset();
+        done(std::move(chosen));
+    });
 }
 
 void Library::setDesktop(std::shared_ptr<Desktop> desktop) { m_desktop = std::move(desktop); }

@@ -117,9 +117,42 @@ QNetworkAccessManager& network() {
 }
 
 QCoro::Task<Reply<RawReply>> exchange(Outgoing outgoing) {
+    // The token must never reach another host: Qt would carry the header along a redirect.
+    const bool bearer = outgoing.request.hasRawHeader("Authorization");
+    outgoing.request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                                  bearer ? QNetworkRequest::SameOriginRedirectPolicy
+                                         : QNetworkRequest::UserVerifiedRedirectPolicy);
     std::unique_ptr<QNetworkReply, DeleteLater> reply(
         network().sendCustomRequest(outgoing.request, outgoing.method, outgoing.body));
+    QNetworkReply* const watched = reply.get();
+    if (!bearer) {
+        QObject::connect(watched, &QNetworkReply::redirected, watched, [watched](const QUrl& target) {
+            if (checkedURL(watched->url().resolved(target).toString(QUrl::FullyEncoded).toStdString()))
+                Q_EMIT watched->redirectAllowed();
+            else
+                watched->abort();
+        });
+    }
+    // Checked as the reply arrives: the declared length first, then what has come.
+    auto tooLarge = std::make_shared<bool>(false);
+    const qint64 cap = outgoing.maxReplyBytes;
+    const auto refuse = [watched, tooLarge] {
+        *tooLarge = true;
+        watched->abort();
+    };
+    QObject::connect(watched, &QNetworkReply::metaDataChanged, watched, [watched, cap, refuse] {
+        const QVariant length = watched->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > cap) refuse();
+    });
+    QObject::connect(watched, &QNetworkReply::downloadProgress, watched, [cap, refuse](qint64 received, qint64) {
+        if (received > cap) refuse();
+    });
     co_await reply.get();
+    if (*tooLarge)
+        co_return tl::unexpected(Error{CodingError{
+            QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Phản hồi của máy chủ quá lớn (hơn %1 byte)")))
+                .arg(cap)
+                .toStdString()}});
     const auto code = reply->error();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (isTransportCode(code) || (code != QNetworkReply::NoError && !status.isValid()))
@@ -173,7 +206,7 @@ Reply<Outgoing> buildRequest(std::string_view path, std::string_view method, con
 QCoro::Task<Reply<QByteArray>> get(std::string path, std::string token) {
     auto url = serviceURL(path);
     if (!url) co_return tl::unexpected(url.error());
-    Outgoing outgoing{QNetworkRequest(*url), "GET", {}};
+    Outgoing outgoing{QNetworkRequest(*url), "GET", {}, kMaxMediaReply};
     outgoing.request.setTransferTimeout(30000);
     authorize(outgoing.request, token);
     auto raw = co_await exchange(std::move(outgoing));

@@ -82,6 +82,14 @@ struct OK {
 void from_json(const json::Json&, OK&);
 void to_json(json::Json&, const OK&);
 
+// The platform this client tells the service it runs on.
+inline constexpr const char* kPlatform = "linux";
+
+// The most a reply body may hold: a JSON reply, and a picture (studio logo, announcement media).
+// A reply that declares or delivers more fails before the rest is read.
+inline constexpr qint64 kMaxJSONReply = 64LL << 20;
+inline constexpr qint64 kMaxMediaReply = 32LL << 20;
+
 // VELMORA_API when the environment holds it (even empty), else the built-in base URL.
 std::string baseURL();
 // baseURL() followed by a path (and query). Plain http is allowed only for loopback hosts,
@@ -101,6 +109,7 @@ struct Outgoing {
     QNetworkRequest request;
     QByteArray method;
     QByteArray body;
+    qint64 maxReplyBytes = kMaxJSONReply;
 };
 
 struct RawReply {
@@ -114,7 +123,9 @@ struct RawReply {
 // The process-wide HTTP session (main thread).
 QNetworkAccessManager& network();
 
-// Runs the request; only transport errors fail.
+// Runs the request; only transport errors fail, and a reply body over `maxReplyBytes` (a coding
+// error). A request carrying the bearer token follows redirects within its own origin only (scheme,
+// host and port); any other follows those that keep the scheme rule of checkedURL.
 QCoro::Task<Reply<RawReply>> exchange(Outgoing outgoing);
 
 template <class T>

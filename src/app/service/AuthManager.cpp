@@ -13,6 +13,8 @@ namespace velmora {
 namespace {
 
 constexpr double kAccountTimeout = 20;  // seconds
+constexpr const char* kMemoryOnlyNotice = QT_TRANSLATE_NOOP(
+    "Velmora", "Không tìm thấy kho mật khẩu của hệ thống: phiên đăng nhập chỉ được giữ đến khi thoát ứng dụng.");
 
 std::shared_ptr<CredentialStore> orSystem(std::shared_ptr<CredentialStore> store) {
     return store ? std::move(store) : std::make_shared<KeychainCredentialStore>();
@@ -49,10 +51,12 @@ AuthManager::AuthManager(Dependencies dependencies, QObject* parent)
     : QObject(parent),
       m_config(std::move(dependencies.config)),
       m_credentials(orSystem(std::move(dependencies.credentials))),
-      m_store(*m_credentials, dependencies.defaults ? *dependencies.defaults : UserDefaults::shared(),
+      m_store(m_credentials, dependencies.defaults ? *dependencies.defaults : UserDefaults::shared(),
               std::move(dependencies.legacyTokenFile)),
       m_openURL(dependencies.openURL ? std::move(dependencies.openURL) : UrlOpener(openWithDesktop)) {
-    restore();
+    m_store.setAvailabilityHandler([this] { availabilityChanged(); });
+    // Not awaited: the coroutine runs on by itself, on this thread.
+    [[maybe_unused]] auto task = restore();
 }
 
 AuthManager::AuthManager() : AuthManager(Dependencies{}) {}
@@ -97,19 +101,22 @@ void AuthManager::setSigningIn(std::optional<Provider> provider) {
     Q_EMIT signingInChanged();
 }
 
-void AuthManager::restore() {
+QCoro::Task<> AuthManager::restore() {
     const auto signedOut = [this] { setState({Status::SignedOut, std::nullopt}); };
-    if (!m_config.isConfigured()) return signedOut();
+    if (!m_config.isConfigured()) co_return signedOut();
+    QPointer<AuthManager> self(this);
+    co_await m_store.load();
+    // A sign-in or sign-out while the store was read has decided already.
+    if (!self || m_state.status != Status::Checking) co_return;
     const auto token = m_store.token();
-    if (!token) return signedOut();
+    if (!token) co_return signedOut();
     const auto account = m_store.account();
-    if (!account || isExpired(*token)) return signedOut();
+    if (!account || isExpired(*token)) co_return signedOut();
     setState({Status::SignedIn, account});
-    // Not awaited: the coroutine runs on by itself, on this thread.
     [[maybe_unused]] auto task = refresh();
 }
 
-std::optional<std::string> AuthManager::sessionToken() {
+std::optional<std::string> AuthManager::sessionToken() const {
     if (m_state.status != Status::SignedIn) return std::nullopt;
     return m_store.token();
 }
@@ -117,9 +124,13 @@ std::optional<std::string> AuthManager::sessionToken() {
 void AuthManager::apply(const Account& user, const std::string& token) {
     m_store.save(token, user);
     setState({Status::SignedIn, user});
-    if (m_store.tokenInMemoryOnly())
-        setErrorMessage(localized(QT_TRANSLATE_NOOP(
-            "Velmora", "Không tìm thấy kho mật khẩu của hệ thống: phiên đăng nhập chỉ được giữ đến khi thoát ứng dụng.")));
+    if (m_store.tokenInMemoryOnly()) setErrorMessage(localized(kMemoryOnlyNotice));
+}
+
+// A write job found the credential store gone (or back): the session's reach changes with it.
+void AuthManager::availabilityChanged() {
+    Q_EMIT stateChanged();
+    if (m_store.tokenInMemoryOnly() && m_state.status == Status::SignedIn) setErrorMessage(localized(kMemoryOnlyNotice));
 }
 
 QCoro::Task<> AuthManager::refresh() {

@@ -55,7 +55,8 @@ public:
 
     static constexpr const char* kTermsVersion = "2026-12-03";
 
-    // Restores the stored session before returning, then refreshes it in the background.
+    // Starts `checking`: the stored session is read from the credential store in the background
+    // (once per run), then restored and refreshed.
     AuthManager();
     explicit AuthManager(Dependencies dependencies, QObject* parent = nullptr);
     ~AuthManager() override;
@@ -67,8 +68,9 @@ public:
     std::optional<Provider> signingIn() const { return m_signingIn; }
     bool sessionInMemoryOnly() const { return m_store.tokenInMemoryOnly(); }
 
-    // The stored token while signed in; absent otherwise. Read anew on every call.
-    std::optional<std::string> sessionToken();
+    // The session's token while signed in; absent otherwise. Kept in memory: no call reaches the
+    // credential store.
+    std::optional<std::string> sessionToken() const;
 
     QCoro::Task<> refresh();
     QCoro::Task<> acceptTerms(std::optional<bool> emailNews);
@@ -96,7 +98,8 @@ Q_SIGNALS:
     void callbackReceived(const QUrl& url);
 
 private:
-    void restore();
+    QCoro::Task<> restore();
+    void availabilityChanged();
     void apply(const Account& user, const std::string& token);
     void setState(State state);
     void setErrorMessage(std::optional<std::string> message);

@@ -170,7 +170,7 @@ QCoro::Task<API::Reply<void>> AuthManager::googleFlow() {
 
     const auto idToken = co_await exchange(*code, verifier, redirectURI);
     if (!idToken) co_return tl::unexpected(idToken.error());
-    const API::TextBody body{{"id_token", *idToken}, {"platform", "macOS"}, {"app_version", appVersion()}};
+    const API::TextBody body{{"id_token", *idToken}, {"platform", API::kPlatform}, {"app_version", appVersion()}};
     const auto reply = co_await API::request<AuthResponse>("/v1/auth/google", std::nullopt, body);
     if (!reply) co_return tl::unexpected(reply.error());
     if (!self) co_return API::Reply<void>{};
@@ -227,7 +227,7 @@ QCoro::Task<API::Reply<void>> AuthManager::appleFlow() {
     const API::TextBody body{{"id_token", *idToken},
                              {"nonce", nonce},
                              {"name", appleDisplayName(item(answer, "user"))},
-                             {"platform", "macOS"},
+                             {"platform", API::kPlatform},
                              {"app_version", appVersion()}};
     const auto reply = co_await API::request<AuthResponse>("/v1/auth/apple", std::nullopt, body);
     if (!reply) co_return tl::unexpected(reply.error());

@@ -2,28 +2,40 @@
 
 #include "util/Log.h"
 
-#include <QEventLoop>
-
 #include <qt6keychain/keychain.h>
+
+#include <qcoro/qcorosignal.h>
 
 #include <memory>
 
 namespace velmora {
 namespace {
 
-// Runs one job to its end; QtKeychain always emits finished, also when no backend exists.
-QKeychain::Error run(QKeychain::Job& job) {
-    job.setAutoDelete(false);
-    job.setInsecureFallback(false);
-    QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
-    job.start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    return job.error();
+struct DeleteLater {
+    void operator()(QObject* object) const { object->deleteLater(); }
+};
+template <class Job>
+using JobPointer = std::unique_ptr<Job, DeleteLater>;
+
+template <class Job>
+JobPointer<Job> makeJob(const std::string& service, const std::string& account) {
+    JobPointer<Job> job(new Job(QString::fromStdString(service)));
+    job->setAutoDelete(false);  // the coroutine frame owns it until it has read the result
+    job->setInsecureFallback(false);
+    job->setKey(QString::fromStdString(account));
+    return job;
 }
 
-CredentialStore::Status status(const QKeychain::Job& job, QKeychain::Error error) {
-    switch (error) {
+// Starts the job and resumes once it has finished; QtKeychain always emits finished, also when
+// no backend exists.
+QCoro::Task<> run(QKeychain::Job& job) {
+    auto finished = qCoro(&job, &QKeychain::Job::finished);
+    job.start();
+    co_await std::move(finished);
+}
+
+CredentialStore::Status status(const QKeychain::Job& job) {
+    switch (job.error()) {
     case QKeychain::NoError: return CredentialStore::Status::Ok;
     case QKeychain::EntryNotFound: return CredentialStore::Status::NotFound;
     case QKeychain::NoBackendAvailable:
@@ -44,27 +56,27 @@ CredentialStore::Status status(const QKeychain::Job& job, QKeychain::Error error
 
 }  // namespace
 
-CredentialStore::Lookup KeychainCredentialStore::read(const std::string& service, const std::string& account) {
-    QKeychain::ReadPasswordJob job(QString::fromStdString(service));
-    job.setKey(QString::fromStdString(account));
-    const Status result = status(job, run(job));
-    if (result != Status::Ok) return {result, {}};
-    return {Status::Ok, job.textData().toStdString()};
+QCoro::Task<CredentialStore::Lookup> KeychainCredentialStore::read(std::string service, std::string account) {
+    auto job = makeJob<QKeychain::ReadPasswordJob>(service, account);
+    co_await run(*job);
+    const Status result = status(*job);
+    if (result != Status::Ok) co_return Lookup{result, {}};
+    co_return Lookup{Status::Ok, job->textData().toStdString()};
 }
 
-CredentialStore::Status KeychainCredentialStore::write(const std::string& service, const std::string& account,
-                                                       const std::string& secret) {
-    QKeychain::WritePasswordJob job(QString::fromStdString(service));
-    job.setKey(QString::fromStdString(account));
-    job.setTextData(QString::fromStdString(secret));
-    return status(job, run(job));
+QCoro::Task<CredentialStore::Status> KeychainCredentialStore::write(std::string service, std::string account,
+                                                                     std::string secret) {
+    auto job = makeJob<QKeychain::WritePasswordJob>(service, account);
+    job->setTextData(QString::fromStdString(secret));
+    co_await run(*job);
+    co_return status(*job);
 }
 
-CredentialStore::Status KeychainCredentialStore::remove(const std::string& service, const std::string& account) {
-    QKeychain::DeletePasswordJob job(QString::fromStdString(service));
-    job.setKey(QString::fromStdString(account));
-    const Status result = status(job, run(job));
-    return result == Status::NotFound ? Status::Ok : result;
+QCoro::Task<CredentialStore::Status> KeychainCredentialStore::remove(std::string service, std::string account) {
+    auto job = makeJob<QKeychain::DeletePasswordJob>(service, account);
+    co_await run(*job);
+    const Status result = status(*job);
+    co_return result == Status::NotFound ? Status::Ok : result;
 }
 
 }  // namespace velmora

@@ -4,13 +4,13 @@
 
 namespace velmora {
 
-// The desktop's Secret Service (or KWallet) through QtKeychain. Each call waits for its job in a
-// local event loop, so callers see the store as synchronous. Never falls back to a file.
+// The desktop's Secret Service (or KWallet) through QtKeychain: each call starts one job and
+// completes when the job reports back. Never falls back to a file.
 class KeychainCredentialStore final : public CredentialStore {
 public:
-    Lookup read(const std::string& service, const std::string& account) override;
-    Status write(const std::string& service, const std::string& account, const std::string& secret) override;
-    Status remove(const std::string& service, const std::string& account) override;
+    QCoro::Task<Lookup> read(std::string service, std::string account) override;
+    QCoro::Task<Status> write(std::string service, std::string account, std::string secret) override;
+    QCoro::Task<Status> remove(std::string service, std::string account) override;
 };
 
 }  // namespace velmora

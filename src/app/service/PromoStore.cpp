@@ -91,7 +91,7 @@ QCoro::Task<> PromoStore::refresh(bool force) {
 
     std::string screens;
     for (const auto& screen : m_setup->screens) screens += (screens.empty() ? "" : ",") + screen;
-    const std::string path = "/v1/promos?" + queryItem("app", m_setup->app) + "&" + queryItem("platform", "mac") + "&" +
+    const std::string path = "/v1/promos?" + queryItem("app", m_setup->app) + "&" + queryItem("platform", API::kPlatform) + "&" +
                              queryItem("lang", m_vietnamese() ? "vi" : "en") + "&" +
                              queryItem("ver", QCoreApplication::applicationVersion().toStdString()) + "&" +
                              queryItem("screens", screens) + "&" + queryItem("d", device());
@@ -130,7 +130,7 @@ void PromoStore::dismiss(const Promo& promo, Slot slot) {
 }
 
 QCoro::Task<> PromoStore::send(Promo promo, std::string kind, Slot slot) {
-    const json::Json event{{"kind", kind}, {"slot", slotText(slot)}, {"platform", "mac"}, {"d", device()}};
+    const json::Json event{{"kind", kind}, {"slot", slotText(slot)}, {"platform", API::kPlatform}, {"d", device()}};
     const auto token = m_setup && m_setup->token ? m_setup->token() : std::nullopt;
     // The id goes in as one encoded segment: "/" or ".." in it cannot reach another resource.
     co_await API::request<json::Json>("/v1/promos/" + API::segment(promo.id) + "/event", "POST", token, event, kTimeout);

@@ -72,7 +72,7 @@ QCoro::Task<> Usage::sendBatch(std::map<std::string, std::int64_t> batch) {
     json::Json events = json::Json::object();
     for (const auto& [name, count] : batch) events[name] = count;
     const json::Json body{{"app", "photo"},
-                          {"platform", "macOS"},
+                          {"platform", API::kPlatform},
                           {"version", QCoreApplication::applicationVersion().toStdString()},
                           {"events", events}};
     // The built-in service, never the VELMORA_API override, and never a token.

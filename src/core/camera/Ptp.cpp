@@ -31,7 +31,8 @@ std::optional<Container> Container::parse(std::span<const std::uint8_t> bytes) {
     container.code = reader.u16();
     container.transactionID = reader.u32();
     const std::size_t limit = std::min<std::size_t>(bytes.size(), length);
-    while (reader.offset + 4 <= limit) container.params.push_back(reader.u32());
+    while (reader.offset + 4 <= limit && container.params.size() < maxContainerParams)
+        container.params.push_back(reader.u32());
     return container;
 }
 

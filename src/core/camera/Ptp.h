@@ -48,6 +48,7 @@ inline constexpr std::uint16_t responseBlock = 3;
 inline constexpr std::uint16_t eventBlock = 4;
 
 inline constexpr std::size_t containerHeaderSize = 12;
+inline constexpr std::size_t maxContainerParams = 5;  // the most a command, response or event carries
 
 // "0x%04X".
 std::string hex(std::uint16_t code);
@@ -62,8 +63,9 @@ struct Container {
     Container(std::uint16_t type, std::uint16_t code, std::vector<std::uint32_t> params = {})
         : type(type), code(code), params(std::move(params)) {}
 
-    // Absent below 12 bytes. Parameters are read up to the smaller of the data and the length
-    // field; a trailing part shorter than 4 bytes is ignored.
+    // Absent below 12 bytes. Parameters (at most five: a data container's payload is never read as
+    // parameters) are read up to the smaller of the data and the length field; a trailing part
+    // shorter than 4 bytes is ignored.
     static std::optional<Container> parse(std::span<const std::uint8_t> bytes);
 
     // The container's bytes: length, type, code, transaction id, then the parameters.

@@ -5,16 +5,6 @@
 namespace velmora {
 namespace {
 
-Bytes withoutDataHeader(Bytes data) {
-    if (data.size() < PTP::containerHeaderSize) return data;
-    const auto header = PTP::Container::parse(data);
-    const std::uint32_t length = std::uint32_t(data[0]) | std::uint32_t(data[1]) << 8 | std::uint32_t(data[2]) << 16 |
-                                 std::uint32_t(data[3]) << 24;
-    if (header && header->type == PTP::dataBlock && length == data.size())
-        data.erase(data.begin(), data.begin() + PTP::containerHeaderSize);
-    return data;
-}
-
 std::string wholeSeconds(double seconds) { return std::to_string(static_cast<long long>(std::trunc(seconds))); }
 
 }  // namespace
@@ -107,18 +97,11 @@ void PtpCommandQueue::handleReply(std::int64_t generation, Bytes data, Bytes res
         pump();
         return;
     }
-    std::optional<PTP::Container> container;
-    Bytes payload;
-    if (auto first = PTP::Container::parse(data); first && first->type == PTP::responseBlock) {
-        container = std::move(first);
-        payload = std::move(response);
-    } else if (auto second = PTP::Container::parse(response); second && second->type == PTP::responseBlock) {
-        container = std::move(second);
-        payload = std::move(data);
-    } else {
-        payload = std::move(response);
-    }
-    payload = withoutDataHeader(std::move(payload));
+    // The transport knows which bytes are the response: a payload that happens to look like a
+    // response container is still the payload, and it is never parsed here.
+    std::optional<PTP::Container> container = PTP::Container::parse(response);
+    if (container && container->type != PTP::responseBlock) container.reset();
+    Bytes payload = std::move(data);
 
     if (container && container->code != PTP::responseOK) {
         if (!job.label.empty()) log(job.label + " → " + PTP::hex(container->code), true);

@@ -470,8 +470,7 @@ void PtpipTransport::runSend(const PtpOperation& operation, milliseconds timeout
         }
     }
 
-    const std::uint64_t cap =
-        operation.expectedDataSize ? std::min(*operation.expectedDataSize + kDataMargin, kHardDataCap) : kUnknownDataCap;
+    const std::uint64_t cap = operation.dataCap();
     const std::size_t dataOffset = PTP::containerHeaderSize;  // both flavours: the data start at 12
     Bytes data;
     std::uint64_t streamed = 0;             // bytes handed to the data sink
@@ -508,9 +507,7 @@ void PtpipTransport::runSend(const PtpOperation& operation, milliseconds timeout
             const std::size_t body = length - fixed;
             const bool ours = length >= dataOffset && u32At(head, 8) == tid;
             if (ours && data.size() + streamed + body > cap)
-                return fail(localized(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh gửi nhiều dữ liệu hơn dự kiến (%lld byte) — đã ngắt."),
-                                      {std::to_string(data.size() + streamed + body)}),
-                            true);
+                return fail(tooMuchDataText(data.size() + streamed + body), true);
             if (!ours) {  // a chunk of an earlier, abandoned transaction
                 Bytes scratch(std::min(body, kDiscardChunk));
                 for (std::size_t left = body; left > 0;) {
@@ -531,7 +528,7 @@ void PtpipTransport::runSend(const PtpOperation& operation, milliseconds timeout
                     const std::size_t step = std::min(left, chunk.size());
                     status = readExact(fd, chunk.data(), step, deadline, abandonMark, error);
                     if (status == ReadStatus::ok && !sinkError && !operation.dataSink(std::span(chunk.data(), step)))
-                        sinkError = localized(QT_TRANSLATE_NOOP("Velmora", "Không ghi được dữ liệu từ máy ảnh"));
+                        sinkError = sinkRefusedText();
                     left -= step;
                     streamed += step;
                 }

@@ -38,9 +38,6 @@ public:
     static constexpr std::uint16_t fujiEventPort = 55741;
     static constexpr std::uint32_t kMaxPacket = 0x20000000;        // the largest packet length accepted
     static constexpr std::uint32_t kMaxControlPacket = 64 * 1024;  // handshake, response and event packets
-    static constexpr std::uint64_t kDataMargin = 1 << 20;          // allowed beyond the expected data size
-    static constexpr std::uint64_t kUnknownDataCap = 64ull << 20;  // data phase of unknown size
-    static constexpr std::uint64_t kHardDataCap = 1ull << 30;      // any data phase
     static constexpr std::chrono::milliseconds kConnectTimeout{8000};
 
     // The guid's first 16 bytes are used; a shorter one is padded with zero bytes.

@@ -24,6 +24,15 @@ std::string candidate(const std::string& name, int counter) {
     return stem + "_" + std::to_string(counter) + extension;
 }
 
+// Makes a new name in the folder last through a power cut; best effort, as some file systems
+// cannot sync a folder.
+void syncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 }  // namespace
 
 std::string safeShotName(std::string_view cameraName, std::uint32_t handle) {
@@ -40,7 +49,7 @@ Result<std::filesystem::path> saveUniqueFile(const std::filesystem::path& folder
     paths::ensureDirectory(folder);
     for (int counter = 0; counter < kMaxSuffix; ++counter) {
         const std::filesystem::path path = folder / candidate(name, counter);
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0) {
             if (errno == EEXIST) continue;
             return failure(std::strerror(errno));
@@ -57,11 +66,13 @@ Result<std::filesystem::path> saveUniqueFile(const std::filesystem::path& folder
             }
             written += std::size_t(step);
         }
-        if (::close(fd) != 0) {
+        if (::fsync(fd) != 0 || ::close(std::exchange(fd, -1)) != 0) {
             const std::string reason = std::strerror(errno);
+            if (fd >= 0) ::close(fd);
             ::unlink(path.c_str());
             return failure(reason);
         }
+        syncFolder(folder);
         return path;
     }
     return failure(std::strerror(EEXIST));
@@ -99,6 +110,7 @@ bool SpoolFile::write(std::span<const std::uint8_t> chunk) {
 
 Result<std::filesystem::path> SpoolFile::commit(const std::string& name) {
     if (m_fd < 0 || m_path.empty()) return failure(std::strerror(EBADF));
+    if (::fsync(m_fd) != 0) return failure(std::strerror(errno));
     if (::close(std::exchange(m_fd, -1)) != 0) return failure(std::strerror(errno));
     ::chmod(m_path.c_str(), 0644);
     const std::filesystem::path folder = m_path.parent_path();
@@ -111,6 +123,7 @@ Result<std::filesystem::path> SpoolFile::commit(const std::string& name) {
         }
         ::unlink(m_path.c_str());
         m_path.clear();
+        syncFolder(folder);
         return path;
     }
     return failure(std::strerror(EEXIST));

@@ -18,7 +18,8 @@ namespace velmora {
 std::string safeShotName(std::string_view cameraName, std::uint32_t handle);
 
 // Writes the bytes to a file created exclusively in the folder (made when missing): the name
-// itself, else "<stem>_1.<ext>", "<stem>_2.<ext>", … A partly written file is removed.
+// itself, else "<stem>_1.<ext>", "<stem>_2.<ext>", … The file is synced to disk before the path
+// is returned; a partly written one is removed.
 Result<std::filesystem::path> saveUniqueFile(const std::filesystem::path& folder, const std::string& name,
                                              std::span<const std::uint8_t> bytes);
 
@@ -33,7 +34,7 @@ public:
 
     bool write(std::span<const std::uint8_t> chunk);
     std::uint64_t size() const { return m_size; }
-    // Gives the file its unique name in the folder (the rules of saveUniqueFile).
+    // Syncs the file to disk and gives it its unique name in the folder (the rules of saveUniqueFile).
     Result<std::filesystem::path> commit(const std::string& name);
 
 private:

@@ -98,71 +98,104 @@ void UsbPtpTransport::run(const PtpOperation& operation, milliseconds timeout, s
     }
 
     const auto deadline = Clock::now() + timeout;
+    const std::uint64_t cap = operation.dataCap();
     Bytes data;
+    std::uint64_t received = 0;            // data-in bytes of this transaction so far
+    std::optional<std::string> sinkError;  // the sink refused: the rest is read and dropped
+    const Take keep = [&](std::span<const std::uint8_t> chunk) { data.insert(data.end(), chunk.begin(), chunk.end()); };
+    const Take stream = [&](std::span<const std::uint8_t> chunk) {
+        if (!sinkError && !operation.dataSink(chunk)) sinkError = sinkRefusedText();
+    };
+    const auto failed = [&](const Wait& wait) {
+        if (wait.abandoned) return completion({}, {}, "Giao dịch đã bị huỷ");
+        // The camera may still be busy with this transaction: bring it back to idle before
+        // anything else is sent, whoever notices the failure first.
+        if (wait.status != UsbStatus::gone) recover(transaction);
+        completion({}, {}, describe(wait.status));
+    };
     for (;;) {
-        ContainerRead read = readContainer(deadline, abandonMark);
-        if (read.abandoned) {
-            completion({}, {}, "Giao dịch đã bị huỷ");
-            return;
-        }
-        if (read.status != UsbStatus::ok) {
-            // The camera may still be busy with this transaction: bring it back to idle before
-            // anything else is sent, whoever notices the failure first.
-            if (read.status != UsbStatus::gone) recover(transaction);
-            completion({}, {}, describe(read.status));
-            return;
-        }
-        const auto header = PTP::Container::parse(read.bytes);
-        if (header->transactionID != transaction) {
-            log("Bỏ qua khối PTP của giao dịch cũ " + std::to_string(header->transactionID) + " (" +
-                    PTP::hex(header->code) + ")",
-                false);
+        if (const Wait wait = readHeader(deadline, abandonMark); !wait.ok()) return failed(wait);
+        const auto header = PTP::Container::parse(std::span(m_carry).first(PTP::containerHeaderSize));
+        const std::uint32_t length = lengthField(m_carry);
+        if (length < PTP::containerHeaderSize) {
+            log("Khối PTP hỏng (độ dài " + std::to_string(length) + "), bỏ qua", true);
+            m_carry.clear();
             continue;
         }
-        if (header->type == PTP::dataBlock) {
-            data = std::move(read.bytes);
-        } else if (header->type == PTP::responseBlock) {
-            completion(std::move(data), std::move(read.bytes), std::nullopt);
-            return;
+        const std::uint64_t body = length - PTP::containerHeaderSize;
+        const bool ours = header->transactionID == transaction;
+        if (ours && header->type == PTP::dataBlock) {
+            if (received + body > cap) {  // refused before it is read
+                recover(transaction);
+                return completion({}, {}, tooMuchDataText(received + body));
+            }
+            Wait wait = consume(PTP::containerHeaderSize, deadline, abandonMark, nullptr);
+            if (wait.ok()) wait = consume(body, deadline, abandonMark, operation.dataSink ? stream : keep);
+            if (!wait.ok()) return failed(wait);
+            received += body;
+        } else if (ours && header->type == PTP::responseBlock) {
+            if (length > kMaxResponseLength) {
+                recover(transaction);
+                return completion({}, {}, "Khối PTP hỏng (độ dài " + std::to_string(length) + ")");
+            }
+            Bytes response;
+            const Wait wait = consume(length, deadline, abandonMark, [&](std::span<const std::uint8_t> chunk) {
+                response.insert(response.end(), chunk.begin(), chunk.end());
+            });
+            if (!wait.ok()) return failed(wait);
+            if (sinkError) return completion({}, {}, sinkError);
+            return completion(std::move(data), std::move(response), std::nullopt);
+        } else {
+            if (!ours)
+                log("Bỏ qua khối PTP của giao dịch cũ " + std::to_string(header->transactionID) + " (" +
+                        PTP::hex(header->code) + ")",
+                    false);
+            if (const Wait wait = consume(length, deadline, abandonMark, nullptr); !wait.ok()) return failed(wait);
         }
     }
 }
 
-UsbPtpTransport::ContainerRead UsbPtpTransport::readContainer(Clock::time_point deadline, std::uint64_t abandonMark) {
-    ContainerRead result;
-    result.bytes = std::exchange(m_carry, {});
+UsbPtpTransport::Wait UsbPtpTransport::receive(Clock::time_point deadline, std::uint64_t abandonMark) {
     for (;;) {
-        if (result.bytes.size() >= PTP::containerHeaderSize) {
-            const std::uint32_t length = lengthField(result.bytes);
-            if (length < PTP::containerHeaderSize) {
-                log("Khối PTP hỏng (độ dài " + std::to_string(length) + "), bỏ qua", true);
-                result.bytes.clear();
-            } else if (result.bytes.size() >= length) {
-                // A camera that skips the zero-length packet after a phase whose size is a
-                // multiple of the packet size sends the next container in the same transfer.
-                m_carry.assign(result.bytes.begin() + length, result.bytes.end());
-                result.bytes.resize(length);
-                return result;
-            }
-        }
-        if (m_abandoned.load() != abandonMark) {
-            result.abandoned = true;
-            return result;
-        }
+        if (m_abandoned.load() != abandonMark) return {UsbStatus::ok, true};
         const auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
-        if (left <= milliseconds(0)) {
-            result.status = UsbStatus::timeout;
-            return result;
-        }
+        if (left <= milliseconds(0)) return {UsbStatus::timeout};
         UsbRead read = m_link->bulkIn(kReadChunk, std::min(left, kPollSlice));
         if (read.status == UsbStatus::timeout) continue;
-        if (read.status != UsbStatus::ok) {
-            result.status = read.status;
-            return result;
-        }
+        if (read.status != UsbStatus::ok) return {read.status};
         // Grows only by what arrives: a length field never decides an allocation.
-        result.bytes.insert(result.bytes.end(), read.data.begin(), read.data.end());
+        if (m_carry.empty())
+            m_carry = std::move(read.data);
+        else
+            m_carry.insert(m_carry.end(), read.data.begin(), read.data.end());
+        return {};
     }
+}
+
+UsbPtpTransport::Wait UsbPtpTransport::readHeader(Clock::time_point deadline, std::uint64_t abandonMark) {
+    while (m_carry.size() < PTP::containerHeaderSize)
+        if (const Wait wait = receive(deadline, abandonMark); !wait.ok()) return wait;
+    return {};
+}
+
+// A camera that skips the zero-length packet after a phase whose size is a multiple of the
+// packet size sends the next container in the same transfer: what is left stays read ahead.
+UsbPtpTransport::Wait UsbPtpTransport::consume(std::uint64_t count, Clock::time_point deadline,
+                                               std::uint64_t abandonMark, const Take& take) {
+    while (count > 0) {
+        if (m_carry.empty()) {
+            if (const Wait wait = receive(deadline, abandonMark); !wait.ok()) return wait;
+            continue;
+        }
+        const std::size_t step = std::size_t(std::min<std::uint64_t>(count, m_carry.size()));
+        if (take) take(std::span<const std::uint8_t>(m_carry.data(), step));
+        if (step == m_carry.size())
+            m_carry.clear();
+        else
+            m_carry.erase(m_carry.begin(), m_carry.begin() + std::ptrdiff_t(step));
+        count -= step;
+    }
+    return {};
 }
 
 void UsbPtpTransport::recover(std::uint32_t transactionID) {

@@ -86,12 +86,14 @@ void PhotoGridState::clearFilter() {
 
 void PhotoGridState::importPhotos() {
     if (!m_library) return;
-    const auto chosen =
-        m_library->pickPhotosOrFolders(localized(QT_TRANSLATE_NOOP("Velmora", "Nhập")), false);
-    if (!chosen) return;
-    QList<QUrl> urls;
-    for (const auto& path : *chosen) urls.append(QUrl::fromLocalFile(QString::fromStdString(path.string())));
-    m_library->importFiles(urls, std::nullopt);
+    m_library->pickPhotosOrFolders(localized(QT_TRANSLATE_NOOP("Velmora", "Nhập")), false,
+                                   [library = QPointer<Library>(m_library)](Desktop::Chosen chosen) {
+                                       if (!chosen || !library) return;
+                                       QList<QUrl> urls;
+                                       for (const auto& path : *chosen)
+                                           urls.append(QUrl::fromLocalFile(QString::fromStdString(path.string())));
+                                       library->importFiles(urls, std::nullopt);
+                                   });
 }
 
 QVariantList PhotoGridState::menu(const QString& photoId) {

@@ -33,6 +33,7 @@ Popup {
     ProjectSheetActions {
         id: actions
         library: sheet.library
+        onPhotosChosen: chosen => sheet.makeFromPhotos(chosen)
     }
 
     Timer {
@@ -43,7 +44,10 @@ Popup {
     }
 
     function fromPhotos() {
-        const chosen = actions.choosePhotos();
+        actions.choosePhotos();
+    }
+
+    function makeFromPhotos(chosen) {
         if (chosen.length === 0)
             return;
         const typed = nameField.text;

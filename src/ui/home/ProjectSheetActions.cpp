@@ -57,13 +57,16 @@ QString ProjectSheetActions::chosenName(const QString& typed, const QString& fal
     return chosenName(typed, fallbackPrefix, QDateTime::currentDateTime());
 }
 
-QStringList ProjectSheetActions::choosePhotos() const {
-    if (!m_library) return {};
-    const auto chosen = m_library->pickPhotosOrFolders(localized(QT_TRANSLATE_NOOP("Velmora", "Tạo dự án")), false);
-    QStringList out;
-    if (!chosen) return out;
-    for (const auto& path : *chosen) out.push_back(QString::fromStdString(path.string()));
-    return out;
+void ProjectSheetActions::choosePhotos() {
+    if (!m_library) return Q_EMIT photosChosen({});
+    m_library->pickPhotosOrFolders(localized(QT_TRANSLATE_NOOP("Velmora", "Tạo dự án")), false,
+                                   [self = QPointer<ProjectSheetActions>(this)](Desktop::Chosen chosen) {
+                                       if (!self) return;  // the sheet went away while the chooser was open
+                                       QStringList out;
+                                       if (chosen)
+                                           for (const auto& path : *chosen) out.push_back(QString::fromStdString(path.string()));
+                                       Q_EMIT self->photosChosen(out);
+                                   });
 }
 
 void ProjectSheetActions::makeProject(const QStringList& chosen, const QString& typed) const {

@@ -39,7 +39,8 @@ public:
     Q_INVOKABLE QString autoName(const QString& prefix) const;
     Q_INVOKABLE QString chosenName(const QString& typed, const QString& fallbackPrefix) const;
     // The modal chooser of photos and folders; empty when cancelled or nothing was chosen.
-    Q_INVOKABLE QStringList choosePhotos() const;
+    // Opens the chooser; photosChosen follows once it closes (empty when nothing was chosen).
+    Q_INVOKABLE void choosePhotos();
     // The photos road once the sheet has closed: the folder's project, or a new project named
     // from the typed text that receives every chosen item in the chooser's order.
     Q_INVOKABLE void makeProject(const QStringList& chosen, const QString& typed) const;
@@ -50,6 +51,7 @@ public:
 
 Q_SIGNALS:
     void libraryChanged();
+    void photosChosen(const QStringList& chosen);
 
 private:
     QPointer<Library> m_library;

@@ -1,6 +1,7 @@
 #include "PromoMedia.h"
 
 #include "service/Api.h"
+#include "service/OffMainThread.h"
 
 #include <QNetworkRequest>
 #include <QPointer>
@@ -11,7 +12,9 @@ std::optional<QUrl> PromoMedia::resolve(const QString& url) {
     const QString full = url.startsWith(u'/') ? QString::fromStdString(API::baseURL()) + url : url;
     const QUrl parsed(full, QUrl::StrictMode);
     if (!parsed.isValid() || parsed.isRelative()) return std::nullopt;
-    return parsed;
+    auto checked = API::checkedURL(parsed.toString(QUrl::FullyEncoded).toStdString());
+    if (!checked) return std::nullopt;
+    return *checked;
 }
 
 void PromoMedia::componentComplete() {
@@ -25,13 +28,16 @@ void PromoMedia::componentComplete() {
 
 QCoro::Task<> PromoMedia::fetchPicture(QUrl url) {
     QPointer<PromoMedia> self(this);
-    // No token and no time-out of its own: the media is public and may be large.
-    API::Outgoing outgoing{QNetworkRequest(url), "GET", {}};
+    // No token: the media is public.
+    API::Outgoing outgoing{QNetworkRequest(url), "GET", {}, API::kMaxMediaReply};
+    outgoing.request.setTransferTimeout(kTimeoutMs);
     const auto reply = co_await API::exchange(std::move(outgoing));
     if (!self) co_return;  // the card left the screen
     // Exactly 200: a 204 or 206 carries no whole picture. A reply that is not HTTP has status 0.
     if (!reply || reply->status != 200) co_return finish(Status::Failed);
-    QImage picture = QImage::fromData(reply->body);
+    auto decoding = offMainThread([body = reply->body] { return QImage::fromData(body); });
+    QImage picture = co_await decoding;
+    if (!self) co_return;
     if (picture.isNull()) co_return finish(Status::Failed);
     m_picture = std::move(picture);
     finish(Status::Ready);

@@ -13,7 +13,9 @@
 namespace velmora::ui {
 
 // Loads the picture of one announcement card, once, when the card is created: one plain GET
-// through the application's HTTP session that must answer exactly 200 with a decodable picture.
+// through the application's HTTP session that must answer exactly 200 with a decodable picture,
+// over https (plain http only to this machine), within 30 s and 32 MB; it is decoded off the
+// main thread.
 // Video announcements are hidden: no video player is wired into the application (the system's
 // media backend is not dependable here), and a video is never shown as a still.
 class PromoMedia : public QObject, public QQmlParserStatus {
@@ -33,8 +35,9 @@ public:
     using QObject::QObject;
 
     // A path beginning with "/" is on the service; anything else is taken as it stands. None
-    // when the text is not an absolute URL.
+    // when the text is not an absolute https URL (or http to this machine).
     static std::optional<QUrl> resolve(const QString& url);
+    static constexpr int kTimeoutMs = 30000;
     Status status() const { return m_status; }
     const QImage& picture() const { return m_picture; }
 

@@ -4,7 +4,6 @@
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QEventLoop>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -12,14 +11,39 @@
 #include <memory>
 
 namespace velmora::ui {
+namespace {
+
+// Calls a function once the chooser reports its end. Its signal is declared in QML, which gives
+// no member pointer to connect a lambda to; queued, so the window is never released inside it.
+class ChooserEnd final : public QObject {
+    Q_OBJECT
+public:
+    ChooserEnd(QObject* window, std::function<void()> onEnd) : QObject(window), m_onEnd(std::move(onEnd)) {
+        QObject::connect(window, SIGNAL(finished(bool)), this, SLOT(ended()), Qt::QueuedConnection);
+    }
+
+private Q_SLOTS:
+    void ended() {
+        if (m_onEnd) std::exchange(m_onEnd, {})();
+    }
+
+private:
+    std::function<void()> m_onEnd;
+};
+
+}  // namespace
 
 WindowedDesktop::WindowedDesktop(Options options) : m_options(std::move(options)) {
     if (!m_options.openUrl) m_options.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     m_lastFolder = m_options.startFolder.isEmpty() ? QDir::homePath() : m_options.startFolder;
 }
 
-std::optional<std::vector<std::filesystem::path>> WindowedDesktop::chooseFilesOrFolders(const FileChoice& choice) {
-    if (!m_options.engine) return std::nullopt;
+void WindowedDesktop::chooseFilesOrFolders(const FileChoice& choice, std::function<void(Chosen)> done) {
+    if (!m_options.engine) return done(std::nullopt);
+    if (m_open) {  // one chooser at a time: the open one comes forward, the new request gets nothing
+        if (auto* window = qobject_cast<QWindow*>(m_open.get())) window->requestActivate();
+        return done(std::nullopt);
+    }
     QQmlComponent component(m_options.engine, QUrl(QStringLiteral("qrc:/qt/qml/Velmora/Shell/FileChooserDialog.qml")));
     const QVariantMap initial{{QStringLiteral("prompt"), QString::fromStdString(choice.prompt)},
                               {QStringLiteral("message"), QString::fromStdString(choice.message)},
@@ -29,25 +53,25 @@ std::optional<std::vector<std::filesystem::path>> WindowedDesktop::chooseFilesOr
     auto* window = qobject_cast<QQuickWindow*>(created.get());
     if (!window) {
         Log::error("shell", "The file chooser did not load: " + component.errorString().toStdString());
-        return std::nullopt;
+        return done(std::nullopt);
     }
     if (m_options.parentWindow)
         if (QWindow* parent = m_options.parentWindow()) window->setTransientParent(parent);
 
-    QEventLoop loop;
-    QObject::connect(window, SIGNAL(finished(bool)), &loop, SLOT(quit()));
+    m_open = std::move(created);
+    new ChooserEnd(window, [this, window, done = std::move(done)] {
+        const bool accepted = window->property("accepted").toBool();
+        const QStringList chosen = window->property("chosen").toStringList();
+        if (accepted && !chosen.isEmpty()) m_lastFolder = window->property("folder").toString();
+        m_open.release()->deleteLater();  // this call runs inside it
+        if (!accepted || chosen.isEmpty()) return done(std::nullopt);
+        std::vector<std::filesystem::path> paths;
+        paths.reserve(std::size_t(chosen.size()));
+        for (const QString& path : chosen) paths.emplace_back(path.toStdString());
+        done(std::move(paths));
+    });
     window->show();
     window->requestActivate();
-    if (!window->property("done").toBool()) loop.exec();
-
-    const bool accepted = window->property("accepted").toBool();
-    const QStringList chosen = window->property("chosen").toStringList();
-    if (!accepted || chosen.isEmpty()) return std::nullopt;
-    m_lastFolder = window->property("folder").toString();
-    std::vector<std::filesystem::path> paths;
-    paths.reserve(std::size_t(chosen.size()));
-    for (const QString& path : chosen) paths.emplace_back(path.toStdString());
-    return paths;
 }
 
 void WindowedDesktop::reveal(const std::filesystem::path& folder) {
@@ -55,3 +79,5 @@ void WindowedDesktop::reveal(const std::filesystem::path& folder) {
 }
 
 }  // namespace velmora::ui
+
+#include "WindowedDesktop.moc"

@@ -2,10 +2,12 @@
 
 #include "library/Desktop.h"
 
+#include <QObject>
 #include <QString>
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 class QQmlEngine;
 class QWindow;
@@ -25,12 +27,14 @@ public:
 
     explicit WindowedDesktop(Options options);
 
-    // Shows the chooser and waits in a local event loop until it closes.
-    std::optional<std::vector<std::filesystem::path>> chooseFilesOrFolders(const FileChoice& choice) override;
+    // Shows the chooser and returns; `done` runs once it closes. While one is open, another
+    // request brings it forward and gets nothing.
+    void chooseFilesOrFolders(const FileChoice& choice, std::function<void(Chosen)> done) override;
     void reveal(const std::filesystem::path& folder) override;
 
 private:
     Options m_options;
+    std::unique_ptr<QObject> m_open;  // the chooser window while it shows
     QString m_lastFolder;  // the next chooser opens where the last one was confirmed
 };
 

@@ -1,7 +1,6 @@
 #include "library/LegacyMigration.h"
-#include "service/CredentialStore.h"
-#include "service/SessionStore.h"
 #include "util/FileIO.h"
+#include "util/Json.h"
 
 #include "TestEnvironment.h"
 
@@ -10,7 +9,6 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
-#include <map>
 #include <memory>
 #include <set>
 
@@ -18,31 +16,6 @@ namespace velmora {
 namespace {
 
 namespace fs = std::filesystem;
-
-class MemoryCredentials : public CredentialStore {
-public:
-    Lookup read(const std::string& service, const std::string& account) override {
-        if (unavailable) return {Status::Unavailable, {}};
-        const auto found = items.find(service + "/" + account);
-        return found == items.end() ? Lookup{Status::NotFound, {}} : Lookup{Status::Ok, found->second};
-    }
-    Status write(const std::string& service, const std::string& account, const std::string& secret) override {
-        if (unavailable) return Status::Unavailable;
-        items[service + "/" + account] = secret;
-        return Status::Ok;
-    }
-    Status remove(const std::string& service, const std::string& account) override {
-        items.erase(service + "/" + account);
-        return Status::Ok;
-    }
-    std::optional<std::string> token() const {
-        const auto found = items.find(std::string(SessionStore::kService) + "/" + SessionStore::kTokenItem);
-        return found == items.end() ? std::nullopt : std::optional(found->second);
-    }
-
-    std::map<std::string, std::string> items;
-    bool unavailable = false;
-};
 
 class LegacyMigrationTest : public testing::Test {
 protected:
@@ -58,8 +31,7 @@ protected:
     }
 
     void migrate(std::set<std::string> environment = {}) {
-        LegacyMigration::run(places, &credentials,
-                             [&](const char* name) { return environment.contains(name); });
+        LegacyMigration::run(places, [&](const char* name) { return environment.contains(name); });
     }
     static void write(const fs::path& file, const std::string& text) {
         fs::create_directories(file.parent_path());
@@ -72,8 +44,11 @@ protected:
     }
     fs::path support(const std::string& relative) const { return places.applicationSupport / relative; }
 
+    static bool ownerOnly(const fs::path& file) {
+        return (fs::status(file).permissions() & fs::perms::all) == (fs::perms::owner_read | fs::perms::owner_write);
+    }
+
     LegacyMigration::Places places;
-    MemoryCredentials credentials;
 };
 
 TEST_F(LegacyMigrationTest, RunsWithTheirOwnCatalogOrDefaultsChangeNothing) {
@@ -87,7 +62,8 @@ TEST_F(LegacyMigrationTest, RunsWithTheirOwnCatalogOrDefaultsChangeNothing) {
     }
 }
 
-TEST_F(LegacyMigrationTest, TheEarlierFolderMovesAndItsTokenGoesIntoTheCredentialStore) {
+// The account module moves the token into the credential store when it starts.
+TEST_F(LegacyMigrationTest, TheEarlierFolderMovesAndItsTokenGoesWhereTheAccountReadsItForTheUserAlone) {
     write(support("Velmora/catalog.glintcat.json"), "catalog");
     write(support("Velmora/catalog-u1.glintcat.json"), "owner");
     write(support("Velmora/session.token"), "tok-123");
@@ -96,28 +72,17 @@ TEST_F(LegacyMigrationTest, TheEarlierFolderMovesAndItsTokenGoesIntoTheCredentia
     EXPECT_EQ(contents(support("Velmora Photo/catalog.glintcat.json")), "catalog");
     EXPECT_EQ(contents(support("Velmora Photo/catalog-u1.glintcat.json")), "owner");
     EXPECT_EQ(contents(places.caches / "Velmora Photo/Thumbs/a_q.jpg"), "jpeg");
-    EXPECT_EQ(credentials.token(), "tok-123");
-    EXPECT_FALSE(fs::exists(support("Velmora Photo/session.token")));
-    EXPECT_FALSE(fs::exists(support("Velmora/session.token")));  // stored: no file left in the clear
-}
-
-TEST_F(LegacyMigrationTest, WithoutAStoreTheTokenStaysWhereTheAccountReadsItForTheUserAlone) {
-    write(support("Velmora/session.token"), "tok-123");
-    credentials.unavailable = true;
-    migrate();
     const fs::path token = support("Velmora/session.token");
     EXPECT_EQ(contents(token), "tok-123");
-    EXPECT_EQ(fs::status(token).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(ownerOnly(token));
     EXPECT_FALSE(fs::exists(support("Velmora Photo/session.token")));
 
-    // A token already stored by this release is newer than an earlier file: the file goes.
-    credentials.unavailable = false;
-    credentials.write(SessionStore::kService, SessionStore::kTokenItem, "current");
-    fs::remove(token);
+    // A second earlier file never replaces the one the account reads; both stay closed.
     write(support("Velmora Photo/session.token"), "old");
     migrate();
-    EXPECT_EQ(credentials.token(), "current");
-    EXPECT_FALSE(fs::exists(support("Velmora Photo/session.token")));
+    EXPECT_EQ(contents(token), "tok-123");
+    EXPECT_TRUE(ownerOnly(token));
+    EXPECT_TRUE(ownerOnly(support("Velmora Photo/session.token")));
 }
 
 TEST_F(LegacyMigrationTest, FoldersMergeWithoutReplacingAnything) {
@@ -130,7 +95,7 @@ TEST_F(LegacyMigrationTest, FoldersMergeWithoutReplacingAnything) {
     EXPECT_EQ(contents(support("Glintworks/a.json")), "glintworks");
     EXPECT_EQ(contents(support("Velmora Photo/b.json")), "b");
     EXPECT_EQ(contents(support("Glintworks/session.token")), "glint-token");  // not an earlier token place
-    EXPECT_FALSE(credentials.token());
+    EXPECT_FALSE(fs::exists(support("Velmora/session.token")));
 }
 
 TEST_F(LegacyMigrationTest, EarlierPreferencesAreCopiedOnceWithoutOverwriting) {

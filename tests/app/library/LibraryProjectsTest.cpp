@@ -267,11 +267,17 @@ TEST_F(LibraryProjectsTest, RevealAndChooserGoThroughTheDesktop) {
     library->revealSession(manual);
     EXPECT_EQ(desktop->revealed, std::vector<fs::path>{projectsRoot() / "Tiec"});
 
-    EXPECT_FALSE(library->pickPhotosOrFolders("Nhập", false)) << "cancelled";
+    const auto pick = [&](const std::string& prompt, bool videos) {
+        std::optional<Desktop::Chosen> answer;
+        library->pickPhotosOrFolders(prompt, videos, [&](Desktop::Chosen chosen) { answer = std::move(chosen); });
+        EXPECT_TRUE(answer) << "the fake chooser answers at once";
+        return answer.value_or(std::nullopt);
+    };
+    EXPECT_FALSE(pick("Nhập", false)) << "cancelled";
     desktop->chosen = std::vector<fs::path>{};
-    EXPECT_FALSE(library->pickPhotosOrFolders("Nhập", true)) << "confirmed with nothing chosen";
+    EXPECT_FALSE(pick("Nhập", true)) << "confirmed with nothing chosen";
     desktop->chosen = std::vector<fs::path>{folder / "a.jpg"};
-    EXPECT_EQ(library->pickPhotosOrFolders("Tạo", true), desktop->chosen);
+    EXPECT_EQ(pick("Tạo", true), desktop->chosen);
     ASSERT_EQ(desktop->asked.size(), 3u);
     EXPECT_EQ(desktop->asked[0].message, "Chọn ảnh, thư mục, hoặc cả hai (giữ ⌘ để chọn nhiều)");
     EXPECT_EQ(desktop->asked[2].message, "Chọn ảnh, video, thư mục, hoặc cả hai (giữ ⌘ để chọn nhiều)");

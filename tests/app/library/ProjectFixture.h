@@ -16,9 +16,9 @@ public:
     std::vector<FileChoice> asked;
     std::vector<std::filesystem::path> revealed;
 
-    std::optional<std::vector<std::filesystem::path>> chooseFilesOrFolders(const FileChoice& choice) override {
+    void chooseFilesOrFolders(const FileChoice& choice, std::function<void(Chosen)> done) override {
         asked.push_back(choice);
-        return chosen;
+        done(chosen);
     }
     void reveal(const std::filesystem::path& folder) override { revealed.push_back(folder); }
 };

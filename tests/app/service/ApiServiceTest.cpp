@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QNetworkRequest>
+
 namespace velmora {
 namespace {
 
@@ -120,6 +122,88 @@ TEST_F(ApiService, RawLogoRequestsReportTheirOwnMessages) {
     service.script("POST", "/v1/studio/logo", 413, R"({"message":"quá lớn"})");
     const auto explained = QCoro::waitFor(API::post("png", "/v1/studio/logo", "image/png", token));
     EXPECT_EQ(*API::asFailure(explained.error()), API::Failure::http(413, "quá lớn"));
+}
+
+// A scripted reply with extra fields of the test service's script (headers, generated bodies).
+void scriptReply(test::TestService& service, json::Json script) {
+    script["times"] = 1;
+    service.call("POST", "/test/script", script);
+}
+
+TEST_F(ApiService, TheTokenFollowsRedirectsWithinItsOwnOriginOnly) {
+    test::TestService elsewhere;  // another port of this machine: another origin
+    ASSERT_TRUE(elsewhere.running());
+    const std::string token = service.createUser("an@example.test")["token"];
+
+    scriptReply(service, {{"method", "GET"}, {"path", "/v1/me"}, {"status", 302}, {"body", ""},
+                          {"headers", {{"Location", service.baseURL() + "/v1/moved"}}}});
+    service.script("GET", "/v1/moved", 200, R"({"ok":true})");
+    EXPECT_TRUE(QCoro::waitFor(API::request<OK>("/v1/me", token))) << "the same origin is followed";
+    EXPECT_EQ(service.requests("GET", "/v1/moved").at(0)["authorization"], "Bearer " + token);
+
+    scriptReply(service, {{"method", "GET"}, {"path", "/v1/me"}, {"status", 307}, {"body", ""},
+                          {"headers", {{"Location", elsewhere.baseURL() + "/v1/me"}}}});
+    const auto away = QCoro::waitFor(API::request<OK>("/v1/me", token));
+    ASSERT_FALSE(away);
+    EXPECT_TRUE(std::holds_alternative<API::TransportError>(away.error()));
+    EXPECT_TRUE(elsewhere.requests().empty()) << "the token never reached another origin";
+}
+
+TEST_F(ApiService, RequestsWithoutATokenFollowOnlyRedirectsThatKeepTheSchemeRule) {
+    test::TestService elsewhere;
+    ASSERT_TRUE(elsewhere.running());
+    const auto fetch = [&] {
+        return QCoro::waitFor(API::exchange({QNetworkRequest(QUrl(QString::fromStdString(service.baseURL() + "/cdn/a.png"))),
+                                             "GET", {}, API::kMaxMediaReply}));
+    };
+    scriptReply(service, {{"method", "GET"}, {"path", "/cdn/a.png"}, {"status", 302}, {"body", ""},
+                          {"headers", {{"Location", elsewhere.baseURL() + "/cdn/b.png"}}}});
+    elsewhere.script("GET", "/cdn/b.png", 200, "picture");
+    const auto loopback = fetch();
+    ASSERT_TRUE(loopback);
+    EXPECT_EQ(loopback->body, "picture") << "plain http to this machine is allowed";
+
+    // 0.0.0.0 lands on this machine, yet plain http to a host that is not loopback is refused.
+    scriptReply(service, {{"method", "GET"}, {"path", "/cdn/a.png"}, {"status", 302}, {"body", ""},
+                          {"headers", {{"Location", "http://0.0.0.0:" + std::to_string(elsewhere.port()) + "/cdn/c.png"}}}});
+    elsewhere.clearRequests();
+    EXPECT_FALSE(fetch());
+    EXPECT_TRUE(elsewhere.requests().empty());
+}
+
+TEST_F(ApiService, AReplyLargerThanItsCapFailsWhateverItDeclares) {
+    EXPECT_EQ(API::buildRequest("/v1/me", std::nullopt, std::nullopt).value().maxReplyBytes, 64LL << 20);
+    EXPECT_EQ(API::buildRequest("/v1/me", "PUT", std::string("t"), json::Json::object(), 20).value().maxReplyBytes,
+              64LL << 20);
+    const auto fetch = [&](qint64 cap) {
+        return QCoro::waitFor(API::exchange({QNetworkRequest(QUrl(QString::fromStdString(service.baseURL() + "/v1/big"))),
+                                             "GET", {}, cap}));
+    };
+    const struct {
+        std::size_t bytes;
+        bool chunked;
+        bool fits;
+        const char* why;
+    } cases[] = {
+        {4096, false, true, "exactly the cap"},
+        {4097, false, false, "a declared length over the cap"},
+        {300000, true, false, "no declared length: stopped as it arrives"},
+        {4000, true, true, "chunked within the cap"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        scriptReply(service, {{"method", "GET"}, {"path", "/v1/big"}, {"status", 200}, {"bodyBytes", c.bytes},
+                              {"chunked", c.chunked}});
+        const auto reply = fetch(4096);
+        if (c.fits) {
+            ASSERT_TRUE(reply);
+            EXPECT_EQ(std::size_t(reply->body.size()), c.bytes);
+        } else {
+            ASSERT_FALSE(reply);
+            ASSERT_TRUE(std::holds_alternative<API::CodingError>(reply.error()));
+            EXPECT_EQ(API::describe(reply.error()), "Phản hồi của máy chủ quá lớn (hơn 4096 byte)");
+        }
+    }
 }
 
 }  // namespace

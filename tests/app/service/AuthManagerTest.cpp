@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace velmora {
 namespace {
 
@@ -16,18 +18,21 @@ protected:
         defaults.remove(SessionStore::kAccountKey);
     }
 
+    // A new run of the account session, once it has read the stored session.
     std::unique_ptr<AuthManager> makeAuth(AppConfig config) {
-        return std::make_unique<AuthManager>(AuthManager::Dependencies{
+        auto auth = std::make_unique<AuthManager>(AuthManager::Dependencies{
             std::move(config), credentials, &defaults, test::freshDirectory("auth-legacy") / "session.token",
             [](const QUrl&) { return false; }});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return auth->status() != AuthManager::Status::Checking; }, 5000));
+        return auth;
     }
     std::unique_ptr<AuthManager> makeAuth() { return makeAuth(config()); }
 
     // A signed-in user of the service, stored as a previous run left it.
     std::string storeSession(long long lifetime = 3600) {
         const auto user = service.createUser("an@example.test", lifetime);
-        SessionStore(*credentials, defaults, test::freshDirectory("auth-legacy") / "session.token")
-            .save(user["token"], json::fromJson<Account>(user["user"]).value());
+        credentials->items[{SessionStore::kService, SessionStore::kTokenItem}] = user["token"];
+        defaults.setJson(SessionStore::kAccountKey, user["user"]);
         return user["token"];
     }
     // Lets the refresh started by the restore land: the last reply decides the account.
@@ -36,7 +41,8 @@ protected:
         QTest::qWait(100);
     }
     std::optional<std::string> storedToken() {
-        return SessionStore(*credentials, defaults, test::freshDirectory("auth-legacy") / "session.token").token();
+        const auto found = credentials->items.find({SessionStore::kService, SessionStore::kTokenItem});
+        return found == credentials->items.end() ? std::nullopt : std::optional(found->second);
     }
 
     std::shared_ptr<test::MemoryCredentialStore> credentials = std::make_shared<test::MemoryCredentialStore>();
@@ -55,6 +61,34 @@ TEST_F(AuthManagerTest, RestoresAtOnceThenARevokedSessionEnds) {
     EXPECT_EQ(storedToken(), std::nullopt);
     EXPECT_FALSE(defaults.contains(SessionStore::kAccountKey));
     EXPECT_EQ(auth->sessionToken(), std::nullopt);
+}
+
+TEST_F(AuthManagerTest, ReadsTheCredentialStoreOnceWithoutBlockingTheStart) {
+    const std::string token = storeSession();
+    credentials->delay = std::chrono::milliseconds(50);
+    auto auth = std::make_unique<AuthManager>(AuthManager::Dependencies{
+        config(), credentials, &defaults, test::freshDirectory("auth-legacy") / "session.token",
+        [](const QUrl&) { return false; }});
+    EXPECT_EQ(auth->status(), AuthManager::Status::Checking) << "construction returns before the store answers";
+    EXPECT_EQ(auth->sessionToken(), std::nullopt);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return auth->status() == AuthManager::Status::SignedIn; }, 5000));
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(auth->sessionToken(), token);
+    settle();
+    EXPECT_EQ(std::count(credentials->calls.begin(), credentials->calls.end(), "read"), 1);
+}
+
+TEST_F(AuthManagerTest, SigningOutWhileTheStoreIsReadStaysSignedOut) {
+    storeSession();
+    credentials->delay = std::chrono::milliseconds(50);
+    auto auth = std::make_unique<AuthManager>(AuthManager::Dependencies{
+        config(), credentials, &defaults, test::freshDirectory("auth-legacy") / "session.token",
+        [](const QUrl&) { return false; }});
+    auth->signOut();
+    // The read's continuation runs as soon as it answers, before the wait looks again.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return credentials->calls.size() >= 2; }, 5000));
+    EXPECT_EQ(auth->status(), AuthManager::Status::SignedOut) << "the late read does not sign back in";
+    EXPECT_EQ(storedToken(), std::nullopt);
+    EXPECT_TRUE(service.requests("GET", "/v1/me").empty());
 }
 
 TEST_F(AuthManagerTest, OtherRefreshFailuresKeepTheSession) {

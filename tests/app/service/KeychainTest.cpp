@@ -22,8 +22,8 @@ TEST(KeychainUnavailable, ADesktopWithoutASecretServiceReportsUnavailable) {
         {
             test::ScopedEnvironment noBus("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (test::sandbox() / "no-bus").string());
             KeychainCredentialStore store;
-            const auto read = store.read(SessionStore::kService, "probe").status;
-            const auto write = store.write(SessionStore::kService, "probe", "secret");
+            const auto read = QCoro::waitFor(store.read(SessionStore::kService, "probe")).status;
+            const auto write = QCoro::waitFor(store.write(SessionStore::kService, "probe", "secret"));
             std::fprintf(stderr, "read %d, write %d\n", int(read), int(write));
             std::filesystem::remove_all(test::sandbox());
             std::exit(read == CredentialStore::Status::Unavailable && write == CredentialStore::Status::Unavailable ? 0 : 1);
@@ -50,13 +50,21 @@ protected:
         if (!secrets->running()) GTEST_SKIP() << "no private Secret Service: " << secrets->error();
         legacyFile = test::freshDirectory("keychain-legacy") / "Velmora" / "session.token";
         defaults.remove(SessionStore::kAccountKey);
-        KeychainCredentialStore().remove(SessionStore::kService, SessionStore::kTokenItem);
+        QCoro::waitFor(KeychainCredentialStore().remove(SessionStore::kService, SessionStore::kTokenItem));
     }
 
     // A run of the app: a new account session over the system's credential store.
+    // Once it has read the stored session.
     std::unique_ptr<AuthManager> launch() {
-        return std::make_unique<AuthManager>(
+        auto run = std::make_unique<AuthManager>(
             AuthManager::Dependencies{config(), nullptr, &defaults, legacyFile, [](const QUrl&) { return false; }});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return run->status() != AuthManager::Status::Checking; }, 10000));
+        return run;
+    }
+    static std::optional<std::string> storedToken() {
+        const auto lookup = QCoro::waitFor(KeychainCredentialStore().read(SessionStore::kService, SessionStore::kTokenItem));
+        if (lookup.status != CredentialStore::Status::Ok) return std::nullopt;
+        return lookup.secret;
     }
 
     static inline std::unique_ptr<test::SecretServiceSession> secrets;
@@ -68,9 +76,10 @@ TEST_F(KeychainTest, TheSessionTokenSurvivesARestartAndSignOutClearsIt) {
     const auto user = service.createUser("keychain@example.test");
     const std::string token = user["token"];
     {
-        KeychainCredentialStore store;
-        SessionStore(store, defaults, legacyFile).save(token, json::fromJson<Account>(user["user"]).value());
-        EXPECT_EQ(store.read(SessionStore::kService, SessionStore::kTokenItem).secret, token);
+        SessionStore store(std::make_shared<KeychainCredentialStore>(), defaults, legacyFile);
+        store.save(token, json::fromJson<Account>(user["user"]).value());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !store.writing(); }, 10000));
+        EXPECT_EQ(storedToken(), token);
     }
     EXPECT_FALSE(std::filesystem::exists(legacyFile)) << "the token is never written in the clear";
 
@@ -82,8 +91,7 @@ TEST_F(KeychainTest, TheSessionTokenSurvivesARestartAndSignOutClearsIt) {
     EXPECT_EQ(service.requests("GET", "/v1/me").at(0)["authorization"], "Bearer " + token);
 
     run->signOut();
-    EXPECT_EQ(KeychainCredentialStore().read(SessionStore::kService, SessionStore::kTokenItem).status,
-              CredentialStore::Status::NotFound);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !storedToken(); }, 10000)) << "the removal reaches the store";
     EXPECT_EQ(launch()->status(), AuthManager::Status::SignedOut);
 }
 
@@ -96,8 +104,8 @@ TEST_F(KeychainTest, TheLegacyTokenFileIsImportedThenDeleted) {
 
     auto run = launch();
     EXPECT_EQ(run->status(), AuthManager::Status::SignedIn);
-    EXPECT_FALSE(std::filesystem::exists(legacyFile));
-    EXPECT_EQ(KeychainCredentialStore().read(SessionStore::kService, SessionStore::kTokenItem).secret, token);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !std::filesystem::exists(legacyFile); }, 10000));
+    EXPECT_EQ(storedToken(), token);
     EXPECT_EQ(launch()->sessionToken(), token) << "the next run reads it from the credential store";
 }
 

@@ -46,7 +46,7 @@ TEST_F(PromoStoreTest, FetchesWithTheFixedQueryAndCachesTheList) {
     const std::string device = *defaults.string(PromoStore::kDeviceKey);
     EXPECT_EQ(device, Uuid::parse(device)->string());
     const auto request = service.requests("GET", "/v1/promos").at(0);
-    EXPECT_EQ(request["target"], "/v1/promos?app=photo&platform=mac&lang=vi&ver=&screens=community&d=" + device);
+    EXPECT_EQ(request["target"], "/v1/promos?app=photo&platform=linux&lang=vi&ver=&screens=community&d=" + device);
     EXPECT_TRUE(request["authorization"].is_null()) << "signed out: no token";
 
     const auto restarted = makeStore();
@@ -106,7 +106,7 @@ TEST_F(PromoStoreTest, ReportsViewsOncePerSlotAndDismissalsWithTheIdAsOneSegment
     for (const auto& e : reported) {
         EXPECT_EQ(e["target"], "/v1/promos/a%2F..%2Fb/event") << "one encoded segment";
         EXPECT_EQ(e["id"], "a/../b");
-        EXPECT_EQ(e["event"]["platform"], "mac");
+        EXPECT_EQ(e["event"]["platform"], "linux");
         EXPECT_EQ(e["event"]["d"], device);
         kinds.emplace_back(e["event"]["kind"], e["event"]["slot"]);
     }

@@ -30,6 +30,8 @@ protected:
                 if (browse) QTimer::singleShot(0, [this, url] { browse(url); });
                 return opens;
             }});
+        // The stored session is read in the background; the flows start from its outcome.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return auth->status() != AuthManager::Status::Checking; }, 5000));
     }
 
     // A GET the way a browser makes it, following redirects.
@@ -95,7 +97,7 @@ TEST_F(SignInTest, GoogleSignsInWithAPKCEPairThroughTheLoopbackRedirect) {
     const auto signIns = service.requests("POST", "/v1/auth/google");
     ASSERT_EQ(signIns.size(), 1u);
     const auto body = json::parse(signIns[0]["body"].get<std::string>()).value();
-    EXPECT_EQ(body["platform"], "macOS");
+    EXPECT_EQ(body["platform"], "linux");
     EXPECT_EQ(body["app_version"], "dev");
     EXPECT_TRUE(signIns[0]["authorization"].is_null());
 

@@ -43,7 +43,7 @@ TEST_F(UsageTest, CountsAreFlushedWhenTheAppQuits) {
     const auto batches = sentBatches();
     ASSERT_EQ(batches.size(), 1u);
     EXPECT_EQ(batches[0], (json::Json{{"app", "photo"},
-                                      {"platform", "macOS"},
+                                      {"platform", "linux"},
                                       {"version", ""},
                                       {"events", {{"app.open", 1}, {"edit.open", 2}, {std::string(64, 'x'), 10}}}}));
     const auto request = service.requests("POST", "/v1/events").at(0);

@@ -26,6 +26,8 @@ TEST(PtpContainer, ParsesParametersWithinTheDataAndTheLengthField) {
         {PtpBytes().u32(22).u16(3).u16(0x2001).u32(1).u32(7).u32(8).u16(9), std::vector<std::uint32_t>{7, 8}, "2 trailing bytes ignored"},
         {PtpBytes().u32(4).u16(3).u16(0x2001).u32(1).u32(7), std::vector<std::uint32_t>{}, "length field below 12"},
         {PtpBytes().u32(0xFFFFFFFF).u16(3).u16(0x2001).u32(1).u32(7), std::vector<std::uint32_t>{7}, "oversized length cut to the data"},
+        {test::container(2, 0x1009, 1, {}, Bytes(1 << 20, 0xAB)), std::vector<std::uint32_t>(5, 0xABABABAB),
+         "a 1 MB data container: five parameters at most, the payload is not read"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);

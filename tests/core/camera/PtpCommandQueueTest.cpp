@@ -120,19 +120,19 @@ TEST_F(PtpCommandQueueTest, WithoutASessionCommandsFailAtOnceAndHandBuiltJobsWai
     EXPECT_THAT(transport.codes(), ElementsAre(0x1004));
 }
 
-TEST_F(PtpCommandQueueTest, ChecksTheResponseAndStripsAMatchingDataHeader) {
+// The transport says which bytes are the response; the data reach the caller as they came.
+TEST_F(PtpCommandQueueTest, ChecksTheResponseTheTransportGaveAndPassesTheDataUnchanged) {
     const Bytes payload{1, 2, 3};
     const auto ok = run(0x1008, "GetObjectInfo");
-    transport.answer(0, PTP::responseOK, test::container(PTP::dataBlock, 0x1008, 0, {}, payload));
+    transport.answer(0, PTP::responseOK, payload);
     loop.drain();
     EXPECT_EQ(ok->data, payload);
 
-    const auto odd = run(0x1009, "GetObject");
-    Bytes mismatched = test::container(PTP::dataBlock, 0x1009, 0, {}, payload);
-    mismatched[0] = 99;  // the length field does not match the blob: passed on unchanged
-    transport.answer(1, PTP::responseOK, mismatched);
+    const auto lookalike = run(0x1009, "GetObject");
+    const Bytes wrapped = test::container(PTP::responseBlock, 0x2019, 0, {}, payload);  // bytes 4-5 read 03 00
+    transport.answer(1, PTP::responseOK, wrapped);
     loop.drain();
-    EXPECT_EQ(odd->data, mismatched);
+    EXPECT_EQ(lookalike->data, wrapped) << "a payload shaped like a response is still the payload";
 
     const auto busy = run(0x100E, "InitiateCapture");
     transport.answer(2, 0x2019);
@@ -141,18 +141,13 @@ TEST_F(PtpCommandQueueTest, ChecksTheResponseAndStripsAMatchingDataHeader) {
     EXPECT_FALSE(busy->data);
     EXPECT_EQ(busy->error, (CommandError{0x2019, "Máy ảnh trả lời 0x2019"}));
 
-    const auto swapped = run(0x1001, "GetDeviceInfo");
-    transport.sent[3].completion(test::container(PTP::responseBlock, PTP::responseOK, 0), payload, std::nullopt);
-    loop.drain();
-    EXPECT_EQ(swapped->data, payload) << "the response may come as the first blob";
-
     const auto noResponse = run(0x9999, "Raw");
-    transport.sent[4].completion({}, payload, std::nullopt);
+    transport.sent[3].completion(payload, {}, std::nullopt);
     loop.drain();
     EXPECT_EQ(noResponse->data, payload);
 
     EXPECT_THAT(logged, ElementsAre(LogEntry{"GetObjectInfo → 0x2001 OK", false}, LogEntry{"GetObject → 0x2001 OK", false},
-                                    LogEntry{"InitiateCapture → 0x2019", true}, LogEntry{"GetDeviceInfo → 0x2001 OK", false},
+                                    LogEntry{"InitiateCapture → 0x2019", true},
                                     LogEntry{"Raw → đã gửi (3 byte dữ liệu)", false}));
 }
 

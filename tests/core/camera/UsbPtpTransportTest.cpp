@@ -5,8 +5,13 @@
 #include "camera/PtpBytes.h"
 #include "camera/ScriptedUsbLink.h"
 
+#include "TestEnvironment.h"
+#include "util/ProcessMemory.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace velmora {
 namespace {
@@ -114,6 +119,98 @@ TEST_F(UsbPtpTransportTest, SplitsContainersThatShareATransfer) {
     const auto next = run(PTP::getObjectInfo, {0x101});
     ASSERT_TRUE(settled(next));
     EXPECT_EQ(next->error->responseCode, 0x2009);
+}
+
+TEST_F(UsbPtpTransportTest, APayloadThatLooksLikeAResponseIsStillThePayload) {
+    const Bytes lookalike = container(3, PTP::responseOK, 0, {7});  // bytes 4-5 read 03 00
+    script->expectOut(container(1, PTP::getObjectInfo, 0, {0x101}))
+        .reply(container(2, PTP::getObjectInfo, 0, {}, lookalike))
+        .reply(container(3, 0x2009, 0));
+    const auto info = run(PTP::getObjectInfo, {0x101});
+    ASSERT_TRUE(settled(info));
+    EXPECT_EQ(info->error->responseCode, 0x2009) << "the camera's own response decides";
+}
+
+// 60 MB through the fake device into a file: the transport holds one transfer at a time.
+TEST_F(UsbPtpTransportTest, ALargeObjectStreamsToItsSinkWithBoundedMemory) {
+    constexpr std::uint64_t kSize = 60ull << 20;
+    const auto file = test::freshDirectory("usb-stream") / "object.bin";
+    std::ofstream out(file, std::ios::binary);
+    const auto before = memoryFootprint();
+    ASSERT_TRUE(before);
+    std::int64_t grownMost = 0;
+    std::uint64_t chunks = 0;
+    script->expectOut(container(1, PTP::getObject, 0, {0x101})).replyData(PTP::getObject, 0, kSize).reply(
+        container(3, PTP::responseOK, 0));
+
+    auto outcome = std::make_shared<Outcome>();
+    PTPJob job;
+    job.code = PTP::getObject;
+    job.params = {0x101};
+    job.expectedDataSize = kSize;
+    job.dataSink = [&](std::span<const std::uint8_t> chunk) {
+        out.write(reinterpret_cast<const char*>(chunk.data()), std::streamsize(chunk.size()));
+        if (++chunks % 8 == 0) grownMost = std::max(grownMost, memoryFootprint()->current - before->current);
+        return bool(out);
+    };
+    job.completion = [outcome](const Bytes& data, const std::optional<PTP::Container>&) { outcome->data = data; };
+    job.failure = [outcome](const CommandError& error) { outcome->error = error; };
+    job.timeout = 120;
+    queue.enqueue(std::move(job));
+    ASSERT_TRUE(loop.runUntil([&] { return outcome->data || outcome->error; }, std::chrono::seconds(60)));
+    ASSERT_FALSE(outcome->error) << outcome->error->message;
+    EXPECT_THAT(*outcome->data, IsEmpty()) << "nothing of the object kept in memory";
+    EXPECT_LT(grownMost, 24 << 20) << "memory grew with the object";
+    out.close();
+
+    std::ifstream in(file, std::ios::binary);
+    std::vector<char> block(1 << 20);
+    std::uint64_t offset = 0;
+    std::uint64_t wrong = 0;
+    while (in.read(block.data(), std::streamsize(block.size())) || in.gcount() > 0) {
+        for (std::streamsize i = 0; i < in.gcount(); ++i)
+            wrong += std::uint8_t(block[std::size_t(i)]) != test::UsbScript::patternByte(offset + std::uint64_t(i));
+        offset += std::uint64_t(in.gcount());
+    }
+    EXPECT_EQ(offset, kSize);
+    EXPECT_EQ(wrong, 0u);
+}
+
+TEST_F(UsbPtpTransportTest, ADataPhaseOverItsCapIsRefusedBeforeItIsRead) {
+    const struct {
+        std::optional<std::uint64_t> expected;
+        std::uint64_t declared;
+        const char* why;
+    } cases[] = {
+        {1000, 1000 + (1 << 20) + 1, "past the expected size and its 1 MiB margin"},
+        {std::nullopt, (64ull << 20) + 1, "past 64 MB when no size is expected"},
+        {4ull << 30, 0xFFFFFFFFull - 12, "past the hard cap whatever is expected"},
+    };
+    std::uint32_t transaction = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        Bytes head = PtpBytes().u32(std::uint32_t(c.declared + 12)).u16(PTP::dataBlock).u16(PTP::getObject).u32(transaction);
+        head.resize(head.size() + 500, 0x55);  // the first bytes of a transfer the camera would go on with
+        script->expectOut(container(1, PTP::getObject, transaction, {0x101}))
+            .reply(head)
+            .expectClassOut(kUsbCancelRequest, cancelOf(transaction))
+            .classReply(kUsbGetDeviceStatusRequest, deviceStatusOK());
+        auto outcome = std::make_shared<Outcome>();
+        PTPJob job;
+        job.code = PTP::getObject;
+        job.params = {0x101};
+        job.expectedDataSize = c.expected;
+        job.completion = [outcome](const Bytes& data, const auto&) { outcome->data = data; };
+        job.failure = [outcome](const CommandError& error) { outcome->error = error; };
+        queue.enqueue(std::move(job));
+        ASSERT_TRUE(settled(outcome));
+        ASSERT_TRUE(outcome->error);
+        EXPECT_EQ(outcome->error->message,
+                  "Máy ảnh gửi nhiều dữ liệu hơn dự kiến (" + std::to_string(c.declared) + " byte) — đã ngắt.");
+        transport.waitUntilIdle();
+        EXPECT_TRUE(script->finished());
+        ++transaction;
+    }
 }
 
 TEST_F(UsbPtpTransportTest, AfterATimeOutCancelsWaitsForIdleAndDiscardsTheLateReply) {

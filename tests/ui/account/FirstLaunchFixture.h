@@ -58,7 +58,7 @@ protected:
             // The service keeps its own record: the refresh at restore gets the edited one once.
             service.script("GET", "/v1/me", 200, nlohmann::json{{"user", json::toJson(record).value()}}.dump());
         }
-        SessionStore(*credentials, sessionDefaults, freshDirectory("first-launch-legacy") / "session.token")
+        SessionStore(credentials, sessionDefaults, freshDirectory("first-launch-legacy") / "session.token")
             .save(user["token"], record);
         return user;
     }
@@ -72,6 +72,8 @@ protected:
                 return browserOpens;
             }});
         ui.engine().rootContext()->setContextProperty(QStringLiteral("testAuth"), auth.get());
+        // The stored session is read in the background; the tests start from its outcome.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return auth->status() != AuthManager::Status::Checking; }, 5000));
         return *auth;
     }
     AuthManager& makeAuth() { return makeAuth(config()); }

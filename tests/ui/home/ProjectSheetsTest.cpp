@@ -21,9 +21,9 @@ public:
     std::vector<FileChoice> asked;
     std::vector<fs::path> revealed;
 
-    std::optional<std::vector<fs::path>> chooseFilesOrFolders(const FileChoice& choice) override {
+    void chooseFilesOrFolders(const FileChoice& choice, std::function<void(Chosen)> done) override {
         asked.push_back(choice);
-        return answer;
+        done(answer);
     }
     void reveal(const fs::path& folder) override { revealed.push_back(folder); }
 };

@@ -205,8 +205,18 @@ TEST_F(PromoBannerTest, AbsoluteMediaUrlIsFetchedUnchangedAndAZeroSizeHasSquareA
 }
 
 TEST_F(PromoBannerTest, InvalidMediaUrlLeavesAnInvisiblePlaceholder) {
-    EXPECT_FALSE(ui::PromoMedia::resolve("http://exa mple.test/a b.png"));
-    EXPECT_FALSE(ui::PromoMedia::resolve("relative/picture.png"));
+    const struct {
+        const char* url;
+        bool valid;
+    } cases[] = {
+        {"http://exa mple.test/a b.png", false},
+        {"relative/picture.png", false},
+        {"http://cdn.example.test/a.png", false},  // plain http only to this machine
+        {"ftp://cdn.example.test/a.png", false},
+        {"https://cdn.example.test/a.png", true},
+        {"http://127.0.0.1:9/a.png", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ui::PromoMedia::resolve(c.url).has_value(), c.valid) << c.url;
     Json promo = announcement("I", screenAction("community"));
     promo["media"] = {{"type", "image"}, {"url", "relative/picture.png"}, {"w", 1}, {"h", 1}};
     publish(Json::array({promo}));
@@ -216,6 +226,18 @@ TEST_F(PromoBannerTest, InvalidMediaUrlLeavesAnInvisiblePlaceholder) {
     EXPECT_EQ(bannerHeight(), 0);
     QTest::qWait(150);  // a wait for a report that must not come
     EXPECT_TRUE(events().empty());
+}
+
+TEST_F(PromoBannerTest, APictureOverTheSizeCapIsHiddenUnread) {
+    service.call("POST", "/test/script", {{"method", "GET"}, {"path", "/cdn/huge.png"}, {"status", 200},
+                                          {"bodyBytes", (32 << 20) + 1}, {"contentType", "image/png"}, {"times", 1}});
+    Json promo = announcement("H", screenAction("community"));
+    promo["media"] = {{"type", "image"}, {"url", "/cdn/huge.png"}, {"w", 1}, {"h", 1}};
+    publish(Json::array({promo}));
+    loadBanners();
+    settleMedia();
+    EXPECT_FALSE(card()->isVisible());
+    EXPECT_EQ(bannerHeight(), 0);
 }
 
 TEST_F(PromoBannerTest, VideoAnnouncementIsHiddenAndNeverLoaded) {

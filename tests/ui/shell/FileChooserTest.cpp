@@ -84,7 +84,15 @@ TEST_F(FileChooserTest, ChoosesFoldersAndFilesTogetherInClickOrder) {
     EXPECT_EQ(model.folder(), path(""));
 }
 
-// Drives the chooser window once it shows, from inside its local event loop.
+// What a chooser answered, once it has closed; the call itself returns at once.
+Desktop::Chosen choose(Desktop& desktop, const Desktop::FileChoice& choice) {
+    std::optional<Desktop::Chosen> answer;
+    desktop.chooseFilesOrFolders(choice, [&](Desktop::Chosen chosen) { answer = std::move(chosen); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 10000)) << "the chooser never answered";
+    return answer.value_or(std::nullopt);
+}
+
+// Drives the chooser window once it shows.
 void whenChooserShows(const std::function<void(QQuickWindow&)>& drive) {
     auto* poll = new QTimer;
     poll->setInterval(20);
@@ -140,7 +148,7 @@ TEST_F(WindowedDesktopTest, ReturnsAFolderAndAPhotoChosenTogether) {
         clickOn(window, named(window, "chooserConfirm"));
     });
     auto chooser = desktop();
-    const auto chosen = chooser.chooseFilesOrFolders({.prompt = "Tạo dự án", .message = "Chọn ảnh", .videos = false});
+    const auto chosen = choose(chooser, {.prompt = "Tạo dự án", .message = "Chọn ảnh", .videos = false});
     ASSERT_TRUE(chosen);
     EXPECT_EQ(*chosen, (std::vector<fs::path>{root / "Album 2", root / "x.CR2"}));
     EXPECT_EQ(confirmText, "Tạo dự án");
@@ -152,13 +160,29 @@ TEST_F(WindowedDesktopTest, CancelOrCloseChoosesNothing) {
         clickOn(window, named(window, "chooserCancel"));
     });
     auto chooser = desktop();
-    EXPECT_FALSE(chooser.chooseFilesOrFolders({.prompt = "Nhập", .message = {}, .videos = true}));
+    EXPECT_FALSE(choose(chooser, {.prompt = "Nhập", .message = {}, .videos = true}));
 
     whenChooserShows([&](QQuickWindow& window) {
         clickOn(window, named(window, "chooserEntry_B 9.JPG"));
         window.close();
     });
-    EXPECT_FALSE(chooser.chooseFilesOrFolders({.prompt = "Nhập", .message = {}, .videos = true}));
+    EXPECT_FALSE(choose(chooser, {.prompt = "Nhập", .message = {}, .videos = true}));
+}
+
+TEST_F(WindowedDesktopTest, ChoosingReturnsAtOnceAndASecondRequestWhileOneIsOpenGetsNothing) {
+    auto chooser = desktop();
+    std::optional<Desktop::Chosen> first;
+    chooser.chooseFilesOrFolders({.prompt = "Nhập", .message = {}, .videos = false},
+                                 [&](Desktop::Chosen chosen) { first = std::move(chosen); });
+    EXPECT_FALSE(first) << "no nested event loop: the call returns before the chooser closes";
+    EXPECT_FALSE(choose(chooser, {.prompt = "Nhập", .message = {}, .videos = false})) << "one chooser at a time";
+
+    whenChooserShows([&](QQuickWindow& window) {
+        clickOn(window, named(window, "chooserEntry_x.CR2"));
+        clickOn(window, named(window, "chooserConfirm"));
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.has_value(); }, 10000));
+    EXPECT_EQ(*first, (std::vector<fs::path>{root / "x.CR2"}));
 }
 
 TEST(WindowedDesktopInstall, TheApplicationsLibraryChoosesOverTheMainWindow) {
@@ -169,7 +193,7 @@ TEST(WindowedDesktopInstall, TheApplicationsLibraryChoosesOverTheMainWindow) {
         parent = window.transientParent();
         clickOn(window, named(window, "chooserCancel"));
     });
-    EXPECT_FALSE(app.library().desktop().chooseFilesOrFolders({.prompt = "Tạo dự án", .message = {}, .videos = false}));
+    EXPECT_FALSE(choose(app.library().desktop(), {.prompt = "Tạo dự án", .message = {}, .videos = false}));
     EXPECT_EQ(parent, app.mainWindow());
 }
 
