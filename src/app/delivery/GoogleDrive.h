@@ -185,7 +185,9 @@ private:
 
     void setLastError(std::optional<std::string> text);
     void setActivity(std::optional<std::string> text);
+    // Reads the tokens from the credential store; they arrive when the store answers.
     void loadTokens();
+    QCoro::Task<> readStoredTokens();
     void loadHistory();
     void record(const std::vector<Job>& jobs, const std::optional<AlbumRef>& album, const std::optional<std::string>& error);
     void pump();

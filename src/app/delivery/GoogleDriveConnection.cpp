@@ -132,8 +132,15 @@ GoogleDrive::~GoogleDrive() = default;
 
 std::string GoogleDrive::credentialAccount() const { return testCatalog() ? "tokens-test" : "tokens"; }
 
-void GoogleDrive::loadTokens() {
-    const auto lookup = m_credentials->read(kCredentialService, credentialAccount());
+void GoogleDrive::loadTokens() { [[maybe_unused]] auto reading = readStoredTokens(); }
+
+QCoro::Task<> GoogleDrive::readStoredTokens() {
+    const QPointer<GoogleDrive> self(this);
+    const std::shared_ptr<CredentialStore> credentials = m_credentials;
+    const std::string account = credentialAccount();
+    const auto lookup = co_await credentials->read(kCredentialService, account);
+    if (!self) co_return;
+    if (m_tokens) co_return;  // a sign-in while the store was read is newer
     if (lookup.status == CredentialStore::Status::Ok) {
         if (auto tokens = json::decode<Tokens>(lookup.secret)) m_tokens = std::move(*tokens);
     } else if (lookup.status == CredentialStore::Status::NotFound) {
@@ -142,24 +149,32 @@ void GoogleDrive::loadTokens() {
         const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         if (auto tokens = json::decode<Tokens>(text)) {
             m_tokens = std::move(*tokens);
-            if (m_credentials->write(kCredentialService, credentialAccount(), text) == CredentialStore::Status::Ok) {
+            const std::filesystem::path legacy = m_legacyTokenFile;
+            const auto stored = co_await credentials->write(kCredentialService, account, text);
+            // The file is the only copy until the store holds the tokens.
+            if (stored == CredentialStore::Status::Ok) {
                 std::error_code ignored;
-                std::filesystem::remove(m_legacyTokenFile, ignored);
+                std::filesystem::remove(legacy, ignored);
             }
+            if (!self) co_return;
         }
     }
-    if (m_tokens) m_account = m_tokens->email.value_or(localized(QT_TRANSLATE_NOOP("Velmora", "Tài khoản Google")));
+    if (m_tokens) {
+        m_account = m_tokens->email.value_or(localized(QT_TRANSLATE_NOOP("Velmora", "Tài khoản Google")));
+        Q_EMIT changed();
+    }
 }
 
 // A store that fails keeps nothing: the tokens in memory serve this run.
 void GoogleDrive::saveTokens(const std::optional<Tokens>& tokens) {
     if (!tokens) {
-        m_credentials->remove(kCredentialService, credentialAccount());
+        [[maybe_unused]] auto removing = m_credentials->remove(kCredentialService, credentialAccount());
         std::error_code ignored;
         std::filesystem::remove(m_legacyTokenFile, ignored);
         return;
     }
-    if (const auto text = json::encode(*tokens)) m_credentials->write(kCredentialService, credentialAccount(), *text);
+    if (const auto text = json::encode(*tokens))
+        [[maybe_unused]] auto writing = m_credentials->write(kCredentialService, credentialAccount(), *text);
 }
 
 void GoogleDrive::install(Tokens tokens) {

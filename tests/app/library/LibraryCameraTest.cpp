@@ -74,9 +74,12 @@ protected:
     }
 
     CameraController& camera() { return *library->camera(); }
+    // The shot is written and synced in the background; the library hears of it afterwards.
     void shoot(const std::string& name) {
         const std::string bytes = "not really a photo";
-        camera().save(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), name);
+        const int before = camera().shotsThisSession();
+        camera().save(Bytes(bytes.begin(), bytes.end()), name);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return camera().shotsThisSession() > before; }, 10000));
     }
     std::vector<Uuid> projectPhotos() { return library->album(project)->photoIDs; }
 
