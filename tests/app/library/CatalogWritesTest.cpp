@@ -73,7 +73,7 @@ TEST_F(CatalogWrites, ADebouncedSaveIsWrittenInTheBackgroundAndAnnouncedOnce) {
     ASSERT_TRUE(saved.wait(5000));
     add({"b.jpg"});
     ASSERT_TRUE(library->saveCatalogNow());
-    QTest::qWait(0);  // the writer's own notice of that write arrives and finds it told
+    // The writer's own notice of that write was posted before the wait ended: deliver it.
     QCoreApplication::processEvents();
     EXPECT_EQ(saved.count(), 2);
     EXPECT_EQ(storedPhotos(), 2u);
@@ -183,20 +183,26 @@ TEST_F(CatalogWrites, HandingOverWritesThenLetsGoAndWritesNothingMore) {
     EXPECT_EQ(storedPhotos(), 1u);
 }
 
-// Each file takes a while to score; the library goes in the middle of a long first pass.
+// The first file is still being scored when the application quits in the middle of a long
+// first pass; the library then goes.
 TEST_F(CatalogWrites, QuittingStopsASharpnessPassAtTheNextFile) {
     constexpr int kPhotos = 2000;
     for (int i = 0; i < kPhotos; ++i) add({"p" + std::to_string(i), double(i)})->meta->sharpness.reset();
     std::atomic<int> measured = 0;
     std::latch started(1);
+    std::latch quit(1);
     library->setSharpnessMeasure([&](const std::filesystem::path&) -> std::optional<double> {
-        if (measured++ == 0) started.count_down();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));  // the work of one file
+        if (measured++ == 0) {
+            started.count_down();
+            quit.wait();  // the first file is scored until the quit has been asked for
+        }
         return 100.0;
     });
     library->measureSharpness();
     started.wait();
     library->checkMissingPhotos();
+    library->saveBeforeQuit();
+    quit.count_down();
     library.reset();  // waits for the background queue
     EXPECT_LT(measured.load(), 100) << "the pass ended at the next file, not after every photo";
 }

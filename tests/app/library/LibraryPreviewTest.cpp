@@ -4,6 +4,7 @@
 #include "io/Jpeg.h"
 #include "library/ThumbnailStore.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -98,7 +99,7 @@ TEST_F(LibraryPreviewTest, TheSeventeenthLoadUnloadsTheLeastRecentlyUsedUnprotec
     int loaded = 0;
     for (const PhotoRef& photo : photos) library->ensureLoaded(photo, true, [&] { ++loaded; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return loaded == 17; }, 60000));
-    QTest::qWait(0);
+    QCoreApplication::processEvents();  // results the idle workers posted arrive now
     EXPECT_EQ(library->loadedOrder().size(), Library::kLoadedLimit);
     EXPECT_EQ(photos[0]->status().kind, PhotoItem::Status::Kind::Ready);
     int unloaded = 0;

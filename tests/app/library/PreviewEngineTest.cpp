@@ -3,6 +3,7 @@
 #include "PhotoFixtures.h"
 #include "TestEnvironment.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -83,7 +84,7 @@ TEST(PreviewEngine, ANewerRequestReplacesAWaitingOneWhichNeverCompletes) {
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return second.count == 1 && running.count == 1; }, 10000));
     engine.waitUntilIdle();
-    QTest::qWait(10);
+    QCoreApplication::processEvents();  // results the idle engine posted arrive now
     EXPECT_EQ(gate.renders, 2) << "the replaced request is never rendered";
     EXPECT_EQ(first.count, 0) << "and never completes";
     EXPECT_EQ(second.token, secondToken);
@@ -211,7 +212,7 @@ TEST(PreviewEngine, APreviewRequestStopsARunningFullRender) {
     fullGate.setOpen(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return preview.count == 1; }, 10000));
     engine.waitUntilIdle();
-    QTest::qWait(10);
+    QCoreApplication::processEvents();  // results the idle engine posted arrive now
     EXPECT_EQ(done, 1) << "the stopped full render delivers nothing";
 }
 

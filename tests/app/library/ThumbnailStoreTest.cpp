@@ -5,6 +5,7 @@
 #include "io/Jpeg.h"
 
 #include <QSignalSpy>
+#include <QCoreApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -185,7 +186,7 @@ TEST(ThumbnailStore, TheGridCancelsAndPrioritisesWaitingRequests) {
     gate.release();
     ASSERT_TRUE(QTest::qWaitFor([&] { return answered.size() == 3; }, 5000));
     store.waitUntilIdle();
-    QTest::qWait(0);
+    QCoreApplication::processEvents();  // results the idle workers posted arrive now
     EXPECT_EQ(answered, (std::vector<int>{0, 3, 1})) << "the prioritised one runs next; the cancelled one never";
     EXPECT_EQ(store.sourceDecodes(), 3) << "a cancelled request that had not started is not read";
 }
