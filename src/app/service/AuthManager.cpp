@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QProcess>
 
 namespace velmora {
@@ -139,8 +140,10 @@ QCoro::Task<> AuthManager::refresh() {
     if (!token) co_return;
     QPointer<AuthManager> self(this);
     const auto reply = co_await API::request<MeResponse>("/v1/me", token);
+    if (!self) co_return;
+    const auto finished = qScopeGuard([this] { Q_EMIT refreshFinished(); });
     // A sign-out or a new sign-in while the reply was on its way wins over it.
-    if (!self || m_store.token() != token) co_return;
+    if (m_store.token() != token) co_return;
     if (reply) co_return apply(reply->user, *token);
     if (const auto* failure = API::asFailure(reply.error());
         failure && failure->kind == API::Failure::Kind::Http && (failure->status == 401 || failure->status == 403)) {

@@ -96,6 +96,8 @@ Q_SIGNALS:
     void errorMessageChanged();
     void signingInChanged();
     void callbackReceived(const QUrl& url);
+    // A refresh's reply has been dealt with, whatever it said (also when a sign-out made it moot).
+    void refreshFinished();
 
 private:
     QCoro::Task<> restore();

@@ -148,7 +148,7 @@ TEST_F(EditToolsTest, TheBrushCircleLingersAfterTheLastChange) {
         library->setMaskBrushSize(size);
         sinceLast.start();
         EXPECT_EQ(library->brushPreview(), size);
-        QTest::qWait(100);
+        QTest::qWait(100);  // real time on purpose: each change must restart the linger's timer
     }
     QTRY_VERIFY_WITH_TIMEOUT(!library->brushPreview(), 5000);
     EXPECT_GE(sinceLast.elapsed(), 900);  // hidden only after the last call's full delay

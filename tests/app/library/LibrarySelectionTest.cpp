@@ -233,7 +233,7 @@ TEST_F(SelectionTest, TheCameraRemoteWaitsForTheSessionSheetToCloseAndBringsItBa
     EXPECT_FALSE(library->reopenPanelAfterRemote());
     EXPECT_EQ(library->currentID(), shot->id);
     EXPECT_EQ(library->screen(), Library::Screen::Project);
-    QTest::qWait(150);
+    QTest::qWait(150);  // the panel must not come back: no condition can end this sooner
     EXPECT_FALSE(library->showTether());
 
     library->setTetherSheetOpen(false);

@@ -89,7 +89,7 @@ TEST_F(LibraryTest, TenRequestsAFifthOfTheDelayApartWriteOnce) {
     }
     EXPECT_EQ(saved.count(), 0) << "each request postpones the write";
     EXPECT_TRUE(saved.wait(2000));
-    QTest::qWait(400);
+    QTest::qWait(400);  // a second write must not follow: no condition can end this sooner
     EXPECT_EQ(saved.count(), 1);
     EXPECT_FALSE(library.savePending());
     EXPECT_EQ(catalog::load(m_catalog).catalog->file.photos.size(), 1u);
@@ -137,7 +137,7 @@ TEST_F(LibraryTest, ACatalogThatCannotBeSetAsideIsNotSavedOver) {
         std::filesystem::permissions(m_folder, std::filesystem::perms::owner_all);
         EXPECT_FALSE(library.saveCatalogNow());
         library.scheduleSave();
-        QTest::qWait(400);
+        QTest::qWait(400);  // the scheduled save's chance to write over the catalog, which it must not take
     }
     EXPECT_EQ(*files::read(m_catalog), broken);
 }

@@ -18,15 +18,24 @@ protected:
         defaults.remove(SessionStore::kAccountKey);
     }
 
-    // A new run of the account session, once it has read the stored session.
-    std::unique_ptr<AuthManager> makeAuth(AppConfig config) {
-        auto auth = std::make_unique<AuthManager>(AuthManager::Dependencies{
+    // A run of the account session that has read the stored session; its refreshes are watched
+    // from the start, so a reply that lands while the store is read is seen too.
+    struct WatchedAuth {
+        std::unique_ptr<AuthManager> auth;
+        std::unique_ptr<QSignalSpy> refreshed;
+        AuthManager* operator->() const { return auth.get(); }
+        AuthManager& operator*() const { return *auth; }
+    };
+    WatchedAuth makeAuth(AppConfig config) {
+        WatchedAuth watched;
+        watched.auth = std::make_unique<AuthManager>(AuthManager::Dependencies{
             std::move(config), credentials, &defaults, test::freshDirectory("auth-legacy") / "session.token",
             [](const QUrl&) { return false; }});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return auth->status() != AuthManager::Status::Checking; }, 5000));
-        return auth;
+        watched.refreshed = std::make_unique<QSignalSpy>(watched.auth.get(), &AuthManager::refreshFinished);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return watched->status() != AuthManager::Status::Checking; }, 5000));
+        return watched;
     }
-    std::unique_ptr<AuthManager> makeAuth() { return makeAuth(config()); }
+    WatchedAuth makeAuth() { return makeAuth(config()); }
 
     // A signed-in user of the service, stored as a previous run left it.
     std::string storeSession(long long lifetime = 3600) {
@@ -36,9 +45,8 @@ protected:
         return user["token"];
     }
     // Lets the refresh started by the restore land: the last reply decides the account.
-    void settle() {
-        ASSERT_TRUE(waitForRequests("GET", "/v1/me", 1));
-        QTest::qWait(100);
+    static void settle(const WatchedAuth& watched) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !watched.refreshed->isEmpty(); }, 5000));
     }
     std::optional<std::string> storedToken() {
         const auto found = credentials->items.find({SessionStore::kService, SessionStore::kTokenItem});
@@ -73,7 +81,7 @@ TEST_F(AuthManagerTest, ReadsTheCredentialStoreOnceWithoutBlockingTheStart) {
     EXPECT_EQ(auth->sessionToken(), std::nullopt);
     ASSERT_TRUE(QTest::qWaitFor([&] { return auth->status() == AuthManager::Status::SignedIn; }, 5000));
     for (int i = 0; i < 5; ++i) EXPECT_EQ(auth->sessionToken(), token);
-    settle();
+    settle(auth);
     EXPECT_EQ(std::count(credentials->calls.begin(), credentials->calls.end(), "read"), 1);
 }
 
@@ -116,15 +124,14 @@ TEST_F(AuthManagerTest, AnExpiredOrUnconfiguredSessionRestoresSignedOutWithoutAR
     storeSession();
     auto unconfigured = makeAuth(AppConfig{service.baseURL(), "REPLACE_ME"});
     EXPECT_EQ(unconfigured->status(), AuthManager::Status::SignedOut);
-    QCoro::waitFor(unconfigured->refresh());
-    QTest::qWait(100);
+    QCoro::waitFor(unconfigured->refresh());  // a request sent would be answered before this returns
     EXPECT_TRUE(service.requests().empty());
 }
 
 TEST_F(AuthManagerTest, TermsCountLocallyEvenOffline) {
     storeSession();
     auto auth = makeAuth();
-    settle();
+    settle(auth);
     {
         test::ScopedEnvironment offline("VELMORA_API", test::kUnreachableService);
         QCoro::waitFor(auth->acceptTerms(std::nullopt));
@@ -146,7 +153,7 @@ TEST_F(AuthManagerTest, TermsCountLocallyEvenOffline) {
 TEST_F(AuthManagerTest, EmailNewsTakesTheServicesValueAndReportsFailures) {
     storeSession();
     auto auth = makeAuth();
-    settle();
+    settle(auth);
     service.script("PUT", "/v1/me/email-news", 200, R"({"ok":true,"emailNews":false})");
     QCoro::waitFor(auth->setEmailNews(true));
     EXPECT_EQ(auth->state().account->emailNews, false);
@@ -168,7 +175,7 @@ TEST_F(AuthManagerTest, DeletingTheAccountEndsTheSession) {
 
     storeSession();
     auto auth = makeAuth();
-    settle();
+    settle(auth);
     {
         test::ScopedEnvironment offline("VELMORA_API", test::kUnreachableService);
         EXPECT_FALSE(QCoro::waitFor(auth->deleteAccount()));
@@ -185,20 +192,20 @@ TEST_F(AuthManagerTest, SigningOutClearsEverythingAndSendsNothing) {
     storeSession();
     auto auth = makeAuth();
     auth->signOut();  // while the start-up refresh is on its way
-    settle();
+    settle(auth);
     EXPECT_EQ(auth->status(), AuthManager::Status::SignedOut) << "a late refresh reply does not sign back in";
     EXPECT_EQ(storedToken(), std::nullopt);
 
     service.clearRequests();
     storeSession();
     auth = makeAuth();
-    settle();
+    settle(auth);
     service.clearRequests();
     auth->signOut();
     EXPECT_EQ(auth->status(), AuthManager::Status::SignedOut);
     EXPECT_EQ(storedToken(), std::nullopt);
     EXPECT_FALSE(defaults.contains(SessionStore::kAccountKey));
-    QTest::qWait(50);
+    QTest::qWait(50);  // a request that must not come: no condition can end this sooner
     EXPECT_TRUE(service.requests().empty());
 }
 

@@ -98,7 +98,7 @@ TEST_F(PromoStoreTest, ReportsViewsOncePerSlotAndDismissalsWithTheIdAsOneSegment
     EXPECT_EQ(defaults.json(PromoStore::kCacheKey)->size(), 1u);
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return events().size() >= 3; }, 5000));
-    QTest::qWait(100);
+    QTest::qWait(100);  // a fourth report that must not come: no condition can end this sooner
     const auto reported = events();
     ASSERT_EQ(reported.size(), 3u);
     const std::string device = store->device();
