@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+
 #include <algorithm>
 
 namespace velmora {
@@ -74,9 +76,11 @@ TEST_F(AuthManagerTest, RestoresAtOnceThenARevokedSessionEnds) {
 TEST_F(AuthManagerTest, ReadsTheCredentialStoreOnceWithoutBlockingTheStart) {
     const std::string token = storeSession();
     credentials->delay = std::chrono::milliseconds(50);
-    auto auth = std::make_unique<AuthManager>(AuthManager::Dependencies{
+    WatchedAuth auth;
+    auth.auth = std::make_unique<AuthManager>(AuthManager::Dependencies{
         config(), credentials, &defaults, test::freshDirectory("auth-legacy") / "session.token",
         [](const QUrl&) { return false; }});
+    auth.refreshed = std::make_unique<QSignalSpy>(auth.auth.get(), &AuthManager::refreshFinished);
     EXPECT_EQ(auth->status(), AuthManager::Status::Checking) << "construction returns before the store answers";
     EXPECT_EQ(auth->sessionToken(), std::nullopt);
     ASSERT_TRUE(QTest::qWaitFor([&] { return auth->status() == AuthManager::Status::SignedIn; }, 5000));
