@@ -146,7 +146,7 @@ BENCHMARK(gaussianBlurSigma20)->UseRealTime()->Unit(benchmark::kMillisecond);
 void lensDistortWarp(benchmark::State& state) {
     const BenchFrame& f = frame();
     const float r = f.halfDiagonal();
-    renderLoop(state, Kernels::shared().warp("lensDistort", f.image(), 0.1 * r + 2, {f.centre(), r, 0.1f}));
+    renderLoop(state, Kernels::shared().warp("lensDistort", f.image(), {f.centre(), r, 0.1f}));
 }
 BENCHMARK(lensDistortWarp)->UseRealTime()->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <xmmintrin.h>
 #include <string>
 
@@ -134,15 +135,48 @@ void GeneralKernelNode::render(const Rect& out, const NodeInputs& in, PixelSpan 
     });
 }
 
-WarpKernelNode::WarpKernelNode(const Kernel& kernel, const Image& input, double margin, std::vector<float> values)
-    : Node({input}), m_kernel(kernel), m_margin(margin), m_values(std::move(values)) {}
+WarpKernelNode::WarpKernelNode(const Kernel& kernel, const Image& input, std::vector<float> values)
+    : Node({input}), m_kernel(kernel), m_values(std::move(values)) {}
 
 Rect WarpKernelNode::extent() const { return inputs()[0].extent(); }
 
-NodeParams WarpKernelNode::params() const { return {{"margin", m_margin}, {"values", widened(m_values)}}; }
+NodeParams WarpKernelNode::params() const { return {{"values", widened(m_values)}}; }
 
 Rect WarpKernelNode::regionOfInterest(int, const Rect& out) const {
-    return out.outset(m_margin).integral().clampedInto(extent().integral());
+    const Rect whole = extent().integral(), area = out.integral();
+    if (area.isEmpty() || whole.isEmpty()) return {};
+    // The source points of the border pixels, through the same span code the render runs, so both
+    // see the very same floats.
+    constexpr float kFar = std::numeric_limits<float>::max();
+    float minX = kFar, minY = kFar, maxX = -kFar, maxY = -kFar;
+    bool finite = true;
+    std::array<float2, kSpanPixels> points;
+    const auto visit = [&](int x0, int x1, int y) {
+        for (int x = x0; x < x1; x += kSpanPixels) {
+            const int n = std::min(kSpanPixels, x1 - x);
+            m_kernel.warpSpan(WarpSpanCall{points.data(), m_values.data(), n, x, y});
+            for (int i = 0; i < n; ++i) {
+                const float2 p = points[std::size_t(i)];
+                finite = finite && std::isfinite(p.x) && std::isfinite(p.y);
+                minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+                minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+            }
+        }
+    };
+    const int x0 = int(area.x), x1 = int(area.maxX()), y0 = int(area.y), y1 = int(area.maxY());
+    visit(x0, x1, y0);
+    visit(x0, x1, y1 - 1);
+    for (int y = y0 + 1; y < y1 - 1; ++y) {
+        visit(x0, x0 + 1, y);
+        visit(x1 - 1, x1, y);
+    }
+    // A point that is no number reads a clamped texel anywhere: the whole input, to be safe.
+    if (!finite) return whole;
+    // Bilinear reads the texels at floor(p - 0.5) and one beyond; one more texel on each side
+    // covers the border bending between the points of neighbouring pixels.
+    const double left = std::floor(double(minX) - 0.5) - 1, bottom = std::floor(double(minY) - 0.5) - 1;
+    const double right = std::floor(double(maxX) - 0.5) + 3, top = std::floor(double(maxY) - 0.5) + 3;
+    return Rect::fromEdges(left, bottom, right, top).clampedInto(whole);
 }
 
 void WarpKernelNode::render(const Rect& out, const NodeInputs& in, PixelSpan dst) const {

@@ -65,9 +65,11 @@ private:
 
 // A warp over its input read clamped to the input's extent, cropped back to that extent. The clamp
 // is applied when sampling (texel indices held inside the extent), so no clamped copy is made.
+// What it reads for a rectangle comes from the warp itself: the source points of the rectangle's
+// border pixels bound those inside, since a warp is one-to-one and continuous over its extent.
 class WarpKernelNode final : public Node {
 public:
-    WarpKernelNode(const Kernel& kernel, const Image& input, double margin, std::vector<float> values);
+    WarpKernelNode(const Kernel& kernel, const Image& input, std::vector<float> values);
 
     std::string name() const override { return m_kernel.name(); }
     Rect extent() const override;
@@ -77,7 +79,6 @@ public:
 
 private:
     const Kernel& m_kernel;
-    double m_margin;
     std::vector<float> m_values;
 };
 

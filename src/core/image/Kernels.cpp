@@ -100,12 +100,12 @@ Image Kernels::sampled(const std::string& name, const Rect& extent, double margi
     return Image(std::make_shared<GeneralKernelNode>(*k, extent, margin, std::move(s.images), std::move(s.values)));
 }
 
-Image Kernels::warp(const std::string& name, const Image& image, double margin, KernelArgs args) const {
+Image Kernels::warp(const std::string& name, const Image& image, KernelArgs args) const {
     const Kernel* k = find(name);
     if (!k || k->kind() != Kernel::Kind::Warp) fatal("Missing warp kernel " + name);
     Kernel::Split s = k->split(args);
     if (image.isEmpty()) return image;
-    return Image(std::make_shared<WarpKernelNode>(*k, image, margin, std::move(s.values)));
+    return Image(std::make_shared<WarpKernelNode>(*k, image, std::move(s.values)));
 }
 
 namespace {

@@ -92,7 +92,9 @@ public:
     Image sampled(const std::string& name, const Rect& extent, double margin, KernelArgs args) const;
     // The image resampled through a warp kernel: read clamped to its extent (points outside take
     // the nearest edge pixel), with the image's extent. "Missing warp kernel " for other names.
-    Image warp(const std::string& name, const Image& image, double margin, KernelArgs args) const;
+    // The warp must be one-to-one and continuous over the extent (lens and perspective warps are):
+    // the source points of a rectangle's border then bound what the rectangle reads.
+    Image warp(const std::string& name, const Image& image, KernelArgs args) const;
 
 private:
     void add(Kernel kernel);

@@ -98,9 +98,8 @@ Image EditRenderer::applyDistortion(const Image& image, const BasicExtras& extra
     const Rect extent = image.extent();
     const FrameGeometry f = FrameGeometry::of(extent);
     const double k = extra.distortion / 100 * 0.25;
-    // No point moves farther than |k|·R; the kernel's division keeps the frame filled for k < 0.
-    const Image warped = Kernels::shared().warp("lensDistort", image, std::fabs(k) * f.halfDiagonal + 4,
-                                                {f.centre, f.halfDiagonal, k});
+    // The kernel's division keeps the frame filled for k < 0.
+    const Image warped = Kernels::shared().warp("lensDistort", image, {f.centre, f.halfDiagonal, k});
     if (warped.isEmpty()) return image;
     return warped.cropped(extent);
 }

@@ -138,9 +138,9 @@ TEST(ImageGraph, NodesTellTheirNamesAndParameters) {
     EXPECT_EQ(blurred.node()->param("sigma"), ParamValue(20.0));
     EXPECT_EQ(blurred.extent(), kFrame.outset(60)) << "grows by the kernel's reach, 3 sigma";
 
-    const Image warped = Kernels::shared().warp("lensDistort", src, 9, {float2{30, 35}, 25.0f, 0.1f});
+    const Image warped = Kernels::shared().warp("lensDistort", src, {float2{30, 35}, 25.0f, 0.1f});
     EXPECT_EQ(warped.node()->name(), "lensDistort");
-    EXPECT_EQ(warped.node()->param("margin"), ParamValue(9.0));
+    EXPECT_EQ(warped.node()->param("values"), ParamValue(std::vector<double>{30, 35, 25, 0.1f}));
 }
 
 }  // namespace

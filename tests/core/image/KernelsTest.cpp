@@ -37,9 +37,9 @@ TEST(KernelsDeathTest, MissingNamesStopTheProgram) {
     EXPECT_DEATH(Kernels::shared().color("noSuchKernel"), "Missing kernel noSuchKernel");
     EXPECT_DEATH(Kernels::shared().color("lensDistort"), "Missing kernel lensDistort") << "a warp through color";
     EXPECT_DEATH(Kernels::shared().sampled("noSuchKernel", {0, 0, 4, 4}, 0, {}), "Missing kernel noSuchKernel");
-    EXPECT_DEATH(Kernels::shared().warp("brightPass", test::photo({0, 0, 4, 4}), 0, {0.5f}),
+    EXPECT_DEATH(Kernels::shared().warp("brightPass", test::photo({0, 0, 4, 4}), {0.5f}),
                  "Missing warp kernel brightPass");
-    EXPECT_DEATH(Kernels::shared().warp("lensDistorted", test::photo({0, 0, 4, 4}), 0, {}), "Missing warp kernel lensDistorted");
+    EXPECT_DEATH(Kernels::shared().warp("lensDistorted", test::photo({0, 0, 4, 4}), {}), "Missing warp kernel lensDistorted");
 }
 
 TEST(KernelsDeathTest, ArgumentsAreCheckedAgainstTheParameters) {
@@ -66,13 +66,13 @@ TEST(Kernels, AWarpKeepsTheExtentAndReadsBeyondItAsTheNearestEdge) {
     const Rect frame{-7, 11, 30, 20};
     const PixelBuffer pixels = test::photoPixels(frame);
     const Image src = Image::fromPixels(test::photoPixels(frame));
-    const Image far = local.warp("shiftBy", src, 1000, {float2{-1000, 0}});
+    const Image far = local.warp("shiftBy", src, {float2{-1000, 0}});
     EXPECT_EQ(far.extent(), frame);
     const PixelBuffer out = render(far, frame.outset(2));
     for (int y = 11; y < 31; y += 4) EXPECT_EQ(out.at(10, y), pixels.at(-7, y)) << "every point maps left of the image";
     EXPECT_EQ(out.at(-8, 15), (float4{0, 0, 0, 0})) << "cropped to the input's extent";
     // A whole-pixel shift inside the image moves pixels exactly.
-    const PixelBuffer one = render(local.warp("shiftBy", src, 2, {float2{1, -1}}), frame);
+    const PixelBuffer one = render(local.warp("shiftBy", src, {float2{1, -1}}), frame);
     EXPECT_EQ(one.at(0, 20), pixels.at(1, 19));
 }
 

@@ -47,8 +47,8 @@ std::vector<Graph> graphs() {
         {"general kernel with a margin",
          testKernels().sampled("crossMean", kFrame, 12.5, {src.clampedToExtent(), 11.5f}).cropped(kFrame)},
         {"lens distortion warp",
-         Kernels::shared().warp("lensDistort", src, 0.12 * radius + 2, {centre, radius, 0.1f})},
-        {"pincushion warp", Kernels::shared().warp("lensDistort", src, 0.2 * radius + 2, {centre, radius, -0.2f})},
+         Kernels::shared().warp("lensDistort", src, {centre, radius, 0.1f})},
+        {"pincushion warp", Kernels::shared().warp("lensDistort", src, {centre, radius, -0.2f})},
         {"fused colour chain with second inputs and positions",
          src.applyColor("brightPass", {0.05f})
              .applyColor("lensVignette", {centre, radius, 0.4f, 0.5f})

@@ -74,6 +74,35 @@ TEST(StripOutput, WholeStripsAndSmallTilesGiveTheSamePixels) {
     EXPECT_TRUE(bytesOf(*tiles) == want);
 }
 
+TEST(StripOutput, LensDistortionTilesReadWhatTheirPointsReachAndMatchTheWhole) {
+    const EditRenderer renderer;
+    const Rect rect{0, 0, 3000, 2700};
+    const Image photo = test::photo(rect);
+    for (const double distortion : {100.0, -100.0, 30.0}) {
+        SCOPED_TRACE(distortion);
+        BasicExtras extra;
+        extra.distortion = distortion;
+        // Reading the frame's own pixels once is the least any tiling can do; a fixed margin for
+        // the farthest point moved reads it nearly twice.
+        const auto source = std::make_shared<RecordingNode>(rect);
+        ASSERT_TRUE(renderer.createCGImageInStrips(renderer.applyDistortion(Image(source), extra), PixelFormat::RGBA8,
+                                                   ColorSpace::sRGB));
+        double read = 0;
+        for (const Rect& r : source->rects()) read += double(r.pixelCount());
+        EXPECT_LT(read, 1.05 * double(rect.pixelCount()));
+
+        const Image warped = renderer.applyDistortion(photo, extra);
+        const auto whole = renderer.context().createBitmap(warped, rect, PixelFormat::RGBA8, ColorSpace::sRGB);
+        const auto strips = renderer.createCGImageInStrips(warped, PixelFormat::RGBA8, ColorSpace::sRGB);
+        auto tiles = Bitmap::allocate(3000, 2700, PixelFormat::RGBA8, ColorSpace::sRGB);
+        ASSERT_TRUE(whole && strips && tiles);
+        renderer.renderStrips(warped, rect, PixelFormat::RGBA8, ColorSpace::sRGB, tiles->bytes.get(), 3000 * 4, 256);
+        const auto want = bytesOf(*whole);
+        EXPECT_TRUE(bytesOf(*strips) == want);
+        EXPECT_TRUE(bytesOf(*tiles) == want);
+    }
+}
+
 TEST(StripOutput, TilesRunRowByRowFromTheTop) {
     const EditRenderer renderer;
     const Rect rect{0, 0, 3000, 2000};
