@@ -274,7 +274,8 @@ TEST(LUTStoreFolders, TheShippedLUTsAreValidTables) {
 // Once per process: the shipped files, sorted by name, reach the shared store; readers that come
 // together get the one list.
 TEST(BuiltInLUTs, AddsTheShippedFilesOnceInNameOrder) {
-    const auto store = test::freshDirectory("builtin-store");
+    // One folder per process, as the list is: a repeated run finds the files where the list was made.
+    static const auto store = test::freshDirectory("builtin-store");
     LUTStore::shared().setDirectory(store);
     setenv("VELMORA_RESOURCES", VELMORA_SOURCE_RESOURCES, 1);
     std::array<const std::vector<LUTRef>*, 4> seen{};
