@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQmlContext>
 #include <QQmlEngine>
 
@@ -27,6 +29,8 @@ protected:
         folder = freshDirectory(testing::UnitTest::GetInstance()->current_test_info()->name());
         setenv("VELMORA_CATALOG", (folder / "catalog.glintcat.json").c_str(), 1);
         for (const char* key : kViewKeys) Library::defaults().remove(key);
+        // Copied settings of an earlier test live on the system clipboard and would enable "paste".
+        QGuiApplication::clipboard()->clear();
         ImportSettings settings;
         settings.rootFolder = (folder / "Projects").string();
         Library::save(settings, "importSettings");
