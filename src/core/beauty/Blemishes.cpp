@@ -24,11 +24,13 @@ struct Detail {
     Image tensor;
 };
 
+Image unblurredTensor(const Image& detail, const Rect& extent) {
+    return Kernels::shared().sampled("bumpTensor", extent, 2, {detail}).clampedToExtent();
+}
+
 Detail detailOf(const Image& image, const Image& lo, const Rect& extent) {
-    const Kernels& k = Kernels::shared();
-    const Image det = k.color("bumpDetail").apply(extent, {image.cropped(extent), lo.cropped(extent)}).clampedToExtent();
-    const Image tensor = k.sampled("bumpTensor", extent, 2, {det}).clampedToExtent();
-    return {det, tensor};
+    const Image det = lumaDetail(image, lo, extent);
+    return {det, unblurredTensor(det, extent)};
 }
 
 // Per channel maximum (or minimum) over a (2n + 1)² window, as a row pass and a column pass.
@@ -63,8 +65,14 @@ double thresholdFactor(double amount) {
 
 }  // namespace
 
+Image lumaDetail(const Image& image, const Image& lo, const Rect& extent) {
+    return Kernels::shared().color("bumpDetail").apply(extent, {image.cropped(extent), lo.cropped(extent)}).clampedToExtent();
+}
+
+Image detailTensor(const Image& detail, double r, const Rect& extent) { return blur(unblurredTensor(detail, extent), r); }
+
 Image lineTensor(const Image& image, const Image& lo, double r, const Rect& extent) {
-    return blur(detailOf(image, lo, extent).tensor, r);
+    return detailTensor(lumaDetail(image, lo, extent), r, extent);
 }
 
 Image bumps(const Image& image, const Image& lo, const Image& region, double r, const Rect& extent) {

@@ -28,6 +28,11 @@ struct BlemishPass {
 Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Image& skin, const BlemishPass& pass,
                       const std::optional<std::string>& key);
 
+// The packed luma detail of the image above `lo` (bumpDetail) over the extent; endless.
+Image lumaDetail(const Image& image, const Image& lo, const Rect& extent);
+// The structure tensor of a packed detail, blurred with sigma r; endless.
+Image detailTensor(const Image& detail, double r, const Rect& extent);
+
 // The blurred structure tensor of the image's detail above `lo` (dx², dy², dx·dy, × 400), blurred
 // with sigma r; endless, callers crop it. Lines give high coherence, round spots low.
 Image lineTensor(const Image& image, const Image& lo, double r, const Rect& extent);

@@ -5,6 +5,8 @@
 #include "beauty/EyeExtras.h"
 #include "beauty/EyeRegions.h"
 #include "beauty/HairExtras.h"
+#include "beauty/MakeupPass.h"
+#include "beauty/StrayHair.h"
 #include "image/Kernels.h"
 
 #include <algorithm>
@@ -74,9 +76,10 @@ Image applyBeautyExtras(const Image& image, const PhotoAnalysis& analysis, const
     std::vector<Disc> eyeList = sides.left;
     eyeList.insert(eyeList.end(), sides.right.begin(), sides.right.end());
     current = applyEyeExtras(current, analysis, settings.extra, eyeList, faceW, maps);
+    if (settings.extra.strayHair > 0.01 && faceW > 0) current = removeStrayHair(current, analysis, settings.extra.strayHair, faceW);
     current = applyHairExtras(current, analysis, settings.extra, faceW);
     current = applyChinAndJawLight(current, analysis, settings, maps);
-    return current;
+    return applyBeautyMore(current, analysis, settings, maps, faceW);
 }
 
 }  // namespace velmora::beauty

@@ -1,8 +1,8 @@
 #pragma once
 
 // The last stretch of the portrait pass: the extended portrait settings in their fixed order
-// (skin finish, skin detail, skin colour, tone target, hand smoothing, then the eye and hair
-// steps), then the chin and jaw light.
+// (skin finish, skin detail, skin colour, tone target, hand smoothing, the eye steps, stray hair
+// and the hair steps), then the chin and jaw light and the finishing make-up and hair repairs.
 
 #include "analysis/PhotoAnalysis.h"
 #include "edit/BeautySettings.h"

@@ -142,13 +142,14 @@ private:
     std::vector<float> m_weights;  // centre first, then one per distance
 };
 
-// The largest value within a disc of the radius, per channel.
-class MorphologyMaximumNode final : public Node {
+// The largest (or smallest) value within a disc of the radius, per channel. Outside its extent
+// the input is clear, so a minimum shrinks a finite mask from its edges.
+class MorphologyNode final : public Node {
 public:
-    MorphologyMaximumNode(const Image& input, int radius) : Node({input}), m_radius(radius) {}
+    MorphologyNode(const Image& input, int radius, bool maximum) : Node({input}), m_radius(radius), m_maximum(maximum) {}
 
-    std::string name() const override { return "CIMorphologyMaximum"; }
-    Rect extent() const override { return inputs()[0].extent().outset(m_radius); }
+    std::string name() const override { return m_maximum ? "CIMorphologyMaximum" : "CIMorphologyMinimum"; }
+    Rect extent() const override { return m_maximum ? inputs()[0].extent().outset(m_radius) : inputs()[0].extent(); }
     NodeParams params() const override { return {{"radius", double(m_radius)}}; }
     Rect regionOfInterest(int, const Rect& out) const override { return out.outset(m_radius); }
 
@@ -157,17 +158,20 @@ public:
         const cv::Mat source(src.height(), src.width(), CV_32FC4, const_cast<float4*>(src.data),
                              std::size_t(src.stride) * sizeof(float4));
         const int d = 2 * m_radius + 1;
-        cv::Mat grown;
-        cv::dilate(source, grown, cv::getStructuringElement(cv::MORPH_ELLIPSE, {d, d}));
+        const cv::Mat disc = cv::getStructuringElement(cv::MORPH_ELLIPSE, {d, d});
+        cv::Mat result;
+        if (m_maximum) cv::dilate(source, result, disc);
+        else cv::erode(source, result, disc);
         const int x0 = int(out.x), width = int(out.width);
         for (int y = int(out.y); y < int(out.maxY()); ++y) {
-            const auto* row = grown.ptr<float4>(y - src.y0()) - src.x0();
+            const auto* row = result.ptr<float4>(y - src.y0()) - src.x0();
             std::copy_n(row + x0, width, dst.row(y) + x0);
         }
     }
 
 private:
     int m_radius;
+    bool m_maximum;
 };
 
 Image gaussianBlur(const Image& in, const FilterParams& p) {
@@ -176,18 +180,22 @@ Image gaussianBlur(const Image& in, const FilterParams& p) {
     return Image(std::make_shared<GaussianBlurNode>(in, sigma));
 }
 
-Image morphologyMaximum(const Image& in, const FilterParams& p) {
+Image morphology(const Image& in, const FilterParams& p, bool maximum) {
     const float asked = numberParam(p, "inputRadius", 0);
     if (in.isEmpty() || !(asked >= 0.5f)) return in;
     const int radius = int(std::round(std::min(asked, kMaxRadius)));
-    return Image(std::make_shared<MorphologyMaximumNode>(in, radius));
+    return Image(std::make_shared<MorphologyNode>(in, radius, maximum));
 }
+
+Image morphologyMaximum(const Image& in, const FilterParams& p) { return morphology(in, p, true); }
+Image morphologyMinimum(const Image& in, const FilterParams& p) { return morphology(in, p, false); }
 
 }  // namespace
 
 void registerBlurFilters(Filters& f) {
     f.add("CIGaussianBlur", gaussianBlur);
     f.add("CIMorphologyMaximum", morphologyMaximum);
+    f.add("CIMorphologyMinimum", morphologyMinimum);
 }
 
 }  // namespace velmora

@@ -1,11 +1,15 @@
 #include "BeautyTesting.h"
 #include "../render/RenderTesting.h"
 #include "image/Kernels.h"
+#include "TestEnvironment.h"
 #include "render/EditRenderer.h"
+#include "render/Exporter.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -84,6 +88,52 @@ TEST(Background, ColourFillsShortListsWithOneAndImagesFillTheFrame) {
     EXPECT_GT(test::pixelAt(out, 100, 20).r, 0.99f);
     EXPECT_GT(test::pixelAt(out, 200, 20).b, 0.99f);
     EXPECT_EQ(renderer.applyBackground(s.image, s.analysis, b, std::nullopt).node(), s.image.node());
+}
+
+// Reads a PNG as 8-bit RGBA rows from the top.
+std::vector<std::uint8_t> readRgba(const std::filesystem::path& file, int& width) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, file.c_str())) return {};
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> rgba(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) return {};
+    width = int(image.width);
+    return rgba;
+}
+
+TEST(Background, ATransparentBackgroundExportsAsClearPngPixels) {
+    const auto folder = test::freshDirectory("transparent-export");
+    // An opaque 60 × 40 photo; the person is the middle third of its width.
+    std::vector<std::uint8_t> rgb;
+    for (int i = 0; i < 60 * 40; ++i) rgb.insert(rgb.end(), {200, 150, 120});
+    png_image source{};
+    source.version = PNG_IMAGE_VERSION;
+    source.width = 60;
+    source.height = 40;
+    source.format = PNG_FORMAT_RGB;
+    ASSERT_TRUE(png_image_write_to_file(&source, (folder / "portrait.png").c_str(), 0, rgb.data(), 0, nullptr));
+
+    auto analysis = std::make_shared<PhotoAnalysis>();
+    analysis->personMask = test::maskOf(60, 40, [](int x, int) { return x >= 20 && x < 40; });
+    Exporter::Request request;
+    request.source = folder / "portrait.png";
+    request.analysis = analysis;
+    request.edits.background.mode = Mode::Transparent;
+    request.edits.background.feather = 0;
+    request.settings.format = ExportSettings::Format::Png;
+    request.settings.keepMetadata = false;
+    request.destination = folder / "out" / "portrait_edit.png";
+    const auto written = Exporter::exportPhoto(request);
+    ASSERT_TRUE(written) << written.error().detail;
+
+    int width = 0;
+    const std::vector<std::uint8_t> rgba = readRgba(*written, width);
+    ASSERT_EQ(width, 60);
+    const auto alphaAt = [&](int x, int top) { return int(rgba[(std::size_t(top) * 60 + x) * 4 + 3]); };
+    EXPECT_EQ(alphaAt(5, 20), 0) << "background";
+    EXPECT_EQ(alphaAt(55, 3), 0);
+    EXPECT_EQ(alphaAt(30, 20), 255) << "the person";
 }
 
 }  // namespace

@@ -76,6 +76,13 @@ TEST(Filters, GradientsMorphologyAndScaling) {
     const PixelBuffer g = render(grown, {0, 0, 11, 11});
     EXPECT_EQ(g.at(7, 5), (float4{1, 0.5f, 0.25f, 1}));
     EXPECT_EQ(g.at(8, 5), (float4{0, 0, 0, 1}));
+    // The minimum undoes it inside; a finite image shrinks from its clear surroundings.
+    const Image closed = grown.applyingFilter("CIMorphologyMinimum", {{"inputRadius", 2}});
+    EXPECT_EQ(closed.extent(), grown.extent());
+    const PixelBuffer c = render(closed, {-2, -2, 15, 15});
+    EXPECT_EQ(c.at(5, 5), (float4{1, 0.5f, 0.25f, 1}));
+    EXPECT_EQ(c.at(6, 5), (float4{0, 0, 0, 1}));
+    EXPECT_EQ(c.at(-1, 5), (float4{0, 0, 0, 0})) << "within the radius of the clear outside";
 
     const Image half = test::photo({0, 0, 64, 48}).applyingFilter("CILanczosScaleTransform", {{"inputScale", 0.5}});
     EXPECT_EQ(half.extent(), (Rect{0, 0, 32, 24}));

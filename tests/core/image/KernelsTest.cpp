@@ -12,22 +12,24 @@ float4 firstOf(sampler s, destination d) { return s.sample(d.coord()); }
 
 TEST(Kernels, TheTableHoldsEveryKernelOfTheLibrary) {
     const std::vector<std::string> expected{
-        "addDetail", "addGlow", "addGrain", "addMasked", "aiBlemishWeight", "aiResidual", "bandResidual", "basicTone",
-        "blemishCap", "blemishEnvelope", "blemishSpots", "blendByMask", "blendWithMasks", "brightPass", "browTint",
-        "bulge", "bumpDetail", "bumpSpots", "bumpTensor", "catchlight", "chromaDenoise", "clearSkinWeight",
-        "clipWarning", "colorGrade", "colorRangeMask", "colorize", "creaseMask", "cutout", "darkHairs", "defringe",
-        "dehaze", "deshine", "dodgeBurn", "dodgeCreases", "evenTone", "eyeBrighten", "eyeWhites", "fakeFlash",
-        "fakeSun", "filmGrain", "filmGrainNoise", "fineChange", "flakeFix", "flakeMask", "flattenFolds", "flowSmooth",
-        "gainMasked", "gfCoef", "gfFinal", "gfRegional", "gfStats", "grainNoise", "healSpot", "hslAdjust",
-        "lensDistort", "lensTint", "lensVignette", "levelsMask", "liquifyWarp", "localContrast", "lumRangeMask",
-        "lumTensor", "maskedMean", "maxMasks", "maxScaled", "minChannel", "mixMask", "moleSpots", "monitorFalseColor",
-        "monitorPeaking", "monitorZebra", "multiplyMasks", "packCtrl", "packMoments", "packMomentsLow", "parsedSkin",
-        "pointColor", "premultiplyByInverseMask", "premultiplyByMask", "rawLook", "rectWeight", "redEye",
-        "reduceRedness", "regionMatch", "rejectLines", "scaleMask", "segPinch", "shadowBand", "shadowPattern",
-        "shadowTint", "sharpenMasked", "shiftRegion", "sidePinch", "skinAdaptive", "skinBands", "skinColor",
-        "skinGloss", "skinProbability", "skinTone", "skyAIBlend", "skyBlend", "skyGen", "slim", "slimAxis",
-        "smoothSkin", "strandMap", "teethWhiten", "toGamma", "toneCoef", "toneMask", "toneMoments", "transferRatio",
-        "twistRegion", "unpremultiplyOver", "vignette", "vignetteShaped", "vstretch", "windowMaximum", "windowMinimum"};
+        "addDetail", "addGlow", "addGrain", "addMasked", "aiBlemishWeight", "aiResidual", "bandResidual",
+        "basicTone", "blemishCap", "blemishEnvelope", "blemishSpots", "blendByMask", "blendWithMasks", "brightPass",
+        "browTint", "bulge", "bumpDetail", "bumpSpots", "bumpTensor", "catchlight", "chromaDenoise",
+        "clearSkinWeight", "clipWarning", "colorGrade", "colorRangeMask", "colorize", "creaseMask", "cutout",
+        "darkHairs", "darkenMask", "defringe", "deglare", "dehaze", "deshine", "dodgeBurn", "dodgeCreases",
+        "evenTone", "eyeBrighten", "eyeWhites", "fakeFlash", "fakeSun", "filmGrain", "filmGrainNoise", "fineChange",
+        "flakeFix", "flakeMask", "flattenFolds", "flowSmooth", "gainMasked", "gfCoef", "gfFinal", "gfRegional",
+        "gfStats", "grainNoise", "grayHair", "healSpot", "hslAdjust", "lensDistort", "lensTint", "lensVignette",
+        "levelsMask", "liquifyWarp", "localContrast", "lumRangeMask", "lumTensor", "maskedMean", "maxMasks",
+        "maxScaled", "minChannel", "mixMask", "moleSpots", "monitorFalseColor", "monitorPeaking", "monitorZebra",
+        "multiplyMasks", "packCtrl", "packMoments", "packMomentsLow", "paintMask", "parsedSkin", "partFill",
+        "partMask", "pointColor", "premultiplyByInverseMask", "premultiplyByMask", "rawLook", "rectWeight", "redEye",
+        "reduceRedness", "regionMatch", "rejectLines", "scaleMask", "scalpFill", "segPinch", "shadowBand",
+        "shadowPattern", "shadowTint", "sharpenMasked", "shiftRegion", "sidePinch", "skinAdaptive", "skinBands",
+        "skinColor", "skinGloss", "skinProbability", "skinTone", "skyAIBlend", "skyBlend", "skyGen", "slim",
+        "slimAxis", "smoothSkin", "strandMap", "strandMask", "teethWhiten", "toGamma", "toneCoef", "toneMask",
+        "toneMoments", "transferRatio", "twistRegion", "unpremultiplyOver", "vignette", "vignetteShaped", "vstretch",
+        "windowMaximum", "windowMinimum"};
     EXPECT_EQ(Kernels::shared().names(), expected);
     EXPECT_EQ(Kernels::shared().find("lensDistort")->kind(), Kernel::Kind::Warp);
     EXPECT_EQ(&Kernels::shared(), &Kernels::shared()) << "built once";

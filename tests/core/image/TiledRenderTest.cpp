@@ -62,6 +62,7 @@ std::vector<Graph> graphs() {
                                                         {"inputBottomRight", float2{660, 0}},
                                                         {"inputBottomLeft", float2{-40, 30}}})},
         {"morphology maximum", src.applyingFilter("CIMorphologyMaximum", {{"inputRadius", 5}})},
+        {"morphology minimum", src.applyingFilter("CIMorphologyMinimum", {{"inputRadius", 5}})},
     };
 }
 

@@ -139,6 +139,21 @@ float4 rejectLines(sample_t m, sample_t j) {
     return {k, k, k, 1};
 }
 
+// A jaw line or a shadow's edge is darker on one side only; a strand across a soft shading slope,
+// one side a little lighter, still counts.
+float4 strandMask(sampler det, sampler tens, sampler lo, float r, destination dest) {
+    const float2 p = dest.coord();
+    const float4 j = tens.sample(p);
+    const float line = smoothstep(0.25f, 0.5f, coherence(j.r, j.g, j.b)) * smoothstep(0.015f, 0.045f, 0.5f - det.sample(p).r);
+    if (line <= 0) return maskValue(0);
+    const float a = 0.5f * std::atan2(2 * j.b, j.r - j.g);  // across the line
+    const float2 n = float2{std::cos(a), std::sin(a)} * (2.5f * r);
+    const float c0 = L601(gamAt(lo, p));
+    const float s1 = L601(gamAt(lo, p + n)) - c0, s2 = L601(gamAt(lo, p - n)) - c0;
+    const float both = smoothstep(0, 0.008f, std::min(s1, s2)) * (1 - smoothstep(0.05f, 0.12f, std::fabs(s1 - s2)));
+    return maskValue(line * both);
+}
+
 float4 blemishCap(sample_t fill, sample_t lo) {
     float3 gf = gam(fill.rgb());
     const float3 gl = gam(lo.rgb());
@@ -223,6 +238,7 @@ void registerBlemishKernels(Kernels& k) {
     k.addGeneral<bumpTensor>("bumpTensor");
     k.addGeneral<bumpSpots>("bumpSpots");
     k.addColor<rejectLines>("rejectLines");
+    k.addGeneral<strandMask>("strandMask");
     k.addColor<blemishCap>("blemishCap");
     k.addColor<addDetail>("addDetail");
     k.addColor<creaseMask>("creaseMask");

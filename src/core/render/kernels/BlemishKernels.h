@@ -21,6 +21,9 @@ float4 bumpDetail(sample_t o, sample_t lo);
 float4 bumpTensor(sampler det, destination dest);
 float4 bumpSpots(sampler ext, sampler typ, sampler lo, sampler tens, sampler region, sampler near, float r, destination dest);
 float4 rejectLines(sample_t m, sample_t j);
+// Stray hairs: thin dark coherent lines with lighter skin on both sides. det: the packed detail;
+// tens: its blurred tensor; lo: a small blur of the photo; r: the strand radius, pixels.
+float4 strandMask(sampler det, sampler tens, sampler lo, float r, destination dest);
 float4 blemishCap(sample_t fill, sample_t lo);
 float4 addDetail(sample_t fill, sample_t a, sample_t b, float k);
 // A faint dark line (coherent tensor j), not a feature's edge.

@@ -13,6 +13,7 @@
 #include "render/kernels/HealKernels.h"
 #include "render/kernels/LensKernels.h"
 #include "render/kernels/LightKernels.h"
+#include "render/kernels/MakeupKernels.h"
 #include "render/kernels/MaskKernels.h"
 #include "render/kernels/MonitorKernels.h"
 #include "render/kernels/SkinBandKernels.h"
@@ -42,6 +43,7 @@ void registerKernelLibrary(Kernels& kernels) {
     registerBeautyKernels(kernels);
     registerSkinBandKernels(kernels);
     registerHairKernels(kernels);
+    registerMakeupKernels(kernels);
 }
 
 }  // namespace

@@ -44,6 +44,13 @@ inline float3 rgb2hsv(float3 c) {
     return {std::fabs(q.b + (q.a - q.g) / (6 * d + e)), d / (q.r + e), q.r};
 }
 
+// The HSV saturation of rgb2hsv on the colour clamped to 0…1, without the hue.
+inline float hsvSaturation(float3 c) {
+    const float3 u = clamp(c, 0, 1);
+    const float hi = maxComponent(u);
+    return (hi - minComponent(u)) / (hi + 1.0e-10f);
+}
+
 inline float3 hsv2rgb(float3 c) {
     const float3 p = abs(fract(float3{c.r + 1, c.r + 2.0f / 3.0f, c.r + 1.0f / 3.0f}) * 6 - 3);
     return c.b * mix(float3{1, 1, 1}, clamp(p - 1, 0, 1), c.g);
