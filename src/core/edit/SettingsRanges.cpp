@@ -33,6 +33,7 @@ constexpr Range kRanges[] = {
     {"basic.extra.midHue", 0, 360},
     {"basic.extra.highHue", 0, 360},
     {"basic.extra.globalHue", 0, 360},
+    {"basic.extra.profileAmount", 0, 200},  // percent, up to twice the profile
     {"basic.extra.sharpenRadius", 0.5, 3},  // a factor on the stage's base radius: blur buffers grow with it
     {"basic.extra.sharpenDetail", 0, 100},
     {"basic.extra.noiseDetail", 0, 100},

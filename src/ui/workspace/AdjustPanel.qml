@@ -20,6 +20,11 @@ Rectangle {
         objectName: "inspectorState"
         library: panel.library
     }
+    ColorPanelState {
+        id: colourState
+        objectName: "colourState"
+        library: panel.library
+    }
 
     component Divider: Rectangle {
         color: Theme.stroke
@@ -204,16 +209,17 @@ Rectangle {
                 visible: inspector.hasCurrent
                 Layout.fillWidth: true
             }
-            Placeholder {
+            BasicHistogram {
                 objectName: "histogram"
                 visible: inspector.hasCurrent && !inspector.presetsOpen && inspector.editTab === "color"
                 Layout.fillWidth: true
-                Layout.preferredHeight: 90
+                Layout.preferredHeight: implicitHeight
                 Layout.topMargin: 10
                 Layout.leftMargin: 10
                 Layout.rightMargin: 10
                 Layout.bottomMargin: 2
-                title: qsTr("Biểu đồ màu")
+                library: panel.library
+                colour: colourState
             }
             ScrollView {
                 id: scroll
@@ -318,6 +324,7 @@ Rectangle {
         BasicPanel {
             library: panel.library
             inspector: panel.inspectorState
+            colour: colourState
         }
     }
     Component {

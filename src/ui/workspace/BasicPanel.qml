@@ -10,34 +10,21 @@ Column {
     id: panel
     required property QtObject library
     required property InspectorState inspector
+    required property ColorPanelState colour
     property int hslMode: 0
     property int mixerTab: 0
 
     readonly property bool advanced: inspector.uiLevel !== "basic"
-    // Re-read on every change of the photo's edit, so a section's reset state follows it.
-    readonly property var edits: inspector.modules
 
     spacing: 10
 
     // A section of this panel with its reset.
-    component Section: InspectorSection {
-        id: section
-        property string resetName
+    component Section: PanelSection {
         width: panel.width
-        reset: SectionReset {
-            changed: panel.edits, panel.inspector.sectionChanged(section.resetName)
-            targetCount: panel.inspector.targetCount
-            onRequested: (title) => panel.inspector.resetNamedSection(section.resetName, qsTranslate("Velmora", title))
-        }
+        inspector: panel.inspector
     }
     component Slider: BoundSlider {
         library: panel.library
-    }
-    component AdvancedSlot: Placeholder {
-        width: panel.width
-        implicitHeight: 44
-        visible: panel.advanced
-        radius: 8
     }
 
     Rectangle {
@@ -71,13 +58,28 @@ Column {
         }
     }
 
-    AdvancedSlot { objectName: "profileSlot"; title: qsTr("Hồ sơ màu") }
+    ProfileSection {
+        objectName: "profileSection"
+        visible: panel.advanced
+        width: panel.width
+        inspector: panel.inspector
+        library: panel.library
+        colour: panel.colour
+    }
 
     Section {
         objectName: "whiteBalanceSection"
         title: QT_TRANSLATE_NOOP("Velmora", "Cân bằng trắng")
         resetName: "whiteBalance"
+        RawWhiteBalance {
+            objectName: "rawWhiteBalance"
+            visible: panel.colour.hasRawControls
+            width: parent ? parent.width : 0
+            colour: panel.colour
+        }
         Column {
+            objectName: "relativeWhiteBalance"
+            visible: !panel.colour.hasRawControls
             width: parent ? parent.width : 0
             spacing: 8
             Slider {
@@ -205,8 +207,22 @@ Column {
         }
     }
 
-    AdvancedSlot { objectName: "curvesSlot"; title: qsTr("Đường cong") }
-    AdvancedSlot { objectName: "gradingSlot"; title: qsTr("Chỉnh màu theo vùng") }
+    CurvesSection {
+        objectName: "curvesSection"
+        visible: panel.advanced
+        width: panel.width
+        inspector: panel.inspector
+        library: panel.library
+        colour: panel.colour
+    }
+    ColorGradingSection {
+        objectName: "gradingSection"
+        visible: panel.advanced
+        width: panel.width
+        inspector: panel.inspector
+        library: panel.library
+        colour: panel.colour
+    }
 
     Section {
         objectName: "detailSection"
@@ -258,6 +274,19 @@ Column {
         }
     }
 
-    AdvancedSlot { objectName: "lensSlot"; title: qsTr("Ống kính") }
-    AdvancedSlot { objectName: "calibrationSlot"; title: qsTr("Hiệu chỉnh màu") }
+    LensSection {
+        objectName: "lensSection"
+        visible: panel.advanced
+        width: panel.width
+        inspector: panel.inspector
+        library: panel.library
+        colour: panel.colour
+    }
+    CalibrationSection {
+        objectName: "calibrationSection"
+        visible: panel.advanced
+        width: panel.width
+        inspector: panel.inspector
+        library: panel.library
+    }
 }

@@ -11,6 +11,8 @@ ProSlider {
     width: parent ? parent.width : 0
     value: binding.value ?? defaultValue
     onEdited: (v) => binding.value = v
+    onDragStarted: binding.beginDrag()
+    onDragEnded: binding.endDrag()
 
     SettingsBinding {
         id: binding

@@ -24,6 +24,9 @@ const SectionReset* namedSection(const QString& name) {
         {"whiteBalance", &SectionReset::whiteBalance}, {"tone", &SectionReset::tone},
         {"presence", &SectionReset::presence},         {"colorMixer", &SectionReset::colorMixer},
         {"detail", &SectionReset::detail},             {"clothes", &SectionReset::clothes},
+        {"profile", &SectionReset::profile},           {"curves", &SectionReset::curves},
+        {"grading", &SectionReset::grading},           {"lens", &SectionReset::lens},
+        {"calibration", &SectionReset::calibration},
     };
     for (const auto& [key, section] : sections)
         if (name == QLatin1String(key)) return &section();

@@ -2,6 +2,7 @@
 
 #include "LibraryBinding.h"
 
+#include "edit/SettingsRanges.h"
 #include "library/Library.h"
 #include "util/Json.h"
 #include "util/Log.h"
@@ -78,15 +79,18 @@ std::optional<EditSettings> SettingsBinding::written(const EditSettings& setting
     } catch (const Json::exception&) {
         return std::nullopt;
     }
-    auto result = json::fromJson<EditSettings>(*document);
+    // Typed numbers take the same ranges as every other way into the document.
+    const Json clamped = clampedToRanges(std::move(*document));
+    auto result = json::fromJson<EditSettings>(clamped);
     if (!result) return std::nullopt;
     // Reads are tolerant: a value of the wrong kind would silently become the field's default.
-    // Only a write that reads back as written is taken.
+    // Only a write that reads back as written (within its range) is taken.
     const auto stored = json::toJson(*result);
     if (!stored) return std::nullopt;
-    if (replacement->is_null() ? stored->contains(*at) && !stored->at(*at).is_null()
-                               : !stored->contains(*at) || !covers(stored->at(*at), *replacement))
-        return std::nullopt;
+    const bool taken = replacement->is_null()
+                           ? !stored->contains(*at) || stored->at(*at).is_null()
+                           : stored->contains(*at) && clamped.contains(*at) && covers(stored->at(*at), clamped.at(*at));
+    if (!taken) return std::nullopt;
     return std::move(*result);
 }
 
@@ -126,6 +130,14 @@ void SettingsBinding::write(const QVariant& value) {
         return;
     }
     m_library->setSettings(*settings, photo, true);
+}
+
+void SettingsBinding::beginDrag() {
+    if (m_library) m_library->sliderBegan();
+}
+
+void SettingsBinding::endDrag() {
+    if (m_library) m_library->sliderEnded();
 }
 
 }  // namespace velmora::ui

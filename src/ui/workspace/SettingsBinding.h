@@ -44,6 +44,9 @@ public:
     void setPath(const QString& path);
     QVariant value() const;
     Q_INVOKABLE void write(const QVariant& value);
+    // A slider held and let go: slow render stages wait for the release.
+    Q_INVOKABLE void beginDrag();
+    Q_INVOKABLE void endDrag();
 
 Q_SIGNALS:
     void libraryChanged();

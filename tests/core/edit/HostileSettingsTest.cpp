@@ -61,6 +61,9 @@ TEST(SettingsRanges, HugeNumbersLandOnTheEdgeOfTheirRange) {
 TEST(SettingsRanges, DocumentsWithinTheRangesAreUnchanged) {
     EXPECT_EQ(clampedToRanges(EditSettings{}), EditSettings{});
     EXPECT_EQ(clampedToRanges(EditSettings::neutral()), EditSettings::neutral());
+    EditSettings strongProfile;
+    strongProfile.basic.extra.profileAmount = 200;  // the profile slider's top, beyond the percent fields
+    EXPECT_EQ(clampedToRanges(strongProfile), strongProfile);
     for (const Preset& preset : Preset::builtIns()) {
         SCOPED_TRACE(preset.name);
         EXPECT_EQ(clampedToRanges(preset.settings), preset.settings);

@@ -376,7 +376,7 @@ TEST_F(InspectorViewTest, ColourModuleSectionsFollowTheLevelAndTheEdit) {
     const std::string level = ui::OnboardingSettings::shared().uiLevel();
     QmlHarness ui(QSize(1440, 1400));
     loadWorkspace(ui);
-    const QStringList advanced{"profileSlot", "curvesSlot", "gradingSlot", "lensSlot", "calibrationSlot"};
+    const QStringList advanced{"profileSection", "curvesSection", "gradingSection", "lensSection", "calibrationSection"};
     const struct {
         const char* level;
         bool shown;

@@ -1,0 +1,78 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Shapes
+import Velmora.Kit
+
+// A mode button of the colour grading section: three rings, a grey disc for one tonal range, or
+// a ring round a black-to-white disc for the whole image.
+AbstractButton {
+    id: button
+    property int mode
+    property string help
+    property bool selected
+
+    hoverEnabled: true
+    implicitWidth: 30
+    implicitHeight: 24
+    background: Rectangle {
+        radius: 6
+        color: button.selected ? Theme.withAlpha(Theme.accent, 0.28) : Theme.panelRaised
+    }
+    contentItem: Item {
+        // Three rings, one on top of two.
+        Repeater {
+            model: button.mode === 0 ? [Qt.point(0, -4), Qt.point(-5, 4), Qt.point(5, 4)] : []
+            delegate: Rectangle {
+                required property point modelData
+                x: parent.width / 2 + modelData.x - 4
+                y: parent.height / 2 + modelData.y - 4
+                width: 8
+                height: 8
+                radius: 4
+                color: "transparent"
+                border.width: 1.2
+                border.color: Theme.text
+            }
+        }
+        Rectangle {
+            visible: button.mode >= 1 && button.mode <= 3
+            anchors.centerIn: parent
+            width: 14
+            height: 14
+            radius: 7
+            readonly property real level: [0, 0.12, 0.5, 0.95][Math.min(Math.max(button.mode, 0), 3)]
+            color: Qt.rgba(level, level, level, 1)
+            border.width: 1
+            border.color: Theme.withAlpha(Theme.text, 0.6)
+        }
+        Rectangle {
+            visible: button.mode === 4
+            anchors.centerIn: parent
+            width: 15
+            height: 15
+            radius: 7.5
+            color: "transparent"
+            border.width: 1.2
+            border.color: Theme.text
+        }
+        Shape {
+            visible: button.mode === 4
+            anchors.centerIn: parent
+            width: 9
+            height: 9
+            ShapePath {
+                strokeColor: "transparent"
+                fillGradient: LinearGradient {
+                    x1: 0; y1: 9
+                    x2: 9; y2: 0
+                    GradientStop { position: 0; color: "black" }
+                    GradientStop { position: 1; color: "white" }
+                }
+                PathAngleArc { centerX: 4.5; centerY: 4.5; radiusX: 4.5; radiusY: 4.5; startAngle: 0; sweepAngle: 360 }
+            }
+        }
+    }
+    ToolTip.visible: hovered
+    ToolTip.text: help
+    ToolTip.delay: 700
+}
