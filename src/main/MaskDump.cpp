@@ -13,8 +13,6 @@
 
 namespace velmora {
 
-namespace {
-
 bool writePng(const Bitmap8& bitmap, const std::filesystem::path& file) {
     if (bitmap.empty()) return false;
     if (bitmap.channels != 1 && bitmap.channels != 4) return false;
@@ -25,6 +23,8 @@ bool writePng(const Bitmap8& bitmap, const std::filesystem::path& file) {
     if (bitmap.channels == 4) image = image.convertToFormat(QImage::Format_RGB888);  // the maps' alpha is always full
     return image.save(QString::fromStdString(file.string()), "PNG");
 }
+
+namespace {
 
 std::vector<std::pair<std::string, MaskImage>> storedMasks(const PhotoAnalysis& a) {
     std::vector<std::pair<std::string, MaskImage>> masks{

@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "MaskDump.h"
+#include "ProcessDiagnostics.h"
 #include "ProcessOptions.h"
 #include "ProcessReports.h"
 #include "analysis/Detectors.h"
@@ -110,6 +111,7 @@ int runProcess(const std::vector<std::string>& arguments) {
     auto picture = std::async(std::launch::async, [&] { return srgbPicture(proxy); });
     detectorsLoaded.get();
     if (processSwitches(options).debugBlemishes) EditRenderer::debugBlemishes = true;
+    if (processSwitches(options).noStrips) EditRenderer::noStrips = true;
     const std::shared_ptr<PhotoAnalysis> analysis = PhotoAnalyzer::analyze(proxy, raw);
     if (const auto white = asShot.get()) analysis->rawAsShot = PhotoAnalysis::AsShot{white->temperature, white->tint};
     memNote("analysis");
@@ -121,6 +123,10 @@ int runProcess(const std::vector<std::string>& arguments) {
     const ProcessContext context{*analysis, healSourceFinder(picture.get()), print};
     applyEditOptions(options, context, settings);
     if (options.has("--verbose")) printAnalysisReport(*analysis, print);
+    if (const auto folder = options.value("--debug-skin"))
+        writeSkinDebugImages(*analysis, proxy, *folder, input.stem().string(), print);
+    if (const auto prefix = options.value("--dump-local")) writeLocalMasks(settings, *analysis, proxy, *prefix, print);
+    if (options.has("--bench")) runRenderBenchmarks(settings, *analysis, proxy, print);
     const auto t1 = Clock::now();
     applyZero(options, settings);
 

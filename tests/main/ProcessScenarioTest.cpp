@@ -209,6 +209,52 @@ TEST(ProcessScenario, DumpsTheMasksOfAPortrait) {
         EXPECT_TRUE(fs::exists(masks / name)) << name;
 }
 
+// The developer's diagnostics: each local mask as a picture, the render timings, and the stage
+// cache checked against fresh renders, which must agree.
+TEST(ProcessScenario, WritesLocalMasksAndRenderTimings) {
+    const fs::path folder = test::freshDirectory("process-diagnostics");
+    const fs::path photo = samplePhoto(folder);
+    const auto run = runVelmora({"--process", QString::fromStdString(photo.string()),
+                                 QString::fromStdString((folder / "out.jpg").string()), "--mask", "luminance@0.3:1",
+                                 "--dump-local", QString::fromStdString((folder / "local").string()), "--bench",
+                                 "--no-strips"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(fs::exists(folder / "local-0.png"));
+    EXPECT_FALSE(fs::exists(folder / "local-1.png")) << "one adjustment, one picture";
+    EXPECT_THAT(run.out, testing::HasSubstr("preview 2048 px: "));
+    EXPECT_THAT(run.out, testing::HasSubstr("drag exposure: first "));
+    std::istringstream lines(run.out);
+    int comparisons = 0;
+    for (std::string line; std::getline(lines, line);) {
+        const auto at = line.find("max diff ");
+        if (at == std::string::npos) continue;
+        ++comparisons;
+        EXPECT_LT(std::stod(line.substr(at + 9)), 1e-3) << line;
+    }
+    EXPECT_EQ(comparisons, 3);
+    EXPECT_TRUE(fs::exists(folder / "out.jpg")) << "the export still runs";
+
+    // No local adjustments: nothing to write, and no "nil" lines either.
+    const auto plain = runVelmora({"--process", QString::fromStdString(photo.string()),
+                                   QString::fromStdString((folder / "plain.jpg").string()), "--plain", "--dump-local",
+                                   QString::fromStdString((folder / "none").string())});
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    EXPECT_FALSE(fs::exists(folder / "none-0.png"));
+    EXPECT_THAT(plain.out, testing::Not(testing::HasSubstr("nil")));
+}
+
+TEST(ProcessScenario, WritesTheSkinMasksOfAPortrait) {
+    const fs::path portrait = fs::path(VELMORA_TEST_DATA_DIR) / "grace_hopper.jpg";
+    if (!fs::exists(portrait)) GTEST_SKIP() << portrait << " is missing: run scripts/install-deps";
+    const fs::path folder = test::freshDirectory("process-skin");
+    const auto run = runVelmora({"--process", QString::fromStdString(portrait.string()),
+                                 QString::fromStdString((folder / "out.jpg").string()), "--debug-skin",
+                                 QString::fromStdString((folder / "skin").string())});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    if (!fs::exists(folder / "skin" / "grace_hopper_skin.png")) GTEST_SKIP() << "no skin found: models not installed";
+    EXPECT_TRUE(fs::exists(folder / "skin" / "grace_hopper_overlay.png"));
+}
+
 // The colour match of a photo to itself changes nothing measurable and writes the small proxy.
 TEST(InspectionScenario, MatchesAPhotosColourToAGoal) {
     const auto folder = test::freshDirectory("match-test");

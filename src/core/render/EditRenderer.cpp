@@ -1,5 +1,7 @@
 #include "render/EditRenderer.h"
 
+#include <limits>
+
 namespace velmora {
 
 std::function<void(const std::string&)> EditRenderer::memHook;
@@ -7,7 +9,9 @@ std::function<void(const std::string&)> EditRenderer::memHook;
 EditRenderer::EditRenderer() : EditRenderer(RendererEnvironment::read()) {}
 
 EditRenderer::EditRenderer(const RendererEnvironment& environment)
-    : m_context({"Velmora", environment.memoryLimit}), m_tileSide(environment.tileSide) {}
+    : m_context({"Velmora", environment.memoryLimit}), m_tileSide(environment.tileSide) {
+    if (noStrips) m_stripPixels = std::numeric_limits<double>::infinity();
+}
 
 bool EditRenderer::lastRenderApproximate() const {
     std::lock_guard lock(m_approxLock);

@@ -143,6 +143,9 @@ public:
     // While set, blemish removal paints its spot mask in a debug colour instead of retouching.
     // Set once at start-up, before any render.
     static inline std::atomic<bool> debugBlemishes{false};
+    // While set, renderers made afterwards render every output in one piece, never in strips.
+    // Set once at start-up, before any render.
+    static inline std::atomic<bool> noStrips{false};
 
     // ---- Context and materialisation
 
