@@ -119,6 +119,9 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
                 } else {
                     res.set_content(std::string(size, 'x'), type);
                 }
+            } else if (const auto file = script->value("bodyFile", std::string()); !file.empty()) {
+                std::ifstream in(file, std::ios::binary);
+                res.set_content(std::string(std::istreambuf_iterator<char>(in), {}), type);
             } else {
                 res.set_content(script->value("body", std::string()), type);
             }
@@ -420,7 +423,8 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
     });
 
     // {"method", "path", "status", "body" (raw text), "times"?, "contentType"?, "delayMs"?,
-    //  "headers"? (object of texts), "bodyBytes"? (that many "x" instead of the body), "chunked"?}
+    //  "headers"? (object of texts), "bodyBytes"? (that many "x" instead of the body), "chunked"?,
+    //  "bodyFile"? (a file the test wrote, sent as the body)}
     server.Post("/test/script", [controls](const Request& req, Response& res) {
         Json script = parseBody(req);
         if (!script.is_object()) return reply(res, 400, {{"message", "bad script"}});

@@ -17,6 +17,7 @@ Item {
     readonly property bool failed: hasMedia && media.status === PromoMedia.Failed
     readonly property bool ready: !hasMedia || media.status === PromoMedia.Ready
     readonly property bool notice: promo.notice === true
+    readonly property bool isVideo: promo.mediaType === "video"
     readonly property real aspect: promo.aspect !== undefined ? promo.aspect : 1
 
     visible: ready && !failed
@@ -59,13 +60,24 @@ Item {
 
             PromoPicture {
                 objectName: "promoPicture"
-                visible: media.status === PromoMedia.Ready
+                visible: media.status === PromoMedia.Ready && !card.isVideo
                 Layout.fillWidth: true
                 Layout.preferredHeight: Math.min(180, width / card.aspect)
                 image: media.picture
                 radius: 10
                 Accessible.role: Accessible.Graphic
                 Accessible.name: card.promo.alt
+            }
+
+            Loader {
+                objectName: "promoVideo"
+                active: card.isVideo && media.status === PromoMedia.Ready
+                visible: active
+                Layout.fillWidth: true
+                Layout.preferredHeight: Math.min(180, width / card.aspect)
+                Accessible.role: Accessible.Animation
+                Accessible.name: card.promo.alt
+                sourceComponent: PromoVideo { source: media.videoUrl }
             }
 
             ColumnLayout {

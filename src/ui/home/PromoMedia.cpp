@@ -1,5 +1,6 @@
 #include "PromoMedia.h"
 
+#include "MotionPreference.h"
 #include "service/Api.h"
 #include "service/OffMainThread.h"
 
@@ -20,10 +21,21 @@ std::optional<QUrl> PromoMedia::resolve(const QString& url) {
 void PromoMedia::componentComplete() {
     const auto url = resolve(m_url);
     if (!url) return finish(Status::Invalid);
-    // A video announcement is never shown as a still: without a player it is hidden, like one
-    // under reduced motion or power saving.
-    if (m_type == u"video") return finish(Status::Failed);
+    if (m_type == u"video") {
+        [[maybe_unused]] auto task = prepareVideo(*url);
+        return;
+    }
     [[maybe_unused]] auto task = fetchPicture(*url);
+}
+
+QCoro::Task<> PromoMedia::prepareVideo(QUrl url) {
+    QPointer<PromoMedia> self(this);
+    const bool reduced = co_await offMainThread([] { return MotionPreference::shared().reduced(); });
+    if (!self) co_return;
+    // Never shown as a still: under reduced motion or power saving the whole card is hidden.
+    if (reduced) co_return finish(Status::Failed);
+    m_videoUrl = std::move(url);
+    finish(Status::Ready);
 }
 
 QCoro::Task<> PromoMedia::fetchPicture(QUrl url) {

@@ -16,8 +16,9 @@ namespace velmora::ui {
 // through the application's HTTP session that must answer exactly 200 with a decodable picture,
 // over https (plain http only to this machine), within 30 s and 32 MB; it is decoded off the
 // main thread.
-// Video announcements are hidden: no video player is wired into the application (the system's
-// media backend is not dependable here), and a video is never shown as a still.
+// A video announcement is ready at once with its address for the card's muted looping player,
+// unless the desktop asks for less motion or the machine saves power: then it is hidden, never
+// shown as a still, and nothing of it is loaded.
 class PromoMedia : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
@@ -26,6 +27,8 @@ class PromoMedia : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString type MEMBER m_type)
     Q_PROPERTY(Status status READ status NOTIFY statusChanged)
     Q_PROPERTY(QImage picture READ picture NOTIFY statusChanged)
+    // Set once a video announcement is ready; empty otherwise.
+    Q_PROPERTY(QUrl videoUrl READ videoUrl NOTIFY statusChanged)
 
 public:
     // Invalid: the address is not a URL; the card stays an invisible placeholder for good.
@@ -40,6 +43,7 @@ public:
     static constexpr int kTimeoutMs = 30000;
     Status status() const { return m_status; }
     const QImage& picture() const { return m_picture; }
+    const QUrl& videoUrl() const { return m_videoUrl; }
 
     void classBegin() override {}
     void componentComplete() override;
@@ -49,12 +53,14 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> fetchPicture(QUrl url);
+    QCoro::Task<> prepareVideo(QUrl url);
     void finish(Status status);
 
     QString m_url;
     QString m_type;
     Status m_status = Status::Loading;
     QImage m_picture;
+    QUrl m_videoUrl;
 };
 
 }  // namespace velmora::ui

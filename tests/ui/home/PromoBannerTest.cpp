@@ -1,7 +1,10 @@
+#include "MotionPreference.h"
 #include "PromoBannerState.h"
 #include "PromoMedia.h"
 #include "QmlHarness.h"
 #include "ServiceFixture.h"
+#include "TestEnvironment.h"
+#include "TestVideo.h"
 #include "service/PromoStore.h"
 #include "util/UserDefaults.h"
 
@@ -10,6 +13,10 @@
 #include <algorithm>
 
 #include <QJsonArray>
+#include <QMediaPlayer>
+#include <QVideoFrame>
+#include <QVideoSink>
+#include <QScopeGuard>
 #include <QJsonDocument>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -240,17 +247,65 @@ TEST_F(PromoBannerTest, APictureOverTheSizeCapIsHiddenUnread) {
     EXPECT_EQ(bannerHeight(), 0);
 }
 
-TEST_F(PromoBannerTest, VideoAnnouncementIsHiddenAndNeverLoaded) {
+TEST_F(PromoBannerTest, VideoUnderReducedMotionIsHiddenAndNeverLoaded) {
+    ui::MotionPreference::shared().setProbe([] { return true; });
+    const auto restore = qScopeGuard([] { ui::MotionPreference::shared().setProbe({}); });
     Json promo = announcement("V", screenAction("community"));
-    promo["media"] = {{"type", "video"}, {"url", "/media/loop.mp4"}, {"w", 16}, {"h", 9}};
+    promo["media"] = {{"type", "video"}, {"url", "/media/loop.avi"}, {"w", 16}, {"h", 9}};
     publish(Json::array({promo}));
     loadBanners();
     settleMedia();
     EXPECT_FALSE(card()->isVisible());
     EXPECT_EQ(bannerHeight(), 0);
-    EXPECT_TRUE(service.requests("GET", "/media/loop.mp4").empty()) << "the video is never loaded";
+    EXPECT_TRUE(service.requests("GET", "/media/loop.avi").empty()) << "the video is never loaded";
     QTest::qWait(150);  // a wait for a report that must not come
     EXPECT_TRUE(events().empty()) << "never shown, never reported as seen";
+}
+
+// The card shows at once with its player, which plays the video muted and starts it over at its end.
+TEST_F(PromoBannerTest, VideoPlaysMutedInALoop) {
+    ui::MotionPreference::shared().setProbe([] { return false; });
+    const auto restore = qScopeGuard([] { ui::MotionPreference::shared().setProbe({}); });
+    const auto folder = freshDirectory("promo-video");
+    ASSERT_TRUE(writeTestVideo(folder / "loop.avi", 160, 90, 8));
+    service.call("POST", "/test/script", {{"method", "GET"}, {"path", "/media/loop.avi"}, {"status", 200},
+                                          {"bodyFile", (folder / "loop.avi").string()},
+                                          {"contentType", "video/x-msvideo"}, {"times", 1000}});
+    Json promo = announcement("V", screenAction("community"));
+    promo["media"] = {{"type", "video"}, {"url", "/media/loop.avi"}, {"w", 16}, {"h", 9}};
+    publish(Json::array({promo}));
+    loadBanners();
+    settleMedia();
+    ASSERT_TRUE(card()->isVisible());
+    EXPECT_DOUBLE_EQ(ui.item(card(), "promoVideo")->height(), 180) << "16:9 of the card's width, at most 180 high";
+    ASSERT_TRUE(waitForEvents(1));
+    EXPECT_EQ(events(), std::vector<std::string>{"view:V"});
+
+    const auto* video = ui.item(card(), "promoVideo")->property("item").value<QObject*>();
+    ASSERT_TRUE(video);
+    auto* player = video->property("player").value<QMediaPlayer*>();
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->loops(), int(QMediaPlayer::Infinite));
+    EXPECT_EQ(player->audioOutput(), nullptr) << "no sound is ever played";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return player->position() > 300 || player->error() != QMediaPlayer::NoError; },
+                                10000))
+        << "the video never played";
+    ASSERT_EQ(player->error(), QMediaPlayer::NoError) << player->errorString().toStdString();
+    const auto* sink = video->property("sink").value<QVideoSink*>();
+    ASSERT_TRUE(sink);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sink->videoFrame().isValid(); }, 5000)) << "no frame reached the view";
+    EXPECT_EQ(sink->videoFrame().size(), QSize(160, 90));
+    // Past the 0.8 s end the position starts over and the player keeps playing.
+    qint64 latest = player->position();
+    bool wrapped = false;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            wrapped = wrapped || player->position() < latest;
+            latest = player->position();
+            return wrapped;
+        },
+        10000));
+    EXPECT_EQ(player->playbackState(), QMediaPlayer::PlayingState);
 }
 
 TEST_F(PromoBannerTest, CloseButtonDismissesWithoutAClick) {
