@@ -1,5 +1,6 @@
 #include "ProcessMode.h"
 
+#include "AISkinExchange.h"
 #include "CommandLine.h"
 #include "MaskDump.h"
 #include "ProcessDiagnostics.h"
@@ -129,6 +130,8 @@ int runProcess(const std::vector<std::string>& arguments) {
     if (options.has("--bench")) runRenderBenchmarks(settings, *analysis, proxy, print);
     const auto t1 = Clock::now();
     applyZero(options, settings);
+    if (!exchangeAISkin(options, *decoded, *analysis, output, print, settings))
+        return fail("Không tính được phần AI sửa\n");
 
     Exporter::Request request;
     request.source = input;

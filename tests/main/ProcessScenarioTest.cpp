@@ -255,6 +255,51 @@ TEST(ProcessScenario, WritesTheSkinMasksOfAPortrait) {
     EXPECT_TRUE(fs::exists(folder / "skin" / "grace_hopper_overlay.png"));
 }
 
+// The skin crop goes out as a file; a retouched answer comes back as a stored residual that the
+// export applies; a residual that cannot be stored fails the run.
+TEST(ProcessScenario, ExchangesTheSkinCropWithTheAIRetouchByHand) {
+    const fs::path portrait = fs::path(VELMORA_TEST_DATA_DIR) / "grace_hopper.jpg";
+    if (!fs::exists(portrait)) GTEST_SKIP() << portrait << " is missing: run scripts/install-deps";
+    const fs::path folder = test::freshDirectory("process-ai-skin");
+    const QString photo = QString::fromStdString(portrait.string());
+    const auto path = [&](const char* name) { return QString::fromStdString((folder / name).string()); };
+
+    const auto sent = runVelmora({"--process", photo, path("plain.jpg"), "--ai-skin-crop", path("crop.jpg")});
+    ASSERT_EQ(sent.exitCode, 0) << sent.err;
+    if (!fs::exists(folder / "crop.jpg")) GTEST_SKIP() << "no face found: the face models are not installed";
+    auto crop = jpeg::decodeFile(folder / "crop.jpg");
+    ASSERT_TRUE(crop);
+    EXPECT_EQ(crop->width, crop->height);
+    EXPECT_GE(crop->width, 256);
+    EXPECT_LE(crop->width, 1024);
+    EXPECT_THAT(sent.out, testing::HasSubstr("Ô vuông gửi AI: " + std::to_string(crop->width) + " px → " +
+                                             (folder / "crop.jpg").string()));
+
+    // The "service" lightens a disc in the middle of the crop.
+    RgbImage answer = *crop;
+    const int n = answer.width;
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x)
+            if ((x - n / 2) * (x - n / 2) + (y - n / 2) * (y - n / 2) < n * n / 36)
+                for (int c = 0; c < 3; ++c) answer.row(y)[3 * x + c] = std::uint8_t(std::min(255, answer.row(y)[3 * x + c] + 40));
+    ASSERT_TRUE(jpeg::writeFile(answer, folder / "answer.jpg", 95));
+    const auto back = runVelmora({"--process", photo, path("ai.jpg"), "--ai-skin", path("answer.jpg"), "--ai-amount", "1"});
+    ASSERT_EQ(back.exitCode, 0) << back.err;
+    ASSERT_TRUE(fs::is_directory(folder / "ai-results"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder / "ai-results"), fs::directory_iterator()), 1);
+    const auto plain = jpeg::decodeFile(folder / "plain.jpg"), retouched = jpeg::decodeFile(folder / "ai.jpg");
+    ASSERT_TRUE(plain && retouched);
+    EXPECT_NE(plain->pixels, retouched->pixels) << "the stored residual reaches the export";
+
+    const fs::path blocked = test::freshDirectory("process-ai-skin-blocked");
+    std::ofstream(blocked / "ai-results") << "a file where the results folder would go";
+    const auto failed = runVelmora({"--process", photo, QString::fromStdString((blocked / "out.jpg").string()), "--ai-skin",
+                                    path("answer.jpg")});
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_EQ(failed.err, "Không tính được phần AI sửa\n");
+    EXPECT_FALSE(fs::exists(blocked / "out.jpg")) << "no export after a failed exchange";
+}
+
 // The colour match of a photo to itself changes nothing measurable and writes the small proxy.
 TEST(InspectionScenario, MatchesAPhotosColourToAGoal) {
     const auto folder = test::freshDirectory("match-test");
