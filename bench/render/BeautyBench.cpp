@@ -1,10 +1,13 @@
 // A 24-megapixel portrait exported with every skin and eye slider at 1, against the same photo
 // with the portrait sliders off, in one run: the ratio says what the beauty pass costs whatever
 // the machine. Uncached, as an export renders: the skin work runs inside the work rectangle.
+// Then the editor's side at its 2048-pixel preview: the first keyed render of the photo, and a
+// skin slider drag that reuses the cached spot stage, each against the preview with beauty off.
 
 #include "analysis/PhotoAnalysis.h"
 #include "edit/EditSettings.h"
 #include "image/Kernels.h"
+#include "image/Render.h"
 #include "render/EditRenderer.h"
 #include "TimingReporter.h"
 
@@ -106,15 +109,57 @@ void exportPortrait(benchmark::State& state) {
 }
 BENCHMARK(exportPortrait)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
+constexpr double kPreviewScale = 2048.0 / kWidth;
+
+const Image& preview() {
+    static const Image image = [] {
+        const Image scaled = photo().transformed(Affine::scale(kPreviewScale, kPreviewScale));
+        return Image::fromPixels(render(scaled, scaled.extent().integral()));
+    }();
+    return image;
+}
+
+// Keyed, as the editor renders; a fresh renderer each time has an empty stage cache.
+void previewPortrait(benchmark::State& state) {
+    const EditSettings edit = settings(state.range(0) != 0);
+    for (auto _ : state) {
+        const EditRenderer renderer;
+        const Image graph = renderer.render(preview(), portrait(), edit, std::nullopt, std::string("preview"));
+        benchmark::DoNotOptimize(render(graph, preview().extent()));
+    }
+    state.counters["MP/s"] = benchmark::Counter(preview().extent().width * preview().extent().height / 1e6,
+                                                benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(previewPortrait)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Each step a new skin smoothing value: the spot stage comes from the cache, the skin stage is redone.
+void skinSmoothDrag(benchmark::State& state) {
+    const EditRenderer renderer;
+    EditSettings edit = settings(true);
+    (void)renderer.render(preview(), portrait(), edit, std::nullopt, std::string("drag"));
+    int step = 0;
+    for (auto _ : state) {
+        edit.beauty.skinSmooth = 0.5 + 0.01 * ++step;
+        const Image graph = renderer.render(preview(), portrait(), edit, std::nullopt, std::string("drag"));
+        benchmark::DoNotOptimize(render(graph, preview().extent()));
+    }
+}
+BENCHMARK(skinSmoothDrag)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
 void printRatios(const TimingReporter& reporter) {
     const double off = reporter.time("exportPortrait/0"), on = reporter.time("exportPortrait/1");
     if (off > 0 && on > 0) std::printf("exportPortrait every skin and eye slider at 1 / beauty off: %.2fx the time\n", on / off);
+    const double previewOff = reporter.time("previewPortrait/0"), previewOn = reporter.time("previewPortrait/1");
+    if (previewOff > 0 && previewOn > 0)
+        std::printf("previewPortrait 2048 px every slider at 1 / beauty off: %.2fx the time\n", previewOn / previewOff);
+    if (const double drag = reporter.time("skinSmoothDrag"); previewOff > 0 && drag > 0)
+        std::printf("skinSmoothDrag one step / preview with beauty off: %.2fx the time\n", drag / previewOff);
 }
 
 }  // namespace
 }  // namespace velmora
 
 int main(int argc, char** argv) {
-    return velmora::runBenchmarks(argc, argv, [] { velmora::Kernels::warmUp(); (void)velmora::photo(); (void)velmora::portrait(); },
+    return velmora::runBenchmarks(argc, argv, [] { velmora::Kernels::warmUp(); (void)velmora::photo(); (void)velmora::preview(); (void)velmora::portrait(); },
                                   velmora::printRatios);
 }

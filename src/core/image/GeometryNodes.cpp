@@ -89,7 +89,11 @@ void ClampNode::render(const Rect& out, const NodeInputs& in, PixelSpan dst) con
     parallelRows(int(out.y), int(out.maxY()), width, [&](int y) {
         const float4* s = src.row(std::clamp(y, ey0, ey1));
         float4* row = dst.row(y);
-        for (int x = x0; x < x0 + width; ++x) row[x] = s[std::clamp(x, ex0, ex1)];
+        // Edge pixels repeated left and right, the columns inside copied as one run.
+        const int end = x0 + width, a = std::clamp(ex0, x0, end), b = std::clamp(ex1 + 1, a, end);
+        std::fill(row + x0, row + a, s[ex0]);
+        std::copy(s + a, s + b, row + a);
+        std::fill(row + b, row + end, s[ex1]);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "render/kernels/KernelMath.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace velmora {
@@ -63,13 +64,19 @@ float4 blemishEnvelope(sampler src, float2 dir, destination dest) {
     const float3 g0 = gam(c0.rgb());
     const float s0 = blemScore(g0);
     const float2 h0 = blemChroma(g0);
+    // The distance weights are the same for every pixel: worked out once.
+    static const std::array<float, 15> tapWeights = [] {
+        std::array<float, 15> w{};
+        for (int f = -7; f <= 7; ++f) w[std::size_t(f + 7)] = std::exp(-float(f * f) / 24);
+        return w;
+    }();
     float3 sum{0, 0, 0};
     float total = 0;
     for (int f = -7; f <= 7; ++f) {
         const float3 c = src.sample(p + dir * float(f)).rgb();
         const float3 g = gam(c);
         const float2 dh = blemChroma(g) - h0;
-        const float w = std::exp(-float(f * f) / 24) * std::exp(clamp(9 * (blemScore(g) - s0), -5.0f, 1.4f)) *
+        const float w = tapWeights[std::size_t(f + 7)] * std::exp(clamp(9 * (blemScore(g) - s0), -5.0f, 1.4f)) *
                         std::exp(-dot(dh, dh) / 0.0025f);
         sum = sum + c * w;
         total += w;
