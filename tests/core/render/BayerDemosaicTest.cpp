@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <vector>
@@ -82,6 +83,29 @@ TEST(BayerDemosaic, AHardEdgeStaysSharpWithoutFalseColour) {
             EXPECT_NEAR(c.r, c.g, 0.02f) << x << ", " << y;
             EXPECT_NEAR(c.b, c.g, 0.02f) << x << ", " << y;
         }
+}
+
+TEST(BayerDemosaic, EdgesAlongRowsAndColumnsShowNoZipper) {
+    // The scene is constant along each edge, so every photosite beside it must come out alike along
+    // the edge: a zipper alternates with the row or column parity there.
+    const auto dark = Rgb{0.05f, 0.08f, 0.06f}, light = Rgb{0.9f, 0.7f, 0.8f};
+    const auto across = [=](int x, int) { return x < 41 ? dark : light; };
+    const auto down = [=](int, int y) { return y < 41 ? dark : light; };
+    for (const bool vertical : {true, false}) {
+        SCOPED_TRACE(vertical ? "edge down the columns" : "edge along the rows");
+        const Developed d = vertical ? develop(80, 80, {0, 1, 1, 2}, across) : develop(80, 80, {0, 1, 1, 2}, down);
+        ASSERT_TRUE(d.ok);
+        const auto at = [&](int along, int offset) { return vertical ? d.rows[std::size_t(along)][std::size_t(offset)] : d.rows[std::size_t(offset)][std::size_t(along)]; };
+        for (int offset = 36; offset < 46; ++offset) {
+            float low[3] = {1e9f, 1e9f, 1e9f}, high[3] = {-1e9f, -1e9f, -1e9f};
+            for (int along = 8; along < 72; ++along) {
+                const Rgb c = at(along, offset);
+                const float v[3] = {c.r, c.g, c.b};
+                for (int k = 0; k < 3; ++k) low[k] = std::min(low[k], v[k]), high[k] = std::max(high[k], v[k]);
+            }
+            for (int k = 0; k < 3; ++k) EXPECT_LE(high[k] - low[k], 0.01f) << "offset " << offset << ", channel " << k;
+        }
+    }
 }
 
 TEST(BayerDemosaic, RefusesWhatItDoesNotCover) {
