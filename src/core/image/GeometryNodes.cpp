@@ -3,6 +3,7 @@
 #include "image/Parallel.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace velmora {
 
@@ -73,9 +74,22 @@ Rect AffineNode::regionOfInterest(int, const Rect& out) const {
 void AffineNode::render(const Rect& out, const NodeInputs& in, PixelSpan dst) const {
     const PixelView& src = in[0];
     const int x0 = int(out.x), width = int(out.width);
+    const Affine& m = m_inverse;
+    if (m.b == 0 && m.c == 0) {
+        // A scale and a shift (the usual case): the source column depends on x only, the source row
+        // on y only, so each is worked out once, with the very arithmetic of Affine::apply.
+        std::vector<float> columns(static_cast<std::size_t>(width));
+        for (int i = 0; i < width; ++i) columns[std::size_t(i)] = float(m.a * (float(x0 + i) + 0.5f) + m.tx);
+        parallelRows(int(out.y), int(out.maxY()), width, [&](int y) {
+            float4* row = dst.row(y) + x0;
+            const float sy = float(m.d * (float(y) + 0.5f) + m.ty);
+            for (int i = 0; i < width; ++i) row[i] = src.sample(float2{columns[std::size_t(i)], sy});
+        });
+        return;
+    }
     parallelRows(int(out.y), int(out.maxY()), width, [&](int y) {
         float4* row = dst.row(y);
-        for (int x = x0; x < x0 + width; ++x) row[x] = src.sample(m_inverse.apply(float2{float(x) + 0.5f, float(y) + 0.5f}));
+        for (int x = x0; x < x0 + width; ++x) row[x] = src.sample(m.apply(float2{float(x) + 0.5f, float(y) + 0.5f}));
     });
 }
 
