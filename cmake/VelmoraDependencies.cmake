@@ -1,6 +1,6 @@
 # Every third-party library of the project, found once. Modules link the imported targets below.
 
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Quick QuickControls2 Network Multimedia Svg
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core DBus Gui Quick QuickControls2 Network Multimedia Svg
              PrintSupport Test QuickTest LinguistTools)
 find_package(QCoro6 REQUIRED COMPONENTS Core Network)
 find_package(Qt6Keychain REQUIRED)

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QDateTime>
 #include <QUrl>
 
 #include <qcoro/qcorotask.h>
@@ -65,6 +66,8 @@ public:
         std::filesystem::path legacyTokenFile;         // empty: in the app's data folder
         UrlOpener openURL;                             // empty: the system browser
         std::chrono::milliseconds retryWait{5000};     // between tries of a failed batch
+        // Waits before the next try; tests record the waits instead of sitting them out.
+        std::function<QCoro::Task<>(std::chrono::milliseconds)> sleep;
         std::int64_t chunkBytes = 8 << 20;             // resumable upload chunk; a multiple of 256 KiB
     };
 
@@ -117,6 +120,8 @@ public:
     // History and per-project maps (GoogleDriveHistory.cpp) ----------------------------------------
     void saveHistory();
     void removeHistory(const Uuid& id);
+    // Forgets the whole list; nothing on Drive changes.
+    void clearHistory();
     struct AlbumGroup {
         std::string title;
         std::optional<std::string> url;
@@ -142,6 +147,8 @@ public:
     void enqueue(const std::vector<std::filesystem::path>& files, const Uuid& projectID, const std::string& projectName,
                  bool toPhotos);
     Q_INVOKABLE void clearQueue();
+    // The user has read the error line.
+    Q_INVOKABLE void hideError() { setLastError(std::nullopt); }
     // "đang thử lại", the end of every error line that announces a retry.
     static const std::string& retrying();
 
@@ -170,6 +177,13 @@ public:
     QCoro::Task<Reply<API::RawReply>> send(API::Outgoing outgoing, bool retried = false, bool resumable = false);
     // The failure of a refused request; `photos`: the request went to the Photos Library API.
     static Failure failure(int status, const QByteArray& body, bool photos);
+    // A Retry-After value (whole seconds or an HTTP date), as a wait from `now`; none when it
+    // is neither. A date in the past waits nothing.
+    static std::optional<std::chrono::seconds> retryAfter(const QByteArray& header, const QDateTime& now);
+    // The wait before a failed batch is tried again: the usual wait, or longer when the server
+    // asked for it, but never past the longest wait the queue accepts.
+    std::chrono::milliseconds retryDelay(const Error& error) const;
+    static constexpr std::chrono::minutes kLongestRetryAfter{10};
 
     // Publishes the queue to an activity indicator.
     void report(UploadStatus& status);
@@ -208,6 +222,7 @@ private:
     std::filesystem::path m_legacyTokenFile;
     UrlOpener m_openURL;
     std::chrono::milliseconds m_retryWait;
+    std::function<QCoro::Task<>(std::chrono::milliseconds)> m_sleep;
     std::int64_t m_chunkBytes;
     std::string m_api, m_photosAPI, m_tokenURL;
 

@@ -12,6 +12,8 @@
 
 #include <QCryptographicHash>
 #include <QPointer>
+
+#include <qcoro/qcorotimer.h>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QUrlQuery>
@@ -120,6 +122,8 @@ GoogleDrive::GoogleDrive(Dependencies dependencies, QObject* parent)
                             : paths::appData() / (testCatalog() ? "googledrive-test.json" : "googledrive.json")),
       m_openURL(dependencies.openURL ? std::move(dependencies.openURL) : UrlOpener(openWithDesktop)),
       m_retryWait(dependencies.retryWait),
+      m_sleep(dependencies.sleep ? std::move(dependencies.sleep)
+                                 : [](std::chrono::milliseconds wait) -> QCoro::Task<> { co_await QCoro::sleepFor(wait); }),
       m_chunkBytes(std::max<std::int64_t>(256 << 10, dependencies.chunkBytes / (256 << 10) * (256 << 10))),
       m_api(m_config.googleDriveEndpoint()),
       m_photosAPI(m_config.googlePhotosEndpoint()),

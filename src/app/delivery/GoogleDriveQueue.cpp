@@ -107,13 +107,20 @@ QCoro::Task<> GoogleDrive::run() {
             m_lastError = "Google Drive: " + reason + " — " + retrying();
         }
         Q_EMIT changed();
-        co_await QCoro::sleepFor(m_retryWait);
+        co_await m_sleep(retryDelay(error));
         if (!self) co_return;
     }
     if (m_queue.empty() && m_lastError && m_lastError->ends_with(retrying())) m_lastError.reset();
     m_running = false;
     m_activity.reset();
     Q_EMIT changed();
+}
+
+std::chrono::milliseconds GoogleDrive::retryDelay(const Error& error) const {
+    const Failure* failure = asGoogleFailure(error);
+    if (!failure || !failure->retryAfter) return m_retryWait;
+    const std::chrono::milliseconds asked = std::min<std::chrono::milliseconds>(*failure->retryAfter, kLongestRetryAfter);
+    return std::max(m_retryWait, asked);
 }
 
 std::string GoogleDrive::progressLine(std::size_t position, const std::filesystem::path& file) const {

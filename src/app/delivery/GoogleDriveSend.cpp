@@ -66,6 +66,17 @@ GoogleDrive::Failure GoogleDrive::failure(int status, const QByteArray& body, bo
     return {localized(QT_TRANSLATE_NOOP("Velmora", "Google Drive lỗi %lld"), {std::to_string(status)}) + suffix, status};
 }
 
+std::optional<std::chrono::seconds> GoogleDrive::retryAfter(const QByteArray& header, const QDateTime& now) {
+    const QByteArray value = header.trimmed();
+    if (value.isEmpty()) return std::nullopt;
+    bool number = false;
+    const qlonglong seconds = value.toLongLong(&number);
+    if (number) return seconds < 0 ? std::nullopt : std::optional(std::chrono::seconds(seconds));
+    const QDateTime date = QDateTime::fromString(QString::fromLatin1(value), Qt::RFC2822Date);
+    if (!date.isValid()) return std::nullopt;
+    return std::chrono::seconds(std::max<qint64>(0, now.secsTo(date)));
+}
+
 bool GoogleDrive::isPhotos(const QUrl& url) const {
     if (url.host().contains(u"photoslibrary")) return true;
     // An overridden endpoint (a local test service) may serve Drive too: Photos paths start "/v1/".
@@ -97,7 +108,10 @@ QCoro::Task<GoogleDrive::Reply<API::RawReply>> GoogleDrive::send(API::Outgoing o
         co_return co_await send(std::move(outgoing), true, resumable);
     }
     if ((reply->status >= 200 && reply->status <= 299) || (resumable && reply->status == 308)) co_return std::move(*reply);
-    co_return tl::unexpected(Error{failure(reply->status, reply->body, isPhotos(url))});
+    Failure refused = failure(reply->status, reply->body, isPhotos(url));
+    if (reply->status == 429 || reply->status >= 500)
+        refused.retryAfter = retryAfter(reply->header("Retry-After"), QDateTime::currentDateTimeUtc());
+    co_return tl::unexpected(Error{std::move(refused)});
 }
 
 }  // namespace velmora

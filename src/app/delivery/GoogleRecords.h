@@ -7,6 +7,7 @@
 
 #include <tl/expected.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -79,6 +80,7 @@ struct GoogleFailure {
     int status = 0;
     bool fatal = false;
     bool disconnect = false;
+    std::optional<std::chrono::seconds> retryAfter;  // the server's Retry-After on a 429 or 5xx
     friend bool operator==(const GoogleFailure&, const GoogleFailure&) = default;
 };
 

@@ -29,6 +29,18 @@ public:
     virtual void chooseFilesOrFolders(const FileChoice& choice, std::function<void(Chosen)> done) = 0;
     // Shows the folder in the file manager.
     virtual void reveal(const std::filesystem::path& folder) = 0;
+    // Asks for one folder (new ones may be made there); `done` gets none when cancelled. Runs
+    // like `chooseFilesOrFolders`. Without a window nothing is chosen.
+    virtual void chooseFolder(const std::string& prompt, std::function<void(std::optional<std::filesystem::path>)> done) {
+        (void)prompt;
+        done(std::nullopt);
+    }
+    // Keeps idle system sleep away while true; `reason` is what the system shows for it.
+    // Without a window nothing is held.
+    virtual void keepAwake(bool awake, const std::string& reason) {
+        (void)awake;
+        (void)reason;
+    }
 
     // Without a window: nothing is chosen and nothing is shown.
     static std::shared_ptr<Desktop> headless();

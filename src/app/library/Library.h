@@ -773,6 +773,9 @@ public:
     void deleteExportRecord(const Uuid& id) { m_exports->deleteRecord(id); }
     const ExportSettings& exportSettings() const { return m_exports->settings(); }
     void setExportSettings(ExportSettings settings) { m_exports->setSettings(std::move(settings)); }
+    // Asks the desktop for a folder; a confirmed one becomes the fixed export folder (and is
+    // stored), a cancel changes nothing.
+    void chooseExportFolder();
     // The browsed project, else the first project holding the first photo.
     const Album* project(const std::vector<PhotoRef>& photos) const;
     // The fixed export folder, else "Xuat" in the photo's project folder, else in the import root.

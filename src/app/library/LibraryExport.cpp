@@ -77,7 +77,7 @@ public:
     void setLastMessage(std::string message) override { m_library.setLastMessage(std::move(message)); }
     void reveal(const std::filesystem::path& folder) override { m_library.desktop().reveal(folder); }
     void countUsage(const std::string& event, long long count) override { Usage::shared().add(event, count); }
-    void keepAwake(bool) override {}
+    void keepAwake(bool awake) override { m_library.desktop().keepAwake(awake, ExportQueue::awakeReason()); }
 
     void loaded(const PhotoRef& photo, std::shared_ptr<const PhotoAnalysis> analysis) {
         m_loading.erase(photo->id);
@@ -109,6 +109,17 @@ void Library::startExports() {
 std::shared_ptr<ExportJob> Library::exportPhotos(const std::vector<PhotoRef>& photos, bool silent, bool toGoogleDrive,
                                                  bool toNimbra, bool toPhotos) {
     return m_exports->exportPhotos(photos, {silent, toGoogleDrive, toNimbra, toPhotos});
+}
+
+void Library::chooseExportFolder() {
+    QPointer<Library> self(this);
+    desktop().chooseFolder(localized(QT_TRANSLATE_NOOP("Velmora", "Chọn thư mục xuất")),
+                           [self](std::optional<std::filesystem::path> chosen) {
+                               if (!self || !chosen) return;
+                               ExportSettings settings = self->exportSettings();
+                               settings.folderPath = chosen->string();
+                               self->setExportSettings(std::move(settings));
+                           });
 }
 
 const Album* Library::project(const std::vector<PhotoRef>& photos) const {

@@ -1,5 +1,6 @@
 #include "WindowedDesktop.h"
 
+#include "shell/SleepInhibitor.h"
 #include "util/Log.h"
 
 #include <QDesktopServices>
@@ -32,6 +33,8 @@ private:
 };
 
 }  // namespace
+
+WindowedDesktop::~WindowedDesktop() = default;
 
 WindowedDesktop::WindowedDesktop(Options options) : m_options(std::move(options)) {
     if (!m_options.openUrl) m_options.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
@@ -76,6 +79,36 @@ void WindowedDesktop::chooseFilesOrFolders(const FileChoice& choice, std::functi
 
 void WindowedDesktop::reveal(const std::filesystem::path& folder) {
     m_options.openUrl(QUrl::fromLocalFile(QString::fromStdString(folder.string())));
+}
+
+void WindowedDesktop::chooseFolder(const std::string& prompt, std::function<void(std::optional<std::filesystem::path>)> done) {
+    if (!m_options.engine || m_folderChooser) return done(std::nullopt);
+    QQmlComponent component(m_options.engine, QUrl(QStringLiteral("qrc:/qt/qml/Velmora/Shell/FolderChooserDialog.qml")));
+    std::unique_ptr<QObject> created(component.createWithInitialProperties(
+        {{QStringLiteral("prompt"), QString::fromStdString(prompt)},
+         {QStringLiteral("currentFolder"), QUrl::fromLocalFile(m_lastFolder)}}));
+    if (!created) {
+        Log::error("shell", "The folder chooser did not load: " + component.errorString().toStdString());
+        return done(std::nullopt);
+    }
+    if (m_options.parentWindow)
+        if (QWindow* parent = m_options.parentWindow()) created->setProperty("parentWindow", QVariant::fromValue(parent));
+    QObject* dialog = created.get();
+    m_folderChooser = std::move(created);
+    new ChooserEnd(dialog, [this, dialog, done = std::move(done)] {
+        const QString chosen = dialog->property("selectedFolder").toUrl().toLocalFile();
+        const bool accepted = dialog->property("confirmed").toBool() && !chosen.isEmpty();
+        m_folderChooser.release()->deleteLater();  // this call runs inside it
+        if (!accepted) return done(std::nullopt);
+        m_lastFolder = chosen;
+        done(std::filesystem::path(chosen.toStdString()));
+    });
+    QMetaObject::invokeMethod(dialog, "open");
+}
+
+void WindowedDesktop::keepAwake(bool awake, const std::string& reason) {
+    if (!m_awake) m_awake = std::make_unique<SleepInhibitor>();
+    m_awake->hold(awake, reason);
 }
 
 }  // namespace velmora::ui

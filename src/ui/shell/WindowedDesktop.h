@@ -12,6 +12,10 @@
 class QQmlEngine;
 class QWindow;
 
+namespace velmora {
+class SleepInhibitor;
+}
+
 namespace velmora::ui {
 
 // The desktop services of the windowed application: our own modal chooser, which takes files
@@ -26,15 +30,22 @@ public:
     };
 
     explicit WindowedDesktop(Options options);
+    ~WindowedDesktop() override;
 
     // Shows the chooser and returns; `done` runs once it closes. While one is open, another
     // request brings it forward and gets nothing.
     void chooseFilesOrFolders(const FileChoice& choice, std::function<void(Chosen)> done) override;
     void reveal(const std::filesystem::path& folder) override;
+    // The system's folder chooser; one at a time, like the file chooser.
+    void chooseFolder(const std::string& prompt, std::function<void(std::optional<std::filesystem::path>)> done) override;
+    // A login-manager lock against idle sleep while exports run.
+    void keepAwake(bool awake, const std::string& reason) override;
 
 private:
     Options m_options;
     std::unique_ptr<QObject> m_open;  // the chooser window while it shows
+    std::unique_ptr<QObject> m_folderChooser;  // the folder chooser while it shows
+    std::unique_ptr<SleepInhibitor> m_awake;    // made on first use
     QString m_lastFolder;  // the next chooser opens where the last one was confirmed
 };
 

@@ -53,6 +53,9 @@ TEST_F(ExportQueueTest, APausedJobLetsItsInFlightPhotosFinishAndGivesTheSlotsAwa
     const auto first = queue->exportPhotos(photos(3, "A_"), {});
     const auto second = queue->exportPhotos(photos(3, "B_"), {});
     queue->pauseAll(true);
+    queue->resume(*second);
+    EXPECT_EQ(second->inFlight, 0) << "two photos are in flight already: a resume starts none";
+    second->setPaused(true);
     ASSERT_TRUE(host.releaseLoad());
     ASSERT_TRUE(host.releaseLoad());
     ASSERT_TRUE(waitForCompletions(2));
@@ -61,7 +64,7 @@ TEST_F(ExportQueueTest, APausedJobLetsItsInFlightPhotosFinishAndGivesTheSlotsAwa
     EXPECT_EQ(inFlight(*queue), 0) << "both jobs are paused";
 
     queue->resume(*second);
-    EXPECT_EQ(second->inFlight, 2);
+    EXPECT_EQ(second->inFlight, 2) << "none in flight: a resume starts two";
     queue->pauseAll(false);
     EXPECT_EQ(first->state(2), State::Waiting) << "the slots stay with the job that had them";
     ASSERT_TRUE(host.releaseLoad());

@@ -1,5 +1,7 @@
 #include "GoogleFixture.h"
 
+#include <qcoro/qcorotimer.h>
+
 #include "delivery/UploadStatus.h"
 
 #include <gmock/gmock.h>
@@ -51,6 +53,28 @@ TEST(GoogleFailure, FollowsTheTables) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         EXPECT_EQ(GoogleDrive::failure(c.status, QByteArray::fromStdString(c.body), c.photos), c.want);
+    }
+}
+
+TEST(GoogleRetryAfter, ReadsSecondsAndDatesAndIgnoresTheRest) {
+    const QDateTime now = QDateTime::fromString("Wed, 21 Oct 2026 07:28:00 GMT", Qt::RFC2822Date);
+    const struct {
+        const char* header;
+        std::optional<std::chrono::seconds> want;
+        const char* why;
+    } cases[] = {
+        {"120", std::chrono::seconds(120), "whole seconds"},
+        {" 7 ", std::chrono::seconds(7), "spaces around"},
+        {"Wed, 21 Oct 2026 07:29:30 GMT", std::chrono::seconds(90), "an HTTP date"},
+        {"Wed, 21 Oct 2026 07:00:00 GMT", std::chrono::seconds(0), "a date gone by waits nothing"},
+        {"", std::nullopt, "absent"},
+        {"-5", std::nullopt, "negative"},
+        {"soon", std::nullopt, "neither"},
+        {"99999999999999999999999", std::nullopt, "too large to be a number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(GoogleDrive::retryAfter(c.header, now), c.want);
     }
 }
 
@@ -177,6 +201,35 @@ TEST_F(GoogleDriveTest, ABatchFailingThreeTimesIsDroppedAndRecorded) {
     EXPECT_EQ(google->history()[0].failed, 3);
     EXPECT_EQ(google->history()[0].count, 0);
     EXPECT_EQ(google->history()[0].albumID, google->album(project)->id);
+}
+
+TEST_F(GoogleDriveTest, ARetryWaitsAsLongAsTheServerAsksWithinALimit) {
+    std::vector<std::chrono::milliseconds> waits;
+    auto made = dependencies();
+    made.sleep = [&waits](std::chrono::milliseconds wait) -> QCoro::Task<> {
+        waits.push_back(wait);
+        co_await QCoro::sleepFor(std::chrono::milliseconds(1));
+    };
+    google = std::make_unique<GoogleDrive>(made);
+    connect();
+    const auto refuse = [&](int status, const std::string& retryAfter) {
+        nlohmann::json script{{"method", "POST"}, {"path", "/upload/drive/v3/files"}, {"status", status},
+                              {"body", R"({"error":{"message":"busy"}})"}};
+        if (!retryAfter.empty()) script["headers"] = {{"Retry-After", retryAfter}};
+        service.call("POST", "/test/script", script);
+    };
+    refuse(429, "7");
+    refuse(503, "86400");
+    google->enqueue(makeFiles(1), project, "Cưới", false);
+    ASSERT_TRUE(waitUntilIdle());
+    refuse(500, "");
+    google->enqueue(makeFiles(1), project, "Cưới", false);
+    ASSERT_TRUE(waitUntilIdle());
+
+    using std::chrono::milliseconds;
+    EXPECT_EQ(waits, (std::vector<milliseconds>{milliseconds(7000), GoogleDrive::kLongestRetryAfter, milliseconds(20)}))
+        << "the asked wait, a day cut to the limit, and the usual wait without an answer";
+    EXPECT_EQ(google->uploaded(), 2) << "both files went up after their waits";
 }
 
 TEST_F(GoogleDriveTest, ADroppedConnectionResumesAtTheConfirmedByte) {

@@ -15,7 +15,13 @@ public:
     std::optional<std::vector<std::filesystem::path>> chosen;
     std::vector<FileChoice> asked;
     std::vector<std::filesystem::path> revealed;
+    std::optional<std::filesystem::path> chosenFolder;  // the folder chooser's answer
+    std::vector<std::pair<bool, std::string>> awake;    // every keep-awake call, with its reason
 
+    void chooseFolder(const std::string&, std::function<void(std::optional<std::filesystem::path>)> done) override {
+        done(chosenFolder);
+    }
+    void keepAwake(bool on, const std::string& reason) override { awake.emplace_back(on, reason); }
     void chooseFilesOrFolders(const FileChoice& choice, std::function<void(Chosen)> done) override {
         asked.push_back(choice);
         done(chosen);
