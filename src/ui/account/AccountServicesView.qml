@@ -11,8 +11,6 @@ Rectangle {
     objectName: "accountServicesView"
     required property AccountState account
     property QtObject library: null
-    // Where the host puts the Google Drive section.
-    readonly property alias googleDriveSlot: driveSlot
     signal closeWindow
 
     implicitWidth: 520
@@ -177,7 +175,6 @@ Rectangle {
                 implicitHeight: childrenRect.height
             }
             Item {
-                id: driveSlot
                 objectName: "googleDriveSectionSlot"
                 Layout.fillWidth: true
                 implicitHeight: childrenRect.height
