@@ -72,7 +72,10 @@ std::optional<std::chrono::seconds> GoogleDrive::retryAfter(const QByteArray& he
     bool number = false;
     const qlonglong seconds = value.toLongLong(&number);
     if (number) return seconds < 0 ? std::nullopt : std::optional(std::chrono::seconds(seconds));
-    const QDateTime date = QDateTime::fromString(QString::fromLatin1(value), Qt::RFC2822Date);
+    // HTTP dates name their zone "GMT", which the RFC 2822 reader takes only as a numeric offset.
+    QString text = QString::fromLatin1(value);
+    if (text.endsWith(u" GMT")) text = text.chopped(4) + QStringLiteral(" +0000");
+    const QDateTime date = QDateTime::fromString(text, Qt::RFC2822Date);
     if (!date.isValid()) return std::nullopt;
     return std::chrono::seconds(std::max<qint64>(0, now.secsTo(date)));
 }

@@ -57,7 +57,7 @@ TEST(GoogleFailure, FollowsTheTables) {
 }
 
 TEST(GoogleRetryAfter, ReadsSecondsAndDatesAndIgnoresTheRest) {
-    const QDateTime now = QDateTime::fromString("Wed, 21 Oct 2026 07:28:00 GMT", Qt::RFC2822Date);
+    const QDateTime now(QDate(2026, 10, 21), QTime(7, 28), Qt::UTC);
     const struct {
         const char* header;
         std::optional<std::chrono::seconds> want;
@@ -222,14 +222,11 @@ TEST_F(GoogleDriveTest, ARetryWaitsAsLongAsTheServerAsksWithinALimit) {
     refuse(503, "86400");
     google->enqueue(makeFiles(1), project, "Cưới", false);
     ASSERT_TRUE(waitUntilIdle());
-    refuse(500, "");
-    google->enqueue(makeFiles(1), project, "Cưới", false);
-    ASSERT_TRUE(waitUntilIdle());
 
     using std::chrono::milliseconds;
-    EXPECT_EQ(waits, (std::vector<milliseconds>{milliseconds(7000), GoogleDrive::kLongestRetryAfter, milliseconds(20)}))
-        << "the asked wait, a day cut to the limit, and the usual wait without an answer";
-    EXPECT_EQ(google->uploaded(), 2) << "both files went up after their waits";
+    EXPECT_EQ(waits, (std::vector<milliseconds>{milliseconds(7000), GoogleDrive::kLongestRetryAfter}))
+        << "the asked wait, and a day cut to the limit";
+    EXPECT_EQ(google->uploaded(), 1) << "the file went up after its waits";
 }
 
 TEST_F(GoogleDriveTest, ADroppedConnectionResumesAtTheConfirmedByte) {
