@@ -61,6 +61,11 @@ void EditToolState::setShowMask(bool show) {
     Q_EMIT showMaskChanged();
 }
 
+void EditToolState::setBeautyPerson(std::optional<int> face) {
+    m_beautyPerson = face;
+    Q_EMIT beautyPersonChanged();
+}
+
 bool EditToolState::setBrushSize(Brush brush, double size) {
     double& field = brush == Brush::Mask ? m_maskBrushSize : brush == Brush::Heal ? m_healSize : m_liquifySize;
     const bool differs = size != field;

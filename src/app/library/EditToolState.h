@@ -60,6 +60,10 @@ public:
     void setSelectedComponentID(std::optional<Uuid> id);
     bool showMask() const { return m_showMask; }
     void setShowMask(bool show);
+    // The face (index in the current photo's analysis) whose beauty settings are edited on their
+    // own; none edits everybody together.
+    const std::optional<int>& beautyPerson() const { return m_beautyPerson; }
+    void setBeautyPerson(std::optional<int> face);
 
     enum class Brush { Mask, Heal, Liquify };
     double maskBrushSize() const { return m_maskBrushSize; }
@@ -82,6 +86,7 @@ Q_SIGNALS:
     void selectedLocalIDChanged();
     void selectedComponentIDChanged();
     void showMaskChanged();
+    void beautyPersonChanged();
     void brushSizesChanged();
     void brushPreviewChanged();
 
@@ -99,6 +104,7 @@ private:
     std::optional<Uuid> m_selectedLocalID;
     std::optional<Uuid> m_selectedComponentID;
     bool m_showMask = true;
+    std::optional<int> m_beautyPerson;
     double m_maskBrushSize = 0.04;
     double m_healSize = 0.02;
     double m_liquifySize = 0.08;

@@ -319,6 +319,9 @@ public:
     EditSettings renderSettings(const PhotoItem& item) const;
     // A plain crop the retouch tools drop from the render.
     static bool keepsCropOnScreen(const CropSettings& crop);
+    // How much a photo of that size must grow so that, turned by the crop's angle, it still
+    // covers its whole frame; 1 when it is not turned.
+    static double cropFillScale(const CropSettings& crop, SizeD size);
     // The replacement background of the settings, decoded once per path and size.
     std::optional<Image> backgroundImage(const EditSettings& settings, std::optional<double> maxSide = std::nullopt);
     // Sends the current photo with its on-screen settings to the preview engine.
@@ -478,6 +481,8 @@ public:
     void setSelectedComponentID(std::optional<Uuid> id) { m_editTools.setSelectedComponentID(id); }
     bool showMask() const { return m_editTools.showMask(); }
     void setShowMask(bool show);
+    const std::optional<int>& beautyPerson() const { return m_editTools.beautyPerson(); }
+    void setBeautyPerson(std::optional<int> face) { m_editTools.setBeautyPerson(face); }
     double maskBrushSize() const { return m_editTools.maskBrushSize(); }
     void setMaskBrushSize(double size) { setBrushSize(EditToolState::Brush::Mask, size); }
     double healSize() const { return m_editTools.healSize(); }
@@ -837,6 +842,7 @@ Q_SIGNALS:
     void selectedLocalIDChanged();
     void selectedComponentIDChanged();
     void showMaskChanged();
+    void beautyPersonChanged();
     void brushSizesChanged();
     void brushPreviewChanged();
     // A photo's settings changed through an editing operation.

@@ -37,6 +37,7 @@ void Library::forwardEditToolSignals() {
     connect(tools, &EditToolState::selectedLocalIDChanged, this, &Library::selectedLocalIDChanged);
     connect(tools, &EditToolState::selectedComponentIDChanged, this, &Library::selectedComponentIDChanged);
     connect(tools, &EditToolState::showMaskChanged, this, &Library::showMaskChanged);
+    connect(tools, &EditToolState::beautyPersonChanged, this, &Library::beautyPersonChanged);
     connect(tools, &EditToolState::brushSizesChanged, this, &Library::brushSizesChanged);
     connect(tools, &EditToolState::brushPreviewChanged, this, &Library::brushPreviewChanged);
 }

@@ -103,7 +103,9 @@ void Library::startLoad(const PhotoRef& photo, bool urgent) {
         // The unedited photo shows while the analysis runs.
         PhotoLoad load = PhotoLoad::decode(url, *renderer, kProxySide, [&](PhotoLoad::Picture display) {
             post([photo, display] {
-                if (!photo->before) photo->before = display;
+                if (photo->before) return;
+                photo->before = display;
+                Q_EMIT photo->changed();  // the canvas shows it at once
             });
         });
         load.analyse(url);
@@ -151,6 +153,7 @@ void Library::currentChanged() {
     setDetail(std::nullopt);
     m_fullRender.reset();
     if (m_fullRenderWork) m_fullRenderWork->cancel();
+    setBeautyPerson(std::nullopt);  // a face index of the photo before
 
     const PhotoRef item = current();
     std::optional<Uuid> firstLocal, firstComponent;

@@ -14,6 +14,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 
 namespace velmora {
 namespace {
@@ -74,6 +75,14 @@ bool Library::keepsCropOnScreen(const CropSettings& crop) {
     if (!crop.constrain && std::fabs(crop.angle) >= 0.01) return false;
     return crop.x > 0.0005 || crop.y > 0.0005 || crop.width < 0.9995 || crop.height < 0.9995 ||
            std::fabs(crop.angle) > 0.01 || crop.flipH || crop.flipV;
+}
+
+double Library::cropFillScale(const CropSettings& crop, SizeD size) {
+    const double theta = std::fabs(crop.angle) * std::numbers::pi / 180;
+    const double w = size.width, h = size.height;
+    if (!(theta > 0.0001) || !(w > 0) || !(h > 0)) return 1;
+    const double c = std::cos(theta), s = std::sin(theta);
+    return std::max((h * c + w * s) / h, (w * c + h * s) / w);
 }
 
 std::optional<Image> Library::backgroundImage(const EditSettings& settings, std::optional<double> maxSide) {

@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Velmora.Kit
 import Velmora.Workspace
 import Velmora.Culling
+import Velmora.Canvas
 
 // The project workspace: its toolbar, a divider and the centre, both switched by the library's
 // view mode (grid: browse and cull; edit: one photo).
@@ -138,6 +139,11 @@ Rectangle {
                 Layout.fillHeight: true
                 Layout.minimumWidth: 0
                 library: workspace.library
+                canvas: Component {
+                    CanvasView {
+                        library: workspace.library
+                    }
+                }
                 filmstrip: Component {
                     FilmstripView {
                         library: workspace.library

@@ -1,0 +1,35 @@
+#include "BeforePress.h"
+
+#include "library/Library.h"
+
+namespace velmora::ui {
+
+BeforePress::~BeforePress() {
+    if (m_pressed && m_library) m_library->setShowBefore(false);
+}
+
+QObject* BeforePress::library() const { return m_library; }
+
+void BeforePress::setLibrary(QObject* library) {
+    auto* typed = qobject_cast<Library*>(library);
+    if (typed == m_library) return;
+    release();
+    m_library = typed;
+    Q_EMIT libraryChanged();
+}
+
+void BeforePress::press() {
+    if (m_pressed || !m_library) return;
+    m_pressed = true;
+    m_library->setShowBefore(true);
+    Q_EMIT pressedChanged();
+}
+
+void BeforePress::release() {
+    if (!m_pressed) return;
+    m_pressed = false;
+    if (m_library) m_library->setShowBefore(false);
+    Q_EMIT pressedChanged();
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+namespace velmora {
+class Library;
+}
+
+namespace velmora::ui {
+
+// The hold of the before button: the photo shows unedited from the press until the release,
+// and a button taken off screen mid-press ends its hold, so the photo never stays unedited.
+class BeforePress : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(bool pressed READ pressed NOTIFY pressedChanged)
+
+public:
+    using QObject::QObject;
+    ~BeforePress() override;
+
+    QObject* library() const;
+    void setLibrary(QObject* library);
+    bool pressed() const { return m_pressed; }
+
+    // Every move of the press; only the first shows the unedited photo.
+    Q_INVOKABLE void press();
+    Q_INVOKABLE void release();
+
+Q_SIGNALS:
+    void libraryChanged();
+    void pressedChanged();
+
+private:
+    QPointer<Library> m_library;
+    bool m_pressed = false;
+};
+
+}  // namespace velmora::ui

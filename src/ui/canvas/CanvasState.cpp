@@ -1,0 +1,290 @@
+#include "CanvasState.h"
+
+#include "ChromeLayout.h"
+#include "OnPhoto.h"
+
+#include "camera/CameraController.h"
+#include "library/Library.h"
+#include "render/EditRenderer.h"
+#include "util/Localized.h"
+
+#include <QCoreApplication>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace velmora::ui {
+
+namespace {
+
+using Kind = PhotoItem::Status::Kind;
+
+}  // namespace
+
+CanvasState::CanvasState(QObject* parent)
+    : QObject(parent), m_linger([this](const QString& text) {
+          if (m_library && m_library->lastMessage() && QString::fromStdString(*m_library->lastMessage()) == text)
+              m_library->setLastMessage(std::nullopt);
+      }) {}
+
+CanvasState::~CanvasState() { QObject::disconnect(m_cameraWatch); }
+
+QObject* CanvasState::library() const { return m_library; }
+
+void CanvasState::setLibrary(QObject* library) {
+    if (!bindLibrary(m_library, library, this,
+                     {&Library::currentIDChanged, &Library::previewChanged, &Library::detailChanged,
+                      &Library::compareChanged, &Library::showBeforeChanged, &Library::editTabChanged,
+                      &Library::viewModeChanged, &Library::retouchToolChanged, &Library::renderingChanged,
+                      &Library::lastMessageChanged, &Library::visibleChanged,
+                      &Library::beautyPersonChanged, &Library::brushPreviewChanged, &Library::cameraChanged},
+                     [this] { refresh(); }))
+        return;
+    // Undo and redo of the current photo; bindLibrary drops this with the other connections.
+    if (m_library) connect(m_library, &Library::photoEdited, this, [this] { refresh(); });
+    Q_EMIT libraryChanged();
+    refresh();
+}
+
+void CanvasState::refresh() {
+    m_photoWatch.follow(m_library, this, [this] { Q_EMIT changed(); });
+    followCamera();
+    m_linger.show(message());
+    Q_EMIT changed();
+}
+
+void CanvasState::followCamera() {
+    QObject::disconnect(m_cameraWatch);
+    m_cameraWatch = {};
+    if (CameraController* camera = m_library ? m_library->camera() : nullptr)
+        m_cameraWatch = connect(camera, &CameraController::countdownChanged, this, &CanvasState::changed);
+}
+
+void CanvasState::setBarBelow(bool below) {
+    if (below == m_barBelow) return;
+    m_barBelow = below;
+    Q_EMIT changed();
+}
+
+void CanvasState::setPhoneChrome(bool phone) {
+    if (phone == m_phoneChrome) return;
+    m_phoneChrome = phone;
+    Q_EMIT changed();
+}
+
+std::shared_ptr<PhotoItem> CanvasState::current() const { return m_library ? m_library->current() : nullptr; }
+
+bool CanvasState::hasCurrent() const { return bool(current()); }
+
+bool CanvasState::loading() const {
+    const auto item = current();
+    return item && (item->status().kind == Kind::Idle || item->status().kind == Kind::Loading);
+}
+
+QString CanvasState::failure() const {
+    const auto item = current();
+    if (!item || item->status().kind != Kind::Failed) return {};
+    return QString::fromStdString(item->status().message);
+}
+
+PictureRef CanvasState::thumbnail() const {
+    const auto item = current();
+    return item && item->thumbnail() ? PictureRef(item->thumbnail()) : PictureRef();
+}
+
+bool CanvasState::showBefore() const { return m_library && m_library->showBefore(); }
+
+PictureRef CanvasState::editedPicture() const {
+    const auto item = current();
+    if (!item) return {};
+    if (m_library->preview()) return PictureRef(m_library->preview());
+    return item->before ? PictureRef(item->before) : PictureRef();
+}
+
+PictureRef CanvasState::beforePicture() const {
+    const auto item = current();
+    if (!item) return {};
+    if (m_library->previewBefore()) return PictureRef(m_library->previewBefore());
+    return item->before ? PictureRef(item->before) : PictureRef();
+}
+
+PictureRef CanvasState::singlePicture() const {
+    if (!showBefore()) return editedPicture();
+    const PictureRef before = beforePicture();
+    return before.empty() ? editedPicture() : before;
+}
+
+PictureRef CanvasState::detailEdited() const {
+    return m_library && m_library->detail() ? PictureRef(m_library->detail()->image) : PictureRef();
+}
+
+PictureRef CanvasState::detailBefore() const {
+    return m_library && m_library->detail() ? PictureRef(m_library->detail()->before) : PictureRef();
+}
+
+QRectF CanvasState::detailRect() const {
+    if (!m_library || !m_library->detail()) return {};
+    const RectD& r = m_library->detail()->rect;
+    return {r.x, r.y, r.width, r.height};
+}
+
+bool CanvasState::sideBySide() const {
+    return m_library && m_library->compare() == Library::CompareMode::SideBySide && !m_library->cropEditing() &&
+           !m_library->retouchEditing() && !beforePicture().empty();
+}
+
+bool CanvasState::cropEditing() const { return m_library && m_library->cropEditing(); }
+
+bool CanvasState::retouchEditing() const { return m_library && m_library->retouchEditing(); }
+
+bool CanvasState::maskEditing() const { return m_library && m_library->maskEditing(); }
+
+bool CanvasState::checkerboard() const {
+    const auto item = current();
+    return item && !showBefore() && item->settings().background.mode == BackgroundSettings::Mode::Transparent;
+}
+
+bool CanvasState::splitVisible() const {
+    return m_library && m_library->compare() == Library::CompareMode::Split && !showBefore() &&
+           !m_library->cropEditing() && !m_library->retouchEditing() && !beforePicture().empty();
+}
+
+bool CanvasState::facesVisible() const {
+    const auto item = current();
+    return item && !showBefore() && m_library->editTab() == EditModule::Portrait &&
+           canvas::cropKeepsGeometry(item->settings().crop) && faceCount() > 0;
+}
+
+int CanvasState::faceCount() const {
+    const auto item = current();
+    return item && item->analysis ? int(item->analysis->faces.size()) : 0;
+}
+
+QList<QRectF> CanvasState::faces() const {
+    QList<QRectF> out;
+    const auto item = current();
+    if (!item || !item->analysis) return out;
+    for (const auto& face : item->analysis->faces)
+        out.append({face.bounds.x, face.bounds.y, face.bounds.width, face.bounds.height});
+    return out;
+}
+
+int CanvasState::beautyPerson() const { return m_library ? m_library->beautyPerson().value_or(-1) : -1; }
+
+double CanvasState::brushPreview() const { return m_library ? m_library->brushPreview().value_or(0) : 0; }
+
+namespace {
+
+canvas::ChromeLayout chromeOf(const Library* library, bool phone, bool barBelow) {
+    canvas::ChromeInput in;
+    in.phoneChrome = phone;
+    in.barBelow = barBelow;
+    if (library) {
+        const PhotoRef item = library->current();
+        in.hasCurrent = bool(item);
+        in.sideBySide = library->compare() == Library::CompareMode::SideBySide;
+        in.compareOff = library->compare() == Library::CompareMode::Off;
+        in.toolOpen = library->cropEditing() || library->retouchEditing();
+        const auto& visible = library->visible();
+        in.visibleCount = int(visible.size());
+        if (item) {
+            const auto found = std::find_if(visible.begin(), visible.end(),
+                                            [&](const PhotoRef& photo) { return photo && photo->id == item->id; });
+            if (found != visible.end()) in.currentIndex = int(found - visible.begin());
+        }
+    }
+    return canvas::chromeLayout(in);
+}
+
+}  // namespace
+
+QString CanvasState::counter() const { return chromeOf(m_library, m_phoneChrome, m_barBelow).counter; }
+
+int CanvasState::nameBoxPlace() const { return int(chromeOf(m_library, m_phoneChrome, m_barBelow).nameBox); }
+
+int CanvasState::beforeButton() const { return int(chromeOf(m_library, m_phoneChrome, m_barBelow).before); }
+
+bool CanvasState::undoRedo() const { return chromeOf(m_library, m_phoneChrome, m_barBelow).undoRedo; }
+
+QString CanvasState::name() const {
+    const auto item = current();
+    return item ? QString::fromStdString(item->name()) : QString();
+}
+
+QString CanvasState::notes() const {
+    const auto item = current();
+    if (!item || !item->analysis) return {};
+    QStringList parts;
+    for (const std::string& note : m_library->renderer().notes(*item->analysis, item->settings()))
+        parts.append(QString::fromStdString(note));
+    return parts.join(QStringLiteral(" · "));
+}
+
+bool CanvasState::canUndo() const {
+    const auto item = current();
+    return item && !item->undoStack.empty();
+}
+
+bool CanvasState::canRedo() const {
+    const auto item = current();
+    return item && !item->redoStack.empty();
+}
+
+QString CanvasState::workStatus() const {
+    if (!m_library) return {};
+    canvas::WorkInput in;
+    if (const auto item = current()) {
+        in.status = item->status().kind;
+        in.hasBefore = bool(item->before);
+    }
+    in.rendering = m_library->rendering();
+    in.quietRender = m_library->quietRender();
+    in.renderingWhat = m_library->renderingWhat();
+    return canvas::workStatus(in).value_or(QString());
+}
+
+QString CanvasState::message() const {
+    return m_library && m_library->lastMessage() ? QString::fromStdString(*m_library->lastMessage()) : QString();
+}
+
+int CanvasState::countdown() const {
+    const CameraController* camera = m_library ? m_library->camera() : nullptr;
+    return camera ? camera->countdown() : 0;
+}
+
+QString CanvasState::importTitle() { return QString::fromStdString(Library::importTitle()); }
+
+void CanvasState::dragSplit(double x, double width) {
+    const auto fraction = canvas::splitFraction(x, width);
+    if (!fraction || *fraction == m_split) return;
+    m_split = *fraction;
+    Q_EMIT splitChanged();
+}
+
+void CanvasState::clickFace(int index) {
+    if (!m_library || index < 0 || index >= faceCount()) return;
+    if (m_library->beautyPerson() == index) m_library->setBeautyPerson(std::nullopt);
+    else m_library->setBeautyPerson(index);
+}
+
+void CanvasState::undo() {
+    if (canUndo()) m_library->undo();
+}
+
+void CanvasState::redo() {
+    if (canRedo()) m_library->redo();
+}
+
+void CanvasState::importPhotos() {
+    if (!m_library) return;
+    m_library->pickPhotosOrFolders(localized(QT_TRANSLATE_NOOP("Velmora", "Nhập")), false,
+                                   [library = QPointer<Library>(m_library)](Desktop::Chosen chosen) {
+                                       if (!chosen || !library) return;
+                                       QList<QUrl> urls;
+                                       for (const auto& path : *chosen)
+                                           urls.append(QUrl::fromLocalFile(QString::fromStdString(path.string())));
+                                       library->importFiles(urls, std::nullopt);
+                                   });
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,167 @@
+#pragma once
+
+#include "CanvasPicture.h"
+#include "LibraryBinding.h"
+#include "MessageLinger.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QRectF>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace velmora {
+class Library;
+class PhotoItem;
+}
+
+namespace velmora::ui {
+
+// What the editor canvas shows, read from the library and the current photo: which pictures,
+// the before/after modes, the layers over the photo, the chrome and its texts. The panes
+// (CanvasPaneState) lay the pictures out; QML only draws what this says.
+class CanvasState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    // The photo's control bar lies below the canvas (desktop): the name box moves to the top and
+    // the before button stays in that bar.
+    Q_PROPERTY(bool barBelow READ barBelow WRITE setBarBelow NOTIFY changed)
+    Q_PROPERTY(bool phoneChrome READ phoneChrome WRITE setPhoneChrome NOTIFY changed)
+
+    Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)
+    // An edited or unedited picture exists; else the placeholder of the photo's status shows.
+    Q_PROPERTY(bool hasImage READ hasImage NOTIFY changed)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    Q_PROPERTY(QString failure READ failure NOTIFY changed)
+    Q_PROPERTY(velmora::ui::PictureRef thumbnail READ thumbnail NOTIFY changed)
+    Q_PROPERTY(bool sideBySide READ sideBySide NOTIFY changed)
+    Q_PROPERTY(bool showBefore READ showBefore NOTIFY changed)
+
+    // The open tool, whose overlay the edited pane hosts: the crop tab, the retouch or body tab,
+    // the local tab.
+    Q_PROPERTY(bool cropEditing READ cropEditing NOTIFY changed)
+    Q_PROPERTY(bool retouchEditing READ retouchEditing NOTIFY changed)
+    Q_PROPERTY(bool maskEditing READ maskEditing NOTIFY changed)
+
+    // The layers of the edited pane.
+    Q_PROPERTY(bool checkerboard READ checkerboard NOTIFY changed)
+    Q_PROPERTY(bool splitVisible READ splitVisible NOTIFY changed)
+    Q_PROPERTY(velmora::ui::PictureRef splitPicture READ beforePicture NOTIFY changed)
+    // The divider's place, a fraction of the photo's width.
+    Q_PROPERTY(double split READ split NOTIFY splitChanged)
+    Q_PROPERTY(bool facesVisible READ facesVisible NOTIFY changed)
+    Q_PROPERTY(int faceCount READ faceCount NOTIFY changed)
+    // The face whose beauty settings are edited on their own; -1 for everybody.
+    Q_PROPERTY(int beautyPerson READ beautyPerson NOTIFY changed)
+    // The detail render's unedited picture, laid over the split view's left side.
+    Q_PROPERTY(velmora::ui::PictureRef detailBefore READ detailBefore NOTIFY changed)
+
+    // The chrome.
+    Q_PROPERTY(QString counter READ counter NOTIFY changed)
+    // 0 none, 1 top left, 2 top right, 3 bottom left.
+    Q_PROPERTY(int nameBoxPlace READ nameBoxPlace NOTIFY changed)
+    Q_PROPERTY(QString name READ name NOTIFY changed)
+    Q_PROPERTY(QString notes READ notes NOTIFY changed)
+    // 0 none, 1 icon only, 2 labelled.
+    Q_PROPERTY(int beforeButton READ beforeButton NOTIFY changed)
+    Q_PROPERTY(bool undoRedo READ undoRedo NOTIFY changed)
+    Q_PROPERTY(bool canUndo READ canUndo NOTIFY changed)
+    Q_PROPERTY(bool canRedo READ canRedo NOTIFY changed)
+    // The engine's badge; empty hides it.
+    Q_PROPERTY(QString workStatus READ workStatus NOTIFY changed)
+    Q_PROPERTY(QString message READ message NOTIFY changed)
+    Q_PROPERTY(int countdown READ countdown NOTIFY changed)
+    Q_PROPERTY(QString importTitle READ importTitle CONSTANT)
+
+public:
+    explicit CanvasState(QObject* parent = nullptr);
+    ~CanvasState() override;
+
+    QObject* library() const;
+    void setLibrary(QObject* library);
+    Library* model() const { return m_library; }
+    bool barBelow() const { return m_barBelow; }
+    void setBarBelow(bool below);
+    bool phoneChrome() const { return m_phoneChrome; }
+    void setPhoneChrome(bool phone);
+
+    bool hasCurrent() const;
+    bool hasImage() const { return !editedPicture().empty(); }
+    bool loading() const;
+    QString failure() const;
+    PictureRef thumbnail() const;
+    bool sideBySide() const;
+    bool showBefore() const;
+
+    // The edited picture (the preview, else the unedited one), the unedited picture, and the
+    // picture of the single pane (the unedited one while the before view is held).
+    PictureRef editedPicture() const;
+    PictureRef beforePicture() const;
+    PictureRef singlePicture() const;
+    PictureRef detailEdited() const;
+    PictureRef detailBefore() const;
+    // The detail's rectangle (unit coordinates, origin bottom left); empty without a detail.
+    QRectF detailRect() const;
+
+    bool cropEditing() const;
+    bool retouchEditing() const;
+    bool maskEditing() const;
+    bool checkerboard() const;
+    bool splitVisible() const;
+    double split() const { return m_split; }
+    bool facesVisible() const;
+    int faceCount() const;
+    // The faces' bounds, unit coordinates with the origin at the bottom left.
+    QList<QRectF> faces() const;
+    int beautyPerson() const;
+    // The brush circle's radius as a fraction of the photo's width; 0 hides it.
+    double brushPreview() const;
+
+    QString counter() const;
+    int nameBoxPlace() const;
+    QString name() const;
+    QString notes() const;
+    int beforeButton() const;
+    bool undoRedo() const;
+    bool canUndo() const;
+    bool canRedo() const;
+    QString workStatus() const;
+    QString message() const;
+    int countdown() const;
+    static QString importTitle();
+
+    // The split handle dragged to `x` points from the photo's left edge of a photo `width` wide.
+    Q_INVOKABLE void dragSplit(double x, double width);
+    // A click on a face box: chooses that person, or leaves per-person editing when it is chosen.
+    Q_INVOKABLE void clickFace(int index);
+    Q_INVOKABLE void undo();
+    Q_INVOKABLE void redo();
+    // The empty state's import: the chooser, then the chosen files with the import settings.
+    Q_INVOKABLE void importPhotos();
+
+    MessageLinger& messageLinger() { return m_linger; }
+
+Q_SIGNALS:
+    void libraryChanged();
+    void changed();
+    void splitChanged();
+
+private:
+    void refresh();
+    void followCamera();
+    std::shared_ptr<PhotoItem> current() const;
+
+    QPointer<Library> m_library;
+    CurrentPhotoWatch m_photoWatch;
+    QMetaObject::Connection m_cameraWatch;
+    MessageLinger m_linger;
+    bool m_barBelow = false;
+    bool m_phoneChrome = false;
+    double m_split = 0.5;
+};
+
+}  // namespace velmora::ui

@@ -1,0 +1,352 @@
+#include "CanvasPaneState.h"
+#include "CanvasPicture.h"
+#include "CanvasState.h"
+#include "CatalogViewFixture.h"
+#include "QmlHarness.h"
+#include "ZoomPan.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QQuickItem>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+
+namespace velmora::test {
+namespace {
+
+using ui::CanvasPaneState;
+using ui::CanvasPicture;
+using ui::CanvasState;
+
+constexpr int kLoadTimeout = 60000;  // a photo's decode and analysis on a busy machine
+
+bool reddish(const QColor& c) { return c.red() > c.blue() + 80; }
+bool bluish(const QColor& c) { return c.blue() > c.red() + 80; }
+
+// The fixture catalog's library with photos of the test's own on disk, shown in the editor.
+class CanvasViewTest : public CatalogViewFixture {
+protected:
+    // A 1200 × 800 photo, red on its left half and blue on its right: the boundary marks where
+    // the photo's centre is drawn.
+    PhotoRef halvesPhoto() {
+        QImage image(1200, 800, QImage::Format_RGB32);
+        QPainter painter(&image);
+        painter.fillRect(0, 0, 600, 800, QColor(220, 30, 30));
+        painter.fillRect(600, 0, 600, 800, QColor(30, 30, 220));
+        painter.end();
+        return photoFile(image, "halves.jpg");
+    }
+
+    PhotoRef photoFile(const QImage& image, const std::string& name) {
+        const std::filesystem::path file = folder / "canvas" / name;
+        std::filesystem::create_directories(file.parent_path());
+        EXPECT_TRUE(image.save(QString::fromStdString(file.string()), nullptr, 95)) << "the test photo";
+        return addFile(file);
+    }
+
+    PhotoRef addFile(const std::filesystem::path& file) {
+        auto item = std::make_shared<PhotoItem>(Uuid::random(), file, EditSettings::neutral(), false);
+        library->registerPhoto(item);
+        return item;
+    }
+
+    void edit(const PhotoRef& item) {
+        library->setViewMode(Library::ViewMode::Edit);
+        library->setCurrentID(item->id);
+        library->enterEdit();
+    }
+
+    void waitForPreview(QmlHarness& ui) {
+        QTRY_VERIFY_WITH_TIMEOUT(library->preview() != nullptr && !library->rendering(), kLoadTimeout);
+        ui.settle();
+    }
+
+    void loadCanvas(QmlHarness& ui, bool barBelow = true) {
+        expose(ui);
+        ui.load(QStringLiteral("import Velmora.Canvas\nCanvasView { library: testLibrary; barBelow: %1 }")
+                    .arg(barBelow ? QStringLiteral("true") : QStringLiteral("false")));
+        ui.settle();
+    }
+
+    template <class T>
+    static T* as(QmlHarness& ui, const char* name) {
+        auto* object = qobject_cast<T*>(ui.object(QString::fromLatin1(name)));
+        EXPECT_NE(object, nullptr) << name;
+        return object;
+    }
+};
+
+TEST_F(CanvasViewTest, DrawsThePreviewFittedThenZoomedAndPannedWithoutUploadingAgain) {
+    const PhotoRef photo = halvesPhoto();
+    edit(photo);
+    QmlHarness ui(QSize(1000, 800));
+    loadCanvas(ui);
+    waitForPreview(ui);
+    QQuickItem* pane = ui.item(QStringLiteral("singlePane"));
+    auto* picture = as<CanvasPicture>(ui, "singlePanePicture");
+    ASSERT_TRUE(picture);
+
+    // Fitted: 968 × 645 in the middle of the 1000 × 800 pane, the halves meeting at x = 500.
+    EXPECT_TRUE(reddish(ui.pixel(pane, {490, 400}))) << ui.pixel(pane, {490, 400}).name().toStdString();
+    EXPECT_TRUE(bluish(ui.pixel(pane, {510, 400})));
+    EXPECT_TRUE(reddish(ui.pixel(pane, {20, 400}))) << "the photo reaches the inset";
+    EXPECT_FALSE(reddish(ui.pixel(pane, {200, 60})) || bluish(ui.pixel(pane, {200, 60}))) << "canvas above the photo";
+    const int uploads = picture->uploads();
+    const Library::Picture shown = library->preview();
+    EXPECT_GE(uploads, 1);
+
+    // A pinch to 2 about the centre, then a drag 100 points right: the boundary follows to 600.
+    auto* geometry = as<CanvasPaneState>(ui, "singlePaneState");
+    ASSERT_TRUE(geometry);
+    geometry->pinchTo(2, 500, 400);
+    geometry->pinchEnded();
+    for (int step = 1; step <= 4; ++step) {
+        geometry->dragTo(25 * step, 0);
+        ui.settle();
+    }
+    geometry->dragEnded();
+    ui.settle();
+    EXPECT_DOUBLE_EQ(library->zoom(), 2);
+    EXPECT_EQ(library->pan(), (PointD{100, 0}));
+    EXPECT_TRUE(reddish(ui.pixel(pane, {590, 400})));
+    EXPECT_TRUE(bluish(ui.pixel(pane, {610, 400})));
+    EXPECT_TRUE(reddish(ui.pixel(pane, {500, 60}))) << "zoomed, the photo covers the pane";
+    if (library->preview() == shown) EXPECT_EQ(picture->uploads(), uploads) << "zoom and pan only move the texture";
+
+    // The viewport the pane reported: x from 368 / 1936 to 1368 / 1936 of the photo.
+    ASSERT_TRUE(library->viewport());
+    const auto expected = ui::canvas::visiblePart({1000, 800}, {1936, 1936.0 / 1.5}, {100, 0}, 1200, 1);
+    ASSERT_TRUE(expected);
+    EXPECT_NEAR(library->viewport()->rect.x, expected->rect.x, 1e-3);
+    EXPECT_NEAR(library->viewport()->rect.width, expected->rect.width, 1e-3);
+    EXPECT_NEAR(library->viewport()->rect.y, expected->rect.y, 1e-3);
+
+    // The sharper detail arrives for that part only and lies exactly over it.
+    QTRY_VERIFY_WITH_TIMEOUT(library->detail().has_value(), kLoadTimeout);
+    ui.settle();
+    QQuickItem* detail = ui.item(QStringLiteral("singlePaneDetail"));
+    EXPECT_TRUE(detail->isVisible());
+    const QRectF patch = detail->mapRectToItem(pane, QRectF(0, 0, detail->width(), detail->height()));
+    EXPECT_NEAR(patch.left(), 0, 2) << "the patch covers the visible part and no more";
+    EXPECT_NEAR(patch.right(), 1000, 2);
+    EXPECT_NEAR(patch.top(), 0, 2);
+    EXPECT_NEAR(patch.bottom(), 800, 2);
+    EXPECT_LT(library->detail()->rect.width, 0.6) << "not the whole photo";
+    EXPECT_TRUE(reddish(ui.pixel(pane, {590, 400})));
+    EXPECT_TRUE(bluish(ui.pixel(pane, {610, 400})));
+}
+
+TEST_F(CanvasViewTest, SideBySideLabelsBothPanesAndOnlyTheEditedOneReportsTheViewport) {
+    const PhotoRef photo = halvesPhoto();
+    edit(photo);
+    QmlHarness ui(QSize(1000, 600));
+    loadCanvas(ui);
+    waitForPreview(ui);
+    library->setCompare(Library::CompareMode::SideBySide);
+    ui.settle();
+    EXPECT_EQ(ui.property("beforePaneLabel", "text").toString(), QStringLiteral("TRƯỚC"));
+    EXPECT_EQ(ui.property("afterPaneLabel", "text").toString(), QStringLiteral("SAU"));
+    EXPECT_TRUE(ui.item(QStringLiteral("beforePaneLabel"))->isVisible());
+    EXPECT_FALSE(ui.property("singleSlot", "active").toBool());
+    ui.screenshot(QStringLiteral("canvas-side-by-side-halves"));
+
+    // A pinch on the unedited pane zooms both; the viewport is that of the edited pane.
+    auto* before = as<CanvasPaneState>(ui, "beforePaneState");
+    auto* after = as<CanvasPaneState>(ui, "afterPaneState");
+    ASSERT_TRUE(before && after);
+    library->setViewport(std::nullopt);
+    before->pinchTo(3, before->boxWidth() / 2, before->boxHeight() / 2);
+    before->pinchEnded();
+    ui.settle();
+    EXPECT_DOUBLE_EQ(after->drawnWidth(), before->drawnWidth()) << "one zoom for both panes";
+    ASSERT_TRUE(library->viewport());
+    EXPECT_NEAR(library->viewport()->screenWidth, after->drawnWidth(), 1e-6);
+
+    // A pane of the unedited photo alone never writes it.
+    CanvasState state;
+    state.setLibrary(library.get());
+    CanvasPaneState lone;
+    lone.setCanvas(&state);
+    lone.setRole(1);
+    lone.setBoxWidth(400);
+    lone.setBoxHeight(300);
+    library->setViewport(std::nullopt);
+    library->setZoom(2);
+    library->setPan({10, 0});
+    EXPECT_FALSE(library->viewport()) << "the unedited pane reported";
+    lone.setRole(2);
+    EXPECT_TRUE(library->viewport()) << "the edited pane reports";
+}
+
+TEST_F(CanvasViewTest, BeforeButtonShowsTheOriginalWhileHeld) {
+    const PhotoRef photo = halvesPhoto();
+    edit(photo);
+    QmlHarness ui(QSize(900, 600));
+    loadCanvas(ui, false);
+    waitForPreview(ui);
+    auto* state = as<CanvasState>(ui, "canvasState");
+    auto* geometry = as<CanvasPaneState>(ui, "singlePaneState");
+    ASSERT_TRUE(state && geometry);
+    ASSERT_NE(library->previewBefore(), library->preview()) << "two pictures to tell apart";
+    EXPECT_EQ(geometry->picture(), state->editedPicture());
+
+    QQuickItem* button = ui.item(QStringLiteral("canvasBeforeButton"));
+    ui.press(button);
+    EXPECT_TRUE(library->showBefore()) << "a press without a move shows the original at once";
+    EXPECT_EQ(geometry->picture(), state->beforePicture());
+    EXPECT_EQ(ui.property("beforeButtonText", "text").toString(), QStringLiteral("ĐANG XEM ẢNH GỐC"));
+    ui.moveTo(button, {button->width() / 2 + 3, button->height() / 2});
+    EXPECT_TRUE(library->showBefore()) << "moving during the press changes nothing";
+    ui.release(button, {button->width() / 2 + 3, button->height() / 2});
+    EXPECT_FALSE(library->showBefore());
+    EXPECT_EQ(geometry->picture(), state->editedPicture());
+    EXPECT_EQ(ui.property("beforeButtonText", "text").toString(), QStringLiteral("TRƯỚC"));
+
+    // The button taken away mid-press (the bar moved below) ends the hold.
+    ui.press(ui.item(QStringLiteral("canvasBeforeButton")));
+    ASSERT_TRUE(library->showBefore());
+    ui.root()->setProperty("barBelow", true);
+    ui.settle();
+    EXPECT_FALSE(ui.property("canvasBeforeSlot", "active").toBool());
+    EXPECT_FALSE(library->showBefore()) << "the photo never stays on its unedited view";
+}
+
+TEST_F(CanvasViewTest, FaceBoxesChooseAndClearThePersonBeingRetouched) {
+    const PhotoRef photo = halvesPhoto();
+    edit(photo);
+    library->setEditTab(EditModule::Portrait);
+    QmlHarness ui(QSize(1000, 800));
+    loadCanvas(ui);
+    waitForPreview(ui);
+    ASSERT_TRUE(photo->analysis);
+    // Two faces overlapping in the middle of the photo (unit coordinates, origin bottom left).
+    auto analysis = std::make_shared<PhotoAnalysis>();
+    analysis->faces.resize(2);
+    analysis->faces[0].bounds = {0.30, 0.40, 0.20, 0.20};
+    analysis->faces[1].bounds = {0.45, 0.40, 0.20, 0.20};
+    photo->analysis = analysis;
+    Q_EMIT photo->changed();
+    ui.settle();
+
+    // The photo is drawn 968 × 645 from (16, 77.3): the overlap lies around x = 0.475.
+    QQuickItem* pane = ui.item(QStringLiteral("singlePane"));
+    const auto at = [](double u, double v) { return QPointF(16 + u * 968, 800 / 2.0 - 645.33 / 2 + (1 - v) * 645.33); };
+    ui.click(pane, at(0.475, 0.5));
+    EXPECT_EQ(library->beautyPerson(), 1) << "the later face lies on top";
+    ui.click(pane, at(0.475, 0.5));
+    EXPECT_EQ(library->beautyPerson(), std::nullopt) << "clicking the chosen face leaves per-person editing";
+    ui.click(pane, at(0.33, 0.5));
+    EXPECT_EQ(library->beautyPerson(), 0);
+    ui.click(pane, at(0.6, 0.5));
+    EXPECT_EQ(library->beautyPerson(), 1) << "another face switches to it";
+
+    EditSettings moved = photo->settings();
+    moved.crop.x = 0.001;
+    library->setSettings(moved, photo);
+    ui.settle();
+    EXPECT_FALSE(ui.property("canvasState", "facesVisible").toBool()) << "a crop off the full frame";
+    library->setSettings(EditSettings::neutral(), photo);
+    library->setShowBefore(true);
+    ui.settle();
+    EXPECT_FALSE(ui.property("canvasState", "facesVisible").toBool()) << "the unedited view";
+}
+
+TEST_F(CanvasViewTest, SplitHandleHoldsTheDividerBetweenTheEdges) {
+    const PhotoRef photo = halvesPhoto();
+    edit(photo);
+    library->setCompare(Library::CompareMode::Split);
+    QmlHarness ui(QSize(1000, 800));
+    loadCanvas(ui);
+    waitForPreview(ui);
+    auto* state = as<CanvasState>(ui, "canvasState");
+    ASSERT_TRUE(state);
+    EXPECT_DOUBLE_EQ(state->split(), 0.5);
+    EXPECT_EQ(ui.property("beforeTag", "text").toString(), QStringLiteral("TRƯỚC"));
+    EXPECT_EQ(ui.property("afterTag", "text").toString(), QStringLiteral("SAU"));
+
+    QQuickItem* handle = ui.item(QStringLiteral("splitHandle"));
+    ui.drag(handle, {11, 11}, {-800, 11});
+    ui.settle();
+    EXPECT_EQ(state->split(), 0.0) << "past the left edge";
+    handle = ui.item(QStringLiteral("splitHandle"));
+    ui.drag(handle, {11, 11}, {1600, 11});
+    ui.settle();
+    EXPECT_EQ(state->split(), 1.0) << "past the right edge";
+    EXPECT_NEAR(ui.item(QStringLiteral("splitBefore"))->width(), 968, 0.5) << "the whole photo unedited";
+}
+
+TEST_F(CanvasViewTest, MessagesStayTheirOwnTimeAndAreClearedOnlyByTheirOwnWait) {
+    CanvasState state;
+    state.setLibrary(library.get());
+    auto& linger = state.messageLinger();
+
+    library->setLastMessage("Đã sao chép");
+    EXPECT_EQ(linger.waitingFor(), QStringLiteral("Đã sao chép"));
+    library->setLastMessage("Đã dán");
+    EXPECT_EQ(linger.waitingFor(), QStringLiteral("Đã dán")) << "a new text waits afresh";
+    EXPECT_EQ(linger.starts(), 2);
+    library->setLastMessage("Đã dán");
+    EXPECT_EQ(linger.starts(), 2) << "the same text keeps its wait";
+    linger.expireNow();
+    EXPECT_EQ(library->lastMessage(), std::nullopt);
+    EXPECT_TRUE(linger.waitingFor().isEmpty());
+
+    // A wait that ends while another text shows leaves it alone.
+    library->setLastMessage("Một");
+    library->blockSignals(true);
+    library->setLastMessage("Hai");
+    library->blockSignals(false);
+    linger.expireNow();
+    EXPECT_EQ(library->lastMessage(), std::optional<std::string>("Hai"));
+}
+
+TEST_F(CanvasViewTest, EmptyStateAndPlaceholders) {
+    QmlHarness ui(QSize(800, 600));
+    loadCanvas(ui);
+    EXPECT_TRUE(ui.item(QStringLiteral("canvasEmpty"))->isVisible());
+    EXPECT_EQ(ui.property("emptyStateTitle", "text").toString(), QStringLiteral("Chưa có ảnh để chỉnh"));
+    EXPECT_TRUE(ui.item(QStringLiteral("canvasImport"))->isVisible());
+
+    // A photo that cannot be read shows why, and no reading badge.
+    const std::filesystem::path broken = folder / "canvas" / "broken.jpg";
+    std::filesystem::create_directories(broken.parent_path());
+    { std::ofstream(broken) << "not a photo"; }
+    const PhotoRef photo = addFile(broken);
+    edit(photo);
+    QTRY_VERIFY_WITH_TIMEOUT(photo->status().kind == PhotoItem::Status::Kind::Failed, kLoadTimeout);
+    ui.settle();
+    EXPECT_FALSE(ui.item(QStringLiteral("canvasEmpty"))->isVisible());
+    EXPECT_TRUE(ui.item(QStringLiteral("canvasFailure"))->isVisible());
+    EXPECT_EQ(ui.property("canvasState", "workStatus").toString(), QString());
+}
+
+TEST_F(CanvasViewTest, RealPhotoAtFitOneToOneAndSideBySide) {
+    const PhotoRef photo = addFile(VELMORA_UI_SOURCE_DIR "/../../resources/samples/sample.jpg");
+    edit(photo);
+    QmlHarness ui(QSize(1100, 760));
+    loadCanvas(ui);
+    waitForPreview(ui);
+    ui.screenshot(QStringLiteral("canvas-real-photo-fit"));
+
+    QQuickItem* pane = ui.item(QStringLiteral("singlePane"));
+    ui.doubleClick(pane, {550, 380});
+    ui.settle();
+    EXPECT_NEAR(library->zoom(), 1.5, 1e-9) << "1:1 of this small file is below 1.5";
+    QTRY_VERIFY_WITH_TIMEOUT(!library->detailRendering(), kLoadTimeout);
+    ui.settle();
+    ui.screenshot(QStringLiteral("canvas-real-photo-1to1"));
+
+    ui.doubleClick(pane, {550, 380});
+    ui.settle();
+    EXPECT_EQ(library->zoom(), 1) << "and back to fitted";
+    library->setCompare(Library::CompareMode::SideBySide);
+    ui.settle();
+    ui.screenshot(QStringLiteral("canvas-real-photo-side-by-side"));
+}
+
+}  // namespace
+}  // namespace velmora::test
