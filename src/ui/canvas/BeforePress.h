@@ -1,5 +1,7 @@
 #pragma once
 
+#include "library/Library.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>

@@ -3,6 +3,7 @@
 #include "CanvasPicture.h"
 #include "LibraryBinding.h"
 #include "MessageLinger.h"
+#include "library/Library.h"
 
 #include <QObject>
 #include <QPointer>

@@ -7,8 +7,8 @@ Item {
     id: shade
     property size crop
     property point centre
-    readonly property real left: (width - crop.width) / 2 + centre.x
-    readonly property real top: (height - crop.height) / 2 + centre.y
+    readonly property real cropLeft: (width - crop.width) / 2 + centre.x
+    readonly property real cropTop: (height - crop.height) / 2 + centre.y
 
     Shape {
         anchors.fill: parent
@@ -21,17 +21,17 @@ Item {
             PathLine { x: shade.width + 4000; y: shade.height + 4000 }
             PathLine { x: -4000; y: shade.height + 4000 }
             PathLine { x: -4000; y: -4000 }
-            PathMove { x: shade.left; y: shade.top }
-            PathLine { x: shade.left + shade.crop.width; y: shade.top }
-            PathLine { x: shade.left + shade.crop.width; y: shade.top + shade.crop.height }
-            PathLine { x: shade.left; y: shade.top + shade.crop.height }
-            PathLine { x: shade.left; y: shade.top }
+            PathMove { x: shade.cropLeft; y: shade.cropTop }
+            PathLine { x: shade.cropLeft + shade.crop.width; y: shade.cropTop }
+            PathLine { x: shade.cropLeft + shade.crop.width; y: shade.cropTop + shade.crop.height }
+            PathLine { x: shade.cropLeft; y: shade.cropTop + shade.crop.height }
+            PathLine { x: shade.cropLeft; y: shade.cropTop }
         }
     }
     Rectangle {
         objectName: "cropOutline"
-        x: shade.left
-        y: shade.top
+        x: shade.cropLeft
+        y: shade.cropTop
         width: shade.crop.width
         height: shade.crop.height
         color: "transparent"
