@@ -140,8 +140,7 @@ TEST_F(CanvasViewTest, DrawsThePreviewFittedThenZoomedAndPannedWithoutUploadingA
     EXPECT_TRUE(bluish(ui.pixel(pane, {610, 400})));
 }
 
-// Off until its fixture is settled: the view loaded by the fixture also reports the viewport.
-TEST_F(CanvasViewTest, DISABLED_SideBySideLabelsBothPanesAndOnlyTheEditedOneReportsTheViewport) {
+TEST_F(CanvasViewTest, SideBySideLabelsBothPanesAndTheEditedOneReportsTheViewport) {
     const PhotoRef photo = halvesPhoto();
     edit(photo);
     QmlHarness ui(QSize(1000, 600));
@@ -167,7 +166,12 @@ TEST_F(CanvasViewTest, DISABLED_SideBySideLabelsBothPanesAndOnlyTheEditedOneRepo
     ASSERT_TRUE(library->viewport());
     EXPECT_NEAR(library->viewport()->screenWidth, after->drawnWidth(), 1e-6);
 
-    // A pane of the unedited photo alone never writes it.
+}
+
+// Without a view around it, so that no other pane reports: the role alone decides.
+TEST_F(CanvasViewTest, OnlyThePaneOfTheEditedPhotoReportsTheViewport) {
+    edit(halvesPhoto());
+    QTRY_VERIFY_WITH_TIMEOUT(library->preview() != nullptr && !library->rendering(), kLoadTimeout);
     CanvasState state;
     state.setLibrary(library.get());
     CanvasPaneState lone;
@@ -305,8 +309,8 @@ TEST_F(CanvasViewTest, MessagesStayTheirOwnTimeAndAreClearedOnlyByTheirOwnWait) 
     EXPECT_EQ(library->lastMessage(), std::optional<std::string>("Hai"));
 }
 
-// Off until its fixture is settled: the empty state is not shown in this fixture.
-TEST_F(CanvasViewTest, DISABLED_EmptyStateAndPlaceholders) {
+TEST_F(CanvasViewTest, EmptyStateAndPlaceholders) {
+    library->setCurrentID(std::nullopt);  // the fixture catalog opens on a photo
     QmlHarness ui(QSize(800, 600));
     loadCanvas(ui);
     EXPECT_TRUE(ui.item(QStringLiteral("canvasEmpty"))->isVisible());
