@@ -2,6 +2,7 @@
 
 #include "camera/LibusbCameras.h"
 #include "camera/ShotFiles.h"
+#include "camera/vendors/PanasonicDriver.h"
 
 #include <QCoro/QCoroFuture>
 #include <QPromise>
@@ -15,9 +16,6 @@ namespace {
 constexpr std::uint16_t kSessionAlreadyOpen = 0x201E;
 constexpr std::uint32_t kSessionID = 1;
 constexpr std::uint16_t kAppleVendorID = 1452;
-constexpr std::uint32_t kCanonExtension = 11;
-constexpr std::uint32_t kPanasonicExtension = 28;
-constexpr std::uint16_t kCanonGetEvent = 0x9116;
 constexpr std::chrono::milliseconds kSessionTimeout{15000};
 
 std::string lower(std::string text) {
@@ -100,6 +98,7 @@ void CameraController::deviceRemoved(const Device& device) {
         Q_EMIT camerasChanged();
     }
     if (device != m_camera) return;
+    if (!m_ptpip) stopVendorDriver();
     m_camera.reset();
     Q_EMIT cameraChanged();
     if (m_ptpip) return;
@@ -121,6 +120,8 @@ void CameraController::select(const Device& device) {
         setPTPIPTransport(nullptr, {});
     }
     if (m_camera && m_camera != device && m_sessionOpen) retireUsbLink();
+    stopVendorDriver();
+    m_liveView.reset();
     dropUsbLink();  // the interface is claimed again below, also for the camera already selected
     if (m_camera != device) {
         m_camera = device;
@@ -253,9 +254,15 @@ void CameraController::readCatalog() {
 void CameraController::cameraReady(std::size_t fileCount) {
     setReady(true);
     append("Sẵn sàng. Thẻ nhớ có " + std::to_string(fileCount) + " file (sẽ bỏ qua, chỉ lấy ảnh mới chụp).");
+    startVendorDriver();
 }
 
 void CameraController::disconnect() {
+    if (m_driver) {
+        m_driver->leave();
+        m_driver.reset();
+        m_driverKey.clear();
+    }
     if (m_wifi) {
         closePTPIP();
     } else if (m_ptpip) {
@@ -285,15 +292,23 @@ void CameraController::requestCloseSession() {
 }
 
 void CameraController::sessionDidClose() {
+    stopVendorDriver();
+    m_liveView.reset();
     setSessionOpen(false);
     setRecording(false);
     setReady(false);
     failPendingCommands("Phiên với máy ảnh đã đóng");
     m_queue.clear();
+    if (!m_lumix.empty()) {
+        m_lumix.clear();
+        Q_EMIT lumixChanged();
+    }
+    setVendorBattery(std::nullopt);
     append("Đã đóng phiên.");
 }
 
 void CameraController::ptpipSessionOpened() {
+    m_liveView.reset();
     setSessionError(std::nullopt);
     setSessionOpen(true);
     setDeviceInfo(std::nullopt);
@@ -357,20 +372,68 @@ std::vector<std::string> CameraController::lowerCaseNames() const {
     return names;
 }
 
-bool CameraController::isCanonEOS() const {
-    const auto names = lowerCaseNames();
-    const bool saysCanon =
-        std::any_of(names.begin(), names.end(), [](const std::string& n) { return n.find("canon") != std::string::npos; });
-    if (!saysCanon) return false;
-    return !m_deviceInfo || m_deviceInfo->vendorExtensionID == kCanonExtension || m_deviceInfo->supports(kCanonGetEvent);
+DeviceFacts CameraController::deviceFacts() const {
+    DeviceFacts facts;
+    facts.names = lowerCaseNames();
+    if (m_deviceInfo) {
+        facts.vendorExtensionID = m_deviceInfo->vendorExtensionID;
+        facts.operations = m_deviceInfo->operations;
+    }
+    return facts;
 }
 
-bool CameraController::isPanasonic() const {
-    if (m_deviceInfo && m_deviceInfo->vendorExtensionID == kPanasonicExtension) return true;
-    const auto names = lowerCaseNames();
-    return std::any_of(names.begin(), names.end(), [](const std::string& n) {
-        return n.find("panasonic") != std::string::npos || n.find("lumix") != std::string::npos;
-    });
+// A camera first known by its name may turn out another maker once its device info is read.
+VendorDriver* CameraController::ensureVendorDriver() {
+    const VendorEntry& entry = vendorEntry();
+    if (m_driver && m_driverKey == entry.key) return m_driver.get();
+    stopVendorDriver();
+    if (!entry.makeDriver) return nullptr;
+    m_driver = entry.makeDriver(*this);
+    m_driverKey = entry.key;
+    return m_driver.get();
+}
+
+void CameraController::startVendorDriver() {
+    if (VendorDriver* driver = ensureVendorDriver()) driver->start();
+}
+
+void CameraController::stopVendorDriver() {
+    if (!m_driver) return;
+    m_driver->stop();
+    m_driver.reset();
+    m_driverKey.clear();
+}
+
+// Remote settings --------------------------------------------------------------------------------
+
+void CameraController::storeSetting(std::uint32_t key, Lumix::Value value) {
+    if (const auto found = m_lumix.find(key); found != m_lumix.end() && found->second == value) return;
+    m_lumix.insert_or_assign(key, std::move(value));
+    Q_EMIT lumixChanged();
+}
+
+void CameraController::setVendorBattery(std::optional<std::string> label) {
+    publish(m_vendorBattery, std::move(label), &CameraController::vendorBatteryChanged);
+}
+
+void CameraController::refreshLumix(bool quiet) {
+    if (m_driver) m_driver->refreshSettings(quiet);
+}
+
+void CameraController::setLumix(Lumix::Prop prop, std::uint32_t value) {
+    if (m_driver) m_driver->setSetting(prop, value);
+}
+
+void CameraController::stepLumix(Lumix::Prop prop, int by) {
+    if (m_driver) m_driver->stepSetting(prop, by);
+}
+
+std::vector<std::uint32_t> CameraController::choices(Lumix::Prop prop) const {
+    return m_driver ? m_driver->choices(prop) : std::vector<std::uint32_t>{};
+}
+
+void CameraController::probeLumix() {
+    if (auto* panasonic = dynamic_cast<PanasonicDriver*>(m_driver.get())) panasonic->probe();
 }
 
 // Published state ------------------------------------------------------------------------------

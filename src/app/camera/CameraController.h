@@ -2,6 +2,7 @@
 
 #include "camera/CameraDevice.h"
 #include "camera/CameraOptions.h"
+#include "camera/LiveViewFeed.h"
 #include "camera/PtpCommandQueue.h"
 #include "camera/PtpDataSets.h"
 #include "camera/PtpProp.h"
@@ -10,6 +11,8 @@
 #include "camera/TetherLog.h"
 #include "camera/UsbPtpTransport.h"
 #include "camera/WiFiLink.h"
+#include "camera/vendors/VendorEntry.h"
+#include "camera/vendors/VendorHost.h"
 #include "util/Dispatch.h"
 
 #include <QObject>
@@ -32,7 +35,7 @@ namespace velmora {
 // of its one connection (USB, or PTP/IP once a Wi-Fi session attaches a transport) for the views,
 // owns the PTP command queue and the tether log. Lives on the main thread; the browser's and the
 // transport's threads reach it only through posted work.
-class CameraController : public QObject {
+class CameraController : public QObject, public VendorHost {
     Q_OBJECT
     Q_PROPERTY(QStringList cameraNames READ cameraNames NOTIFY camerasChanged)
     Q_PROPERTY(QString deviceName READ deviceNameText NOTIFY cameraChanged)
@@ -67,14 +70,15 @@ public:
 
     // The PTP command queue.
     void command(std::uint16_t code, std::vector<std::uint32_t> params, std::string label, bool quiet, double timeout,
-                 bool urgent, PtpCommandQueue::CommandResult result);
+                 bool urgent, PtpCommandQueue::CommandResult result) override;
     // The same, awaited: always at the back of the queue; the data or the error.
     QCoro::Task<tl::expected<Bytes, CommandError>> command(std::uint16_t code, std::vector<std::uint32_t> params,
                                                             std::string label, bool quiet, double timeout);
-    void enqueue(PTPJob job, bool urgent = false) { m_queue.enqueue(std::move(job), urgent); }
-    void pumpPTP() { m_queue.pump(); }
+    void enqueue(PTPJob job, bool urgent = false) override { m_queue.enqueue(std::move(job), urgent); }
+    void pumpPTP() override { m_queue.pump(); }
     void failPendingCommands(const std::string& message) { m_queue.failPending(message); }
-    bool hasPendingCommands() const { return m_queue.hasPendingCommands(); }
+    bool hasPendingCommands() const override { return m_queue.hasPendingCommands(); }
+    std::size_t waitingCommands() const override { return m_queue.waitingCount(); }
 
     // Every PTP event, from USB or PTP/IP.
     void handle(const PTP::Container& event);
@@ -82,8 +86,9 @@ public:
     // New shots. takeNow answers whether a file of this name is wanted now; otherwise the fallback
     // may run 5 s later, when the wanted kind never came. save writes a received file to a new
     // file in the download folder in the background and hands it to onNewPhoto once it is synced.
-    bool takeNow(const std::string& name, std::function<void()> fallback);
-    void save(Bytes data, const std::string& name);
+    bool takeNow(const std::string& name, std::function<void()> fallback) override;
+    void save(Bytes data, const std::string& name) override;
+    void saveSpooled(std::shared_ptr<SpoolFile> spool, const std::string& name) override;
     const std::optional<std::string>& typeFallback() const { return m_typeFallback; }
     const std::set<std::string>& knownItemNames() const { return m_knownItemNames; }
     // Objects from this size on are written to disk as they arrive.
@@ -101,7 +106,7 @@ public:
     void capture();
     void capture(int afterSeconds);
     void cancelCountdown();
-    int countdown() const { return m_countdown; }
+    int countdown() const override { return m_countdown; }
     void sendCustom(std::uint16_t opcode, std::vector<std::uint32_t> params);
 
     // The Wi-Fi (PTP/IP) link. Absent arguments read the stored brand and address.
@@ -120,7 +125,7 @@ public:
     static constexpr std::chrono::seconds kWiFiCloseWait{2};
 
     // The tether log.
-    void append(const std::string& text, bool isError = false) { m_log.append(text, isError); }
+    void append(const std::string& text, bool isError = false) override { m_log.append(text, isError); }
     void clearLog() { m_log.clear(); }
     const std::deque<LogLine>& log() const { return m_log.lines(); }
     static std::string hexDump(std::span<const std::uint8_t> bytes) { return TetherLog::hexDump(bytes); }
@@ -129,28 +134,55 @@ public:
     // Published state.
     const std::vector<Device>& cameras() const { return m_cameras; }
     const Device& camera() const { return m_camera; }
-    bool sessionOpen() const { return m_sessionOpen; }
+    bool sessionOpen() const override { return m_sessionOpen; }
     bool recording() const { return m_recording; }
     bool ready() const { return m_ready; }
     bool busy() const { return m_queue.busy(); }
-    const std::optional<PTP::DeviceInfo>& deviceInfo() const { return m_deviceInfo; }
+    const std::optional<PTP::DeviceInfo>& deviceInfo() const override { return m_deviceInfo; }
     const std::optional<std::string>& sessionError() const { return m_sessionError; }
     Authorization authorization() const { return m_authorization; }
     CaptureMethod captureMethod() const { return m_captureMethod; }
     void setCaptureMethod(CaptureMethod method);
-    bool autoImport() const { return m_autoImport; }
+    bool autoImport() const override { return m_autoImport; }
     void setAutoImport(bool on);
     ImportFileTypes importTypes() const { return m_importTypes; }
     void setImportTypes(ImportFileTypes types);
     int shotsThisSession() const { return m_shotsThisSession; }
     const std::set<std::uint32_t>& handledHandles() const { return m_handledHandles; }
-    const std::filesystem::path& downloadDirectory() const { return m_downloadDirectory; }
+    const std::filesystem::path& downloadDirectory() const override { return m_downloadDirectory; }
     void setDownloadDirectory(std::filesystem::path folder) { m_downloadDirectory = std::move(folder); }
 
-    // By maker and name.
+    // By maker and name: the registered maker entry that recognises the camera.
     std::optional<std::string> deviceName() const;
-    bool isCanonEOS() const;
-    bool isPanasonic() const;
+    DeviceFacts deviceFacts() const;
+    const VendorEntry& vendorEntry() const { return VendorRegistry::shared().recognise(deviceFacts()); }
+    bool isCanonEOS() const { return vendorEntry().key == "canon"; }
+    bool isPanasonic() const { return vendorEntry().key == "panasonic"; }
+    // The maker's own part of the session, once the camera is ready; null for standard PTP.
+    VendorDriver* vendorDriver() const { return m_driver.get(); }
+
+    // Remote settings of every maker, keyed by the setting (Lumix::id).
+    const SettingsTable& settings() const override { return m_lumix; }
+    void storeSetting(std::uint32_t key, Lumix::Value value) override;
+    const std::optional<std::string>& vendorBattery() const { return m_vendorBattery; }
+    void setVendorBattery(std::optional<std::string> label) override;
+    bool supportsLumix() const { return isPanasonic(); }
+    void refreshLumix(bool quiet);
+    void setLumix(Lumix::Prop prop, std::uint32_t value);
+    void stepLumix(Lumix::Prop prop, int by);
+    std::vector<std::uint32_t> choices(Lumix::Prop prop) const;
+    void probeLumix();
+    bool pollSettings() const override { return m_pollSettings; }
+    void setPollSettings(bool on) { m_pollSettings = on; }
+
+    // The one live picture of the connected camera.
+    LiveViewFeed& liveView() { return m_liveView; }
+
+    // The rest of the host's side for the makers' drivers.
+    MainLoop& mainLoop() override { return m_loop; }
+    bool hasLink() const override { return transport() != nullptr; }
+    std::set<std::uint32_t>& takenHandles() override { return m_handledHandles; }
+    std::set<std::string>& takenNames() override { return m_knownItemNames; }
     static bool isAppleDevice(const CameraDeviceInfo& device);
 
     // Hooks: onNewPhoto is the library's; the others are called when set.
@@ -178,6 +210,8 @@ Q_SIGNALS:
     void typeFallbackChanged();
     void propertiesChanged();
     void vendorProblemChanged();
+    void lumixChanged();
+    void vendorBatteryChanged();
     void countdownChanged();
     void ptpipStateChanged();
     void wifiChoicesChanged();
@@ -206,6 +240,10 @@ private:
     void ptpipFailed(const std::string& text);
     void ptpipLinkLost(std::optional<std::string> reason);
     void setPTPIPState(PTPIPState state);
+    // Starts the maker's driver for this session (once), or stops and drops it.
+    VendorDriver* ensureVendorDriver();
+    void startVendorDriver();
+    void stopVendorDriver();
 
     // Stores a published value and announces it when it changed.
     template <class T>
@@ -225,6 +263,7 @@ private:
     QString deviceNameText() const { return QString::fromStdString(deviceName().value_or("")); }
     QString sessionErrorText() const { return QString::fromStdString(m_sessionError.value_or("")); }
 
+    LiveViewFeed m_liveView;
     QtMainLoop m_loop{this};  // first: the browser, the transports and the saves post to it until they are gone
     DispatchQueue m_saves{"velmora.camera.save"};  // shots written and synced, in order
     TetherLog m_log;
@@ -257,6 +296,11 @@ private:
     std::unique_ptr<PtpTransport> m_ptpip;
     std::unique_ptr<UsbPtpTransport> m_usb;  // the open link of the selected USB camera
     std::vector<std::unique_ptr<UsbPtpTransport>> m_retired;  // links closing their session
+    SettingsTable m_lumix;
+    std::optional<std::string> m_vendorBattery;
+    bool m_pollSettings = true;
+    std::unique_ptr<VendorDriver> m_driver;  // after the queue: its jobs' callbacks check it is alive
+    std::string m_driverKey;                 // the maker entry that made it
     std::unique_ptr<CameraBrowser> m_browser;  // last: its thread stops first
 };
 

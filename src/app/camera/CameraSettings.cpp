@@ -69,10 +69,10 @@ void CameraController::deviceInfoArrived(PTP::DeviceInfo info) {
            " · InitiateCapture chuẩn: " + (info.supports(PTP::initiateCapture) ? "CÓ" : "không"));
     append("Thuộc tính hỗ trợ: " + codeList(info.properties));
     setDeviceInfo(std::move(info));
-    const auto names = lowerCaseNames();
-    const bool sony = std::any_of(names.begin(), names.end(), [](const std::string& n) { return n.find("sony") != std::string::npos; });
-    if (!sony) refreshProperties();
-    if (isPanasonic()) append("Máy hỗ trợ lệnh Panasonic — đọc thông số chụp…");
+    const VendorEntry& maker = vendorEntry();
+    if (maker.readsStandardProperties) refreshProperties();
+    if (!maker.deviceInfoNote.empty()) append(maker.deviceInfoNote);
+    startVendorDriver();
 }
 
 void CameraController::refreshProperties() {
@@ -139,27 +139,23 @@ void CameraController::capture() {
         append(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa kết nối máy ảnh.")), true);
         return;
     }
+    const VendorEntry& maker = vendorEntry();
+    const VendorRegistry& makers = VendorRegistry::shared();
+    const VendorEntry* chosen = m_captureMethod == CaptureMethod::Auto ? makers.forAutoCapture(maker, deviceFacts())
+                                                                       : makers.forCapture(m_captureMethod);
     CaptureMethod method = m_captureMethod;
     if (method == CaptureMethod::Auto)
-        method = isPanasonic() || (m_deviceInfo && m_deviceInfo->supports(PTP::panasonicInitiateCapture))
-                     ? CaptureMethod::Panasonic
-                     : CaptureMethod::PtpStandard;
+        method = chosen && (chosen->captureJob || chosen->makeDriver) && chosen->captureMethod ? *chosen->captureMethod
+                                                                                               : CaptureMethod::PtpStandard;
     append("Chụp bằng: " + std::string(rawValue(method)));
+    if (chosen == &maker && m_driver && m_driver->capture()) return;
+    const CaptureJob& release = chosen && chosen->captureJob ? *chosen->captureJob : *makers.standard().captureJob;
     PTPJob job;
     job.timeout = kCommandTimeout;
-    if (method == CaptureMethod::Panasonic) {
-        job.code = PTP::panasonicInitiateCapture;
-        job.params = {PTP::panasonicCaptureParam};
-        job.label = "Panasonic Capture";
-        enqueue(std::move(job), true);
-        return;
-    }
-    // The makers' own shutter releases live with their event modes; the standard operation
-    // serves every other method here.
-    job.code = PTP::initiateCapture;
-    job.params = {0, 0};
-    job.label = "InitiateCapture";
-    enqueue(std::move(job));
+    job.code = release.code;
+    job.params = release.params;
+    job.label = release.label;
+    enqueue(std::move(job), release.urgent);
 }
 
 void CameraController::capture(int afterSeconds) {

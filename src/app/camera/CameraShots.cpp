@@ -15,8 +15,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::uint16_t kPanasonicEventAck = 0x9401;
-constexpr std::uint16_t kPanasonicPropertyEvent = 0xC101;
 constexpr std::chrono::milliseconds kEventSettle{1500};  // a camera-framework report may still win
 constexpr std::chrono::milliseconds kFallbackWait{5000};
 constexpr double kDrainTimeout = 120;
@@ -40,25 +38,18 @@ std::string handleText(std::uint32_t handle) {
 
 void CameraController::handle(const PTP::Container& event) {
     append("Sự kiện PTP: " + event.description());
-    const bool panasonic = isPanasonic();
-    if (panasonic && event.code == kPanasonicPropertyEvent && !event.params.empty() && m_sessionOpen) {
-        PTPJob ack;
-        ack.code = kPanasonicEventAck;
-        ack.params = {event.params[0]};
-        ack.quiet = true;
-        ack.timeout = kCommandTimeout;
-        enqueue(std::move(ack), true);
-    }
+    if (VendorDriver* driver = m_sessionOpen ? ensureVendorDriver() : m_driver.get()) driver->handleEvent(event);
     if (onPTPEvent) onPTPEvent(event);
 
+    const VendorEntry& maker = vendorEntry();
     const bool objectAdded = event.code == PTP::evObjectAdded ||
-                             (!isCanonEOS() && (event.code == PTP::evPanasonicObjectAdded ||
-                                                event.code == PTP::evPanasonicObjectAddedSDRAM));
+                             std::find(maker.objectAddedEvents.begin(), maker.objectAddedEvents.end(), event.code) !=
+                                 maker.objectAddedEvents.end();
     if (!objectAdded || event.params.empty() || event.params[0] == 0) return;
     const std::uint32_t handle = event.params[0];
     if (m_autoImport) {
         m_loop.after(kEventSettle, [this, handle] { fetchObject(handle); });
-    } else if (panasonic) {
+    } else if (maker.drainsUnwantedObjects) {
         drainObject(handle);
     }
 }
@@ -190,6 +181,12 @@ bool CameraController::takeNow(const std::string& name, std::function<void()> fa
         fallback();
     });
     return false;
+}
+
+void CameraController::saveSpooled(std::shared_ptr<SpoolFile> spool, const std::string& name) {
+    const std::string safeName = safeShotName(name, 0);
+    m_knownItemNames.insert(name);
+    store(safeName, [spool = std::move(spool), safeName] { return spool->commit(safeName); });
 }
 
 void CameraController::save(Bytes data, const std::string& name) {

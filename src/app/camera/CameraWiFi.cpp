@@ -51,8 +51,9 @@ void CameraController::setPTPIPState(PTPIPState state) {
 void CameraController::connectWiFi(std::optional<std::string> host, std::optional<WiFiBrand> brand, std::uint16_t port) {
     const WiFiBrand chosen = brand.value_or(wifiBrand());
     const std::string address = trimmed(host.value_or(ptpipHost()));
-    // LUMIX cameras are reached by the maker's own Wi-Fi remote, not over PTP/IP.
-    if (chosen == WiFiBrand::lumix) return;
+    // Some makers' cameras are reached by their own Wi-Fi remote, not over PTP/IP.
+    const VendorEntry* maker = VendorRegistry::shared().forWiFi(chosen);
+    if (!maker || !maker->wifi->overPtpip) return;
     if (address.empty()) {
         setPTPIPState(PTPIPState::failed(localized(QT_TRANSLATE_NOOP("Velmora", "Nhập địa chỉ IP của máy ảnh."))));
         return;
@@ -65,9 +66,7 @@ void CameraController::connectWiFi(std::optional<std::string> host, std::optiona
     }
 
     const auto guid = PtpipTransport::storedGUID();
-    auto owned = std::make_unique<PtpipTransport>(
-        address, port, chosen == WiFiBrand::fujifilm ? PtpipTransport::Flavor::fujifilm : PtpipTransport::Flavor::standard,
-        kFriendlyName, guid);
+    auto owned = std::make_unique<PtpipTransport>(address, port, maker->wifi->framing, kFriendlyName, guid);
     PtpipTransport* link = owned.get();
     setPTPIPTransport(std::move(owned), {});
     m_wifi = link;

@@ -30,8 +30,6 @@ using std::chrono::milliseconds;
 constexpr milliseconds kPollSlice{100};  // how often a wait looks for close or abandonment
 constexpr std::uint64_t kNeverAbandoned = std::numeric_limits<std::uint64_t>::max();
 constexpr std::uint32_t kProtocolVersion = 0x00010000;
-constexpr std::uint32_t kFujiInitMagic = 0x8F53E4F2;
-constexpr std::size_t kFujiNameField = 54;
 constexpr int kKeepAliveIdle = 10;  // seconds
 constexpr std::size_t kDiscardChunk = 64 * 1024;
 constexpr std::size_t kStreamChunk = 1 << 20;
@@ -122,9 +120,9 @@ Opened openConnection(const std::string& host, std::uint16_t port, Clock::time_p
 
 }  // namespace
 
-PtpipTransport::PtpipTransport(std::string host, std::uint16_t port, Flavor flavor, std::string friendlyName,
+PtpipTransport::PtpipTransport(std::string host, std::uint16_t port, PtpipFraming framing, std::string friendlyName,
                                std::span<const std::uint8_t> guid)
-    : m_host(std::move(host)), m_port(port), m_flavor(flavor), m_friendlyName(std::move(friendlyName)) {
+    : m_host(std::move(host)), m_port(port), m_framing(std::move(framing)), m_friendlyName(std::move(friendlyName)) {
     std::copy_n(guid.begin(), std::min(guid.size(), m_guid.size()), m_guid.begin());
 }
 
@@ -265,7 +263,7 @@ PtpipTransport::Received PtpipTransport::readPacket(int fd, Clock::time_point de
     received.status = readExact(fd, header.data(), header.size(), deadline, abandonMark, received.error);
     if (received.status != ReadStatus::ok) return received;
     const std::uint32_t length = u32At(header, 0);
-    received.type = m_flavor == Flavor::fujifilm ? u16At(header, 4) : u32At(header, 4);
+    received.type = m_framing.usbContainers ? u16At(header, 4) : u32At(header, 4);
     if (length < 8 || length > limit) {
         received.status = ReadStatus::failed;
         received.badLength = true;
@@ -315,11 +313,11 @@ std::optional<std::string> PtpipTransport::handshake(Clock::time_point deadline)
     log("PTP/IP: đã nối " + m_host + ":" + std::to_string(m_port));
 
     Bytes request;
-    if (m_flavor == Flavor::fujifilm) {
-        PTP::appendU32(request, kFujiInitMagic);
+    if (m_framing.initMagic) {
+        PTP::appendU32(request, *m_framing.initMagic);
         request.insert(request.end(), m_guid.begin(), m_guid.end());
         Bytes name = utf16z(m_friendlyName);
-        name.resize(kFujiNameField, 0);
+        name.resize(m_framing.nameField, 0);
         request.insert(request.end(), name.begin(), name.end());
     } else {
         request.insert(request.end(), m_guid.begin(), m_guid.end());
@@ -347,8 +345,7 @@ std::optional<std::string> PtpipTransport::handshake(Clock::time_point deadline)
         if (body != ReadStatus::ok) return body == ReadStatus::closed ? lost : error;
         const auto type = Packet(u32At(bytes, 4));
         if (type == Packet::initFail) {
-            if (m_flavor == Flavor::fujifilm)
-                return localized(QT_TRANSLATE_NOOP("Velmora", "Máy Fujifilm từ chối kết nối. Chọn cho phép trên máy ảnh rồi thử lại."));
+            if (m_framing.refusedText) return localized(m_framing.refusedText);
             const std::uint32_t reason = bytes.size() >= 12 ? u32At(bytes, 8) : 0;
             return localized(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh từ chối kết nối (mã %@). Chọn cho phép / ghép nối trên màn hình máy ảnh rồi thử lại."),
                              {hexText(reason)});
@@ -358,8 +355,8 @@ std::optional<std::string> PtpipTransport::handshake(Clock::time_point deadline)
             continue;
         }
         if (type != Packet::initCommandAck) continue;
-        if (m_flavor == Flavor::fujifilm) {
-            log("PTP/IP Fujifilm: máy ảnh nhận kết nối");
+        if (m_framing.initMagic) {
+            log(m_framing.logName + ": máy ảnh nhận kết nối");
         } else {
             m_connectionNumber = bytes.size() >= 12 ? u32At(bytes, 8) : 0;
             const std::string name = bytes.size() > 28 ? readUTF16z(std::span(bytes).subspan(28)) : std::string();
@@ -373,12 +370,12 @@ std::optional<std::string> PtpipTransport::handshake(Clock::time_point deadline)
         break;
     }
 
-    const std::uint16_t eventPort = m_flavor == Flavor::fujifilm ? fujiEventPort : m_port;
+    const std::uint16_t eventPort = m_framing.eventPort.value_or(m_port);
     const Opened events = openConnection(m_host, eventPort, deadline, m_closed);
     if (events.fd < 0) {
         const std::string error = events.failure.empty() ? std::strerror(events.error) : events.failure;
-        if (m_flavor == Flavor::fujifilm) {
-            log("PTP/IP Fujifilm: không mở được cổng sự kiện " + std::to_string(fujiEventPort) + " (" + error +
+        if (m_framing.eventPort) {
+            log(m_framing.logName + ": không mở được cổng sự kiện " + std::to_string(eventPort) + " (" + error +
                 ") — vẫn tiếp tục.");
             return std::nullopt;
         }
@@ -389,7 +386,7 @@ std::optional<std::string> PtpipTransport::handshake(Clock::time_point deadline)
         std::lock_guard lock(m_mutex);
         m_events = events.fd;
     }
-    if (m_flavor == Flavor::fujifilm) return std::nullopt;
+    if (m_framing.eventPort) return std::nullopt;
 
     Bytes number;
     PTP::appendU32(number, m_connectionNumber);
@@ -437,7 +434,7 @@ void PtpipTransport::runSend(const PtpOperation& operation, milliseconds timeout
     }
     const Clock::time_point deadline = Clock::now() + timeout;
 
-    if (m_flavor == Flavor::fujifilm) {
+    if (m_framing.usbContainers) {
         PTP::Container request(PTP::commandBlock, operation.code, operation.params);
         request.transactionID = tid;
         writeAll(fd, request.bytes());
@@ -491,9 +488,9 @@ void PtpipTransport::runSend(const PtpOperation& operation, milliseconds timeout
 
         const std::uint32_t length = u32At(header, 0);
         if (length < 8 || length > kMaxPacket) return fail(badLength(length), true);
-        const bool fuji = m_flavor == Flavor::fujifilm;
-        const std::uint32_t type = fuji ? u16At(header, 4) : u32At(header, 4);
-        const bool isData = fuji ? type == PTP::dataBlock
+        const bool containers = m_framing.usbContainers;
+        const std::uint32_t type = containers ? u16At(header, 4) : u32At(header, 4);
+        const bool isData = containers ? type == PTP::dataBlock
                                  : (type == std::uint32_t(Packet::data) || type == std::uint32_t(Packet::endData));
         // A packet's fixed part: the PTP/IP data header, or the rest of the container header.
         Bytes head(header.begin(), header.end());
@@ -540,7 +537,7 @@ void PtpipTransport::runSend(const PtpOperation& operation, milliseconds timeout
             continue;
         }
 
-        if (fuji) {
+        if (containers) {
             if (length < dataOffset) continue;
             if (type == PTP::eventBlock) {
                 deliverEvent(head);
@@ -579,7 +576,7 @@ void PtpipTransport::runSend(const PtpOperation& operation, milliseconds timeout
 
 void PtpipTransport::deliverEvent(const Bytes& packet) {
     Bytes container;
-    if (m_flavor == Flavor::fujifilm) {
+    if (m_framing.usbContainers) {
         container = packet;
     } else {
         if (packet.size() < 10) return;
@@ -627,10 +624,10 @@ void PtpipTransport::readEvents(std::stop_token stop) {
             events = -1;  // keep watching the command connection
             continue;
         }
-        const bool fuji = m_flavor == Flavor::fujifilm;
-        if (fuji ? received.type == PTP::eventBlock : Packet(received.type) == Packet::event) {
+        const bool containers = m_framing.usbContainers;
+        if (containers ? received.type == PTP::eventBlock : Packet(received.type) == Packet::event) {
             deliverEvent(received.bytes);
-        } else if (!fuji && Packet(received.type) == Packet::probeRequest) {
+        } else if (!containers && Packet(received.type) == Packet::probeRequest) {
             writeAll(events, packet(Packet::probeResponse, {}));
         }
     }
@@ -654,10 +651,10 @@ bool PtpipTransport::readIdleCommand(int command) {
                  true);
         return false;
     }
-    const bool fuji = m_flavor == Flavor::fujifilm;
-    if (fuji ? received.type == PTP::eventBlock : Packet(received.type) == Packet::event) {
+    const bool containers = m_framing.usbContainers;
+    if (containers ? received.type == PTP::eventBlock : Packet(received.type) == Packet::event) {
         deliverEvent(received.bytes);
-    } else if (!fuji && Packet(received.type) == Packet::probeRequest) {
+    } else if (!containers && Packet(received.type) == Packet::probeRequest) {
         writeAll(command, packet(Packet::probeResponse, {}));
     }
     return true;

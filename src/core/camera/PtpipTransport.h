@@ -1,6 +1,7 @@
 #pragma once
 
 #include "camera/PtpTransport.h"
+#include "camera/PtpipFraming.h"
 #include "util/Dispatch.h"
 
 #include <array>
@@ -24,7 +25,6 @@ namespace velmora {
 // and a reply whose transaction id is not the current one is dropped in either flavour.
 class PtpipTransport final : public PtpTransport {
 public:
-    enum class Flavor { standard, fujifilm };
     using ConnectCompletion = std::function<void(std::optional<std::string> error)>;
     using ClosedHandler = std::function<void(std::optional<std::string> reason)>;
     using LogHandler = std::function<void(const std::string& text)>;
@@ -35,13 +35,12 @@ public:
     };
 
     static constexpr std::uint16_t defaultPort = 15740;
-    static constexpr std::uint16_t fujiEventPort = 55741;
     static constexpr std::uint32_t kMaxPacket = 0x20000000;        // the largest packet length accepted
     static constexpr std::uint32_t kMaxControlPacket = 64 * 1024;  // handshake, response and event packets
     static constexpr std::chrono::milliseconds kConnectTimeout{8000};
 
     // The guid's first 16 bytes are used; a shorter one is padded with zero bytes.
-    PtpipTransport(std::string host, std::uint16_t port, Flavor flavor, std::string friendlyName,
+    PtpipTransport(std::string host, std::uint16_t port, PtpipFraming framing, std::string friendlyName,
                    std::span<const std::uint8_t> guid);
     ~PtpipTransport() override;
     PtpipTransport(const PtpipTransport&) = delete;
@@ -65,7 +64,7 @@ public:
     std::string cameraName() const;
     const std::string& host() const { return m_host; }
     std::uint16_t port() const { return m_port; }
-    Flavor flavor() const { return m_flavor; }
+    const PtpipFraming& framing() const { return m_framing; }
 
     // This computer's identifier, kept under the user default "ptpipGUID".
     static std::array<std::uint8_t, 16> storedGUID();
@@ -104,7 +103,7 @@ private:
 
     const std::string m_host;
     const std::uint16_t m_port;
-    const Flavor m_flavor;
+    const PtpipFraming m_framing;
     const std::string m_friendlyName;
     std::array<std::uint8_t, 16> m_guid{};
 

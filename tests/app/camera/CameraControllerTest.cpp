@@ -1,4 +1,5 @@
 #include "camera/CameraController.h"
+#include "camera/ShotFiles.h"
 
 #include "TestEnvironment.h"
 #include "camera/PtpBytes.h"
@@ -212,6 +213,59 @@ TEST_F(CameraControllerTest, SelectingAnotherCameraClosesTheFirstSessionPolitely
     ASSERT_TRUE(waitFor([&] { return hub.sessionError().has_value(); }));
     EXPECT_THAT(lines(), Contains("Mở phiên làm việc với Camera W…"));
     EXPECT_THAT(lines(), testing::Not(Contains("Đã đóng phiên."))) << "the old camera's close does not end the new session";
+}
+
+// A maker the hub has never heard of, added the way every maker is: one entry.
+class PretendDriver final : public VendorDriver {
+public:
+    explicit PretendDriver(std::vector<std::string>& calls) : m_calls(calls) {}
+    void start() override { m_calls.push_back("start"); }
+    void handleEvent(const PTP::Container& event) override { m_calls.push_back("event " + PTP::hex(event.code)); }
+
+private:
+    std::vector<std::string>& m_calls;
+};
+
+TEST_F(CameraControllerTest, AMakerAddedAsOneEntryIsRecognisedAndAsked) {
+    std::vector<std::string> calls;
+    VendorEntry acme;
+    acme.key = "acme";
+    acme.displayName = "Acme";
+    acme.recognises = [](const DeviceFacts& facts) { return facts.mentions({"acme"}); };
+    acme.captureJob = CaptureJob{0x9999, {7}, "Acme Release", true};
+    acme.objectAddedEvents = {0xC2AA};
+    acme.makeDriver = [&calls](VendorHost&) { return std::make_unique<PretendDriver>(calls); };
+    const auto registration = VendorRegistry::shared().add(acme);
+
+    plugReadyCamera("Acme Q1");
+    EXPECT_EQ(hub.vendorEntry().key, "acme");
+    EXPECT_FALSE(hub.isCanonEOS() || hub.isPanasonic());
+    EXPECT_THAT(calls, ElementsAre("start"));
+
+    script->expectOut(container(1, 0x9999, 3, {7})).reply(container(3, PTP::responseOK, 3));
+    hub.capture();
+    ASSERT_TRUE(script->waitUntilFinished());
+    ASSERT_TRUE(waitFor([&] { return lines().back() == "Acme Release → 0x2001 OK"; }));
+
+    // Its own event announces a new file: the hub asks for the object.
+    script->expectOut(container(1, PTP::getObjectInfo, 4, {0x77})).reply(container(3, 0x2009, 4));
+    script->event(container(4, 0xC2AA, 0, {0x77}));
+    ASSERT_TRUE(waitFor([&] { return hub.handledHandles().contains(0x77); }));
+    ASSERT_TRUE(script->waitUntilFinished());
+    EXPECT_THAT(calls, ElementsAre("start", "event 0xC2AA"));
+}
+
+TEST_F(CameraControllerTest, AStreamedFileStaysInTheDownloadFolderWhateverItsName) {
+    std::vector<std::filesystem::path> arrived;
+    hub.onNewPhoto = [&](const std::filesystem::path& file) { arrived.push_back(file); };
+    auto created = SpoolFile::create(hub.downloadDirectory());
+    ASSERT_TRUE(created);
+    auto spool = std::make_shared<SpoolFile>(std::move(*created));
+    ASSERT_TRUE(spool->write(Bytes{1, 2, 3}));
+    hub.saveSpooled(std::move(spool), "../evil.jpg");
+    ASSERT_TRUE(waitFor([&] { return !arrived.empty(); }));
+    EXPECT_EQ(arrived[0], hub.downloadDirectory() / "evil.jpg");
+    EXPECT_EQ(std::filesystem::file_size(arrived[0]), 3u);
 }
 
 TEST_F(CameraControllerTest, TellsApplePhonesByKindOrVendor) {

@@ -1,4 +1,5 @@
 #include "camera/PtpipTransport.h"
+#include "camera/vendors/VendorEntry.h"
 
 #include "camera/PtpDataSets.h"
 #include "camera/PtpipCameraSim.h"
@@ -29,7 +30,7 @@ class PtpipTransportTest : public testing::Test {
 protected:
     std::unique_ptr<PtpipTransport> make(std::uint16_t port) {
         const auto guid = PtpipTransport::storedGUID();
-        auto transport = std::make_unique<PtpipTransport>("127.0.0.1", port, PtpipTransport::Flavor::standard, "Velmora", guid);
+        auto transport = std::make_unique<PtpipTransport>("127.0.0.1", port, PtpipFraming{}, "Velmora", guid);
         transport->onClosed = [this](std::optional<std::string> reason) {
             std::lock_guard lock(mutex);
             closedReasons.push_back(reason.value_or(""));
@@ -265,7 +266,7 @@ TEST_F(PtpipTransportTest, TheFujifilmFlavourSpeaksContainers) {
     PtpipCameraSim fuji(true);
     camera.setProperty(0x500F, {0x0004, 400, {}});
     const auto guid = PtpipTransport::storedGUID();
-    PtpipTransport transport("127.0.0.1", fuji.port(), PtpipTransport::Flavor::fujifilm, "Velmora", guid);
+    PtpipTransport transport("127.0.0.1", fuji.port(), fujifilmFraming(), "Velmora", guid);
     std::vector<std::string> lines;
     transport.onLog = [&](const std::string& line) {
         std::lock_guard lock(mutex);

@@ -1,0 +1,186 @@
+#include "camera/vendors/PanasonicDriver.h"
+
+#include "camera/TetherLog.h"
+
+#include <algorithm>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace velmora {
+namespace {
+
+constexpr double kCommandTimeout = 15;
+constexpr std::size_t kProbeValuesShown = 30;
+
+template <class... Args>
+std::string formatted(const char* pattern, Args... args) {
+    char text[512];
+    std::snprintf(text, sizeof text, pattern, args...);
+    return text;
+}
+
+}  // namespace
+
+PanasonicDriver::PanasonicDriver(VendorHost& host) : m_host(host), m_self(std::make_shared<PanasonicDriver*>(this)) {}
+
+// The camera waits for each property event to be acknowledged, ahead of other work.
+void PanasonicDriver::handleEvent(const PTP::Container& event) {
+    if (event.code != Lumix::evC101 || event.params.empty() || !m_host.sessionOpen()) return;
+    PTPJob ack;
+    ack.code = Lumix::ack9401;
+    ack.params = {event.params[0]};
+    ack.quiet = true;
+    ack.timeout = kCommandTimeout;
+    m_host.enqueue(std::move(ack), true);
+}
+
+void PanasonicDriver::refreshSettings(bool quiet) {
+    for (const Lumix::Prop prop : Lumix::allProps) read(prop, quiet);
+}
+
+void PanasonicDriver::read(Lumix::Prop prop, bool quiet) {
+    if (!m_host.hasLink() || !m_host.sessionOpen()) return;
+    PTPJob job;
+    job.code = Lumix::listProperty;
+    job.params = {Lumix::listCode(prop)};
+    job.label = quiet ? std::string() : "Đọc " + Lumix::title(prop);
+    job.quiet = true;
+    job.timeout = kCommandTimeout;
+    job.completion = guarded([this, prop, quiet](const Bytes& data, const std::optional<PTP::Container>&) {
+        if (auto value = Lumix::parseList(data, Lumix::size(prop))) {
+            m_host.storeSetting(Lumix::id(prop), std::move(*value));
+        } else if (!quiet) {
+            m_host.append(formatted("%s: danh sách lạ (%d byte) ", Lumix::title(prop).c_str(), int(data.size())) +
+                              TetherLog::hexDump(data),
+                          false);
+        }
+        readCurrent(prop, quiet);
+    });
+    m_host.enqueue(std::move(job), false);
+}
+
+void PanasonicDriver::readCurrent(Lumix::Prop prop, bool quiet) {
+    if (!m_host.hasLink() || !m_host.sessionOpen()) return;
+    PTPJob job;
+    job.code = Lumix::getProperty;
+    job.params = {Lumix::currentCode(prop)};
+    job.quiet = true;
+    job.timeout = kCommandTimeout;
+    job.completion = guarded([this, prop, quiet](const Bytes& data, const std::optional<PTP::Container>&) {
+        const auto value = Lumix::parseGet(data);
+        if (!value) {
+            if (!quiet) m_host.append(Lumix::title(prop) + ": giá trị lạ " + TetherLog::hexDump(data), false);
+            return;
+        }
+        const std::uint32_t key = Lumix::id(prop);
+        const std::uint32_t now = value->current;
+        const auto& table = m_host.settings();
+        const auto existing = table.find(key);
+        const bool existed = existing != table.end();
+        const bool changed = existed && existing->second.current != now;
+        if (changed) {
+            Lumix::Value updated = existing->second;
+            updated.current = now;
+            m_host.storeSetting(key, std::move(updated));
+        } else if (!existed) {
+            m_host.storeSetting(key, Lumix::Value{value->size, now, {}});
+        }
+        if (prop == Lumix::Prop::mode && changed) {
+            m_host.append("Đổi chế độ chụp → đọc lại các thông số", false);
+            for (const Lumix::Prop other : Lumix::allProps)
+                if (other != Lumix::Prop::mode) read(other, true);
+        }
+        if (!quiet) m_host.append(Lumix::title(prop) + ": " + Lumix::format(prop, now) + formatted(" (0x%X)", now), false);
+    });
+    m_host.enqueue(std::move(job), false);
+}
+
+void PanasonicDriver::setSetting(Lumix::Prop prop, std::uint32_t value) {
+    const auto code = Lumix::setCode(prop);
+    if (!code) return;
+    const auto& table = m_host.settings();
+    const auto entry = table.find(Lumix::id(prop));
+    const int size = entry != table.end() ? entry->second.size : Lumix::size(prop);
+    if (!m_host.sessionOpen()) return m_host.append("Chưa mở phiên với máy ảnh.", true);
+    PTPJob job;
+    job.code = Lumix::setProperty;
+    job.params = {*code};
+    job.outData = Lumix::setData(*code, value, size);
+    job.label = "Đặt " + Lumix::title(prop) + " = " + Lumix::format(prop, value);
+    job.timeout = kCommandTimeout;
+    job.completion = guarded([this, prop, value](const Bytes&, const std::optional<PTP::Container>&) {
+        const auto& now = m_host.settings();
+        if (const auto stored = now.find(Lumix::id(prop)); stored != now.end()) {
+            Lumix::Value updated = stored->second;
+            updated.current = value;
+            m_host.storeSetting(Lumix::id(prop), std::move(updated));
+        }
+        m_host.mainLoop().after(kReadBackWait, guarded([this, prop] { readCurrent(prop, true); }));
+    });
+    m_host.enqueue(std::move(job), true);
+}
+
+void PanasonicDriver::stepSetting(Lumix::Prop prop, int by) {
+    const auto& table = m_host.settings();
+    const auto entry = table.find(Lumix::id(prop));
+    if (entry == table.end()) return;
+    const std::uint32_t current = entry->second.current;
+    const auto list = choices(prop);
+    if (list.empty()) return;
+    std::size_t index = 0;
+    if (const auto found = std::find(list.begin(), list.end(), current); found != list.end()) {
+        index = std::size_t(found - list.begin());
+    } else if (list.size() > 1) {
+        auto distance = [current](std::uint32_t v) { return v > current ? v - current : current - v; };
+        for (std::size_t i = 1; i < list.size(); ++i)
+            if (distance(list[i]) < distance(list[index])) index = i;
+    }
+    const long long target = std::clamp<long long>(static_cast<long long>(index) + by, 0, static_cast<long long>(list.size()) - 1);
+    if (std::size_t(target) == index) return;
+    setSetting(prop, list[std::size_t(target)]);
+}
+
+std::vector<std::uint32_t> PanasonicDriver::choices(Lumix::Prop prop) const {
+    const auto& table = m_host.settings();
+    if (const auto entry = table.find(Lumix::id(prop)); entry != table.end() && !entry->second.allowed.empty())
+        return prop == Lumix::Prop::aperture ? Lumix::thirdStopApertures(entry->second.allowed) : entry->second.allowed;
+    if (prop == Lumix::Prop::exposure) return Lumix::exposureList();
+    return {};
+}
+
+void PanasonicDriver::pollSettings() {
+    for (const Lumix::Prop prop : {Lumix::Prop::mode, Lumix::Prop::shutter, Lumix::Prop::aperture, Lumix::Prop::exposure,
+                                   Lumix::Prop::iso, Lumix::Prop::whiteBalance, Lumix::Prop::colorTemperature})
+        readCurrent(prop, true);
+}
+
+void PanasonicDriver::probe() {
+    const auto& codes = Lumix::probeCodes();
+    m_host.append("Dò " + std::to_string(codes.size()) + " thuộc tính Panasonic…", false);
+    for (const std::uint32_t code : codes) {
+        if (!m_host.sessionOpen()) break;
+        m_host.command(Lumix::getProperty, {code}, "", true, kCommandTimeout, false,
+                       guarded([this, code](const Bytes* data, const CommandError*) {
+                           const auto got = data ? Lumix::parseGet(*data) : std::nullopt;
+                           if (!got || !m_host.sessionOpen()) return;
+                           m_host.command(Lumix::listProperty, {code}, "", true, kCommandTimeout, false,
+                                          guarded([this, code, got = *got](const Bytes* list, const CommandError*) {
+                                              if (!list) return;
+                                              const auto parsed = Lumix::parseList(*list, got.size);
+                                              const auto allowed = parsed ? parsed->allowed : std::vector<std::uint32_t>{};
+                                              std::string line = formatted("  0x%08X size=%d cur=0x%X (%u) n=%d: ", code, got.size,
+                                                                           got.current, got.current, int(allowed.size()));
+                                              for (std::size_t i = 0; i < std::min(allowed.size(), kProbeValuesShown); ++i)
+                                                  line += (i ? " " : "") + formatted("0x%X", allowed[i]);
+                                              m_host.append(line, false);
+                                          }));
+                       }));
+    }
+    m_host.command(Lumix::getProperty, {Lumix::probeCodes().front()}, "", true, kCommandTimeout, false,
+                   guarded([this](const Bytes* data, const CommandError*) {
+                       if (data) m_host.append("Dò xong.", false);
+                   }));
+}
+
+}  // namespace velmora

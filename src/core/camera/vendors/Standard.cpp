@@ -1,0 +1,18 @@
+// Any other camera: standard PTP, released with InitiateCapture.
+
+#include "camera/vendors/VendorEntry.h"
+
+#include "util/Localized.h"
+
+namespace velmora {
+
+VendorEntry standardVendor() {
+    VendorEntry entry;
+    entry.key = "generic";
+    entry.displayName = localized(QT_TRANSLATE_NOOP("Velmora", "PTP chuẩn"));
+    entry.captureMethod = CaptureMethod::PtpStandard;
+    entry.captureJob = CaptureJob{PTP::initiateCapture, {0, 0}, "InitiateCapture", false};
+    return entry;
+}
+
+}  // namespace velmora

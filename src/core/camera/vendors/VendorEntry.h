@@ -1,0 +1,110 @@
+#pragma once
+
+// One entry per camera maker: how its cameras are recognised and how they differ from standard
+// PTP (event mode, capture, the events that announce a new file, PTP/IP framing, Wi-Fi help).
+// Each maker fills its entry in its own file; the hub and the transports ask the entries and
+// never test for a maker themselves.
+
+#include "camera/CameraOptions.h"
+#include "camera/PtpipFraming.h"
+#include "camera/WiFiLink.h"
+#include "camera/vendors/VendorHost.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// What a connected camera says about itself.
+struct DeviceFacts {
+    std::optional<std::uint32_t> vendorExtensionID;  // absent until the device info is read
+    std::vector<std::string> names;                  // lower-case: manufacturer, model, device name
+    std::vector<std::uint16_t> operations;
+
+    bool mentions(std::initializer_list<const char*> keywords) const;
+    bool supports(std::uint16_t operation) const;
+};
+
+struct CaptureJob {
+    std::uint16_t code = 0;
+    std::vector<std::uint32_t> params;
+    std::string label;
+    bool urgent = false;
+};
+
+struct WiFiAccess {
+    WiFiBrand brand = WiFiBrand::lumix;
+    std::string title;
+    const char* help = nullptr;  // localisation key
+    bool overPtpip = true;       // false: reached by the maker's own remote, not here
+    PtpipFraming framing;
+};
+
+struct VendorEntry {
+    std::string key;  // "canon"
+    std::string displayName;
+    std::function<bool(const DeviceFacts&)> recognises;
+    // The capture picker's method that means this maker.
+    std::optional<CaptureMethod> captureMethod;
+    // Its own shutter operation; a camera listing the operation is released this way in the
+    // automatic method whatever its maker.
+    std::optional<CaptureJob> captureJob;
+    // Events besides the standard ObjectAdded that announce a new file.
+    std::vector<std::uint16_t> objectAddedEvents;
+    // New files are still read off the camera when import is off (the camera waits for it).
+    bool drainsUnwantedObjects = false;
+    bool readsStandardProperties = true;
+    std::string deviceInfoNote;  // logged once the device info is read
+    std::optional<WiFiAccess> wifi;
+    // The maker's own part of a session; none: standard PTP only.
+    std::function<std::unique_ptr<VendorDriver>(VendorHost&)> makeDriver;
+};
+
+// The makers the hub knows, asked in order; the standard-PTP entry answers for everything else.
+class VendorRegistry {
+public:
+    class Registration {
+    public:
+        Registration(VendorRegistry* registry, std::string key) : m_registry(registry), m_key(std::move(key)) {}
+        Registration(Registration&& other) noexcept : m_registry(std::exchange(other.m_registry, nullptr)), m_key(std::move(other.m_key)) {}
+        Registration& operator=(Registration&&) = delete;
+        ~Registration();
+
+    private:
+        VendorRegistry* m_registry;
+        std::string m_key;
+    };
+
+    static VendorRegistry& shared();  // the built-in makers
+    VendorRegistry();
+
+    // Adds a maker ahead of the standard entry for as long as the registration lives.
+    [[nodiscard]] Registration add(VendorEntry entry);
+    const VendorEntry& recognise(const DeviceFacts& facts) const;
+    const VendorEntry* byKey(const std::string& key) const;
+    const VendorEntry* forCapture(CaptureMethod method) const;
+    // The maker's own release when it has one, else the first maker's capture operation the
+    // camera lists, else the maker's entry (which releases with the standard operation).
+    const VendorEntry* forAutoCapture(const VendorEntry& maker, const DeviceFacts& facts) const;
+    const VendorEntry* forWiFi(WiFiBrand brand) const;
+    const VendorEntry& standard() const { return m_standard; }
+
+private:
+    std::vector<VendorEntry> m_entries;
+    VendorEntry m_standard;
+};
+
+// The built-in makers, one file each.
+VendorEntry canonVendor();
+VendorEntry panasonicVendor();
+VendorEntry nikonVendor();
+VendorEntry sonyVendor();
+VendorEntry fujifilmVendor();
+VendorEntry standardVendor();
+PtpipFraming fujifilmFraming();
+
+}  // namespace velmora

@@ -1,0 +1,72 @@
+#include "render/MonitorAids.h"
+
+#include "edit/LUTStore.h"
+#include "render/BitmapImage.h"
+#include "render/LUTTable.h"
+
+#include <array>
+#include <cmath>
+
+namespace velmora {
+namespace {
+
+Image withLUT(const Image& current, const std::string& id) {
+    const auto cube = LUTStore::shared().cube(id);
+    if (!cube) return current;
+    const auto bound = [](const std::array<float, 3>& v) { return float4{v[0], v[1], v[2], 0}; };
+    const Image looked = current.applyingFilter("CIColorCubeWithColorSpace", {{"inputCubeDimension", cube->size},
+                                                                              {"inputCubeData", lutTableImage(*cube)},
+                                                                              {"inputDomainMin", bound(cube->domainMin)},
+                                                                              {"inputDomainMax", bound(cube->domainMax)}});
+    return looked.isEmpty() ? current : looked.cropped(current.extent());
+}
+
+// Gradient strength: the larger of the differences to the right and to the upper neighbour,
+// scaled by the edge intensity.
+Image edgesOf(const Image& blurred, const Rect& extent) {
+    const Image wide = blurred.clampedToExtent();
+    const Image across = blurred.applyingFilter("CIColorAbsoluteDifference", {{"inputImage2", wide.translated(-1, 0)}});
+    const Image up = blurred.applyingFilter("CIColorAbsoluteDifference", {{"inputImage2", wide.translated(0, -1)}});
+    const float k = MonitorAids::kEdgeIntensity;
+    return across.applyingFilter("CIMaximumCompositing", {{"inputBackgroundImage", up}})
+        .applyingFilter("CIColorMatrix", {{"inputRVector", float4{k, 0, 0, 0}},
+                                          {"inputGVector", float4{0, k, 0, 0}},
+                                          {"inputBVector", float4{0, 0, k, 0}}})
+        .cropped(extent);
+}
+
+}  // namespace
+
+Image MonitorAids::graph(const Image& frame) const {
+    if (!isOn()) return frame;
+    Image current = frame;
+    if (lut) current = withLUT(current, *lut);
+    if (desqueeze > 1.001) {
+        current = current.transformed(Affine::scale(desqueeze, 1));
+        const Rect moved = current.extent();
+        current = current.translated(-moved.minX(), -moved.minY());
+    }
+    const Rect extent = current.extent().integral();
+    Image out = current.cropped(extent);
+    if (falseColor) out = current.applyColor("monitorFalseColor").cropped(extent);
+    if (peaking) {
+        const Image blurred =
+            current.clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", float(kPeakingSigma)}}).cropped(extent);
+        out = out.applyColor("monitorPeaking", {edgesOf(blurred, extent), kEdgeThreshold, float3{1.0f, 0.05f, 0.05f}})
+                  .cropped(extent);
+    }
+    if (zebra) out = out.applyColor("monitorZebra", {float(*zebra)}).cropped(extent);
+    return out;
+}
+
+std::shared_ptr<const Bitmap> MonitorAids::apply(const std::shared_ptr<const Bitmap>& frame, const RenderContext& context) const {
+    if (!isOn() || !frame) return frame;
+    const auto working = workingImage(*frame);
+    if (!working) return nullptr;
+    const Image out = graph(*working);
+    auto rendered = context.createBitmap(out, out.extent(), frame->format, frame->colorSpace);
+    if (!rendered) return nullptr;
+    return std::make_shared<const Bitmap>(std::move(*rendered));
+}
+
+}  // namespace velmora
