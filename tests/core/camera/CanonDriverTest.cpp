@@ -122,9 +122,13 @@ TEST_F(CanonDriverTest, AFileAnotherRoadTookIsNotFetchedAndAFailedFetchIsRelease
 
 TEST_F(CanonDriverTest, ATransferRequestIsTakenAndAcknowledgedEvenWhenImportIsOff) {
     host.importing = false;
-    start(Batch().transferRequest(0x7001, 5, "IMG_0100.JPG").transferRequest(0x7001, 5, "IMG_0100.JPG").bytes());
+    host.info = test::deviceInfoWith({});
+    host.expect(CanonEOS::setEventMode, {1});
+    host.expect(CanonEOS::getEvent, {},
+                Batch().transferRequest(0x7001, 5, "IMG_0100.JPG").transferRequest(0x7001, 5, "IMG_0100.JPG").bytes());
     host.expect(PTP::getObject, {0x7001}, Bytes{1, 2, 3, 4, 5});
     host.expect(CanonEOS::transferComplete, {0x7001});
+    driver.start();
     ASSERT_TRUE(host.settle());
     EXPECT_TRUE(host.files.empty()) << "with import off the bytes are dropped";
     EXPECT_TRUE(host.asked.empty());
@@ -138,8 +142,8 @@ TEST_F(CanonDriverTest, TheFirstBatchListsEverythingAndLaterBatchesOnlyChanges) 
     first.allowed(0xD103, {0x48, 0x50}).allowed(0xD120, {1, 2});
     start(first.bytes());
     EXPECT_THAT(host.lines(), ElementsAre("Canon EOS: bật chế độ sự kiện + điều khiển từ xa (SetRemoteMode 1)…",
-                                          "Canon GetEvent đầu tiên: 124 byte, 6 bản ghi — CameraStatusChanged×1, "
-                                          "PropValueChanged×3, AvailListChanged×2",
+                                          "Canon GetEvent đầu tiên: 124 byte, 6 bản ghi — PropValueChanged×3, "
+                                          "AvailListChanged×2, CameraStatusChanged×1",
                                           "  Tốc độ (0xD102) = 1/30 (0x60)", "  thuộc tính 0xD1FF = 0x7 (4 byte)",
                                           "  ISO: 2 giá trị cho phép (kiểu 3)"));
     EXPECT_EQ(host.battery, "75%");
