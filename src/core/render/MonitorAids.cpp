@@ -64,7 +64,7 @@ std::shared_ptr<const Bitmap> MonitorAids::apply(const std::shared_ptr<const Bit
     const auto working = workingImage(*frame);
     if (!working) return nullptr;
     const Image out = graph(*working);
-    auto rendered = context.createBitmap(out, out.extent(), frame->format, frame->colorSpace);
+    auto rendered = context.createBitmap(out, out.extent().integral(), frame->format, frame->colorSpace);
     if (!rendered) return nullptr;
     return std::make_shared<const Bitmap>(std::move(*rendered));
 }

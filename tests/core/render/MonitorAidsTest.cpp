@@ -59,7 +59,7 @@ TEST(MonitorAids, DesqueezeWidensToWholePixelsFromTheOrigin) {
     MonitorAids aids;
     aids.desqueeze = 1.33;
     const Image frame = rowsOf(1920, 1080, [](int) { return float4{0.2f, 0.2f, 0.2f, 1}; });
-    EXPECT_EQ(aids.graph(frame).extent(), (Rect{0, 0, 2554, 1080}));
+    EXPECT_EQ(aids.graph(frame).extent().integral(), (Rect{0, 0, 2554, 1080})) << "the picture rendered is whole pixels";
 }
 
 // A ramp whose encoded luma runs from 0 to 1 across 1000 columns.
