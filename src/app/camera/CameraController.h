@@ -11,6 +11,7 @@
 #include "camera/TetherLog.h"
 #include "camera/UsbPtpTransport.h"
 #include "camera/WiFiLink.h"
+#include "camera/vendors/MakerFacade.h"
 #include "camera/vendors/VendorEntry.h"
 #include "camera/vendors/VendorHost.h"
 #include "util/Dispatch.h"
@@ -160,6 +161,19 @@ public:
     bool isPanasonic() const { return vendorEntry().key == "panasonic"; }
     // The maker's own part of the session, once the camera is ready; null for standard PTP.
     VendorDriver* vendorDriver() const { return m_driver.get(); }
+
+    // Maker-neutral answers for the remote panels, computed on demand.
+    MakerFacts makerFacts() const;
+    CameraVendor vendor() const { return MakerFacade::vendor(makerFacts()); }
+    std::string vendorName() const { return displayName(vendor()); }
+    bool supportsVendorSettings() const { return MakerFacade::supportsVendorSettings(makerFacts()); }
+    std::optional<std::string> connectionHint() const { return MakerFacade::connectionHint(makerFacts()); }
+    std::string format(Lumix::Prop prop, std::uint32_t value) const { return MakerFacade::format(makerFacts(), prop, value); }
+    std::optional<ImportFileTypes> shootsFileTypes() const { return MakerFacade::shootsFileTypes(makerFacts()); }
+    bool isReadOnly(Lumix::Prop prop) const { return MakerFacade::isReadOnly(makerFacts(), prop); }
+    bool canStep(Lumix::Prop prop) const { return MakerFacade::canStep(makerFacts(), prop, choices(prop)); }
+    std::optional<double> exposureThirds() const { return MakerFacade::exposureThirds(makerFacts()); }
+    std::optional<bool> isVideoMode() const { return MakerFacade::isVideoMode(makerFacts()); }
 
     // Remote settings of every maker, keyed by the setting (Lumix::id).
     const SettingsTable& settings() const override { return m_lumix; }

@@ -8,6 +8,7 @@
 #include "camera/CameraOptions.h"
 #include "camera/PtpipFraming.h"
 #include "camera/WiFiLink.h"
+#include "camera/vendors/PropertyVendor.h"
 #include "camera/vendors/VendorHost.h"
 
 #include <cstdint>
@@ -60,6 +61,9 @@ struct VendorEntry {
     bool readsStandardProperties = true;
     std::string deviceInfoNote;  // logged once the device info is read
     std::optional<WiFiAccess> wifi;
+    // How its standard-style device properties carry the remote settings; none: Panasonic
+    // encodings (or the maker's own driver) answer.
+    const PropertyVendor* vocabulary = nullptr;
     // The maker's own part of a session; none: standard PTP only.
     std::function<std::unique_ptr<VendorDriver>(VendorHost&)> makeDriver;
 };
