@@ -60,6 +60,21 @@ void measureOnly(benchmark::State& state) {
 }
 BENCHMARK(measureOnly)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// One aid at a time over a decoded frame: 0 false colour, 1 peaking, 2 zebra, 3 desqueeze.
+void oneAid(benchmark::State& state) {
+    const RenderContext context({"live view bench"});
+    const auto bitmap = bitmapOf(*jpeg::decode(frameJpeg()));
+    MonitorAids aids;
+    switch (state.range(0)) {
+    case 0: aids.falseColor = true; break;
+    case 1: aids.peaking = true; break;
+    case 2: aids.zebra = 0.95; break;
+    default: aids.desqueeze = 1.33; break;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(aids.apply(bitmap, context));
+}
+BENCHMARK(oneAid)->DenseRange(0, 3)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 void wholeFrame(benchmark::State& state) {
     const RenderContext context({"live view bench"});
     MonitorAids aids;
