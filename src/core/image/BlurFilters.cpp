@@ -1,4 +1,4 @@
-// Neighbourhood filters: Gaussian blur and morphology. Each declares the margin it reads, so a
+// Neighbourhood filters: Gaussian blur, edges and morphology. Each declares the margin it reads, so a
 // tile renders exactly the pixels of the whole image.
 
 #include "image/Filters.h"
@@ -174,6 +174,46 @@ private:
     bool m_maximum;
 };
 
+// Edge strength per channel: the larger of the differences to the right and to the upper
+// neighbour, times the intensity. Past the input's edge the edge pixels repeat, so the last
+// column and row read no edge. One pass, so a frame-sized picture needs no shifted copies.
+class EdgesNode final : public Node {
+public:
+    EdgesNode(const Image& input, float intensity) : Node({input}), m_intensity(intensity) {}
+
+    std::string name() const override { return "CIEdges"; }
+    Rect extent() const override { return inputs()[0].extent(); }
+    NodeParams params() const override { return {{"intensity", double(m_intensity)}}; }
+    Rect regionOfInterest(int, const Rect& out) const override {
+        return Rect{out.x, out.y, out.width + 1, out.height + 1}.clampedInto(inputs()[0].extent());
+    }
+
+    void render(const Rect& out, const NodeInputs& in, PixelSpan dst) const override {
+        const PixelView& src = in[0];
+        const int x0 = int(out.x), x1 = int(out.maxX());
+        const int sx1 = src.x0() + src.width() - 1, sy1 = src.y0() + src.height() - 1;
+        const float k = m_intensity;
+        parallelRows(int(out.y), int(out.maxY()), x1 - x0, [&](int y) {
+            const float4* row = src.row(y);
+            const float4* up = src.row(std::min(y + 1, sy1));
+            float4* o = dst.row(y);
+            for (int x = x0; x < x1; ++x) {
+                const float4 c = row[x], r = row[std::min(x + 1, sx1)], u = up[x];
+                const auto strength = [&](float cv, float rv, float uv) { return k * std::max(std::abs(cv - rv), std::abs(cv - uv)); };
+                o[x] = {strength(c.r, r.r, u.r), strength(c.g, r.g, u.g), strength(c.b, r.b, u.b), c.a};
+            }
+        });
+    }
+
+private:
+    float m_intensity;
+};
+
+Image edges(const Image& in, const FilterParams& p) {
+    if (in.isEmpty()) return in;
+    return Image(std::make_shared<EdgesNode>(in, numberParam(p, "inputIntensity", 1)));
+}
+
 Image gaussianBlur(const Image& in, const FilterParams& p) {
     const float sigma = std::min(numberParam(p, "inputRadius", 10), kMaxRadius);
     if (in.isEmpty() || !(sigma > 0.01f)) return in;
@@ -194,6 +234,7 @@ Image morphologyMinimum(const Image& in, const FilterParams& p) { return morphol
 
 void registerBlurFilters(Filters& f) {
     f.add("CIGaussianBlur", gaussianBlur);
+    f.add("CIEdges", edges);
     f.add("CIMorphologyMaximum", morphologyMaximum);
     f.add("CIMorphologyMinimum", morphologyMinimum);
 }

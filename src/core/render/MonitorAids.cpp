@@ -21,20 +21,6 @@ Image withLUT(const Image& current, const std::string& id) {
     return looked.isEmpty() ? current : looked.cropped(current.extent());
 }
 
-// Gradient strength: the larger of the differences to the right and to the upper neighbour,
-// scaled by the edge intensity.
-Image edgesOf(const Image& blurred, const Rect& extent) {
-    const Image wide = blurred.clampedToExtent();
-    const Image across = blurred.applyingFilter("CIColorAbsoluteDifference", {{"inputImage2", wide.translated(-1, 0)}});
-    const Image up = blurred.applyingFilter("CIColorAbsoluteDifference", {{"inputImage2", wide.translated(0, -1)}});
-    const float k = MonitorAids::kEdgeIntensity;
-    return across.applyingFilter("CIMaximumCompositing", {{"inputBackgroundImage", up}})
-        .applyingFilter("CIColorMatrix", {{"inputRVector", float4{k, 0, 0, 0}},
-                                          {"inputGVector", float4{0, k, 0, 0}},
-                                          {"inputBVector", float4{0, 0, k, 0}}})
-        .cropped(extent);
-}
-
 }  // namespace
 
 Image MonitorAids::graph(const Image& frame) const {
@@ -52,7 +38,8 @@ Image MonitorAids::graph(const Image& frame) const {
     if (peaking) {
         const Image blurred =
             current.clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", float(kPeakingSigma)}}).cropped(extent);
-        out = out.applyColor("monitorPeaking", {edgesOf(blurred, extent), kEdgeThreshold, float3{1.0f, 0.05f, 0.05f}})
+        const Image edges = blurred.applyingFilter("CIEdges", {{"inputIntensity", kEdgeIntensity}}).cropped(extent);
+        out = out.applyColor("monitorPeaking", {edges, kEdgeThreshold, float3{1.0f, 0.05f, 0.05f}})
                   .cropped(extent);
     }
     if (zebra) out = out.applyColor("monitorZebra", {float(*zebra)}).cropped(extent);

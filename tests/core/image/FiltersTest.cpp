@@ -139,6 +139,29 @@ TEST(Filters, AbsoluteDifferenceAndClamp) {
     EXPECT_EQ(render(ranged, ranged.extent()).at(0, 0), (float4{0.2f, 0.4f, 0.9f, 1}));
 }
 
+// Edges in one pass equal the larger difference to the right and upper neighbour (the edge
+// repeated past the picture), scaled: the same pixels whole or in a tile at the top-right corner.
+TEST(Filters, EdgesAreTheLargerNeighbourDifferenceScaled) {
+    const Rect frame{-3, 5, 40, 30};
+    const Image src = test::photo(frame);
+    const Image wide = src.clampedToExtent();
+    const Image across = src.applyingFilter("CIColorAbsoluteDifference", {{"inputImage2", wide.translated(-1, 0)}});
+    const Image up = src.applyingFilter("CIColorAbsoluteDifference", {{"inputImage2", wide.translated(0, -1)}});
+    const PixelBuffer want = render(across.applyingFilter("CIMaximumCompositing", {{"inputBackgroundImage", up}}), frame);
+    const Image edges = src.applyingFilter("CIEdges", {{"inputIntensity", 4}});
+    EXPECT_EQ(edges.extent(), frame);
+    for (const Rect& area : {frame, Rect{frame.maxX() - 7, frame.maxY() - 5, 7, 5}}) {
+        const PixelBuffer got = render(edges, area);
+        for (int y = int(area.y); y < int(area.maxY()); ++y)
+            for (int x = int(area.x); x < int(area.maxX()); ++x) {
+                const float4 w = want.at(x, y), g = got.at(x, y);
+                ASSERT_EQ((float4{4 * w.r, 4 * w.g, 4 * w.b, 0}), (float4{g.r, g.g, g.b, 0})) << x << ", " << y;
+            }
+    }
+    const float4 corner = render(edges, frame).at(int(frame.maxX()) - 1, int(frame.maxY()) - 1);
+    EXPECT_EQ((float3{corner.r, corner.g, corner.b}), (float3{0, 0, 0})) << "the corner has no neighbour to differ from";
+}
+
 TEST(FiltersDeathTest, AnUnknownFilterStopsTheProgram) {
     EXPECT_DEATH(Image().applyingFilter("CINoSuchFilter"), "Missing filter CINoSuchFilter");
 }
