@@ -242,7 +242,10 @@ Rectangle {
                     width: scroll.availableWidth - 20
                     sourceComponent: inspector.presetsOpen ? presetList : inspector.editTab === "crop" ? cropContent
                                    : inspector.editTab === "clothes" ? clothesContent
-                                   : inspector.editTab === "color" ? colorContent : modulePlaceholder
+                                   : inspector.editTab === "color" ? colorContent
+                                   : inspector.editTab === "effects" ? effectsContent
+                                   : inspector.editTab === "background" ? backgroundContent
+                                   : inspector.editTab === "lut" ? lutContent : modulePlaceholder
                 }
             }
             Divider {
@@ -313,10 +316,32 @@ Rectangle {
 
     Component {
         id: presetList
-        Placeholder {
+        PresetPanel {
             objectName: "presetList"
-            implicitHeight: 160
-            title: qsTr("Danh sách preset")
+            library: panel.library
+        }
+    }
+    Component {
+        id: lutContent
+        LUTPanel {
+            objectName: "lutPanel"
+            library: panel.library
+        }
+    }
+    Component {
+        id: backgroundContent
+        BackgroundPanel {
+            objectName: "backgroundPanel"
+            library: panel.library
+            inspector: panel.inspectorState
+        }
+    }
+    Component {
+        id: effectsContent
+        EffectsPanel {
+            objectName: "effectsPanel"
+            library: panel.library
+            inspector: panel.inspectorState
         }
     }
     Component {

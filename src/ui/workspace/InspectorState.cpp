@@ -26,7 +26,14 @@ const SectionReset* namedSection(const QString& name) {
         {"detail", &SectionReset::detail},             {"clothes", &SectionReset::clothes},
         {"profile", &SectionReset::profile},           {"curves", &SectionReset::curves},
         {"grading", &SectionReset::grading},           {"lens", &SectionReset::lens},
-        {"calibration", &SectionReset::calibration},
+        {"calibration", &SectionReset::calibration},   {"effects", &SectionReset::effects},
+        {"background", &SectionReset::background},     {"sky", &SectionReset::sky},
+        {"backdropClean", &SectionReset::backdropClean}, {"groups", &SectionReset::groups},
+        {"skin", &SectionReset::skin},                 {"face", &SectionReset::face},
+        {"beautyBasic", &SectionReset::beautyBasic},   {"faceBlemishes", &SectionReset::faceBlemishes},
+        {"skinAll", &SectionReset::skinAll},           {"faceShape", &SectionReset::faceShape},
+        {"teeth", &SectionReset::teeth},               {"eyes", &SectionReset::eyes},
+        {"makeupAll", &SectionReset::makeupAll},       {"hair", &SectionReset::hair},
     };
     for (const auto& [key, section] : sections)
         if (name == QLatin1String(key)) return &section();

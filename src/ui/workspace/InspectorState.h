@@ -75,9 +75,9 @@ public:
     Q_INVOKABLE void resetModule();
     Q_INVOKABLE void resetClothes();
     // The named sections of the panels ("whiteBalance", "tone", "presence", "colorMixer",
-    // "detail", "clothes", "profile", "curves", "grading", "lens", "calibration"): whether the
-    // current photo differs from their reset, and the reset on every target under the section's
-    // title.
+    // "detail", "clothes", "profile", "curves", "grading", "lens", "calibration", "effects",
+    // "background", "sky", "backdropClean" and the beauty sections): whether the current photo
+    // differs from their reset, and the reset on every target under the section's title.
     Q_INVOKABLE bool sectionChanged(const QString& section) const;
     Q_INVOKABLE void resetNamedSection(const QString& section, const QString& title);
     Q_INVOKABLE void resetAll();

@@ -1,0 +1,202 @@
+#include "LUTPanelState.h"
+
+#include "edit/BuiltInLUTs.h"
+#include "edit/LUTStore.h"
+#include "library/Library.h"
+#include "library/LibraryLooks.h"
+#include "util/Dispatch.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora::ui {
+namespace {
+
+struct GroupInfo {
+    LUTGroup group;
+    const char* key;
+    const char* title;
+    const char* symbol;
+};
+constexpr GroupInfo kGroups[] = {
+    {LUTGroup::BuiltIn, "builtIn", QT_TRANSLATE_NOOP("Velmora", "Có sẵn"), "sparkles"},
+    {LUTGroup::Imported, "imported", QT_TRANSLATE_NOOP("Velmora", "Của tôi"), "square.and.arrow.down"},
+    {LUTGroup::Downloaded, "downloaded", QT_TRANSLATE_NOOP("Velmora", "Đã tải về"), "arrow.down.circle.fill"},
+    {LUTGroup::InPreset, "inPreset", QT_TRANSLATE_NOOP("Velmora", "Trong preset"), "camera.filters"},
+};
+
+QString text(const std::string& value) { return QString::fromStdString(value); }
+
+}  // namespace
+
+LUTPanelState::LUTPanelState(QObject* parent)
+    : QObject(parent), m_queue(std::make_unique<DispatchQueue>("velmora.inspector.luts")) {}
+
+// The queue goes first: it waits for a running read, whose answer then finds no receiver.
+LUTPanelState::~LUTPanelState() { m_queue.reset(); }
+
+QObject* LUTPanelState::library() const { return m_library; }
+
+void LUTPanelState::setLibrary(QObject* library) {
+    if (!bindLibrary(m_library, library, this, {&Library::currentIDChanged, &Library::itemsChanged},
+                     [this] { followCurrent(); }))
+        return;
+    if (m_library) connect(m_library, &Library::presetsChanged, this, [this] { reload(); });
+    followCurrent();
+    Q_EMIT libraryChanged();
+}
+
+void LUTPanelState::followCurrent() {
+    m_watch.follow(m_library, this, [this] {
+        const auto lut = currentLut();
+        // Another LUT: whether its cube is here is read again.
+        if ((lut ? lut->id : std::string()) != m_checkedLut) reload();
+        Q_EMIT changed();
+    });
+    reload();
+}
+
+void LUTPanelState::reload() {
+    if (!m_library) return;
+    const auto lut = currentLut();
+    m_checkedLut = lut ? lut->id : std::string();
+    m_queue->cancelPending();
+    m_queue->async([self = QPointer<LUTPanelState>(this), presets = m_library->presets(),
+                    lutId = lut ? lut->id : std::string()] {
+        auto choices = lutChoices(BuiltInLUTs::refs(), presets, LUTStore::shared());
+        const bool missing = !lutId.empty() && (!LUTStore::isValidId(lutId) || !LUTStore::shared().has(lutId));
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, choices = std::move(choices), missing, lutId]() mutable {
+                if (!self) return;
+                self->m_choices = std::move(choices);
+                if (missing) self->m_missing.insert(lutId);
+                else self->m_missing.erase(lutId);
+                self->m_loaded = true;
+                Q_EMIT self->changed();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+std::optional<LUTRef> LUTPanelState::currentLut() const {
+    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    return photo ? photo->settings().basic.extra.lut : std::nullopt;
+}
+
+std::vector<const LUTChoice*> LUTPanelState::own() const {
+    std::vector<const LUTChoice*> list;
+    for (const LUTChoice& choice : m_choices)
+        if (groupOf(choice) == LUTGroup::Imported) list.push_back(&choice);
+    return list;
+}
+
+QVariantList LUTPanelState::sections() const {
+    const auto lut = currentLut();
+    QVariantList list;
+    for (const GroupInfo& info : kGroups) {
+        QVariantList rows;
+        for (const LUTChoice& choice : m_choices) {
+            if (groupOf(choice) != info.group) continue;
+            rows.append(QVariantMap{
+                {QStringLiteral("title"), text(choice.imported ? choice.imported->name : choice.ref.name)},
+                {QStringLiteral("id"), text(choice.ref.id)},
+                {QStringLiteral("preset"), choice.imported ? QString::fromStdString(choice.imported->id.string()) : QString()},
+                {QStringLiteral("on"), lut && lut->id == choice.ref.id}});
+        }
+        if (rows.isEmpty() && info.group != LUTGroup::Imported) continue;
+        list.append(QVariantMap{{QStringLiteral("group"), QString::fromLatin1(info.key)},
+                                {QStringLiteral("title"), tr(info.title)},
+                                {QStringLiteral("symbol"), QString::fromLatin1(info.symbol)},
+                                {QStringLiteral("rows"), rows}});
+    }
+    return list;
+}
+
+bool LUTPanelState::hasLut() const { return currentLut().has_value(); }
+
+QString LUTPanelState::missingText() const {
+    const auto lut = currentLut();
+    if (!lut || !m_missing.contains(lut->id)) return {};
+    return text(lut->name) + tr(": chưa có trên máy này");
+}
+
+double LUTPanelState::amount() const {
+    const auto lut = currentLut();
+    return lut ? lut->amount : 100;
+}
+
+bool LUTPanelState::canShare() const { return !own().empty(); }
+
+QString LUTPanelState::shareHelp() const {
+    return canShare() ? tr("Chia sẻ LUT: một LUT bạn đã nhập lên cộng đồng")
+                      : tr("Nhập một LUT (.cube) của bạn trước khi chia sẻ");
+}
+
+void LUTPanelState::chooseNone() {
+    if (m_library) looks::applyLUT(*m_library, std::nullopt);
+}
+
+void LUTPanelState::choose(const QString& id) {
+    if (!m_library) return;
+    const auto choice = std::find_if(m_choices.begin(), m_choices.end(),
+                                     [&](const LUTChoice& c) { return text(c.ref.id) == id; });
+    if (choice != m_choices.end()) looks::applyLUT(*m_library, choice->ref);
+}
+
+void LUTPanelState::setAmount(double amount) {
+    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    if (!photo || !photo->settings().basic.extra.lut || !std::isfinite(amount)) return;
+    EditSettings settings = photo->settings();
+    settings.basic.extra.lut->amount = std::clamp(amount, 0.0, 100.0);
+    m_library->setSettings(settings, photo);
+}
+
+void LUTPanelState::beginDrag() {
+    if (m_library) m_library->sliderBegan();
+}
+
+void LUTPanelState::endDrag() {
+    if (m_library) m_library->sliderEnded();
+}
+
+void LUTPanelState::importFiles() {
+    if (m_library) looks::chooseAndImportPresets(*m_library, {"cube"});
+}
+
+void LUTPanelState::remove(const QString& presetId) {
+    if (!m_library) return;
+    for (const LUTChoice& choice : m_choices)
+        if (choice.imported && QString::fromStdString(choice.imported->id.string()) == presetId)
+            return m_library->deletePresetAsking(*choice.imported);
+}
+
+void LUTPanelState::askCommunity(const QString& start, const QString& lutId) {
+    QVariantMap request{{QStringLiteral("start"), start}};
+    if (!lutId.isEmpty()) request.insert(QStringLiteral("lutId"), lutId);
+    m_community = request;
+    Q_EMIT communityChanged();
+}
+
+void LUTPanelState::browseCommunity() { askCommunity(QStringLiteral("browseLUTs"), {}); }
+
+void LUTPanelState::shareOwn() {
+    const auto lut = currentLut();
+    QString preselected;
+    for (const LUTChoice* choice : own())
+        if (lut && choice->ref.id == lut->id) {
+            preselected = text(choice->ref.id);
+            break;
+        }
+    askCommunity(QStringLiteral("shareLUT"), preselected);
+}
+
+void LUTPanelState::shareRow(const QString& id) { askCommunity(QStringLiteral("shareLUT"), id); }
+
+void LUTPanelState::closeCommunity() {
+    if (!m_community.isValid()) return;
+    m_community = QVariant();
+    Q_EMIT communityChanged();
+}
+
+}  // namespace velmora::ui

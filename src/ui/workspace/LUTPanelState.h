@@ -1,0 +1,95 @@
+#pragma once
+
+#include "LibraryBinding.h"
+#include "library/LUTChoices.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+namespace velmora {
+class DispatchQueue;
+class Library;
+}
+
+namespace velmora::ui {
+
+// The LUT module: the LUTs on offer in their groups, the current photo's LUT and its strength,
+// the import of ".cube" files and the requests for the community sheet. The choices and whether
+// their cubes are on this computer are read on a worker, as they read the LUT store's files.
+class LUTPanelState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    // Each shown group: {group, title, symbol, rows: [{title, id, preset, on}]}; "mine" always.
+    Q_PROPERTY(QVariantList sections READ sections NOTIFY changed)
+    Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
+    Q_PROPERTY(bool hasLut READ hasLut NOTIFY changed)
+    // "<name>: chưa có trên máy này" while the current LUT's cube is missing, else empty.
+    Q_PROPERTY(QString missingText READ missingText NOTIFY changed)
+    Q_PROPERTY(double amount READ amount NOTIFY changed)
+    Q_PROPERTY(bool canShare READ canShare NOTIFY changed)
+    Q_PROPERTY(QString shareHelp READ shareHelp NOTIFY changed)
+    // The community sheet's start while it is asked for: {start: "browseLUTs" | "shareLUT", lutId}.
+    Q_PROPERTY(QVariant community READ community NOTIFY communityChanged)
+
+public:
+    explicit LUTPanelState(QObject* parent = nullptr);
+    ~LUTPanelState() override;
+
+    QObject* library() const;
+    void setLibrary(QObject* library);
+    QVariantList sections() const;
+    bool loaded() const { return m_loaded; }
+    bool hasLut() const;
+    QString missingText() const;
+    double amount() const;
+    bool canShare() const;
+    QString shareHelp() const;
+    QVariant community() const { return m_community; }
+
+    Q_INVOKABLE void chooseNone();
+    Q_INVOKABLE void choose(const QString& id);
+    // Kept to 0…100; nothing without a LUT.
+    Q_INVOKABLE void setAmount(double amount);
+    Q_INVOKABLE void beginDrag();
+    Q_INVOKABLE void endDrag();
+    Q_INVOKABLE void importFiles();
+    // "Xóa…" of a row with a preset: asks, then moves the LUT to the trash.
+    Q_INVOKABLE void remove(const QString& presetId);
+    Q_INVOKABLE void browseCommunity();
+    // The share action: preselects the current LUT when it is one of the user's own.
+    Q_INVOKABLE void shareOwn();
+    Q_INVOKABLE void shareRow(const QString& id);
+    Q_INVOKABLE void closeCommunity();
+
+Q_SIGNALS:
+    void libraryChanged();
+    void changed();
+    void communityChanged();
+
+private:
+    void reload();
+    void followCurrent();
+    std::optional<LUTRef> currentLut() const;
+    std::vector<const LUTChoice*> own() const;
+    void askCommunity(const QString& start, const QString& lutId);
+
+    QPointer<Library> m_library;
+    CurrentPhotoWatch m_watch;
+    std::unique_ptr<DispatchQueue> m_queue;
+    std::vector<LUTChoice> m_choices;
+    std::set<std::string> m_missing;  // ids of current LUTs whose cube is not on this computer
+    std::string m_checkedLut;         // the current LUT of the last read
+    bool m_loaded = false;
+    QVariant m_community;
+};
+
+}  // namespace velmora::ui

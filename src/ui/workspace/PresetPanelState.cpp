@@ -1,0 +1,206 @@
+#include "PresetPanelState.h"
+
+#include "library/Library.h"
+#include "library/LibraryLooks.h"
+#include "service/AuthManager.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora::ui {
+namespace {
+
+enum class Group { Mine, Downloaded, Imported, Fix, Film, Color, Style, Basic };
+
+struct GroupInfo {
+    Group group;
+    const char* title;
+    const char* icon;
+};
+constexpr GroupInfo kGroups[] = {
+    {Group::Mine, QT_TRANSLATE_NOOP("Velmora", "Của tôi"), "person.fill"},
+    {Group::Downloaded, QT_TRANSLATE_NOOP("Velmora", "Đã tải về"), "arrow.down.circle.fill"},
+    {Group::Imported, QT_TRANSLATE_NOOP("Velmora", "Đã nhập"), "square.and.arrow.down"},
+    {Group::Fix, QT_TRANSLATE_NOOP("Velmora", "Sửa nhanh"), "bandage"},
+    {Group::Film, QT_TRANSLATE_NOOP("Velmora", "Giả lập phim"), "film"},
+    {Group::Color, QT_TRANSLATE_NOOP("Velmora", "Màu"), "paintpalette.fill"},
+    {Group::Style, QT_TRANSLATE_NOOP("Velmora", "Màu + làm đẹp"), "sparkles"},
+    {Group::Basic, QT_TRANSLATE_NOOP("Velmora", "Cơ bản"), "star.fill"},
+};
+
+// A LUT from a file or the community stored as a preset: it belongs to the LUT panel.
+bool lutOnly(const Preset& preset) {
+    if (!preset.settings.basic.extra.lut) return false;
+    BasicAdjustments rest = preset.settings.basic;
+    rest.extra.lut.reset();
+    return rest == BasicAdjustments{};
+}
+
+bool contains(Group group, const Preset& preset) {
+    const auto& source = preset.settings.presetSource;
+    switch (group) {
+    case Group::Mine: return !preset.builtIn && source != "community" && source != "imported";
+    case Group::Downloaded: return !preset.builtIn && source == "community" && !lutOnly(preset);
+    case Group::Imported: return !preset.builtIn && source == "imported" && !lutOnly(preset);
+    case Group::Fix: return preset.builtIn && preset.category == Preset::fixCategory();
+    case Group::Film: return preset.builtIn && preset.category == Preset::filmCategory();
+    case Group::Color: return preset.builtIn && preset.category == Preset::colorCategory();
+    case Group::Style: return preset.builtIn && preset.category == Preset::styleCategory();
+    case Group::Basic: return preset.builtIn && !preset.category;
+    }
+    return false;
+}
+
+QString text(const std::string& value) { return QString::fromStdString(value); }
+
+}  // namespace
+
+QString PresetPanelState::savedName(const QString& typed, qsizetype presetCount) {
+    return typed.isEmpty() ? QStringLiteral("Preset ") + QString::number(presetCount + 1) : typed;
+}
+
+QObject* PresetPanelState::library() const { return m_library; }
+
+void PresetPanelState::setLibrary(QObject* library) {
+    if (!bindLibrary(m_library, library, this,
+                     {&Library::currentIDChanged, &Library::itemsChanged, &Library::presetsChanged,
+                      &Library::importSettingsChanged},
+                     [this] { followCurrent(); }))
+        return;
+    followCurrent();
+    Q_EMIT libraryChanged();
+}
+
+QObject* PresetPanelState::auth() const { return m_auth; }
+
+void PresetPanelState::setAuth(QObject* auth) {
+    auto* held = qobject_cast<AuthManager*>(auth);
+    if (held == m_auth) return;
+    if (m_auth) disconnect(m_auth, nullptr, this, nullptr);
+    m_auth = held;
+    if (m_auth) connect(m_auth, &AuthManager::stateChanged, this, &PresetPanelState::changed);
+    Q_EMIT authChanged();
+    Q_EMIT changed();
+}
+
+void PresetPanelState::followCurrent() {
+    m_watch.follow(m_library, this, [this] { Q_EMIT changed(); });
+    Q_EMIT changed();
+}
+
+const Preset* PresetPanelState::find(const QString& id) const {
+    if (!m_library) return nullptr;
+    for (const Preset& preset : m_library->presets())
+        if (text(preset.id.string()) == id) return &preset;
+    return nullptr;
+}
+
+QVariantList PresetPanelState::sections() const {
+    QVariantList list;
+    if (!m_library) return list;
+    const PhotoRef photo = m_library->current();
+    const auto& onShoot = m_library->importSettings().presetID;
+    for (const GroupInfo& info : kGroups) {
+        QVariantList rows;
+        for (const Preset& preset : m_library->presets()) {
+            if (!contains(info.group, preset)) continue;
+            const QString name = preset.builtIn ? QCoreApplication::translate("Velmora", preset.name.c_str()) : text(preset.name);
+            rows.append(QVariantMap{
+                {QStringLiteral("id"), text(preset.id.string())},
+                {QStringLiteral("title"), name},
+                {QStringLiteral("icon"), QString::fromLatin1(preset.colorOnly() ? "paintpalette.fill"
+                                                               : preset.builtIn   ? "star.fill"
+                                                                                  : "person.fill")},
+                {QStringLiteral("builtIn"), preset.builtIn},
+                {QStringLiteral("on"), photo && photo->presetID == preset.id},
+                {QStringLiteral("colorOnly"), preset.colorOnly()},
+                {QStringLiteral("onShoot"), onShoot == preset.id}});
+        }
+        if (rows.isEmpty() && info.group != Group::Mine) continue;
+        list.append(QVariantMap{{QStringLiteral("title"), tr(info.title)},
+                                {QStringLiteral("icon"), QString::fromLatin1(info.icon)},
+                                {QStringLiteral("mine"), info.group == Group::Mine},
+                                {QStringLiteral("rows"), rows}});
+    }
+    return list;
+}
+
+bool PresetPanelState::hasCurrent() const { return m_library && m_library->current(); }
+
+bool PresetPanelState::presetApplied() const {
+    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    return photo && photo->presetID;
+}
+
+double PresetPanelState::amount() const { return m_library ? m_library->presetAmountPercent() : 100; }
+
+// An expired session still names its account: only checking and signed out count as out.
+bool PresetPanelState::signedIn() const { return m_auth && m_auth->status() == AuthManager::Status::SignedIn; }
+
+QString PresetPanelState::accountNote() const {
+    if (!signedIn()) return tr("Đăng nhập để lưu preset vào tài khoản, dùng trên mọi máy");
+    return tr("Lưu vào tài khoản ") + m_auth->email();
+}
+
+void PresetPanelState::apply(const QString& id) {
+    if (const Preset* preset = find(id)) m_library->apply(*preset);
+}
+
+void PresetPanelState::removePreset() {
+    if (m_library) m_library->removePreset();
+}
+
+void PresetPanelState::setAmount(double percent) {
+    if (m_library && std::isfinite(percent)) m_library->setPresetAmountPercent(std::clamp(percent, 0.0, 100.0));
+}
+
+void PresetPanelState::save(const QString& typed) {
+    if (!m_library) return;
+    m_library->saveCurrentAsPreset(savedName(typed, qsizetype(m_library->presets().size())).toStdString());
+}
+
+void PresetPanelState::rename(const QString& id, const QString& name) {
+    if (const Preset* preset = find(id)) m_library->renamePreset(*preset, name.toStdString());
+}
+
+void PresetPanelState::update(const QString& id) {
+    if (const Preset* preset = find(id)) m_library->updatePreset(*preset);
+}
+
+void PresetPanelState::deleteAsking(const QString& id) {
+    if (const Preset* preset = find(id)) m_library->deletePresetAsking(*preset);
+}
+
+void PresetPanelState::importFiles() {
+    if (m_library) looks::chooseAndImportPresets(*m_library, {"xmp"});
+}
+
+void PresetPanelState::browseCommunity() {
+    m_community = QVariantMap{{QStringLiteral("start"), QStringLiteral("browse")}};
+    Q_EMIT communityChanged();
+}
+
+void PresetPanelState::share(const QString& id) {
+    QVariantMap request{{QStringLiteral("start"), QStringLiteral("share")}};
+    if (!id.isEmpty()) request.insert(QStringLiteral("presetId"), id);
+    m_community = request;
+    Q_EMIT communityChanged();
+}
+
+void PresetPanelState::closeCommunity() {
+    if (!m_community.isValid()) return;
+    m_community = QVariant();
+    Q_EMIT communityChanged();
+}
+
+void PresetPanelState::beginDrag() {
+    if (m_library) m_library->sliderBegan();
+}
+
+void PresetPanelState::endDrag() {
+    if (m_library) m_library->sliderEnded();
+}
+
+}  // namespace velmora::ui

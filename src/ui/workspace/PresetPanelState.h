@@ -1,0 +1,87 @@
+#pragma once
+
+#include "LibraryBinding.h"
+#include "edit/Preset.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace velmora {
+class AuthManager;
+class Library;
+}
+
+namespace velmora::ui {
+
+// The preset module: every preset in its group, the applied one and its amount, saving the
+// current edit under a typed name, renaming, the XMP import, the account note and the requests
+// for the community sheet.
+class PresetPanelState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(QObject* auth READ auth WRITE setAuth NOTIFY authChanged)
+    // Each: {title, icon, mine, rows: [{id, title, icon, builtIn, on, colorOnly, onShoot}]};
+    // "Của tôi" always, the others while they hold a preset.
+    Q_PROPERTY(QVariantList sections READ sections NOTIFY changed)
+    Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)
+    Q_PROPERTY(bool presetApplied READ presetApplied NOTIFY changed)
+    Q_PROPERTY(double amount READ amount NOTIFY changed)
+    Q_PROPERTY(bool signedIn READ signedIn NOTIFY changed)
+    Q_PROPERTY(QString accountNote READ accountNote NOTIFY changed)
+    Q_PROPERTY(QVariant community READ community NOTIFY communityChanged)
+
+public:
+    using QObject::QObject;
+
+    // The typed name as it stands, or "Preset " and the number of presets plus one.
+    static QString savedName(const QString& typed, qsizetype presetCount);
+
+    QObject* library() const;
+    void setLibrary(QObject* library);
+    QObject* auth() const;
+    void setAuth(QObject* auth);
+    QVariantList sections() const;
+    bool hasCurrent() const;
+    bool presetApplied() const;
+    double amount() const;
+    bool signedIn() const;
+    QString accountNote() const;
+    QVariant community() const { return m_community; }
+
+    Q_INVOKABLE void apply(const QString& id);
+    Q_INVOKABLE void removePreset();
+    Q_INVOKABLE void setAmount(double percent);
+    Q_INVOKABLE void save(const QString& typed);
+    Q_INVOKABLE void rename(const QString& id, const QString& name);
+    Q_INVOKABLE void update(const QString& id);
+    Q_INVOKABLE void deleteAsking(const QString& id);
+    Q_INVOKABLE void importFiles();
+    Q_INVOKABLE void browseCommunity();
+    // No id: the current photo's edit.
+    Q_INVOKABLE void share(const QString& id = {});
+    Q_INVOKABLE void closeCommunity();
+    Q_INVOKABLE void beginDrag();
+    Q_INVOKABLE void endDrag();
+
+Q_SIGNALS:
+    void libraryChanged();
+    void authChanged();
+    void changed();
+    void communityChanged();
+
+private:
+    void followCurrent();
+    const Preset* find(const QString& id) const;
+
+    QPointer<Library> m_library;
+    QPointer<AuthManager> m_auth;
+    CurrentPhotoWatch m_watch;
+    QVariant m_community;
+};
+
+}  // namespace velmora::ui
