@@ -89,7 +89,7 @@ Column {
                         title: modelData.title
                         icon: "cube"
                         tint: Theme.accent
-                        on: modelData.on
+                        on: modelData.id === luts.currentId
                         onClicked: luts.choose(modelData.id)
                         AppContextMenu {
                             objectName: "lutMenu"

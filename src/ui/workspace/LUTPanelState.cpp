@@ -70,6 +70,10 @@ void LUTPanelState::reload() {
             [self, choices = std::move(choices), missing, lutId]() mutable {
                 if (!self) return;
                 self->m_choices = std::move(choices);
+                if (QVariantList sections = self->grouped(); sections != self->m_sections) {
+                    self->m_sections = std::move(sections);
+                    Q_EMIT self->sectionsChanged();
+                }
                 if (missing) self->m_missing.insert(lutId);
                 else self->m_missing.erase(lutId);
                 self->m_loaded = true;
@@ -91,8 +95,7 @@ std::vector<const LUTChoice*> LUTPanelState::own() const {
     return list;
 }
 
-QVariantList LUTPanelState::sections() const {
-    const auto lut = currentLut();
+QVariantList LUTPanelState::grouped() const {
     QVariantList list;
     for (const GroupInfo& info : kGroups) {
         QVariantList rows;
@@ -101,8 +104,7 @@ QVariantList LUTPanelState::sections() const {
             rows.append(QVariantMap{
                 {QStringLiteral("title"), text(choice.imported ? choice.imported->name : choice.ref.name)},
                 {QStringLiteral("id"), text(choice.ref.id)},
-                {QStringLiteral("preset"), choice.imported ? QString::fromStdString(choice.imported->id.string()) : QString()},
-                {QStringLiteral("on"), lut && lut->id == choice.ref.id}});
+                {QStringLiteral("preset"), choice.imported ? QString::fromStdString(choice.imported->id.string()) : QString()}});
         }
         if (rows.isEmpty() && info.group != LUTGroup::Imported) continue;
         list.append(QVariantMap{{QStringLiteral("group"), QString::fromLatin1(info.key)},
@@ -111,6 +113,11 @@ QVariantList LUTPanelState::sections() const {
                                 {QStringLiteral("rows"), rows}});
     }
     return list;
+}
+
+QString LUTPanelState::currentId() const {
+    const auto lut = currentLut();
+    return lut ? text(lut->id) : QString();
 }
 
 bool LUTPanelState::hasLut() const { return currentLut().has_value(); }

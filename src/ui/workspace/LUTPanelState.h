@@ -28,8 +28,11 @@ class LUTPanelState : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
-    // Each shown group: {group, title, symbol, rows: [{title, id, preset, on}]}; "mine" always.
-    Q_PROPERTY(QVariantList sections READ sections NOTIFY changed)
+    // Each shown group: {group, title, symbol, rows: [{title, id, preset}]}; "mine" always. Told
+    // only when the LUTs on offer change, so choosing a LUT keeps the rows the view made.
+    Q_PROPERTY(QVariantList sections READ sections NOTIFY sectionsChanged)
+    // The id of the current photo's LUT; empty without one.
+    Q_PROPERTY(QString currentId READ currentId NOTIFY changed)
     Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
     Q_PROPERTY(bool hasLut READ hasLut NOTIFY changed)
     // "<name>: chưa có trên máy này" while the current LUT's cube is missing, else empty.
@@ -46,7 +49,8 @@ public:
 
     QObject* library() const;
     void setLibrary(QObject* library);
-    QVariantList sections() const;
+    QVariantList sections() const { return m_sections; }
+    QString currentId() const;
     bool loaded() const { return m_loaded; }
     bool hasLut() const;
     QString missingText() const;
@@ -73,6 +77,7 @@ public:
 Q_SIGNALS:
     void libraryChanged();
     void changed();
+    void sectionsChanged();
     void communityChanged();
 
 private:
@@ -80,12 +85,14 @@ private:
     void followCurrent();
     std::optional<LUTRef> currentLut() const;
     std::vector<const LUTChoice*> own() const;
+    QVariantList grouped() const;
     void askCommunity(const QString& start, const QString& lutId);
 
     QPointer<Library> m_library;
     CurrentPhotoWatch m_watch;
     std::unique_ptr<DispatchQueue> m_queue;
     std::vector<LUTChoice> m_choices;
+    QVariantList m_sections;
     std::set<std::string> m_missing;  // ids of current LUTs whose cube is not on this computer
     std::string m_checkedLut;         // the current LUT of the last read
     bool m_loaded = false;

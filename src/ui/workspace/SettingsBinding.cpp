@@ -26,10 +26,29 @@ std::optional<Json::json_pointer> pointer(const QString& path) {
     }
 }
 
+// Objects and lists become maps and lists, so they arrive in QML as plain JS values. Every number
+// becomes a double: the document writes whole reals without a fraction, and an integer variant
+// reaches QML as a wrapped value that compares false with any number.
 QVariant toVariant(const Json& value) {
-    // Through Qt's JSON so that objects and lists arrive in QML as plain JS values.
-    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(Json::array({value}).dump()));
-    return document.array().at(0).toVariant();
+    switch (value.type()) {
+    case Json::value_t::boolean: return value.get<bool>();
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+    case Json::value_t::number_float: return value.get<double>();
+    case Json::value_t::string: return QString::fromStdString(value.get<std::string>());
+    case Json::value_t::array: {
+        QVariantList list;
+        list.reserve(qsizetype(value.size()));
+        for (const Json& item : value) list.append(toVariant(item));
+        return list;
+    }
+    case Json::value_t::object: {
+        QVariantMap map;
+        for (const auto& [key, item] : value.items()) map.insert(QString::fromStdString(key), toVariant(item));
+        return map;
+    }
+    default: return QVariant::fromValue(nullptr);
+    }
 }
 
 std::optional<Json> fromVariant(const QVariant& given) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QTest>
 
@@ -255,9 +256,11 @@ TEST_F(CreativePanelsTest, ImportedLutsJoinMineAndKeepTheStrengthBetweenThem) {
     EXPECT_EQ(library->lastMessage(), "Đã nhập 2 preset") << "the text file never reaches the import";
     EXPECT_TRUE(ui.property("lookAction_share", "enabled").toBool());
 
-    QQuickItem* mine = ui.item("lutGroup_imported");
-    ui.click(ui.item(mine, "lutRow_imported_0"));
+    QPointer<QQuickItem> mine = ui.item("lutGroup_imported");
+    const QPointer<QQuickItem> first = ui.item(mine, "lutRow_imported_0");
+    ui.click(first);
     ui.settle();
+    ASSERT_TRUE(mine && first) << "choosing a LUT keeps the rows";
     ASSERT_TRUE(settings().basic.extra.lut);
     EXPECT_EQ(settings().basic.extra.lut->name, "Trung tính");
     EXPECT_EQ(settings().basic.extra.lut->amount, 100) << "the first LUT of a photo";
