@@ -8,6 +8,7 @@ find_package(OpenCV 4 REQUIRED COMPONENTS core imgproc dnn objdetect photo ximgp
 find_package(dlib REQUIRED)
 find_package(TBB REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
+find_package(simdjson REQUIRED)
 find_package(tl-expected REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)

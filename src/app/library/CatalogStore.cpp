@@ -1,5 +1,6 @@
 #include "library/CatalogStore.h"
 
+#include "library/CatalogEncoder.h"
 #include "util/FileIO.h"
 #include "util/Paths.h"
 
@@ -105,28 +106,44 @@ LoadOutcome load(const std::filesystem::path& file, Access access) {
 
 namespace {
 
-template <class Catalog>
-Result<SaveOutcome> encodeAndWrite(const std::filesystem::path& file, const Catalog& catalog) {
-    SaveOutcome outcome;
-    auto text = encodeCatalog(catalog);
-    if (!text) {
-        // One bad number must not block every later save: write it as null and say so.
-        json::ReplacingNonFinite replacing;
-        text = encodeCatalog(catalog);
-        outcome.replacedNumbers = replacing.replaced();
-        if (!text) return tl::unexpected(text.error());
-    }
-    return files::writeAtomically(file, *text, files::Existing::Replace, kPrivate).map([outcome] { return outcome; });
+Result<SaveOutcome> write(const std::filesystem::path& file, const Result<EncodedCatalog>& encoded) {
+    if (!encoded) return tl::unexpected(encoded.error());
+    return files::writeAtomically(file, encoded->text(), files::Existing::Replace, kPrivate).map([&encoded] {
+        return SaveOutcome{encoded->replacedNumbers};
+    });
+}
+
+// Records shared with `catalog`, which outlives the save.
+CatalogSnapshot sharedSnapshot(const CatalogFile& catalog) {
+    CatalogSnapshot snapshot;
+    snapshot.photos.reserve(catalog.photos.size());
+    for (const PhotoRecord& record : catalog.photos)
+        snapshot.photos.push_back(std::shared_ptr<const PhotoRecord>(std::shared_ptr<void>(), &record));
+    CatalogFile& rest = snapshot.rest;
+    rest.version = catalog.version;
+    rest.albums = catalog.albums;
+    rest.folders = catalog.folders;
+    rest.activeSessionID = catalog.activeSessionID;
+    rest.lastImportBatch = catalog.lastImportBatch;
+    rest.projectsMigrated = catalog.projectsMigrated;
+    rest.trash = catalog.trash;
+    return snapshot;
 }
 
 }  // namespace
 
 Result<SaveOutcome> save(const std::filesystem::path& file, const CatalogFile& catalog) {
-    return encodeAndWrite(file, catalog);
+    CatalogEncoder encoder;
+    return write(file, encoder.encode(sharedSnapshot(catalog)));
 }
 
 Result<SaveOutcome> save(const std::filesystem::path& file, const CatalogSnapshot& snapshot) {
-    return encodeAndWrite(file, snapshot);
+    CatalogEncoder encoder;
+    return write(file, encoder.encode(snapshot));
+}
+
+Result<SaveOutcome> save(const std::filesystem::path& file, const CatalogSnapshot& snapshot, CatalogEncoder& encoder) {
+    return write(file, encoder.encode(snapshot));
 }
 
 bool readsBack(const std::filesystem::path& file, std::size_t photoCount) {

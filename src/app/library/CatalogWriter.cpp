@@ -1,5 +1,7 @@
 #include "library/CatalogWriter.h"
 
+#include "library/CatalogEncoder.h"
+
 #include <utility>
 
 namespace velmora {
@@ -44,6 +46,7 @@ bool CatalogWriter::busy() const {
 }
 
 void CatalogWriter::run() {
+    CatalogEncoder encoder;  // each unchanged record's bytes, from one save to the next
     std::unique_lock lock(m_mutex);
     for (;;) {
         m_changed.wait(lock, [&] { return m_ending || !m_pending.empty(); });
@@ -53,7 +56,7 @@ void CatalogWriter::run() {
         m_writing = true;
         lock.unlock();
 
-        Written written{job.ticket, job.file, catalog::save(job.file, job.snapshot)};
+        Written written{job.ticket, job.file, catalog::save(job.file, job.snapshot, encoder)};
         if (m_written) m_written(written);
 
         lock.lock();

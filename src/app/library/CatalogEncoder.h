@@ -1,0 +1,61 @@
+#pragma once
+
+#include "library/CatalogFile.h"
+#include "library/CatalogStore.h"
+#include "util/Error.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+// A catalog as encoded pieces. Written one after the other, `pieces()` are the compact JSON of the
+// catalog with the photos first: {"photos":[p0,p1,…], then the other keys.
+struct EncodedCatalog {
+    std::vector<std::shared_ptr<const std::string>> photos;  // each record's compact JSON
+    std::string rest;  // every other key, as one compact JSON object
+    int replacedNumbers = 0;  // non-finite numbers written as null (tolerant readers take defaults)
+
+    // Views into this value, in file order.
+    std::vector<std::string_view> pieces() const;
+    std::string text() const;
+};
+
+// How an encoding meets a non-finite number: fail, or write null and count it (a save, where one
+// bad number must not block every later save).
+enum class NonFinite { Fail, WriteNull };
+
+// Encodes catalog snapshots for saving and keeps each photo record's bytes: a record the snapshot
+// shares with the previous one (its photo did not change) is not encoded again, so a rating change
+// costs one record's encoding. Used from one thread at a time.
+class CatalogEncoder {
+public:
+    Result<EncodedCatalog> encode(const CatalogSnapshot& snapshot, NonFinite nonFinite = NonFinite::WriteNull);
+    // How many records the last encoding had to encode; the others were reused.
+    std::size_t lastEncodedCount() const { return m_lastEncoded; }
+
+private:
+    struct Kept {
+        std::shared_ptr<const PhotoRecord> record;  // held, so its address names no other record meanwhile
+        std::shared_ptr<const std::string> bytes;
+    };
+    // The kept bytes of `record`, found by position first: between two saves the photos mostly
+    // stay where they were.
+    class Finder;
+
+    std::vector<Kept> m_kept;  // the last snapshot's records, in its order
+    std::size_t m_lastEncoded = 0;
+};
+
+namespace catalog {
+
+// Saves as `save` does, reusing what `encoder` encoded before: only records that changed since
+// are encoded.
+Result<SaveOutcome> save(const std::filesystem::path& file, const CatalogSnapshot& snapshot, CatalogEncoder& encoder);
+
+}  // namespace catalog
+}  // namespace velmora

@@ -1,0 +1,85 @@
+// A child process imports a card with copying on and is killed (as kill -9 or a power cut would
+// end it) at one step. A library reopened on the same catalog keeps every record saved before,
+// the card is untouched, and importing the card again brings each photo in exactly once.
+#include "ChildProcess.h"
+#include "ProjectFixture.h"
+
+#include "util/FileIO.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ImportCrash : public test::ProjectFixture {
+protected:
+    void importCard(Library& into) {
+        into.importFiles({QUrl::fromLocalFile(QString::fromStdString((folder / "card").string()))}, true);
+    }
+};
+
+TEST_F(ImportCrash, AKillAtAnyStepLosesNothingAndImportingAgainAddsEachPhotoOnce) {
+    const struct { const char* step; int reached; const char* why; } cases[] = {
+        {"import.copied", 1, "after the first copy"},
+        {"import.copied", 5, "halfway through the copies"},
+        {"import.registered", 1, "registered, before the save"},
+    };
+    std::map<std::string, std::string> card;
+    for (int i = 0; i < 8; ++i) {
+        const fs::path file = writePhoto("card/IMG_" + std::to_string(i) + ".jpg");
+        card[file.filename().string()] = *files::read(file);
+    }
+    int project = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        library->newSession("Case " + std::to_string(++project));
+        const Uuid projectID = *library->activeSessionID();
+        ASSERT_TRUE(library->saveCatalogNow());
+        std::vector<Uuid> saved;
+        for (const PhotoRef& photo : library->items()) saved.push_back(photo->id);
+
+        library.reset();  // the child is the catalog's only holder
+        const auto end = test::runInChild([&] {
+            Library::Options options = fastOptions();
+            int reached = 0;
+            options.stepHook = [&](std::string_view step) {
+                if (step == c.step && ++reached == c.reached) test::killSelf();
+            };
+            Library child(options);
+            importCard(child);
+            (void)QTest::qWaitFor([&] { return !child.importRunning(); }, 10000);
+            return 0;
+        });
+        EXPECT_TRUE(end.killed) << "exit " << end.exitCode;
+
+        library = makeLibrary(fastOptions());
+        library->setDesktop(desktop);
+        for (const Uuid& id : saved) EXPECT_TRUE(library->photo(id)) << "a record saved before the import is kept";
+        for (const auto& [name, content] : card) EXPECT_EQ(files::read(folder / "card" / name), content) << name;
+
+        ASSERT_EQ(library->activeSessionID(), projectID);
+        importCard(*library);
+        settleImport();
+        std::vector<std::string> members = memberNames(*library->album(projectID));
+        std::sort(members.begin(), members.end());
+        std::vector<std::string> names;
+        for (const auto& [name, content] : card) names.push_back(name);
+        EXPECT_EQ(members, names) << "each photo of the card once";
+        const fs::path goc = fs::path(*library->album(projectID)->kind.sessionPath()) / "Goc";
+        std::vector<std::string> copies;
+        for (const auto& entry : fs::directory_iterator(goc)) copies.push_back(entry.path().filename().string());
+        std::sort(copies.begin(), copies.end());
+        EXPECT_EQ(copies, names) << "no second copy under a numbered name";
+        for (const auto& [name, content] : card) EXPECT_EQ(files::read(goc / name), content) << name;
+    }
+}
+
+}  // namespace
+}  // namespace velmora
