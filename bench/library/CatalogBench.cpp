@@ -3,6 +3,7 @@
 // 10x a raw read of the same file, a save within 2x a raw write, and a one-photo change within
 // 5 ms of encoding. The baselines write and read the same bytes without any coding.
 
+#include "library/CatalogEncoder.h"
 #include "library/CatalogStore.h"
 #include "library/PhotoItem.h"
 #include "util/FileIO.h"
