@@ -65,6 +65,7 @@ TEST_F(ImportCrash, AKillAtAnyStepLosesNothingAndImportingAgainAddsEachPhotoOnce
         for (const auto& [name, content] : card) EXPECT_EQ(files::read(folder / "card" / name), content) << name;
 
         ASSERT_EQ(library->activeSessionID(), projectID);
+        library->openProject(projectID);  // imports join the project being browsed
         importCard(*library);
         settleImport();
         std::vector<std::string> members = memberNames(*library->album(projectID));
