@@ -153,7 +153,7 @@ Column {
                             title: entry.modelData.title
                             icon: entry.modelData.icon
                             tint: entry.modelData.builtIn ? Theme.warning : Theme.accent
-                            on: entry.modelData.on
+                            on: entry.modelData.id === presets.appliedId
                             trailing: [
                                 Text {
                                     visible: entry.modelData.colorOnly

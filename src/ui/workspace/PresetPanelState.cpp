@@ -86,7 +86,15 @@ void PresetPanelState::setAuth(QObject* auth) {
 }
 
 void PresetPanelState::followCurrent() {
-    m_watch.follow(m_library, this, [this] { Q_EMIT changed(); });
+    m_watch.follow(m_library, this, [this] { refresh(); });
+    refresh();
+}
+
+void PresetPanelState::refresh() {
+    if (QVariantList sections = grouped(); sections != m_sections) {
+        m_sections = std::move(sections);
+        Q_EMIT sectionsChanged();
+    }
     Q_EMIT changed();
 }
 
@@ -97,10 +105,9 @@ const Preset* PresetPanelState::find(const QString& id) const {
     return nullptr;
 }
 
-QVariantList PresetPanelState::sections() const {
+QVariantList PresetPanelState::grouped() const {
     QVariantList list;
     if (!m_library) return list;
-    const PhotoRef photo = m_library->current();
     const auto& onShoot = m_library->importSettings().presetID;
     for (const GroupInfo& info : kGroups) {
         QVariantList rows;
@@ -114,7 +121,6 @@ QVariantList PresetPanelState::sections() const {
                                                                : preset.builtIn   ? "star.fill"
                                                                                   : "person.fill")},
                 {QStringLiteral("builtIn"), preset.builtIn},
-                {QStringLiteral("on"), photo && photo->presetID == preset.id},
                 {QStringLiteral("colorOnly"), preset.colorOnly()},
                 {QStringLiteral("onShoot"), onShoot == preset.id}});
         }
@@ -125,6 +131,11 @@ QVariantList PresetPanelState::sections() const {
                                 {QStringLiteral("rows"), rows}});
     }
     return list;
+}
+
+QString PresetPanelState::appliedId() const {
+    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    return photo && photo->presetID ? text(photo->presetID->string()) : QString();
 }
 
 bool PresetPanelState::hasCurrent() const { return m_library && m_library->current(); }

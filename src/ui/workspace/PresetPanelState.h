@@ -25,9 +25,12 @@ class PresetPanelState : public QObject {
     QML_ELEMENT
     Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(QObject* auth READ auth WRITE setAuth NOTIFY authChanged)
-    // Each: {title, icon, mine, rows: [{id, title, icon, builtIn, on, colorOnly, onShoot}]};
-    // "Của tôi" always, the others while they hold a preset.
-    Q_PROPERTY(QVariantList sections READ sections NOTIFY changed)
+    // Each: {title, icon, mine, rows: [{id, title, icon, builtIn, colorOnly, onShoot}]};
+    // "Của tôi" always, the others while they hold a preset. Told only when the list changes, so
+    // editing the photo keeps the rows the view made.
+    Q_PROPERTY(QVariantList sections READ sections NOTIFY sectionsChanged)
+    // The id of the preset applied to the current photo; empty without one.
+    Q_PROPERTY(QString appliedId READ appliedId NOTIFY changed)
     Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)
     Q_PROPERTY(bool presetApplied READ presetApplied NOTIFY changed)
     Q_PROPERTY(double amount READ amount NOTIFY changed)
@@ -45,7 +48,8 @@ public:
     void setLibrary(QObject* library);
     QObject* auth() const;
     void setAuth(QObject* auth);
-    QVariantList sections() const;
+    QVariantList sections() const { return m_sections; }
+    QString appliedId() const;
     bool hasCurrent() const;
     bool presetApplied() const;
     double amount() const;
@@ -72,16 +76,20 @@ Q_SIGNALS:
     void libraryChanged();
     void authChanged();
     void changed();
+    void sectionsChanged();
     void communityChanged();
 
 private:
     void followCurrent();
+    void refresh();
+    QVariantList grouped() const;
     const Preset* find(const QString& id) const;
 
     QPointer<Library> m_library;
     QPointer<AuthManager> m_auth;
     CurrentPhotoWatch m_watch;
     QVariant m_community;
+    QVariantList m_sections;
 };
 
 }  // namespace velmora::ui

@@ -328,6 +328,9 @@ TEST_F(CreativePanelsTest, PresetListShowsMineAndSavesUnderATypedOrNumberedName)
 
     // A built-in preset applied: its row is on and the amount shows.
     const Preset& builtIn = library->presets().front();
+    const QPointer<QQuickItem> row = ui.item(QStringLiteral("presetRow_") + QString::fromStdString(builtIn.id.string()));
+    ASSERT_TRUE(row);
+    EXPECT_FALSE(ui.item(row, "lookRowCheck")->isVisible());
     library->apply(builtIn);
     ui.settle();
     EXPECT_FALSE(ui.property("noPresetRow", "on").toBool());
@@ -335,6 +338,8 @@ TEST_F(CreativePanelsTest, PresetListShowsMineAndSavesUnderATypedOrNumberedName)
     QMetaObject::invokeMethod(ui.item("presetAmount"), "edited", Q_ARG(double, 0.0));
     ui.settle();
     EXPECT_TRUE(ui.item("presetAmount")->isVisible()) << "a preset at 0 stays linked";
+    ASSERT_TRUE(row) << "applying and editing keep the rows";
+    EXPECT_TRUE(ui.item(row, "lookRowCheck")->isVisible());
 }
 
 }  // namespace
