@@ -1,5 +1,6 @@
 #include "render/BitmapImage.h"
 
+#include "image/Parallel.h"
 #include "image/PixelBuffer.h"
 #include "util/Srgb.h"
 
@@ -21,16 +22,23 @@ std::optional<Image> workingImage(const Bitmap& bitmap) {
     const auto level = [encoded](double v) { return encoded ? srgbDecode(float(v)) : float(v); };
     const auto& table8 = srgbToLinearTable();
     PixelBuffer pixels(Rect{0, 0, double(bitmap.width), double(bitmap.height)});
-    for (int row = 0; row < bitmap.height; ++row) {
-        float4* out = pixels.span().row(bitmap.height - 1 - row);  // bitmap rows run top first
+    const PixelSpan span = pixels.span();
+    // Rows in parallel: a live view frame is converted for every monitor render.
+    parallelRows(0, bitmap.height, bitmap.width, [&](int row) {
+        float4* out = span.row(bitmap.height - 1 - row);  // bitmap rows run top first
         const std::uint8_t* in = bitmap.row(row);
+        if (bitmap.format == PixelFormat::RGBA8) {
+            for (int x = 0; x < bitmap.width; ++x) {
+                const std::uint8_t* p = in + 4 * x;
+                out[x] = encoded ? float4{table8[p[0]], table8[p[1]], table8[p[2]], p[3] / 255.0f}
+                                 : float4{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+            }
+            return;
+        }
         for (int x = 0; x < bitmap.width; ++x) {
             float c[4];
             for (int k = 0; k < 4; ++k) {
-                if (bitmap.format == PixelFormat::RGBA8) {
-                    const std::uint8_t v = in[4 * x + k];
-                    c[k] = k < 3 && encoded ? table8[v] : v / 255.0f;
-                } else if (bitmap.format == PixelFormat::RGBA16) {
+                if (bitmap.format == PixelFormat::RGBA16) {
                     std::uint16_t v;
                     std::memcpy(&v, in + 2 * (4 * x + k), 2);
                     c[k] = k < 3 ? level(v / 65535.0) : v / 65535.0f;
@@ -40,7 +48,7 @@ std::optional<Image> workingImage(const Bitmap& bitmap) {
             }
             out[x] = {c[0], c[1], c[2], c[3]};
         }
-    }
+    });
     return Image::fromPixels(std::move(pixels));
 }
 
