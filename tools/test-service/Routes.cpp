@@ -1,5 +1,6 @@
 #include "Routes.h"
 
+#include "AIRoutes.h"
 #include "Crypto.h"
 #include "GoogleRoutes.h"
 #include "ServiceState.h"
@@ -86,6 +87,7 @@ struct Controls {
 void installRoutes(httplib::Server& server, ServiceState& state) {
     auto controls = std::make_shared<Controls>();
     installGoogleRoutes(server, state);
+    installAIRoutes(server, state);
 
     // The signed-in user of a request, or a 401 reply.
     const auto authorized = [&state](const Request& req, Response& res) -> std::optional<std::string> {

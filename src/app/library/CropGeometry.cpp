@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace velmora::crop {
 namespace {
@@ -89,6 +90,13 @@ std::optional<CropSettings> committed(CropSettings crop, const RectD& rect, Fram
     crop.width = width;
     crop.height = height;
     return crop;
+}
+
+double cropFillScale(const CropSettings& crop, double width, double height) {
+    const double theta = std::abs(crop.angle) * std::numbers::pi / 180.0;
+    if (theta <= 0.0001 || width <= 0 || height <= 0) return 1;
+    const double c = std::cos(theta), s = std::sin(theta);
+    return std::max((height * c + width * s) / height, (width * c + height * s) / width);
 }
 
 }  // namespace velmora::crop

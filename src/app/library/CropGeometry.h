@@ -39,4 +39,8 @@ RectD resize(const RectD& rect, int corner, PointD translation, FrameBounds boun
 // bounds are empty or a fraction would not be finite.
 std::optional<CropSettings> committed(CropSettings crop, const RectD& rect, FrameBounds bounds);
 
+// The zoom at which the photo (w × h), turned by the crop's angle, still covers its whole frame;
+// 1 without a turn or without a size.
+double cropFillScale(const CropSettings& crop, double width, double height);
+
 }  // namespace velmora::crop

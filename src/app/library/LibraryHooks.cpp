@@ -2,6 +2,8 @@
 // point its caller needs it; the part named beside it gives it its body.
 #include "library/Library.h"
 
+#include "library/EditOperations.h"
+
 namespace velmora {
 
 void Library::recheckAllStaleUploads() {}        // upload engine
@@ -10,13 +12,15 @@ void Library::pickingChangedEffect() {}          // app shell: multi-select key 
 void Library::openAlbumLink(const AlbumLink&) {}  // cloud albums: wait for a session, show the album
 void Library::recheckStaleUploads(const std::vector<Uuid>&) {}  // upload engine: edits since upload
 void Library::sendStaleAuto() {}                 // upload engine: automatic resend
-void Library::refreshMaskOverlay() {}            // editing: overlay of the selected mask
-void Library::placeBodyHandles() {}              // editing: body handles of the current photo
+void Library::refreshMaskOverlay() {  // editing: overlay of the selected mask, once the operations exist
+    if (EditOperations* operations = EditOperations::existing(*this)) operations->refreshMaskOverlay();
+}
+void Library::placeBodyHandles() { EditOperations::of(*this).placeBodyHandles(); }  // editing: body handles
 void Library::unpublish(const std::set<Uuid>&, const std::vector<Uuid>&) {}  // upload engine: withdraw copies
 
 void Library::noteEdited(const PhotoRef&) {}     // upload engine: the uploaded copy is out of date
 void Library::schedulePresetSync() {}            // preset sync: the account's copy of the presets
-void Library::runCloudAI(CloudAITask) {}             // editing: AI skin smoothing or sky replacement
+void Library::runCloudAI(CloudAITask task) { EditOperations::of(*this).runCloudAI(task); }  // editing: AI retouch
 bool Library::sendExportedNow(const PhotoRef&, const std::filesystem::path&, bool) { return false; }  // upload engine
 void Library::sendExportedLive(const std::vector<PhotoRef>&, const std::vector<std::optional<std::filesystem::path>>&) {}  // upload engine
 void Library::uploadsRefreshed(const std::vector<PhotoRef>&) {}  // upload engine: re-upload runs

@@ -4,6 +4,7 @@
 #include "library/Library.h"
 
 #include "library/EditModuleRules.h"
+#include "library/EditOperations.h"
 #include "library/PreviewEngine.h"
 #include "library/ThumbnailStore.h"
 #include "library/WorkStatus.h"
@@ -164,6 +165,8 @@ void Library::previewArrived(const Uuid& photo, Picture image, Picture before, s
         m_histogram = std::move(histogram);
         Q_EMIT histogramChanged();
     }
+    if (cameImage)
+        if (EditOperations* operations = EditOperations::existing(*this)) operations->previewArrived();
     if (token != m_previewToken) return;
     m_arrivedPreviewToken = token;
     if (m_heldDetailToken != token) setRendering(false);

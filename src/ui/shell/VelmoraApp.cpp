@@ -10,6 +10,7 @@
 #include "camera/CameraController.h"
 #include "diagnostics/CrashReports.h"
 #include "diagnostics/HangWatchdog.h"
+#include "library/EditOperations.h"
 #include "library/Library.h"
 #include "service/Usage.h"
 #include "shell/AppLanguage.h"
@@ -19,6 +20,7 @@
 #include "util/Paths.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QProcess>
@@ -52,6 +54,9 @@ VelmoraApp::VelmoraApp(Options options)
       m_engine(std::make_unique<QQmlApplicationEngine>()) {
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     m_library->setGoogleDrive(m_google.get());
+    EditOperations::of(*m_library).setCloudAIToken([auth = QPointer<AuthManager>(m_auth.get())] {
+        return auth ? auth->sessionToken() : std::nullopt;
+    });
     m_google->report(m_driveUploads);
     m_library->setSharpnessMeasure([](const std::filesystem::path& file) { return Sharpness::measure(file); });
     // Downloads wait in the temporary folder until a project is active; the library moves them on.

@@ -1,0 +1,86 @@
+#include "EditingFixture.h"
+#include "PhotoFixtures.h"
+
+#include "library/EditOperations.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+namespace velmora::test {
+namespace {
+
+class OverlaysTest : public EditingFixture {
+protected:
+    EditOperations& ops() { return EditOperations::of(*library); }
+    void SetUp() override {
+        EditingFixture::SetUp();
+        writeJpegWithExif(folder / "photo.jpg", twoColourPicture(320, 200), {});
+        photo = addPhoto("photo.jpg");
+        open(photo);
+        library->enterEdit();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return bool(library->preview()) && !library->rendering(); }, 20000));
+        ASSERT_TRUE(photo->proxy && photo->analysis);
+    }
+    // Waits for the next overlay published after `change`.
+    Library::Picture overlayAfter(const std::function<void()>& change) {
+        const Library::Picture before = ops().maskOverlay();
+        change();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ops().maskOverlay() && ops().maskOverlay() != before; }, 20000));
+        return ops().maskOverlay();
+    }
+    static int alphaAt(const Bitmap& bitmap, double x, double y) {
+        return bitmap.row(int(y * (bitmap.height - 1)))[std::size_t(x * (bitmap.width - 1)) * 4 + 3];
+    }
+    PhotoRef photo;
+};
+
+TEST_F(OverlaysTest, TheSelectedMaskShowsAsATintWhateverItsAmount) {
+    library->setEditTab(EditModule::Local);
+    const auto full = overlayAfter([&] { ops().addMask(MaskComponent::Kind::Radial); });
+    ASSERT_TRUE(full);
+    EXPECT_EQ(full->width, 320);
+    EXPECT_EQ(full->height, 200);
+    EXPECT_NEAR(alphaAt(*full, 0.5, 0.45), 128, 3) << "inside the ellipse: half opacity";
+    EXPECT_EQ(alphaAt(*full, 0.02, 0.98), 0) << "outside it: nothing";
+    const std::uint8_t* centre = full->row(90) + 160 * 4;
+    EXPECT_GT(centre[0], centre[1]) << "red";
+
+    library->setShowMask(true);
+    const auto weak = overlayAfter([&] {
+        ops().setMaskValue("amount", 0.2);
+        library->setShowMask(true);
+    });
+    ASSERT_TRUE(weak);
+    EXPECT_EQ(alphaAt(*weak, 0.5, 0.45), alphaAt(*full, 0.5, 0.45)) << "the amount does not dim the overlay";
+
+    library->setSelectedLocalID(Uuid::random());
+    EXPECT_EQ(ops().maskOverlay(), nullptr) << "a selection that matches no mask clears it";
+    library->setEditTab(EditModule::Color);
+    EXPECT_EQ(ops().maskOverlay(), nullptr);
+}
+
+TEST_F(OverlaysTest, TheHealVisualisationFollowsItsSwitchesAndLevel) {
+    library->setEditTab(EditModule::Retouch);
+    ops().setHealVisualize(true);
+    ops().setHealVisualizeLevel(1.5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ops().visualizeImage() != nullptr; }, 20000));
+    const Library::Picture high = ops().visualizeImage();
+    ops().setHealVisualizeLevel(1.0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ops().visualizeImage() != high; }, 20000));
+    const Bitmap& one = *ops().visualizeImage();
+    ASSERT_EQ(one.width, high->width);
+    for (int y = 0; y < one.height; ++y)
+        ASSERT_EQ(0, std::memcmp(one.row(y), high->row(y), std::size_t(one.width) * 4))
+            << "levels above 1 count as 1, row " << y;
+
+    library->setRetouchTool(Library::RetouchTool::Slim);
+    ops().refreshVisualize();
+    EXPECT_EQ(ops().visualizeImage(), nullptr) << "only the heal tool shows it";
+}
+
+}  // namespace
+}  // namespace velmora::test
