@@ -25,7 +25,11 @@ std::optional<Bitmap> tintedOverlay(const EditRenderer& renderer, const Image& p
     const Image source = renderer.display(proxy, analysis);
     const auto mask = renderer.localMask(adjustment, analysis, source);
     if (!mask) return std::nullopt;
-    const Image placed = renderer.placedLikeRender(mask->cropped(frame), analysis, settings);
+    // A mask may end where its weight does (a radial one at its ellipse); laid over black it
+    // covers the whole frame, so the overlay has the preview's size and origin.
+    const Image black = Image::constant({0, 0, 0, 1}).cropped(frame);
+    const Image whole = mask->cropped(frame).compositedOver(black);
+    const Image placed = renderer.placedLikeRender(whole, analysis, settings);
     const Rect extent = placed.extent();
     if (extent.isEmpty() || extent.isInfinite()) return std::nullopt;
     // Working values, no transfer curve: the byte is the mask's weight.

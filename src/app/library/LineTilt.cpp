@@ -16,6 +16,10 @@ constexpr float kEdgeStrength = 0.12f;  // weaker gradients are noise or texture
 constexpr int kBins = 401;              // −20…+20 degrees in tenths
 constexpr int kSmoothReach = 5;         // triangle of weights 1…6…1
 constexpr double kDominance = 4;        // peak over the mean that counts as one direction
+// Edges within ±20° must carry this share of all edge strength. The border rows and columns
+// the blur leaves sharp give a few weak edges at any angle; on a photo whose lines all lean
+// beyond the range they alone would fill the histogram and pass for a direction.
+constexpr double kLeastInRangeShare = 0.05;
 
 int reducedSide(int side, double scale) {
     const int reduced = int(double(side) * scale);
@@ -133,6 +137,7 @@ std::optional<double> lineTilt(GreyPicture grey) {
 
     std::array<double, kBins> bins{};
     double total = 0;
+    double inRange = 0;
     for (int y = 1; y + 1 < grey.height; ++y)
         for (int x = 1; x + 1 < grey.width; ++x) {
             // Row y − 1 is the upper neighbour: y points up in the formulas.
@@ -150,9 +155,10 @@ std::optional<double> lineTilt(GreyPicture grey) {
             if (std::abs(d) <= 20.0) {
                 const int bin = std::clamp(int(roundHalfAway((d + 20.0) * 10.0)), 0, kBins - 1);
                 bins[std::size_t(bin)] += m;
+                inRange += m;
             }
         }
-    if (total == 0) return std::nullopt;
+    if (total == 0 || inRange < kLeastInRangeShare * total) return std::nullopt;
 
     std::array<double, kBins> smoothed{};
     double sum = 0;

@@ -56,10 +56,15 @@ protected:
     bool idle() {
         return QTest::qWaitFor([&] { return !ops().cloudAIBusy(); }, 30000);
     }
-    // Faces placed on the photo's analysis, as the analyser would find them.
+    // Faces placed on a record like the photo's analysis, as the analyser would find them. An
+    // analysis is never copied (render caches key on its serial), so the fields the render reads
+    // move over one by one.
     void giveFaces(const std::vector<RectD>& bounds) {
-        auto analysis = std::make_shared<PhotoAnalysis>(*photo->analysis);
-        analysis->faces.clear();
+        auto analysis = std::make_shared<PhotoAnalysis>();
+        analysis->autoTone = photo->analysis->autoTone;
+        analysis->headroom = photo->analysis->headroom;
+        analysis->rawAsShot = photo->analysis->rawAsShot;
+        analysis->sceneLinear = photo->analysis->sceneLinear;
         for (const RectD& b : bounds) analysis->faces.push_back({.bounds = b});
         photo->analysis = analysis;
     }

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace velmora::test {
 namespace {
 
@@ -31,6 +34,12 @@ TEST(ColorPickHsv, FollowsTheHexcone) {
         EXPECT_NEAR(got.s, c.want.s, 1e-12);
         EXPECT_NEAR(got.v, c.want.v, 1e-12);
     }
+}
+
+// Hue is a turn: 0.998 and 0 are both red.
+double hueDistance(double a, double b) {
+    const double apart = std::abs(a - b);
+    return std::min(apart, 1 - apart);
 }
 
 // Blocks of colour: red, a white patch, black, mid grey; the preview of it.
@@ -83,7 +92,7 @@ TEST_F(ColorPickTest, APointPickAddsOrReplacesTheSelectedColour) {
     ops().pickColor(0.25, 0.25);
     ASSERT_EQ(photo->settings().basic.extra.points.size(), 1u);
     const PointColor picked = photo->settings().basic.extra.points[0];
-    EXPECT_NEAR(picked.hue, 0, 0.01);
+    EXPECT_LT(hueDistance(picked.hue, 0), 0.01);
     EXPECT_GT(picked.sat, 0.8);
     EXPECT_EQ(picked.range, 50);
     EXPECT_EQ(ops().selectedPointID(), picked.id);
@@ -107,7 +116,7 @@ TEST_F(ColorPickTest, APointPickAddsOrReplacesTheSelectedColour) {
     const auto& points = photo->settings().basic.extra.points;
     ASSERT_EQ(points.size(), 4u);
     EXPECT_EQ(points[1].id, second) << "the replacement keeps the id";
-    EXPECT_NEAR(points[1].hue, 0, 0.01);
+    EXPECT_LT(hueDistance(points[1].hue, 0), 0.01);
     EXPECT_EQ(points[1].hueShift, 0);
     EXPECT_EQ(ops().selectedPointID(), second);
 }
