@@ -1,5 +1,6 @@
 #include "KeyMonitor.h"
 
+#include "library/EditOperations.h"
 #include "library/Library.h"
 #include "util/Localized.h"
 
@@ -31,6 +32,20 @@ bool hasOpenSheet(QQuickWindow* window) {
             if (child->isVisible()) return true;
     }
     return false;
+}
+
+// The selected area of the slim or zoom tool, else the selected heal spot. Operations not made
+// yet have nothing selected.
+void deleteSelectedRetouch(Library& library) {
+    EditOperations* operations = EditOperations::existing(library);
+    if (!operations) return;
+    switch (library.retouchTool()) {
+    case Library::RetouchTool::Slim: operations->deleteSelectedSlim(); break;
+    case Library::RetouchTool::Zoom: operations->deleteSelectedZoom(); break;
+    default:
+        if (operations->healSelectedID()) operations->deleteSelectedHealSpot();
+        break;
+    }
 }
 
 }  // namespace
@@ -126,11 +141,13 @@ bool KeyMonitor::handleProjectKey(Library& library, const QKeyEvent& event) {
         return true;
     case Qt::Key_Delete:
         // Forward Delete removes photos, except while a retouch tool edits: then it is Delete.
-        if (!library.retouchEditing()) library.removeSelection();
+        if (library.retouchEditing()) deleteSelectedRetouch(library);
+        else library.removeSelection();
         return true;
     case Qt::Key_Backspace:
-        // Delete never removes photos. Deleting the selected retouch spot arrives with the
-        // retouch tools; the key is still taken so it never reaches a list behind the photo.
+        // Delete never removes photos; taken even when nothing is selected, so it never reaches
+        // a list behind the photo.
+        deleteSelectedRetouch(library);
         return true;
     case Qt::Key_Left: library.step(-1); return true;
     case Qt::Key_Right: library.step(1); return true;

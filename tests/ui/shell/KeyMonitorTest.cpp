@@ -2,6 +2,7 @@
 #include "KeyMonitor.h"
 #include "ShellTesting.h"
 #include "TestEnvironment.h"
+#include "library/EditOperations.h"
 #include "library/Library.h"
 
 #include <QKeyEvent>
@@ -228,6 +229,40 @@ TEST_F(KeyMonitorTest, ForwardDeleteRemovesTheSelectionDeleteNever) {
     library().answerAlert(true);
     EXPECT_EQ(library().photoCount(), 4);
     EXPECT_FALSE(library().photo(photos[0]->id));
+}
+
+TEST_F(KeyMonitorTest, DeleteRemovesTheSelectedRetouchOfTheTool) {
+    library().setViewMode(Library::ViewMode::Edit);
+    library().setEditTab(EditModule::Retouch);
+    EditOperations& operations = EditOperations::of(library());
+    operations.addHealSpot(0.3, 0.3);
+    operations.addHealSpot(0.6, 0.6);
+    library().setRetouchTool(Library::RetouchTool::Slim);
+    operations.addSlimArea(0.5, 0.5);
+    library().setRetouchTool(Library::RetouchTool::Zoom);
+    operations.addZoomArea(0.5, 0.4);
+    const ManualRetouch& manual = photos[0]->settings().manual;
+    ASSERT_EQ(std::tuple(manual.heal.size(), manual.slim.size(), manual.zoom.size()), std::tuple(2u, 1u, 1u));
+    const Uuid secondSpot = manual.heal[1].id;
+
+    key(Qt::Key_Backspace);
+    EXPECT_TRUE(photos[0]->settings().manual.zoom.empty()) << "the zoom tool deletes its area";
+    EXPECT_EQ(photos[0]->settings().manual.slim.size(), 1u);
+    library().setRetouchTool(Library::RetouchTool::Slim);
+    key(Qt::Key_Delete);
+    EXPECT_TRUE(photos[0]->settings().manual.slim.empty()) << "Forward Delete in a retouch tool is Delete";
+    EXPECT_EQ(photos[0]->settings().manual.heal.size(), 2u);
+
+    library().setRetouchTool(Library::RetouchTool::Heal);
+    operations.setHealSelectedID(secondSpot);
+    key(Qt::Key_Backspace);
+    ASSERT_EQ(photos[0]->settings().manual.heal.size(), 1u);
+    EXPECT_NE(photos[0]->settings().manual.heal[0].id, secondSpot) << "only the selected spot goes";
+    EXPECT_FALSE(operations.healSelectedID());
+    key(Qt::Key_Backspace);
+    EXPECT_EQ(photos[0]->settings().manual.heal.size(), 1u) << "no spot selected: nothing is deleted";
+    EXPECT_EQ(library().photoCount(), 5);
+    EXPECT_FALSE(library().alert());
 }
 
 TEST_F(KeyMonitorTest, CommandVPastesTheCopiedSettings) {
