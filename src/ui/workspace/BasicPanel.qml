@@ -198,11 +198,11 @@ Column {
                     }
                 }
             }
-            Placeholder {
+            PointColorControls {
+                objectName: "pointColorControls"
                 visible: panel.mixerTab === 1
                 width: parent.width
-                implicitHeight: 80
-                title: qsTr("Point Color")
+                library: panel.library
             }
         }
     }

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "LibraryBinding.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+namespace velmora {
+class Library;
+}
+
+namespace velmora::ui {
+
+// The switches of the retouching that runs on the service: AI skin smoothing and its strength,
+// and the AI sky of the chosen style. Both lock while either task runs.
+class AIControlsState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(bool skinBusy READ skinBusy NOTIFY changed)
+    Q_PROPERTY(bool skyBusy READ skyBusy NOTIFY changed)
+    Q_PROPERTY(bool locked READ locked NOTIFY changed)
+    // The photo holds AI skin results and no skin task runs: the strength shows instead of the button.
+    Q_PROPERTY(bool showsStrength READ showsStrength NOTIFY changed)
+    // A stored AI sky made for the sky style chosen now (not "Trống").
+    Q_PROPERTY(bool skyOn READ skyOn NOTIFY changed)
+
+public:
+    using QObject::QObject;
+
+    QObject* library() const;
+    void setLibrary(QObject* library);
+    bool skinBusy() const;
+    bool skyBusy() const;
+    bool locked() const;
+    bool showsStrength() const;
+    bool skyOn() const;
+
+    Q_INVOKABLE void makeSkin();
+    Q_INVOKABLE void setSkyOn(bool on);
+
+Q_SIGNALS:
+    void libraryChanged();
+    void changed();
+
+private:
+    void followCurrent();
+
+    QPointer<Library> m_library;
+    CurrentPhotoWatch m_watch;
+};
+
+}  // namespace velmora::ui
