@@ -1,12 +1,14 @@
 #include "library/CatalogStore.h"
 
 #include "library/CatalogEncoder.h"
+#include "library/CatalogReader.h"
 #include "util/FileIO.h"
 #include "util/Paths.h"
 
 #include <QDateTime>
 #include <QString>
 
+#include <algorithm>
 #include <cstdlib>
 #include <system_error>
 
@@ -101,6 +103,49 @@ LoadOutcome load(const std::filesystem::path& file, Access access) {
         outcome.state = LoadOutcome::State::Loaded;
     }
     outcome.catalog = std::move(*decoded);
+    return outcome;
+}
+
+LoadOutcome load(const std::filesystem::path& file, Access access, const LoadParts& parts, std::stop_token stop) {
+    LoadOutcome outcome;
+    const bool owner = access == Access::Owner;
+    if (owner) files::removeWriteLeftovers(file);
+    std::error_code error;
+    if (!std::filesystem::exists(file, error) && !error) return outcome;
+
+    const auto unreadable = [&](std::string problem) {
+        outcome.state = LoadOutcome::State::Unreadable;
+        outcome.problem = std::move(problem);
+        if (owner) outcome.setAside = moveAside(file);
+        return std::move(outcome);
+    };
+    const auto text = files::read(file);
+    if (!text) return unreadable("Cannot read " + file.string());
+    auto reader = CatalogReader::split(*text);
+    if (!reader) return unreadable(reader.error().message);
+    std::vector<std::string> skipped;
+    auto head = reader->head(skipped);
+    if (!head) return unreadable(head.error().message);
+    if (parts.head) parts.head(*head);
+
+    const std::size_t perRun = std::max<std::size_t>(1, parts.photosPerRun);
+    for (std::size_t begin = 0; begin < reader->photoCount(); begin += perRun) {
+        if (stop.stop_requested()) {
+            outcome.state = LoadOutcome::State::Stopped;
+            return outcome;
+        }
+        auto run = reader->photos(begin, std::min(reader->photoCount(), begin + perRun), skipped);
+        if (!run) return unreadable(run.error().message);
+        if (parts.photos) parts.photos(std::move(*run));
+    }
+    if (!skipped.empty()) {
+        outcome.state = LoadOutcome::State::Partial;
+        outcome.problem = std::to_string(skipped.size()) + " records left out; first: " + skipped.front();
+        if (owner) outcome.setAside = copyAside(file);
+    } else {
+        outcome.state = LoadOutcome::State::Loaded;
+    }
+    outcome.catalog = DecodedCatalog{std::move(*head), std::move(skipped)};
     return outcome;
 }
 

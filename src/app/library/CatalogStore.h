@@ -4,9 +4,12 @@
 #include "util/Error.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmora::catalog {
 
@@ -27,6 +30,7 @@ struct LoadOutcome {
         Loaded,      // every record read
         Partial,     // some records were left out; the original was copied to `setAside`
         Unreadable,  // the file was moved to `setAside` (absent: it could not be moved and stays)
+        Stopped,     // the reader was asked to stop before the last photo
     };
     State state = State::Missing;
     std::optional<DecodedCatalog> catalog;  // Loaded and Partial
@@ -44,6 +48,20 @@ enum class Access { Owner, ReadOnly };
 // "<name>.unreadable-<yyyyMMdd-HHmmss>" in its folder before anyone can save over it. A
 // read-only reader changes nothing on disk: no leftovers cleared, nothing set aside.
 LoadOutcome load(const std::filesystem::path& file, Access access = Access::Owner);
+
+// Where a catalog read in parts goes: the catalog without its photos first, then the photos in
+// runs of `photosPerRun`, in file order.
+struct LoadParts {
+    std::function<void(const CatalogFile& head)> head;
+    std::function<void(std::vector<PhotoRecord> run)> photos;
+    std::size_t photosPerRun = 5'000;
+};
+
+// The same read handing the catalog over in parts as they are decoded, for a start-up that shows
+// projects before every photo is read; the outcome's catalog then holds no photos. An unreadable
+// photo can show up after earlier runs went out: the outcome says so, and the receiver drops
+// them. Stops between runs once `stop` is requested.
+LoadOutcome load(const std::filesystem::path& file, Access access, const LoadParts& parts, std::stop_token stop);
 
 struct SaveOutcome {
     int replacedNumbers = 0;  // non-finite numbers written as null (tolerant readers take defaults)

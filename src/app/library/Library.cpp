@@ -55,7 +55,7 @@ Library::Library(Options options, QObject* parent)
 // A change still waiting for its debounced save is written rather than lost; background passes
 // stop at their next file, so the queues' ends do not wait for whole passes.
 Library::~Library() {
-    m_stopWork.request_stop();
+    m_stopWork.request_stop();  // a catalog still loading stops at its next run of photos
     if (m_catalog.savePending()) saveCatalogNow();
 }
 
@@ -78,10 +78,15 @@ void Library::startUp() {
     restoreEditTab();
     startWarmUp();
     resetImportPresetOnce();
-    loadCatalog();
+    applyCameraImportTypes(m_importSettings.cameraFileTypes);
+    loadCatalog(CatalogReading::MayStream);
+    if (!m_catalogLoading) catalogReady();
+}
+
+// The rest of start-up, once every photo of the catalog is in.
+void Library::catalogReady() {
     checkMissingProjects();
     sessionChanged();
-    applyCameraImportTypes(m_importSettings.cameraFileTypes);
     refreshVisible(false);
 }
 

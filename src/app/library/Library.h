@@ -100,6 +100,10 @@ public:
         std::filesystem::path trialFolder = TrialShots::defaultFolder();  // where test shots land
         std::chrono::milliseconds trialHandOver{500};  // the remote closes, then the session wizard opens
         std::chrono::milliseconds copiedHandOver{350};  // the copy sheet closes, then the files open
+        // A catalog file larger than this is read in the background at start-up, projects first
+        // (bytes; about 1,000 edited photos, which decode within a frame).
+        std::uintmax_t streamCatalogAbove = 4 << 20;
+        std::size_t catalogRunPhotos = 5'000;  // photos per run of such a read
     };
 
     Library();
@@ -147,6 +151,9 @@ public:
     void closeCatalog();
     // Whether this library may write its catalog: false while another process holds it.
     bool holdsCatalog() const { return !m_busyCatalog && !m_catalogClosed; }
+    // Whether the catalog is still being read at start-up (photos arriving in runs); no save
+    // happens meanwhile, and one asked for is made once the last photo is in.
+    bool catalogLoading() const { return m_catalogLoading; }
     // The photos, albums and trash of the open catalog; the accessors below forward to it.
     PhotoCatalog& catalog() { return m_catalog; }
     const PhotoCatalog& catalog() const { return m_catalog; }
@@ -827,6 +834,7 @@ Q_SIGNALS:
     void systemOpenChanged();
     // After each catalog file written (tests and diagnostics count them).
     void catalogSaved();
+    void catalogLoadingChanged();
     void nimbraSelectedChanged();
     void showExportJobsChanged();
     void showTetherChanged();
@@ -879,7 +887,15 @@ private:
     void restorePresets();
     void resetImportPresetOnce();
 
-    void loadCatalog();
+    enum class CatalogReading { Whole, MayStream };
+    void loadCatalog(CatalogReading reading = CatalogReading::Whole);
+    void streamCatalog(const std::filesystem::path& file, catalog::Access access);
+    void catalogStreamed(const std::filesystem::path& file, catalog::LoadOutcome outcome);
+    void reportCatalogLoad(const std::filesystem::path& file, const catalog::LoadOutcome& outcome);
+    void registerRecords(std::vector<PhotoRecord> records);
+    void applyCatalogHead(const CatalogFile& stored);
+    void finishCatalogLoad(const CatalogFile& stored);
+    void catalogReady();
     // Takes this process's hold on the catalog file; a file another process holds is only read.
     void holdCatalog(const std::filesystem::path& file);
     bool mayWriteCatalog(const std::filesystem::path& file) const;
@@ -1014,6 +1030,9 @@ private:
     std::shared_ptr<CatalogLock> m_catalogLock;
     std::optional<std::filesystem::path> m_busyCatalog;
     bool m_catalogClosed = false;
+    bool m_catalogLoading = false;
+    bool m_saveWhenLoaded = false;  // a save was asked for while the catalog was loading
+    std::optional<std::string> m_ownerWhenLoaded;  // a catalog switch asked for meanwhile
     bool m_quitSaved = false;
     std::uint64_t m_reportedWrite = 0;
     std::vector<std::pair<std::uint64_t, std::function<void(bool)>>> m_afterWrite;
@@ -1143,6 +1162,7 @@ private:
     DispatchQueue m_thumbnailQueue{"velmora.thumbnails"};
     DispatchQueue m_trashQueue{"velmora.trash"};
     DispatchQueue m_importQueue{"velmora.import"};
+    DispatchQueue m_catalogQueue{"velmora.catalog.load"};
     GoogleDrive* m_google = nullptr;
     // The export queue goes before the rest of the library, while everything its jobs use is there.
     std::unique_ptr<ExportQueue::Host> m_exportHost;  // an ExportHost

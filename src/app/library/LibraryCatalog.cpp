@@ -24,6 +24,10 @@ std::filesystem::path Library::catalogURL(const std::optional<std::string>& owne
 void Library::useCatalog(const std::string& owner) {
     if (m_catalogOwner == owner) return;
     if (catalog::hasOverride()) return;  // a run with a fixed catalog path keeps its one file
+    if (m_catalogLoading) {
+        m_ownerWhenLoaded = owner;  // the switch saves the catalog first, so it waits for the whole of it
+        return;
+    }
     switchCatalog(owner, true);
 }
 
@@ -53,7 +57,7 @@ void Library::switchCatalog(const std::string& owner, bool takeOwnerless) {
         // Views hear of the switch once, with the new content in place.
         const PhotoCatalog::Batch batch(m_catalog);
         clearCatalogContent();
-        loadCatalog();
+        loadCatalog(CatalogReading::Whole);
     }
     sessionChanged();
     refreshVisible(false);
@@ -122,14 +126,94 @@ void Library::holdCatalog(const std::filesystem::path& file) {
     }
 }
 
-void Library::loadCatalog() {
+void Library::loadCatalog(CatalogReading reading) {
     const auto file = catalogURL();
     m_protectedCatalog.reset();
     holdCatalog(file);
-    auto outcome = catalog::load(file, m_busyCatalog ? catalog::Access::ReadOnly : catalog::Access::Owner);
+    const auto access = m_busyCatalog ? catalog::Access::ReadOnly : catalog::Access::Owner;
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (reading == CatalogReading::MayStream && !error && size > m_options.streamCatalogAbove) {
+        streamCatalog(file, access);
+        return;
+    }
+    auto outcome = catalog::load(file, access);
+    reportCatalogLoad(file, outcome);
+    if (!outcome.catalog) {
+        migrateLegacySessions();
+    } else {
+        const PhotoCatalog::Batch batch(m_catalog);
+        CatalogFile& stored = outcome.catalog->file;
+        registerRecords(std::move(stored.photos));
+        applyCatalogHead(stored);
+        finishCatalogLoad(stored);
+    }
+    QMetaObject::invokeMethod(this, [this] { measureSharpness(); }, Qt::QueuedConnection);
+}
+
+// The catalog is read on its own queue and arrives in parts: projects first, then the photos in
+// runs, so the home screen shows before the last photo is decoded. Nothing is saved until the
+// last part is in: a catalog saved halfway would lose the photos still to come.
+void Library::streamCatalog(const std::filesystem::path& file, catalog::Access access) {
+    m_catalogLoading = true;
+    Q_EMIT catalogLoadingChanged();
+    const auto post = [this](std::function<void()> work) {
+        QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+    };
+    catalog::LoadParts parts;
+    parts.photosPerRun = m_options.catalogRunPhotos;
+    parts.head = [this, post](const CatalogFile& head) {
+        post([=, this] {
+            {
+                const PhotoCatalog::Batch batch(m_catalog);
+                applyCatalogHead(head);
+            }
+            refreshVisible(false);
+        });
+    };
+    parts.photos = [this, post, hook = m_options.stepHook](std::vector<PhotoRecord> run) {
+        post([this, run = std::make_shared<std::vector<PhotoRecord>>(std::move(run))] {
+            {
+                const PhotoCatalog::Batch batch(m_catalog);
+                registerRecords(std::move(*run));
+            }
+            refreshVisible(false);
+        });
+        if (hook) hook("catalog.run");
+    };
+    m_catalogQueue.async([=, this, stop = m_stopWork.get_token()] {
+        auto outcome = catalog::load(file, access, parts, stop);
+        if (outcome.state == catalog::LoadOutcome::State::Stopped) return;
+        post([this, file, outcome = std::make_shared<catalog::LoadOutcome>(std::move(outcome))] {
+            catalogStreamed(file, std::move(*outcome));
+        });
+    });
+}
+
+void Library::catalogStreamed(const std::filesystem::path& file, catalog::LoadOutcome outcome) {
+    reportCatalogLoad(file, outcome);
+    {
+        const PhotoCatalog::Batch batch(m_catalog);
+        if (!outcome.catalog) {
+            m_catalog.clear();  // the runs that came before the unreadable one
+            migrateLegacySessions();
+        } else {
+            finishCatalogLoad(outcome.catalog->file);
+        }
+    }
+    m_catalogLoading = false;
+    QMetaObject::invokeMethod(this, [this] { measureSharpness(); }, Qt::QueuedConnection);
+    catalogReady();
+    if (std::exchange(m_saveWhenLoaded, false)) scheduleSave();
+    Q_EMIT catalogLoadingChanged();
+    if (auto owner = std::exchange(m_ownerWhenLoaded, std::nullopt)) useCatalog(*owner);
+}
+
+void Library::reportCatalogLoad(const std::filesystem::path& file, const catalog::LoadOutcome& outcome) {
     switch (outcome.state) {
     case catalog::LoadOutcome::State::Missing:
-    case catalog::LoadOutcome::State::Loaded: break;
+    case catalog::LoadOutcome::State::Loaded:
+    case catalog::LoadOutcome::State::Stopped: break;
     case catalog::LoadOutcome::State::Partial:
         Log::error(kLogCategory, file.string() + ": " + outcome.problem);
         if (outcome.setAside) {
@@ -154,28 +238,30 @@ void Library::loadCatalog() {
                                                                    "này.")
                                 .arg(qt(file))));
     }
+}
 
-    if (!outcome.catalog) {
-        migrateLegacySessions();
-    } else {
-        const PhotoCatalog::Batch batch(m_catalog);
-        CatalogFile& stored = outcome.catalog->file;
-        std::vector<PhotoRef> photos;
-        photos.reserve(stored.photos.size());
-        for (const PhotoRecord& record : stored.photos) photos.push_back(std::make_shared<PhotoItem>(record));
-        m_catalog.registerPhotos(std::move(photos));
-        setAlbums(std::move(stored.albums));
-        setAlbumFolders(std::move(stored.folders));
-        setActiveSessionID(stored.activeSessionID);
-        setLastImportBatch(stored.lastImportBatch);
-        setTrash(stored.trash.value_or(std::vector<TrashEntry>{}));
-        if (!m_busyCatalog) reconcileTrashFolder();  // before the purge: its entries still own their folders
-        purgeExpiredTrash();
-        QTimer::singleShot(m_options.uploadRecheckDelay, this, [this] { recheckAllStaleUploads(); });
-        if (stored.projectsMigrated != true) groupLooseIntoProjects();
-        migrateAutoSendParent();
-    }
-    QMetaObject::invokeMethod(this, [this] { measureSharpness(); }, Qt::QueuedConnection);
+void Library::registerRecords(std::vector<PhotoRecord> records) {
+    std::vector<PhotoRef> photos;
+    photos.reserve(records.size());
+    for (const PhotoRecord& record : records) photos.push_back(std::make_shared<PhotoItem>(record));
+    m_catalog.registerPhotos(std::move(photos));
+}
+
+void Library::applyCatalogHead(const CatalogFile& stored) {
+    setAlbums(stored.albums);
+    setAlbumFolders(stored.folders);
+    setActiveSessionID(stored.activeSessionID);
+    setLastImportBatch(stored.lastImportBatch);
+}
+
+// What needs every photo in place: the trash, its folder and the one-time migrations.
+void Library::finishCatalogLoad(const CatalogFile& stored) {
+    setTrash(stored.trash.value_or(std::vector<TrashEntry>{}));
+    if (!m_busyCatalog) reconcileTrashFolder();  // before the purge: its entries still own their folders
+    purgeExpiredTrash();
+    QTimer::singleShot(m_options.uploadRecheckDelay, this, [this] { recheckAllStaleUploads(); });
+    if (stored.projectsMigrated != true) groupLooseIntoProjects();
+    migrateAutoSendParent();
 }
 
 bool Library::mayWriteCatalog(const std::filesystem::path& file) const {
@@ -195,6 +281,11 @@ bool Library::mayWriteCatalog(const std::filesystem::path& file) const {
 }
 
 std::optional<std::uint64_t> Library::submitCatalogSave() {
+    if (m_catalogLoading) {
+        m_saveWhenLoaded = true;
+        Log::info(kLogCategory, "the catalog is still loading; saving once it is in");
+        return std::nullopt;
+    }
     const auto file = catalogURL();
     if (!mayWriteCatalog(file)) return std::nullopt;
     return m_catalogWriter.submit(file, m_catalog.snapshot());

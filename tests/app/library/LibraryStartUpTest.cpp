@@ -1,12 +1,20 @@
+#include "library/CatalogStore.h"
 #include "library/Library.h"
 
 #include "TestEnvironment.h"
 #include "edit/LUTStore.h"
+#include "util/FileIO.h"
 #include "util/Paths.h"
+
+#include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <cstdlib>
+#include <mutex>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -54,6 +62,121 @@ TEST_F(LibraryStartUpTest, GivesTheLUTStoreItsFolderSoImportedCubesApply) {
     EXPECT_NE(LUTStore::shared().cube(imported.settings.basic.extra.lut->id), nullptr)
         << "the render engine finds the table";
     EXPECT_TRUE(std::filesystem::exists(luts / (imported.settings.basic.extra.lut->id + ".cube")));
+}
+
+// A catalog file of `count` photos and two projects, as the last run of the app left it.
+CatalogFile storedCatalog(std::size_t count) {
+    CatalogFile stored;
+    for (std::size_t i = 0; i < count; ++i) {
+        PhotoRecord record;
+        record.id = Uuid::random();
+        record.path = "/photos/Cưới/IMG_" + std::to_string(i) + ".jpg";
+        record.rating = long(i % 6);
+        stored.photos.push_back(std::move(record));
+    }
+    for (const char* name : {"Cưới Lan", "Kỷ yếu"})
+        stored.albums.push_back(Album{.id = Uuid::random(), .name = name, .kind = Album::Kind::manual()});
+    stored.projectsMigrated = true;
+    stored.trash.emplace();
+    return stored;
+}
+
+std::vector<Uuid> idsOf(const std::vector<PhotoRef>& photos) {
+    std::vector<Uuid> ids;
+    for (const PhotoRef& photo : photos) ids.push_back(photo->id);
+    return ids;
+}
+
+// Any catalog reads in the background here: projects arrive first, then photos in runs of 100.
+Library::Options streaming() { return {.saveDelay = 10ms, .streamCatalogAbove = 0, .catalogRunPhotos = 100}; }
+
+TEST_F(LibraryStartUpTest, ALargeCatalogShowsProjectsFirstAndIsSavedOnlyWhole) {
+    const auto file = m_folder / "catalog.json";
+    const CatalogFile stored = storedCatalog(350);
+    ASSERT_TRUE(catalog::save(file, stored));
+    const auto original = files::read(file);
+
+    Library library(streaming());
+    std::vector<std::string> arrivals;
+    QObject::connect(&library, &Library::albumsChanged, [&] { arrivals.push_back("projects"); });
+    QObject::connect(&library, &Library::itemsChanged, [&] { arrivals.push_back("photos"); });
+    EXPECT_TRUE(library.catalogLoading());
+    EXPECT_EQ(library.photoCount(), 0) << "start-up returned before the photos were read";
+    EXPECT_FALSE(library.saveCatalogNow()) << "nothing is saved while photos are still to come";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return library.photoCount() > 0; }, 10000));
+    EXPECT_EQ(library.albums().size(), 2u);
+    library.items().front()->setRating(5);
+    library.scheduleSave();
+    EXPECT_EQ(files::read(file), original);
+
+    QSignalSpy saved(&library, &Library::catalogSaved);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !library.catalogLoading(); }, 10000));
+    ASSERT_FALSE(arrivals.empty());
+    EXPECT_EQ(arrivals.front(), "projects");
+    EXPECT_EQ(std::count(arrivals.begin(), arrivals.end(), "photos"), 4) << "one announcement per run";
+    std::vector<Uuid> storedIDs;
+    for (const PhotoRecord& record : stored.photos) storedIDs.push_back(record.id);
+    EXPECT_EQ(idsOf(library.items()), storedIDs) << "every photo, in the file's order";
+
+    ASSERT_TRUE(saved.wait(10000)) << "the save asked for while loading is made once the catalog is whole";
+    const auto written = catalog::load(file, catalog::Access::ReadOnly);
+    ASSERT_EQ(written.state, catalog::LoadOutcome::State::Loaded);
+    ASSERT_EQ(written.catalog->file.photos.size(), 350u);
+    EXPECT_EQ(written.catalog->file.photos.front().rating, 5);
+}
+
+TEST_F(LibraryStartUpTest, QuittingWhileTheCatalogLoadsLeavesTheFileAsItWas) {
+    const auto file = m_folder / "catalog.json";
+    ASSERT_TRUE(catalog::save(file, storedCatalog(350)));
+    const auto original = files::read(file);
+    {
+        // The reader waits after its first run until the quit has been asked for.
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool quitAsked = false;
+        Library::Options options = streaming();
+        options.stepHook = [&](std::string_view step) {
+            std::unique_lock lock(mutex);
+            if (step == "catalog.run") changed.wait(lock, [&] { return quitAsked; });
+        };
+        Library library(options);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return library.photoCount() > 0; }, 10000));
+        library.items().front()->setFlag(PhotoFlag::Pick);
+        library.saveBeforeQuit();
+        EXPECT_TRUE(library.catalogLoading());
+        {
+            const std::lock_guard lock(mutex);
+            quitAsked = true;
+        }
+        changed.notify_all();
+    }
+    EXPECT_EQ(files::read(file), original);
+    Library again({.saveDelay = 10ms});
+    EXPECT_EQ(again.photoCount(), 350);
+}
+
+// A photo that is not even JSON can come after runs already shown: they go again, and the file is
+// kept aside as for any unreadable catalog.
+TEST_F(LibraryStartUpTest, AnUnreadablePhotoLateInTheFileEmptiesTheLibraryAndKeepsTheFile) {
+    const auto file = m_folder / "catalog.json";
+    std::string text = *encodeCatalog(storedCatalog(350));
+    const std::string rating = "\"rating\":";
+    std::size_t at = 0;
+    for (int photo = 0; photo <= 300; ++photo) at = text.find(rating, at + 1);
+    text.insert(at + rating.size(), "0");  // a leading zero: no JSON number
+    ASSERT_TRUE(files::writeAtomically(file, text));
+
+    Library library(streaming());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !library.catalogLoading(); }, 10000));
+    EXPECT_EQ(library.photoCount(), 0);
+    EXPECT_TRUE(library.albums().empty());
+    ASSERT_TRUE(library.lastMessage());
+    EXPECT_NE(library.lastMessage()->find("Không đọc được thư viện ảnh"), std::string::npos);
+    bool keptAside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder))
+        keptAside |= entry.path().filename().string().starts_with("catalog.json.unreadable-") &&
+                     files::read(entry.path()) == text;
+    EXPECT_TRUE(keptAside);
 }
 
 }  // namespace
