@@ -56,6 +56,11 @@ void GoogleDrive::removeHistory(const Uuid& id) {
     saveHistory();
 }
 
+void GoogleDrive::clearHistory() {
+    m_history.clear();
+    saveHistory();
+}
+
 std::vector<GoogleDrive::AlbumGroup> GoogleDrive::historyAlbums() const {
     std::vector<AlbumGroup> groups;
     std::map<std::pair<bool, std::string>, std::size_t> byKey;  // (keyed by id, key) -> group

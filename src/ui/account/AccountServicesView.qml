@@ -11,6 +11,8 @@ Rectangle {
     objectName: "accountServicesView"
     required property AccountState account
     property QtObject library: null
+    // Where the host puts the Google Drive section.
+    readonly property alias googleDriveSlot: driveSlot
     signal closeWindow
 
     implicitWidth: 520
@@ -175,6 +177,7 @@ Rectangle {
                 implicitHeight: childrenRect.height
             }
             Item {
+                id: driveSlot
                 objectName: "googleDriveSectionSlot"
                 Layout.fillWidth: true
                 implicitHeight: childrenRect.height

@@ -5,6 +5,7 @@ import Velmora.Browse
 import Velmora.Home
 import Velmora.Workspace
 import Velmora.Account
+import Velmora.Export
 import Velmora.Shell
 
 // The main window: the phone-sized or the regular layout, the screen the library names (home,
@@ -177,11 +178,24 @@ ApplicationWindow {
     }
 
     WindowSheet {
+        id: exportSheet
         objectName: "exportSheet"
         request: window.showExport
-        title: qsTr("Xuất ảnh")
+        preferredWidth: 560
+        preferredHeight: (exportSheetBody.item ? exportSheetBody.item.implicitHeight : 400) + 60
         onDismissed: window.showExport = false
-        SheetPlaceholder { title: qsTr("Hộp thoại xuất ảnh") }
+        // A new sheet, with its scope and switches read afresh, each time it opens.
+        Loader {
+            id: exportSheetBody
+            anchors.fill: parent
+            active: exportSheet.request
+            sourceComponent: ExportSheet {
+                library: window.library
+                auth: window.auth
+                google: window.app.google
+                onCloseRequested: window.showExport = false
+            }
+        }
     }
     WindowSheet {
         id: copySheet
@@ -224,13 +238,23 @@ ApplicationWindow {
         }
     }
     WindowSheet {
+        id: exportJobsSheet
         objectName: "exportJobsSheet"
         request: requests.exportJobs
-        preferredWidth: 640
-        preferredHeight: 480
-        title: qsTr("Hàng đợi xuất")
+        preferredWidth: 792
+        preferredHeight: 560
         onDismissed: requests.closeExportJobs()
-        SheetPlaceholder { title: qsTr("Hàng đợi xuất") }
+        // Each opening chooses its tab afresh; closing stops no work.
+        Loader {
+            anchors.fill: parent
+            active: exportJobsSheet.request
+            sourceComponent: ExportJobsSheet {
+                library: window.library
+                google: window.app.google
+                nimbra: window.app.nimbraUploads
+                onCloseRequested: requests.closeExportJobs()
+            }
+        }
     }
     WindowSheet {
         objectName: "cameraRemoteSheet"

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Velmora.Kit
 import Velmora.Account
+import Velmora.Export
 
 // The settings window: the account and services page, always dark.
 ApplicationWindow {
@@ -18,10 +19,18 @@ ApplicationWindow {
     color: Theme.window
 
     AccountServicesView {
+        id: services
         objectName: "accountServices"
         anchors.fill: parent
         library: window.library
         account: AccountState { auth: window.auth }
         onCloseWindow: window.close()
+    }
+    GoogleDriveSection {
+        objectName: "googleDriveSection"
+        parent: services.googleDriveSlot
+        width: parent ? parent.width : 0
+        google: window.app.google
+        library: window.library
     }
 }

@@ -32,6 +32,7 @@ class VelmoraApp : public QObject {
     // What the Nimbra upload engine and the Google Drive client report to the activity indicators.
     Q_PROPERTY(QObject* nimbraUploads READ nimbraUploads CONSTANT)
     Q_PROPERTY(QObject* driveUploads READ driveUploads CONSTANT)
+    Q_PROPERTY(QObject* google READ google CONSTANT)
 
 public:
     struct Options {
@@ -61,6 +62,7 @@ public:
     const QStringList& arguments() const { return m_arguments; }
     UploadStatus* nimbraUploads() { return &m_nimbraUploads; }
     UploadStatus* driveUploads() { return &m_driveUploads; }
+    GoogleDrive* google() { return m_google.get(); }
 
     // Shows the main window; false when its QML does not load (the errors are logged).
     bool start();

@@ -1,0 +1,185 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Velmora.Kit
+import Velmora.Export
+
+// "Xuất & tải lên": the running exports, the export history, Google Drive and Nimbra uploads.
+// Closing it stops nothing.
+Rectangle {
+    id: root
+    required property QtObject library
+    property QtObject google: null
+    property QtObject nimbra: null   // the Nimbra upload status
+    signal closeRequested
+
+    readonly property ExportJobsState sheet: jobsState
+    color: Theme.panel
+    implicitWidth: 760
+    implicitHeight: 520
+
+    ExportJobsState {
+        id: jobsState
+        objectName: "exportJobsState"
+        library: root.library
+        nimbra: root.nimbra
+        width: root.width
+        Component.onCompleted: appear()
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.margins: 14
+            Text {
+                text: qsTranslate("Velmora", "Xuất & tải lên")
+                color: Theme.text
+                font.family: Theme.fontFamily
+                font.pixelSize: 17
+                font.weight: Font.Bold
+            }
+            Item { Layout.fillWidth: true }
+            IconButton {
+                objectName: "exportJobsClose"
+                systemImage: "xmark"
+                help: QT_TRANSLATE_NOOP("Velmora", "Đóng — ảnh vẫn xuất tiếp, mở lại bằng nút tiến trình")
+                onClicked: root.closeRequested()
+            }
+        }
+        Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.stroke }
+        SegmentedPills {
+            objectName: "exportTabs"
+            Layout.fillWidth: true
+            Layout.leftMargin: jobsState.compact ? 14 : 20
+            Layout.rightMargin: jobsState.compact ? 14 : 20
+            Layout.topMargin: 10
+            Layout.bottomMargin: 10
+            fill: true
+            selection: jobsState.tab
+            options: jobsState.tabTitles.map((title, i) => ({ value: i, title: title }))
+            onPicked: value => jobsState.tab = value
+        }
+
+        // The running and finished lists.
+        ColumnLayout {
+            visible: jobsState.tab <= ExportJobsState.Finished
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 0
+            ExportColumns {
+                objectName: "exportColumnHeader"
+                visible: jobsState.showsHeader
+                Layout.fillWidth: true
+                Layout.leftMargin: 20
+                Layout.rightMargin: 20
+                Layout.bottomMargin: 6
+                compact: false
+                name: headerCell
+                time: Component { HeaderText { text: qsTranslate("Velmora", "Thời gian xuất") } }
+                result: Component { HeaderText { text: jobsState.resultTitle } }
+                action: Component { HeaderText { text: qsTranslate("Velmora", "Thao tác"); horizontalAlignment: Text.AlignRight } }
+            }
+            Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.stroke }
+            Item {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                ListView {
+                    objectName: "runningList"
+                    anchors.fill: parent
+                    visible: jobsState.tab === ExportJobsState.Running
+                    clip: true
+                    ScrollIndicator.vertical: ScrollIndicator {}
+                    model: jobsState.jobs
+                    delegate: ExportRunningRow { width: ListView.view.width; sheet: jobsState }
+                }
+                ListView {
+                    objectName: "finishedList"
+                    anchors.fill: parent
+                    visible: jobsState.tab === ExportJobsState.Finished
+                    clip: true
+                    ScrollIndicator.vertical: ScrollIndicator {}
+                    model: jobsState.records
+                    delegate: ExportRecordRow { width: ListView.view.width; sheet: jobsState }
+                }
+                Text {
+                    objectName: "exportEmptyText"
+                    anchors.centerIn: parent
+                    visible: text !== ""
+                    text: jobsState.emptyText
+                    color: Theme.secondary
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 13
+                }
+            }
+            Rectangle {
+                visible: jobsState.tab === ExportJobsState.Running
+                Layout.fillWidth: true
+                Layout.preferredHeight: 1
+                color: Theme.stroke
+            }
+            RowLayout {
+                visible: jobsState.tab === ExportJobsState.Running
+                Layout.fillWidth: true
+                Layout.margins: 10
+                Item { Layout.fillWidth: true }
+                PauseAllButtons { sheet: jobsState }
+            }
+        }
+
+        // Google Drive.
+        Rectangle {
+            visible: jobsState.tab === ExportJobsState.Upload
+            Layout.fillWidth: true
+            Layout.preferredHeight: 1
+            color: Theme.stroke
+        }
+        GoogleDriveStatusPanel {
+            visible: jobsState.tab === ExportJobsState.Upload
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            google: root.google
+            library: root.library
+            covers: true
+        }
+
+        // Nimbra.
+        Rectangle {
+            visible: jobsState.tab === ExportJobsState.Nimbra
+            Layout.fillWidth: true
+            Layout.preferredHeight: 1
+            color: Theme.stroke
+        }
+        ColumnLayout {
+            objectName: "nimbraPanel"
+            visible: jobsState.tab === ExportJobsState.Nimbra
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.margins: 14
+            spacing: 6
+            Repeater {
+                model: jobsState.nimbraLines
+                delegate: Text {
+                    required property string modelData
+                    Layout.fillWidth: true
+                    text: modelData
+                    wrapMode: Text.Wrap
+                    color: Theme.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 12
+                }
+            }
+            Item { Layout.fillHeight: true }
+        }
+    }
+
+    component HeaderText: Text {
+        color: Theme.secondary
+        font.family: Theme.fontFamily
+        font.pixelSize: 11
+        font.weight: Font.Medium
+    }
+    Component { id: headerCell; HeaderText { text: qsTranslate("Velmora", "Tên dự án") } }
+}

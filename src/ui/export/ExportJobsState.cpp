@@ -1,0 +1,168 @@
+#include "ExportJobsState.h"
+
+#include "LibraryBinding.h"
+#include "delivery/ExportJob.h"
+#include "delivery/UploadStatus.h"
+#include "library/Library.h"
+#include "util/Localized.h"
+
+namespace velmora::ui {
+namespace {
+
+QString text(const char* key) { return QString::fromStdString(localized(key)); }
+
+}  // namespace
+
+ExportJobsState::ExportJobsState(QObject* parent) : QObject(parent) {}
+ExportJobsState::~ExportJobsState() = default;
+
+QObject* ExportJobsState::library() const { return m_library; }
+
+void ExportJobsState::setLibrary(QObject* library) {
+    if (!bindLibrary(m_library, library, this, {&Library::exportJobsChanged, &Library::exportHistoryChanged},
+                     [this] { refresh(); }))
+        return;
+    Q_EMIT libraryChanged();
+    refresh();
+}
+
+QObject* ExportJobsState::nimbra() const { return m_nimbra; }
+
+void ExportJobsState::setNimbra(QObject* status) {
+    if (m_nimbra) disconnect(m_nimbra, nullptr, this, nullptr);
+    m_nimbra = qobject_cast<UploadStatus*>(status);
+    if (m_nimbra) connect(m_nimbra, &UploadStatus::changed, this, &ExportJobsState::changed);
+    Q_EMIT changed();
+}
+
+QStringList ExportJobsState::nimbraLines() const {
+    const UploadStatus::State state = m_nimbra ? m_nimbra->state() : UploadStatus::State{};
+    QStringList lines;
+    if (state.activity) lines.append(QString::fromStdString(*state.activity));
+    lines.append(QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Đang chờ: %lld ảnh"), {std::to_string(state.queued)})));
+    lines.append(QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Đã gửi: %lld ảnh"), {std::to_string(state.sent)})));
+    if (state.lastError) lines.append(QString::fromStdString(*state.lastError));
+    return lines;
+}
+
+void ExportJobsState::refresh() {
+    m_jobs.setJobs(m_library ? m_library->exportJobs() : std::vector<std::shared_ptr<ExportJob>>{});
+    m_records.setRecords(m_library ? m_library->exportHistory() : std::vector<ExportRecord>{});
+    // The last job left while its tab was shown: its record heads the finished tab.
+    const bool running = !nothingRunning();
+    if (m_wasRunning && !running && m_tab == Running) m_tab = Finished;
+    m_wasRunning = running;
+    ++m_revision;
+    Q_EMIT changed();
+}
+
+void ExportJobsState::setTab(int tab) {
+    if (tab < Running || tab > Nimbra || tab == m_tab) return;
+    m_tab = tab;
+    Q_EMIT changed();
+}
+
+void ExportJobsState::setWidth(double width) {
+    if (width == m_width) return;
+    m_width = width;
+    Q_EMIT changed();
+}
+
+QStringList ExportJobsState::tabTitles() const {
+    QString running = text(QT_TRANSLATE_NOOP("Velmora", "Đang xuất"));
+    if (m_library && !m_library->exportJobs().empty())
+        running += " (" + QString::number(m_library->exportJobs().size()) + ")";
+    return {running, text(QT_TRANSLATE_NOOP("Velmora", "Đã xuất")),
+            compact() ? text(QT_TRANSLATE_NOOP("Velmora", "Google Drive")) : text(QT_TRANSLATE_NOOP("Velmora", "Gửi lên Google Drive")),
+            compact() ? text(QT_TRANSLATE_NOOP("Velmora", "Nimbra")) : text(QT_TRANSLATE_NOOP("Velmora", "Gửi lên Nimbra"))};
+}
+
+QString ExportJobsState::resultTitle() const {
+    return m_tab == Running ? text(QT_TRANSLATE_NOOP("Velmora", "Tiến độ")) : text(QT_TRANSLATE_NOOP("Velmora", "Kết quả"));
+}
+
+bool ExportJobsState::nothingRunning() const { return !m_library || m_library->exportJobs().empty(); }
+
+QString ExportJobsState::emptyText() const {
+    if (m_tab == Running && nothingRunning()) return text(QT_TRANSLATE_NOOP("Velmora", "Không có ảnh nào đang xuất"));
+    if (m_tab == Finished && (!m_library || m_library->exportHistory().empty()))
+        return text(QT_TRANSLATE_NOOP("Velmora", "Chưa có lần xuất nào"));
+    return {};
+}
+
+bool ExportJobsState::canStartAll() const {
+    if (!m_library) return false;
+    for (const auto& job : m_library->exportJobs())
+        if (job->paused()) return true;
+    return false;
+}
+
+bool ExportJobsState::canPauseAll() const {
+    if (!m_library) return false;
+    for (const auto& job : m_library->exportJobs())
+        if (!job->paused()) return true;
+    return false;
+}
+
+void ExportJobsState::appear() {
+    if (m_library && m_library->exportSheetTab()) {
+        m_tab = int(*m_library->exportSheetTab());
+    } else {
+        m_tab = nothingRunning() ? Finished : Running;
+    }
+    if (m_library) m_library->setExportSheetTab(std::nullopt);  // a request applies to one opening
+    m_wasRunning = !nothingRunning();
+    Q_EMIT changed();
+}
+
+void ExportJobsState::toggleJob(int row) {
+    if (!m_library || row < 0 || row >= m_jobs.rowCount()) return;
+    ExportJob& job = *m_jobs.job(row);
+    if (job.paused())
+        m_library->resumeExport(job);
+    else
+        job.setPaused(true);
+}
+
+void ExportJobsState::cancelJob(int row) {
+    if (m_library && row >= 0 && row < m_jobs.rowCount()) m_library->cancelExport(*m_jobs.job(row));
+}
+
+void ExportJobsState::stopPhoto(int row, int index) {
+    if (!m_library || row < 0 || row >= m_jobs.rowCount() || index < 0) return;
+    m_library->stopExport(*m_jobs.job(row), std::size_t(index));
+}
+
+QVariantList ExportJobsState::jobLines(int row) const {
+    if (row < 0 || row >= m_jobs.rowCount()) return {};
+    return ExportJobRows::lines(*m_jobs.job(row));
+}
+
+QVariantList ExportJobsState::recordLines(int row) const {
+    if (row < 0 || row >= m_records.rowCount()) return {};
+    return ExportRecordRows::lines(m_records.record(row));
+}
+
+void ExportJobsState::deleteRecord(int row) {
+    if (m_library && row >= 0 && row < m_records.rowCount()) m_library->deleteExportRecord(m_records.record(row).id);
+}
+
+void ExportJobsState::revealRecord(int row) {
+    if (!m_library || row < 0 || row >= m_records.rowCount()) return;
+    for (const auto& folder : m_records.record(row).folders()) m_library->desktop().reveal(folder);
+}
+
+void ExportJobsState::revealFile(const QString& path) {
+    if (m_library && !path.isEmpty()) m_library->desktop().reveal(std::filesystem::path(path.toStdString()).parent_path());
+}
+
+void ExportJobsState::startAll() {
+    if (m_library) m_library->pauseAllExports(false);
+}
+
+void ExportJobsState::pauseAll() {
+    if (!m_library) return;
+    for (const auto& job : m_library->exportJobs()) job->setPaused(true);
+}
+
+}  // namespace velmora::ui

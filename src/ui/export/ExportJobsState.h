@@ -1,0 +1,104 @@
+#pragma once
+
+#include "ExportRows.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+namespace velmora {
+class Library;
+class UploadStatus;
+}
+
+namespace velmora::ui {
+
+// The export queue sheet's state: the tab it shows (chosen when it opens, moved to the finished
+// tab when the last job leaves it), the compact layout under 640 points, the tab titles, the
+// running jobs and the history as rows, and the row actions, each one call on the library.
+class ExportJobsState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(int tab READ tab WRITE setTab NOTIFY changed)
+    Q_PROPERTY(double width READ width WRITE setWidth NOTIFY changed)
+    Q_PROPERTY(bool compact READ compact NOTIFY changed)
+    Q_PROPERTY(QStringList tabTitles READ tabTitles NOTIFY changed)
+    Q_PROPERTY(bool showsHeader READ showsHeader NOTIFY changed)
+    Q_PROPERTY(QString resultTitle READ resultTitle NOTIFY changed)
+    Q_PROPERTY(bool nothingRunning READ nothingRunning NOTIFY changed)
+    Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed)
+    Q_PROPERTY(bool canStartAll READ canStartAll NOTIFY changed)
+    Q_PROPERTY(bool canPauseAll READ canPauseAll NOTIFY changed)
+    Q_PROPERTY(QObject* nimbra READ nimbra WRITE setNimbra NOTIFY changed)  // the Nimbra upload status
+    Q_PROPERTY(QStringList nimbraLines READ nimbraLines NOTIFY changed)
+    Q_PROPERTY(int revision READ revision NOTIFY changed)  // moves with every change of a job
+    Q_PROPERTY(velmora::ui::ExportJobRows* jobs READ jobs CONSTANT)
+    Q_PROPERTY(velmora::ui::ExportRecordRows* records READ records CONSTANT)
+
+public:
+    enum Tab { Running, Finished, Upload, Nimbra };
+    Q_ENUM(Tab)
+    static constexpr double kCompactBelow = 640;
+
+    explicit ExportJobsState(QObject* parent = nullptr);
+    ~ExportJobsState() override;
+
+    QObject* library() const;
+    void setLibrary(QObject* library);
+
+    int tab() const { return m_tab; }
+    void setTab(int tab);
+    double width() const { return m_width; }
+    void setWidth(double width);
+    bool compact() const { return m_width < kCompactBelow; }
+    QStringList tabTitles() const;
+    bool showsHeader() const { return !compact() && (m_tab == Running || m_tab == Finished); }
+    QString resultTitle() const;
+    bool nothingRunning() const;
+    QString emptyText() const;
+    bool canStartAll() const;
+    bool canPauseAll() const;
+    QObject* nimbra() const;
+    void setNimbra(QObject* status);
+    // The Nimbra uploads as the status tells them: queued, sending, sent, the last failure.
+    QStringList nimbraLines() const;
+    int revision() const { return m_revision; }
+    ExportJobRows* jobs() { return &m_jobs; }
+    ExportRecordRows* records() { return &m_records; }
+
+    // When the sheet opens: the tab the library asked for once, else the running tab while
+    // something runs and the finished tab otherwise.
+    Q_INVOKABLE void appear();
+    // Pause or resume one job; a resume fills the free slots at once.
+    Q_INVOKABLE void toggleJob(int row);
+    Q_INVOKABLE void cancelJob(int row);
+    Q_INVOKABLE void stopPhoto(int row, int index);
+    Q_INVOKABLE QVariantList jobLines(int row) const;
+    Q_INVOKABLE QVariantList recordLines(int row) const;
+    Q_INVOKABLE void deleteRecord(int row);
+    Q_INVOKABLE void revealRecord(int row);
+    // Shows the folder holding the file in the file manager.
+    Q_INVOKABLE void revealFile(const QString& path);
+    Q_INVOKABLE void startAll();
+    Q_INVOKABLE void pauseAll();
+
+Q_SIGNALS:
+    void libraryChanged();
+    void changed();
+
+private:
+    void refresh();
+
+    QPointer<Library> m_library;
+    QPointer<UploadStatus> m_nimbra;
+    int m_tab = Running;
+    double m_width = 760;
+    int m_revision = 0;
+    bool m_wasRunning = false;
+    ExportJobRows m_jobs;
+    ExportRecordRows m_records;
+};
+
+}  // namespace velmora::ui

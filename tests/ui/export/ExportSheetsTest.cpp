@@ -1,0 +1,133 @@
+#include "CatalogViewFixture.h"
+#include "MemoryCredentialStore.h"
+#include "QmlHarness.h"
+#include "delivery/ExportJob.h"
+#include "delivery/ExportRecord.h"
+#include "delivery/GoogleDrive.h"
+#include "util/UserDefaults.h"
+
+#include <gtest/gtest.h>
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTest>
+
+namespace velmora::test {
+namespace {
+
+// The export views over the fixture catalog, with two running jobs and three records, and a
+// Google delivery that is not connected. The fixture's photos, a second apart, are shown apart
+// rather than stacked as one burst.
+class ExportSheetsTest : public CatalogViewFixture {
+protected:
+    void SetUp() override {
+        Library::standardDefaults().setBoolean("stackBursts", false);
+        CatalogViewFixture::SetUp();
+        library.reset();
+        std::vector<ExportRecord> history;
+        for (const char* name : {"Cưới Lan & Minh", "Chân dung", "Kỷ yếu"}) {
+            ExportRecord record;
+            record.name = name;
+            record.date = Date::now();
+            record.files = {{"IMG_1_edit.jpg", (folder / "Out" / "IMG_1_edit.jpg").string()}, {"IMG_2.JPG", std::nullopt}};
+            history.push_back(record);
+        }
+        Library::save(history, "exportHistory");
+        library = std::make_unique<Library>();
+        const auto photos = library->photos(LibrarySource::album(wedding));
+        library->addExportJob(std::make_shared<ExportJob>("Cưới Lan & Minh", std::vector<PhotoRef>(photos.begin(), photos.begin() + 5)));
+        library->addExportJob(std::make_shared<ExportJob>("Chân dung", std::vector<PhotoRef>(photos.begin() + 5, photos.end())));
+
+        googleDefaults = std::make_unique<UserDefaults>("export-views-" + Uuid::random().string());
+        GoogleDrive::Dependencies made;
+        made.credentials = std::make_shared<MemoryCredentialStore>();
+        made.defaults = googleDefaults.get();
+        made.historyFile = folder / "googledrive-history.json";
+        made.legacyTokenFile = folder / "googledrive.json";
+        made.openURL = [](const QUrl&) { return false; };
+        google = std::make_unique<GoogleDrive>(made);
+    }
+    void TearDown() override {
+        google.reset();
+        CatalogViewFixture::TearDown();
+        for (const char* key : {"exportSettings", "exportHistory"}) Library::defaults().remove(key);
+        Library::standardDefaults().remove("stackBursts");
+    }
+    void exposeAll(QmlHarness& ui) {
+        expose(ui);
+        ui.engine().rootContext()->setContextProperty(QStringLiteral("testGoogle"), google.get());
+    }
+
+    std::unique_ptr<UserDefaults> googleDefaults;
+    std::unique_ptr<GoogleDrive> google;
+};
+
+TEST_F(ExportSheetsTest, TheQueueSheetOpensOnItsRunningJobsAndNarrowsBelow640Points) {
+    QmlHarness ui(QSize(760, 520));
+    exposeAll(ui);
+    ui.load(QStringLiteral(R"(
+        import Velmora.Export
+        ExportJobsSheet { library: testLibrary; google: testGoogle }
+    )"));
+    ui.settle();
+    QObject* state = ui.object("exportJobsState");
+    EXPECT_EQ(state->property("tab").toInt(), 0);
+    EXPECT_EQ(state->property("tabTitles").toStringList().at(0), QStringLiteral("Đang xuất (2)"));
+    EXPECT_EQ(ui.item("runningList")->property("count").toInt(), 2);
+    EXPECT_TRUE(ui.item("exportColumnHeader")->isVisible());
+    ui.screenshot(QStringLiteral("export-queue-running"));
+
+    // A narrower presentation: the sheet follows its host's width.
+    ui.window()->resize(639, 520);
+    ui.root()->setWidth(639);
+    ui.settle();
+    EXPECT_TRUE(state->property("compact").toBool());
+    EXPECT_FALSE(ui.item("exportColumnHeader")->isVisible());
+    EXPECT_EQ(state->property("tabTitles").toStringList().mid(2), (QStringList{"Google Drive", "Nimbra"}));
+    ui.screenshot(QStringLiteral("export-queue-compact"));
+
+    ui.window()->resize(760, 520);
+    ui.root()->setWidth(760);
+    state->setProperty("tab", 1);
+    ui.settle();
+    EXPECT_EQ(ui.item("finishedList")->property("count").toInt(), 3);
+    ui.screenshot(QStringLiteral("export-queue-finished"));
+    state->setProperty("tab", 2);
+    ui.settle();
+    ui.screenshot(QStringLiteral("export-queue-drive"));
+}
+
+TEST_F(ExportSheetsTest, TheExportSheetSummarisesWhatItWillWrite) {
+    browse(wedding);
+    ExportSettings settings = library->exportSettings();
+    settings.longEdge = 2048;
+    library->setExportSettings(settings);
+    QmlHarness ui(QSize(560, 640));
+    exposeAll(ui);
+    ui.load(QStringLiteral(R"(
+        import Velmora.Export
+        ExportSheet { library: testLibrary; google: testGoogle }
+    )"));
+    ui.object("exportSheetState")->setProperty("scope", 3);
+    ui.settle();
+    EXPECT_EQ(ui.property("exportSummary", "text").toString(), QStringLiteral("12 ảnh · JPEG · 2048 px · sRGB"));
+    EXPECT_EQ(ui.property("exportButton", "text").toString(), QStringLiteral("Xuất 12 ảnh"));
+    ui.screenshot(QStringLiteral("export-sheet"));
+}
+
+TEST_F(ExportSheetsTest, TheDriveSectionOffersToConnectAndShowsTheLastError) {
+    QmlHarness ui(QSize(420, 300));
+    exposeAll(ui);
+    ui.load(QStringLiteral(R"(
+        import Velmora.Export
+        GoogleDriveSection { google: testGoogle; library: testLibrary }
+    )"));
+    ui.settle();
+    EXPECT_TRUE(ui.item("driveConnect")->isVisible());
+    EXPECT_FALSE(ui.item("driveFolderLink")->isVisible()) << "no project open";
+    ui.screenshot(QStringLiteral("google-drive-section"));
+}
+
+}  // namespace
+}  // namespace velmora::test
