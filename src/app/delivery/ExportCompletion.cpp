@@ -12,10 +12,12 @@ namespace velmora {
 
 void ExportQueue::finish(const std::shared_ptr<ExportJob>& job) {
     if (!job) return;
-    m_going = std::max(0, m_going - 1);
-    if (m_going == 0) m_host.keepAwake(false);
+    // A job that was only listed never held a share of the keep-awake activity.
+    if (std::erase(m_running, job) > 0) {
+        m_going = std::max(0, m_going - 1);
+        if (m_going == 0) m_host.keepAwake(false);
+    }
     std::erase(m_jobs, job);
-    std::erase(m_running, job);
     m_names.erase(job.get());
     updateProgress();
 

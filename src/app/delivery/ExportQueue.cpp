@@ -196,14 +196,14 @@ void ExportQueue::stop(ExportJob& job, std::size_t index) {
     } else if (job.state(index) == ExportJob::PhotoState::Waiting) {
         job.setState(index, ExportJob::PhotoState::Skipped);
         updateProgress();
-        if (job.isOver()) finish(scheduled(job));
+        if (job.isOver()) finish(held(job));
     }
     m_host.uploadRunChanged(job);
 }
 
 void ExportQueue::cancel(ExportJob& job) {
     job.skipWaiting();
-    if (job.isOver()) finish(scheduled(job));
+    if (job.isOver()) finish(held(job));
 }
 
 std::optional<ExportQueue::Progress> ExportQueue::progress() const {
@@ -218,9 +218,10 @@ std::optional<ExportQueue::Progress> ExportQueue::progress() const {
 
 void ExportQueue::updateProgress() { Q_EMIT jobsChanged(); }
 
-std::shared_ptr<ExportJob> ExportQueue::scheduled(const ExportJob& job) const {
-    for (const auto& held : m_running)
-        if (held.get() == &job) return held;
+std::shared_ptr<ExportJob> ExportQueue::held(const ExportJob& job) const {
+    for (const auto& list : {&m_running, &m_jobs})
+        for (const auto& held : *list)
+            if (held.get() == &job) return held;
     return nullptr;
 }
 

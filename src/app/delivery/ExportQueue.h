@@ -118,8 +118,8 @@ private:
     void finish(const std::shared_ptr<ExportJob>& job);
     void record(const ExportJob& job);
     void storeHistory();
-    // The scheduled job behind a reference; none for a job that is only listed.
-    std::shared_ptr<ExportJob> scheduled(const ExportJob& job) const;
+    // The scheduled or listed job behind a reference; none for a job the queue does not hold.
+    std::shared_ptr<ExportJob> held(const ExportJob& job) const;
 
     Host& m_host;
     UserDefaults& m_defaults;

@@ -106,6 +106,21 @@ TEST_F(ExportQueueTest, AJobCancelledBeforeAnyPhotoStartedLeavesNoRecord) {
     EXPECT_EQ(queue->progress(), std::nullopt) << "the silent job is never counted";
 }
 
+TEST_F(ExportQueueTest, AJobThatIsOnlyListedLeavesTheListWhenCancelled) {
+    const auto running = queue->exportPhotos(photos(1, "A_"), {});
+    const auto listed = std::make_shared<ExportJob>("Chân dung", photos(2, "B_"));
+    queue->list(listed);
+    ASSERT_EQ(queue->jobs().size(), 2u);
+    queue->cancel(*listed);
+    EXPECT_EQ(listed->state(1), State::Skipped);
+    ASSERT_EQ(queue->jobs().size(), 1u) << "it is over at once: nothing of it was in flight";
+    EXPECT_EQ(queue->jobs().front(), running);
+    EXPECT_THAT(host.awakeCalls, ElementsAre(true)) << "the running job still keeps the machine awake";
+    ASSERT_TRUE(host.releaseLoad());
+    ASSERT_TRUE(waitForCompletions(1));
+    EXPECT_THAT(host.awakeCalls, ElementsAre(true, false));
+}
+
 TEST_F(ExportQueueTest, AFinishedJobIsRecordedInPhotoOrder) {
     auto set = photos(5);
     failing = {"IMG_3.JPG"};

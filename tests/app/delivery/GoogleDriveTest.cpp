@@ -229,6 +229,32 @@ TEST_F(GoogleDriveTest, ARetryWaitsAsLongAsTheServerAsksWithinALimit) {
     EXPECT_EQ(google->uploaded(), 1) << "the file went up after its waits";
 }
 
+TEST_F(GoogleDriveTest, AServerErrorWithoutRetryAfterIsTriedAgainAfterTheUsualWait) {
+    std::vector<std::chrono::milliseconds> waits;
+    std::vector<std::string> linesWhileWaiting;
+    auto made = dependencies();
+    made.retryWait = GoogleDrive::Dependencies{}.retryWait;
+    made.sleep = [&](std::chrono::milliseconds wait) -> QCoro::Task<> {
+        waits.push_back(wait);
+        linesWhileWaiting.push_back(google->lastError().value_or(""));
+        co_await QCoro::sleepFor(std::chrono::milliseconds(1));
+    };
+    google = std::make_unique<GoogleDrive>(made);
+    connect();
+    service.script("POST", "/upload/drive/v3/files", 500, R"({"error":{"message":"backend"}})", 1);
+    service.script("POST", "/upload/drive/v3/files", 502, "<html>bad gateway</html>", 1);
+    google->enqueue(makeFiles(1), project, "Cưới", false);
+    ASSERT_TRUE(waitUntilIdle());
+
+    using std::chrono::milliseconds;
+    EXPECT_EQ(waits, (std::vector<milliseconds>{milliseconds(5000), milliseconds(5000)})) << "five seconds before each new try";
+    ASSERT_EQ(linesWhileWaiting.size(), 2u);
+    EXPECT_EQ(linesWhileWaiting[0], "Google Drive: Google Drive lỗi 500\n(Google: backend) — đang thử lại");
+    EXPECT_EQ(linesWhileWaiting[1], "Google Drive: Google Drive lỗi 502 — đang thử lại");
+    EXPECT_EQ(google->uploaded(), 1) << "the third try went through";
+    EXPECT_EQ(google->lastError(), std::nullopt) << "the retry line goes with the queue";
+}
+
 TEST_F(GoogleDriveTest, ADroppedConnectionResumesAtTheConfirmedByte) {
     connect();
     const auto file = makeFiles(1, (1 << 20) + 100).front();  // five chunks of 256 KiB
