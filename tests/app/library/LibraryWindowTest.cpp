@@ -17,7 +17,11 @@ protected:
     }
 
     std::shared_ptr<ExportJob> job(std::vector<State> states) {
-        auto made = std::make_shared<ExportJob>("Cưới", std::vector<PhotoRef>(states.size()));
+        std::vector<PhotoRef> photos;  // a job always names its photos: its record lists them
+        for (std::size_t i = 0; i < states.size(); ++i)
+            photos.push_back(std::make_shared<PhotoItem>(Uuid::random(), "/photos/IMG_" + std::to_string(i) + ".jpg",
+                                                         EditSettings::neutral(), false));
+        auto made = std::make_shared<ExportJob>("Cưới", std::move(photos));
         for (std::size_t i = 0; i < states.size(); ++i) made->setState(i, states[i]);
         return made;
     }
@@ -66,7 +70,9 @@ TEST_F(LibraryWindowTest, ExportProgressSumsJobsAndSkipsSkippedPhotos) {
     EXPECT_EQ(library->exportProgress(), (Library::ExportProgress{3, 4}));
     library->cancelExport(*running);
     EXPECT_EQ(running->state(3), State::Skipped);
-    EXPECT_EQ(library->exportProgress(), (Library::ExportProgress{3, 3}));
+    // Every photo of the cancelled job is over, so it ends and leaves the list; the other job's
+    // photos are all skipped and count for nothing.
+    EXPECT_EQ(library->exportProgress(), (Library::ExportProgress{0, 0}));
     EXPECT_GE(changed.count(), 4);  // each addition and each job change is announced
 }
 
