@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <system_error>
 
 namespace velmora::catalog {
@@ -80,36 +81,21 @@ std::filesystem::path catalogPath(const std::optional<std::string>& owner) {
     return folder / ("catalog-" + cleanedOwner(*owner) + ".glintcat.json");
 }
 
+// The whole catalog at once: one run of every photo, so they decode side by side in one go.
 LoadOutcome load(const std::filesystem::path& file, Access access) {
-    LoadOutcome outcome;
-    const bool owner = access == Access::Owner;
-    if (owner) files::removeWriteLeftovers(file);  // a save killed midway leaves its temporary file
-    std::error_code error;
-    if (!std::filesystem::exists(file, error) && !error) return outcome;
-
-    const auto text = files::read(file);
-    auto decoded = text ? decodeCatalog(*text) : Result<DecodedCatalog>(failure("Cannot read " + file.string()));
-    if (!decoded) {
-        outcome.state = LoadOutcome::State::Unreadable;
-        outcome.problem = decoded.error().message;
-        if (owner) outcome.setAside = moveAside(file);
-        return outcome;
-    }
-    if (!decoded->skipped.empty()) {
-        outcome.state = LoadOutcome::State::Partial;
-        outcome.problem = std::to_string(decoded->skipped.size()) + " records left out; first: " + decoded->skipped.front();
-        if (owner) outcome.setAside = copyAside(file);
-    } else {
-        outcome.state = LoadOutcome::State::Loaded;
-    }
-    outcome.catalog = std::move(*decoded);
+    std::vector<PhotoRecord> photos;
+    LoadParts whole;
+    whole.photos = [&photos](std::vector<PhotoRecord> run) { photos = std::move(run); };
+    whole.photosPerRun = std::numeric_limits<std::size_t>::max();
+    LoadOutcome outcome = load(file, access, whole, {});
+    if (outcome.catalog) outcome.catalog->file.photos = std::move(photos);
     return outcome;
 }
 
 LoadOutcome load(const std::filesystem::path& file, Access access, const LoadParts& parts, std::stop_token stop) {
     LoadOutcome outcome;
     const bool owner = access == Access::Owner;
-    if (owner) files::removeWriteLeftovers(file);
+    if (owner) files::removeWriteLeftovers(file);  // a save killed midway leaves its temporary file
     std::error_code error;
     if (!std::filesystem::exists(file, error) && !error) return outcome;
 
@@ -129,12 +115,12 @@ LoadOutcome load(const std::filesystem::path& file, Access access, const LoadPar
     if (parts.head) parts.head(*head);
 
     const std::size_t perRun = std::max<std::size_t>(1, parts.photosPerRun);
-    for (std::size_t begin = 0; begin < reader->photoCount(); begin += perRun) {
+    for (std::size_t begin = 0; begin < reader->photoCount(); begin += std::min(perRun, reader->photoCount() - begin)) {
         if (stop.stop_requested()) {
             outcome.state = LoadOutcome::State::Stopped;
             return outcome;
         }
-        auto run = reader->photos(begin, std::min(reader->photoCount(), begin + perRun), skipped);
+        auto run = reader->photos(begin, begin + std::min(perRun, reader->photoCount() - begin), skipped);
         if (!run) return unreadable(run.error().message);
         if (parts.photos) parts.photos(std::move(*run));
     }
