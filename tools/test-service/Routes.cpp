@@ -106,6 +106,9 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
             if (script == controls->scripts.end()) return httplib::Server::HandlerResponse::Unhandled;
             (*script)["times"] = (*script)["times"].get<int>() - 1;
             res.status = (*script)["status"].get<int>();
+            // The reply goes out before the request's body is read, so the body would stay in the
+            // connection and be taken for the client's next request on it: this connection ends here.
+            if (req.has_header("Content-Length") || req.has_header("Transfer-Encoding")) res.set_header("Connection", "close");
             if (const auto headers = script->find("headers"); headers != script->end() && headers->is_object())
                 for (const auto& [name, value] : headers->items()) res.set_header(name, value.get<std::string>());
             const std::string type = script->value("contentType", "application/json");

@@ -103,10 +103,7 @@ TEST_F(CloudAITest, AnAISkyStoresItsResultAndMask) {
     EXPECT_TRUE(photo->settings().background.skyAI);
 }
 
-// Off until the test service's scripted replies are mended: after the scripted 503 every later
-// request of this test is answered 503 as well (the log shows four), so the cases after the first
-// never reach the client.
-TEST_F(CloudAITest, DISABLED_FailuresLeaveTheSettingsWithTheirMessage) {
+TEST_F(CloudAITest, FailuresLeaveTheSettingsWithTheirMessage) {
     const EditSettings before = photo->settings();
     const struct {
         int status;
