@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Velmora.Kit
 import Velmora.Workspace
 
-// The colour module: automatic tone, white balance, tone, presence, the colour mixer and detail.
+// The colour module: automatic tone, colour sync of the selection, white balance, tone, presence,
+// the colour mixer and detail.
 // At the simple interface level ("uiLevel" "basic") the advanced sections stay hidden.
 Column {
     id: panel
@@ -15,6 +16,8 @@ Column {
     property int mixerTab: 0
 
     readonly property bool advanced: inspector.uiLevel !== "basic"
+
+    BasicPanelState { id: basicState; objectName: "basicPanelState"; library: panel.library }
 
     spacing: 10
 
@@ -58,6 +61,52 @@ Column {
         }
     }
 
+    Column {
+        objectName: "colorSyncBlock"
+        visible: basicState.syncShown
+        width: panel.width
+        spacing: 6
+        PillButton {
+            objectName: "colorSyncButton"
+            symbol: "paintpalette"
+            text: basicState.syncTitle
+            prominent: true
+            enabled: !basicState.matching
+            onClicked: basicState.matchColors()
+            ToolTip.visible: hovered
+            ToolTip.delay: 700
+            ToolTip.text: qsTr("Chỉnh phơi sáng và cân bằng trắng của các ảnh đang chọn để màu da (hoặc màu ảnh, nếu không có người) giống ảnh đang mở")
+        }
+        Row {
+            visible: basicState.matching
+            spacing: 8
+            Text {
+                objectName: "colorSyncProgress"
+                anchors.verticalCenter: parent.verticalCenter
+                text: basicState.matchProgress
+                color: Theme.secondary
+                font.family: Theme.fontFamily
+                font.pixelSize: 11   // 10.5 points, rounded
+            }
+            Text {
+                objectName: "colorSyncCancel"
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Hủy")
+                color: cancelArea.containsMouse ? Theme.text : Theme.accent
+                font.family: Theme.fontFamily
+                font.pixelSize: 11
+                MouseArea {
+                    id: cancelArea
+                    anchors.fill: parent
+                    anchors.margins: -4
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: basicState.cancelMatch()
+                }
+            }
+        }
+    }
+
     ProfileSection {
         objectName: "profileSection"
         visible: panel.advanced
@@ -71,6 +120,16 @@ Column {
         objectName: "whiteBalanceSection"
         title: QT_TRANSLATE_NOOP("Velmora", "Cân bằng trắng")
         resetName: "whiteBalance"
+        PillButton {
+            objectName: "whiteBalanceEyedropper"
+            symbol: "eyedropper"
+            text: basicState.whiteBalancePicking ? qsTr("Bấm vào vùng trắng / xám trên ảnh…") : qsTr("Chọn điểm trắng")
+            prominent: basicState.whiteBalancePicking
+            onClicked: basicState.toggleWhiteBalancePick()
+            ToolTip.visible: hovered
+            ToolTip.delay: 700
+            ToolTip.text: qsTr("Bấm vào chỗ đáng lẽ là trắng hoặc xám (áo trắng, phông xám): ảnh được cân lại màu theo chỗ đó")
+        }
         RawWhiteBalance {
             objectName: "rawWhiteBalance"
             visible: panel.colour.hasRawControls

@@ -4,6 +4,7 @@
 #include "RawPhotoFixture.h"
 #include "WorkspaceFixture.h"
 #include "io/Jpeg.h"
+#include "library/EditOperations.h"
 
 #include <gtest/gtest.h>
 
@@ -311,6 +312,41 @@ TEST_F(ColourPanelsTest, LensMidpointAndRawNoteAndCalibrationReset) {
     EXPECT_EQ(settings(5), want) << "the seven back to 0, the exposure kept";
     ui.settle();
     EXPECT_FALSE(reset->property("changed").toBool());
+}
+
+TEST_F(ColourPanelsTest, ColourSyncCountsTheOtherSelectedPhotosAndStaysWhileItsMatchRuns) {
+    QmlHarness ui(QSize(400, 900));
+    loadSections(ui, QStringLiteral("BasicPanel { width: 376; library: testLibrary; inspector: inspector; colour: colour }"));
+    const auto shown = [&](const char* name) { return ui.item(QString::fromLatin1(name))->isVisible(); };
+    library->setSelection({photos[5]->id});
+    ui.settle();
+    EXPECT_FALSE(shown("colorSyncBlock")) << "one photo has nothing to match";
+
+    library->setSelection({photos[4]->id, photos[5]->id, photos[6]->id});
+    ui.settle();
+    ASSERT_TRUE(shown("colorSyncBlock"));
+    EXPECT_EQ(ui.property("colorSyncButton", "text").toString(), QStringLiteral("Đồng bộ màu 2 ảnh theo ảnh này"));
+    EXPECT_TRUE(ui.property("colorSyncButton", "enabled").toBool());
+    EXPECT_FALSE(shown("colorSyncProgress"));
+
+    // The reference is still loading: the match waits at its first step until cancelled.
+    photos[5]->setStatus({PhotoItem::Status::Kind::Loading, {}});
+    ui.click(ui.item("colorSyncButton"));
+    ui.settle();
+    const EditOperations& ops = EditOperations::of(*library);
+    ASSERT_TRUE(ops.colorMatchProgress()) << "the match started";
+    EXPECT_FALSE(ui.property("colorSyncButton", "enabled").toBool()) << "one match at a time";
+    ASSERT_TRUE(shown("colorSyncProgress"));
+    EXPECT_EQ(ui.property("colorSyncProgress", "text").toString(), QString::fromStdString(*ops.colorMatchProgress()));
+
+    library->setSelection({photos[5]->id});
+    ui.settle();
+    EXPECT_TRUE(shown("colorSyncBlock")) << "a running match keeps its block";
+    EXPECT_EQ(ui.property("colorSyncButton", "text").toString(), QStringLiteral("Đồng bộ màu 0 ảnh theo ảnh này"));
+    ui.click(ui.item("colorSyncCancel"));
+    ui.settle();
+    EXPECT_FALSE(ops.colorMatchProgress());
+    EXPECT_FALSE(shown("colorSyncBlock")) << "cancelled, the single selection hides it again";
 }
 
 }  // namespace

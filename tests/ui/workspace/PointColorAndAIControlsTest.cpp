@@ -110,6 +110,49 @@ TEST_F(PointColorControlsTest, APickOnARedPatchAddsASelectedSwatchWithTheStartin
     EXPECT_TRUE(shown(ui, "pointHint"));
 }
 
+using WhiteBalanceEyedropperTest = EditedPhotoFixture;
+
+TEST_F(WhiteBalanceEyedropperTest, TakesOverFromThePointPickAndAPickNeutralisesTheSpot) {
+    RgbImage warmGrey(320, 200);
+    for (int y = 0; y < warmGrey.height; ++y)
+        for (int x = 0; x < warmGrey.width; ++x) {
+            std::uint8_t* p = warmGrey.row(y) + std::size_t(x) * 3;
+            p[0] = 170, p[1] = 140, p[2] = 110;
+        }
+    const PhotoRef photo = openPhoto(warmGrey);
+    QmlHarness ui(QSize(400, 900));
+    loadControls(ui, QStringLiteral(R"(
+        InspectorState { id: inspector; library: testLibrary }
+        ColorPanelState { id: colour; library: testLibrary }
+        BasicPanel { width: 376; library: testLibrary; inspector: inspector; colour: colour })"));
+    const auto label = [&] { return ui.property("whiteBalanceEyedropper", "text").toString(); };
+    EXPECT_EQ(label(), QStringLiteral("Chọn điểm trắng"));
+    EXPECT_FALSE(ui.property("whiteBalanceEyedropper", "prominent").toBool());
+
+    ops().setColorPick(EditOperations::ColorPick::Point);
+    ui.settle();
+    EXPECT_EQ(label(), QStringLiteral("Chọn điểm trắng")) << "the point pick is not this button's";
+    ui.click(ui.item("whiteBalanceEyedropper"));
+    ui.settle();
+    EXPECT_EQ(ops().colorPick(), EditOperations::ColorPick::WhiteBalance) << "replaces the point pick";
+    EXPECT_EQ(label(), QStringLiteral("Bấm vào vùng trắng / xám trên ảnh…"));
+    EXPECT_TRUE(ui.property("whiteBalanceEyedropper", "prominent").toBool());
+    ui.click(ui.item("whiteBalanceEyedropper"));
+    ui.settle();
+    EXPECT_FALSE(ops().colorPick()) << "a second press turns picking off";
+    EXPECT_EQ(label(), QStringLiteral("Chọn điểm trắng"));
+
+    ui.click(ui.item("whiteBalanceEyedropper"));
+    ops().pickColor(0.5, 0.5);
+    ui.settle();
+    EXPECT_LT(photo->settings().basic.temperature, 0) << "the warm grey is cooled";
+    EXPECT_FALSE(photo->settings().basic.rawTemperature) << "a JPEG keeps the relative balance";
+    EXPECT_FALSE(ops().colorPick()) << "one pick ends the eyedropper";
+    EXPECT_EQ(label(), QStringLiteral("Chọn điểm trắng"));
+    EXPECT_TRUE(shown(ui, "relativeWhiteBalance"));
+    EXPECT_FALSE(shown(ui, "rawWhiteBalance"));
+}
+
 // The service's AI runs against the local test service, signed in and with consent given.
 class AIControlsTest : public EditedPhotoFixture {
 protected:
