@@ -41,18 +41,18 @@ Result<std::string> encodeRest(const CatalogFile& c, NonFinite nonFinite, std::a
     });
 }
 
-// Encodes the records at `missing` into `out`, side by side when there are many (the first save
-// after loading encodes every record).
-Result<void> encodeRecords(const std::vector<const PhotoRecord*>& records, const std::vector<std::size_t>& missing,
-                           std::vector<std::shared_ptr<const std::string>>& out, NonFinite nonFinite,
+// Encodes the records at `missing`, handing each one's bytes to `store`; side by side when there are
+// many (the first save after loading encodes every record).
+template <class Record, class Store>
+Result<void> encodeRecords(const std::vector<std::size_t>& missing, Record record, Store store, NonFinite nonFinite,
                            std::atomic<int>& replaced) {
     constexpr std::size_t kRecordsPerTask = 64;
     std::vector<std::optional<Error>> errors(missing.size());
     const auto encodeRange = [&](std::size_t begin, std::size_t end) {
         for (std::size_t m = begin; m != end; ++m) {
-            const PhotoRecord& record = *records[missing[m]];
-            auto text = encodeWith(nonFinite, replaced, [&record] { return json::encode(record); });
-            if (text) out[missing[m]] = std::make_shared<const std::string>(std::move(*text));
+            const PhotoRecord& photo = record(missing[m]);
+            auto text = encodeWith(nonFinite, replaced, [&photo] { return json::encode(photo); });
+            if (text) store(missing[m], std::move(*text));
             else errors[m] = text.error();
         }
     };
@@ -67,22 +67,6 @@ Result<void> encodeRecords(const std::vector<const PhotoRecord*>& records, const
     return {};
 }
 
-Result<EncodedCatalog> encodeAll(const CatalogFile& rest, const std::vector<const PhotoRecord*>& records,
-                                 NonFinite nonFinite) {
-    std::atomic<int> replaced = 0;
-    EncodedCatalog encoded;
-    encoded.photos.resize(records.size());
-    std::vector<std::size_t> all(records.size());
-    for (std::size_t i = 0; i < all.size(); ++i) all[i] = i;
-    if (auto done = encodeRecords(records, all, encoded.photos, nonFinite, replaced); !done)
-        return tl::unexpected(done.error());
-    auto head = encodeRest(rest, nonFinite, replaced);
-    if (!head) return tl::unexpected(head.error());
-    encoded.rest = std::move(*head);
-    encoded.replacedNumbers = replaced;
-    return encoded;
-}
-
 }  // namespace
 
 std::vector<std::string_view> EncodedCatalog::pieces() const {
@@ -91,7 +75,7 @@ std::vector<std::string_view> EncodedCatalog::pieces() const {
     out.push_back(kOpening);
     for (std::size_t i = 0; i < photos.size(); ++i) {
         if (i > 0) out.push_back(",");
-        out.push_back(*photos[i]);
+        out.push_back(photos[i]);
     }
     out.push_back("],");
     out.push_back(std::string_view(rest).substr(1));  // the other keys without their opening brace
@@ -112,29 +96,30 @@ class CatalogEncoder::Finder {
 public:
     Finder(const std::vector<Kept>& kept, const CatalogSnapshot& snapshot) : m_kept(kept), m_photos(snapshot.photos) {}
 
-    const Kept* find(std::size_t i) {
+    // The index of the kept entry of photo `i`, if there is one.
+    std::optional<std::size_t> find(std::size_t i) {
         const PhotoRecord* record = m_photos[i].get();
         const auto place = std::ptrdiff_t(i) + m_shift;
-        if (const Kept* at = keptAt(place); at && at->record.get() == record) return at;
+        if (keyAt(place) == record) return std::size_t(place);
         // Its neighbour is where it was: this photo changed in place (a rating, an edit).
         const bool hasNext = i + 1 < m_photos.size();
-        const Kept* next = keptAt(place + 1);
-        if (hasNext ? next && next->record == m_photos[i + 1] : place + 1 == std::ptrdiff_t(m_kept.size())) return nullptr;
+        if (hasNext ? keyAt(place + 1) == m_photos[i + 1].get() : place + 1 == std::ptrdiff_t(m_kept.size()))
+            return std::nullopt;
         // Photos were added or removed before this one: look it up, and follow its new place.
         if (!m_index) {
             m_index.emplace();
             m_index->reserve(m_kept.size());
-            for (std::size_t k = 0; k < m_kept.size(); ++k) m_index->emplace(m_kept[k].record.get(), k);
+            for (std::size_t k = 0; k < m_kept.size(); ++k) m_index->emplace(m_kept[k].key, k);
         }
         const auto found = m_index->find(record);
-        if (found == m_index->end()) return nullptr;
+        if (found == m_index->end()) return std::nullopt;
         m_shift = std::ptrdiff_t(found->second) - std::ptrdiff_t(i);
-        return &m_kept[found->second];
+        return found->second;
     }
 
 private:
-    const Kept* keptAt(std::ptrdiff_t k) const {
-        return k >= 0 && std::size_t(k) < m_kept.size() ? &m_kept[std::size_t(k)] : nullptr;
+    const PhotoRecord* keyAt(std::ptrdiff_t k) const {
+        return k >= 0 && std::size_t(k) < m_kept.size() ? m_kept[std::size_t(k)].key : nullptr;
     }
 
     const std::vector<Kept>& m_kept;
@@ -143,46 +128,83 @@ private:
     std::optional<std::unordered_map<const PhotoRecord*, std::size_t>> m_index;
 };
 
-Result<EncodedCatalog> CatalogEncoder::encode(const CatalogSnapshot& snapshot, NonFinite nonFinite) {
-    std::atomic<int> replaced = 0;
-    EncodedCatalog encoded;
+bool CatalogEncoder::changedInPlace(const CatalogSnapshot& snapshot, std::vector<std::size_t>& changed) {
     const std::size_t count = snapshot.photos.size();
-    encoded.photos.resize(count);
-    std::vector<const PhotoRecord*> records(count);
-    std::vector<std::size_t> missing;
+    if (m_kept.size() != count) return false;
+    for (std::size_t i = 0; i < count; ++i)
+        if (m_kept[i].key != snapshot.photos[i].get()) changed.push_back(i);
+    // Many differences in a list of the same length: photos moved, and their bytes are worth finding.
+    if (changed.size() > 64 && changed.size() > count / 8) {
+        changed.clear();
+        return false;
+    }
+    for (const std::size_t i : changed) m_kept[i] = Kept{snapshot.photos[i].get(), snapshot.photos[i], {}};
+    return true;
+}
+
+void CatalogEncoder::layOutAgain(const CatalogSnapshot& snapshot, std::vector<std::size_t>& missing) {
+    const std::size_t count = snapshot.photos.size();
+    std::vector<Kept> laidOut(count);
     Finder finder(m_kept, snapshot);
     for (std::size_t i = 0; i < count; ++i) {
-        records[i] = snapshot.photos[i].get();
-        if (const Kept* kept = finder.find(i)) encoded.photos[i] = kept->bytes;
-        else missing.push_back(i);
+        const auto found = finder.find(i);
+        // A record listed twice keeps its bytes in its first place only.
+        if (found && m_kept[*found].record) {
+            laidOut[i] = std::move(m_kept[*found]);
+        } else {
+            laidOut[i] = Kept{snapshot.photos[i].get(), snapshot.photos[i], {}};
+            missing.push_back(i);
+        }
     }
-    if (auto done = encodeRecords(records, missing, encoded.photos, nonFinite, replaced); !done)
-        return tl::unexpected(done.error());
-    auto head = encodeRest(snapshot.rest, nonFinite, replaced);
-    if (!head) return tl::unexpected(head.error());
+    // Only this snapshot's records are kept: a record no photo shares any more is let go.
+    m_kept = std::move(laidOut);
+}
+
+Result<EncodedCatalog> CatalogEncoder::encode(const CatalogSnapshot& snapshot, NonFinite nonFinite) {
+    std::vector<std::size_t> missing;
+    if (!changedInPlace(snapshot, missing)) layOutAgain(snapshot, missing);
+    m_lastEncoded = missing.size();
+
+    std::atomic<int> replaced = 0;
+    auto done = encodeRecords(
+        missing, [this](std::size_t i) -> const PhotoRecord& { return *m_kept[i].record; },
+        [this](std::size_t i, std::string bytes) { m_kept[i].bytes = std::move(bytes); }, nonFinite, replaced);
+    auto head = done ? encodeRest(snapshot.rest, nonFinite, replaced) : Result<std::string>(tl::unexpected(done.error()));
+    if (!head) {
+        // Entries left without bytes must not pass for unchanged next time.
+        for (const std::size_t i : missing) m_kept[i] = Kept{};
+        return tl::unexpected(head.error());
+    }
+
+    EncodedCatalog encoded;
+    encoded.photos.reserve(m_kept.size());
+    for (const Kept& kept : m_kept) encoded.photos.emplace_back(kept.bytes);
     encoded.rest = std::move(*head);
     encoded.replacedNumbers = replaced;
-
-    // Only this snapshot's records are kept: a record no photo shares any more is let go.
-    std::vector<Kept> kept(count);
-    for (std::size_t i = 0; i < count; ++i) kept[i] = Kept{snapshot.photos[i], encoded.photos[i]};
-    m_kept = std::move(kept);
-    m_lastEncoded = missing.size();
     return encoded;
 }
 
-Result<std::string> encodeCatalog(const CatalogFile& catalog) {
-    std::vector<const PhotoRecord*> records;
-    records.reserve(catalog.photos.size());
-    for (const PhotoRecord& record : catalog.photos) records.push_back(&record);
-    return encodeAll(catalog, records, NonFinite::Fail).map([](const EncodedCatalog& e) { return e.text(); });
+CatalogSnapshot borrowedSnapshot(const CatalogFile& catalog) {
+    CatalogSnapshot snapshot;
+    snapshot.photos.reserve(catalog.photos.size());
+    for (const PhotoRecord& record : catalog.photos)
+        snapshot.photos.push_back(std::shared_ptr<const PhotoRecord>(std::shared_ptr<void>(), &record));
+    CatalogFile& rest = snapshot.rest;
+    rest.version = catalog.version;
+    rest.albums = catalog.albums;
+    rest.folders = catalog.folders;
+    rest.activeSessionID = catalog.activeSessionID;
+    rest.lastImportBatch = catalog.lastImportBatch;
+    rest.projectsMigrated = catalog.projectsMigrated;
+    rest.trash = catalog.trash;
+    return snapshot;
 }
 
 Result<std::string> encodeCatalog(const CatalogSnapshot& snapshot) {
-    std::vector<const PhotoRecord*> records;
-    records.reserve(snapshot.photos.size());
-    for (const auto& record : snapshot.photos) records.push_back(record.get());
-    return encodeAll(snapshot.rest, records, NonFinite::Fail).map([](const EncodedCatalog& e) { return e.text(); });
+    CatalogEncoder encoder;
+    return encoder.encode(snapshot, NonFinite::Fail).map([](const EncodedCatalog& e) { return e.text(); });
 }
+
+Result<std::string> encodeCatalog(const CatalogFile& catalog) { return encodeCatalog(borrowedSnapshot(catalog)); }
 
 }  // namespace velmora

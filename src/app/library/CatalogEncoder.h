@@ -14,9 +14,10 @@
 namespace velmora {
 
 // A catalog as encoded pieces. Written one after the other, `pieces()` are the compact JSON of the
-// catalog with the photos first: {"photos":[p0,p1,…], then the other keys.
+// catalog with the photos first: {"photos":[p0,p1,…], then the other keys. The photos' bytes
+// belong to the encoder that made them and stay valid until its next encoding.
 struct EncodedCatalog {
-    std::vector<std::shared_ptr<const std::string>> photos;  // each record's compact JSON
+    std::vector<std::string_view> photos;  // each record's compact JSON
     std::string rest;  // every other key, as one compact JSON object
     int replacedNumbers = 0;  // non-finite numbers written as null (tolerant readers take defaults)
 
@@ -31,7 +32,9 @@ enum class NonFinite { Fail, WriteNull };
 
 // Encodes catalog snapshots for saving and keeps each photo record's bytes: a record the snapshot
 // shares with the previous one (its photo did not change) is not encoded again, so a rating change
-// costs one record's encoding. Used from one thread at a time.
+// costs one record's encoding. A save where no photo came or went touches only the changed
+// records' entries: with a hundred thousand photos, even counting references to every record
+// would cost more than encoding the one that changed. Used from one thread at a time.
 class CatalogEncoder {
 public:
     Result<EncodedCatalog> encode(const CatalogSnapshot& snapshot, NonFinite nonFinite = NonFinite::WriteNull);
@@ -40,16 +43,25 @@ public:
 
 private:
     struct Kept {
+        const PhotoRecord* key = nullptr;  // compared without touching the record's reference count
         std::shared_ptr<const PhotoRecord> record;  // held, so its address names no other record meanwhile
-        std::shared_ptr<const std::string> bytes;
+        std::string bytes;
     };
-    // The kept bytes of `record`, found by position first: between two saves the photos mostly
+    // The kept entry of a record, found by position first: between two saves the photos mostly
     // stay where they were.
     class Finder;
+
+    // The records whose entries must be encoded, after updating the entries in place; false when
+    // photos came, went or moved, and the entries must be laid out again.
+    bool changedInPlace(const CatalogSnapshot& snapshot, std::vector<std::size_t>& changed);
+    void layOutAgain(const CatalogSnapshot& snapshot, std::vector<std::size_t>& missing);
 
     std::vector<Kept> m_kept;  // the last snapshot's records, in its order
     std::size_t m_lastEncoded = 0;
 };
+
+// A snapshot whose records are borrowed from `catalog`, which must outlive it.
+CatalogSnapshot borrowedSnapshot(const CatalogFile& catalog);
 
 namespace catalog {
 

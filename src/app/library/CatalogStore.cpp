@@ -139,33 +139,17 @@ namespace {
 
 Result<SaveOutcome> write(const std::filesystem::path& file, const Result<EncodedCatalog>& encoded) {
     if (!encoded) return tl::unexpected(encoded.error());
-    return files::writeAtomically(file, encoded->text(), files::Existing::Replace, kPrivate).map([&encoded] {
+    const auto pieces = encoded->pieces();
+    return files::writeAtomically(file, pieces, files::Existing::Replace, kPrivate).map([&encoded] {
         return SaveOutcome{encoded->replacedNumbers};
     });
-}
-
-// Records shared with `catalog`, which outlives the save.
-CatalogSnapshot sharedSnapshot(const CatalogFile& catalog) {
-    CatalogSnapshot snapshot;
-    snapshot.photos.reserve(catalog.photos.size());
-    for (const PhotoRecord& record : catalog.photos)
-        snapshot.photos.push_back(std::shared_ptr<const PhotoRecord>(std::shared_ptr<void>(), &record));
-    CatalogFile& rest = snapshot.rest;
-    rest.version = catalog.version;
-    rest.albums = catalog.albums;
-    rest.folders = catalog.folders;
-    rest.activeSessionID = catalog.activeSessionID;
-    rest.lastImportBatch = catalog.lastImportBatch;
-    rest.projectsMigrated = catalog.projectsMigrated;
-    rest.trash = catalog.trash;
-    return snapshot;
 }
 
 }  // namespace
 
 Result<SaveOutcome> save(const std::filesystem::path& file, const CatalogFile& catalog) {
     CatalogEncoder encoder;
-    return write(file, encoder.encode(sharedSnapshot(catalog)));
+    return write(file, encoder.encode(borrowedSnapshot(catalog)));
 }
 
 Result<SaveOutcome> save(const std::filesystem::path& file, const CatalogSnapshot& snapshot) {

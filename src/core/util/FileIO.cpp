@@ -63,6 +63,27 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// Writes the pieces through one staging buffer: a catalog comes as a hundred thousand small
+// records, and a system call for each would cost more than copying them.
+bool writePieces(int fd, std::span<const std::string_view> pieces) {
+    if (pieces.size() == 1) return writeAll(fd, pieces.front());
+    constexpr std::size_t kStaging = std::size_t(4) << 20;
+    std::string staging;
+    staging.reserve(kStaging);
+    for (const std::string_view piece : pieces) {
+        if (staging.size() + piece.size() > kStaging) {
+            if (!writeAll(fd, staging)) return false;
+            staging.clear();
+        }
+        if (piece.size() >= kStaging) {
+            if (!writeAll(fd, piece)) return false;
+        } else {
+            staging += piece;
+        }
+    }
+    return writeAll(fd, staging);
+}
+
 }  // namespace
 
 std::optional<std::string> read(const std::filesystem::path& file) {
@@ -89,6 +110,11 @@ constexpr std::size_t kUniqueLetters = 6;
 
 Result<void> writeAtomically(const std::filesystem::path& file, std::string_view bytes, Existing existing,
                              unsigned permissions, Durability durability) {
+    return writeAtomically(file, std::span<const std::string_view>(&bytes, 1), existing, permissions, durability);
+}
+
+Result<void> writeAtomically(const std::filesystem::path& file, std::span<const std::string_view> pieces,
+                             Existing existing, unsigned permissions, Durability durability) {
     const bool synced = durability == Durability::Synced;
     const auto folder = file.parent_path();
     std::string pattern = (folder / (temporaryPrefix(file) + std::string(kUniqueLetters, 'X'))).string();
@@ -96,7 +122,7 @@ Result<void> writeAtomically(const std::filesystem::path& file, std::string_view
     if (fd.get() < 0) return systemFailure("Cannot create a temporary file for", file);
     TemporaryFile temporary(pattern);
     ::fchmod(fd.get(), mode_t(permissions));  // mkstemp makes the file private; most are ordinary documents
-    if (!writeAll(fd.get(), bytes) || (synced && ::fsync(fd.get()) != 0) || !fd.close())
+    if (!writePieces(fd.get(), pieces) || (synced && ::fsync(fd.get()) != 0) || !fd.close())
         return systemFailure("Cannot write", file);
 
     // A hard link never replaces an existing file, unlike rename; where links are not

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,11 @@ enum class Durability { Synced, Unsynced };
 // target stays as it is and the write counts as done. `permissions` are the new file's mode bits
 // (0600: private).
 Result<void> writeAtomically(const std::filesystem::path& file, std::string_view bytes,
+                             Existing existing = Existing::Replace, unsigned permissions = 0644,
+                             Durability durability = Durability::Synced);
+
+// The same for content in pieces, written one after the other without joining them first.
+Result<void> writeAtomically(const std::filesystem::path& file, std::span<const std::string_view> pieces,
                              Existing existing = Existing::Replace, unsigned permissions = 0644,
                              Durability durability = Durability::Synced);
 

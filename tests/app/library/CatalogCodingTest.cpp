@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace velmora {
 namespace {
@@ -166,6 +168,33 @@ TEST_F(CatalogSaves, EncodeOnlyTheRecordsThatChanged) {
     catalog.replacePhoto(at(3), std::make_shared<PhotoItem>(replacement));
     catalog.setAlbums({Album{}});
     EXPECT_EQ(saveAndCheck(), 2u) << "a new photo and a replaced one";
+}
+
+// An encoding that failed leaves nothing behind that could pass for a record's bytes, and photos
+// that only changed places keep theirs.
+TEST_F(CatalogSaves, AFailedEncodingAndAReorderingKeepTheBytesRight) {
+    EXPECT_EQ(saveAndCheck(), 100u);
+
+    EditSettings settings = at(4)->settings();
+    settings.basic.exposure = std::numeric_limits<double>::quiet_NaN();
+    at(4)->setSettings(settings);
+    EXPECT_FALSE(encoder.encode(catalog.snapshot(), NonFinite::Fail)) << "a strict encoding refuses the number";
+    const auto saved = catalog::save(file, catalog.snapshot(), encoder);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->replacedNumbers, 1);
+    EXPECT_EQ(encoder.lastEncodedCount(), 1u) << "the refused record is encoded again";
+    EXPECT_NE(files::read(file)->find(R"("exposure":null)"), std::string::npos);
+
+    settings.basic.exposure = 0.5;
+    at(4)->setSettings(settings);
+    EXPECT_EQ(saveAndCheck(), 1u);
+
+    // Same count, other order: every record moved, none is encoded again.
+    CatalogSnapshot reversed = catalog.snapshot();
+    std::reverse(reversed.photos.begin(), reversed.photos.end());
+    ASSERT_TRUE(catalog::save(file, reversed, encoder));
+    EXPECT_EQ(encoder.lastEncodedCount(), 0u);
+    EXPECT_EQ(*files::read(file), *encodeCatalog(reversed));
 }
 
 }  // namespace
