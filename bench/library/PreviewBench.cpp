@@ -116,6 +116,7 @@ void sliderPreview(benchmark::State& state) {
     request.settings.basic.contrast = 20;
     request.settings.basic.vibrance = 15;
     request.settings.basic.clarity = 10;
+    (void)engine.renderPreview(request);  // the drag starts on a photo already shown
     int step = 0;
     for (auto _ : state) {
         request.settings.basic.exposure = 0.01 * (++step % 100);
