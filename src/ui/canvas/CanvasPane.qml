@@ -3,9 +3,10 @@ import QtQuick.Controls
 import Velmora.Kit
 import Velmora.Canvas
 
-// One image pane: the photo laid out for the library's zoom and pan, the layers over it, the
-// crop shade, the brush circle and the label; pan drags, pinches, Ctrl+wheel and double clicks
-// go to the pane's state.
+// One image pane: the photo laid out for the library's zoom and pan, the layers over it (the
+// library's mask, heal and clipping pictures, the tools' overlays, the eyedropper's layer with its
+// loupe), the crop shade, the brush circle and the label; pan drags, pinches, Ctrl+wheel and
+// double clicks go to the pane's state.
 Item {
     id: pane
     required property CanvasState canvas
@@ -90,7 +91,9 @@ Item {
             Scale { origin.x: stack.width / 2; origin.y: stack.height / 2; xScale: geo.scaleX; yScale: geo.scaleY },
             Rotation { origin.x: stack.width / 2; origin.y: stack.height / 2; angle: geo.cropAngle },
             Translate { x: geo.offsetX; y: geo.offsetY },
-            Rotation { origin.x: stack.width / 2; origin.y: stack.height / 2; angle: geo.turnAngle }
+            Rotation { origin.x: stack.width / 2; origin.y: stack.height / 2; angle: geo.turnAngle },
+            Scale { origin.x: stack.width / 2; origin.y: stack.height / 2; xScale: geo.easeScale; yScale: geo.easeScale },
+            Translate { x: geo.easeX; y: geo.easeY }
         ]
 
         CanvasPicture {
@@ -115,6 +118,12 @@ Item {
                 canvas: pane.canvas
                 paneState: geo
             }
+        }
+        Loader {
+            objectName: "maskPictureSlot"
+            anchors.fill: parent
+            active: geo.main && !pane.canvas.maskPicture.empty
+            sourceComponent: CanvasPicture { objectName: "maskPicture"; picture: pane.canvas.maskPicture }
         }
         Repeater {
             model: geo.faceBoxes
@@ -146,10 +155,49 @@ Item {
             sourceComponent: pane.cropOverlay
         }
         Loader {
+            objectName: "visualizePictureSlot"
+            anchors.fill: parent
+            active: geo.main && !pane.canvas.visualizePicture.empty
+            sourceComponent: CanvasPicture { objectName: "visualizePicture"; picture: pane.canvas.visualizePicture }
+        }
+        Loader {
             objectName: "retouchOverlaySlot"
             anchors.fill: parent
             active: geo.main && pane.canvas.retouchEditing && !pane.canvas.showBefore && pane.retouchOverlay !== null
             sourceComponent: pane.retouchOverlay
+        }
+        Loader {
+            objectName: "clippingPictureSlot"
+            anchors.fill: parent
+            active: geo.main && !pane.canvas.clippingPicture.empty
+            // Nearest pixel, so that the marked pixels stay crisp at any zoom.
+            sourceComponent: CanvasPicture {
+                objectName: "clippingPicture"
+                interpolate: false
+                picture: pane.canvas.clippingPicture
+            }
+        }
+        Loader {
+            objectName: "colorPickSlot"
+            anchors.fill: parent
+            active: geo.main && pane.canvas.colorPicking
+            sourceComponent: ColorPickLayer {
+                id: pickLayer
+                objectName: "colorPickLayer"
+                onPicked: (x, y) => pane.canvas.pickColor(x, y)
+                ColorLoupe {
+                    objectName: "colorLoupe"
+                    visible: pickLayer.picking
+                    x: pickLayer.loupeCentre.x - width / 2
+                    y: pickLayer.loupeCentre.y - height / 2
+                    picture: geo.picture
+                    drawnSize: Qt.size(pickLayer.width, pickLayer.height)
+                    point: pickLayer.pickAt
+                    sampled: pickLayer.picking && pickLayer.width > 0 && pickLayer.height > 0
+                             ? pane.canvas.sampleColor(pickLayer.pickAt.x / pickLayer.width, pickLayer.pickAt.y / pickLayer.height)
+                             : undefined
+                }
+            }
         }
     }
 

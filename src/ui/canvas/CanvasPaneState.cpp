@@ -29,6 +29,7 @@ void CanvasPaneState::setCanvas(CanvasState* canvas) {
     if (m_canvas) {
         connect(m_canvas, &CanvasState::changed, this, &CanvasPaneState::onLayoutInputs);
         connect(m_canvas, &CanvasState::libraryChanged, this, &CanvasPaneState::onLayoutInputs);
+        connect(m_canvas, &CanvasState::zoomEaseChanged, this, &CanvasPaneState::easeChanged);
     }
     Q_EMIT canvasChanged();
     onLayoutInputs();
@@ -81,6 +82,7 @@ void CanvasPaneState::onLayoutInputs() {
         }
     }
     Q_EMIT layoutChanged();
+    Q_EMIT easeChanged();
     reportViewport();
 }
 
@@ -182,6 +184,11 @@ double CanvasPaneState::brushDiameter() const {
     return 2 * radius * l.drawn.width * std::fabs(l.scaleX);
 }
 
+canvas::ZoomSettle CanvasPaneState::ease() const {
+    if (!m_canvas || m_canvas->zoomEaseProgress() >= 1) return {};
+    return canvas::zoomSettle(m_canvas->zoomEaseFrom(), zoomPan(), m_canvas->zoomEaseProgress(), layout().turnAngle());
+}
+
 canvas::ZoomPan CanvasPaneState::zoomPan() const {
     const Library* lib = library();
     return lib ? canvas::ZoomPan{lib->zoom(), lib->pan()} : canvas::ZoomPan{};
@@ -205,6 +212,7 @@ void CanvasPaneState::dragTo(double dx, double dy) {
     if (!lib) return;
     const canvas::PaneLayout l = layout();
     if (!l.panEnabled) return;
+    if (m_canvas) m_canvas->stopZoomEase();
     if (!m_dragStart) {
         m_dragStart = lib->pan();
         Q_EMIT draggingChanged();
@@ -223,6 +231,7 @@ void CanvasPaneState::dragEnded() {
 void CanvasPaneState::pinchTo(double magnification, double x, double y) {
     Library* lib = library();
     if (!lib || lib->cropEditing()) return;
+    if (m_canvas) m_canvas->stopZoomEase();
     if (!m_pinchStart) m_pinchStart = zoomPan();
     const canvas::PaneLayout l = layout();
     const double maximum = canvas::maxZoom(l.fit.width, fileWidth(), m_displayScale);
@@ -238,8 +247,11 @@ void CanvasPaneState::doubleClick(double x, double y) {
     Library* lib = library();
     if (!lib || lib->cropEditing()) return;
     const canvas::PaneLayout l = layout();
-    apply(canvas::toggleZoom(zoomPan(), {x, y}, m_box, l.bounds,
-                             canvas::oneToOneZoom(l.fit.width, fileWidth(), m_displayScale)));
+    const canvas::ZoomPan before = zoomPan();
+    const canvas::ZoomPan after = canvas::toggleZoom(before, {x, y}, m_box, l.bounds,
+                                                     canvas::oneToOneZoom(l.fit.width, fileWidth(), m_displayScale));
+    apply(after);
+    if (m_canvas && after != before) m_canvas->easeZoomFrom(before);
     lib->scheduleDetail();
 }
 

@@ -60,6 +60,11 @@ class CanvasPaneState : public QObject {
     Q_PROPERTY(QRectF coveredRect READ coveredRect NOTIFY layoutChanged)
     // The brush circle's diameter in points; 0 hides it.
     Q_PROPERTY(double brushDiameter READ brushDiameter NOTIFY layoutChanged)
+    // While a double click's zoom eases in: a scale about the pane's centre and a shift applied
+    // after the layout's own transforms (1 and 0 otherwise).
+    Q_PROPERTY(double easeScale READ easeScale NOTIFY easeChanged)
+    Q_PROPERTY(double easeX READ easeX NOTIFY easeChanged)
+    Q_PROPERTY(double easeY READ easeY NOTIFY easeChanged)
 
 public:
     explicit CanvasPaneState(QObject* parent = nullptr);
@@ -100,6 +105,10 @@ public:
     QVariantList faceBoxes() const;
     QRectF coveredRect() const;
     double brushDiameter() const;
+    canvas::ZoomSettle ease() const;
+    double easeScale() const { return ease().scale; }
+    double easeX() const { return ease().shift.x; }
+    double easeY() const { return ease().shift.y; }
 
     // A pan drag moved by the translation since its start; ignored unless panning is enabled.
     Q_INVOKABLE void dragTo(double dx, double dy);
@@ -119,6 +128,7 @@ Q_SIGNALS:
     void boxChanged();
     void layoutChanged();
     void draggingChanged();
+    void easeChanged();
 
 private:
     Library* library() const;

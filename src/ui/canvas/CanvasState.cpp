@@ -4,11 +4,14 @@
 #include "OnPhoto.h"
 
 #include "camera/CameraController.h"
+#include "library/EditOperations.h"
 #include "library/Library.h"
 #include "render/EditRenderer.h"
 #include "util/Localized.h"
 
+#include <QColor>
 #include <QCoreApplication>
+#include <QEasingCurve>
 #include <QUrl>
 
 #include <algorithm>
@@ -19,15 +22,40 @@ namespace {
 
 using Kind = PhotoItem::Status::Kind;
 
+// The ease of a double click's zoom: 0.15 s, slowing towards its end.
+constexpr int kZoomEaseMs = 150;
+
+QEasingCurve easeOut() {
+    QEasingCurve curve(QEasingCurve::BezierSpline);
+    curve.addCubicBezierSegment(QPointF(0, 0), QPointF(0.58, 1), QPointF(1, 1));
+    return curve;
+}
+
 }  // namespace
 
 CanvasState::CanvasState(QObject* parent)
     : QObject(parent), m_linger([this](const QString& text) {
           if (m_library && m_library->lastMessage() && QString::fromStdString(*m_library->lastMessage()) == text)
               m_library->setLastMessage(std::nullopt);
-      }) {}
+      }) {
+    m_ease.setStartValue(0.0);
+    m_ease.setEndValue(1.0);
+    m_ease.setDuration(kZoomEaseMs);
+    m_ease.setEasingCurve(easeOut());
+    connect(&m_ease, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        m_easeProgress = value.toDouble();
+        Q_EMIT zoomEaseChanged();
+    });
+    connect(&m_ease, &QVariantAnimation::finished, this, [this] {
+        m_easeProgress = 1;
+        Q_EMIT zoomEaseChanged();
+    });
+}
 
-CanvasState::~CanvasState() { QObject::disconnect(m_cameraWatch); }
+CanvasState::~CanvasState() {
+    QObject::disconnect(m_cameraWatch);
+    for (const auto& watch : m_operationsWatch) QObject::disconnect(watch);
+}
 
 QObject* CanvasState::library() const { return m_library; }
 
@@ -42,6 +70,17 @@ void CanvasState::setLibrary(QObject* library) {
         return;
     // Undo and redo of the current photo; bindLibrary drops this with the other connections.
     if (m_library) connect(m_library, &Library::photoEdited, this, [this] { refresh(); });
+    for (const auto& watch : m_operationsWatch) QObject::disconnect(watch);
+    m_operationsWatch.clear();
+    if (m_library) {
+        // The pictures over the photo and the armed eyedropper live with the editing operations.
+        const EditOperations* operations = &EditOperations::of(*m_library);
+        for (auto change : {&EditOperations::maskOverlayChanged, &EditOperations::visualizeImageChanged,
+                            &EditOperations::healVisualizeChanged, &EditOperations::clippingImageChanged,
+                            &EditOperations::showClippingChanged, &EditOperations::colorPickChanged})
+            m_operationsWatch.push_back(connect(operations, change, this, &CanvasState::changed));
+    }
+    stopZoomEase();
     Q_EMIT libraryChanged();
     refresh();
 }
@@ -172,6 +211,65 @@ QList<QRectF> CanvasState::faces() const {
 int CanvasState::beautyPerson() const { return m_library ? m_library->beautyPerson().value_or(-1) : -1; }
 
 double CanvasState::brushPreview() const { return m_library ? m_library->brushPreview().value_or(0) : 0; }
+
+namespace {
+
+const EditOperations* operationsOf(Library* library) { return library ? EditOperations::existing(*library) : nullptr; }
+
+PictureRef shownPicture(const Library::Picture& picture) { return picture ? PictureRef(picture) : PictureRef(); }
+
+}  // namespace
+
+PictureRef CanvasState::maskPicture() const {
+    const EditOperations* operations = operationsOf(m_library);
+    if (!operations || !current() || showBefore() || m_library->editTab() != EditModule::Local) return {};
+    return shownPicture(operations->maskOverlay());
+}
+
+PictureRef CanvasState::visualizePicture() const {
+    const EditOperations* operations = operationsOf(m_library);
+    if (!operations || !current() || showBefore() || !m_library->retouchEditing() ||
+        m_library->retouchTool() != Library::RetouchTool::Heal || !operations->healVisualize())
+        return {};
+    return shownPicture(operations->visualizeImage());
+}
+
+PictureRef CanvasState::clippingPicture() const {
+    const EditOperations* operations = operationsOf(m_library);
+    if (!operations || !current() || showBefore() || !operations->showClipping()) return {};
+    return shownPicture(operations->clippingImage());
+}
+
+bool CanvasState::colorPicking() const {
+    const EditOperations* operations = operationsOf(m_library);
+    return operations && current() && !showBefore() && operations->colorPick().has_value();
+}
+
+QVariant CanvasState::sampleColor(double x, double y) const {
+    const EditOperations* operations = operationsOf(m_library);
+    const auto sample = operations ? operations->sampleShown(x, y) : std::nullopt;
+    if (!sample) return {};
+    return QColor::fromRgbF(float(sample->r), float(sample->g), float(sample->b));
+}
+
+void CanvasState::pickColor(double x, double y) {
+    if (m_library) EditOperations::of(*m_library).pickColor(x, y);
+}
+
+void CanvasState::easeZoomFrom(const canvas::ZoomPan& from) {
+    m_ease.stop();
+    m_easeFrom = from;
+    m_easeProgress = 0;
+    Q_EMIT zoomEaseChanged();
+    m_ease.start();
+}
+
+void CanvasState::stopZoomEase() {
+    if (m_ease.state() == QAbstractAnimation::Stopped && m_easeProgress == 1) return;
+    m_ease.stop();
+    m_easeProgress = 1;
+    Q_EMIT zoomEaseChanged();
+}
 
 namespace {
 

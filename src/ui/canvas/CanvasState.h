@@ -3,16 +3,20 @@
 #include "CanvasPicture.h"
 #include "LibraryBinding.h"
 #include "MessageLinger.h"
+#include "ZoomPan.h"
 #include "library/Library.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QRectF>
 #include <QString>
+#include <QVariant>
+#include <QVariantAnimation>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
+#include <vector>
 
 namespace velmora {
 class Library;
@@ -58,6 +62,14 @@ class CanvasState : public QObject {
     Q_PROPERTY(int faceCount READ faceCount NOTIFY changed)
     // The face whose beauty settings are edited on their own; -1 for everybody.
     Q_PROPERTY(int beautyPerson READ beautyPerson NOTIFY changed)
+    // The library's pictures over the edited photo, each empty while its layer is not shown: the
+    // selected mask's tint on the local tab, the heal visualisation of the heal tool, the
+    // clipping warning.
+    Q_PROPERTY(velmora::ui::PictureRef maskPicture READ maskPicture NOTIFY changed)
+    Q_PROPERTY(velmora::ui::PictureRef visualizePicture READ visualizePicture NOTIFY changed)
+    Q_PROPERTY(velmora::ui::PictureRef clippingPicture READ clippingPicture NOTIFY changed)
+    // An eyedropper is armed: the colour-pick layer takes the pointer over the edited photo.
+    Q_PROPERTY(bool colorPicking READ colorPicking NOTIFY changed)
     // The detail render's unedited picture, laid over the split view's left side.
     Q_PROPERTY(velmora::ui::PictureRef detailBefore READ detailBefore NOTIFY changed)
 
@@ -121,6 +133,17 @@ public:
     int beautyPerson() const;
     // The brush circle's radius as a fraction of the photo's width; 0 hides it.
     double brushPreview() const;
+    PictureRef maskPicture() const;
+    PictureRef visualizePicture() const;
+    PictureRef clippingPicture() const;
+    bool colorPicking() const;
+
+    // A double click's zoom eases in over 0.15 s from what the panes showed before it; the
+    // library holds the end state at once. Progress 1 when no ease runs.
+    void easeZoomFrom(const canvas::ZoomPan& from);
+    void stopZoomEase();
+    double zoomEaseProgress() const { return m_easeProgress; }
+    const canvas::ZoomPan& zoomEaseFrom() const { return m_easeFrom; }
 
     QString counter() const;
     int nameBoxPlace() const;
@@ -137,6 +160,11 @@ public:
 
     // The split handle dragged to `x` points from the photo's left edge of a photo `width` wide.
     Q_INVOKABLE void dragSplit(double x, double width);
+    // The mean colour of the shown preview around (x, y), fractions of its size, y from the top;
+    // undefined where nothing was sampled.
+    Q_INVOKABLE QVariant sampleColor(double x, double y) const;
+    // The armed eyedropper's pick at (x, y), fractions of the photo's size, y from the top.
+    Q_INVOKABLE void pickColor(double x, double y);
     // A click on a face box: chooses that person, or leaves per-person editing when it is chosen.
     Q_INVOKABLE void clickFace(int index);
     Q_INVOKABLE void undo();
@@ -150,6 +178,7 @@ Q_SIGNALS:
     void libraryChanged();
     void changed();
     void splitChanged();
+    void zoomEaseChanged();
 
 private:
     void refresh();
@@ -159,10 +188,14 @@ private:
     QPointer<Library> m_library;
     CurrentPhotoWatch m_photoWatch;
     QMetaObject::Connection m_cameraWatch;
+    std::vector<QMetaObject::Connection> m_operationsWatch;
     MessageLinger m_linger;
     bool m_barBelow = false;
     bool m_phoneChrome = false;
     double m_split = 0.5;
+    QVariantAnimation m_ease;
+    canvas::ZoomPan m_easeFrom;
+    double m_easeProgress = 1;
 };
 
 }  // namespace velmora::ui

@@ -4,6 +4,7 @@
 #include "util/Geometry.h"
 
 #include <optional>
+#include <vector>
 
 namespace velmora::ui::canvas {
 
@@ -19,6 +20,17 @@ PointD loupeCentre(PointD pointer, SizeD drawn);
 
 // A colour pick's pointer kept on a pixel of the drawn photo: 0 … size − 1 each way.
 PointD clampPick(PointD pointer, SizeD drawn);
+
+// Where the loupe, `side` points across, draws the photo magnified by `zoom` so that `point` of
+// the drawn photo lands on its centre: in the loupe's own points.
+RectD loupePictureFrame(PointD point, SizeD drawn, double zoom, double side);
+
+// The loupe's ring, drawn over its edge, and the bands the magnified picture is drawn in: each
+// band is cut to the circle halfway into the ring and to the picture's `frame`, so the ring hides
+// their steps and no round clip is needed (the software renderer clips only to rectangles).
+inline constexpr double kLoupeRing = 8;
+inline constexpr double kLoupeBand = 2;
+std::vector<RectD> loupeBands(const RectD& frame, double side);
 
 // Where a detail render of `rect` (unit coordinates, origin bottom left) lies over the drawn
 // photo: its top-left corner and size.

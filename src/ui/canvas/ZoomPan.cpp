@@ -3,6 +3,8 @@
 #include "PaneLayout.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace velmora::ui::canvas {
 
@@ -60,6 +62,21 @@ std::optional<Viewport> visiblePart(SizeD box, SizeD drawn, PointD pan, double f
     const double y0 = std::max(-top, 0.0) / sh, y1 = std::min(box.height - top, sh) / sh;
     if (!(x1 > x0) || !(y1 > y0)) return std::nullopt;
     return Viewport{{x0, 1 - y1, x1 - x0, y1 - y0}, sw * displayScale};
+}
+
+ZoomSettle zoomSettle(const ZoomPan& from, const ZoomPan& to, double progress, double turnDegrees) {
+    if (!(to.zoom > 0) || !(from.zoom > 0) || !std::isfinite(progress) || progress >= 1) return {};
+    const double t = std::max(progress, 0.0);
+    const double zoom = from.zoom + (to.zoom - from.zoom) * t;
+    const PointD pan{from.pan.x + (to.pan.x - from.pan.x) * t, from.pan.y + (to.pan.y - from.pan.y) * t};
+    // The photo's points sit at centre + turn(pan) + zoom × (their place at zoom 1); the layout
+    // of `to` draws them at its own zoom and pan, so one scale and one shift take them back.
+    const double angle = turnDegrees * std::numbers::pi / 180;
+    const double c = std::cos(angle), s = std::sin(angle);
+    const auto turned = [&](PointD p) { return PointD{p.x * c - p.y * s, p.x * s + p.y * c}; };
+    const double scale = zoom / to.zoom;
+    const PointD now = turned(pan), end = turned(to.pan);
+    return {scale, {now.x - scale * end.x, now.y - scale * end.y}};
 }
 
 }  // namespace velmora::ui::canvas

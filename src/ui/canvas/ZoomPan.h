@@ -32,6 +32,17 @@ ZoomPan pinch(const ZoomPan& start, double magnification, PointD location, SizeD
 // (2 when unknown, at least 1.5) keeping the clicked point in place.
 ZoomPan toggleZoom(const ZoomPan& now, PointD location, SizeD box, SizeD bounds, std::optional<double> oneToOne);
 
+// How a pane looks while a double click's zoom eases in: laid out for `to` (the library's state
+// now), then scaled by `scale` about the pane's centre and moved by `shift`, so that at `progress`
+// (0 … 1, eased) the photo shows the zoom and pan between `from` and `to`. `turnDegrees` is the
+// pane's quarter turn, which turns the pan with the photo. At progress 1 it changes nothing.
+struct ZoomSettle {
+    double scale = 1;
+    PointD shift;
+    friend bool operator==(const ZoomSettle&, const ZoomSettle&) = default;
+};
+ZoomSettle zoomSettle(const ZoomPan& from, const ZoomPan& to, double progress, double turnDegrees);
+
 // A pan drag: the pan at its start plus the translation, inside the drawn photo's limit.
 PointD dragPan(PointD start, PointD translation, SizeD drawn, SizeD box);
 

@@ -7,6 +7,10 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 namespace velmora::ui::canvas {
 namespace {
 
@@ -163,6 +167,42 @@ TEST(ZoomPan, GesturesKeepThePointUnderThePointer) {
     EXPECT_NEAR(corner.pan.y, (645 * 4 - 800) / 2.0, 1e-9);
 }
 
+TEST(ZoomPan, DoubleClickEaseStartsWhereThePhotoWasAndEndsOnTheNewLayout) {
+    // A photo point sits at turn(pan) + zoom × v from the pane's centre, v its place at zoom 1
+    // (already turned). The ease, applied over the new layout, must put it on the old place at
+    // the start, halfway between at 0.5, and leave the new layout alone at the end.
+    const struct {
+        const char* why;
+        ZoomPan from, to;
+        double turn;
+    } cases[] = {
+        {"fitted to 1:1 about a point", {1, {0, 0}}, {3, {250, -120}}, 0},
+        {"zoomed back to fitted", {2.5, {-300, 80}}, {1, {0, 0}}, 0},
+        {"a quarter-turned pane turns the pan with the photo", {1, {0, 0}}, {2, {100, 40}}, 90},
+        {"three quarters", {1.5, {20, -10}}, {1, {0, 0}}, 270},
+    };
+    const PointD v{130, -75};
+    const auto placed = [&](const ZoomPan& zp, double turn) {
+        const double a = turn * std::numbers::pi / 180;
+        const PointD pan{zp.pan.x * std::cos(a) - zp.pan.y * std::sin(a), zp.pan.x * std::sin(a) + zp.pan.y * std::cos(a)};
+        return PointD{pan.x + zp.zoom * v.x, pan.y + zp.zoom * v.y};
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const PointD now = placed(c.to, c.turn);
+        const auto eased = [&](double progress) {
+            const ZoomSettle e = zoomSettle(c.from, c.to, progress, c.turn);
+            return PointD{e.scale * now.x + e.shift.x, e.scale * now.y + e.shift.y};
+        };
+        expectPoint(eased(0), placed(c.from, c.turn), "the start shows the old zoom and pan");
+        const ZoomPan half{(c.from.zoom + c.to.zoom) / 2,
+                           {(c.from.pan.x + c.to.pan.x) / 2, (c.from.pan.y + c.to.pan.y) / 2}};
+        expectPoint(eased(0.5), placed(half, c.turn), "halfway");
+        EXPECT_EQ(zoomSettle(c.from, c.to, 1, c.turn), ZoomSettle{}) << "the end is the layout itself";
+    }
+    EXPECT_EQ(zoomSettle({0, {}}, {2, {}}, 0, 0), ZoomSettle{}) << "no zoom to ease from";
+}
+
 TEST(ZoomPan, DragPanStaysWithinThePhoto) {
     const struct {
         const char* why;
@@ -223,6 +263,40 @@ TEST(OnPhoto, LoupeSitsAboveThePointerOrBesideItNearTheTop) {
     }
     expectPoint(clampPick({1000, 800}, drawn), {999, 799}, "the last pixel, not the edge");
     expectPoint(clampPick({-4, -9}, drawn), {0, 0}, "the first pixel");
+}
+
+TEST(OnPhoto, LoupeMagnifiesAboutThePointAndDrawsOnlyThePictureUnderItsRing) {
+    const SizeD drawn{1000, 800};
+    EXPECT_EQ(loupePictureFrame({100, 50}, drawn, 4, 112), (RectD{56 - 400, 56 - 200, 4000, 3200}))
+        << "the point lands on the centre";
+
+    // Every spot of the picture inside the ring's inner edge is drawn; nothing beyond its outer
+    // edge or off the picture is.
+    const struct {
+        const char* why;
+        PointD point;
+    } cases[] = {
+        {"inside the picture", {500, 400}},
+        {"on the top-left corner: the rest shows the background", {0, 0}},
+        {"on the last pixel", {999, 799}},
+        {"on the left edge", {0, 400}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const RectD frame = loupePictureFrame(c.point, drawn, 4, 112);
+        const std::vector<RectD> bands = loupeBands(frame, 112);
+        for (double y = 0.25; y < 112; y += 0.5)
+            for (double x = 0.25; x < 112; x += 0.5) {
+                const bool drawn = std::any_of(bands.begin(), bands.end(), [&](const RectD& b) {
+                    return x >= b.x && x < b.maxX() && y >= b.y && y < b.maxY();
+                });
+                const double r = std::hypot(x - 56, y - 56);
+                const bool onPicture = x >= frame.x && x < frame.maxX() && y >= frame.y && y < frame.maxY();
+                if (r < 56 - kLoupeRing && onPicture) ASSERT_TRUE(drawn) << x << ", " << y;
+                if (r > 56 || !onPicture) ASSERT_FALSE(drawn) << x << ", " << y;
+            }
+    }
+    EXPECT_TRUE(loupeBands({200, 200, 50, 50}, 112).empty()) << "a picture out of reach draws nothing";
 }
 
 TEST(OnPhoto, DetailFramesAndFaceBoxesFlipTheVerticalAxis) {

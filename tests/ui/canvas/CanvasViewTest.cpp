@@ -2,14 +2,17 @@
 #include "CanvasPicture.h"
 #include "CanvasState.h"
 #include "CatalogViewFixture.h"
+#include "ColorPickLayer.h"
 #include "QmlHarness.h"
 #include "ZoomPan.h"
+#include "library/EditOperations.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <filesystem>
@@ -21,6 +24,7 @@ namespace {
 using ui::CanvasPaneState;
 using ui::CanvasPicture;
 using ui::CanvasState;
+using ui::ColorPickLayer;
 
 constexpr int kLoadTimeout = 60000;  // a photo's decode and analysis on a busy machine
 
@@ -328,6 +332,162 @@ TEST_F(CanvasViewTest, EmptyStateAndPlaceholders) {
     EXPECT_FALSE(ui.item(QStringLiteral("canvasEmpty"))->isVisible());
     EXPECT_TRUE(ui.item(QStringLiteral("canvasFailure"))->isVisible());
     EXPECT_EQ(ui.property("canvasState", "workStatus").toString(), QString());
+}
+
+TEST_F(CanvasViewTest, DoubleClickZoomEasesFromTheFittedPhotoToOneToOne) {
+    edit(halvesPhoto());
+    QmlHarness ui(QSize(1000, 800));
+    loadCanvas(ui);
+    waitForPreview(ui);
+    QQuickItem* pane = ui.item(QStringLiteral("singlePane"));
+    QQuickItem* photo = ui.item(QStringLiteral("singlePanePhoto"));
+    auto* geometry = as<CanvasPaneState>(ui, "singlePaneState");
+    ASSERT_TRUE(geometry);
+    const auto centreOfPhoto = [&] { return photo->mapToItem(pane, QPointF(photo->width() / 2, photo->height() / 2)); };
+    EXPECT_NEAR(centreOfPhoto().x(), 500, 0.01);
+    EXPECT_NEAR(centreOfPhoto().y(), 400, 0.01);
+
+    // 250 points left of the centre: 1:1 of this small file is below 1.5, so 1.5 about that point
+    // moves the photo's centre 125 points right. The library holds that at once; the picture
+    // starts where it was and arrives when the ease has run.
+    geometry->doubleClick(250, 400);
+    EXPECT_DOUBLE_EQ(library->zoom(), 1.5);
+    EXPECT_EQ(library->pan(), (PointD{125, 0}));
+    EXPECT_NEAR(geometry->easeScale(), 1 / 1.5, 1e-9);
+    EXPECT_NEAR(centreOfPhoto().x(), 500, 0.01);
+    EXPECT_NEAR(photo->mapToItem(pane, QPointF(0, 0)).x(), 16, 0.01) << "the left edge still at the inset";
+    ui.settle();
+    EXPECT_EQ(geometry->easeScale(), 1);
+    EXPECT_NEAR(centreOfPhoto().x(), 625, 0.01);
+    EXPECT_NEAR(photo->mapToItem(pane, QPointF(0, 0)).x(), 625 - 968 * 1.5 / 2, 0.01);
+
+    // Back to fitted the same way; a pinch during the ease ends it on the spot.
+    geometry->doubleClick(500, 400);
+    EXPECT_EQ(library->zoom(), 1);
+    EXPECT_NEAR(centreOfPhoto().x(), 625, 0.01) << "starts from the zoomed view";
+    geometry->pinchTo(1.2, 500, 400);
+    EXPECT_EQ(geometry->easeScale(), 1);
+    EXPECT_EQ(geometry->easeX(), 0);
+    geometry->pinchEnded();
+}
+
+TEST_F(CanvasViewTest, EyedropperLayerShowsTheLoupeAndPicksTheHeldPixel) {
+    const PhotoRef photo = halvesPhoto();
+    edit(photo);
+    QmlHarness ui(QSize(1000, 800));
+    loadCanvas(ui);
+    waitForPreview(ui);
+    EXPECT_FALSE(ui.property("colorPickSlot", "active").toBool()) << "nothing armed";
+    EditOperations& ops = EditOperations::of(*library);
+    ops.setColorPick(EditOperations::ColorPick::WhiteBalance);
+    ui.settle();
+    auto* layer = as<ColorPickLayer>(ui, "colorPickLayer");
+    ASSERT_TRUE(layer);
+    QQuickItem* pane = ui.item(QStringLiteral("singlePane"));
+    EXPECT_NEAR(layer->width(), 968, 1) << "the layer covers the drawn photo";
+    const QCursor cursor = layer->cursor();
+    EXPECT_TRUE(cursor.shape() == Qt::BitmapCursor || cursor.shape() == Qt::CrossCursor);
+    if (cursor.shape() == Qt::BitmapCursor) EXPECT_EQ(cursor.hotSpot(), QPoint(3, 19)) << "on the tip";
+    QQuickItem* loupe = ui.item(QStringLiteral("colorLoupe"));
+    EXPECT_FALSE(loupe->isVisible());
+
+    // Near the top-left corner: beside the pointer, away from the near edge; the part of the
+    // circle beyond the photo shows the canvas colour, the ring the red sampled there.
+    ui.press(layer, {4, 4});
+    ui.settle();
+    ASSERT_TRUE(loupe->isVisible());
+    const QPointF centre = loupe->mapToItem(pane, QPointF(56, 56));
+    const QPointF pointer = layer->mapToItem(pane, QPointF(4, 4));
+    EXPECT_NEAR(centre.x() - pointer.x(), 106, 1);
+    EXPECT_NEAR(centre.y(), layer->mapToItem(pane, QPointF(0, 56)).y(), 0.01);
+    const QColor canvasColour = ui.evaluate("Theme.canvas").value<QColor>();
+    const QColor outside = ui.pixel(pane, (centre + QPointF(-30, -30)).toPoint());
+    EXPECT_LT(std::abs(outside.red() - canvasColour.red()) + std::abs(outside.blue() - canvasColour.blue()), 12)
+        << outside.name().toStdString();
+    for (const QPointF spot : {QPointF(20, 20), QPointF(-10, 40), QPointF(40, 10), QPointF(30, 30)})
+        EXPECT_TRUE(reddish(ui.pixel(pane, (centre + spot).toPoint()))) << "the photo magnified at " << spot.x() << ", " << spot.y();
+    EXPECT_TRUE(reddish(ui.pixel(pane, (centre + QPointF(51, 0)).toPoint()))) << "the ring in the sampled red";
+
+    // Over the blue half with room above: 106 points up, the ring blue.
+    ui.moveTo(layer, {700, 400});
+    ui.settle();
+    const QPointF above = loupe->mapToItem(layer, QPointF(56, 56));
+    EXPECT_NEAR(above.x(), 700, 1);
+    EXPECT_NEAR(above.y(), 294, 1);
+    EXPECT_TRUE(bluish(ui.pixel(pane, loupe->mapToItem(pane, QPointF(107, 56)).toPoint())));
+    ui.screenshot(QStringLiteral("canvas-colour-loupe"));
+
+    // Released beyond the corner: the last pixel is picked, not the edge.
+    QSignalSpy picked(layer, &ColorPickLayer::picked);
+    const double w = layer->width(), h = layer->height();
+    ui.release(layer, {w + 10, h + 10});
+    ASSERT_EQ(picked.count(), 1);
+    EXPECT_NEAR(picked[0][0].toDouble(), (w - 1) / w, 1e-9);
+    EXPECT_NEAR(picked[0][1].toDouble(), (h - 1) / h, 1e-9);
+    ui.settle();
+    EXPECT_FALSE(ops.colorPick()) << "one pick ends the eyedropper";
+    EXPECT_GT(photo->settings().basic.temperature, 0) << "the blue pixel is warmed to grey";
+    EXPECT_FALSE(ui.property("colorPickSlot", "active").toBool());
+
+    ops.setColorPick(EditOperations::ColorPick::Point);
+    library->setShowBefore(true);
+    ui.settle();
+    EXPECT_FALSE(ui.property("colorPickSlot", "active").toBool()) << "the unedited view takes no pick";
+    library->setShowBefore(false);
+    ops.setColorPick(std::nullopt);
+}
+
+TEST_F(CanvasViewTest, TheLibrarysPicturesLieOverTheEditedPhotoWhileTheirToolShows) {
+    edit(halvesPhoto());
+    QmlHarness ui(QSize(1000, 800));
+    loadCanvas(ui);
+    waitForPreview(ui);
+    EditOperations& ops = EditOperations::of(*library);
+    QQuickItem* pane = ui.item(QStringLiteral("singlePane"));
+    const auto active = [&](const char* slot) { return ui.property(QString::fromLatin1(slot), "active").toBool(); };
+
+    // The clipping warning, drawn pixel for pixel; the unedited view hides it.
+    ops.setShowClipping(true);
+    ops.refreshClipping();
+    QTRY_VERIFY_WITH_TIMEOUT(ops.clippingImage() != nullptr, kLoadTimeout);
+    ui.settle();
+    ASSERT_TRUE(active("clippingPictureSlot"));
+    auto* clipping = as<CanvasPicture>(ui, "clippingPicture");
+    ASSERT_TRUE(clipping);
+    EXPECT_FALSE(clipping->interpolate());
+    EXPECT_EQ(clipping->width(), ui.item(QStringLiteral("singlePanePhoto"))->width());
+    library->setShowBefore(true);
+    ui.settle();
+    EXPECT_FALSE(active("clippingPictureSlot"));
+    library->setShowBefore(false);
+    ops.setShowClipping(false);
+    ops.refreshClipping();
+    ui.settle();
+    EXPECT_FALSE(active("clippingPictureSlot"));
+
+    // The selected mask's tint on the local tab: the blue inside the ellipse turns redder.
+    const QColor plain = ui.pixel(pane, {600, 400});
+    library->setEditTab(EditModule::Local);
+    ops.addMask(MaskComponent::Kind::Radial);
+    QTRY_VERIFY_WITH_TIMEOUT(ops.maskOverlay() != nullptr, kLoadTimeout);
+    ui.settle();
+    ASSERT_TRUE(active("maskPictureSlot"));
+    EXPECT_GT(ui.pixel(pane, {600, 400}).red(), plain.red() + 40);
+    library->setEditTab(EditModule::Color);
+    ui.settle();
+    EXPECT_FALSE(active("maskPictureSlot"));
+
+    // The heal visualisation with the heal tool only.
+    library->setEditTab(EditModule::Retouch);
+    library->setRetouchTool(Library::RetouchTool::Heal);
+    ops.setHealVisualize(true);
+    ops.refreshVisualize();
+    QTRY_VERIFY_WITH_TIMEOUT(ops.visualizeImage() != nullptr, kLoadTimeout);
+    ui.settle();
+    EXPECT_TRUE(active("visualizePictureSlot"));
+    library->setRetouchTool(Library::RetouchTool::Slim);
+    ui.settle();
+    EXPECT_FALSE(active("visualizePictureSlot"));
 }
 
 TEST_F(CanvasViewTest, RealPhotoAtFitOneToOneAndSideBySide) {
