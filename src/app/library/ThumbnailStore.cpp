@@ -2,6 +2,7 @@
 
 #include "io/Jpeg.h"
 #include "io/QuickImage.h"
+#include "render/EditRenderer.h"
 #include "util/FileIO.h"
 #include "util/Paths.h"
 
@@ -9,10 +10,39 @@
 #include <QMetaObject>
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <system_error>
 
 namespace velmora {
+namespace {
+
+// A RAW file without an embedded preview, developed at half size as the editor shows it
+// untouched: scaled to the thumbnail's size, the default RAW look, 8-bit sRGB.
+std::optional<RgbImage> developedThumbnail(const std::filesystem::path& url, int maxEdge) {
+    const auto developed = EditRenderer::load(url, maxEdge);
+    if (!developed) return std::nullopt;
+    const Rect e = developed->extent();
+    if (e.isEmpty() || e.isInfinite()) return std::nullopt;
+    const double s = std::min(maxEdge / std::max(e.width, e.height), 1.0);
+    const Image scaled =
+        s < 1 ? developed->applyingFilter("CILanczosScaleTransform", {{"inputScale", s}, {"inputAspectRatio", 1.0}})
+              : *developed;
+    const Rect area{0, 0, std::max(1.0, std::floor(e.width * s)), std::max(1.0, std::floor(e.height * s))};
+    const Image shown = EditRenderer::rawLook(scaled.cropped(area));
+    const RenderContext context({"velmora.thumbnails.develop", std::nullopt});
+    const auto bitmap = context.createBitmap(shown, area, PixelFormat::RGBA8, ColorSpace::sRGB);
+    if (!bitmap || bitmap->width <= 0 || bitmap->height <= 0) return std::nullopt;
+    RgbImage picture(bitmap->width, bitmap->height);
+    for (int y = 0; y < picture.height; ++y) {
+        const std::uint8_t* from = bitmap->row(y);
+        std::uint8_t* to = picture.row(y);
+        for (int x = 0; x < picture.width; ++x, from += 4, to += 3) std::copy_n(from, 3, to);
+    }
+    return picture;
+}
+
+}  // namespace
 
 ThumbnailStore& ThumbnailStore::shared() {
     static ThumbnailStore store(paths::cache() / "Thumbs");
@@ -166,10 +196,13 @@ void ThumbnailStore::forget(const Uuid& id) {
     std::filesystem::remove(quickFile(id), error);
 }
 
+// The cheapest way first: a JPEG at a reduced DCT scale, a RAW file's embedded preview. A RAW
+// file without one is developed; PNG, TIFF and HEIF pictures are read whole.
 std::optional<RgbImage> ThumbnailStore::makeQuick(const std::filesystem::path& url) {
-    auto image = quickImage(url, kQuickEdge);
-    if (!image) return std::nullopt;
-    return std::move(*image);
+    if (auto image = quickImage(url, kQuickEdge)) return std::move(*image);
+    if (EditRenderer::isRAW(url)) return developedThumbnail(url, kQuickEdge);
+    if (auto quick = EditRenderer::quickPicture(url, kQuickEdge)) return std::move(quick->picture);
+    return std::nullopt;
 }
 
 void ThumbnailStore::writeJPEG(const RgbImage& image, const std::filesystem::path& file) {

@@ -1,9 +1,11 @@
 #include "library/ThumbnailStore.h"
 
+#include "DngWriter.h"
 #include "PhotoFixtures.h"
 #include "TestEnvironment.h"
 #include "io/Jpeg.h"
 
+#include <QImage>
 #include <QSignalSpy>
 #include <QCoreApplication>
 #include <QTest>
@@ -78,6 +80,45 @@ TEST(ThumbnailStore, RawFilesGiveTheirEmbeddedPreviewUpright) {
     EXPECT_EQ(thumb->height, 64);
     EXPECT_GT(redness(*thumb, 16, 4), 0) << "the preview's left half is on top";
     EXPECT_LT(redness(*thumb, 16, 60), 0);
+}
+
+// Every readable photo gets a picture, not only those with a JPEG inside: a RAW file without a
+// preview is developed, other formats are read whole. Each is red on the left, blue on the right.
+TEST(ThumbnailStore, PhotosWithoutAQuickPathAreReadWhole) {
+    const auto folder = test::freshDirectory("thumbs-whole");
+    ThumbnailStore store(folder / "Thumbs");
+    const auto rawFile = [&](int width, int height) {
+        test::DngSpec spec;
+        spec.width = width;
+        spec.height = height;
+        spec.scene = [width](int x, int, int c) { return (x < width / 2) == (c == 0) && c != 1 ? 0.5 : 0.02; };
+        const auto file = folder / ("IMG_" + std::to_string(width) + ".DNG");
+        EXPECT_TRUE(test::writeDng(spec, file));
+        return file;
+    };
+    const auto pngFile = [&] {
+        const auto file = folder / "scan.png";
+        const RgbImage picture = test::twoColourPicture(600, 300);
+        const QImage image(picture.row(0), picture.width, picture.height, picture.width * 3, QImage::Format_RGB888);
+        EXPECT_TRUE(image.save(QString::fromStdString(file.string())));
+        return file;
+    };
+    const struct { const char* name; std::filesystem::path file; int width, height; } cases[] = {
+        {"RAW without a preview, developed at half size", rawFile(1200, 800), 480, 320},
+        {"RAW smaller than a thumbnail, never enlarged", rawFile(200, 100), 200, 100},
+        {"PNG", pngFile(), 480, 240},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Uuid id = Uuid::random();
+        const Thumbnail thumb = loadNow(store, id, c.file, false);
+        ASSERT_TRUE(thumb);
+        EXPECT_EQ(thumb->width, c.width);
+        EXPECT_EQ(thumb->height, c.height);
+        EXPECT_GT(redness(*thumb, thumb->width / 8, thumb->height / 2), 40);
+        EXPECT_LT(redness(*thumb, thumb->width * 7 / 8, thumb->height / 2), -40);
+        EXPECT_TRUE(std::filesystem::exists(store.quickFile(id))) << "made once, then read from its file";
+    }
 }
 
 TEST(ThumbnailStore, ServesMemoryThenFilesThenTheSource) {
