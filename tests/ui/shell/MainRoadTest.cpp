@@ -158,7 +158,7 @@ TEST_F(MainRoadTest, FromAFolderOfPhotosToExportedFilesWithTheEdit) {
     ASSERT_NE(project, nullptr);
     EXPECT_EQ(project->name, "Tiệc cưới") << "the project takes the folder's name";
 
-    // The grid shows the three thumbnails, the RAW one included.
+    // The grid shows the three thumbnails, the RAW one (which carries no preview) included.
     ASSERT_TRUE(eventually([&] { return thumbnailsShown(3); })) << "the thumbnails did not arrive";
     screenshot("3-grid");
 
@@ -167,13 +167,17 @@ TEST_F(MainRoadTest, FromAFolderOfPhotosToExportedFilesWithTheEdit) {
     QQuickItem* secondCell = find("photoCell1");
     ASSERT_NE(secondCell, nullptr);
     doubleClick(secondCell);
-    ASSERT_TRUE(eventually([&] { return lib().viewMode() == Library::ViewMode::Edit; }, 5000));
+    ASSERT_TRUE(eventually([&] { return lib().viewMode() == Library::ViewMode::Edit; }));
     EXPECT_EQ(lib().current(), second);
     ASSERT_TRUE(eventually([&] { return lib().preview() != nullptr && !lib().rendering() && canvasBrightness() > 0; }));
     const double before = canvasBrightness();
     screenshot("4-editor");
 
-    // More exposure: a click three quarters along the slider's track (from -4 to +4) gives +2.
+    // More exposure, in the adjustments (the editor opens on another module): a click three
+    // quarters along the slider's track (from -4 to +4) gives +2.
+    QQuickItem* adjust = find("moduleTile_color");
+    ASSERT_NE(adjust, nullptr);
+    click(adjust);
     QQuickItem* exposure = find("exposureSlider");
     ASSERT_NE(exposure, nullptr);
     QQuickItem* track = find(exposure, "sliderStrip");
@@ -205,7 +209,9 @@ TEST_F(MainRoadTest, FromAFolderOfPhotosToExportedFilesWithTheEdit) {
     sheetState->setProperty("uploadAfter", false);
     sheetState->setProperty("scope", 3);  // "Tất cả ảnh trong dự án": what the grid shows
     settle();
-    QQuickItem* button = find("exportButton");
+    auto* sheet = qobject_cast<QQuickItem*>(sheetState->parent());
+    ASSERT_NE(sheet, nullptr);
+    QQuickItem* button = find(sheet, "exportButton");  // the project bar has one of that name too
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->property("text").toString(), QStringLiteral("Xuất 2 ảnh"));
     screenshot("7-export-sheet");
@@ -215,7 +221,7 @@ TEST_F(MainRoadTest, FromAFolderOfPhotosToExportedFilesWithTheEdit) {
     // The queue sheet opens by itself and, once the job ended, shows its record.
     ASSERT_TRUE(eventually([&] { return lib().exportJobs().empty() && !lib().exportHistory().empty(); }))
         << "the export did not finish";
-    ASSERT_TRUE(eventually([&] { return find("finishedList") != nullptr && find("finishedList")->isVisible(); }, 5000))
+    ASSERT_TRUE(eventually([&] { return find("finishedList") != nullptr && find("finishedList")->isVisible(); }))
         << "the export queue sheet is not on its finished tab";
     EXPECT_EQ(find("finishedList")->property("count").toInt(), 1);
     screenshot("8-finished");
