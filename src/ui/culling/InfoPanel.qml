@@ -274,6 +274,12 @@ Item {
                 onClicked: info.edit()
             }
             Item { Layout.fillWidth: true }
+            PillButton {
+                objectName: "infoExport"
+                symbol: "square.and.arrow.up"
+                text: info.exportTitle
+                onClicked: info.exportTargets()
+            }
         }
     }
 

@@ -126,6 +126,10 @@ QVariantList InfoPanelState::albums() const {
 
 int InfoPanelState::targetCount() const { return m_library ? int(m_library->targets().size()) : 0; }
 
+QString InfoPanelState::exportTitle() const {
+    return text(localized(QT_TRANSLATE_NOOP("Velmora", "Xuất %lld ảnh"), {std::to_string(targetCount())}));
+}
+
 void InfoPanelState::rate(int star) {
     if (!m_library || star < 1 || star > 5) return;
     m_library->setRating(star == rating() ? 0 : star);
@@ -159,6 +163,10 @@ void InfoPanelState::setInAlbum(const QString& albumId, bool member) {
 
 void InfoPanelState::edit() {
     if (m_library) m_library->enterEdit();
+}
+
+void InfoPanelState::exportTargets() {
+    if (m_library) m_library->exportPhotos(m_library->targets(), false, false, false, false);
 }
 
 QString InfoPanelState::labelHelp(int value) {

@@ -33,6 +33,8 @@ class InfoPanelState : public QObject {
     // {albumId, name, project, member} of each project and manual album.
     Q_PROPERTY(QVariantList albums READ albums NOTIFY changed)
     Q_PROPERTY(int targetCount READ targetCount NOTIFY changed)
+    // "Xuất N ảnh" over the targets.
+    Q_PROPERTY(QString exportTitle READ exportTitle NOTIFY changed)
 
 public:
     using QObject::QObject;
@@ -49,6 +51,7 @@ public:
     QVariantList facts() const;
     QVariantList albums() const;
     int targetCount() const;
+    QString exportTitle() const;
 
     // Star `star`: every target gets that rating, or none when it is the current photo's own.
     Q_INVOKABLE void rate(int star);
@@ -58,6 +61,8 @@ public:
     Q_INVOKABLE void submitKeywords(const QString& text);
     Q_INVOKABLE void setInAlbum(const QString& albumId, bool member);
     Q_INVOKABLE void edit();
+    // An export job of the targets with the saved export settings, listed in the export queue.
+    Q_INVOKABLE void exportTargets();
     // The help text of a colour dot: its title and the key that sets it (purple has none).
     Q_INVOKABLE static QString labelHelp(int label);
 

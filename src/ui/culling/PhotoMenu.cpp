@@ -1,5 +1,6 @@
 #include "PhotoMenu.h"
 
+#include "library/EditOperations.h"
 #include "library/Library.h"
 #include "library/SettingsPart.h"
 #include "util/Localized.h"
@@ -97,6 +98,11 @@ std::vector<MenuItem> editing(Library& library, const PhotoRef& photo) {
                      openSync(library, current, other);
                  }});
         }
+    // Listed in the export queue with the saved export settings; no upload.
+    items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Xuất %lld ảnh"), {number(n)}),
+                     .icon = "square.and.arrow.up", .action = onTargets(library, photo, [&library] {
+                         library.exportPhotos(library.targets(), false, false, false, false);
+                     })});
     items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Sao chép chỉnh sửa…")), .icon = "doc.on.doc",
                      .action = [&library, photo] {
                          library.select(photo, false, false);
@@ -115,12 +121,22 @@ std::vector<MenuItem> editing(Library& library, const PhotoRef& photo) {
                              library.setSelectionAnchor(photo->id);
                              library.setCopySheet(Library::CopySheetMode::Sync);
                          }});
+        items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Đồng bộ màu %lld ảnh theo ảnh này"), {others}),
+                         .icon = "paintpalette", .action = [&library, photo] {
+                             library.setCurrentID(photo->id);
+                             EditOperations::of(library).matchColorsToCurrent();
+                         }});
     }
     items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Dán chỉnh sửa cho %lld ảnh"), {number(n)}),
                      .icon = "doc.on.clipboard", .enabled = library.clipboard().has_value(),
                      .action = onTargets(library, photo, [&library] { library.pasteSettings(); })});
     items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Đặt lại chỉnh sửa")), .icon = "arrow.counterclockwise",
                      .action = onTargets(library, photo, [&library] { library.resetCurrent(); })});
+    items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Tạo bản sao ảo")), .icon = "plus.square.on.square",
+                     .action = [&library, photo] {
+                         library.select(photo, false, false);
+                         library.createVirtualCopy();
+                     }});
     return items;
 }
 

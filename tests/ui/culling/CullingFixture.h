@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,12 +43,24 @@ protected:
         folder = freshDirectory(testing::UnitTest::GetInstance()->current_test_info()->name());
         setenv("VELMORA_CATALOG", (folder / "catalog.glintcat.json").c_str(), 1);
         Library::defaults().remove("stackBursts");
+        for (const char* key : kExportKeys) Library::defaults().remove(key);
         library = std::make_unique<Library>();
     }
 
     void TearDown() override {
         library.reset();
+        for (const char* key : kExportKeys) Library::defaults().remove(key);
         unsetenv("VELMORA_CATALOG");
+    }
+
+    // Export actions record their jobs in the shared defaults; each test starts and leaves them empty.
+    static constexpr const char* kExportKeys[] = {"exportSettings", "exportHistory"};
+
+    // Waits for the first export job to end and gives the number of photos its record lists.
+    std::optional<std::size_t> exportedCount() const {
+        if (!eventually([&] { return library->exportJobs().empty() && !library->exportHistory().empty(); }, 60000))
+            return std::nullopt;
+        return library->exportHistory().front().files.size();
     }
 
     // `real` photos are copies of the test photographs (cycling through them), the rest missing files.

@@ -3,6 +3,7 @@
 #include "PhotoFilters.h"
 #include "PhotoMenu.h"
 #include "QmlHarness.h"
+#include "library/EditOperations.h"
 
 #include <gtest/gtest.h>
 
@@ -182,12 +183,16 @@ TEST_F(FilterBarTest, PhotoMenuCountsTheSelectionOnlyWhenTheClickedPhotoIsInIt) 
 
     const MenuSections outside = ui::photoMenu(*library, library->visible()[6]);
     EXPECT_TRUE(findMenuItem(outside, "Dán chỉnh sửa cho 1 ảnh"));
+    EXPECT_TRUE(findMenuItem(outside, "Xuất 1 ảnh"));
     EXPECT_FALSE(findMenuItem(outside, "Đồng bộ từ ảnh này sang 4 ảnh…"));
+    EXPECT_FALSE(findMenuItem(outside, "Đồng bộ màu 4 ảnh theo ảnh này"));
     EXPECT_FALSE(findMenuItem(outside, "Dán chỉnh sửa cho 1 ảnh")->enabled) << "nothing copied yet";
 
     const MenuSections inside = ui::photoMenu(*library, library->visible()[3]);
     EXPECT_TRUE(findMenuItem(inside, "Dán chỉnh sửa cho 5 ảnh"));
+    EXPECT_TRUE(findMenuItem(inside, "Xuất 5 ảnh"));
     EXPECT_TRUE(findMenuItem(inside, "Đồng bộ từ ảnh này sang 4 ảnh…"));
+    EXPECT_TRUE(findMenuItem(inside, "Đồng bộ màu 4 ảnh theo ảnh này"));
     EXPECT_FALSE(findMenuItem(inside, "Đồng bộ chỉnh sửa sang ảnh này…")) << "the grid view has no edit-view sync";
     EXPECT_TRUE(findMenuItem(inside, "Bỏ khỏi album")) << "a project is browsed";
 
@@ -203,6 +208,32 @@ TEST_F(FilterBarTest, PhotoMenuCountsTheSelectionOnlyWhenTheClickedPhotoIsInIt) 
     library->setCurrentID(id(6));
     EXPECT_TRUE(findMenuItem(ui::photoMenu(*library, library->visible()[6]), "Đồng bộ chỉnh sửa sang ảnh khác…"));
     EXPECT_TRUE(findMenuItem(ui::photoMenu(*library, library->visible()[2]), "Đồng bộ chỉnh sửa sang ảnh này…"));
+}
+
+// The export, colour-match and virtual-copy entries act on the library: the export on the
+// targets, the match from the clicked photo onto the rest of the selection, the copy of the
+// clicked photo alone.
+TEST_F(FilterBarTest, PhotoMenuExportsMatchesColoursAndMakesVirtualCopies) {
+    makeProject(8);
+    library->setSelection({id(0), id(1), id(2), id(3), id(4)});
+    library->setCurrentID(id(0));
+
+    choose(ui::photoMenu(*library, library->visible()[3]), "Xuất 5 ảnh");
+    EXPECT_EQ(library->selection().size(), 5u) << "inside the selection: all five";
+    EXPECT_EQ(exportedCount(), 5u) << "one job of the five photos";
+
+    choose(ui::photoMenu(*library, library->visible()[3]), "Đồng bộ màu 4 ảnh theo ảnh này");
+    EXPECT_EQ(library->current(), photos[3]) << "the clicked photo is the reference";
+    EXPECT_EQ(library->selection().size(), 5u);
+    EXPECT_TRUE(EditOperations::of(*library).colorMatchProgress()) << "the match started";
+    EditOperations::of(*library).cancelColorMatch();
+
+    choose(ui::photoMenu(*library, library->visible()[6]), "Tạo bản sao ảo");
+    ASSERT_EQ(library->visible().size(), 9u);
+    const PhotoRef copy = library->current();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->copyOf, photos[6]->id) << "a copy of the clicked photo, not of the former current one";
+    EXPECT_EQ(copy->url, photos[6]->url);
 }
 
 }  // namespace

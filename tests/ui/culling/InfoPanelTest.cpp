@@ -31,6 +31,20 @@ TEST_F(InfoPanelTest, WithoutACurrentPhotoItAsksForOne) {
     EXPECT_EQ(ui.property(QStringLiteral("infoTitle"), "text").toString(), QStringLiteral("Thông tin ảnh"));
 }
 
+TEST_F(InfoPanelTest, TheExportButtonCountsAndExportsTheTargets) {
+    makeProject(9);
+    library->setSelection({id(0)});
+    library->setCurrentID(id(0));
+    QmlHarness ui(QSize(300, 700));
+    loadPanel(ui);
+    EXPECT_EQ(ui.property(QStringLiteral("infoExport"), "text").toString(), QStringLiteral("Xuất 1 ảnh"));
+    library->setSelection({id(0), id(1), id(2), id(3), id(4), id(5), id(6)});
+    ui.settle();
+    EXPECT_EQ(ui.property(QStringLiteral("infoExport"), "text").toString(), QStringLiteral("Xuất 7 ảnh"));
+    ui.click(ui.item(QStringLiteral("infoExport")));
+    EXPECT_EQ(exportedCount(), 7u);
+}
+
 TEST_F(InfoPanelTest, KeywordsSplitAtCommasTrimmedAndForEveryTarget) {
     makeProject(4);
     library->setSelection({id(1), id(2)});
