@@ -40,7 +40,9 @@ Item {
         hoverEnabled: true
         property point start
         property bool moved: false
-        cursorShape: geo.dragging ? Qt.ClosedHandCursor : geo.panEnabled ? Qt.OpenHandCursor : Qt.ArrowCursor
+        // While an eyedropper is armed its layer owns the pointer over the photo; the hand stays away.
+        cursorShape: pane.canvas.colorPicking ? Qt.ArrowCursor
+                     : geo.dragging ? Qt.ClosedHandCursor : geo.panEnabled ? Qt.OpenHandCursor : Qt.ArrowCursor
         onPressed: mouse => {
             start = Qt.point(mouse.x, mouse.y);
             moved = false;
