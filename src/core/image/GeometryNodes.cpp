@@ -20,6 +20,12 @@ std::optional<PixelView> viewOf(const Image& image, const Rect& rect) {
     return image.node()->view(rect);
 }
 
+// Outside its extent an image reads clear, so only a rectangle inside it can be one colour.
+std::optional<float4> uniformOf(const Image& image, const Rect& rect) {
+    if (!image.node() || !image.extent().integral().contains(rect)) return std::nullopt;
+    return image.node()->uniformColour(rect);
+}
+
 }  // namespace
 
 NodeParams CropNode::params() const { return {{"rect", std::vector<double>{m_rect.x, m_rect.y, m_rect.width, m_rect.height}}}; }
@@ -29,6 +35,11 @@ void CropNode::render(const Rect& out, const NodeInputs& in, PixelSpan dst) cons
 std::optional<PixelView> CropNode::view(const Rect& rect) const {
     if (!extent().integral().contains(rect)) return std::nullopt;
     return viewOf(inputs()[0], rect);
+}
+
+std::optional<float4> CropNode::uniformColour(const Rect& rect) const {
+    if (!extent().integral().contains(rect)) return std::nullopt;
+    return uniformOf(inputs()[0], rect);
 }
 
 NodeParams InsetNode::params() const { return {{"rect", std::vector<double>{m_rect.x, m_rect.y, m_rect.width, m_rect.height}}}; }
@@ -49,6 +60,10 @@ std::optional<PixelView> ShiftNode::view(const Rect& rect) const {
     auto v = viewOf(inputs()[0], rect.translated(-m_dx, -m_dy));
     if (v) v->rect = rect;
     return v;
+}
+
+std::optional<float4> ShiftNode::uniformColour(const Rect& rect) const {
+    return uniformOf(inputs()[0], rect.translated(-m_dx, -m_dy));
 }
 
 AffineNode::AffineNode(const Image& input, const Affine& transform)

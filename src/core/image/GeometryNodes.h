@@ -12,6 +12,7 @@ public:
     NodeParams params() const override;
     void render(const Rect& out, const NodeInputs& in, PixelSpan dst) const override;
     std::optional<PixelView> view(const Rect& rect) const override;
+    std::optional<float4> uniformColour(const Rect& rect) const override;
 
 private:
     Rect m_rect;
@@ -43,6 +44,7 @@ public:
     Rect regionOfInterest(int, const Rect& out) const override { return out.translated(-m_dx, -m_dy); }
     void render(const Rect& out, const NodeInputs& in, PixelSpan dst) const override;
     std::optional<PixelView> view(const Rect& rect) const override;
+    std::optional<float4> uniformColour(const Rect& rect) const override;
 
 private:
     int m_dx, m_dy;

@@ -67,31 +67,53 @@ void renderColorStages(const std::vector<ColorStage>& stages, const ColorChainIn
     std::size_t mostOthers = 0;
     for (const ColorStage& s : stages) mostOthers = std::max(mostOthers, s.others.size());
     if (mostOthers + 1 > kMaxSpanImages) fatal("A colour kernel takes at most " + std::to_string(kMaxSpanImages) + " images");
+    // Every one-colour image gets planes of its own, filled once per band: the first input's
+    // first, then the stages' in order.
+    std::vector<float4> uniformColours;
+    if (first.colour) uniformColours.push_back(*first.colour);
+    for (const ColorStage& s : stages)
+        for (const StageImage& image : s.others)
+            if (image.colour) uniformColours.push_back(*image.colour);
     const int x0 = int(area.x), width = int(area.width);
     const bool streaming = area.pixelCount() * double(sizeof(float4)) > kStreamingOutputBytes;
     parallelBands(int(area.y), int(area.maxY()), width, [&](int bandBegin, int bandEnd) {
         // Two planes hand the span from stage to stage (a stage never reads what it writes, so its
-        // loop vectorises), then one per image a stage reads besides the previous stage.
-        std::vector<float> scratch((2 + mostOthers) * kPlaneFloats);
+        // loop vectorises), then one per image a stage reads besides the previous stage, then the
+        // one-colour images'.
+        std::vector<float> scratch((2 + mostOthers + uniformColours.size()) * kPlaneFloats);
         float* const handOver[2] = {scratch.data(), scratch.data() + kPlaneFloats};
         float* const otherPlanes = scratch.data() + 2 * kPlaneFloats;
+        float* const uniformPlanes = otherPlanes + mostOthers * kPlaneFloats;
+        for (std::size_t u = 0; u < uniformColours.size(); ++u) {
+            float* planes = uniformPlanes + u * kPlaneFloats;
+            for (int c = 0; c < 4; ++c) std::fill_n(planes + c * kSpanPixels, kSpanPixels, (&uniformColours[u].r)[c]);
+        }
         std::vector<float4> converted(first.halves ? std::size_t(kSpanPixels) : 0);
         std::array<const float*, kMaxSpanImages> in{};
         for (int y = bandBegin; y < bandEnd; ++y) {
             for (int x = x0; x < x0 + width; x += kSpanPixels) {
                 const int n = std::min(kSpanPixels, x0 + width - x);
                 int current = 0;
-                if (first.halves) {
+                const float* firstPlanes = handOver[current];
+                std::size_t uniform = 0;
+                if (first.colour) {
+                    firstPlanes = uniformPlanes + uniform++ * kPlaneFloats;
+                } else if (first.halves) {
                     first.halves->readRow(x, y, n, converted.data());
                     toPlanes(converted.data(), handOver[current], n);
                 } else if (first.pixels.data) {
                     toPlanes(first.pixels.row(y) + x, handOver[current], n);
                 }
-                for (const ColorStage& s : stages) {
-                    in[0] = handOver[current];
+                for (std::size_t i = 0; i < stages.size(); ++i) {
+                    const ColorStage& s = stages[i];
+                    in[0] = i == 0 ? firstPlanes : handOver[current];
                     for (std::size_t k = 0; k < s.others.size(); ++k) {
+                        if (s.others[k].colour) {
+                            in[k + 1] = uniformPlanes + uniform++ * kPlaneFloats;
+                            continue;
+                        }
                         float* planes = otherPlanes + k * kPlaneFloats;
-                        toPlanes(s.others[k].row(y) + x, planes, n);
+                        toPlanes(s.others[k].pixels.row(y) + x, planes, n);
                         in[k + 1] = planes;
                     }
                     current = 1 - current;
@@ -113,7 +135,7 @@ NodeParams ColorKernelNode::params() const { return {{"extent", rectParam(m_exte
 
 void ColorKernelNode::render(const Rect& out, const NodeInputs& in, PixelSpan dst) const {
     ColorStage stage{&m_kernel, m_values.data(), {}};
-    if (in.size() > 1) stage.others.assign(in.begin() + 1, in.end());
+    for (std::size_t k = 1; k < in.size(); ++k) stage.others.push_back({in[k], std::nullopt});
     renderColorStages({stage}, {in.empty() ? PixelView{} : in[0]}, out, dst);
 }
 

@@ -5,21 +5,29 @@
 
 namespace velmora {
 
+// An image a colour stage reads over the rendered area: pixels covering it, or the one colour of
+// all of it, which the stage reads as a value (a constant costs no frame of memory).
+struct StageImage {
+    PixelView pixels;
+    std::optional<float4> colour;
+};
+
 // One stage of a fused colour chain: its kernel, its plain values and its images after the first
-// (the first is the previous stage, or the chain's input), each covering the rendered area.
+// (the first is the previous stage, or the chain's input).
 struct ColorStage {
     const Kernel* kernel = nullptr;
     const float* values = nullptr;
-    std::vector<PixelView> others;
+    std::vector<StageImage> others;
 };
 
 class HalfPixelSourceNode;
 
-// The first stage's first image: pixels in memory (`first` may be dst itself), or half floats
-// converted span by span. Neither when the first stage takes no image.
+// The first stage's first image: pixels in memory (`first` may be dst itself), half floats
+// converted span by span, or one colour. None when the first stage takes no image.
 struct ColorChainInput {
     PixelView pixels;
     const HalfPixelSourceNode* halves = nullptr;
+    std::optional<float4> colour;
 };
 
 // Renders `area` of a chain of colour stages into dst in one pass: per span of pixels, the input

@@ -47,6 +47,12 @@ public:
         (void)rect;
         return std::nullopt;
     }
+    // The one colour of every pixel over `rect` when the node knows it without rendering (a
+    // constant, or a crop or shift of one), so a colour kernel can read it as a value.
+    virtual std::optional<float4> uniformColour(const Rect& rect) const {
+        (void)rect;
+        return std::nullopt;
+    }
 
     const std::vector<Image>& inputs() const { return m_inputs; }
     std::optional<ParamValue> param(const std::string& key) const;

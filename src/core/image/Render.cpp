@@ -24,6 +24,16 @@ void copyPixels(const PixelView& from, PixelSpan to) {
     for (int y = to.y0(); y < to.y0() + to.height(); ++y) std::copy_n(from.row(y) + to.x0(), to.width(), to.row(y) + to.x0());
 }
 
+// The one colour of an image over a rectangle, when its node knows it without rendering.
+std::optional<float4> uniformOver(const Image& image, const Rect& rect) {
+    return image.node() ? image.node()->uniformColour(rect) : std::nullopt;
+}
+
+// A colour kernel reads an input of one colour as a value, never as rendered pixels.
+bool readAsValue(const Node& reader, const Image& input, const Rect& roi) {
+    return dynamic_cast<const ColorKernelNode*>(&reader) && uniformOver(input, roi);
+}
+
 // What the walk before rendering learnt of one node.
 struct Planned {
     int pending = 0;  // readers not yet walked (walk only)
@@ -83,7 +93,7 @@ private:
                 if (!below) continue;
                 Planned& p = m_plan[below];
                 const Rect roi = reads ? node->regionOfInterest(int(i), area).integral() : Rect{};
-                if (!roi.isEmpty() && !roi.isInfinite()) {
+                if (!roi.isEmpty() && !roi.isInfinite() && !readAsValue(*node, node->inputs()[i], roi)) {
                     p.area = p.readers > 0 ? p.area.united(roi) : roi;
                     ++p.readers;
                 }
@@ -161,7 +171,9 @@ private:
         if (chain.front()->kernel().imageCount() > 0) {
             const Image& image = chain.front()->inputs()[0];
             const auto* halves = dynamic_cast<const HalfPixelSourceNode*>(image.node());
-            if (auto v = image.node() ? image.node()->view(area) : std::nullopt) {
+            if (auto colour = uniformOver(image, area)) {
+                first.colour = colour;
+            } else if (auto v = image.node() ? image.node()->view(area) : std::nullopt) {
                 first.pixels = *v;
             } else if (halves && halves->extent().contains(area)) {
                 first.halves = halves;  // converted span by span, not as a whole frame first
@@ -175,7 +187,10 @@ private:
         for (const ColorKernelNode* node : chain) {
             ColorStage& stage = stages.emplace_back(ColorStage{&node->kernel(), node->values().data(), {}});
             const auto& images = node->inputs();
-            for (std::size_t k = 1; k < images.size(); ++k) stage.others.push_back(inputOver(images[k], area, keep));
+            for (std::size_t k = 1; k < images.size(); ++k) {
+                if (auto colour = uniformOver(images[k], area)) stage.others.push_back({{}, colour});
+                else stage.others.push_back({inputOver(images[k], area, keep), std::nullopt});
+            }
         }
         renderColorStages(stages, first, area, dst);
         nodeRenders() += chain.size();

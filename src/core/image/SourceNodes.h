@@ -41,6 +41,7 @@ public:
     Rect extent() const override { return Rect::infinite(); }
     NodeParams params() const override;
     void render(const Rect& out, const NodeInputs& in, PixelSpan dst) const override;
+    std::optional<float4> uniformColour(const Rect&) const override { return m_colour; }
 
 private:
     float4 m_colour;

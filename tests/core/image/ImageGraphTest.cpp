@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace velmora {
 namespace {
 
@@ -124,6 +126,51 @@ TEST(ImageGraph, AChainOverHalfFloatsEqualsTheChainOverTheirFloats) {
     const PixelBuffer want = render(chain(floats), frame);
     EXPECT_EQ(test::firstDifference(render(chain(kept), frame), want), "");
     EXPECT_EQ(test::firstDifference(test::renderTiled(chain(kept), frame, 256), want), "");
+}
+
+// A colour kernel reads an input of one colour (a constant, cropped or shifted) as a value: the
+// pixels are those of the same colour held in memory, whole or in tiles, and no frame of the
+// colour is rendered. Where a crop leaves part of the area clear, its pixels are rendered as before.
+TEST(ImageGraph, AOneColourInputReadsAsAValue) {
+    const Rect frame{-7, 20, 613, 37};
+    const float4 colour{0.3f, 0.6f, 0.2f, 0.8f};
+    const Image src = test::photo(frame);
+    PixelBuffer filled(frame.outset(40));
+    filled.span().fill(colour);
+    const Image held = Image::fromPixels(std::move(filled));
+    const Image constant = Image::constant(colour);
+    const Rect half{frame.x, frame.y, 300, frame.height};
+    struct Case {
+        const char* what;
+        std::function<Image(const Image&)> graph;  // of the one-colour image
+        int renders;                               // nodes a whole render counts
+    };
+    const std::vector<Case> cases = {
+        {"second input, cropped", [&](const Image& c) { return src.applyColor("chromaDenoise", {c.cropped(frame), 0.7f}); }, 1},
+        {"mask of a blend, shifted",
+         [&](const Image& c) { return src.applyColor("blendByMask", {src.translated(3, 0).cropped(frame), c.translated(5, -2).cropped(frame)}); },
+         2},
+        {"first input of a chain",
+         [&](const Image& c) { return c.cropped(frame).applyColor("brightPass", {0.2f}).applyColor("chromaDenoise", {src, 0.4f}); },
+         2},
+        {"same input read twice in a chain",
+         [&](const Image& c) {
+             const Image m = c.cropped(frame);
+             return src.applyColor("chromaDenoise", {m, 0.5f}).applyColor("blendByMask", {src, m});
+         },
+         2},
+        {"crop covering part of the area", [&](const Image& c) { return src.applyColor("chromaDenoise", {c.cropped(half), 0.7f}); }, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Image image = c.graph(constant);
+        const PixelBuffer want = render(c.graph(held), frame);
+        const std::uint64_t before = renderedNodeCount();
+        const PixelBuffer whole = render(image, frame);
+        EXPECT_EQ(renderedNodeCount() - before, std::uint64_t(c.renders));
+        EXPECT_EQ(test::firstDifference(whole, want), "");
+        EXPECT_EQ(test::firstDifference(test::renderTiled(image, frame, 100), want), "");
+    }
 }
 
 TEST(ImageGraph, NodesTellTheirNamesAndParameters) {
