@@ -416,6 +416,10 @@ void CameraController::setVendorBattery(std::optional<std::string> label) {
     publish(m_vendorBattery, std::move(label), &CameraController::vendorBatteryChanged);
 }
 
+void CameraController::setVendorProblem(std::optional<std::string> text) {
+    publish(m_vendorProblem, std::move(text), &CameraController::vendorProblemChanged);
+}
+
 void CameraController::refreshLumix(bool quiet) {
     if (m_driver) m_driver->refreshSettings(quiet);
 }

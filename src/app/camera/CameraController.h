@@ -82,7 +82,7 @@ public:
     std::size_t waitingCommands() const override { return m_queue.waitingCount(); }
 
     // Every PTP event, from USB or PTP/IP.
-    void handle(const PTP::Container& event);
+    void handle(const PTP::Container& event) override;
 
     // New shots. takeNow answers whether a file of this name is wanted now; otherwise the fallback
     // may run 5 s later, when the wanted kind never came. save writes a received file to a new
@@ -136,7 +136,9 @@ public:
     const std::vector<Device>& cameras() const { return m_cameras; }
     const Device& camera() const { return m_camera; }
     bool sessionOpen() const override { return m_sessionOpen; }
-    bool recording() const { return m_recording; }
+    bool recording() const override { return m_recording; }
+    void setRecording(bool on) override;
+    std::optional<std::chrono::steady_clock::time_point> recordToggledAt() const override { return m_recordToggledAt; }
     bool ready() const { return m_ready; }
     bool busy() const { return m_queue.busy(); }
     const std::optional<PTP::DeviceInfo>& deviceInfo() const override { return m_deviceInfo; }
@@ -180,6 +182,8 @@ public:
     void storeSetting(std::uint32_t key, Lumix::Value value) override;
     const std::optional<std::string>& vendorBattery() const { return m_vendorBattery; }
     void setVendorBattery(std::optional<std::string> label) override;
+    void setVendorProblem(std::optional<std::string> text) override;
+    void makerTablesChanged() override { Q_EMIT lumixChanged(); }
     bool supportsLumix() const { return isPanasonic(); }
     void refreshLumix(bool quiet);
     void setLumix(Lumix::Prop prop, std::uint32_t value);
@@ -268,7 +272,6 @@ private:
     }
     std::vector<std::string> lowerCaseNames() const;  // device info texts and the device's name
     void setSessionOpen(bool open);
-    void setRecording(bool on);
     void setReady(bool on);
     void setDeviceInfo(std::optional<PTP::DeviceInfo> info);
     void setSessionError(std::optional<std::string> error);
@@ -286,6 +289,7 @@ private:
     Device m_camera;
     bool m_sessionOpen = false;
     bool m_recording = false;
+    std::optional<std::chrono::steady_clock::time_point> m_recordToggledAt;  // none: never
     bool m_ready = false;
     std::optional<PTP::DeviceInfo> m_deviceInfo;
     std::optional<std::string> m_sessionError;

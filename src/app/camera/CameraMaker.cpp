@@ -17,6 +17,12 @@ MakerFacts CameraController::makerFacts() const {
     facts.sessionError = m_sessionError;
     facts.vendorProblem = m_vendorProblem;
     facts.settings = m_lumix;
+    if (m_driver) {
+        MakerTables tables = m_driver->makerTables();
+        facts.vendorCodes = std::move(tables.vendorCodes);
+        facts.vendorWritable = std::move(tables.vendorWritable);
+        facts.fujiDial = tables.fujiDial;
+    }
     if (const VendorEntry* entry = VendorRegistry::shared().byKey(std::string(rawValue(MakerFacade::vendor(facts)))))
         facts.vocabulary = entry->vocabulary;
     return facts;

@@ -42,7 +42,7 @@ void CameraController::handle(const PTP::Container& event) {
     if (onPTPEvent) onPTPEvent(event);
 
     const VendorEntry& maker = vendorEntry();
-    const bool objectAdded = event.code == PTP::evObjectAdded ||
+    const bool objectAdded = (event.code == PTP::evObjectAdded && !maker.ownsObjectAdded) ||
                              std::find(maker.objectAddedEvents.begin(), maker.objectAddedEvents.end(), event.code) !=
                                  maker.objectAddedEvents.end();
     if (!objectAdded || event.params.empty() || event.params[0] == 0) return;

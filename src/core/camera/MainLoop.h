@@ -13,6 +13,8 @@ public:
     virtual ~MainLoop() = default;
     virtual void post(std::function<void()> work) = 0;
     virtual void after(std::chrono::milliseconds delay, std::function<void()> work) = 0;
+    // The loop's clock: tests move it by hand.
+    virtual std::chrono::steady_clock::time_point now() const { return std::chrono::steady_clock::now(); }
 };
 
 }  // namespace velmora

@@ -49,6 +49,12 @@ protected:
         const auto requests = camera.requests();
         return std::count_if(requests.begin(), requests.end(), [code](const auto& r) { return r.code == code; });
     }
+    long requestsOf(std::uint16_t code, std::uint32_t param) const {
+        const auto requests = camera.requests();
+        return std::count_if(requests.begin(), requests.end(), [&](const auto& r) {
+            return r.code == code && !r.params.empty() && r.params[0] == param;
+        });
+    }
     bool logged(const std::string& text) const {
         return std::any_of(hub.log().begin(), hub.log().end(), [&](const auto& line) { return line.text.find(text) != std::string::npos; });
     }
@@ -69,12 +75,15 @@ TEST_F(CameraWiFiTest, OpensASessionReadsTheCameraAndItsSettings) {
     EXPECT_EQ(hub.batteryText(), "55%");
     EXPECT_EQ(camera.initiatorName(), "Velmora");
     EXPECT_EQ(camera.requests().front().code, PTP::openSession);
+    ASSERT_TRUE(waitFor([&] { return hub.settings().contains(Lumix::id(Lumix::Prop::iso)); }));
+    EXPECT_FALSE(hub.isReadOnly(Lumix::Prop::iso)) << "the maker driver's tables reach the hub's answers";
 
     hub.setProperty(PTP::Prop::iso, 800);
     ASSERT_TRUE(waitFor([&] { return hub.properties().at(0x500F).current == 800; }));
     EXPECT_EQ(camera.propertyValue(0x500F), 800);
-    // Read back from the camera a moment later.
-    ASSERT_TRUE(waitFor([&] { return requestsOf(PTP::getDevicePropDesc) == 4; }));
+    // Read back from the camera a moment later: every standard property again, the battery too,
+    // which the maker's own settings reads never ask for.
+    ASSERT_TRUE(waitFor([&] { return requestsOf(PTP::getDevicePropDesc, 0x5001) == 2; }));
 
     hub.closePTPIP();
     ASSERT_TRUE(waitFor([&] { return hub.ptpipState().kind == PTPIPState::Kind::off; }));
@@ -101,7 +110,8 @@ TEST_F(CameraWiFiTest, ACaptureIsDownloadedByteForByteUnderASafeName) {
     EXPECT_EQ(photos[2], downloads / "DSC_0001_1.JPG");
     EXPECT_EQ(hub.shotsThisSession(), 3);
     EXPECT_FALSE(std::filesystem::exists(downloads.parent_path().parent_path() / "x.jpg"));
-    EXPECT_TRUE(logged("Chụp bằng: PTP InitiateCapture"));
+    EXPECT_TRUE(logged("Chụp bằng: PTP Nikon")) << "a Nikon camera is released by the maker's driver";
+    EXPECT_TRUE(logged("InitiateCapture → 0x2001 OK")) << "the camera lists no Nikon shooting operation";
 }
 
 TEST_F(CameraWiFiTest, ALargeShotIsStreamedToDiskAndLeavesNoTemporaryFile) {

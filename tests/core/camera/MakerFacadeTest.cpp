@@ -167,6 +167,16 @@ TEST(MakerFacade, LabelsComeFromTheMakersVocabulary) {
     EXPECT_EQ(MakerFacade::format(canon, Prop::iso, 0x48), "100");
     MakerFacts standard;
     EXPECT_EQ(MakerFacade::format(standard, Prop::aperture, 28), "F2.8");
+
+    MakerFacts fujifilm = namedCamera("FUJIFILM", 0x0E);
+    fujifilm.vocabulary = &words;
+    setCurrent(fujifilm, Prop::mode, 2);
+    EXPECT_EQ(MakerFacade::format(fujifilm, Prop::mode, 2), "0:2") << "dial not read yet";
+    fujifilm.fujiDial = 0x161;
+    EXPECT_EQ(MakerFacade::format(fujifilm, Prop::mode, 2), "Vlog") << "the current mode reads as the dial";
+    EXPECT_EQ(MakerFacade::format(fujifilm, Prop::mode, 3), "0:3") << "another mode value keeps its label";
+    fujifilm.fujiDial = 0x01;
+    EXPECT_EQ(MakerFacade::format(fujifilm, Prop::mode, 2), "0:2") << "a dial position without a name";
 }
 
 TEST(MakerFacade, ReadOnlyAndSteppingByMaker) {

@@ -23,6 +23,10 @@ public:
         std::lock_guard lock(m_mutex);
         m_timers.emplace(std::pair{m_now + delay, m_sequence++}, std::move(work));
     }
+    std::chrono::steady_clock::time_point now() const override {
+        std::lock_guard lock(m_mutex);
+        return std::chrono::steady_clock::time_point(m_now);
+    }
 
     // Runs the posted work, including work posted meanwhile.
     void drain() {
@@ -67,7 +71,7 @@ public:
     }
 
 private:
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<std::function<void()>> m_posted;
     std::map<std::pair<std::chrono::milliseconds, int>, std::function<void()>> m_timers;

@@ -36,6 +36,27 @@ private:
     Bytes m_bytes;
 };
 
+// A GetDevicePropDesc reply for an unsigned 16-bit (type 4) or 32-bit (type 6) property; an
+// enumeration form when values are given.
+inline Bytes propDesc(std::uint16_t code, std::uint16_t dataType, bool writable, std::uint32_t current,
+                      std::initializer_list<std::uint32_t> values = {}) {
+    PtpBytes b;
+    b.u16(code).u16(dataType).u8(writable ? 1 : 0);
+    const auto value = [&](std::uint32_t v) { dataType == 6 ? b.u32(v) : b.u16(std::uint16_t(v)); };
+    value(current);
+    value(current);
+    if (values.size() == 0) return b.u8(0).bytes();
+    b.u8(2).u16(std::uint16_t(values.size()));
+    for (const auto v : values) value(v);
+    return b.bytes();
+}
+
+// A GetObjectInfo reply of a file of the format (0x3001: a folder) and name.
+inline Bytes objectInfo(std::uint16_t format, const std::string& name) {
+    return PtpBytes().u32(0x00010001).u16(format).u16(0).u32(10).u16(0).u32(0).u32(0).u32(0).u32(0).u32(0)
+        .u32(0).u32(0).u16(0).u32(0).u32(0).string(name).string("").string("").string("").bytes();
+}
+
 // A container of the given type with its transaction id, parameters and optional payload.
 inline Bytes container(std::uint16_t type, std::uint16_t code, std::uint32_t transaction,
                        std::initializer_list<std::uint32_t> params = {}, const Bytes& payload = {}) {

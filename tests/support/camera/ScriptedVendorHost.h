@@ -62,8 +62,8 @@ public:
     bool sessionOpen() const override { return open; }
     const std::optional<PTP::DeviceInfo>& deviceInfo() const override { return info; }
     bool autoImport() const override { return importing; }
-    int countdown() const override { return 0; }
-    bool pollSettings() const override { return true; }
+    int countdown() const override { return counting; }
+    bool pollSettings() const override { return polling; }
     std::set<std::uint32_t>& takenHandles() override { return handles; }
     std::set<std::string>& takenNames() override { return names; }
     bool takeNow(const std::string& name, std::function<void()> fallback) override {
@@ -71,7 +71,11 @@ public:
         if (!wanted) fallbacks.push_back(std::move(fallback));
         return wanted;
     }
-    void save(Bytes data, const std::string& name) override { saved.emplace_back(name, std::move(data)); }
+    // Written into the download folder as the hub does, and kept.
+    void save(Bytes data, const std::string& name) override {
+        if (auto path = saveUniqueFile(downloads, safeShotName(name, 0), data)) savedFiles.push_back(*path);
+        saved.emplace_back(name, std::move(data));
+    }
     void saveSpooled(std::shared_ptr<SpoolFile> spool, const std::string& name) override {
         auto path = spool->commit(name);
         if (path) files.push_back(*path);
@@ -83,6 +87,17 @@ public:
         ++settingChanges;
     }
     void setVendorBattery(std::optional<std::string> label) override { battery = std::move(label); }
+    void setVendorProblem(std::optional<std::string> text) override { problem = std::move(text); }
+    // As the hub: logs the event, hands it to the driver and keeps it.
+    void handle(const PTP::Container& event) override {
+        log.emplace_back("Sự kiện PTP: " + event.description(), false);
+        events.push_back(event);
+        if (driver) driver->handleEvent(event);
+    }
+    bool recording() const override { return movie; }
+    void setRecording(bool on) override { movie = on; }
+    std::optional<std::chrono::steady_clock::time_point> recordToggledAt() const override { return toggledAt; }
+    void makerTablesChanged() override { ++tableChanges; }
 
     std::filesystem::path downloads;
     std::shared_ptr<UsbScript> script = std::make_shared<UsbScript>();
@@ -95,6 +110,7 @@ public:
     std::uint32_t tid = 0;
     std::optional<PTP::DeviceInfo> info;
     bool importing = true;
+    bool polling = true;
     bool wanted = true;
     std::set<std::uint32_t> handles;
     std::set<std::string> names;
@@ -102,9 +118,17 @@ public:
     std::vector<std::function<void()>> fallbacks;
     std::vector<std::pair<std::string, Bytes>> saved;
     std::vector<std::filesystem::path> files;
+    std::vector<std::filesystem::path> savedFiles;
     SettingsTable table;
     int settingChanges = 0;
     std::optional<std::string> battery;
+    std::optional<std::string> problem;
+    std::vector<PTP::Container> events;
+    VendorDriver* driver = nullptr;
+    bool movie = false;
+    std::optional<std::chrono::steady_clock::time_point> toggledAt;
+    int tableChanges = 0;
+    int counting = 0;  // the capture countdown's seconds
     std::vector<std::pair<std::string, bool>> log;
 };
 

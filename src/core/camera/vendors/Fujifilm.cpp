@@ -1,6 +1,8 @@
-// Fujifilm: over Wi-Fi its PTP/IP carries USB containers after a handshake of its own, with
+// Fujifilm: new pictures wait in the camera's buffer and are fetched by its driver; over Wi-Fi its PTP/IP carries USB containers after a handshake of its own, with
 // events on a fixed port.
 
+#include "camera/vendors/FujifilmDriver.h"
+#include "camera/vendors/FujifilmVocabulary.h"
 #include "camera/vendors/VendorEntry.h"
 
 #include "util/Localized.h"
@@ -29,6 +31,9 @@ VendorEntry fujifilmVendor() {
     entry.wifi = WiFiAccess{WiFiBrand::fujifilm, "Fujifilm",
                             QT_TRANSLATE_NOOP("Velmora", "Fujifilm: Cài đặt › Kết nối › Chế độ kết nối PC = Chụp tether không dây (cố định), chọn mạng Wi-Fi cho máy ảnh, xem IP rồi nhập vào đây. Giao thức Wi-Fi của Fujifilm chưa được kiểm tra trên mọi đời máy."),
                             true, fujifilmFraming()};
+    entry.ownsObjectAdded = true;
+    entry.vocabulary = &Fujifilm::vocabulary();
+    entry.makeDriver = [](VendorHost& host) { return std::make_unique<FujifilmDriver>(host); };
     return entry;
 }
 

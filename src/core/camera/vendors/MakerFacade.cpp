@@ -1,6 +1,7 @@
 #include "camera/vendors/MakerFacade.h"
 
 #include "camera/vendors/CanonEOS.h"
+#include "camera/vendors/FujifilmVocabulary.h"
 #include "util/Localized.h"
 
 #include <algorithm>
@@ -70,6 +71,11 @@ std::optional<std::string> connectionHint(const MakerFacts& facts) {
 
 std::string format(const MakerFacts& facts, Lumix::Prop prop, std::uint32_t value) {
     if (facts.isCanonEOS) return CanonEOS::format(prop, value);
+    if (prop == Lumix::Prop::mode && facts.fujiDial && vendor(facts) == CameraVendor::fujifilm) {
+        const auto mode = facts.settings.find(Lumix::id(Lumix::Prop::mode));
+        if (mode != facts.settings.end() && mode->second.current == value)
+            if (auto name = Fujifilm::dialName(*facts.fujiDial)) return *name;
+    }
     if (const PropertyVendor* words = vocabulary(facts)) {
         std::uint16_t code = 0;
         if (const auto known = vendorCode(facts, prop)) code = *known;

@@ -1,5 +1,7 @@
-// Nikon: standard PTP over USB; over Wi-Fi the standard PTP/IP.
+// Nikon: standard PTP over USB with the maker's event poll and buffer; over Wi-Fi the standard PTP/IP.
 
+#include "camera/vendors/NikonDriver.h"
+#include "camera/vendors/NikonVocabulary.h"
 #include "camera/vendors/VendorEntry.h"
 
 #include "util/Localized.h"
@@ -15,6 +17,8 @@ VendorEntry nikonVendor() {
     entry.wifi = WiFiAccess{WiFiBrand::nikon, "Nikon",
                             QT_TRANSLATE_NOOP("Velmora", "Nikon Z: MENU › Mạng › Kết nối với máy tính (Wi-Fi), chọn chế độ điểm truy cập hoặc cùng mạng, xem IP của máy ảnh. Nhiều đời máy chỉ nhận máy tính đã ghép nối: lần đầu bấm cho phép trên máy ảnh. Tắt SnapBridge trong lúc dùng."),
                             true, {}};
+    entry.vocabulary = &Nikon::vocabulary();
+    entry.makeDriver = [](VendorHost& host) { return std::make_unique<NikonDriver>(host); };
     return entry;
 }
 

@@ -27,7 +27,7 @@ VendorRegistry& VendorRegistry::shared() {
 
 // Order matters: the Canon EOS and Panasonic tests come first, as a name alone may mention both.
 VendorRegistry::VendorRegistry()
-    : m_entries{canonVendor(), panasonicVendor(), nikonVendor(), sonyVendor(), fujifilmVendor()},
+    : m_entries{canonVendor(), panasonicVendor(), nikonVendor(), sonyVendor(), fujifilmVendor(), omSystemVendor()},
       m_standard(standardVendor()) {}
 
 VendorRegistry::Registration VendorRegistry::add(VendorEntry entry) {

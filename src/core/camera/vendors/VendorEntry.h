@@ -56,6 +56,8 @@ struct VendorEntry {
     std::optional<CaptureJob> captureJob;
     // Events besides the standard ObjectAdded that announce a new file.
     std::vector<std::uint16_t> objectAddedEvents;
+    // The maker's driver fetches the standard ObjectAdded's objects itself.
+    bool ownsObjectAdded = false;
     // New files are still read off the camera when import is off (the camera waits for it).
     bool drainsUnwantedObjects = false;
     bool readsStandardProperties = true;
@@ -108,6 +110,7 @@ VendorEntry panasonicVendor();
 VendorEntry nikonVendor();
 VendorEntry sonyVendor();
 VendorEntry fujifilmVendor();
+VendorEntry omSystemVendor();
 VendorEntry standardVendor();
 PtpipFraming fujifilmFraming();
 

@@ -9,6 +9,7 @@
 #include "camera/ShotFiles.h"
 #include "camera/vendors/Lumix.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -56,6 +57,23 @@ public:
     // Replaces or inserts an entry and tells the observers.
     virtual void storeSetting(std::uint32_t key, Lumix::Value value) = 0;
     virtual void setVendorBattery(std::optional<std::string> label) = 0;
+    virtual void setVendorProblem(std::optional<std::string> text) = 0;
+    // The hub's handling of a camera event, for events a driver reads from the camera itself.
+    virtual void handle(const PTP::Container& event) = 0;
+    // A movie is being recorded; when the program itself last started or stopped one.
+    virtual bool recording() const = 0;
+    virtual void setRecording(bool on) = 0;
+    virtual std::optional<std::chrono::steady_clock::time_point> recordToggledAt() const = 0;
+    // The driver's own tables changed (codes, writability, the mode dial): the hub re-announces
+    // the answers that depend on them.
+    virtual void makerTablesChanged() = 0;
+};
+
+// What a property-based maker's driver has learnt of its camera, for the maker-neutral answers.
+struct MakerTables {
+    std::map<std::uint32_t, std::uint16_t> vendorCodes;  // setting id → maker property code
+    std::map<std::uint16_t, bool> vendorWritable;        // maker property code → writable
+    std::optional<std::uint32_t> fujiDial;
 };
 
 // The part of a session that is one maker's own: its event mode, its remote settings, its shutter.
@@ -78,6 +96,7 @@ public:
     virtual std::vector<std::uint32_t> choices(Lumix::Prop) const { return {}; }
     // The settings view's poll of current values.
     virtual void pollSettings() {}
+    virtual MakerTables makerTables() const { return {}; }
 };
 
 }  // namespace velmora

@@ -1,0 +1,31 @@
+#pragma once
+
+// Nikon's vocabulary: operation, event and property codes, the property codes of each remote
+// setting, value labels, and the parser of the camera's pending-event list. Stateless.
+
+#include "camera/Ptp.h"
+#include "camera/vendors/PropertyVendor.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace velmora::Nikon {
+
+inline constexpr std::uint32_t vendorID = 0x0A;
+inline constexpr std::uint16_t checkEvent = 0x90C7;
+inline constexpr std::uint16_t initiateCaptureRecInSdram = 0x90C0;
+inline constexpr std::uint16_t initiateCaptureRecInMedia = 0x9207;
+inline constexpr std::uint16_t evObjectAddedInSdram = 0xC101;
+inline constexpr std::uint32_t sdramHandle = 0xFFFF0001;
+inline constexpr std::uint16_t exposureTime = 0xD100;
+inline constexpr std::uint16_t colorTemperature = 0xD01E;
+
+std::vector<std::uint16_t> codes(Lumix::Prop prop);
+std::string format(Lumix::Prop prop, std::uint16_t code, std::uint32_t value);
+// The events of a CheckEvent reply; none at all when it announces more than it holds.
+std::vector<PTP::Container> parseEvents(std::span<const std::uint8_t> data);
+
+const PropertyVendor& vocabulary();
+
+}  // namespace velmora::Nikon
