@@ -243,6 +243,7 @@ ApplicationWindow {
         request: requests.exportJobs
         preferredWidth: 792
         preferredHeight: 560
+        closeButtonShown: false  // the sheet's own header closes it
         onDismissed: requests.closeExportJobs()
         // Each opening chooses its tab afresh; closing stops no work.
         Loader {

@@ -8,6 +8,8 @@ Popup {
     id: sheet
     property bool request: false
     property string title
+    // Off for a body that draws its own header with a close button.
+    property bool closeButtonShown: true
     property real preferredWidth: 480
     property real preferredHeight: 320
     default property alias body: bodyItem.data
@@ -48,6 +50,7 @@ Popup {
         IconButton {
             id: closeButton
             objectName: "sheetClose"
+            visible: sheet.closeButtonShown
             anchors.right: parent.right
             systemImage: "xmark"
             help: QT_TRANSLATE_NOOP("Velmora", "Đóng")
@@ -56,7 +59,7 @@ Popup {
         Item {
             id: bodyItem
             anchors.fill: parent
-            anchors.topMargin: closeButton.height + 8
+            anchors.topMargin: closeButton.visible || heading.visible ? closeButton.height + 8 : 0
         }
     }
 }

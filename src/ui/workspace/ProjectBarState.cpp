@@ -2,6 +2,7 @@
 
 #include "LibraryBinding.h"
 
+#include "delivery/ExportQueue.h"
 #include "library/Library.h"
 
 #include <algorithm>
@@ -16,7 +17,11 @@ void ProjectBarState::setLibrary(QObject* library) {
                                       &Library::visibleChanged},
                                      [this] { refresh(); });
     if (!changed) return;
-    if (m_library) connect(m_library, &Library::photoEdited, this, &ProjectBarState::refresh);
+    if (m_library) {
+        connect(m_library, &Library::photoEdited, this, &ProjectBarState::refresh);
+        // An exported photo changes only itself; the queue tells when one is written.
+        connect(&m_library->exports(), &ExportQueue::photoFinished, this, &ProjectBarState::refresh);
+    }
     Q_EMIT libraryChanged();
     refresh();
 }

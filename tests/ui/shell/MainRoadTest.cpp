@@ -130,6 +130,18 @@ protected:
         return true;
     }
 
+    // Items of that name on screen, anywhere in the window.
+    int visibleCount(const char* name, QQuickItem* within = nullptr) const {
+        if (!within) within = window()->contentItem();
+        int count = 0;
+        for (QQuickItem* item : within->childItems()) {
+            if (!item->isVisible()) continue;
+            if (item->objectName() == QLatin1String(name)) ++count;
+            count += visibleCount(name, item);
+        }
+        return count;
+    }
+
     double canvasBrightness() const {
         QQuickItem* pane = find("singlePane");
         if (!pane) return -1;
@@ -224,6 +236,7 @@ TEST_F(MainRoadTest, FromAFolderOfPhotosToExportedFilesWithTheEdit) {
     ASSERT_TRUE(eventually([&] { return find("finishedList") != nullptr && find("finishedList")->isVisible(); }))
         << "the export queue sheet is not on its finished tab";
     EXPECT_EQ(find("finishedList")->property("count").toInt(), 1);
+    EXPECT_EQ(visibleCount("sheetClose") + visibleCount("exportJobsClose"), 1) << "one close button";
     screenshot("8-finished");
 
     // Both files exist, named after their photos, and the edited one carries its exposure.

@@ -74,7 +74,7 @@ protected:
         app = std::make_unique<VelmoraApp>(appOptions({"velmora", "--window"}));
         QSignalSpy startedUp(app.get(), &VelmoraApp::startedUp);
         ASSERT_TRUE(app->start());
-        ASSERT_TRUE(startedUp.wait(2000));
+        ASSERT_TRUE(startedUp.wait(30000));  // at once normally; a safety net on a loaded machine
     }
     void TearDown() override {
         app.reset();

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QQuickItem>
+#include <QTest>
 #include <QSignalSpy>
 
 namespace velmora::test {
@@ -114,6 +116,31 @@ TEST_F(WorkspaceViewTest, ProjectBarCountsTheBrowsedSource) {
     library->setSettings(EditSettings::neutral(), library->photos(LibrarySource::album(wedding))[0], false);
     ui.settle();
     EXPECT_EQ(ui.property("projectCounts", "text").toString(), QStringLiteral("12 ảnh · 2 đã chỉnh · 2 đã xuất"));
+
+    // A photo exported while the bar is shown counts as soon as its file is written.
+    {
+        static constexpr const char* kExportKeys[] = {"exportSettings", "exportHistory"};
+        struct ClearedExportKeys {
+            ClearedExportKeys() { clear(); }
+            ~ClearedExportKeys() { clear(); }
+            static void clear() {
+                for (const char* key : kExportKeys) Library::defaults().remove(key);
+            }
+        } cleared;
+        PhotoRef photo;
+        for (const PhotoRef& p : library->photos(LibrarySource::album(wedding)))
+            if (!p->exportedURL()) photo = p;
+        ASSERT_TRUE(photo);
+        std::filesystem::create_directories(photo->url.parent_path());
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(Qt::gray);
+        ASSERT_TRUE(picture.save(QString::fromStdString(photo->url.string()), "JPEG"));
+        library->exportPhotos({photo}, false, false, false, false);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return photo->exportedURL().has_value(); }, 60000));
+        ui.settle();
+        EXPECT_EQ(ui.property("projectCounts", "text").toString(), QStringLiteral("12 ảnh · 2 đã chỉnh · 3 đã xuất"));
+        QTest::qWaitFor([&] { return library->exportJobs().empty(); }, 60000);
+    }
 
     const struct {
         LibrarySource source;
