@@ -40,6 +40,10 @@ CameraController::CameraController(std::filesystem::path downloadDirectory, std:
                        [this](const std::string& text, bool isError) { append(text, isError); },
                        [this](bool) { Q_EMIT busyChanged(); }}),
       m_browser(browser ? std::move(browser) : std::make_unique<LibusbCameraBrowser>()) {
+    m_usbLiveView = std::make_unique<UsbLiveView>(
+        *this, m_liveView,
+        UsbLiveView::Hooks{[this] { return liveViewProtocol(); }, [this] { return isPanasonic(); },
+                           [this] { return liveViewSharp(); }});
     m_log.onChange = [this] { Q_EMIT logChanged(); };
     m_log.onLog = [this](const std::string& text, bool isError) {
         if (onLog) onLog(text, isError);
@@ -258,6 +262,7 @@ void CameraController::cameraReady(std::size_t fileCount) {
 }
 
 void CameraController::disconnect() {
+    stopLiveView();
     if (m_driver) {
         m_driver->leave();
         m_driver.reset();

@@ -9,6 +9,7 @@
 #include "camera/PtpipTransport.h"
 #include "camera/QtMainLoop.h"
 #include "camera/TetherLog.h"
+#include "camera/UsbLiveView.h"
 #include "camera/UsbPtpTransport.h"
 #include "camera/WiFiLink.h"
 #include "camera/vendors/MakerFacade.h"
@@ -193,8 +194,22 @@ public:
     bool pollSettings() const override { return m_pollSettings; }
     void setPollSettings(bool on) { m_pollSettings = on; }
 
-    // The one live picture of the connected camera.
+    // The one live picture of the connected camera, and live view over the PTP session.
     LiveViewFeed& liveView() { return m_liveView; }
+    std::optional<LiveViewProtocol> liveViewProtocol() const;
+    bool supportsLiveView() const { return liveViewProtocol().has_value(); }
+    void startLiveView() { m_usbLiveView->start(); }
+    void stopLiveView() { m_usbLiveView->stop(); }
+    // Larger Panasonic frames ("liveViewSharp", on unless stored off); a change restarts a run.
+    bool liveViewSharp() const;
+    void setLiveViewSharp(bool on);
+    bool supportsAutofocus() const { return supportsLiveView(); }
+    void autofocus() { m_usbLiveView->autofocus(); }
+    // `done` gets none on success, else the text to show.
+    void toggleRecording(std::function<void(std::optional<std::string>)> done) {
+        m_usbLiveView->toggleRecording(std::move(done));
+    }
+    void recordToggled(bool on) override;
 
     // The rest of the host's side for the makers' drivers.
     MainLoop& mainLoop() override { return m_loop; }
@@ -217,6 +232,7 @@ Q_SIGNALS:
     void recordingChanged();
     void readyChanged();
     void deviceInfoChanged();
+    void liveViewSharpChanged();
     void logChanged();
     void busyChanged();
     void captureMethodChanged();
@@ -319,6 +335,7 @@ private:
     bool m_pollSettings = true;
     std::unique_ptr<VendorDriver> m_driver;  // after the queue: its jobs' callbacks check it is alive
     std::string m_driverKey;                 // the maker entry that made it
+    std::unique_ptr<UsbLiveView> m_usbLiveView;
     std::unique_ptr<CameraBrowser> m_browser;  // last: its thread stops first
 };
 

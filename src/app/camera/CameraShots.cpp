@@ -40,6 +40,7 @@ void CameraController::handle(const PTP::Container& event) {
     append("Sự kiện PTP: " + event.description());
     if (VendorDriver* driver = m_sessionOpen ? ensureVendorDriver() : m_driver.get()) driver->handleEvent(event);
     if (onPTPEvent) onPTPEvent(event);
+    if (isPanasonic()) m_usbLiveView->lumixMovieEvent(event);
 
     const VendorEntry& maker = vendorEntry();
     const bool objectAdded = (event.code == PTP::evObjectAdded && !maker.ownsObjectAdded) ||

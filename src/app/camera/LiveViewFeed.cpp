@@ -20,8 +20,7 @@ void LiveViewFeed::reset() {
     m_histogram.reset();
     Q_EMIT histogramChanged();
     setMeterThirds(std::nullopt);
-    failures = 0;
-    waits = 0;
+    clearRunState();
 }
 
 void LiveViewFeed::setOn(bool on) {
@@ -32,6 +31,10 @@ void LiveViewFeed::setOn(bool on) {
 void LiveViewFeed::setProblem(std::optional<QString> problem) {
     m_problem = std::move(problem);
     Q_EMIT problemChanged();
+}
+
+void LiveViewFeed::setProblem(std::optional<std::string> text) {
+    setProblem(text ? std::optional(QString::fromStdString(*text)) : std::nullopt);
 }
 
 void LiveViewFeed::setMeterThirds(std::optional<int> thirds) {
@@ -69,7 +72,7 @@ void LiveViewFeed::publish(std::uint64_t generation, std::shared_ptr<const RgbIm
         m_histogramAt = m_now();
         Q_EMIT histogramChanged();
     }
-    if (m_problem) setProblem(std::nullopt);
+    if (m_problem) setProblem(std::optional<QString>());
     counted();
 }
 

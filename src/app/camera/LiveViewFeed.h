@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/LiveScopes.h"
+#include "camera/LiveViewRun.h"
 #include "util/Dispatch.h"
 
 #include <QObject>
@@ -18,7 +19,7 @@ namespace velmora {
 // main thread, one at a time (frames offered meanwhile are dropped, so the picture stays close to
 // real time), and published with a frame rate and, at most four times a second, a histogram.
 // Main thread only, except the decode.
-class LiveViewFeed : public QObject {
+class LiveViewFeed : public QObject, public LiveViewRun {
     Q_OBJECT
     Q_PROPERTY(bool on READ on WRITE setOn NOTIFY onChanged)
     Q_PROPERTY(QString problem READ problemText NOTIFY problemChanged)
@@ -33,25 +34,25 @@ public:
     ~LiveViewFeed() override;
 
     // Starts a new run: what an older run still decodes is dropped.
-    void reset();
-    void show(std::span<const std::uint8_t> jpeg);
+    void reset() override;
+    void show(std::span<const std::uint8_t> jpeg) override;
 
-    bool on() const { return m_on; }
-    void setOn(bool on);
+    bool on() const override { return m_on; }
+    void setOn(bool on) override;
+    std::uint64_t generation() const override { return m_generation; }
     // Shared with the views; never changed once published.
     const std::shared_ptr<const RgbImage>& frame() const { return m_frame; }
     const std::optional<QString>& problem() const { return m_problem; }
     void setProblem(std::optional<QString> problem);
+    void setProblem(std::optional<std::string> text) override;
     int fps() const { return m_fps; }
     const std::optional<LiveHistogram>& histogram() const { return m_histogram; }
-    const std::optional<int>& meterThirds() const { return m_meterThirds; }
-    void setMeterThirds(std::optional<int> thirds);
+    std::optional<int> meterThirds() const override { return m_meterThirds; }
+    void setMeterThirds(std::optional<int> thirds) override;
     bool decoding() const { return m_decoding; }
     // Waits until the decode in flight has handed its result to the main thread (tests, quitting).
     void waitUntilIdle() { m_decoder.waitUntilIdle(); }
 
-    int failures = 0;  // consecutive failed frame requests of the USB producer
-    int waits = 0;     // consecutive "not ready" answers
 
 Q_SIGNALS:
     void onChanged();

@@ -97,6 +97,10 @@ public:
     bool recording() const override { return movie; }
     void setRecording(bool on) override { movie = on; }
     std::optional<std::chrono::steady_clock::time_point> recordToggledAt() const override { return toggledAt; }
+    void recordToggled(bool on) override {
+        movie = on;
+        toggledAt = loop.now();
+    }
     void makerTablesChanged() override { ++tableChanges; }
 
     std::filesystem::path downloads;

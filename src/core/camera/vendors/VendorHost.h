@@ -64,6 +64,8 @@ public:
     virtual bool recording() const = 0;
     virtual void setRecording(bool on) = 0;
     virtual std::optional<std::chrono::steady_clock::time_point> recordToggledAt() const = 0;
+    // The program's own movie command took effect: sets `recording` and notes the time.
+    virtual void recordToggled(bool on) = 0;
     // The driver's own tables changed (codes, writability, the mode dial): the hub re-announces
     // the answers that depend on them.
     virtual void makerTablesChanged() = 0;

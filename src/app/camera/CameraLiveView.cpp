@@ -1,0 +1,33 @@
+// Live view, autofocus and movies over the PTP session.
+
+#include "camera/CameraController.h"
+
+#include "util/UserDefaults.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* kSharpKey = "liveViewSharp";
+
+}  // namespace
+
+std::optional<LiveViewProtocol> CameraController::liveViewProtocol() const {
+    return liveViewProtocolFor(m_sessionOpen, m_deviceInfo, vendor(), isCanonEOS());
+}
+
+bool CameraController::liveViewSharp() const { return UserDefaults::shared().boolean(kSharpKey, true); }
+
+void CameraController::setLiveViewSharp(bool on) {
+    Q_EMIT liveViewSharpChanged();
+    UserDefaults::shared().setBoolean(kSharpKey, on);
+    if (!m_liveView.on()) return;
+    stopLiveView();
+    startLiveView();
+}
+
+void CameraController::recordToggled(bool on) {
+    m_recordToggledAt = m_loop.now();
+    setRecording(on);
+}
+
+}  // namespace velmora
