@@ -77,6 +77,12 @@ TEST_F(CameraWiFiTest, OpensASessionReadsTheCameraAndItsSettings) {
     EXPECT_EQ(camera.requests().front().code, PTP::openSession);
     ASSERT_TRUE(waitFor([&] { return hub.settings().contains(Lumix::id(Lumix::Prop::iso)); }));
     EXPECT_FALSE(hub.isReadOnly(Lumix::Prop::iso)) << "the maker driver's tables reach the hub's answers";
+    EXPECT_FALSE(hub.supportsLiveView()) << "a Nikon camera without the live view image operation";
+    std::optional<std::string> movieAnswer;
+    hub.toggleRecording([&](std::optional<std::string> text) { movieAnswer = std::move(text); });
+    EXPECT_EQ(movieAnswer, "Máy ảnh này chưa quay được từ app.");
+    hub.startLiveView();
+    EXPECT_FALSE(hub.liveView().on()) << "nothing to start";
 
     hub.setProperty(PTP::Prop::iso, 800);
     ASSERT_TRUE(waitFor([&] { return hub.properties().at(0x500F).current == 800; }));
