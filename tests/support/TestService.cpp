@@ -55,6 +55,13 @@ void TestService::script(const std::string& method, const std::string& path, int
     call("POST", "/test/script", {{"method", method}, {"path", path}, {"status", status}, {"body", body}, {"times", times}});
 }
 
+void TestService::hold(const std::string& name, const std::string& method, const std::string& path, int status,
+                       const std::string& body) {
+    call("POST", "/test/script", {{"method", method}, {"path", path}, {"status", status}, {"body", body}, {"hold", name}});
+}
+
+void TestService::release(const std::string& name) { call("POST", "/test/release", {{"name", name}}); }
+
 nlohmann::json TestService::requests() { return call("GET", "/test/requests"); }
 
 nlohmann::json TestService::requests(const std::string& method, const std::string& path) {

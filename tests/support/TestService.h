@@ -30,6 +30,10 @@ public:
     nlohmann::json createUser(const std::string& email, long long lifetime = 30LL * 24 * 3600);
     // The next `times` requests of method and path get this reply instead.
     void script(const std::string& method, const std::string& path, int status, const std::string& body, int times = 1);
+    // Like script, once, but the reply waits until the test calls release(name): the test orders a race.
+    void hold(const std::string& name, const std::string& method, const std::string& path, int status,
+              const std::string& body);
+    void release(const std::string& name);
     // Every service request so far (method, target, path, status, body, authorization, contentType).
     nlohmann::json requests();
     nlohmann::json requests(const std::string& method, const std::string& path);

@@ -9,10 +9,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <set>
 #include <thread>
 
 namespace testservice {
@@ -80,6 +82,9 @@ struct Controls {
     std::mutex mutex;
     Json requests = Json::array();
     Json scripts = Json::array();  // {method, path, status, body, times}
+    // Held replies go out once the test releases their name; a release may come before the request.
+    std::set<std::string> released;
+    std::condition_variable releasedChanged;
 };
 
 }  // namespace
@@ -98,6 +103,7 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
 
     server.set_pre_routing_handler([controls](const Request& req, Response& res) {
         int delay = 0;
+        std::string hold;
         {
             std::lock_guard lock(controls->mutex);
             const auto script = std::find_if(controls->scripts.begin(), controls->scripts.end(), [&](const Json& s) {
@@ -131,6 +137,15 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
                 res.set_content(script->value("body", std::string()), type);
             }
             delay = std::clamp(script->value("delayMs", 0), 0, 30000);
+            hold = script->value("hold", std::string());
+        }
+        // A race the test orders itself: the reply waits for its release (bounded, so a test that
+        // never releases cannot keep the service from stopping).
+        if (!hold.empty()) {
+            std::unique_lock lock(controls->mutex);
+            controls->releasedChanged.wait_for(lock, std::chrono::seconds(60),
+                                               [&] { return controls->released.contains(hold); });
+            controls->released.erase(hold);
         }
         // A slow service: the reply waits on this worker thread, with the controls free meanwhile.
         if (delay > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
@@ -429,13 +444,26 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
 
     // {"method", "path", "status", "body" (raw text), "times"?, "contentType"?, "delayMs"?,
     //  "headers"? (object of texts), "bodyBytes"? (that many "x" instead of the body), "chunked"?,
-    //  "bodyFile"? (a file the test wrote, sent as the body)}
+    //  "bodyFile"? (a file the test wrote, sent as the body), "hold"? (a name: the reply waits
+    //  until POST /test/release {"name"} names it)}
     server.Post("/test/script", [controls](const Request& req, Response& res) {
         Json script = parseBody(req);
         if (!script.is_object()) return reply(res, 400, {{"message", "bad script"}});
         if (!script.contains("times")) script["times"] = 1;
         std::lock_guard lock(controls->mutex);
         controls->scripts.push_back(script);
+        reply(res, 200, {{"ok", true}});
+    });
+
+    server.Post("/test/release", [controls](const Request& req, Response& res) {
+        const Json body = parseBody(req);
+        if (!body.is_object() || !body.contains("name") || !body["name"].is_string())
+            return reply(res, 400, {{"message", "name missing"}});
+        {
+            std::lock_guard lock(controls->mutex);
+            controls->released.insert(body["name"].get<std::string>());
+        }
+        controls->releasedChanged.notify_all();
         reply(res, 200, {{"ok", true}});
     });
 

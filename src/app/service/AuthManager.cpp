@@ -138,13 +138,18 @@ QCoro::Task<> AuthManager::refresh() {
     if (!m_config.isConfigured()) co_return;
     const auto token = m_store.token();
     if (!token) co_return;
+    const auto asSent = m_store.account();
     QPointer<AuthManager> self(this);
     const auto reply = co_await API::request<MeResponse>("/v1/me", token);
     if (!self) co_return;
     const auto finished = qScopeGuard([this] { Q_EMIT refreshFinished(); });
     // A sign-out or a new sign-in while the reply was on its way wins over it.
     if (m_store.token() != token) co_return;
-    if (reply) co_return apply(reply->user, *token);
+    if (reply) {
+        // So does a change the user made meanwhile (e-mail news, terms): the reply may predate it.
+        if (m_store.account() != asSent) co_return;
+        co_return apply(reply->user, *token);
+    }
     if (const auto* failure = API::asFailure(reply.error());
         failure && failure->kind == API::Failure::Kind::Http && (failure->status == 401 || failure->status == 403)) {
         m_store.clear();

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 
 #include <algorithm>
+#include <functional>
 
 namespace velmora {
 namespace {
@@ -170,6 +171,44 @@ TEST_F(AuthManagerTest, EmailNewsTakesTheServicesValueAndReportsFailures) {
     QCoro::waitFor(auth->setEmailNews(true));
     EXPECT_EQ(auth->errorMessage(), "Chưa lưu được lựa chọn nhận email — kiểm tra mạng");
     EXPECT_EQ(auth->state().account->emailNews, false);
+}
+
+// The start-up refresh is held at the service while the user changes the account; its reply,
+// written before the change, then arrives last.
+TEST_F(AuthManagerTest, ARefreshReplyOlderThanTheUsersChangeDoesNotUndoIt) {
+    const struct {
+        const char* why;
+        std::function<void(AuthManager&)> change;
+        std::function<void(const Account&)> check;
+    } cases[] = {
+        {"no change meanwhile: the reply is the newest word", [](AuthManager&) {},
+         [](const Account& a) { EXPECT_EQ(a.name, "Bình"); }},
+        {"e-mail news switched on meanwhile",
+         [](AuthManager& auth) { QCoro::waitFor(auth.setEmailNews(true)); },
+         [](const Account& a) {
+             EXPECT_EQ(a.emailNews, true);
+             EXPECT_EQ(a.name, std::nullopt);
+         }},
+        {"terms accepted meanwhile", [](AuthManager& auth) { QCoro::waitFor(auth.acceptTerms(std::nullopt)); },
+         [](const Account& a) { EXPECT_EQ(a.termsVersion, AuthManager::kTermsVersion); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        storeSession();
+        auto before = json::fromJson<Account>(*defaults.json(SessionStore::kAccountKey)).value();
+        ASSERT_EQ(before.name, std::nullopt);
+        ASSERT_NE(before.termsVersion, AuthManager::kTermsVersion);
+        before.name = "Bình";
+        before.emailNews = false;
+        service.hold("refresh", "GET", "/v1/me", 200, json::Json{{"user", json::toJson(before).value()}}.dump());
+        auto auth = makeAuth();
+        c.change(*auth);
+        service.release("refresh");
+        settle(auth);
+        ASSERT_EQ(auth->status(), AuthManager::Status::SignedIn);
+        c.check(*auth->state().account);
+        c.check(json::fromJson<Account>(*defaults.json(SessionStore::kAccountKey)).value());
+    }
 }
 
 TEST_F(AuthManagerTest, DeletingTheAccountEndsTheSession) {

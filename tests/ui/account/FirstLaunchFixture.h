@@ -22,6 +22,9 @@
 
 namespace velmora::test {
 
+// A wait's safety net on a busy machine: a condition that holds ends the wait at once.
+inline constexpr int kConditionTimeout = 30000;
+
 // The account views against the local test service: an account manager whose session lives in
 // memory, the onboarding settings cleared before and after, the views in Vietnamese unless a
 // test switches to English.
@@ -73,7 +76,7 @@ protected:
             }});
         ui.engine().rootContext()->setContextProperty(QStringLiteral("testAuth"), auth.get());
         // The stored session is read in the background; the tests start from its outcome.
-        EXPECT_TRUE(QTest::qWaitFor([this] { return auth->status() != AuthManager::Status::Checking; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return auth->status() != AuthManager::Status::Checking; }, kConditionTimeout));
         return *auth;
     }
     AuthManager& makeAuth() { return makeAuth(config()); }

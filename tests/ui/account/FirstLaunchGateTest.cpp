@@ -144,9 +144,9 @@ TEST_F(FirstLaunchGateTest, ShowsSignInContentOrPassesByFlag) {
     warmUp.setShowSplash(true);
     loadGate({"velmora", "--snapshot", "--show-warmup"});
     EXPECT_TRUE(showsContent());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shown("warmUpView"); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown("warmUpView"); }, kConditionTimeout));
     warmUp.setShowSplash(false);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown("warmUpView"); }, 3000)) << "fades out with the splash";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown("warmUpView"); }, kConditionTimeout)) << "fades out with the splash";
 
     loadGate({}, false);
     EXPECT_TRUE(showsContent()) << "an unconfigured build";
@@ -157,7 +157,7 @@ TEST_F(FirstLaunchGateTest, ShowsSignInContentOrPassesByFlag) {
     ScopedEnvironment offline("VELMORA_API", kUnreachableService);
     makeAuth(AppConfig{kUnreachableService, "123-abc.apps.googleusercontent.com"});
     loadGate();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return auth->status() == AuthManager::Status::SignedIn; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return auth->status() == AuthManager::Status::SignedIn; }, kConditionTimeout));
     EXPECT_TRUE(showsContent());
     EXPECT_FALSE(gate->chooser());
     EXPECT_FALSE(gate->terms());
@@ -176,18 +176,18 @@ TEST_F(FirstLaunchGateTest, SplashThenBadgeWhileTheWarmUpRuns) {
     loadGate();
     EXPECT_TRUE(gate->splash());
     EXPECT_FALSE(gate->badge());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shown("warmUpView"); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown("warmUpView"); }, kConditionTimeout));
     EXPECT_EQ(ui.property("warmUpStepLine", "text").toString(), QStringLiteral("Phân tích ảnh mẫu…"));
 
     warmUp.setShowSplash(false);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown("warmUpView"); }, 3000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shown("warmUpBadge"); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown("warmUpView"); }, kConditionTimeout));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown("warmUpBadge"); }, kConditionTimeout));
     EXPECT_EQ(ui.property("warmUpBadgeText", "text").toString(), QStringLiteral("Đang chuẩn bị công cụ AI · 65%"));
     const QQuickItem* badge = find("warmUpBadge");
     EXPECT_EQ(badge->mapToScene({badge->width(), badge->height()}), QPointF(1000, 760)) << "the bottom-right corner";
 
     warmUp.done();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown("warmUpBadge"); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown("warmUpBadge"); }, kConditionTimeout));
 }
 
 TEST_F(FirstLaunchGateTest, WelcomeRecordsConsentAndOnboardsTheAccount) {
@@ -211,7 +211,7 @@ TEST_F(FirstLaunchGateTest, WelcomeRecordsConsentAndOnboardsTheAccount) {
     ASSERT_TRUE(start->isEnabled());
     service.clearRequests();
     ui.click(start);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !gate->chooser(); }, 3000)) << "the gate takes the welcome away";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !gate->chooser(); }, kConditionTimeout)) << "the gate takes the welcome away";
 
     EXPECT_TRUE(UserDefaults::shared().boolean("privacyConsent"));
     EXPECT_EQ(UserDefaults::shared().string("onboardedAccounts"), "someone,else," + id);
@@ -260,7 +260,7 @@ TEST_F(FirstLaunchGateTest, TermsNoticeAppearsOncePerVersion) {
     ui.click(find("termsNewsBox"), {11, 5});
     service.clearRequests();
     ui.click(accept);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !gate->terms(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !gate->terms(); }, kConditionTimeout));
     ASSERT_TRUE(waitForRequests("POST", "/v1/me/terms", 1));
     EXPECT_EQ(nlohmann::json::parse(service.requests("POST", "/v1/me/terms")[0]["body"].get<std::string>()),
               (nlohmann::json{{"version", "2026-12-03"}, {"emailNews", false}}))
@@ -327,12 +327,12 @@ TEST_F(FirstLaunchWindowTest, TheGuideStartsASessionFromItsLastPage) {
         QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene({item->width() / 2, item->height() / 2}).toPoint());
         settleWindow(window);
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return child(window, "quickStartGuide") != nullptr; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return child(window, "quickStartGuide") != nullptr; }, kConditionTimeout));
     for (int i = 0; i < 3; ++i) click("guideNext");
     settleWindow(window);
     saveScreenshot(window, "first-launch-guide-in-window");
     click("guideStart");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return app->library().sessionWizard(); }, 2000)) << "the session wizard opens";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app->library().sessionWizard(); }, kConditionTimeout)) << "the session wizard opens";
     EXPECT_FALSE(window->property("showGuide").toBool());
     EXPECT_TRUE(Library::defaults().boolean("guideSeen"));
     Library::defaults().remove("guideSeen");

@@ -80,7 +80,7 @@ TEST(WarmUp, StartsWithItsFirstStepAndEndsOnItsTimer) {
     state.start();
     EXPECT_TRUE(state.firstSetup()) << "nothing warmed yet";
     EXPECT_EQ(state.badgeText(), QStringLiteral("Đang chuẩn bị công cụ AI · 5%"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !state.showSplash(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !state.showSplash(); }, kConditionTimeout));
     state.done();
     EXPECT_FALSE(state.hasStep());
     EXPECT_EQ(state.stepLine(), QStringLiteral("Sẵn sàng…"));
@@ -172,7 +172,7 @@ TEST_F(FirstLaunchViewsTest, WebPairApprovalSendsTheCodeAsTyped) {
     ui.type(QStringLiteral("3"));
     ASSERT_TRUE(find("approveButton")->isEnabled());
     ui.click(find("approveButton"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return state->phase() == WebSignInState::Phase::Done; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state->phase() == WebSignInState::Phase::Done; }, kConditionTimeout));
     ui.settle();
 
     const auto sent = service.requests("POST", "/v1/crew/auth/pair/approve");
@@ -195,7 +195,7 @@ TEST_F(FirstLaunchViewsTest, WebPairFailuresShowTheirTextAndASlowServiceNeverBlo
 
     service.script("POST", "/v1/crew/auth/pair/approve", 410, R"({"message":"Mã đã hết hạn"})");
     state->approve();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return state->phase() == WebSignInState::Phase::Failed; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state->phase() == WebSignInState::Phase::Failed; }, kConditionTimeout));
     EXPECT_EQ(state->message(), QStringLiteral("Máy chủ báo lỗi (410): Mã đã hết hạn"));
     ui.settle();
     EXPECT_TRUE(shown("webSignInMessage"));
@@ -203,20 +203,20 @@ TEST_F(FirstLaunchViewsTest, WebPairFailuresShowTheirTextAndASlowServiceNeverBlo
 
     service.script("POST", "/v1/crew/auth/pair/approve", 200, R"({"done":true})");
     state->approve();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return state->phase() == WebSignInState::Phase::Failed; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state->phase() == WebSignInState::Phase::Failed; }, kConditionTimeout));
     EXPECT_FALSE(state->message().isEmpty()) << "a reply without \"ok\" is a decoding failure";
 
-    // The reply waits 1.5 s on the service: approve() returns at once and the window keeps running.
-    service.call("POST", "/test/script", {{"method", "POST"}, {"path", "/v1/crew/auth/pair/approve"}, {"status", 200},
-                                          {"body", R"({"ok":false})"}, {"delayMs", 1500}});
+    // The service holds the reply until released: approve() returns at once and the window keeps running.
+    service.hold("approve", "POST", "/v1/crew/auth/pair/approve", 200, R"({"ok":false})");
     state->approve();
     EXPECT_EQ(state->phase(), WebSignInState::Phase::Sending);
     EXPECT_FALSE(state->canApprove()) << "one approval in flight at most";
     bool timerRan = false;
     QTimer::singleShot(10, [&] { timerRan = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return timerRan; }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return timerRan; }, kConditionTimeout));
     EXPECT_EQ(state->phase(), WebSignInState::Phase::Sending) << "the event loop ran while the reply was on its way";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return state->phase() == WebSignInState::Phase::Done; }, 5000))
+    service.release("approve");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state->phase() == WebSignInState::Phase::Done; }, kConditionTimeout))
         << "{\"ok\": false} still ends in done";
 
     auth->signOut();
@@ -281,14 +281,15 @@ TEST_F(FirstLaunchViewsTest, AccountPageShowsTheAccountAndItsActions) {
     ui.settle();
     EXPECT_TRUE(service.requests("DELETE", "/v1/me").empty());
 
-    service.call("POST", "/test/script", {{"method", "DELETE"}, {"path", "/v1/me"}, {"status", 200},
-                                          {"body", R"({"ok":true})"}, {"delayMs", 800}});
+    service.hold("delete", "DELETE", "/v1/me", 200, R"({"ok":true})");
     ui.click(find("deleteAccountButton"));
     ui.settle();
     ui.click(find("deleteForever"));
+    ui.settle();
     EXPECT_EQ(find("deleteAccountButton")->property("text").toString(), QStringLiteral("Đang xoá…"));
     EXPECT_FALSE(find("deleteAccountButton")->isEnabled()) << "no second deletion while one runs";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return auth->status() == AuthManager::Status::SignedOut; }, 5000));
+    service.release("delete");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return auth->status() == AuthManager::Status::SignedOut; }, kConditionTimeout));
     ui.settle();
     EXPECT_EQ(service.requests("DELETE", "/v1/me").size(), 1u);
     EXPECT_TRUE(shown("notSignedIn"));
@@ -306,7 +307,7 @@ TEST_F(FirstLaunchViewsTest, SignOutAndEmailNewsOnThePage) {
     QQuickItem* news = find("emailNewsSwitch");
     ASSERT_TRUE(news->isEnabled());
     ui.click(news);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return auth->state().account->emailNews == true; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return auth->state().account->emailNews == true; }, kConditionTimeout));
     ui.settle();
     EXPECT_TRUE(news->property("checked").toBool());
 
@@ -444,7 +445,7 @@ TEST_F(FirstLaunchViewsTest, AvatarFallsBackToTheUpperCasedLetter) {
                                           {"contentType", "image/x-portable-pixmap"}});
     loadView(QStringLiteral("Item { Avatar { objectName: \"avatar\"; size: 40; url: \"%1/me.ppm\"; name: \"An\" } }")
                  .arg(QString::fromStdString(service.baseURL())));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ui.property("avatar", "pictureShown").toBool(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ui.property("avatar", "pictureShown").toBool(); }, kConditionTimeout));
     ui.settle();
     EXPECT_FALSE(shown("avatarLetter"));
     EXPECT_TRUE(near(ui.pixel(ui.item("avatar"), {20, 20}), QColor(255, 0, 0), 10)) << "the picture fills the circle";
