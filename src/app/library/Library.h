@@ -684,7 +684,9 @@ public:
     void setUndoOffer(std::optional<UndoOffer> offer);
     // Replaces the undo offer with one that restores these entries.
     void offerTrashUndo(const std::vector<Uuid>& entries);
-    // Puts the entry back and takes it out of the trash; nothing for an id not in the trash.
+    // Puts the entry back and takes it out of the trash; nothing for an id not in the trash. Files
+    // move back on the trash worker, after any move still under way, with `trashProgress`; the
+    // entry leaves the trash once they are back.
     void restore(const Uuid& entry);
     // Deletes the entries for good, with their folders in the trash folder.
     void purge(const std::set<Uuid>& entries);
@@ -960,6 +962,11 @@ private:
     void moveIntoTrash(const Uuid& entry, std::vector<std::pair<std::filesystem::path, std::filesystem::path>> moves);
     // The files that did not reach the trash stay where they were; the entry stops naming them.
     void keepOutOfTrash(const Uuid& entry, const std::vector<std::string>& stayed);
+    // `restore`, telling `done` whether the entry came back (at once when it cannot).
+    void restoreThen(const Uuid& entry, std::function<void(bool restored)> done);
+    // The catalog side of a restore once its files are back: `remapped` names the files that came
+    // back elsewhere than their old path, `stranded` those still in the entry's trash folder.
+    bool finishRestore(const Uuid& entry, const std::map<std::string, std::string>& remapped, long long stranded);
     // Start-up: trash folders no entry owns are reported and kept; entries stop naming files
     // that never reached the trash (a crash between the save and the move).
     void reconcileTrashFolder();
@@ -1037,6 +1044,7 @@ private:
     std::uint64_t m_reportedWrite = 0;
     std::vector<std::pair<std::uint64_t, std::function<void(bool)>>> m_afterWrite;
     int m_trashWorkPending = 0;
+    std::set<Uuid> m_restoring;  // entries whose files are on their way back
     std::map<std::uint64_t, ImportRun> m_importRuns;
     std::uint64_t m_lastImportRun = 0;
     int m_importJobs = 0;

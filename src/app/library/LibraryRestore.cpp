@@ -8,6 +8,8 @@
 
 #include <QPointer>
 
+#include <stop_token>
+
 #include <algorithm>
 #include <map>
 #include <system_error>
@@ -17,22 +19,56 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Where the items of one restore came back when not at their old path.
-class Remap {
-public:
-    void add(std::string before, std::string after) { m_lines.emplace(std::move(before), std::move(after)); }
-    // A path that lies under a folder which came back elsewhere follows that folder.
-    std::string operator()(const std::string& path) const {
-        if (const auto exact = m_lines.find(path); exact != m_lines.end()) return exact->second;
-        for (const auto& [before, after] : m_lines)
-            if (path.size() > before.size() && path.starts_with(before) && path[before.size()] == '/')
-                return after + path.substr(before.size());
-        return path;
-    }
+// Where the items of one restore came back when not at their old path. A path that lies under a
+// folder which came back elsewhere follows that folder.
+std::string remappedPath(const std::map<std::string, std::string>& remapped, const std::string& path) {
+    if (const auto exact = remapped.find(path); exact != remapped.end()) return exact->second;
+    for (const auto& [before, after] : remapped)
+        if (path.size() > before.size() && path.starts_with(before) && path[before.size()] == '/')
+            return after + path.substr(before.size());
+    return path;
+}
 
-private:
-    std::map<std::string, std::string> m_lines;
+// What moving an entry's files back did.
+struct FilesBack {
+    std::map<std::string, std::string> remapped;
+    long long stranded = 0;  // still in the entry's trash folder
 };
+
+// Each file back to its old place or the first free numbered name beside it. A file that cannot
+// move back (or is not tried, once `stop` is asked) stays in the entry's folder, which then stays
+// too, and its photo points there.
+FilesBack moveFilesBack(const std::map<std::string, std::string>& files, const fs::path& entryFolder,
+                        std::stop_token stop, const std::function<void(const Library::FileProgress&)>& report) {
+    FilesBack back;
+    Library::FileProgress progress{.files = 0, .totalFiles = (long long)files.size(), .bytes = 0, .totalBytes = 0};
+    for (const auto& [before, inTrash] : files) {
+        std::error_code error;
+        const auto size = fs::file_size(inTrash, error);
+        if (!error) progress.totalBytes += (long long)size;
+    }
+    for (const auto& [before, inTrash] : files) {
+        std::error_code error;
+        const auto size = fs::file_size(inTrash, error);
+        fs::create_directories(fs::path(before).parent_path(), error);
+        fs::path destination(before);
+        for (int n = 2; pathTaken(destination); ++n) destination = numberedName(before, n);
+        if (!stop.stop_requested() && moveWithoutReplacing(inTrash, destination)) {
+            if (destination != fs::path(before)) back.remapped.emplace(before, destination.string());
+        } else if (pathTaken(inTrash)) {
+            back.remapped.emplace(before, inTrash);
+            ++back.stranded;
+        }
+        ++progress.files;
+        progress.bytes += error ? 0 : (long long)size;
+        report(progress);
+    }
+    if (back.stranded == 0) {
+        std::error_code ignored;
+        fs::remove_all(entryFolder, ignored);
+    }
+    return back;
+}
 
 }  // namespace
 
@@ -52,69 +88,82 @@ void Library::offerTrashUndo(const std::vector<Uuid>& entries) {
             : localized(QT_TRANSLATE_NOOP("Velmora", "Đã chuyển %lld mục vào Thùng rác"), {std::to_string(found.size())});
     // Undone newest first, like a stack: an entry made later may hold the photos that an earlier
     // entry's album lists (two projects sharing a photo), and those must be back before that album.
+    // Undone newest first: each restore's files go back on the serial trash worker, so the entries
+    // come back in this order too.
     setUndoOffer(UndoOffer{.id = Uuid::random(), .message = message, .undo = [self = QPointer<Library>(this), entries] {
                                if (!self) return;
-                               const PhotoCatalog::Batch batch(self->m_catalog);
-                               long long restored = 0;
-                               for (auto id = entries.rbegin(); id != entries.rend(); ++id) {
-                                   const bool inTrash = std::any_of(self->trash().begin(), self->trash().end(),
-                                                                    [&](const TrashEntry& e) { return e.id == *id; });
-                                   if (!inTrash) continue;
-                                   self->restore(*id);
-                                   ++restored;
-                               }
-                               if (restored > 1)
-                                   self->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã khôi phục %lld mục"),
-                                                                  {std::to_string(restored)}));
+                               struct Tally {
+                                   std::size_t waiting = 0;
+                                   long long restored = 0;
+                               };
+                               const auto tally = std::make_shared<Tally>(Tally{entries.size(), 0});
+                               for (auto id = entries.rbegin(); id != entries.rend(); ++id)
+                                   self->restoreThen(*id, [self, tally](bool restored) {
+                                       tally->restored += restored ? 1 : 0;
+                                       if (--tally->waiting > 0 || tally->restored < 2 || !self) return;
+                                       self->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã khôi phục %lld mục"),
+                                                                      {std::to_string(tally->restored)}));
+                                   });
                            }});
 }
 
-void Library::restore(const Uuid& id) {
-    // Files still on their way into the trash arrive first (a quick undo of a large move).
-    m_trashQueue.waitUntilIdle();
-    std::vector<TrashEntry>& inTrash = m_catalog.trashToChange();
-    const auto found = std::find_if(inTrash.begin(), inTrash.end(), [&](const TrashEntry& e) { return e.id == id; });
-    if (found == inTrash.end()) return;
-    // Views hear of the restored photos, albums and trash once each, however many photos return.
-    const PhotoCatalog::Batch batch(m_catalog);
+void Library::restore(const Uuid& id) { restoreThen(id, {}); }
 
+void Library::restoreThen(const Uuid& id, std::function<void(bool restored)> done) {
+    const auto report = [&done](bool restored) {
+        if (done) done(restored);
+    };
+    const auto found = std::ranges::find(trash(), id, &TrashEntry::id);
+    if (found == trash().end() || m_restoring.contains(id)) return report(false);
     // A snapshot goes back onto its photo; while that photo is out of the library it stays in the
     // trash rather than vanish.
     if (found->kind == TrashEntry::Kind::Snapshot && found->photoID && found->snapshot && !photo(*found->photoID)) {
         setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Không khôi phục được “%@”: ảnh của snapshot không còn "
                                                               "trong thư viện."),
                                  {found->title}));
-        return;
+        return report(false);
     }
+    if (found->files.empty()) return report(finishRestore(id, {}, 0));
+
+    // Large files may cross drives: never on this thread. Queued behind any move into the trash
+    // still under way (a quick undo of a large move), so every file has arrived before it returns.
+    m_restoring.insert(id);
+    ++m_trashWorkPending;
+    setTrashProgress(FileProgress{.files = 0, .totalFiles = (long long)found->files.size(), .bytes = 0, .totalBytes = 0});
+    m_trashQueue.async([this, id, files = found->files, folder = trashFolder() / id.string(),
+                        stop = m_stopWork.get_token(), done = std::move(done)]() mutable {
+        FilesBack back = moveFilesBack(files, folder, stop, [this](const FileProgress& progress) {
+            QMetaObject::invokeMethod(this, [this, progress] { setTrashProgress(progress); }, Qt::QueuedConnection);
+            passStep("restore.moved");
+        });
+        QMetaObject::invokeMethod(
+            this,
+            [this, id, back = std::move(back), done = std::move(done)] {
+                m_restoring.erase(id);
+                --m_trashWorkPending;
+                setTrashProgress(std::nullopt);
+                const bool restored = finishRestore(id, back.remapped, back.stranded);
+                if (done) done(restored);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+bool Library::finishRestore(const Uuid& id, const std::map<std::string, std::string>& remapped, long long stranded) {
+    std::vector<TrashEntry>& inTrash = m_catalog.trashToChange();
+    const auto found = std::find_if(inTrash.begin(), inTrash.end(), [&](const TrashEntry& e) { return e.id == id; });
+    if (found == inTrash.end()) return false;
+    // Views hear of the restored photos, albums and trash once each, however many photos return.
+    const PhotoCatalog::Batch batch(m_catalog);
     const TrashEntry entry = std::move(*found);
     inTrash.erase(found);
     m_catalog.announce(PhotoCatalog::Change::Trash);
-
-    // Files back, each to its old place or the first free numbered name beside it. A file that
-    // cannot move back stays in the entry's folder, which then stays too, and its photo points there.
-    Remap remapped;
-    long long stranded = 0;
-    for (const auto& [before, inTrash] : entry.files) {
-        std::error_code ignored;
-        fs::create_directories(fs::path(before).parent_path(), ignored);
-        fs::path destination(before);
-        for (int n = 2; pathTaken(destination); ++n) destination = numberedName(before, n);
-        if (moveWithoutReplacing(inTrash, destination)) {
-            if (destination != fs::path(before)) remapped.add(before, destination.string());
-        } else if (pathTaken(inTrash)) {
-            remapped.add(before, inTrash);
-            ++stranded;
-        }
-    }
-    if (stranded == 0) {
-        std::error_code ignored;
-        fs::remove_all(trashFolder() / entry.id.string(), ignored);
-    }
+    const auto remap = [&remapped](const std::string& path) { return remappedPath(remapped, path); };
 
     std::vector<PhotoRef> returning;
     for (PhotoRecord record : entry.photos) {
         if (photo(record.id)) continue;
-        record.path = remapped(record.path);
+        record.path = remap(record.path);
         returning.push_back(std::make_shared<PhotoItem>(record));
     }
     m_catalog.registerPhotos(std::move(returning));
@@ -125,7 +174,7 @@ void Library::restore(const Uuid& id) {
         if (entry.album && !album(entry.album->id)) {
             Album restored = *entry.album;
             std::erase_if(restored.photoIDs, [&](const Uuid& photoID) { return !photo(photoID); });
-            if (auto* session = std::get_if<Album::Session>(&restored.kind.value)) session->path = remapped(session->path);
+            if (auto* session = std::get_if<Album::Session>(&restored.kind.value)) session->path = remap(session->path);
             m_catalog.albumsToChange().push_back(std::move(restored));
             m_catalog.announce(PhotoCatalog::Change::Albums);
         }
@@ -180,16 +229,17 @@ void Library::restore(const Uuid& id) {
                                  {entry.title, std::to_string(stranded)}));
     else
         setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã khôi phục “%@”"), {entry.title}));
+    return true;
 }
 
 // Save, then delete: a crash between the two leaves a folder no entry owns, which the next
 // start-up reports and keeps, never a catalog naming deleted files.
 void Library::purge(const std::set<Uuid>& entries) {
-    m_trashQueue.waitUntilIdle();
     std::vector<TrashEntry> purged;
     std::vector<TrashEntry>& inTrash = m_catalog.trashToChange();
     for (auto it = inTrash.begin(); it != inTrash.end();) {
-        if (!entries.contains(it->id)) {
+        // An entry on its way back is no longer the trash's to delete.
+        if (!entries.contains(it->id) || m_restoring.contains(it->id)) {
             ++it;
             continue;
         }
@@ -234,6 +284,7 @@ void Library::reconcileTrashFolder() {
         owned.insert(entry.id.string());
         if (!entry.files.empty()) named.emplace_back(entry.id, entry.files);
     }
+    ++m_trashWorkPending;
     m_trashQueue.async([this, owned = std::move(owned), named = std::move(named), folder = trashFolder(),
                         catalogFile = catalogURL()] {
         std::vector<fs::path> unowned;
@@ -251,6 +302,7 @@ void Library::reconcileTrashFolder() {
         QMetaObject::invokeMethod(
             this,
             [this, unowned = std::move(unowned), stayed = std::move(stayed)] {
+                --m_trashWorkPending;
                 if (!stayed.empty()) {
                     m_catalog.editTrash([&](std::vector<TrashEntry>& entries) {
                         for (const auto& [id, before] : stayed)

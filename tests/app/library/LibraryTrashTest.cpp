@@ -10,7 +10,9 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <fstream>
+#include <future>
 #include <sys/stat.h>
 
 namespace velmora {
@@ -37,13 +39,19 @@ protected:
         for (const PhotoRecord& record : entry.photos) list.push_back(record.path);
         return list;
     }
+    // Files move into the trash, and purged folders go, once the catalog that says so is written;
+    // restored files go back on the trash worker.
+    void settle() {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !library->trashWorkPending(); }, 5000));
+    }
     void undo() {
         ASSERT_TRUE(library->undoOffer());
         library->undoOffer()->undo();
+        settle();
     }
-    // Files move into the trash, and purged folders go, once the catalog that says so is written.
-    void settle() {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !library->trashWorkPending(); }, 5000));
+    void restore(const Uuid& entry) {
+        library->restore(entry);
+        settle();
     }
 };
 
@@ -175,17 +183,17 @@ TEST_F(TrashTest, AnAlbumLeavesAloneAndItsPhotosStay) {
     library->trashPhotos({a->id}, false);
     EXPECT_EQ(library->trash().size(), 2u);
     EXPECT_EQ(library->undoOffer()->message, "Đã chuyển “a.jpg” vào Thùng rác") << "the offer names the newer entry only";
-    library->undoOffer()->undo();
+    undo();
     EXPECT_EQ(library->trash().size(), 1u) << "the undo restores only the newer entry";
     EXPECT_THAT(members(trip), ElementsAre(a->id));
     EXPECT_FALSE(library->album(best));
-    library->restore(newest().id);
+    restore(newest().id);
     EXPECT_THAT(members(best), ElementsAre(a->id));
 
     // An album restored while one of its photos is out of the library comes back without it.
     library->trashAlbum(best);
     library->trashPhotos({a->id}, false);
-    library->restore(library->trash()[1].id);
+    restore(library->trash()[1].id);
     EXPECT_THAT(members(best), IsEmpty());
 }
 
@@ -208,13 +216,53 @@ TEST_F(TrashTest, PhotosWithTheirFilesMoveIntoTheEntryFolderAndBack) {
     EXPECT_FALSE(holds(copy));
     EXPECT_THAT(members(album), ElementsAre(b->id));
 
-    library->restore(entry.id);
+    restore(entry.id);
     EXPECT_EQ(content(a->url), "shoot/a.jpg");
     EXPECT_FALSE(fs::exists(moved.parent_path()));
     EXPECT_TRUE(fs::exists(Library::trashFolder()));
     EXPECT_EQ(library->photoAtPath(a->url.string())->id, a->id);
     EXPECT_THAT(members(album), UnorderedElementsAre(b->id, a->id, copy->id));
     EXPECT_EQ(members(album).front(), b->id) << "the photos go back at the end of the album";
+}
+
+// A restore moves the files back on the trash worker with its progress; the entry stays listed,
+// and cannot be restored twice or purged, until every file is back.
+TEST_F(TrashTest, FilesGoBackOnTheWorkerAndTheEntryLeavesOnceTheyAreBack) {
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> moved = 0;
+    library.reset();
+    Library::Options options = fastOptions();
+    options.stepHook = [&](std::string_view step) {
+        if (step == "restore.moved" && moved++ == 0) released.wait();
+    };
+    library = makeLibrary(options);
+    const PhotoRef a = photoFile("day/a.jpg"), b = photoFile("day/b.jpg");
+    const fs::path pathA = a->url, pathB = b->url;
+    library->trashPhotos({a->id, b->id}, true);
+    settle();
+    const Uuid entry = newest().id;
+
+    library->restore(entry);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return library->trashProgress() && library->trashProgress()->files == 1; }, 5000));
+    EXPECT_EQ(library->trashProgress()->totalFiles, 2);
+    EXPECT_TRUE(library->trashWorkPending());
+    ASSERT_EQ(library->trash().size(), 1u) << "listed until its files are back";
+    EXPECT_FALSE(holds(a));
+    library->restore(entry);
+    library->purge({entry});
+    EXPECT_EQ(library->trash().size(), 1u) << "neither a second restore nor a purge takes it meanwhile";
+
+    release.set_value();
+    settle();
+    EXPECT_THAT(library->trash(), IsEmpty());
+    EXPECT_FALSE(library->trashProgress());
+    ASSERT_TRUE(library->photo(a->id) && library->photo(b->id));
+    EXPECT_EQ(library->photo(a->id)->url, pathA);
+    EXPECT_EQ(content(pathA), "day/a.jpg");
+    EXPECT_EQ(content(pathB), "day/b.jpg");
+    EXPECT_FALSE(fs::exists(Library::trashFolder() / entry.string()));
+    EXPECT_EQ(library->lastMessage(), "Đã khôi phục “2 ảnh”");
 }
 
 TEST_F(TrashTest, WithoutMovingFilesNothingOnDiskChanges) {
@@ -248,7 +296,7 @@ TEST_F(TrashTest, AFileComesBackUnderAFreeNameWhenItsPlaceIsTaken) {
             fs::create_directories(folder / "gone");
             std::ofstream(folder / "gone" / name) << "someone else";
         }
-        library->restore(entry);
+        restore(entry);
         EXPECT_EQ(content(folder / "gone" / c.back), "gone/" + c.name);
         if (!c.taken.empty()) {
             EXPECT_EQ(content(folder / "gone" / c.name), "someone else") << "nothing is replaced";
@@ -264,7 +312,7 @@ TEST_F(TrashTest, AFileComesBackUnderAFreeNameWhenItsPlaceIsTaken) {
     TrashEntry entry = newest();
     library->registerPhoto(kept);
     library->setTrash({entry});
-    library->restore(entry.id);
+    restore(entry.id);
     EXPECT_EQ(content(kept->url), "kept.jpg");
     EXPECT_EQ(std::count(library->items().begin(), library->items().end(), kept), 1);
 }
@@ -288,7 +336,7 @@ TEST_F(TrashTest, AFileThatCannotMoveIsNeverLost) {
     const TrashEntry entry = newest();
     fs::remove_all(folder / "blocked");
     std::ofstream(folder / "blocked") << "not a folder";
-    library->restore(entry.id);
+    restore(entry.id);
     const PhotoRef back = library->photo(blocked->id);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->url, fs::path(entry.files.at(blocked->url.string())));
@@ -347,7 +395,7 @@ TEST_F(TrashTest, PurgeDeletesEntriesWithTheirFoldersOnly) {
     EXPECT_TRUE(fs::exists(thumbnails.quickFile(back->id))) << "a photo back in the library keeps its thumbnails";
     EXPECT_THAT(*catalog::load(library->catalogURL()).catalog->file.trash, IsEmpty()) << "saved before the delete";
 
-    library->undoOffer()->undo();  // its entry is gone
+    undo();  // its entry is gone
     EXPECT_FALSE(holds(stays));
 }
 
@@ -410,7 +458,7 @@ TEST_F(TrashTest, PresetsAndSnapshotsComeBack) {
     auto tombstones = Library::load<std::map<std::string, double>>("presetTombstones");
     ASSERT_TRUE(tombstones);
     EXPECT_TRUE(tombstones->contains(preset.id.string()));
-    library->restore(newest().id);
+    restore(newest().id);
     EXPECT_EQ(library->presets().back().id, preset.id);
     tombstones = Library::load<std::map<std::string, double>>("presetTombstones");
     EXPECT_FALSE(tombstones && tombstones->contains(preset.id.string()));
@@ -432,10 +480,10 @@ TEST_F(TrashTest, PresetsAndSnapshotsComeBack) {
     const Uuid entry = newest().id;
     library->trashPhotos({photo->id}, false);
     const Uuid photoEntry = newest().id;
-    library->restore(entry);
+    restore(entry);
     EXPECT_EQ(library->trash().size(), 2u);
-    library->restore(photoEntry);
-    library->restore(entry);
+    restore(photoEntry);
+    restore(entry);
     EXPECT_THAT(library->trash(), IsEmpty());
     EXPECT_EQ(library->photo(photo->id)->snapshots()[0].id, before);
 }
@@ -448,7 +496,7 @@ TEST_F(TrashTest, TheTrashListIsSavedWithTheCatalog) {
     ASSERT_TRUE(library->saveCatalogNow());
     library = makeLibrary(fastOptions());
     ASSERT_EQ(library->trash().size(), 1u);
-    library->restore(entry);
+    restore(entry);
     EXPECT_EQ(content(a->url), "a.jpg");
     EXPECT_TRUE(library->photo(a->id));
 }

@@ -32,11 +32,7 @@ protected:
         });
         library = makeLibrary(fastOptions());
         // The start-up check of the trash folder runs on the trash worker.
-        EXPECT_TRUE(QTest::qWaitFor([&] {
-            library->restore(Uuid::random());  // waits for the trash worker; restores nothing
-            QCoreApplication::processEvents();
-            return !library->trashWorkPending();
-        }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !library->trashWorkPending(); }, 5000));
         QCoreApplication::processEvents();
         return end;
     }
@@ -47,6 +43,7 @@ protected:
         std::vector<Uuid> entries;
         for (const TrashEntry& entry : library->trash()) entries.push_back(entry.id);
         for (const Uuid& entry : entries) library->restore(entry);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !library->trashWorkPending(); }, 5000));
         for (const auto& [id, name] : photos) {
             SCOPED_TRACE(name);
             const PhotoRef held = library->photo(id);
