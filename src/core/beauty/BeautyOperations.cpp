@@ -36,6 +36,32 @@ std::optional<Image> skinChannel(const PhotoAnalysis& analysis, int channel, con
     return mapChannel(analysis.skinParse, channel, extent);
 }
 
+std::optional<Rect> maskBounds(const MaskImage& stored, int channel, const Rect& extent) {
+    if (!stored || stored->empty() || channel < 0 || channel >= stored->channels) return std::nullopt;
+    const Bitmap8& m = *stored;
+    int left = m.width, right = -1, top = m.height, bottom = -1;  // stored columns and rows from the top
+    for (int row = 0; row < m.height; ++row) {
+        const std::uint8_t* p = m.row(row) + channel;
+        for (int x = 0; x < m.width; ++x)
+            if (p[std::size_t(x) * std::size_t(m.channels)]) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, row);
+                bottom = std::max(row, bottom);
+            }
+    }
+    if (right < 0) return Rect{};
+    // Bilinear scaling reaches a little over one stored pixel past a lit one; a lit edge pixel
+    // repeats to the extent's edge (the mask is clamped before it is scaled).
+    const double sx = extent.width / m.width, sy = extent.height / m.height;
+    const double minX = left == 0 ? extent.minX() : (left - 1) * sx - 1;
+    const double maxX = right == m.width - 1 ? extent.maxX() : (right + 2) * sx + 1;
+    const double minY = bottom == m.height - 1 ? extent.minY() : (m.height - 2 - bottom) * sy - 1;
+    const double maxY = top == 0 ? extent.maxY() : (m.height + 1 - top) * sy + 1;
+    const Rect r = Rect::fromEdges(minX, minY, maxX, maxY).integral().intersected(extent);
+    return r.isEmpty() ? Rect{} : r;
+}
+
 std::optional<Rect> skinWorkRect(const PhotoAnalysis& analysis, const Rect& extent, double faceW) {
     const RectD& skin = analysis.skinRect;
     if (!(skin.width > 0 && skin.height > 0)) return std::nullopt;

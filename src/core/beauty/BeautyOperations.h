@@ -30,6 +30,10 @@ std::optional<Image> mapChannel(const MaskImage& map, int channel, const Rect& e
 // Channel 0 (face skin), 1 (body skin) or 2 (hair) of the skin-parse map as a grey mask; absent
 // without a skin-parse map.
 std::optional<Image> skinChannel(const PhotoAnalysis& analysis, int channel, const Rect& extent);
+// Where channel `channel` of a stored mask, placed over the extent as PhotoAnalysis::mask places
+// it, can be non-zero: a whole-pixel rectangle inside the extent, empty for an all-black mask;
+// absent without the mask or that channel.
+std::optional<Rect> maskBounds(const MaskImage& stored, int channel, const Rect& extent);
 // Whole-pixel rectangle round the skin and the faces grown by half a face; absent when the skin
 // rectangle is empty or the result covers 80 % of the extent or more.
 std::optional<Rect> skinWorkRect(const PhotoAnalysis& analysis, const Rect& extent, double faceW);

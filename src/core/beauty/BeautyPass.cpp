@@ -176,16 +176,16 @@ private:
             };
             Image u = aiResult;
             if (blemishes)
-                u = beauty::removeBlemishes(r, aiResult, area.area, {v.faceW, s.blemish, 1, false}, keyed("|spots|", ai));
+                u = beauty::removeBlemishes(r, aiResult, area.area, {v.faceW, s.blemish, 1, false, area.bounds}, keyed("|spots|", ai));
             if (s.blemish > 0.5) {
                 u = rendered(u);
-                u = beauty::removeBlemishes(r, u, area.area, {v.faceW, (s.blemish - 0.5) * 2, 2, false},
+                u = beauty::removeBlemishes(r, u, area.area, {v.faceW, (s.blemish - 0.5) * 2, 2, false, area.bounds},
                                             keyed("|spots2|", aiAndBlemish));
             }
             if (moles)
                 for (int pass = 0; pass < 2; ++pass) {
                     u = rendered(u);
-                    u = beauty::removeBlemishes(r, u, area.area, {v.faceW, s.extra.moleRemove, pass == 0 ? 1.3 : 2.6, true},
+                    u = beauty::removeBlemishes(r, u, area.area, {v.faceW, s.extra.moleRemove, pass == 0 ? 1.3 : 2.6, true, area.bounds},
                                                 keyed("|moles" + std::to_string(pass) + "|", aiAndBlemish));
                 }
             // Each face gets its own share of the fix.

@@ -1,6 +1,7 @@
 #include "beauty/Blemishes.h"
 
 #include "beauty/BeautyOperations.h"
+#include "image/GeometryNodes.h"
 #include "image/Kernels.h"
 #include "render/EditRenderer.h"
 
@@ -91,10 +92,26 @@ Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Im
     const double sigma = std::max(w / 58, 1.5);
     const double rho = std::max(w / 45 / 2.5, 1.2);
     const double envelopeMargin = 7 * rho + 2, spotMargin = 3 * sigma + 2;
-    const Rect R = Rect{extent.x * s, extent.y * s, extent.width * s, extent.height * s}.integral();
     const double t = thresholdFactor(pass.amount);
     const double darkMax = pass.scale > 1 ? 0.6 : 0.32;
     const double dilation = pass.moles ? std::max(0.45 * sigma, 1.0) : std::max(0.15 * sigma, 1.0);
+    // Spots lie in the skin; the mask spreads from them by the dilation and its blurs, and a value
+    // there reads the raised-spot blur (4 sigma, 3 sigma wide) and smaller neighbourhoods. Beyond
+    // this reach the working images are never read where they could differ from a whole-frame run.
+    const double reach = 16 * sigma + dilation + 10;
+    if (pass.within && pass.within->isEmpty()) return image;
+    const auto workingRect = [&](double scale) {
+        const Rect whole = Rect{extent.x * scale, extent.y * scale, extent.width * scale, extent.height * scale}.integral();
+        if (!pass.within) return whole;
+        const Rect& w = *pass.within;
+        return Rect{w.x * scale, w.y * scale, w.width * scale, w.height * scale}.outset(reach).integral().intersected(whole);
+    };
+    const Rect R = workingRect(s);
+    // Where the result can differ from the input: the working rectangle at full size.
+    const Rect changed = Rect{R.x / s, R.y / s, R.width / s, R.height / s}.integral().intersected(extent);
+    const auto onlyChanged = [&](const Image& result) {
+        return pass.within && !changed.contains(extent) ? Image(std::make_shared<InsetNode>(image, result, changed)) : result;
+    };
     const bool large = !key && double(extent.width) * extent.height > kLargePixels;
     const auto flat = [&](const Image& img, const Rect& r) { return renderer.materialize(img.cropped(r)).clampedToExtent(); };
 
@@ -161,7 +178,7 @@ Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Im
         if (s2 > 1.2 * s && pass.scale <= 1 && !pass.moles) {
             // Finer raised spots at twice the working resolution, with the same pixel radius.
             const Image img2 = scaledBy(image, s2).clampedToExtent();
-            const Rect R2 = Rect{extent.x * s2, extent.y * s2, extent.width * s2, extent.height * s2}.integral();
+            const Rect R2 = workingRect(s2);
             const Image lo2 = blur(img2, sigma);
             Image b = bumps(img2, lo2, scaledBy(skin, s2).clampedToExtent(), sigma, R2).clampedToExtent();
             b = blur(b.applyingFilter("CIMorphologyMaximum", {{"inputRadius", std::max(0.3 * sigma, 1.0)}}), 0.9);
@@ -170,7 +187,7 @@ Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Im
             M = maximum(M, scaledBy(b, 1 / s2).cropped(extent), extent);
         }
         if (key) {
-            M = renderer.materialize(M.cropped(extent));
+            M = renderer.materialize(M.cropped(changed));
             renderer.stages().put(*base + "|mask", M);
         }
     }
@@ -178,14 +195,14 @@ Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Im
     // 14. Blend.
     const Image allWhite = white(extent);
     if (EditRenderer::debugBlemishes)
-        return k.color("blendWithMasks")
-            .apply(extent, {image, Image::constant({1, 0.25f, 0.65f, 1}).cropped(extent), M, allWhite, 0.85f});
+        return onlyChanged(k.color("blendWithMasks")
+                               .apply(extent, {image, Image::constant({1, 0.25f, 0.65f, 1}).cropped(extent), M, allWhite, 0.85f}));
     const double rf = sigma / s;
     const Image c = image.clampedToExtent();
     const Image fix = k.color("addDetail").apply(
         extent, {scaledBy(fill, 1 / s).cropped(extent), c.translated(2.2 * rf, 1.3 * rf).cropped(extent),
                  blur(c, 0.6 * rf).translated(2.2 * rf, 1.3 * rf).cropped(extent), 1.0f});
-    return k.color("blendWithMasks").apply(extent, {image, fix, M, allWhite, float(std::min(1.1 * pass.amount, 1.0))});
+    return onlyChanged(k.color("blendWithMasks").apply(extent, {image, fix, M, allWhite, float(std::min(1.1 * pass.amount, 1.0))}));
 }
 
 }  // namespace velmora::beauty

@@ -142,7 +142,10 @@ BlemishArea blemishArea(const Image& aiResult, const PassValues& v) {
     }
     const Image noHair = inverted(kernel("levelsMask").apply(e, {hair, 0.08f, 0.22f}));
     const Image area = product(blemishSkin, noHair, product(mouthGuard, eyeWingsOut(a, e), white(e), e), e);
-    return {blemishSkin, area};
+    // The area lies inside the skin masks' union, whatever the rest multiplies in.
+    std::optional<Rect> bounds = maskBounds(a.colourSkinMask && !a.colourSkinMask->empty() ? a.colourSkinMask : a.skinMask, 0, e);
+    if (bounds && faceSkin) bounds = bounds->united(maskBounds(a.skinParse, 0, e).value_or(e));
+    return {blemishSkin, area, bounds};
 }
 
 Image reduceRedness(const Image& current, const PassValues& v, double redness) {

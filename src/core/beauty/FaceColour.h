@@ -32,6 +32,7 @@ struct PassValues {
 struct BlemishArea {
     Image skin;  // where the strength blend of the spot fixes applies
     Image area;  // where spots may be removed: no hair, mouth or eye wings
+    std::optional<Rect> bounds;  // outside it `area` is black; absent: anywhere
 };
 
 // White except in soft tilted ellipses just beyond the outer corner of each eye.

@@ -81,6 +81,36 @@ TEST(BlemishRemoval, AnEmptySkinMaskChangesNothing) {
     EXPECT_EQ(test::firstDifference(render(p.image, extent), render(out, extent)), "");
 }
 
+// Blemish and mole passes kept to the skin's bounds give the whole frame's pixels: a face in one
+// corner of a larger frame, so the bounds leave most of the frame out.
+TEST(BlemishRemoval, KeepingToTheSkinGivesTheWholeFrameResult) {
+    const Portrait p;
+    constexpr int kWidth = 720, kHeight = 400;  // the portrait sits at the top left
+    const Image frame = test::picture(kWidth, kHeight, [&](int x, int top) {
+        if (x < Portrait::kSide && top < Portrait::kSide) return test::pixelAt(p.image, x, Portrait::kSide - 1 - top);
+        return Portrait::linear(0.35f + 0.0004f * float(x), 0.40f, 0.45f);
+    });
+    const MaskImage stored = test::maskOf(kWidth, kHeight, [](int x, int top) { return Portrait::inSkin(x, top); });
+    const Rect extent = frame.extent();
+    const Image skin = *PhotoAnalysis::mask(stored, extent);
+    const auto within = beauty::maskBounds(stored, 0, extent);
+    ASSERT_TRUE(within);
+    const EditRenderer renderer;
+    // A 600-pixel face adds the finer raised-spot search at twice the working size.
+    const beauty::BlemishPass passes[] = {{140, 1, 1, false}, {600, 1, 1, false}, {140, 0.5, 2, false}, {140, 1, 1.3, true}};
+    for (beauty::BlemishPass pass : passes) {
+        SCOPED_TRACE(std::to_string(pass.faceWidth) + " " + std::to_string(pass.scale) + (pass.moles ? " moles" : ""));
+        const PixelBuffer whole = render(beauty::removeBlemishes(renderer, frame, skin, pass, std::nullopt), extent);
+        pass.within = *within;
+        const Image kept = beauty::removeBlemishes(renderer, frame, skin, pass, std::nullopt);
+        EXPECT_EQ(test::firstDifference(whole, render(kept, extent)), "");
+        EXPECT_EQ(test::firstDifference(whole, test::renderTiled(kept, extent, 128)), "");
+    }
+    EXPECT_EQ(test::firstDifference(render(frame, extent),
+                                    render(beauty::removeBlemishes(renderer, frame, skin, {140, 1, 1, false, Rect{}}, std::nullopt), extent)),
+              "");
+}
+
 TEST(BeautyPass, ThreeQuarterBlemishRunsTwoKeyedPassesAndASecondRenderRunsNone) {
     const Portrait p;
     const EditRenderer renderer;

@@ -119,5 +119,47 @@ TEST(BeautyOperations, FaceWidthAndWorkRectangle) {
     EXPECT_EQ(*work, (Rect{200, 250, 600, 450}));  // skin and faces, grown by half a face
 }
 
+// Every lit pixel of a stored mask, as placed over an extent, falls inside its bounds, and the
+// bounds stay close to the lit stored pixels.
+TEST(BeautyOperations, MaskBoundsHoldEveryLitPixel) {
+    struct Case {
+        const char* name;
+        int left, top, right, bottom;  // lit stored pixels, inclusive; left > right: none
+        int channel;
+    };
+    const Case cases[] = {{"middle block", 20, 10, 30, 25, 0}, {"one pixel", 40, 30, 40, 30, 0},
+                          {"touching the left and top edges", 0, 0, 12, 8, 0}, {"touching the right and bottom edges", 50, 35, 63, 47, 0},
+                          {"second channel", 5, 20, 9, 40, 1}, {"all black", 1, 0, 0, 0, 0}};
+    const Rect extent{0, 0, 200, 150};  // 3.125 times the stored size: lit pixels spread unevenly
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto lit = [&](int x, int top) { return x >= c.left && x <= c.right && top >= c.top && top <= c.bottom; };
+        auto stored = std::make_shared<Bitmap8>(64, 48, 2);
+        for (int top = 0; top < 48; ++top)
+            for (int x = 0; x < 64; ++x) stored->row(top)[x * 2 + c.channel] = lit(x, top) ? 255 : 0;
+        const MaskImage map = stored;
+        const auto bounds = beauty::maskBounds(map, c.channel, extent);
+        ASSERT_TRUE(bounds);
+        const PixelBuffer placed = render(*beauty::mapChannel(map, c.channel, extent), extent);
+        int litPixels = 0;
+        for (int y = 0; y < 150; ++y)
+            for (int x = 0; x < 200; ++x)
+                if (placed.at(x, y).r > 0) {
+                    ++litPixels;
+                    ASSERT_TRUE(bounds->contains({double(x), double(y), 1, 1})) << x << ", " << y;
+                }
+        if (c.left > c.right) {
+            EXPECT_TRUE(bounds->isEmpty());
+            continue;
+        }
+        EXPECT_GT(litPixels, 0);
+        // At most two stored pixels and two image pixels beyond the lit ones on each side.
+        const Rect litArea = Rect::fromEdges(c.left * 3.125, (47 - c.bottom) * 3.125, (c.right + 1) * 3.125, (48 - c.top) * 3.125);
+        EXPECT_TRUE(litArea.outset(2 * 3.125 + 2).intersected(extent).contains(*bounds));
+    }
+    EXPECT_FALSE(beauty::maskBounds(nullptr, 0, extent));
+    EXPECT_FALSE(beauty::maskBounds(test::maskOf(4, 4, [](int, int) { return true; }), 1, extent));
+}
+
 }  // namespace
 }  // namespace velmora
