@@ -3,9 +3,78 @@
 #include "util/Error.h"
 
 #include <algorithm>
+#include <bit>
+#include <mutex>
 #include <utility>
 
 namespace velmora {
+
+namespace {
+
+struct SpareBlock {
+    std::unique_ptr<float4[]> data;
+    std::size_t capacity = 0;  // pixels
+};
+
+// Blocks of finished renders, oldest first; the oldest go when the bound is passed.
+class SpareBlocks {
+public:
+    static SpareBlocks& shared() {
+        static SpareBlocks spares;
+        return spares;
+    }
+
+    void put(std::unique_ptr<float4[]> data, std::size_t capacity) {
+        const std::size_t bytes = capacity * sizeof(float4);
+        // The allocator reuses small blocks well by itself; those are freed with `data`.
+        if (bytes < PixelPool::kMinSpareBytes || bytes > PixelPool::kMaxSpareBytes) return;
+        std::vector<SpareBlock> freed;  // released outside the lock
+        std::lock_guard lock(m_lock);
+        m_blocks.push_back({std::move(data), capacity});
+        m_bytes += bytes;
+        while (m_bytes > PixelPool::kMaxSpareBytes) {
+            m_bytes -= m_blocks.front().capacity * sizeof(float4);
+            freed.push_back(std::move(m_blocks.front()));
+            m_blocks.erase(m_blocks.begin());
+        }
+    }
+
+    // The smallest spare block holding `count` pixels, if it is at most four times as large: a
+    // much larger one stays for a request of its size.
+    SpareBlock take(std::size_t count) {
+        std::lock_guard lock(m_lock);
+        auto best = m_blocks.end();
+        for (auto it = m_blocks.begin(); it != m_blocks.end(); ++it)
+            if (it->capacity >= count && it->capacity / 4 <= count && (best == m_blocks.end() || it->capacity < best->capacity))
+                best = it;
+        if (best == m_blocks.end()) return {};
+        SpareBlock block = std::move(*best);
+        m_blocks.erase(best);
+        m_bytes -= block.capacity * sizeof(float4);
+        return block;
+    }
+
+    std::size_t bytes() {
+        std::lock_guard lock(m_lock);
+        return m_bytes;
+    }
+
+private:
+    std::mutex m_lock;
+    std::vector<SpareBlock> m_blocks;
+    std::size_t m_bytes = 0;
+};
+
+}  // namespace
+
+// Made before any pool, so the spares outlive pools owned by objects with static lifetime.
+PixelPool::PixelPool() { (void)SpareBlocks::shared(); }
+
+PixelPool::~PixelPool() {
+    for (Block& block : m_idle) SpareBlocks::shared().put(std::move(block.data), block.capacity);
+}
+
+std::size_t PixelPool::spareBytes() { return SpareBlocks::shared().bytes(); }
 
 PixelPool::Lease& PixelPool::Lease::operator=(Lease&& other) noexcept {
     if (this == &other) return *this;
@@ -38,9 +107,16 @@ PixelPool::Lease PixelPool::acquire(const Rect& rect) {
         lease.m_data = std::move(best->data);
         lease.m_capacity = best->capacity;
         m_idle.erase(best);
+    } else if (SpareBlock spare = SpareBlocks::shared().take(count); spare.data) {
+        lease.m_data = std::move(spare.data);
+        lease.m_capacity = spare.capacity;
     } else {
-        lease.m_data.reset(new float4[count]);
-        lease.m_capacity = count;
+        // Sizes rounded up to one of eight steps per doubling, so a later render's slightly
+        // different rectangle fits the block (at most an eighth more memory).
+        const std::size_t step = std::max<std::size_t>(std::bit_floor(count) / 8, 1);
+        const std::size_t capacity = (count + step - 1) / step * step;
+        lease.m_data.reset(new float4[capacity]);
+        lease.m_capacity = capacity;
     }
     lease.m_pool = this;
     lease.m_rect = rect;
@@ -50,9 +126,11 @@ PixelPool::Lease PixelPool::acquire(const Rect& rect) {
 void PixelPool::take(std::unique_ptr<float4[]> data, std::size_t capacity) {
     m_idle.push_back({std::move(data), capacity});
     if (m_idle.size() <= kMaxIdleBlocks) return;
-    // Past the cap the smallest block goes: it saves the least work when reused.
-    m_idle.erase(std::min_element(m_idle.begin(), m_idle.end(),
-                                  [](const Block& a, const Block& b) { return a.capacity < b.capacity; }));
+    // Past the cap the smallest block goes to the spares: it saves the least work when reused here.
+    const auto smallest = std::min_element(m_idle.begin(), m_idle.end(),
+                                           [](const Block& a, const Block& b) { return a.capacity < b.capacity; });
+    SpareBlocks::shared().put(std::move(smallest->data), smallest->capacity);
+    m_idle.erase(smallest);
 }
 
 }  // namespace velmora

@@ -10,6 +10,10 @@ namespace velmora {
 
 // Working pixel memory reused within a render: a fresh block per node and tile costs more in page
 // faults than the pixels themselves. Not thread-safe; one render (and its tiles) owns a pool.
+// A pool's idle blocks outlive it as the process's spare blocks (thread-safe, a bounded number of
+// bytes), which the next render's pool takes before asking the system for fresh memory: a stage
+// that renders many times (a beauty checkpoint, a materialised mask) would otherwise fault its
+// frame-sized blocks in again each time.
 class PixelPool {
 public:
     // Uninitialised pixels over a whole-pixel rectangle, handed back to the pool when dropped.
@@ -34,13 +38,18 @@ public:
         Rect m_rect;
     };
 
-    PixelPool() = default;
+    PixelPool();
+    ~PixelPool();
     PixelPool(const PixelPool&) = delete;
     PixelPool& operator=(const PixelPool&) = delete;
 
     // The pool must outlive every lease it hands out.
     Lease acquire(const Rect& rect);
     std::size_t idleBlocks() const { return m_idle.size(); }
+    // Bytes the process keeps in spare blocks between renders, and their bound.
+    static std::size_t spareBytes();
+    static constexpr std::size_t kMaxSpareBytes = std::size_t(512) << 20;
+    static constexpr std::size_t kMinSpareBytes = std::size_t(1) << 20;  // smaller blocks are not kept
 
 private:
     struct Block {
