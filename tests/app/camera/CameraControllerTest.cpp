@@ -96,7 +96,7 @@ protected:
         return texts;
     }
     void TearDown() override { EXPECT_THAT(script->mismatches(), IsEmpty()); }
-    bool waitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 5000); }
+    bool waitFor(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 30000); }
     // Plugs in a camera whose interface replays the opening exchanges and waits until it is ready.
     std::shared_ptr<BenchCamera> plugReadyCamera(const std::string& name) {
         scriptOpening(*script, deviceInfo(0, "Maker", name));

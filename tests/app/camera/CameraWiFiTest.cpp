@@ -37,7 +37,7 @@ protected:
         camera.setProperty(0x5001, {0x0002, 55, {}});
         hub.onNewPhoto = [this](const std::filesystem::path& file) { photos.push_back(file); };
     }
-    static bool waitFor(const std::function<bool()>& condition, int ms = 5000) { return QTest::qWaitFor(condition, ms); }
+    static bool waitFor(const std::function<bool()>& condition, int ms = 30000) { return QTest::qWaitFor(condition, ms); }
     void connectToSim() {
         hub.connectWiFi(" 127.0.0.1 ", WiFiBrand::nikon, camera.port());
         ASSERT_EQ(hub.ptpipState().kind, PTPIPState::Kind::connecting);

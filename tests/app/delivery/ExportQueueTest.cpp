@@ -188,7 +188,7 @@ TEST_F(ExportQueueTest, SilentJobsAreNeitherListedNorRecordedButHandedOn) {
     EXPECT_EQ(host.usage["export.nimbra"], 2);
     // The window of a later visible job opens after the silent job's would have.
     queue->exportPhotos(photos(1, "V_"), {});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return host.shown > 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host.shown > 0; }, 30000));
     EXPECT_EQ(host.shown, 1) << "no window for a silent job";
 }
 

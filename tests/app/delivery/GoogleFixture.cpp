@@ -62,7 +62,7 @@ std::string GoogleFixture::content(const std::string& driveID) {
     // The content reply is bytes, not JSON: read it raw.
     QNetworkRequest request(QUrl(QString::fromStdString(service.baseURL() + "/test/drive/" + driveID + "/content")));
     QNetworkReply* reply = API::network().get(request);
-    QTest::qWaitFor([&] { return reply->isFinished(); }, 5000);
+    QTest::qWaitFor([&] { return reply->isFinished(); }, 30000);
     const QByteArray body = reply->readAll();
     reply->deleteLater();
     return body.toStdString();

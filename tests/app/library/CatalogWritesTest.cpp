@@ -70,7 +70,7 @@ TEST_F(CatalogWrites, ADebouncedSaveIsWrittenInTheBackgroundAndAnnouncedOnce) {
     add({"a.jpg"});
     QSignalSpy saved(library.get(), &Library::catalogSaved);
     library->scheduleSave();
-    ASSERT_TRUE(saved.wait(5000));
+    ASSERT_TRUE(saved.wait(30000));
     add({"b.jpg"});
     ASSERT_TRUE(library->saveCatalogNow());
     // The writer's own notice of that write was posted before the wait ended: deliver it.

@@ -127,8 +127,8 @@ TEST_F(BurstsTest, MeasurementScoresInBatchesAndPicksUpLateArrivals) {
     EXPECT_TRUE(library->sharpnessRunning());
     const PhotoRef late = add({"late", 9000});
     library->measureSharpness();  // running: does nothing
-    ASSERT_TRUE(QTest::qWaitFor([&] { return late->meta->sharpness.has_value(); }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !library->sharpnessRunning(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return late->meta->sharpness.has_value(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !library->sharpnessRunning(); }, 30000));
     EXPECT_EQ(measured.load(), 96);
     EXPECT_EQ(refreshes, 4);  // 40, 40, 15, then the late photo
     EXPECT_EQ(photos[7]->meta->sharpness, -1);

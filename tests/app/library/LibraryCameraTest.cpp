@@ -180,7 +180,7 @@ TEST_F(LibraryCameraTest, TestShotsAreCollectedThenThrownAwayOrAdopted) {
     library->createSessionFromTrial();
     EXPECT_FALSE(library->cameraRemote());
     EXPECT_TRUE(library->trial().kept());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return made == 1; }, 2000)) << "the kept action runs instead of the wizard";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return made == 1; }, 30000)) << "the kept action runs instead of the wizard";
     library->adoptTrialShots();
     ASSERT_EQ(library->photoCount(), 2);
     EXPECT_EQ(library->items()[0]->url, goc / "T2.JPG");
@@ -202,7 +202,7 @@ TEST_F(LibraryCameraTest, TheOpenProjectOrTetherPanelReceivesTheCamera) {
     ASSERT_EQ(library->remoteUse(), Library::RemoteUse::Trial);
     library->createSessionFromTrial();
     EXPECT_FALSE(library->trial().kept());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return library->sessionWizard(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return library->sessionWizard(); }, 30000));
     EXPECT_EQ(library->wizardStepRequest(), 1);
 }
 

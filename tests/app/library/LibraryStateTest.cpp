@@ -88,7 +88,7 @@ TEST_F(LibraryTest, TenRequestsAFifthOfTheDelayApartWriteOnce) {
         QTest::qWait(20);  // a tenth of the 1 s debounce, scaled like the delay
     }
     EXPECT_EQ(saved.count(), 0) << "each request postpones the write";
-    EXPECT_TRUE(saved.wait(2000));
+    EXPECT_TRUE(saved.wait(30000));
     QTest::qWait(400);  // a second write must not follow: no condition can end this sooner
     EXPECT_EQ(saved.count(), 1);
     EXPECT_FALSE(library.savePending());

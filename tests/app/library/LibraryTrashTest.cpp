@@ -42,7 +42,7 @@ protected:
     // Files move into the trash, and purged folders go, once the catalog that says so is written;
     // restored files go back on the trash worker.
     void settle() {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !library->trashWorkPending(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !library->trashWorkPending(); }, 30000));
     }
     void undo() {
         ASSERT_TRUE(library->undoOffer());

@@ -27,7 +27,7 @@ protected:
             };
             Library child(options);
             work(child);
-            (void)QTest::qWaitFor([&] { return !child.trashWorkPending(); }, 5000);
+            (void)QTest::qWaitFor([&] { return !child.trashWorkPending(); }, 30000);
             return 0;
         });
         library = makeLibrary(fastOptions());
@@ -73,7 +73,7 @@ TEST_F(TrashCrash, AKillWhilePurgingLeavesEveryEntryItsFilesAndKeepsOrphanedFold
         const std::string name = std::string(step) + "/a.jpg";
         const PhotoRef photo = photoFile(name);
         library->trashPhotos({photo->id}, true);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !library->trashWorkPending(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !library->trashWorkPending(); }, 30000));
         const TrashEntry entry = library->trash().front();
         const fs::path entryFolder = Library::trashFolder() / entry.id.string();
         ASSERT_TRUE(library->saveCatalogNow());

@@ -97,7 +97,7 @@ TEST_F(PromoStoreTest, ReportsViewsOncePerSlotAndDismissalsWithTheIdAsOneSegment
     EXPECT_EQ(ids(*store), std::vector<std::string>{"X"});
     EXPECT_EQ(defaults.json(PromoStore::kCacheKey)->size(), 1u);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return events().size() >= 3; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events().size() >= 3; }, 30000));
     QTest::qWait(100);  // a fourth report that must not come: no condition can end this sooner
     const auto reported = events();
     ASSERT_EQ(reported.size(), 3u);

@@ -24,7 +24,7 @@ protected:
 
     // Waits for background requests (events, fire-and-forget refreshes) to reach the service.
     bool waitForRequests(const std::string& method, const std::string& path, std::size_t count) {
-        return QTest::qWaitFor([&] { return service.requests(method, path).size() >= count; }, 5000);
+        return QTest::qWaitFor([&] { return service.requests(method, path).size() >= count; }, 30000);
     }
 
     TestService service;

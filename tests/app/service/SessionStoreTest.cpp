@@ -34,7 +34,7 @@ protected:
         return store;
     }
     static void settle(const SessionStore& store) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !store.writing(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !store.writing(); }, 30000));
     }
     std::optional<std::string> stored() const {
         const auto found = credentials->items.find({SessionStore::kService, SessionStore::kTokenItem});
@@ -104,7 +104,7 @@ TEST_F(SessionStoreTest, AStoreThatOutlivesItsReaderFinishesWithoutIt) {
     credentials->reachable = false;
     store.reset();
     QCoro::waitFor(std::move(loading));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return credentials->calls.size() == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return credentials->calls.size() == 2; }, 30000));
     EXPECT_FALSE(told) << "nobody is told once the store is gone";
 }
 

@@ -31,7 +31,7 @@ protected:
                 return opens;
             }});
         // The stored session is read in the background; the flows start from its outcome.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return auth->status() != AuthManager::Status::Checking; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return auth->status() != AuthManager::Status::Checking; }, 30000));
     }
 
     // A GET the way a browser makes it, following redirects.

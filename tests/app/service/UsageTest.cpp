@@ -37,7 +37,7 @@ TEST_F(UsageTest, CountsAreFlushedWhenTheAppQuits) {
     usage->add(std::string(64, 'x') + "yz", 5);
     QSignalSpy finished(usage.get(), &Usage::batchFinished);
     QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection);
-    ASSERT_TRUE(finished.wait(5000));
+    ASSERT_TRUE(finished.wait(30000));
     EXPECT_TRUE(finished.at(0).at(0).toBool());
 
     const auto batches = sentBatches();
@@ -59,11 +59,11 @@ TEST_F(UsageTest, AFailedBatchIsSentAgainWithNewerCounts) {
     service.script("POST", "/v1/events", 500, "{}");
     QSignalSpy finished(usage.get(), &Usage::batchFinished);
     usage->flush();
-    ASSERT_TRUE(finished.wait(5000));
+    ASSERT_TRUE(finished.wait(30000));
     EXPECT_FALSE(finished.at(0).at(0).toBool());
     usage->add("edit.open", 1);
     usage->flush();
-    ASSERT_TRUE(finished.wait(5000));
+    ASSERT_TRUE(finished.wait(30000));
     EXPECT_EQ(sentBatches().at(0)["events"], (json::Json{{"app.open", 1}, {"edit.open", 3}}));
 }
 

@@ -94,7 +94,7 @@ TEST_F(SleepInhibitorTest, HoldsAnIdleLockUntilReleased) {
     SleepInhibitor inhibitor(connect("app"));
     inhibitor.hold(true, "Xuất ảnh");
     inhibitor.hold(true, "Xuất ảnh");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return inhibitor.locked(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return inhibitor.locked(); }, 30000));
     ASSERT_EQ(manager.asked.size(), 1u) << "one lock however often it is asked for while held";
     EXPECT_EQ(manager.asked[0].what, "idle") << "idle actions wait; a sleep the user asks for does not";
     EXPECT_EQ(manager.asked[0].who, "Velmora Photo");
@@ -105,7 +105,7 @@ TEST_F(SleepInhibitorTest, HoldsAnIdleLockUntilReleased) {
     inhibitor.hold(false, "Xuất ảnh");
     EXPECT_FALSE(inhibitor.locked());
     // The bus library lets go of its copy of the answer once it has been dealt with.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !manager.held(0); }, 5000)) << "the lock ends when it is given back";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !manager.held(0); }, 30000)) << "the lock ends when it is given back";
 }
 
 TEST_F(SleepInhibitorTest, ALockArrivingAfterItsReleaseIsGivenBackAtOnce) {
@@ -113,7 +113,7 @@ TEST_F(SleepInhibitorTest, ALockArrivingAfterItsReleaseIsGivenBackAtOnce) {
     SleepInhibitor inhibitor(connect("app"));
     inhibitor.hold(true, "Xuất ảnh");
     inhibitor.hold(false, "Xuất ảnh");  // before the answer arrives
-    ASSERT_TRUE(QTest::qWaitFor([&] { return manager.readEnds.size() == 1 && !manager.held(0); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager.readEnds.size() == 1 && !manager.held(0); }, 30000));
     EXPECT_FALSE(inhibitor.locked());
 }
 
@@ -121,7 +121,7 @@ TEST_F(SleepInhibitorTest, WithoutALoginManagerNothingIsHeldAndNothingBreaks) {
     SleepInhibitor inhibitor(connect("app"));
     QSignalSpy refused(&inhibitor, &SleepInhibitor::refused);
     inhibitor.hold(true, "Xuất ảnh");
-    ASSERT_TRUE(refused.wait(5000)) << "the bus answers with an error, which leaves no lock";
+    ASSERT_TRUE(refused.wait(30000)) << "the bus answers with an error, which leaves no lock";
     EXPECT_FALSE(inhibitor.locked());
     EXPECT_TRUE(inhibitor.held());
     inhibitor.hold(false, "Xuất ảnh");

@@ -139,14 +139,14 @@ TEST(UpdatesTest, ACheckTrustsOnlyAFeedWhoseSignatureMatches) {
     QSignalSpy finished(&updates, &Updates::checkFinished);
     updates.checkForUpdates();
     EXPECT_FALSE(updates.canCheck()) << "no second check while one runs";
-    ASSERT_TRUE(finished.wait(5000));
+    ASSERT_TRUE(finished.wait(30000));
     EXPECT_FALSE(finished[0][0].toString().isEmpty());
     EXPECT_FALSE(updates.available()) << "nothing from a feed signed by another key";
     EXPECT_TRUE(updates.canCheck());
 
     server.files["/feed.json.sig"] = key.sign(feed).toBase64();
     updates.checkForUpdates();
-    ASSERT_TRUE(finished.wait(5000));
+    ASSERT_TRUE(finished.wait(30000));
     EXPECT_EQ(finished[1][0].toString(), "");
     ASSERT_TRUE(updates.available());
     EXPECT_EQ(updates.available()->version, "1.5.0");

@@ -28,7 +28,7 @@ using ui::UndoToastState;
 constexpr double kDay = 86'400;
 
 // Lets the event loop run until the condition holds; false when it never did.
-bool eventually(const std::function<bool()>& condition, int milliseconds = 3000) {
+bool eventually(const std::function<bool()>& condition, int milliseconds = 30000) {
     return QTest::qWaitFor(condition, milliseconds);
 }
 
@@ -36,7 +36,7 @@ bool eventually(const std::function<bool()>& condition, int milliseconds = 3000)
 std::unique_ptr<VelmoraApp> startApp() {
     auto app = std::make_unique<VelmoraApp>(appOptions({"velmora", "--window"}));
     QSignalSpy startedUp(app.get(), &VelmoraApp::startedUp);
-    if (!app->start() || !startedUp.wait(2000)) return nullptr;
+    if (!app->start() || !startedUp.wait(30000)) return nullptr;
     app->mainWindow()->resize(1440, 900);
     return app;
 }

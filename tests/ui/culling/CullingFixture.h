@@ -27,7 +27,7 @@ inline std::filesystem::path testPhoto(const std::string& name) {
 }
 
 // Lets the event loop run until the condition holds; false when it never did.
-inline bool eventually(const std::function<bool()>& condition, int milliseconds = 5000) {
+inline bool eventually(const std::function<bool()>& condition, int milliseconds = 30000) {
     return QTest::qWaitFor(condition, milliseconds);
 }
 

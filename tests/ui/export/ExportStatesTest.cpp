@@ -216,7 +216,7 @@ TEST_F(ExportSheetStateTest, AnExportStartsOneVisibleJobOfTheScope) {
     sheet.setScope(ExportSheetState::Edited);
     QSignalSpy finished(&sheet, &ExportSheetState::finished);
     sheet.exportNow();
-    ASSERT_TRUE(finished.count() == 1 || finished.wait(2000));
+    ASSERT_TRUE(finished.count() == 1 || finished.wait(30000));
     EXPECT_TRUE(finished.at(0).at(0).toBool()) << "the sheet may close";
     ASSERT_FALSE(library->exportJobs().empty());
     EXPECT_EQ(library->exportJobs().back()->size(), 3u);

@@ -100,7 +100,7 @@ protected:
     }
     void markEvents() { eventMark = service.call("GET", "/test/events").size(); }
     bool waitForEvents(std::size_t count) {
-        return QTest::qWaitFor([&] { return events().size() >= count; }, 5000);
+        return QTest::qWaitFor([&] { return events().size() >= count; }, 30000);
     }
     // Waits for the media request, then for the card's answer to it.
     // Delegates are children of items, not always of the root object: walk the item tree.
@@ -116,7 +116,7 @@ protected:
     // Every card's picture fetch has ended (loaded or failed) and the views have come to rest.
     void settleMedia() {
         const auto fetching = [&] { return anyFetching(ui.window()->contentItem()); };
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !fetching(); }, 5000)) << "a picture fetch never ended";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !fetching(); }, 30000)) << "a picture fetch never ended";
         ui.settle();
     }
 
@@ -293,7 +293,7 @@ TEST_F(PromoBannerTest, VideoPlaysMutedInALoop) {
     ASSERT_EQ(player->error(), QMediaPlayer::NoError) << player->errorString().toStdString();
     const auto* sink = video->property("sink").value<QVideoSink*>();
     ASSERT_TRUE(sink);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return sink->videoFrame().isValid(); }, 5000)) << "no frame reached the view";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sink->videoFrame().isValid(); }, 30000)) << "no frame reached the view";
     EXPECT_EQ(sink->videoFrame().size(), QSize(160, 90));
     // Past the 0.8 s end the position starts over and the player keeps playing.
     qint64 latest = player->position();

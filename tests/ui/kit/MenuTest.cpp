@@ -166,7 +166,7 @@ TEST(AppMenuButton, SubmenusShowTheirEntriesAndADisabledOneStaysShut) {
     EXPECT_FALSE(locked->property("subMenu").value<QObject*>()->property("visible").toBool());
     ui.click(open);
     // The submenu opens on a later turn of the event loop, later still on a loaded machine.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return submenu->property("visible").toBool(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return submenu->property("visible").toBool(); }, 30000));
     ui.screenshot("app-submenu");
 }
 

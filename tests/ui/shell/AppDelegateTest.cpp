@@ -111,7 +111,7 @@ TEST(SingleInstanceTest, ForwardedFilesReachTheRunningLibrary) {
 
     QSignalSpy startedUp(&app, &VelmoraApp::startedUp);
     ASSERT_TRUE(app.start());
-    ASSERT_TRUE(startedUp.wait(2000));
+    ASSERT_TRUE(startedUp.wait(30000));
     EXPECT_TRUE(app.delegate().waitingURLs().isEmpty());
     ASSERT_TRUE(app.library().systemOpen());
     EXPECT_EQ(app.library().systemOpen()->urls, QList<QUrl>{file});

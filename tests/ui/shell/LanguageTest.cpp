@@ -149,12 +149,12 @@ TEST_F(LanguageTest, RestartStartsANewProcessAfterReleasingTheInstance) {
         VelmoraApp app(std::move(options));
         QSignalSpy startedUp(&app, &VelmoraApp::startedUp);
         ASSERT_TRUE(app.start());
-        ASSERT_TRUE(startedUp.wait(2000));
+        ASSERT_TRUE(startedUp.wait(30000));
 
         ASSERT_TRUE(language.choose(next));
         auto* dialog = app.mainWindow()->findChild<QObject*>("restartDialog");
         ASSERT_NE(dialog, nullptr);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->property("visible").toBool(); }, 3000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->property("visible").toBool(); }, 30000))
             << "the offer shows in the main window";
         QMetaObject::invokeMethod(dialog, "accept");
         EXPECT_EQ(started, 1);

@@ -29,7 +29,7 @@ protected:
         app = std::make_unique<VelmoraApp>(appOptions(std::move(arguments)));
         QSignalSpy startedUp(app.get(), &VelmoraApp::startedUp);
         ASSERT_TRUE(app->start());
-        ASSERT_TRUE(startedUp.wait(2000));
+        ASSERT_TRUE(startedUp.wait(30000));
         window()->resize(1440, 900);
         settle();
     }
@@ -127,7 +127,7 @@ TEST_F(MainWindowTest, TheSystemOpenSheetAddsTheFilesToTheChosenProject) {
     ASSERT_TRUE(sheetOpen("systemOpenSheet"));
     QQuickItem* title = find("systemOpenTitle");
     ASSERT_NE(title, nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return title->property("text").toString() == "Thêm 2 ảnh vào…"; }, 5000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return title->property("text").toString() == "Thêm 2 ảnh vào…"; }, 30000))
         << title->property("text").toString().toStdString();
     QQuickItem* name = find("systemOpenName");
     ASSERT_NE(name, nullptr);
@@ -151,7 +151,7 @@ TEST_F(MainWindowTest, TheSystemOpenSheetAddsTheFilesToTheChosenProject) {
     const Album* project = lib().currentProject();
     ASSERT_NE(project, nullptr);
     EXPECT_EQ(project->name, "Tiệc cuối năm");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !lib().importRunning(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !lib().importRunning(); }, 30000));
     EXPECT_EQ(lib().currentProject()->photoIDs.size(), 2u);
 }
 

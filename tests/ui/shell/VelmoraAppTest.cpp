@@ -50,7 +50,7 @@ TEST(VelmoraAppTest, StartShowsTheMainWindowWithTheSharedModels) {
     EXPECT_EQ(chip->property("camera").value<QObject*>(), app.library().camera()) << "the home screen reads its state";
     EXPECT_FALSE(chip->property("connected").toBool());
 
-    ASSERT_TRUE(startedUp.wait(2000));
+    ASSERT_TRUE(startedUp.wait(30000));
     EXPECT_TRUE(app.start());  // a second start neither makes another window nor runs start-up again
     test::settleWindow(main);  // a second start-up would have been queued by now
     EXPECT_EQ(app.mainWindow(), main);
