@@ -9,6 +9,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 
 namespace velmora::test {
 
@@ -26,6 +27,12 @@ public:
     std::chrono::steady_clock::time_point now() const override {
         std::lock_guard lock(m_mutex);
         return std::chrono::steady_clock::time_point(m_now);
+    }
+    // When the next timer falls due, if one is set.
+    std::optional<std::chrono::milliseconds> nextTimer() const {
+        std::lock_guard lock(m_mutex);
+        if (m_timers.empty()) return std::nullopt;
+        return m_timers.begin()->first.first - m_now;
     }
 
     // Runs the posted work, including work posted meanwhile.
@@ -56,7 +63,10 @@ public:
             }
             work();
         }
-        m_now = end;
+        {
+            std::lock_guard lock(m_mutex);
+            m_now = end;
+        }
         drain();
     }
     // Runs posted work until the condition holds, waiting (in real time) for other threads to post.

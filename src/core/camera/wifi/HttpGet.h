@@ -1,0 +1,63 @@
+#pragma once
+
+// A bounded HTTP/1.1 GET over a plain TCP socket, for talking to cameras on the local network:
+// one request per connection, an overall deadline, a cap on the reply's size, and a way to
+// give up early. It blocks; callers run it off the main thread.
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <tl/expected.hpp>
+
+namespace velmora {
+
+// Why a transfer failed: a POSIX error number where there is one (0 otherwise) and a text.
+struct TransferError {
+    int code = 0;
+    std::string message;
+    friend bool operator==(const TransferError&, const TransferError&) = default;
+};
+
+struct HttpGetRequest {
+    std::string url;  // "http://host[:port]/path?query"; anything else fails
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::chrono::milliseconds timeout{10000};  // for the whole exchange, connection included
+    std::size_t maxBody = 4u << 20;            // camera replies are short texts and menu listings
+    const std::atomic<bool>* cancelled = nullptr;  // checked at least every 100 ms
+};
+
+struct HttpReply {
+    int status = 0;
+    std::string body;  // raw bytes
+};
+
+tl::expected<HttpReply, TransferError> httpGet(const HttpGetRequest& request);
+
+// The parts of an http URL, or none when it is not one this client sends: the host must be a
+// name or address (IPv6 in brackets), the port 1-65535, the target printable ASCII only.
+struct HttpUrl {
+    std::string host;
+    std::uint16_t port = 80;
+    std::string target;  // path and query, "/" at least
+};
+std::optional<HttpUrl> parseHttpUrl(std::string_view url);
+
+// A TCP connection to host:port made before the deadline, as an open descriptor the caller
+// closes, or why not.
+tl::expected<int, TransferError> connectTcp(const std::string& host, std::uint16_t port,
+                                            std::chrono::steady_clock::time_point deadline,
+                                            const std::atomic<bool>* cancelled = nullptr);
+
+// The text with every byte but an ASCII letter or digit written as %XX.
+std::string percentEncodeAlphanumerics(std::string_view text);
+
+// The bytes as text, each invalid UTF-8 sequence replaced by U+FFFD.
+std::string repairUtf8(std::string_view bytes);
+
+}  // namespace velmora

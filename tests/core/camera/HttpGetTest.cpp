@@ -1,0 +1,140 @@
+#include "camera/wifi/HttpGet.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
+
+namespace velmora {
+namespace {
+
+// A peer on 127.0.0.1 that answers one connection with fixed bytes, reading the request first,
+// and then closes it unless told to keep it open until the client leaves.
+class CannedPeer {
+public:
+    CannedPeer(std::string reply, bool keepOpen = false) : m_reply(std::move(reply)), m_keepOpen(keepOpen) {
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(m_listener, 1) != 0)
+            throw std::runtime_error("no loopback listener");
+        socklen_t size = sizeof address;
+        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &size);
+        m_port = ntohs(address.sin_port);
+        m_thread = std::thread([this] { serve(); });
+    }
+    ~CannedPeer() {
+        ::shutdown(m_listener, SHUT_RDWR);
+        m_thread.join();
+        ::close(m_listener);
+    }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/cam.cgi?mode=getstate"; }
+    std::string request() const { return m_request; }  // after the exchange
+
+private:
+    void serve() {
+        const int fd = ::accept(m_listener, nullptr, nullptr);
+        if (fd < 0) return;
+        char buffer[4096];
+        while (m_request.find("\r\n\r\n") == std::string::npos) {
+            const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
+            if (got <= 0) break;
+            m_request.append(buffer, std::size_t(got));
+        }
+        for (std::size_t sent = 0; sent < m_reply.size();) {
+            const ssize_t wrote = ::send(fd, m_reply.data() + sent, m_reply.size() - sent, MSG_NOSIGNAL);
+            if (wrote <= 0) break;
+            sent += std::size_t(wrote);
+        }
+        if (m_keepOpen)
+            while (::recv(fd, buffer, sizeof buffer, 0) > 0) {
+            }
+        ::close(fd);
+    }
+
+    std::string m_reply;
+    bool m_keepOpen;
+    int m_listener = -1;
+    std::uint16_t m_port = 0;
+    std::string m_request;
+    std::thread m_thread;
+};
+
+TEST(HttpGet, ReadsWhatAPeerSendsAndRefusesWhatItShouldNot) {
+    const std::string big(2048, 'x');
+    const struct {
+        std::string reply;
+        bool keepOpen;
+        std::optional<std::string> body;  // none: the transfer fails
+        const char* why;
+    } cases[] = {
+        {"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", true, "ok", "a sized body, the connection left open"},
+        {"HTTP/1.1 500 Oops\r\nContent-Length: 3\r\n\r\nerr", false, "err", "an error status still has its body"},
+        {"HTTP/1.0 200 OK\r\n\r\nuntil the end", false, "until the end", "no length: up to the close"},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nok\r\n3;x=1\r\n,12\r\n0\r\n\r\n", true, "ok,12", "chunks"},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nok\r\n0\r\n\r\n", false, std::nullopt, "a chunk size that is no number"},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 99999999999\r\n\r\nok", false, std::nullopt, "a length past the cap is not trusted"},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nshort", false, std::nullopt, "a body cut short"},
+        {"HTTP/1.1 200 OK\r\nContent-Length: x\r\n\r\nok", false, std::nullopt, "a length that is no number"},
+        {"HTTP/1.1 200 OK\r\n\r\n" + big, false, std::nullopt, "a body past the cap"},
+        {"SSH-2.0-OpenSSH\r\n\r\n", false, std::nullopt, "not HTTP"},
+        {"HTTP/1.1 200 OK\r\n" + std::string(20000, 'h'), false, std::nullopt, "a head that never ends"},
+        {"", false, std::nullopt, "closed without a word"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        CannedPeer peer(c.reply, c.keepOpen);
+        const auto reply = httpGet({peer.url(), {{"X-SESSION_ID", "0123456789abcdef"}}, std::chrono::seconds(5), 1024});
+        ASSERT_EQ(reply.has_value(), c.body.has_value()) << (reply ? reply->body : reply.error().message);
+        if (c.body) EXPECT_EQ(reply->body, *c.body);
+        EXPECT_TRUE(peer.request().starts_with("GET /cam.cgi?mode=getstate HTTP/1.1\r\n")) << peer.request();
+        EXPECT_NE(peer.request().find("\r\nX-SESSION_ID: 0123456789abcdef\r\n"), std::string::npos);
+    }
+}
+
+TEST(HttpGet, SendsOnlyWellFormedRequests) {
+    const struct {
+        const char* url;
+        bool valid;
+    } cases[] = {
+        {"http://192.168.54.1/cam.cgi?mode=getstate", true},
+        {"http://[::1]:8080/x", true},
+        {"http://camera.local", true},
+        {"http://192.168.54.1 /cam.cgi", false},
+        {"http://evil@192.168.54.1/", false},
+        {"http://192.168.54.1:0/", false},
+        {"http://192.168.54.1:70000/", false},
+        {"http://192.168.54.1:/", false},
+        {"http://192.168.54.1/cam.cgi?a=b c", false},
+        {"http://192.168.54.1/cam.cgi?a=b\r\nHost: x", false},
+        {"https://192.168.54.1/", false},
+        {"http:///x", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(parseHttpUrl(c.url).has_value(), c.valid) << c.url;
+    const auto url = parseHttpUrl("http://[::1]:8080?a=1");
+    ASSERT_TRUE(url);
+    EXPECT_EQ(url->host, "::1");
+    EXPECT_EQ(url->port, 8080);
+    EXPECT_EQ(url->target, "/?a=1");
+
+    const auto header = httpGet({"http://127.0.0.1:9/", {{"X-SESSION_ID", "a\r\nX-Evil: 1"}}, std::chrono::seconds(1)});
+    ASSERT_FALSE(header);
+    EXPECT_EQ(header.error().code, EINVAL);
+    EXPECT_EQ(percentEncodeAlphanumerics("-1/3 ả"), "%2D1%2F3%20%E1%BA%A3");
+}
+
+TEST(HttpGet, GivesUpWhenCancelled) {
+    CannedPeer silent("", true);  // reads the request, then says nothing
+    std::atomic<bool> cancelled{true};
+    const auto reply = httpGet({silent.url(), {}, std::chrono::minutes(5), 1024, &cancelled});
+    ASSERT_FALSE(reply);
+    EXPECT_EQ(reply.error().code, ECANCELED);
+}
+
+}  // namespace
+}  // namespace velmora
