@@ -72,6 +72,8 @@ LumixWiFiSim::LumixWiFiSim(std::string address, std::uint16_t port) : m_address(
     if (bound <= 0) throw std::runtime_error("the camera simulator cannot listen on " + m_address);
     m_port = std::uint16_t(bound);
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
+    // A stop before the loop runs would be lost and leave the thread in accept for good.
+    while (!m_server->is_running()) std::this_thread::yield();
 }
 
 LumixWiFiSim::~LumixWiFiSim() {
