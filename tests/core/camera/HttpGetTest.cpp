@@ -91,7 +91,9 @@ TEST(HttpGet, ReadsWhatAPeerSendsAndRefusesWhatItShouldNot) {
         CannedPeer peer(c.reply, c.keepOpen);
         const auto reply = httpGet({peer.url(), {{"X-SESSION_ID", "0123456789abcdef"}}, std::chrono::seconds(5), 1024});
         ASSERT_EQ(reply.has_value(), c.body.has_value()) << (reply ? reply->body : reply.error().message);
-        if (c.body) EXPECT_EQ(reply->body, *c.body);
+        if (c.body) {
+            EXPECT_EQ(reply->body, *c.body);
+        }
         EXPECT_TRUE(peer.request().starts_with("GET /cam.cgi?mode=getstate HTTP/1.1\r\n")) << peer.request();
         EXPECT_NE(peer.request().find("\r\nX-SESSION_ID: 0123456789abcdef\r\n"), std::string::npos);
     }

@@ -75,7 +75,9 @@ TEST_F(LumixWiFiConnection, AStrictCameraIsAskedInTheEncodedFormAndConnectsOnceT
         if (request.path != "/cam.cgi") continue;
         const bool afterApproval = !request.query.starts_with("mode=accctrl");
         EXPECT_EQ(request.session.has_value(), afterApproval) << request.query;
-        if (afterApproval) EXPECT_EQ(request.session, "0123456789abcdef");
+        if (afterApproval) {
+            EXPECT_EQ(request.session, "0123456789abcdef");
+        }
     }
     const std::string host = remote.camera.address();
     EXPECT_EQ(remote.texts(), (std::vector<std::string>{
