@@ -60,6 +60,22 @@ TEST(ImageGraph, GeometryOperations) {
     EXPECT_THAT(render(turned, turned.extent().integral()).at(-21, 12), Float4Near(pixels.at(12, 20), 1e-5f));
 }
 
+// A scale and shift reads each pixel exactly as a bilinear sample of its source point, the border
+// rows and columns included, whole or in tiles (its rows and columns are worked out once).
+TEST(ImageGraph, AScaleEqualsBilinearSamplesOfTheSource) {
+    const PixelBuffer pixels = test::photoPixels(kFrame);
+    for (const Affine scale : {Affine::scale(2.5, 2.5).then(Affine::translation(0.3, -0.7)), Affine::scale(0.4, 1.7)}) {
+        const Image scaled = test::photo(kFrame).transformed(scale);
+        const Rect area = scaled.extent().integral();
+        const PixelBuffer out = render(scaled, area);
+        EXPECT_EQ(test::firstDifference(test::renderTiled(scaled, area, 16), out), "");
+        const Affine back = scale.inverted();
+        for (int y = int(area.y); y < int(area.maxY()); ++y)
+            for (int x = int(area.x); x < int(area.maxX()); ++x)
+                ASSERT_EQ(out.at(x, y), pixels.view().sample(back.apply(float2{float(x) + 0.5f, float(y) + 0.5f}))) << x << ", " << y;
+    }
+}
+
 TEST(ImageGraph, CompositingOverCoversBothExtents) {
     const Image bg = Image::constant({0.2f, 0.4f, 0.6f, 1}).cropped({0, 0, 10, 10});
     const Image fg = Image::constant({0.5f, 0, 0, 0.5f}).cropped({5, 5, 10, 10});
