@@ -241,6 +241,7 @@ Rectangle {
                     y: 10
                     width: scroll.availableWidth - 20
                     sourceComponent: inspector.presetsOpen ? presetList : inspector.editTab === "crop" ? cropContent
+                                   : inspector.editTab === "portrait" ? beautyContent
                                    : inspector.editTab === "clothes" ? clothesContent
                                    : inspector.editTab === "color" ? colorContent
                                    : inspector.editTab === "effects" ? effectsContent
@@ -332,6 +333,14 @@ Rectangle {
         id: backgroundContent
         BackgroundPanel {
             objectName: "backgroundPanel"
+            library: panel.library
+            inspector: panel.inspectorState
+        }
+    }
+    Component {
+        id: beautyContent
+        BeautyPanel {
+            objectName: "beautyPanel"
             library: panel.library
             inspector: panel.inspectorState
         }
