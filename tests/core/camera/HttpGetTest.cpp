@@ -96,7 +96,41 @@ TEST(HttpGet, ReadsWhatAPeerSendsAndRefusesWhatItShouldNot) {
         }
         EXPECT_TRUE(peer.request().starts_with("GET /cam.cgi?mode=getstate HTTP/1.1\r\n")) << peer.request();
         EXPECT_NE(peer.request().find("\r\nX-SESSION_ID: 0123456789abcdef\r\n"), std::string::npos);
+
+        // Streamed to a sink, the same reply gives the same bytes, or fails the same way.
+        CannedPeer again(c.reply, c.keepOpen);
+        std::string streamed;
+        HttpGetRequest request{again.url(), {}, std::chrono::seconds(5), 1024};
+        request.sink = [&](std::span<const std::uint8_t> chunk) {
+            streamed.append(chunk.begin(), chunk.end());
+            return true;
+        };
+        const auto viaSink = httpGet(request);
+        ASSERT_EQ(viaSink.has_value(), c.body.has_value()) << (viaSink ? streamed : viaSink.error().message);
+        if (c.body) {
+            EXPECT_EQ(streamed, *c.body);
+            EXPECT_TRUE(viaSink->body.empty());
+        }
     }
+}
+
+TEST(HttpGet, PostsItsBodyAndStopsWhenTheSinkRefuses) {
+    CannedPeer peer("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nabcd\r\n4\r\nefgh\r\n0\r\n\r\n");
+    HttpGetRequest post{peer.url(), {{"SOAPACTION", "\"x#Browse\""}}, std::chrono::seconds(5)};
+    post.method = "POST";
+    post.body = "<Envelope/>";
+    const auto reply = httpGet(post);
+    ASSERT_TRUE(reply) << reply.error().message;
+    EXPECT_EQ(reply->body, "abcdefgh");
+    EXPECT_TRUE(peer.request().starts_with("POST /cam.cgi?mode=getstate HTTP/1.1\r\n")) << peer.request();
+    EXPECT_NE(peer.request().find("\r\nContent-Length: 11\r\n"), std::string::npos) << peer.request();
+
+    CannedPeer full("HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\nabcdefgh");
+    HttpGetRequest get{full.url(), {}, std::chrono::seconds(5)};
+    get.sink = [](std::span<const std::uint8_t>) { return false; };  // a full disk
+    const auto refused = httpGet(get);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().code, EIO);
 }
 
 TEST(HttpGet, SendsOnlyWellFormedRequests) {

@@ -35,6 +35,7 @@ std::map<std::string, std::string> parameters(const std::string& query) {
     return out;
 }
 
+constexpr std::string_view kDrop = "<drop>";
 constexpr const char* kOk = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<camrply><result>ok</result></camrply>";
 
 }  // namespace
@@ -43,7 +44,7 @@ LumixWiFiSim::LumixWiFiSim(std::string address, std::uint16_t port) : m_address(
     m_description = description("DC-S5M2", "1.0,2,0");
     const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
         const auto questionMark = request.target.find('?');
-        Request seen{request.path, questionMark == std::string::npos ? "" : request.target.substr(questionMark + 1), {}};
+        Request seen{request.path, questionMark == std::string::npos ? "" : request.target.substr(questionMark + 1), {}, request.body};
         if (request.has_header("X-SESSION_ID")) seen.session = request.get_header_value("X-SESSION_ID");
         std::unique_lock lock(m_mutex);
         m_requests.push_back(seen);
@@ -59,15 +60,35 @@ LumixWiFiSim::LumixWiFiSim(std::string address, std::uint16_t port) : m_address(
         if (seen.path == "/Lumix/Server0/ddd") {
             if (m_description) body = *m_description;
             else response.status = 404;
+        } else if (seen.path == "/Server0/CDS_control") {
+            body = browse(request.body);
+        } else if (seen.path.starts_with("/DO")) {
+            response.status = 404;
+            for (const auto& shot : m_card)
+                for (const auto& [path, file] : shot.files)
+                    if (path == seen.path && (m_mode == "play" || m_servesInRec)) {
+                        response.status = 200;
+                        body = file.bytes;
+                    }
+            --m_active;
+            lock.unlock();
+            response.set_content(body, "application/octet-stream");
+            return;
         } else {
             body = answer(seen.query);
         }
         --m_active;
         lock.unlock();
+        if (body == kDrop) {  // the connection ends before the promised body: a failed transfer
+            response.set_content_provider(64, "text/xml", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+            return;
+        }
         response.set_content(body, "text/xml");
     };
     m_server->Get("/Lumix/Server0/ddd", handler);
     m_server->Get("/cam.cgi", handler);
+    m_server->Post("/Server0/CDS_control", handler);
+    m_server->Get(R"(/DO[^/]*)", handler);
     const int bound = port ? (m_server->bind_to_port(m_address, port) ? port : -1) : m_server->bind_to_any_port(m_address);
     if (bound <= 0) throw std::runtime_error("the camera simulator cannot listen on " + m_address);
     m_port = std::uint16_t(bound);
@@ -125,6 +146,71 @@ std::optional<std::string> LumixWiFiSim::value(const std::string& type) const {
     return found->second;
 }
 
+void LumixWiFiSim::addShot(const std::string& title, std::vector<CardFile> files) {
+    std::lock_guard lock(m_mutex);
+    Shot shot{title, {}};
+    std::string digits = title;
+    std::erase(digits, '-');
+    for (auto& file : files) {
+        const std::string extension = file.name.substr(file.name.rfind('.') + 1);
+        shot.files.emplace_back("/DO" + digits + "." + extension, std::move(file));
+    }
+    m_card.push_back(std::move(shot));
+}
+
+void LumixWiFiSim::setCapacity(std::int64_t pictures) {
+    std::lock_guard lock(m_mutex);
+    m_capacity = pictures;
+}
+
+void LumixWiFiSim::setServesInRec(bool serves) {
+    std::lock_guard lock(m_mutex);
+    m_servesInRec = serves;
+}
+
+std::string LumixWiFiSim::mode() const {
+    std::lock_guard lock(m_mutex);
+    return m_mode;
+}
+
+std::vector<std::string> LumixWiFiSim::cardRequests() const {
+    std::vector<std::string> out;
+    for (const auto& request : requests())
+        if (request.path == "/Server0/CDS_control" || request.path.starts_with("/DO")) out.push_back(request.path);
+    return out;
+}
+
+std::string LumixWiFiSim::browse(const std::string& body) const {
+    const auto number = [&](const std::string& name) {
+        const auto at = body.find("<" + name + ">");
+        return at == std::string::npos ? 0 : std::stoi(body.substr(at + name.size() + 2));
+    };
+    const auto escaped = [](const std::string& text) {
+        std::string out;
+        for (const char c : text) {
+            if (c == '<') out += "&lt;";
+            else if (c == '>') out += "&gt;";
+            else if (c == '"') out += "&quot;";
+            else if (c == '&') out += "&amp;";
+            else out += c;
+        }
+        return out;
+    };
+    const std::size_t start = std::size_t(number("StartingIndex"));
+    const std::size_t count = std::size_t(number("RequestedCount"));
+    std::string didl = "<DIDL-Lite xmlns=\"urn:schemas-upnp-org:metadata-1-0/DIDL-Lite/\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\">";
+    for (std::size_t i = start; i < m_card.size() && i < start + count; ++i) {
+        didl += "<item id=\"" + std::to_string(i) + "\"><dc:title>" + m_card[i].title + "</dc:title>";
+        for (const auto& [path, file] : m_card[i].files)
+            didl += "<res protocolInfo=\"http-get:*:image/jpeg:*\" pana:OriginalFileName=\"/DCIM/100_PANA/" + file.name +
+                    "\">http://" + (file.listedHost.empty() ? m_address : file.listedHost) + ":" + std::to_string(m_port) + path + "</res>";
+        didl += "</item>";
+    }
+    didl += "</DIDL-Lite>";
+    return "<?xml version=\"1.0\"?><s:Envelope><s:Body><u:BrowseResponse><Result>" + escaped(didl) +
+           "</Result></u:BrowseResponse></s:Body></s:Envelope>";
+}
+
 std::string LumixWiFiSim::answer(const std::string& query) {
     // The longest matching prefix wins, so a test can script one setting apart from the rest.
     const std::pair<std::string, std::vector<std::string>>* chosen = nullptr;
@@ -148,6 +234,15 @@ std::string LumixWiFiSim::answer(const std::string& query) {
         return "<camrply><result>ok</result><settingvalue " + found->first + "=\"" + found->second + "\"></settingvalue></camrply>";
     }
     if (field("mode") == "setsetting") m_values[field("type")] = field("value");
+    if (query == "mode=camcmd&value=playmode") m_mode = "play";
+    if (query == "mode=camcmd&value=recmode") m_mode = "rec";
+    if (query == "mode=getstate")
+        return "<camrply><result>ok</result><state><batt>3/3</batt><cammode>" + m_mode +
+               "</cammode><remaincapacity>" + std::to_string(m_capacity) +
+               "</remaincapacity><sd_access>off</sd_access><rec>off</rec></state></camrply>";
+    if (query == "mode=get_content_info")
+        return "<camrply><result>ok</result><total_content_number>" + std::to_string(m_card.size()) +
+               "</total_content_number></camrply>";
     return kOk;
 }
 

@@ -28,6 +28,12 @@ public:
         std::string path;
         std::string query;  // raw, as sent
         std::optional<std::string> session;
+        std::string body;  // of a POST
+    };
+    struct CardFile {
+        std::string name;  // on the card, e.g. "P1000123.JPG"
+        std::string bytes;
+        std::string listedHost = {};  // the host the listing names; empty: the camera's own
     };
 
     // Port 0 picks a free one.
@@ -47,6 +53,7 @@ public:
     static std::string description(const std::string& model, const std::string& capability,
                                    const std::string& firmware = "1.0");
     // Requests whose query starts with `prefix` get these replies in turn; the last one repeats.
+    // The reply "<drop>" ends the connection early, so the transfer fails.
     void script(const std::string& prefix, std::vector<std::string> replies);
     // The next request whose query starts with `prefix` is answered only after `release`.
     void hold(const std::string& prefix);
@@ -54,6 +61,15 @@ public:
     // Values that "getsetting" reports and "setsetting" changes, when no script answers.
     void setValue(const std::string& type, const std::string& value);
     std::optional<std::string> value(const std::string& type) const;
+
+    // The card: shots listed by the content directory in the order added, their files served as
+    // "/DO…" addresses. "get_content_info" and "getstate" report the card unless scripted.
+    void addShot(const std::string& title, std::vector<CardFile> files);
+    void setCapacity(std::int64_t pictures);
+    void setServesInRec(bool serves);  // whether files are served in shooting mode
+    std::string mode() const;          // "rec" or "play", as the last switch left it
+    // Paths of the file downloads and of the content directory, in arrival order.
+    std::vector<std::string> cardRequests() const;
 
     std::vector<Request> requests() const;
     std::vector<std::string> queries() const;  // of "cam.cgi", in arrival order
@@ -64,6 +80,7 @@ public:
 
 private:
     std::string answer(const std::string& query);
+    std::string browse(const std::string& body) const;
 
     std::string m_address;
     std::uint16_t m_port = 0;
@@ -78,6 +95,14 @@ private:
     bool m_holding = false;
     std::map<std::string, std::string> m_values;
     std::vector<Request> m_requests;
+    struct Shot {
+        std::string title;
+        std::vector<std::pair<std::string, CardFile>> files;  // path, file
+    };
+    std::vector<Shot> m_card;
+    std::int64_t m_capacity = 500;
+    bool m_servesInRec = true;
+    std::string m_mode = "rec";
     int m_active = 0;
     int m_mostAtOnce = 0;
 };

@@ -142,6 +142,78 @@ Chunked decodeChunked(std::string_view raw) {
     }
 }
 
+// Hands a body to a sink as it arrives, undoing chunked framing on the way; only one chunk's
+// worth of bytes is ever held.
+class StreamedBody {
+public:
+    StreamedBody(const Head& head, const HttpGetRequest& request) : m_head(head), m_request(request) {}
+
+    // Takes the next bytes; an error ends the transfer.
+    std::optional<TransferError> take(std::string_view bytes) {
+        if (!m_head.chunked) {
+            if (m_head.contentLength) bytes = bytes.substr(0, *m_head.contentLength - m_delivered);
+            return deliver(bytes);
+        }
+        m_pending.append(bytes);
+        for (;;) {
+            if (m_chunkLeft == 0) {
+                const auto lineEnd = m_pending.find("\r\n");
+                if (lineEnd == std::string::npos) return m_pending.size() > 1024 ? std::optional(malformed()) : std::nullopt;
+                if (m_afterChunk) {  // the line ending a chunk's data
+                    if (lineEnd != 0) return malformed();
+                    m_pending.erase(0, 2);
+                    m_afterChunk = false;
+                    continue;
+                }
+                std::string_view sizeText = std::string_view(m_pending).substr(0, lineEnd);
+                sizeText = trimmedView(sizeText.substr(0, sizeText.find(';')));
+                std::size_t size = 0;
+                const auto [end, ec] = std::from_chars(sizeText.data(), sizeText.data() + sizeText.size(), size, 16);
+                if (sizeText.empty() || ec != std::errc() || end != sizeText.data() + sizeText.size()) return malformed();
+                m_pending.erase(0, lineEnd + 2);
+                if (size == 0) {
+                    m_complete = true;  // trailers, if any, are not read
+                    return std::nullopt;
+                }
+                if (size > m_request.maxBody) return tooLarge();
+                m_chunkLeft = size;
+            }
+            if (m_pending.empty()) return std::nullopt;
+            const std::size_t taken = std::min(m_chunkLeft, m_pending.size());
+            if (auto error = deliver(std::string_view(m_pending).substr(0, taken))) return error;
+            m_pending.erase(0, taken);
+            m_chunkLeft -= taken;
+            if (m_chunkLeft == 0) m_afterChunk = true;
+        }
+    }
+
+    bool complete() const {
+        return m_head.chunked ? m_complete : m_head.contentLength && m_delivered == *m_head.contentLength;
+    }
+    // Whether a closed connection ends the body properly.
+    bool endsAtClose() const { return !m_head.chunked && !m_head.contentLength; }
+
+private:
+    std::optional<TransferError> deliver(std::string_view bytes) {
+        if (bytes.empty()) return std::nullopt;
+        m_delivered += bytes.size();
+        if (m_delivered > m_request.maxBody) return tooLarge();
+        const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+        if (!m_request.sink({data, bytes.size()})) return TransferError{EIO, std::strerror(EIO)};
+        return std::nullopt;
+    }
+    static TransferError malformed() { return {EPROTO, "Máy ảnh trả lời không đúng HTTP"}; }
+    static TransferError tooLarge() { return {EMSGSIZE, "Máy ảnh trả lời quá dài"}; }
+
+    const Head& m_head;
+    const HttpGetRequest& m_request;
+    std::string m_pending;
+    std::size_t m_chunkLeft = 0;
+    bool m_afterChunk = false;
+    bool m_complete = false;
+    std::size_t m_delivered = 0;
+};
+
 }  // namespace
 
 std::optional<HttpUrl> parseHttpUrl(std::string_view url) {
@@ -224,7 +296,8 @@ tl::expected<HttpReply, TransferError> httpGet(const HttpGetRequest& request) {
     const auto url = parseHttpUrl(request.url);
     if (!url) return tl::unexpected(TransferError{EINVAL, "Địa chỉ không hợp lệ: " + request.url});
 
-    std::string message = "GET " + url->target + " HTTP/1.1\r\nHost: ";
+    const bool isPost = request.method == "POST";
+    std::string message = (isPost ? "POST " : "GET ") + url->target + " HTTP/1.1\r\nHost: ";
     message += url->host.find(':') != std::string::npos ? "[" + url->host + "]" : url->host;
     if (url->port != 80) message += ":" + std::to_string(url->port);
     message += "\r\nConnection: close\r\nCache-Control: no-cache\r\nAccept-Encoding: identity\r\n";
@@ -235,7 +308,9 @@ tl::expected<HttpReply, TransferError> httpGet(const HttpGetRequest& request) {
         if (!clean(name) || !clean(value)) return tl::unexpected(TransferError{EINVAL, "Header không hợp lệ: " + name});
         message += name + ": " + value + "\r\n";
     }
+    if (isPost) message += "Content-Length: " + std::to_string(request.body.size()) + "\r\n";
     message += "\r\n";
+    if (isPost) message += request.body;
 
     auto opened = connectTcp(url->host, url->port, deadline, request.cancelled);
     if (!opened) return tl::unexpected(opened.error());
@@ -251,6 +326,7 @@ tl::expected<HttpReply, TransferError> httpGet(const HttpGetRequest& request) {
     std::string raw;
     std::optional<Head> head;
     std::size_t bodyStart = 0;
+    std::optional<StreamedBody> streamed;
     char buffer[16 * 1024];
     const auto tooLarge = [&] { return tl::unexpected(TransferError{EMSGSIZE, "Máy ảnh trả lời quá dài"}); };
     for (;;) {
@@ -274,6 +350,19 @@ tl::expected<HttpReply, TransferError> httpGet(const HttpGetRequest& request) {
             head = parseHead(std::string_view(raw).substr(0, headEnd));
             if (!head) return tl::unexpected(TransferError{EPROTO, "Máy ảnh trả lời không đúng HTTP"});
             bodyStart = headEnd + 4;
+            if (request.sink) {
+                if (head->contentLength && *head->contentLength > request.maxBody) return tooLarge();
+                streamed.emplace(*head, request);
+            }
+        }
+        if (streamed) {
+            // Only what arrived since the last turn is handed on; nothing piles up in `raw`.
+            if (auto error = streamed->take(std::string_view(raw).substr(bodyStart))) return tl::unexpected(*error);
+            raw.clear();
+            bodyStart = 0;
+            if (streamed->complete() || (ended && streamed->endsAtClose())) return HttpReply{head->status, {}};
+            if (ended) return tl::unexpected(TransferError{ECONNRESET, "Máy ảnh ngắt giữa chừng"});
+            continue;
         }
         const std::string_view body = std::string_view(raw).substr(bodyStart);
         // Chunk framing adds a few bytes per chunk; a reply past twice the cap is too large anyway.

@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <span>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,6 +32,12 @@ struct HttpGetRequest {
     std::chrono::milliseconds timeout{10000};  // for the whole exchange, connection included
     std::size_t maxBody = 4u << 20;            // camera replies are short texts and menu listings
     const std::atomic<bool>* cancelled = nullptr;  // checked at least every 100 ms
+    // A POST sends `body` (with its length); any other method sends none.
+    std::string method = "GET";
+    std::string body;
+    // When set, the body goes here piece by piece instead of into the reply (which stays empty);
+    // a false answer ends the transfer. `maxBody` still bounds the whole.
+    std::function<bool(std::span<const std::uint8_t>)> sink;
 };
 
 struct HttpReply {

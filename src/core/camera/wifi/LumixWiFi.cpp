@@ -2,6 +2,8 @@
 
 #include "camera/wifi/LumixWiFi.h"
 
+#include "camera/wifi/UdpListener.h"
+
 #include "util/Localized.h"
 #include "util/UserDefaults.h"
 
@@ -40,6 +42,8 @@ LumixWiFi::~LumixWiFi() {
     if (m_settingsTask) m_settingsTask->wake = nullptr;  // its pending wait holds the task
 }
 
+std::string LumixWiFi::currentHost() const { return withoutBlanks(m_host); }
+
 void LumixWiFi::setHost(std::string host) {
     m_defaults.setString(kHostKey, host);
     publish(m_host, std::move(host));
@@ -63,18 +67,27 @@ void LumixWiFi::connect() {
 void LumixWiFi::disconnect(bool quiet) {
     const bool wasConnected = isConnected();
     ++m_generation;  // ends the attempt's steps and the keep-alive, each at its next turn
+    if (auto task = std::exchange(m_keepAliveTask, nullptr)) task->cancel();
+    if (m_streaming && wasConnected)
+        fetch(commandURL(currentHost(), "mode=stopstream"), m_sessionID, 3, [](FetchResult) {});
+    stopStreamLocally();
     m_sessionID.reset();
     if (m_state.kind != State::Kind::off) setState({});
     publish(m_cameraMode, std::optional<std::string>());
     publish(m_battery, std::optional<std::string>());
     publish(m_recording, false);
     if (auto task = std::exchange(m_settingsTask, nullptr)) task->cancel();
+    if (auto task = std::exchange(m_importTask, nullptr)) task->cancel();
+    m_importsPending = 0;
+    m_importing = false;
     publish(m_settings, std::vector<WiFiSetting>());
     m_menuValues.clear();
     if (wasConnected && !quiet) log(localized(QT_TRANSLATE_NOOP("Velmora", "Wi-Fi: đã ngắt máy ảnh.")), false);
 }
 
 void LumixWiFi::fail(const std::string& message) {
+    if (auto task = std::exchange(m_keepAliveTask, nullptr)) task->cancel();
+    stopStreamLocally();
     m_sessionID.reset();
     setState(State::failed(message));
     log(localized(QT_TRANSLATE_NOOP("Velmora", "Wi-Fi: %@"), {message}), true);

@@ -6,17 +6,23 @@
 // Every step of a connection attempt carries the attempt's number and ends without effect once
 // `generation` has moved on.
 
+#include "camera/CameraOptions.h"
+#include "camera/LiveViewRun.h"
 #include "camera/MainLoop.h"
 #include "camera/wifi/HttpGet.h"
 #include "camera/wifi/Serial.h"
+#include "camera/wifi/ShutterWatch.h"
 #include "camera/wifi/WiFiSetting.h"
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,7 +31,9 @@
 namespace velmora {
 
 class UserDefaults;
+class UdpListener;
 struct SettingsRefresh;
+struct ImportPass;
 
 // A failure of the Wi-Fi remote whose message is shown as it stands.
 struct WiFiError {
@@ -37,7 +45,8 @@ struct WiFiError {
 // Where the camera listens: its command interface and its device description.
 struct WiFiCameraPorts {
     std::uint16_t commands = 80;
-    std::uint16_t description = 60606;
+    std::uint16_t description = 60606;  // also the card's content directory
+    std::string liveViewAddress = "0.0.0.0";  // where live view datagrams are received
 };
 
 class LumixWiFi {
@@ -63,6 +72,21 @@ public:
 
     using Ports = WiFiCameraPorts;
 
+    // One shot on the camera's card: its title and its files, in the card's order. Items are the
+    // same when their titles and file addresses are; the names are not compared.
+    struct CardItem {
+        struct File {
+            std::string url;
+            std::string name;  // as the camera gives it; cut to a plain file name when saved
+        };
+        std::string title;
+        std::vector<File> files;
+        friend bool operator==(const CardItem& a, const CardItem& b) {
+            return a.title == b.title && std::equal(a.files.begin(), a.files.end(), b.files.begin(), b.files.end(),
+                                                    [](const File& x, const File& y) { return x.url == y.url; });
+        }
+    };
+
     static constexpr const char* directHost = "192.168.54.1";
     static constexpr const char* deviceName = "Velmora";
 
@@ -86,12 +110,32 @@ public:
 
     // Writes one line to the tether log (text, is an error).
     std::function<void(const std::string&, bool)> log = [](const std::string&, bool) {};
+    // A downloaded shot, already synced to disk in the download folder under its camera name.
+    std::function<void(const std::filesystem::path&)> onPhoto = [](const std::filesystem::path&) {};
+    // Whether new shots are downloaded, and which files of them.
+    std::function<bool()> wantsImport = [] { return false; };
+    std::function<ImportFileTypes()> importTypes = [] { return ImportFileTypes::Jpeg; };
+    // Where downloads go; empty: the private download folder.
+    std::function<std::filesystem::path()> downloadFolder = [] { return std::filesystem::path(); };
+    // The live view feed shared with the USB live view; without one there is no live view.
+    void setFeed(LiveViewRun* feed) { m_feed = feed; }
 
     const std::optional<std::string>& sessionID() const { return m_sessionID; }
     std::int64_t generation() const { return m_generation; }
     std::chrono::steady_clock::time_point lastSuccess() const { return m_lastSuccess; }
     const std::map<std::string, std::vector<std::string>>& loadedMenuValues() const { return m_menuValues; }
     int settingsWatchers() const { return m_settingsWatchers; }
+
+    bool streaming() const { return m_streaming; }
+    std::optional<std::uint16_t> liveViewPort() const;
+    std::chrono::steady_clock::time_point lastFrame() const { return m_lastFrame; }
+    std::chrono::steady_clock::time_point lastStreamStart() const { return m_lastStreamStart; }
+    int importsPending() const { return m_importsPending; }
+    bool importing() const { return m_importing; }
+    bool inPlayback() const { return m_inPlayback; }
+    std::optional<bool> servesInRec() const { return m_servesInRec; }
+    const std::set<std::string>& importedTitles() const { return m_importedTitles; }
+    const ShutterWatch& shutterWatch() const { return m_shutterWatch; }
 
     // Transfers sent and not yet answered on the main loop, and those answered so far.
     std::size_t transfersInFlight() const { return m_inFlight; }
@@ -143,6 +187,40 @@ public:
     static std::string trim(double x);
     static constexpr std::chrono::seconds kSettingsRefresh{4};
 
+    // Keep-alive: a state poll after each pause; the link is lost after 30 s without an answer.
+    void startKeepAlive(const std::string& host, std::int64_t gen);
+    static constexpr std::chrono::milliseconds kKeepAlivePause{1000};
+    static constexpr std::chrono::seconds kLinkLost{30};
+
+    // Import of new shots: announcements are gathered until the camera is quiet for 1.5 s.
+    void queueImport(int count);
+    static constexpr std::chrono::milliseconds kImportQuiet{1500};
+    static constexpr std::chrono::milliseconds kImportLook{250};
+    // The card's content directory.
+    static std::vector<CardItem> cardItems(std::string_view reply);
+    static std::optional<std::string> originalName(std::string_view openTag);
+    static std::string browseBody(int start, int count);
+    static constexpr std::size_t kMaxShotBytes = std::size_t(1) << 30;
+
+    // Live view over UDP and its watchdog.
+    void startLiveView();
+    void stopLiveView();
+    void watchStream(const std::string& host, std::int64_t gen);
+    static std::optional<Bytes> liveViewJPEG(std::span<const std::uint8_t> datagram);
+    static constexpr std::chrono::seconds kFrameStall{6};
+    static constexpr std::chrono::seconds kStreamRestart{15};
+    static constexpr int kModeWaits = 8;
+    static constexpr std::chrono::milliseconds kModeWait{500};
+    static constexpr int kMostDatagramsWaiting = 2;  // more are dropped: the feed shows the newest anyway
+
+    // Shooting: each does something only while connected.
+    void capture();
+    void autofocus();
+    void toggleRecording();
+    void focus(double x, double y);  // fractions of the live picture from its top-left corner
+    static int focusCoordinate(double fraction);
+    static constexpr std::chrono::seconds kCaptureQuiet{3};
+
 private:
     struct Registration;
     // A cancellable wait of the settings loop: cancelling it ends the wait at once.
@@ -176,6 +254,39 @@ private:
     void connected(std::shared_ptr<Registration> run);
 
     void refreshEntry(std::shared_ptr<SettingsRefresh> refresh, std::size_t index);
+
+    std::string currentHost() const;
+    bool feedOn() const { return m_feed && m_feed->on(); }
+    void setFeedProblem(std::optional<std::string> text) {
+        if (m_feed) m_feed->setProblem(std::move(text));
+    }
+
+    void keepAlivePass(std::shared_ptr<Task> task, std::string host, std::int64_t gen);
+    void stateReplied(std::shared_ptr<Task> task, const std::string& host, std::int64_t gen, const FetchResult& reply);
+
+    void importLoop(std::shared_ptr<Task> task, std::string host, std::int64_t gen);
+    void importNewest(std::shared_ptr<ImportPass> pass);
+    void downloadPass(std::shared_ptr<ImportPass> pass);
+    void finishPass(std::shared_ptr<ImportPass> pass);
+    void listNew(std::shared_ptr<ImportPass> pass, std::function<void(std::vector<CardItem>)> done);
+    void contentInfo(std::shared_ptr<ImportPass> pass, bool repeated, std::function<void(std::vector<CardItem>)> done);
+    void browseWindows(std::shared_ptr<ImportPass> pass, std::vector<std::int64_t> positions, std::size_t next,
+                       std::int64_t total, std::function<void(std::vector<CardItem>)> done);
+    void downloadAll(std::vector<CardItem> items, std::string host, std::int64_t gen,
+                     std::function<void(std::vector<CardItem>)> done);
+    void backToRec(const std::string& host, std::function<void()> done);
+    void resumeStream(bool stopped, const std::string& host, std::int64_t gen);
+    void browse(const std::string& host, std::int64_t start, std::int64_t count,
+                std::function<void(std::optional<std::vector<CardItem>>)> done);
+    void download(CardItem item, std::string host, std::int64_t gen, std::function<void(bool)> done);
+    void downloadFile(std::shared_ptr<std::vector<CardItem::File>> chosen, std::size_t index, bool delivered,
+                      std::string host, std::int64_t gen, std::function<void(bool)> done);
+
+    void openStream(std::shared_ptr<Task> task, std::string host, std::int64_t gen, int modeWaits = 0);
+    void startStream(std::shared_ptr<Task> task, const std::string& host, std::int64_t gen);
+    std::optional<std::uint16_t> bindUDP(const std::string& host, std::int64_t gen);
+    void handleDatagram(const Bytes& datagram, std::int64_t gen);
+    void stopStreamLocally();
     void settingsTick(std::shared_ptr<Task> task, std::string host, std::int64_t gen);
 
     MainLoop& m_loop;
@@ -196,6 +307,22 @@ private:
     std::map<std::string, std::vector<std::string>> m_menuValues;
     std::shared_ptr<Task> m_settingsTask;
     int m_settingsWatchers = 0;
+    std::shared_ptr<Task> m_keepAliveTask;
+    LiveViewRun* m_feed = nullptr;
+    std::shared_ptr<Task> m_streamTask;
+    std::unique_ptr<UdpListener> m_listener;
+    std::shared_ptr<std::atomic<int>> m_datagramsWaiting = std::make_shared<std::atomic<int>>(0);
+    bool m_streaming = false;
+    std::chrono::steady_clock::time_point m_lastFrame{};
+    std::chrono::steady_clock::time_point m_lastStreamStart{};
+    int m_importsPending = 0;
+    std::shared_ptr<Task> m_importTask;
+    std::set<std::string> m_importedTitles;
+    ShutterWatch m_shutterWatch;
+    std::chrono::steady_clock::time_point m_lastQueued{};
+    bool m_inPlayback = false;
+    std::optional<bool> m_servesInRec;
+    bool m_importing = false;
     std::size_t m_inFlight = 0;
     std::size_t m_answered = 0;
 

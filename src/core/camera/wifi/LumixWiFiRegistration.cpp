@@ -197,9 +197,12 @@ void LumixWiFi::accessGranted(std::shared_ptr<Registration> run, const std::vect
 }
 
 void LumixWiFi::connected(std::shared_ptr<Registration> run) {
+    m_shutterWatch = {};
+    m_servesInRec.reset();
     setState({State::Kind::connected, {}});
     m_lastSuccess = m_loop.now();
     log(localized(QT_TRANSLATE_NOOP("Velmora", "Wi-Fi: đã nối %@."), {run->model}), false);
+    startKeepAlive(run->host, run->gen);
     m_loop.post(guarded([host = run->host, gen = run->gen](LumixWiFi& remote) { remote.loadSettings(host, gen); }));
 }
 
