@@ -290,6 +290,9 @@ TEST(LumixWiFiLiveView, DatagramsFromTheCameraBecomeFramesAndASilentStreamIsReop
     EXPECT_GT(remote.loop.now() - opened, 15s);
     EXPECT_LT(remote.loop.now() - opened, 22s);
     EXPECT_EQ(remote.feed.problem, "Không nhận được hình từ máy ảnh — đang thử lại…");
+    const auto reopened = remote.loop.now();
+    ASSERT_TRUE(remote.settle([&] { return remote.camera.count("mode=startstream") == 3; }));
+    EXPECT_GT(remote.loop.now() - reopened, 15s) << "one restart per 15 s at most";
     ASSERT_TRUE(remote.settle([&] { return remote.wifi.liveViewPort().has_value(); }));
 
     remote.wifi.stopLiveView();

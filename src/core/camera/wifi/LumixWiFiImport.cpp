@@ -79,14 +79,15 @@ void LumixWiFi::downloadPass(std::shared_ptr<ImportPass> pass) {
     backToRec(pass->host, [this, pass] {
         if (m_servesInRec == true) resumeStream(pass->stopped, pass->host, pass->gen);
         downloadAll(pass->items, pass->host, pass->gen, [this, pass](std::vector<CardItem> failed) {
-            if (!m_servesInRec) {
+            // Only a pass of the current connection teaches it: after a change nothing counts as failed.
+            if (!m_servesInRec && isCurrent(pass->gen)) {
                 m_servesInRec = failed.size() < pass->items.size();
                 log(localized(QT_TRANSLATE_NOOP("Velmora", "Wi-Fi: tải ảnh khi máy ở chế độ chụp → %@"),
                               {*m_servesInRec ? localized(QT_TRANSLATE_NOOP("Velmora", "được"))
                                               : localized(QT_TRANSLATE_NOOP("Velmora", "không, tải trong chế độ xem lại"))}),
                     false);
             }
-            if (failed.empty() || *m_servesInRec || !isCurrent(pass->gen)) return finishPass(pass);
+            if (failed.empty() || m_servesInRec != false || !isCurrent(pass->gen)) return finishPass(pass);
             m_inPlayback = true;
             command(pass->host, "mode=camcmd&value=playmode", [this, pass, failed](std::string) {
                 downloadAll(failed, pass->host, pass->gen, [this, pass](std::vector<CardItem>) {
