@@ -123,6 +123,63 @@ TEST(LumixWiFiImport, ThreeShotsTakenOnTheCameraAreImportedInOnePassUnderTheirNa
     EXPECT_EQ(remote.photos.size(), 3u);
 }
 
+std::vector<std::string> browseWindows(const test::LumixWiFiSim& camera, std::size_t from) {
+    std::vector<std::string> out;
+    const auto all = camera.requests();
+    for (std::size_t i = from; i < all.size(); ++i) {
+        const std::string& body = all[i].body;
+        if (all[i].path != "/Server0/CDS_control") continue;
+        const auto start = body.find("<StartingIndex>"), count = body.find("<RequestedCount>");
+        out.push_back(body.substr(start + 15, body.find('<', start + 15) - start - 15) + "+" +
+                      body.substr(count + 16, body.find('<', count + 16) - count - 16));
+    }
+    return out;
+}
+
+TEST(LumixWiFiImport, AnnouncementsCloseTogetherBecomeOnePassOnceTheCameraIsQuiet) {
+    ShootingRemote remote;
+    ASSERT_TRUE(remote.connected && remote.learned);
+    for (int i = 1; i <= 3; ++i) remote.camera.addShot("100-000" + std::to_string(i), {{"P100000" + std::to_string(i) + ".JPG", "x"}});
+    const std::size_t before = remote.camera.requests().size();
+    remote.wifi.queueImport(1);
+    remote.loop.advance(500ms);
+    remote.wifi.queueImport(1);
+    remote.loop.advance(500ms);
+    remote.wifi.queueImport(1);
+    const auto last = remote.loop.now();
+    ASSERT_TRUE(remote.settle([&] { return remote.wifi.importing(); }));
+    EXPECT_GE(remote.loop.now() - last, 1500ms);
+    EXPECT_LT(remote.loop.now() - last, 1750ms) << "the quiet time is looked at every 250 ms";
+    ASSERT_TRUE(remote.settle([&] { return remote.photos.size() == 3 && !remote.wifi.importing(); }));
+    EXPECT_EQ(remote.camera.count("mode=camcmd&value=playmode"), 1u);
+    EXPECT_EQ(browseWindows(remote.camera, before), std::vector<std::string>{"0+3"});
+}
+
+TEST(LumixWiFiImport, TheWindowAtTheCurrentPositionIsTriedFirstThenTheEndOfTheCard) {
+    ShootingRemote remote;
+    ASSERT_TRUE(remote.connected && remote.learned);
+    for (int i = 10; i < 20; ++i) remote.camera.addShot("100-00" + std::to_string(i), {{"P10000" + std::to_string(i) + ".JPG", "x"}});
+    remote.camera.script("mode=get_content_info", {"<camrply><result>ok</result><current_position>9</current_position>"
+                                                   "<total_content_number>10</total_content_number></camrply>"});
+    remote.autoImport = false;
+    remote.wifi.queueImport(1);
+    ASSERT_TRUE(remote.settle([&] { return remote.wifi.importedTitles().size() == 1 && !remote.wifi.importing(); }));
+    EXPECT_EQ(remote.wifi.importedTitles(), std::set<std::string>{"100-0019"});
+
+    const std::size_t before = remote.camera.requests().size();
+    remote.wifi.queueImport(1);
+    ASSERT_TRUE(remote.settle([&] { return remote.logged("Wi-Fi: không tìm thấy ảnh mới trên thẻ (10 tệp)."); }));
+    EXPECT_EQ(browseWindows(remote.camera, before), (std::vector<std::string>{"9+1", "9+1"}));
+
+    // Without a current position, the window ends at the card's end.
+    remote.camera.script("mode=get_content_info", {"<camrply><result>ok</result><total_content_number>10</total_content_number></camrply>"});
+    const std::size_t third = remote.camera.requests().size();
+    remote.wifi.queueImport(3);
+    ASSERT_TRUE(remote.settle([&] { return remote.wifi.importedTitles().size() == 4 && !remote.wifi.importing(); }));
+    EXPECT_EQ(browseWindows(remote.camera, third), std::vector<std::string>{"5+3"});
+    EXPECT_TRUE(remote.wifi.importedTitles().contains("100-0015")) << "items 5 to 7 of the card";
+}
+
 TEST(LumixWiFiImport, ACameraThatServesFilesOnlyInPlaybackIsLearnedAndServedThere) {
     ShootingRemote remote;
     ASSERT_TRUE(remote.connected && remote.learned);
