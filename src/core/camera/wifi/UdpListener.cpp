@@ -8,7 +8,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 namespace velmora {
@@ -34,6 +37,35 @@ std::vector<std::string> addressesOf(const std::string& host) {
     ::freeaddrinfo(found);
     return out;
 }
+
+// The camera's addresses, filled in once known. A name is resolved on a thread of its own, so a
+// slow name server never holds up the closing of the listener; until then nothing is accepted.
+struct Senders {
+    std::mutex mutex;
+    std::vector<std::string> addresses;
+
+    bool contains(const std::string& address) {
+        std::lock_guard lock(mutex);
+        return std::find(addresses.begin(), addresses.end(), address) != addresses.end();
+    }
+    static std::shared_ptr<Senders> of(const std::string& host) {
+        auto senders = std::make_shared<Senders>();
+        in_addr v4{};
+        in6_addr v6{};
+        if (::inet_pton(AF_INET, host.c_str(), &v4) == 1) {
+            senders->addresses.emplace_back(reinterpret_cast<const char*>(&v4), sizeof v4);
+        } else if (::inet_pton(AF_INET6, host.c_str(), &v6) == 1) {
+            senders->addresses.emplace_back(reinterpret_cast<const char*>(&v6), sizeof v6);
+        } else {
+            std::thread([senders, host] {
+                auto found = addressesOf(host);
+                std::lock_guard lock(senders->mutex);
+                senders->addresses = std::move(found);
+            }).detach();
+        }
+        return senders;
+    }
+};
 
 std::string senderOf(const sockaddr_storage& from) {
     if (from.ss_family == AF_INET) {
@@ -93,7 +125,7 @@ UdpListener::~UdpListener() {
 }
 
 void UdpListener::run(std::string sender, std::function<void(Bytes)> received) {
-    const std::vector<std::string> camera = addressesOf(sender);
+    const auto camera = Senders::of(sender);
     std::vector<std::uint8_t> buffer(kMaxDatagram);
     pollfd waiting[2] = {{m_socket, POLLIN, 0}, {m_wake, POLLIN, 0}};
     for (;;) {
@@ -109,7 +141,7 @@ void UdpListener::run(std::string sender, std::function<void(Bytes)> received) {
                                        reinterpret_cast<sockaddr*>(&from), &fromLength);
         if (got <= 0) continue;
         const std::string source = senderOf(from);
-        if (std::find(camera.begin(), camera.end(), source) == camera.end()) continue;
+        if (!camera->contains(source)) continue;
         received(Bytes(buffer.begin(), buffer.begin() + got));
     }
 }

@@ -18,7 +18,7 @@ namespace velmora {
 class UdpListener {
 public:
     // Binds `address` (numeric) on a free port. `sender` is the camera's host, a numeric address
-    // or a name resolved on the listener's thread. `received` runs on that thread.
+    // or a name. `received` runs on the listener's thread.
     static std::unique_ptr<UdpListener> open(const std::string& address, std::string sender,
                                              std::function<void(Bytes)> received);
     ~UdpListener();
