@@ -47,6 +47,7 @@ struct ShootingRemote : test::LumixWiFiHarness {
         wifi.wantsImport = [this] { return autoImport; };
         wifi.importTypes = [this] { return types; };
         wifi.onPhoto = [this](const std::filesystem::path& file) { photos.push_back(file); };
+        camera.script("mode=accctrl&type=req_acc&", {"ok,,,,0123456789abcdef"});
         wifi.connect();
         connected = settle([&] { return wifi.isConnected(); });
         // The first poll learns the camera's mode and the card's capacity.
@@ -105,6 +106,14 @@ TEST(LumixWiFiImport, ThreeShotsTakenOnTheCameraAreImportedInOnePassUnderTheirNa
     const auto browse = std::find_if(requests.begin(), requests.end(), [](const auto& r) { return r.path == "/Server0/CDS_control"; });
     ASSERT_NE(browse, requests.end());
     EXPECT_NE(browse->body.find("<StartingIndex>0</StartingIndex><RequestedCount>3</RequestedCount>"), std::string::npos);
+    for (const auto& request : requests) {
+        if (request.path == "/Server0/CDS_control") {
+            EXPECT_EQ(request.session, std::nullopt) << "the listing is asked without it";
+        }
+        if (request.path.starts_with("/DO")) {
+            EXPECT_EQ(request.session, "0123456789abcdef") << request.path;
+        }
+    }
     for (int i = 1; i <= 3; ++i) {
         const auto file = remote.folder / ("P100000" + std::to_string(i) + ".JPG");
         EXPECT_EQ(remote.photos.at(std::size_t(i - 1)), file);
