@@ -1812,6 +1812,14 @@
         <translation>Selected %lld photos</translation>
     </message>
     <message>
+        <source>Ẩn Bảng phiên chụp</source>
+        <translation>Hide Session Panel</translation>
+    </message>
+    <message>
+        <source>Hiện Bảng phiên chụp</source>
+        <translation>Show Session Panel</translation>
+    </message>
+    <message>
         <source>Giao khách của “%@”…</source>
         <translation>Deliver “%@”…</translation>
     </message>

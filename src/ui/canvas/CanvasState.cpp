@@ -1,18 +1,17 @@
 #include "CanvasState.h"
 
 #include "ChromeLayout.h"
+#include "LibraryBinding.h"
 #include "OnPhoto.h"
 
 #include "camera/CameraController.h"
 #include "library/EditOperations.h"
 #include "library/Library.h"
 #include "render/EditRenderer.h"
-#include "util/Localized.h"
 
 #include <QColor>
 #include <QCoreApplication>
 #include <QEasingCurve>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -373,16 +372,6 @@ void CanvasState::redo() {
     if (canRedo()) m_library->redo();
 }
 
-void CanvasState::importPhotos() {
-    if (!m_library) return;
-    m_library->pickPhotosOrFolders(localized(QT_TRANSLATE_NOOP("Velmora", "Nhập")), false,
-                                   [library = QPointer<Library>(m_library)](Desktop::Chosen chosen) {
-                                       if (!chosen || !library) return;
-                                       QList<QUrl> urls;
-                                       for (const auto& path : *chosen)
-                                           urls.append(QUrl::fromLocalFile(QString::fromStdString(path.string())));
-                                       library->importFiles(urls, std::nullopt);
-                                   });
-}
+void CanvasState::importPhotos() { importPickedFiles(m_library); }
 
 }  // namespace velmora::ui

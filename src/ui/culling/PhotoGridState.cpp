@@ -7,7 +7,6 @@
 #include "library/Library.h"
 #include "util/Localized.h"
 
-#include <QUrl>
 
 namespace velmora::ui {
 
@@ -84,17 +83,7 @@ void PhotoGridState::clearFilter() {
     if (m_library) m_library->setFilter(LibraryFilter{});
 }
 
-void PhotoGridState::importPhotos() {
-    if (!m_library) return;
-    m_library->pickPhotosOrFolders(localized(QT_TRANSLATE_NOOP("Velmora", "Nhập")), false,
-                                   [library = QPointer<Library>(m_library)](Desktop::Chosen chosen) {
-                                       if (!chosen || !library) return;
-                                       QList<QUrl> urls;
-                                       for (const auto& path : *chosen)
-                                           urls.append(QUrl::fromLocalFile(QString::fromStdString(path.string())));
-                                       library->importFiles(urls, std::nullopt);
-                                   });
-}
+void PhotoGridState::importPhotos() { importPickedFiles(m_library); }
 
 QVariantList PhotoGridState::menu(const QString& photoId) {
     const PhotoRef photo = photoOf(m_library, photoId);

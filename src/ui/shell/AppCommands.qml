@@ -2,8 +2,7 @@ import QtQuick
 import QtQuick.Controls
 
 // The main window's menu bar. ⌘ is Ctrl here and ⌥ is Alt; the single-key culling keys are
-// hints in the titles, handled by the key monitor. Items whose operation is not in the library
-// yet are shown disabled.
+// hints in the titles, handled by the key monitor.
 MenuBar {
     id: bar
     objectName: "appCommands"
@@ -41,7 +40,7 @@ MenuBar {
             objectName: "importPhotos"
             text: qsTr("Nhập ảnh / thư mục…")
             shortcut: "Ctrl+I"
-            enabled: false
+            onTriggered: bar.commands.importPhotos()
         }
         MenuSeparator {}
         Action {
@@ -136,14 +135,14 @@ MenuBar {
             shortcut: "Ctrl+Shift+K"
             onTriggered: bar.commands.showNimbra()
         }
-        Action { objectName: "exportAndUpload"; text: qsTr("Xuất & tải lên…"); enabled: false }
+        Action { objectName: "exportAndUpload"; text: qsTr("Xuất & tải lên…"); onTriggered: bar.commands.showExportJobs() }
         MenuSeparator { visible: bar.commands.deliveryTitle !== "" }
         MenuItem {
             objectName: "deliverProject"
             visible: bar.commands.deliveryTitle !== ""
             height: visible ? implicitHeight : 0
             text: bar.commands.deliveryTitle
-            enabled: false
+            onTriggered: bar.commands.openDelivery()
         }
     }
 
@@ -168,7 +167,7 @@ MenuBar {
         Action { objectName: "allPhotos"; text: qsTr("Tất cả ảnh"); onTriggered: bar.commands.browseAll() }
         Action { objectName: "recentImport"; text: qsTr("Nhập gần đây"); onTriggered: bar.commands.browseRecent() }
         MenuSeparator {}
-        Action { objectName: "newAlbumFromSelection"; text: qsTr("Album mới từ ảnh đang chọn"); shortcut: "Ctrl+Shift+N"; enabled: false }
+        Action { objectName: "newAlbumFromSelection"; text: qsTr("Album mới từ ảnh đang chọn"); shortcut: "Ctrl+Shift+N"; onTriggered: bar.commands.newAlbumFromSelection() }
         MenuSeparator {}
         Action { objectName: "pickFlag"; text: qsTr("Gắn cờ chọn  P"); onTriggered: bar.commands.pick() }
         Action { objectName: "rejectFlag"; text: qsTr("Đánh dấu loại  X"); onTriggered: bar.commands.reject() }
@@ -181,23 +180,23 @@ MenuBar {
         Action { objectName: "previousPhoto"; text: qsTr("Ảnh trước  ←"); onTriggered: bar.commands.previous() }
         Action { objectName: "nextPhoto"; text: qsTr("Ảnh sau  →"); onTriggered: bar.commands.next() }
         MenuSeparator {}
-        Action { objectName: "zoomFit"; text: qsTr("Vừa khung"); shortcut: "Ctrl+0"; enabled: false }
-        Action { objectName: "zoomIn"; text: qsTr("Phóng to"); shortcut: "Ctrl+="; enabled: false }
-        Action { objectName: "zoomOut"; text: qsTr("Thu nhỏ"); shortcut: "Ctrl+-"; enabled: false }
+        Action { objectName: "zoomFit"; text: qsTr("Vừa khung"); shortcut: "Ctrl+0"; onTriggered: bar.commands.zoomFit() }
+        Action { objectName: "zoomIn"; text: qsTr("Phóng to"); shortcut: "Ctrl+="; onTriggered: bar.commands.zoomIn() }
+        Action { objectName: "zoomOut"; text: qsTr("Thu nhỏ"); shortcut: "Ctrl+-"; onTriggered: bar.commands.zoomOut() }
         MenuSeparator {}
-        Action { objectName: "compareOff"; text: qsTr("So sánh: tắt"); shortcut: "Alt+1"; enabled: false }
-        Action { objectName: "compareSplit"; text: qsTr("So sánh: kéo trượt"); shortcut: "Alt+2"; enabled: false }
-        Action { objectName: "compareSideBySide"; text: qsTr("So sánh: cạnh nhau"); shortcut: "Alt+3"; enabled: false }
+        Action { objectName: "compareOff"; text: qsTr("So sánh: tắt"); shortcut: "Alt+1"; onTriggered: bar.commands.setCompare(0) }
+        Action { objectName: "compareSplit"; text: qsTr("So sánh: kéo trượt"); shortcut: "Alt+2"; onTriggered: bar.commands.setCompare(1) }
+        Action { objectName: "compareSideBySide"; text: qsTr("So sánh: cạnh nhau"); shortcut: "Alt+3"; onTriggered: bar.commands.setCompare(2) }
     }
 
     Menu {
         objectName: "cameraControlMenu"
         title: qsTr("Máy ảnh")
-        Action { objectName: "capture"; text: qsTr("Chụp"); shortcut: "Ctrl+Return"; enabled: false }
-        Action { objectName: "readCameraSettings"; text: qsTr("Đọc thông số máy"); enabled: false }
+        Action { objectName: "capture"; text: qsTr("Chụp"); shortcut: "Ctrl+Return"; enabled: bar.commands.hasCamera; onTriggered: bar.commands.capture() }
+        Action { objectName: "readCameraSettings"; text: qsTr("Đọc thông số máy"); enabled: bar.commands.hasCamera; onTriggered: bar.commands.readCameraSettings() }
         MenuSeparator {}
         // Ctrl+Alt+T opens a terminal on common desktops: Ctrl+Shift+T stands in for ⌥⌘T.
-        Action { objectName: "sessionPanel"; text: qsTr("Hiện Bảng phiên chụp"); shortcut: "Ctrl+Shift+T"; enabled: false }
+        Action { objectName: "sessionPanel"; text: bar.commands.sessionPanelTitle; shortcut: "Ctrl+Shift+T"; onTriggered: bar.commands.toggleSessionPanel() }
     }
 
     Menu {

@@ -1,12 +1,15 @@
 #include "MenuCommands.h"
 
+#include "LibraryBinding.h"
+#include "camera/CameraController.h"
 #include "library/Library.h"
 #include "util/Localized.h"
 
 namespace velmora {
 
 MenuCommands::MenuCommands(Library& library, QObject* parent) : QObject(parent), m_library(&library) {
-    for (auto signal : {&Library::currentIDChanged, &Library::sourceChanged, &Library::albumsChanged})
+    for (auto signal : {&Library::currentIDChanged, &Library::sourceChanged, &Library::albumsChanged,
+                        &Library::showTetherChanged})
         connect(&library, signal, this, &MenuCommands::changed);
 }
 
@@ -23,6 +26,14 @@ QString MenuCommands::deliveryTitle() const {
 
 QString MenuCommands::filmstripPlacement() const {
     return QString::fromStdString(Library::defaults().string("filmstripPlacement").value_or("bottom"));
+}
+
+bool MenuCommands::hasCamera() const { return m_library && m_library->camera(); }
+
+QString MenuCommands::sessionPanelTitle() const {
+    const bool shown = m_library && m_library->showTether();
+    return QString::fromStdString(shown ? localized(QT_TRANSLATE_NOOP("Velmora", "Ẩn Bảng phiên chụp"))
+                                        : localized(QT_TRANSLATE_NOOP("Velmora", "Hiện Bảng phiên chụp")));
 }
 
 void MenuCommands::setFilmstripPlacement(const QString& placement) {
@@ -117,6 +128,58 @@ void MenuCommands::saveSnapshot() {
 
 void MenuCommands::resetPhoto() {
     if (m_library) m_library->resetCurrent();
+}
+
+void MenuCommands::importPhotos() { ui::importPickedFiles(m_library); }
+
+void MenuCommands::showExportJobs() {
+    if (m_library) m_library->setShowExportJobs(true);
+}
+
+void MenuCommands::newAlbumFromSelection() {
+    if (!m_library) return;
+    const std::string name = "Album " + std::to_string(m_library->albums().size() + 1);
+    const Album album = m_library->newAlbum(name, std::nullopt, m_library->targets());
+    m_library->setSource(LibrarySource::album(album.id));
+}
+
+void MenuCommands::zoomFit() {
+    if (!m_library) return;
+    m_library->setZoom(1.0);
+    m_library->setPan({0, 0});
+}
+
+// Zoom steps multiply or divide by exactly 1.5 around the visible centre, as the view controls do.
+void MenuCommands::zoomIn() {
+    if (m_library) m_library->zoomAroundCenter(m_library->zoom() * 1.5);
+}
+
+void MenuCommands::zoomOut() {
+    if (m_library) m_library->zoomAroundCenter(m_library->zoom() / 1.5);
+}
+
+void MenuCommands::setCompare(int mode) {
+    if (m_library && mode >= 0 && mode <= 2) m_library->setCompare(Library::CompareMode(mode));
+}
+
+void MenuCommands::capture() {
+    if (m_library && m_library->camera()) m_library->camera()->capture();
+}
+
+void MenuCommands::readCameraSettings() {
+    if (m_library && m_library->camera()) m_library->camera()->refreshProperties();
+}
+
+void MenuCommands::toggleSessionPanel() {
+    if (!m_library) return;
+    if (m_library->showTether())
+        m_library->setShowTether(false);
+    else
+        m_library->openSessionPanel(std::nullopt, std::nullopt);
+}
+
+void MenuCommands::openDelivery() {
+    if (m_library) m_library->openSessionPanel(Library::SessionTab::Deliver, std::nullopt);
 }
 
 void MenuCommands::post(const QString& name) { Q_EMIT posted(name); }

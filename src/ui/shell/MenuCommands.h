@@ -16,6 +16,8 @@ class MenuCommands : public QObject {
     Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)
     Q_PROPERTY(QString deliveryTitle READ deliveryTitle NOTIFY changed)
     Q_PROPERTY(QString filmstripPlacement READ filmstripPlacement NOTIFY changed)
+    Q_PROPERTY(bool hasCamera READ hasCamera NOTIFY changed)
+    Q_PROPERTY(QString sessionPanelTitle READ sessionPanelTitle NOTIFY changed)
 
 public:
     explicit MenuCommands(Library& library, QObject* parent = nullptr);
@@ -24,6 +26,9 @@ public:
     // The conditional delivery item of the Nimbra menu: empty (absent) unless a project is browsed.
     QString deliveryTitle() const;
     QString filmstripPlacement() const;
+    bool hasCamera() const;
+    // "Ẩn Bảng phiên chụp" while the shooting-session panel shows, else "Hiện Bảng phiên chụp".
+    QString sessionPanelTitle() const;
 
     Q_INVOKABLE void setFilmstripPlacement(const QString& placement);
     Q_INVOKABLE void selectAll();
@@ -48,6 +53,20 @@ public:
     Q_INVOKABLE void createVirtualCopy();
     Q_INVOKABLE void saveSnapshot();
     Q_INVOKABLE void resetPhoto();
+    Q_INVOKABLE void importPhotos();
+    Q_INVOKABLE void showExportJobs();
+    // "Album " and the number of albums plus one, holding the target photos; then browsed.
+    Q_INVOKABLE void newAlbumFromSelection();
+    Q_INVOKABLE void zoomFit();
+    Q_INVOKABLE void zoomIn();
+    Q_INVOKABLE void zoomOut();
+    // 0 off, 1 split, 2 side by side.
+    Q_INVOKABLE void setCompare(int mode);
+    Q_INVOKABLE void capture();
+    Q_INVOKABLE void readCameraSettings();
+    Q_INVOKABLE void toggleSessionPanel();
+    // The delivery tab of the shooting-session panel, for the browsed project.
+    Q_INVOKABLE void openDelivery();
     // "velmora.showExport", "velmora.showGuide", "VelmoraOpenLiveView".
     Q_INVOKABLE void post(const QString& name);
 

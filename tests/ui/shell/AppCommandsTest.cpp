@@ -133,12 +133,68 @@ TEST_F(AppCommandsTest, ItemsCallTheLibrary) {
     EXPECT_EQ(posted[2][0].toString(), "VelmoraOpenLiveView");
 }
 
+TEST_F(AppCommandsTest, ViewLibraryAndCameraItemsAct) {
+    Library& library = app->library();
+    struct ZoomStep { const char* item; double zoom; };
+    for (const ZoomStep& step : {ZoomStep{"zoomIn", 1.5}, {"zoomIn", 2.25}, {"zoomOut", 1.5}, {"zoomFit", 1.0}}) {
+        if (std::string(step.item) != "zoomFit") library.setPan({10, -4});
+        trigger(step.item);
+        EXPECT_DOUBLE_EQ(library.zoom(), step.zoom) << step.item;
+    }
+    EXPECT_EQ(library.pan().x, 0);
+    EXPECT_EQ(library.pan().y, 0);
+    trigger("zoomOut");
+    EXPECT_DOUBLE_EQ(library.zoom(), 1.0) << "the fitted picture is the smallest";
+
+    library.setShowBefore(true);
+    trigger("compareSplit");
+    EXPECT_EQ(library.compare(), Library::CompareMode::Split);
+    EXPECT_FALSE(library.showBefore()) << "a comparison ends the held unedited view";
+    trigger("compareSideBySide");
+    EXPECT_EQ(library.compare(), Library::CompareMode::SideBySide);
+    trigger("compareOff");
+    EXPECT_EQ(library.compare(), Library::CompareMode::Off);
+
+    const size_t albumsBefore = library.albums().size();
+    library.setSelection({photos[0]->id, photos[2]->id});
+    trigger("newAlbumFromSelection");
+    ASSERT_EQ(library.albums().size(), albumsBefore + 1);
+    const Album& album = library.albums().back();
+    EXPECT_EQ(album.name, "Album " + std::to_string(albumsBefore + 1));
+    EXPECT_EQ(library.source().kind, LibrarySource::Kind::Album);
+    EXPECT_EQ(library.source().albumID, album.id);
+    EXPECT_EQ(library.visible().size(), 2u) << "the new album is browsed with its two photos";
+
+    trigger("exportAndUpload");
+    EXPECT_TRUE(library.showExportJobs());
+
+    QObject* session = find("sessionPanel");
+    EXPECT_EQ(session->property("text").toString(), "Hiện Bảng phiên chụp");
+    trigger("sessionPanel");
+    EXPECT_TRUE(library.showTether());
+    EXPECT_EQ(session->property("text").toString(), "Ẩn Bảng phiên chụp");
+    trigger("sessionPanel");
+    EXPECT_FALSE(library.showTether());
+    EXPECT_EQ(session->property("text").toString(), "Hiện Bảng phiên chụp");
+
+    const bool camera = library.camera() != nullptr;
+    EXPECT_EQ(find("capture")->property("enabled").toBool(), camera);
+    EXPECT_EQ(find("readCameraSettings")->property("enabled").toBool(), camera);
+    EXPECT_TRUE(find("importPhotos")->property("enabled").toBool());
+}
+
 TEST_F(AppCommandsTest, ShortcutsReachTheirItems) {
     Library& library = app->library();
     QTest::keyClick(app->mainWindow(), Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(library.selection().size(), 3u) << "Ctrl+Alt+A stands for ⌥⌘A";
     QTest::keyClick(app->mainWindow(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(library.screen(), Library::Screen::Nimbra);
+    QTest::keyClick(app->mainWindow(), Qt::Key_2, Qt::AltModifier);
+    EXPECT_EQ(library.compare(), Library::CompareMode::Split);
+    QTest::keyClick(app->mainWindow(), Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(library.zoom(), 1.5);
+    QTest::keyClick(app->mainWindow(), Qt::Key_0, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(library.zoom(), 1.0);
 }
 
 TEST_F(AppCommandsTest, TheDeliveryItemFollowsTheBrowsedProject) {
@@ -158,6 +214,10 @@ TEST_F(AppCommandsTest, TheDeliveryItemFollowsTheBrowsedProject) {
     project.live = LiveGallery{};
     library.setAlbums({project, manual});
     EXPECT_EQ(title(), "Giao khách của “Cưới An”…");
+    QMetaObject::invokeMethod(item, "triggered");  // a menu item, not an action
+    EXPECT_TRUE(library.showTether());
+    EXPECT_EQ(library.sessionTab(), Library::SessionTab::Deliver);
+    library.setShowTether(false);
     library.setAlbums({manual});
     EXPECT_EQ(title(), "") << "absent when the browsed album is gone";
 }
