@@ -186,7 +186,9 @@ void Library::addFromCamera(const std::filesystem::path& url) {
             project->touched = Date::now();
             m_catalog.announce(PhotoCatalog::Change::Albums);
         }
-    if (m_importSettings.autoExport)
+    // Read once: changing the setting while the shot loads does not change what happens to it.
+    const bool exportOnArrival = m_importSettings.autoExport;
+    if (exportOnArrival)
         if (const Album* active = activeSession(); active && active->live && active->live->on)
             shareLive({shot}, *active->live);
     refreshVisible(true);
@@ -199,7 +201,11 @@ void Library::addFromCamera(const std::filesystem::path& url) {
         setScreen(Screen::Project);
         setViewMode(ViewMode::Edit);
     }
-    refreshThumbnail(shot, 0);
+    ensureLoaded(shot, true, [self = QPointer<Library>(this), shot, exportOnArrival] {
+        if (!self) return;
+        self->refreshThumbnail(shot, 0);
+        if (exportOnArrival) self->exportPhotos({shot}, true, false, false, false);
+    });
     scheduleSave();
 }
 

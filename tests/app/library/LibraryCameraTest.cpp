@@ -3,8 +3,11 @@
 #include "TestEnvironment.h"
 #include "camera/CameraController.h"
 #include "camera/CameraDevice.h"
+#include "delivery/ExportJob.h"
 
+#include <QColor>
 #include <QDate>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -130,6 +133,45 @@ TEST_F(LibraryCameraTest, AShotFromElsewhereMovesIntoGocUnlessTheNameIsTaken) {
     EXPECT_EQ(library->items()[0]->url, goc / "A.JPG");
     EXPECT_FALSE(std::filesystem::exists(folder / "elsewhere" / "A.JPG"));
     EXPECT_EQ(library->items()[1]->url, folder / "elsewhere" / "B.JPG") << "the photo points where its file is";
+}
+
+TEST_F(LibraryCameraTest, AShotIsExportedOnItsOwnWhenAutomaticExportWasOnAsItArrived) {
+    std::filesystem::create_directories(folder / "elsewhere");
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(QColor(200, 120, 60));
+    for (const char* name : {"A.JPG", "B.JPG"})
+        ASSERT_TRUE(picture.save(QString::fromStdString((folder / "elsewhere" / name).string()), "JPG"));
+    // Silent jobs are never listed: note each one as the queue starts it.
+    std::vector<std::shared_ptr<ExportJob>> started;
+    QObject::connect(&library->exports(), &ExportQueue::jobsChanged, [&] {
+        for (const auto& job : library->exports().running())
+            if (std::find(started.begin(), started.end(), job) == started.end()) started.push_back(job);
+    });
+
+    ASSERT_TRUE(library->importSettings().autoExport) << "on in fresh settings";
+    library->cameraFileArrived(folder / "elsewhere" / "A.JPG");
+    ImportSettings settings = library->importSettings();
+    settings.autoExport = false;  // switched off while A still loads: A is exported all the same
+    library->setImportSettings(settings);
+    library->cameraFileArrived(folder / "elsewhere" / "B.JPG");
+    ASSERT_EQ(library->photoCount(), 2);
+    int loaded = 0;
+    for (const PhotoRef& shot : library->items()) library->ensureLoaded(shot, false, [&] { ++loaded; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded == 2; }, 30000)) << "each shot's own hook ran before";
+
+    ASSERT_EQ(started.size(), 1u);
+    const ExportJob& job = *started.front();
+    EXPECT_TRUE(job.silent());
+    EXPECT_FALSE(job.flags().upload || job.flags().toNimbra || job.flags().toPhotos);
+    ASSERT_EQ(job.photos().size(), 1u);
+    EXPECT_EQ(job.photos().front()->url, goc / "A.JPG");
+    const std::filesystem::path exports = folder / "Projects" / "Tiec" / "Xuat";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(exports) && !std::filesystem::is_empty(exports); },
+                                30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return library->exports().going() == 0; }, 30000));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(exports), std::filesystem::directory_iterator()), 1)
+        << "the shot that arrived with automatic export off stays unexported";
+    EXPECT_TRUE(library->exportJobs().empty()) << "never listed";
 }
 
 TEST_F(LibraryCameraTest, ANewShotInheritsThePreviousShotsLookButNotItsCropOrStrokes) {
