@@ -1812,6 +1812,18 @@
         <translation>Selected %lld photos</translation>
     </message>
     <message>
+        <source>Đang nhập %@/%@ ảnh</source>
+        <translation>Importing %@/%@ photos</translation>
+    </message>
+    <message>
+        <source>Đang chuyển tệp %@/%@</source>
+        <translation>Moving files %@/%@</translation>
+    </message>
+    <message>
+        <source>Dừng nhập</source>
+        <translation>Stop Importing</translation>
+    </message>
+    <message>
         <source>Ẩn Bảng phiên chụp</source>
         <translation>Hide Session Panel</translation>
     </message>

@@ -3,11 +3,17 @@ import QtQuick.Controls
 import Velmora.Kit
 import Velmora.Workspace
 
-// The toolbars' trailing indicators: thumbnails being rendered, then the activity button.
+// The toolbars' trailing indicators: file work under way, thumbnails being rendered, then the
+// activity button.
 Row {
     id: root
     required property QtObject activity
     spacing: 10
+
+    FileWorkProgress {
+        anchors.verticalCenter: parent.verticalCenter
+        library: root.activity.library
+    }
 
     Row {
         objectName: "thumbnailProgress"

@@ -9,8 +9,15 @@
 
 #include <QImage>
 #include <QQuickItem>
-#include <QTest>
 #include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+
+#include <atomic>
+#include <functional>
+#include <future>
+#include <latch>
+#include <utility>
 
 namespace velmora::test {
 namespace {
@@ -226,6 +233,56 @@ TEST_F(WorkspaceViewTest, NarrowBarShowsTheExportSymbolAlone) {
     ui.settle();
     EXPECT_FALSE(exportButton->property("iconOnly").toBool());
     EXPECT_EQ(exportButton->property("text").toString(), QStringLiteral("Xuất ảnh"));
+}
+
+TEST_F(WorkspaceViewTest, AnImportShowsItsProgressAndStopsWhenAsked) {
+    std::latch firstRead(1);
+    std::promise<void> resume;
+    const std::shared_future<void> resumed = resume.get_future().share();
+    std::atomic<int> read = 0;
+    Library::Options options;
+    options.stepHook = [&](std::string_view step) {
+        if (step != "import.copied" || read++ > 0) return;
+        firstRead.count_down();
+        resumed.wait();
+    };
+    library.reset();
+    library = std::make_unique<Library>(options);
+    bool released = false;
+    const auto releaseWorker = [&] {
+        if (!std::exchange(released, true)) resume.set_value();
+    };
+    const struct Release {  // the worker never stays held past the test
+        std::function<void()> release;
+        ~Release() { release(); }
+    } guard{releaseWorker};
+    QmlHarness ui(QSize(1440, 900));
+    browse(wedding);
+    loadWorkspace(ui);
+    EXPECT_FALSE(ui.property("importProgress", "visible").toBool());
+
+    const std::filesystem::path card = folder / "card";
+    std::filesystem::create_directories(card);
+    QImage picture(32, 24, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    for (const char* name : {"a.jpg", "b.jpg", "c.jpg"})
+        ASSERT_TRUE(picture.save(QString::fromStdString((card / name).string()), "JPEG"));
+    const int before = library->photoCount();
+    library->importFiles({QUrl::fromLocalFile(QString::fromStdString(card.string()))}, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firstRead.try_wait(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return library->importProgress() && library->importProgress()->totalBytes > 0; },
+                                30000));
+    ui.settle();
+    EXPECT_TRUE(ui.property("importProgress", "visible").toBool());
+    EXPECT_EQ(ui.property("importProgressText", "text").toString(), QStringLiteral("Đang nhập 0/3 ảnh"));
+    EXPECT_FALSE(ui.property("moveProgress", "visible").toBool());
+
+    ui.click(ui.item("stopImport"));
+    releaseWorker();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !library->importRunning() && !library->importProgress(); }, 30000));
+    ui.settle();
+    EXPECT_FALSE(ui.property("importProgress", "visible").toBool());
+    EXPECT_EQ(library->photoCount(), before + 1) << "the photo read before the stop stays imported";
 }
 
 TEST_F(WorkspaceViewTest, ActivityPopoverFollowsARunningJob) {
