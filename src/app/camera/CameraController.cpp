@@ -3,6 +3,7 @@
 #include "camera/LibusbCameras.h"
 #include "camera/ShotFiles.h"
 #include "camera/vendors/PanasonicDriver.h"
+#include "util/UserDefaults.h"
 
 #include <QCoro/QCoroFuture>
 #include <QPromise>
@@ -33,17 +34,19 @@ std::optional<std::string> responseError(const Bytes& response) {
 }  // namespace
 
 CameraController::CameraController(std::filesystem::path downloadDirectory, std::unique_ptr<CameraBrowser> browser,
-                                   QObject* parent)
+                                   WiFiRemoteSetup remote, QObject* parent)
     : QObject(parent),
       m_downloadDirectory(downloadDirectory.empty() ? privateDownloadFolder() : std::move(downloadDirectory)),
       m_queue(m_loop, {[this] { return transport(); }, [this] { return m_sessionOpen; },
                        [this](const std::string& text, bool isError) { append(text, isError); },
                        [this](bool) { Q_EMIT busyChanged(); }}),
+      m_remote(remote.loop ? *remote.loop : m_loop, UserDefaults::shared(), remote.ports),
       m_browser(browser ? std::move(browser) : std::make_unique<LibusbCameraBrowser>()) {
     m_usbLiveView = std::make_unique<UsbLiveView>(
         *this, m_liveView,
         UsbLiveView::Hooks{[this] { return liveViewProtocol(); }, [this] { return isPanasonic(); },
-                           [this] { return liveViewSharp(); }});
+                           [this] { return liveViewSharp(); }, &m_remoteLive});
+    wireRemote();
     m_log.onChange = [this] { Q_EMIT logChanged(); };
     m_log.onLog = [this](const std::string& text, bool isError) {
         if (onLog) onLog(text, isError);

@@ -8,6 +8,7 @@
 #include "camera/PtpProp.h"
 #include "camera/PtpipTransport.h"
 #include "camera/QtMainLoop.h"
+#include "camera/RemoteLiveControl.h"
 #include "camera/TetherLog.h"
 #include "camera/UsbLiveView.h"
 #include "camera/UsbPtpTransport.h"
@@ -15,6 +16,7 @@
 #include "camera/vendors/MakerFacade.h"
 #include "camera/vendors/VendorEntry.h"
 #include "camera/vendors/VendorHost.h"
+#include "camera/wifi/LumixWiFi.h"
 #include "util/Dispatch.h"
 
 #include <QObject>
@@ -33,10 +35,17 @@
 
 namespace velmora {
 
+// Where the hub's Wi-Fi remote finds the camera and the loop it runs on (none: the hub's own).
+// Tests point it at a simulated camera on loopback and a hand-driven clock.
+struct WiFiRemoteSetup {
+    MainLoop* loop = nullptr;
+    LumixWiFi::Ports ports;
+};
+
 // The one camera hub: finds USB cameras, opens a PTP session on the first one, keeps the state
 // of its one connection (USB, or PTP/IP once a Wi-Fi session attaches a transport) for the views,
-// owns the PTP command queue and the tether log. Lives on the main thread; the browser's and the
-// transport's threads reach it only through posted work.
+// owns the PTP command queue, the tether log and the Wi-Fi remote of Panasonic cameras. Lives on
+// the main thread; the browser's and the transport's threads reach it only through posted work.
 class CameraController : public QObject, public VendorHost {
     Q_OBJECT
     Q_PROPERTY(QStringList cameraNames READ cameraNames NOTIFY camerasChanged)
@@ -56,7 +65,7 @@ public:
     // Starts nothing: `start` begins looking for cameras. The browser defaults to libusb. Without
     // a download folder (no project is active) shots go to the user's private download folder.
     explicit CameraController(std::filesystem::path downloadDirectory, std::unique_ptr<CameraBrowser> browser = {},
-                              QObject* parent = nullptr);
+                              WiFiRemoteSetup remote = {}, QObject* parent = nullptr);
     ~CameraController() override;
 
     // Discovery and sessions.
@@ -111,7 +120,12 @@ public:
     int countdown() const override { return m_countdown; }
     void sendCustom(std::uint16_t opcode, std::vector<std::uint32_t> params);
 
-    // The Wi-Fi (PTP/IP) link. Absent arguments read the stored brand and address.
+    // The Wi-Fi remote of Panasonic cameras, kept for the hub's lifetime; its log lines go to the
+    // tether log, its shots to `save`, and each of its change notices is re-announced as `wifiChanged`.
+    LumixWiFi& wifi() { return m_remote; }
+    const LumixWiFi& wifi() const { return m_remote; }
+
+    // The Wi-Fi link: the brand's own remote, or PTP/IP. Absent arguments read the stored brand and address.
     void connectWiFi(std::optional<std::string> host = {}, std::optional<WiFiBrand> brand = {},
                      std::uint16_t port = PtpipTransport::defaultPort);
     void closePTPIP();
@@ -197,13 +211,16 @@ public:
     // The one live picture of the connected camera, and live view over the PTP session.
     LiveViewFeed& liveView() { return m_liveView; }
     std::optional<LiveViewProtocol> liveViewProtocol() const;
-    bool supportsLiveView() const { return liveViewProtocol().has_value(); }
+    // With no session open and the Wi-Fi remote connected, live view, autofocus and movies go to
+    // the remote.
+    bool liveViewOverWiFi() const { return m_usbLiveView->overWiFi(); }
+    bool supportsLiveView() const { return liveViewProtocol().has_value() || m_remote.isConnected(); }
     void startLiveView() { m_usbLiveView->start(); }
     void stopLiveView() { m_usbLiveView->stop(); }
     // Larger Panasonic frames ("liveViewSharp", on unless stored off); a change restarts a run.
     bool liveViewSharp() const;
     void setLiveViewSharp(bool on);
-    bool supportsAutofocus() const { return supportsLiveView(); }
+    bool supportsAutofocus() const { return liveViewProtocol().has_value() || liveViewOverWiFi(); }
     void autofocus() { m_usbLiveView->autofocus(); }
     // `done` gets none on success, else the text to show.
     void toggleRecording(std::function<void(std::optional<std::string>)> done) {
@@ -248,6 +265,7 @@ Q_SIGNALS:
     void vendorBatteryChanged();
     void countdownChanged();
     void ptpipStateChanged();
+    void wifiChanged();
     void wifiChoicesChanged();
 
 private:
@@ -274,6 +292,7 @@ private:
     void ptpipFailed(const std::string& text);
     void ptpipLinkLost(std::optional<std::string> reason);
     void setPTPIPState(PTPIPState state);
+    void wireRemote();
     // Starts the maker's driver for this session (once), or stops and drops it.
     VendorDriver* ensureVendorDriver();
     void startVendorDriver();
@@ -335,6 +354,8 @@ private:
     bool m_pollSettings = true;
     std::unique_ptr<VendorDriver> m_driver;  // after the queue: its jobs' callbacks check it is alive
     std::string m_driverKey;                 // the maker entry that made it
+    LumixWiFi m_remote;  // after the log, the saves and the import choices its callbacks use
+    RemoteLiveControl m_remoteLive{m_remote};
     std::unique_ptr<UsbLiveView> m_usbLiveView;
     std::unique_ptr<CameraBrowser> m_browser;  // last: its thread stops first
 };

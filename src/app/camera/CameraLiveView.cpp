@@ -20,7 +20,8 @@ bool CameraController::liveViewSharp() const { return UserDefaults::shared().boo
 void CameraController::setLiveViewSharp(bool on) {
     Q_EMIT liveViewSharpChanged();
     UserDefaults::shared().setBoolean(kSharpKey, on);
-    if (!m_liveView.on()) return;
+    // The Wi-Fi stream has one frame size: only the stored value changes.
+    if (!m_liveView.on() || liveViewOverWiFi()) return;
     stopLiveView();
     startLiveView();
 }

@@ -135,6 +135,8 @@ std::optional<std::string> CameraController::batteryText() const {
 }
 
 void CameraController::capture() {
+    // A Panasonic camera reached by its Wi-Fi remote fires through the remote.
+    if (!m_sessionOpen && m_remote.isConnected()) return m_remote.capture();
     if (!transport() || !m_sessionOpen) {
         append(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa kết nối máy ảnh.")), true);
         return;

@@ -1,4 +1,5 @@
-// The Wi-Fi side of the hub: a PTP/IP transport to the camera, its session and its state.
+// The Wi-Fi side of the hub: the Panasonic remote's wiring, and for the other makers a PTP/IP
+// transport to the camera, its session and its state.
 
 #include "camera/CameraController.h"
 
@@ -44,6 +45,19 @@ std::string CameraController::ptpipName() const {
     return title(wifiBrand());
 }
 
+// The remote is a member: it, and the late work it guards, are gone before the parts of the hub
+// that these callbacks use.
+void CameraController::wireRemote() {
+    m_remote.log = [this](const std::string& text, bool isError) { append(text, isError); };
+    // The remote writes and syncs its shots into the download folder itself.
+    m_remote.downloadFolder = [this] { return m_downloadDirectory; };
+    m_remote.onPhoto = [this](const std::filesystem::path& file) { photoSaved(file); };
+    m_remote.wantsImport = [this] { return m_autoImport; };
+    m_remote.importTypes = [this] { return m_importTypes; };
+    m_remote.onChange = [this] { Q_EMIT wifiChanged(); };
+    m_remote.setFeed(&m_liveView);
+}
+
 void CameraController::setPTPIPState(PTPIPState state) {
     publish(m_ptpipState, std::move(state), &CameraController::ptpipStateChanged);
 }
@@ -51,9 +65,10 @@ void CameraController::setPTPIPState(PTPIPState state) {
 void CameraController::connectWiFi(std::optional<std::string> host, std::optional<WiFiBrand> brand, std::uint16_t port) {
     const WiFiBrand chosen = brand.value_or(wifiBrand());
     const std::string address = trimmed(host.value_or(ptpipHost()));
-    // Some makers' cameras are reached by their own Wi-Fi remote, not over PTP/IP.
     const VendorEntry* maker = VendorRegistry::shared().forWiFi(chosen);
-    if (!maker || !maker->wifi->overPtpip) return;
+    if (!maker) return;
+    // Panasonic cameras are reached by their own remote, at the remote's own address.
+    if (!maker->wifi->overPtpip) return m_remote.connect();
     if (address.empty()) {
         setPTPIPState(PTPIPState::failed(localized(QT_TRANSLATE_NOOP("Velmora", "Nhập địa chỉ IP của máy ảnh."))));
         return;
@@ -64,6 +79,7 @@ void CameraController::connectWiFi(std::optional<std::string> host, std::optiona
         dropUsbLink();
         sessionDidClose();
     }
+    if (m_remote.isConnected()) m_remote.disconnect();
 
     const auto guid = PtpipTransport::storedGUID();
     auto owned = std::make_unique<PtpipTransport>(address, port, maker->wifi->framing, kFriendlyName, guid);

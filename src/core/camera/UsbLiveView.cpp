@@ -85,7 +85,12 @@ void UsbLiveView::queue(PTPJob job, bool urgent) { m_host.enqueue(std::move(job)
 
 // Live view ---------------------------------------------------------------------------------------
 
+bool UsbLiveView::overWiFi() const {
+    return !m_host.sessionOpen() && m_hooks.wifi && m_hooks.wifi->isConnected();
+}
+
 void UsbLiveView::start() {
+    if (overWiFi()) return m_hooks.wifi->startLiveView();
     const auto dialect = m_hooks.protocol();
     if (!dialect || m_feed.on()) return;
     m_feed.reset();
@@ -251,6 +256,7 @@ void UsbLiveView::readMeter() {
 }
 
 void UsbLiveView::stop() {
+    if (overWiFi()) return m_hooks.wifi->stopLiveView();
     if (!m_feed.on()) return;
     m_feed.reset();
     if (!m_host.sessionOpen() || !canSend()) return;
@@ -278,6 +284,7 @@ void UsbLiveView::stop() {
 // Autofocus and movies -----------------------------------------------------------------------------
 
 void UsbLiveView::autofocus() {
+    if (overWiFi()) return m_hooks.wifi->autofocus();
     const auto dialect = m_hooks.protocol();
     if (!dialect || !canSend()) return;
     PTPJob job;
@@ -316,6 +323,10 @@ void UsbLiveView::autofocus() {
 }
 
 void UsbLiveView::toggleRecording(std::function<void(std::optional<std::string>)> done) {
+    if (overWiFi()) {
+        m_hooks.wifi->toggleRecording();
+        return done(std::nullopt);
+    }
     const auto dialect = m_hooks.protocol();
     if (!dialect) return done(localized(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh này chưa quay được từ app.")));
     const bool starting = !m_host.recording();

@@ -5,9 +5,11 @@
 // arrived; not-ready answers and failures are counted and end the run after too many; the
 // Panasonic exposure meter is read alongside. Also the autofocus and movie commands of the same
 // dialects, and the Panasonic events of movies started on the camera. Main thread only; every
-// command goes through the hub's queue.
+// command goes through the hub's queue. With no session open and the Wi-Fi remote connected, the
+// remote takes live view, autofocus and movies.
 
 #include "camera/LiveViewRun.h"
+#include "camera/WiFiLiveControl.h"
 #include "camera/vendors/CameraVendor.h"
 #include "camera/vendors/VendorHost.h"
 
@@ -41,6 +43,7 @@ public:
         std::function<std::optional<LiveViewProtocol>()> protocol;
         std::function<bool()> isPanasonic;
         std::function<bool()> sharp;  // larger Panasonic frames allowed
+        WiFiLiveControl* wifi = nullptr;  // the camera's Wi-Fi remote, when there is one
     };
 
     UsbLiveView(VendorHost& host, LiveViewRun& feed, Hooks hooks);
@@ -54,6 +57,8 @@ public:
     // `done` gets none on success, else the text to show.
     void toggleRecording(std::function<void(std::optional<std::string>)> done);
     void lumixMovieEvent(const PTP::Container& event);
+    // No session is open and the Wi-Fi remote is connected: requests go to the remote.
+    bool overWiFi() const;
 
 private:
     void requestFrame(std::uint64_t generation);

@@ -46,6 +46,19 @@ private:
     std::uint64_t m_generation = 0;
 };
 
+// A Wi-Fi remote that records what it was asked to do.
+class RecordingRemote final : public WiFiLiveControl {
+public:
+    bool isConnected() const override { return connected; }
+    void startLiveView() override { calls.emplace_back("start"); }
+    void stopLiveView() override { calls.emplace_back("stop"); }
+    void autofocus() override { calls.emplace_back("autofocus"); }
+    void toggleRecording() override { calls.emplace_back("movie"); }
+
+    bool connected = false;
+    std::vector<std::string> calls;
+};
+
 Bytes sizeList(std::initializer_list<std::pair<int, int>> sizes) {
     PtpBytes data;
     data.u32(Lumix::liveViewSizes).u32(std::uint32_t(4 + 8 * sizes.size())).u16(std::uint16_t(sizes.size())).u16(8);
@@ -74,7 +87,8 @@ protected:
     std::optional<LiveViewProtocol> dialect = LiveViewProtocol::lumix;
     bool panasonic = true;
     bool sharp = true;
-    UsbLiveView live{host, feed, {[this] { return dialect; }, [this] { return panasonic; }, [this] { return sharp; }}};
+    RecordingRemote remote;
+    UsbLiveView live{host, feed, {[this] { return dialect; }, [this] { return panasonic; }, [this] { return sharp; }, &remote}};
 };
 
 TEST(LiveViewProtocol, ByMakerAndWhatTheCameraLists) {
@@ -280,6 +294,53 @@ TEST_F(UsbLiveViewTest, MoviesStartAndStopInTheDialectOfTheCamera) {
                               "kiểm tra thẻ nhớ rồi thử lại.");
     EXPECT_THAT(host.lines(), ElementsAre("Quay: bắt đầu", "Quay: dừng", "Quay: bắt đầu", "!Quay → 0x2002",
                                           "Quay: máy ảnh không nhận (Máy ảnh trả lời 0x2002)"));
+}
+
+TEST_F(UsbLiveViewTest, WithNoSessionOpenAConnectedWiFiRemoteTakesLiveViewAutofocusAndMovies) {
+    const struct {
+        const char* why;
+        bool sessionOpen;
+        bool remoteConnected;
+        std::optional<LiveViewProtocol> dialect;
+        std::vector<std::string> remoteCalls;
+        std::optional<std::string> movieAnswer;
+    } cases[] = {
+        {"no session, remote connected", false, true, std::nullopt, {"start", "stop", "autofocus", "movie"}, std::nullopt},
+        {"an open session wins over the remote", true, true, LiveViewProtocol::nikon, {}, std::nullopt},
+        {"no session, remote not connected", false, false, std::nullopt, {}, "Máy ảnh này chưa quay được từ app."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        host.open = c.sessionOpen;
+        remote.connected = c.remoteConnected;
+        remote.calls.clear();
+        dialect = c.dialect;
+        const auto linesBefore = host.lines().size();
+        std::vector<std::optional<std::string>> answers;
+        if (c.dialect) {
+            host.expect(0x9201, {});
+            expectFrame(std::nullopt, 0x2002);  // the frame loop pauses 0.2 s after a failure
+            host.expect(0x9202, {});
+            host.expect(0x90C1, {});
+            host.expect(0x920A, {});
+        }
+
+        live.start();
+        ASSERT_TRUE(host.settle());
+        live.stop();
+        ASSERT_TRUE(host.settle());
+        live.autofocus();
+        ASSERT_TRUE(host.settle());
+        live.toggleRecording([&](std::optional<std::string> text) { answers.push_back(std::move(text)); });
+        ASSERT_TRUE(host.settle());
+
+        EXPECT_EQ(remote.calls, c.remoteCalls);
+        EXPECT_THAT(answers, ElementsAre(c.movieAnswer));
+        EXPECT_FALSE(feed.on());
+        if (!c.dialect) {
+            EXPECT_EQ(host.lines().size(), linesBefore) << "nothing queued, nothing logged";
+        }
+    }
 }
 
 TEST_F(UsbLiveViewTest, PanasonicMovieEventsOutsideTheEchoOfOurCommand) {

@@ -15,6 +15,25 @@
 
 namespace velmora::test {
 
+// Runs `loop` until `done` holds or nothing is left to wait for within `limit` of loop time:
+// answers the remote's transfers as they come back and moves the clock from timer to timer.
+inline bool settleRemote(ManualLoop& loop, const LumixWiFi& wifi, const std::function<bool()>& done,
+                         std::chrono::milliseconds limit = std::chrono::minutes(10)) {
+    const auto end = loop.now() + limit;
+    for (;;) {
+        loop.drain();
+        if (done()) return true;
+        if (wifi.transfersInFlight() > 0) {
+            const auto answered = wifi.transfersAnswered();
+            if (!loop.runUntil([&] { return done() || wifi.transfersAnswered() != answered; })) return done();
+            continue;
+        }
+        const auto next = loop.nextTimer();
+        if (!next || loop.now() + *next > end) return done();
+        loop.advance(*next);
+    }
+}
+
 struct LumixWiFiHarness {
     using Kind = LumixWiFi::State::Kind;
 
@@ -29,19 +48,7 @@ struct LumixWiFiHarness {
 
     // Runs until `done` holds or nothing is left to wait for within `limit` of loop time.
     bool settle(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::minutes(10)) {
-        const auto end = loop.now() + limit;
-        for (;;) {
-            loop.drain();
-            if (done()) return true;
-            if (wifi.transfersInFlight() > 0) {
-                const auto answered = wifi.transfersAnswered();
-                if (!loop.runUntil([&] { return done() || wifi.transfersAnswered() != answered; })) return done();
-                continue;
-            }
-            const auto next = loop.nextTimer();
-            if (!next || loop.now() + *next > end) return done();
-            loop.advance(*next);
-        }
+        return settleRemote(loop, wifi, done, limit);
     }
     bool settle() {
         return settle([] { return false; }, std::chrono::minutes(3)) || true;
