@@ -4,6 +4,7 @@
 #include "QmlHarness.h"
 #include "WorkspaceFixture.h"
 
+#include "analysis/Detectors.h"
 #include "analysis/PhotoAnalysis.h"
 #include "analysis/PhotoAnalyzer.h"
 #include "render/EditRenderer.h"
@@ -483,14 +484,18 @@ TEST_F(BeautyGroupsTest, ChoosingAFaceEditsThatPersonAndChipsLetItGo) {
     EXPECT_EQ(groups->mode(), "group") << "an index outside the faces chooses nobody";
 }
 
+// Whether the analysis has a face detector: its model files are installed and load.
+bool faceModelsInstalled() { return Detectors::installed().faces != nullptr; }
+
 // Screenshots of the card over a real group photo's faces, found by the installed detectors.
 TEST_F(BeautyPanelTest, CardShowsTheFacesOfARealGroupPhoto) {
     const auto file = testPhoto("sample1.jpg");
     if (!std::filesystem::exists(file)) GTEST_SKIP() << "the test photos are missing: run scripts/install-deps";
     const auto image = EditRenderer::load(file, 1536);
     ASSERT_TRUE(image);
+    if (!faceModelsInstalled()) GTEST_SKIP() << "the face models are not installed: run scripts/install-deps";
     auto analysis = PhotoAnalyzer::analyze(*image, false);
-    if (analysis->faces.size() < 2) GTEST_SKIP() << "the face models are not installed: run scripts/install-deps";
+    ASSERT_GE(analysis->faces.size(), 2u) << "the installed face detector misses the people of the group photo";
     QImage picture(QString::fromStdString(file.string()));
     picture = picture.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
     auto before = Bitmap::allocate(picture.width(), picture.height(), PixelFormat::RGBA8, ColorSpace::sRGB);
