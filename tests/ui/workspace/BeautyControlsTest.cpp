@@ -1,16 +1,20 @@
 #include "ArtStore.h"
+#include "BeautyIcons.h"
 #include "BeautyIllustrations.h"
 #include "BeautyTables.h"
 #include "FaceRowModel.h"
 #include "FaceThumb.h"
+#include "ToolIcon.h"
 #include "WrapLayout.h"
 
 #include "edit/BeautyExtras.h"
+#include "util/Log.h"
 #include "TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 
@@ -181,6 +185,168 @@ TEST(ArtStore, AMissingPictureIsLookedForOnce) {
     std::filesystem::remove(folder / "look-3.jpg");
     EXPECT_TRUE(store.image(QStringLiteral("look-3"))) << "decoded once, kept";
     EXPECT_FALSE(store.image(QStringLiteral("../look-3"))) << "keys stay inside the folder";
+}
+
+TEST(BeautyIcons, IndexLinesGiveATitleAndAFileName) {
+    const struct { const char* line; const char* key; const char* file; const char* why; } cases[] = {
+        {"Mịn da|min-da.png", "Mịn da", "min-da.png", "plain"},
+        {" Mịn da | a.png ", " Mịn da ", " a.png ", "nothing is trimmed"},
+        {"|Mịn da|a.png", "Mịn da", "a.png", "a leading separator is skipped"},
+        {"||Mịn da|a.png", "Mịn da", "a.png", "so is one right after it"},
+        {"Mịn da|a|b.png", "Mịn da", "a|b.png", "later separators belong to the file name"},
+        {"Mịn da||a.png", "Mịn da", "|a.png", "even one right after the first"},
+        {"Mịn da|a.png\r", "Mịn da", "a.png\r", "a carriage return stays; the extension drops it again"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const auto entry = parseIconIndexLine(QString::fromUtf8(c.line));
+        ASSERT_TRUE(entry) << entry.error().message;
+        EXPECT_EQ(entry->key, QString::fromUtf8(c.key));
+        EXPECT_EQ(entry->fileName, QString::fromUtf8(c.file));
+    }
+}
+
+TEST(BeautyIcons, MalformedLongOrHostileLinesAreSkippedWithAReason) {
+    const QString tooLong = QStringLiteral("Mịn da|") + QString(BeautyIcons::kMaxLineLength, u'a');
+    const struct { QString line; const char* reason; } cases[] = {
+        {QStringLiteral("Mịn da"), "not a title and a file name"},
+        {QStringLiteral("|a.png"), "not a title and a file name"},
+        {QStringLiteral("Mịn da|"), "not a title and a file name"},
+        {QStringLiteral("|||"), "not a title and a file name"},
+        {tooLong, "longer than 512 characters"},
+        {QStringLiteral("../Mịn da|a.png"), "the title holds \"/\""},
+        {QStringLiteral("Mịn da|../../etc/a.png"), "the file name holds \"/\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line.left(40).toStdString());
+        const auto entry = parseIconIndexLine(c.line);
+        ASSERT_FALSE(entry);
+        EXPECT_NE(entry.error().message.find(c.reason), std::string::npos) << entry.error().message;
+    }
+    EXPECT_TRUE(parseIconIndexLine(tooLong.left(BeautyIcons::kMaxLineLength))) << "the longest line allowed is read";
+}
+
+class BeautyIconsFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = test::freshDirectory("BeautyIcons");
+        Log::shared().setSink([this](Log::Level, std::string_view, std::string_view line) { logged.emplace_back(line); });
+    }
+    void TearDown() override { Log::shared().setSink({}); }
+
+    QString path(const char* name) const { return QString::fromStdString((folder / name).string()); }
+    void write(const char* name, const QByteArray& bytes) const {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    // A 6 × 4 icon: opaque red on its left half, clear on its right.
+    void writeIcon(const char* name, QSize size = {6, 4}) const {
+        QImage icon(size, QImage::Format_ARGB32);
+        icon.fill(Qt::transparent);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width() / 2; ++x) icon.setPixelColor(x, y, Qt::red);
+        ASSERT_TRUE(icon.save(path(name), "PNG"));
+    }
+
+    std::filesystem::path folder;
+    std::vector<std::string> logged;
+};
+
+TEST_F(BeautyIconsFolder, TheIndexIsReadOnceLaterTitlesWinAndSkippedLinesAreLogged) {
+    write("index.txt", "Mịn da|first.png\n\nnot a pair\nMịn da|second.svg\r\nMắt|eyes.png\n|\n");
+    BeautyIcons icons(QString::fromStdString(folder.string()));
+    const QHash<QString, QString> want{{QStringLiteral("Mịn da"), QStringLiteral("second.svg\r")},
+                                       {QStringLiteral("Mắt"), QStringLiteral("eyes.png")}};
+    EXPECT_EQ(icons.index(), want);
+    ASSERT_EQ(logged.size(), 2u);
+    EXPECT_NE(logged[0].find("line 3 skipped"), std::string::npos) << logged[0];
+    EXPECT_NE(logged[1].find("line 6 skipped"), std::string::npos) << logged[1];
+    write("index.txt", "Tóc|hair.png\n");
+    EXPECT_EQ(icons.index(), want) << "never reloaded";
+}
+
+TEST_F(BeautyIconsFolder, AnAbsentOversizedOrUndecodableIndexIsEmpty) {
+    EXPECT_TRUE(BeautyIcons(QString::fromStdString(folder.string())).index().isEmpty()) << "absent";
+    const QByteArray line = "Mịn da|a.png\n";
+    write("index.txt", line + QByteArray(BeautyIcons::kMaxIndexBytes - line.size() + 1, '\n'));
+    EXPECT_TRUE(BeautyIcons(QString::fromStdString(folder.string())).index().isEmpty()) << "too large";
+    write("index.txt", "Mịn da|a.png\nM\xff|b.png\n");
+    EXPECT_TRUE(BeautyIcons(QString::fromStdString(folder.string())).index().isEmpty()) << "not UTF-8";
+    write("index.txt", line + QByteArray(BeautyIcons::kMaxIndexBytes - line.size(), '\n'));
+    EXPECT_EQ(BeautyIcons(QString::fromStdString(folder.string())).index().size(), 1) << "the largest index allowed";
+}
+
+TEST_F(BeautyIconsFolder, AnIconIsTheIndexedBaseNameAsPngKeptAsATemplate) {
+    write("index.txt", "Mịn da|smooth.svg\nMắt|eyes.png\nTóc|hair.png\nRăng|big.png\n");
+    BeautyIcons icons(QString::fromStdString(folder.string()));
+    EXPECT_FALSE(icons.image(QStringLiteral("Mịn da"))) << "not there yet";
+    writeIcon("smooth.png");
+    const auto icon = icons.image(QStringLiteral("Mịn da"));
+    ASSERT_TRUE(icon) << "a failure is not remembered";
+    EXPECT_EQ(icon->size(), QSize(6, 4));
+    EXPECT_EQ(icon->format(), QImage::Format_Alpha8);
+    EXPECT_EQ(qAlpha(icon->pixel(0, 0)), 255);
+    EXPECT_EQ(qAlpha(icon->pixel(5, 0)), 0);
+    std::filesystem::remove(folder / "smooth.png");
+    EXPECT_TRUE(icons.image(QStringLiteral("Mịn da"))) << "decoded once, kept";
+
+    writeIcon("other.png");
+    EXPECT_FALSE(icons.image(QStringLiteral("Tai"))) << "a title the index lacks";
+    write("eyes.png", "\x89PNG\r\n\x1a\n not a picture");
+    EXPECT_FALSE(icons.image(QStringLiteral("Mắt"))) << "undecodable";
+    writeIcon("big.png", {BeautyIcons::kMaxIconEdge + 1, 2});
+    EXPECT_FALSE(icons.image(QStringLiteral("Răng"))) << "larger than any icon is refused before decoding";
+    writeIcon("hair.png", {BeautyIcons::kMaxIconEdge, 2});
+    EXPECT_TRUE(icons.image(QStringLiteral("Tóc")));
+}
+
+QImage painted(ToolIcon& item) {
+    QImage image(int(item.width()), int(item.height()), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    item.paint(&painter);
+    return image;
+}
+
+TEST_F(BeautyIconsFolder, AToolIconShowsTheTintedIconOnlyInBeautyMode) {
+    write("index.txt", "Mịn da|smooth.png\n");
+    writeIcon("smooth.png");
+    BeautyIcons icons(QString::fromStdString(folder.string()));
+    ToolIcon item;
+    item.setIcons(&icons);
+    item.setTitle(QStringLiteral("Mịn da"));
+    item.setSymbol(QStringLiteral("sparkles"));
+    item.setPointSize(20);
+    item.setColor(Qt::blue);
+    EXPECT_FALSE(item.showsIcon()) << "beauty is off";
+    EXPECT_EQ(item.implicitWidth(), 20);
+    item.setSize(QSizeF(item.implicitWidth(), item.implicitHeight()));
+    const QImage symbol = painted(item);
+    EXPECT_EQ(symbol.pixelColor(0, 0).alpha(), 0);
+    int inked = 0;
+    for (int y = 0; y < symbol.height(); ++y)
+        for (int x = 0; x < symbol.width(); ++x)
+            if (symbol.pixelColor(x, y).alpha() > 128) {
+                ++inked;
+                EXPECT_EQ(symbol.pixelColor(x, y).blue(), 255);
+            }
+    EXPECT_GT(inked, 20) << "the symbol's glyph is drawn";
+
+    item.setBeauty(true);
+    ASSERT_TRUE(item.showsIcon());
+    EXPECT_EQ(item.implicitWidth(), 31) << "20 × 1.55";
+    item.setSize(QSizeF(31, 31));
+    const QImage icon = painted(item);
+    // The 6 × 4 icon stretched to 31 × 31: its opaque left half fills the square's left half.
+    EXPECT_EQ(icon.pixelColor(3, 1), QColor(Qt::blue)) << "tinted, not the icon's own red";
+    EXPECT_EQ(icon.pixelColor(3, 29), QColor(Qt::blue)) << "stretched, not kept at 6:4";
+    EXPECT_EQ(icon.pixelColor(28, 15).alpha(), 0);
+    item.setColor(Qt::green);
+    EXPECT_EQ(painted(item).pixelColor(3, 15), QColor(Qt::green));
+
+    item.setTitle(QStringLiteral("Mắt"));
+    EXPECT_FALSE(item.showsIcon()) << "no icon for the title: the symbol again";
 }
 
 // Three faces: two automatic women, one man tagged by hand; the third one's guess is too unsure.
