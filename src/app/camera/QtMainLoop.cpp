@@ -14,7 +14,8 @@ void QtMainLoop::after(std::chrono::milliseconds delay, std::function<void()> wo
     if (!m_context) return;
     // Timers belong to the context's thread; from elsewhere, arm them there first.
     QMetaObject::invokeMethod(m_context.data(), [context = m_context, delay, work = std::move(work)]() mutable {
-        if (context) QTimer::singleShot(delay, context.data(), std::move(work));
+        // Precise: Qt's default for delays of seconds may fire up to 5 % early.
+        if (context) QTimer::singleShot(delay, Qt::PreciseTimer, context.data(), std::move(work));
     });
 }
 

@@ -6,26 +6,29 @@
 
 namespace velmora::ui {
 
-UndoToastState::UndoToastState(QObject* parent) : QObject(parent) {
-    m_timer.setSingleShot(true);
-    m_timer.setTimerType(Qt::PreciseTimer);  // a coarse timer may end up to 5 % early
-    connect(&m_timer, &QTimer::timeout, this, &UndoToastState::withdrawTimedOffer);
-}
+UndoToastState::UndoToastState(QObject* parent) : QObject(parent) { setLoop(nullptr); }
 
 UndoToastState::~UndoToastState() {
-    if (m_timer.isActive()) withdrawTimedOffer();
+    if (m_timer->isActive()) withdrawTimedOffer();
+}
+
+void UndoToastState::setLoop(MainLoop* loop) {
+    const bool wasTiming = m_timer && m_timer->isActive();
+    m_timer = std::make_unique<LoopTimer>(loop ? *loop : m_qtLoop, std::chrono::milliseconds(m_withdrawDelay),
+                                          [this] { withdrawTimedOffer(); });
+    if (wasTiming) m_timer->start();
 }
 
 QObject* UndoToastState::library() const { return m_library; }
 
 void UndoToastState::setLibrary(QObject* library) {
     QPointer<Library> previous = m_library;
-    const bool wasTiming = m_timer.isActive();
+    const bool wasTiming = m_timer->isActive();
     if (!bindLibrary(m_library, library, this, {&Library::undoOfferChanged}, [this] { offerChanged(); })) return;
     if (wasTiming && previous && previous->undoOffer() && previous->undoOffer()->id == m_timedOffer) {
         previous->setUndoOffer(std::nullopt);
     }
-    m_timer.stop();
+    m_timer->stop();
     m_timedOffer.reset();
     Q_EMIT libraryChanged();
     offerChanged();
@@ -60,15 +63,15 @@ void UndoToastState::offerChanged() {
     if (current != m_timedOffer) {
         m_timedOffer = current;
         if (current)
-            m_timer.start(m_withdrawDelay);
+            m_timer->start(std::chrono::milliseconds(m_withdrawDelay));
         else
-            m_timer.stop();
+            m_timer->stop();
     }
     Q_EMIT changed();
 }
 
 void UndoToastState::withdrawTimedOffer() {
-    m_timer.stop();
+    m_timer->stop();
     if (m_library && m_library->undoOffer() && m_library->undoOffer()->id == m_timedOffer) {
         m_library->setUndoOffer(std::nullopt);
     }

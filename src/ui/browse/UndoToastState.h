@@ -1,13 +1,15 @@
 #pragma once
 
+#include "camera/LoopTimer.h"
+#include "camera/QtMainLoop.h"
 #include "util/Uuid.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
 #include <optional>
 
 namespace velmora {
@@ -42,6 +44,9 @@ public:
     int withdrawDelay() const { return m_withdrawDelay; }
     void setWithdrawDelay(int milliseconds);
 
+    // The loop whose clock times the offers: the Qt event loop unless a test gives its own.
+    void setLoop(MainLoop* loop);
+
     // Clears the offer first, so an undo that offers anew keeps its own offer, then undoes.
     Q_INVOKABLE void undo();
 
@@ -57,8 +62,9 @@ private:
 
     QPointer<Library> m_library;
     std::optional<Uuid> m_timedOffer;
-    QTimer m_timer;
     int m_withdrawDelay = kShownFor;
+    QtMainLoop m_qtLoop{this};
+    std::unique_ptr<LoopTimer> m_timer;
 };
 
 }  // namespace velmora::ui

@@ -5,6 +5,7 @@
 #include "ShellTesting.h"
 #include "TrashRows.h"
 #include "UndoToastState.h"
+#include "camera/ManualLoop.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@ namespace {
 
 using ui::LibraryTrashState;
 using ui::UndoToastState;
+using namespace std::chrono_literals;
 
 constexpr double kDay = 86'400;
 
@@ -157,39 +159,48 @@ TEST_F(UndoToastTest, LongMessagesStopAfterTwoLines) {
     EXPECT_DOUBLE_EQ(ui.item("undoToastBox")->width(), 500 - 32) << "a narrow window shrinks the toast";
 }
 
-// The timer, driven by a short delay instead of six seconds.
+// The toast's time runs on a manual clock: six seconds take none.
 TEST_F(UndoToastTest, AnOfferLeftAloneIsWithdrawnAfterTheDelay) {
-    constexpr int kDelay = 300;
+    test::ManualLoop loop;
     UndoToastState toast;
-    toast.setWithdrawDelay(kDelay);
+    toast.setLoop(&loop);
     toast.setLibrary(library.get());
-    QElapsedTimer clock;
-    clock.start();
     library->setUndoOffer(offer(*library, "Đã xoá"));
     EXPECT_TRUE(toast.shown());
-    EXPECT_TRUE(eventually([&] { return !library->undoOffer(); }, 5000));
-    EXPECT_GE(clock.elapsed(), kDelay);
+    loop.advance(std::chrono::milliseconds(UndoToastState::kShownFor - 1));
+    EXPECT_TRUE(library->undoOffer()) << "not a moment early";
+    loop.advance(1ms);
+    EXPECT_FALSE(library->undoOffer());
     EXPECT_FALSE(toast.shown());
 }
 
 TEST_F(UndoToastTest, ASecondOfferGetsItsOwnFullTime) {
-    constexpr int kDelay = 400;
+    test::ManualLoop loop;
     UndoToastState toast;
-    toast.setWithdrawDelay(kDelay);
+    toast.setLoop(&loop);
     toast.setLibrary(library.get());
     library->setUndoOffer(offer(*library, "Đã xoá “A”"));
-    // Real time on purpose: the toast's precise timer must not end an offer early.
-    QTest::qWait(kDelay * 2 / 3);
-    QElapsedTimer sinceSecond;
-    sinceSecond.start();
+    loop.advance(4000ms);
     library->setUndoOffer(offer(*library, "Đã xoá “B”"));
     const Uuid second = library->undoOffer()->id;
-    QTest::qWait(kDelay * 2 / 3);  // the first offer's time has run out by now
+    loop.advance(2000ms);  // the first offer's time has run out
     ASSERT_TRUE(library->undoOffer()) << "the first offer's timer must not take the second one";
     EXPECT_EQ(library->undoOffer()->id, second);
     EXPECT_EQ(toast.message(), QStringLiteral("Đã xoá “B”"));
-    EXPECT_TRUE(eventually([&] { return !library->undoOffer(); }, 5000));
-    EXPECT_GE(sinceSecond.elapsed(), kDelay);
+    loop.advance(std::chrono::milliseconds(UndoToastState::kShownFor - 2000 - 1));
+    EXPECT_TRUE(library->undoOffer());
+    loop.advance(1ms);
+    EXPECT_FALSE(library->undoOffer()) << "six seconds after the second offer";
+}
+
+// Without a loop of its own the toast times on the event loop (a delay of 1 ms, so the wait is a
+// condition, not a fixed time).
+TEST_F(UndoToastTest, TheEventLoopTimesTheOfferByDefault) {
+    UndoToastState toast;
+    toast.setWithdrawDelay(1);
+    toast.setLibrary(library.get());
+    library->setUndoOffer(offer(*library, "Đã xoá"));
+    EXPECT_TRUE(eventually([&] { return !library->undoOffer(); }));
 }
 
 TEST_F(UndoToastTest, TakenOffTheScreenItWithdrawsItsOfferAtOnce) {

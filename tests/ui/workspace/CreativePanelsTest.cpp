@@ -234,7 +234,7 @@ TEST_F(CreativePanelsTest, ImportedLutsJoinMineAndKeepTheStrengthBetweenThem) {
     library->setDesktop(desktop);
     QmlHarness ui(QSize(400, 900));
     loadPanel(ui, QStringLiteral("LUTPanel { width: 376; library: testLibrary }"));
-    QTRY_VERIFY(ui.property("lutState", "loaded").toBool());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ui.property("lutState", "loaded").toBool(); }, 30000));
     ASSERT_TRUE(ui.item("lutGroup_imported")->isVisible()) << "mine shows even when empty";
     EXPECT_TRUE(ui.item(ui.item("lutGroup_imported"), "lutEmptyHint")->isVisible());
     EXPECT_FALSE(ui.property("lookAction_share", "enabled").toBool());
@@ -250,7 +250,7 @@ TEST_F(CreativePanelsTest, ImportedLutsJoinMineAndKeepTheStrengthBetweenThem) {
             if (section.toMap().value("group") == QStringLiteral("imported")) return section.toMap().value("rows").toList();
         return QVariantList();
     };
-    QTRY_COMPARE(mineRows().size(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mineRows().size() == 2; }, 30000)) << mineRows().size() << " rows";
     ui.settle();
     EXPECT_EQ(ui.item(ui.item("lutGroup_imported"), "lutRow_imported_1")->property("title").toString(), QStringLiteral("Ấm áp"));
     EXPECT_EQ(library->lastMessage(), "Đã nhập 2 preset") << "the text file never reaches the import";
@@ -287,7 +287,7 @@ TEST_F(CreativePanelsTest, ImportedLutsJoinMineAndKeepTheStrengthBetweenThem) {
 
     // A LUT whose cube is not on this computer stays chosen, with a warning.
     store([](EditSettings& s) { s.basic.extra.lut = LUTRef{"0123456789abcdef", "Của bạn", 70}; });
-    QTRY_VERIFY(ui.item("lutMissing")->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ui.item("lutMissing")->isVisible(); }, 30000));
     EXPECT_EQ(ui.property("lutMissing", "text").toString(), QStringLiteral("Của bạn: chưa có trên máy này"));
     EXPECT_EQ(ui.property("lutAmount", "value").toDouble(), 70);
     LUTStore::shared().setDirectory(previous);

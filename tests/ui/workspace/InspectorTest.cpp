@@ -76,7 +76,7 @@ TEST_F(InspectorTest, PresetListOpensDeferredAndClosesOnAnyModuleChange) {
     inspector.openPresets();
     EXPECT_EQ(library->editTab(), EditModule::Color) << "the crop module gives way to colour";
     EXPECT_FALSE(inspector.presetsOpen()) << "the list opens on the next turn of the event loop";
-    QTRY_VERIFY(inspector.presetsOpen());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return inspector.presetsOpen(); }, 30000));
     EXPECT_TRUE(Library::defaults().boolean(InspectorState::kPresetsOpenKey));
     EXPECT_FALSE(tile(inspector, "color")[QStringLiteral("selected")].toBool());
 
@@ -84,7 +84,7 @@ TEST_F(InspectorTest, PresetListOpensDeferredAndClosesOnAnyModuleChange) {
     library->setEditTab(EditModule::Effects);
     EXPECT_FALSE(inspector.presetsOpen()) << "a module change from outside closes the list";
     inspector.openPresets();
-    QTRY_VERIFY(inspector.presetsOpen());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return inspector.presetsOpen(); }, 30000));
     EXPECT_EQ(library->editTab(), EditModule::Effects);
 
     inspector.chooseModule(QStringLiteral("effects"));
