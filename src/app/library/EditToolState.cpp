@@ -80,4 +80,34 @@ void EditToolState::showBrush(double size) {
     m_brushPreviewHide.start();
 }
 
+void EditToolState::setLiquifyMode(LiquifyStroke::Mode mode) {
+    m_liquifyMode = mode;
+    Q_EMIT liquifyChanged();
+}
+
+void EditToolState::setLiquifyPressure(double pressure) {
+    m_liquifyPressure = pressure;
+    Q_EMIT liquifyChanged();
+}
+
+void EditToolState::setLiquifyDensity(double density) {
+    m_liquifyDensity = density;
+    Q_EMIT liquifyChanged();
+}
+
+void EditToolState::setHealOverlay(bool on) {
+    m_healOverlay = on;
+    Q_EMIT healOverlayChanged();
+}
+
+void EditToolState::setBodyManual(bool on) {
+    m_bodyManual = on;
+    Q_EMIT bodyManualChanged();
+}
+
+void EditToolState::setTwoFingers(bool on) {
+    m_twoFingers = on;
+    Q_EMIT twoFingersChanged();
+}
+
 }  // namespace velmora

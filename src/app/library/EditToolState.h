@@ -1,5 +1,6 @@
 #pragma once
 
+#include "edit/LiquifyStroke.h"
 #include "library/EditModule.h"
 #include "util/Geometry.h"
 #include "util/Uuid.h"
@@ -75,6 +76,22 @@ public:
     // Shows the circle at that size; each call restarts the hide timer.
     void showBrush(double size);
 
+    // The retouch and body tools beyond the brush sizes: the next liquify stroke's tool, strength
+    // and density (0…1), the heal marks on every spot, the body tab's manual mode, and a
+    // two-finger canvas gesture under way (the tools ignore drags meanwhile).
+    LiquifyStroke::Mode liquifyMode() const { return m_liquifyMode; }
+    void setLiquifyMode(LiquifyStroke::Mode mode);
+    double liquifyPressure() const { return m_liquifyPressure; }
+    void setLiquifyPressure(double pressure);
+    double liquifyDensity() const { return m_liquifyDensity; }
+    void setLiquifyDensity(double density);
+    bool healOverlay() const { return m_healOverlay; }
+    void setHealOverlay(bool on);
+    bool bodyManual() const { return m_bodyManual; }
+    void setBodyManual(bool on);
+    bool twoFingers() const { return m_twoFingers; }
+    void setTwoFingers(bool on);
+
 Q_SIGNALS:
     void compareChanged();
     void showBeforeChanged();
@@ -89,6 +106,10 @@ Q_SIGNALS:
     void beautyPersonChanged();
     void brushSizesChanged();
     void brushPreviewChanged();
+    void liquifyChanged();
+    void healOverlayChanged();
+    void bodyManualChanged();
+    void twoFingersChanged();
 
 private:
     QPointF panPoint() const { return {m_pan.x, m_pan.y}; }
@@ -109,6 +130,12 @@ private:
     double m_healSize = 0.02;
     double m_liquifySize = 0.08;
     std::optional<double> m_brushPreview;
+    LiquifyStroke::Mode m_liquifyMode = LiquifyStroke::Mode::Push;
+    double m_liquifyPressure = 0.5;
+    double m_liquifyDensity = 0.5;
+    bool m_healOverlay = false;
+    bool m_bodyManual = false;
+    bool m_twoFingers = false;
     QTimer m_brushPreviewHide;
 };
 

@@ -67,6 +67,7 @@ Item {
         target: null
         property point origin
         onActiveChanged: {
+            pane.canvas.setTwoFingers(active);
             if (active) origin = centroid.position;
             else geo.pinchEnded();
         }

@@ -3,6 +3,7 @@
 #include "ChromeLayout.h"
 #include "LibraryBinding.h"
 #include "OnPhoto.h"
+#include "ToolOverlayChoice.h"
 
 #include "camera/CameraController.h"
 #include "library/EditOperations.h"
@@ -14,6 +15,7 @@
 #include <QEasingCurve>
 
 #include <algorithm>
+#include <utility>
 
 namespace velmora::ui {
 
@@ -78,6 +80,8 @@ void CanvasState::setLibrary(QObject* library) {
                             &EditOperations::healVisualizeChanged, &EditOperations::clippingImageChanged,
                             &EditOperations::showClippingChanged, &EditOperations::colorPickChanged})
             m_operationsWatch.push_back(connect(operations, change, this, &CanvasState::changed));
+        m_operationsWatch.push_back(
+            connect(m_library->editTools(), &EditToolState::bodyManualChanged, this, &CanvasState::changed));
     }
     stopZoomEase();
     Q_EMIT libraryChanged();
@@ -174,6 +178,14 @@ bool CanvasState::sideBySide() const {
 bool CanvasState::cropEditing() const { return m_library && m_library->cropEditing(); }
 
 bool CanvasState::retouchEditing() const { return m_library && m_library->retouchEditing(); }
+
+void CanvasState::setTwoFingers(bool on) {
+    if (m_library && std::as_const(*m_library).editTools().twoFingers() != on) m_library->editTools()->setTwoFingers(on);
+}
+
+QString CanvasState::toolOverlay() const {
+    return m_library ? QString::fromLatin1(retouchToolOverlay(*m_library)) : QString();
+}
 
 bool CanvasState::maskEditing() const { return m_library && m_library->maskEditing(); }
 

@@ -51,6 +51,8 @@ class CanvasState : public QObject {
     Q_PROPERTY(bool cropEditing READ cropEditing NOTIFY changed)
     Q_PROPERTY(bool retouchEditing READ retouchEditing NOTIFY changed)
     Q_PROPERTY(bool maskEditing READ maskEditing NOTIFY changed)
+    // The retouch or body tab's on-image tool: "heal", "liquify", "slim", "height", "zoom" or "".
+    Q_PROPERTY(QString toolOverlay READ toolOverlay NOTIFY changed)
 
     // The layers of the edited pane.
     Q_PROPERTY(bool checkerboard READ checkerboard NOTIFY changed)
@@ -122,6 +124,7 @@ public:
 
     bool cropEditing() const;
     bool retouchEditing() const;
+    QString toolOverlay() const;
     bool maskEditing() const;
     bool checkerboard() const;
     bool splitVisible() const;
@@ -166,6 +169,8 @@ public:
     // The armed eyedropper's pick at (x, y), fractions of the photo's size, y from the top.
     Q_INVOKABLE void pickColor(double x, double y);
     // A click on a face box: chooses that person, or leaves per-person editing when it is chosen.
+    // A two-finger gesture on the canvas began or ended; the on-image tools ignore drags meanwhile.
+    Q_INVOKABLE void setTwoFingers(bool on);
     Q_INVOKABLE void clickFace(int index);
     Q_INVOKABLE void undo();
     Q_INVOKABLE void redo();

@@ -15,7 +15,12 @@ Item {
     // The overlays of the open tool, hosted over the edited photo.
     property Component cropOverlay: null
     property Component maskOverlay: null
-    property Component retouchOverlay: null
+    property Component retouchOverlay: Component {
+        RetouchTools {
+            library: view.library
+            tool: canvasState.toolOverlay
+        }
+    }
 
     readonly property CanvasState viewState: canvasState
     clip: true

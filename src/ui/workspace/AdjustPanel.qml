@@ -246,7 +246,9 @@ Rectangle {
                                    : inspector.editTab === "color" ? colorContent
                                    : inspector.editTab === "effects" ? effectsContent
                                    : inspector.editTab === "background" ? backgroundContent
-                                   : inspector.editTab === "lut" ? lutContent : modulePlaceholder
+                                   : inspector.editTab === "lut" ? lutContent
+                                   : inspector.editTab === "retouch" ? retouchContent
+                                   : inspector.editTab === "body" ? bodyContent : modulePlaceholder
                 }
             }
             Divider {
@@ -360,6 +362,14 @@ Rectangle {
             inspector: panel.inspectorState
             colour: colourState
         }
+    }
+    Component {
+        id: retouchContent
+        RetouchPanel { library: panel.library }
+    }
+    Component {
+        id: bodyContent
+        BodyPanel { library: panel.library }
     }
     Component {
         id: cropContent

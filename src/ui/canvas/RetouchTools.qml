@@ -1,0 +1,18 @@
+import QtQuick
+import Velmora.Canvas
+
+// The on-image tool of the retouch and body tabs over the drawn photo, as the canvas chose it.
+Loader {
+    id: host
+    objectName: "retouchTools"
+    required property QtObject library
+    // "heal" or "liquify" (the brush), "slim", "height", "zoom", or "" for none.
+    property string tool: ""
+    sourceComponent: tool === "heal" || tool === "liquify" ? brush
+                   : tool === "slim" ? slim : tool === "height" ? height_ : tool === "zoom" ? zoom : null
+
+    Component { id: brush; RetouchOverlay { library: host.library } }
+    Component { id: slim; SlimOverlay { library: host.library } }
+    Component { id: height_; HeightOverlay { library: host.library } }
+    Component { id: zoom; ZoomOverlay { library: host.library } }
+}

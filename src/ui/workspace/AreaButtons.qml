@@ -1,0 +1,29 @@
+import QtQuick
+import Velmora.Kit
+import Velmora.Workspace
+
+// The count and buttons of the slim and zoom panels.
+CountRow {
+    id: row
+    required property BodyAreaControlsState areas
+    objectName: "areaCount"
+    count: areas.count
+    unit: qsTr(" vùng")
+    PillButton {
+        objectName: "areaAdd"
+        text: qsTr("Thêm vùng")
+        onClicked: row.areas.add()
+    }
+    PillButton {
+        objectName: "areaRemove"
+        text: qsTr("Xoá vùng")
+        enabled: row.areas.anySelected && row.areas.count > 0
+        onClicked: row.areas.removeSelected()
+    }
+    PillButton {
+        objectName: "areaRemoveAll"
+        text: qsTr("Xoá hết")
+        enabled: row.areas.count > 0
+        onClicked: row.areas.removeAll()
+    }
+}

@@ -1,0 +1,25 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmora.Kit
+
+// The count line of a retouch or body tool: "n vết", "n nét" or "n vùng" and the tool's buttons.
+RowLayout {
+    id: row
+    property int count: 0
+    property string unit           // the text after the number, translated by the caller
+    default property alias buttons: trailing.data
+    width: parent ? parent.width : implicitWidth
+    spacing: 6
+    Text {
+        objectName: "countText"
+        text: row.count + row.unit
+        color: Theme.secondary
+        font.family: Theme.fontFamily
+        font.pixelSize: 11.5
+    }
+    Item { Layout.fillWidth: true }
+    Row {
+        id: trailing
+        spacing: 6
+    }
+}

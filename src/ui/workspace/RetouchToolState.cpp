@@ -1,0 +1,63 @@
+#include "RetouchToolState.h"
+
+#include "library/EditOperations.h"
+
+namespace velmora::ui {
+
+QObject* RetouchToolState::library() const { return m_library; }
+
+void RetouchToolState::setLibrary(QObject* library) {
+    if (!bindLibrary(m_library, library, this,
+                     {&Library::currentIDChanged, &Library::itemsChanged, &Library::retouchToolChanged,
+                      &Library::brushSizesChanged, &Library::editTabChanged},
+                     [this] { follow(); }))
+        return;
+    for (const auto& c : m_toolConnections) disconnect(c);
+    m_toolConnections.clear();
+    if (m_library) {
+        const EditToolState* tools = m_library->editTools();
+        const EditOperations* ops = &EditOperations::of(*m_library);
+        const auto again = [this] { refresh(); };
+        m_toolConnections = {
+            connect(tools, &EditToolState::liquifyChanged, this, again),
+            connect(tools, &EditToolState::healOverlayChanged, this, again),
+            connect(tools, &EditToolState::bodyManualChanged, this, again),
+            connect(tools, &EditToolState::twoFingersChanged, this, again),
+            connect(ops, &EditOperations::retouchSelectionChanged, this, again),
+            connect(ops, &EditOperations::healFeatherChanged, this, again),
+            connect(ops, &EditOperations::healVisualizeChanged, this, again),
+        };
+    }
+    follow();
+    Q_EMIT libraryChanged();
+}
+
+void RetouchToolState::follow() {
+    m_photo.follow(m_library, this, [this] { refresh(); });
+    refresh();
+}
+
+void RetouchToolState::refresh() { Q_EMIT changed(); }
+
+PhotoRef RetouchToolState::photo() const { return m_library ? m_library->current() : nullptr; }
+
+EditOperations* RetouchToolState::operations() const {
+    return m_library ? &EditOperations::of(*m_library) : nullptr;
+}
+
+const ManualRetouch& RetouchToolState::manual() const {
+    static const ManualRetouch none;
+    const PhotoRef current = photo();
+    return current ? current->settings().manual : none;
+}
+
+bool RetouchToolState::changeManual(const std::function<void(ManualRetouch&)>& change) {
+    const PhotoRef current = photo();
+    if (!current) return false;
+    EditSettings settings = current->settings();
+    change(settings.manual);
+    m_library->setSettings(settings, current, true);
+    return true;
+}
+
+}  // namespace velmora::ui
