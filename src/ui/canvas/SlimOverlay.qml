@@ -45,12 +45,13 @@ Item {
         onCanceled: finished()
     }
 
+    // Counted, not listed: a moved band keeps its view and the drag under way.
     Repeater {
-        model: tool.bands
+        model: tool.bands.length
         delegate: Item {
             id: band
-            required property var modelData
             required property int index
+            readonly property var modelData: tool.bands[index] ?? { cx: 0, cy: 0, width: 0, height: 0, angle: 0, selected: false }
             readonly property bool chosen: modelData.selected
             objectName: "slimBand" + index
             x: modelData.cx - width / 2
@@ -126,23 +127,23 @@ Item {
     }
 
     Repeater {
-        model: tool.widthHandles
+        model: 2
         delegate: Pill {
-            required property var modelData
             required property int index
+            visible: tool.selected >= 0
             name: "slimWidthHandle" + index
-            centre: modelData
+            centre: tool.widthHandles[index] ?? Qt.point(0, 0)
             upright: true
             onDragged: (x, y) => tool.resizeWidth(x, y)
         }
     }
     Repeater {
-        model: tool.lengthHandles
+        model: 2
         delegate: Pill {
-            required property var modelData
             required property int index
+            visible: tool.selected >= 0
             name: "slimLengthHandle" + index
-            centre: modelData
+            centre: tool.lengthHandles[index] ?? Qt.point(0, 0)
             upright: false
             onDragged: (x, y) => tool.resizeLength(x, y)
         }

@@ -34,12 +34,13 @@ Item {
         PathAngleArc { centerX: ring.c.x; centerY: ring.c.y; radiusX: ring.r; radiusY: ring.r; startAngle: 0; sweepAngle: 360 }
     }
 
+    // Counted, not listed: a moved circle keeps its view and the drag under way.
     Repeater {
-        model: tool.circles
+        model: tool.circles.length
         delegate: Item {
             id: circle
-            required property var modelData
             required property int index
+            readonly property var modelData: tool.circles[index] ?? { cx: 0, cy: 0, radius: 0, selected: false }
             readonly property bool chosen: modelData.selected
             readonly property point c: Qt.point(modelData.cx, modelData.cy)
             objectName: "zoomCircle" + index
@@ -76,13 +77,6 @@ Item {
                 width: circle.modelData.radius * 2
                 height: width
                 preventStealing: true
-                // The disc, not its square frame.
-                containmentMask: QtObject {
-                    function contains(point) {
-                        const r = circle.modelData.radius
-                        return Math.hypot(point.x - r, point.y - r) <= r
-                    }
-                }
                 onPressed: (mouse) => {
                     origin = mapToItem(overlay, mouse.x, mouse.y)
                     tool.moveCircle(circle.index, 0, 0)
@@ -118,9 +112,6 @@ Item {
         MouseArea {
             anchors.fill: parent
             preventStealing: true
-            containmentMask: QtObject {
-                function contains(point) { return Math.hypot(point.x - 22, point.y - 22) <= 22 }
-            }
             onPressed: (mouse) => {
                 const at = mapToItem(overlay, mouse.x, mouse.y)
                 tool.resize(at.x, at.y)

@@ -79,7 +79,7 @@ InspectorSection {
                         text: cell.modelData.caption
                         color: cell.modelData.highlighted ? Theme.text : Theme.secondary
                         font.family: Theme.fontFamily
-                        font.pixelSize: 10.5
+                        font.pointSize: 10.5 * 0.75
                     }
                 }
             }

@@ -15,7 +15,7 @@ RowLayout {
         text: row.count + row.unit
         color: Theme.secondary
         font.family: Theme.fontFamily
-        font.pixelSize: 11.5
+        font.pointSize: 11.5 * 0.75
     }
     Item { Layout.fillWidth: true }
     Row {

@@ -360,7 +360,8 @@ TEST_F(RetouchOverlaysTest, DragsOnTheOverlaysEditThePhoto) {
     ui.settle();
     ASSERT_EQ(manual().slim.size(), 1u);
     EXPECT_NEAR(manual().slim[0].x, 0.25, 1e-9);
-    ui.drag(ui.item(QStringLiteral("slimBandDrag0")), {5, 5}, {5 + 300, 5}, 8);  // from near its corner
+    // Inside the band, clear of its handles; positions in the overlay's space.
+    ui.drag(ui.item(QStringLiteral("slimSurface")), {100, 150}, {400, 150}, 8);
     ui.settle();
     EXPECT_NEAR(manual().slim[0].x, 0.75, 1e-6) << "the band moved with the pointer";
     ops().addBodyArea();
