@@ -136,7 +136,6 @@ void ExportQueue::render(const std::shared_ptr<ExportJob>& job, std::size_t inde
     request.edits = photo->settings();
     request.settings = job->settings();
     request.destination = destination;
-    request.backgroundImage = m_host.backgroundImage(request.edits);
     request.stop = job->stops[index];
     const bool analysed = photo->analysis != nullptr;  // a failed load leaves none: nothing to render
 

@@ -40,7 +40,6 @@ public:
         // Runs `then` on the main thread once the photo's load ended, at once when it is loaded.
         virtual void ensureLoaded(const PhotoRef& photo, bool urgent, std::function<void()> then) = 0;
         virtual bool isLoaded(const PhotoRef& photo) = 0;
-        virtual std::optional<Image> backgroundImage(const EditSettings& edits) = 0;
         // The early hand-off of one written file to the cloud album; true when it was queued.
         virtual bool sendExportedNow(const PhotoRef& photo, const std::filesystem::path& file, bool toNimbra) = 0;
         // The end of a job: delivery, live albums and re-upload runs, in that order.

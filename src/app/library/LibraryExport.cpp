@@ -55,7 +55,6 @@ public:
         });
     }
 
-    std::optional<Image> backgroundImage(const EditSettings&) override { return std::nullopt; }
     bool sendExportedNow(const PhotoRef& photo, const std::filesystem::path& file, bool toNimbra) override {
         return m_library.sendExportedNow(photo, file, toNimbra);
     }

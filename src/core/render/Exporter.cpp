@@ -4,6 +4,7 @@
 #include "image/Parallel.h"
 #include "image/Render.h"
 #include "io/PictureFile.h"
+#include "render/ExportBackground.h"
 #include "render/EditRenderer.h"
 #include "render/ExportBitmap.h"
 #include "render/ExportColor.h"
@@ -145,7 +146,13 @@ ExportResult<std::filesystem::path> exportOnce(const Request& request, const Ren
     if (scaled.node() != decoded->node()) scaled = scaled.materialized();
     // Settings made in memory (not read from a file) may still hold anything.
     const EditSettings edits = clampedToRanges(request.edits);
-    Image rendered = render(scaled, RenderInputs{*request.analysis, edits, request.backgroundImage});
+    std::optional<Image> background = request.backgroundImage;
+    if (!background) {
+        auto decoded = backgroundPicture(edits.background, scaled.extent());
+        if (!decoded) return tl::unexpected(decoded.error());
+        background = std::move(*decoded);
+    }
+    Image rendered = render(scaled, RenderInputs{*request.analysis, edits, background});
     // The crop rounds its rectangle out to whole pixels: never a pixel beyond the long edge asked for.
     if (const long long edge = request.settings.longEdge; edge > 0) {
         const Rect e = rendered.extent();

@@ -23,13 +23,13 @@ namespace Exporter {
 
 struct ExportError {
     enum class Kind {
-        CannotRead,           // the source is no image
+        CannotRead,           // the source, or the background picture the edit names, is no image
         CannotWrite,          // no pixels, or the file could not be written
         Stopped,              // the export's stop token was stopped before anything was written
         WouldReplaceSource,   // the destination is the photo's own file
     };
     Kind kind = Kind::CannotWrite;
-    std::filesystem::path url;  // the source (CannotRead, WouldReplaceSource) or the destination
+    std::filesystem::path url;  // the unreadable file (CannotRead), the source (WouldReplaceSource) or the destination
     std::string detail;         // for the log: what the library said
 
     // "Không đọc được IMG_1.JPG", "Không ghi được IMG_1_edit.jpg", "Đã dừng", localised.
@@ -61,6 +61,8 @@ struct Request {
     EditSettings edits;
     ExportSettings settings;
     std::filesystem::path destination;  // the file to write; its folder is created
+    // The replacement background, when the caller already decoded it; else the export decodes the
+    // picture the edit names, and a picture it cannot read fails the export.
     std::optional<Image> backgroundImage;
     // The source as EditRenderer::load gave it, when the caller already decoded it: not decoded again.
     std::optional<Image> decoded;

@@ -26,7 +26,6 @@ public:
     }
     bool isLoaded(const PhotoRef& photo) override { return loaded.contains(photo->id); }
     void ensureLoaded(const PhotoRef& photo, bool urgent, std::function<void()> then) override;
-    std::optional<Image> backgroundImage(const EditSettings&) override { return std::nullopt; }
     bool sendExportedNow(const PhotoRef& photo, const std::filesystem::path&, bool toNimbra) override {
         return toNimbra && photo;
     }

@@ -1,8 +1,13 @@
 #include "ExportFixture.h"
 
+#include "io/Jpeg.h"
+
 #include <gmock/gmock.h>
 
 #include <QTest>
+
+#include <array>
+#include <cstdlib>
 
 namespace velmora::test {
 namespace {
@@ -228,6 +233,52 @@ TEST_F(ExportQueueTest, HistoryKeepsTheNewest300AndForgetsWhatDoesNotDecode) {
     pathless[0]["files"][0].erase("name");
     defaults->setJson(kExportHistoryKey, pathless);
     EXPECT_TRUE(ExportQueue(host, *defaults).history().empty());
+}
+
+// One flat colour as an 8-bit JPEG.
+void writeFlat(const std::filesystem::path& file, int width, int height, std::array<std::uint8_t, 3> colour) {
+    RgbImage picture(width, height);
+    for (std::size_t i = 0; i < picture.pixels.size(); i += 3) std::copy(colour.begin(), colour.end(), &picture.pixels[i]);
+    ASSERT_TRUE(jpeg::writeFile(picture, file, 95));
+}
+
+TEST_F(ExportQueueTest, ThePictureAPhotosBackgroundNamesIsInItsExport) {
+    writeFlat(folder / "portrait.jpg", 64, 48, {200, 150, 120});
+    writeFlat(folder / "studio.jpg", 32, 32, {40, 200, 60});
+    EditSettings edits;
+    edits.background.mode = BackgroundSettings::Mode::Image;
+    edits.background.imagePath = (folder / "studio.jpg").string();
+    edits.background.feather = 0;
+    const auto photo = std::make_shared<PhotoItem>(Uuid::random(), folder / "portrait.jpg", edits, false);
+    auto analysis = std::make_shared<PhotoAnalysis>();
+    analysis->personMask = std::make_shared<const Bitmap8>([] {
+        Bitmap8 person(64, 48);
+        for (int top = 0; top < 48; ++top)
+            for (int x = 24; x < 40; ++x) person.data[std::size_t(top) * 64 + x] = 255;
+        return person;
+    }());
+    photo->analysis = analysis;
+    host.loaded.insert(photo->id);
+    ExportQueue real(host, *defaults);  // the exporter itself renders
+    const auto job = real.exportPhotos({photo}, {});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return job->isOver(); }, 30000));
+    ASSERT_EQ(job->state(0), State::Done);
+    const auto written = jpeg::decodeFile(*job->destinations[0]);
+    ASSERT_TRUE(written);
+    const auto near = [&](int x, int top, std::array<int, 3> want) {
+        const std::uint8_t* p = written->row(top) + x * 3;
+        return std::abs(p[0] - want[0]) <= 4 && std::abs(p[1] - want[1]) <= 4 && std::abs(p[2] - want[2]) <= 4;
+    };
+    EXPECT_TRUE(near(4, 24, {40, 200, 60})) << "the backdrop is the picture";
+    EXPECT_TRUE(near(60, 4, {40, 200, 60}));
+    EXPECT_TRUE(near(32, 24, {200, 150, 120})) << "the person is kept";
+
+    // The picture gone: that photo fails, and nothing is written for it.
+    std::filesystem::remove(folder / "studio.jpg");
+    const auto again = real.exportPhotos({photo}, {});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return again->isOver(); }, 30000));
+    EXPECT_EQ(again->state(0), State::Failed);
+    EXPECT_FALSE(again->destinations[0]);
 }
 
 }  // namespace

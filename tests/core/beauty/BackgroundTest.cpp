@@ -9,6 +9,8 @@
 #include <png.h>
 
 #include <algorithm>
+#include <array>
+#include <fstream>
 #include <vector>
 
 namespace velmora {
@@ -102,29 +104,39 @@ std::vector<std::uint8_t> readRgba(const std::filesystem::path& file, int& width
     return rgba;
 }
 
-TEST(Background, ATransparentBackgroundExportsAsClearPngPixels) {
-    const auto folder = test::freshDirectory("transparent-export");
-    // An opaque 60 × 40 photo; the person is the middle third of its width.
+// An opaque 8-bit PNG of one colour.
+void writePng(const std::filesystem::path& file, int width, int height, std::array<std::uint8_t, 3> colour) {
     std::vector<std::uint8_t> rgb;
-    for (int i = 0; i < 60 * 40; ++i) rgb.insert(rgb.end(), {200, 150, 120});
-    png_image source{};
-    source.version = PNG_IMAGE_VERSION;
-    source.width = 60;
-    source.height = 40;
-    source.format = PNG_FORMAT_RGB;
-    ASSERT_TRUE(png_image_write_to_file(&source, (folder / "portrait.png").c_str(), 0, rgb.data(), 0, nullptr));
+    for (int i = 0; i < width * height; ++i) rgb.insert(rgb.end(), colour.begin(), colour.end());
+    png_image picture{};
+    picture.version = PNG_IMAGE_VERSION;
+    picture.width = png_uint_32(width);
+    picture.height = png_uint_32(height);
+    picture.format = PNG_FORMAT_RGB;
+    ASSERT_TRUE(png_image_write_to_file(&picture, file.c_str(), 0, rgb.data(), 0, nullptr));
+}
 
-    auto analysis = std::make_shared<PhotoAnalysis>();
-    analysis->personMask = test::maskOf(60, 40, [](int x, int) { return x >= 20 && x < 40; });
+// A 60 × 40 skin-coloured photo whose person is the middle third of its width, exported as PNG.
+struct PortraitExport {
+    std::filesystem::path folder;
     Exporter::Request request;
-    request.source = folder / "portrait.png";
-    request.analysis = analysis;
-    request.edits.background.mode = Mode::Transparent;
-    request.edits.background.feather = 0;
-    request.settings.format = ExportSettings::Format::Png;
-    request.settings.keepMetadata = false;
-    request.destination = folder / "out" / "portrait_edit.png";
-    const auto written = Exporter::exportPhoto(request);
+    explicit PortraitExport(const char* name) : folder(test::freshDirectory(name)) {
+        writePng(folder / "portrait.png", 60, 40, {200, 150, 120});
+        auto analysis = std::make_shared<PhotoAnalysis>();
+        analysis->personMask = test::maskOf(60, 40, [](int x, int) { return x >= 20 && x < 40; });
+        request.source = folder / "portrait.png";
+        request.analysis = analysis;
+        request.edits.background.feather = 0;
+        request.settings.format = ExportSettings::Format::Png;
+        request.settings.keepMetadata = false;
+        request.destination = folder / "out" / "portrait_edit.png";
+    }
+};
+
+TEST(Background, ATransparentBackgroundExportsAsClearPngPixels) {
+    PortraitExport e("transparent-export");
+    e.request.edits.background.mode = Mode::Transparent;
+    const auto written = Exporter::exportPhoto(e.request);
     ASSERT_TRUE(written) << written.error().detail;
 
     int width = 0;
@@ -134,6 +146,53 @@ TEST(Background, ATransparentBackgroundExportsAsClearPngPixels) {
     EXPECT_EQ(alphaAt(5, 20), 0) << "background";
     EXPECT_EQ(alphaAt(55, 3), 0);
     EXPECT_EQ(alphaAt(30, 20), 255) << "the person";
+}
+
+TEST(Background, TheExportDecodesTheBackgroundPictureTheEditNames) {
+    PortraitExport e("background-picture-export");
+    // A tall picture, half green above and half blue below: scaled to the frame's width, its
+    // middle rows stay.
+    const std::filesystem::path picture = e.folder / "studio.png";
+    writePng(picture, 30, 60, {0, 200, 0});
+    e.request.edits.background.mode = Mode::Image;
+    e.request.edits.background.imagePath = picture.string();
+    const auto written = Exporter::exportPhoto(e.request);
+    ASSERT_TRUE(written) << written.error().detail;
+    int width = 0;
+    const std::vector<std::uint8_t> rgba = readRgba(*written, width);
+    ASSERT_EQ(width, 60);
+    const auto at = [&](int x, int top) {
+        const std::uint8_t* p = &rgba[(std::size_t(top) * 60 + x) * 4];
+        return std::array<int, 4>{p[0], p[1], p[2], p[3]};
+    };
+    for (const auto& [x, top] : {std::pair{3, 3}, {55, 36}, {10, 20}}) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(at(x, top), (std::array<int, 4>{0, 200, 0, 255})) << "the background picture";
+    }
+    EXPECT_EQ(at(30, 20), (std::array<int, 4>{200, 150, 120, 255})) << "the person is kept";
+}
+
+TEST(Background, ABackgroundPictureThatCannotBeReadFailsTheExportNamingIt) {
+    PortraitExport e("background-picture-missing");
+    std::filesystem::create_directories(e.folder / "folder.jpg");
+    {
+        std::ofstream notAPicture(e.folder / "notes.png");
+        notAPicture << "not a picture";
+    }
+    writePng(e.folder / "studio.txt", 4, 4, {0, 0, 0});  // a picture, but not named as one
+    for (const char* name : {"gone.jpg", "folder.jpg", "notes.png", "studio.txt"}) {
+        SCOPED_TRACE(name);
+        e.request.edits.background.mode = Mode::Image;
+        e.request.edits.background.imagePath = (e.folder / name).string();
+        const auto written = Exporter::exportPhoto(e.request);
+        ASSERT_FALSE(written);
+        EXPECT_EQ(written.error(), (Exporter::ExportError{Exporter::ExportError::Kind::CannotRead, e.folder / name}));
+        EXPECT_EQ(written.error().localizedDescription(), std::string("Không đọc được ") + name);
+        EXPECT_FALSE(std::filesystem::exists(e.request.destination));
+    }
+    // Another mode never reads the picture.
+    e.request.edits.background.mode = Mode::Color;
+    EXPECT_TRUE(Exporter::exportPhoto(e.request));
 }
 
 }  // namespace
