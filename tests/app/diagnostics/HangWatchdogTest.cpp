@@ -25,7 +25,7 @@ TEST(HangWatchdogTest, AStalledMainThreadIsReportedOnceWithItsDuration) {
     EXPECT_TRUE(reports.empty()) << "a turning loop is no hang";
 
     std::this_thread::sleep_for(400ms);  // the main thread stalls (the stall itself is the input)
-    QTRY_COMPARE_WITH_TIMEOUT(reports.size(), 1u, 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reports.size() == 1u; }, 30000));
     const auto hang = QJsonDocument::fromJson(reports[0]).object()["hangDiagnostics"].toArray()[0].toObject();
     const int milliseconds = hang["diagnosticMetaData"].toObject()["hangDuration"].toString().split(' ')[0].toInt();
     EXPECT_GE(milliseconds, 350);

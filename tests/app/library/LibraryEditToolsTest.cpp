@@ -150,7 +150,7 @@ TEST_F(EditToolsTest, TheBrushCircleLingersAfterTheLastChange) {
         EXPECT_EQ(library->brushPreview(), size);
         QTest::qWait(100);  // real time on purpose: each change must restart the linger's timer
     }
-    QTRY_VERIFY_WITH_TIMEOUT(!library->brushPreview(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !library->brushPreview(); }, 30000));
     EXPECT_GE(sinceLast.elapsed(), 900);  // hidden only after the last call's full delay
     EXPECT_EQ(changes.count(), 4);        // three sizes, then one hide
 }

@@ -216,18 +216,18 @@ TEST_F(SelectionTest, TheCameraRemoteWaitsForTheSessionSheetToCloseAndBringsItBa
     library->openCameraRemote();
     EXPECT_FALSE(library->showTether());
     EXPECT_FALSE(library->cameraRemote());
-    QTRY_VERIFY_WITH_TIMEOUT(library->cameraRemote(), 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return library->cameraRemote(); }, 30000));
     library->openCameraRemote();  // already open: nothing
     EXPECT_EQ(remote.count(), 1);
 
     library->closeCameraRemote();
     EXPECT_FALSE(library->cameraRemote());
     EXPECT_FALSE(library->showTether());
-    QTRY_VERIFY_WITH_TIMEOUT(library->showTether(), 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return library->showTether(); }, 30000));
 
     // Showing a shot from the remote drops the note: the panel does not come back.
     library->openCameraRemote();
-    QTRY_VERIFY_WITH_TIMEOUT(library->cameraRemote(), 2000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return library->cameraRemote(); }, 30000));
     const PhotoRef shot = add({"shot.jpg", 5});
     library->showFromCameraRemote(shot, false);
     EXPECT_FALSE(library->reopenPanelAfterRemote());

@@ -139,8 +139,8 @@ TEST_F(ColourPanelsTest, RealRawPhotoWithItsHistogram) {
     library->enterEdit();
     QmlHarness ui(QSize(1440, 1000));
     loadWorkspace(ui);
-    QTRY_VERIFY_WITH_TIMEOUT(ui.property("colourState", "hasRawControls").toBool(), 60000);
-    QTRY_VERIFY_WITH_TIMEOUT(!ui.property("histogramView", "empty").toBool(), 60000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ui.property("colourState", "hasRawControls").toBool(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ui.property("histogramView", "empty").toBool(); }, 60000));
     ui.settle();
     EXPECT_TRUE(ui.property("asShotText", "text").toString().startsWith(QStringLiteral("Lúc chụp: ")));
     ui.screenshot(QStringLiteral("inspector-raw-colour"));
