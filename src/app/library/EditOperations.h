@@ -51,6 +51,25 @@ public:
     void removeComponent(const Uuid& id);
     void removeMask(const Uuid& id);
     void duplicateMask(const Uuid& id);
+    // Flip one field of the mask with that id, selected or not, with undo; the selection and the
+    // overlay switch stay. Nothing when no mask has the id.
+    void flipMaskHidden(const Uuid& id);
+    void flipMaskInvert(const Uuid& id);
+    // Whether a mask of the kind can be made from the current photo's analysis.
+    bool maskKindAvailable(MaskComponent::Kind kind) const;
+    // Whether the current photo's analysis found a person (the people menu needs one).
+    bool maskPeopleAvailable() const;
+
+    // The mask brush, copied into each stroke as it starts; strokes drawn keep their own values.
+    // The size is the library's (`Library::maskBrushSize`), shared with the brush preview.
+    double maskBrushFeather() const { return m_maskBrushFeather; }
+    void setMaskBrushFeather(double feather);
+    double maskBrushFlow() const { return m_maskBrushFlow; }
+    void setMaskBrushFlow(double flow);
+    bool maskBrushAuto() const { return m_maskBrushAuto; }
+    void setMaskBrushAuto(bool on);
+    bool maskBrushErase() const { return m_maskBrushErase; }
+    void setMaskBrushErase(bool on);
     // Asks for one image file and makes it the photo's replacement background.
     void chooseBackgroundImage();
 
@@ -158,6 +177,7 @@ public:
 
 Q_SIGNALS:
     void retouchSelectionChanged();
+    void maskBrushChanged();
     void healFeatherChanged();
     void maskOverlayChanged();
     void visualizeImageChanged();
@@ -191,6 +211,10 @@ private:
 
     Library& m_library;
     double m_healFeather = 0.5;
+    double m_maskBrushFeather = 0.5;
+    double m_maskBrushFlow = 1.0;
+    bool m_maskBrushAuto = false;
+    bool m_maskBrushErase = false;
     std::optional<Uuid> m_healSelectedID;
     std::optional<Uuid> m_slimSelectedID;
     std::optional<Uuid> m_zoomSelectedID;

@@ -2,6 +2,7 @@
 // components, each as one settings change with undo, with the mask selection kept consistent.
 #include "library/EditOperations.h"
 
+#include "library/MaskKinds.h"
 #include "render/EditRenderer.h"
 #include "util/Localized.h"
 
@@ -159,6 +160,58 @@ void EditOperations::duplicateMask(const Uuid& mask) {
     m_library.setSettings(settings, item, true);
     m_library.setSelectedLocalID(copyID);
     m_library.setSelectedComponentID(component);
+}
+
+void EditOperations::flipMaskHidden(const Uuid& id) {
+    const Uuid mask = id;
+    const PhotoRef item = m_library.current();
+    if (!item) return;
+    EditSettings settings = item->settings();
+    LocalAdjustment* found = findMask(settings.local, mask);
+    if (!found) return;
+    found->hidden = !found->hidden;
+    m_library.setSettings(settings, item, true);
+}
+
+void EditOperations::flipMaskInvert(const Uuid& id) {
+    const Uuid mask = id;
+    const PhotoRef item = m_library.current();
+    if (!item) return;
+    EditSettings settings = item->settings();
+    LocalAdjustment* found = findMask(settings.local, mask);
+    if (!found) return;
+    found->invert = !found->invert;
+    m_library.setSettings(settings, item, true);
+}
+
+bool EditOperations::maskKindAvailable(MaskComponent::Kind kind) const {
+    const PhotoRef item = m_library.current();
+    return velmora::maskKindAvailable(kind, item ? item->analysis.get() : nullptr);
+}
+
+bool EditOperations::maskPeopleAvailable() const {
+    const PhotoRef item = m_library.current();
+    return item && item->analysis && item->analysis->personMask != nullptr;
+}
+
+void EditOperations::setMaskBrushFeather(double feather) {
+    m_maskBrushFeather = std::clamp(feather, 0.0, 1.0);
+    Q_EMIT maskBrushChanged();
+}
+
+void EditOperations::setMaskBrushFlow(double flow) {
+    m_maskBrushFlow = std::clamp(flow, 0.0, 1.0);
+    Q_EMIT maskBrushChanged();
+}
+
+void EditOperations::setMaskBrushAuto(bool on) {
+    m_maskBrushAuto = on;
+    Q_EMIT maskBrushChanged();
+}
+
+void EditOperations::setMaskBrushErase(bool on) {
+    m_maskBrushErase = on;
+    Q_EMIT maskBrushChanged();
 }
 
 void EditOperations::chooseBackgroundImage() {

@@ -177,6 +177,8 @@ TEST_F(MasksTest, EveryOperationUndoesAndRedoesAsOneStep) {
              l.setSelectedLocalID(m[0].id);
              o.removeComponent(m[0].components[1].id);
          }},
+        {"hide a mask not selected", [](Library&, EditOperations& o, auto m) { o.flipMaskHidden(m[0].id); }},
+        {"invert a mask not selected", [](Library&, EditOperations& o, auto m) { o.flipMaskInvert(m[0].id); }},
         {"remove", [](Library&, EditOperations& o, auto m) { o.removeMask(m[0].id); }},
     };
     for (const auto& operation : operations) {
@@ -197,6 +199,26 @@ TEST_F(MasksTest, WithoutACurrentPhotoNothingIsAdded) {
     ops().addMask(Kind::Subject);
     EXPECT_TRUE(masks().empty());
     EXPECT_EQ(library->selectedLocalID(), std::nullopt);
+}
+
+TEST_F(MasksTest, FlippingARowsMaskKeepsTheSelectionAndTheOverlaySwitch) {
+    ops().addMask(Kind::Subject);
+    ops().addMask(Kind::Brush);
+    const Uuid other = masks()[0].id;
+    const Uuid selected = masks()[1].id;
+    library->setShowMask(false);
+    ops().flipMaskHidden(other);
+    ops().flipMaskInvert(other);
+    EXPECT_TRUE(masks()[0].hidden);
+    EXPECT_TRUE(masks()[0].invert);
+    EXPECT_FALSE(masks()[1].hidden);
+    EXPECT_EQ(library->selectedLocalID(), selected);
+    EXPECT_FALSE(library->showMask());
+    ops().flipMaskInvert(other);
+    EXPECT_FALSE(masks()[0].invert) << "a second flip restores it";
+    const EditSettings before = photo->settings();
+    ops().flipMaskHidden(Uuid::random());
+    EXPECT_EQ(photo->settings(), before) << "a mask no longer stored";
 }
 
 }  // namespace
