@@ -248,7 +248,8 @@ Rectangle {
                                    : inspector.editTab === "background" ? backgroundContent
                                    : inspector.editTab === "lut" ? lutContent
                                    : inspector.editTab === "retouch" ? retouchContent
-                                   : inspector.editTab === "body" ? bodyContent : modulePlaceholder
+                                   : inspector.editTab === "body" ? bodyContent
+                                   : inspector.editTab === "local" ? localContent : modulePlaceholder
                 }
             }
             Divider {
@@ -345,6 +346,13 @@ Rectangle {
             objectName: "beautyPanel"
             library: panel.library
             inspector: panel.inspectorState
+        }
+    }
+    Component {
+        id: localContent
+        LocalPanel {
+            objectName: "localPanel"
+            library: panel.library
         }
     }
     Component {

@@ -142,6 +142,12 @@ Rectangle {
                 canvas: Component {
                     CanvasView {
                         library: workspace.library
+                        maskOverlay: Component {
+                            MaskCanvasOverlay {
+                                objectName: "maskCanvasOverlay"
+                                library: workspace.library
+                            }
+                        }
                     }
                 }
                 filmstrip: Component {
