@@ -137,7 +137,8 @@ public:
     std::map<std::string, AlbumRef> photosAlbums() const;
     void setPhotosAlbums(const std::map<std::string, AlbumRef>& albums);
     std::map<std::string, std::string> files() const;
-    std::map<std::string, std::string> prints() const;
+    // Decoded once and kept until the next store: the grid's cells ask for every photo.
+    const std::map<std::string, std::string>& prints() const;
     void setPrints(const std::map<std::string, std::string>& prints);
     std::optional<std::string> sentPrint(const Uuid& photo) const;
     void markChanged(const std::vector<Uuid>& photos);
@@ -239,6 +240,7 @@ private:
     bool m_running = false;
     std::optional<Tokens> m_tokens;
     std::vector<UploadRecord> m_history;
+    mutable std::optional<std::map<std::string, std::string>> m_prints;  // the stored prints, decoded
 };
 
 inline constexpr const char* kGoogleDriveRootKey = "googleDriveRoot";

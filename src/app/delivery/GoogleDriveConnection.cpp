@@ -324,6 +324,7 @@ void GoogleDrive::disconnectAccount() {
     for (const char* key : {kGoogleDriveFoldersKey, kGoogleDriveFilesKey, kGoogleDrivePrintsKey, kGooglePhotosAlbumsKey,
                             kGoogleDriveRootKey})
         m_defaults.remove(key);
+    m_prints.reset();
     Q_EMIT changed();
 }
 

@@ -137,11 +137,18 @@ void GoogleDrive::setPhotosAlbums(const std::map<std::string, AlbumRef>& albums)
 
 std::map<std::string, std::string> GoogleDrive::files() const { return textMap(m_defaults, kGoogleDriveFilesKey); }
 void GoogleDrive::setFiles(const std::map<std::string, std::string>& files) { storeMap(m_defaults, kGoogleDriveFilesKey, files); }
-std::map<std::string, std::string> GoogleDrive::prints() const { return textMap(m_defaults, kGoogleDrivePrintsKey); }
-void GoogleDrive::setPrints(const std::map<std::string, std::string>& prints) { storeMap(m_defaults, kGoogleDrivePrintsKey, prints); }
+const std::map<std::string, std::string>& GoogleDrive::prints() const {
+    if (!m_prints) m_prints = textMap(m_defaults, kGoogleDrivePrintsKey);
+    return *m_prints;
+}
+
+void GoogleDrive::setPrints(const std::map<std::string, std::string>& prints) {
+    storeMap(m_defaults, kGoogleDrivePrintsKey, prints);
+    m_prints.reset();
+}
 
 std::optional<std::string> GoogleDrive::sentPrint(const Uuid& photo) const {
-    const auto all = prints();
+    const auto& all = prints();
     const auto found = all.find(photo.string());
     if (found == all.end()) return std::nullopt;
     return found->second;

@@ -20,6 +20,7 @@
 #include "library/SettingsPart.h"
 #include "library/TrashEntry.h"
 #include "library/TrialShots.h"
+#include "library/UploadRun.h"
 #include "util/Dispatch.h"
 #include "util/Geometry.h"
 #include "util/Json.h"
@@ -805,6 +806,37 @@ public:
     // The Google delivery the hand-off queues files with; none: Google counts as not connected.
     void setGoogleDrive(GoogleDrive* google) { m_google = google; }
 
+    // Delivered copies edited since and their re-sending (LibraryUploads.cpp) --------------------
+    // Uploaded photos whose copy is out of date; photos being sent again. Not saved.
+    const std::set<Uuid>& staleUploads() const { return m_staleUploads; }
+    const std::set<Uuid>& refreshingUploads() const { return m_refreshingUploads; }
+    // The current re-upload run; it stays after it is over until the next takes its place or the
+    // user closes it (none).
+    const std::optional<UploadRun>& uploadRun() const { return m_uploadRun; }
+    void setUploadRun(std::optional<UploadRun> run);
+    // The photo's state in the browsed project's cloud copies; none unless a project that
+    // delivers to the cloud is browsed.
+    std::optional<CloudState> cloudState(const PhotoItem& photo) const;
+    // The album's stale photos in its order, without those being sent again.
+    std::vector<Uuid> staleUploads(const Album* album) const;
+    // Sends the album's stale photos again through a re-upload run and says so.
+    void updateStaleUploads(const Album* album);
+    // Starts or extends a run with the photos whose copies are out of date; the others are
+    // only rechecked.
+    void refreshUploads(const std::vector<Uuid>& ids);
+    RefreshStage refreshStage(const Uuid& id) const;
+    // The stages of the run's photos in its order, worked out in one pass; empty without a run.
+    std::vector<RefreshStage> refreshStages() const;
+    // No run, or every photo of it done, failed or stopped.
+    bool uploadRunOver() const;
+    // Cancels the run's export jobs: waiting photos are skipped, those in flight finish.
+    void stopUploadRun();
+    // The project that delivers the photo: the first holding it with a cloud album or automatic
+    // Drive upload, else the first holding it.
+    const Album* uploadProject(const Uuid& photo) const;
+    // Whether the photo went up to a cloud copy of the project.
+    bool wentUp(const Uuid& photo, const Album& project) const;
+
 public Q_SLOTS:
     // The application shell calls this each time the application becomes active.
     void applicationBecameActive();
@@ -882,6 +914,8 @@ Q_SIGNALS:
     void exportSheetTabChanged();
     void cameraChanged();
     void remoteUseChanged();
+    // The stale set, the photos being sent again, or the run or one of its jobs changed.
+    void uploadsChanged();
 
 private:
     void startUp();
@@ -985,6 +1019,11 @@ private:
     void sendToNimbra(const std::vector<ExportedPhoto>& files, const Uuid& project);
     class ExportHost;
     void startExports();
+    // Marks the photos as being sent again, renders them afresh and adds them to the run.
+    void startRefreshRun(const std::vector<PhotoRef>& photos);
+    // Whether the project's Drive copy of the photo holds older edits than it has now.
+    bool driveStale(const PhotoItem& photo, const Album& project) const;
+    RefreshStage stageAfterExport(const Uuid& id) const;
 
     // Projects and file import: the project a quick edit makes, and the two steps after the
     // RAW+JPEG question.
@@ -1079,6 +1118,9 @@ private:
 
     std::optional<std::string> m_nimbraSelected;
     bool m_showExportJobs = false;
+    std::set<Uuid> m_staleUploads;
+    std::set<Uuid> m_refreshingUploads;
+    std::optional<UploadRun> m_uploadRun;
     bool m_showTether = false;
     SessionTab m_sessionTab = SessionTab::Camera;
     bool m_tetherSheetOpen = false;

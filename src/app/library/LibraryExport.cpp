@@ -65,7 +65,11 @@ public:
         m_library.sendExportedLive(job.photos(), job.destinations);
         m_library.uploadsRefreshed(job.photos());
     }
-    void uploadRunChanged(const ExportJob&) override {}
+    void uploadRunChanged(const ExportJob& job) override {
+        const auto& run = m_library.uploadRun();
+        if (run && std::any_of(run->jobs.begin(), run->jobs.end(), [&](const auto& held) { return held.get() == &job; }))
+            Q_EMIT m_library.uploadsChanged();
+    }
 
     void jobEnded() override {
         Q_EMIT m_library.exportJobsChanged();

@@ -61,11 +61,13 @@ void Library::afterExport(const std::vector<ExportedPhoto>& exported, const std:
     const Uuid id = project->id;
     const std::string name = project->name;
     m_google->enqueue(files, id, name, false);
-    for (const PhotoRef& photo : photos) {
-        auto prints = m_google->prints();
-        prints[photo->id.string()] = LiveShare::fingerprint(photo->settings());
-        m_google->setPrints(prints);
-    }
+    // Only photos whose file was written: a failed one keeps its old print and stays out of date.
+    std::set<std::string> written;
+    for (const ExportedPhoto& file : exported) written.insert(file.uid);
+    auto prints = m_google->prints();
+    for (const PhotoRef& photo : photos)
+        if (written.contains(photo->id.string())) prints[photo->id.string()] = LiveShare::fingerprint(photo->settings());
+    m_google->setPrints(prints);
     setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đang tải %lld ảnh lên Google Drive"), {std::to_string(files.size())}));
 }
 

@@ -52,6 +52,10 @@ Rectangle {
             implicitHeight: 1
             color: Theme.stroke
         }
+        StaleUploadsBar {
+            Layout.fillWidth: true
+            library: page.library
+        }
 
         GridView {
             id: grid

@@ -26,6 +26,7 @@ Item {
     required property bool failed
     required property bool missing
     required property int stackCount
+    required property int cloudState
     required property bool current
     required property bool selected
     property real size: 170
@@ -229,7 +230,7 @@ Item {
                     color: Theme.secondary
                 }
             }
-            // State row: loading, edited, exported, pick and reject.
+            // State row: loading, edited, exported, cloud copy, pick and reject.
             Row {
                 objectName: "stateRow"
                 x: parent.width - width - 5
@@ -243,6 +244,7 @@ Item {
                 }
                 Symbol { objectName: "editedMark"; visible: cell.edited; symbol: "wand.and.stars"; size: 9; color: Theme.accent }
                 Symbol { objectName: "exportedMark"; visible: cell.exported; symbol: "checkmark.circle.fill"; size: 10; color: Theme.success }
+                CloudStateIcon { objectName: "cloudStateIcon"; cloudState: cell.cloudState }
                 Symbol { objectName: "pickFlag"; visible: cell.flag === 1; symbol: "flag.fill"; size: 10; color: "white" }
                 Symbol { objectName: "rejectFlag"; visible: cell.rejected; symbol: "xmark.circle.fill"; size: 10; color: Theme.warning }
             }

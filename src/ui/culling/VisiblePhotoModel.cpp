@@ -21,6 +21,8 @@ void VisiblePhotoModel::setLibrary(QObject* library) {
         connect(m_library, &Library::selectionChanged, this, &VisiblePhotoModel::selectionChanged);
         connect(m_library, &Library::currentIDChanged, this, &VisiblePhotoModel::currentChanged);
         connect(m_library, &Library::missingPhotosChanged, this, &VisiblePhotoModel::marksChanged);
+        connect(m_library, &Library::uploadsChanged, this, &VisiblePhotoModel::cloudStatesChanged);
+        connect(m_library, &Library::albumsChanged, this, &VisiblePhotoModel::cloudStatesChanged);
     }
     Q_EMIT libraryChanged();
     reload();
@@ -106,7 +108,13 @@ void VisiblePhotoModel::currentChanged() {
 // the rows with a delegate on screen do any work for it.
 void VisiblePhotoModel::marksChanged() {
     if (m_rows.empty()) return;
-    Q_EMIT dataChanged(index(0), index(count() - 1), {StackCountRole, MissingRole});
+    Q_EMIT dataChanged(index(0), index(count() - 1), {StackCountRole, MissingRole, CloudStateRole});
+}
+
+// Upload state and project settings are library-wide as well.
+void VisiblePhotoModel::cloudStatesChanged() {
+    if (m_rows.empty()) return;
+    Q_EMIT dataChanged(index(0), index(count() - 1), {CloudStateRole});
 }
 
 void VisiblePhotoModel::rowsChanged(const std::set<Uuid>& ids, const QList<int>& roles) {
@@ -147,6 +155,7 @@ QVariant VisiblePhotoModel::trailingData(int role) const {
     case FlagRole:
     case LabelRole:
     case StackCountRole: return 0;
+    case CloudStateRole: return -1;
     case LabelColorRole: return QColor(Qt::transparent);
     default: return false;
     }
@@ -198,6 +207,10 @@ QVariant VisiblePhotoModel::data(const QModelIndex& index, int role) const {
     }
     case CurrentRole: return m_current == p.id;
     case SelectedRole: return m_selection.contains(p.id);
+    case CloudStateRole: {
+        const auto state = m_library ? m_library->cloudState(p) : std::nullopt;
+        return state ? int(*state) : -1;
+    }
     }
     return {};
 }
@@ -208,7 +221,8 @@ QHash<int, QByteArray> VisiblePhotoModel::roleNames() const {
             {LabelColorRole, "labelColor"}, {EditedRole, "edited"},       {ExportedRole, "exported"},
             {BlurryRole, "blurry"},         {FromCameraRole, "fromCamera"}, {RawRole, "raw"},
             {LoadingRole, "loading"},       {FailedRole, "failed"},       {MissingRole, "missing"},
-            {StackCountRole, "stackCount"}, {CurrentRole, "current"},     {SelectedRole, "selected"}};
+            {StackCountRole, "stackCount"}, {CurrentRole, "current"},     {SelectedRole, "selected"},
+            {CloudStateRole, "cloudState"}};
 }
 
 }  // namespace velmora::ui

@@ -52,6 +52,7 @@ public:
         StackCountRole,
         CurrentRole,
         SelectedRole,
+        CloudStateRole,  // the photo's CloudState as a number; -1 for none
     };
     Q_ENUM(Role)
 
@@ -88,6 +89,7 @@ private:
     void selectionChanged();
     void currentChanged();
     void marksChanged();
+    void cloudStatesChanged();
     void watch(const PhotoRef& photo) const;
     void photoChanged(const Uuid& id);
     void rowsChanged(const std::set<Uuid>& ids, const QList<int>& roles);

@@ -1,0 +1,232 @@
+// Delivered copies that fell behind their photo's edits, and the runs that send them again.
+// Copies on Google Drive (the project's automatic Drive upload) are tracked by the edit
+// fingerprint Drive delivery stores per photo; a run renders the photos afresh with a silent
+// export whose end hands the files to Drive and stores the new fingerprints.
+#include "library/Library.h"
+
+#include "delivery/GoogleDrive.h"
+#include "delivery/LiveShare.h"
+#include "util/Localized.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace velmora {
+
+namespace {
+
+bool deliversToCloud(const Album& project) {
+    return project.live || project.delivery || project.googleDriveAuto.value_or(false);
+}
+
+bool holds(const std::vector<Uuid>& ids, const Uuid& id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+}  // namespace
+
+void Library::setUploadRun(std::optional<UploadRun> run) {
+    m_uploadRun = std::move(run);
+    Q_EMIT uploadsChanged();
+}
+
+const Album* Library::uploadProject(const Uuid& photo) const {
+    const Album* first = nullptr;
+    for (const Album& album : albums()) {
+        if (!album.kind.isSession() || !holds(album.photoIDs, photo)) continue;
+        if (deliversToCloud(album)) return &album;
+        if (!first) first = &album;
+    }
+    return first;
+}
+
+bool Library::wentUp(const Uuid& photo, const Album& project) const {
+    return project.googleDriveAuto.value_or(false) && m_google && m_google->sentPrint(photo).has_value();
+}
+
+bool Library::driveStale(const PhotoItem& photo, const Album& project) const {
+    if (!project.googleDriveAuto.value_or(false) || !m_google || !m_google->tokens()) return false;
+    const auto sent = m_google->sentPrint(photo.id);
+    return sent && *sent != LiveShare::fingerprint(photo.settings());
+}
+
+std::optional<CloudState> Library::cloudState(const PhotoItem& photo) const {
+    const Album* project = source().kind == LibrarySource::Kind::Album ? album(source().albumID) : nullptr;
+    if (!project || !project->kind.isSession() || !deliversToCloud(*project)) return std::nullopt;
+    if (m_refreshingUploads.contains(photo.id) || awaitingExport(photo.id)) return CloudState::Sending;
+    if (m_staleUploads.contains(photo.id)) return CloudState::Stale;
+    return wentUp(photo.id, *project) ? CloudState::Up : CloudState::NotYet;
+}
+
+std::vector<Uuid> Library::staleUploads(const Album* album) const {
+    std::vector<Uuid> ids;
+    if (!album || m_staleUploads.empty()) return ids;
+    for (const Uuid& id : album->photoIDs)
+        if (m_staleUploads.contains(id) && !m_refreshingUploads.contains(id)) ids.push_back(id);
+    return ids;
+}
+
+void Library::recheckStaleUploads(const std::vector<Uuid>& ids) {
+    std::set<Uuid> stale = m_staleUploads;
+    for (const Uuid& id : ids) {
+        const PhotoRef item = photo(id);
+        const Album* project = item ? uploadProject(id) : nullptr;
+        if (project && driveStale(*item, *project)) stale.insert(id);
+        else stale.erase(id);
+    }
+    if (stale == m_staleUploads) return;
+    m_staleUploads = std::move(stale);
+    Q_EMIT uploadsChanged();
+}
+
+void Library::recheckAllStaleUploads() {
+    // Drive prints of earlier versions become today's form; the pass skips converted entries,
+    // so it costs little on later starts.
+    if (m_google && !standardDefaults().boolean("printsV2"))
+        m_google->upgradePrints([this](const Uuid& id) -> std::optional<EditSettings> {
+            const PhotoRef item = photo(id);
+            return item ? std::optional<EditSettings>(item->settings()) : std::nullopt;
+        });
+    std::vector<Uuid> ids;
+    for (const Album& project : albums()) {
+        if (!project.kind.isSession() || !project.googleDriveAuto.value_or(false)) continue;
+        for (const Uuid& id : project.photoIDs)
+            if (wentUp(id, project)) ids.push_back(id);
+    }
+    if (!ids.empty()) recheckStaleUploads(ids);
+}
+
+void Library::noteEdited(const PhotoRef& item) {
+    if (!item || m_staleUploads.contains(item->id)) return;
+    const Album* project = uploadProject(item->id);
+    if (!project || !wentUp(item->id, *project)) return;
+    m_staleUploads.insert(item->id);
+    Q_EMIT uploadsChanged();
+}
+
+void Library::updateStaleUploads(const Album* album) {
+    const std::vector<Uuid> ids = staleUploads(album);
+    if (ids.empty()) return;
+    refreshUploads(ids);
+    setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đang cập nhật %lld ảnh đã chỉnh lại"), {std::to_string(ids.size())}));
+}
+
+void Library::refreshUploads(const std::vector<Uuid>& ids) {
+    std::vector<PhotoRef> sending;
+    for (const Uuid& id : ids) {
+        if (m_refreshingUploads.contains(id)) continue;
+        const PhotoRef item = photo(id);
+        const Album* project = item ? uploadProject(id) : nullptr;
+        if (project && driveStale(*item, *project)) sending.push_back(item);
+    }
+    if (sending.empty()) recheckStaleUploads(ids);
+    else startRefreshRun(sending);
+}
+
+void Library::startRefreshRun(const std::vector<PhotoRef>& photos) {
+    std::vector<Uuid> ids;
+    for (const PhotoRef& item : photos) {
+        ids.push_back(item->id);
+        m_refreshingUploads.insert(item->id);
+    }
+    const std::shared_ptr<ExportJob> job = exportPhotos(photos, true, false, false, false);
+    if (!job) return;
+    if (m_uploadRun && !uploadRunOver()) {
+        UploadRun run = *m_uploadRun;
+        for (const Uuid& id : ids)
+            if (!holds(run.ids, id)) run.ids.push_back(id);
+        run.jobs.push_back(job);
+        setUploadRun(std::move(run));
+    } else {
+        setUploadRun(UploadRun{ids, {job}});
+    }
+}
+
+void Library::uploadsRefreshed(const std::vector<PhotoRef>& photos) {
+    std::vector<Uuid> recheck;
+    bool left = false;
+    for (const PhotoRef& item : photos) {
+        left = m_refreshingUploads.erase(item->id) > 0 || left;
+        if (m_staleUploads.contains(item->id)) recheck.push_back(item->id);
+    }
+    if (left) Q_EMIT uploadsChanged();
+    if (!recheck.empty()) recheckStaleUploads(recheck);
+}
+
+namespace {
+
+RefreshStage stageOf(ExportJob::PhotoState state) {
+    using State = ExportJob::PhotoState;
+    switch (state) {
+    case State::Running: return RefreshStage::Exporting;
+    case State::Failed: return RefreshStage::Failed;
+    case State::Skipped: return RefreshStage::Stopped;
+    case State::Waiting: return RefreshStage::Waiting;
+    case State::Done: break;
+    }
+    return RefreshStage::Done;  // not used: a written file is judged by its copies
+}
+
+bool isFinal(RefreshStage stage) {
+    return stage == RefreshStage::Done || stage == RefreshStage::Failed || stage == RefreshStage::Stopped;
+}
+
+}  // namespace
+
+// Once its file is written, a photo is judged by the copies it went to.
+RefreshStage Library::stageAfterExport(const Uuid& id) const {
+    const PhotoRef item = photo(id);
+    const auto state = item ? cloudState(*item) : std::nullopt;
+    if (!state) return RefreshStage::Done;
+    switch (*state) {
+    case CloudState::Sending: return RefreshStage::Uploading;
+    case CloudState::Up: return RefreshStage::Done;
+    case CloudState::Stale:
+    case CloudState::NotYet: return RefreshStage::Failed;
+    }
+    return RefreshStage::Done;
+}
+
+RefreshStage Library::refreshStage(const Uuid& id) const {
+    if (m_uploadRun)
+        for (auto job = m_uploadRun->jobs.rbegin(); job != m_uploadRun->jobs.rend(); ++job) {
+            const auto& photos = (*job)->photos();
+            const auto at = std::find_if(photos.begin(), photos.end(), [&](const PhotoRef& p) { return p->id == id; });
+            if (at == photos.end()) continue;
+            const auto state = (*job)->state(std::size_t(at - photos.begin()));
+            if (state != ExportJob::PhotoState::Done) return stageOf(state);
+            break;
+        }
+    return stageAfterExport(id);
+}
+
+std::vector<RefreshStage> Library::refreshStages() const {
+    std::vector<RefreshStage> stages;
+    if (!m_uploadRun) return stages;
+    // The state at each photo's first position in the newest job holding it, in one pass.
+    std::unordered_map<Uuid, ExportJob::PhotoState> newest;
+    for (const auto& job : m_uploadRun->jobs) {
+        std::unordered_map<Uuid, ExportJob::PhotoState> first;
+        const auto& photos = job->photos();
+        for (std::size_t i = 0; i < photos.size(); ++i) first.try_emplace(photos[i]->id, job->state(i));
+        for (const auto& [id, state] : first) newest[id] = state;
+    }
+    stages.reserve(m_uploadRun->ids.size());
+    for (const Uuid& id : m_uploadRun->ids) {
+        const auto found = newest.find(id);
+        stages.push_back(found != newest.end() && found->second != ExportJob::PhotoState::Done ? stageOf(found->second)
+                                                                                             : stageAfterExport(id));
+    }
+    return stages;
+}
+
+bool Library::uploadRunOver() const {
+    const std::vector<RefreshStage> stages = refreshStages();
+    return std::all_of(stages.begin(), stages.end(), isFinal);
+}
+
+void Library::stopUploadRun() {
+    if (!m_uploadRun) return;
+    for (const auto& job : m_uploadRun->jobs) cancelExport(*job);
+    Q_EMIT uploadsChanged();  // skipped photos now read as stopped
+}
+
+}  // namespace velmora

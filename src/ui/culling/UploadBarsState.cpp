@@ -1,0 +1,141 @@
+#include "UploadBarsState.h"
+
+#include "LibraryBinding.h"
+#include "library/Library.h"
+#include "util/Localized.h"
+
+#include <QTimer>
+
+#include <algorithm>
+#include <set>
+
+namespace velmora::ui {
+
+namespace {
+
+QString text(const char* key, std::initializer_list<std::string> values) {
+    return QString::fromStdString(localized(key, values));
+}
+
+// The album the grid browses; none for any other source.
+const Album* browsedAlbum(const Library& library) {
+    const LibrarySource& source = library.source();
+    return source.kind == LibrarySource::Kind::Album ? library.album(source.albumID) : nullptr;
+}
+
+}  // namespace
+
+UploadBarsState::Counts UploadBarsState::count(const std::vector<RefreshStage>& stages) {
+    Counts counts;
+    counts.total = int(stages.size());
+    for (const RefreshStage stage : stages) {
+        switch (stage) {
+        case RefreshStage::Waiting: ++counts.waiting; continue;
+        case RefreshStage::Exporting: ++counts.exporting; continue;
+        case RefreshStage::Exported: break;
+        case RefreshStage::Uploading: ++counts.uploading; break;
+        case RefreshStage::Done: ++counts.done; break;
+        case RefreshStage::Failed:
+        case RefreshStage::Stopped: ++counts.failed; break;
+        }
+        ++counts.exported;
+    }
+    return counts;
+}
+
+QObject* UploadBarsState::library() const { return m_library; }
+
+void UploadBarsState::setLibrary(QObject* library) {
+    if (!bindLibrary(m_library, library, this,
+                     {&Library::uploadsChanged, &Library::exportJobsChanged, &Library::sourceChanged,
+                      &Library::albumsChanged, &Library::itemsChanged},
+                     [this] { refresh(); }))
+        return;
+    m_wasFinished.reset();
+    Q_EMIT libraryChanged();
+    refresh();
+}
+
+bool UploadBarsState::runShown() const { return m_library && m_library->uploadRun().has_value(); }
+
+void UploadBarsState::refresh() {
+    m_counts = m_library ? count(m_library->refreshStages()) : Counts{};
+    m_look = describe(m_counts);
+    m_staleCount = 0;
+    if (m_library) {
+        const std::vector<Uuid> candidates = m_library->staleUploads(browsedAlbum(*m_library));
+        std::set<Uuid> running;
+        if (const auto& run = m_library->uploadRun(); run && !finished()) running.insert(run->ids.begin(), run->ids.end());
+        m_staleCount = int(std::count_if(candidates.begin(), candidates.end(), [&](const Uuid& id) {
+            return !m_library->refreshingUploads().contains(id) && !running.contains(id);
+        }));
+    }
+    if (!runShown()) {
+        m_wasFinished.reset();
+    } else {
+        const bool now = finished();
+        if (m_wasFinished && !*m_wasFinished && now && m_counts.failed == 0) closeLater(m_library->uploadRun()->ids);
+        m_wasFinished = now;
+    }
+    Q_EMIT changed();
+}
+
+// A clean finish goes by itself, unless the export queue is being looked at or another run
+// has taken the place of this one meanwhile.
+void UploadBarsState::closeLater(std::vector<Uuid> ids) {
+    QPointer<Library> library = m_library;
+    QTimer::singleShot(m_closeDelay, this, [library, ids = std::move(ids)] {
+        if (!library || library->showExportJobs()) return;
+        const auto& run = library->uploadRun();
+        if (!run || run->ids != ids) return;
+        library->setUploadRun(std::nullopt);
+    });
+}
+
+UploadBarsState::Look UploadBarsState::describe(const Counts& c) {
+    Look look;
+    const std::string done = std::to_string(c.done);
+    const std::string total = std::to_string(c.total);
+    if (c.finished()) {
+        look.symbol = c.failed > 0 ? QStringLiteral("exclamationmark.icloud.fill") : QStringLiteral("checkmark.icloud.fill");
+        look.tone = c.failed > 0 ? QStringLiteral("warning") : QStringLiteral("success");
+        look.title = text(QT_TRANSLATE_NOOP("Velmora", "Đã cập nhật %lld/%lld ảnh lên cloud"), {done, total});
+        if (c.failed > 0)
+            look.subtitle = text(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh chưa lên, vẫn chờ Cập nhật"), {std::to_string(c.failed)});
+    } else {
+        look.symbol = QStringLiteral("arrow.triangle.2.circlepath.icloud");
+        look.tone = QStringLiteral("accent");
+        look.title = text(QT_TRANSLATE_NOOP("Velmora", "Đang cập nhật lên cloud · %lld/%lld"), {done, total});
+        look.canStop = c.waiting + c.exporting > 0;
+        look.subtitle = look.canStop ? text(QT_TRANSLATE_NOOP("Velmora", "Đang xuất lại ảnh %lld/%lld"),
+                                            {std::to_string(std::min(c.exported + 1, c.total)), total})
+                                     : text(QT_TRANSLATE_NOOP("Velmora", "Đang tải lên %lld ảnh"), {std::to_string(c.uploading)});
+    }
+    look.progress = c.done + c.exported;
+    look.progressTotal = c.total > 0 ? 2 * c.total : 1;
+    return look;
+}
+
+QString UploadBarsState::staleTitle() const {
+    return text(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh đã chỉnh lại"), {std::to_string(m_staleCount)});
+}
+
+void UploadBarsState::showDetails() {
+    if (!m_library) return;
+    m_library->setExportSheetTab(Library::ExportSheetTab::Running);
+    m_library->setShowExportJobs(true);
+}
+
+void UploadBarsState::stop() {
+    if (m_library) m_library->stopUploadRun();
+}
+
+void UploadBarsState::close() {
+    if (m_library) m_library->setUploadRun(std::nullopt);
+}
+
+void UploadBarsState::updateStale() {
+    if (m_library) m_library->updateStaleUploads(browsedAlbum(*m_library));
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,220 @@
+#include "ProjectFixture.h"
+
+#include "../service/MemoryCredentialStore.h"
+#include "delivery/GoogleDrive.h"
+#include "delivery/LiveShare.h"
+
+#include <QTest>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+// A project of three photos that Drive delivery holds with their current edits, browsed in the
+// grid. Drive's endpoints point at a closed loopback port, so its uploads go nowhere.
+class LibraryUploadsTest : public test::ProjectFixture {
+protected:
+    void SetUp() override {
+        ProjectFixture::SetUp();
+        driveDefaults = std::make_unique<UserDefaults>("uploads-" + Uuid::random().string());
+        GoogleDrive::Dependencies dependencies;
+        dependencies.config.googleDriveAPI = "http://127.0.0.1:9";
+        dependencies.config.googlePhotosAPI = "http://127.0.0.1:9";
+        dependencies.credentials = std::make_shared<test::MemoryCredentialStore>();
+        dependencies.defaults = driveDefaults.get();
+        dependencies.historyFile = folder / "drive" / "history.json";
+        dependencies.legacyTokenFile = folder / "drive" / "googledrive.json";
+        dependencies.openURL = [](const QUrl&) { return false; };
+        dependencies.retryWait = std::chrono::milliseconds(20);
+        drive = std::make_unique<GoogleDrive>(std::move(dependencies));
+        library->setGoogleDrive(drive.get());
+
+        for (const char* name : {"Shoot/IMG_1.jpg", "Shoot/IMG_2.jpg", "Shoot/IMG_3.jpg"}) writePhoto(name);
+        library->newProject(folder / "Shoot");
+        settleImport();
+        project = albumNamed("Shoot").id;
+        library->setGoogleDriveAuto(true, project);
+        library->setSource(LibrarySource::album(project));
+        for (const Uuid& id : albumNamed("Shoot").photoIDs) photos.push_back(library->photo(id));
+        ASSERT_EQ(photos.size(), 3u);
+        connectDrive();
+        std::map<std::string, std::string> prints;
+        for (const PhotoRef& photo : photos) prints[photo->id.string()] = LiveShare::fingerprint(photo->settings());
+        drive->setPrints(prints);
+
+        ExportSettings settings = library->exportSettings();
+        settings.folderPath = (folder / "Out").string();
+        library->setExportSettings(settings);
+    }
+
+    void TearDown() override {
+        library->setGoogleDrive(nullptr);
+        ProjectFixture::TearDown();
+        drive.reset();
+        for (const char* key : {kGoogleDrivePrintsKey, kGoogleDriveFoldersKey, kGoogleDriveFilesKey}) driveDefaults->remove(key);
+        for (const char* key : {"exportSettings", "exportHistory"}) Library::defaults().remove(key);
+    }
+
+    void connectDrive() {
+        drive->install({"refresh", std::string("access"), Date{Date::now().secondsSince2001 + 3000}, "studio@example.test",
+                        GoogleDrive::scope});
+    }
+
+    void edit(int position, double exposure) {
+        EditSettings settings = photos[std::size_t(position)]->settings();
+        settings.basic.exposure = exposure;
+        library->setSettings(settings, photos[std::size_t(position)]);
+    }
+    std::optional<CloudState> state(int position) const { return library->cloudState(*photos[std::size_t(position)]); }
+    const Uuid& id(int position) const { return photos[std::size_t(position)]->id; }
+    std::vector<Uuid> staleInProject() const { return library->staleUploads(library->album(project)); }
+    bool runOver() { return QTest::qWaitFor([&] { return library->uploadRunOver() && library->exportJobs().empty(); }, 60000); }
+
+    std::unique_ptr<UserDefaults> driveDefaults;
+    std::unique_ptr<GoogleDrive> drive;
+    Uuid project;
+    std::vector<PhotoRef> photos;
+};
+
+TEST_F(LibraryUploadsTest, AnEditAfterUploadMakesThePhotoStaleAndARecheckOfCurrentEditsClearsIt) {
+    EXPECT_EQ(state(0), CloudState::Up);
+    edit(0, 0.7);
+    EXPECT_EQ(state(0), CloudState::Stale);
+    EXPECT_EQ(state(1), CloudState::Up) << "only the edited photo";
+    EXPECT_THAT(staleInProject(), ElementsAre(id(0)));
+
+    edit(0, 0);  // back to the delivered edits
+    library->setCurrentID(id(0));
+    library->setCurrentID(id(1));  // leaving the photo rechecks it
+    EXPECT_EQ(state(0), CloudState::Up);
+    EXPECT_TRUE(library->staleUploads().empty());
+}
+
+TEST_F(LibraryUploadsTest, TheCloudStateShowsOnlyWhileADeliveringProjectIsBrowsed) {
+    auto prints = drive->prints();
+    prints.erase(id(2).string());
+    drive->setPrints(prints);
+    edit(1, 1);
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        std::vector<std::optional<CloudState>> want;
+    };
+    const Case cases[] = {
+        {"the project", [] {}, {CloudState::Up, CloudState::Stale, CloudState::NotYet}},
+        {"all photos", [&] { library->setSource(LibrarySource::fixed(LibrarySource::Kind::All)); }, {std::nullopt, std::nullopt, std::nullopt}},
+        {"without Drive upload",
+         [&] {
+             library->setSource(LibrarySource::album(project));
+             library->setGoogleDriveAuto(false, project);
+         },
+         {std::nullopt, std::nullopt, std::nullopt}},
+    };
+    for (const Case& c : cases) {
+        c.arrange();
+        EXPECT_EQ((std::vector<std::optional<CloudState>>{state(0), state(1), state(2)}), c.want) << c.what;
+    }
+}
+
+TEST_F(LibraryUploadsTest, ADisconnectedDriveNeverMakesAPhotoStale) {
+    edit(0, 0.5);
+    drive->disconnectAccount();
+    library->setCurrentID(id(0));
+    library->setCurrentID(id(1));
+    EXPECT_TRUE(library->staleUploads().empty());
+}
+
+TEST_F(LibraryUploadsTest, UpdatingResendsTheStalePhotosThroughOneRunThatEndsCurrent) {
+    edit(0, 0.5);
+    edit(2, -0.5);
+    ASSERT_THAT(staleInProject(), ElementsAre(id(0), id(2)));
+
+    library->updateStaleUploads(library->album(project));
+    EXPECT_EQ(library->lastMessage(), std::optional<std::string>("Đang cập nhật 2 ảnh đã chỉnh lại"));
+    ASSERT_TRUE(library->uploadRun());
+    EXPECT_THAT(library->uploadRun()->ids, ElementsAre(id(0), id(2)));
+    EXPECT_THAT(library->refreshingUploads(), UnorderedElementsAre(id(0), id(2)));
+    EXPECT_EQ(state(0), CloudState::Sending);
+    EXPECT_TRUE(staleInProject().empty()) << "photos being sent are not offered";
+    EXPECT_FALSE(library->uploadRunOver());
+
+    library->refreshUploads({id(0), id(1)});  // id(0) is on its way, id(1) is current
+    EXPECT_EQ(library->uploadRun()->jobs.size(), 1u) << "nothing new to send";
+
+    ASSERT_TRUE(runOver());
+    EXPECT_THAT(library->refreshStages(), ElementsAre(RefreshStage::Done, RefreshStage::Done));
+    EXPECT_TRUE(library->refreshingUploads().empty());
+    EXPECT_TRUE(library->staleUploads().empty()) << "the new Drive prints match the edits";
+    EXPECT_EQ(drive->sentPrint(id(0)), LiveShare::fingerprint(photos[0]->settings()));
+    EXPECT_TRUE(library->uploadRun()) << "an over run stays until closed or replaced";
+    EXPECT_TRUE(library->exportJobs().empty()) << "the run's export is silent";
+}
+
+TEST_F(LibraryUploadsTest, ARequestWhileTheRunGoesJoinsItAndOneAfterItStartsAnother) {
+    edit(0, 0.5);
+    edit(1, 0.5);
+    library->refreshUploads({id(0)});
+    library->refreshUploads({id(0), id(1)});
+    ASSERT_TRUE(library->uploadRun());
+    EXPECT_THAT(library->uploadRun()->ids, ElementsAre(id(0), id(1)));
+    ASSERT_EQ(library->uploadRun()->jobs.size(), 2u);
+    EXPECT_THAT(library->uploadRun()->jobs[1]->photos(), ElementsAre(photos[1])) << "id(0) was on its way already";
+    ASSERT_TRUE(runOver());
+
+    edit(2, 1);
+    library->refreshUploads({id(2)});
+    ASSERT_TRUE(library->uploadRun());
+    EXPECT_THAT(library->uploadRun()->ids, ElementsAre(id(2))) << "a new run";
+    ASSERT_TRUE(runOver());
+}
+
+TEST_F(LibraryUploadsTest, APhotoWhoseExportFailsKeepsItsOldPrintAndStaysStale) {
+    edit(0, 0.5);
+    edit(1, 0.5);
+    const std::string oldPrint = *drive->sentPrint(id(1));
+    fs::remove(photos[1]->url);
+    library->updateStaleUploads(library->album(project));
+    ASSERT_TRUE(runOver());
+    EXPECT_THAT(library->refreshStages(), ElementsAre(RefreshStage::Done, RefreshStage::Failed));
+    EXPECT_EQ(drive->sentPrint(id(1)), oldPrint);
+    EXPECT_THAT(library->staleUploads(), ElementsAre(id(1)));
+    EXPECT_THAT(staleInProject(), ElementsAre(id(1))) << "offered again";
+}
+
+// Hand-made jobs: the stage follows the newest job holding the photo, then its cloud copy.
+TEST_F(LibraryUploadsTest, StagesFollowTheNewestJobAndStoppingSkipsTheWaitingPhotos) {
+    using State = ExportJob::PhotoState;
+    auto older = std::make_shared<ExportJob>("a", std::vector<PhotoRef>{photos[0], photos[1], photos[2]});
+    auto newer = std::make_shared<ExportJob>("b", std::vector<PhotoRef>{photos[1]});
+    library->addExportJob(older);
+    library->addExportJob(newer);
+    older->setState(0, State::Running);
+    older->setState(1, State::Failed);
+    newer->setState(0, State::Waiting);
+    library->setUploadRun(UploadRun{{id(0), id(1), id(2)}, {older, newer}});
+    EXPECT_THAT(library->refreshStages(), ElementsAre(RefreshStage::Exporting, RefreshStage::Waiting, RefreshStage::Waiting));
+    EXPECT_EQ(library->refreshStage(id(1)), RefreshStage::Waiting);
+
+    library->stopUploadRun();
+    EXPECT_THAT(library->refreshStages(), ElementsAre(RefreshStage::Exporting, RefreshStage::Stopped, RefreshStage::Stopped))
+        << "the photo in flight goes on";
+    EXPECT_FALSE(library->uploadRunOver());
+    older->setState(0, State::Done);
+    EXPECT_EQ(library->refreshStage(id(0)), RefreshStage::Done) << "written and current on Drive";
+    edit(0, 2);
+    EXPECT_EQ(library->refreshStage(id(0)), RefreshStage::Failed) << "edited again after its hand-off";
+    EXPECT_TRUE(library->uploadRunOver());
+
+    library->setUploadRun(std::nullopt);
+    EXPECT_TRUE(library->uploadRunOver());
+    EXPECT_TRUE(library->refreshStages().empty());
+}
+
+}  // namespace
+}  // namespace velmora
