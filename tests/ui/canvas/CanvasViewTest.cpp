@@ -65,7 +65,7 @@ protected:
     }
 
     void waitForPreview(QmlHarness& ui) {
-        QTRY_VERIFY_WITH_TIMEOUT(library->preview() != nullptr && !library->rendering(), kLoadTimeout);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return library->preview() != nullptr && !library->rendering(); }, kLoadTimeout));
         ui.settle();
     }
 
@@ -130,7 +130,7 @@ TEST_F(CanvasViewTest, DrawsThePreviewFittedThenZoomedAndPannedWithoutUploadingA
     EXPECT_NEAR(library->viewport()->rect.y, expected->rect.y, 1e-3);
 
     // The sharper detail arrives for that part only and lies exactly over it.
-    QTRY_VERIFY_WITH_TIMEOUT(library->detail().has_value(), kLoadTimeout);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return library->detail().has_value(); }, kLoadTimeout));
     ui.settle();
     QQuickItem* detail = ui.item(QStringLiteral("singlePaneDetail"));
     EXPECT_TRUE(detail->isVisible());
@@ -175,7 +175,7 @@ TEST_F(CanvasViewTest, SideBySideLabelsBothPanesAndTheEditedOneReportsTheViewpor
 // Without a view around it, so that no other pane reports: the role alone decides.
 TEST_F(CanvasViewTest, OnlyThePaneOfTheEditedPhotoReportsTheViewport) {
     edit(halvesPhoto());
-    QTRY_VERIFY_WITH_TIMEOUT(library->preview() != nullptr && !library->rendering(), kLoadTimeout);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return library->preview() != nullptr && !library->rendering(); }, kLoadTimeout));
     CanvasState state;
     state.setLibrary(library.get());
     CanvasPaneState lone;
@@ -327,7 +327,7 @@ TEST_F(CanvasViewTest, EmptyStateAndPlaceholders) {
     { std::ofstream(broken) << "not a photo"; }
     const PhotoRef photo = addFile(broken);
     edit(photo);
-    QTRY_VERIFY_WITH_TIMEOUT(photo->status().kind == PhotoItem::Status::Kind::Failed, kLoadTimeout);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return photo->status().kind == PhotoItem::Status::Kind::Failed; }, kLoadTimeout));
     ui.settle();
     EXPECT_FALSE(ui.item(QStringLiteral("canvasEmpty"))->isVisible());
     EXPECT_TRUE(ui.item(QStringLiteral("canvasFailure"))->isVisible());
@@ -449,7 +449,7 @@ TEST_F(CanvasViewTest, TheLibrarysPicturesLieOverTheEditedPhotoWhileTheirToolSho
     // The clipping warning, drawn pixel for pixel; the unedited view hides it.
     ops.setShowClipping(true);
     ops.refreshClipping();
-    QTRY_VERIFY_WITH_TIMEOUT(ops.clippingImage() != nullptr, kLoadTimeout);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ops.clippingImage() != nullptr; }, kLoadTimeout));
     ui.settle();
     ASSERT_TRUE(active("clippingPictureSlot"));
     auto* clipping = as<CanvasPicture>(ui, "clippingPicture");
@@ -469,7 +469,7 @@ TEST_F(CanvasViewTest, TheLibrarysPicturesLieOverTheEditedPhotoWhileTheirToolSho
     const QColor plain = ui.pixel(pane, {600, 400});
     library->setEditTab(EditModule::Local);
     ops.addMask(MaskComponent::Kind::Radial);
-    QTRY_VERIFY_WITH_TIMEOUT(ops.maskOverlay() != nullptr, kLoadTimeout);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ops.maskOverlay() != nullptr; }, kLoadTimeout));
     ui.settle();
     ASSERT_TRUE(active("maskPictureSlot"));
     EXPECT_GT(ui.pixel(pane, {600, 400}).red(), plain.red() + 40);
@@ -482,7 +482,7 @@ TEST_F(CanvasViewTest, TheLibrarysPicturesLieOverTheEditedPhotoWhileTheirToolSho
     library->setRetouchTool(Library::RetouchTool::Heal);
     ops.setHealVisualize(true);
     ops.refreshVisualize();
-    QTRY_VERIFY_WITH_TIMEOUT(ops.visualizeImage() != nullptr, kLoadTimeout);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ops.visualizeImage() != nullptr; }, kLoadTimeout));
     ui.settle();
     EXPECT_TRUE(active("visualizePictureSlot"));
     library->setRetouchTool(Library::RetouchTool::Slim);
@@ -502,7 +502,7 @@ TEST_F(CanvasViewTest, RealPhotoAtFitOneToOneAndSideBySide) {
     ui.doubleClick(pane, {550, 380});
     ui.settle();
     EXPECT_NEAR(library->zoom(), 1.5, 1e-9) << "1:1 of this small file is below 1.5";
-    QTRY_VERIFY_WITH_TIMEOUT(!library->detailRendering(), kLoadTimeout);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !library->detailRendering(); }, kLoadTimeout));
     ui.settle();
     ui.screenshot(QStringLiteral("canvas-real-photo-1to1"));
 
