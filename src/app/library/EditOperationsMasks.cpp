@@ -162,27 +162,24 @@ void EditOperations::duplicateMask(const Uuid& mask) {
     m_library.setSelectedComponentID(component);
 }
 
-void EditOperations::flipMaskHidden(const Uuid& id) {
-    const Uuid mask = id;
-    const PhotoRef item = m_library.current();
+namespace {
+
+// Flips one flag of a mask of the current photo, as one undoable change.
+void flipMaskFlag(Library& library, const Uuid& id, bool LocalAdjustment::*flag) {
+    const PhotoRef item = library.current();
     if (!item) return;
     EditSettings settings = item->settings();
-    LocalAdjustment* found = findMask(settings.local, mask);
+    LocalAdjustment* found = findMask(settings.local, id);
     if (!found) return;
-    found->hidden = !found->hidden;
-    m_library.setSettings(settings, item, true);
+    found->*flag = !(found->*flag);
+    library.setSettings(settings, item, true);
 }
 
-void EditOperations::flipMaskInvert(const Uuid& id) {
-    const Uuid mask = id;
-    const PhotoRef item = m_library.current();
-    if (!item) return;
-    EditSettings settings = item->settings();
-    LocalAdjustment* found = findMask(settings.local, mask);
-    if (!found) return;
-    found->invert = !found->invert;
-    m_library.setSettings(settings, item, true);
-}
+}  // namespace
+
+void EditOperations::flipMaskHidden(const Uuid& id) { flipMaskFlag(m_library, id, &LocalAdjustment::hidden); }
+
+void EditOperations::flipMaskInvert(const Uuid& id) { flipMaskFlag(m_library, id, &LocalAdjustment::invert); }
 
 bool EditOperations::maskKindAvailable(MaskComponent::Kind kind) const {
     const PhotoRef item = m_library.current();
