@@ -22,8 +22,12 @@ namespace velmora::test {
 // the wedding photos) and the smart album "Năm sao".
 class CatalogViewFixture : public testing::Test {
 protected:
-    static constexpr const char* kViewKeys[] = {"importSettings", "projectShowInfo", "pickPromoDismissed",
-                                                "guideSeen", "homeSort", "cloudAIConsent"};
+    // Every view choice the app remembers between runs: one test's tab, tool or layout must not
+    // become the next test's starting view (the edit tab decides what a click on the photo does).
+    static constexpr const char* kViewKeys[] = {
+        "importSettings",   "projectShowInfo", "pickPromoDismissed", "guideSeen",          "homeSort",
+        "cloudAIConsent",   "editTab",         "editToolOpen",       "filmstripPlacement", "filmstripSidePortrait",
+        "colorGradingView", "railPresets",     "copyParts2"};
 
     void SetUp() override {
         folder = freshDirectory(testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -68,8 +72,9 @@ private:
     void writeCatalog() {
         Library writer;
         const auto photo = [&](const std::string& project, int i) {
-            auto item = std::make_shared<PhotoItem>(Uuid::random(), folder / project / ("IMG_" + std::to_string(i) + ".JPG"),
-                                                    EditSettings::neutral(), false);
+            auto item =
+                std::make_shared<PhotoItem>(Uuid::random(), folder / project / ("IMG_" + std::to_string(i) + ".JPG"),
+                                            EditSettings::neutral(), false);
             PhotoMeta meta;
             meta.captureDate = Date{800'000'000.0 + i};
             item->meta = meta;
