@@ -3,12 +3,23 @@
 #include "edit/LUTStore.h"
 #include "render/BitmapImage.h"
 #include "render/LUTTable.h"
+#include "render/MonitorRenderer.h"
 
 #include <array>
 #include <cmath>
 
 namespace velmora {
 namespace {
+
+bool opaqueSrgb8(const Bitmap& frame) {
+    if (frame.format != PixelFormat::RGBA8 || frame.colorSpace != ColorSpace::sRGB) return false;
+    for (int y = 0; y < frame.height; ++y) {
+        const std::uint8_t* row = frame.row(y);
+        for (int x = 0; x < frame.width; ++x)
+            if (row[4 * x + 3] != 255) return false;
+    }
+    return true;
+}
 
 Image withLUT(const Image& current, const std::string& id) {
     const auto cube = LUTStore::shared().cube(id);
@@ -48,6 +59,8 @@ Image MonitorAids::graph(const Image& frame) const {
 
 std::shared_ptr<const Bitmap> MonitorAids::apply(const std::shared_ptr<const Bitmap>& frame, const RenderContext& context) const {
     if (!isOn() || !frame) return frame;
+    // A live view frame: the one-pass 8-bit path, the very bytes the graph gives.
+    if (opaqueSrgb8(*frame)) return MonitorRenderer(*this).render(*frame);
     const auto working = workingImage(*frame);
     if (!working) return nullptr;
     const Image out = graph(*working);

@@ -26,8 +26,9 @@ struct MonitorAids {
     bool isOn() const { return lut || desqueeze > 1.001 || falseColor || zebra || peaking; }
     // The frame with the aids as a graph; the frame itself when none is on.
     Image graph(const Image& frame) const;
-    // The frame itself when none is on; else the aids rendered by the context into a new bitmap of
-    // the frame's format (null when it cannot render).
+    // The frame itself when none is on; else the aids rendered into a new bitmap of the frame's
+    // format (null when it cannot render): an opaque 8-bit sRGB frame in one pass over its bytes,
+    // any other through the graph and the context. A stream of frames keeps a MonitorRenderer.
     std::shared_ptr<const Bitmap> apply(const std::shared_ptr<const Bitmap>& frame, const RenderContext& context) const;
 
     friend bool operator==(const MonitorAids&, const MonitorAids&) = default;

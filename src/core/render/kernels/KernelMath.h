@@ -31,8 +31,9 @@ inline float lin(float v) { return gammaDecoding()(std::max(v, 0.0f)); }
 inline float3 gam(float3 c) { return {gam(c.r), gam(c.g), gam(c.b)}; }
 inline float3 lin(float3 c) { return {lin(c.r), lin(c.g), lin(c.b)}; }
 
-// The encoded luma a video monitor reads.
-inline float monitorLuma(float3 linear) { return std::pow(std::max(dot(linear, W), 0.0f), 1.0f / 2.2f); }
+// The encoded luma a video monitor reads, from the Rec. 709 sum of linear red, green and blue.
+inline float monitorLumaOfSum(float sum) { return std::pow(std::max(sum, 0.0f), 1.0f / 2.2f); }
+inline float monitorLuma(float3 linear) { return monitorLumaOfSum(dot(linear, W)); }
 
 // RGB (0…1) to (hue 0…1, saturation, value), the branch-free hexcone form.
 inline float3 rgb2hsv(float3 c) {

@@ -9,15 +9,9 @@ namespace kernels {
 
 float4 monitorFalseColor(sample_t s) {
     const float y = monitorLuma(s.rgb());
-    const float grey = std::pow(0.8f * y, 2.2f);
+    const float grey = falseColorGrey(y);
     float3 c{grey, grey, grey};
-    // The bands are open intervals: their bounds show grey.
-    if (y < 0.025f) c = {0.5f, 0.0f, 0.6f};
-    else if (y < 0.10f) c = {0.1f, 0.3f, 1.0f};
-    else if (y > 0.38f && y < 0.42f) c = {0.1f, 0.85f, 0.2f};
-    else if (y > 0.52f && y < 0.56f) c = {1.0f, 0.45f, 0.7f};
-    else if (y > 0.97f && y < 0.995f) c = {1.0f, 0.9f, 0.0f};
-    else if (y >= 0.995f) c = {1.0f, 0.0f, 0.0f};
+    falseColorBand(y, c);
     return withAlpha(c, s.a);
 }
 
