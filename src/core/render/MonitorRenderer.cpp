@@ -1,6 +1,7 @@
 #include "render/MonitorRenderer.h"
 
 #include "edit/LUTStore.h"
+#include "image/KernelAdapter.h"
 #include "image/Parallel.h"
 #include "image/TableIndex.h"
 #include "render/OutputEncoding.h"
@@ -10,6 +11,7 @@
 
 #include <tbb/enumerable_thread_specific.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -59,14 +61,14 @@ template <class Predicate> float levelWhere(const Predicate& reached) {
 // Ascending levels, the first -inf, as a bucket table: which interval a sum falls in.
 struct Steps {
     std::vector<float> from;
-    std::array<std::uint8_t, kBuckets> start{};
+    std::array<std::uint16_t, kBuckets> start{};
 
     void index() {
         std::size_t k = 0;
         for (int b = 0; b < kBuckets; ++b) {
             const float at = float(b) / kBuckets;
             while (k + 1 < from.size() && at >= from[k + 1]) ++k;
-            start[std::size_t(b)] = std::uint8_t(k);
+            start[std::size_t(b)] = std::uint16_t(k);
         }
     }
     std::size_t of(float sum) const {
@@ -149,6 +151,65 @@ FalseColorRuns falseColorRuns(std::optional<float> zebraLevel) {
     return out;
 }
 
+// What a false-colour pixel shows by sum, and whether that reaches the zebra level: the band runs,
+// the grey's codes and the grey's zebra level merged, so a pixel takes one lookup.
+struct Shade {
+    Codes codes{};
+    bool reaches = false;
+    bool operator==(const Shade&) const = default;
+};
+
+struct Shades {
+    Steps steps;
+    std::vector<Shade> shades;
+};
+
+Shades shadesOf(const FalseColorRuns& runs, float greyZebraFrom) {
+    const Steps& grey = greyCodes();
+    std::vector<float> bounds = runs.steps.from;
+    bounds.insert(bounds.end(), grey.from.begin(), grey.from.end());
+    if (std::isfinite(greyZebraFrom)) bounds.push_back(greyZebraFrom);
+    std::sort(bounds.begin(), bounds.end());
+    bounds.erase(std::unique(bounds.begin(), bounds.end()), bounds.end());
+    Shades out;
+    for (const float from : bounds) {
+        const FalseColorRun& run = runs.runs[runs.steps.of(from)];
+        Shade shade{run.codes, run.zebra};
+        if (run.grey) {
+            const auto code = std::uint8_t(grey.of(from));
+            shade = {{code, code, code}, from >= greyZebraFrom};
+        }
+        if (!out.shades.empty() && out.shades.back() == shade) continue;
+        out.steps.from.push_back(from);
+        out.shades.push_back(shade);
+    }
+    out.steps.index();
+    return out;
+}
+
+// Span loops as the graph's filters build them: clones for AVX2 and AVX-512 that give the same bits.
+// out[x] = w0·taps[0][x] + w1·(taps[1][x] + taps[2][x]) + w2·(taps[3][x] + taps[4][x]) …, summed
+// in that order, as the graph's Gaussian does.
+[[gnu::flatten, VELMORA_SPAN_CLONES]] void weightedTaps(const float* const* taps, const float* w, int radius, float* out, int count) {
+    const float* centre = taps[0];
+    for (int x = 0; x < count; ++x) out[x] = w[0] * centre[x];
+    for (int k = 1; k <= radius; ++k) {
+        const float wk = w[k];
+        const float *a = taps[2 * k - 1], *b = taps[2 * k];
+        for (int x = 0; x < count; ++x) out[x] += wk * (a[x] + b[x]);
+    }
+}
+
+// strongest[x] = the larger of (first ? nothing : strongest[x]) and intensity · max(|row[x] − row[x + 1]|, |row[x] − up[x]|).
+[[gnu::flatten, VELMORA_SPAN_CLONES]] void edgeSteps(const float* row, const float* up, float intensity, float* strongest, int count, bool first) {
+    if (first) {
+        for (int x = 0; x < count; ++x) strongest[x] = intensity * std::max(std::abs(row[x] - row[x + 1]), std::abs(row[x] - up[x]));
+        return;
+    }
+    for (int x = 0; x < count; ++x)
+        strongest[x] = std::max(strongest[x], intensity * std::max(std::abs(row[x] - row[x + 1]), std::abs(row[x] - up[x])));
+}
+
 // One output column of a desqueeze: the two source pixels it mixes, as the graph's bilinear
 // resampling takes them (a pixel beyond the frame is clear).
 struct Tap {
@@ -171,7 +232,7 @@ struct MonitorRenderer::Tables {
     const std::uint8_t* codes = srgbCodes();
     std::array<std::uint8_t, 256> plainCodes{};  // an 8-bit value back through the graph's encoder
 
-    std::optional<FalseColorRuns> falseColor;
+    std::optional<Shades> falseColor;
     float zebraFrom = kInfinity;      // the sum from which a pixel reaches the zebra level
     float greyZebraFrom = kInfinity;  // the same for a false-colour grey pixel
 
@@ -196,7 +257,7 @@ struct MonitorRenderer::Tables {
                 return monitorLuma({g, g, g}) >= level;
             });
         }
-        if (aids.falseColor) falseColor = falseColorRuns(zebra);
+        if (aids.falseColor) falseColor = shadesOf(falseColorRuns(zebra), greyZebraFrom);
         peaking = aids.peaking;
         if (peaking) setUpPeaking();
     }
@@ -273,7 +334,7 @@ struct Scratch {
     std::vector<float> blurred;  // two rows of blurred red, green, blue planes
     std::array<int, 2> blurredRow{};
     std::vector<float> sums;
-    std::vector<std::uint8_t> marks;
+    std::vector<float> strengths;  // the strongest channel of the edge filter
 
     void prepare(int frameWidth, int pictureWidth, int radius) {
         const auto grow = [](std::vector<float>& v, std::size_t n) {
@@ -286,7 +347,7 @@ struct Scratch {
         grow(across, 3 * (w + 2 * std::size_t(radius)));
         grow(blurred, 2 * 3 * w);
         grow(sums, w);
-        if (marks.size() < w) marks.resize(w);
+        grow(strengths, w);
         pictureRow.fill(-1);
         blurredRow.fill(-1);
     }
@@ -341,7 +402,7 @@ public:
             if (m_t.peaking) {
                 blurredRow(std::max(y - 1, 0));
                 blurredRow(y);
-                markEdges(y);
+                measureEdges(y);
             }
             writeRow(y);
         }
@@ -405,63 +466,40 @@ private:
         if (m_s.blurredRow[std::size_t(y % 2)] == y) return;
         m_s.blurredRow[std::size_t(y % 2)] = y;
         const int radius = m_t.radius;
-        const float* w = m_t.weights.data();
         const std::size_t width = std::size_t(m_width), padded = width + 2 * std::size_t(radius);
-        static_assert(3 * MonitorAids::kPeakingSigma < 8, "the blur's rows fit the ring and the tap list");
-        std::array<const float*, 16> rows{};
+        static_assert(3 * MonitorAids::kPeakingSigma < 4, "the blur's rows fit the ring and the tap lists");
+        std::array<const float*, 9> rows{}, taps{};
         for (int k = -radius; k <= radius; ++k) rows[std::size_t(k + radius)] = picture(std::clamp(y + k, 0, m_height - 1));
         float* out = m_s.blurredSlot(y);
         for (std::size_t c = 0; c < 3; ++c) {
             float* across = m_s.across.data() + c * padded + std::size_t(radius);
-            const float* centre = rows[std::size_t(radius)] + c * width;
-            for (std::size_t x = 0; x < width; ++x) across[x] = w[0] * centre[x];
+            taps[0] = rows[std::size_t(radius)] + c * width;
             for (int k = 1; k <= radius; ++k) {
-                const float *above = rows[std::size_t(radius - k)] + c * width, *below = rows[std::size_t(radius + k)] + c * width;
-                const float wk = w[k];
-                for (std::size_t x = 0; x < width; ++x) across[x] += wk * (below[x] + above[x]);
+                taps[std::size_t(2 * k - 1)] = rows[std::size_t(radius + k)] + c * width;
+                taps[std::size_t(2 * k)] = rows[std::size_t(radius - k)] + c * width;
             }
+            weightedTaps(taps.data(), m_t.weights.data(), radius, across, m_width);
             for (int k = 1; k <= radius; ++k) across[-k] = across[0], across[int(width) - 1 + k] = across[width - 1];
-            float* plane = out + c * width;
-            for (std::size_t x = 0; x < width; ++x) plane[x] = w[0] * across[x];
-            for (int k = 1; k <= radius; ++k) {
-                const float wk = w[k];
-                for (std::size_t x = 0; x < width; ++x) plane[x] += wk * (across[std::ptrdiff_t(x) - k] + across[x + std::size_t(k)]);
-            }
+            taps[0] = across;
+            for (int k = 1; k <= radius; ++k) taps[std::size_t(2 * k - 1)] = across - k, taps[std::size_t(2 * k)] = across + k;
+            weightedTaps(taps.data(), m_t.weights.data(), radius, out + c * width, m_width);
         }
     }
 
-    // The edge strength of the graph's edge filter: the larger step to the right and to the row
-    // above (edge pixels repeat), times the intensity.
-    float edgeStrength(const float* row, const float* up, int x) const {
-        const int right = std::min(x + 1, m_width - 1);
-        const std::size_t w = std::size_t(m_width);
-        float strongest = 0;
-        for (std::size_t c = 0; c < 3; ++c) {
-            const float v = row[c * w + std::size_t(x)];
-            const float s = MonitorAids::kEdgeIntensity *
-                            std::max(std::abs(v - row[c * w + std::size_t(right)]), std::abs(v - up[c * w + std::size_t(x)]));
-            strongest = std::max(strongest, s);
-        }
-        return strongest;
-    }
-
-    void markEdges(int y) {
+    // The graph's edge filter: per channel the larger step to the right and to the row above (edge
+    // pixels repeat), times the intensity; then the strongest channel.
+    void measureEdges(int y) {
         const float* row = m_s.blurredSlot(y);
         const float* up = m_s.blurredSlot(std::max(y - 1, 0));
         const std::size_t w = std::size_t(m_width);
-        std::uint8_t* marks = m_s.marks.data();
-        const float k = MonitorAids::kEdgeIntensity, threshold = MonitorAids::kEdgeThreshold;
+        float* strongest = m_s.strengths.data();
         const int last = m_width - 1;
-        for (int x = 0; x < last; ++x) {
-            bool mark = false;
-            for (std::size_t c = 0; c < 3; ++c) {
-                const float* p = row + c * w;
-                const float v = p[x];
-                mark |= k * std::max(std::abs(v - p[x + 1]), std::abs(v - up[c * w + std::size_t(x)])) > threshold;
-            }
-            marks[x] = mark;
+        for (std::size_t c = 0; c < 3; ++c) {
+            const float *p = row + c * w, *u = up + c * w;
+            edgeSteps(p, u, MonitorAids::kEdgeIntensity, strongest, last, c == 0);
+            const float s = MonitorAids::kEdgeIntensity * std::max(std::abs(p[last] - p[last]), std::abs(p[last] - u[last]));
+            strongest[last] = c == 0 ? s : std::max(strongest[last], s);
         }
-        marks[last] = edgeStrength(row, up, last) > threshold;
     }
 
     // One pixel where the picture is not opaque (the clear-mixed sides of a desqueeze): the kernels
@@ -472,8 +510,7 @@ private:
         float4 out = current;
         if (m_t.falseColor) out = kernels::monitorFalseColor(current);
         if (m_t.peaking) {
-            const float* row = m_s.blurredSlot(y);
-            const float e = edgeStrength(row, m_s.blurredSlot(std::max(y - 1, 0)), x);
+            const float e = m_s.strengths[std::size_t(x)];
             out = kernels::monitorPeaking(sample_t{out}, sample_t{{e, e, e, 1}}, MonitorAids::kEdgeThreshold, kPeakingColor);
         }
         if (m_t.zebra) {
@@ -505,8 +542,7 @@ private:
         }
         // monitorZebra's stripe at working-space pixel centre (x + ½, row + ½): rows run bottom-up.
         int phase = (m_height - y) % kStripePeriod;
-        const auto* runs = m_t.falseColor ? &*m_t.falseColor : nullptr;
-        const Steps& grey = greyCodes();
+        const Shades* shades = m_t.falseColor ? &*m_t.falseColor : nullptr;
         for (int x = 0; x < m_width; ++x, dst += 4, phase = phase + 1 == kStripePeriod ? 0 : phase + 1) {
             if (m_t.desqueeze && a[x] != 1) {
                 writeByKernels(x, y, pic, dst);
@@ -515,19 +551,13 @@ private:
             Codes codes;
             bool reaches;
             const float sum = judged ? sums[x] : 0;
-            if (m_t.peaking && m_s.marks[std::size_t(x)]) {
+            if (m_t.peaking && m_s.strengths[std::size_t(x)] > MonitorAids::kEdgeThreshold) {
                 codes = m_t.peakingCodes;
                 reaches = m_t.peakingZebra;
-            } else if (runs) {
-                const FalseColorRun& run = runs->runs[runs->steps.of(sum)];
-                if (run.grey) {
-                    const auto code = std::uint8_t(grey.of(sum));
-                    codes = {code, code, code};
-                    reaches = sum >= m_t.greyZebraFrom;
-                } else {
-                    codes = run.codes;
-                    reaches = run.zebra;
-                }
+            } else if (shades) {
+                const Shade& shade = shades->shades[shades->steps.of(sum)];
+                codes = shade.codes;
+                reaches = shade.reaches;
             } else {
                 if (plain) {
                     const std::uint8_t* p = in + x * m_frame.pixelBytes;
