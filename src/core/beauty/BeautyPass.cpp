@@ -17,6 +17,7 @@
 #include "beauty/SkinRetouch.h"
 #include "beauty/SkinTone.h"
 #include "edit/AIResultRef.h"
+#include "image/GeometryNodes.h"
 #include "image/Kernels.h"
 
 #include <cmath>
@@ -62,10 +63,11 @@ public:
         if (stage1Hit) {
             current = *stage1Hit;
         } else {
-            m_stage1Base = m_work ? r.materialize(input) : input;
+            m_input = input;
+            m_stage1Base = m_work ? workPinned(input) : input;
             current = spotStage(m_stage1Base);
             if (stage1Key) current = r.keep(current, stage1Key);
-            else if (m_work) current = r.materialize(current.cropped(*m_work)).compositedOver(m_stage1Base);
+            else if (m_work) current = workPinned(current);
             else if (double(e.width) * e.height > kLargePixels || s.evenTone > 0.01) current = r.materialize(current);
         }
 
@@ -203,15 +205,19 @@ private:
         return current;
     }
 
-    // The stage-1 checkpoint: inside the work rectangle rendered now, over the stage-1 base.
-    Image rendered(const Image& image) const {
-        if (!m_work) return image;
-        return r.materialize(image.cropped(*m_work)).compositedOver(m_stage1Base);
+    // Inside the work rectangle rendered now, the untouched input around it: every checkpoint sits
+    // straight on the input, so the final render copies the outside once instead of through a
+    // stack of composites, and no frame-sized copy of the input is made.
+    Image workPinned(const Image& image) const {
+        return Image(std::make_shared<InsetNode>(m_input, r.materialize(image.cropped(*m_work)), *m_work));
     }
+
+    // The stage-1 checkpoint.
+    Image rendered(const Image& image) const { return m_work ? workPinned(image) : image; }
 
     void checkpoint(Image& current) {
         if (!m_work || current.node() == m_last.node()) return;
-        current = r.materialize(current.cropped(*m_work)).compositedOver(m_stage2Input);
+        current = workPinned(current);
         m_last = current;
     }
 
@@ -222,7 +228,7 @@ private:
     const std::optional<std::string>& m_family;
     bool m_approximate;
     std::optional<Rect> m_work;
-    Image m_stage1Base, m_stage2Input, m_last;
+    Image m_input, m_stage1Base, m_stage2Input, m_last;
 };
 
 }  // namespace

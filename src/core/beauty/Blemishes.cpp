@@ -3,6 +3,7 @@
 #include "beauty/BeautyOperations.h"
 #include "image/GeometryNodes.h"
 #include "image/Kernels.h"
+#include "image/Render.h"
 #include "render/EditRenderer.h"
 
 #include <algorithm>
@@ -18,6 +19,10 @@ constexpr double kLargePixels = 6'000'000;    // uncached inputs above this mate
 Image blur(const Image& image, double sigma) { return image.applyingFilter("CIGaussianBlur", {{"inputRadius", sigma}}); }
 
 Image scaledBy(const Image& image, double s) { return image.transformed(Affine::scale(s, s)); }
+
+// A working image read by several steps, rendered once over the working rectangle in full float
+// precision, so every reader gets the very pixels the lazy graph would give it.
+Image held(const Image& image, const Rect& rect) { return Image::fromPixels(render(image, rect)).clampedToExtent(); }
 
 // The detail above `lo` and its unblurred tensor, computed once for every consumer.
 struct Detail {
@@ -121,7 +126,7 @@ Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Im
     const Image skinS = scaledBy(skin, s).clampedToExtent();
     const Image envRows =
         k.sampled("blemishEnvelope", R.outset(envelopeMargin), envelopeMargin, {small, float2{float(rho), 0}}).clampedToExtent();
-    const Image env = k.sampled("blemishEnvelope", R, envelopeMargin, {envRows, float2{0, float(rho)}}).clampedToExtent();
+    const Image env = held(k.sampled("blemishEnvelope", R, envelopeMargin, {envRows, float2{0, float(rho)}}), R);
 
     // 3. Cached masks.
     std::optional<std::string> base;
@@ -163,8 +168,7 @@ Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Im
     const Image levels = k.color("levelsMask").apply(R, {D.cropped(R), 0.05f, 0.3f});
     const Image outside = blur(k.color("premultiplyByInverseMask").apply(R, {small.cropped(R), levels}).clampedToExtent(), 1.5 * sigma);
     Image fill = k.color("unpremultiplyOver").apply(R, {outside, env});
-    fill = k.color("blemishCap").apply(R, {fill, pass.moles ? env : lo}).clampedToExtent();
-    if (large) fill = flat(fill, R);
+    fill = held(k.color("blemishCap").apply(R, {fill, pass.moles ? env : lo}), R);
 
     // 12–13. The full-resolution mask M.
     Image m = k.color("levelsMask").apply(R, {D.cropped(R), 0.0f, 0.35f}).clampedToExtent();
