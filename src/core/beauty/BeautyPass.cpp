@@ -32,7 +32,7 @@ using beauty::PassValues;
 
 class SkinStages {
 public:
-    SkinStages(const EditRenderer& renderer, const PassValues& values, const BeautySettings& settings,
+    SkinStages(const EditRenderer& renderer, PassValues& values, const BeautySettings& settings,
                const std::optional<std::string>& key, const std::optional<std::string>& family, bool approximate)
         : r(renderer), v(values), s(settings), m_key(key), m_family(family), m_approximate(approximate) {}
     // r, v and s are read on nearly every line: short names keep the steps readable.
@@ -58,6 +58,7 @@ public:
 
         const Rect& e = v.extent;
         if (!m_key && double(e.width) * e.height > kLargePixels) m_work = beauty::skinWorkRect(v.analysis, e, v.faceW);
+        if (m_work) holdMasks();
 
         Image current;
         if (stage1Hit) {
@@ -151,6 +152,18 @@ private:
         return zones;
     }
 
+    // Every step reads the skin masks: each rendered once over the work rectangle.
+    void holdMasks() {
+        v.masks->holdWithin(*m_work);
+        const Rect skinBounds = beauty::maskBounds(v.analysis.skinMask, 0, v.extent).value_or(v.extent);
+        const Image skin = v.skin, heldSkin = v.masks->held(skin, skinBounds);
+        // Without a strength map a weighted skin is the skin itself: held once.
+        const auto hold = [&](const Image& mask) { return mask.node() == skin.node() ? heldSkin : v.masks->held(mask, skinBounds); };
+        v.skinS = hold(v.skinS);
+        v.skinW = hold(v.skinW);
+        v.skin = heldSkin;
+    }
+
     // The last exact retouch's per-channel ratio applied to the new input.
     std::optional<Image> carriedOver(const Image& input, const std::string& inKey, const std::string& outKey) {
         StageCache& cache = r.stages();
@@ -222,7 +235,7 @@ private:
     }
 
     const EditRenderer& r;
-    const PassValues& v;
+    PassValues& v;
     const BeautySettings& s;
     const std::optional<std::string>& m_key;
     const std::optional<std::string>& m_family;
@@ -238,10 +251,11 @@ Image EditRenderer::applyBeauty(const Image& image, const PhotoAnalysis& analysi
                                 const std::optional<std::string>& family, bool approximate) const {
     const Rect extent = image.extent();
     if (extent.isEmpty() || extent.isInfinite()) return image;
-    const auto skin = PhotoAnalysis::mask(analysis.skinMask, extent);
     const double fw = beauty::faceWidth(analysis, extent);
     const RectD& skinRect = analysis.skinRect;
     PassValues values{analysis, maps, extent};
+    values.masks = std::make_shared<beauty::HeldMasks>(extent);
+    const auto skin = values.mask(analysis.skinMask);
     if (fw > 0) {
         values.faceW = fw;
         values.faceFound = true;

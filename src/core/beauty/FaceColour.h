@@ -5,10 +5,12 @@
 // steps (face light, contour, brows, lip colour, blush, eye brightening, teeth whitening).
 
 #include "analysis/PhotoAnalysis.h"
+#include "beauty/HeldMasks.h"
 #include "edit/BeautySettings.h"
 #include "image/Image.h"
 #include "render/EditRenderer.h"
 
+#include <memory>
 #include <optional>
 
 namespace velmora::beauty {
@@ -25,8 +27,11 @@ struct PassValues {
     bool hasSkin = false;   // whether the analysis has a skin mask
     Image skinS;            // skin weighted by the skin strength map
     Image skinW;            // skin weighted by the wrinkle strength map
+    std::shared_ptr<HeldMasks> masks;  // the pass's scaled masks, built once each
     // The analysis's stored mask over the extent.
-    std::optional<Image> mask(const MaskImage& stored) const { return PhotoAnalysis::mask(stored, extent); }
+    std::optional<Image> mask(const MaskImage& stored) const {
+        return masks ? masks->mask(stored) : PhotoAnalysis::mask(stored, extent);
+    }
 };
 
 struct BlemishArea {

@@ -76,8 +76,8 @@ float4 blemishEnvelope(sampler src, float2 dir, destination dest) {
         const float3 c = src.sample(p + dir * float(f)).rgb();
         const float3 g = gam(c);
         const float2 dh = blemChroma(g) - h0;
-        const float w = tapWeights[std::size_t(f + 7)] * std::exp(clamp(9 * (blemScore(g) - s0), -5.0f, 1.4f)) *
-                        std::exp(-dot(dh, dh) / 0.0025f);
+        // One exponential for the score and chroma terms: e^a · e^b as e^(a + b).
+        const float w = tapWeights[std::size_t(f + 7)] * std::exp(clamp(9 * (blemScore(g) - s0), -5.0f, 1.4f) - dot(dh, dh) / 0.0025f);
         sum = sum + c * w;
         total += w;
     }

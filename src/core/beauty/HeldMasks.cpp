@@ -1,0 +1,28 @@
+#include "beauty/HeldMasks.h"
+
+#include "beauty/BeautyOperations.h"
+#include "image/GeometryNodes.h"
+#include "image/Render.h"
+
+#include <memory>
+
+namespace velmora::beauty {
+
+std::optional<Image> HeldMasks::mask(const MaskImage& stored) {
+    if (!stored) return std::nullopt;
+    if (const auto it = m_masks.find(stored.get()); it != m_masks.end()) return it->second;
+    std::optional<Image> scaledUp = PhotoAnalysis::mask(stored, m_extent);
+    if (scaledUp) scaledUp = held(*scaledUp, maskBounds(stored, 0, m_extent).value_or(m_extent));
+    return m_masks.emplace(stored.get(), scaledUp).first->second;
+}
+
+Image HeldMasks::held(const Image& image, const Rect& bounds) const {
+    if (!m_work) return image;
+    const Rect rect = m_work->intersected(bounds).integral();
+    if (rect.isEmpty()) return image;
+    // Full float: the pixels are those the scaled mask gives there, to the bit.
+    const Image pixels = Image::fromPixels(render(image, rect));
+    return Image(std::make_shared<InsetNode>(image, pixels, rect));
+}
+
+}  // namespace velmora::beauty

@@ -1,0 +1,50 @@
+#include "../render/MaskTesting.h"
+#include "beauty/HeldMasks.h"
+#include "image/Render.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace velmora {
+namespace {
+
+bool samePixels(const PixelBuffer& a, const PixelBuffer& b) {
+    if (!(a.rect() == b.rect())) return false;
+    for (int y = a.view().y0(); y < a.view().y0() + a.height(); ++y)
+        if (std::memcmp(a.view().row(y) + a.view().x0(), b.view().row(y) + b.view().x0(), sizeof(float4) * std::size_t(a.width())) != 0)
+            return false;
+    return true;
+}
+
+// A soft blob in a corner of a 40 × 30 stored mask, placed over a 400 × 300 photo.
+MaskImage blob() {
+    auto mask = std::make_shared<Bitmap8>(40, 30, 1);
+    for (int top = 0; top < 30; ++top)
+        for (int x = 0; x < 40; ++x) mask->data[std::size_t(top) * 40 + x] = x > 5 && x < 25 && top > 3 && top < 20 ? std::uint8_t(10 * x) : 0;
+    return mask;
+}
+
+TEST(HeldMasks, AHeldMaskHasTheScaledMasksPixelsInsideAndAroundTheWorkRectangle) {
+    const Rect extent{0, 0, 400, 300};
+    const MaskImage stored = blob();
+    const Image plain = *PhotoAnalysis::mask(stored, extent);
+    // The work rectangle cuts through the blob; another misses it; the third holds it whole.
+    for (const Rect work : {Rect{120, 90, 200, 150}, Rect{300, 0, 100, 60}, Rect{0, 0, 400, 300}}) {
+        beauty::HeldMasks masks(extent);
+        masks.holdWithin(work);
+        const auto held = masks.mask(stored);
+        ASSERT_TRUE(held);
+        EXPECT_EQ(held->node(), masks.mask(stored)->node()) << "one image per stored mask";
+        EXPECT_TRUE(samePixels(render(*held, extent), render(plain, extent)));
+        // A tile across the rectangle's corner reads both sides of it.
+        const Rect tile = Rect{work.x - 7, work.y - 5, 30, 20}.intersected(extent);
+        EXPECT_TRUE(samePixels(render(*held, tile), render(plain, tile)));
+    }
+    beauty::HeldMasks unheld(extent);
+    EXPECT_FALSE(unheld.mask(MaskImage{}));
+    EXPECT_EQ(unheld.held(plain, extent).node(), plain.node()) << "without a work rectangle nothing is rendered";
+}
+
+}  // namespace
+}  // namespace velmora
