@@ -67,7 +67,8 @@ namespace catalog {
 
 // Saves as `save` does, reusing what `encoder` encoded before: only records that changed since
 // are encoded.
-Result<SaveOutcome> save(const std::filesystem::path& file, const CatalogSnapshot& snapshot, CatalogEncoder& encoder);
+Result<SaveOutcome> save(const std::filesystem::path& file, const CatalogSnapshot& snapshot, CatalogEncoder& encoder,
+                         files::FileOps& ops = files::FileOps::posix());
 
 }  // namespace catalog
 }  // namespace velmora

@@ -38,20 +38,17 @@ std::filesystem::path asideName(const std::filesystem::path& file) {
     return aside;
 }
 
-std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file) {
+std::optional<std::filesystem::path> moveAside(const std::filesystem::path& file, files::FileOps& ops) {
     const auto aside = asideName(file);
-    std::error_code error;
-    std::filesystem::rename(file, aside, error);
-    if (error) return std::nullopt;
+    if (ops.rename(file, aside) != 0) return std::nullopt;
     return aside;
 }
 
-std::optional<std::filesystem::path> copyAside(const std::filesystem::path& file) {
+// The bytes just read are the copy: the file may change under a second read.
+std::optional<std::filesystem::path> copyAside(const std::filesystem::path& file, std::string_view bytes,
+                                               files::FileOps& ops) {
     const auto aside = asideName(file);
-    std::error_code error;
-    std::filesystem::copy_file(file, aside, error);
-    if (error) return std::nullopt;
-    std::filesystem::permissions(aside, std::filesystem::perms(kPrivate), error);
+    if (!files::writeAtomically(ops, aside, std::span(&bytes, 1), files::Existing::Keep, kPrivate)) return std::nullopt;
     return aside;
 }
 
@@ -82,17 +79,18 @@ std::filesystem::path catalogPath(const std::optional<std::string>& owner) {
 }
 
 // The whole catalog at once: one run of every photo, so they decode side by side in one go.
-LoadOutcome load(const std::filesystem::path& file, Access access) {
+LoadOutcome load(const std::filesystem::path& file, Access access, files::FileOps& ops) {
     std::vector<PhotoRecord> photos;
     LoadParts whole;
     whole.photos = [&photos](std::vector<PhotoRecord> run) { photos = std::move(run); };
     whole.photosPerRun = std::numeric_limits<std::size_t>::max();
-    LoadOutcome outcome = load(file, access, whole, {});
+    LoadOutcome outcome = load(file, access, whole, {}, ops);
     if (outcome.catalog) outcome.catalog->file.photos = std::move(photos);
     return outcome;
 }
 
-LoadOutcome load(const std::filesystem::path& file, Access access, const LoadParts& parts, std::stop_token stop) {
+LoadOutcome load(const std::filesystem::path& file, Access access, const LoadParts& parts, std::stop_token stop,
+                 files::FileOps& ops) {
     LoadOutcome outcome;
     const bool owner = access == Access::Owner;
     if (owner) files::removeWriteLeftovers(file);  // a save killed midway leaves its temporary file
@@ -102,7 +100,7 @@ LoadOutcome load(const std::filesystem::path& file, Access access, const LoadPar
     const auto unreadable = [&](std::string problem) {
         outcome.state = LoadOutcome::State::Unreadable;
         outcome.problem = std::move(problem);
-        if (owner) outcome.setAside = moveAside(file);
+        if (owner) outcome.setAside = moveAside(file, ops);
         return std::move(outcome);
     };
     const auto text = files::read(file);
@@ -127,7 +125,7 @@ LoadOutcome load(const std::filesystem::path& file, Access access, const LoadPar
     if (!skipped.empty()) {
         outcome.state = LoadOutcome::State::Partial;
         outcome.problem = std::to_string(skipped.size()) + " records left out; first: " + skipped.front();
-        if (owner) outcome.setAside = copyAside(file);
+        if (owner) outcome.setAside = copyAside(file, *text, ops);
     } else {
         outcome.state = LoadOutcome::State::Loaded;
     }
@@ -137,28 +135,29 @@ LoadOutcome load(const std::filesystem::path& file, Access access, const LoadPar
 
 namespace {
 
-Result<SaveOutcome> write(const std::filesystem::path& file, const Result<EncodedCatalog>& encoded) {
+Result<SaveOutcome> write(const std::filesystem::path& file, const Result<EncodedCatalog>& encoded, files::FileOps& ops) {
     if (!encoded) return tl::unexpected(encoded.error());
     const auto pieces = encoded->pieces();
-    return files::writeAtomically(file, pieces, files::Existing::Replace, kPrivate).map([&encoded] {
+    return files::writeAtomically(ops, file, pieces, files::Existing::Replace, kPrivate).map([&encoded] {
         return SaveOutcome{encoded->replacedNumbers};
     });
 }
 
 }  // namespace
 
-Result<SaveOutcome> save(const std::filesystem::path& file, const CatalogFile& catalog) {
+Result<SaveOutcome> save(const std::filesystem::path& file, const CatalogFile& catalog, files::FileOps& ops) {
     CatalogEncoder encoder;
-    return write(file, encoder.encode(borrowedSnapshot(catalog)));
+    return write(file, encoder.encode(borrowedSnapshot(catalog)), ops);
 }
 
-Result<SaveOutcome> save(const std::filesystem::path& file, const CatalogSnapshot& snapshot) {
+Result<SaveOutcome> save(const std::filesystem::path& file, const CatalogSnapshot& snapshot, files::FileOps& ops) {
     CatalogEncoder encoder;
-    return write(file, encoder.encode(snapshot));
+    return write(file, encoder.encode(snapshot), ops);
 }
 
-Result<SaveOutcome> save(const std::filesystem::path& file, const CatalogSnapshot& snapshot, CatalogEncoder& encoder) {
-    return write(file, encoder.encode(snapshot));
+Result<SaveOutcome> save(const std::filesystem::path& file, const CatalogSnapshot& snapshot, CatalogEncoder& encoder,
+                         files::FileOps& ops) {
+    return write(file, encoder.encode(snapshot), ops);
 }
 
 bool readsBack(const std::filesystem::path& file, std::size_t photoCount) {

@@ -2,6 +2,7 @@
 
 #include "library/CatalogFile.h"
 #include "util/Error.h"
+#include "util/FileOps.h"
 
 #include <filesystem>
 #include <functional>
@@ -46,8 +47,10 @@ enum class Access { Owner, ReadOnly };
 
 // Reads and decodes the file; a file that is not fully readable is kept aside as
 // "<name>.unreadable-<yyyyMMdd-HHmmss>" in its folder before anyone can save over it. A
-// read-only reader changes nothing on disk: no leftovers cleared, nothing set aside.
-LoadOutcome load(const std::filesystem::path& file, Access access = Access::Owner);
+// read-only reader changes nothing on disk: no leftovers cleared, nothing set aside. The set-aside
+// goes through `ops`.
+LoadOutcome load(const std::filesystem::path& file, Access access = Access::Owner,
+                 files::FileOps& ops = files::FileOps::posix());
 
 // Where a catalog read in parts goes: the catalog without its photos first, then the photos in
 // runs of `photosPerRun`, in file order.
@@ -61,16 +64,20 @@ struct LoadParts {
 // projects before every photo is read; the outcome's catalog then holds no photos. An unreadable
 // photo can show up after earlier runs went out: the outcome says so, and the receiver drops
 // them. Stops between runs once `stop` is requested.
-LoadOutcome load(const std::filesystem::path& file, Access access, const LoadParts& parts, std::stop_token stop);
+LoadOutcome load(const std::filesystem::path& file, Access access, const LoadParts& parts, std::stop_token stop,
+                 files::FileOps& ops = files::FileOps::posix());
 
 struct SaveOutcome {
     int replacedNumbers = 0;  // non-finite numbers written as null (tolerant readers take defaults)
 };
 
 // Encodes compactly and writes atomically (temporary file, flush, rename), readable by the
-// user alone: the catalog holds album PINs and guest links.
-Result<SaveOutcome> save(const std::filesystem::path& file, const CatalogFile& catalog);
-Result<SaveOutcome> save(const std::filesystem::path& file, const CatalogSnapshot& snapshot);
+// user alone: the catalog holds album PINs and guest links. A failed write leaves the previous
+// file as it was.
+Result<SaveOutcome> save(const std::filesystem::path& file, const CatalogFile& catalog,
+                         files::FileOps& ops = files::FileOps::posix());
+Result<SaveOutcome> save(const std::filesystem::path& file, const CatalogSnapshot& snapshot,
+                         files::FileOps& ops = files::FileOps::posix());
 
 // Whether the file reads back as a catalog with exactly `photoCount` photos and nothing left out.
 bool readsBack(const std::filesystem::path& file, std::size_t photoCount);

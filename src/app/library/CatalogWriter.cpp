@@ -6,7 +6,7 @@
 
 namespace velmora {
 
-CatalogWriter::CatalogWriter(Listener written) : m_written(std::move(written)) {}
+CatalogWriter::CatalogWriter(Listener written, files::FileOps& ops) : m_written(std::move(written)), m_ops(ops) {}
 
 CatalogWriter::~CatalogWriter() {
     {
@@ -56,7 +56,7 @@ void CatalogWriter::run() {
         m_writing = true;
         lock.unlock();
 
-        Written written{job.ticket, job.file, catalog::save(job.file, job.snapshot, encoder)};
+        Written written{job.ticket, job.file, catalog::save(job.file, job.snapshot, encoder, m_ops)};
         if (m_written) m_written(written);
 
         lock.lock();

@@ -28,7 +28,8 @@ public:
     // Runs on the writer's thread after each write.
     using Listener = std::function<void(const Written&)>;
 
-    explicit CatalogWriter(Listener written);
+    // Writes reach the disk through `ops`, which must outlive the writer.
+    explicit CatalogWriter(Listener written, files::FileOps& ops = files::FileOps::posix());
     // Writes what is still waiting, then ends the thread: nothing handed in is lost.
     ~CatalogWriter();
     CatalogWriter(const CatalogWriter&) = delete;
@@ -50,6 +51,7 @@ private:
     void run();
 
     Listener m_written;
+    files::FileOps& m_ops;
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     std::deque<Job> m_pending;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/FileOps.h"
+
 #include <filesystem>
 
 namespace velmora {
@@ -9,7 +11,8 @@ namespace velmora {
 // then its original removed; when that removal fails the copy goes again, so the file is in
 // exactly one place afterwards.
 // False when nothing moved; the item is then still at `from`.
-bool moveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+bool moveWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to,
+                          files::FileOps& ops = files::FileOps::posix());
 
 // Whether anything (a file, a folder, even a dangling link) is at the path.
 bool pathTaken(const std::filesystem::path& path);
@@ -19,9 +22,10 @@ std::filesystem::path numberedName(const std::filesystem::path& original, int n)
 
 // Copies a file to `to`, which must not exist yet, with its mode and modification time, and
 // flushes the copy to disk before returning true. A failed copy leaves nothing at `to`.
-bool copyDurably(const std::filesystem::path& from, const std::filesystem::path& to);
+bool copyDurably(const std::filesystem::path& from, const std::filesystem::path& to,
+                 files::FileOps& ops = files::FileOps::posix());
 
 // Flushes the folder holding `file`, making a new or removed name in it durable.
-void syncFolderOf(const std::filesystem::path& file);
+void syncFolderOf(const std::filesystem::path& file, files::FileOps& ops = files::FileOps::posix());
 
 }  // namespace velmora

@@ -30,7 +30,7 @@ Library::Library(Options options, QObject* parent)
           QMetaObject::invokeMethod(
               this, [this, ticket = written.ticket, outcome = written.outcome] { reportCatalogWrite(ticket, outcome); },
               Qt::QueuedConnection);
-      }) {
+      }, *m_options.fileOps) {
     connect(&m_catalog, &PhotoCatalog::saveDue, this, [this] { submitCatalogSave(); });
     connect(&m_catalog, &PhotoCatalog::itemsChanged, this, &Library::itemsChanged);
     connect(&m_catalog, &PhotoCatalog::albumsChanged, this, &Library::albumsChanged);

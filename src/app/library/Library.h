@@ -98,6 +98,7 @@ public:
         // Called at the named points of trash, purge and import ("trash.saved", ...), from
         // whichever thread reaches them; tests end a child process there.
         std::function<void(std::string_view step)> stepHook;
+        files::FileOps* fileOps = &files::FileOps::posix();  // catalog and trash writes; outlives the library
         std::filesystem::path trialFolder = TrialShots::defaultFolder();  // where test shots land
         std::chrono::milliseconds trialHandOver{500};  // the remote closes, then the session wizard opens
         std::chrono::milliseconds copiedHandOver{350};  // the copy sheet closes, then the files open
@@ -1004,6 +1005,7 @@ private:
     // Start-up: trash folders no entry owns are reported and kept; entries stop naming files
     // that never reached the trash (a crash between the save and the move).
     void reconcileTrashFolder();
+    void removeAfterSave(std::vector<std::filesystem::path> journals);
     void setTrashProgress(std::optional<FileProgress> progress);
     // Saves the catalog in the background, then runs `then` with whether it was written.
     void afterCatalogWritten(std::function<void(bool written)> then);

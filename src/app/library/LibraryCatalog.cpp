@@ -137,7 +137,7 @@ void Library::loadCatalog(CatalogReading reading) {
         streamCatalog(file, access);
         return;
     }
-    auto outcome = catalog::load(file, access);
+    auto outcome = catalog::load(file, access, *m_options.fileOps);
     reportCatalogLoad(file, outcome);
     if (!outcome.catalog) {
         migrateLegacySessions();
@@ -181,8 +181,8 @@ void Library::streamCatalog(const std::filesystem::path& file, catalog::Access a
         });
         if (hook) hook("catalog.run");
     };
-    m_catalogQueue.async([=, this, stop = m_stopWork.get_token()] {
-        auto outcome = catalog::load(file, access, parts, stop);
+    m_catalogQueue.async([=, this, stop = m_stopWork.get_token(), ops = m_options.fileOps] {
+        auto outcome = catalog::load(file, access, parts, stop, *ops);
         if (outcome.state == catalog::LoadOutcome::State::Stopped) return;
         post([this, file, outcome = std::make_shared<catalog::LoadOutcome>(std::move(outcome))] {
             catalogStreamed(file, std::move(*outcome));

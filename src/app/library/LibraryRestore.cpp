@@ -1,6 +1,7 @@
 // The undo offer of a trash operation, restoring entries and deleting them for good.
 #include "library/FileMove.h"
 #include "library/Library.h"
+#include "library/RestoreJournal.h"
 #include "library/ThumbnailStore.h"
 #include "library/TrashOwner.h"
 #include "util/Log.h"
@@ -8,11 +9,14 @@
 
 #include <QPointer>
 
+#include <fstream>
+
 #include <stop_token>
 
 #include <algorithm>
 #include <map>
 #include <system_error>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -33,13 +37,15 @@ std::string remappedPath(const std::map<std::string, std::string>& remapped, con
 struct FilesBack {
     std::map<std::string, std::string> remapped;
     long long stranded = 0;  // still in the entry's trash folder
+    std::optional<fs::path> journal;  // to remove once the restore is saved
 };
 
-// Each file back to its old place or the first free numbered name beside it. A file that cannot
-// move back (or is not tried, once `stop` is asked) stays in the entry's folder, which then stays
-// too, and its photo points there.
+// Each file back to its old place or the first free numbered name beside it, which the journal
+// holds before the file moves. A file that cannot move back (or is not tried, once `stop` is
+// asked) stays in the entry's folder, which then stays too, and its photo points there.
 FilesBack moveFilesBack(const std::map<std::string, std::string>& files, const fs::path& entryFolder,
-                        std::stop_token stop, const std::function<void(const Library::FileProgress&)>& report) {
+                        RestoreJournal& journal, files::FileOps& ops, std::stop_token stop,
+                        const std::function<void(const Library::FileProgress&)>& report) {
     FilesBack back;
     Library::FileProgress progress{.files = 0, .totalFiles = (long long)files.size(), .bytes = 0, .totalBytes = 0};
     for (const auto& [before, inTrash] : files) {
@@ -53,8 +59,12 @@ FilesBack moveFilesBack(const std::map<std::string, std::string>& files, const f
         fs::create_directories(fs::path(before).parent_path(), error);
         fs::path destination(before);
         for (int n = 2; pathTaken(destination); ++n) destination = numberedName(before, n);
-        if (!stop.stop_requested() && moveWithoutReplacing(inTrash, destination)) {
-            if (destination != fs::path(before)) back.remapped.emplace(before, destination.string());
+        const bool numbered = destination != fs::path(before);
+        const bool moved = !stop.stop_requested() &&
+                           (!numbered || journal.record({before, inTrash, destination.string()})) &&
+                           moveWithoutReplacing(inTrash, destination, ops);
+        if (moved) {
+            if (numbered) back.remapped.emplace(before, destination.string());
         } else if (pathTaken(inTrash)) {
             back.remapped.emplace(before, inTrash);
             ++back.stranded;
@@ -67,7 +77,65 @@ FilesBack moveFilesBack(const std::map<std::string, std::string>& files, const f
         std::error_code ignored;
         fs::remove_all(entryFolder, ignored);
     }
+    back.journal = journal.written();
     return back;
+}
+
+// Whether `partial` holds nothing but the first bytes of `whole`: a copy cut short.
+bool isStartOf(const fs::path& partial, const fs::path& whole) {
+    std::error_code error;
+    const auto partialSize = fs::file_size(partial, error);
+    if (error || !fs::is_regular_file(fs::symlink_status(partial, error)) || partialSize > fs::file_size(whole, error) ||
+        error)
+        return false;
+    std::ifstream a(partial, std::ios::binary), b(whole, std::ios::binary);
+    std::vector<char> left(1 << 16), right(1 << 16);
+    for (std::uintmax_t done = 0; done < partialSize;) {
+        const auto n = std::streamsize(std::min<std::uintmax_t>(left.size(), partialSize - done));
+        if (!a.read(left.data(), n) || !b.read(right.data(), n) || !std::equal(left.begin(), left.begin() + n, right.begin()))
+            return false;
+        done += std::uintmax_t(n);
+    }
+    return true;
+}
+
+// What the start-up check found for one trash entry: files that never left their old place, and
+// files a restore put back under a numbered name before a crash kept the catalog from saying so.
+struct EntryRepair {
+    std::vector<std::string> stayed;
+    std::map<std::string, std::string> placed;  // path before -> numbered path
+};
+
+// Reads the journals of this catalog's restores: a restored entry that is still in the trash
+// had its numbered files moved; they are recorded where they are. Journals whose restore was
+// saved, or that moved nothing, go at once; the rest once the repaired catalog is saved.
+void readJournals(const fs::path& journalFolder, const fs::path& catalogFile, const std::set<std::string>& owned,
+                  std::map<Uuid, EntryRepair>& repairs, std::vector<fs::path>& afterSave) {
+    for (const FoundRestoreJournal& journal : readRestoreJournals(journalFolder)) {
+        if (journal.catalogFile != catalogFile) continue;  // another catalog's business
+        bool moved = false;
+        if (owned.contains(journal.entry.string())) {
+            for (const RestorePlacement& placement : journal.placements) {
+                if (pathTaken(placement.inTrash)) {
+                    // Never moved, or a copy across drives cut short: the trash keeps the file.
+                    if (pathTaken(placement.placed) && isStartOf(placement.placed, placement.inTrash)) {
+                        std::error_code ignored;
+                        fs::remove(placement.placed, ignored);
+                    }
+                    continue;
+                }
+                if (!pathTaken(placement.placed)) continue;
+                repairs[journal.entry].placed[placement.before] = placement.placed;
+                moved = true;
+            }
+        }
+        if (moved) {
+            afterSave.push_back(journal.file);
+        } else {
+            std::error_code ignored;
+            fs::remove(journal.file, ignored);
+        }
+    }
 }
 
 }  // namespace
@@ -131,11 +199,16 @@ void Library::restoreThen(const Uuid& id, std::function<void(bool restored)> don
     ++m_trashWorkPending;
     setTrashProgress(FileProgress{.files = 0, .totalFiles = (long long)found->files.size(), .bytes = 0, .totalBytes = 0});
     m_trashQueue.async([this, id, files = found->files, folder = trashFolder() / id.string(),
-                        stop = m_stopWork.get_token(), done = std::move(done)]() mutable {
-        FilesBack back = moveFilesBack(files, folder, stop, [this](const FileProgress& progress) {
-            QMetaObject::invokeMethod(this, [this, progress] { setTrashProgress(progress); }, Qt::QueuedConnection);
-            passStep("restore.moved");
-        });
+                        journalFolder = restoreJournalFolder(trashFolder()), owner = catalogURL(),
+                        ops = m_options.fileOps, stop = m_stopWork.get_token(), done = std::move(done)]() mutable {
+        FilesBack back;
+        {
+            RestoreJournal journal(journalFolder, id, owner, *ops);
+            back = moveFilesBack(files, folder, journal, *ops, stop, [this](const FileProgress& progress) {
+                QMetaObject::invokeMethod(this, [this, progress] { setTrashProgress(progress); }, Qt::QueuedConnection);
+                passStep("restore.moved");
+            });
+        }
         QMetaObject::invokeMethod(
             this,
             [this, id, back = std::move(back), done = std::move(done)] {
@@ -143,9 +216,29 @@ void Library::restoreThen(const Uuid& id, std::function<void(bool restored)> don
                 --m_trashWorkPending;
                 setTrashProgress(std::nullopt);
                 const bool restored = finishRestore(id, back.remapped, back.stranded);
+                if (restored && back.journal) removeAfterSave({*back.journal});
                 if (done) done(restored);
             },
             Qt::QueuedConnection);
+    });
+}
+
+// Journals say where files went until the catalog says it: they go once it is on disk. A
+// failed save keeps them for the next start-up.
+void Library::removeAfterSave(std::vector<std::filesystem::path> journals) {
+    ++m_trashWorkPending;
+    afterCatalogWritten([this, journals = std::move(journals)](bool written) {
+        if (!written) {
+            --m_trashWorkPending;
+            return;
+        }
+        m_trashQueue.async([this, journals] {
+            for (const fs::path& journal : journals) {
+                std::error_code ignored;
+                fs::remove(journal, ignored);
+            }
+            QMetaObject::invokeMethod(this, [this] { --m_trashWorkPending; }, Qt::QueuedConnection);
+        });
     });
 }
 
@@ -295,22 +388,35 @@ void Library::reconcileTrashFolder() {
             if (const auto owner = trashOwner(it->path()); owner && *owner != catalogFile) continue;
             unowned.push_back(it->path());
         }
-        std::vector<std::pair<Uuid, std::string>> stayed;
+        std::map<Uuid, EntryRepair> repairs;
+        std::vector<fs::path> journals;
+        readJournals(restoreJournalFolder(folder), catalogFile, owned, repairs, journals);
         for (const auto& [entry, files] : named)
-            for (const auto& [before, after] : files)
-                if (!pathTaken(after) && pathTaken(before)) stayed.emplace_back(entry, before);
+            for (const auto& [before, after] : files) {
+                const auto repair = repairs.find(entry);
+                if (repair != repairs.end() && repair->second.placed.contains(before)) continue;
+                if (!pathTaken(after) && pathTaken(before)) repairs[entry].stayed.push_back(before);
+            }
         QMetaObject::invokeMethod(
             this,
-            [this, unowned = std::move(unowned), stayed = std::move(stayed)] {
+            [this, unowned = std::move(unowned), repairs = std::move(repairs), journals = std::move(journals)] {
                 --m_trashWorkPending;
-                if (!stayed.empty()) {
+                if (!repairs.empty()) {
                     m_catalog.editTrash([&](std::vector<TrashEntry>& entries) {
-                        for (const auto& [id, before] : stayed)
-                            if (const auto entry = std::ranges::find(entries, id, &TrashEntry::id); entry != entries.end())
-                                entry->files.erase(before);
+                        for (const auto& [id, repair] : repairs) {
+                            const auto entry = std::ranges::find(entries, id, &TrashEntry::id);
+                            if (entry == entries.end()) continue;
+                            for (const std::string& before : repair.stayed) entry->files.erase(before);
+                            for (const auto& [before, placed] : repair.placed) entry->files.erase(before);
+                            // A restore again brings each photo back to the file it left under a numbered name.
+                            for (PhotoRecord& record : entry->photos) record.path = remappedPath(repair.placed, record.path);
+                        }
                         return true;
                     });
-                    scheduleSave();
+                    if (journals.empty())
+                        scheduleSave();
+                    else
+                        removeAfterSave(journals);
                 }
                 if (unowned.empty()) return;
                 for (const fs::path& folder : unowned)

@@ -170,7 +170,7 @@ void Library::moveIntoTrash(const Uuid& made, std::vector<std::pair<fs::path, fs
     FileProgress progress{.files = 0, .totalFiles = (long long)moves.size(), .bytes = 0, .totalBytes = 0};
     setTrashProgress(progress);
     m_trashQueue.async([this, made, moves = std::move(moves), progress, stop = m_stopWork.get_token(),
-                        owner = catalogURL()]() mutable {
+                        owner = catalogURL(), ops = m_options.fileOps]() mutable {
         std::vector<long long> sizes;
         for (const auto& [before, after] : moves) {
             std::error_code error;
@@ -187,7 +187,7 @@ void Library::moveIntoTrash(const Uuid& made, std::vector<std::pair<fs::path, fs
         for (std::size_t i = 0; i < moves.size(); ++i) {
             const auto& [before, after] = moves[i];
             // Quitting leaves the rest where they are; the entry then stops naming them.
-            if (stop.stop_requested() || !moveWithoutReplacing(before, after)) stayed.push_back(before.string());
+            if (stop.stop_requested() || !moveWithoutReplacing(before, after, *ops)) stayed.push_back(before.string());
             passStep("trash.moved");
             ++progress.files;
             progress.bytes += sizes[i];

@@ -1,5 +1,7 @@
 #include "util/FileIO.h"
 
+#include "util/FileOps.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -14,8 +16,13 @@ namespace {
 class FileDescriptor {
 public:
     explicit FileDescriptor(int fd) : m_fd(fd) {}
+    FileDescriptor(FileOps& ops, int fd) : m_ops(&ops), m_fd(fd) {}
     ~FileDescriptor() {
-        if (m_fd >= 0) ::close(m_fd);
+        if (m_fd < 0) return;
+        if (m_ops)
+            m_ops->close(m_fd);
+        else
+            ::close(m_fd);
     }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
@@ -25,19 +32,23 @@ public:
     bool close() {
         const int fd = m_fd;
         m_fd = -1;
-        return ::close(fd) == 0;
+        return (m_ops ? m_ops->close(fd) : ::close(fd)) == 0;
     }
 
 private:
+    FileOps* m_ops = nullptr;
     int m_fd;
 };
 
 // Removes the temporary file unless the rename consumed it.
 class TemporaryFile {
 public:
-    explicit TemporaryFile(std::string path) : m_path(std::move(path)) {}
+    TemporaryFile(FileOps& ops, std::string path) : m_ops(ops), m_path(std::move(path)) {}
     ~TemporaryFile() {
-        if (!m_path.empty()) ::unlink(m_path.c_str());
+        if (m_path.empty()) return;
+        const int saved = errno;  // the failure being reported, not this clean-up's
+        m_ops.remove(m_path);
+        errno = saved;
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -46,6 +57,7 @@ public:
     void release() { m_path.clear(); }
 
 private:
+    FileOps& m_ops;
     std::string m_path;
 };
 
@@ -53,35 +65,25 @@ tl::unexpected<Error> systemFailure(const std::string& what, const std::filesyst
     return failure(what + " " + file.string() + ": " + std::strerror(errno));
 }
 
-bool writeAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        bytes.remove_prefix(std::size_t(written));
-    }
-    return true;
-}
-
 // Writes the pieces through one staging buffer: a catalog comes as a hundred thousand small
 // records, and a system call for each would cost more than copying them.
-bool writePieces(int fd, std::span<const std::string_view> pieces) {
-    if (pieces.size() == 1) return writeAll(fd, pieces.front());
+bool writePieces(FileOps& ops, int fd, std::span<const std::string_view> pieces) {
+    if (pieces.size() == 1) return writeAll(ops, fd, pieces.front());
     constexpr std::size_t kStaging = std::size_t(4) << 20;
     std::string staging;
     staging.reserve(kStaging);
     for (const std::string_view piece : pieces) {
         if (staging.size() + piece.size() > kStaging) {
-            if (!writeAll(fd, staging)) return false;
+            if (!writeAll(ops, fd, staging)) return false;
             staging.clear();
         }
         if (piece.size() >= kStaging) {
-            if (!writeAll(fd, piece)) return false;
+            if (!writeAll(ops, fd, piece)) return false;
         } else {
             staging += piece;
         }
     }
-    return writeAll(fd, staging);
+    return writeAll(ops, fd, staging);
 }
 
 }  // namespace
@@ -115,31 +117,35 @@ Result<void> writeAtomically(const std::filesystem::path& file, std::string_view
 
 Result<void> writeAtomically(const std::filesystem::path& file, std::span<const std::string_view> pieces,
                              Existing existing, unsigned permissions, Durability durability) {
+    return writeAtomically(FileOps::posix(), file, pieces, existing, permissions, durability);
+}
+
+Result<void> writeAtomically(FileOps& ops, const std::filesystem::path& file, std::span<const std::string_view> pieces,
+                             Existing existing, unsigned permissions, Durability durability) {
     const bool synced = durability == Durability::Synced;
     const auto folder = file.parent_path();
     std::string pattern = (folder / (temporaryPrefix(file) + std::string(kUniqueLetters, 'X'))).string();
-    FileDescriptor fd(::mkstemp(pattern.data()));
+    FileDescriptor fd(ops, ops.makeTemporary(pattern));
     if (fd.get() < 0) return systemFailure("Cannot create a temporary file for", file);
-    TemporaryFile temporary(pattern);
+    TemporaryFile temporary(ops, pattern);
     ::fchmod(fd.get(), mode_t(permissions));  // mkstemp makes the file private; most are ordinary documents
-    if (!writePieces(fd.get(), pieces) || (synced && ::fsync(fd.get()) != 0) || !fd.close())
+    if (!writePieces(ops, fd.get(), pieces) || (synced && ops.sync(fd.get()) != 0) || !fd.close())
         return systemFailure("Cannot write", file);
 
     // A hard link never replaces an existing file, unlike rename; where links are not
     // supported, a file that appeared in the meantime is still kept.
     std::error_code ignored;
     const bool kept = existing == Existing::Keep &&
-                      (::link(temporary.path().c_str(), file.c_str()) == 0 || errno == EEXIST ||
-                       std::filesystem::exists(file, ignored));
+                      (ops.link(temporary.path(), file) == 0 || errno == EEXIST || std::filesystem::exists(file, ignored));
     if (!kept) {
-        if (::rename(temporary.path().c_str(), file.c_str()) != 0) return systemFailure("Cannot store", file);
+        if (ops.rename(temporary.path(), file) != 0) return systemFailure("Cannot store", file);
         temporary.release();
     }
     // Makes the new name itself durable.
     if (!synced) return {};
-    if (const FileDescriptor directory(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY));
+    if (const FileDescriptor directory(ops, ops.open(folder.empty() ? "." : folder, O_RDONLY | O_DIRECTORY));
         directory.get() >= 0)
-        ::fsync(directory.get());
+        ops.sync(directory.get());
     return {};
 }
 

@@ -1,20 +1,20 @@
 #include "library/CatalogStore.h"
 
 #include "CatalogFixture.h"
+#include "ChildProcess.h"
+#include "FaultyFileOps.h"
 #include "TestEnvironment.h"
 #include "util/FileIO.h"
 #include "util/Paths.h"
 
 #include <QString>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
-#include <csignal>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 
 namespace velmora {
 namespace {
@@ -124,31 +124,75 @@ TEST(CatalogStore, APartlyReadableFileIsCopiedAside) {
     EXPECT_EQ(outcome.catalog->file.photos.size(), 1u);
 }
 
-// A child process saves two catalogs in turn as fast as it can and is killed at some moment;
-// whatever moment that was, the file on disk is one whole catalog or the other.
-TEST(CatalogStore, KillingASaveMidwayLeavesTheLastWholeCatalog) {
-    const auto folder = test::freshDirectory("killed");
-    const auto file = folder / "catalog.json";
-    const CatalogFile first = catalogWith(3000, "first"), second = catalogWith(2000, "second");
-    ASSERT_TRUE(catalog::save(file, first));
-    for (int round = 0; round < 5; ++round) {
-        SCOPED_TRACE(round);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            for (int i = 0;; ++i) (void)catalog::save(file, i % 2 ? first : second);
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(40 + 37 * round));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status));
+// A catalog saved over another, and the size of its file.
+class CatalogOverwrite : public testing::Test {
+protected:
+    void SetUp() override {
+        folder = test::freshDirectory(testing::UnitTest::GetInstance()->current_test_info()->name());
+        file = folder / "catalog.json";
+        const auto probe = test::freshDirectory("probe") / "catalog.json";
+        ASSERT_TRUE(catalog::save(probe, second));
+        secondSize = std::filesystem::file_size(probe);
+        ASSERT_TRUE(catalog::save(file, first));
+    }
+    void expectFirstWhole() const {
         const auto outcome = catalog::load(file);
         ASSERT_EQ(outcome.state, catalog::LoadOutcome::State::Loaded) << outcome.problem;
-        const auto count = outcome.catalog->file.photos.size();
-        EXPECT_TRUE(count == 3000 || count == 2000) << count;
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1)
-            << "the load clears what the killed save left behind";
+        EXPECT_EQ(outcome.catalog->file.photos.size(), 3000u) << "the previous catalog, whole";
+    }
+    // Files in the folder other than the catalog, with their sizes.
+    std::vector<std::uintmax_t> others() const {
+        std::vector<std::uintmax_t> sizes;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path() != file) sizes.push_back(entry.file_size());
+        return sizes;
+    }
+
+    const CatalogFile first = catalogWith(3000, "first"), second = catalogWith(2000, "second");
+    std::filesystem::path folder, file;
+    std::uintmax_t secondSize = 0;
+};
+
+// A child process saves over the catalog and is killed inside the write, at chosen points;
+// whatever the moment, the file on disk is the previous catalog, whole.
+TEST_F(CatalogOverwrite, KillingASaveMidwayLeavesTheLastWholeCatalog) {
+    using Fault = test::FaultyFileOps::Fault;
+    const struct {
+        const char* why;
+        Fault fault;
+        std::uintmax_t bytes;
+    } cases[] = {
+        {"before the first byte", Fault::dieAfterBytes, 0},
+        {"midway", Fault::dieAfterBytes, secondSize / 2},
+        {"one byte short", Fault::dieAfterBytes, secondSize - 1},
+        {"every byte flushed, before the rename", Fault::dieBeforeRename, secondSize},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        test::FaultyFileOps ops;
+        ops.arm(c.fault, c.bytes);
+        const auto end = test::runInChild([&] {
+            (void)catalog::save(file, second, ops);
+            return 0;
+        });
+        ASSERT_TRUE(end.killed) << "exit " << end.exitCode;
+        EXPECT_THAT(others(), testing::ElementsAre(c.bytes)) << "the killed save's temporary file, as far as it got";
+        expectFirstWhole();
+        EXPECT_THAT(others(), testing::IsEmpty()) << "the load clears what the killed save left behind";
+    }
+}
+
+TEST_F(CatalogOverwrite, AFullDiskKeepsThePreviousCatalogAndSaysWhy) {
+    for (const std::uintmax_t room : {std::uintmax_t(0), secondSize / 2, secondSize - 1}) {
+        SCOPED_TRACE(room);
+        test::FaultyFileOps ops;
+        ops.arm(test::FaultyFileOps::Fault::diskFull, room);
+        const auto saved = catalog::save(file, second, ops);
+        ASSERT_FALSE(saved);
+        EXPECT_THAT(saved.error().message, testing::HasSubstr(std::strerror(ENOSPC)));
+        EXPECT_EQ(ops.written(), room);
+        expectFirstWhole();
+        EXPECT_THAT(others(), testing::IsEmpty()) << "nothing is left of the failed write";
     }
 }
 

@@ -2,6 +2,7 @@
 #include "library/Library.h"
 
 #include "CatalogFixture.h"
+#include "FaultyFileOps.h"
 #include "TestEnvironment.h"
 #include "util/FileIO.h"
 #include "util/Paths.h"
@@ -9,9 +10,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
-#include <unistd.h>
+#include <cerrno>
+#include <cstring>
 
 namespace velmora {
 namespace {
@@ -126,20 +128,49 @@ TEST_F(LibraryTest, AnUndecodableCatalogIsSetAsideAndNeverOverwritten) {
 }
 
 TEST_F(LibraryTest, ACatalogThatCannotBeSetAsideIsNotSavedOver) {
-    if (geteuid() == 0) GTEST_SKIP() << "folder permissions do not bind the super-user";
     const std::string broken = "not json";
     ASSERT_TRUE(files::writeAtomically(m_catalog, broken));
-    std::filesystem::permissions(m_folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    test::FaultyFileOps ops;
+    ops.arm(test::FaultyFileOps::Fault::setAsideFails);
+    Library::Options options = fast();
+    options.fileOps = &ops;
     {
-        Library library(fast());
+        Library library(options);
         ASSERT_TRUE(library.lastMessage());
+        EXPECT_TRUE(onlyAside(m_folder).empty());
+        ops.arm(test::FaultyFileOps::Fault::none);  // from here on a save could write over it
         library.registerPhoto(newPhoto("/p/new.jpg"));
-        std::filesystem::permissions(m_folder, std::filesystem::perms::owner_all);
         EXPECT_FALSE(library.saveCatalogNow());
         library.scheduleSave();
-        QTest::qWait(400);  // the scheduled save's chance to write over the catalog, which it must not take
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !library.savePending(); }, 5000)) << "the scheduled save had its chance";
     }
     EXPECT_EQ(*files::read(m_catalog), broken);
+}
+
+TEST_F(LibraryTest, ASaveOnAFullDiskKeepsThePreviousCatalogAndTellsTheUser) {
+    test::FaultyFileOps ops;
+    Library::Options options = fast();
+    options.fileOps = &ops;
+    Library library(options);
+    library.registerPhoto(newPhoto("/p/a.jpg"));
+    ASSERT_TRUE(library.saveCatalogNow());
+    const auto saved = files::read(m_catalog);
+
+    ops.arm(test::FaultyFileOps::Fault::diskFull, 100);
+    library.registerPhoto(newPhoto("/p/b.jpg"));
+    EXPECT_FALSE(library.saveCatalogNow());
+    EXPECT_EQ(ops.written(), 100u) << "the disk filled midway through the write";
+    ASSERT_TRUE(library.lastMessage());
+    EXPECT_THAT(*library.lastMessage(), testing::StartsWith("Không lưu được thư viện ảnh: "));
+    EXPECT_THAT(*library.lastMessage(), testing::HasSubstr(std::strerror(ENOSPC)));
+    EXPECT_EQ(files::read(m_catalog), saved);
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("." + m_catalog.filename().string()))
+            << "a write cut short leaves nothing behind: " << entry.path();
+
+    ops.arm(test::FaultyFileOps::Fault::none);  // space again
+    EXPECT_TRUE(library.saveCatalogNow());
+    EXPECT_EQ(catalog::load(m_catalog).catalog->file.photos.size(), 2u);
 }
 
 TEST_F(LibraryTest, APartlyReadableCatalogKeepsTheRestAndTellsTheUser) {

@@ -1,3 +1,4 @@
+#include "FaultyFileOps.h"
 #include "TrashFixture.h"
 
 #include "TestEnvironment.h"
@@ -6,6 +7,7 @@
 #include "library/ThumbnailStore.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -367,6 +369,43 @@ TEST_F(TrashTest, MovingNeverReplacesAFileAndCrossesVolumes) {
     EXPECT_FALSE(fs::exists(from));
     EXPECT_EQ(content(other / "from.jpg"), "mine");
     fs::remove_all(other);
+}
+
+// The trash folder on another drive than the photos: each move is a copy, and the second one
+// runs out of space partway.
+TEST_F(TrashTest, AMoveToAnotherDriveThatRunsOutOfSpaceLeavesTheFileWhereItWas) {
+    test::FaultyFileOps ops;
+    ops.setAcrossVolumes(true);
+    Library::Options options = fastOptions();
+    options.fileOps = &ops;
+    library = makeLibrary(options);
+    const auto release = qScopeGuard([&] { library.reset(); });  // before `ops` goes
+    const PhotoRef copied = photoFile("copied.jpg"), full = photoFile("full.jpg");
+
+    library->trashPhotos({copied->id}, true);
+    settle();
+    const TrashEntry first = newest();
+    ASSERT_EQ(first.files.size(), 1u);
+    EXPECT_FALSE(fs::exists(copied->url));
+    EXPECT_EQ(content(first.files.begin()->second), "copied.jpg");
+
+    ops.arm(test::FaultyFileOps::Fault::diskFull, 3, Library::trashFolder());
+    library->trashPhotos({full->id}, true);
+    settle();
+    EXPECT_EQ(ops.written(), 3u) << "the copy ran out of space partway";
+    EXPECT_EQ(content(full->url), "full.jpg") << "the original stays whole";
+    EXPECT_THAT(newest().files, IsEmpty()) << "the entry no longer names a file in the trash";
+    EXPECT_EQ(library->lastMessage(), "Không chuyển được 1 file vào Thùng rác; file vẫn nằm ở chỗ cũ.");
+    for (const auto& item : fs::directory_iterator(entryFolder(newest())))
+        EXPECT_EQ(item.path().filename(), ".owner") << "nothing is left of the copy cut short";
+
+    ops.arm(test::FaultyFileOps::Fault::none);
+    restore(newest().id);
+    restore(first.id);
+    for (const PhotoRef& photo : {copied, full}) {
+        ASSERT_TRUE(holds(photo));
+        EXPECT_EQ(content(library->photo(photo->id)->url), photo->url.filename().string());
+    }
 }
 
 TEST_F(TrashTest, PurgeDeletesEntriesWithTheirFoldersOnly) {

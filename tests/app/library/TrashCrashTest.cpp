@@ -1,14 +1,18 @@
 // A child process trashes or purges and is killed (as kill -9 or a power cut would end it) at
 // one step; a library reopened on the same catalog must still account for every photo.
 #include "library/CatalogStore.h"
+#include "library/RestoreJournal.h"
 
 #include "ChildProcess.h"
+#include "FaultyFileOps.h"
 #include "TrashFixture.h"
 
 #include <QCoreApplication>
 #include <QTest>
 
 #include <gmock/gmock.h>
+
+#include <fstream>
 
 namespace velmora {
 namespace {
@@ -17,13 +21,16 @@ namespace fs = std::filesystem;
 
 class TrashCrash : public test::TrashFixture {
 protected:
-    // Runs `work` on a library of its own in a child that dies when it reaches `step`.
-    test::ChildEnd killedAt(const char* step, const std::function<void(Library&)>& work) {
+    // Runs `work` on a library of its own in a child that dies when it reaches `step` (if any),
+    // its files written through `ops`.
+    test::ChildEnd killedAt(const char* step, const std::function<void(Library&)>& work,
+                            files::FileOps* ops = &files::FileOps::posix()) {
         library.reset();  // the child is the catalog's only holder
         const auto end = test::runInChild([&] {
             Library::Options options = fastOptions();
+            options.fileOps = ops;
             options.stepHook = [step](std::string_view reached) {
-                if (reached == step) test::killSelf();
+                if (step && reached == step) test::killSelf();
             };
             Library child(options);
             work(child);
@@ -91,6 +98,52 @@ TEST_F(TrashCrash, AKillWhilePurgingLeavesEveryEntryItsFilesAndKeepsOrphanedFold
             EXPECT_NE(library->lastMessage()->find("Thùng rác"), std::string::npos) << *library->lastMessage();
             fs::remove_all(entryFolder);
         }
+    }
+}
+
+// A restore whose photo's old place is taken puts the file back under a numbered name; a kill
+// before the catalog says so must not leave the photo pointing at the file that took its place.
+TEST_F(TrashCrash, AKillAsARestorePutsAFileBackUnderANumberedNameKeepsThePhotoOnItsOwnFile) {
+    const struct {
+        const char* why;
+        const char* step;
+        bool acrossVolumes;
+    } cases[] = {
+        {"killed after the file moved", "restore.moved", false},
+        {"killed midway through a copy to another drive", nullptr, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const fs::path place = folder / c.why;
+        const PhotoRef taken = photoFile(std::string(c.why) + "/a.jpg"), free = photoFile(std::string(c.why) + "/b.jpg");
+        library->trashPhotos({taken->id, free->id}, true);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !library->trashWorkPending(); }, 30000));
+        const Uuid entry = library->trash().front().id;
+        std::ofstream(place / "a.jpg") << "another";
+        ASSERT_TRUE(library->saveCatalogNow());
+
+        test::FaultyFileOps ops;
+        ops.setAcrossVolumes(c.acrossVolumes);
+        if (c.acrossVolumes) ops.arm(test::FaultyFileOps::Fault::dieAfterBytes, 3, place);
+        const auto end = killedAt(c.step, [&](Library& child) { child.restore(entry); }, &ops);
+        EXPECT_TRUE(end.killed) << "exit " << end.exitCode;
+        ASSERT_EQ(library->trash().size(), 1u) << "killed before the save: the entry is still recorded";
+
+        library->restore(entry);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !library->trashWorkPending(); }, 5000));
+        for (const PhotoRef& photo : {taken, free}) {
+            const PhotoRef back = library->photo(photo->id);
+            ASSERT_TRUE(back);
+            EXPECT_EQ(content(back->url), photo->url.lexically_relative(folder).string()) << back->url;
+        }
+        EXPECT_EQ(library->photo(taken->id)->url, place / "a (2).jpg");
+        EXPECT_EQ(content(place / "a.jpg"), "another") << "the file that took the place is untouched";
+        EXPECT_EQ(std::distance(fs::directory_iterator(place), {}), 3) << "no copy cut short is left";
+        EXPECT_TRUE(fs::is_empty(restoreJournalFolder(Library::trashFolder()))) << "the journal goes once saved";
+
+        library = makeLibrary(fastOptions());
+        ASSERT_TRUE(library->photo(taken->id));
+        EXPECT_EQ(library->photo(taken->id)->url, place / "a (2).jpg") << "saved where it is";
     }
 }
 
