@@ -60,6 +60,10 @@ void TestService::hold(const std::string& name, const std::string& method, const
     call("POST", "/test/script", {{"method", method}, {"path", path}, {"status", status}, {"body", body}, {"hold", name}});
 }
 
+void TestService::hold(const std::string& name, const std::string& method, const std::string& path) {
+    call("POST", "/test/script", {{"method", method}, {"path", path}, {"passOn", true}, {"hold", name}});
+}
+
 void TestService::release(const std::string& name) { call("POST", "/test/release", {{"name", name}}); }
 
 nlohmann::json TestService::requests() { return call("GET", "/test/requests"); }

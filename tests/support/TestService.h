@@ -33,6 +33,8 @@ public:
     // Like script, once, but the reply waits until the test calls release(name): the test orders a race.
     void hold(const std::string& name, const std::string& method, const std::string& path, int status,
               const std::string& body);
+    // The next request of method and path waits until release(name), then gets its usual reply.
+    void hold(const std::string& name, const std::string& method, const std::string& path);
     void release(const std::string& name);
     // Every service request so far (method, target, path, status, body, authorization, contentType).
     nlohmann::json requests();

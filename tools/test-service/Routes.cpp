@@ -104,6 +104,7 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
     server.set_pre_routing_handler([controls](const Request& req, Response& res) {
         int delay = 0;
         std::string hold;
+        bool passOn = false;
         {
             std::lock_guard lock(controls->mutex);
             const auto script = std::find_if(controls->scripts.begin(), controls->scripts.end(), [&](const Json& s) {
@@ -111,33 +112,38 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
             });
             if (script == controls->scripts.end()) return httplib::Server::HandlerResponse::Unhandled;
             (*script)["times"] = (*script)["times"].get<int>() - 1;
-            res.status = (*script)["status"].get<int>();
-            // The reply goes out before the request's body is read, so the body would stay in the
-            // connection and be taken for the client's next request on it: this connection ends here.
-            if (req.has_header("Content-Length") || req.has_header("Transfer-Encoding")) res.set_header("Connection", "close");
-            if (const auto headers = script->find("headers"); headers != script->end() && headers->is_object())
-                for (const auto& [name, value] : headers->items()) res.set_header(name, value.get<std::string>());
-            const std::string type = script->value("contentType", "application/json");
-            if (const auto size = script->value("bodyBytes", std::size_t(0)); size > 0) {
-                if (script->value("chunked", false)) {  // no Content-Length: the client learns the size as it reads
-                    res.set_chunked_content_provider(type, [size, sent = std::size_t(0)](std::size_t, httplib::DataSink& sink) mutable {
-                        const std::string chunk(std::min<std::size_t>(size - sent, 64 * 1024), 'x');
-                        if (!sink.write(chunk.data(), chunk.size())) return false;
-                        sent += chunk.size();
-                        if (sent == size) sink.done();
-                        return true;
-                    });
-                } else {
-                    res.set_content(std::string(size, 'x'), type);
-                }
-            } else if (const auto file = script->value("bodyFile", std::string()); !file.empty()) {
-                std::ifstream in(file, std::ios::binary);
-                res.set_content(std::string(std::istreambuf_iterator<char>(in), {}), type);
-            } else {
-                res.set_content(script->value("body", std::string()), type);
-            }
+            passOn = script->value("passOn", false);
             delay = std::clamp(script->value("delayMs", 0), 0, 30000);
             hold = script->value("hold", std::string());
+            if (!passOn) {  // a held or slowed request without a reply of its own goes on to its route
+                res.status = (*script)["status"].get<int>();
+                // The reply goes out before the request's body is read, so the body would stay in the
+                // connection and be taken for the client's next request on it: this connection ends here.
+                if (req.has_header("Content-Length") || req.has_header("Transfer-Encoding"))
+                    res.set_header("Connection", "close");
+                if (const auto headers = script->find("headers"); headers != script->end() && headers->is_object())
+                    for (const auto& [name, value] : headers->items()) res.set_header(name, value.get<std::string>());
+                const std::string type = script->value("contentType", "application/json");
+                if (const auto size = script->value("bodyBytes", std::size_t(0)); size > 0) {
+                    if (script->value("chunked", false)) {  // no Content-Length: the client learns the size as it reads
+                        res.set_chunked_content_provider(
+                            type, [size, sent = std::size_t(0)](std::size_t, httplib::DataSink& sink) mutable {
+                                const std::string chunk(std::min<std::size_t>(size - sent, 64 * 1024), 'x');
+                                if (!sink.write(chunk.data(), chunk.size())) return false;
+                                sent += chunk.size();
+                                if (sent == size) sink.done();
+                                return true;
+                            });
+                    } else {
+                        res.set_content(std::string(size, 'x'), type);
+                    }
+                } else if (const auto file = script->value("bodyFile", std::string()); !file.empty()) {
+                    std::ifstream in(file, std::ios::binary);
+                    res.set_content(std::string(std::istreambuf_iterator<char>(in), {}), type);
+                } else {
+                    res.set_content(script->value("body", std::string()), type);
+                }
+            }
         }
         // A race the test orders itself: the reply waits for its release (bounded, so a test that
         // never releases cannot keep the service from stopping).
@@ -149,7 +155,7 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
         }
         // A slow service: the reply waits on this worker thread, with the controls free meanwhile.
         if (delay > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
-        return httplib::Server::HandlerResponse::Handled;
+        return passOn ? httplib::Server::HandlerResponse::Unhandled : httplib::Server::HandlerResponse::Handled;
     });
 
     // Logged before the reply goes out (a logger runs after it is written): a client that has its
@@ -220,15 +226,17 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
         std::lock_guard lock(state.mutex());
         const std::string redirect = req.get_param_value("redirect_uri");
         const std::string code = "code-" + randomToken(12);
-        state.data()["codes"][code] = {{"challenge", req.get_param_value("code_challenge")},
-                                       {"method", req.get_param_value("code_challenge_method")},
-                                       {"redirect_uri", redirect},
-                                       {"client_id", req.get_param_value("client_id")},
-                                       {"scope", req.get_param_value("scope")},
-                                       {"email", req.has_param("login_hint") ? req.get_param_value("login_hint")
-                                                                             : std::string("google.user@example.test")}};
+        state.data()["codes"][code] = {
+            {"challenge", req.get_param_value("code_challenge")},
+            {"method", req.get_param_value("code_challenge_method")},
+            {"redirect_uri", redirect},
+            {"client_id", req.get_param_value("client_id")},
+            {"scope", req.get_param_value("scope")},
+            {"email", req.has_param("login_hint") ? req.get_param_value("login_hint")
+                                                  : std::string("google.user@example.test")}};
         state.save();
-        res.set_redirect(redirect + "?code=" + percentEncode(code) + "&state=" + percentEncode(req.get_param_value("state")));
+        res.set_redirect(redirect + "?code=" + percentEncode(code) +
+                         "&state=" + percentEncode(req.get_param_value("state")));
     });
 
     // Code exchange (PKCE checked) and refresh. The code exchange answers with an identity token
@@ -239,13 +247,16 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
         const auto issueAccess = [&] {
             const std::string access = "gaccess-" + randomToken(12);
             state.data()["googleAccess"][access] =
-                std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count() + 3600;
+                std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                    .count() +
+                3600;
             return access;
         };
         if (form["grant_type"] == "refresh_token") {
             auto& refreshes = state.data()["googleRefresh"];
             if (!refreshes.contains(form["refresh_token"]))
-                return reply(res, 400, {{"error", "invalid_grant"}, {"error_description", "Token has been expired or revoked."}});
+                return reply(res, 400,
+                             {{"error", "invalid_grant"}, {"error_description", "Token has been expired or revoked."}});
             const std::string access = issueAccess();
             state.save();
             return reply(res, 200, {{"access_token", access}, {"expires_in", 3599}, {"token_type", "Bearer"}});
@@ -269,8 +280,13 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
         state.data()["googleRefresh"][refresh] = {{"email", grant["email"]}, {"scope", scope}};
         const std::string access = issueAccess();
         state.save();
-        reply(res, 200, {{"id_token", idToken}, {"token_type", "Bearer"}, {"access_token", access},
-                         {"refresh_token", refresh}, {"expires_in", 3599}, {"scope", scope}});
+        reply(res, 200,
+              {{"id_token", idToken},
+               {"token_type", "Bearer"},
+               {"access_token", access},
+               {"refresh_token", refresh},
+               {"expires_in", 3599},
+               {"scope", scope}});
     });
 
     server.Post("/v1/auth/google", [&state](const Request& req, Response& res) {
@@ -308,7 +324,8 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
         auto form = parseForm(req.body);
         std::string query;
         for (const char* name : {"state", "id_token", "user", "error"})
-            if (form.contains(name)) query += std::string(query.empty() ? "?" : "&") + name + "=" + percentEncode(form[name]);
+            if (form.contains(name))
+                query += std::string(query.empty() ? "?" : "&") + name + "=" + percentEncode(form[name]);
         res.set_redirect("velmora-auth://apple" + query);
     });
 
@@ -414,7 +431,8 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
     server.Post(R"(/v1/promos/(.+)/event)", [&state, authorized](const Request& req, Response& res) {
         std::lock_guard lock(state.mutex());
         if (req.has_header("Authorization") && !authorized(req, res)) return;
-        state.data()["events"].push_back({{"id", req.matches[1].str()}, {"target", req.target}, {"event", parseBody(req)}});
+        state.data()["events"].push_back(
+            {{"id", req.matches[1].str()}, {"target", req.target}, {"event", parseBody(req)}});
         state.save();
         reply(res, 200, {{"ok", true}});
     });
@@ -436,8 +454,8 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
         std::lock_guard lock(state.mutex());
         const Json body = parseBody(req);
         const std::string idToken = "aid-" + randomToken(16);
-        state.data()["idTokens"][idToken] = {{"provider", "apple"}, {"email", body.value("email", "")},
-                                             {"nonceHash", body.value("nonceHash", "")}};
+        state.data()["idTokens"][idToken] = {
+            {"provider", "apple"}, {"email", body.value("email", "")}, {"nonceHash", body.value("nonceHash", "")}};
         state.save();
         reply(res, 200, {{"id_token", idToken}});
     });
@@ -445,7 +463,8 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
     // {"method", "path", "status", "body" (raw text), "times"?, "contentType"?, "delayMs"?,
     //  "headers"? (object of texts), "bodyBytes"? (that many "x" instead of the body), "chunked"?,
     //  "bodyFile"? (a file the test wrote, sent as the body), "hold"? (a name: the reply waits
-    //  until POST /test/release {"name"} names it)}
+    //  until POST /test/release {"name"} names it), "passOn"? (true: no reply of its own, the
+    //  request goes on to its route once held or delayed)}
     server.Post("/test/script", [controls](const Request& req, Response& res) {
         Json script = parseBody(req);
         if (!script.is_object()) return reply(res, 400, {{"message", "bad script"}});
@@ -486,10 +505,11 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
         reply(res, 200, {{"ok", true}});
     });
 
-    server.Get(R"(/test/(events|usage|users|studios|diagnostics|pairApprovals))", [&state](const Request& req, Response& res) {
-        std::lock_guard lock(state.mutex());
-        reply(res, 200, state.data()[req.matches[1].str()]);
-    });
+    server.Get(R"(/test/(events|usage|users|studios|diagnostics|pairApprovals))",
+               [&state](const Request& req, Response& res) {
+                   std::lock_guard lock(state.mutex());
+                   reply(res, 200, state.data()[req.matches[1].str()]);
+               });
 }
 
 }  // namespace testservice

@@ -184,6 +184,9 @@ TEST_F(AIControlsTest, ARunningSkyLocksTheSkinButtonAndItsResultFollowsTheStyle)
     EXPECT_TRUE(ui.property("aiSkinButton", "enabled").toBool());
     EXPECT_FALSE(ui.property("aiSkySwitch", "checked").toBool());
 
+    // The service answers only when the test has seen the running state: a quick reply would end it
+    // while the view settles.
+    service.hold("sky", "POST", "/v1/ai/image");
     ui.click(ui.item("aiSkySwitch"));
     ASSERT_EQ(ops().cloudAIBusy(), Library::CloudAITask::Sky);
     ui.settle();
@@ -195,6 +198,7 @@ TEST_F(AIControlsTest, ARunningSkyLocksTheSkinButtonAndItsResultFollowsTheStyle)
     EXPECT_TRUE(shown(ui, "aiSkySpinner"));
     EXPECT_FALSE(ui.property("aiSkySwitch", "checked").toBool()) << "on only once the result is stored";
 
+    service.release("sky");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !ops().cloudAIBusy(); }, 30000));
     ui.settle();
     ASSERT_TRUE(photo->settings().background.skyAI) << library->lastMessage().value_or("");
