@@ -1,5 +1,6 @@
 #include "library/PreviewEngine.h"
 
+#include "render/FlatRender.h"
 #include "render/GPUGate.h"
 
 #include <QCoreApplication>
@@ -132,9 +133,13 @@ PreviewEngine::PreviewResult PreviewEngine::renderPreview(const Request& r) cons
     if (!r.analysis || r.proxy.isEmpty()) return {};
     // Renders of one proxy share cached stages; a new proxy starts afresh.
     const std::string key = "preview|" + std::to_string(r.proxy.serial());
+    // Rendered once into pixels, from which both the picture and the histogram are read in place.
+    RenderResources resources;
+    std::optional<PixelPool::Lease> flat;
     const auto renderOnce = [&](bool approximate) {
-        // Rendered once into pixels, from which both the picture and the histogram are read.
-        return m_renderer.materialize(m_renderer.render(r.proxy, *r.analysis, r.settings, r.background, key, approximate));
+        const Image graph = m_renderer.render(r.proxy, *r.analysis, r.settings, r.background, key, approximate);
+        flat = renderFlat(m_renderer, graph, resources);
+        return flat ? flatImage(*flat) : m_renderer.materialize(graph);
     };
     PreviewResult result;
     Image rendered = renderOnce(!r.exact);
@@ -149,11 +154,21 @@ PreviewEngine::PreviewResult PreviewEngine::renderPreview(const Request& r) cons
     }
     result.histogram = reading.histogram;
     result.image = picture(rendered, wholePixels(rendered));
-    if (!r.settings.crop.isIdentity()) {
-        const Image unedited = m_renderer.crop(m_renderer.display(r.proxy, *r.analysis), r.settings.crop);
-        result.before = picture(unedited, wholePixels(unedited));
-    }
+    if (!r.settings.crop.isIdentity()) result.before = beforePicture(r);
     return result;
+}
+
+PreviewEngine::Picture PreviewEngine::beforePicture(const Request& r) const {
+    const BeforeKey key{r.proxy.serial(), r.analysis->sceneLinear, r.settings.crop};
+    {
+        std::lock_guard lock(m_beforeLock);
+        if (m_before && m_before->first == key) return m_before->second;
+    }
+    const Image unedited = m_renderer.crop(m_renderer.display(r.proxy, *r.analysis), r.settings.crop);
+    Picture before = picture(unedited, wholePixels(unedited));
+    std::lock_guard lock(m_beforeLock);
+    if (before) m_before.emplace(key, before);
+    return before;
 }
 
 void PreviewEngine::refineLater(Request request, PreviewCompletion completion, std::uint64_t serial) {

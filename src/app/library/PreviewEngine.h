@@ -118,6 +118,8 @@ private:
     // The file decoded at full resolution as half floats; one file is kept.
     std::optional<Image> fullImage(const std::filesystem::path& url);
     Picture picture(const Image& image, const Rect& rect) const;
+    // The unedited proxy under the request's crop; a slider drag keeps asking for the same one.
+    Picture beforePicture(const Request& request) const;
     Picture stripPicture(const Image& image) const;
     void onMain(std::function<void()> work);
 
@@ -132,6 +134,15 @@ private:
     bool m_fullRunning = false;
     std::shared_ptr<ExportStop> m_fullStop;
     std::uint64_t m_serial = 0;
+
+    struct BeforeKey {
+        std::uint64_t proxy = 0;
+        bool sceneLinear = false;
+        CropSettings crop;
+        bool operator==(const BeforeKey&) const = default;
+    };
+    mutable std::mutex m_beforeLock;
+    mutable std::optional<std::pair<BeforeKey, Picture>> m_before;
 
     std::mutex m_cacheLock;  // held through a decode, so two jobs needing one file decode it once
     std::optional<std::pair<std::filesystem::path, Image>> m_fullCache;

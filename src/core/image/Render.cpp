@@ -175,6 +175,8 @@ private:
                 first.colour = colour;
             } else if (auto v = image.node() ? image.node()->view(area) : std::nullopt) {
                 first.pixels = *v;
+            } else if (auto shared = image.node() ? sharedPixels(*image.node(), area, keep) : std::nullopt) {
+                first.pixels = *shared;  // read where its readers share it, not copied into dst first
             } else if (halves && halves->extent().contains(area)) {
                 first.halves = halves;  // converted span by span, not as a whole frame first
             } else {

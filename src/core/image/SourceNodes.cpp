@@ -7,6 +7,16 @@
 
 namespace velmora {
 
+namespace {
+
+// The pixels of `all` over `rect`, when it holds them.
+std::optional<PixelView> viewInside(const PixelView& all, const Rect& rect) {
+    if (!all.rect.contains(rect)) return std::nullopt;
+    return PixelView{all.row(int(rect.y)) + int(rect.x), rect, all.stride};
+}
+
+}  // namespace
+
 void PixelSourceNode::render(const Rect& out, const NodeInputs&, PixelSpan dst) const {
     const PixelView src = m_pixels.view();
     const int x0 = int(out.x), width = int(out.width);
@@ -14,18 +24,43 @@ void PixelSourceNode::render(const Rect& out, const NodeInputs&, PixelSpan dst) 
                  [&](int y) { std::copy_n(src.row(y) + x0, width, dst.row(y) + x0); });
 }
 
-std::optional<PixelView> PixelSourceNode::view(const Rect& rect) const {
-    if (!m_pixels.rect().contains(rect)) return std::nullopt;
-    const PixelView all = m_pixels.view();
-    return PixelView{all.row(int(rect.y)) + int(rect.x), rect, all.stride};
+std::optional<PixelView> PixelSourceNode::view(const Rect& rect) const { return viewInside(m_pixels.view(), rect); }
+
+void PixelViewNode::render(const Rect& out, const NodeInputs&, PixelSpan dst) const {
+    const int x0 = int(out.x), width = int(out.width);
+    parallelRows(int(out.y), int(out.maxY()), width,
+                 [&](int y) { std::copy_n(m_pixels.row(y) + x0, width, dst.row(y) + x0); });
+}
+
+std::optional<PixelView> PixelViewNode::view(const Rect& rect) const { return viewInside(m_pixels, rect); }
+
+void roundToHalfPrecision(PixelSpan pixels) {
+    const int x0 = pixels.x0(), width = pixels.width();
+    parallelRows(pixels.y0(), pixels.y0() + pixels.height(), width, [&](int y) {
+        // The same conversion as HalfPixelSourceNode's, a span at a time through a stack buffer.
+        constexpr int kChunk = 1024;
+        std::uint16_t halves[kChunk * 4];
+        for (int x = x0; x < x0 + width; x += kChunk) {
+            const int n = std::min(kChunk, x0 + width - x);
+            cv::Mat floats(1, n * 4, CV_32F, pixels.row(y) + x);
+            cv::Mat half(1, n * 4, CV_16F, halves);
+            floats.convertTo(half, CV_16F);
+            half.convertTo(floats, CV_32F);
+        }
+    });
 }
 
 HalfPixelSourceNode::HalfPixelSourceNode(const PixelBuffer& pixels)
-    : m_rect(pixels.rect()), m_halves(std::size_t(pixels.rect().pixelCount()) * 4) {
-    if (m_halves.empty()) return;
-    const cv::Mat floats(pixels.height(), pixels.width() * 4, CV_32F, const_cast<float4*>(pixels.view().data));
-    cv::Mat halves(pixels.height(), pixels.width() * 4, CV_16F, m_halves.data());
-    floats.convertTo(halves, CV_16F);
+    : m_rect(pixels.rect()) {
+    if (m_rect.isEmpty()) return;
+    const std::size_t width = std::size_t(m_rect.width) * 4;
+    m_halves.reset(new std::uint16_t[std::size_t(m_rect.height) * width]);  // left unset: every value is written below
+    const PixelView from = pixels.view();
+    parallelRows(0, pixels.height(), pixels.width(), [&](int row) {
+        const cv::Mat floats(1, int(width), CV_32F, const_cast<float4*>(from.row(from.y0() + row) + from.x0()));
+        cv::Mat halves(1, int(width), CV_16F, m_halves.get() + std::size_t(row) * width);
+        floats.convertTo(halves, CV_16F);
+    });
 }
 
 void HalfPixelSourceNode::render(const Rect& out, const NodeInputs&, PixelSpan dst) const {
@@ -35,7 +70,7 @@ void HalfPixelSourceNode::render(const Rect& out, const NodeInputs&, PixelSpan d
 
 void HalfPixelSourceNode::readRow(int x, int y, int count, float4* out) const {
     const std::size_t offset = (std::size_t(y - int(m_rect.y)) * std::size_t(m_rect.width) + std::size_t(x - int(m_rect.x))) * 4;
-    const cv::Mat halves(1, count * 4, CV_16F, const_cast<std::uint16_t*>(m_halves.data() + offset));
+    const cv::Mat halves(1, count * 4, CV_16F, m_halves.get() + offset);
     cv::Mat floats(1, count * 4, CV_32F, out);
     halves.convertTo(floats, CV_32F);
 }

@@ -3,6 +3,7 @@
 #include "image/Node.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace velmora {
@@ -19,6 +20,24 @@ private:
     PixelBuffer m_pixels;
 };
 
+// Pixels someone else owns, read in place: they must stay alive and unchanged for as long as
+// anything may render the node.
+class PixelViewNode final : public Node {
+public:
+    explicit PixelViewNode(const PixelView& pixels) : m_pixels(pixels) {}
+    std::string name() const override { return "pixels"; }
+    Rect extent() const override { return m_pixels.rect; }
+    void render(const Rect& out, const NodeInputs& in, PixelSpan dst) const override;
+    std::optional<PixelView> view(const Rect& rect) const override;
+
+private:
+    PixelView m_pixels;
+};
+
+// Rounds every value to the nearest half float and back: the pixels a HalfPixelSourceNode of them
+// would give, kept as floats so later renders read them in place.
+void roundToHalfPrecision(PixelSpan pixels);
+
 // Materialised pixels, stored as half floats (half the memory of the working format).
 class HalfPixelSourceNode final : public Node {
 public:
@@ -31,7 +50,7 @@ public:
 
 private:
     Rect m_rect;
-    std::vector<std::uint16_t> m_halves;  // 4 per pixel, rows bottom-up
+    std::unique_ptr<std::uint16_t[]> m_halves;  // 4 per pixel, rows bottom-up; every one written
 };
 
 class ConstantNode final : public Node {

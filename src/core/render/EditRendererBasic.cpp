@@ -73,7 +73,10 @@ Image EditRenderer::applyBasic(const Image& image, const BasicAdjustments& basic
         const Image black = Image::constant({0, 0, 0, 1}).cropped(E);
         const Image m1 = masks ? masks->m1 : black, m2 = masks ? masks->m2 : black;
         const float raw = sceneLinear ? 1.0f : 0.0f;
-        Image guide = current;
+        // Without highlights, shadows and masks the kernel multiplies what the guide gives by zero:
+        // a constant guide then spares a second read of the image.
+        const bool guideUnread = !masks && basic.highlights == 0 && basic.shadows == 0;
+        Image guide = guideUnread ? black : current;
         if (highlightsShadows) {
             // A guided filter of gamma luminance on itself: each side of an edge keeps its own level.
             const Image moments = current.applyColor("toneMoments", {m1, X, raw});

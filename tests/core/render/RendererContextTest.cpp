@@ -1,4 +1,5 @@
 #include "render/EditRenderer.h"
+#include "render/FlatRender.h"
 
 #include "PixelTesting.h"
 #include "RenderTesting.h"
@@ -96,6 +97,20 @@ TEST(Materialize, LeavesAnEndlessImageAsItIs) {
     const EditRenderer renderer;
     const Image endless = Image::constant({1, 1, 1, 1});
     EXPECT_EQ(renderer.materialize(endless).serial(), endless.serial());
+}
+
+TEST(Materialize, AFlatRenderHoldsTheVeryValuesAMaterialisedImageGives) {
+    const EditRenderer renderer;
+    const Rect frame{2, 3, 70, 40};
+    const Image graph = test::photo(frame).applyColor("localContrast", {test::photo(frame), 0.7f, 1.0f});
+    RenderResources resources;
+    const auto pixels = renderFlat(renderer, graph, resources);
+    ASSERT_TRUE(pixels);
+    EXPECT_EQ(pixels->rect(), frame);
+    const PixelBuffer kept = render(renderer.materialize(graph), frame);
+    EXPECT_EQ(test::firstDifference(kept, render(flatImage(*pixels), frame)), "") << "rounded as half floats";
+    EXPECT_FALSE(renderFlat(renderer, Image::constant({1, 1, 1, 1}), resources)) << "an endless image has no pixels";
+    EXPECT_FALSE(renderFlat(renderer, flat({0, 0, 8'000'001, 1}), resources)) << "above the strip limit tiles render it";
 }
 
 TEST(RenderSafely, RoundsTheBoundsAndRefusesAnEmptyTarget) {

@@ -123,6 +123,23 @@ TEST(SharedRender, AWholeInputNodeRendersItsInputOncePerOutput) {
     EXPECT_EQ(test::firstDifference(render(mask, kFrame), tiled), "");
 }
 
+// A colour kernel whose first input is also blurred reads that input's one rendering in place.
+TEST(SharedRender, AColourChainReadsASharedFirstInputOnceAndInPlace) {
+    const auto graph = [](Recorded& g, bool share) {
+        const Image photo = test::photo(kFrame);
+        const Image s = g.record(photo);
+        const Image blurred = (share ? s : g.record(photo)).applyingFilter("CIGaussianBlur", {{"inputRadius", 3}}).cropped(kFrame);
+        return s.applyColor("localContrast", {blurred, 0.6f, 1.0f}).applyColor("minChannel");
+    };
+    Recorded shared, apart;
+    const Image image = graph(shared, true);
+    const PixelBuffer whole = render(image, kFrame);
+    shared.expectEachRendered(1);
+    EXPECT_EQ(test::firstDifference(whole, render(graph(apart, false), kFrame)), "") << "as if each reader had its own copy";
+    EXPECT_EQ(test::firstDifference(whole, test::renderTiled(image, kFrame, 256)), "") << "tiles";
+    shared.expectEachRendered(7);
+}
+
 // A kernel reads a shared node directly and, through another input, lets a deeper reader be its
 // last: the pixels it holds must not go back to the pool (and be handed to the next input) before
 // it has used them.
