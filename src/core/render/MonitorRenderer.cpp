@@ -96,6 +96,20 @@ const Steps& greyCodes() {
     return steps;
 }
 
+// The 8-bit code of an encoded value decoded to linear light and encoded again by the graph's
+// encoder: step k starts where the code reaches k. A LUT alone then needs no decode per pixel.
+const Steps& regradedCodes() {
+    static const Steps steps = [] {
+        Steps s;
+        const std::uint8_t* codes = srgbCodes();
+        s.from.push_back(-kInfinity);
+        for (int k = 1; k < 256; ++k) s.from.push_back(levelWhere([&](float e) { return byteCode(codes, srgbDecode(e)) >= k; }));
+        s.index();
+        return s;
+    }();
+    return steps;
+}
+
 // The false-colour picture over sums: runs of one band colour, or of grey.
 struct FalseColorRun {
     bool grey = true;
@@ -305,6 +319,12 @@ struct MonitorRenderer::Tables {
     float3 linearOf(const std::uint8_t* p) const {
         const auto& linear = srgbToLinearTable();
         if (!cube) return {linear[p[0]], linear[p[1]], linear[p[2]]};
+        const float3 e = gradedOf(p);
+        return {srgbDecode(e.r), srgbDecode(e.g), srgbDecode(e.b)};
+    }
+
+    // The LUT's encoded result for an 8-bit pixel: the colour-cube filter's trilinear mix.
+    float3 gradedOf(const std::uint8_t* p) const {
         const TablePosition &r = lutAt[0][p[0]], &g = lutAt[1][p[1]], &b = lutAt[2][p[2]];
         const int n = cube->size;
         const float* data = cube->data.data();
@@ -315,8 +335,7 @@ struct MonitorRenderer::Tables {
         const auto along = [&](int gi, int bi) { return mix(entry(r.index, gi, bi), entry(r.index + 1, gi, bi), r.fraction); };
         const float3 lower = mix(along(g.index, b.index), along(g.index + 1, b.index), g.fraction);
         const float3 upper = mix(along(g.index, b.index + 1), along(g.index + 1, b.index + 1), g.fraction);
-        const float3 e = mix(lower, upper, b.fraction);
-        return {srgbDecode(e.r), srgbDecode(e.g), srgbDecode(e.b)};
+        return mix(lower, upper, b.fraction);
     }
 };
 
@@ -522,12 +541,21 @@ private:
 
     void writeRow(int y) {
         const std::uint8_t* in = m_frame.row(y);
+        std::uint8_t* dst = m_out.bytes.get() + std::size_t(y) * m_out.rowBytes;
+        if (m_t.cube && !m_t.desqueeze && !m_t.falseColor && !m_t.peaking && !m_t.zebra) {
+            const Steps& regraded = regradedCodes();
+            for (int x = 0; x < m_width; ++x, dst += 4) {
+                const float3 e = m_t.gradedOf(in + x * m_frame.pixelBytes);
+                dst[0] = std::uint8_t(regraded.of(e.r)), dst[1] = std::uint8_t(regraded.of(e.g)), dst[2] = std::uint8_t(regraded.of(e.b));
+                dst[3] = 255;
+            }
+            return;
+        }
         const bool plain = !m_t.cube && !m_t.desqueeze;  // the picture is the frame's own bytes
         // Without peaking a plain picture needs no rows of its own: the sums come from the bytes.
         const float* pic = plain && !m_t.peaking ? nullptr : picture(y);
         const std::size_t w = std::size_t(m_width);
         const float *r = pic, *g = pic ? pic + w : nullptr, *b = pic ? pic + 2 * w : nullptr, *a = pic ? pic + 3 * w : nullptr;
-        std::uint8_t* dst = m_out.bytes.get() + std::size_t(y) * m_out.rowBytes;
         const bool judged = m_t.falseColor || m_t.zebra;
         float* sums = m_s.sums.data();
         if (judged && pic) {
