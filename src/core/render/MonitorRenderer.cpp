@@ -244,6 +244,7 @@ struct MonitorRenderer::Tables {
     std::array<std::array<TablePosition, 256>, 3> lutAt{};  // each 8-bit value's place on the lattice
 
     const std::uint8_t* codes = srgbCodes();
+    const std::array<float, 256>& linear = srgbToLinearTable();  // held, so no pixel asks for it
     std::array<std::uint8_t, 256> plainCodes{};  // an 8-bit value back through the graph's encoder
 
     std::optional<Shades> falseColor;
@@ -257,7 +258,6 @@ struct MonitorRenderer::Tables {
     std::vector<float> weights;  // the graph's Gaussian: centre first, then one per distance
 
     explicit Tables(MonitorAids a) : aids(std::move(a)) {
-        const auto& linear = srgbToLinearTable();
         for (int v = 0; v < 256; ++v) plainCodes[std::size_t(v)] = byteCode(codes, linear[std::size_t(v)]);
         if (aids.lut) setUpLUT(*aids.lut);
         desqueeze = aids.desqueeze > 1.001;
@@ -284,7 +284,6 @@ struct MonitorRenderer::Tables {
         }
         // The lattice position of each 8-bit value with the arithmetic of the colour-cube filter.
         const float top = float(cube->size - 1);
-        const auto& linear = srgbToLinearTable();
         for (int c = 0; c < 3; ++c) {
             const float low = cube->domainMin[std::size_t(c)], high = cube->domainMax[std::size_t(c)];
             if (!(high - low > 1e-6f) || !std::isfinite(high - low)) {  // the filter gives no image: no LUT
@@ -317,7 +316,6 @@ struct MonitorRenderer::Tables {
 
     // Linear light of an 8-bit pixel, through the LUT when there is one.
     float3 linearOf(const std::uint8_t* p) const {
-        const auto& linear = srgbToLinearTable();
         if (!cube) return {linear[p[0]], linear[p[1]], linear[p[2]]};
         const float3 e = gradedOf(p);
         return {srgbDecode(e.r), srgbDecode(e.g), srgbDecode(e.b)};
@@ -441,7 +439,7 @@ private:
         if (!m_t.desqueeze) {
             std::fill_n(a, w, 1.0f);
             if (!m_t.cube) {
-                const auto& linear = srgbToLinearTable();
+                const auto& linear = m_t.linear;
                 for (int x = 0; x < m_width; ++x) {
                     const std::uint8_t* p = in + x * step;
                     r[x] = linear[p[0]], g[x] = linear[p[1]], b[x] = linear[p[2]];
@@ -561,7 +559,7 @@ private:
         if (judged && pic) {
             for (std::size_t x = 0; x < w; ++x) sums[x] = dot(float3{r[x], g[x], b[x]}, W);
         } else if (judged) {
-            const auto& linear = srgbToLinearTable();
+            const auto& linear = m_t.linear;
             const int step = m_frame.pixelBytes;
             for (std::size_t x = 0; x < w; ++x) {
                 const std::uint8_t* p = in + x * std::size_t(step);
