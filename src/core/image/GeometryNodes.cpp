@@ -45,8 +45,30 @@ std::optional<float4> CropNode::uniformColour(const Rect& rect) const {
 
 NodeParams InsetNode::params() const { return {{"rect", std::vector<double>{m_rect.x, m_rect.y, m_rect.width, m_rect.height}}}; }
 
+std::vector<Rect> InsetNode::around(const Rect& out) const {
+    const Rect inner = out.intersected(m_rect);
+    if (inner.isEmpty()) return {out};
+    std::vector<Rect> parts;
+    const auto add = [&](double minX, double minY, double maxX, double maxY) {
+        const Rect r = Rect::fromEdges(minX, minY, maxX, maxY);
+        if (!r.isEmpty()) parts.push_back(r);
+    };
+    add(out.minX(), out.minY(), out.maxX(), inner.minY());
+    add(out.minX(), inner.maxY(), out.maxX(), out.maxY());
+    add(out.minX(), inner.minY(), inner.minX(), inner.maxY());
+    add(inner.maxX(), inner.minY(), out.maxX(), inner.maxY());
+    return parts;
+}
+
+Rect InsetNode::regionOfInterest(int input, const Rect& out) const {
+    if (input == 1) return out.intersected(m_rect);
+    Rect reach;
+    for (const Rect& part : around(out)) reach = reach.isEmpty() ? part : reach.united(part);
+    return reach;
+}
+
 void InsetNode::render(const Rect& out, const NodeInputs& in, PixelSpan dst) const {
-    copyRows(out, in[0], dst, 0, 0);
+    for (const Rect& part : around(out)) copyRows(part, in[0], dst, 0, 0);
     const Rect inner = out.intersected(m_rect);
     if (!inner.isEmpty()) copyRows(inner, in[1], dst, 0, 0);
 }

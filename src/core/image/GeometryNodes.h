@@ -26,9 +26,13 @@ public:
     std::string name() const override { return "inset"; }
     Rect extent() const override { return inputs()[0].extent(); }
     NodeParams params() const override;
-    Rect regionOfInterest(int input, const Rect& out) const override { return input == 0 ? out : out.intersected(m_rect); }
+    // The outer image is read only around the rectangle, the inner one only inside it.
+    Rect regionOfInterest(int input, const Rect& out) const override;
     void render(const Rect& out, const NodeInputs& in, PixelSpan dst) const override;
     const Rect& rect() const { return m_rect; }
+    // The parts of `out` (whole pixels) outside the rectangle: at most a band below, one above and
+    // one on each side between them.
+    std::vector<Rect> around(const Rect& out) const;
 
 private:
     Rect m_rect;

@@ -226,9 +226,18 @@ private:
         if (const auto* color = dynamic_cast<const ColorKernelNode*>(&node)) return renderColorChain(*color, area, dst);
         // Inside its rectangle a crop is its input: render that straight into dst, not into a copy.
         if (dynamic_cast<const CropNode*>(&node)) return renderImage(node.inputs()[0], dst.sub(area));
-        // Likewise an inset: the outer image straight into dst, then the inner one over its rectangle.
+        // Likewise an inset: the outer image straight into dst around the rectangle, the inner one
+        // inside it; neither is rendered where the other one shows.
         if (const auto* inset = dynamic_cast<const InsetNode*>(&node)) {
-            renderImage(node.inputs()[0], dst.sub(area));
+            const auto parts = inset->around(area);
+            if (parts.size() == 1) {
+                renderImage(node.inputs()[0], dst.sub(parts[0]));
+            } else if (!parts.empty()) {
+                // One read of the outer image (a shared one counts each reader once), its parts copied.
+                Leases keep;
+                const PixelView outer = inputOver(node.inputs()[0], inset->regionOfInterest(0, area), keep);
+                for (const Rect& part : parts) copyPixels(outer, dst.sub(part));
+            }
             return renderImage(node.inputs()[1], dst.sub(area.intersected(inset->rect())));
         }
         Leases keep;

@@ -1,4 +1,5 @@
 #include "PixelTesting.h"
+#include "image/GeometryNodes.h"
 #include "image/Kernels.h"
 #include "image/Node.h"
 #include "render/kernels/ColorKernels.h"
@@ -187,6 +188,37 @@ TEST(ImageGraph, AOneColourInputReadsAsAValue) {
         EXPECT_EQ(test::firstDifference(whole, want), "");
         EXPECT_EQ(test::firstDifference(test::renderTiled(image, frame, 100), want), "");
     }
+}
+
+// An inset renders its outer image only around its rectangle: a read inside the rectangle (a
+// checkpoint's work area) never renders the outer image, and every area gives the same pixels.
+TEST(ImageGraph, AnInsetRendersItsOuterImageOnlyAroundItsRectangle) {
+    const Rect frame{0, 0, 120, 90}, inside{30, 20, 50, 40};
+    const Image outer = test::photo(frame).applyColor("brightPass", {0.2f});
+    const Image inner = Image::fromPixels(render(test::photo(frame).translated(3, 0).cropped(frame), inside));
+    const Image inset(std::make_shared<InsetNode>(outer, inner, inside));
+    const PixelBuffer around = render(outer, frame), within = render(inner, frame);
+    PixelBuffer want(frame);
+    for (int y = 0; y < 90; ++y)
+        for (int x = 0; x < 120; ++x) want(x, y) = inside.contains(Rect{double(x), double(y), 1, 1}) ? within.at(x, y) : around.at(x, y);
+    struct Case {
+        const char* what;
+        Rect area;
+        int renders;  // the inner pixels' copy, and the outer image's colour kernel where it shows
+    };
+    const Case cases[] = {{"inside", {35, 25, 20, 20}, 1},       {"across one edge", {10, 25, 40, 20}, 2},
+                          {"across a corner", {60, 50, 40, 30}, 2}, {"around it", frame, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::uint64_t before = renderedNodeCount();
+        const PixelBuffer got = render(inset, c.area);
+        EXPECT_EQ(renderedNodeCount() - before, std::uint64_t(c.renders));
+        PixelBuffer expected(c.area);
+        for (int y = int(c.area.y); y < int(c.area.maxY()); ++y)
+            for (int x = int(c.area.x); x < int(c.area.maxX()); ++x) expected(x, y) = want.at(x, y);
+        EXPECT_EQ(test::firstDifference(got, expected), "");
+    }
+    EXPECT_EQ(test::firstDifference(test::renderTiled(inset, frame, 17), want), "");
 }
 
 TEST(ImageGraph, NodesTellTheirNamesAndParameters) {
