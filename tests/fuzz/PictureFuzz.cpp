@@ -26,6 +26,10 @@ namespace {
 #define VELMORA_HEIF 4
 #define VELMORA_RAW 5
 
+// A header may claim up to the pixel limit, and decoding that much garbage takes seconds under the
+// sanitizers; the full decode runs below this size, so the runs go to the parsers, not to memset.
+constexpr long long kFullDecodePixels = 2'000'000;
+
 void convert(const Result<StoredPicture>& picture) {
     if (picture && !picture->empty()) (void)linearPixels(*picture);
 }
@@ -38,6 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)jpeg::pixelSize(bytes);
     (void)jpeg::iccProfile(bytes);
     (void)jpeg::decode(bytes, 256);
+    if (const auto size = jpeg::pixelSize(bytes); !size || (long long)size->first * size->second > kFullDecodePixels) return 0;
     convert(jpeg::decode(bytes).map([&](RgbImage image) { return storedPicture(std::move(image), jpeg::iccProfile(bytes)); }));
 #elif VELMORA_FUZZ_FORMAT == VELMORA_PNG
     convert(png::decodeFile(fuzz::writeScratch(data, size, ".png")));
