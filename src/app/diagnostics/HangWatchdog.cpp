@@ -46,10 +46,11 @@ void installStackHandler() {
 }  // namespace
 
 HangWatchdog::HangWatchdog(Options options, Report report, QObject* parent)
-    : QObject(parent), m_options(options), m_report(std::move(report)) {
-    m_timer.setInterval(m_options.beat);
-    connect(&m_timer, &QTimer::timeout, this, &HangWatchdog::beat);
-}
+    : QObject(parent),
+      m_options(options),
+      m_report(std::move(report)),
+      m_loop(options.loop ? *options.loop : m_qtLoop),
+      m_timer(m_loop, options.beat, [this] { beat(); }) {}
 
 HangWatchdog::~HangWatchdog() {
     if (m_watcher.joinable()) {
@@ -62,13 +63,14 @@ void HangWatchdog::start() {
     if (m_watcher.joinable()) return;
     m_mainThread = ::pthread_self();
     installStackHandler();
-    m_lastBeat = Clock::now().time_since_epoch().count();
+    m_lastBeat = m_loop.now().time_since_epoch().count();
     m_timer.start();
     m_watcher = std::jthread([this](std::stop_token stop) { watch(stop); });
 }
 
 void HangWatchdog::beat() {
-    const auto now = Clock::now();
+    m_timer.start();
+    const auto now = m_loop.now();
     const auto last = Clock::time_point(Clock::duration(m_lastBeat.exchange(now.time_since_epoch().count())));
     if (!m_hanging.exchange(false)) return;
     std::vector<std::string> stack;
@@ -85,7 +87,7 @@ void HangWatchdog::watch(std::stop_token stop) {
     while (!stop.stop_requested()) {
         m_wake.wait_for(lock, stop, m_options.beat, [] { return false; });
         const auto last = Clock::time_point(Clock::duration(m_lastBeat.load()));
-        if (Clock::now() - last < m_options.threshold || m_hanging) continue;
+        if (m_loop.now() - last < m_options.threshold || m_hanging) continue;
         // Taken once per hang, while the main thread is still stuck where it hangs.
         m_stack = mainThreadStack();
         m_hanging = true;

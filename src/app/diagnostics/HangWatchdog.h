@@ -1,8 +1,10 @@
 #pragma once
 
+#include "camera/LoopTimer.h"
+#include "camera/QtMainLoop.h"
+
 #include <QByteArray>
 #include <QObject>
-#include <QTimer>
 
 #include <atomic>
 #include <chrono>
@@ -20,7 +22,8 @@ namespace velmora {
 // `beat`; a watcher thread reports a hang once the beats have stopped for `threshold`, and
 // hands the report (a JSON document) to `report` on the main thread when the loop turns again,
 // with the hang's whole duration and the main thread's stack as it was while it hung (taken by
-// signalling the main thread, whose handler unwinds its own stack).
+// signalling the main thread, whose handler unwinds its own stack). Beats and time follow the
+// main loop's clock, so a test moves the clock while the main thread really stalls.
 class HangWatchdog : public QObject {
     Q_OBJECT
 
@@ -28,6 +31,7 @@ public:
     struct Options {
         std::chrono::milliseconds beat{500};
         std::chrono::milliseconds threshold{5000};
+        MainLoop* loop = nullptr;  // where the beats run, by its clock; none: the Qt event loop
     };
     using Report = std::function<void(const QByteArray& payload)>;
 
@@ -35,6 +39,8 @@ public:
     ~HangWatchdog() override;
 
     void start();
+    // A hang was noticed and is not reported yet (the loop has not turned since).
+    bool hanging() const { return m_hanging; }
     // `stack`: the main thread's frames, innermost first; empty when none could be taken.
     static QByteArray payload(std::chrono::milliseconds duration, const std::vector<std::string>& stack = {});
 
@@ -46,7 +52,9 @@ private:
     using Clock = std::chrono::steady_clock;
     Options m_options;
     Report m_report;
-    QTimer m_timer;
+    QtMainLoop m_qtLoop{this};
+    MainLoop& m_loop;
+    LoopTimer m_timer;
     std::atomic<Clock::rep> m_lastBeat{0};
     std::atomic<bool> m_hanging{false};
     std::mutex m_mutex;

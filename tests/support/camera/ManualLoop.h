@@ -5,6 +5,7 @@
 
 #include "camera/MainLoop.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -57,7 +58,7 @@ public:
             {
                 std::lock_guard lock(m_mutex);
                 if (m_timers.empty() || m_timers.begin()->first.first > end) break;
-                m_now = m_timers.begin()->first.first;
+                m_now = std::max(m_now, m_timers.begin()->first.first);  // late after a stall
                 work = std::move(m_timers.begin()->second);
                 m_timers.erase(m_timers.begin());
             }
@@ -68,6 +69,12 @@ public:
             m_now = end;
         }
         drain();
+    }
+    // Moves the clock while the loop's thread is busy elsewhere: nothing runs, and what fell due
+    // meanwhile runs late, at the next advance.
+    void stall(std::chrono::milliseconds step) {
+        std::lock_guard lock(m_mutex);
+        m_now += step;
     }
     // Runs posted work until the condition holds, waiting (in real time) for other threads to post.
     bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
