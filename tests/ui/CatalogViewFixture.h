@@ -22,17 +22,18 @@ namespace velmora::test {
 // the wedding photos) and the smart album "Năm sao".
 class CatalogViewFixture : public testing::Test {
 protected:
-    // Every view choice the app remembers between runs: one test's tab, tool or layout must not
-    // become the next test's starting view (the edit tab decides what a click on the photo does).
-    static constexpr const char* kViewKeys[] = {
+    // What the app remembers between runs outside the catalog: one test's tab, tool, layout or saved
+    // presets must not become the next test's starting point (the edit tab decides what a click on
+    // the photo does; a preset saved by one test would fill the next one's empty list).
+    static constexpr const char* kRememberedKeys[] = {
         "importSettings",   "projectShowInfo", "pickPromoDismissed", "guideSeen",          "homeSort",
         "cloudAIConsent",   "editTab",         "editToolOpen",       "filmstripPlacement", "filmstripSidePortrait",
-        "colorGradingView", "railPresets",     "copyParts2"};
+        "colorGradingView", "railPresets",     "copyParts2",         "userPresets",        "presetTombstones"};
 
     void SetUp() override {
         folder = freshDirectory(testing::UnitTest::GetInstance()->current_test_info()->name());
         setenv("VELMORA_CATALOG", (folder / "catalog.glintcat.json").c_str(), 1);
-        for (const char* key : kViewKeys) Library::defaults().remove(key);
+        for (const char* key : kRememberedKeys) Library::defaults().remove(key);
         // Copied settings of an earlier test live on the system clipboard and would enable "paste".
         QGuiApplication::clipboard()->clear();
         ImportSettings settings;
@@ -50,7 +51,7 @@ protected:
     void TearDown() override {
         library.reset();
         unsetenv("VELMORA_CATALOG");
-        for (const char* key : kViewKeys) Library::defaults().remove(key);
+        for (const char* key : kRememberedKeys) Library::defaults().remove(key);
     }
 
     // Browses an album on the project screen.
