@@ -132,8 +132,11 @@ void PromoStore::dismiss(const Promo& promo, Slot slot) {
 QCoro::Task<> PromoStore::send(Promo promo, std::string kind, Slot slot) {
     const json::Json event{{"kind", kind}, {"slot", slotText(slot)}, {"platform", API::kPlatform}, {"d", device()}};
     const auto token = m_setup && m_setup->token ? m_setup->token() : std::nullopt;
+    QPointer<PromoStore> self(this);
+    ++m_eventsUnderWay;
     // The id goes in as one encoded segment: "/" or ".." in it cannot reach another resource.
     co_await API::request<json::Json>("/v1/promos/" + API::segment(promo.id) + "/event", "POST", token, event, kTimeout);
+    if (self) --m_eventsUnderWay;
 }
 
 }  // namespace velmora

@@ -59,6 +59,8 @@ public:
     void viewed(const Promo& promo, Slot slot);
     void dismiss(const Promo& promo, Slot slot);
     QCoro::Task<> send(Promo promo, std::string kind, Slot slot);
+    // Events sent and not answered yet: at none, the service has every event reported so far.
+    int eventsUnderWay() const { return m_eventsUnderWay; }
     std::string device();
 
 Q_SIGNALS:
@@ -76,6 +78,7 @@ private:
     std::optional<Setup> m_setup;
     std::optional<QDateTime> m_lastFetch;  // memory only: the first refresh of a run always fetches
     std::set<std::string> m_shown;
+    int m_eventsUnderWay = 0;
 };
 
 }  // namespace velmora

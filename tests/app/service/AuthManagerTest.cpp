@@ -233,11 +233,17 @@ TEST_F(AuthManagerTest, DeletingTheAccountEndsTheSession) {
 
 TEST_F(AuthManagerTest, SigningOutClearsEverythingAndSendsNothing) {
     storeSession();
+    // The start-up refresh's reply, the valid account, waits until the test has signed out.
+    service.hold("refresh", "GET", "/v1/me");
     auto auth = makeAuth();
-    auth->signOut();  // while the start-up refresh is on its way
+    auth->signOut();
+    EXPECT_TRUE(auth.refreshed->isEmpty()) << "the refresh is still on its way";
+    service.release("refresh");
     settle(auth);
+    EXPECT_EQ(service.requests("GET", "/v1/me").size(), 1u) << "the held reply is the one that came";
     EXPECT_EQ(auth->status(), AuthManager::Status::SignedOut) << "a late refresh reply does not sign back in";
     EXPECT_EQ(storedToken(), std::nullopt);
+    EXPECT_FALSE(defaults.contains(SessionStore::kAccountKey));
 
     service.clearRequests();
     storeSession();
@@ -248,7 +254,7 @@ TEST_F(AuthManagerTest, SigningOutClearsEverythingAndSendsNothing) {
     EXPECT_EQ(auth->status(), AuthManager::Status::SignedOut);
     EXPECT_EQ(storedToken(), std::nullopt);
     EXPECT_FALSE(defaults.contains(SessionStore::kAccountKey));
-    QTest::qWait(50);  // a request that must not come: no condition can end this sooner
+    EXPECT_FALSE(requestsUnderWay()) << "signing out sends nothing";
     EXPECT_TRUE(service.requests().empty());
 }
 

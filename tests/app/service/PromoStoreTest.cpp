@@ -97,8 +97,8 @@ TEST_F(PromoStoreTest, ReportsViewsOncePerSlotAndDismissalsWithTheIdAsOneSegment
     EXPECT_EQ(ids(*store), std::vector<std::string>{"X"});
     EXPECT_EQ(defaults.json(PromoStore::kCacheKey)->size(), 1u);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return events().size() >= 3; }, 30000));
-    QTest::qWait(100);  // a fourth report that must not come: no condition can end this sooner
+    // Every event sent has its answer, so the service holds all of them: a fourth would be here.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store->eventsUnderWay() == 0; }, 30000));
     const auto reported = events();
     ASSERT_EQ(reported.size(), 3u);
     const std::string device = store->device();

@@ -1,11 +1,16 @@
 #pragma once
 
 #include "TestService.h"
+#include "service/Api.h"
 #include "service/AppConfig.h"
 
 #include <gtest/gtest.h>
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTest>
+
+#include <algorithm>
 
 namespace velmora::test {
 
@@ -25,6 +30,13 @@ protected:
     // Waits for background requests (events, fire-and-forget refreshes) to reach the service.
     bool waitForRequests(const std::string& method, const std::string& path, std::size_t count) {
         return QTest::qWaitFor([&] { return service.requests(method, path).size() >= count; }, 30000);
+    }
+
+    // Whether a request of the process's HTTP session is on its way. Requests start when they
+    // are made, so none under way right after a call means the call sent nothing.
+    static bool requestsUnderWay() {
+        const auto replies = API::network().findChildren<QNetworkReply*>();
+        return std::any_of(replies.begin(), replies.end(), [](const QNetworkReply* reply) { return reply->isRunning(); });
     }
 
     TestService service;

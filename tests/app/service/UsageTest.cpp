@@ -82,7 +82,7 @@ TEST_F(UsageTest, NothingIsCountedWithoutConsentOrInTestRuns) {
     usage->flush();
     EXPECT_TRUE(usage->counts().empty()) << "counts made with consent are dropped once it is withdrawn";
     usage->flush();
-    QTest::qWait(100);  // a report that must not come: no condition can end this sooner
+    EXPECT_FALSE(requestsUnderWay()) << "nothing was sent";
     EXPECT_TRUE(service.requests().empty());
 }
 

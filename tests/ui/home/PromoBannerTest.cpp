@@ -102,6 +102,12 @@ protected:
     bool waitForEvents(std::size_t count) {
         return QTest::qWaitFor([&] { return events().size() >= count; }, 30000);
     }
+    // The events reported so far, once each has its answer: the service then holds every one of
+    // them, so one that must not come would be among them.
+    std::vector<std::string> answeredEvents() {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return store->eventsUnderWay() == 0; }, 30000)) << "an event was never answered";
+        return events();
+    }
     // Waits for the media request, then for the card's answer to it.
     // Delegates are children of items, not always of the root object: walk the item tree.
     static bool anyFetching(const QQuickItem* item) {
@@ -149,9 +155,7 @@ TEST_F(PromoBannerTest, TextOnlyCardShowsAtOnceAndIsSeenOncePerRun) {
     EXPECT_GT(bannerHeight("banner0"), 40);
     EXPECT_EQ(bannerHeight("banner0"), bannerHeight("banner1")) << "two banners of one slot show the same card";
     EXPECT_TRUE(ui.item(ui.item("banner0"), "promoNotice")->isVisible());
-    ASSERT_TRUE(waitForEvents(1));
-    QTest::qWait(200);  // a wait for a second report that must not come: no condition can end it sooner
-    EXPECT_EQ(events(), std::vector<std::string>{"view:N1"}) << "seen by two banners, reported once";
+    EXPECT_EQ(answeredEvents(), std::vector<std::string>{"view:N1"}) << "seen by two banners, reported once";
     ui.screenshot("promo-card-notice");
 }
 
@@ -182,9 +186,7 @@ TEST_F(PromoBannerTest, PictureShowsOnlyAfterAWholeDecodedReply) {
         settleMedia();
         EXPECT_EQ(card()->isVisible(), c.shown);
         EXPECT_EQ(bannerHeight() > 0, c.shown);
-        if (c.shown) EXPECT_TRUE(waitForEvents(1));
-        QTest::qWait(150);  // a wait for a report that must not come: no condition can end it sooner
-        const auto seen = events();
+        const auto seen = answeredEvents();
         EXPECT_EQ(seen.size(), c.shown ? 1u : 0u) << "a card never shown is never reported as seen: "
                                                    << testing::PrintToString(seen);
         if (c.shown) {
@@ -231,8 +233,7 @@ TEST_F(PromoBannerTest, InvalidMediaUrlLeavesAnInvisiblePlaceholder) {
     settleMedia();
     EXPECT_FALSE(card()->isVisible());
     EXPECT_EQ(bannerHeight(), 0);
-    QTest::qWait(150);  // a wait for a report that must not come
-    EXPECT_TRUE(events().empty());
+    EXPECT_TRUE(answeredEvents().empty());
 }
 
 TEST_F(PromoBannerTest, APictureOverTheSizeCapIsHiddenUnread) {
@@ -258,8 +259,7 @@ TEST_F(PromoBannerTest, VideoUnderReducedMotionIsHiddenAndNeverLoaded) {
     EXPECT_FALSE(card()->isVisible());
     EXPECT_EQ(bannerHeight(), 0);
     EXPECT_TRUE(service.requests("GET", "/media/loop.avi").empty()) << "the video is never loaded";
-    QTest::qWait(150);  // a wait for a report that must not come
-    EXPECT_TRUE(events().empty()) << "never shown, never reported as seen";
+    EXPECT_TRUE(answeredEvents().empty()) << "never shown, never reported as seen";
 }
 
 // The card shows at once with its player, which plays the video muted and starts it over at its end.
@@ -315,9 +315,7 @@ TEST_F(PromoBannerTest, CloseButtonDismissesWithoutAClick) {
     QQuickItem* first = card();
     ui.click(ui.item(first, "promoClose"));
     ui.settle();
-    ASSERT_TRUE(waitForEvents(3));
-    QTest::qWait(150);  // a wait for a fourth report that must not come
-    EXPECT_EQ(events(), (std::vector<std::string>{"dismiss:C", "view:C", "view:D"}));
+    EXPECT_EQ(answeredEvents(), (std::vector<std::string>{"dismiss:C", "view:C", "view:D"}));
     EXPECT_TRUE(opened().isEmpty()) << "closing never runs the action";
     EXPECT_EQ(state->cardIds(), QStringList{"D"}) << "the next announcement gets a card of its own";
     EXPECT_EQ(store->promos().size(), 1u);
