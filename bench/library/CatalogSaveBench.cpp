@@ -4,6 +4,7 @@
 // encoding and the write run on the catalog writer's thread. Both shares are reported.
 
 #include "library/CatalogStore.h"
+#include "camera/QtMainLoop.h"
 #include "library/PhotoCatalog.h"
 #include "library/PhotoItem.h"
 
@@ -29,7 +30,9 @@ constexpr std::size_t kPhotos = 50'000;
 
 PhotoCatalog& bigCatalog() {
     static PhotoCatalog* catalog = [] {
-        auto* made = new PhotoCatalog(1000ms);
+        static QObject context;
+        static QtMainLoop loop(&context);  // the save debounce is never asked for here
+        auto* made = new PhotoCatalog(loop, 1000ms);
         std::vector<PhotoRef> photos;
         photos.reserve(kPhotos);
         for (std::size_t i = 0; i < kPhotos; ++i) photos.push_back(std::make_shared<PhotoItem>(bench::realisticRecord(i)));

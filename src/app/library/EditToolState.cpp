@@ -2,14 +2,11 @@
 
 namespace velmora {
 
-EditToolState::EditToolState(std::chrono::milliseconds brushPreviewLinger, QObject* parent) : QObject(parent) {
-    m_brushPreviewHide.setSingleShot(true);
-    m_brushPreviewHide.setInterval(brushPreviewLinger);
-    connect(&m_brushPreviewHide, &QTimer::timeout, this, [this] {
-        m_brushPreview.reset();
-        Q_EMIT brushPreviewChanged();
-    });
-}
+EditToolState::EditToolState(MainLoop& loop, std::chrono::milliseconds brushPreviewLinger, QObject* parent)
+    : QObject(parent), m_brushPreviewHide(loop, brushPreviewLinger, [this] {
+          m_brushPreview.reset();
+          Q_EMIT brushPreviewChanged();
+      }) {}
 
 void EditToolState::setCompare(CompareMode mode) {
     m_compare = mode;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "camera/LoopTimer.h"
 #include "edit/LiquifyStroke.h"
 #include "library/EditModule.h"
 #include "util/Geometry.h"
@@ -7,7 +8,6 @@
 
 #include <QObject>
 #include <QPointF>
-#include <QTimer>
 
 #include <chrono>
 #include <optional>
@@ -38,8 +38,8 @@ public:
     enum class RetouchTool { Heal, Liquify, Slim, Height, Zoom };
     Q_ENUM(RetouchTool)
 
-    // The brush circle stays `brushPreviewLinger` after the last size shown.
-    explicit EditToolState(std::chrono::milliseconds brushPreviewLinger, QObject* parent = nullptr);
+    // The brush circle stays `brushPreviewLinger` after the last size shown, by `loop`'s clock.
+    EditToolState(MainLoop& loop, std::chrono::milliseconds brushPreviewLinger, QObject* parent = nullptr);
 
     CompareMode compare() const { return m_compare; }
     void setCompare(CompareMode mode);
@@ -136,7 +136,7 @@ private:
     bool m_healOverlay = false;
     bool m_bodyManual = false;
     bool m_twoFingers = false;
-    QTimer m_brushPreviewHide;
+    LoopTimer m_brushPreviewHide;
 };
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include "render/EditRenderer.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 
 #include <utility>
 
@@ -57,6 +58,12 @@ Library::Library(Options options, QObject* parent)
 Library::~Library() {
     m_stopWork.request_stop();  // a catalog still loading stops at its next run of photos
     if (m_catalog.savePending()) saveCatalogNow();
+}
+
+void Library::later(std::chrono::milliseconds delay, std::function<void()> work) {
+    m_loop.after(delay, [self = QPointer<Library>(this), work = std::move(work)] {
+        if (self) work();
+    });
 }
 
 UserDefaults& Library::defaults() { return UserDefaults::shared(); }

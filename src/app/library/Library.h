@@ -2,6 +2,7 @@
 
 #include "edit/Preset.h"
 #include "delivery/ExportQueue.h"
+#include "camera/QtMainLoop.h"
 #include "library/Album.h"
 #include "library/EditModule.h"
 #include "library/Browsing.h"
@@ -94,6 +95,9 @@ public:
         std::chrono::milliseconds uploadRecheckDelay{2000};  // after each successful load
         std::chrono::milliseconds brushPreviewLinger{800};   // after the last brush-size change
         std::chrono::milliseconds remoteHandOver{450};       // session sheet <-> camera remote
+        // Times the delays above and the hand-overs below; none: the Qt event loop. Tests pass a
+        // loop whose clock they move, which must outlive the library.
+        MainLoop* loop = nullptr;
         std::function<Date()> clock = [] { return Date::now(); };  // undo grouping; tests step their own
         // Called at the named points of trash, purge and import ("trash.saved", ...), from
         // whichever thread reaches them; tests end a child process there.
@@ -1068,9 +1072,14 @@ private:
     int exportSheetTabValue() const { return m_exportSheetTab ? int(*m_exportSheetTab) : -1; }
     QString lastMessageText() const { return QString::fromStdString(m_lastMessage.value_or("")); }
 
-    Options m_options;
+    // Runs `work` on the loop after `delay`, unless the library has gone by then.
+    void later(std::chrono::milliseconds delay, std::function<void()> work);
 
-    PhotoCatalog m_catalog{m_options.saveDelay};
+    Options m_options;
+    QtMainLoop m_qtLoop{this};
+    MainLoop& m_loop = m_options.loop ? *m_options.loop : m_qtLoop;
+
+    PhotoCatalog m_catalog{m_loop, m_options.saveDelay};
     std::optional<std::string> m_catalogOwner;
     // A catalog file that failed to load and could not be set aside: never written over.
     std::optional<std::filesystem::path> m_protectedCatalog;
@@ -1129,7 +1138,7 @@ private:
     bool m_cameraRemote = false;
     bool m_reopenPanelAfterRemote = false;
 
-    EditToolState m_editTools{m_options.brushPreviewLinger};
+    EditToolState m_editTools{m_loop, m_options.brushPreviewLinger};
 
     std::vector<Preset> m_presets;
     ImportSettings m_importSettings;

@@ -7,7 +7,6 @@
 #include "util/Paths.h"
 
 #include <QPointer>
-#include <QTimer>
 
 namespace velmora {
 namespace {
@@ -121,7 +120,7 @@ void Library::createSessionFromTrial() {
     m_reopenPanelAfterRemote = false;
     setShowTether(false);
     closeCameraRemote();
-    QTimer::singleShot(m_options.trialHandOver, this, [this, action = std::move(action)] {
+    later(m_options.trialHandOver, [this, action = std::move(action)] {
         if (action) action();
         else openSessionWizard(1);
     });

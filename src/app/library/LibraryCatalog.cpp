@@ -259,7 +259,7 @@ void Library::finishCatalogLoad(const CatalogFile& stored) {
     setTrash(stored.trash.value_or(std::vector<TrashEntry>{}));
     if (!m_busyCatalog) reconcileTrashFolder();  // before the purge: its entries still own their folders
     purgeExpiredTrash();
-    QTimer::singleShot(m_options.uploadRecheckDelay, this, [this] { recheckAllStaleUploads(); });
+    later(m_options.uploadRecheckDelay, [this] { recheckAllStaleUploads(); });
     if (stored.projectsMigrated != true) groupLooseIntoProjects();
     migrateAutoSendParent();
 }

@@ -2,7 +2,6 @@
 // the main window's navigation between home, project, edit view, Nimbra and the camera panels.
 #include "library/Library.h"
 
-#include <QTimer>
 
 #include <algorithm>
 
@@ -199,7 +198,7 @@ void Library::openCameraRemote() {
     // The sheet closes first; the remote opens once it has gone.
     m_reopenPanelAfterRemote = true;
     setShowTether(false);
-    QTimer::singleShot(m_options.remoteHandOver, this, [this] { setCameraRemote(true); });
+    later(m_options.remoteHandOver, [this] { setCameraRemote(true); });
 }
 
 void Library::closeCameraRemote() {
@@ -207,7 +206,7 @@ void Library::closeCameraRemote() {
     if (usingTrialShots()) endCameraUse();
     if (!m_reopenPanelAfterRemote) return;
     m_reopenPanelAfterRemote = false;
-    QTimer::singleShot(m_options.remoteHandOver, this, [this] { setShowTether(true); });
+    later(m_options.remoteHandOver, [this] { setShowTether(true); });
 }
 
 void Library::showFromCameraRemote(const PhotoRef& item, bool edit) {

@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTimer>
 #include <QUrlQuery>
 
 #include <algorithm>
@@ -160,7 +159,7 @@ void Library::finishSystemOpen(SystemOpen request) {
 
 void Library::editCopied(const QList<QUrl>& files) {
     if (files.isEmpty()) return;
-    QTimer::singleShot(m_options.copiedHandOver, this, [this, files] { openFromSystem(files); });
+    later(m_options.copiedHandOver, [this, files] { openFromSystem(files); });
 }
 
 }  // namespace velmora

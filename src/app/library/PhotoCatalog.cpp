@@ -5,10 +5,19 @@
 
 namespace velmora {
 
-PhotoCatalog::PhotoCatalog(std::chrono::milliseconds saveDelay, QObject* parent) : QObject(parent) {
-    m_saveTimer.setSingleShot(true);
-    m_saveTimer.setInterval(saveDelay);
-    connect(&m_saveTimer, &QTimer::timeout, this, &PhotoCatalog::saveDue);
+PhotoCatalog::PhotoCatalog(MainLoop& loop, std::chrono::milliseconds saveDelay, QObject* parent)
+    : QObject(parent), m_saveDelay(saveDelay), m_saveTimer(loop, saveDelay, [this] { saveTimerRanOut(); }) {}
+
+void PhotoCatalog::scheduleSave() {
+    m_saveDeadline = m_saveTimer.loop().now() + m_saveDelay;
+    if (!m_saveTimer.isActive()) m_saveTimer.start();
+}
+
+void PhotoCatalog::saveTimerRanOut() {
+    const auto left = m_saveDeadline - m_saveTimer.loop().now();
+    if (left > std::chrono::steady_clock::duration::zero())
+        return m_saveTimer.start(std::chrono::ceil<std::chrono::milliseconds>(left));
+    Q_EMIT saveDue();
 }
 
 PhotoRef PhotoCatalog::photo(const Uuid& id) const {

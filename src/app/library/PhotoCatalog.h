@@ -4,11 +4,11 @@
 #include "library/CatalogStore.h"
 #include "library/PhotoItem.h"
 #include "library/TrashEntry.h"
+#include "camera/LoopTimer.h"
 #include "util/Error.h"
 #include "util/Uuid.h"
 
 #include <QObject>
-#include <QTimer>
 
 #include <chrono>
 #include <filesystem>
@@ -35,7 +35,8 @@ public:
     enum class Change : unsigned { Items = 1, Albums = 2, AlbumFolders = 4, Trash = 8, ActiveSession = 16,
                                    LastImportBatch = 32 };
 
-    explicit PhotoCatalog(std::chrono::milliseconds saveDelay, QObject* parent = nullptr);
+    // `loop` times the save debounce (its clock: a test's moves by hand).
+    PhotoCatalog(MainLoop& loop, std::chrono::milliseconds saveDelay, QObject* parent = nullptr);
 
     // Photos -------------------------------------------------------------------------------------
     const std::vector<PhotoRef>& items() const { return m_items; }
@@ -90,7 +91,7 @@ public:
     // The records as the catalog file stores them; photo records are shared, not copied.
     CatalogSnapshot snapshot() const;
     // Asks for one save `saveDelay` after the last of a burst of calls (`saveDue`).
-    void scheduleSave() { m_saveTimer.start(); }
+    void scheduleSave();
     bool savePending() const { return m_saveTimer.isActive(); }
     void cancelPendingSave() { m_saveTimer.stop(); }
 
@@ -108,6 +109,7 @@ private:
     void index(const PhotoRef& photo);
     void endBatch();
     void emitChange(Change change);
+    void saveTimerRanOut();
 
     std::vector<PhotoRef> m_items;
     std::unordered_map<std::string, PhotoRef> m_byPath;
@@ -117,7 +119,11 @@ private:
     std::vector<TrashEntry> m_trash;
     std::optional<Uuid> m_activeSessionID;
     std::optional<Uuid> m_lastImportBatch;
-    QTimer m_saveTimer;
+    // A burst of requests only moves the deadline: the one timer under way is re-armed for the
+    // rest when it runs out early, so each request costs no timer of its own.
+    std::chrono::milliseconds m_saveDelay;
+    std::chrono::steady_clock::time_point m_saveDeadline;
+    LoopTimer m_saveTimer;
     int m_batchDepth = 0;
     unsigned m_pending = 0;
 };

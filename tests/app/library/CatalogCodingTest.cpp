@@ -3,6 +3,7 @@
 #include "library/CatalogEncoder.h"
 #include "library/CatalogStore.h"
 #include "library/PhotoCatalog.h"
+#include "camera/ManualLoop.h"
 
 #include "CatalogFixture.h"
 #include "PreviousCatalogReader.h"
@@ -116,7 +117,8 @@ TEST(CatalogReader, ReadsAFileInPlace) {
 
 class CatalogSaves : public testing::Test {
 protected:
-    PhotoCatalog catalog{1000ms};
+    test::ManualLoop loop;
+    PhotoCatalog catalog{loop, 1000ms};
     CatalogEncoder encoder;
     std::filesystem::path file = test::freshDirectory("saves") / "catalog.json";
 

@@ -1,8 +1,6 @@
 #include "LibraryFixture.h"
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
-#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -138,21 +136,22 @@ TEST_F(EditToolsTest, ComparingTurnsTheBeforeViewOff) {
 }
 
 TEST_F(EditToolsTest, TheBrushCircleLingersAfterTheLastChange) {
-    library = makeLibrary({.brushPreviewLinger = 1000ms, .remoteHandOver = 450ms});
+    library = makeLibrary({.brushPreviewLinger = 1000ms, .remoteHandOver = 450ms, .loop = &loop});
     library->setMaskBrushSize(0.04);  // the current size: no circle
     EXPECT_FALSE(library->brushPreview());
 
     QSignalSpy changes(library.get(), &Library::brushPreviewChanged);
-    QElapsedTimer sinceLast;
     for (double size : {0.05, 0.06, 0.07}) {
         library->setMaskBrushSize(size);
-        sinceLast.start();
         EXPECT_EQ(library->brushPreview(), size);
-        QTest::qWait(100);  // real time on purpose: each change must restart the linger's timer
+        loop.advance(900ms);  // each change restarts the linger
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !library->brushPreview(); }, 30000));
-    EXPECT_GE(sinceLast.elapsed(), 900);  // hidden only after the last call's full delay
-    EXPECT_EQ(changes.count(), 4);        // three sizes, then one hide
+    EXPECT_EQ(library->brushPreview(), 0.07);
+    loop.advance(99ms);
+    EXPECT_EQ(library->brushPreview(), 0.07) << "shown until the last change's full delay";
+    loop.advance(1ms);
+    EXPECT_FALSE(library->brushPreview());
+    EXPECT_EQ(changes.count(), 4);  // three sizes, then one hide
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "camera/ManualLoop.h"
 #include "library/Library.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@ protected:
     std::vector<Uuid> visibleIDs() const;
     std::vector<std::string> visibleNames() const;
 
+    ManualLoop loop;  // for a library made with `.loop = &loop`; outlives it
     std::unique_ptr<Library> library;
     std::filesystem::path folder;
 };

@@ -209,32 +209,38 @@ TEST_F(SelectionTest, NimbraScreenKeepsTheEarlierAlbumChoice) {
 }
 
 TEST_F(SelectionTest, TheCameraRemoteWaitsForTheSessionSheetToCloseAndBringsItBack) {
-    library = makeLibrary({.brushPreviewLinger = 800ms, .remoteHandOver = 60ms});
+    library = makeLibrary({.brushPreviewLinger = 800ms, .remoteHandOver = 450ms, .loop = &loop});
     QSignalSpy remote(library.get(), &Library::cameraRemoteChanged);
     library->setShowTether(true);
     library->setTetherSheetOpen(true);
     library->openCameraRemote();
     EXPECT_FALSE(library->showTether());
-    EXPECT_FALSE(library->cameraRemote());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return library->cameraRemote(); }, 30000));
+    loop.advance(449ms);
+    EXPECT_FALSE(library->cameraRemote()) << "the sheet is still closing";
+    loop.advance(1ms);
+    EXPECT_TRUE(library->cameraRemote());
     library->openCameraRemote();  // already open: nothing
     EXPECT_EQ(remote.count(), 1);
 
     library->closeCameraRemote();
     EXPECT_FALSE(library->cameraRemote());
     EXPECT_FALSE(library->showTether());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return library->showTether(); }, 30000));
+    loop.advance(449ms);
+    EXPECT_FALSE(library->showTether()) << "the remote is still closing";
+    loop.advance(1ms);
+    EXPECT_TRUE(library->showTether());
 
     // Showing a shot from the remote drops the note: the panel does not come back.
     library->openCameraRemote();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return library->cameraRemote(); }, 30000));
+    loop.advance(450ms);
+    ASSERT_TRUE(library->cameraRemote());
     const PhotoRef shot = add({"shot.jpg", 5});
     library->showFromCameraRemote(shot, false);
     EXPECT_FALSE(library->reopenPanelAfterRemote());
     EXPECT_EQ(library->currentID(), shot->id);
     EXPECT_EQ(library->screen(), Library::Screen::Project);
-    QTest::qWait(150);  // the panel must not come back: no condition can end this sooner
-    EXPECT_FALSE(library->showTether());
+    loop.advance(60s);
+    EXPECT_FALSE(library->showTether()) << "the panel does not come back";
 
     library->setTetherSheetOpen(false);
     library->openCameraRemote();  // no sheet: at once

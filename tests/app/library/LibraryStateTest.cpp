@@ -3,6 +3,7 @@
 
 #include "CatalogFixture.h"
 #include "FaultyFileOps.h"
+#include "camera/ManualLoop.h"
 #include "TestEnvironment.h"
 #include "util/FileIO.h"
 #include "util/Paths.h"
@@ -82,16 +83,23 @@ TEST_F(LibraryTest, RegisterKeepsTheLaterPhotoOfAPath) {
 }
 
 TEST_F(LibraryTest, TenRequestsAFifthOfTheDelayApartWriteOnce) {
-    Library library(fast());
+    test::ManualLoop loop;
+    Library library({.saveDelay = 1000ms, .loop = &loop});
     library.registerPhoto(newPhoto("/p/a.jpg"));
+    QSignalSpy due(&library.catalog(), &PhotoCatalog::saveDue);
     QSignalSpy saved(&library, &Library::catalogSaved);
     for (int i = 0; i < 10; ++i) {
         library.scheduleSave();
-        QTest::qWait(20);  // a tenth of the 1 s debounce, scaled like the delay
+        loop.advance(200ms);
     }
-    EXPECT_EQ(saved.count(), 0) << "each request postpones the write";
+    EXPECT_EQ(due.count(), 0) << "each request postpones the write";
+    loop.advance(799ms);
+    EXPECT_EQ(due.count(), 0) << "the full delay counts from the last request";
+    loop.advance(1ms);
+    EXPECT_EQ(due.count(), 1);
     EXPECT_TRUE(saved.wait(30000));
-    QTest::qWait(400);  // a second write must not follow: no condition can end this sooner
+    loop.advance(60s);
+    EXPECT_EQ(due.count(), 1) << "a second write must not follow";
     EXPECT_EQ(saved.count(), 1);
     EXPECT_FALSE(library.savePending());
     EXPECT_EQ(catalog::load(m_catalog).catalog->file.photos.size(), 1u);
@@ -135,14 +143,18 @@ TEST_F(LibraryTest, ACatalogThatCannotBeSetAsideIsNotSavedOver) {
     Library::Options options = fast();
     options.fileOps = &ops;
     {
+        test::ManualLoop loop;
+        options.loop = &loop;
         Library library(options);
         ASSERT_TRUE(library.lastMessage());
         EXPECT_TRUE(onlyAside(m_folder).empty());
         ops.arm(test::FaultyFileOps::Fault::none);  // from here on a save could write over it
         library.registerPhoto(newPhoto("/p/new.jpg"));
         EXPECT_FALSE(library.saveCatalogNow());
+        QSignalSpy due(&library.catalog(), &PhotoCatalog::saveDue);
         library.scheduleSave();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !library.savePending(); }, 5000)) << "the scheduled save had its chance";
+        loop.advance(200ms);  // the scheduled save's chance to write over the catalog, which it must not take
+        EXPECT_EQ(due.count(), 1);
     }
     EXPECT_EQ(*files::read(m_catalog), broken);
 }

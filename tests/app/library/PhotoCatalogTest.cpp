@@ -1,5 +1,6 @@
 #include "TrashFixture.h"
 
+#include "camera/ManualLoop.h"
 #include "library/PhotoCatalog.h"
 
 #include <QSignalSpy>
@@ -16,7 +17,8 @@ PhotoRef photoAt(const std::string& path) {
 }
 
 TEST(PhotoCatalogTest, ABatchAnnouncesEachKindOfChangeOnceWhenTheOutermostBatchEnds) {
-    PhotoCatalog catalog(50ms);
+    test::ManualLoop loop;
+    PhotoCatalog catalog(loop, 50ms);
     QSignalSpy items(&catalog, &PhotoCatalog::itemsChanged);
     QSignalSpy albums(&catalog, &PhotoCatalog::albumsChanged);
     QSignalSpy trash(&catalog, &PhotoCatalog::trashChanged);
@@ -42,7 +44,8 @@ TEST(PhotoCatalogTest, ABatchAnnouncesEachKindOfChangeOnceWhenTheOutermostBatchE
 }
 
 TEST(PhotoCatalogTest, RemovingAndReplacingKeepTheIndexes) {
-    PhotoCatalog catalog(50ms);
+    test::ManualLoop loop;
+    PhotoCatalog catalog(loop, 50ms);
     const PhotoRef master = photoAt("/photos/a.cr3");
     auto copy = std::make_shared<PhotoItem>(Uuid::random(), master->url, EditSettings::neutral(), false);
     copy->copyOf = master->id;
