@@ -1,5 +1,6 @@
 // The photo grid over a 50,000-photo project: how long until its first frame is drawn, and the
-// longest frame while it scrolls from top to bottom a screen at a time (the GUI thread's stall).
+// longest frame while it scrolls from top to bottom a screen at a time (the GUI thread's stall:
+// the scroll step, the events it sets off and the drawing of the frame, as a screen would show it).
 // Thumbnails come from the real thumbnail store: the photos share a few real JPEG files, each
 // under its own id, so every cell that stays on screen long enough makes a real thumbnail and the
 // requests of cells scrolled past are dropped. Goals: first frame <= 300 ms, no frame > 50 ms.
@@ -67,14 +68,14 @@ void fill(Library& library) {
 
 double milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-// One frame as the window draws it: events (the deletions an event loop runs too), polish, sync
-// and render.
-double frame(QQuickWindow& window) {
-    const auto start = Clock::now();
+// One frame as the window draws it: events (the deletions an event loop runs too), then the
+// update request a screen's refresh sends: polish, sync and render into the window's backing
+// store. A window grab would add a copy of the whole window that no screen makes.
+void frame(QQuickWindow& window) {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    window.grabWindow();
-    return milliseconds(Clock::now() - start);
+    QEvent update(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&window, &update);
 }
 
 void BM_GridFirstFrameAndScroll(benchmark::State& state) {
@@ -89,6 +90,8 @@ void BM_GridFirstFrameAndScroll(benchmark::State& state) {
         engine.rootContext()->setContextProperty(QStringLiteral("benchLibrary"), &library);
         QQuickWindow window;
         window.resize(1280, 800);
+        int drawn = 0;  // every timed step must have drawn its frame
+        QObject::connect(&window, &QQuickWindow::afterRendering, &window, [&drawn] { ++drawn; });
         const auto start = Clock::now();
         QQmlComponent component(&engine);
         component.setData("import QtQuick\nimport Velmora.Culling\nGridPage { library: benchLibrary }",
@@ -109,8 +112,15 @@ void BM_GridFirstFrameAndScroll(benchmark::State& state) {
         const double height = grid->height();
         const double end = grid->property("contentHeight").toDouble() + grid->property("originY").toDouble();
         for (double y = grid->property("contentY").toDouble(); y < end; y += height) {
+            const int drawnBefore = drawn;
+            const auto step = Clock::now();
             grid->setProperty("contentY", y);
-            const double ms = frame(window);
+            frame(window);
+            const double ms = milliseconds(Clock::now() - step);
+            if (drawn == drawnBefore) {
+                state.SkipWithError("a scroll step drew no frame");
+                return;
+            }
             longest = std::max(longest, ms);
             total += ms;
             ++frames;

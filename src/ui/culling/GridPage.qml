@@ -27,7 +27,7 @@ Rectangle {
         id: photos
         library: page.library
         trailingCell: true
-        onCurrentMoved: (row) => grid.positionViewAtIndex(row, GridView.Contain)
+        onCurrentMoved: (row) => grid.showPosition(row)
     }
 
     Loader {
@@ -57,7 +57,9 @@ Rectangle {
             library: page.library
         }
 
-        GridView {
+        // A table of rows `columns` wide rather than a grid view: the table recycles the cells
+        // that scroll out for the ones that scroll in, so a long scroll creates no cells.
+        TableView {
             id: grid
             objectName: "photoGrid"
             Layout.fillWidth: true
@@ -66,22 +68,34 @@ Rectangle {
             clip: true
 
             readonly property real cellSize: page.library ? page.library.thumbSize : 170
-            readonly property int columns: gridState.columns(width, cellSize)
-            readonly property real blockWidth: columns * (cellSize + 10) - 10
+            readonly property real cellHeight: gridState.cellHeight(cellSize)
+            readonly property int columnCount: gridState.columns(width, cellSize)
+            readonly property real blockWidth: columnCount * (cellSize + 10) - 10
 
-            cellWidth: cellSize + 10
-            cellHeight: gridState.cellHeight(cellSize) + 10
+            // The row of the list shown fully, scrolling as little as it takes.
+            function showPosition(position) {
+                positionViewAtRow(cells.tableRowOf(position), TableView.Contain);
+            }
+
+            columnSpacing: 10
+            rowSpacing: 10
+            columnWidthProvider: () => grid.cellSize
+            rowHeightProvider: () => grid.cellHeight
+            onCellSizeChanged: forceLayout()
             leftMargin: Math.max(12, (width - blockWidth) / 2)
             rightMargin: 2
             topMargin: 12
             bottomMargin: 2
-            // Rows just beyond the edges are made ahead, so a scroll step shows no empty cells.
-            cacheBuffer: cellHeight * 2
             boundsBehavior: Flickable.StopAtBounds
+            keyNavigationEnabled: false  // the arrow keys move the current photo
             reuseItems: true
-            model: photos
-            onColumnsChanged: gridState.showColumns(columns)
-            Component.onCompleted: gridState.showColumns(columns)
+            model: GridCellModel {
+                id: cells
+                source: photos
+                columns: grid.columnCount
+            }
+            onColumnCountChanged: gridState.showColumns(columnCount)
+            Component.onCompleted: gridState.showColumns(columnCount)
 
             ScrollIndicator.vertical: ScrollIndicator {}
 
@@ -106,10 +120,13 @@ Rectangle {
                     enabled: cell.photoId !== ""
                     sections: () => MenuSections.entries(gridState.menu(cell.photoId), a => gridState.runMenu(a))
                 }
-                AddPhotosCell {
-                    visible: cell.photoId === ""
-                    size: grid.cellSize
-                    onClicked: gridState.importPhotos()
+                // Only the cell after the last photo makes the add tile.
+                Loader {
+                    active: cell.photoId === "" && cell.position >= 0
+                    sourceComponent: AddPhotosCell {
+                        size: grid.cellSize
+                        onClicked: gridState.importPhotos()
+                    }
                 }
             }
         }

@@ -9,7 +9,8 @@ Item {
     id: cell
     required property QtObject library
     required property PhotoGridState actions
-    required property int index
+    // The photo's place in the list; -1 for a blank after the last row.
+    required property int position
     required property string photoId
     required property string name
     required property string tooltip
@@ -33,7 +34,7 @@ Item {
     readonly property bool rejected: flag === -1
     readonly property bool picking: actions.picking
 
-    objectName: "photoCell" + index
+    objectName: "photoCell" + position
     width: size
     height: size * 0.82 + 20
 
@@ -209,7 +210,7 @@ Item {
                 spacing: 3
                 Text {
                     objectName: "cellIndex"
-                    text: cell.index + 1
+                    text: cell.position + 1
                     color: Theme.secondary
                     font.family: Theme.monoFontFamily
                     font.pixelSize: 9

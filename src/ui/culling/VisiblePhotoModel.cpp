@@ -146,7 +146,7 @@ void VisiblePhotoModel::setTrailingCell(bool trailing) {
 }
 
 // Values of each role's type, so that a delegate's required properties take them as they are.
-QVariant VisiblePhotoModel::trailingData(int role) const {
+QVariant VisiblePhotoModel::emptyData(int role) {
     switch (Role(role)) {
     case PhotoIdRole:
     case NameRole:
@@ -178,7 +178,7 @@ QColor labelColorOf(ColorLabel label) {
 }  // namespace
 
 QVariant VisiblePhotoModel::data(const QModelIndex& index, int role) const {
-    if (m_trailingCell && index.row() == count()) return trailingData(role);
+    if (m_trailingCell && index.row() == count()) return emptyData(role);
     const PhotoRef photo = photoAt(index.row());
     if (!index.isValid() || !photo) return {};
     watch(photo);
@@ -215,7 +215,9 @@ QVariant VisiblePhotoModel::data(const QModelIndex& index, int role) const {
     return {};
 }
 
-QHash<int, QByteArray> VisiblePhotoModel::roleNames() const {
+QHash<int, QByteArray> VisiblePhotoModel::roleNames() const { return roles(); }
+
+QHash<int, QByteArray> VisiblePhotoModel::roles() {
     return {{PhotoIdRole, "photoId"},       {NameRole, "name"},           {TooltipRole, "tooltip"},
             {RatingRole, "rating"},         {FlagRole, "flag"},           {LabelRole, "label"},
             {LabelColorRole, "labelColor"}, {EditedRole, "edited"},       {ExportedRole, "exported"},

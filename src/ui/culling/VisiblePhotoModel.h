@@ -71,6 +71,11 @@ public:
     // The row of the photo with this id; -1 when it is not visible.
     Q_INVOKABLE int rowOfId(const QString& photoId) const;
 
+    // A role's value for a row without a photo (the add cell, a blank), of the role's own type.
+    static QVariant emptyData(int role);
+    // The names of the roles, as roleNames() gives them.
+    static QHash<int, QByteArray> roles();
+
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
@@ -93,7 +98,6 @@ private:
     void watch(const PhotoRef& photo) const;
     void photoChanged(const Uuid& id);
     void rowsChanged(const std::set<Uuid>& ids, const QList<int>& roles);
-    QVariant trailingData(int role) const;
 
     QPointer<Library> m_library;
     std::vector<PhotoRef> m_rows;
