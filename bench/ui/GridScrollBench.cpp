@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 
@@ -68,6 +69,14 @@ void fill(Library& library) {
 
 double milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+// The GUI thread's own processor time: on a busy machine a frame's wall time also counts the
+// time other processes held the processor, which this leaves out.
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 // One frame as the window draws it: events (the deletions an event loop runs too), then the
 // update request a screen's refresh sends: polish, sync and render into the window's backing
 // store. A window grab would add a copy of the whole window that no screen makes.
@@ -82,7 +91,7 @@ void BM_GridFirstFrameAndScroll(benchmark::State& state) {
     std::filesystem::remove(std::getenv("VELMORA_CATALOG"));
     Library library;
     fill(library);
-    double firstFrame = 0, longest = 0, total = 0;
+    double firstFrame = 0, longest = 0, total = 0, longestCpu = 0, totalCpu = 0;
     int frames = 0;
     for (auto _ : state) {
         QQmlEngine engine;
@@ -114,9 +123,13 @@ void BM_GridFirstFrameAndScroll(benchmark::State& state) {
         for (double y = grid->property("contentY").toDouble(); y < end; y += height) {
             const int drawnBefore = drawn;
             const auto step = Clock::now();
+            const double stepCpu = threadMilliseconds();
             grid->setProperty("contentY", y);
             frame(window);
             const double ms = milliseconds(Clock::now() - step);
+            const double cpu = threadMilliseconds() - stepCpu;
+            longestCpu = std::max(longestCpu, cpu);
+            totalCpu += cpu;
             if (drawn == drawnBefore) {
                 state.SkipWithError("a scroll step drew no frame");
                 return;
@@ -129,6 +142,8 @@ void BM_GridFirstFrameAndScroll(benchmark::State& state) {
     state.counters["firstFrame_ms"] = firstFrame;
     state.counters["longestFrame_ms"] = longest;
     state.counters["meanFrame_ms"] = frames ? total / frames : 0;
+    state.counters["longestFrameCpu_ms"] = longestCpu;
+    state.counters["meanFrameCpu_ms"] = frames ? totalCpu / frames : 0;
     state.counters["frames"] = frames;
 }
 BENCHMARK(BM_GridFirstFrameAndScroll)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -99,6 +99,18 @@ Rectangle {
 
             ScrollIndicator.vertical: ScrollIndicator {}
 
+            // The canvas behind the cells scrolls with them: a scroll step then repaints the view as
+            // one rectangle, which the software renderer fills in one pass, rather than the page's
+            // background around each cell span by span.
+            Rectangle {
+                x: -grid.leftMargin
+                y: -grid.topMargin
+                z: -1
+                width: grid.contentWidth + grid.leftMargin + grid.rightMargin
+                height: grid.contentHeight + grid.topMargin + grid.bottomMargin
+                color: page.color
+            }
+
             delegate: PhotoCell {
                 id: cell
                 library: page.library
@@ -116,9 +128,11 @@ Rectangle {
                     ToolTip.text: cell.tooltip
                 }
 
-                AppContextMenu {
+                MouseArea {
+                    anchors.fill: parent
                     enabled: cell.photoId !== ""
-                    sections: () => MenuSections.entries(gridState.menu(cell.photoId), a => gridState.runMenu(a))
+                    acceptedButtons: Qt.RightButton
+                    onPressed: (mouse) => cellMenu.showFor(cell.photoId, cell, mouse.x, mouse.y)
                 }
                 // Only the cell after the last photo makes the add tile.
                 Loader {
@@ -129,6 +143,19 @@ Rectangle {
                     }
                 }
             }
+        }
+
+        // One context menu for every cell, drawn for the photo of the cell clicked.
+        MenuActionsContent {
+            id: cellMenu
+            objectName: "contextMenu"
+            property string photoId
+            function showFor(id, over, x, y) {
+                photoId = id;
+                build();
+                popup(over, x, y);
+            }
+            sections: () => MenuSections.entries(gridState.menu(cellMenu.photoId), a => gridState.runMenu(a))
         }
 
         Item {

@@ -38,6 +38,12 @@ Item {
     width: size
     height: size * 0.82 + 20
 
+    // The tile's translucent panels and outline as the opaque colours they make over the page's
+    // canvas: the software renderer fills an opaque rectangle in one pass, a translucent one span
+    // by span, handing tall ones to other threads.
+    readonly property color frameColor: selected ? Theme.panelRaised : Qt.tint(Theme.canvas, Theme.withAlpha(Theme.panel, 0.6))
+    readonly property color pictureColor: Qt.tint(frameColor, Theme.withAlpha(Theme.panelRaised, selected ? 1.0 : 0.5))
+
     // The grid's last row is the add cell, which has no photo.
     Item {
         anchors.fill: parent
@@ -47,9 +53,9 @@ Item {
             objectName: "cellFrame"
             anchors.fill: parent
             radius: 6
-            color: cell.selected ? Theme.panelRaised : Theme.withAlpha(Theme.panel, 0.6)
+            color: cell.frameColor
             border.width: cell.current || cell.selected ? 2 : 1
-            border.color: cell.current ? Theme.accent : cell.selected ? "white" : Theme.stroke
+            border.color: cell.current ? Theme.accent : cell.selected ? "white" : Qt.tint(Theme.canvas, Theme.stroke)
         }
 
         Item {
@@ -61,7 +67,7 @@ Item {
                 anchors.fill: parent
                 anchors.margins: 2
                 radius: 5
-                color: Theme.withAlpha(Theme.panelRaised, cell.selected ? 1.0 : 0.5)
+                color: cell.pictureColor
             }
             PhotoPicture {
                 id: picture
@@ -73,134 +79,147 @@ Item {
                 shadow: true
                 opacity: cell.rejected ? 0.35 : 1.0
             }
-            BusyIndicator {
+            // Until the thumbnail arrives: a still mark, where a spinner per cell would redraw every
+            // tile on screen at each animation step.
+            Symbol {
+                objectName: "picturePlaceholder"
                 anchors.centerIn: parent
-                width: 20
-                height: 20
                 visible: !picture.ready && !picture.unavailable && !cell.failed && !cell.missing
-                running: visible
+                symbol: "photo"
+                size: 20
+                color: Theme.withAlpha(Theme.secondary, 0.35)
             }
-            Column {
-                objectName: "unreadable"
+            // The marks below are made only while they show: most tiles carry none of them.
+            Loader {
                 anchors.centerIn: parent
-                spacing: 4
-                visible: !picture.ready && (picture.unavailable || cell.failed || cell.missing)
-                Symbol {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    symbol: "exclamationmark.triangle.fill"
-                    size: 18
-                    color: Theme.warning
-                }
-                Text {
-                    text: qsTr("Không đọc được file")
-                    color: Theme.secondary
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 10
+                active: !picture.ready && (picture.unavailable || cell.failed || cell.missing)
+                sourceComponent: Column {
+                    objectName: "unreadable"
+                    spacing: 4
+                    Symbol {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        symbol: "exclamationmark.triangle.fill"
+                        size: 18
+                        color: Theme.warning
+                    }
+                    Text {
+                        text: qsTr("Không đọc được file")
+                        color: Theme.secondary
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 10
+                    }
                 }
             }
 
             // Burst representative: the size of its stack; a click opens or closes it.
-            Rectangle {
-                objectName: "burstButton"
-                visible: cell.stackCount > 0
+            Loader {
+                active: cell.stackCount > 0
                 x: 6
                 y: parent.height - height - 6
-                width: burstRow.implicitWidth + 12
-                height: burstRow.implicitHeight + 6
-                radius: height / 2
-                color: Qt.rgba(0, 0, 0, 0.6)
-                Row {
-                    id: burstRow
-                    anchors.centerIn: parent
-                    spacing: 3
-                    Text {
-                        text: cell.stackCount
-                        color: "white"
-                        font.family: Theme.fontFamily
-                        font.pixelSize: 10
-                        font.bold: true
+                sourceComponent: Rectangle {
+                    objectName: "burstButton"
+                    width: burstRow.implicitWidth + 12
+                    height: burstRow.implicitHeight + 6
+                    radius: height / 2
+                    color: Qt.rgba(0, 0, 0, 0.6)
+                    Row {
+                        id: burstRow
+                        anchors.centerIn: parent
+                        spacing: 3
+                        Text {
+                            text: cell.stackCount
+                            color: "white"
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 10
+                            font.bold: true
+                        }
+                        Symbol {
+                            symbol: "square.stack.3d.down.right.fill"
+                            size: 9.5
+                            color: "white"
+                        }
                     }
-                    Symbol {
-                        symbol: "square.stack.3d.down.right.fill"
-                        size: 9.5
-                        color: "white"
+                    MouseArea {
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onClicked: cell.actions.toggleStack(cell.photoId)
+                        ToolTip.visible: containsMouse
+                        ToolTip.delay: 700
+                        ToolTip.text: qsTr("Ảnh chụp liên tiếp — bấm để mở / gộp")
                     }
-                }
-                MouseArea {
-                    id: burstArea
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    onClicked: cell.actions.toggleStack(cell.photoId)
-                    ToolTip.visible: containsMouse
-                    ToolTip.delay: 700
-                    ToolTip.text: qsTr("Ảnh chụp liên tiếp — bấm để mở / gộp")
                 }
             }
-            Rectangle {
-                objectName: "blurryBadge"
-                visible: cell.blurry
+            Loader {
+                active: cell.blurry
                 x: parent.width - width - 6
                 y: parent.height - height - 6
-                width: blurryText.implicitWidth + 10
-                height: blurryText.implicitHeight + 4
-                radius: height / 2
-                color: Theme.withAlpha(Theme.warning, 0.85)
-                Text {
-                    id: blurryText
-                    anchors.centerIn: parent
-                    text: qsTr("Mờ")
-                    color: "black"
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 9
-                    font.bold: true
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    ToolTip.visible: containsMouse
-                    ToolTip.delay: 700
-                    ToolTip.text: qsTr("Ảnh có vẻ bị mờ / rung (so với các tấm chụp liền nó)")
-                }
-            }
-            Rectangle {
-                objectName: "missingBadge"
-                visible: cell.missing
-                anchors.centerIn: parent
-                width: missingRow.implicitWidth + 14
-                height: missingRow.implicitHeight + 6
-                radius: height / 2
-                color: Theme.withAlpha(Theme.danger, 0.85)
-                Row {
-                    id: missingRow
-                    anchors.centerIn: parent
-                    spacing: 3
-                    Symbol { symbol: "trash"; size: 10; color: "white" }
+                sourceComponent: Rectangle {
+                    objectName: "blurryBadge"
+                    width: blurryText.implicitWidth + 10
+                    height: blurryText.implicitHeight + 4
+                    radius: height / 2
+                    color: Theme.withAlpha(Theme.warning, 0.85)
                     Text {
-                        text: qsTr("Đã bị xóa")
-                        color: "white"
+                        id: blurryText
+                        anchors.centerIn: parent
+                        text: qsTr("Mờ")
+                        color: "black"
                         font.family: Theme.fontFamily
-                        font.pixelSize: 10
-                        font.weight: Font.DemiBold
+                        font.pixelSize: 9
+                        font.bold: true
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        ToolTip.visible: containsMouse
+                        ToolTip.delay: 700
+                        ToolTip.text: qsTr("Ảnh có vẻ bị mờ / rung (so với các tấm chụp liền nó)")
                     }
                 }
-                MouseArea {
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    ToolTip.visible: containsMouse
-                    ToolTip.delay: 700
-                    ToolTip.text: qsTr("File ảnh đã bị xóa khỏi ổ đĩa. Xóa ảnh để bỏ khỏi dự án (xóa hẳn, không vào Thùng rác).")
+            }
+            Loader {
+                active: cell.missing
+                anchors.centerIn: parent
+                sourceComponent: Rectangle {
+                    objectName: "missingBadge"
+                    width: missingRow.implicitWidth + 14
+                    height: missingRow.implicitHeight + 6
+                    radius: height / 2
+                    color: Theme.withAlpha(Theme.danger, 0.85)
+                    Row {
+                        id: missingRow
+                        anchors.centerIn: parent
+                        spacing: 3
+                        Symbol { symbol: "trash"; size: 10; color: "white" }
+                        Text {
+                            text: qsTr("Đã bị xóa")
+                            color: "white"
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 10
+                            font.weight: Font.DemiBold
+                        }
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        ToolTip.visible: containsMouse
+                        ToolTip.delay: 700
+                        ToolTip.text: qsTr("File ảnh đã bị xóa khỏi ổ đĩa. Xóa ảnh để bỏ khỏi dự án (xóa hẳn, không vào Thùng rác).")
+                    }
                 }
             }
-            Rectangle {
-                objectName: "pickVeil"
-                visible: cell.selected && cell.picking
+            Loader {
+                active: cell.selected && cell.picking
                 anchors.fill: parent
-                color: Qt.rgba(0, 0, 0, 0.25)
-                PickBadge {
-                    objectName: "pickMark"
-                    size: 22
-                    x: parent.width - width - 6
-                    y: parent.height - height - 6
+                sourceComponent: Rectangle {
+                    objectName: "pickVeil"
+                    color: Qt.rgba(0, 0, 0, 0.25)
+                    PickBadge {
+                        objectName: "pickMark"
+                        size: 22
+                        x: parent.width - width - 6
+                        y: parent.height - height - 6
+                    }
                 }
             }
             // Information row: the position, RAW and tethered marks.
@@ -237,11 +256,13 @@ Item {
                 x: parent.width - width - 5
                 y: 5
                 spacing: 3
-                BusyIndicator {
-                    visible: cell.loading
-                    running: visible
-                    width: 10
-                    height: 10
+                Loader {
+                    active: cell.loading
+                    visible: active
+                    sourceComponent: BusyIndicator {
+                        width: 10
+                        height: 10
+                    }
                 }
                 Symbol { objectName: "editedMark"; visible: cell.edited; symbol: "wand.and.stars"; size: 9; color: Theme.accent }
                 Symbol { objectName: "exportedMark"; visible: cell.exported; symbol: "checkmark.circle.fill"; size: 10; color: Theme.success }
