@@ -27,6 +27,7 @@ Library::Library(Options options, QObject* parent)
       m_desktop(Desktop::headless()),
       m_renderer(std::make_unique<EditRenderer>()),
       m_previewEngine(std::make_unique<PreviewEngine>(*m_renderer)),
+      m_backgrounds(*this, *m_renderer),
       m_catalogWriter([this](const CatalogWriter::Written& written) {
           QMetaObject::invokeMethod(
               this, [this, ticket = written.ticket, outcome = written.outcome] { reportCatalogWrite(ticket, outcome); },

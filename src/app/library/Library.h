@@ -2,6 +2,7 @@
 
 #include "edit/Preset.h"
 #include "delivery/ExportQueue.h"
+#include "library/BackgroundPictures.h"
 #include "camera/QtMainLoop.h"
 #include "library/Album.h"
 #include "library/EditModule.h"
@@ -335,8 +336,12 @@ public:
     // How much a photo of that size must grow so that, turned by the crop's angle, it still
     // covers its whole frame; 1 when it is not turned.
     static double cropFillScale(const CropSettings& crop, SizeD size);
-    // The replacement background of the settings, decoded once per path and size.
-    std::optional<Image> backgroundImage(const EditSettings& settings, std::optional<double> maxSide = std::nullopt);
+    // The replacement background of the settings, decoded once per path and size on the urgent
+    // load queue. Not ready while it decodes; `then` runs on the main thread once it is in.
+    BackgroundPictures::Lookup backgroundImage(const EditSettings& settings, std::optional<double> maxSide,
+                                               std::function<void()> then);
+    // How many decoded background pictures are kept (a few at most).
+    std::size_t keptBackgrounds() const { return m_backgrounds.keptCount(); }
     // Sends the current photo with its on-screen settings to the preview engine.
     void renderPreview();
     // Debounced detail of the visible area when zoomed (0.35 s; 0.05 s when a full render serves).
@@ -1210,12 +1215,12 @@ private:
     bool m_fingerOnSlider = false;
     bool m_previewHeld = false;
     std::unordered_map<Uuid, std::shared_ptr<WorkItem>> m_thumbWork;
-    std::unordered_map<std::string, Image> m_backgroundCache;
     std::optional<Viewport> m_viewport;
 
     // Declared before the queues, whose running work uses them until the queues have stopped.
     std::unique_ptr<EditRenderer> m_renderer;
     std::unique_ptr<PreviewEngine> m_previewEngine;
+    BackgroundPictures m_backgrounds;
     // The warm-up steps cannot be interrupted: an early quit waits for the step under way.
     DispatchQueue m_warmUpQueue{"velmora.warmup"};
     DispatchQueue m_urgentQueue{"velmora.load.urgent", DispatchQueue::Kind::Concurrent};

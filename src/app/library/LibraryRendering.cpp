@@ -86,19 +86,11 @@ double Library::cropFillScale(const CropSettings& crop, SizeD size) {
     return std::max((h * c + w * s) / h, (w * c + h * s) / w);
 }
 
-std::optional<Image> Library::backgroundImage(const EditSettings& settings, std::optional<double> maxSide) {
+BackgroundPictures::Lookup Library::backgroundImage(const EditSettings& settings, std::optional<double> maxSide,
+                                                   std::function<void()> then) {
     const BackgroundSettings& background = settings.background;
-    if (background.mode != BackgroundSettings::Mode::Image || !background.imagePath) return std::nullopt;
-    const std::string key = *background.imagePath + "#" + decimal(maxSide.value_or(0));
-    if (const auto cached = m_backgroundCache.find(key); cached != m_backgroundCache.end()) return cached->second;
-    auto image = EditRenderer::load(*background.imagePath);
-    if (!image) return std::nullopt;
-    if (EditRenderer::isRAW(*background.imagePath)) image = EditRenderer::rawLook(*image);
-    const Rect e = image->extent();
-    if (maxSide && std::max(e.width, e.height) > *maxSide)
-        if (auto smaller = m_renderer->proxy(*image, *maxSide)) image = std::move(smaller);
-    m_backgroundCache.emplace(key, *image);
-    return image;
+    if (background.mode != BackgroundSettings::Mode::Image || !background.imagePath) return {true, std::nullopt};
+    return m_backgrounds.find(*background.imagePath, maxSide, m_urgentQueue, std::move(then));
 }
 
 void Library::setRendering(bool rendering) {
@@ -116,6 +108,9 @@ void Library::renderPreview() {
     const PhotoRef item = current();
     if (m_viewMode != ViewMode::Edit || !item || !item->proxy || !item->analysis) return;
     const EditSettings settings = renderSettings(*item);
+    // A chosen background picture decodes off the main thread first; the render waits for it.
+    auto background = backgroundImage(settings, kProxySide, [this] { renderPreview(); });
+    if (!background.ready) return;
     const bool samePhoto = m_lastPreviewRequest && m_lastPreviewRequest->first == item->id;
     const bool slow = samePhoto && EditRenderer::slowChange(m_lastPreviewRequest->second, settings);
     if (m_fingerOnSlider && slow) {
@@ -133,8 +128,7 @@ void Library::renderPreview() {
     Q_EMIT renderingChanged();
     m_lastPreviewRequest = {item->id, settings};
 
-    PreviewEngine::Request request{*item->proxy, item->analysis, settings, backgroundImage(settings, kProxySide),
-                                   m_previewToken, false};
+    PreviewEngine::Request request{*item->proxy, item->analysis, settings, std::move(background.image), m_previewToken, false};
     QPointer<Library> self = this;
     m_previewEngine->request(std::move(request), [self, id = item->id](Picture image, Picture before,
                                                                      std::optional<Histogram> histogram, Uuid token) {
@@ -228,9 +222,11 @@ void Library::renderDetail() {
             }
         }
     }
+    auto background = backgroundImage(settings, std::nullopt, [this] { renderDetail(); });
+    if (!background.ready) return;
     m_detailRendering = true;
     Q_EMIT detailRenderingChanged();
-    PreviewEngine::DetailRequest request{item->url, item->analysis, settings, backgroundImage(settings),
+    PreviewEngine::DetailRequest request{item->url, item->analysis, settings, std::move(background.image),
                                          v, std::min(need, 1.0), m_previewToken};
     QPointer<Library> self = this;
     m_previewEngine->requestDetail(std::move(request), [self, id = item->id](Picture image, Picture before, RectD rect, Uuid token) {
@@ -254,7 +250,9 @@ void Library::scheduleFullRender() {
     if (m_fullRender && m_fullRender->id == item->id && m_fullRender->settings == settings) return;
     m_fullRenderWork = after(kFullRenderDelay, [this, item, settings] {
         if (m_currentID != item->id || renderSettings(*item) != settings) return;
-        PreviewEngine::DetailRequest request{item->url, item->analysis, settings, backgroundImage(settings),
+        auto background = backgroundImage(settings, std::nullopt, [this] { scheduleFullRender(); });
+        if (!background.ready) return;
+        PreviewEngine::DetailRequest request{item->url, item->analysis, settings, std::move(background.image),
                                              {0, 0, 1, 1}, 1.0, m_previewToken};
         QPointer<Library> self = this;
         m_previewEngine->renderFull(std::move(request), [self, item, settings](Picture image, Picture before) {
@@ -281,7 +279,9 @@ void Library::refreshThumbnail(const PhotoRef& item, double delaySeconds) {
         ensureLoaded(item, item->id == m_currentID, [this, item] {
             if (!item->proxy || !item->analysis) return setThumbnailsPending(m_thumbnailsPending - 1);
             const EditSettings settings = item->settings();
-            auto background = backgroundImage(settings, kThumbnailBackgroundSide);
+            auto found = backgroundImage(settings, kThumbnailBackgroundSide, [this, item] { refreshThumbnail(item, 0); });
+            if (!found.ready) return setThumbnailsPending(m_thumbnailsPending - 1);
+            auto background = std::move(found.image);
             // The queue stops before the library goes; what it posts back after that is dropped.
             m_thumbnailQueue.async([this, item, settings, proxy = *item->proxy, analysis = item->analysis,
                                     background = std::move(background), renderer = m_renderer.get()] {

@@ -78,6 +78,52 @@ TEST_F(LibraryPreviewTest, EnteringTheEditViewShowsAPreviewWithItsHistogram) {
     EXPECT_EQ(library->loadedOrder(), std::vector<Uuid>{photo->id});
 }
 
+TEST_F(LibraryPreviewTest, ABackgroundPictureDecodesOffTheMainThreadBeforeThePreviewAndFewAreKept) {
+    const PhotoRef photo = photoFile("portrait.jpg");
+    std::vector<std::string> backdrops;
+    for (int i = 0; i < 6; ++i) {
+        backdrops.push_back((folder / ("backdrop" + std::to_string(i) + ".jpg")).string());
+        ASSERT_TRUE(jpeg::writeFile(twoColourPicture(64 + i, 48), backdrops.back(), 90).has_value());
+    }
+    EditSettings settings = photo->settings();
+    settings.background.mode = BackgroundSettings::Mode::Image;
+    settings.background.imagePath = backdrops[0];
+    library->setSettings(settings, photo);
+    open(photo);
+    library->enterEdit();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(library->preview()) && !library->rendering(); }, 20000));
+    EXPECT_GE(library->keptBackgrounds(), 1u) << "the preview came once its background was decoded";
+    // The edited thumbnail decodes its own smaller copy; once it is written nothing else decodes.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ThumbnailStore::shared().hasEdited(photo->id); }, 20000));
+
+    int arrived = 0;
+    for (const std::string& path : backdrops) {
+        settings.background.imagePath = path;
+        EXPECT_FALSE(library->backgroundImage(settings, std::nullopt, [&] { ++arrived; }).ready)
+            << "nothing decodes on the main thread (full size is another picture than the preview's): " << path;
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return arrived == 6; }, 20000));
+    EXPECT_EQ(library->keptBackgrounds(), BackgroundPictures::kKept);
+    int ready = 0;
+    for (int i = 0; i < 6; ++i) {
+        settings.background.imagePath = backdrops[std::size_t(i)];
+        const auto found = library->backgroundImage(settings, std::nullopt, {});
+        if (!found.ready) continue;
+        ++ready;
+        ASSERT_TRUE(found.image);
+        EXPECT_EQ(found.image->extent().width, 64 + i);
+    }
+    EXPECT_EQ(ready, int(BackgroundPictures::kKept)) << "only the most recent stay";
+
+    settings.background.imagePath = (folder / "missing.jpg").string();
+    bool missing = false;
+    EXPECT_FALSE(library->backgroundImage(settings, std::nullopt, [&] { missing = true; }).ready);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return missing; }, 20000));
+    const auto none = library->backgroundImage(settings, std::nullopt, {});
+    EXPECT_TRUE(none.ready) << "an unreadable picture is not decoded again and again";
+    EXPECT_FALSE(none.image);
+}
+
 TEST_F(LibraryPreviewTest, AnUndecodableFileFailsEveryWaiterAndIsTriedAgain) {
     std::ofstream(folder / "broken.jpg") << "not a picture";
     const PhotoRef photo = addPhoto("broken.jpg");
