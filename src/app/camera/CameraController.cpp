@@ -14,8 +14,6 @@
 namespace velmora {
 namespace {
 
-constexpr std::uint16_t kSessionAlreadyOpen = 0x201E;
-constexpr std::uint32_t kSessionID = 1;
 constexpr std::uint16_t kAppleVendorID = 1452;
 constexpr std::chrono::milliseconds kSessionTimeout{15000};
 
@@ -27,7 +25,7 @@ std::string lower(std::string text) {
 std::optional<std::string> responseError(const Bytes& response) {
     const auto container = PTP::Container::parse(response);
     if (!container || container->type != PTP::responseBlock) return "Máy ảnh không gửi phản hồi PTP";
-    if (container->code == PTP::responseOK || container->code == kSessionAlreadyOpen) return std::nullopt;
+    if (container->code == PTP::responseOK || container->code == PTP::responseSessionAlreadyOpen) return std::nullopt;
     return "Máy ảnh trả lời " + PTP::hex(container->code);
 }
 
@@ -195,7 +193,7 @@ void CameraController::requestOpenSession() {
                 return;
             }
             auto info = PTP::DeviceInfo::parse(data);
-            m_usb->send({PTP::openSession, {kSessionID}, {}}, kSessionTimeout,
+            m_usb->send({PTP::openSession, {PTP::sessionID}, {}}, kSessionTimeout,
                         [this, generation, info = std::move(info)](Bytes, Bytes response, auto error) {
                             m_loop.post([this, generation, info, response = std::move(response), error = std::move(error)] {
                                 if (generation != m_linkGeneration) return;
@@ -360,7 +358,6 @@ QCoro::Task<tl::expected<Bytes, CommandError>> CameraController::command(std::ui
     });
     co_return co_await future;
 }
-
 
 // By maker -------------------------------------------------------------------------------------
 

@@ -11,8 +11,6 @@
 namespace velmora {
 namespace {
 
-constexpr std::uint32_t kSessionID = 1;
-constexpr std::uint16_t kSessionAlreadyOpen = 0x201E;
 constexpr std::chrono::milliseconds kOpenSessionWait{15000};
 
 std::string trimmed(const std::string& text) {
@@ -109,13 +107,13 @@ void CameraController::connectWiFi(std::optional<std::string> host, std::optiona
 
 void CameraController::openPTPIPSession() {
     const std::uint64_t generation = m_wifiGeneration;
-    m_wifi->send({PTP::openSession, {kSessionID}, {}, {}}, kOpenSessionWait,
+    m_wifi->send({PTP::openSession, {PTP::sessionID}, {}, {}}, kOpenSessionWait,
                  [this, generation](Bytes, Bytes response, std::optional<std::string> error) {
                      m_loop.post([this, generation, response = std::move(response), error = std::move(error)] {
                          if (generation != m_wifiGeneration || !m_wifi) return;
                          if (error) return ptpipFailed(*error);
                          const auto container = PTP::Container::parse(response);
-                         if (container && (container->code == PTP::responseOK || container->code == kSessionAlreadyOpen)) {
+                         if (container && (container->code == PTP::responseOK || container->code == PTP::responseSessionAlreadyOpen)) {
                              setPTPIPState({PTPIPState::Kind::connected, {}});
                              append(m_ptpipName.empty() ? "Đã mở phiên qua Wi-Fi." : "Đã mở phiên qua Wi-Fi — " + m_ptpipName + ".");
                              ptpipSessionOpened();

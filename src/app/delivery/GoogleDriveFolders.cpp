@@ -21,8 +21,6 @@ constexpr int kMaxRootRestarts = 1;  // one new root serves a root the user dele
 // tries the batch again.
 constexpr int kMaxStalledResumes = 3;
 
-QByteArray jsonBody(const json::Json& value) { return QByteArray::fromStdString(json::dump(value).value_or("{}")); }
-
 void setJSONType(QNetworkRequest& request) {
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/json; charset=UTF-8"));
 }

@@ -14,17 +14,15 @@ namespace {
 constexpr const char* kPhotosHome = "https://photos.google.com/";
 constexpr qint64 kMaxPhotoBytes = 200LL << 20;  // Google Photos takes no larger photo
 
-QByteArray jsonBody(const json::Json& value) { return QByteArray::fromStdString(json::dump(value).value_or("{}")); }
-
-struct Made {
+struct MadeAlbum {
     std::string id;
     std::optional<std::string> productUrl;
 };
-void from_json(const json::Json& j, Made& made) {
+void from_json(const json::Json& j, MadeAlbum& made) {
     json::require(j, "id", made.id);
     json::read(j, "productUrl", made.productUrl);
 }
-void to_json(json::Json& j, const Made& made) {
+void to_json(json::Json& j, const MadeAlbum& made) {
     json::write(j, "id", made.id);
     json::write(j, "productUrl", made.productUrl);
 }
@@ -43,7 +41,7 @@ QCoro::Task<GoogleDrive::Reply<GoogleDrive::AlbumRef>> GoogleDrive::ensurePhotos
     const auto reply = co_await send(std::move(outgoing));
     if (!self) co_return tl::unexpected(Error{API::TransportError{0, "cancelled"}});
     if (!reply) co_return tl::unexpected(reply.error());
-    const auto made = API::decodeReply<Made>(reply->body);
+    const auto made = API::decodeReply<MadeAlbum>(reply->body);
     if (!made) co_return tl::unexpected(googleError(made.error()));
     AlbumRef album{made->id, made->productUrl.value_or(kPhotosHome), fullTitle};
     auto stored = photosAlbums();

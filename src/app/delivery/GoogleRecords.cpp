@@ -114,4 +114,6 @@ GoogleError googleError(const API::Error& error) {
         error);
 }
 
+QByteArray jsonBody(const json::Json& value) { return QByteArray::fromStdString(json::dump(value).value_or("{}")); }
+
 }  // namespace velmora

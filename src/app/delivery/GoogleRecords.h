@@ -5,6 +5,7 @@
 #include "util/Json.h"
 #include "util/Uuid.h"
 
+#include <QByteArray>
 #include <tl/expected.hpp>
 
 #include <chrono>
@@ -96,5 +97,8 @@ GoogleError googleError(const API::Error& error);
 // "2025-03-01T09:30:00Z"; absent when the text is no such date.
 std::string isoDate(const Date& date);
 std::optional<Date> parseISODate(const std::string& text);
+
+// A request body of JSON text.
+QByteArray jsonBody(const json::Json& value);
 
 }  // namespace velmora

@@ -13,12 +13,12 @@
 namespace velmora {
 namespace {
 
-constexpr int kMaxFrames = 64;
+constexpr int kMaxStackFrames = 64;
 
 // The signal handler can only reach static storage: one capture at a time, by the one watchdog
 // that runs (the watcher thread waits for each before it asks again).
 struct Capture {
-    void* frames[kMaxFrames];
+    void* frames[kMaxStackFrames];
     std::atomic<int> count{0};
     std::atomic<bool> done{false};
 };
@@ -29,7 +29,7 @@ int stackSignal() { return SIGRTMIN + 2; }
 
 // Runs on the main thread, interrupting whatever keeps it busy; backtrace() was loaded before.
 void onStackSignal(int) {
-    g_capture.count.store(::backtrace(g_capture.frames, kMaxFrames), std::memory_order_relaxed);
+    g_capture.count.store(::backtrace(g_capture.frames, kMaxStackFrames), std::memory_order_relaxed);
     g_capture.done.store(true, std::memory_order_release);
 }
 

@@ -8,10 +8,10 @@
 namespace velmora {
 namespace {
 
-constexpr double kTimeout = 20;  // seconds
+constexpr double kStudioTimeout = 20;  // seconds
 
 QCoro::Task<API::Reply<void>> expectOK(std::string path, std::string token, std::optional<json::Json> body) {
-    const auto reply = co_await API::request<API::OK>(std::move(path), "POST", std::move(token), std::move(body), kTimeout);
+    const auto reply = co_await API::request<API::OK>(std::move(path), "POST", std::move(token), std::move(body), kStudioTimeout);
     if (!reply) co_return tl::unexpected(reply.error());
     co_return API::Reply<void>{};
 }
@@ -77,7 +77,7 @@ QCoro::Task<> Studio::load() {
     const auto token = this->token();
     if (!token) co_return;
     QPointer<Studio> self(this);
-    const auto reply = co_await API::request<Info>("/v1/studio", "GET", token, std::nullopt, kTimeout);
+    const auto reply = co_await API::request<Info>("/v1/studio", "GET", token, std::nullopt, kStudioTimeout);
     if (!self) co_return;
     m_info = reply ? std::optional<Info>(*reply) : std::nullopt;
     std::optional<QByteArray> logo;

@@ -32,7 +32,7 @@ QPointer<Updates>& sharedSlot() {
     return instance;
 }
 
-bool processEnvironmentHas(const char* name) { return std::getenv(name) != nullptr; }
+bool variableIsSet(const char* name) { return std::getenv(name) != nullptr; }
 
 std::optional<std::vector<long long>> versionPieces(const std::string& text) {
     std::vector<long long> pieces;
@@ -71,7 +71,7 @@ void Updates::createShared(Dependencies dependencies) {
 
 Updates::Updates(Dependencies dependencies, QObject* parent) : QObject(parent), m_dependencies(std::move(dependencies)) {
     auto& d = m_dependencies;
-    if (!d.environmentHas) d.environmentHas = processEnvironmentHas;
+    if (!d.environmentHas) d.environmentHas = variableIsSet;
     if (d.currentVersion.empty()) d.currentVersion = QCoreApplication::applicationVersion().toStdString();
     // Test runs with their own catalog or defaults, and developer runs with any "--" flag.
     if (d.environmentHas("VELMORA_CATALOG") || d.environmentHas("VELMORA_DEFAULTS")) return;

@@ -10,8 +10,6 @@ namespace velmora::beauty {
 
 namespace {
 
-const Kernel& kernel(const char* name) { return Kernels::shared().color(name); }
-
 Rect placedCrop(const RectD& n, const Rect& E) {
     return {E.minX() + n.x * E.width, E.minY() + n.y * E.height, n.width * E.width, n.height * E.height};
 }
@@ -30,7 +28,7 @@ Image place(const Image& picture, const Rect& R, const Rect& extent) {
 Image region(const Rect& R, const Image& skin, const Rect& extent) {
     const float f = float(0.15 * R.width);
     const Image weight =
-        kernel("rectWeight").apply(extent, {float4{float(R.x), float(R.y), float(R.width), float(R.height)}, float4{f, f, f, f}});
+        colorKernel("rectWeight").apply(extent, {float4{float(R.x), float(R.y), float(R.width), float(R.height)}, float4{f, f, f, f}});
     return times(weight, skin);
 }
 
@@ -48,8 +46,8 @@ Image applyAIRetouch(const Image& image, const PhotoAnalysis& analysis, const Be
         for (const auto& face : analysis.resolvedAIFaces(model)) {
             const Rect R = placedCrop(face.rect, E);
             if (R.intersected(E).isEmpty() || face.blemish.isEmpty() || face.blemishProb.isEmpty()) continue;
-            const Image w = kernel("aiBlemishWeight").apply(E, {place(face.blemishProb, R, E), region(R, skin, E), t});
-            result = kernel("aiResidual").apply(E, {result, place(face.blemish, R, E), w, weight});
+            const Image w = colorKernel("aiBlemishWeight").apply(E, {place(face.blemishProb, R, E), region(R, skin, E), t});
+            result = colorKernel("aiResidual").apply(E, {result, place(face.blemish, R, E), w, weight});
         }
     }
     if (extras.aiSmooth > 0.01) {
@@ -61,7 +59,7 @@ Image applyAIRetouch(const Image& image, const PhotoAnalysis& analysis, const Be
             const auto picture = AIResultStore::shared().image(ref.id);
             if (!picture) continue;
             // A residual's numbers are changes, not colours: read without colour management.
-            result = kernel("aiResidual").apply(E, {result, place(resultImage(*picture, false), R, E), region(R, skin, E), weight});
+            result = colorKernel("aiResidual").apply(E, {result, place(resultImage(*picture, false), R, E), region(R, skin, E), weight});
         }
     }
     return result;

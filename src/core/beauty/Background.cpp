@@ -12,12 +12,10 @@ namespace velmora {
 
 namespace {
 
-const Kernel& kernel(const char* name) { return Kernels::shared().color(name); }
-
 // The average of the backdrop alone around each pixel; the pixel itself where none is near.
 Image backdropAverage(const Image& image, const Image& subject, double sigma, const Rect& e) {
-    const Image outside = EditRenderer::lowResBlur(kernel("premultiplyByInverseMask").apply(e, {image, subject}), sigma, e);
-    return kernel("unpremultiplyOver").apply(e, {outside, image});
+    const Image outside = EditRenderer::lowResBlur(colorKernel("premultiplyByInverseMask").apply(e, {image, subject}), sigma, e);
+    return colorKernel("unpremultiplyOver").apply(e, {outside, image});
 }
 
 }  // namespace
@@ -37,7 +35,7 @@ Image EditRenderer::applyBackground(const Image& image, const PhotoAnalysis& ana
         const float c = float(background.clean);
         const Image w = m.applyingFilter("CIColorMatrix", {{"inputRVector", float4{-c, 0, 0, 0}},
                                                            {"inputBiasVector", float4{c, 0, 0, 1}}});
-        R = kernel("blendByMask").apply(e, {image, backdropAverage(image, m, 0.015 * S, e), w});
+        R = colorKernel("blendByMask").apply(e, {image, backdropAverage(image, m, 0.015 * S, e), w});
     }
     switch (background.mode) {
     case Mode::Original:
@@ -45,12 +43,12 @@ Image EditRenderer::applyBackground(const Image& image, const PhotoAnalysis& ana
     case Mode::Blur: {
         // Only background pixels feed the blur, so the subject leaves no halo.
         const Image B = backdropAverage(R, m, S * (0.03 * background.blur + 0.004), e);
-        return kernel("blendByMask").apply(e, {B, R, m});
+        return colorKernel("blendByMask").apply(e, {B, R, m});
     }
     case Mode::Color: {
         const auto at = [&](std::size_t i) { return i < background.color.size() ? float(background.color[i]) : 1.0f; };
         const Image flat = Image::constant({srgbDecode(at(0)), srgbDecode(at(1)), srgbDecode(at(2)), 1}).cropped(e);
-        return kernel("blendByMask").apply(e, {flat, R, m});
+        return colorKernel("blendByMask").apply(e, {flat, R, m});
     }
     case Mode::Image: {
         if (!backgroundImage || backgroundImage->isEmpty() || backgroundImage->extent().isInfinite()) return R;
@@ -62,10 +60,10 @@ Image EditRenderer::applyBackground(const Image& image, const PhotoAnalysis& ana
                                              .then(Affine::scale(s, s))
                                              .then(Affine::translation(e.x + e.width / 2, e.y + e.height / 2)))
                 .cropped(e);
-        return kernel("blendByMask").apply(e, {placed, R, m});
+        return colorKernel("blendByMask").apply(e, {placed, R, m});
     }
     case Mode::Transparent:
-        return kernel("cutout").apply(e, {R, m});
+        return colorKernel("cutout").apply(e, {R, m});
     }
     return R;
 }

@@ -12,8 +12,6 @@ namespace velmora::beauty {
 
 namespace {
 
-const Kernel& kernel(const char* name) { return Kernels::shared().color(name); }
-
 struct LowerFace {
     PointD chin;    // pixels
     PointD origin;  // the mouth, else 0.2 face heights above the chin
@@ -119,17 +117,17 @@ Image applyChinAndJawLight(const Image& image, const PhotoAnalysis& analysis, co
         const Image weight = scaled(M, maps.general);
         const float amount = float(std::min(1.2 * doubleChin, 1.0));
         for (int pass = 0; pass < 2; ++pass) {
-            const Image P = kernel("premultiplyByMask").apply(e, {R, M});
-            const Image small = kernel("unpremultiplyOver").apply(e, {EditRenderer::lowResBlur(P, 0.03 * Lmax, e), R});
-            const Image large = kernel("unpremultiplyOver").apply(e, {EditRenderer::lowResBlur(P, 0.28 * Lmax, e), R});
-            R = kernel("dodgeBurn").apply(e, {R, small, large, weight, amount});
+            const Image P = colorKernel("premultiplyByMask").apply(e, {R, M});
+            const Image small = colorKernel("unpremultiplyOver").apply(e, {EditRenderer::lowResBlur(P, 0.03 * Lmax, e), R});
+            const Image large = colorKernel("unpremultiplyOver").apply(e, {EditRenderer::lowResBlur(P, 0.28 * Lmax, e), R});
+            R = colorKernel("dodgeBurn").apply(e, {R, small, large, weight, amount});
         }
     }
     const double jawAmount = jawDefine + 0.25 * doubleChin;
     if (jawAmount > 0.01 && jaws) {
         const Image band = jaws->cropped(e).clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", 0.1 * Lmax}}).cropped(e);
         const Image J = times(band, *N);
-        R = kernel("toneMask").apply(e, {R, scaled(J, maps.general), float(-0.4 * std::min(jawAmount, 1.2))});
+        R = colorKernel("toneMask").apply(e, {R, scaled(J, maps.general), float(-0.4 * std::min(jawAmount, 1.2))});
     }
     return R;
 }

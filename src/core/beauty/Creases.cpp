@@ -13,8 +13,6 @@ namespace {
 
 constexpr double kDetectionFaceWidth = 380;  // creases are found where faces are at most this wide
 
-const Kernel& kernel(const char* name) { return Kernels::shared().color(name); }
-
 Image blur(const Image& image, double sigma) { return image.clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", sigma}}); }
 
 }  // namespace
@@ -27,30 +25,30 @@ Image dodgeCreases(const Image& image, const Image& zones, const Image& skin, co
     const Image small = image.transformed(Affine::scale(s, s)).clampedToExtent();
     const Rect Er = Rect{E.x * s, E.y * s, E.width * s, E.height * s}.integral();
     const Image lo = blur(small, 2.5 * t);
-    const Image det = blur(kernel("bumpDetail").apply(Er, {small, lo}), 0.5 * t).cropped(Er);
+    const Image det = blur(colorKernel("bumpDetail").apply(Er, {small, lo}), 0.5 * t).cropped(Er);
     const Image tensor = lineTensor(small, lo, t, Er);
-    const Image crease = blur(kernel("creaseMask").apply(Er, {det, tensor}).clampedToExtent().applyingFilter(
+    const Image crease = blur(colorKernel("creaseMask").apply(Er, {det, tensor}).clampedToExtent().applyingFilter(
                                   "CIMorphologyMaximum", {{"inputRadius", std::max(0.6 * t, 1.0)}}),
                               0.6 * t)
                              .transformed(Affine::scale(1 / s, 1 / s))
                              .cropped(E);
     // Nose wings and nostrils are never dodged.
-    const Image m = times(kernel("multiplyMasks").apply(E, {crease, zones, skin}), inverted(nose).cropped(E));
+    const Image m = times(colorKernel("multiplyMasks").apply(E, {crease, zones, skin}), inverted(nose).cropped(E));
     if (EditRenderer::debugBlemishes)
-        return kernel("blendWithMasks").apply(E, {image, Image::constant({0.2f, 0.9f, 1.0f, 1}).cropped(E), m, white(E), 0.85f});
+        return colorKernel("blendWithMasks").apply(E, {image, Image::constant({0.2f, 0.9f, 1.0f, 1}).cropped(E), m, white(E), 0.85f});
     const Image narrow = EditRenderer::lowResBlur(image, 0.6 * t / s, E);
     const Image wide = EditRenderer::lowResBlur(image, 4 * t / s, E);
-    return kernel("dodgeCreases").apply(E, {image, narrow, wide, m, 2.4f});
+    return colorKernel("dodgeCreases").apply(E, {image, narrow, wide, m, 2.4f});
 }
 
 Image lift(const Image& image, const Image& region, const Image& skin, const Image& strength, double amount, double faceW) {
     if (amount <= 0.005) return image;
     const Rect E = image.extent();
-    const Image m = kernel("multiplyMasks").apply(E, {region, strength, white(E)});
-    const Image P = kernel("premultiplyByMask").apply(E, {image, skin});
+    const Image m = colorKernel("multiplyMasks").apply(E, {region, strength, white(E)});
+    const Image P = colorKernel("premultiplyByMask").apply(E, {image, skin});
     const Image small = EditRenderer::lowResBlur(P, 0.012 * faceW, E);
     const Image large = EditRenderer::lowResBlur(P, 0.05 * faceW, E);
-    return kernel("regionMatch").apply(E, {image, small, large, m, float(amount)});
+    return colorKernel("regionMatch").apply(E, {image, small, large, m, float(amount)});
 }
 
 Image lift(const Image& image, const MaskImage& region, const Image& skin, const Image& strength, double amount,

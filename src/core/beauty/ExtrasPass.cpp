@@ -16,8 +16,6 @@ namespace velmora::beauty {
 
 namespace {
 
-const Kernel& kernel(const char* name) { return Kernels::shared().color(name); }
-
 // Skin finish, detail, colour, tone target and hands: the steps that work on the skin mask.
 Image skinExtras(Image image, const PhotoAnalysis& analysis, const BeautyExtras& x, const std::optional<Image>& mapSkin,
                  double faceW) {
@@ -26,27 +24,27 @@ Image skinExtras(Image image, const PhotoAnalysis& analysis, const BeautyExtras&
     if (!raw) return image;
     const Image skin = scaled(*raw, mapSkin);
     if (std::abs(x.gloss) > 0.01) {
-        const Image low = EditRenderer::lowResBlur(kernel("premultiplyByMask").apply(e, {image, skin}), 0.08 * faceW, e);
-        const Image base = kernel("unpremultiplyOver").apply(e, {low, image});
-        image = kernel("skinGloss").apply(e, {image, base, skin, float(1.1 * x.gloss)});
+        const Image low = EditRenderer::lowResBlur(colorKernel("premultiplyByMask").apply(e, {image, skin}), 0.08 * faceW, e);
+        const Image base = colorKernel("unpremultiplyOver").apply(e, {low, image});
+        image = colorKernel("skinGloss").apply(e, {image, base, skin, float(1.1 * x.gloss)});
     }
     if (x.skinDetail > 0.01) {
         const Image sharp = image.applyingFilter("CISharpenLuminance", {{"inputSharpness", 2.2 * x.skinDetail},
                                                                         {"inputRadius", std::max(0.006 * faceW, 1.0)}})
                                 .cropped(e);
-        image = kernel("blendByMask").apply(e, {image, sharp, skin});
+        image = colorKernel("blendByMask").apply(e, {image, sharp, skin});
     }
     if (std::abs(x.skinTint) > 0.01 || std::abs(x.rosy) > 0.01)
-        image = kernel("skinColor").apply(e, {image, skin, float(0.6 * x.skinTint), float(x.rosy)});
+        image = colorKernel("skinColor").apply(e, {image, skin, float(0.6 * x.skinTint), float(x.rosy)});
     if (x.toneTarget && x.toneAmount > 0.01)
-        image = kernel("colorize").apply(e, {image, skin, tint(*x.toneTarget), float(0.45 * x.toneAmount), 0.0f});
+        image = colorKernel("colorize").apply(e, {image, skin, tint(*x.toneTarget), float(0.45 * x.toneAmount), 0.0f});
     if (x.handSmooth > 0.01)
         if (const auto d = discs(handDiscs(analysis, e), e, 0.6, 1.0)) {
             // The raw skin: the skin map does not reach the hands.
             const Image hands = times(*d, *raw);
             const Image fine = EditRenderer::lowResBlur(image, std::max(0.0025 * faceW, 0.7), e);
-            const Image big = EditRenderer::lowResBlur(kernel("premultiplyByMask").apply(e, {image, hands}), 0.016 * faceW, e);
-            image = kernel("smoothSkin").apply(e, {image, fine, big, hands, float(std::min(1.5 * x.handSmooth, 1.0)), 0.45f, 0.6f});
+            const Image big = EditRenderer::lowResBlur(colorKernel("premultiplyByMask").apply(e, {image, hands}), 0.016 * faceW, e);
+            image = colorKernel("smoothSkin").apply(e, {image, fine, big, hands, float(std::min(1.5 * x.handSmooth, 1.0)), 0.45f, 0.6f});
         }
     return image;
 }

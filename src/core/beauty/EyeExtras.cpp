@@ -9,8 +9,6 @@ namespace velmora::beauty {
 
 namespace {
 
-const Kernel& kernel(const char* name) { return Kernels::shared().color(name); }
-
 std::vector<Disc> grownBy(std::vector<Disc> list, double factor) {
     for (auto& d : list) d.second *= factor;
     return list;
@@ -26,11 +24,11 @@ Image lenses(const Image& image, const std::vector<Disc>& irisList, const Image&
     double largest = 0;
     for (const auto& d : irisList) largest = std::max(largest, d.second);
     const Image blur = image.clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", 0.35 * largest}}).cropped(e);
-    Image out = kernel("lensTint").apply(e, {image, blur, lens, tint(*x.lensColor), float(0.85 * amount)});
+    Image out = colorKernel("lensTint").apply(e, {image, blur, lens, tint(*x.lensColor), float(0.85 * amount)});
     // The outer fifth of the iris darkened: the limbal ring.
     if (const auto outer = discs(irisList, e, 0.25, 1.0))
         if (const auto inner = discs(grownBy(irisList, 0.8), e, 0.5, 1.0))
-            out = kernel("toneMask").apply(e, {out, times(times(*outer, inverted(*inner)), eyeMask), float(-0.3 * amount)});
+            out = colorKernel("toneMask").apply(e, {out, times(times(*outer, inverted(*inner)), eyeMask), float(-0.3 * amount)});
     return out;
 }
 
@@ -43,8 +41,8 @@ Image applyEyeExtras(const Image& input, const PhotoAnalysis& analysis, const Be
     const auto rawEye = PhotoAnalysis::mask(analysis.eyeMask, e);
     if (rawEye) {
         if (x.eyeWhiten > 0.01)
-            image = kernel("eyeWhites").apply(e, {image, scaled(*rawEye, maps.general), float(std::min(1.2 * x.eyeWhiten, 1.0))});
-        if (x.redEye) image = kernel("redEye").apply(e, {image, *rawEye});
+            image = colorKernel("eyeWhites").apply(e, {image, scaled(*rawEye, maps.general), float(std::min(1.2 * x.eyeWhiten, 1.0))});
+        if (x.redEye) image = colorKernel("redEye").apply(e, {image, *rawEye});
         const bool lens = x.lensColor && x.lensAmount > 0.01;
         const bool catchlight = x.catchlight >= 1 && x.catchlightAmount > 0.01;
         const std::vector<Disc> irisList = lens || catchlight ? irises(image, eyes, *rawEye) : std::vector<Disc>{};
@@ -60,7 +58,7 @@ Image applyEyeExtras(const Image& input, const PhotoAnalysis& analysis, const Be
                                                      .applyingFilter("CIGaussianBlur", {{"inputRadius", 0.01 * faceW}})
                                                      .cropped(e)));
             if (const auto brow = PhotoAnalysis::mask(analysis.browMask, e)) shadow = times(*shadow, inverted(*brow));
-            image = kernel("colorize").apply(e, {image, scaled(*shadow, maps.makeup), tint(x.eyeShadowTint), float(0.55 * x.eyeShadow), 0.0f});
+            image = colorKernel("colorize").apply(e, {image, scaled(*shadow, maps.makeup), tint(x.eyeShadowTint), float(0.55 * x.eyeShadow), 0.0f});
         }
     }
     return image;

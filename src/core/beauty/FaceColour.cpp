@@ -14,20 +14,18 @@ namespace velmora::beauty {
 
 namespace {
 
-const Kernel& kernel(const char* name) { return Kernels::shared().color(name); }
-
 Image blurred(const Image& image, double sigma, const Rect& extent) { return EditRenderer::lowResBlur(image, sigma, extent); }
 
 Image premultiplied(const Image& image, const Image& mask, const Rect& extent) {
-    return kernel("premultiplyByMask").apply(extent, {image, mask});
+    return colorKernel("premultiplyByMask").apply(extent, {image, mask});
 }
 
 Image product(const Image& a, const Image& b, const Image& c, const Rect& extent) {
-    return kernel("multiplyMasks").apply(extent, {a, b, c});
+    return colorKernel("multiplyMasks").apply(extent, {a, b, c});
 }
 
 Image toned(const Image& current, const Image& mask, double amount, const Rect& extent) {
-    return kernel("toneMask").apply(extent, {current, mask, float(amount)});
+    return colorKernel("toneMask").apply(extent, {current, mask, float(amount)});
 }
 
 // The union of every close-up face's soft ellipse.
@@ -58,7 +56,7 @@ Image smoothClothes(const Image& current, const PassValues& v, double amount) {
     const Image clothMap = scaled(cloth, v.maps.general);
     const Image p = premultiplied(current, cloth, e);
     const double s = std::max(0.12 * v.faceW, 0.012 * L);
-    const Image folded = kernel("flattenFolds").apply(e, {current, blurred(p, s, e), blurred(p, 6 * s, e), clothMap,
+    const Image folded = colorKernel("flattenFolds").apply(e, {current, blurred(p, s, e), blurred(p, 6 * s, e), clothMap,
                                                           float(std::min(0.9 * amount, 1.0))});
     return smoothSkin(folded, clothMap, std::max(1.2 * v.faceW, 0.08 * L), std::min(1.4 * amount, 1.0), 0.4, 0.45);
 }
@@ -130,7 +128,7 @@ BlemishArea blemishArea(const Image& aiResult, const PassValues& v) {
     const Image hair = blurred(aiResult.applyColor("darkHairs"), 0.025 * v.faceW, e);
     Image mouthGuard = white(e);
     if (auto mouth = v.mask(a.lipsMask) ? v.mask(a.lipsMask) : v.mask(a.mouthMask))
-        mouthGuard = inverted(kernel("levelsMask").apply(e, {blurred(*mouth, 0.03 * v.faceW, e), 0.02f, 0.2f}));
+        mouthGuard = inverted(colorKernel("levelsMask").apply(e, {blurred(*mouth, 0.03 * v.faceW, e), 0.02f, 0.2f}));
     for (const auto& face : a.faces) {
         if (!face.mouth || !face.leftEye || !face.rightEye) continue;
         if (!(std::abs(face.rightEye->x - face.leftEye->x) < 0.28 * face.bounds.width)) continue;
@@ -140,7 +138,7 @@ BlemishArea blemishArea(const Image& aiResult, const PassValues& v) {
         const Image cut = inverted(ellipse(at, 0.14 * p, 0.13 * p, 0.7, e).compositedOver(black(e)));
         mouthGuard = product(mouthGuard, cut, white(e), e);
     }
-    const Image noHair = inverted(kernel("levelsMask").apply(e, {hair, 0.08f, 0.22f}));
+    const Image noHair = inverted(colorKernel("levelsMask").apply(e, {hair, 0.08f, 0.22f}));
     const Image area = product(blemishSkin, noHair, product(mouthGuard, eyeWingsOut(a, e), white(e), e), e);
     // The area lies inside the skin masks' union, whatever the rest multiplies in.
     std::optional<Rect> bounds = maskBounds(a.colourSkinMask && !a.colourSkinMask->empty() ? a.colourSkinMask : a.skinMask, 0, e);
@@ -151,9 +149,9 @@ BlemishArea blemishArea(const Image& aiResult, const PassValues& v) {
 Image reduceRedness(const Image& current, const PassValues& v, double redness) {
     const Rect& e = v.extent;
     const Image low = blurred(premultiplied(current, v.skin, e), 0.05 * v.faceW, e);
-    const Image clear = kernel("clearSkinWeight").apply(e, {current, low, v.skin});
+    const Image clear = colorKernel("clearSkinWeight").apply(e, {current, low, v.skin});
     const Image clearLow = blurred(premultiplied(current, clear, e), 0.07 * v.faceW, e);
-    return kernel("reduceRedness").apply(e, {current, clearLow, v.skinS, float(std::min(1.6 * redness, 1.0))});
+    return colorKernel("reduceRedness").apply(e, {current, clearLow, v.skinS, float(std::min(1.6 * redness, 1.0))});
 }
 
 Image lightenDarkCircles(const Image& current, const PassValues& v, double darkCircles) {
@@ -162,18 +160,18 @@ Image lightenDarkCircles(const Image& current, const PassValues& v, double darkC
     const Rect& e = v.extent;
     const Image m = product(*underEye, v.skinS, white(e), e);
     const Image p = premultiplied(current, v.skinS, e);
-    return kernel("regionMatch").apply(e, {current, blurred(p, 0.02 * v.faceW, e), blurred(p, 0.09 * v.faceW, e), m,
+    return colorKernel("regionMatch").apply(e, {current, blurred(p, 0.02 * v.faceW, e), blurred(p, 0.09 * v.faceW, e), m,
                                            float(std::min(1.5 * darkCircles, 1.0))});
 }
 
 Image removeShine(const Image& current, const PassValues& v, double shine) {
     const Rect& e = v.extent;
     const Image low = blurred(premultiplied(current, v.skinS, e), 0.06 * v.faceW, e);
-    return kernel("deshine").apply(e, {current, low, v.skinS, float(std::min(1.2 * shine, 1.0))});
+    return colorKernel("deshine").apply(e, {current, low, v.skinS, float(std::min(1.2 * shine, 1.0))});
 }
 
 Image toneSkin(const Image& current, const PassValues& v, double brighten, double warmth) {
-    return kernel("skinTone").apply(v.extent, {current, v.skinS, float(brighten), float(0.5 * warmth)});
+    return colorKernel("skinTone").apply(v.extent, {current, v.skinS, float(brighten), float(0.5 * warmth)});
 }
 
 Image faceFeatures(const Image& input, const PassValues& v, const BeautySettings& s) {
@@ -195,18 +193,18 @@ Image faceFeatures(const Image& input, const PassValues& v, const BeautySettings
         if (auto brow = v.mask(a.browMask)) current = toned(current, scaled(*brow, maps.makeup), -0.42 * s.browDarken, e);
         if (s.extra.browStyle > 0)
             if (auto shape = browShapeMask(a, e, int(std::min<std::int64_t>(s.extra.browStyle, 1000))))
-                current = kernel("browTint").apply(e, {current, scaled(*shape, maps.makeup), float(std::min(s.browDarken, 1.0) * 0.85)});
+                current = colorKernel("browTint").apply(e, {current, scaled(*shape, maps.makeup), float(std::min(s.browDarken, 1.0) * 0.85)});
     }
     if (s.lipColor > 0.01)
         if (auto lips = v.mask(a.lipsMask))
-            current = kernel("colorize").apply(
+            current = colorKernel("colorize").apply(
                 e, {current, scaled(*lips, maps.makeup), tint(s.lipTint), float(0.62 * s.lipColor), 1.0f});
     if (s.blush > 0.01) {
         const auto placement = s.extra.blushStyle < 1 ? v.mask(a.cheekMask)
                                                       : blushStyleMask(a, e, int(std::min<std::int64_t>(s.extra.blushStyle, 1000)));
         if (placement) {
             const Image onSkin = v.hasSkin ? product(*placement, v.skin, white(e), e) : *placement;
-            current = kernel("colorize").apply(e, {current, scaled(blurred(onSkin, 0.04 * v.faceW, e), maps.makeup),
+            current = colorKernel("colorize").apply(e, {current, scaled(blurred(onSkin, 0.04 * v.faceW, e), maps.makeup),
                                                    tint(s.blushTint), float(0.26 * s.blush), 0.0f});
         }
     }
@@ -222,15 +220,15 @@ Image faceFeatures(const Image& input, const PassValues& v, const BeautySettings
                 std::vector<Disc> grown = *points;
                 for (auto& disc : grown) disc.second *= 1.3;
                 if (const auto d = discs(grown, e, 0.5, 1))
-                    current = kernel("eyeBrighten").apply(e, {current, scaled(times(*eye, *d), maps.general), float(1.3 * amount)});
+                    current = colorKernel("eyeBrighten").apply(e, {current, scaled(times(*eye, *d), maps.general), float(1.3 * amount)});
             }
         } else if (s.eyeBrighten > 0.01) {
-            current = kernel("eyeBrighten").apply(e, {current, scaled(*eye, maps.general), float(1.3 * s.eyeBrighten)});
+            current = colorKernel("eyeBrighten").apply(e, {current, scaled(*eye, maps.general), float(1.3 * s.eyeBrighten)});
         }
     }
     if (s.teethWhiten > 0.01)
         if (auto mouth = v.mask(a.mouthMask))
-            current = kernel("teethWhiten").apply(e, {current, scaled(*mouth, maps.general), float(s.teethWhiten)});
+            current = colorKernel("teethWhiten").apply(e, {current, scaled(*mouth, maps.general), float(s.teethWhiten)});
     return current;
 }
 

@@ -13,8 +13,6 @@ namespace velmora::beauty {
 
 namespace {
 
-const Kernel& kernel(const char* name) { return Kernels::shared().color(name); }
-
 struct Zone {
     PointD centre;  // pixels
     double radius = 0;
@@ -28,14 +26,14 @@ Image removeFlakes(const Image& image, const Image& skin, double fw, double amou
     const Rect E = image.extent();
     const Image fine = EditRenderer::lowResBlur(image, std::max(0.004 * fw, 1.0), E);
     const Image med = EditRenderer::lowResBlur(image, std::max(0.009 * fw, 1.0), E);
-    const Image local = EditRenderer::lowResBlur(kernel("premultiplyByMask").apply(E, {image, skin}), 0.065 * fw, E);
+    const Image local = EditRenderer::lowResBlur(colorKernel("premultiplyByMask").apply(E, {image, skin}), 0.065 * fw, E);
     const Image lines = lineTensor(image, med, 0.015 * fw, E);
-    const Image found = kernel("rejectLines").apply(E, {kernel("flakeMask").apply(E, {med, local, skin}), lines});
+    const Image found = colorKernel("rejectLines").apply(E, {colorKernel("flakeMask").apply(E, {med, local, skin}), lines});
     const Image mask = found.clampedToExtent()
                            .applyingFilter("CIGaussianBlur", {{"inputRadius", 0.006 * fw}})
                            .applyingFilter("CIMorphologyMaximum", {{"inputRadius", std::max(0.006 * fw, 1.0)}})
                            .cropped(E);
-    return kernel("flakeFix").apply(E, {image, fine, local, mask, float(std::min(1.2 * amount, 1.0))});
+    return colorKernel("flakeFix").apply(E, {image, fine, local, mask, float(std::min(1.2 * amount, 1.0))});
 }
 
 std::optional<Image> extraWrinkleZones(const PhotoAnalysis& analysis, const BeautyExtras& extras, const Rect& extent) {
@@ -56,7 +54,7 @@ std::optional<Image> extraWrinkleZones(const PhotoAnalysis& analysis, const Beau
     for (const Zone& z : zones) {
         const auto d = discs({{z.centre, z.radius}}, extent, 0.6, z.aspect);
         if (!d) continue;
-        acc = kernel("maxScaled").apply(extent, {acc ? *acc : black(extent), *d, float(std::min(1.1 * z.strength, 1.0))});
+        acc = colorKernel("maxScaled").apply(extent, {acc ? *acc : black(extent), *d, float(std::min(1.1 * z.strength, 1.0))});
     }
     return acc;
 }

@@ -10,8 +10,6 @@ namespace velmora::beauty {
 
 namespace {
 
-const Kernel& kernel(const char* name) { return Kernels::shared().color(name); }
-
 Image smoothHair(const Image& image, const Image& hair, double amountSetting, double faceW) {
     const Rect e = image.extent();
     const Kernels& k = Kernels::shared();
@@ -26,8 +24,8 @@ Image smoothHair(const Image& image, const Image& hair, double amountSetting, do
     const double half = 0.5 * faceW;
     const Rect f = flowed.extent();
     const Image fine = EditRenderer::lowResBlur(flowed, std::max(0.0025 * half, 0.7), f);
-    const Image big = EditRenderer::lowResBlur(kernel("premultiplyByMask").apply(f, {flowed, hair}), 0.016 * half, f);
-    return kernel("smoothSkin").apply(f, {flowed, fine, big, hair, float(std::min(1.4 * amountSetting, 1.0)), 0.35f, 0.5f});
+    const Image big = EditRenderer::lowResBlur(colorKernel("premultiplyByMask").apply(f, {flowed, hair}), 0.016 * half, f);
+    return colorKernel("smoothSkin").apply(f, {flowed, fine, big, hair, float(std::min(1.4 * amountSetting, 1.0)), 0.35f, 0.5f});
 }
 
 }  // namespace
@@ -41,13 +39,13 @@ Image applyHairExtras(const Image& input, const PhotoAnalysis& analysis, const B
     const Image& hair = *parsed;
     Image image = input;
     if (x.hairSmooth > 0.01) image = smoothHair(image, hair, x.hairSmooth, faceW);
-    if (colour) image = kernel("colorize").apply(e, {image, hair, tint(*x.hairColor), float(0.75 * x.hairColorAmount), 0.0f});
+    if (colour) image = colorKernel("colorize").apply(e, {image, hair, tint(*x.hairColor), float(0.75 * x.hairColorAmount), 0.0f});
     if (x.hairShine > 0.01) {
         const float4 w{0.2126f, 0.7152f, 0.0722f, 0};
         const Image luma =
             image.applyingFilter("CIColorMatrix", {{"inputRVector", w}, {"inputGVector", w}, {"inputBVector", w}}).cropped(e);
-        const Image lit = kernel("levelsMask").apply(e, {luma, 0.015f, 0.12f});
-        image = kernel("toneMask").apply(e, {image, times(hair, lit), float(1.2 * x.hairShine)});
+        const Image lit = colorKernel("levelsMask").apply(e, {luma, 0.015f, 0.12f});
+        image = colorKernel("toneMask").apply(e, {image, times(hair, lit), float(1.2 * x.hairShine)});
     }
     return image;
 }

@@ -11,8 +11,6 @@ namespace velmora::beauty {
 
 namespace {
 
-const Kernel& kernel(const char* name) { return Kernels::shared().color(name); }
-
 Image blur(const Image& image, double sigma) { return image.applyingFilter("CIGaussianBlur", {{"inputRadius", sigma}}); }
 
 Image rootFill(const Image& image, const PhotoAnalysis& analysis, const Image& hair, const Image& local, double amount,
@@ -24,11 +22,11 @@ Image rootFill(const Image& image, const PhotoAnalysis& analysis, const Image& h
                                     .clampedToExtent(),
                                 0.015 * faceW)
                                .cropped(e));
-    const Image solidHair = kernel("levelsMask").apply(e, {hair, 0.45f, 0.85f});
+    const Image solidHair = colorKernel("levelsMask").apply(e, {hair, 0.45f, 0.85f});
     const Image region = times(times(solidHair, hairSearchRegions(analysis, e, false)), notFace);
     const Image fine = blur(image.clampedToExtent(), std::max(0.004 * faceW, 0.8)).cropped(e);
-    const Image skinP = kernel("skinProbability").apply(e, {image});
-    return kernel("scalpFill").apply(e, {image, local, fine, region, skinP, float(std::min(amount, 1.0))});
+    const Image skinP = colorKernel("skinProbability").apply(e, {image});
+    return colorKernel("scalpFill").apply(e, {image, local, fine, region, skinP, float(std::min(amount, 1.0))});
 }
 
 Image partingFill(const Image& image, const PhotoAnalysis& analysis, const Image& hair, double amount, double faceW) {
@@ -43,7 +41,7 @@ Image partingFill(const Image& image, const PhotoAnalysis& analysis, const Image
                               0.5 * r)
                              .transformed(Affine::scale(4, 4))
                              .cropped(e);
-    const Image skinP = kernel("skinProbability").apply(e, {image});
+    const Image skinP = colorKernel("skinProbability").apply(e, {image});
     const auto face = skinChannel(analysis, 0, e);
     const Image faceSoft = face ? EditRenderer::lowResBlur(*face, 0.03 * faceW, e) : black(e);
     const double d = std::max(0.03 * faceW, 2.0);
@@ -62,7 +60,7 @@ Image partingFill(const Image& image, const PhotoAnalysis& analysis, const Image
 }  // namespace
 
 Image hairSearchRegions(const PhotoAnalysis& analysis, const Rect& e, bool parting) {
-    const Kernel& rectWeight = kernel("rectWeight");
+    const Kernel& rectWeight = colorKernel("rectWeight");
     const double W = std::trunc(e.width), H = std::trunc(e.height);
     Image merged = black(e);
     for (const auto& face : analysis.faces) {
@@ -84,10 +82,10 @@ Image applyHairRepair(const Image& image, const PhotoAnalysis& analysis, const B
     const auto hair = skinChannel(analysis, 2, e);
     if (!hair) return image;
     // The hair's own colour nearby, taken once from the image as it enters the repairs.
-    const Image local = kernel("unpremultiplyOver")
-                            .apply(e, {EditRenderer::lowResBlur(kernel("premultiplyByMask").apply(e, {image, *hair}), 0.12 * faceW, e), image});
+    const Image local = colorKernel("unpremultiplyOver")
+                            .apply(e, {EditRenderer::lowResBlur(colorKernel("premultiplyByMask").apply(e, {image, *hair}), 0.12 * faceW, e), image});
     Image out = image;
-    if (grey) out = kernel("grayHair").apply(e, {out, local, *hair, float(std::min(1.5 * x.grayHair, 1.0))});
+    if (grey) out = colorKernel("grayHair").apply(e, {out, local, *hair, float(std::min(1.5 * x.grayHair, 1.0))});
     if (roots) out = rootFill(out, analysis, *hair, local, x.hairRootFill, faceW);
     if (parting) out = partingFill(out, analysis, *hair, x.hairPartFill, faceW);
     return out;

@@ -13,16 +13,14 @@ namespace velmora::beauty {
 
 namespace {
 
-const Kernel& kernel(const char* name) { return Kernels::shared().color(name); }
-
 // The skin's two skin-only local averages at 0.006 and 0.035 face widths, their difference evened.
 Image dodgeAndBurn(const Image& image, const Image& skin, const std::optional<Image>& map, double amount, double faceW) {
     const Rect e = image.extent();
-    const Image premultiplied = kernel("premultiplyByMask").apply(e, {image, skin});
+    const Image premultiplied = colorKernel("premultiplyByMask").apply(e, {image, skin});
     const auto average = [&](double sigma) {
-        return kernel("unpremultiplyOver").apply(e, {EditRenderer::lowResBlur(premultiplied, sigma, e), image});
+        return colorKernel("unpremultiplyOver").apply(e, {EditRenderer::lowResBlur(premultiplied, sigma, e), image});
     };
-    return kernel("dodgeBurn").apply(e, {image, average(0.006 * faceW), average(0.035 * faceW), scaled(skin, map), float(0.85 * amount)});
+    return colorKernel("dodgeBurn").apply(e, {image, average(0.006 * faceW), average(0.035 * faceW), scaled(skin, map), float(0.85 * amount)});
 }
 
 Image eyeDetail(const Image& image, const Image& eyes, double amount, double faceW) {
@@ -30,7 +28,7 @@ Image eyeDetail(const Image& image, const Image& eyes, double amount, double fac
     const Image sharp = image.applyingFilter("CISharpenLuminance", {{"inputSharpness", 0.8 * amount},
                                                                     {"inputRadius", std::max(0.0028 * faceW, 0.6)}})
                             .cropped(e);
-    return kernel("blendByMask").apply(e, {image, sharp, eyes});
+    return colorKernel("blendByMask").apply(e, {image, sharp, eyes});
 }
 
 // A glare veil is brighter and greyer than the colour around the lens; it comes off inside a soft
@@ -52,13 +50,13 @@ Image glassesGlare(const Image& image, const std::vector<PhotoAnalysis::Face>& f
     Image notEye = white(e);
     if (const auto eyes = PhotoAnalysis::mask(eyeMask, e))
         notEye = inverted(eyes->clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", 0.15 * lensMax}}).cropped(e));
-    const Kernel& levels = kernel("levelsMask");
-    const Kernel& premultiply = kernel("premultiplyByMask");
-    const Image lensNoEye = kernel("multiplyMasks").apply(e, {levels.apply(e, {lens, 0.5f, 0.9f}), notEye, white(e)});
+    const Kernel& levels = colorKernel("levelsMask");
+    const Kernel& premultiply = colorKernel("premultiplyByMask");
+    const Image lensNoEye = colorKernel("multiplyMasks").apply(e, {levels.apply(e, {lens, 0.5f, 0.9f}), notEye, white(e)});
     const Image field = EditRenderer::lowResBlur(premultiply.apply(e, {image, lensNoEye}), 0.3 * lensMax, e);
     const Image outside = inverted(levels.apply(e, {lens, 0.0f, 0.1f}));
     const Image ref = EditRenderer::lowResBlur(premultiply.apply(e, {image, outside}), 0.7 * lensMax, e);
-    return kernel("deglare").apply(e, {image, field, ref, lens, float(std::min(amount, 1.0))});
+    return colorKernel("deglare").apply(e, {image, field, ref, lens, float(std::min(amount, 1.0))});
 }
 
 }  // namespace
@@ -87,10 +85,10 @@ Image applyBeautyMore(const Image& input, const PhotoAnalysis& analysis, const B
     if ((x.eyeliner > 0.01 || x.lashes > 0.01) && !eyed.empty()) {
         if (x.eyeliner > 0.01)
             if (const auto m = eyeMakeupMask(eyed, e, false, int(std::clamp<std::int64_t>(x.linerStyle, 0, 2))))
-                image = kernel("darkenMask").apply(e, {image, scaled(*m, maps.makeup), float(std::min(0.95 * x.eyeliner, 1.0))});
+                image = colorKernel("darkenMask").apply(e, {image, scaled(*m, maps.makeup), float(std::min(0.95 * x.eyeliner, 1.0))});
         if (x.lashes > 0.01)
             if (const auto m = eyeMakeupMask(eyed, e, true, 0))
-                image = kernel("paintMask")
+                image = colorKernel("paintMask")
                             .apply(e, {image, scaled(*m, maps.makeup), float3{0.06f, 0.045f, 0.045f}, float(std::min(x.lashes, 1.0) * 0.8)});
     }
     if (hairOn) image = applyHairRepair(image, analysis, x, faceW);

@@ -12,8 +12,6 @@ namespace velmora::beauty {
 
 namespace {
 
-const Kernel& kernel(const char* name) { return Kernels::shared().color(name); }
-
 Image blur(const Image& image, double sigma, const Rect& extent) {
     return image.clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", sigma}}).cropped(extent);
 }
@@ -108,7 +106,7 @@ Image retouchSkin(const Image& image, const PhotoAnalysis& analysis, const SkinR
     const Rect E = image.extent();
     const double W = E.width, H = E.height;
     const Image zones = r.zones ? *r.zones : black(E);
-    const Image ctrl = kernel("packCtrl").apply(E, {r.skin, r.skinW, zones, float(r.amount)});
+    const Image ctrl = colorKernel("packCtrl").apply(E, {r.skin, r.skinW, zones, float(r.amount)});
     const float4 p = bandParameters(r.texture);
 
     std::vector<PhotoAnalysis::SkinScale> scales = analysis.skinScales;
@@ -127,7 +125,7 @@ Image retouchSkin(const Image& image, const PhotoAnalysis& analysis, const SkinR
         // Over the input, not the running result: each level mixes in by its own weight.
         const Image band = multiBand(image, r.skinBase, ctrl, fw, rect, p).cropped(rect).compositedOver(image);
         if (auto weight = PhotoAnalysis::mask(scale.weight, E))
-            result = kernel("blendByMask").apply(E, {result, band, *weight});
+            result = colorKernel("blendByMask").apply(E, {result, band, *weight});
         else
             result = band;
     }
@@ -137,8 +135,8 @@ Image retouchSkin(const Image& image, const PhotoAnalysis& analysis, const SkinR
 Image smoothSkin(const Image& image, const Image& skin, double faceWidth, double amount, double texture, double edgeGuard) {
     const Rect E = image.extent();
     const Image fine = EditRenderer::lowResBlur(image, std::max(0.7, 0.0025 * faceWidth), E);
-    const Image big = EditRenderer::lowResBlur(kernel("premultiplyByMask").apply(E, {image, skin}), 0.016 * faceWidth, E);
-    return kernel("smoothSkin").apply(E, {image, fine, big, skin, float(amount), float(texture), float(edgeGuard)});
+    const Image big = EditRenderer::lowResBlur(colorKernel("premultiplyByMask").apply(E, {image, skin}), 0.016 * faceWidth, E);
+    return colorKernel("smoothSkin").apply(E, {image, fine, big, skin, float(amount), float(texture), float(edgeGuard)});
 }
 
 }  // namespace velmora::beauty

@@ -13,8 +13,6 @@ namespace {
 
 constexpr double kDetectionFaceWidth = 1000;  // detection runs where faces are at most this wide
 
-const Kernel& kernel(const char* name) { return Kernels::shared().color(name); }
-
 Image blur(const Image& image, double sigma) { return image.applyingFilter("CIGaussianBlur", {{"inputRadius", sigma}}); }
 Image grown(const Image& image, double radius) { return image.applyingFilter("CIMorphologyMaximum", {{"inputRadius", radius}}); }
 Image shrunk(const Image& image, double radius) { return image.applyingFilter("CIMorphologyMinimum", {{"inputRadius", radius}}); }
@@ -34,7 +32,7 @@ Image strandMap(const Image& image, double s, const Rect& extent) {
 // Away from the eyes, brows, lips, mouth and nose, each grown by its own share of the face width,
 // and from the guard discs.
 Image allowedZone(const PhotoAnalysis& analysis, const Rect& e, double faceW) {
-    const Kernel& multiply = kernel("multiplyMasks");
+    const Kernel& multiply = colorKernel("multiplyMasks");
     const Image all = white(e);
     Image keep = all;
     const std::pair<const MaskImage*, double> features[] = {{&analysis.eyeMask, 0.11},  {&analysis.browMask, 0.02},
@@ -44,7 +42,7 @@ Image allowedZone(const PhotoAnalysis& analysis, const Rect& e, double faceW) {
         if (const auto m = PhotoAnalysis::mask(*stored, e))
             keep = multiply.apply(e, {keep, inverted(grown(m->clampedToExtent(), share * faceW).cropped(e)), all});
     if (const auto guard = discs(strayHairGuards(analysis, e), e, 0.5, 1.0)) keep = multiply.apply(e, {keep, inverted(*guard), all});
-    return kernel("levelsMask").apply(e, {keep, 0.6f, 0.95f});
+    return colorKernel("levelsMask").apply(e, {keep, 0.6f, 0.95f});
 }
 
 }  // namespace
@@ -87,8 +85,8 @@ Image removeStrayHair(const Image& image, const PhotoAnalysis& analysis, double 
     const auto skin = PhotoAnalysis::mask(analysis.skinMask, e);
     const auto face = PhotoAnalysis::mask(analysis.faceMask, e);
     if (!skin || !face || !(faceW > 0) || e.isEmpty() || e.isInfinite()) return image;
-    const Kernel& multiply = kernel("multiplyMasks");
-    const Kernel& levels = kernel("levelsMask");
+    const Kernel& multiply = colorKernel("multiplyMasks");
+    const Kernel& levels = colorKernel("levelsMask");
     const double s = std::min(kDetectionFaceWidth / faceW, 1.0);
     const double rho = 1.6 / s;  // the strand radius in image pixels
 
@@ -100,18 +98,18 @@ Image removeStrayHair(const Image& image, const PhotoAnalysis& analysis, double 
     const Image strands = multiply.apply(e, {strandMap(image, s, e), zone, all});
     const Image blend = levels.apply(e, {strands, 0.0f, 0.5f});
     if (EditRenderer::debugBlemishes)
-        return kernel("blendWithMasks").apply(e, {image, Image::constant({1, 0.85f, 0, 1}).cropped(e), blend, all, 0.9f});
+        return colorKernel("blendWithMasks").apply(e, {image, Image::constant({1, 0.85f, 0, 1}).cropped(e), blend, all, 0.9f});
 
     // Each strand pixel takes the average of the non-strand pixels near it, with the fine skin
     // texture from 7ρ to the left and 4ρ below added back.
     const Image fillMask = levels.apply(e, {strands, 0.05f, 0.3f});
-    const Image around = blur(kernel("premultiplyByInverseMask").apply(e, {image, fillMask}).clampedToExtent(), 3 * rho).cropped(e);
-    const Image fill = kernel("unpremultiplyOver").apply(e, {around, image});
+    const Image around = blur(colorKernel("premultiplyByInverseMask").apply(e, {image, fillMask}).clampedToExtent(), 3 * rho).cropped(e);
+    const Image fill = colorKernel("unpremultiplyOver").apply(e, {around, image});
     const Image o = image.clampedToExtent();
     const Image a = o.translated(7 * rho, 4 * rho).cropped(e);
     const Image b = blur(o, rho).translated(7 * rho, 4 * rho).cropped(e);
-    const Image textured = kernel("addDetail").apply(e, {fill, a, b, 1.0f});
-    return kernel("blendWithMasks").apply(e, {image, textured, blend, all, float(std::min(amount, 1.0))});
+    const Image textured = colorKernel("addDetail").apply(e, {fill, a, b, 1.0f});
+    return colorKernel("blendWithMasks").apply(e, {image, textured, blend, all, float(std::min(amount, 1.0))});
 }
 
 }  // namespace velmora::beauty

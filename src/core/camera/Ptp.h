@@ -40,6 +40,10 @@ inline constexpr std::uint16_t evCaptureComplete = 0x400D;
 inline constexpr std::uint16_t evPanasonicObjectAdded = 0xC108;
 inline constexpr std::uint16_t evPanasonicObjectAddedSDRAM = 0xC109;
 inline constexpr std::uint16_t responseOK = 0x2001;
+inline constexpr std::uint16_t responseGeneralError = 0x2002;
+inline constexpr std::uint16_t responseSessionAlreadyOpen = 0x201E;
+// The one session this program opens with a camera.
+inline constexpr std::uint32_t sessionID = 1;
 
 // Container types.
 inline constexpr std::uint16_t commandBlock = 1;

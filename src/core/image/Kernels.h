@@ -101,4 +101,7 @@ private:
     std::unordered_map<std::string, std::unique_ptr<const Kernel>> m_table;
 };
 
+// The shared table's colour kernel of that name.
+inline const Kernel& colorKernel(const char* name) { return Kernels::shared().color(name); }
+
 }  // namespace velmora

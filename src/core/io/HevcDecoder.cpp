@@ -23,7 +23,7 @@ thread_local long long t_codedPixelBound = 0;
 // Above libde265's default 100, so libheif picks this decoder.
 constexpr int kPriority = 200;
 // libheif's own limit on a side.
-constexpr int kMaxSide = 65535;
+constexpr int kMaxPictureSide = 65535;
 
 struct Decoder {
     de265_decoder_context* context = nullptr;
@@ -38,7 +38,7 @@ const heif_error kTooLarge = {heif_error_Memory_allocation_error, heif_suberror_
 const heif_error kNoMemory = {heif_error_Memory_allocation_error, heif_suberror_Unspecified, "Cannot allocate a decoder"};
 
 bool fits(const Decoder& decoder, std::uint64_t width, std::uint64_t height) {
-    if (width > std::uint64_t(kMaxSide) || height > std::uint64_t(kMaxSide)) return false;
+    if (width > std::uint64_t(kMaxPictureSide) || height > std::uint64_t(kMaxPictureSide)) return false;
     if (decoder.pixelBound > 0 && (long long)(width * height) > decoder.pixelBound) return false;
     return bool(checkPictureSize((long long)width, (long long)height, PixelLimits::kWorkingBytesPerPixel, "HEVC picture"));
 }
@@ -239,7 +239,7 @@ void useBoundedHevcDecoder(heif_context* context) { heif_register_decoder(contex
 
 int codedSideBound(int width, int height) {
     const long long side = 2 * std::max<long long>({width, height, 0}) + 128;
-    return int(std::min<long long>(side, kMaxSide));
+    return int(std::min<long long>(side, kMaxPictureSide));
 }
 
 CodedSizeBound::CodedSizeBound(int width, int height) : m_previous(t_codedPixelBound) {

@@ -19,7 +19,7 @@ namespace {
 struct ProfileDeleter {
     void operator()(void* profile) const { cmsCloseProfile(profile); }
 };
-using Profile = std::unique_ptr<void, ProfileDeleter>;
+using OwnedProfile = std::unique_ptr<void, ProfileDeleter>;
 
 struct CurveDeleter {
     void operator()(cmsToneCurve* curve) const { cmsFreeToneCurve(curve); }
@@ -32,9 +32,9 @@ constexpr double kAdobeGamma = 563.0 / 256.0;  // Adobe RGB (1998): 2 51/256
 // IEC 61966-2-1: the sRGB curve as ICC parametric type 4.
 Curve srgbCurve() { return Curve(cmsBuildParametricToneCurve(nullptr, 4, kSrgbParametricCurve.data())); }
 
-Profile rgbProfile(const cmsCIExyYTRIPLE& primaries, cmsToneCurve* curve, const char* description) {
+OwnedProfile rgbProfile(const cmsCIExyYTRIPLE& primaries, cmsToneCurve* curve, const char* description) {
     cmsToneCurve* curves[3] = {curve, curve, curve};
-    Profile profile(cmsCreateRGBProfile(&kD65, &primaries, curves));
+    OwnedProfile profile(cmsCreateRGBProfile(&kD65, &primaries, curves));
     if (!profile) fatal("Cannot build the colour profile " + std::string(description));
     cmsMLU* text = cmsMLUalloc(nullptr, 1);
     cmsMLUsetASCII(text, "en", "US", description);
@@ -70,7 +70,7 @@ const char* description(ExportSettings::ColorSpace space) {
     fatal("Unknown export colour space");
 }
 
-Profile exportProfile(ExportSettings::ColorSpace space) {
+OwnedProfile exportProfile(ExportSettings::ColorSpace space) {
     return rgbProfile(primaries(space), transferCurve(space).get(), description(space));
 }
 
@@ -86,7 +86,7 @@ OutputPrimaries outputPrimaries(ExportSettings::ColorSpace space) {
 }  // namespace
 
 std::vector<std::uint8_t> exportIccProfile(ExportSettings::ColorSpace space) {
-    const Profile profile = exportProfile(space);
+    const OwnedProfile profile = exportProfile(space);
     cmsUInt32Number size = 0;
     if (!cmsSaveProfileToMem(profile.get(), nullptr, &size)) fatal("Cannot serialise a colour profile");
     std::vector<std::uint8_t> bytes(size);

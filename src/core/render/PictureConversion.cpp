@@ -17,7 +17,6 @@ namespace velmora {
 
 namespace {
 
-using Profile = IccProfile;
 using Transform = IccTransform;
 
 template <int Levels> const std::array<float, Levels>& srgbToLinear() {
@@ -29,12 +28,12 @@ template <int Levels> const std::array<float, Levels>& srgbToLinear() {
     return table;
 }
 
-Profile linearSRGBProfile() {
+IccProfile linearSRGBProfile() {
     const cmsCIExyY d65{0.3127, 0.3290, 1.0};
     const cmsCIExyYTRIPLE primaries{{0.64, 0.33, 1.0}, {0.30, 0.60, 1.0}, {0.15, 0.06, 1.0}};
     const std::unique_ptr<cmsToneCurve, decltype(&cmsFreeToneCurve)> linear(cmsBuildGamma(nullptr, 1.0), &cmsFreeToneCurve);
     cmsToneCurve* curves[3] = {linear.get(), linear.get(), linear.get()};
-    return Profile(cmsCreateRGBProfile(&d65, &primaries, curves));
+    return IccProfile(cmsCreateRGBProfile(&d65, &primaries, curves));
 }
 
 // A matrix-shaper profile (sRGB, Adobe RGB, Display P3, ...) to linear sRGB as lcms2 computes it,
@@ -137,11 +136,11 @@ PixelBuffer linearPixels(const StoredPicture& picture) {
     float4* const out = pixels.span().data;
 
     const bool deep = picture.bitsPerSample == 16;
-    const Profile source = embeddedProfile(picture);
+    const IccProfile source = embeddedProfile(picture);
     std::optional<ShaperConversion> shaper;
     Transform transform;
     if (source) {
-        const Profile target = linearSRGBProfile();
+        const IccProfile target = linearSRGBProfile();
         shaper = shaperConversion(source.get(), target.get(), deep ? 65536 : 256);
         // No cache: rows are converted from several threads at once.
         if (!shaper)

@@ -19,7 +19,7 @@ using test::PtpipCameraSim;
 using testing::Contains;
 using testing::HasSubstr;
 
-class NoCameras final : public CameraBrowser {
+class NoUsbCameras final : public CameraBrowser {
 public:
     void start(DeviceHandler, DeviceHandler) override {}
     bool isBrowsing() const override { return false; }
@@ -32,7 +32,7 @@ Bytes fileBytes(const std::filesystem::path& path) {
 
 class CameraWiFiTest : public testing::Test {
 protected:
-    CameraWiFiTest() : downloads(test::freshDirectory("wifi-downloads") / "shots"), hub(downloads, std::make_unique<NoCameras>()) {
+    CameraWiFiTest() : downloads(test::freshDirectory("wifi-downloads") / "shots"), hub(downloads, std::make_unique<NoUsbCameras>()) {
         camera.setProperty(0x500F, {0x0004, 400, {100, 200, 400, 800}});
         camera.setProperty(0x5001, {0x0002, 55, {}});
         hub.onNewPhoto = [this](const std::filesystem::path& file) { photos.push_back(file); };

@@ -20,7 +20,6 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr std::uint16_t kRefused = 0x2002;
 const Bytes kCameraPriority{0x01, 0x00};
 const Bytes kUsbPriority{0x02, 0x00};
 
@@ -50,7 +49,7 @@ protected:
         host.info->properties = {Fujifilm::priorityMode};
         expectPriority(kCameraPriority);
         for (const std::uint16_t code : {0xD02A, 0xD017, 0xD018})
-            host.expect(PTP::getDevicePropDesc, {code}, std::nullopt, kRefused);
+            host.expect(PTP::getDevicePropDesc, {code}, std::nullopt, PTP::responseGeneralError);
         driver.start();
         ASSERT_TRUE(host.settle());
         ASSERT_TRUE(driver.tether());
@@ -100,7 +99,7 @@ TEST_F(FujifilmDriverTest, TheSessionKeepsCameraPriorityAndTurnsOnTheCardCopy) {
     expectPriority(kCameraPriority);
     host.expect(PTP::getDevicePropDesc, {Fujifilm::mediaRecord}, propDesc(Fujifilm::mediaRecord, 4, true, 4, {4, 2}));
     host.expect(PTP::getDevicePropValue, {Fujifilm::modeDial}, Bytes{0x61, 0x01});
-    for (const std::uint16_t code : {0xD02A, 0xD017, 0xD018}) host.expect(PTP::getDevicePropDesc, {code}, std::nullopt, kRefused);
+    for (const std::uint16_t code : {0xD02A, 0xD017, 0xD018}) host.expect(PTP::getDevicePropDesc, {code}, std::nullopt, PTP::responseGeneralError);
     host.expect(PTP::setDevicePropValue, {Fujifilm::mediaRecord}, std::nullopt, PTP::responseOK, Bytes{0x02, 0x00});
     driver.start();
     ASSERT_TRUE(host.settle());
@@ -170,7 +169,7 @@ TEST_F(FujifilmDriverTest, TheBufferIsListedFetchedOnceAndEmptied) {
     host.importing = true;
     host.expect(PTP::getObjectHandles, {0xFFFFFFFF, 0, 0}, handleList({10}));
     host.expect(PTP::getObjectInfo, {10}, test::objectInfo(0x3801, "DSCF0010.RAF"));
-    host.expect(PTP::getObject, {10}, std::nullopt, kRefused);
+    host.expect(PTP::getObject, {10}, std::nullopt, PTP::responseGeneralError);
     driver.fujifilmPoll();
     ASSERT_TRUE(host.settle());
     EXPECT_EQ(host.lines().back(), "!Tải DSCF0010.RAF lỗi: Máy ảnh trả lời 0x2002");

@@ -17,7 +17,7 @@ constexpr const char* kEncoded = "mode=accctrl&type=req_acc_e";
 constexpr const char* kPlain = "mode=accctrl&type=req_acc&";
 constexpr const char* kDeviceName = "mode=setsetting&type=device_name";
 
-std::uint16_t closedPort() {
+std::uint16_t refusedPort() {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -202,7 +202,7 @@ TEST_F(LumixWiFiConnection, UnknownRepliesAreLoggedCutShortAndTheWaitEndsAfterNi
 }
 
 TEST_F(LumixWiFiConnection, ACameraThatCannotBeFoundIsTriedFourTimes) {
-    LumixWiFiHarness remote({80, closedPort()});
+    LumixWiFiHarness remote({80, refusedPort()});
     remote.wifi.connect();
     ASSERT_TRUE(settled(remote));
     const std::string host = remote.camera.address();

@@ -22,8 +22,6 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr std::uint16_t kRefused = 0x2002;
-
 class MakerSessionTest : public testing::Test {
 protected:
     MakerSessionTest() {
@@ -37,7 +35,7 @@ protected:
         EXPECT_TRUE(host.script->finished()) << "every scripted exchange took place";
     }
     void expectDesc(std::uint16_t code, const Bytes& reply) { host.expect(PTP::getDevicePropDesc, {code}, reply); }
-    void expectNoDesc(std::uint16_t code) { host.expect(PTP::getDevicePropDesc, {code}, std::nullopt, kRefused); }
+    void expectNoDesc(std::uint16_t code) { host.expect(PTP::getDevicePropDesc, {code}, std::nullopt, PTP::responseGeneralError); }
     long count(const std::string& line) const {
         const auto lines = host.lines();
         return std::count(lines.begin(), lines.end(), line);
@@ -181,11 +179,11 @@ TEST_F(MakerSessionTest, BufferedShotsAreNamedSafelyAndFollowTheImportChoice) {
                                           "Bỏ qua DSC_000.\\.NEF \\(không thuộc loại file cần nhập, hoặc đã có\\)")));
         }
     }
-    host.expect(PTP::getObjectInfo, {0x20}, std::nullopt, kRefused);
+    host.expect(PTP::getObjectInfo, {0x20}, std::nullopt, PTP::responseGeneralError);
     driver.handleEvent(PTP::Container(PTP::eventBlock, Nikon::evObjectAddedInSdram, {0x20}));
     ASSERT_TRUE(host.settle());
     host.expect(PTP::getObjectInfo, {0x21}, test::objectInfo(0x3801, "DSC_0005.JPG"));
-    host.expect(PTP::getObject, {0x21}, std::nullopt, kRefused);
+    host.expect(PTP::getObject, {0x21}, std::nullopt, PTP::responseGeneralError);
     driver.handleEvent(PTP::Container(PTP::eventBlock, Nikon::evObjectAddedInSdram, {0x21}));
     ASSERT_TRUE(host.settle()) << "a failed fetch frees the way for the next event";
     EXPECT_EQ(host.lines().back(), "!Tải DSC_0005.JPG lỗi: Máy ảnh trả lời 0x2002");
@@ -197,7 +195,7 @@ TEST_F(MakerSessionTest, StepsRunOneAfterAnotherAfterTheDelayHoweverEachEnded) {
     EXPECT_TRUE(done) << "no steps: done at once";
 
     done = false;
-    host.expect(0x9001, {1}, std::nullopt, kRefused);
+    host.expect(0x9001, {1}, std::nullopt, PTP::responseGeneralError);
     driver.runSteps({{0x9001, {1}, {}, "một"}, {0x9002, {}, Bytes{7}, "hai"}, {0x9003, {}, {}, ""}}, 300ms,
                     [&] { done = true; });
     ASSERT_TRUE(host.settle());
@@ -239,13 +237,13 @@ TEST_F(MakerSessionTest, TheTickPollsEventsEverySecondAndSettingsEveryThird) {
 
 TEST_F(MakerSessionTest, NikonShootsWithTheBestOperationItLists) {
     host.info->operations = {Nikon::initiateCaptureRecInMedia, Nikon::initiateCaptureRecInSdram};
-    host.expect(Nikon::initiateCaptureRecInMedia, {0xFFFFFFFF, 0}, std::nullopt, kRefused);
+    host.expect(Nikon::initiateCaptureRecInMedia, {0xFFFFFFFF, 0}, std::nullopt, PTP::responseGeneralError);
     host.expect(Nikon::initiateCaptureRecInSdram, {0xFFFFFFFF});
     EXPECT_TRUE(driver.capture());
     ASSERT_TRUE(host.settle());
 
     host.info->operations = {Nikon::initiateCaptureRecInMedia};
-    host.expect(Nikon::initiateCaptureRecInMedia, {0xFFFFFFFF, 0}, std::nullopt, kRefused);
+    host.expect(Nikon::initiateCaptureRecInMedia, {0xFFFFFFFF, 0}, std::nullopt, PTP::responseGeneralError);
     host.expect(PTP::initiateCapture, {0, 0});
     EXPECT_TRUE(driver.capture());
     ASSERT_TRUE(host.settle());

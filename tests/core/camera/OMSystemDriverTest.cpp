@@ -16,8 +16,6 @@ using test::propDesc;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr std::uint16_t kRefused = 0x2002;
-
 TEST(OMSystemVocabulary, TheMakersOwnCodesHaveTheirOwnScales) {
     const struct {
         std::uint16_t code;
@@ -68,11 +66,11 @@ TEST_F(OMSystemDriverTest, PcModeFirstThenTheButtonIsPressedAndLetGo) {
     host.info->operations = {OMSystem::capture};
     host.expect(PTP::setDevicePropValue, {OMSystem::pcMode}, std::nullopt, PTP::responseOK, Bytes{0x01, 0x00});
     for (const std::uint16_t code : {0xD01C, 0xD002, 0xD008, 0xD007, 0xD01E, 0xD00C, 0xD00D})
-        host.expect(PTP::getDevicePropDesc, {code}, std::nullopt, kRefused);
+        host.expect(PTP::getDevicePropDesc, {code}, std::nullopt, PTP::responseGeneralError);
     driver.start();
     ASSERT_TRUE(host.settle());
 
-    host.expect(OMSystem::capture, {OMSystem::capturePress}, std::nullopt, kRefused);
+    host.expect(OMSystem::capture, {OMSystem::capturePress}, std::nullopt, PTP::responseGeneralError);
     EXPECT_TRUE(driver.capture());
     ASSERT_TRUE(host.settle());
     ASSERT_TRUE(host.step(299ms));
@@ -99,10 +97,10 @@ TEST_F(OMSystemDriverTest, APropertyEventRereadsItsSettingOrAllOfThem) {
 
     driver.handleEvent(PTP::Container(PTP::eventBlock, PTP::evDevicePropChanged, {0xD0FF}));
     ASSERT_TRUE(host.settle()) << "a standard event for no setting: nothing";
-    host.expect(PTP::getDevicePropDesc, {0xD01C}, std::nullopt, kRefused);
+    host.expect(PTP::getDevicePropDesc, {0xD01C}, std::nullopt, PTP::responseGeneralError);
     host.expect(PTP::getDevicePropDesc, {0x5007}, propDesc(0x5007, 4, true, 400));
     for (const std::uint16_t code : {0xD008, 0xD007, 0xD01E, 0xD00C, 0xD00D})
-        host.expect(PTP::getDevicePropDesc, {code}, std::nullopt, kRefused);
+        host.expect(PTP::getDevicePropDesc, {code}, std::nullopt, PTP::responseGeneralError);
     driver.handleEvent(PTP::Container(PTP::eventBlock, OMSystem::evPropertyChanged, {0xD0FF}));
     ASSERT_TRUE(host.settle()) << "the maker's event for no setting: every setting";
 }

@@ -17,8 +17,6 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr std::uint16_t kRefused = 0x2002;
-
 // One property of the all-properties data set.
 struct Record {
     std::uint16_t code;
@@ -159,7 +157,7 @@ TEST_F(SonyDriverTest, TheHandshakeLeadsToAForcedReadAndTheTick) {
 
 TEST_F(SonyDriverTest, AFailedHandshakeStepEndsItWithTheMenuHint) {
     host.expect(Sony::sdioConnect, {1, 0, 0});
-    host.expect(Sony::sdioConnect, {2, 0, 0}, std::nullopt, kRefused);
+    host.expect(Sony::sdioConnect, {2, 0, 0}, std::nullopt, PTP::responseGeneralError);
     driver.start();
     ASSERT_TRUE(host.settle());
     ASSERT_TRUE(host.step(5s)) << "no later step, no refresh, no tick";

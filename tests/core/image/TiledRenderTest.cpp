@@ -29,7 +29,7 @@ const Kernels& testKernels() {
 }
 
 // Off the origin and not a multiple of the tile side, so tiles start at odd coordinates.
-const Rect kFrame{-37, 13, 700, 530};
+const Rect kTiledFrame{-37, 13, 700, 530};
 
 struct Graph {
     const char* what;
@@ -37,15 +37,15 @@ struct Graph {
 };
 
 std::vector<Graph> graphs() {
-    const Image src = photo(kFrame);
-    const float2 centre{float(kFrame.x + kFrame.width / 2), float(kFrame.y + kFrame.height / 2)};
-    const float radius = float(std::hypot(kFrame.width, kFrame.height) / 2);
-    const Image blurred = src.clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", 7.5}}).cropped(kFrame);
+    const Image src = photo(kTiledFrame);
+    const float2 centre{float(kTiledFrame.x + kTiledFrame.width / 2), float(kTiledFrame.y + kTiledFrame.height / 2)};
+    const float radius = float(std::hypot(kTiledFrame.width, kTiledFrame.height) / 2);
+    const Image blurred = src.clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", 7.5}}).cropped(kTiledFrame);
     return {
         {"Gaussian blur of the clamped photo", blurred},
         {"Gaussian blur fading out past the extent", src.applyingFilter("CIGaussianBlur", {{"inputRadius", 4}})},
         {"general kernel with a margin",
-         testKernels().sampled("crossMean", kFrame, 12.5, {src.clampedToExtent(), 11.5f}).cropped(kFrame)},
+         testKernels().sampled("crossMean", kTiledFrame, 12.5, {src.clampedToExtent(), 11.5f}).cropped(kTiledFrame)},
         {"lens distortion warp",
          Kernels::shared().warp("lensDistort", src, {centre, radius, 0.1f})},
         {"pincushion warp", Kernels::shared().warp("lensDistort", src, {centre, radius, -0.2f})},
@@ -55,7 +55,7 @@ std::vector<Graph> graphs() {
              .applyColor("chromaDenoise", {blurred, 0.6f})
              .applyColor("filmGrain", {float4{0.2f, 2.5f, 0.5f, 0}})
              .applyColor("vignetteShaped", {centre, float2{350, 265}, -0.5f, float4{0.5f, 0.3f, 0.4f, 0.2f}})},
-        {"rotation of the clamped photo", src.clampedToExtent().transformed(Affine::rotation(0.3)).cropped(kFrame)},
+        {"rotation of the clamped photo", src.clampedToExtent().transformed(Affine::rotation(0.3)).cropped(kTiledFrame)},
         {"perspective",
          src.applyingFilter("CIPerspectiveTransform", {{"inputTopLeft", float2{-20, 560}},
                                                         {"inputTopRight", float2{640, 520}},
@@ -79,8 +79,8 @@ TEST(TiledRender, TilesMatchTheWholeRenderExactly) {
 
 TEST(TiledRender, ATooShortMarginShowsAsASeam) {
     // The check above must be able to fail: with a margin shorter than the reach, tiles differ.
-    const Image src = photo(kFrame);
-    const Image img = testKernels().sampled("crossMean", kFrame, 2, {src.clampedToExtent(), 11.5f}).cropped(kFrame);
+    const Image src = photo(kTiledFrame);
+    const Image img = testKernels().sampled("crossMean", kTiledFrame, 2, {src.clampedToExtent(), 11.5f}).cropped(kTiledFrame);
     const Rect area = img.extent().integral();
     EXPECT_NE(test::firstDifference(render(img, area), test::renderTiled(img, area, 256)), "");
 }

@@ -18,7 +18,7 @@ using test::flat;
 using test::Float4Near;
 using test::nodesNamed;
 
-const Rect kFrame{0, 0, 40, 30};
+const Rect kToneFrame{0, 0, 40, 30};
 
 struct BasicCall {
     BasicAdjustments basic = EditSettings::neutral().basic;
@@ -37,7 +37,7 @@ std::vector<double> valuesOf(const Node& node) { return std::get<std::vector<dou
 
 TEST(BasicToneStage, NeutralSettingsBuildNothing) {
     const EditRenderer renderer;
-    const Image image = flat(kFrame);
+    const Image image = flat(kToneFrame);
     BasicCall call;
     call.basic.temperature = 0.5;
     call.basic.tint = -0.5;
@@ -45,8 +45,8 @@ TEST(BasicToneStage, NeutralSettingsBuildNothing) {
     call.basic.exposure = 0.002;  // 2^0.002 keeps the headroom under 1.002
     call.rawAsShot = PhotoAnalysis::AsShot{5000, 3};
     const Image out = call.run(renderer, image);
-    EXPECT_EQ(out.extent(), kFrame);
-    EXPECT_EQ(test::firstDifference(render(out, kFrame), render(image, kFrame)), "");
+    EXPECT_EQ(out.extent(), kToneFrame);
+    EXPECT_EQ(test::firstDifference(render(out, kToneFrame), render(image, kToneFrame)), "");
     for (const char* name : {"CIColorMatrix", "basicTone", "toneMoments", "localContrast", "hslAdjust", "CIColorCurves"})
         EXPECT_TRUE(nodesNamed(out, name).empty()) << name;
 }
@@ -74,12 +74,12 @@ TEST(BasicToneStage, RawWhiteBalanceMovesOnlyAwayFromAsShot) {
         call.basic.rawTemperature = c.temperature;
         call.basic.rawTint = c.tint;
         if (c.withAsShot) call.rawAsShot = asShot;
-        const Image out = call.run(renderer, flat(kFrame, {0.3f, 0.3f, 0.3f, 1}));
+        const Image out = call.run(renderer, flat(kToneFrame, {0.3f, 0.3f, 0.3f, 1}));
         const auto matrices = nodesNamed(out, "CIColorMatrix");
         ASSERT_EQ(matrices.size(), c.neutral ? 1u : 0u);
         if (!c.neutral) continue;
         // The one temperature-and-tint model: the same move as the filter applied by hand.
-        const Image want = flat(kFrame, {0.3f, 0.3f, 0.3f, 1})
+        const Image want = flat(kToneFrame, {0.3f, 0.3f, 0.3f, 1})
                                .applyingFilter("CITemperatureAndTint", {{"inputNeutral", *c.neutral},
                                                                         {"inputTargetNeutral", float2{5000, 10}}});
         EXPECT_EQ(valuesOf(*matrices[0]), valuesOf(*nodesNamed(want, "CIColorMatrix")[0]));
@@ -90,21 +90,21 @@ TEST(BasicToneStage, SliderAndMaskWhiteBalanceScaleTheChannels) {
     const EditRenderer renderer;
     BasicCall call;
     call.basic.temperature = 100;
-    const PixelBuffer warm = render(call.run(renderer, flat(kFrame, {0.5f, 0.5f, 0.5f, 1})), kFrame);
+    const PixelBuffer warm = render(call.run(renderer, flat(kToneFrame, {0.5f, 0.5f, 0.5f, 1})), kToneFrame);
     EXPECT_THAT(warm.at(4, 4), Float4Near({0.5f * 1.18345f, 0.5f * 0.97004f, 0.5f * 0.75663f, 1}, 5e-6f));
 
     // A mask at half strength moves half way towards its gains; the tone stage runs for masks.
     call.basic.temperature = 0;
-    const Image mask = flat(kFrame, {0.5f, 0.5f, 0.5f, 1});
-    const Image black = flat(kFrame, {0, 0, 0, 1});
+    const Image mask = flat(kToneFrame, {0.5f, 0.5f, 0.5f, 1});
+    const Image black = flat(kToneFrame, {0, 0, 0, 1});
     call.masks = EditRenderer::MaskTone{black, black, {{mask, float3{2, 1, 0.5f}}}, false, 0};
-    const Image out = call.run(renderer, flat(kFrame, {0.2f, 0.2f, 0.2f, 1}));
+    const Image out = call.run(renderer, flat(kToneFrame, {0.2f, 0.2f, 0.2f, 1}));
     const auto gainNodes = nodesNamed(out, "gainMasked");  // reached twice: as the image and as the guide
     EXPECT_EQ(std::set<const Node*>(gainNodes.begin(), gainNodes.end()).size(), 1u);
     ASSERT_EQ(nodesNamed(out, "basicTone").size(), 1u);
     const float4 want = kernels::basicTone({{0.3f, 0.2f, 0.15f, 1}}, {{0.3f, 0.2f, 0.15f, 1}}, {{0, 0, 0, 1}}, {{0, 0, 0, 1}},
                                            {1, 0, 0, 0}, {0, 0, 1, 0});
-    EXPECT_THAT(render(out, kFrame).at(7, 7), Float4Near(want, 1e-6f));
+    EXPECT_THAT(render(out, kToneFrame).at(7, 7), Float4Near(want, 1e-6f));
 }
 
 TEST(BasicToneStage, ToneStageGatesAndParameters) {
@@ -129,7 +129,7 @@ TEST(BasicToneStage, ToneStageGatesAndParameters) {
         SCOPED_TRACE(c.why);
         BasicCall call;
         c.change(call);
-        const Image out = call.run(renderer, flat(kFrame));
+        const Image out = call.run(renderer, flat(kToneFrame));
         const auto tone = nodesNamed(out, "basicTone");
         ASSERT_EQ(tone.size(), c.tone ? 1u : 0u);
         EXPECT_EQ(nodesNamed(out, "toneMoments").size(), c.guide ? 1u : 0u);
@@ -161,7 +161,7 @@ TEST(BasicToneStage, DetailAndColourStagesRunAboveHalfAPercent) {
         for (const double v : {0.5, -0.5, 0.6, -0.6}) {
             BasicCall call;
             c.set(call.basic, v);
-            EXPECT_EQ(nodesNamed(call.run(renderer, flat(kFrame)), c.node).size(), std::fabs(v) > 0.55 ? 1u : 0u) << v;
+            EXPECT_EQ(nodesNamed(call.run(renderer, flat(kToneFrame)), c.node).size(), std::fabs(v) > 0.55 ? 1u : 0u) << v;
         }
     }
 }
@@ -170,7 +170,7 @@ TEST(BasicToneStage, DetailStagesTakeTheirAmounts) {
     const EditRenderer renderer;
     BasicCall call;
     call.basic.texture = 20;
-    Image out = call.run(renderer, flat(kFrame));  // the graph must outlive the node pointers
+    Image out = call.run(renderer, flat(kToneFrame));  // the graph must outlive the node pointers
     auto nodes = nodesNamed(out, "localContrast");
     ASSERT_EQ(nodes.size(), 1u);
     EXPECT_NEAR(valuesOf(*nodes[0])[0], 0.24, 1e-7);
@@ -178,7 +178,7 @@ TEST(BasicToneStage, DetailStagesTakeTheirAmounts) {
 
     call.basic.texture = 0;
     call.basic.clarity = -50;
-    out = call.run(renderer, flat(kFrame));
+    out = call.run(renderer, flat(kToneFrame));
     nodes = nodesNamed(out, "localContrast");
     ASSERT_EQ(nodes.size(), 1u);
     EXPECT_NEAR(valuesOf(*nodes[0])[0], -0.4, 1e-7);
@@ -187,7 +187,7 @@ TEST(BasicToneStage, DetailStagesTakeTheirAmounts) {
     call.basic.clarity = 0;
     call.basic.hslHue = {10, 20, 30, 40, 50, 60, 70, 80};
     call.basic.hslLuminance = {-10};  // a short list from outside reads as 0 beyond its end
-    out = call.run(renderer, flat(kFrame));
+    out = call.run(renderer, flat(kToneFrame));
     nodes = nodesNamed(out, "hslAdjust");
     ASSERT_EQ(nodes.size(), 1u);
     const std::vector<double> values = valuesOf(*nodes[0]);
@@ -202,7 +202,7 @@ TEST(BasicToneStage, SaturationAndAfterToneOnPixels) {
     call.basic.saturation = -100;
     const float4 c{0.2f, 0.5f, 0.8f, 1};
     const float luma = 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
-    EXPECT_THAT(render(call.run(renderer, flat(kFrame, c)), kFrame).at(1, 1), Float4Near({luma, luma, luma, 1}, 1e-6f));
+    EXPECT_THAT(render(call.run(renderer, flat(kToneFrame, c)), kToneFrame).at(1, 1), Float4Near({luma, luma, luma, 1}, 1e-6f));
 
     // The after-tone function runs after the tone stage and before saturation.
     call.sceneLinear = true;
@@ -211,9 +211,9 @@ TEST(BasicToneStage, SaturationAndAfterToneOnPixels) {
         seen.push_back(toned.node()->name());
         return toned.applyingFilter("CIVibrance", {{"inputAmount", 0.3f}}).clampedToExtent();
     };
-    const Image out = call.run(renderer, flat(kFrame, c));
+    const Image out = call.run(renderer, flat(kToneFrame, c));
     EXPECT_EQ(seen, std::vector<std::string>{"basicTone"});
-    EXPECT_EQ(out.extent(), kFrame) << "cropped back after the function";
+    EXPECT_EQ(out.extent(), kToneFrame) << "cropped back after the function";
     const auto saturation = nodesNamed(out, "CIColorControls");
     ASSERT_EQ(saturation.size(), 1u);
     std::vector<const Node*> below;
@@ -243,7 +243,7 @@ TEST(BasicToneStage, CurveTablesAndTheirCache) {
     BasicCall call;
     call.basic = basic;
     const auto tableOf = [&](const BasicCall& c) {
-        const Image out = c.run(renderer, flat(kFrame));
+        const Image out = c.run(renderer, flat(kToneFrame));
         const auto nodes = nodesNamed(out, "CIColorCurves");
         EXPECT_EQ(nodes.size(), 1u);
         EXPECT_TRUE(nodesNamed(out, "CIColorCubeWithColorSpace").empty());
@@ -257,7 +257,7 @@ TEST(BasicToneStage, CurveTablesAndTheirCache) {
 
     call.basic = EditSettings::neutral().basic;
     call.basic.curveRed = basic.curveRed;
-    EXPECT_TRUE(nodesNamed(call.run(renderer, flat(kFrame)), "CIColorCurves").empty()) << "identity curves";
+    EXPECT_TRUE(nodesNamed(call.run(renderer, flat(kToneFrame)), "CIColorCurves").empty()) << "identity curves";
 }
 
 TEST(BasicToneStage, CurvesActOnSrgbEncodedValues) {
@@ -267,7 +267,7 @@ TEST(BasicToneStage, CurvesActOnSrgbEncodedValues) {
     const float encoded = 0.5f;
     const float linear = std::pow((encoded + 0.055f) / 1.055f, 2.4f);
     const float want = std::pow((0.7f + 0.055f) / 1.055f, 2.4f);
-    const float4 out = render(call.run(renderer, flat(kFrame, {linear, linear, linear, 1})), kFrame).at(2, 2);
+    const float4 out = render(call.run(renderer, flat(kToneFrame, {linear, linear, linear, 1})), kToneFrame).at(2, 2);
     EXPECT_THAT(out, Float4Near({want, want, want, 1}, 2e-3f));
 }
 
@@ -281,7 +281,7 @@ TEST(BasicToneStage, CurvesFollowASteepCurveBetweenCoarseSamples) {
         SCOPED_TRACE(encoded);
         const float linear = float(decode(encoded));
         const float want = float(decode(ToneCurve::evaluate(call.basic.curveMaster, encoded)));
-        const float4 out = render(call.run(renderer, flat(kFrame, {linear, linear, linear, 1})), kFrame).at(1, 1);
+        const float4 out = render(call.run(renderer, flat(kToneFrame, {linear, linear, linear, 1})), kToneFrame).at(1, 1);
         EXPECT_THAT(out, Float4Near({want, want, want, 1}, 2e-4f));
     }
 }

@@ -15,7 +15,7 @@ namespace {
 
 using test::Float4Near;
 
-constexpr float4 kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1}, kWhite{1, 1, 1, 1};
+constexpr float4 kRedCorner{1, 0, 0, 1}, kGreenCorner{0, 1, 0, 1}, kBlueCorner{0, 0, 1, 1}, kWhiteCorner{1, 1, 1, 1};
 
 TEST(EditRendererFileTypes, RawIsDecidedByTheLowerCasedExtension) {
     const std::pair<const char*, bool> cases[] = {
@@ -37,7 +37,7 @@ TEST(EditRendererFileTypes, ImageExtensionsAreTheRawOnesAndEightImageFormats) {
 
 // Upright corner colours of a loaded image, in the order top-left, top-right, bottom-left,
 // bottom-right as the photo is seen (the working space runs bottom-up).
-std::array<float4, 4> corners(const Image& image) {
+std::array<float4, 4> cornerColours(const Image& image) {
     const Rect e = image.extent();
     const PixelBuffer pixels = render(image, e);
     const int right = int(e.width) - 4, top = int(e.height) - 4;
@@ -45,7 +45,7 @@ std::array<float4, 4> corners(const Image& image) {
 }
 
 void expectCorners(const Image& image, std::array<float4, 4> want) {
-    const auto got = corners(image);
+    const auto got = cornerColours(image);
     for (int i = 0; i < 4; ++i) EXPECT_THAT(got[i], Float4Near(want[i], 0.02f)) << "corner " << i;
 }
 
@@ -55,11 +55,11 @@ TEST(EditRendererLoad, JpegIsTurnedUprightByItsOrientation) {
     // Orientation 6: the stored picture is shown turned a quarter clockwise, so its top-left
     // quadrant lands at the top right. Orientation 3 is a half turn; 1 leaves it.
     const std::pair<int, std::array<float4, 4>> cases[] = {
-        {0, {kRed, kGreen, kBlue, kWhite}},
-        {1, {kRed, kGreen, kBlue, kWhite}},
-        {3, {kWhite, kBlue, kGreen, kRed}},
-        {6, {kBlue, kRed, kWhite, kGreen}},
-        {8, {kGreen, kWhite, kRed, kBlue}},
+        {0, {kRedCorner, kGreenCorner, kBlueCorner, kWhiteCorner}},
+        {1, {kRedCorner, kGreenCorner, kBlueCorner, kWhiteCorner}},
+        {3, {kWhiteCorner, kBlueCorner, kGreenCorner, kRedCorner}},
+        {6, {kBlueCorner, kRedCorner, kWhiteCorner, kGreenCorner}},
+        {8, {kGreenCorner, kWhiteCorner, kRedCorner, kBlueCorner}},
     };
     for (const auto& [orientation, want] : cases) {
         SCOPED_TRACE(orientation);
@@ -93,7 +93,7 @@ TEST(EditRendererLoad, PngAndTiffLoadUpright) {
         const auto image = EditRenderer::load(folder / name);
         ASSERT_TRUE(image) << name;
         EXPECT_EQ(image->extent(), (Rect{0, 0, 60, 40})) << name;
-        expectCorners(*image, {kRed, kGreen, kBlue, kWhite});
+        expectCorners(*image, {kRedCorner, kGreenCorner, kBlueCorner, kWhiteCorner});
     }
 }
 
@@ -101,12 +101,12 @@ TEST(EditRendererLoad, TiffIsTurnedUprightByItsOrientationTag) {
     const auto folder = test::freshDirectory("load-tiff-orientation");
     const auto picture = test::quadrantPicture(60, 40);
     // Each orientation names where the stored first row and column belong; the stored picture's
-    // corners (red, green, blue, white) must come out as listed.
+    // cornerColours (red, green, blue, white) must come out as listed.
     const std::pair<int, std::array<float4, 4>> cases[] = {
-        {1, {kRed, kGreen, kBlue, kWhite}}, {2, {kGreen, kRed, kWhite, kBlue}},
-        {3, {kWhite, kBlue, kGreen, kRed}}, {4, {kBlue, kWhite, kRed, kGreen}},
-        {5, {kRed, kBlue, kGreen, kWhite}}, {6, {kBlue, kRed, kWhite, kGreen}},
-        {7, {kWhite, kGreen, kBlue, kRed}}, {8, {kGreen, kWhite, kRed, kBlue}},
+        {1, {kRedCorner, kGreenCorner, kBlueCorner, kWhiteCorner}}, {2, {kGreenCorner, kRedCorner, kWhiteCorner, kBlueCorner}},
+        {3, {kWhiteCorner, kBlueCorner, kGreenCorner, kRedCorner}}, {4, {kBlueCorner, kWhiteCorner, kRedCorner, kGreenCorner}},
+        {5, {kRedCorner, kBlueCorner, kGreenCorner, kWhiteCorner}}, {6, {kBlueCorner, kRedCorner, kWhiteCorner, kGreenCorner}},
+        {7, {kWhiteCorner, kGreenCorner, kBlueCorner, kRedCorner}}, {8, {kGreenCorner, kWhiteCorner, kRedCorner, kBlueCorner}},
     };
     for (const bool tiled : {false, true}) {
         for (const auto& [orientation, want] : cases) {
@@ -166,7 +166,7 @@ TEST(EditRendererLoad, EmbeddedProfilesAreConvertedToLinearSRGB) {
     test::writeTiff(green, {.iccProfile = {1, 2, 3, 4}}, folder / "broken.tif");
     const auto image = EditRenderer::load(folder / "broken.tif");
     ASSERT_TRUE(image);
-    EXPECT_THAT(render(*image, image->extent()).at(4, 4), Float4Near(kGreen, 1e-6f));
+    EXPECT_THAT(render(*image, image->extent()).at(4, 4), Float4Near(kGreenCorner, 1e-6f));
 }
 
 TEST(EditRendererLoad, HeifLoadsWithItsDepthAndProfile) {
@@ -175,7 +175,7 @@ TEST(EditRendererLoad, HeifLoadsWithItsDepthAndProfile) {
     const auto image = EditRenderer::load(folder / "a.heic");
     ASSERT_TRUE(image);
     EXPECT_EQ(image->extent(), (Rect{0, 0, 64, 48}));
-    expectCorners(*image, {kRed, kGreen, kBlue, kWhite});
+    expectCorners(*image, {kRedCorner, kGreenCorner, kBlueCorner, kWhiteCorner});
 
     // Ten bits: a grey half-way between two 8-bit levels keeps its place.
     RgbImage grey(16, 16);
@@ -201,7 +201,7 @@ TEST(EditRendererLoad, JpegWithARawNameFallsBackToThePlainReader) {
     const auto image = EditRenderer::load(folder / "IMG_0001.CR3");
     ASSERT_TRUE(image);
     EXPECT_EQ(image->extent(), (Rect{0, 0, 40, 60}));
-    expectCorners(*image, {kBlue, kRed, kWhite, kGreen});
+    expectCorners(*image, {kBlueCorner, kRedCorner, kWhiteCorner, kGreenCorner});
 }
 
 TEST(EditRendererLoad, UnreadableFilesGiveNothing) {

@@ -15,7 +15,7 @@
 namespace velmora {
 namespace {
 
-const RenderContext kContext({"monitor renderer test"});
+const RenderContext kRendererContext({"monitor renderer test"});
 
 using Rgb = std::array<std::uint8_t, 3>;
 
@@ -63,7 +63,7 @@ std::shared_ptr<const Bitmap> rgbaOf(const RgbImage& frame) {
 // The aids through the image graph, as they were first built.
 std::optional<Bitmap> byGraph(const MonitorAids& aids, const Bitmap& frame) {
     const Image out = aids.graph(*workingImage(frame));
-    return kContext.createBitmap(out, out.extent().integral(), PixelFormat::RGBA8, ColorSpace::sRGB);
+    return kRendererContext.createBitmap(out, out.extent().integral(), PixelFormat::RGBA8, ColorSpace::sRGB);
 }
 
 // Empty when equal; else the count of differing bytes and where the first one is.
@@ -131,7 +131,7 @@ TEST(MonitorRenderer, GivesTheGraphsBytesForEachAidAndTheirCombination) {
         const auto got = renderer.render(frame);
         ASSERT_TRUE(got);
         EXPECT_EQ(differences(*want, *got), "");
-        const auto applied = c.aids.apply(rgba, kContext);
+        const auto applied = c.aids.apply(rgba, kRendererContext);
         ASSERT_TRUE(applied);
         EXPECT_EQ(differences(*want, *applied), "") << "apply on an opaque 8-bit frame";
     }

@@ -18,11 +18,11 @@ namespace {
 using reshape::Band;
 
 constexpr int kSide = 400;
-const Rect kFrame{0, 0, kSide, kSide};
+const Rect kReshapeFrame{0, 0, kSide, kSide};
 
 // White dots (a small Gaussian each) every 10 pixels on black, centres at 5 + 10 k.
 Image dotGrid() {
-    PixelBuffer b(kFrame);
+    PixelBuffer b(kReshapeFrame);
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x) {
             const double dx = std::fmod(x + 0.5, 10.0) - 5, dy = std::fmod(y + 0.5, 10.0) - 5;
@@ -82,7 +82,7 @@ TEST(Reshape, EyeEnlargeMovesTheDotsAroundEachEyeByTheBulge) {
     const Image image = dotGrid();
     const Image out = renderer.applyFaceWarps(image, analysis, beauty, {});
     ASSERT_EQ(test::nodesNamed(out, "shapeField").size(), 1u) << "both eyes in one resample";
-    const PixelBuffer pixels = render(out, kFrame);
+    const PixelBuffer pixels = render(out, kReshapeFrame);
 
     const double r = 0.16 * 160, s = 0.28;
     int moved = 0;
@@ -137,7 +137,7 @@ TEST(Reshape, EachFaceTakesItsOwnShapeStrength) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         std::vector<float> amounts;
-        const reshape::WarpField field = reshape::faceWarps(analysis, beauty, c.strengths, kFrame);
+        const reshape::WarpField field = reshape::faceWarps(analysis, beauty, c.strengths, kReshapeFrame);
         for (const reshape::WarpStep& step : field.steps()) amounts.push_back(step.values[3]);
         ASSERT_EQ(amounts.size(), c.amounts.size());
         for (std::size_t i = 0; i < amounts.size(); ++i) EXPECT_NEAR(amounts[i], c.amounts[i], 1e-6f);
@@ -148,7 +148,7 @@ TEST(Reshape, EverySliderWithinTheDeadZoneReturnsTheSameImage) {
     const EditRenderer renderer;
     PhotoAnalysis analysis;
     fillPerson(analysis);
-    const Image image = test::photo(kFrame);
+    const Image image = test::photo(kReshapeFrame);
     using Set = std::function<void(BeautySettings&, double)>;
     std::vector<Set> sliders;
     for (double BeautySettings::*f :
@@ -187,7 +187,7 @@ TEST(Reshape, FaceProportionShiftsAreBoundedAndTheDoubleChinNeedsRoom) {
     analysis.faces = {f};
     BeautySettings eyes;
     eyes.extra.eyeDistance = 1;
-    const auto shifts = reshape::faceWarps(analysis, eyes, {}, kFrame).steps();
+    const auto shifts = reshape::faceWarps(analysis, eyes, {}, kReshapeFrame).steps();
     ASSERT_EQ(shifts.size(), 2u);
     // 0.2 e = 2.56 asked, bounded by 0.2 × min(1.25 e, 0.95 e) = 2.432; the eyes move apart.
     EXPECT_NEAR(shifts[0].values[4], -2.432, 1e-4);
@@ -220,7 +220,7 @@ TEST(Reshape, FaceProportionShiftsAreBoundedAndTheDoubleChinNeedsRoom) {
             std::fill(mask->data.begin(), mask->data.end(), std::uint8_t(255));
             probed.personMask = mask;
         }
-        EXPECT_EQ(reshape::faceWarps(probed, chin, {}, kFrame).steps().size(), c.steps);
+        EXPECT_EQ(reshape::faceWarps(probed, chin, {}, kReshapeFrame).steps().size(), c.steps);
     }
 }
 
@@ -232,14 +232,14 @@ TEST(Reshape, ShoulderAmountOneWithASpanOf100ShiftsEachShoulder6point8Pixels) {
                        {joint::kRightShoulder, {250.5 / kSide, 200.5 / kSide}}};
     BeautySettings beauty;
     beauty.extra.shoulderWidth = 1;
-    const reshape::BodyPlan plan = reshape::peopleBodyWarps(analysis, beauty, 1, kFrame);
+    const reshape::BodyPlan plan = reshape::peopleBodyWarps(analysis, beauty, 1, kReshapeFrame);
     ASSERT_EQ(plan.field.steps().size(), 2u) << "the two shoulder patches, nothing else";
     // A ramp whose red is the column: the rendered red at a shoulder patch's middle is the column it shows.
-    PixelBuffer ramp(kFrame);
+    PixelBuffer ramp(kReshapeFrame);
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x) ramp(x, y) = {float(x) + 0.5f, 0, 0, 1};
     const Image out = renderer.applyPeopleBodyWarps(Image::fromPixels(std::move(ramp)), analysis, beauty, 1);
-    const PixelBuffer pixels = render(out, kFrame);
+    const PixelBuffer pixels = render(out, kReshapeFrame);
     // 7 clamped to 0.2 × 0.34 S: the content at each middle moved outwards by 6.8.
     EXPECT_NEAR(pixels.at(144, 200).r, 144.5 + 6.8, 1e-3) << "left shoulder moves left";
     EXPECT_NEAR(pixels.at(256, 200).r, 256.5 - 6.8, 1e-3) << "right shoulder moves right";
@@ -320,7 +320,7 @@ TEST(Reshape, ChestShapingLeavesMenUnchanged) {
     fillPerson(analysis);
     BeautySettings beauty;
     beauty.extra.chest = 1;
-    const Image image = test::photo(kFrame);
+    const Image image = test::photo(kReshapeFrame);
     for (const auto& [group, shaped] : {std::pair{PersonGroup::Man, false}, std::pair{PersonGroup::ElderMan, false},
                                         std::pair{PersonGroup::Child, false}, std::pair{PersonGroup::Woman, true}}) {
         analysis.faces[0].autoGroup = group;
@@ -343,22 +343,22 @@ TEST(Reshape, WholeAndTiledRendersAreEqual) {
     const Image image = dotGrid();
     const Image out = renderer.applyShapeWarps(image, analysis, settings, {});
     EXPECT_EQ(test::nodesNamed(out, "shapeField").size(), 3u) << "one resample per stage";
-    const PixelBuffer whole = render(out, kFrame);
-    EXPECT_EQ(test::firstDifference(whole, test::renderTiled(out, kFrame, 64)), "");
-    EXPECT_NE(test::firstDifference(whole, render(image, kFrame)), "");
+    const PixelBuffer whole = render(out, kReshapeFrame);
+    EXPECT_EQ(test::firstDifference(whole, test::renderTiled(out, kReshapeFrame, 64)), "");
+    EXPECT_NE(test::firstDifference(whole, render(image, kReshapeFrame)), "");
 }
 
 TEST(Reshape, SqueezedAreasAreAveragedNotAliased) {
     // A 1-pixel checkerboard shrunk to a third: point sampling would keep full-contrast pixels.
-    PixelBuffer checker(kFrame);
+    PixelBuffer checker(kReshapeFrame);
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x) {
             const float v = (x + y) % 2 ? 1.0f : 0.0f;
             checker(x, y) = {v, v, v, 1};
         }
     reshape::WarpField field;
-    field.add(reshape::bandStep({{0, 300, 0, 100}}, kFrame));
-    const PixelBuffer out = render(reshape::warpedByField(Image::fromPixels(std::move(checker)), field), kFrame);
+    field.add(reshape::bandStep({{0, 300, 0, 100}}, kReshapeFrame));
+    const PixelBuffer out = render(reshape::warpedByField(Image::fromPixels(std::move(checker)), field), kReshapeFrame);
     for (int x = 100; x < 110; ++x) EXPECT_NEAR(out.at(x, 50).r, 0.5, 0.2) << x;
 }
 

@@ -32,7 +32,7 @@ const std::array<ShutterStep, 4>& shutterSteps() {
 }
 
 template <class... Args>
-std::string formatted(const char* pattern, Args... args) {
+std::string actionText(const char* pattern, Args... args) {
     char text[512];
     std::snprintf(text, sizeof text, pattern, args...);
     return text;
@@ -93,7 +93,7 @@ void CanonDriver::fetch(std::uint32_t handle, const std::string& name, std::chro
                 return;
             }
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-            m_host.append(formatted("Đã tải %s (%.1f MB) trong %.1f s", name.c_str(), double(spool->size()) / 1048576.0, seconds),
+            m_host.append(actionText("Đã tải %s (%.1f MB) trong %.1f s", name.c_str(), double(spool->size()) / 1048576.0, seconds),
                           false);
             m_host.saveSpooled(std::move(spool), name);
         }));
@@ -136,7 +136,7 @@ void CanonDriver::requestProp(std::size_t index) {
                        if (data) return requestProp(index + 1);
                        m_requesting = false;
                        m_requestOff = true;
-                       m_host.append(formatted("Canon: máy không nhận RequestDevicePropValue 0x%04X (%s) — chỉ đọc thông số qua sự kiện.",
+                       m_host.append(actionText("Canon: máy không nhận RequestDevicePropValue 0x%04X (%s) — chỉ đọc thông số qua sự kiện.",
                                                code, error->message.c_str()),
                                      false);
                    }));
@@ -146,7 +146,7 @@ void CanonDriver::setSetting(Lumix::Prop prop, std::uint32_t value) {
     if (CanonEOS::readOnly(prop)) return;
     const std::uint32_t code = CanonEOS::code(prop);
     const std::string label = "Đặt " + Lumix::title(prop) + " = " + CanonEOS::format(prop, value) +
-                              formatted(" (SetDevicePropValueEx 0x%04X = 0x%X)", code, value);
+                              actionText(" (SetDevicePropValueEx 0x%04X = 0x%X)", code, value);
     m_host.append(label, false);
     PTPJob job;
     job.code = CanonEOS::setDevicePropValueEx;

@@ -19,7 +19,7 @@ constexpr std::size_t kDumpBytes = 32;
 constexpr std::uint16_t kFolderFormat = 0x3001;
 
 template <class... Args>
-std::string formatted(const char* pattern, Args... args) {
+std::string eventText(const char* pattern, Args... args) {
     char text[512];
     std::snprintf(text, sizeof text, pattern, args...);
     return text;
@@ -140,7 +140,7 @@ void CanonDriver::handleEvents(const Bytes& data) {
         case CanonEOS::evObjectAddedEx:
         case CanonEOS::evObjectAddedEx64:
             if (const auto object = record.object()) {
-                m_host.append(formatted("Canon %s: %s · handle 0x%08X · storage 0x%08X · format 0x%04X · %u byte", name.c_str(),
+                m_host.append(eventText("Canon %s: %s · handle 0x%08X · storage 0x%08X · format 0x%04X · %u byte", name.c_str(),
                                         object->name.c_str(), object->handle, object->storage, unsigned(object->format),
                                         object->size),
                               false);
@@ -154,7 +154,7 @@ void CanonDriver::handleEvents(const Bytes& data) {
         case CanonEOS::evRequestObjectTransfer64:
             if (const auto object = record.object()) {
                 m_objectEvents = true;
-                m_host.append(formatted("Canon RequestObjectTransfer: %s · handle 0x%08X · %u byte (ảnh trong bộ nhớ tạm)",
+                m_host.append(eventText("Canon RequestObjectTransfer: %s · handle 0x%08X · %u byte (ảnh trong bộ nhớ tạm)",
                                         object->name.c_str(), object->handle, object->size),
                               false);
                 transfer(object->handle, object->name, object->size);
@@ -170,7 +170,7 @@ void CanonDriver::handleEvents(const Bytes& data) {
             {
                 std::string dump;
                 const std::size_t shown = std::min(record.data.size(), kDumpBytes);
-                for (std::size_t i = 0; i < shown; ++i) dump += (i ? " " : "") + formatted("%02X", unsigned(record.data[i]));
+                for (std::size_t i = 0; i < shown; ++i) dump += (i ? " " : "") + eventText("%02X", unsigned(record.data[i]));
                 m_host.append("Canon sự kiện " + name + " (" + std::to_string(record.data.size()) + " byte): " + dump, false);
             }
         }
@@ -189,7 +189,7 @@ void CanonDriver::propertyValue(const CanonEOS::Record& record, bool firstBatch)
     if (!prop) {
         if (firstBatch && m_unmappedLogged < kUnmappedLines) {
             ++m_unmappedLogged;
-            m_host.append(formatted("  thuộc tính 0x%04X = 0x%X (%d byte)", code, record.value(), int(record.data.size()) - 12),
+            m_host.append(eventText("  thuộc tính 0x%04X = 0x%X (%d byte)", code, record.value(), int(record.data.size()) - 12),
                           false);
         }
         return;
@@ -207,9 +207,9 @@ void CanonDriver::propertyValue(const CanonEOS::Record& record, bool firstBatch)
     const std::string title = Lumix::title(*prop);
     const std::string label = CanonEOS::format(*prop, value);
     if (firstBatch) {
-        m_host.append(formatted("  %s (0x%04X) = %s (0x%X)", title.c_str(), code, label.c_str(), value), false);
+        m_host.append(eventText("  %s (0x%04X) = %s (0x%X)", title.c_str(), code, label.c_str(), value), false);
     } else if (!unchanged) {
-        m_host.append(formatted("Canon %s (0x%04X) = %s (0x%X)", title.c_str(), code, label.c_str(), value), false);
+        m_host.append(eventText("Canon %s (0x%04X) = %s (0x%X)", title.c_str(), code, label.c_str(), value), false);
     }
 }
 
@@ -226,7 +226,7 @@ void CanonDriver::allowedValues(const CanonEOS::Record& record) {
     entry.allowed = std::move(list);
     if (!same) m_host.storeSetting(key, std::move(entry));
     if (!same)
-        m_host.append(formatted("  %s: %d giá trị cho phép (kiểu %d)", Lumix::title(*prop).c_str(), int(count),
+        m_host.append(eventText("  %s: %d giá trị cho phép (kiểu %d)", Lumix::title(*prop).c_str(), int(count),
                                 int(record.availableType())),
                       false);
 }
@@ -262,7 +262,7 @@ void CanonDriver::scanCard() {
                                               if (!info) return;
                                               const auto object = PTP::ObjectInfo::parse(*info);
                                               if (!object || object->format == kFolderFormat || object->filename.empty()) return;
-                                              m_host.append(formatted("Canon: file mới trên thẻ %s · handle 0x%08X",
+                                              m_host.append(eventText("Canon: file mới trên thẻ %s · handle 0x%08X",
                                                                       object->filename.c_str(), handle),
                                                             false);
                                               objectAdded(handle, object->filename, object->compressedSize);

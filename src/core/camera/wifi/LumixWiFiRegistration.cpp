@@ -13,14 +13,14 @@
 namespace velmora {
 namespace {
 
-constexpr std::string_view kBlanks = " \t\r\n";
+constexpr std::string_view kReplyBlanks = " \t\r\n";
 constexpr const char* kIdentityKey = "lumixWiFiUUID";
 constexpr std::size_t kLoggedReply = 80;
 
 std::string trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(kBlanks);
+    const auto first = text.find_first_not_of(kReplyBlanks);
     if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(kBlanks) - first + 1));
+    return std::string(text.substr(first, text.find_last_not_of(kReplyBlanks) - first + 1));
 }
 
 // Every comma-separated field, empty ones kept, each trimmed.

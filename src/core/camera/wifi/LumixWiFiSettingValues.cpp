@@ -15,7 +15,7 @@
 namespace velmora {
 namespace {
 
-constexpr std::string_view kBlanks = " \t\r\n";
+constexpr std::string_view kSettingBlanks = " \t\r\n";
 
 const std::vector<double> kShutterDenominators = {8000, 6400, 5000, 4000, 3200, 2500, 2000, 1600, 1250, 1000, 800, 640,
                                                   500,  400,  320,  250,  200,  160,  125,  100,  80,   60,   50,   40,
@@ -123,9 +123,9 @@ std::map<std::string, std::vector<std::string>> LumixWiFi::menuValues(std::strin
 }
 
 std::vector<std::string> LumixWiFi::apertureValues(std::string_view reply) {
-    const auto first = reply.find_first_not_of(kBlanks);
+    const auto first = reply.find_first_not_of(kSettingBlanks);
     if (first == std::string_view::npos) return {};
-    reply = reply.substr(first, reply.find_last_not_of(kBlanks) - first + 1);
+    reply = reply.substr(first, reply.find_last_not_of(kSettingBlanks) - first + 1);
     std::vector<std::string_view> fields;
     for (std::size_t at = 0; at <= reply.size();) {
         auto comma = reply.find(',', at);
