@@ -37,13 +37,25 @@ bool sameContent(const fs::path& a, const fs::path& b) {
     return hashA && hashB && *hashA == *hashB;
 }
 
-Placement placeInto(const fs::path& folder, const fs::path& picked) {
+fs::path partialCopyName(const fs::path& target) {
+    return target.parent_path() / ("." + target.filename().string() + ".part");
+}
+
+Placement placeInto(const fs::path& folder, const fs::path& picked, files::FileOps& ops) {
     const fs::path named = folder / picked.filename();
     fs::path target = named;
     for (int n = 2; n <= kNumberedLimit; ++n) {
         if (!pathTaken(target)) {
-            if (copyDurably(picked, target)) return {Placement::Kind::Copied, target, {}};
-            if (!pathTaken(target)) return {Placement::Kind::Failed, target, std::strerror(errno)};
+            const fs::path partial = partialCopyName(target);
+            ops.remove(partial);  // what a copy cut short left
+            if (!copyDurably(picked, partial, ops)) return {Placement::Kind::Failed, target, std::strerror(errno)};
+            if (moveWithoutReplacing(partial, target, ops)) {
+                syncFolderOf(target, ops);
+                return {Placement::Kind::Copied, target, {}};
+            }
+            const int error = errno;
+            ops.remove(partial);
+            if (!pathTaken(target)) return {Placement::Kind::Failed, target, std::strerror(error)};
             // Someone else took the name meanwhile: look at it like any other.
         }
         if (sameContent(picked, target)) return {Placement::Kind::AlreadyThere, target, {}};

@@ -103,7 +103,7 @@ public:
         // Called at the named points of trash, purge and import ("trash.saved", ...), from
         // whichever thread reaches them; tests end a child process there.
         std::function<void(std::string_view step)> stepHook;
-        files::FileOps* fileOps = &files::FileOps::posix();  // catalog and trash writes; outlives the library
+        files::FileOps* fileOps = &files::FileOps::posix();  // catalog, trash and import writes; outlives the library
         std::filesystem::path trialFolder = TrialShots::defaultFolder();  // where test shots land
         std::chrono::milliseconds trialHandOver{500};  // the remote closes, then the session wizard opens
         std::chrono::milliseconds copiedHandOver{350};  // the copy sheet closes, then the files open

@@ -217,7 +217,8 @@ void Library::importResolved(const Paths& files, ImportRequest request, bool ope
     ++m_importJobs;
     setImportProgress(FileProgress{.files = 0, .totalFiles = (long long)files.size(), .bytes = 0, .totalBytes = 0});
 
-    m_importQueue.async([this, id, files, goc, cancel = m_importCancel.get_token(), stop = m_stopWork.get_token()] {
+    m_importQueue.async([this, id, files, goc, ops = m_options.fileOps, cancel = m_importCancel.get_token(),
+                         stop = m_stopWork.get_token()] {
         constexpr std::size_t kBatch = 50;
         constexpr auto kBatchAge = std::chrono::milliseconds(100);
         FileProgress progress{.files = 0, .totalFiles = (long long)files.size(), .bytes = 0, .totalBytes = 0};
@@ -246,7 +247,7 @@ void Library::importResolved(const Paths& files, ImportRequest request, bool ope
             if (cancel.stop_requested() || stop.stop_requested()) break;
             ImportedFile imported{ImportedFile::Kind::Placed, files[i], std::nullopt};
             if (goc) {
-                const Placement placed = placeInto(*goc, files[i]);
+                const Placement placed = placeInto(*goc, files[i], *ops);
                 imported.file = placed.file;
                 if (placed.kind == Placement::Kind::Failed) {
                     imported.kind = ImportedFile::Kind::Failed;

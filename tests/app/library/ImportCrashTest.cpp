@@ -1,7 +1,9 @@
 // A child process imports a card with copying on and is killed (as kill -9 or a power cut would
-// end it) at one step. A library reopened on the same catalog keeps every record saved before,
-// the card is untouched, and importing the card again brings each photo in exactly once.
+// end it) at one step or partway through writing a copy. A library reopened on the same catalog
+// keeps every record saved before, the card is untouched, and importing the card again brings each
+// photo in exactly once.
 #include "ChildProcess.h"
+#include "FaultyFileOps.h"
 #include "ProjectFixture.h"
 
 #include "util/FileIO.h"
@@ -26,10 +28,11 @@ protected:
 };
 
 TEST_F(ImportCrash, AKillAtAnyStepLosesNothingAndImportingAgainAddsEachPhotoOnce) {
-    const struct { const char* step; int reached; const char* why; } cases[] = {
-        {"import.copied", 1, "after the first copy"},
-        {"import.copied", 5, "halfway through the copies"},
-        {"import.registered", 1, "registered, before the save"},
+    const struct { const char* step; int reached; bool midCopy; const char* why; } cases[] = {
+        {"import.copied", 1, false, "after the first copy"},
+        {"import.copied", 5, false, "halfway through the copies"},
+        {"import.registered", 1, false, "registered, before the save"},
+        {nullptr, 0, true, "in the middle of a copy"},
     };
     std::map<std::string, std::string> card;
     for (int i = 0; i < 8; ++i) {
@@ -45,12 +48,21 @@ TEST_F(ImportCrash, AKillAtAnyStepLosesNothingAndImportingAgainAddsEachPhotoOnce
         std::vector<Uuid> saved;
         for (const PhotoRef& photo : library->items()) saved.push_back(photo->id);
 
+        // Three and a half photos' worth of bytes into the project's folder, then the kill.
+        test::FaultyFileOps ops;
+        if (c.midCopy) {
+            const std::uint64_t photoBytes = card.begin()->second.size();
+            ops.arm(test::FaultyFileOps::Fault::dieAfterBytes, 3 * photoBytes + photoBytes / 2,
+                    fs::path(*library->album(projectID)->kind.sessionPath()) / "Goc");
+        }
+
         library.reset();  // the child is the catalog's only holder
         const auto end = test::runInChild([&] {
             Library::Options options = fastOptions();
+            options.fileOps = &ops;
             int reached = 0;
             options.stepHook = [&](std::string_view step) {
-                if (step == c.step && ++reached == c.reached) test::killSelf();
+                if (c.step && step == c.step && ++reached == c.reached) test::killSelf();
             };
             Library child(options);
             importCard(child);
@@ -77,7 +89,7 @@ TEST_F(ImportCrash, AKillAtAnyStepLosesNothingAndImportingAgainAddsEachPhotoOnce
         std::vector<std::string> copies;
         for (const auto& entry : fs::directory_iterator(goc)) copies.push_back(entry.path().filename().string());
         std::sort(copies.begin(), copies.end());
-        EXPECT_EQ(copies, names) << "no second copy under a numbered name";
+        EXPECT_EQ(copies, names) << "no second copy under a numbered name, no partial copy left";
         for (const auto& [name, content] : card) EXPECT_EQ(files::read(goc / name), content) << name;
     }
 }

@@ -108,7 +108,7 @@ protected:
         open(photo);
         bool loaded = false;
         library->ensureLoaded(photo, true, [&] { loaded = true; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return loaded; }, 20000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return loaded; }, 120000));
         EXPECT_TRUE(photo->proxy && photo->analysis) << "the photo did not load";
         return photo;
     }

@@ -54,6 +54,9 @@ protected:
     }
 
     void TearDown() override {
+        // Drive's run ends once its jobs have used their tries; ending the test earlier would leave
+        // its requests suspended for good.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !drive->running(); }, 60000));
         library->setGoogleDrive(nullptr);
         ProjectFixture::TearDown();
         drive.reset();

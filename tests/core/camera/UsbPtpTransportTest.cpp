@@ -13,6 +13,10 @@
 
 #include <fstream>
 
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();  // the sanitizer runtime's own count
+#endif
+
 namespace velmora {
 namespace {
 
@@ -131,13 +135,23 @@ TEST_F(UsbPtpTransportTest, APayloadThatLooksLikeAResponseIsStillThePayload) {
     EXPECT_EQ(info->error->responseCode, 0x2009) << "the camera's own response decides";
 }
 
+// Bytes the process holds now. Under the address sanitizer freed blocks wait in its quarantine and
+// stay resident, so its allocator's count of live bytes stands in.
+std::int64_t heldBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    return std::int64_t(__sanitizer_get_current_allocated_bytes());
+#else
+    return memoryFootprint()->current;
+#endif
+}
+
 // 60 MB through the fake device into a file: the transport holds one transfer at a time.
 TEST_F(UsbPtpTransportTest, ALargeObjectStreamsToItsSinkWithBoundedMemory) {
     constexpr std::uint64_t kSize = 60ull << 20;
     const auto file = test::freshDirectory("usb-stream") / "object.bin";
     std::ofstream out(file, std::ios::binary);
-    const auto before = memoryFootprint();
-    ASSERT_TRUE(before);
+    ASSERT_TRUE(memoryFootprint());
+    const std::int64_t before = heldBytes();
     std::int64_t grownMost = 0;
     std::uint64_t chunks = 0;
     script->expectOut(container(1, PTP::getObject, 0, {0x101})).replyData(PTP::getObject, 0, kSize).reply(
@@ -150,7 +164,7 @@ TEST_F(UsbPtpTransportTest, ALargeObjectStreamsToItsSinkWithBoundedMemory) {
     job.expectedDataSize = kSize;
     job.dataSink = [&](std::span<const std::uint8_t> chunk) {
         out.write(reinterpret_cast<const char*>(chunk.data()), std::streamsize(chunk.size()));
-        if (++chunks % 8 == 0) grownMost = std::max(grownMost, memoryFootprint()->current - before->current);
+        if (++chunks % 8 == 0) grownMost = std::max(grownMost, heldBytes() - before);
         return bool(out);
     };
     job.completion = [outcome](const Bytes& data, const std::optional<PTP::Container>&) { outcome->data = data; };
