@@ -59,6 +59,13 @@ public:
         return m_bytes;
     }
 
+    void clear() {
+        std::vector<SpareBlock> freed;  // released outside the lock
+        std::lock_guard lock(m_lock);
+        freed.swap(m_blocks);
+        m_bytes = 0;
+    }
+
 private:
     std::mutex m_lock;
     std::vector<SpareBlock> m_blocks;
@@ -75,6 +82,8 @@ PixelPool::~PixelPool() {
 }
 
 std::size_t PixelPool::spareBytes() { return SpareBlocks::shared().bytes(); }
+
+void PixelPool::releaseSpares() { SpareBlocks::shared().clear(); }
 
 PixelPool::Lease& PixelPool::Lease::operator=(Lease&& other) noexcept {
     if (this == &other) return *this;

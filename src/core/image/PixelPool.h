@@ -48,6 +48,8 @@ public:
     std::size_t idleBlocks() const { return m_idle.size(); }
     // Bytes the process keeps in spare blocks between renders, and their bound.
     static std::size_t spareBytes();
+    // Frees every spare block now, for a known start in tests and benchmarks.
+    static void releaseSpares();
     static constexpr std::size_t kMaxSpareBytes = std::size_t(512) << 20;
     static constexpr std::size_t kMinSpareBytes = std::size_t(1) << 20;  // smaller blocks are not kept
 

@@ -13,6 +13,7 @@ namespace {
 constexpr Rect kLarge{0, 0, 1000, 700};  // 11 MB of working pixels
 
 TEST(PixelPool, AFinishedRendersBlocksGoToTheNextRender) {
+    PixelPool::releaseSpares();  // earlier renders in this process may have filled the store to its bound
     const float4* first = nullptr;
     std::size_t sparesBefore = 0;
     {
