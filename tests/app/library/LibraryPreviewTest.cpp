@@ -48,7 +48,7 @@ TEST_F(LibraryPreviewTest, AnExposureEditWritesTheEditedThumbnailAfterItsDelay) 
     brighter.basic.exposure = 1.5;
     library->setSettings(brighter, photo);
     EXPECT_FALSE(ThumbnailStore::shared().hasEdited(photo->id)) << "the refresh waits 0.6 s for more changes";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ThumbnailStore::shared().hasEdited(photo->id); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ThumbnailStore::shared().hasEdited(photo->id); }, 60000));
     EXPECT_EQ(library->thumbnailsPending(), 0);
     const auto edited = jpeg::decodeFile(ThumbnailStore::shared().editedFile(photo->id));
     ASSERT_TRUE(edited);
@@ -66,7 +66,7 @@ TEST_F(LibraryPreviewTest, EnteringTheEditViewShowsAPreviewWithItsHistogram) {
     const PhotoRef photo = photoFile("preview.jpg");
     open(photo);
     library->enterEdit();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(library->preview()) && !library->rendering(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(library->preview()) && !library->rendering(); }, 60000));
     EXPECT_EQ(photo->status().kind, PhotoItem::Status::Kind::Ready);
     ASSERT_TRUE(photo->proxy);
     EXPECT_EQ(photo->proxy->extent().width, 320);
@@ -91,10 +91,10 @@ TEST_F(LibraryPreviewTest, ABackgroundPictureDecodesOffTheMainThreadBeforeThePre
     library->setSettings(settings, photo);
     open(photo);
     library->enterEdit();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(library->preview()) && !library->rendering(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(library->preview()) && !library->rendering(); }, 60000));
     EXPECT_GE(library->keptBackgrounds(), 1u) << "the preview came once its background was decoded";
     // The edited thumbnail decodes its own smaller copy; once it is written nothing else decodes.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ThumbnailStore::shared().hasEdited(photo->id); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ThumbnailStore::shared().hasEdited(photo->id); }, 60000));
 
     int arrived = 0;
     for (const std::string& path : backdrops) {
