@@ -7,21 +7,24 @@ Symbol {
     id: icon
     // 0 not sent, 1 sending, 2 current, 3 edited since; -1 none.
     property int cloudState: -1
-    readonly property var looks: [
-        { symbol: "icloud", tint: Theme.secondary, opacity: 0.7, text: qsTr("Chưa tải lên") },
-        { symbol: "icloud.and.arrow.up", tint: Theme.accent, opacity: 1, text: qsTr("Đang tải lên") },
-        { symbol: "checkmark.icloud.fill", tint: Theme.success, opacity: 1, text: qsTr("Đã tải lên") },
-        { symbol: "exclamationmark.icloud.fill", tint: Theme.warning, opacity: 1,
-          text: qsTr("Đã chỉnh lại — bản đã tải lên còn là bản cũ") }
-    ]
-    readonly property var look: cloudState >= 0 && cloudState < looks.length ? looks[cloudState] : null
-    // The tooltip, also read out.
-    readonly property string description: look ? look.text : ""
+    // Plain bindings rather than a table of looks: every tile of the grid makes one of these.
+    readonly property string description: cloudState === 0 ? qsTr("Chưa tải lên")
+                                        : cloudState === 1 ? qsTr("Đang tải lên")
+                                        : cloudState === 2 ? qsTr("Đã tải lên")
+                                        : cloudState === 3 ? qsTr("Đã chỉnh lại — bản đã tải lên còn là bản cũ")
+                                        : ""
 
-    symbol: look ? look.symbol : ""
+    symbol: cloudState === 0 ? "icloud"
+          : cloudState === 1 ? "icloud.and.arrow.up"
+          : cloudState === 2 ? "checkmark.icloud.fill"
+          : cloudState === 3 ? "exclamationmark.icloud.fill"
+          : ""
     size: 10
-    color: look ? look.tint : Theme.secondary
-    opacity: look ? look.opacity : 1
+    color: cloudState === 1 ? Theme.accent
+         : cloudState === 2 ? Theme.success
+         : cloudState === 3 ? Theme.warning
+         : Theme.secondary
+    opacity: cloudState === 0 ? 0.7 : 1
     Accessible.name: description
 
     HoverHandler { id: hover }

@@ -8,7 +8,9 @@
 
 namespace velmora::ui {
 
-PhotoPicture::PhotoPicture(QQuickItem* parent) : QQuickPaintedItem(parent) {}
+// No content until a picture arrives: a tile still waiting for its thumbnail allocates and clears
+// no painting surface, which is most of the tiles of a first frame.
+PhotoPicture::PhotoPicture(QQuickItem* parent) : QQuickPaintedItem(parent) { setFlag(ItemHasContents, false); }
 
 PhotoPicture::~PhotoPicture() { cancelRequest(); }
 
@@ -123,6 +125,7 @@ void PhotoPicture::show(const Thumbnail& picture) {
     m_source = picture;
     m_image = toQImage(*picture);
     m_unavailable = false;
+    setFlag(ItemHasContents, true);
     Q_EMIT stateChanged();
     update();
 }

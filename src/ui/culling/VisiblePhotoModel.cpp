@@ -34,8 +34,7 @@ int VisiblePhotoModel::currentRow() const {
 }
 
 std::optional<int> VisiblePhotoModel::rowOf(const Uuid& id) const {
-    const auto found = m_rowOf.find(id);
-    return found == m_rowOf.end() ? std::nullopt : std::optional<int>(found->second);
+    return m_rowOf.find(id);
 }
 
 PhotoRef VisiblePhotoModel::photoAt(int row) const {
@@ -58,9 +57,10 @@ void VisiblePhotoModel::reload() {
     for (auto& [id, connection] : m_watched) disconnect(connection);
     m_watched.clear();
     m_rows = m_library ? m_library->visible() : std::vector<PhotoRef>{};
-    m_rowOf.clear();
-    m_rowOf.reserve(m_rows.size());
-    for (std::size_t i = 0; i < m_rows.size(); ++i) m_rowOf.emplace(m_rows[i]->id, int(i));
+    std::vector<Uuid> ids;
+    ids.reserve(m_rows.size());
+    for (const PhotoRef& photo : m_rows) ids.push_back(photo->id);
+    m_rowOf = RowIndex(ids);
     m_selection = m_library ? m_library->selection() : std::set<Uuid>{};
     m_current = m_library ? m_library->currentID() : std::nullopt;
     endResetModel();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RowIndex.h"
 #include "library/PhotoCatalog.h"
 #include "util/Uuid.h"
 
@@ -101,7 +102,7 @@ private:
 
     QPointer<Library> m_library;
     std::vector<PhotoRef> m_rows;
-    std::unordered_map<Uuid, int> m_rowOf;
+    RowIndex m_rowOf;
     std::set<Uuid> m_selection;         // as last announced
     std::optional<Uuid> m_current;      // as last announced
     bool m_trailingCell = false;

@@ -1,12 +1,14 @@
 #include "CullingFixture.h"
 #include "GridGeometry.h"
 #include "QmlHarness.h"
+#include "RowIndex.h"
 #include "ThumbnailRequests.h"
 #include "VisiblePhotoModel.h"
 
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
+#include <QSet>
 #include <QSignalSpy>
 
 namespace velmora::test {
@@ -33,6 +35,18 @@ TEST(GridGeometry, ColumnsFitTheWidthLessPaddingWithSpacing) {
         SCOPED_TRACE(c.why);
         EXPECT_EQ(gridColumnCount(c.width, c.size), c.columns);
     }
+}
+
+TEST(RowIndex, FindsEveryRowOfALargeListAndNothingElse) {
+    std::vector<Uuid> ids;
+    for (int i = 0; i < 5000; ++i) ids.push_back(Uuid::random());
+    ids.push_back(ids[7]);  // a repeated id answers with its first row
+    const ui::RowIndex index(ids);
+    for (int row = 0; row < 5000; ++row) ASSERT_EQ(index.find(ids[std::size_t(row)]), row);
+    EXPECT_EQ(index.find(Uuid::random()), std::nullopt);
+    EXPECT_EQ(index.find(Uuid()), std::nullopt) << "the nil id is no empty slot's match";
+    EXPECT_EQ(ui::RowIndex().find(ids[0]), std::nullopt);
+    EXPECT_EQ(ui::RowIndex(std::vector<Uuid>{}).find(ids[0]), std::nullopt);
 }
 
 // A store stand-in that holds each load until the test completes it.
@@ -275,6 +289,17 @@ TEST_F(PhotoGridTest, ShowsTheRealThumbnailsOfTheTestPhotos) {
     EXPECT_FALSE(ui.item(cell(ui, 4), QStringLiteral("editedMark"))->isVisible());
     EXPECT_TRUE(ui.item(cell(ui, 3), QStringLiteral("labelStripe"))->isVisible());
     EXPECT_FALSE(ui.item(cell(ui, 2), QStringLiteral("labelStripe"))->isVisible());
+    // A picture is drawn, not only marked ready: the middle of a photo's tile holds many colours,
+    // where a tile without one shows its flat panel and at most the placeholder mark.
+    const QImage frame = ui.grab();
+    const auto coloursInTheMiddleOf = [&](QQuickItem* picture) {
+        const QPointF centre = picture->mapToScene(QPointF(picture->width() / 2, picture->height() / 2));
+        QSet<QRgb> colours;
+        for (int dy = -20; dy <= 20; ++dy)
+            for (int dx = -20; dx <= 20; ++dx) colours.insert(frame.pixel(int(centre.x()) + dx, int(centre.y()) + dy));
+        return colours.size();
+    };
+    for (int p : {0, 3, 6}) EXPECT_GT(coloursInTheMiddleOf(ui.item(cell(ui, p), QStringLiteral("cellPicture"))), 50) << p;
     ui.screenshot(QStringLiteral("culling-grid"));
 }
 
