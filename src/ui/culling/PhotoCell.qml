@@ -237,20 +237,20 @@ Item {
                 }
                 Text {
                     visible: cell.raw
-                    text: "RAW"
+                    text: cell.raw ? "RAW" : ""
                     color: Theme.secondary
                     font.family: Theme.fontFamily
                     font.pixelSize: 8
                     font.weight: Font.Black
                 }
                 Symbol {
-                    visible: cell.fromCamera
-                    symbol: "cable.connector"
+                    symbol: cell.fromCamera ? "cable.connector" : ""
                     size: 8
                     color: Theme.secondary
                 }
             }
-            // State row: loading, edited, exported, cloud copy, pick and reject.
+            // State row: loading, edited, exported, cloud copy, pick and reject. A mark that is off
+            // has no text, so the many tiles without it lay out no glyph for it.
             Row {
                 objectName: "stateRow"
                 x: parent.width - width - 5
@@ -264,11 +264,11 @@ Item {
                         height: 10
                     }
                 }
-                Symbol { objectName: "editedMark"; visible: cell.edited; symbol: "wand.and.stars"; size: 9; color: Theme.accent }
-                Symbol { objectName: "exportedMark"; visible: cell.exported; symbol: "checkmark.circle.fill"; size: 10; color: Theme.success }
+                Symbol { objectName: "editedMark"; symbol: cell.edited ? "wand.and.stars" : ""; size: 9; color: Theme.accent }
+                Symbol { objectName: "exportedMark"; symbol: cell.exported ? "checkmark.circle.fill" : ""; size: 10; color: Theme.success }
                 CloudStateIcon { objectName: "cloudStateIcon"; cloudState: cell.cloudState }
-                Symbol { objectName: "pickFlag"; visible: cell.flag === 1; symbol: "flag.fill"; size: 10; color: "white" }
-                Symbol { objectName: "rejectFlag"; visible: cell.rejected; symbol: "xmark.circle.fill"; size: 10; color: Theme.warning }
+                Symbol { objectName: "pickFlag"; symbol: cell.flag === 1 ? "flag.fill" : ""; size: 10; color: "white" }
+                Symbol { objectName: "rejectFlag"; symbol: cell.rejected ? "xmark.circle.fill" : ""; size: 10; color: Theme.warning }
             }
         }
 

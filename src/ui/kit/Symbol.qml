@@ -8,7 +8,7 @@ Text {
     property int weight: Font.Normal
 
     visible: symbol !== ""
-    text: Symbols.glyph(symbol)
+    text: symbol !== "" ? Symbols.glyph(symbol) : ""  // nothing to lay out while hidden
     color: Theme.text
     font.family: Symbols.fontFamily
     font.pixelSize: Math.round(size)
