@@ -11,11 +11,11 @@ void GridCellModel::setSource(VisiblePhotoModel* source) {
     if (m_source) disconnect(m_source, nullptr, this, nullptr);
     m_source = source;
     if (m_source) {
-        // The list announces a new order as a reset; inserted, removed or moved rows shift every
-        // cell after them, which is a reset of the table too.
+        // The list announces a new order as a reset. Inserted rows shift the cells after them,
+        // and may add table rows at the end; removed or moved rows reset the table.
         connect(m_source, &QAbstractItemModel::modelReset, this, &GridCellModel::reset);
         connect(m_source, &QAbstractItemModel::layoutChanged, this, &GridCellModel::reset);
-        connect(m_source, &QAbstractItemModel::rowsInserted, this, &GridCellModel::reset);
+        connect(m_source, &QAbstractItemModel::rowsInserted, this, &GridCellModel::sourceRowsInserted);
         connect(m_source, &QAbstractItemModel::rowsRemoved, this, &GridCellModel::reset);
         connect(m_source, &QAbstractItemModel::rowsMoved, this, &GridCellModel::reset);
         connect(m_source, &QAbstractItemModel::dataChanged, this, &GridCellModel::sourceDataChanged);
@@ -38,8 +38,22 @@ void GridCellModel::reset() {
     endResetModel();
 }
 
-int GridCellModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : (m_count + m_columns - 1) / m_columns;
+int GridCellModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : tableRowsFor(m_count); }
+
+void GridCellModel::sourceRowsInserted(const QModelIndex& parent, int first) {
+    if (parent.isValid()) return;
+    const int before = m_count, after = m_source->rowCount();
+    const int rowsBefore = tableRowsFor(before), rowsAfter = tableRowsFor(after);
+    if (rowsAfter > rowsBefore) {
+        beginInsertRows({}, rowsBefore, rowsAfter - 1);
+        m_count = after;
+        endInsertRows();
+    } else {
+        m_count = after;
+    }
+    // Every cell the table had from the first inserted row on, blanks included, shows another row.
+    const int firstChanged = std::clamp(first, 0, after) / m_columns;
+    if (firstChanged < rowsBefore) Q_EMIT dataChanged(index(firstChanged, 0), index(rowsBefore - 1, m_columns - 1));
 }
 
 int GridCellModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_columns; }

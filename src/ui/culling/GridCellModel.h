@@ -11,8 +11,10 @@ namespace velmora::ui {
 // The rows of a photo list laid out as a table `columns` wide, so that a table view can recycle
 // its cells while it scrolls: cell (r, c) holds the row r * columns + c of the list, with that
 // row's roles and its number as `position`. Cells past the list's end are blanks: position -1
-// and the roles of an empty row. A change of the list or of the width is one reset; a change of
-// some rows is a `dataChanged` of their cells.
+// and the roles of an empty row. Rows inserted in the list are a `dataChanged` of the cells they
+// shift, with table rows inserted at the end when the list outgrows them; any other change of the
+// list's order, or of the width, is one reset; a change of some rows is a `dataChanged` of their
+// cells.
 class GridCellModel : public QAbstractTableModel {
     Q_OBJECT
     QML_ELEMENT
@@ -43,6 +45,8 @@ Q_SIGNALS:
 
 private:
     void reset();
+    int tableRowsFor(int count) const { return (count + m_columns - 1) / m_columns; }
+    void sourceRowsInserted(const QModelIndex& parent, int first);
     void sourceDataChanged(const QModelIndex& first, const QModelIndex& last, const QList<int>& roles);
 
     QPointer<VisiblePhotoModel> m_source;

@@ -51,16 +51,20 @@ int VisiblePhotoModel::rowOfId(const QString& photoId) const {
     return id ? rowOf(*id).value_or(-1) : -1;
 }
 
+void VisiblePhotoModel::indexRows() {
+    std::vector<Uuid> ids;
+    ids.reserve(m_rows.size());
+    for (const PhotoRef& photo : m_rows) ids.push_back(photo->id);
+    m_rowOf = RowIndex(ids);
+}
+
 void VisiblePhotoModel::reload() {
     const int before = count();
     beginResetModel();
     for (auto& [id, connection] : m_watched) disconnect(connection);
     m_watched.clear();
     m_rows = m_library ? m_library->visible() : std::vector<PhotoRef>{};
-    std::vector<Uuid> ids;
-    ids.reserve(m_rows.size());
-    for (const PhotoRef& photo : m_rows) ids.push_back(photo->id);
-    m_rowOf = RowIndex(ids);
+    indexRows();
     m_selection = m_library ? m_library->selection() : std::set<Uuid>{};
     m_current = m_library ? m_library->currentID() : std::nullopt;
     endResetModel();
@@ -68,15 +72,24 @@ void VisiblePhotoModel::reload() {
     Q_EMIT currentRowChanged();
 }
 
-// The library announces every refresh; the same order only may have changed marks and stacks.
+// The library announces every refresh. The same order may still have changed marks and stacks;
+// photos added after the last row (an import, a tethered shot) are inserted rows, so the views
+// keep the delegates they have instead of building every visible one again; any other change of
+// order is a reset.
 void VisiblePhotoModel::visibleChanged() {
     const std::vector<PhotoRef>& fresh = m_library->visible();
-    const bool same = fresh.size() == m_rows.size() &&
-                      std::equal(fresh.begin(), fresh.end(), m_rows.begin(),
-                                 [](const PhotoRef& a, const PhotoRef& b) { return a->id == b->id; });
-    if (!same) {
-        reload();
-        return;
+    const auto sameId = [](const PhotoRef& a, const PhotoRef& b) { return a->id == b->id; };
+    if (fresh.size() != m_rows.size() || !std::equal(m_rows.begin(), m_rows.end(), fresh.begin(), sameId)) {
+        const bool appended = fresh.size() > m_rows.size() && std::equal(m_rows.begin(), m_rows.end(), fresh.begin(), sameId);
+        if (!appended) {
+            reload();
+            return;
+        }
+        beginInsertRows({}, count(), int(fresh.size()) - 1);
+        m_rows = fresh;
+        indexRows();
+        endInsertRows();
+        Q_EMIT countChanged();
     }
     marksChanged();
     selectionChanged();

@@ -91,6 +91,7 @@ Q_SIGNALS:
 
 private:
     void reload();
+    void indexRows();
     void visibleChanged();
     void selectionChanged();
     void currentChanged();

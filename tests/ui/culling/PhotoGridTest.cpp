@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
+#include <QAbstractItemModelTester>
 #include <QQuickItem>
 #include <QSet>
 #include <QSignalSpy>
@@ -259,6 +263,78 @@ TEST_F(PhotoGridTest, EmptyStateOffersImportOrClearingTheFilter) {
     ui.settle();
     EXPECT_EQ(library->filter(), LibraryFilter{});
     EXPECT_FALSE(ui.item(QStringLiteral("gridEmptyState"))->isVisible());
+}
+
+// An import or a tethered shot adds photos after the last: the grid inserts them and keeps the
+// tiles it has, where a reset would build every visible tile again. Both models stay consistent
+// (the tester checks every signal and count), and every tile shows its row.
+TEST_F(PhotoGridTest, PhotosAddedAfterTheLastKeepTheTilesOnScreen) {
+    makeProject(5);
+    QmlHarness ui(QSize(1100, 640));  // six columns: the five photos and the add tile fill one row
+    QQuickItem* page = loadGrid(ui);
+    auto* photosModel = qvariant_cast<QAbstractItemModel*>(page->property("photos"));
+    auto* cellsModel = qvariant_cast<QAbstractItemModel*>(ui.item(QStringLiteral("photoGrid"))->property("model"));
+    ASSERT_TRUE(photosModel && cellsModel);
+    QAbstractItemModelTester photosTester(photosModel, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester cellsTester(cellsModel, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy photosReset(photosModel, &QAbstractItemModel::modelReset);
+    QSignalSpy cellsReset(cellsModel, &QAbstractItemModel::modelReset);
+    const auto tiles = [&] {
+        std::set<QObject*> all;
+        std::vector<QQuickItem*> open{page};
+        while (!open.empty()) {
+            QQuickItem* item = open.back();
+            open.pop_back();
+            if (item->objectName().startsWith(QStringLiteral("photoCell"))) all.insert(item);
+            for (QQuickItem* child : item->childItems()) open.push_back(child);
+        }
+        return all;
+    };
+    const std::set<QObject*> tilesBefore = tiles();
+    ASSERT_EQ(tilesBefore.size(), 6u);
+    ASSERT_EQ(cellsModel->rowCount(), 1);
+
+    const auto addPhotos = [&](int count) {
+        Album project = library->albums().front();
+        for (int i = 0; i < count; ++i) {
+            auto photo = std::make_shared<PhotoItem>(Uuid::random(), folder / "photos" / ("IMG_2" + std::to_string(photos.size()) + ".JPG"),
+                                                     EditSettings::neutral(), false);
+            PhotoMeta meta;
+            meta.captureDate = Date{900'000'000.0 + double(photos.size()) * 10};
+            photo->meta = meta;
+            library->registerPhoto(photo);
+            project.photoIDs.push_back(photo->id);
+            photos.push_back(photo);
+        }
+        library->setAlbums({project});
+        library->refreshVisible(false);
+        ui.settle();
+    };
+    const auto tilesShowTheirRows = [&] {
+        const int count = int(library->visible().size());
+        for (int p = 0; p < count; ++p)
+            EXPECT_EQ(cell(ui, p)->property("photoId").toString(), QString::fromStdString(id(p).string())) << p;
+        EXPECT_EQ(cell(ui, count)->property("photoId").toString(), QString()) << "the add tile follows the last photo";
+    };
+
+    addPhotos(4);  // 9 photos and the add tile: a second table row
+    EXPECT_EQ(photosReset.count(), 0);
+    EXPECT_EQ(cellsReset.count(), 0);
+    EXPECT_EQ(cellsModel->rowCount(), 2);
+    const std::set<QObject*> tilesAfter = tiles();
+    EXPECT_TRUE(std::includes(tilesAfter.begin(), tilesAfter.end(), tilesBefore.begin(), tilesBefore.end()))
+        << "the tiles on screen were kept, not built again";
+    tilesShowTheirRows();
+
+    addPhotos(1);  // fills the second row's blank without a new table row
+    EXPECT_EQ(cellsReset.count(), 0);
+    EXPECT_EQ(cellsModel->rowCount(), 2);
+    tilesShowTheirRows();
+
+    library->setSortAscending(!library->sortAscending());
+    ui.settle();
+    EXPECT_GE(cellsReset.count(), 1) << "a new order is still a reset";
+    tilesShowTheirRows();
 }
 
 TEST_F(PhotoGridTest, ShowsTheRealThumbnailsOfTheTestPhotos) {
