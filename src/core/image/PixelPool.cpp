@@ -1,5 +1,7 @@
 #include "image/PixelPool.h"
 
+#include "image/HugePages.h"
+
 #include "util/Error.h"
 
 #include <algorithm>
@@ -125,6 +127,7 @@ PixelPool::Lease PixelPool::acquire(const Rect& rect) {
         const std::size_t step = std::max<std::size_t>(std::bit_floor(count) / 8, 1);
         const std::size_t capacity = (count + step - 1) / step * step;
         lease.m_data.reset(new float4[capacity]);
+        preferHugePages(lease.m_data.get(), capacity * sizeof(float4));
         lease.m_capacity = capacity;
     }
     lease.m_pool = this;

@@ -43,11 +43,20 @@ public:
     bool readsWholeInputs() const override { return true; }
 
     void render(const Rect& out, const NodeInputs& in, PixelSpan dst) const override {
-        cv::Mat scaled;
         // OpenCV's Lanczos does not widen its kernel when shrinking; area averaging does not alias.
         const bool shrinking = m_extent.width < in[0].rect.width || m_extent.height < in[0].rect.height;
-        cv::resize(matOf(in[0]), scaled, {int(m_extent.width), int(m_extent.height)}, 0, 0,
-                   shrinking ? cv::INTER_AREA : cv::INTER_LANCZOS4);
+        const auto scale = [&](cv::Mat& into) {
+            cv::resize(matOf(in[0]), into, {int(m_extent.width), int(m_extent.height)}, 0, 0,
+                       shrinking ? cv::INTER_AREA : cv::INTER_LANCZOS4);
+        };
+        if (out == m_extent) {
+            // The whole result goes straight into the destination: no frame-sized copy on the way.
+            cv::Mat whole = matOf(dst.sub(out).view());
+            scale(whole);
+            return;
+        }
+        cv::Mat scaled;
+        scale(scaled);
         copyOut(scaled, m_extent, out, dst);
     }
 

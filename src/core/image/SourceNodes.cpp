@@ -1,5 +1,6 @@
 #include "image/SourceNodes.h"
 
+#include "image/HugePages.h"
 #include "image/Parallel.h"
 
 #include <algorithm>
@@ -55,6 +56,7 @@ HalfPixelSourceNode::HalfPixelSourceNode(const PixelBuffer& pixels)
     if (m_rect.isEmpty()) return;
     const std::size_t width = std::size_t(m_rect.width) * 4;
     m_halves.reset(new std::uint16_t[std::size_t(m_rect.height) * width]);  // left unset: every value is written below
+    preferHugePages(m_halves.get(), std::size_t(m_rect.height) * width * sizeof(std::uint16_t));
     const PixelView from = pixels.view();
     parallelRows(0, pixels.height(), pixels.width(), [&](int row) {
         const cv::Mat floats(1, int(width), CV_32F, const_cast<float4*>(from.row(from.y0() + row) + from.x0()));
