@@ -26,6 +26,36 @@ public:
         callbacks.interpolate_bayer_cb = [](void* self) { static_cast<DemosaicingLibRaw*>(self)->interpolateBayer(); };
     }
 
+    // After development, whether `developedRow` reads the same values as LibRaw's 16-bit memory
+    // image: its working image holds exactly the output's pixels (no Fuji rotation, no resize)
+    // and the output curve is the identity (linear, no brightening).
+    bool readsDevelopedInPlace() const {
+        const auto& s = imgdata.sizes;
+        const auto& p = imgdata.params;
+        return imgdata.image && libraw_internal_data.internal_output_params.fuji_width == 0 && s.iwidth == s.width &&
+               s.iheight == s.height && p.output_bps == 16 && p.gamm[0] == 1.0 && p.gamm[1] == 1.0 && p.bright == 1.0f &&
+               p.no_auto_bright && (imgdata.idata.colors == 3 || imgdata.idata.colors == 4);
+    }
+
+    // The developed size as the memory image lays it out: turned by the file's orientation.
+    int developedWidth() const { return imgdata.sizes.flip & 4 ? imgdata.sizes.height : imgdata.sizes.width; }
+    int developedHeight() const { return imgdata.sizes.flip & 4 ? imgdata.sizes.width : imgdata.sizes.height; }
+
+    // `count` pixels of a row of the memory image from `column` on, `colors` values each: LibRaw's
+    // own orientation mapping, read straight from its working image.
+    void developedRow(int row, int column, int count, std::uint16_t* out) const {
+        const int flip = imgdata.sizes.flip, width = imgdata.sizes.width, height = imgdata.sizes.height;
+        const int colors = imgdata.idata.colors;
+        for (int i = 0; i < count; ++i, out += colors) {
+            int r = row, c = column + i;
+            if (flip & 4) std::swap(r, c);
+            if (flip & 2) r = height - 1 - r;
+            if (flip & 1) c = width - 1 - c;
+            const auto& pixel = imgdata.image[std::size_t(r) * std::size_t(width) + std::size_t(c)];
+            for (int k = 0; k < colors; ++k) out[k] = pixel[k];
+        }
+    }
+
 private:
     int colourAt(int row, int column) const {
         return int(imgdata.idata.filters >> ((((row << 1) & 14) + (column & 1)) << 1) & 3);
@@ -179,7 +209,7 @@ void cameraRowToWorking(const std::uint16_t* src, int width, const std::array<fl
 
 }  // namespace
 
-std::optional<PixelBuffer> decodeRawLinear(const std::filesystem::path& file, long long neededLongEdge) {
+std::optional<PixelBuffer> decodeRawLinear(const std::filesystem::path& file, long long neededLongEdge, RawReading reading) {
     bool damaged = false;
     const auto raw = quietLibRaw<DemosaicingLibRaw>(&damaged);
     auto& params = raw->imgdata.params;
@@ -199,10 +229,20 @@ std::optional<PixelBuffer> decodeRawLinear(const std::filesystem::path& file, lo
     if (raw->imgdata.idata.colors != 3) params.highlight = 2;  // LibRaw's blend, for four-colour cameras
     if (raw->unpack() != LIBRAW_SUCCESS || raw->dcraw_process() != LIBRAW_SUCCESS || damaged)
         return std::nullopt;  // a truncated file would develop with made-up pixels
-    int error = 0;
-    const std::unique_ptr<libraw_processed_image_t, ProcessedDeleter> image(raw->dcraw_make_mem_image(&error));
-    if (!image || image->type != LIBRAW_IMAGE_BITMAP || image->bits != 16 || (image->colors != 3 && image->colors != 4))
-        return std::nullopt;
+    // LibRaw's memory image is a single-threaded copy of its working image; where that copy would
+    // change nothing but the layout, the rows are read from the working image in place.
+    std::unique_ptr<libraw_processed_image_t, ProcessedDeleter> image;
+    const bool inPlace = reading == RawReading::InPlace && raw->readsDevelopedInPlace();
+    int width = 0, height = 0, colors = 0;
+    if (inPlace) {
+        width = raw->developedWidth(), height = raw->developedHeight(), colors = raw->imgdata.idata.colors;
+    } else {
+        int error = 0;
+        image.reset(raw->dcraw_make_mem_image(&error));
+        if (!image || image->type != LIBRAW_IMAGE_BITMAP || image->bits != 16 || (image->colors != 3 && image->colors != 4))
+            return std::nullopt;
+        width = image->width, height = image->height, colors = image->colors;
+    }
 
     // Unclipped development keeps every channel below its ceiling by dividing the multipliers by
     // the largest; green's share of that shows how much darker than the camera's scale it came out.
@@ -212,21 +252,27 @@ std::optional<PixelBuffer> decodeRawLinear(const std::filesystem::path& file, lo
     const float scale = 1.0f / 65535.0f / (green > 0 ? green : 1.0f);
     std::array<float, 12> matrix{};
     for (int i = 0; i < 3; ++i)
-        for (int c = 0; c < image->colors; ++c) matrix[std::size_t(i * 4 + c)] = colour.rgb_cam[i][c] * scale;
+        for (int c = 0; c < colors; ++c) matrix[std::size_t(i * 4 + c)] = colour.rgb_cam[i][c] * scale;
     ChannelCeilings ceilings;
     for (int c = 0; c < 3; ++c)
         ceilings.white[std::size_t(c)] = std::clamp(65535.0f * colour.pre_mul[c], 1.0f, 65535.0f);
     ceilings.lowest = *std::min_element(ceilings.white.begin(), ceilings.white.end());
-    const int width = image->width, height = image->height, colors = image->colors;
     PixelBuffer pixels(Rect{0, 0, double(width), double(height)});
-    const auto* source = reinterpret_cast<const std::uint16_t*>(image->data);
+    const auto* source = image ? reinterpret_cast<const std::uint16_t*>(image->data) : nullptr;
     const PixelSpan span = pixels.span();
     parallelRows(0, height, width, [&](int top) {
         // LibRaw's rows run top-down, the working space's bottom-up.
         float4* dst = span.row(height - 1 - top);
-        const std::uint16_t* src = source + std::size_t(top) * std::size_t(width) * std::size_t(colors);
-        if (colors == 3) cameraRowToWorking<3>(src, width, matrix, ceilings, dst);
-        else cameraRowToWorking<4>(src, width, matrix, ceilings, dst);
+        constexpr int kChunk = 512;
+        std::uint16_t gathered[kChunk * 4];
+        for (int x = 0; x < width; x += kChunk) {
+            const int count = std::min(kChunk, width - x);
+            const std::uint16_t* src = gathered;
+            if (inPlace) raw->developedRow(top, x, count, gathered);
+            else src = source + (std::size_t(top) * std::size_t(width) + std::size_t(x)) * std::size_t(colors);
+            if (colors == 3) cameraRowToWorking<3>(src, count, matrix, ceilings, dst + x);
+            else cameraRowToWorking<4>(src, count, matrix, ceilings, dst + x);
+        }
     });
     return pixels;
 }

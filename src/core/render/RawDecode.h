@@ -20,7 +20,12 @@ namespace velmora {
 // With `neededLongEdge` > 0 and at most half the sensor's longer side, a mosaic sensor is
 // developed at half size (each 2 × 2 block of photosites one pixel, no interpolation): the same
 // colours and scale at a quarter of the pixels, for proxies, analysis and small outputs.
-std::optional<PixelBuffer> decodeRawLinear(const std::filesystem::path& file, long long neededLongEdge = 0);
+// `reading` says where the developed values come from: LibRaw's working image, read in place
+// where its layout allows, or always LibRaw's own 16-bit memory image (the same values, one more
+// single-threaded copy; the reference the in-place reading is tested against).
+enum class RawReading { InPlace, MemoryImage };
+std::optional<PixelBuffer> decodeRawLinear(const std::filesystem::path& file, long long neededLongEdge = 0,
+                                           RawReading reading = RawReading::InPlace);
 
 // The white point of the light the camera balanced the shot for: its as-shot multipliers taken
 // back through its colour matrix to CIE XYZ. A DNG with two colour matrices gets the blend of both

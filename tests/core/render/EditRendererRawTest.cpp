@@ -8,6 +8,7 @@
 #include "util/Srgb.h"
 #include "render/ExportColor.h"
 #include "render/OutputEncoding.h"
+#include "render/RawDecode.h"
 #include "render/kernels/RawLook.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +153,40 @@ TEST_F(RawFiles, OutputsAtMostHalfTheSensorDevelopAtHalfSizeWithTheSameColours) 
         EXPECT_THAT(pixels.at(w / 5, h / 2), Float4Near({0.1f, 0.1f, 0.1f, 1}, 0.003f));
         EXPECT_THAT(pixels.at(w * 4 / 5, h / 2), Float4Near({0.4f, 0.4f, 0.4f, 1}, 0.008f));
     }
+}
+
+// The developed values are read from LibRaw's working image in place; they must equal what its
+// own memory image holds, pixel for pixel, for every orientation, at full and half size, for
+// mosaic and linear files, with clipped highlights and a black level.
+TEST_F(RawFiles, DevelopedValuesReadInPlaceEqualLibRawsMemoryImage) {
+    test::DngSpec spec;
+    spec.width = 40;
+    spec.height = 30;
+    spec.asShotNeutral = {0.55, 1, 0.75};
+    spec.blackLevel = 256;
+    spec.whiteLevel = 16000;
+    // A different value at every pixel and channel, so any misplaced read shows; clipped at the right.
+    spec.scene = [](int x, int y, int c) { return std::min(1.0, 0.02 + 0.021 * x + 0.013 * y + 0.05 * c); };
+    for (const bool mosaic : {true, false})
+        for (const int orientation : {1, 2, 3, 4, 5, 6, 7, 8})
+            for (const long long needed : {0LL, 20LL}) {
+                SCOPED_TRACE(testing::Message() << (mosaic ? "mosaic" : "linear") << ", orientation " << orientation
+                                                << ", needed " << needed);
+                spec.mosaic = mosaic;
+                spec.orientation = orientation;
+                const auto file = write(spec, "orientation.dng");
+                const auto inPlace = decodeRawLinear(file, needed, RawReading::InPlace);
+                const auto reference = decodeRawLinear(file, needed, RawReading::MemoryImage);
+                ASSERT_TRUE(inPlace && reference);
+                ASSERT_EQ(inPlace->rect(), reference->rect());
+                int differing = 0;
+                for (int y = 0; y < int(reference->rect().height); ++y)
+                    for (int x = 0; x < int(reference->rect().width); ++x) {
+                        const float4 a = inPlace->at(x, y), b = reference->at(x, y);
+                        differing += a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a;
+                    }
+                EXPECT_EQ(differing, 0);
+            }
 }
 
 TEST_F(RawFiles, TruncatedRawFilesGiveNothing) {
