@@ -28,13 +28,15 @@ public:
 
     // After development, whether `developedRow` reads the same values as LibRaw's 16-bit memory
     // image: its working image holds exactly the output's pixels (no Fuji rotation, no resize)
-    // and the output curve is the identity (linear, no brightening).
+    // and the memory image's output curve, made anew from the development's histogram, is the
+    // identity (linear, no brightening).
     bool readsDevelopedInPlace() const {
         const auto& s = imgdata.sizes;
         const auto& p = imgdata.params;
-        return imgdata.image && libraw_internal_data.internal_output_params.fuji_width == 0 && s.iwidth == s.width &&
-               s.iheight == s.height && p.output_bps == 16 && p.gamm[0] == 1.0 && p.gamm[1] == 1.0 && p.bright == 1.0f &&
-               p.no_auto_bright && (imgdata.idata.colors == 3 || imgdata.idata.colors == 4);
+        return imgdata.image && libraw_internal_data.output_data.histogram &&
+               libraw_internal_data.internal_output_params.fuji_width == 0 && s.iwidth == s.width && s.iheight == s.height &&
+               p.output_bps == 16 && p.gamm[0] == 1.0 && p.gamm[1] == 1.0 && p.bright == 1.0f && p.no_auto_bright &&
+               (imgdata.idata.colors == 3 || imgdata.idata.colors == 4);
     }
 
     // The developed size as the memory image lays it out: turned by the file's orientation.
