@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace velmora {
 
@@ -11,24 +13,37 @@ namespace velmora {
 // faster: a float is 2^k · m, so x^e = 2^(k·e) · m^e, one table entry per binary exponent times an
 // interpolated table of m^e over [1, 2). Gamma encode and decode run it for every channel of
 // every pixel.
+//
+// The call has no branch, no select on its result and no library call, so a pixel loop around it
+// vectorises: subnormals are scaled into the normal range by an exact power of two (the table's
+// upper half scales them back), negatives read NaN from the table, and a NaN passes through a
+// final sum.
 class FixedPower {
 public:
-    explicit FixedPower(float exponent) : m_exponent(exponent) {
+    // exponent > 0.
+    explicit FixedPower(float exponent) {
         const double e = exponent;
-        for (int k = 1; k < 255; ++k) m_scale[std::size_t(k)] = std::exp2(double(k - 127) * e);
+        for (int k = 1; k < 255; ++k) {
+            m_scale[std::size_t(k)] = std::exp2(double(k - 127) * e);
+            m_scale[std::size_t(k + kTiny)] = std::exp2(double(k - 127 - kSubnormalShift) * e);
+        }
+        m_scale[255] = std::numeric_limits<double>::infinity();
+        // Negative bases have no real power; −0 and negative subnormals read 0.
+        for (int k = 257; k < 512; ++k) m_scale[std::size_t(k)] = std::numeric_limits<double>::quiet_NaN();
         for (int i = 0; i <= kSteps; ++i) m_mantissa[std::size_t(i)] = float(std::pow(1.0 + double(i) / kSteps, e));
     }
 
-    // Zero, subnormals, negatives, infinities and NaN take std::pow's own answer.
+    // As std::pow: ±0 gives 0, +∞ gives ∞, NaN and negatives give NaN (negative subnormals 0).
     float operator()(float x) const noexcept {
         const auto bits = std::bit_cast<std::uint32_t>(x);
-        const std::uint32_t biased = bits >> 23;
-        if (biased - 1 >= 254) return std::pow(x, m_exponent);
-        const std::uint32_t mantissa = bits & 0x7FFFFF;
-        const std::uint32_t i = mantissa >> kFractionBits;
-        const float f = float(mantissa & kFractionMask) * kFractionScale;
+        const std::uint32_t tiny = bits < 0x00800000u ? kTiny : 0u;  // +0 and positive subnormals
+        const auto scaled = std::bit_cast<std::uint32_t>(tiny ? x * kSubnormalFactor : x);
+        const std::uint32_t k = (scaled >> 23) + tiny;  // sign and exponent
+        const std::uint32_t i = scaled >> kFractionBits & (kSteps - 1);
+        const float f = float(scaled & kFractionMask) * kFractionScale;
         const float lower = m_mantissa[i], upper = m_mantissa[i + 1];
-        return float(m_scale[biased] * double(lower + (upper - lower) * f));
+        const float power = float(m_scale[k] * double(lower + (upper - lower) * f));
+        return power + std::min(x, 0.0f) * 0.0f;  // + 0, or NaN for a NaN
     }
 
 private:
@@ -37,9 +52,13 @@ private:
     static constexpr int kFractionBits = 23 - kStepBits;
     static constexpr std::uint32_t kFractionMask = (1u << kFractionBits) - 1;
     static constexpr float kFractionScale = 1.0f / float(1u << kFractionBits);
+    static constexpr int kSubnormalShift = 32;
+    static constexpr std::uint32_t kTiny = 512;  // where the subnormals' scales start
+    static constexpr float kSubnormalFactor = 4294967296.0f;  // 2^kSubnormalShift
 
-    float m_exponent;
-    std::array<double, 256> m_scale{};  // double: one rounding fewer
+    // 2^(k·e) by sign and biased exponent k, then the same for subnormals scaled up by
+    // 2^kSubnormalShift. Double: one rounding fewer. Zero's entries stay 0.
+    std::array<double, 2 * kTiny> m_scale{};
     std::array<float, kSteps + 1> m_mantissa{};
 };
 

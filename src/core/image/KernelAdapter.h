@@ -149,6 +149,9 @@ void colorSpan(float* __restrict out, const ColorSpanCall& c, std::index_sequenc
     std::array<const float*, imageCount + 1> in{};
     for (int k = 0; k < imageCount; ++k) in[k] = c.in[k];
     const int count = c.count, x0 = c.x0, y = c.y;
+    // `out` is none of the inputs and no kernel writes a table it reads, so no iteration depends on
+    // another: said outright, as a table read (a gather) would otherwise keep the loop scalar.
+#pragma GCC ivdep
     for (int i = 0; i < count; ++i) {
         const float4 o = Fn(colorArg<P>(std::get<K>(held), in, image[K], i, x0, y)...);
         out[i] = o.r, out[kSpanPixels + i] = o.g, out[2 * kSpanPixels + i] = o.b, out[3 * kSpanPixels + i] = o.a;

@@ -12,15 +12,12 @@ namespace velmora {
 
 namespace {
 
-// Within 2 ulps of std::pow, without its cost on every channel.
-float toGamma(float c) {
-    static const FixedPower power(1 / 2.2f);
-    return power(std::max(c, 0.0f));
-}
-float toLinear(float g) {
-    static const FixedPower power(2.2f);
-    return power(std::max(g, 0.0f));
-}
+// Within 2 ulps of std::pow, without its cost on every channel. Namespace-scope tables, so the
+// pixel loops around them carry no static's guard check and vectorise.
+const FixedPower gammaEncodingPower(1 / 2.2f);
+const FixedPower gammaDecodingPower(2.2f);
+float toGamma(float c) { return gammaEncodingPower(std::max(c, 0.0f)); }
+float toLinear(float g) { return gammaDecodingPower(std::max(g, 0.0f)); }
 
 // A monotone cubic (Fritsch–Carlson) through five points of ascending x, straight beyond the ends.
 struct Curve5 {
