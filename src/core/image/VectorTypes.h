@@ -73,6 +73,11 @@ inline float smoothstep(float e0, float e1, float x) {
     return t * t * (3.0f - 2.0f * t);
 }
 inline float step(float edge, float x) { return x < edge ? 0.0f : 1.0f; }
+// a or b by channel: a ?: between whole structs picks an address, which keeps a pixel loop from
+// vectorising; this picks each value.
+inline float3 pick(bool first, float3 a, float3 b) {
+    return {first ? a.r : b.r, first ? a.g : b.g, first ? a.b : b.b};
+}
 
 // Per component.
 inline float3 max(float3 p, float s) { return {std::max(p.r, s), std::max(p.g, s), std::max(p.b, s)}; }

@@ -4,6 +4,7 @@
 
 #include "image/FixedPower.h"
 #include "image/KernelTypes.h"
+#include "image/LoopMath.h"
 #include "image/VectorTypes.h"
 
 #include <cmath>
@@ -54,11 +55,12 @@ inline float3 hsv2rgb(float3 c) {
 }
 
 // Highlight roll-off on gamma values: identity up to the knee t, then [t, xm] bent onto [t, 1].
+// Nested selects rather than ||, so a pixel loop around it vectorises.
 inline float shoulder(float x, float t, float xm) {
-    if (xm <= 1 || x <= t) return x;
     const float a = (xm - t) / (1 - t);
     const float u = clamp((x - t) / (xm - t), 0, 1);
-    return t + (1 - t) * (1 - std::pow(1 - u, a));
+    const float bent = t + (1 - t) * (1 - loopPow(1 - u, a));
+    return xm <= 1 ? x : x <= t ? x : bent;
 }
 
 inline float grainHash(float2 q) {

@@ -29,40 +29,20 @@ double splineStops(double log2Value) {
                   (3 * p1 - p0 - 3 * p2 + p3) * t * t * t);
 }
 
-// Below the first knot and above the last the offset is constant, so the curve's gain (2^offset)
-// is tabulated only between them, on the float's own bits: kStepsPerStop steps per binary
-// exponent, evenly spaced in value, interpolated linearly.
-constexpr int kStepBits = 10;
-constexpr int kStepsPerStop = 1 << kStepBits;
-constexpr int kStops = int(kKnotSpacing * (kKnotCount - 1));  // 2^-12 … 2^2
-constexpr float kLowest = 1.0f / 4096;  // 2^kFirstKnot
-constexpr float kHighest = 4.0f;         // the last knot
-constexpr int kFractionBits = 23 - kStepBits;
-constexpr std::uint32_t kFractionMask = (1u << kFractionBits) - 1;
-constexpr float kFractionScale = 1.0f / float(1u << kFractionBits);
+}  // namespace
 
-struct GainTable {
-    std::vector<float> gain;
-    float below = 0, above = 0;
-};
-
-const GainTable& gainTable() {
-    static const GainTable table = [] {
-        GainTable t;
-        t.below = float(std::exp2(double(ev.front())));
-        t.above = float(std::exp2(double(ev.back())));
-        t.gain.resize(std::size_t(kStops * kStepsPerStop + 1));
-        for (std::size_t k = 0; k < t.gain.size(); ++k) {
-            const double stop = double(kFirstKnot) + double(k / kStepsPerStop);
-            const double value = std::exp2(stop) * (1 + double(k % kStepsPerStop) / kStepsPerStop);
-            t.gain[k] = float(std::exp2(splineStops(std::log2(value))));
-        }
-        return t;
-    }();
-    return table;
+GainTable::GainTable() {
+    const float below = float(std::exp2(double(ev.front()))), above = float(std::exp2(double(ev.back())));
+    gain[0] = gain[1] = below;
+    gain[kAbove] = gain[kAbove + 1] = above;
+    for (std::uint32_t k = 0; k < kAbove - kFirst; ++k) {
+        const double stop = double(kFirstKnot) + double(k / kStepsPerStop);
+        const double value = std::exp2(stop) * (1 + double(k % kStepsPerStop) / kStepsPerStop);
+        gain[kFirst + k] = float(std::exp2(splineStops(std::log2(value))));
+    }
 }
 
-}  // namespace
+const GainTable gainTable;
 
 float rawCurveExact(float v) {
     const float x = (std::log2(std::max(v, 1e-7f)) - kFirstKnot) / kKnotSpacing;
@@ -73,18 +53,5 @@ float rawCurveExact(float v) {
                             (3 * p1 - p0 - 3 * p2 + p3) * t * t * t);
     return v * std::exp2(g);
 }
-
-float rawCurve(float v) {
-    const GainTable& table = gainTable();
-    if (!(v > kLowest)) return v * table.below;  // NaN stays NaN
-    if (v >= kHighest) return v * table.above;
-    const std::uint32_t offset = std::bit_cast<std::uint32_t>(v) - std::bit_cast<std::uint32_t>(kLowest);
-    const std::uint32_t k = offset >> kFractionBits;
-    const float f = float(offset & kFractionMask) * kFractionScale;
-    const float lower = table.gain[k], upper = table.gain[k + 1];
-    return v * (lower + (upper - lower) * f);
-}
-
-float3 rawCurve3(float3 c) { return {rawCurve(c.r), rawCurve(c.g), rawCurve(c.b)}; }
 
 }  // namespace velmora::RawLook

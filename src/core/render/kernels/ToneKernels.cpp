@@ -1,6 +1,7 @@
 #include "render/kernels/ToneKernels.h"
 
 #include "image/Kernels.h"
+#include "image/LoopMath.h"
 #include "render/kernels/KernelMath.h"
 #include "render/kernels/RawLook.h"
 
@@ -11,7 +12,7 @@ namespace kernels {
 namespace {
 
 // 2^stops, skipping exp2 for the usual unmasked 0 (exactly 1 either way).
-float stopsGain(float stops) { return stops == 0 ? 1.0f : std::exp2(stops); }
+float stopsGain(float stops) { return stops == 0 ? 1.0f : loopExp2(stops); }
 
 // x^1.5 for x ≥ 0, within an ulp of std::pow.
 float powOneAndHalf(float x) { return x * std::sqrt(x); }
@@ -37,25 +38,29 @@ float4 basicTone(sample_t s, sample_t cf, sample_t m1, sample_t m2, float4 p1, f
     float3 c = max(s.rgb() * p1.r * localGain, 0.0f);
     const float hi = p1.b + m1.g, sh = p1.a + m1.b;
     const bool raw = p2.a > 0.5f;
+    // Both sides of each choice are worked out and one is picked, with table reads outside any
+    // condition: the pixel loop then vectorises.
     // 2. RAW shadows and highlights as a local exposure: one gain per area keeps detail and colour.
-    if (raw && (hi != 0 || sh != 0)) {
+    {
         const float lb = clamp(cf.r * std::min(gam(RawLook::rawCurve(L709(c))), 1.5f) + cf.g, 0, 1);
         const float ev = sh * (sh > 0 ? 1.8f : 1.2f) * powOneAndHalf(1 - smoothstep(0, 0.65f, lb)) +
                          hi * (hi < 0 ? 1.6f : 1.0f) * powOneAndHalf(smoothstep(0.3f, 1.0f, lb));
-        c = c * std::exp2(ev);
+        const float gain = loopExp2(ev);
+        c = c * (!raw ? 1.0f : hi != 0 ? gain : sh != 0 ? gain : 1.0f);  // × 1 is exact
     }
     // 3, 4. Gamma, and the local brightness of the non-RAW path.
-    float3 g = raw ? gam(RawLook::rawCurve3(c)) : gam(c);
+    float3 g = gam(pick(raw, RawLook::rawCurve3(c), c));
     const float lb = raw ? 0.0f : clamp(cf.r * std::min(L709(g), 1.5f) + cf.g, 0, 1);
     // 5. Highlight roll-off: half per channel (bright colours fade to white), half by the largest (hue kept).
     const float top = p2.b * localGain;
-    const float xm = raw ? gam(RawLook::rawCurve(top * (hi > 0 ? std::exp2(hi) : 1.0f))) : gam(top);
-    if (xm > 1) {
+    const float topCurved = RawLook::rawCurve(top * (hi > 0 ? loopExp2(hi) : 1.0f));
+    const float xm = gam(raw ? topCurved : top);
+    {
         const float t = std::max(0.6f, 1 - 0.35f * (xm - 1));
         const float3 per{shoulder(g.r, t, xm), shoulder(g.g, t, xm), shoulder(g.b, t, xm)};
         const float mx = maxComponent(g);
-        const float3 keep = mx > 1e-4f ? g * (shoulder(mx, t, xm) / mx) : g;
-        g = mix(per, keep, 0.5f);
+        const float3 keep = pick(mx > 1e-4f, g * (shoulder(mx, t, xm) / mx), g);
+        g = pick(xm > 1, mix(per, keep, 0.5f), g);
     }
     // 6, 7. Non-RAW shadows and highlights move the local brightness, sparing details already there.
     const float L = L709(g);
@@ -71,8 +76,8 @@ float4 basicTone(sample_t s, sample_t cf, sample_t m1, sample_t m2, float4 p1, f
     // 9. Contrast: an S-curve around mid grey, or a flattening below 0 (none at 0).
     const float k = clamp(p1.g + m2.r, -1, 2);
     if (k > 0) {
-        const float sc = n < 0.5f ? 0.5f * std::pow(2 * std::max(n, 0.0f), 1 + k)
-                                  : 1 - 0.5f * std::pow(2 * std::max(1 - n, 0.0f), 1 + k);
+        const float half = 0.5f * loopPow(2 * std::max(n < 0.5f ? n : 1 - n, 0.0f), 1 + k);
+        const float sc = n < 0.5f ? half : 1 - half;
         n = mix(n, sc, std::min(2 * k, 1.0f));
     } else if (k < 0) {
         n = 0.5f + (n - 0.5f) * (1 + 0.7f * k);
@@ -80,7 +85,7 @@ float4 basicTone(sample_t s, sample_t cf, sample_t m1, sample_t m2, float4 p1, f
     // 10. Colour relative to the new lightness; lifted tones gain less colour than lightness.
     const float gain = n / std::max(L, 1e-4f);
     const float kc = gain > 1 ? std::min(std::sqrt(gain), 2.0f) : gain;
-    const float3 g2 = L > 0.02f ? n + (g - L) * kc : g + (n - L);
+    const float3 g2 = pick(L > 0.02f, n + (g - L) * kc, g + (n - L));
     return withAlpha(lin(g2), s.a);
 }
 
