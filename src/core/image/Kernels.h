@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -70,6 +71,15 @@ public:
         k.colorSpan = KernelFunction<Fn>::colorSpan();
         add(std::move(k));
     }
+    // A colour kernel in two versions of one signature, picked per span by float parameter value
+    // `Flag` (On above 0.5, Off otherwise), which is the same for every pixel of an application:
+    // each version's loop then carries none of the other's work.
+    template <auto Off, auto On, int Flag> void addColorChoosing(std::string name) {
+        static_assert(std::is_same_v<decltype(Off), decltype(On)>, "both versions take the same parameters");
+        Kernel k(std::move(name), Kernel::Kind::Color, KernelFunction<Off>::kinds());
+        k.colorSpan = &chooseColorSpan<Off, On, Flag>;
+        add(std::move(k));
+    }
     template <auto Fn> void addGeneral(std::string name) {
         Kernel k(std::move(name), Kernel::Kind::General, KernelFunction<Fn>::kinds());
         k.generalSpan = KernelFunction<Fn>::generalSpan();
@@ -97,6 +107,9 @@ public:
     Image warp(const std::string& name, const Image& image, KernelArgs args) const;
 
 private:
+    template <auto Off, auto On, int Flag> static void chooseColorSpan(const ColorSpanCall& c) {
+        (c.values[Flag] > 0.5f ? KernelFunction<On>::colorSpan() : KernelFunction<Off>::colorSpan())(c);
+    }
     void add(Kernel kernel);
     std::unordered_map<std::string, std::unique_ptr<const Kernel>> m_table;
 };

@@ -1,10 +1,14 @@
 #include "KernelTesting.h"
+#include "image/Image.h"
+#include "image/Render.h"
 #include "render/kernels/ColorKernels.h"
 #include "render/kernels/KernelMath.h"
 #include "render/kernels/RawLook.h"
 #include "render/kernels/ToneKernels.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace velmora {
 namespace {
@@ -68,6 +72,39 @@ TEST(BasicTone, DarkPixelsGetTheLightnessChangeAddedNotScaled) {
     EXPECT_GT(g.r, 0.05f);
     EXPECT_NEAR(g.r - g.g, 0.012f - 0.018f, 1e-5f);
     EXPECT_NEAR(g.g - g.b, 0.018f - 0.004f, 1e-5f);
+}
+
+// The kernel table runs a RAW and another photo's tone stage as two loops, each picked per span,
+// vectorised: every pixel must still be the per-pixel formula's, bit for bit, with masks, shadows,
+// highlights, contrast and the highlight roll-off all at work.
+TEST(BasicTone, TheVectorLoopsGiveThePerPixelFormulasBits) {
+    const Rect rect{0, 0, 61, 23};
+    const auto u = [](int x) { return float(x) / 60; };
+    const auto v = [](int y) { return float(y) / 22; };
+    const auto image = [&](int x, int y) { return float4{2.5f * u(x) * u(x), 0.8f * v(y) + 0.02f * float(x % 3), u(x) * (1 - v(y)) + 1e-5f, 1}; };
+    const auto guide = [&](int x, int y) { return float4{0.8f * v(y), 0.1f * u(x), 0, 1}; };
+    const auto m1 = [&](int x, int y) { return float4{x % 4 == 0 ? 0.0f : 0.5f * (u(x) - 0.5f), 0.3f * v(y) - 0.1f, 0.2f * u(x), 1}; };
+    const auto m2 = [&](int x, int y) { return float4{y % 5 == 0 ? 0.0f : 0.6f * (v(y) - 0.3f), 0.1f * u(x), -0.1f * v(y), 1}; };
+    const auto filled = [&](const auto& at) {
+        PixelBuffer b(rect);
+        for (int y = 0; y < 23; ++y)
+            for (int x = 0; x < 61; ++x) b(x, y) = at(x, y);
+        return Image::fromPixels(std::move(b));
+    };
+    const Image in = filled(image), cf = filled(guide), mask1 = filled(m1), mask2 = filled(m2);
+    for (const float raw : {0.0f, 1.0f})
+        for (const float4 p1 : {float4{1.4f, 0.6f, -0.3f, 0.4f}, float4{0.7f, -0.5f, 0.5f, -0.4f}}) {
+            SCOPED_TRACE(raw);
+            const float4 p2{0.2f, -0.1f, 1.8f, raw};
+            const Image out = in.applyColor("basicTone", {cf, mask1, mask2, p1, p2});
+            PixelBuffer got(rect);
+            renderInto(out, got.span());
+            for (int y = 0; y < 23; ++y)
+                for (int x = 0; x < 61; ++x) {
+                    const float4 want = basicTone({image(x, y)}, {guide(x, y)}, {m1(x, y)}, {m2(x, y)}, p1, p2);
+                    ASSERT_EQ(std::memcmp(&got(x, y), &want, sizeof(float4)), 0) << "at (" << x << ", " << y << ")";
+                }
+        }
 }
 
 TEST(ToneKernels, SmallFormulas) {

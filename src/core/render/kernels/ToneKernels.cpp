@@ -32,29 +32,37 @@ float4 toneCoef(sample_t m, float eps) {
     return {a, m.r * (1 - a), 0, 1};
 }
 
-float4 basicTone(sample_t s, sample_t cf, sample_t m1, sample_t m2, float4 p1, float4 p2) {
+namespace {
+
+// The tone stage of a RAW (scene-linear) or another photo. Within each, both sides of a choice are
+// worked out and one is picked, with table reads outside any condition, so the pixel loop
+// vectorises; the choice between the two is the same for every pixel, so the compiler splits the
+// loop on it and neither loop carries the other's work.
+template <bool Raw>
+float4 basicToneOf(sample_t s, sample_t cf, sample_t m1, sample_t m2, float4 p1, float4 p2) {
     // 1. Exposure, and the effective highlights and shadows (global plus mask).
     const float localGain = stopsGain(m1.r);
     float3 c = max(s.rgb() * p1.r * localGain, 0.0f);
     const float hi = p1.b + m1.g, sh = p1.a + m1.b;
-    const bool raw = p2.a > 0.5f;
-    // Both sides of each choice are worked out and one is picked, with table reads outside any
-    // condition: the pixel loop then vectorises.
-    // 2. RAW shadows and highlights as a local exposure: one gain per area keeps detail and colour.
-    {
-        const float lb = clamp(cf.r * std::min(gam(RawLook::rawCurve(L709(c))), 1.5f) + cf.g, 0, 1);
-        const float ev = sh * (sh > 0 ? 1.8f : 1.2f) * powOneAndHalf(1 - smoothstep(0, 0.65f, lb)) +
-                         hi * (hi < 0 ? 1.6f : 1.0f) * powOneAndHalf(smoothstep(0.3f, 1.0f, lb));
+    float3 g;
+    float lb = 0;
+    if constexpr (Raw) {
+        // 2. RAW shadows and highlights as a local exposure: one gain per area keeps detail and colour.
+        const float lr = clamp(cf.r * std::min(gam(RawLook::rawCurve(L709(c))), 1.5f) + cf.g, 0, 1);
+        const float ev = sh * (sh > 0 ? 1.8f : 1.2f) * powOneAndHalf(1 - smoothstep(0, 0.65f, lr)) +
+                         hi * (hi < 0 ? 1.6f : 1.0f) * powOneAndHalf(smoothstep(0.3f, 1.0f, lr));
         const float gain = loopExp2(ev);
-        c = c * (!raw ? 1.0f : hi != 0 ? gain : sh != 0 ? gain : 1.0f);  // × 1 is exact
+        c = c * (hi != 0 ? gain : sh != 0 ? gain : 1.0f);  // × 1 is exact
+        // 3. Gamma.
+        g = gam(RawLook::rawCurve3(c));
+    } else {
+        // 3, 4. Gamma, and the local brightness.
+        g = gam(c);
+        lb = clamp(cf.r * std::min(L709(g), 1.5f) + cf.g, 0, 1);
     }
-    // 3, 4. Gamma, and the local brightness of the non-RAW path.
-    float3 g = gam(pick(raw, RawLook::rawCurve3(c), c));
-    const float lb = raw ? 0.0f : clamp(cf.r * std::min(L709(g), 1.5f) + cf.g, 0, 1);
     // 5. Highlight roll-off: half per channel (bright colours fade to white), half by the largest (hue kept).
     const float top = p2.b * localGain;
-    const float topCurved = RawLook::rawCurve(top * (hi > 0 ? loopExp2(hi) : 1.0f));
-    const float xm = gam(raw ? topCurved : top);
+    const float xm = Raw ? gam(RawLook::rawCurve(top * (hi > 0 ? loopExp2(hi) : 1.0f))) : gam(top);
     {
         const float t = std::max(0.6f, 1 - 0.35f * (xm - 1));
         const float3 per{shoulder(g.r, t, xm), shoulder(g.g, t, xm), shoulder(g.b, t, xm)};
@@ -65,7 +73,7 @@ float4 basicTone(sample_t s, sample_t cf, sample_t m1, sample_t m2, float4 p1, f
     // 6, 7. Non-RAW shadows and highlights move the local brightness, sparing details already there.
     const float L = L709(g);
     float n = L;
-    if (!raw) {
+    if constexpr (!Raw) {
         const float ds = sh * 0.42f * powOneAndHalf(1 - smoothstep(0, 0.7f, lb)) * (sh > 0 ? 1 - lb : lb);
         const float dh = hi * 0.40f * powOneAndHalf(smoothstep(0.3f, 1.0f, lb)) * (hi > 0 ? 1 - lb : lb);
         n = L + ds * (ds > 0 ? 1 - smoothstep(0.35f, 0.9f, L) : 1.0f) + dh * (dh < 0 ? smoothstep(0.05f, 0.35f, L) : 1.0f);
@@ -87,6 +95,12 @@ float4 basicTone(sample_t s, sample_t cf, sample_t m1, sample_t m2, float4 p1, f
     const float kc = gain > 1 ? std::min(std::sqrt(gain), 2.0f) : gain;
     const float3 g2 = pick(L > 0.02f, n + (g - L) * kc, g + (n - L));
     return withAlpha(lin(g2), s.a);
+}
+
+}  // namespace
+
+float4 basicTone(sample_t s, sample_t cf, sample_t m1, sample_t m2, float4 p1, float4 p2) {
+    return p2.a > 0.5f ? basicToneOf<true>(s, cf, m1, m2, p1, p2) : basicToneOf<false>(s, cf, m1, m2, p1, p2);
 }
 
 float4 rawLook(sample_t s) { return withAlpha(RawLook::rawCurve3(s.rgb()), s.a); }
@@ -135,7 +149,8 @@ void registerToneKernels(Kernels& k) {
     using namespace kernels;
     k.addColor<toneMoments>("toneMoments");
     k.addColor<toneCoef>("toneCoef");
-    k.addColor<basicTone>("basicTone");
+    // Whether the photo is RAW (p2.a) is the same for the whole image: each kind runs its own loop.
+    k.addColorChoosing<basicToneOf<false>, basicToneOf<true>, 7>("basicTone");
     k.addColor<rawLook>("rawLook");
     k.addColor<localContrast>("localContrast");
     k.addColor<minChannel>("minChannel");
