@@ -103,10 +103,13 @@ NodeParams AffineNode::params() const {
 }
 
 Rect AffineNode::regionOfInterest(int, const Rect& out) const {
-    // One pixel more on each side for the bilinear neighbours; beyond the input's extent is clear.
+    // One pixel more on each side for the bilinear neighbours. Beyond the input's extent is clear,
+    // and render reads clear outside the pixels it is given, so the region stops at the extent:
+    // pixels already in memory (a flat render, a decoded photo) are then read in place instead of
+    // copied into a frame one pixel larger.
     const Rect roi = m_inverse.apply(out).outset(1);
     const Rect e = inputs()[0].extent();
-    return e.isInfinite() ? roi : roi.intersected(e.integral().outset(1));
+    return e.isInfinite() ? roi : roi.intersected(e.integral());
 }
 
 void AffineNode::render(const Rect& out, const NodeInputs& in, PixelSpan dst) const {

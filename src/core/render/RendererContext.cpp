@@ -4,6 +4,7 @@
 #include "image/Parallel.h"
 #include "image/Render.h"
 #include "render/OutputEncoding.h"
+#include "render/PixelMappings.h"
 #include "image/TableIndex.h"
 
 #include <algorithm>
@@ -64,19 +65,22 @@ namespace {
 constexpr std::size_t kHugePage = std::size_t(2) << 20;
 }  // namespace
 
-void PixelMemoryRelease::operator()(std::uint8_t*) const {
-    if (mapping) munmap(mapping, length);
-}
+void PixelMemoryRelease::operator()(std::uint8_t*) const { PixelMappings::give(mapping, length); }
 
 PixelMemory allocatePixelMemory(std::size_t bytes) {
     if (bytes == 0 || bytes > std::numeric_limits<std::size_t>::max() - kHugePage) return {};
     // Anonymous pages arrive zeroed; an impossible size fails here instead of when touched.
     const std::size_t length = bytes + kHugePage;
-    void* mapping = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapping == MAP_FAILED) return {};
-    auto* start = static_cast<std::uint8_t*>(mapping);
+    std::uint8_t* start = PixelMappings::take(length);
+    const bool reused = start != nullptr;
+    if (!reused) {
+        void* mapping = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapping == MAP_FAILED) return {};
+        start = static_cast<std::uint8_t*>(mapping);
+    }
     auto* aligned = reinterpret_cast<std::uint8_t*>((reinterpret_cast<std::uintptr_t>(start) + kHugePage - 1) & ~(kHugePage - 1));
-    if (bytes >= kHugePage) madvise(aligned, bytes, MADV_HUGEPAGE);
+    if (reused) std::memset(aligned, 0, bytes);  // reads as zeros, as a fresh mapping does
+    else if (bytes >= kHugePage) madvise(aligned, bytes, MADV_HUGEPAGE);
     return PixelMemory(aligned, PixelMemoryRelease{length, start});
 }
 

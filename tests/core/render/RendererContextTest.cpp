@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace velmora {
@@ -158,6 +159,22 @@ TEST(Bitmap, RefusesSizesThatOverflow) {
     ASSERT_TRUE(small);
     EXPECT_EQ(small->rowBytes, 24u);
     EXPECT_EQ(small->row(1)[23], 0);
+}
+
+// A picture's memory is kept for the next picture of its size; it must still arrive as zeros, as
+// fresh memory does, never with the last picture's pixels.
+TEST(Bitmap, ReusedMemoryArrivesCleared) {
+    const std::uint8_t* first = nullptr;
+    for (const std::int64_t side : {1000, 300, 1000}) {
+        SCOPED_TRACE(side);
+        auto bitmap = Bitmap::allocate(side, side, PixelFormat::RGBA8, std::nullopt);
+        ASSERT_TRUE(bitmap);
+        const std::size_t size = bitmap->rowBytes * std::size_t(side);
+        EXPECT_EQ(std::count(bitmap->bytes.get(), bitmap->bytes.get() + size, 0), std::ptrdiff_t(size));
+        if (side == 1000 && first) EXPECT_EQ(bitmap->bytes.get(), first) << "the kept block is taken again";
+        if (side == 1000) first = bitmap->bytes.get();
+        std::memset(bitmap->bytes.get(), 0xAB, size);
+    }
 }
 
 TEST(Display, UsesTheRawLookOnlyForSceneLinearPhotos) {
