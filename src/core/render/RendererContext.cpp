@@ -67,7 +67,7 @@ constexpr std::size_t kHugePage = std::size_t(2) << 20;
 
 void PixelMemoryRelease::operator()(std::uint8_t*) const { PixelMappings::give(mapping, length); }
 
-PixelMemory allocatePixelMemory(std::size_t bytes) {
+PixelMemory allocatePixelMemory(std::size_t bytes, Clearing clearing) {
     if (bytes == 0 || bytes > std::numeric_limits<std::size_t>::max() - kHugePage) return {};
     // Anonymous pages arrive zeroed; an impossible size fails here instead of when touched.
     const std::size_t length = bytes + kHugePage;
@@ -79,20 +79,20 @@ PixelMemory allocatePixelMemory(std::size_t bytes) {
         start = static_cast<std::uint8_t*>(mapping);
     }
     auto* aligned = reinterpret_cast<std::uint8_t*>((reinterpret_cast<std::uintptr_t>(start) + kHugePage - 1) & ~(kHugePage - 1));
-    if (reused) std::memset(aligned, 0, bytes);  // reads as zeros, as a fresh mapping does
+    if (reused && clearing == Clearing::Zeroed) std::memset(aligned, 0, bytes);  // as a fresh mapping reads
     else if (bytes >= kHugePage) madvise(aligned, bytes, MADV_HUGEPAGE);
     return PixelMemory(aligned, PixelMemoryRelease{length, start});
 }
 
 std::optional<Bitmap> Bitmap::allocate(std::int64_t width, std::int64_t height, PixelFormat format,
-                                       std::optional<ColorSpace> colorSpace) {
+                                       std::optional<ColorSpace> colorSpace, Clearing clearing) {
     constexpr std::int64_t kMaxSide = std::numeric_limits<int>::max();
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) return std::nullopt;
     std::int64_t rowBytes = 0, total = 0;
     if (__builtin_mul_overflow(width, std::int64_t(bytesPerPixel(format)), &rowBytes) ||
         __builtin_mul_overflow(rowBytes, height, &total) || total > std::numeric_limits<std::ptrdiff_t>::max())
         return std::nullopt;
-    PixelMemory memory = allocatePixelMemory(std::size_t(total));
+    PixelMemory memory = allocatePixelMemory(std::size_t(total), clearing);
     if (!memory) return std::nullopt;
     Bitmap bitmap;
     bitmap.width = int(width);
@@ -207,7 +207,7 @@ PixelSpan RenderScratch::span(const Rect& rect) {
     const std::size_t count = std::size_t(rect.pixelCount());
     if (count > m_capacity) {
         m_memory.reset();  // the old block goes before the new one is faulted in
-        m_memory = allocatePixelMemory(count * sizeof(float4));
+        m_memory = allocatePixelMemory(count * sizeof(float4), Clearing::Overwritten);  // uninitialised, as promised
         if (!m_memory) throw std::bad_alloc();
         m_capacity = count;
     }
@@ -274,7 +274,8 @@ bool RenderContext::renderSafely(const Image& image, void* bitmap, std::ptrdiff_
 std::optional<Bitmap> RenderContext::createBitmap(const Image& image, const Rect& rect, PixelFormat format,
                                                   std::optional<ColorSpace> colorSpace) const {
     if (rect.isEmpty() || rect.isInfinite()) return std::nullopt;
-    auto bitmap = Bitmap::allocate(std::int64_t(rect.width), std::int64_t(rect.height), format, colorSpace);
+    // Every row is written, or the bitmap is dropped: its memory need not be cleared first.
+    auto bitmap = Bitmap::allocate(std::int64_t(rect.width), std::int64_t(rect.height), format, colorSpace, Clearing::Overwritten);
     if (!bitmap) return std::nullopt;
     if (!render(image, rect, bitmap->bytes.get(), std::ptrdiff_t(bitmap->rowBytes), format, colorSpace)) return std::nullopt;
     return bitmap;

@@ -45,8 +45,10 @@ struct PixelMemoryRelease {
     void operator()(std::uint8_t*) const;
 };
 using PixelMemory = std::unique_ptr<std::uint8_t[], PixelMemoryRelease>;
+// Whether a block must read as zeros, or its every byte is written before it is read.
+enum class Clearing { Zeroed, Overwritten };
 // Absent when the system has no such block to give.
-PixelMemory allocatePixelMemory(std::size_t bytes);
+PixelMemory allocatePixelMemory(std::size_t bytes, Clearing clearing = Clearing::Zeroed);
 
 // A rendered bitmap in caller-visible memory: rows top first, `rowBytes` apart.
 struct Bitmap {
@@ -58,9 +60,10 @@ struct Bitmap {
     PixelMemory bytes;
 
     const std::uint8_t* row(int y) const { return bytes.get() + std::size_t(y) * rowBytes; }
-    // Zero-filled memory for width × height pixels; absent when the size overflows or memory is short.
+    // Zero-filled memory for width × height pixels (or memory the caller overwrites whole);
+    // absent when the size overflows or memory is short.
     static std::optional<Bitmap> allocate(std::int64_t width, std::int64_t height, PixelFormat format,
-                                          std::optional<ColorSpace> colorSpace);
+                                          std::optional<ColorSpace> colorSpace, Clearing clearing = Clearing::Zeroed);
 };
 
 // Working memory for rendering, reused from one render to the next: a fresh buffer per tile would

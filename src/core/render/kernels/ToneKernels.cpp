@@ -67,7 +67,10 @@ float4 basicToneOf(sample_t s, sample_t cf, sample_t m1, sample_t m2, float4 p1,
         const float t = std::max(0.6f, 1 - 0.35f * (xm - 1));
         const float3 per{shoulder(g.r, t, xm), shoulder(g.g, t, xm), shoulder(g.b, t, xm)};
         const float mx = maxComponent(g);
-        const float3 keep = pick(mx > 1e-4f, g * (shoulder(mx, t, xm) / mx), g);
+        // The largest channel's roll-off is one of `per` (mx is that channel's very value), which
+        // spares a fifth pow; a NaN mx picks g below.
+        const float shoulderOfMax = mx == g.r ? per.r : mx == g.g ? per.g : per.b;
+        const float3 keep = pick(mx > 1e-4f, g * (shoulderOfMax / mx), g);
         g = pick(xm > 1, mix(per, keep, 0.5f), g);
     }
     // 6, 7. Non-RAW shadows and highlights move the local brightness, sparing details already there.
