@@ -62,4 +62,10 @@ private:
     std::array<float, kSteps + 1> m_mantissa{};
 };
 
+// Gamma 2.2 encoding and decoding, shared by the filters and kernels that work on gamma values.
+// Namespace-scope tables, not function statics: a static's guard check inside a pixel loop keeps
+// the loop from vectorising.
+inline const FixedPower gammaEncodingPower{1.0f / 2.2f};
+inline const FixedPower gammaDecodingPower{2.2f};
+
 }  // namespace velmora

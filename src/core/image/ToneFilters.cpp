@@ -12,10 +12,7 @@ namespace velmora {
 
 namespace {
 
-// Within 2 ulps of std::pow, without its cost on every channel. Namespace-scope tables, so the
-// pixel loops around them carry no static's guard check and vectorise.
-const FixedPower gammaEncodingPower(1 / 2.2f);
-const FixedPower gammaDecodingPower(2.2f);
+// Within 2 ulps of std::pow, without its cost on every channel.
 float toGamma(float c) { return gammaEncodingPower(std::max(c, 0.0f)); }
 float toLinear(float g) { return gammaDecodingPower(std::max(g, 0.0f)); }
 

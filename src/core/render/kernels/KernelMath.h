@@ -19,12 +19,8 @@ inline float L709(float3 c) { return dot(c, W); }
 inline float L601(float3 c) { return dot(c, Y601); }
 
 // Gamma 2.2 (not the piecewise sRGB curve), floored at 0 both ways; within 2 ulps of std::pow.
-// Namespace-scope tables, not function statics: a static's guard check inside a pixel loop keeps
-// the loop from vectorising.
-inline const FixedPower gammaEncoding{1.0f / 2.2f};
-inline const FixedPower gammaDecoding{2.2f};
-inline float gam(float v) { return gammaEncoding(std::max(v, 0.0f)); }
-inline float lin(float v) { return gammaDecoding(std::max(v, 0.0f)); }
+inline float gam(float v) { return gammaEncodingPower(std::max(v, 0.0f)); }
+inline float lin(float v) { return gammaDecodingPower(std::max(v, 0.0f)); }
 inline float3 gam(float3 c) { return {gam(c.r), gam(c.g), gam(c.b)}; }
 inline float3 lin(float3 c) { return {lin(c.r), lin(c.g), lin(c.b)}; }
 
