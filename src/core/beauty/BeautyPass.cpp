@@ -57,7 +57,9 @@ public:
             if (auto carried = carriedOver(input, *familyIn, *familyOut)) return *carried;
 
         const Rect& e = v.extent;
-        if (!m_key && double(e.width) * e.height > kLargePixels) m_work = beauty::skinWorkRect(v.analysis, e, v.faceW);
+        // A large uncached photo is read by many separate renders below: each checkpoint holds its
+        // pixels once, over the skin's rectangle, or over the whole photo when skin fills most of it.
+        if (!m_key && double(e.width) * e.height > kLargePixels) m_work = beauty::skinWorkRect(v.analysis, e, v.faceW).value_or(e);
         if (m_work) holdMasks();
 
         Image current;
