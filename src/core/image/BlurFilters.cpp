@@ -1,6 +1,7 @@
 // Neighbourhood filters: Gaussian blur, edges and morphology. Each declares the margin it reads, so a
 // tile renders exactly the pixels of the whole image.
 
+#include "image/DiscMorphology.h"
 #include "image/Filters.h"
 #include "image/GeometryNodes.h"
 #include "image/KernelAdapter.h"
@@ -154,6 +155,7 @@ public:
     Rect regionOfInterest(int, const Rect& out) const override { return out.outset(m_radius); }
 
     void render(const Rect& out, const NodeInputs& in, PixelSpan dst) const override {
+        if (m_halfWidths) return discExtremum(in[0], out, *m_halfWidths, m_maximum, dst);
         const PixelView& src = in[0];
         const cv::Mat source(src.height(), src.width(), CV_32FC4, const_cast<float4*>(src.data),
                              std::size_t(src.stride) * sizeof(float4));
@@ -172,6 +174,8 @@ public:
 private:
     int m_radius;
     bool m_maximum;
+    // The disc row by row, read by our own parallel pass; without it, OpenCV's whole-element pass.
+    std::optional<std::vector<int>> m_halfWidths = discRowHalfWidths(m_radius);
 };
 
 // Edge strength per channel: the larger of the differences to the right and to the upper

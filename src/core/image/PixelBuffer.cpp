@@ -9,22 +9,6 @@
 
 namespace velmora {
 
-float4 PixelView::sample(float2 p) const {
-    const float fx = p.x - 0.5f, fy = p.y - 0.5f;
-    const int x = pixelFloor(fx), y = pixelFloor(fy);
-    const float tx = fx - float(x), ty = fy - float(y);
-    // All four neighbours inside (nearly every read): two row pointers, no bounds check per tap.
-    const int left = x0(), low = y0();
-    if (x >= left && y >= low && x + 1 < left + width() && y + 1 < low + height()) {
-        const float4* r0 = row(y);
-        const float4* r1 = r0 + stride;
-        return mix(mix(r0[x], r0[x + 1], tx), mix(r1[x], r1[x + 1], tx), ty);
-    }
-    const float4 bottom = mix(at(x, y), at(x + 1, y), tx);
-    const float4 top = mix(at(x, y + 1), at(x + 1, y + 1), tx);
-    return mix(bottom, top, ty);
-}
-
 PixelSpan PixelSpan::sub(const Rect& r) const {
     if (r.isEmpty()) return {data, {}, stride};
     return {row(int(r.y)) + int(r.x), r, stride};

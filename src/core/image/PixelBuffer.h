@@ -1,6 +1,7 @@
 #pragma once
 
 #include "image/Rect.h"
+#include "image/TableIndex.h"
 #include "image/VectorTypes.h"
 
 #include <cstddef>
@@ -26,8 +27,22 @@ struct PixelView {
         if (x < x0() || y < y0() || x >= x0() + width() || y >= y0() + height()) return {0, 0, 0, 0};
         return row(y)[x];
     }
-    // Bilinear read at a working-space point; pixel centres sit at .5.
-    float4 sample(float2 p) const;
+    // Bilinear read at a working-space point; pixel centres sit at .5. Inline: kernels that read
+    // around a pixel call it for every tap.
+    float4 sample(float2 p) const {
+        const float fx = p.x - 0.5f, fy = p.y - 0.5f;
+        const int x = pixelFloor(fx), y = pixelFloor(fy);
+        const float tx = fx - float(x), ty = fy - float(y);
+        // All four neighbours inside (nearly every read): two row pointers, no bounds check per tap.
+        if (x >= x0() && y >= y0() && x + 1 < x0() + width() && y + 1 < y0() + height()) {
+            const float4* r0 = row(y);
+            const float4* r1 = r0 + stride;
+            return mix(mix(r0[x], r0[x + 1], tx), mix(r1[x], r1[x + 1], tx), ty);
+        }
+        const float4 bottom = mix(at(x, y), at(x + 1, y), tx);
+        const float4 top = mix(at(x, y + 1), at(x + 1, y + 1), tx);
+        return mix(bottom, top, ty);
+    }
 };
 
 struct PixelSpan {

@@ -1,0 +1,65 @@
+// The disc maximum and minimum read a row at a time, narrow windows tap by tap and wide ones
+// through block extrema: both must give what reading every pixel of the disc gives.
+
+#include "image/DiscMorphology.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace velmora {
+namespace {
+
+float4 extremumOverDisc(const PixelView& src, int x, int y, const std::vector<int>& halfWidths, bool maximum) {
+    const int radius = int(halfWidths.size() / 2);
+    float4 best = maximum ? float4{-1e30f, -1e30f, -1e30f, -1e30f} : float4{1e30f, 1e30f, 1e30f, 1e30f};
+    for (int i = 0; i < int(halfWidths.size()); ++i)
+        for (int dx = -halfWidths[std::size_t(i)]; dx <= halfWidths[std::size_t(i)]; ++dx) {
+            const float4 v = src.row(y + i - radius)[x + dx];
+            const auto pick = [&](float a, float b) { return maximum ? std::max(a, b) : std::min(a, b); };
+            best = {pick(best.r, v.r), pick(best.g, v.g), pick(best.b, v.b), pick(best.a, v.a)};
+        }
+    return best;
+}
+
+TEST(DiscMorphology, TheDiscIsRoundAndWholeAtEveryRadius) {
+    for (int radius = 1; radius <= 100; ++radius) {
+        const auto halfWidths = discRowHalfWidths(radius);
+        ASSERT_TRUE(halfWidths) << radius;
+        ASSERT_EQ(halfWidths->size(), std::size_t(2 * radius + 1));
+        EXPECT_EQ((*halfWidths)[std::size_t(radius)], radius);
+        for (int i = 0; i < radius; ++i) {
+            EXPECT_EQ((*halfWidths)[std::size_t(i)], (*halfWidths)[std::size_t(2 * radius - i)]) << radius;
+            EXPECT_LE((*halfWidths)[std::size_t(i)], (*halfWidths)[std::size_t(i + 1)]) << radius;
+        }
+    }
+}
+
+TEST(DiscMorphology, RowPassesGiveTheExtremumOverEveryPixelOfTheDisc) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> value(-1, 2);
+    // Narrow and wide windows; outputs narrower than one block, offset and odd-sized.
+    const struct {
+        int radius;
+        Rect out;
+    } cases[] = {{1, {-3, 5, 17, 4}}, {3, {10, -2, 31, 6}}, {4, {0, 0, 40, 5}}, {9, {-7, 3, 23, 7}}, {36, {2, 1, 5, 3}}, {36, {-50, 0, 90, 3}}};
+    for (const auto& [radius, out] : cases) {
+        const auto halfWidths = discRowHalfWidths(radius);
+        ASSERT_TRUE(halfWidths);
+        PixelBuffer source(out.outset(radius));
+        const PixelSpan s = source.span();
+        for (int y = s.y0(); y < s.y0() + s.height(); ++y)
+            for (int x = s.x0(); x < s.x0() + s.width(); ++x) s.row(y)[x] = {value(random), value(random), value(random), value(random)};
+        for (const bool maximum : {true, false}) {
+            PixelBuffer result(out);
+            discExtremum(source.view(), out, *halfWidths, maximum, result.span());
+            for (int y = int(out.y); y < int(out.maxY()); ++y)
+                for (int x = int(out.x); x < int(out.maxX()); ++x)
+                    ASSERT_EQ(result.view().row(y)[x], extremumOverDisc(source.view(), x, y, *halfWidths, maximum))
+                        << "radius " << radius << (maximum ? " max" : " min") << " at " << x << "," << y;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velmora
