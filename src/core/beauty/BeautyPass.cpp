@@ -19,6 +19,7 @@
 #include "edit/AIResultRef.h"
 #include "image/GeometryNodes.h"
 #include "image/Kernels.h"
+#include "image/Render.h"
 
 #include <cmath>
 
@@ -67,7 +68,7 @@ public:
             current = *stage1Hit;
         } else {
             m_input = input;
-            m_stage1Base = m_work ? workPinned(input) : input;
+            m_stage1Base = m_work ? workPinned(input) : spotsRenderApart() ? held(input) : input;
             current = spotStage(m_stage1Base);
             if (stage1Key) current = r.keep(current, stage1Key);
             else if (m_work) current = workPinned(current);
@@ -229,6 +230,20 @@ private:
 
     // The stage-1 checkpoint.
     Image rendered(const Image& image) const { return m_work ? workPinned(image) : image; }
+
+    // Blemish and mole removal render their working images apart from the final render, each
+    // reading the stage's input again.
+    bool spotsRenderApart() const {
+        return (v.faceFound || v.skinOnly) && (s.blemish > 0.01 || s.extra.moleRemove > 0.01);
+    }
+
+    // The input rendered once, in full float, so those renders read the very pixels the graph
+    // gives instead of developing the photo again each; large photos have their checkpoints instead.
+    Image held(const Image& image) const {
+        const Rect e = v.extent.integral();
+        if (!(e == v.extent) || double(e.width) * e.height > kLargePixels) return image;
+        return Image::fromPixels(render(image, e));
+    }
 
     void checkpoint(Image& current) {
         if (!m_work || current.node() == m_last.node()) return;

@@ -162,7 +162,10 @@ Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Im
             D = stored.clampedToExtent();
         }
     }
+    // D feeds the fill, the mask and every later render of this pass's result: an uncached one is
+    // rendered once here (a large one as a flat copy, a smaller one in full float).
     if (large) D = flat(D, R);
+    else if (!key) D = held(D, R);
 
     // 11. Fill: the average of the non-spot pixels around, never lighter than the skin right here.
     const Image levels = k.color("levelsMask").apply(R, {D.cropped(R), 0.05f, 0.3f});
@@ -188,6 +191,7 @@ Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Im
             b = blur(b.applyingFilter("CIMorphologyMaximum", {{"inputRadius", std::max(0.3 * sigma, 1.0)}}), 0.9);
             b = k.color("levelsMask").apply(R2, {b.cropped(R2), 0.0f, 0.35f});
             if (large) b = flat(b, R2);
+            else if (!key) b = held(b, R2);
             M = maximum(M, scaledBy(b, 1 / s2).cropped(extent), extent);
         }
         if (key) {

@@ -73,6 +73,23 @@ TEST(BlemishRemoval, WholeAndTiledRendersAreEqual) {
     EXPECT_EQ(test::firstDifference(whole, tiled), "");
 }
 
+// Blemish and mole passes render their working images apart, each reading the photo: uncached,
+// the photo under them is developed once for all of them and the final render.
+TEST(BlemishRemoval, AnUncachedPassDevelopsThePhotoUnderItOnce) {
+    const Portrait p;
+    const EditRenderer renderer;
+    BeautySettings s = test::beautyOff();
+    s.blemish = 1;
+    s.extra.moleRemove = 1;
+    const Rect extent = p.image.extent();
+    const auto photo = std::make_shared<const test::RecordingNode>(p.image);
+    const Image out = renderer.applyBeauty(Image(photo), p.analysis, s, renderer.strengthMaps(p.analysis, s, extent),
+                                           std::nullopt, std::nullopt, false);
+    const PixelBuffer whole = render(out, extent);
+    EXPECT_EQ(photo->renders(), 1);
+    EXPECT_EQ(test::firstDifference(whole, test::renderTiled(out, extent, 100)), "");
+}
+
 TEST(BlemishRemoval, AnEmptySkinMaskChangesNothing) {
     const Portrait p;
     const EditRenderer renderer;

@@ -6,11 +6,29 @@
 #include "image/Node.h"
 #include "render/EditRenderer.h"
 
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <vector>
 
 namespace velmora::test {
+
+// Passes its input through and counts how often it renders.
+class RecordingNode final : public Node {
+public:
+    explicit RecordingNode(const Image& input) : Node({input}) {}
+    std::string name() const override { return "recording"; }
+    Rect extent() const override { return inputs()[0].extent(); }
+    void render(const Rect& out, const NodeInputs& in, PixelSpan dst) const override {
+        ++m_renders;
+        for (int y = int(out.y); y < int(out.maxY()); ++y)
+            for (int x = int(out.x); x < int(out.maxX()); ++x) dst.row(y)[x] = in[0].at(x, y);
+    }
+    int renders() const { return m_renders; }
+
+private:
+    mutable std::atomic<int> m_renders{0};
+};
 
 // Every node of the graph named `name`, found depth first from the top.
 inline void collectNodes(const Node* node, const std::string& name, std::vector<const Node*>& out) {

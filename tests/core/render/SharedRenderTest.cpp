@@ -17,22 +17,7 @@
 namespace velmora {
 namespace {
 
-// Passes its input through and counts how often it renders.
-class RecordingNode final : public Node {
-public:
-    explicit RecordingNode(const Image& input) : Node({input}) {}
-    std::string name() const override { return "recording"; }
-    Rect extent() const override { return inputs()[0].extent(); }
-    void render(const Rect& out, const NodeInputs& in, PixelSpan dst) const override {
-        ++m_renders;
-        for (int y = int(out.y); y < int(out.maxY()); ++y)
-            for (int x = int(out.x); x < int(out.maxX()); ++x) dst.row(y)[x] = in[0].at(x, y);
-    }
-    int renders() const { return m_renders; }
-
-private:
-    mutable std::atomic<int> m_renders{0};
-};
+using test::RecordingNode;
 
 struct Recorded {
     Image image;
