@@ -183,7 +183,7 @@ private:
                                    : base;
         Image current = aiResult;
         const bool blemishes = s.blemish > 0.01, moles = s.extra.moleRemove > 0.01;
-        if ((v.faceFound || v.skinOnly) && (blemishes || moles)) {
+        if (spotsRenderApart()) {
             const beauty::BlemishArea area = beauty::blemishArea(aiResult, v);
             const std::vector<double> ai{s.extra.aiBlemish, s.extra.aiSmooth, AIResultRef::fingerprint(s.extra.aiSkin)};
             std::vector<double> aiAndBlemish = ai;

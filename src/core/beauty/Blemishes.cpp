@@ -119,6 +119,9 @@ Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Im
     };
     const bool large = !key && double(extent.width) * extent.height > kLargePixels;
     const auto flat = [&](const Image& img, const Rect& r) { return renderer.materialize(img.cropped(r)).clampedToExtent(); };
+    // A working image read by several later renders, rendered once: a large one as a flat copy, a
+    // smaller one in full float.
+    const auto renderedOnce = [&](const Image& img, const Rect& r) { return large ? flat(img, r) : held(img, r); };
 
     // 1–2. Working copies and the healthy-skin envelope.
     const Image small = scaledBy(image, s).clampedToExtent();
@@ -162,10 +165,8 @@ Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Im
             D = stored.clampedToExtent();
         }
     }
-    // D feeds the fill, the mask and every later render of this pass's result: an uncached one is
-    // rendered once here (a large one as a flat copy, a smaller one in full float).
-    if (large) D = flat(D, R);
-    else if (!key) D = held(D, R);
+    // D feeds the fill, the mask and every later render of this pass's result (a cached one is flat).
+    if (!key) D = renderedOnce(D, R);
 
     // 11. Fill: the average of the non-spot pixels around, never lighter than the skin right here.
     const Image levels = k.color("levelsMask").apply(R, {D.cropped(R), 0.05f, 0.3f});
@@ -190,8 +191,7 @@ Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Im
             Image b = bumps(img2, lo2, scaledBy(skin, s2).clampedToExtent(), sigma, R2).clampedToExtent();
             b = blur(b.applyingFilter("CIMorphologyMaximum", {{"inputRadius", std::max(0.3 * sigma, 1.0)}}), 0.9);
             b = k.color("levelsMask").apply(R2, {b.cropped(R2), 0.0f, 0.35f});
-            if (large) b = flat(b, R2);
-            else if (!key) b = held(b, R2);
+            if (!key) b = renderedOnce(b, R2);
             M = maximum(M, scaledBy(b, 1 / s2).cropped(extent), extent);
         }
         if (key) {

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <opencv2/imgproc.hpp>
 
 namespace velmora {
 
@@ -155,27 +154,13 @@ public:
     Rect regionOfInterest(int, const Rect& out) const override { return out.outset(m_radius); }
 
     void render(const Rect& out, const NodeInputs& in, PixelSpan dst) const override {
-        if (m_halfWidths) return discExtremum(in[0], out, *m_halfWidths, m_maximum, dst);
-        const PixelView& src = in[0];
-        const cv::Mat source(src.height(), src.width(), CV_32FC4, const_cast<float4*>(src.data),
-                             std::size_t(src.stride) * sizeof(float4));
-        const int d = 2 * m_radius + 1;
-        const cv::Mat disc = cv::getStructuringElement(cv::MORPH_ELLIPSE, {d, d});
-        cv::Mat result;
-        if (m_maximum) cv::dilate(source, result, disc);
-        else cv::erode(source, result, disc);
-        const int x0 = int(out.x), width = int(out.width);
-        for (int y = int(out.y); y < int(out.maxY()); ++y) {
-            const auto* row = result.ptr<float4>(y - src.y0()) - src.x0();
-            std::copy_n(row + x0, width, dst.row(y) + x0);
-        }
+        discExtremum(in[0], out, m_halfWidths, m_maximum, dst);
     }
 
 private:
     int m_radius;
     bool m_maximum;
-    // The disc row by row, read by our own parallel pass; without it, OpenCV's whole-element pass.
-    std::optional<std::vector<int>> m_halfWidths = discRowHalfWidths(m_radius);
+    std::vector<int> m_halfWidths = discRowHalfWidths(m_radius);  // the disc, row by row
 };
 
 // Edge strength per channel: the larger of the differences to the right and to the upper

@@ -70,19 +70,14 @@ template <bool Max> void discRows(const PixelView& src, const Rect& out, const s
 
 }  // namespace
 
-std::optional<std::vector<int>> discRowHalfWidths(int radius) {
+std::vector<int> discRowHalfWidths(int radius) {
     const int d = 2 * radius + 1;
     const cv::Mat disc = cv::getStructuringElement(cv::MORPH_ELLIPSE, {d, d});
     std::vector<int> halfWidths(std::size_t(d), -1);
     for (int i = 0; i < d; ++i) {
         const auto* row = disc.ptr<std::uint8_t>(i);
         const int firstSet = int(std::find_if(row, row + d, [](std::uint8_t v) { return v != 0; }) - row);
-        if (firstSet == d) continue;
-        const int w = radius - firstSet;
-        if (w < 0 || !std::all_of(row + firstSet, row + radius + w + 1, [](std::uint8_t v) { return v != 0; }) ||
-            std::any_of(row + radius + w + 1, row + d, [](std::uint8_t v) { return v != 0; }))
-            return std::nullopt;
-        halfWidths[std::size_t(i)] = w;
+        if (firstSet < d) halfWidths[std::size_t(i)] = radius - firstSet;
     }
     return halfWidths;
 }

@@ -24,13 +24,13 @@ float4 extremumOverDisc(const PixelView& src, int x, int y, const std::vector<in
 
 TEST(DiscMorphology, TheDiscIsRoundAndWholeAtEveryRadius) {
     for (int radius = 1; radius <= 100; ++radius) {
-        const auto halfWidths = discRowHalfWidths(radius);
-        ASSERT_TRUE(halfWidths) << radius;
-        ASSERT_EQ(halfWidths->size(), std::size_t(2 * radius + 1));
-        EXPECT_EQ((*halfWidths)[std::size_t(radius)], radius);
+        const std::vector<int> halfWidths = discRowHalfWidths(radius);
+        ASSERT_EQ(halfWidths.size(), std::size_t(2 * radius + 1));
+        EXPECT_EQ(halfWidths[std::size_t(radius)], radius);
         for (int i = 0; i < radius; ++i) {
-            EXPECT_EQ((*halfWidths)[std::size_t(i)], (*halfWidths)[std::size_t(2 * radius - i)]) << radius;
-            EXPECT_LE((*halfWidths)[std::size_t(i)], (*halfWidths)[std::size_t(i + 1)]) << radius;
+            EXPECT_GE(halfWidths[std::size_t(i)], 0) << radius;
+            EXPECT_EQ(halfWidths[std::size_t(i)], halfWidths[std::size_t(2 * radius - i)]) << radius;
+            EXPECT_LE(halfWidths[std::size_t(i)], halfWidths[std::size_t(i + 1)]) << radius;
         }
     }
 }
@@ -44,18 +44,17 @@ TEST(DiscMorphology, RowPassesGiveTheExtremumOverEveryPixelOfTheDisc) {
         Rect out;
     } cases[] = {{1, {-3, 5, 17, 4}}, {3, {10, -2, 31, 6}}, {4, {0, 0, 40, 5}}, {9, {-7, 3, 23, 7}}, {36, {2, 1, 5, 3}}, {36, {-50, 0, 90, 3}}};
     for (const auto& [radius, out] : cases) {
-        const auto halfWidths = discRowHalfWidths(radius);
-        ASSERT_TRUE(halfWidths);
+        const std::vector<int> halfWidths = discRowHalfWidths(radius);
         PixelBuffer source(out.outset(radius));
         const PixelSpan s = source.span();
         for (int y = s.y0(); y < s.y0() + s.height(); ++y)
             for (int x = s.x0(); x < s.x0() + s.width(); ++x) s.row(y)[x] = {value(random), value(random), value(random), value(random)};
         for (const bool maximum : {true, false}) {
             PixelBuffer result(out);
-            discExtremum(source.view(), out, *halfWidths, maximum, result.span());
+            discExtremum(source.view(), out, halfWidths, maximum, result.span());
             for (int y = int(out.y); y < int(out.maxY()); ++y)
                 for (int x = int(out.x); x < int(out.maxX()); ++x)
-                    ASSERT_EQ(result.view().row(y)[x], extremumOverDisc(source.view(), x, y, *halfWidths, maximum))
+                    ASSERT_EQ(result.view().row(y)[x], extremumOverDisc(source.view(), x, y, halfWidths, maximum))
                         << "radius " << radius << (maximum ? " max" : " min") << " at " << x << "," << y;
         }
     }
