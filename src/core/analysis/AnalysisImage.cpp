@@ -5,22 +5,46 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
+
 namespace velmora::PhotoAnalyzer {
+
+namespace {
+
+void storeRGBA8(const float4* src, int width, std::uint8_t* dst) {
+    for (int x = 0; x < width; ++x, dst += 4) {
+        dst[0] = linearToSrgb8(src[x].r);
+        dst[1] = linearToSrgb8(src[x].g);
+        dst[2] = linearToSrgb8(src[x].b);
+        dst[3] = std::uint8_t(std::clamp(src[x].a, 0.0f, 1.0f) * 255 + 0.5f);
+    }
+}
+
+}  // namespace
 
 Bitmap8 renderRGBA8(const Image& image, const Rect& rect) {
     const Rect r = rect.integral();
     const PixelBuffer pixels = render(image, r);
     Bitmap8 picture(pixels.width(), pixels.height(), 4);
     const PixelView view = pixels.view();
-    for (int top = 0; top < picture.height; ++top) {
-        const float4* src = view.row(view.y0() + picture.height - 1 - top) + view.x0();
-        std::uint8_t* dst = picture.row(top);
-        for (int x = 0; x < picture.width; ++x, dst += 4) {
-            dst[0] = linearToSrgb8(src[x].r);
-            dst[1] = linearToSrgb8(src[x].g);
-            dst[2] = linearToSrgb8(src[x].b);
-            dst[3] = std::uint8_t(std::clamp(src[x].a, 0.0f, 1.0f) * 255 + 0.5f);
-        }
+    for (int top = 0; top < picture.height; ++top)
+        storeRGBA8(view.row(view.y0() + picture.height - 1 - top) + view.x0(), picture.width, picture.row(top));
+    return picture;
+}
+
+Bitmap8 renderRGBA8InBands(const Image& image, const Rect& rect) {
+    constexpr int kBandRows = 64;
+    const Rect r = rect.integral();
+    if (r.isEmpty() || r.isInfinite()) return {};
+    Bitmap8 picture(int(r.width), int(r.height), 4);
+    RenderResources resources;
+    for (int band = 0; band < picture.height; band += kBandRows) {
+        const int rows = std::min(kBandRows, picture.height - band);
+        PixelPool::Lease pixels = resources.pool().acquire({r.x, r.maxY() - band - rows, r.width, double(rows)});
+        renderInto(image, pixels.span(), resources);
+        const PixelView view = pixels.view();
+        for (int k = 0; k < rows; ++k)
+            storeRGBA8(view.row(view.y0() + rows - 1 - k) + view.x0(), picture.width, picture.row(band + k));
     }
     return picture;
 }

@@ -8,6 +8,12 @@ namespace velmora::PhotoAnalyzer {
 // The whole-pixel rectangle `rect` of a linear image as an 8-bit sRGB RGBA picture, top row first.
 Bitmap8 renderRGBA8(const Image& image, const Rect& rect);
 
+// The same picture rendered a band of rows at a time through one small buffer, for an image
+// without wide filters (a placed picture): a frame-sized float buffer would cost more in
+// first-touch page faults than its pixels. A filter wider than a band would render again for
+// every band.
+Bitmap8 renderRGBA8InBands(const Image& image, const Rect& rect);
+
 // An 8-bit sRGB RGBA picture as a linear image at the origin.
 Image imageFromRGBA8(const Bitmap8& picture);
 

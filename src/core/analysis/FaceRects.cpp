@@ -41,7 +41,7 @@ std::vector<RectD> tiledFaceRects(const Image& image, const FaceDetector& detect
         const double x = g.xs[std::size_t(i % g.columns)], y = g.ys[std::size_t(i / g.columns)];
         const Image tile = image.cropped({e.x + x, e.y + y, tw, th})
                                .transformed(Affine::translation(-e.x - x, -e.y - y).then(Affine::scale(g.scale, g.scale)));
-        const Bitmap8 picture = renderRGBA8(tile, tile.extent());
+        const Bitmap8 picture = renderRGBA8InBands(tile, tile.extent());
         if (picture.empty()) return;
         for (const RectD& b : detector.faceRectangles(picture))
             found[std::size_t(i)].push_back({(b.x * tw + x) / e.width, (b.y * th + y) / e.height, b.width * tw / e.width,

@@ -1,0 +1,34 @@
+#include "analysis/AnalysisImage.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::PhotoAnalyzer {
+namespace {
+
+// A picture whose every pixel differs from its neighbours, so a row out of place shows.
+Image ramp(int width, int height) {
+    PixelBuffer pixels(Rect{0, 0, double(width), double(height)});
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixels(x, y) = {float(x) / float(width), float(y) / float(height), float((x * 7 + y * 13) % 31) / 31.0f, 1};
+    return Image::fromPixels(std::move(pixels));
+}
+
+TEST(AnalysisImage, BandedPictureEqualsTheWholeRender) {
+    const Image source = ramp(90, 70);
+    // An upscaled crop, as the face search renders its tiles, taller than several bands and not a
+    // whole number of them, at an offset; and the plain picture, shorter than one band.
+    const Image tile = source.cropped({10, 5, 60, 50}).transformed(Affine::translation(-10, -5).then(Affine::scale(3.3, 3.3)));
+    for (const auto& [image, rect] : {std::pair{tile, tile.extent()}, std::pair{source, Rect{3, 4, 50, 40}}}) {
+        const Bitmap8 whole = renderRGBA8(image, rect);
+        const Bitmap8 banded = renderRGBA8InBands(image, rect);
+        ASSERT_FALSE(whole.empty());
+        EXPECT_EQ(banded.width, whole.width);
+        EXPECT_EQ(banded.height, whole.height);
+        EXPECT_TRUE(banded.data == whole.data);
+    }
+    EXPECT_TRUE(renderRGBA8InBands(source, Rect{0, 0, 0, 10}).empty());
+}
+
+}  // namespace
+}  // namespace velmora::PhotoAnalyzer
