@@ -4,7 +4,7 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS Core DBus Gui Quick QuickControls2 Netw
              PrintSupport Test QuickTest LinguistTools)
 find_package(QCoro6 REQUIRED COMPONENTS Core Network)
 find_package(Qt6Keychain REQUIRED)
-find_package(OpenCV 4 REQUIRED COMPONENTS core imgproc dnn objdetect photo ximgproc xphoto imgcodecs)
+find_package(OpenCV 4 REQUIRED COMPONENTS core imgproc dnn objdetect photo xphoto imgcodecs)
 find_package(dlib REQUIRED)
 find_package(TBB REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)

@@ -1,13 +1,13 @@
 // Filters that resample: Lanczos scaling, perspective, edge-preserving upsampling.
 
 #include "image/Filters.h"
+#include "image/JointBilateral.h"
 #include "image/Node.h"
 #include "image/Parallel.h"
 
 #include <array>
 #include <cmath>
 #include <opencv2/imgproc.hpp>
-#include <opencv2/ximgproc/edge_filter.hpp>
 
 namespace velmora {
 
@@ -139,16 +139,16 @@ public:
 
     void render(const Rect& out, const NodeInputs& in, PixelSpan dst) const override {
         const cv::Mat guide = matOf(in[0]);
-        cv::Mat up, upRgb, alpha, luma, filtered;
+        cv::Mat up, upRgb, alpha, luma;
         cv::resize(matOf(in[1]), up, guide.size(), 0, 0, cv::INTER_LINEAR);
         cv::cvtColor(up, upRgb, cv::COLOR_RGBA2RGB);
         cv::extractChannel(up, alpha, 3);
         cv::Mat guideRgb;
         cv::cvtColor(guide, guideRgb, cv::COLOR_RGBA2RGB);
         cv::transform(guideRgb, luma, cv::Matx13f(0.2126f, 0.7152f, 0.0722f));
-        // OpenCV's kernel grows with the square of the diameter: a hostile sigma stays small.
+        // The kernel grows with the square of the diameter: a hostile sigma stays small.
         const int diameter = 2 * int(std::ceil(2 * std::clamp(m_spatialSigma, 0.0f, 64.0f))) + 1;
-        cv::ximgproc::jointBilateralFilter(luma, upRgb, filtered, diameter, m_lumaSigma, m_spatialSigma, cv::BORDER_REPLICATE);
+        const cv::Mat filtered = jointBilateralFilter(luma, upRgb, diameter, m_lumaSigma, m_spatialSigma);
         cv::Mat result;
         cv::cvtColor(filtered, result, cv::COLOR_RGB2RGBA);
         cv::insertChannel(alpha, result, 3);
