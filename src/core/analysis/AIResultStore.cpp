@@ -1,13 +1,12 @@
 #include "analysis/AIResultStore.h"
 
 #include "image/PixelBuffer.h"
+#include "io/Png.h"
 #include "util/Srgb.h"
 #include "util/Paths.h"
 #include "util/Uuid.h"
 
-#include <opencv2/imgcodecs.hpp>
-#include <opencv2/imgproc.hpp>
-
+#include <cstring>
 #include <system_error>
 
 namespace velmora {
@@ -16,39 +15,19 @@ namespace {
 
 constexpr std::string_view kMaskSuffix = "-mask";
 
-int matType(const AIResultImage& p) { return CV_MAKETYPE(p.bitsPerSample == 16 ? CV_16U : CV_8U, p.channels); }
-
-// OpenCV's codecs speak BGR; the store keeps RGB.
-void swapRedBlue(cv::Mat& m) {
-    if (m.channels() == 3) cv::cvtColor(m, m, cv::COLOR_BGR2RGB);
-    else if (m.channels() == 4) cv::cvtColor(m, m, cv::COLOR_BGRA2RGBA);
+// The store keeps every sample as a uint16; 16-bit samples are native in both forms.
+png::Bitmap bitmapOf(const AIResultImage& picture) {
+    png::Bitmap bitmap(picture.width, picture.height, picture.channels, picture.bitsPerSample);
+    if (picture.bitsPerSample == 16) std::memcpy(bitmap.data.data(), picture.samples.data(), bitmap.data.size());
+    else std::copy(picture.samples.begin(), picture.samples.end(), bitmap.data.begin());
+    return bitmap;
 }
 
-cv::Mat matOf(const AIResultImage& p) {
-    cv::Mat m(p.height, p.width, matType(p));
-    for (int y = 0; y < p.height; ++y) {
-        const std::uint16_t* src = p.samples.data() + std::size_t(y) * p.width * p.channels;
-        const int n = p.width * p.channels;
-        if (p.bitsPerSample == 16) std::copy(src, src + n, m.ptr<std::uint16_t>(y));
-        else
-            for (int i = 0; i < n; ++i) m.ptr<std::uint8_t>(y)[i] = std::uint8_t(src[i]);
-    }
-    swapRedBlue(m);
-    return m;
-}
-
-std::optional<AIResultImage> pictureOf(cv::Mat m) {
-    if (m.empty() || (m.depth() != CV_8U && m.depth() != CV_16U)) return std::nullopt;
-    if (m.channels() != 1 && m.channels() != 3 && m.channels() != 4) return std::nullopt;
-    swapRedBlue(m);
-    AIResultImage p(m.cols, m.rows, m.channels(), m.depth() == CV_16U ? 16 : 8);
-    for (int y = 0; y < p.height; ++y) {
-        std::uint16_t* dst = p.samples.data() + std::size_t(y) * p.width * p.channels;
-        const int n = p.width * p.channels;
-        if (p.bitsPerSample == 16) std::copy(m.ptr<std::uint16_t>(y), m.ptr<std::uint16_t>(y) + n, dst);
-        else std::copy(m.ptr<std::uint8_t>(y), m.ptr<std::uint8_t>(y) + n, dst);
-    }
-    return p;
+AIResultImage pictureOf(const png::Bitmap& bitmap) {
+    AIResultImage picture(bitmap.width, bitmap.height, bitmap.channels, bitmap.bitsPerSample);
+    if (picture.bitsPerSample == 16) std::memcpy(picture.samples.data(), bitmap.data.data(), bitmap.data.size());
+    else std::copy(bitmap.data.begin(), bitmap.data.end(), picture.samples.begin());
+    return picture;
 }
 
 }  // namespace
@@ -122,9 +101,7 @@ std::optional<std::string> AIResultStore::save(const AIResultImage& picture, std
     // Written beside its final name and renamed, so a reader never sees half a file.
     const auto file = *folder / (name + ".png");
     const auto partial = *folder / (name + ".partial.png");
-    try {
-        if (!cv::imwrite(partial.string(), matOf(picture))) return std::nullopt;
-    } catch (const cv::Exception&) {
+    if (!png::writeFile(bitmapOf(picture), partial)) {
         std::filesystem::remove(partial, error);
         return std::nullopt;
     }
@@ -153,14 +130,9 @@ AIResultStore::Picture AIResultStore::image(const std::string& id) {
     const auto file = *folder / (id + ".png");
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return nullptr;
-    std::optional<AIResultImage> picture;
-    try {
-        picture = pictureOf(cv::imread(file.string(), cv::IMREAD_UNCHANGED));
-    } catch (const cv::Exception&) {
-        return nullptr;
-    }
-    if (!picture) return nullptr;
-    auto shared = std::make_shared<const AIResultImage>(std::move(*picture));
+    const auto bitmap = png::decodeBitmapFile(file);
+    if (!bitmap) return nullptr;
+    auto shared = std::make_shared<const AIResultImage>(pictureOf(*bitmap));
     remember(id, shared);
     return shared;
 }

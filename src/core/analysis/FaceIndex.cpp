@@ -1,10 +1,13 @@
 #include "analysis/FaceIndex.h"
 
 #include "analysis/OnnxNet.h"
+#include "io/Jpeg.h"
+#include "io/Orientation.h"
+#include "io/Png.h"
 
 #include <algorithm>
 #include <cmath>
-#include <opencv2/imgcodecs.hpp>
+#include <cstring>
 #include <opencv2/imgproc.hpp>
 
 namespace velmora {
@@ -21,6 +24,35 @@ double intersectionOverUnion(const RectD& a, const RectD& b) {
     const double h = std::max(0.0, std::min(a.maxY(), b.maxY()) - std::max(a.y, b.y));
     const double overlap = w * h;
     return overlap / (a.area() + b.area() - overlap);
+}
+
+bool isPng(std::span<const std::uint8_t> bytes) {
+    static constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    return bytes.size() >= sizeof kSignature && std::memcmp(bytes.data(), kSignature, sizeof kSignature) == 0;
+}
+
+// 8-bit RGB of a stored picture, without its alpha (not composited). A 16-bit sample keeps its high
+// byte, as libpng strips 16 bits to 8, so face vectors already in an index still match the picture.
+RgbImage eightBitRgb(StoredPicture picture) {
+    RgbImage rgb;
+    rgb.width = picture.width;
+    rgb.height = picture.height;
+    if (picture.bitsPerSample == 8) {
+        rgb.pixels = std::move(picture.data);
+        return rgb;
+    }
+    rgb.pixels.resize(picture.data.size() / 2);
+    const auto* samples = reinterpret_cast<const std::uint16_t*>(picture.data.data());
+    for (std::size_t i = 0; i < rgb.pixels.size(); ++i) rgb.pixels[i] = std::uint8_t(samples[i] >> 8);
+    return rgb;
+}
+
+// A JPEG or PNG as 8-bit RGB, turned upright by its EXIF orientation; absent when it does not decode.
+std::optional<RgbImage> uprightPicture(std::span<const std::uint8_t> encoded) {
+    auto picture = isPng(encoded) ? png::decode(encoded).map(eightBitRgb) : jpeg::decode(encoded);
+    if (!picture || picture->empty()) return std::nullopt;
+    if (const int orientation = exifOrientation(encoded); orientation != 1) return oriented(*picture, orientation);
+    return std::move(*picture);
 }
 
 }  // namespace
@@ -161,15 +193,9 @@ std::vector<std::int8_t> FaceIndex::int8(std::span<const float> values) {
 }
 
 std::optional<FaceIndex::Pixels> FaceIndex::decode(std::span<const std::uint8_t> encoded, std::optional<int> maxSide) {
-    if (encoded.empty()) return std::nullopt;
-    cv::Mat picture;
-    try {
-        // IMREAD_COLOR applies the stored orientation, so the picture comes out upright.
-        picture = cv::imdecode(cv::Mat(1, int(encoded.size()), CV_8U, const_cast<std::uint8_t*>(encoded.data())), cv::IMREAD_COLOR);
-    } catch (const cv::Exception&) {
-        return std::nullopt;
-    }
-    if (picture.empty()) return std::nullopt;
+    auto upright = uprightPicture(encoded);
+    if (!upright) return std::nullopt;
+    cv::Mat picture(upright->height, upright->width, CV_8UC3, upright->pixels.data());
     const int longer = std::max(picture.cols, picture.rows);
     if (maxSide && *maxSide > 0 && *maxSide < longer) {
         const double s = double(*maxSide) / longer;
@@ -180,7 +206,7 @@ std::optional<FaceIndex::Pixels> FaceIndex::decode(std::span<const std::uint8_t>
     }
     Pixels pixels{picture.cols, picture.rows, std::vector<std::uint8_t>(std::size_t(picture.cols) * picture.rows * 4)};
     cv::Mat rgbx(picture.rows, picture.cols, CV_8UC4, pixels.data.data());
-    cv::cvtColor(picture, rgbx, cv::COLOR_BGR2RGBA);
+    cv::cvtColor(picture, rgbx, cv::COLOR_RGB2RGBA);
     return pixels;
 }
 

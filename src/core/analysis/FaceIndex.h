@@ -69,7 +69,7 @@ public:
     // v × 127 rounded half away from zero, clamped to −127…127.
     static std::vector<std::int8_t> int8(std::span<const float> values);
 
-    // Decodes the first picture of the data, upright, at most maxSide on its longer side.
+    // Decodes a JPEG or PNG, turned upright by its EXIF orientation, at most maxSide on its longer side.
     static std::optional<Pixels> decode(std::span<const std::uint8_t> encoded, std::optional<int> maxSide = std::nullopt);
     // The detector passes over a picture: the whole of it, then from 1000 pixels on its longer
     // side four overlapping tiles of 55 %.

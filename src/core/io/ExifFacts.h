@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace velmora {
@@ -26,5 +28,7 @@ struct ExifFacts {
 
 // None when the file cannot be opened as an image of a format exiv2 knows.
 std::optional<ExifFacts> readExifFacts(const std::filesystem::path& file);
+// The same from an image file's bytes in memory.
+std::optional<ExifFacts> readExifFacts(std::span<const std::uint8_t> bytes);
 
 }  // namespace velmora

@@ -3,12 +3,18 @@
 #include "io/ExifFacts.h"
 
 namespace velmora {
+namespace {
 
-int exifOrientation(const std::filesystem::path& file) {
-    const auto facts = readExifFacts(file);
+int orientationOf(const std::optional<ExifFacts>& facts) {
     if (!facts || !facts->orientation || *facts->orientation < 1 || *facts->orientation > 8) return 1;
     return int(*facts->orientation);
 }
+
+}  // namespace
+
+int exifOrientation(const std::filesystem::path& file) { return orientationOf(readExifFacts(file)); }
+
+int exifOrientation(std::span<const std::uint8_t> bytes) { return orientationOf(readExifFacts(bytes)); }
 
 RgbImage oriented(const RgbImage& image, int orientation) {
     if (orientation <= 1 || orientation > 8 || image.empty()) return image;

@@ -3,10 +3,12 @@
 #include "io/PixelLimits.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace velmora::png {
@@ -16,22 +18,64 @@ namespace {
 [[noreturn]] void onError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void onWarning(png_structp, png_const_charp) {}
 
+using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
+
+File openFile(const std::filesystem::path& file, const char* mode) { return File(std::fopen(file.c_str(), mode), &std::fclose); }
+
+// What libpng reads: an open file, or else bytes in memory.
+struct Input {
+    std::FILE* file = nullptr;
+    std::span<const std::uint8_t> bytes;
+    std::size_t at = 0;
+};
+
+// Reading past the end of the bytes is an error, so a truncated PNG fails as a truncated file does.
+void readBytes(png_structp png, png_bytep out, png_size_t size) {
+    Input& input = *static_cast<Input*>(png_get_io_ptr(png));
+    if (size > input.bytes.size() - input.at) png_error(png, "PNG data ends early");
+    std::memcpy(out, input.bytes.data() + input.at, size);
+    input.at += size;
+}
+
+// A decoder reading `input`; `info` is null when libpng could not make one.
 struct ReadState {
     png_structp png = nullptr;
     png_infop info = nullptr;
+
+    explicit ReadState(Input& input) {
+        png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, onError, onWarning);
+        if (!png) return;
+        info = png_create_info_struct(png);
+        if (input.file) png_init_io(png, input.file);
+        else png_set_read_fn(png, &input, readBytes);
+    }
     ~ReadState() { png_destroy_read_struct(&png, &info, nullptr); }
+    ReadState(const ReadState&) = delete;
+    ReadState& operator=(const ReadState&) = delete;
 };
+
+struct WriteState {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, onError, onWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+
+    WriteState() = default;
+    ~WriteState() { png_destroy_write_struct(&png, &info); }
+    WriteState(const WriteState&) = delete;
+    WriteState& operator=(const WriteState&) = delete;
+};
+
+// Ancillary chunks (text, profiles) of hostile files stay small; sides beyond the pixel limit fail
+// before the first row is read.
+void limitSizes(png_structp png) {
+    png_set_user_limits(png, PixelLimits::kMaxPixels, PixelLimits::kMaxPixels);
+    png_set_chunk_malloc_max(png, 64 << 20);
+}
 
 // libpng reports errors by longjmp, so this frame holds nothing that needs destroying: the
 // picture, the row pointers and the RGBA rows belong to the caller and are only filled here.
-bool readInto(std::FILE* file, ReadState& state, StoredPicture& picture, std::vector<png_bytep>& rows,
-              std::vector<std::uint8_t>& rgba) {
+bool readInto(ReadState& state, StoredPicture& picture, std::vector<png_bytep>& rows, std::vector<std::uint8_t>& rgba) {
     if (setjmp(png_jmpbuf(state.png))) return false;
-    png_init_io(state.png, file);
-    // Ancillary chunks (text, profiles) of hostile files stay small; sides beyond the pixel
-    // limit fail before the first row is read.
-    png_set_user_limits(state.png, PixelLimits::kMaxPixels, PixelLimits::kMaxPixels);
-    png_set_chunk_malloc_max(state.png, 64 << 20);
+    limitSizes(state.png);
     png_read_info(state.png, state.info);
     png_set_expand(state.png);  // palette and low-depth grey to 8 bits, transparency to alpha
     png_set_gray_to_rgb(state.png);
@@ -71,21 +115,102 @@ bool readInto(std::FILE* file, ReadState& state, StoredPicture& picture, std::ve
     return true;
 }
 
-}  // namespace
-
-Result<StoredPicture> decodeFile(const std::filesystem::path& file) {
-    const std::unique_ptr<std::FILE, decltype(&std::fclose)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
-    if (!in) return failure("Cannot read " + file.string());
-    ReadState state;
-    state.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, onError, onWarning);
-    if (!state.png) return failure("PNG decoder unavailable");
-    state.info = png_create_info_struct(state.png);
+Result<StoredPicture> decodeStored(Input& input, const std::string& unreadable) {
+    ReadState state(input);
     if (!state.info) return failure("PNG decoder unavailable");
     StoredPicture picture;
     std::vector<png_bytep> rows;
     std::vector<std::uint8_t> rgba;
-    if (!readInto(in.get(), state, picture, rows, rgba)) return failure("Not a readable PNG file: " + file.string());
+    if (!readInto(state, picture, rows, rgba)) return failure(unreadable);
     return picture;
+}
+
+// As readInto, keeping the channels the file has rather than making RGB of them.
+bool readBitmapInto(ReadState& state, Bitmap& bitmap, std::vector<png_bytep>& rows) {
+    if (setjmp(png_jmpbuf(state.png))) return false;
+    limitSizes(state.png);
+    png_read_info(state.png, state.info);
+    const int colourType = png_get_color_type(state.png, state.info);
+    const bool transparent = (colourType & PNG_COLOR_MASK_ALPHA) || png_get_valid(state.png, state.info, PNG_INFO_tRNS);
+    png_set_expand(state.png);  // palette to RGB, grey below 8 bits to 8, a transparent colour to alpha
+    if (!(colourType & PNG_COLOR_MASK_COLOR) && transparent) png_set_gray_to_rgb(state.png);  // grey with alpha as RGBA
+    if (png_get_bit_depth(state.png, state.info) == 16) png_set_swap(state.png);  // big-endian in the file
+    png_set_interlace_handling(state.png);
+    png_read_update_info(state.png, state.info);
+    const int depth = png_get_bit_depth(state.png, state.info);
+    const int channels = png_get_channels(state.png, state.info);
+    if ((channels != 1 && channels != 3 && channels != 4) || (depth != 8 && depth != 16)) return false;
+    const png_uint_32 width = png_get_image_width(state.png, state.info), height = png_get_image_height(state.png, state.info);
+    if (!checkPictureSize(width, height, channels * depth / 8, "PNG")) return false;
+    bitmap = Bitmap(int(width), int(height), channels, depth);
+    rows.resize(height);
+    for (png_uint_32 y = 0; y < height; ++y) rows[y] = bitmap.row(int(y));
+    png_read_image(state.png, rows.data());
+    png_read_end(state.png, nullptr);
+    return true;
+}
+
+int colourTypeOf(const Bitmap& bitmap) {
+    return bitmap.channels == 1 ? PNG_COLOR_TYPE_GRAY : bitmap.channels == 3 ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA;
+}
+
+// As readInto: nothing in this frame needs destroying when libpng jumps out of it.
+bool writeInto(WriteState& state, std::FILE* file, const Bitmap& bitmap) {
+    if (setjmp(png_jmpbuf(state.png))) return false;
+    png_init_io(state.png, file);
+    // Tuned for speed over size: the files are the app's own, written often and read back by it.
+    png_set_filter(state.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_compression_level(state.png, Z_BEST_SPEED);
+    png_set_compression_strategy(state.png, Z_RLE);
+    png_set_IHDR(state.png, state.info, png_uint_32(bitmap.width), png_uint_32(bitmap.height), bitmap.bitsPerSample,
+                 colourTypeOf(bitmap), PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(state.png, state.info);
+    if (bitmap.bitsPerSample == 16) png_set_swap(state.png);  // PNG stores 16-bit samples big-endian
+    for (int y = 0; y < bitmap.height; ++y) png_write_row(state.png, bitmap.row(y));
+    png_write_end(state.png, state.info);
+    return true;
+}
+
+}  // namespace
+
+bool Bitmap::isValid() const {
+    return width > 0 && height > 0 && (channels == 1 || channels == 3 || channels == 4) &&
+           (bitsPerSample == 8 || bitsPerSample == 16) && data.size() == std::size_t(height) * rowBytes();
+}
+
+Result<StoredPicture> decodeFile(const std::filesystem::path& file) {
+    const File in = openFile(file, "rb");
+    if (!in) return failure("Cannot read " + file.string());
+    Input input{in.get()};
+    return decodeStored(input, "Not a readable PNG file: " + file.string());
+}
+
+Result<StoredPicture> decode(std::span<const std::uint8_t> bytes) {
+    Input input{nullptr, bytes};
+    return decodeStored(input, "Not a readable PNG");
+}
+
+Result<void> writeFile(const Bitmap& bitmap, const std::filesystem::path& file) {
+    if (!bitmap.isValid()) return failure("Not a picture PNG stores: " + file.string());
+    File out = openFile(file, "wb");
+    if (!out) return failure("Cannot create " + file.string());
+    WriteState state;
+    if (!state.info) return failure("PNG encoder unavailable");
+    if (!writeInto(state, out.get(), bitmap)) return failure("Cannot write " + file.string());
+    if (std::fclose(out.release()) != 0) return failure("Cannot write " + file.string());
+    return {};
+}
+
+Result<Bitmap> decodeBitmapFile(const std::filesystem::path& file) {
+    const File in = openFile(file, "rb");
+    if (!in) return failure("Cannot read " + file.string());
+    Input input{in.get()};
+    ReadState state(input);
+    if (!state.info) return failure("PNG decoder unavailable");
+    Bitmap bitmap;
+    std::vector<png_bytep> rows;
+    if (!readBitmapInto(state, bitmap, rows)) return failure("Not a readable PNG file: " + file.string());
+    return bitmap;
 }
 
 }  // namespace velmora::png

@@ -2,10 +2,16 @@
 
 #include "TestEnvironment.h"
 #include "image/Render.h"
+#include "util/FileIO.h"
 #include "util/Paths.h"
 #include "util/Uuid.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
 
 namespace velmora {
 namespace {
@@ -28,6 +34,7 @@ TEST(AIResultStore, SavesAndReadsBackEveryLayoutItStores) {
     store.setDirectory(folder);
     const struct { int channels, bits; const char* why; } cases[] = {
         {4, 16, "skin residual"}, {3, 8, "sky answer"}, {1, 8, "sky mask"}, {4, 8, "RGBA"}, {1, 16, "deep grey"},
+        {3, 16, "deep RGB"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -43,6 +50,90 @@ TEST(AIResultStore, SavesAndReadsBackEveryLayoutItStores) {
         ASSERT_TRUE(read);
         EXPECT_EQ(*read, picture);
         EXPECT_TRUE(restarted.has(*id));
+    }
+}
+
+// A PNG as its file holds it, read by libpng with no transforms: colour type, bit depth and the
+// rows' bytes, 16-bit samples big-endian.
+struct StoredPng {
+    int colourType = -1;
+    int depth = 0;
+    std::vector<std::uint8_t> bytes;
+};
+
+bool readUntransformed(png_structp png, png_infop info, std::FILE* file) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_init_io(png, file);
+    png_read_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    return true;
+}
+
+StoredPng storedPng(const std::filesystem::path& file) {
+    StoredPng stored;
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> in(std::fopen(file.c_str(), "rb"), &std::fclose);
+    if (!in) return stored;
+    struct Reader {
+        png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+        png_infop info = png ? png_create_info_struct(png) : nullptr;
+        ~Reader() { png_destroy_read_struct(&png, &info, nullptr); }
+    } reader;
+    if (!reader.info || !readUntransformed(reader.png, reader.info, in.get())) return stored;
+    stored.colourType = png_get_color_type(reader.png, reader.info);
+    stored.depth = png_get_bit_depth(reader.png, reader.info);
+    const png_bytepp rows = png_get_rows(reader.png, reader.info);
+    const std::size_t rowBytes = png_get_rowbytes(reader.png, reader.info);
+    for (png_uint_32 y = 0; y < png_get_image_height(reader.png, reader.info); ++y)
+        stored.bytes.insert(stored.bytes.end(), rows[y], rows[y] + rowBytes);
+    return stored;
+}
+
+// Results outlive the app's versions, so their files keep PNG's own layout, which every reader and
+// the files already stored share: samples in RGB(A) order, 16-bit ones big-endian.
+TEST(AIResultStore, FilesHoldTheSamplesInPngsOwnLayout) {
+    const auto folder = test::freshDirectory("ai-results-layout");
+    AIResultStore store;
+    store.setDirectory(folder);
+    const struct { int channels, bits, colourType; } cases[] = {
+        {1, 8, PNG_COLOR_TYPE_GRAY}, {3, 16, PNG_COLOR_TYPE_RGB}, {4, 8, PNG_COLOR_TYPE_RGBA}, {4, 16, PNG_COLOR_TYPE_RGBA},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.channels << " channels, " << c.bits << " bits");
+        const AIResultImage picture = gradient(c.channels, c.bits, 3, 2);
+        const auto id = store.save(picture);
+        ASSERT_TRUE(id);
+        std::vector<std::uint8_t> want;
+        for (const std::uint16_t sample : picture.samples) {
+            if (c.bits == 16) want.push_back(std::uint8_t(sample >> 8));
+            want.push_back(std::uint8_t(sample & 0xFF));
+        }
+        const StoredPng stored = storedPng(folder / (*id + ".png"));
+        EXPECT_EQ(stored.colourType, c.colourType);
+        EXPECT_EQ(stored.depth, c.bits);
+        EXPECT_EQ(stored.bytes, want);
+    }
+}
+
+TEST(AIResultStore, ADamagedFileReadsAsMissing) {
+    const auto folder = test::freshDirectory("ai-results-damaged");
+    AIResultStore store;
+    store.setDirectory(folder);
+    const auto id = store.save(gradient(4, 16, 64, 64));
+    ASSERT_TRUE(id);
+    const auto file = folder / (*id + ".png");
+    const std::string whole = files::read(file).value_or("");
+    ASSERT_GT(whole.size(), 100u);
+    const struct { std::string bytes; const char* what; } cases[] = {
+        {whole.substr(0, whole.size() / 2), "cut in half"},
+        {whole.substr(0, 33), "signature and header only"},
+        {"not a picture", "not a PNG"},
+        {"", "empty"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << c.bytes;
+        AIResultStore restarted;  // nothing cached: the file is decoded
+        restarted.setDirectory(folder);
+        EXPECT_FALSE(restarted.image(*id));
     }
 }
 

@@ -1,11 +1,21 @@
 #include "analysis/FaceIndex.h"
 #include "analysis/OnnxNet.h"
 #include "io/Jpeg.h"
+#include "io/Png.h"
+#include "TestEnvironment.h"
 #include "TestPhotos.h"
+#include "../render/LoadingFixtures.h"
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+#include <exiv2/exiv2.hpp>
+#pragma GCC diagnostic pop
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace velmora {
@@ -163,6 +173,70 @@ TEST(FaceIndex, DecodesAtMostTheLongestSideAskedFor) {
     EXPECT_EQ(small->width, 400);
     EXPECT_EQ(small->height, 300);
     EXPECT_FALSE(FaceIndex::decode(std::vector<std::uint8_t>{1, 2, 3}));
+}
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+
+// A PNG of the picture carrying an EXIF orientation, as exiv2 writes one into a PNG.
+void writeOrientedPng(const RgbImage& picture, int orientation, const std::filesystem::path& file) {
+    test::writePng(picture, file);
+    auto image = Exiv2::ImageFactory::open(file.string());
+    image->readMetadata();
+    image->exifData()["Exif.Image.Orientation"] = std::uint16_t(orientation);
+    image->writeMetadata();
+}
+
+#pragma GCC diagnostic pop
+
+using Rgb = std::array<int, 3>;
+
+Rgb pixelAt(const FaceIndex::Pixels& pixels, int x, int y) {
+    const std::uint8_t* p = pixels.data.data() + (std::size_t(y) * pixels.width + x) * 4;
+    return {p[0], p[1], p[2]};
+}
+
+TEST(FaceIndex, DecodesJpegsAndPngsUprightByTheirOrientation) {
+    const auto folder = test::freshDirectory("face-index-orientation");
+    const RgbImage picture = test::quadrantPicture(60, 40);
+    constexpr Rgb red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255}, white{255, 255, 255};
+    // The stored quadrants (red, green / blue, white) as they must come out: top left, top right,
+    // bottom left, bottom right.
+    const std::pair<int, std::array<Rgb, 4>> cases[] = {
+        {1, {red, green, blue, white}}, {2, {green, red, white, blue}}, {3, {white, blue, green, red}},
+        {4, {blue, white, red, green}}, {5, {red, blue, green, white}}, {6, {blue, red, white, green}},
+        {7, {white, green, blue, red}}, {8, {green, white, red, blue}},
+    };
+    for (const char* format : {"jpg", "png"}) {
+        for (const auto& [orientation, want] : cases) {
+            SCOPED_TRACE(testing::Message() << format << ", orientation " << orientation);
+            const auto file = folder / ("o" + std::to_string(orientation) + "." + format);
+            if (std::string(format) == "jpg") test::writeJpeg(picture, orientation, file);
+            else writeOrientedPng(picture, orientation, file);
+            const auto pixels = FaceIndex::decode(test::bytesOf(file));
+            ASSERT_TRUE(pixels);
+            const bool turned = orientation >= 5;
+            ASSERT_EQ(pixels->width, turned ? 40 : 60);
+            ASSERT_EQ(pixels->height, turned ? 60 : 40);
+            const int w = pixels->width, h = pixels->height;
+            const std::array<Rgb, 4> corners{pixelAt(*pixels, w / 4, h / 4), pixelAt(*pixels, 3 * w / 4, h / 4),
+                                             pixelAt(*pixels, w / 4, 3 * h / 4), pixelAt(*pixels, 3 * w / 4, 3 * h / 4)};
+            for (std::size_t i = 0; i < 4; ++i)
+                for (std::size_t c = 0; c < 3; ++c) EXPECT_NEAR(corners[i][c], want[i][c], 8) << "corner " << i;
+        }
+    }
+}
+
+TEST(FaceIndex, DecodesSixteenBitPngsToTheirHighBytesAndOpaque) {
+    png::Bitmap deep(2, 1, 4, 16);
+    // Rounding would make 0x12FF 0x13; alpha 0 must not darken the colour, the detector sees it opaque.
+    const std::array<std::uint16_t, 8> samples{0x12FF, 0x3480, 0x5601, 0x0000, 0xFFFF, 0x0000, 0x8000, 0x8000};
+    std::memcpy(deep.data.data(), samples.data(), deep.data.size());
+    const auto file = test::freshDirectory("face-index-png") / "deep.png";
+    ASSERT_TRUE(png::writeFile(deep, file));
+    const auto pixels = FaceIndex::decode(test::bytesOf(file));
+    ASSERT_TRUE(pixels);
+    EXPECT_EQ(pixels->data, (std::vector<std::uint8_t>{0x12, 0x34, 0x56, 255, 0xFF, 0x00, 0x80, 255}));
 }
 
 // The installed models on real photographs --------------------------------------------------------

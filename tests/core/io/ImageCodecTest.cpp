@@ -1,5 +1,6 @@
 #include "io/Jpeg.h"
 #include "io/Orientation.h"
+#include "io/Png.h"
 #include "io/RawFile.h"
 #include "io/Resample.h"
 #include "util/FileIO.h"
@@ -121,6 +122,27 @@ TEST(Jpeg, HighQualityKeepsFullChromaResolution) {
         int width = 0, height = 0, sampling = -1, colourspace = 0;
         ASSERT_EQ(tjDecompressHeader3(handle.get(), bytes->data(), (unsigned long)bytes->size(), &width, &height, &sampling, &colourspace), 0);
         EXPECT_EQ(sampling, quality >= 90 ? TJSAMP_444 : TJSAMP_420);
+    }
+}
+
+TEST(Png, DecodesBytesInMemoryAsTheirFileAndRefusesThemCutShort) {
+    png::Bitmap bitmap(5, 3, 4, 16);
+    for (std::size_t i = 0; i < bitmap.data.size(); ++i) bitmap.data[i] = std::uint8_t(i * 37);
+    const auto file = test::freshDirectory("png-memory") / "p.png";
+    ASSERT_TRUE(png::writeFile(bitmap, file));
+    const std::string text = files::read(file).value_or("");
+    const std::vector<std::uint8_t> bytes(text.begin(), text.end());
+    const auto fromFile = png::decodeFile(file);
+    const auto fromMemory = png::decode(bytes);
+    ASSERT_TRUE(fromFile);
+    ASSERT_TRUE(fromMemory) << fromMemory.error().message;
+    EXPECT_EQ(fromMemory->width, 5);
+    EXPECT_EQ(fromMemory->bitsPerSample, 16);
+    EXPECT_EQ(fromMemory->data, fromFile->data);
+    EXPECT_EQ(fromMemory->alpha, fromFile->alpha);
+    for (const std::size_t length : {std::size_t(0), std::size_t(8), std::size_t(40), bytes.size() / 2, bytes.size() - 1}) {
+        SCOPED_TRACE(length);
+        EXPECT_FALSE(png::decode(std::span(bytes.data(), length)));
     }
 }
 
