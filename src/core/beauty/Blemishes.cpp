@@ -1,6 +1,7 @@
 #include "beauty/Blemishes.h"
 
 #include "beauty/BeautyOperations.h"
+#include "image/DiscMorphology.h"
 #include "image/GeometryNodes.h"
 #include "image/Kernels.h"
 #include "image/Render.h"
@@ -39,18 +40,16 @@ Detail detailOf(const Image& image, const Image& lo, const Rect& extent) {
     return {det, unblurredTensor(det, extent)};
 }
 
-// Per channel maximum (or minimum) over a (2n + 1)² window, as a row pass and a column pass.
-Image window(const char* kernel, const Image& image, int n, const Rect& extent) {
-    const Kernels& k = Kernels::shared();
-    const Image rows = k.sampled(kernel, extent.outset(n), n, {image, float2{1, 0}, float(n)});
-    return k.sampled(kernel, extent, n, {rows, float2{0, 1}, float(n)});
+// Per channel maximum (or minimum) over a (2n + 1)² window.
+Image window(bool maximum, const Image& image, int n, const Rect& extent) {
+    return squareExtremum(image, n, maximum).cropped(extent);
 }
 
 Image bumpsOf(const Detail& d, const Image& lo, const Image& region, double r, const Rect& extent) {
     const int n = std::max(int(std::round(0.9 * r)), 1);
-    const Image ext = window("windowMaximum", d.det, n, extent);
+    const Image ext = window(true, d.det, n, extent);
     const Image typ = blur(d.det, 4 * r);
-    const Image reg = window("windowMinimum", region, n, extent);
+    const Image reg = window(false, region, n, extent);
     const Image nearby = blur(d.det, 0.5 * r);
     return Kernels::shared()
         .sampled("bumpSpots", extent, 2, {ext, typ, lo, blur(d.tensor, r), reg, nearby, float(r)})

@@ -142,13 +142,18 @@ private:
     std::vector<float> m_weights;  // centre first, then one per distance
 };
 
-// The largest (or smallest) value within a disc of the radius, per channel. Outside its extent
-// the input is clear, so a minimum shrinks a finite mask from its edges.
+// The largest (or smallest) value within a neighbourhood, per channel: a disc of the radius, or a
+// square. Outside its extent the input is clear, so a minimum shrinks a finite mask from its edges.
 class MorphologyNode final : public Node {
 public:
-    MorphologyNode(const Image& input, int radius, bool maximum) : Node({input}), m_radius(radius), m_maximum(maximum) {}
+    MorphologyNode(const Image& input, int radius, bool maximum, bool square)
+        : Node({input}), m_radius(radius), m_maximum(maximum), m_square(square),
+          m_halfWidths(square ? std::vector<int>(std::size_t(2 * radius + 1), radius) : discRowHalfWidths(radius)) {}
 
-    std::string name() const override { return m_maximum ? "CIMorphologyMaximum" : "CIMorphologyMinimum"; }
+    std::string name() const override {
+        if (m_square) return m_maximum ? "squareMaximum" : "squareMinimum";
+        return m_maximum ? "CIMorphologyMaximum" : "CIMorphologyMinimum";
+    }
     Rect extent() const override { return m_maximum ? inputs()[0].extent().outset(m_radius) : inputs()[0].extent(); }
     NodeParams params() const override { return {{"radius", double(m_radius)}}; }
     Rect regionOfInterest(int, const Rect& out) const override { return out.outset(m_radius); }
@@ -160,7 +165,8 @@ public:
 private:
     int m_radius;
     bool m_maximum;
-    std::vector<int> m_halfWidths = discRowHalfWidths(m_radius);  // the disc, row by row
+    bool m_square;
+    std::vector<int> m_halfWidths;  // the neighbourhood, row by row
 };
 
 // Edge strength per channel: the larger of the differences to the right and to the upper
@@ -213,13 +219,18 @@ Image morphology(const Image& in, const FilterParams& p, bool maximum) {
     const float asked = numberParam(p, "inputRadius", 0);
     if (in.isEmpty() || !(asked >= 0.5f)) return in;
     const int radius = int(std::round(std::min(asked, kMaxRadius)));
-    return Image(std::make_shared<MorphologyNode>(in, radius, maximum));
+    return Image(std::make_shared<MorphologyNode>(in, radius, maximum, false));
 }
 
 Image morphologyMaximum(const Image& in, const FilterParams& p) { return morphology(in, p, true); }
 Image morphologyMinimum(const Image& in, const FilterParams& p) { return morphology(in, p, false); }
 
 }  // namespace
+
+Image squareExtremum(const Image& image, int halfWidth, bool maximum) {
+    if (image.isEmpty() || halfWidth < 1) return image;
+    return Image(std::make_shared<MorphologyNode>(image, std::min(halfWidth, int(kMaxRadius)), maximum, true));
+}
 
 void registerBlurFilters(Filters& f) {
     f.add("CIGaussianBlur", gaussianBlur);

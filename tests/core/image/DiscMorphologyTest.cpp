@@ -2,6 +2,7 @@
 // through block extrema: both must give what reading every pixel of the disc gives.
 
 #include "image/DiscMorphology.h"
+#include "image/Render.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,34 @@ TEST(DiscMorphology, RowPassesGiveTheExtremumOverEveryPixelOfTheDisc) {
                 for (int x = int(out.x); x < int(out.maxX()); ++x)
                     ASSERT_EQ(result.view().row(y)[x], extremumOverDisc(source.view(), x, y, halfWidths, maximum))
                         << "radius " << radius << (maximum ? " max" : " min") << " at " << x << "," << y;
+        }
+    }
+}
+
+TEST(SquareExtremum, EachPixelTakesItsWholeSquareAndTheImageIsClearOutside) {
+    // Values below and above zero, so the clear surroundings win at the edges of a maximum and of a
+    // minimum alike.
+    constexpr int kWidth = 23, kHeight = 17;
+    PixelBuffer pixels(Rect{2, 3, kWidth, kHeight});
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> value(-1, 1);
+    for (int y = 3; y < 3 + kHeight; ++y)
+        for (int x = 2; x < 2 + kWidth; ++x) pixels(x, y) = {value(random), value(random), value(random), value(random)};
+    const Image image = Image::fromPixels(std::move(pixels));
+    const PixelBuffer source = render(image, image.extent().outset(20));
+
+    for (const int halfWidth : {1, 2, 7}) {
+        const std::vector<int> square(std::size_t(2 * halfWidth + 1), halfWidth);
+        for (const bool maximum : {true, false}) {
+            const Rect area = image.extent().outset(halfWidth);
+            const PixelBuffer out = render(squareExtremum(image, halfWidth, maximum), area);
+            for (int y = int(area.y); y < int(area.maxY()); ++y)
+                for (int x = int(area.x); x < int(area.maxX()); ++x) {
+                    const float4 expected = maximum || image.extent().contains({x + 0.5, y + 0.5})
+                                                ? extremumOverDisc(source.view(), x, y, square, maximum)
+                                                : float4{0, 0, 0, 0};
+                    ASSERT_EQ(out.at(x, y), expected) << "half width " << halfWidth << (maximum ? " max" : " min") << " at " << x << "," << y;
+                }
         }
     }
 }

@@ -28,8 +28,7 @@ TEST(Kernels, TheTableHoldsEveryKernelOfTheLibrary) {
         "shadowPattern", "shadowTint", "sharpenMasked", "shiftRegion", "sidePinch", "skinAdaptive", "skinBands",
         "skinColor", "skinGloss", "skinProbability", "skinTone", "skyAIBlend", "skyBlend", "skyGen", "slim",
         "slimAxis", "smoothSkin", "strandMap", "strandMask", "teethWhiten", "toGamma", "toneCoef", "toneMask",
-        "toneMoments", "transferRatio", "twistRegion", "unpremultiplyOver", "vignette", "vignetteShaped", "vstretch",
-        "windowMaximum", "windowMinimum"};
+        "toneMoments", "transferRatio", "twistRegion", "unpremultiplyOver", "vignette", "vignetteShaped", "vstretch"};
     EXPECT_EQ(Kernels::shared().names(), expected);
     EXPECT_EQ(Kernels::shared().find("lensDistort")->kind(), Kernel::Kind::Warp);
     EXPECT_EQ(&Kernels::shared(), &Kernels::shared()) << "built once";

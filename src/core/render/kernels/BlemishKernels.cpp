@@ -220,20 +220,6 @@ float4 flakeFix(sample_t o, sample_t fine, sample_t local, sample_t mask, float 
     return withAlpha(lin(g), o.a);
 }
 
-float4 windowMaximum(sampler src, float2 dir, float n, destination dest) {
-    const float2 p = dest.coord();
-    float4 v = src.sample(p);
-    for (int i = 1; i <= int(n); ++i) v = maxOf(maxOf(v, src.sample(p + dir * float(i))), src.sample(p - dir * float(i)));
-    return v;
-}
-
-float4 windowMinimum(sampler src, float2 dir, float n, destination dest) {
-    const float2 p = dest.coord();
-    float4 v = src.sample(p);
-    for (int i = 1; i <= int(n); ++i) v = minOf(minOf(v, src.sample(p + dir * float(i))), src.sample(p - dir * float(i)));
-    return v;
-}
-
 }  // namespace kernels
 
 void registerBlemishKernels(Kernels& k) {
@@ -252,8 +238,6 @@ void registerBlemishKernels(Kernels& k) {
     k.addColor<dodgeCreases>("dodgeCreases");
     k.addColor<flakeMask>("flakeMask");
     k.addColor<flakeFix>("flakeFix");
-    k.addGeneral<windowMaximum>("windowMaximum");
-    k.addGeneral<windowMinimum>("windowMinimum");
 }
 
 }  // namespace velmora

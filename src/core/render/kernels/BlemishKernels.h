@@ -32,9 +32,6 @@ float4 dodgeCreases(sample_t o, sample_t narrow, sample_t wide, sample_t m, floa
 // local: the skin-only blur, premultiplied.
 float4 flakeMask(sample_t med, sample_t local, sample_t skin);
 float4 flakeFix(sample_t o, sample_t fine, sample_t local, sample_t mask, float amount);
-// Per channel maximum (or minimum) over `n` pixels either side along `dir` (a unit step).
-float4 windowMaximum(sampler src, float2 dir, float n, destination dest);
-float4 windowMinimum(sampler src, float2 dir, float n, destination dest);
 
 }  // namespace kernels
 
