@@ -40,7 +40,9 @@ std::uint8_t linearToSrgb8(float linear) {
     if (!(linear > 0)) return 0;
     if (linear >= 1) return 255;
     if (linear < 0.0031308f) return std::uint8_t(std::lround(srgbEncode(linear) * 255));  // the steep toe needs the formula
-    return encodeTable()[std::size_t(std::lround(linear * kSteps))];
+    // Above the toe the index is at least 12.8, where adding a half and truncating rounds exactly
+    // as lround does, without a call.
+    return encodeTable()[std::size_t(linear * kSteps + 0.5f)];
 }
 
 }  // namespace velmora
