@@ -1,8 +1,9 @@
 #include "util/Uuid.h"
 
-#include <openssl/rand.h>
 #include <openssl/evp.h>
+#include <sys/random.h>
 
+#include <cerrno>
 #include <cstring>
 #include <random>
 
@@ -21,12 +22,26 @@ void setVersion(Uuid::Bytes& bytes, int version) {
     bytes[8] = std::uint8_t((bytes[8] & 0x3F) | 0x80);  // RFC 4122 variant
 }
 
+// Straight from the kernel's generator: ids are drawn on worker threads too, and a library
+// generator keeps per-thread state that those threads free as they exit, racing the library's own
+// clean-up when the process ends.
+bool fillFromKernel(Uuid::Bytes& bytes) {
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t got = getrandom(bytes.data() + filled, bytes.size() - filled, 0);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        filled += std::size_t(got);
+    }
+    return true;
+}
+
 }  // namespace
 
 Uuid Uuid::random() {
     Bytes bytes{};
-    if (RAND_bytes(bytes.data(), int(bytes.size())) != 1) {
-        // OpenSSL's generator is seeded from the kernel and does not fail in practice; keep ids unique anyway.
+    if (!fillFromKernel(bytes)) {
+        // The kernel's generator does not fail in practice; keep ids unique anyway.
         std::random_device device;
         for (auto& b : bytes) b = std::uint8_t(device());
     }

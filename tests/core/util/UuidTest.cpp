@@ -1,7 +1,9 @@
 #include "util/Uuid.h"
 
 #include <gtest/gtest.h>
+#include <tbb/parallel_for.h>
 
+#include <mutex>
 #include <set>
 
 namespace velmora {
@@ -23,6 +25,17 @@ TEST(Uuid, RandomIdsAreVersion4AndDistinct) {
         seen.insert(id);
     }
     EXPECT_EQ(seen.size(), 100u);
+}
+
+TEST(Uuid, IdsDrawnOnWorkerThreadsAreDistinct) {
+    std::mutex lock;
+    std::set<Uuid> seen;
+    tbb::parallel_for(0, 4000, [&](int) {
+        const Uuid id = Uuid::random();
+        std::lock_guard guard(lock);
+        seen.insert(id);
+    });
+    EXPECT_EQ(seen.size(), 4000u);
 }
 
 TEST(Uuid, NameBasedIdsFollowTheStandard) {
