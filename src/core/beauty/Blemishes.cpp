@@ -1,7 +1,7 @@
 #include "beauty/Blemishes.h"
 
 #include "beauty/BeautyOperations.h"
-#include "image/DiscMorphology.h"
+#include "image/Filters.h"
 #include "image/GeometryNodes.h"
 #include "image/Kernels.h"
 #include "image/Render.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "image/Image.h"
 #include "image/PixelBuffer.h"
 
 #include <vector>
@@ -15,9 +14,5 @@ std::vector<int> discRowHalfWidths(int radius);
 // Per channel, the largest (`maximum`) or smallest value of `src` within the disc round each pixel
 // of `out`, written to dst. `src` covers `out` grown by the radius; `halfWidths` is the disc's.
 void discExtremum(const PixelView& src, const Rect& out, const std::vector<int>& halfWidths, bool maximum, PixelSpan dst);
-
-// Per channel, the largest (`maximum`) or smallest value within the (2·halfWidth + 1)² square
-// round each pixel; outside its extent the image reads clear. Exact, whatever the width.
-Image squareExtremum(const Image& image, int halfWidth, bool maximum);
 
 }  // namespace velmora

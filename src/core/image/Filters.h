@@ -32,6 +32,11 @@ float2 pointParam(const FilterParams& params, const std::string& key, float2 fal
 float4 vectorParam(const FilterParams& params, const std::string& key, float4 fallback);
 Image imageParam(const FilterParams& params, const std::string& key);
 
+// Per channel, the largest (`maximum`) or smallest value within the (2·halfWidth + 1)² square
+// round each pixel; outside its extent the image reads clear. Exact, whatever the width. The disc
+// of "CIMorphologyMaximum" and "CIMorphologyMinimum" made square.
+Image squareExtremum(const Image& image, int halfWidth, bool maximum);
+
 // Families of built-in filters, registered by Filters::shared().
 void registerColorFilters(Filters& filters);
 void registerBlurFilters(Filters& filters);

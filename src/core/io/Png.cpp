@@ -150,23 +150,32 @@ bool readBitmapInto(ReadState& state, Bitmap& bitmap, std::vector<png_bytep>& ro
     return true;
 }
 
-int colourTypeOf(const Bitmap& bitmap) {
-    return bitmap.channels == 1 ? PNG_COLOR_TYPE_GRAY : bitmap.channels == 3 ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA;
+int colourTypeOf(int channels) {
+    return channels == 1 ? PNG_COLOR_TYPE_GRAY : channels == 3 ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA;
 }
 
 // As readInto: nothing in this frame needs destroying when libpng jumps out of it.
-bool writeInto(WriteState& state, std::FILE* file, const Bitmap& bitmap) {
+bool writeInto(WriteState& state, std::FILE* file, const WriteLayout& layout, const std::function<const std::uint8_t*(int)>& row) {
     if (setjmp(png_jmpbuf(state.png))) return false;
     png_init_io(state.png, file);
-    // Tuned for speed over size: the files are the app's own, written often and read back by it.
-    png_set_filter(state.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-    png_set_compression_level(state.png, Z_BEST_SPEED);
-    png_set_compression_strategy(state.png, Z_RLE);
-    png_set_IHDR(state.png, state.info, png_uint_32(bitmap.width), png_uint_32(bitmap.height), bitmap.bitsPerSample,
-                 colourTypeOf(bitmap), PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (layout.compression == Compression::Faster) {
+        png_set_filter(state.png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+        png_set_compression_level(state.png, Z_BEST_SPEED);
+        png_set_compression_strategy(state.png, Z_RLE);
+    } else {
+        png_set_compression_level(state.png, 6);
+    }
+    png_set_IHDR(state.png, state.info, png_uint_32(layout.width), png_uint_32(layout.height), layout.bitsPerSample,
+                 colourTypeOf(layout.channels), PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // Readers that ignore the profile (libpng's simplified API takes 16-bit data without gAMA as
+    // linear) still decode the values right with the curve's gamma beside it.
+    if (layout.gamma > 0) png_set_gAMA(state.png, state.info, 1.0 / layout.gamma);
+    if (!layout.iccProfile.empty())
+        png_set_iCCP(state.png, state.info, "ICC Profile", PNG_COMPRESSION_TYPE_BASE, layout.iccProfile.data(),
+                     png_uint_32(layout.iccProfile.size()));
     png_write_info(state.png, state.info);
-    if (bitmap.bitsPerSample == 16) png_set_swap(state.png);  // PNG stores 16-bit samples big-endian
-    for (int y = 0; y < bitmap.height; ++y) png_write_row(state.png, bitmap.row(y));
+    if (layout.bitsPerSample == 16) png_set_swap(state.png);  // PNG stores 16-bit samples big-endian
+    for (int y = 0; y < layout.height; ++y) png_write_row(state.png, row(y));
     png_write_end(state.png, state.info);
     return true;
 }
@@ -190,15 +199,25 @@ Result<StoredPicture> decode(std::span<const std::uint8_t> bytes) {
     return decodeStored(input, "Not a readable PNG");
 }
 
-Result<void> writeFile(const Bitmap& bitmap, const std::filesystem::path& file) {
-    if (!bitmap.isValid()) return failure("Not a picture PNG stores: " + file.string());
+Result<void> writeRows(const std::filesystem::path& file, const WriteLayout& layout,
+                       const std::function<const std::uint8_t*(int)>& row) {
+    const bool drawable = layout.width > 0 && layout.height > 0 &&
+                          (layout.channels == 1 || layout.channels == 3 || layout.channels == 4) &&
+                          (layout.bitsPerSample == 8 || layout.bitsPerSample == 16);
+    if (!drawable) return failure("Not a picture PNG stores: " + file.string());
     File out = openFile(file, "wb");
-    if (!out) return failure("Cannot create " + file.string());
+    if (!out) return failure("Cannot create: " + file.string());
     WriteState state;
     if (!state.info) return failure("PNG encoder unavailable");
-    if (!writeInto(state, out.get(), bitmap)) return failure("Cannot write " + file.string());
-    if (std::fclose(out.release()) != 0) return failure("Cannot write " + file.string());
+    if (!writeInto(state, out.get(), layout, row) || std::fflush(out.get()) != 0) return failure("Cannot write: " + file.string());
+    if (std::fclose(out.release()) != 0) return failure("Cannot write: " + file.string());
     return {};
+}
+
+Result<void> writeFile(const Bitmap& bitmap, const std::filesystem::path& file) {
+    if (!bitmap.isValid()) return failure("Not a picture PNG stores: " + file.string());
+    const WriteLayout layout{bitmap.width, bitmap.height, bitmap.channels, bitmap.bitsPerSample, Compression::Faster, 0, {}};
+    return writeRows(file, layout, [&](int y) { return bitmap.row(y); });
 }
 
 Result<Bitmap> decodeBitmapFile(const std::filesystem::path& file) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -36,8 +37,26 @@ struct Bitmap {
     const std::uint8_t* row(int y) const { return data.data() + std::size_t(y) * rowBytes(); }
 };
 
-// Writes the bitmap straight to `file`, with no colour profile, compressed for speed rather than
-// size; callers that must never leave half a file write beside it and rename.
+// How a written PNG trades size for speed: exports are compressed as usual; the app's own files,
+// written often and read back by it, as fast as zlib goes.
+enum class Compression { Smaller, Faster };
+
+// The frame of a PNG to write and what it carries beside its samples.
+struct WriteLayout {
+    int width = 0;
+    int height = 0;
+    int channels = 3;       // grey (1), RGB (3) or RGBA (4)
+    int bitsPerSample = 8;  // 8 or 16
+    Compression compression = Compression::Smaller;
+    double gamma = 0;                          // the samples' curve as one exponent, for gAMA; 0: none
+    std::span<const std::uint8_t> iccProfile;  // empty: none
+};
+
+// Writes the rows `row(y)` gives, top-down (16-bit samples in native byte order), straight to
+// `file`; callers that must never leave half a file write beside it and rename.
+Result<void> writeRows(const std::filesystem::path& file, const WriteLayout& layout,
+                       const std::function<const std::uint8_t*(int)>& row);
+// The bitmap, compressed for speed, with no colour profile.
 Result<void> writeFile(const Bitmap& bitmap, const std::filesystem::path& file);
 // The samples of a PNG at its own depth: palettes and grey below 8 bits come out at 8, grey with
 // alpha (or a transparent grey) as RGBA, a transparent colour as an alpha channel.

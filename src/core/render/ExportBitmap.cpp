@@ -1,9 +1,9 @@
 #include "render/ExportBitmap.h"
 
 #include "io/Jpeg.h"
+#include "io/Png.h"
 
 #include <libheif/heif.h>
-#include <png.h>
 #include <tiffio.h>
 
 #include <algorithm>
@@ -61,38 +61,9 @@ Result<void> writeJpeg(const ExportBitmap& bitmap, double quality, const std::fi
 }
 
 Result<void> writePng(const ExportBitmap& bitmap, const std::filesystem::path& file) {
-    struct FileCloser {
-        void operator()(std::FILE* f) const { std::fclose(f); }
-    };
-    std::unique_ptr<std::FILE, FileCloser> out(std::fopen(file.c_str(), "wb"));
-    if (!out) return writeFailure("Cannot create", file);
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    struct Cleanup {
-        png_structp& png;
-        png_infop& info;
-        ~Cleanup() { png_destroy_write_struct(&png, &info); }
-    } cleanup{png, info};
-    if (!info) return failure("PNG encoder unavailable");
-    if (setjmp(png_jmpbuf(png))) return writeFailure("Cannot write", file);
-    png_init_io(png, out.get());
-    png_set_compression_level(png, 6);
-    png_set_IHDR(png, info, png_uint_32(bitmap.width), png_uint_32(bitmap.height), bitmap.bytesPerSample * 8,
-                 bitmap.channels == 4 ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    // Readers that ignore the profile (libpng's simplified API takes 16-bit data without gAMA as
-    // linear) still decode the values right with the curve's gamma beside it.
-    if (bitmap.pngGamma > 0) png_set_gAMA(png, info, 1.0 / bitmap.pngGamma);
-    if (!bitmap.iccProfile.empty())
-        png_set_iCCP(png, info, "ICC Profile", PNG_COMPRESSION_TYPE_BASE, bitmap.iccProfile.data(),
-                     png_uint_32(bitmap.iccProfile.size()));
-    png_write_info(png, info);
-    if (bitmap.bytesPerSample == 2) png_set_swap(png);  // PNG stores 16-bit samples big-endian
-    for (int y = 0; y < bitmap.height; ++y) png_write_row(png, const_cast<std::uint8_t*>(bitmap.row(y)));
-    png_write_end(png, info);
-    if (std::fflush(out.get()) != 0) return writeFailure("Cannot write", file);
-    if (std::fclose(out.release()) != 0) return writeFailure("Cannot write", file);
-    return {};
+    const png::WriteLayout layout{bitmap.width,     bitmap.height,       bitmap.channels, bitmap.bytesPerSample * 8,
+                                  png::Compression::Smaller, bitmap.pngGamma, bitmap.iccProfile};
+    return png::writeRows(file, layout, [&](int y) { return bitmap.row(y); });
 }
 
 Result<void> writeTiff(const ExportBitmap& bitmap, const std::filesystem::path& file) {

@@ -2,6 +2,7 @@
 // through block extrema: both must give what reading every pixel of the disc gives.
 
 #include "image/DiscMorphology.h"
+#include "image/Filters.h"
 #include "image/Render.h"
 
 #include <gtest/gtest.h>
