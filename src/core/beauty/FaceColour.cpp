@@ -5,6 +5,7 @@
 #include "beauty/Creases.h"
 #include "beauty/EyeRegions.h"
 #include "beauty/SkinRetouch.h"
+#include "image/GeometryNodes.h"
 #include "image/Kernels.h"
 
 #include <algorithm>
@@ -26,6 +27,16 @@ Image product(const Image& a, const Image& b, const Image& c, const Rect& extent
 
 Image toned(const Image& current, const Image& mask, double amount, const Rect& extent) {
     return colorKernel("toneMask").apply(extent, {current, mask, float(amount)});
+}
+
+// A step whose kernel leaves a pixel as it is where its mask is black, computed only where the
+// stored mask can be lit: the rest of the photo is read straight from `current`, so a small
+// feature costs no frame-sized pass.
+Image onlyWhereLit(const Image& current, const Image& changed, const MaskImage& stored, const Rect& extent) {
+    const std::optional<Rect> bounds = maskBounds(stored, 0, extent);
+    if (!bounds || bounds->contains(extent)) return changed;
+    if (bounds->isEmpty()) return current;
+    return Image(std::make_shared<InsetNode>(current, changed, *bounds));
 }
 
 // The union of every close-up face's soft ellipse.
@@ -220,15 +231,21 @@ Image faceFeatures(const Image& input, const PassValues& v, const BeautySettings
                 std::vector<Disc> grown = *points;
                 for (auto& disc : grown) disc.second *= 1.3;
                 if (const auto d = discs(grown, e, 0.5, 1))
-                    current = colorKernel("eyeBrighten").apply(e, {current, scaled(times(*eye, *d), maps.general), float(1.3 * amount)});
+                    current = onlyWhereLit(
+                        current, colorKernel("eyeBrighten").apply(e, {current, scaled(times(*eye, *d), maps.general), float(1.3 * amount)}),
+                        a.eyeMask, e);
             }
         } else if (s.eyeBrighten > 0.01) {
-            current = colorKernel("eyeBrighten").apply(e, {current, scaled(*eye, maps.general), float(1.3 * s.eyeBrighten)});
+            current = onlyWhereLit(
+                current, colorKernel("eyeBrighten").apply(e, {current, scaled(*eye, maps.general), float(1.3 * s.eyeBrighten)}),
+                a.eyeMask, e);
         }
     }
     if (s.teethWhiten > 0.01)
         if (auto mouth = v.mask(a.mouthMask))
-            current = colorKernel("teethWhiten").apply(e, {current, scaled(*mouth, maps.general), float(s.teethWhiten)});
+            current = onlyWhereLit(
+                current, colorKernel("teethWhiten").apply(e, {current, scaled(*mouth, maps.general), float(s.teethWhiten)}),
+                a.mouthMask, e);
     return current;
 }
 

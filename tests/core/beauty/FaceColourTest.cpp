@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace velmora {
 namespace {
 
@@ -53,6 +55,44 @@ TEST(FaceFeatures, ARightEyeAmountOfZeroBrightensOnlyTheLeftEye) {
     const Image both = renderer.applyBeauty(p.image, p.analysis, s, renderer.strengthMaps(p.analysis, s, extent),
                                             std::nullopt, std::nullopt, false);
     EXPECT_EQ(pixelAt(both, 145, y), pixelAt(both, 95, y));
+}
+
+// Out-of-gamut pixels included: a pixel the step does not touch is not even rounded through the
+// gamma curve, and the step runs only where its mask is lit.
+TEST(FaceFeatures, EyesAndTeethLeaveEveryPixelOutsideTheirMasksExactlyAsItWas) {
+    test::Portrait p;
+    p.image = test::picture(test::Portrait::kSide, test::Portrait::kSide, [](int x, int top) {
+        if (x == 20 && top == 20) return float4{-0.02f, 0.3f, 1.4f, 1};
+        return test::Portrait::linear(0.35f + 0.002f * float(x), 0.40f, 0.30f + 0.002f * float(top));
+    });
+    p.analysis.eyeMask = test::maskOf(test::Portrait::kSide, test::Portrait::kSide,
+                                      [](int x, int top) { return top > 80 && top < 96 && x > 85 && x < 155; });
+    p.analysis.mouthMask = test::maskOf(test::Portrait::kSide, test::Portrait::kSide,
+                                        [](int x, int top) { return top > 170 && top < 190 && x > 100 && x < 140; });
+    const EditRenderer renderer;
+    BeautySettings s = test::beautyOff();
+    s.eyeBrighten = s.teethWhiten = 1;
+    const Rect extent = p.image.extent();
+    const Image out = renderer.applyBeauty(p.image, p.analysis, s, renderer.strengthMaps(p.analysis, s, extent),
+                                           std::nullopt, std::nullopt, false);
+    const PixelBuffer before = render(p.image, extent), after = render(out, extent);
+    const auto near = [](int x, int top, int x0, int x1, int t0, int t1) { return x > x0 - 4 && x < x1 + 4 && top > t0 - 4 && top < t1 + 4; };
+    int changed = 0;
+    for (int top = 0; top < test::Portrait::kSide; ++top)
+        for (int x = 0; x < test::Portrait::kSide; ++x) {
+            const int y = test::Portrait::kSide - 1 - top;
+            const float4 a = before.view().row(y)[x], b = after.view().row(y)[x];
+            if (near(x, top, 85, 155, 80, 96) || near(x, top, 100, 140, 170, 190)) {
+                changed += !(a == b);
+                continue;
+            }
+            ASSERT_EQ(std::memcmp(&a, &b, sizeof a), 0) << x << ", " << top;
+        }
+    EXPECT_GT(changed, 600);  // the eye band brightened
+
+    const sample_t outOfGamut = px(-0.02f, 0.3f, 1.4f);
+    EXPECT_EQ(kernels::eyeBrighten(outOfGamut, test::grey(0), 1.3f), static_cast<const float4&>(outOfGamut));
+    EXPECT_EQ(kernels::teethWhiten(outOfGamut, test::grey(0), 1), static_cast<const float4&>(outOfGamut));
 }
 
 TEST(FaceColourKernels, GatesOfTeethLipsAndTone) {

@@ -96,6 +96,7 @@ float4 browTint(sample_t o, sample_t m, float amount) {
 
 float4 eyeBrighten(sample_t o, sample_t m, float amount) {
     const float k = clamp(m.r * amount, 0, 1);
+    if (!(k > 0)) return o;  // untouched: not even through the gamma curve and back
     const float3 g = gam(o.rgb());
     float3 b = 1 - pow(1 - clamp(g, 0, 1), 1.35f);
     b = mix(b, b * 1.06f, 0.5f);
@@ -106,6 +107,7 @@ float4 teethWhiten(sample_t o, sample_t m, float amount) {
     float3 c = toYCbCr(gam(o.rgb()));
     const float teeth = smoothstep(0.30f, 0.50f, c.r) * (1 - smoothstep(0.06f, 0.12f, c.b));
     const float k = clamp(m.r * teeth * amount, 0, 1);
+    if (!(k > 0)) return o;
     c.g = mix(c.g, std::max(c.g, 0.0f) * 0.5f, k);
     c.b = mix(c.b, 0.6f * c.b, k);
     c.r = mix(c.r, std::min(1.08f * c.r + 0.03f, 1.0f), k);
