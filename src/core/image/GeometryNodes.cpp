@@ -1,6 +1,7 @@
 #include "image/GeometryNodes.h"
 
 #include "image/Parallel.h"
+#include "image/ScaledRows.h"
 #include "image/TableIndex.h"
 
 #include <algorithm>
@@ -116,40 +117,10 @@ void AffineNode::render(const Rect& out, const NodeInputs& in, PixelSpan dst) co
     const PixelView& src = in[0];
     const int x0 = int(out.x), width = int(out.width);
     const Affine& m = m_inverse;
-    if (m.b == 0 && m.c == 0) {
-        // A scale and a shift (the usual case): the source column depends on x only, the source row
-        // on y only, so each is worked out once, with the very arithmetic of Affine::apply and of
-        // PixelView::sample. Taps with both neighbours inside read two rows directly; the others
-        // (the border) go through sample, which reads clear outside.
-        struct Tap {
-            float at;  // source coordinate
-            int index;
-            float weight;
-            bool inside;
-        };
-        const auto tap = [](float at, int first, int count) {
-            const float f = at - 0.5f;
-            const int index = pixelFloor(f);
-            return Tap{at, index, f - float(index), index >= first && index + 1 < first + count};
-        };
-        std::vector<Tap> columns(static_cast<std::size_t>(width));
-        for (int i = 0; i < width; ++i)
-            columns[std::size_t(i)] = tap(float(m.a * (float(x0 + i) + 0.5f) + m.tx), src.x0(), src.width());
-        parallelRows(int(out.y), int(out.maxY()), width, [&](int y) {
-            float4* row = dst.row(y) + x0;
-            const Tap r = tap(float(m.d * (float(y) + 0.5f) + m.ty), src.y0(), src.height());
-            if (!r.inside) {
-                for (int i = 0; i < width; ++i) row[i] = src.sample(float2{columns[std::size_t(i)].at, r.at});
-                return;
-            }
-            const float4* r0 = src.row(r.index);
-            const float4* r1 = r0 + src.stride;
-            for (int i = 0; i < width; ++i) {
-                const Tap& c = columns[std::size_t(i)];
-                row[i] = c.inside ? mix(mix(r0[c.index], r0[c.index + 1], c.weight), mix(r1[c.index], r1[c.index + 1], c.weight), r.weight)
-                                  : src.sample(float2{c.at, r.at});
-            }
-        });
+    if (scalesOnly()) {
+        // A scale and a shift (the usual case): each source column and row worked out once.
+        const ScaledRows rows(src, m, x0, width);
+        parallelRows(int(out.y), int(out.maxY()), width, [&](int y) { rows.row(y, x0, width, dst.row(y) + x0); });
         return;
     }
     parallelRows(int(out.y), int(out.maxY()), width, [&](int y) {

@@ -63,6 +63,9 @@ public:
     NodeParams params() const override;
     Rect regionOfInterest(int, const Rect& out) const override;
     void render(const Rect& out, const NodeInputs& in, PixelSpan dst) const override;
+    const Affine& inverse() const { return m_inverse; }
+    // No turn or shear: each output column reads one source column, each row one source row.
+    bool scalesOnly() const { return m_inverse.b == 0 && m_inverse.c == 0; }
 
 private:
     Affine m_transform, m_inverse;

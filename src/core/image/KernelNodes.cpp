@@ -1,6 +1,7 @@
 #include "image/KernelNodes.h"
 
 #include "image/Parallel.h"
+#include "image/ScaledRows.h"
 #include "image/SourceNodes.h"
 #include "util/Error.h"
 
@@ -74,6 +75,9 @@ void renderColorStages(const std::vector<ColorStage>& stages, const ColorChainIn
     for (const ColorStage& s : stages)
         for (const StageImage& image : s.others)
             if (image.colour) uniformColours.push_back(*image.colour);
+    bool resamples = first.scaled != nullptr;
+    for (const ColorStage& s : stages)
+        for (const StageImage& image : s.others) resamples = resamples || image.scaled;
     const int x0 = int(area.x), width = int(area.width);
     const bool streaming = area.pixelCount() * double(sizeof(float4)) > kStreamingOutputBytes;
     parallelBands(int(area.y), int(area.maxY()), width, [&](int bandBegin, int bandEnd) {
@@ -88,7 +92,7 @@ void renderColorStages(const std::vector<ColorStage>& stages, const ColorChainIn
             float* planes = uniformPlanes + u * kPlaneFloats;
             for (int c = 0; c < 4; ++c) std::fill_n(planes + c * kSpanPixels, kSpanPixels, (&uniformColours[u].r)[c]);
         }
-        std::vector<float4> converted(first.halves ? std::size_t(kSpanPixels) : 0);
+        std::vector<float4> converted(first.halves || resamples ? std::size_t(kSpanPixels) : 0);
         std::array<const float*, kMaxSpanImages> in{};
         for (int y = bandBegin; y < bandEnd; ++y) {
             for (int x = x0; x < x0 + width; x += kSpanPixels) {
@@ -100,6 +104,9 @@ void renderColorStages(const std::vector<ColorStage>& stages, const ColorChainIn
                     firstPlanes = uniformPlanes + uniform++ * kPlaneFloats;
                 } else if (first.halves) {
                     first.halves->readRow(x, y, n, converted.data());
+                    toPlanes(converted.data(), handOver[current], n);
+                } else if (first.scaled) {
+                    first.scaled->row(y, x, n, converted.data());
                     toPlanes(converted.data(), handOver[current], n);
                 } else if (first.pixels.data) {
                     toPlanes(first.pixels.row(y) + x, handOver[current], n);
@@ -113,7 +120,12 @@ void renderColorStages(const std::vector<ColorStage>& stages, const ColorChainIn
                             continue;
                         }
                         float* planes = otherPlanes + k * kPlaneFloats;
-                        toPlanes(s.others[k].pixels.row(y) + x, planes, n);
+                        if (s.others[k].scaled) {
+                            s.others[k].scaled->row(y, x, n, converted.data());
+                            toPlanes(converted.data(), planes, n);
+                        } else {
+                            toPlanes(s.others[k].pixels.row(y) + x, planes, n);
+                        }
                         in[k + 1] = planes;
                     }
                     current = 1 - current;

@@ -5,11 +5,15 @@
 
 namespace velmora {
 
-// An image a colour stage reads over the rendered area: pixels covering it, or the one colour of
-// all of it, which the stage reads as a value (a constant costs no frame of memory).
+class ScaledRows;
+
+// An image a colour stage reads over the rendered area: pixels covering it, the one colour of all
+// of it, which the stage reads as a value (a constant costs no frame of memory), or a scale of a
+// smaller image, resampled span by span.
 struct StageImage {
     PixelView pixels;
     std::optional<float4> colour;
+    const ScaledRows* scaled = nullptr;  // resampled span by span instead of read from pixels
 };
 
 // One stage of a fused colour chain: its kernel, its plain values and its images after the first
@@ -28,6 +32,7 @@ struct ColorChainInput {
     PixelView pixels;
     const HalfPixelSourceNode* halves = nullptr;
     std::optional<float4> colour;
+    const ScaledRows* scaled = nullptr;
 };
 
 // Renders `area` of a chain of colour stages into dst in one pass: per span of pixels, the input

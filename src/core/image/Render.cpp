@@ -3,6 +3,7 @@
 #include "image/GeometryNodes.h"
 #include "image/KernelNodes.h"
 #include "image/Node.h"
+#include "image/ScaledRows.h"
 #include "image/SourceNodes.h"
 #include "util/Error.h"
 
@@ -163,16 +164,40 @@ private:
         return stages;
     }
 
+    // A scale of another image that only this chain reads over `area` (a lowered mask or blur
+    // scaled back up, through crops that cover the area): the chain resamples it span by span
+    // instead of reading it from a buffer as large as the area.
+    const AffineNode* resampledInput(const Image& image, const Rect& area) {
+        const Node* node = image.node();
+        while (const auto* crop = dynamic_cast<const CropNode*>(node)) {
+            if (shared(crop) || !crop->extent().integral().contains(area)) return nullptr;
+            node = crop->inputs()[0].node();
+        }
+        const auto* affine = dynamic_cast<const AffineNode*>(node);
+        if (!affine || !affine->scalesOnly() || shared(affine) || servedWhole(*affine) || !affine->extent().integral().contains(area))
+            return nullptr;
+        return affine;
+    }
+
+    const ScaledRows* resampler(const AffineNode& affine, const Rect& area, Leases& keep, std::vector<std::unique_ptr<ScaledRows>>& made) {
+        const PixelView source = inputOver(affine.inputs()[0], affine.regionOfInterest(0, area).integral(), keep);
+        ++nodeRenders();
+        return made.emplace_back(std::make_unique<ScaledRows>(source, affine.inverse(), int(area.x), int(area.width))).get();
+    }
+
     // One pass over the area: per span of pixels, every stage in turn while the span sits in L1.
     void renderColorChain(const ColorKernelNode& top, const Rect& area, PixelSpan dst) {
         const auto chain = colorChain(top, area);
         Leases keep;
+        std::vector<std::unique_ptr<ScaledRows>> resamplers;
         ColorChainInput first;
         if (chain.front()->kernel().imageCount() > 0) {
             const Image& image = chain.front()->inputs()[0];
             const auto* halves = dynamic_cast<const HalfPixelSourceNode*>(image.node());
             if (auto colour = uniformOver(image, area)) {
                 first.colour = colour;
+            } else if (const AffineNode* affine = resampledInput(image, area)) {
+                first.scaled = resampler(*affine, area, keep, resamplers);
             } else if (auto v = image.node() ? image.node()->view(area) : std::nullopt) {
                 first.pixels = *v;
             } else if (auto shared = image.node() ? sharedPixels(*image.node(), area, keep) : std::nullopt) {
@@ -191,6 +216,8 @@ private:
             const auto& images = node->inputs();
             for (std::size_t k = 1; k < images.size(); ++k) {
                 if (auto colour = uniformOver(images[k], area)) stage.others.push_back({{}, colour});
+                else if (const AffineNode* affine = resampledInput(images[k], area))
+                    stage.others.push_back({{}, std::nullopt, resampler(*affine, area, keep, resamplers)});
                 else stage.others.push_back({inputOver(images[k], area, keep), std::nullopt});
             }
         }

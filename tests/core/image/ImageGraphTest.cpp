@@ -2,6 +2,7 @@
 #include "image/GeometryNodes.h"
 #include "image/Kernels.h"
 #include "image/Node.h"
+#include "image/Render.h"
 #include "render/kernels/ColorKernels.h"
 #include "render/kernels/DetailKernels.h"
 #include "render/kernels/FilmKernels.h"
@@ -185,6 +186,48 @@ TEST(ImageGraph, AOneColourInputReadsAsAValue) {
         const std::uint64_t before = renderedNodeCount();
         const PixelBuffer whole = render(image, frame);
         EXPECT_EQ(renderedNodeCount() - before, std::uint64_t(c.renders));
+        EXPECT_EQ(test::firstDifference(whole, want), "");
+        EXPECT_EQ(test::firstDifference(test::renderTiled(image, frame, 100), want), "");
+    }
+}
+
+// A scale of a smaller image that a chain alone reads (a lowered mask or blur scaled back up) is
+// resampled span by span inside the chain, with no buffer as large as the area: the same pixels as
+// reading the scale from memory, whole or in tiles, as a later input or the first, through a crop,
+// at the border where taps read clear, and counted as one render. With a second reader it is
+// rendered once into a buffer both share.
+TEST(ImageGraph, AChainResamplesAScaledInputItAloneReads) {
+    const Rect frame{-7, 20, 613, 37};
+    const Image src = test::photo(frame);
+    const Image small = test::photo(Rect{-2, 5, 160, 12});
+    // Clamped: the scale reads a clamped copy a pixel wider than the small image (one render).
+    const Image clamped = small.clampedToExtent().transformed(Affine::scale(3.7, 3.7)).cropped(frame);
+    const Image edged = small.transformed(Affine::scale(4, 4));  // finite: the first rows' taps read clear
+    struct Case {
+        const char* what;
+        std::function<Image(const Image&)> graph;  // of the scaled image
+        Image scaled;
+        int renders;  // nodes a whole render counts
+        int buffers;  // working buffers the render takes
+    };
+    const std::vector<Case> cases = {
+        {"later input, through a crop", [&](const Image& m) { return src.applyColor("blendByMask", {src, m}); }, clamped, 3, 1},
+        {"later input at the border", [&](const Image& m) { return src.applyColor("chromaDenoise", {m, 0.6f}); }, edged, 2, 0},
+        {"first input of a chain",
+         [&](const Image& m) { return m.applyColor("brightPass", {0.2f}).applyColor("chromaDenoise", {src, 0.4f}); }, clamped, 4, 1},
+        {"read by two stages",
+         [&](const Image& m) { return src.applyColor("chromaDenoise", {m, 0.5f}).applyColor("blendByMask", {src, m}); }, edged, 3, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Image image = c.graph(c.scaled);
+        const PixelBuffer want = render(c.graph(Image::fromPixels(render(c.scaled, frame))), frame);
+        const std::uint64_t before = renderedNodeCount();
+        PixelBuffer whole(frame);
+        RenderResources resources;
+        renderInto(image, whole.span(), resources);
+        EXPECT_EQ(renderedNodeCount() - before, std::uint64_t(c.renders));
+        EXPECT_EQ(resources.pool().idleBlocks(), std::size_t(c.buffers));
         EXPECT_EQ(test::firstDifference(whole, want), "");
         EXPECT_EQ(test::firstDifference(test::renderTiled(image, frame, 100), want), "");
     }
