@@ -2,6 +2,8 @@
 
 #include "image/TableIndex.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 ScaledRows::Tap ScaledRows::tap(float at, int first, int count) {
