@@ -12,7 +12,6 @@
 
 #include <QPointer>
 
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -27,15 +26,6 @@ constexpr double kFullRenderDelay = 2.5;
 constexpr double kSharpEnough = 1.1;          // of the proxy's resolution
 constexpr double kThumbnailBackgroundSide = 600;
 constexpr double kThumbnailEdge = ThumbnailStore::kQuickEdge;
-
-// The shortest decimal that reads back exactly, always with a fraction: 2048 is "2048.0".
-std::string decimal(double value) {
-    char text[64];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    std::string written(text, end);
-    if (written.find_first_of(".en") == std::string::npos) written += ".0";
-    return written;
-}
 
 // An 8-bit sRGB picture of the whole image; none when it cannot be rendered.
 std::optional<RgbImage> srgbPicture(const EditRenderer& renderer, const Image& image) {

@@ -45,8 +45,9 @@ void replay(const std::string& kind, const std::function<void(const fs::path&, c
 
 TEST(HostileCorpus, TextReadersAcceptOnlyFiniteValuesInRange) {
     replay("cube", [](const fs::path&, const std::string& text) {
-        if (const auto cube = parseCube(text))
+        if (const auto cube = parseCube(text)) {
             EXPECT_TRUE(std::all_of(cube->data.begin(), cube->data.end(), [](float v) { return std::isfinite(v); }));
+        }
     });
     replay("xmp", [](const fs::path&, const std::string& text) {
         const auto preset = XMPPreset::parse(text, "corpus");
@@ -61,7 +62,7 @@ TEST(HostileCorpus, TextReadersAcceptOnlyFiniteValuesInRange) {
             EXPECT_EQ(clampedToRanges(*settings), *settings);
             EXPECT_TRUE(json::encode(*settings));
         }
-        if (const auto preset = json::decode<Preset>(text)) EXPECT_TRUE(json::encode(*preset));
+        if (const auto preset = json::decode<Preset>(text)) { EXPECT_TRUE(json::encode(*preset)); }
     });
 }
 

@@ -171,7 +171,7 @@ TEST(Bitmap, ReusedMemoryArrivesCleared) {
         ASSERT_TRUE(bitmap);
         const std::size_t size = bitmap->rowBytes * std::size_t(side);
         EXPECT_EQ(std::count(bitmap->bytes.get(), bitmap->bytes.get() + size, 0), std::ptrdiff_t(size));
-        if (side == 1000 && first) EXPECT_EQ(bitmap->bytes.get(), first) << "the kept block is taken again";
+        if (side == 1000 && first) { EXPECT_EQ(bitmap->bytes.get(), first) << "the kept block is taken again"; }
         if (side == 1000) first = bitmap->bytes.get();
         std::memset(bitmap->bytes.get(), 0xAB, size);
     }

@@ -292,8 +292,8 @@ TEST(OnPhoto, LoupeMagnifiesAboutThePointAndDrawsOnlyThePictureUnderItsRing) {
                 });
                 const double r = std::hypot(x - 56, y - 56);
                 const bool onPicture = x >= frame.x && x < frame.maxX() && y >= frame.y && y < frame.maxY();
-                if (r < 56 - kLoupeRing && onPicture) ASSERT_TRUE(drawn) << x << ", " << y;
-                if (r > 56 || !onPicture) ASSERT_FALSE(drawn) << x << ", " << y;
+                if (r < 56 - kLoupeRing && onPicture) { ASSERT_TRUE(drawn) << x << ", " << y; }
+                if (r > 56 || !onPicture) { ASSERT_FALSE(drawn) << x << ", " << y; }
             }
     }
     EXPECT_TRUE(loupeBands({200, 200, 50, 50}, 112).empty()) << "a picture out of reach draws nothing";

@@ -119,7 +119,7 @@ TEST_F(CanvasViewTest, DrawsThePreviewFittedThenZoomedAndPannedWithoutUploadingA
     EXPECT_TRUE(reddish(ui.pixel(pane, {590, 400})));
     EXPECT_TRUE(bluish(ui.pixel(pane, {610, 400})));
     EXPECT_TRUE(reddish(ui.pixel(pane, {500, 60}))) << "zoomed, the photo covers the pane";
-    if (library->preview() == shown) EXPECT_EQ(picture->uploads(), uploads) << "zoom and pan only move the texture";
+    if (library->preview() == shown) { EXPECT_EQ(picture->uploads(), uploads) << "zoom and pan only move the texture"; }
 
     // The viewport the pane reported: x from 368 / 1936 to 1368 / 1936 of the photo.
     ASSERT_TRUE(library->viewport());
@@ -387,7 +387,7 @@ TEST_F(CanvasViewTest, EyedropperLayerShowsTheLoupeAndPicksTheHeldPixel) {
     EXPECT_NEAR(layer->width(), 968, 1) << "the layer covers the drawn photo";
     const QCursor cursor = layer->cursor();
     EXPECT_TRUE(cursor.shape() == Qt::BitmapCursor || cursor.shape() == Qt::CrossCursor);
-    if (cursor.shape() == Qt::BitmapCursor) EXPECT_EQ(cursor.hotSpot(), QPoint(3, 19)) << "on the tip";
+    if (cursor.shape() == Qt::BitmapCursor) { EXPECT_EQ(cursor.hotSpot(), QPoint(3, 19)) << "on the tip"; }
     QQuickItem* loupe = ui.item(QStringLiteral("colorLoupe"));
     EXPECT_FALSE(loupe->isVisible());
 

@@ -299,7 +299,7 @@ TEST_F(BeautyPanelTest, StylesSwatchesAndEyeTilesChangeTheCurrentPhoto) {
     for (const auto& s : styles) {
         store([&](EditSettings& e) { e.beauty.blush = s.blush; e.beauty.extra.blushStyle = 4; });
         ui.settle();
-        if (s.blush == 0) EXPECT_TRUE(onTiles(state.property("blushStyleTiles").toList()).isEmpty()) << "blush off: no style marked";
+        if (s.blush == 0) { EXPECT_TRUE(onTiles(state.property("blushStyleTiles").toList()).isEmpty()) << "blush off: no style marked"; }
         tap(ui, ui.item("blushStyle1"));  // "Táo má"
         ui.settle();
         EXPECT_EQ(settings().beauty.extra.blushStyle, 1);
