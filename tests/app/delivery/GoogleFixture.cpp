@@ -4,6 +4,7 @@
 
 #include <QNetworkReply>
 #include <QRandomGenerator>
+#include <gtest/gtest.h>
 
 #include <fstream>
 
@@ -62,7 +63,7 @@ std::string GoogleFixture::content(const std::string& driveID) {
     // The content reply is bytes, not JSON: read it raw.
     QNetworkRequest request(QUrl(QString::fromStdString(service.baseURL() + "/test/drive/" + driveID + "/content")));
     QNetworkReply* reply = API::network().get(request);
-    QTest::qWaitFor([&] { return reply->isFinished(); }, 30000);
+    if (!QTest::qWaitFor([&] { return reply->isFinished(); }, 30000)) ADD_FAILURE() << "no content reply for " << driveID;
     const QByteArray body = reply->readAll();
     reply->deleteLater();
     return body.toStdString();

@@ -146,7 +146,7 @@ TEST_F(WorkspaceViewTest, ProjectBarCountsTheBrowsedSource) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return photo->exportedURL().has_value(); }, 60000));
         ui.settle();
         EXPECT_EQ(ui.property("projectCounts", "text").toString(), QStringLiteral("12 ảnh · 2 đã chỉnh · 3 đã xuất"));
-        QTest::qWaitFor([&] { return library->exportJobs().empty(); }, 60000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return library->exportJobs().empty(); }, 60000));
     }
 
     const struct {
