@@ -40,16 +40,12 @@ Detail detailOf(const Image& image, const Image& lo, const Rect& extent) {
     return {det, unblurredTensor(det, extent)};
 }
 
-// Per channel maximum (or minimum) over a (2n + 1)² window.
-Image window(bool maximum, const Image& image, int n, const Rect& extent) {
-    return squareExtremum(image, n, maximum).cropped(extent);
-}
-
 Image bumpsOf(const Detail& d, const Image& lo, const Image& region, double r, const Rect& extent) {
     const int n = std::max(int(std::round(0.9 * r)), 1);
-    const Image ext = window(true, d.det, n, extent);
+    // Per channel maximum of the detail, and minimum of the region, over a (2n + 1)² window.
+    const Image ext = squareExtremum(d.det, n, true).cropped(extent);
     const Image typ = blur(d.det, 4 * r);
-    const Image reg = window(false, region, n, extent);
+    const Image reg = squareExtremum(region, n, false).cropped(extent);
     const Image nearby = blur(d.det, 0.5 * r);
     return Kernels::shared()
         .sampled("bumpSpots", extent, 2, {ext, typ, lo, blur(d.tensor, r), reg, nearby, float(r)})
