@@ -78,6 +78,9 @@ public:
     virtual std::optional<Bitmap8> personMask(const Bitmap8& picture) const = 0;
     // One mask per separated person, each at the picture's size.
     virtual std::vector<Bitmap8> instanceMasks(const Bitmap8& picture) const = 0;
+    // Whether a mask can come back from a picture with nobody in it, so that the analysis keeps
+    // it only where a face, a body or a hand was found as well.
+    virtual bool needsPersonEvidence() const { return false; }
 };
 
 // The detectors an analysis runs; a missing one contributes nothing.

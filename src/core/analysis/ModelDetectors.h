@@ -22,6 +22,9 @@ public:
         : m_square(std::move(square)), m_landscape(std::move(landscape)) {}
     std::optional<Bitmap8> personMask(const Bitmap8& picture) const override;
     std::vector<Bitmap8> instanceMasks(const Bitmap8& picture) const override;
+    // The models were trained on frames that always hold a person: on a landscape they mark
+    // the ground or a mast as one, confidently.
+    bool needsPersonEvidence() const override { return true; }
 
 private:
     std::shared_ptr<const OnnxNet> m_square;

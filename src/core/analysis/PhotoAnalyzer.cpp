@@ -201,7 +201,9 @@ std::shared_ptr<PhotoAnalysis> analyze(const Image& image, bool sceneLinear, con
     timer.lap(kSmallFaces);
 
     for (const FaceObservation& observation : F) record->faces.push_back(buildFace(observation, closeUp, W, H));
-    if (vision.segmentation) keepPersonMask(*record, stretchedMask(*vision.segmentation, W, H), 0.01);
+    const bool personSeen = !F.empty() || !vision.bodies.empty() || !vision.hands.empty();
+    if (vision.segmentation && (personSeen || !detectors.people->needsPersonEvidence()))
+        keepPersonMask(*record, stretchedMask(*vision.segmentation, W, H), 0.01);
     for (auto& face : record->faces)
         if (const auto estimate = FaceClassifier::shared().estimate(picture, face.bounds))
             face.autoGroup = estimate->group, face.autoConfidence = estimate->confidence;

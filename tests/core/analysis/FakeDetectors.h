@@ -47,8 +47,10 @@ struct FakeHandDetector final : HandPoseDetector {
 struct FakePersonSegmenter final : PersonSegmenter {
     std::optional<Bitmap8> mask;
     std::vector<Bitmap8> instances;
+    bool answersWithoutPeople = false;
     std::optional<Bitmap8> personMask(const Bitmap8&) const override { return mask; }
     std::vector<Bitmap8> instanceMasks(const Bitmap8&) const override { return instances; }
+    bool needsPersonEvidence() const override { return answersWithoutPeople; }
 };
 
 }  // namespace velmora::test

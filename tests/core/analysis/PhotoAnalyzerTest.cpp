@@ -132,6 +132,39 @@ TEST(PhotoAnalyzer, PersonMasksNeedEnoughCoverage) {
     EXPECT_EQ(record->personMask->width, 256);
 }
 
+// A segmenter that marks a landscape's ground as a person is believed only beside a face, a body
+// or a hand; one that can answer "nobody" is believed alone.
+TEST(PhotoAnalyzer, APersonMaskThatNeedsEvidenceIsKeptOnlyBesideAPerson) {
+    auto people = std::make_shared<FakePersonSegmenter>();
+    people->mask = leftPart(256, 256, 0.5);
+    people->answersWithoutPeople = true;
+    auto faces = std::make_shared<FakeFaceDetector>();
+    faces->analysisWidth = 256;
+    faces->firstPass = {{{0.1, 0.5, 0.2, 0.2}, std::nullopt}};
+    auto bodies = std::make_shared<FakeBodyDetector>();
+    bodies->found = {{{"nose", {{0.2, 0.6}, 0.9}}}};
+    auto hands = std::make_shared<FakeHandDetector>();
+    hands->whole = {{{"wrist", {{0.2, 0.3}, 0.9}}}};
+    struct Case {
+        const char* name;
+        Detectors detectors;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"nobody seen", {.people = people}, false},
+        {"a face", {.faces = faces, .people = people}, true},
+        {"a body", {.bodies = bodies, .people = people}, true},
+        {"a hand", {.hands = hands, .people = people}, true},
+    };
+    for (const Case& c : cases) {
+        const auto record = PhotoAnalyzer::analyze(grey(256, 256), false, c.detectors);
+        EXPECT_EQ(bool(record->personMask), c.kept) << c.name;
+        EXPECT_EQ(bool(record->personBottom), c.kept) << c.name;
+    }
+    people->answersWithoutPeople = false;
+    EXPECT_TRUE(PhotoAnalyzer::analyze(grey(256, 256), false, Detectors{.people = people})->personMask);
+}
+
 TEST(PhotoAnalyzer, FacesBelongToTheInstanceCoveringMoreThanAFifth) {
     auto faces = std::make_shared<FakeFaceDetector>();
     faces->analysisWidth = 100;
