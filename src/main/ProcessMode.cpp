@@ -94,17 +94,30 @@ int runProcess(const std::vector<std::string>& arguments) {
     const ExportSettings outputSettings = exportSettings(output, options);
     // The analysis models load while the file decodes: neither needs the other.
     auto detectorsLoaded = std::async(std::launch::async, [] { (void)Detectors::installed(); });
-    const auto decoded = EditRenderer::load(input, outputSettings.longEdge);
-    if (!decoded) return fail("Không đọc được ảnh\n");
-    const Image scaled = Exporter::scaledToLongEdge(*decoded, kProxyEdge);
+    const bool raw = EditRenderer::isRAW(input);
+    // A RAW developed larger than the proxy is the longest wait of the run: the proxy then comes
+    // from a half-size development, and the analysis runs while the full one finishes beside it.
+    const bool developBeside = raw && (outputSettings.longEdge <= 0 || outputSettings.longEdge > kProxyEdge);
+    std::future<std::optional<Image>> developing;
+    if (developBeside)
+        developing = std::async(std::launch::async, [&] { return EditRenderer::load(input, outputSettings.longEdge); });
+    std::optional<Image> decoded;
+    std::optional<Image> small = developBeside ? EditRenderer::load(input, 1) : std::nullopt;
+    const auto waitForDecode = [&]() -> bool {
+        if (developing.valid()) decoded = developing.get();
+        else if (!decoded) decoded = EditRenderer::load(input, outputSettings.longEdge);
+        return bool(decoded);
+    };
+    if (!small && !waitForDecode()) return fail("Không đọc được ảnh\n");
+    const Image scaled = Exporter::scaledToLongEdge(small ? *small : *decoded, kProxyEdge);
     if (scaled.isEmpty()) return fail("Không đọc được ảnh\n");
     // Resampled once here, in full float, not again by every analysis step that reads it.
     const Image proxy = Image::fromPixels(render(scaled, scaled.extent()));
+    small.reset();
 
     const auto t0 = Clock::now();
     EditRenderer::memHook = [](const std::string& label) { memNote(label); };
     memNote("proxy");
-    const bool raw = EditRenderer::isRAW(input);
     SkinParser::disabled = processSwitches(options).noParser;
     // What the edits need besides the analysis is read beside it: the RAW's as-shot white and
     // the 8-bit picture the heal source search reads.
@@ -129,6 +142,7 @@ int runProcess(const std::vector<std::string>& arguments) {
     if (const auto prefix = options.value("--dump-local")) writeLocalMasks(settings, *analysis, proxy, *prefix, print);
     if (options.has("--bench")) runRenderBenchmarks(settings, *analysis, proxy, print);
     const auto t1 = Clock::now();
+    if (!waitForDecode()) return fail("Không đọc được ảnh\n");
     applyZero(options, settings);
     if (!exchangeAISkin(options, *decoded, *analysis, output, print, settings))
         return fail("Không tính được phần AI sửa\n");

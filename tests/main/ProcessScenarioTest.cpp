@@ -1,5 +1,6 @@
 // Runs the velmora executable in its processing mode, as a developer would from a shell.
 
+#include "DngWriter.h"
 #include "HostileFiles.h"
 #include "TestEnvironment.h"
 #include "edit/LUTStore.h"
@@ -126,6 +127,32 @@ TEST(ProcessScenario, ExportsAnEditedPhotoAndReportsTheTime) {
     char magic[4] = {};
     file.read(magic, 4);
     EXPECT_EQ(std::string(magic + 1, 3), "PNG") << "an upper-case PNG extension exports PNG";
+}
+
+// A RAW exported at full size is analysed on a half-size development made beside the full one:
+// the file written is the full one, and it agrees with a smaller export of the same photo.
+TEST(ProcessScenario, ARawExportsAtTheSensorsSizeWhileItsAnalysisReadsAHalfSizeDevelopment) {
+    const fs::path folder = test::freshDirectory("process-raw");
+    test::DngSpec spec;
+    spec.width = 480;
+    spec.height = 320;
+    spec.scene = [](int x, int y, int c) { return c == 1 ? 0.1 + 0.3 * x / 480.0 : 0.05 + 0.2 * y / 320.0; };
+    const fs::path raw = folder / "gradient.dng";
+    ASSERT_TRUE(test::writeDng(spec, raw));
+
+    const fs::path full = folder / "full.jpg", small = folder / "small.jpg";
+    const auto fullRun = runVelmora({"--process", QString::fromStdString(raw.string()), QString::fromStdString(full.string()), "--plain"});
+    ASSERT_EQ(fullRun.exitCode, 0) << fullRun.err;
+    const auto smallRun = runVelmora({"--process", QString::fromStdString(raw.string()), QString::fromStdString(small.string()),
+                                      "--plain", "--long", "120"});
+    ASSERT_EQ(smallRun.exitCode, 0) << smallRun.err;
+    const auto fullPicture = jpeg::decodeFile(full), smallPicture = jpeg::decodeFile(small);
+    ASSERT_TRUE(fullPicture && smallPicture);
+    EXPECT_EQ(fullPicture->width, 480);
+    EXPECT_EQ(fullPicture->height, 320);
+    EXPECT_EQ(smallPicture->width, 120);
+    EXPECT_NEAR(meanLuma(*fullPicture), meanLuma(*smallPicture), 2.0);
+    EXPECT_LT(meanLuma(*fullPicture, 0, 0, 40, 320), meanLuma(*fullPicture, 440, 0, 480, 320)) << "green rises to the right";
 }
 
 TEST(ProcessScenario, FailuresGoToStandardErrorWithExitCodeOne) {
