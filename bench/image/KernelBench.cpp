@@ -137,6 +137,15 @@ void chainOf8PositionalKernels(benchmark::State& state) {
 }
 BENCHMARK(chainOf8PositionalKernels)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// For information: the automatic tone curve and vibrance every developed photo gets, each on gamma values.
+void autoToneCurveAndVibrance(benchmark::State& state) {
+    const Image curve = frame().image().applyingFilter(
+        "CIToneCurve", {{"inputPoint0", float2{0, 0}}, {"inputPoint1", float2{0.25f, 0.255f}}, {"inputPoint2", float2{0.5f, 0.555f}},
+                        {"inputPoint3", float2{0.75f, 0.855f}}, {"inputPoint4", float2{1, 1}}});
+    renderLoop(state, curve.applyingFilter("CIVibrance", {{"inputAmount", 0.4f}}));
+}
+BENCHMARK(autoToneCurveAndVibrance)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 void gaussianBlurSigma20(benchmark::State& state) {
     const Image& src = frame().image();
     renderLoop(state, src.clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", 20}}).cropped(src.extent()));

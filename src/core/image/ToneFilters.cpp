@@ -17,6 +17,8 @@ float toGamma(float c) { return gammaEncodingPower(std::max(c, 0.0f)); }
 float toLinear(float g) { return gammaDecodingPower(std::max(g, 0.0f)); }
 
 // A monotone cubic (Fritsch–Carlson) through five points of ascending x, straight beyond the ends.
+// Built and evaluated with selects rather than branches: a span loop over the kernel, which builds
+// the curve for every pixel from the same points, then vectorises.
 struct Curve5 {
     std::array<float, 5> x, y, m;
 
@@ -24,31 +26,37 @@ struct Curve5 {
         const float2 p[5] = {p0, p1, p2, p3, p4};
         std::array<float, 4> d{};
         for (int k = 0; k < 5; ++k) x[k] = p[k].x, y[k] = p[k].y;
-        for (int k = 0; k < 4; ++k) d[k] = x[k + 1] > x[k] ? (y[k + 1] - y[k]) / (x[k + 1] - x[k]) : 0;
+        for (int k = 0; k < 4; ++k) {
+            const float slope = (y[k + 1] - y[k]) / (x[k + 1] - x[k]);
+            d[k] = x[k + 1] > x[k] ? slope : 0;
+        }
         m[0] = d[0], m[4] = d[3];
         for (int k = 1; k < 4; ++k) m[k] = d[k - 1] * d[k] > 0 ? (d[k - 1] + d[k]) / 2 : 0;
         for (int k = 0; k < 4; ++k) {
-            if (d[k] == 0) {
-                m[k] = m[k + 1] = 0;
-                continue;
-            }
+            const bool flat = d[k] == 0;
             const float a = m[k] / d[k], b = m[k + 1] / d[k], s = a * a + b * b;
-            if (s > 9) {
-                const float t = 3 / std::sqrt(s);
-                m[k] = t * a * d[k], m[k + 1] = t * b * d[k];
-            }
+            const bool steep = !flat && s > 9;
+            const float t = 3 / std::sqrt(s);
+            m[k] = flat ? 0 : steep ? t * a * d[k] : m[k];
+            m[k + 1] = flat ? 0 : steep ? t * b * d[k] : m[k + 1];
         }
     }
 
     float operator()(float v) const {
-        if (v <= x[0]) return y[0] + m[0] * (v - x[0]);
-        if (v >= x[4]) return y[4] + m[4] * (v - x[4]);
-        int k = 0;
-        while (k < 3 && v > x[k + 1]) ++k;
-        const float h = x[k + 1] - x[k];
-        if (!(h > 0)) return y[k];
-        const float t = (v - x[k]) / h, t2 = t * t, t3 = t2 * t;
-        return (2 * t3 - 3 * t2 + 1) * y[k] + (t3 - 2 * t2 + t) * h * m[k] + (-2 * t3 + 3 * t2) * y[k + 1] + (t3 - t2) * h * m[k + 1];
+        // The first segment whose upper end is not below v, as a search from the left finds it.
+        const bool past1 = v > x[1], past2 = past1 && v > x[2], past3 = past2 && v > x[3];
+        const auto pick = [&](const std::array<float, 5>& a, bool one, bool two, bool three) {
+            return three ? a[3] : two ? a[2] : one ? a[1] : a[0];
+        };
+        const float x0 = pick(x, past1, past2, past3), y0 = pick(y, past1, past2, past3), m0 = pick(m, past1, past2, past3);
+        const float x1 = past3 ? x[4] : past2 ? x[3] : past1 ? x[2] : x[1];
+        const float y1 = past3 ? y[4] : past2 ? y[3] : past1 ? y[2] : y[1];
+        const float m1 = past3 ? m[4] : past2 ? m[3] : past1 ? m[2] : m[1];
+        const float h = x1 - x0;
+        const float t = (v - x0) / h, t2 = t * t, t3 = t2 * t;
+        const float inside = (2 * t3 - 3 * t2 + 1) * y0 + (t3 - 2 * t2 + t) * h * m0 + (-2 * t3 + 3 * t2) * y1 + (t3 - t2) * h * m1;
+        const float within = h > 0 ? inside : y0;
+        return v <= x[0] ? y[0] + m[0] * (v - x[0]) : v >= x[4] ? y[4] + m[4] * (v - x[4]) : within;
     }
 };
 

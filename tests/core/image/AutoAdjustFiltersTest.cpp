@@ -1,6 +1,7 @@
 #include "PixelTesting.h"
 #include "TestEnvironment.h"
 #include "image/Filters.h"
+#include "image/FixedPower.h"
 #include "image/Node.h"
 #include "util/Srgb.h"
 #include "render/ExportBitmap.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -132,6 +134,70 @@ TEST(AutoAdjustFilters, MatchTheirGoldenImages) {
 }
 
 // Properties beside the goldens: what a reader can check without trusting the stored floats.
+// The tone curve as a plain search from the left: the segment holding v, cubic Hermite inside it,
+// straight beyond the ends, a segment of no width read as its left point's height.
+float searchedCurve(const std::array<float2, 5>& p, float v) {
+    std::array<float, 5> x{}, y{}, m{};
+    std::array<float, 4> d{};
+    for (int k = 0; k < 5; ++k) x[k] = p[k].x, y[k] = p[k].y;
+    for (int k = 0; k < 4; ++k) d[k] = x[k + 1] > x[k] ? (y[k + 1] - y[k]) / (x[k + 1] - x[k]) : 0;
+    m[0] = d[0], m[4] = d[3];
+    for (int k = 1; k < 4; ++k) m[k] = d[k - 1] * d[k] > 0 ? (d[k - 1] + d[k]) / 2 : 0;
+    for (int k = 0; k < 4; ++k) {
+        if (d[k] == 0) {
+            m[k] = m[k + 1] = 0;
+            continue;
+        }
+        const float a = m[k] / d[k], b = m[k + 1] / d[k], s = a * a + b * b;
+        if (s > 9) m[k] = 3 / std::sqrt(s) * a * d[k], m[k + 1] = 3 / std::sqrt(s) * b * d[k];
+    }
+    if (v <= x[0]) return y[0] + m[0] * (v - x[0]);
+    if (v >= x[4]) return y[4] + m[4] * (v - x[4]);
+    int k = 0;
+    while (k < 3 && v > x[k + 1]) ++k;
+    const float h = x[k + 1] - x[k];
+    if (!(h > 0)) return y[k];
+    const float t = (v - x[k]) / h, t2 = t * t, t3 = t2 * t;
+    return (2 * t3 - 3 * t2 + 1) * y[k] + (t3 - 2 * t2 + t) * h * m[k] + (-2 * t3 + 3 * t2) * y[k + 1] + (t3 - t2) * h * m[k + 1];
+}
+
+// The filter evaluates its curve without branches, so that its pixel loop vectorises; it must
+// land in the same segment as the search for every kind of point set.
+TEST(AutoAdjustFilters, TheToneCurveFindsTheSameSegmentAsASearchFromTheLeft) {
+    using Points = std::array<float2, 5>;
+    const std::pair<const char*, Points> cases[] = {
+        {"proposed", {{{0, 0}, {0.25f, 0.255f}, {0.5f, 0.555f}, {0.75f, 0.855f}, {1, 1}}}},
+        {"steep and flat", {{{0, 0.05f}, {0.1f, 0.6f}, {0.5f, 0.6f}, {0.75f, 0.62f}, {1, 0.97f}}}},
+        {"repeated point", {{{0, 0}, {0.5f, 0.2f}, {0.5f, 0.8f}, {0.75f, 0.9f}, {1, 1}}}},
+        {"out of order", {{{0, 0}, {0.6f, 0.5f}, {0.4f, 0.3f}, {0.75f, 0.8f}, {1, 1}}}},
+    };
+    const Rect frame{0, 0, 64, 1};
+    PixelBuffer ramp(frame);
+    for (int x = 0; x < 64; ++x) {
+        const float g = -0.1f + 1.25f * float(x) / 63;  // gamma values from below black to beyond white
+        const float v = gammaDecodingPower(std::max(g, 0.0f));
+        ramp(x, 0) = {v, 0.5f * v, g < 0 ? -0.01f : v, 1};
+    }
+    const Image input = Image::fromPixels(std::move(ramp));
+    const PixelBuffer in = render(input, frame);
+    for (const auto& [name, p] : cases) {
+        SCOPED_TRACE(name);
+        const PixelBuffer out = render(input.applyingFilter("CIToneCurve", {{"inputPoint0", p[0]}, {"inputPoint1", p[1]},
+                                                                             {"inputPoint2", p[2]}, {"inputPoint3", p[3]},
+                                                                             {"inputPoint4", p[4]}}),
+                                       frame);
+        const auto expected = [&](float c) {
+            return gammaDecodingPower(std::max(searchedCurve(p, gammaEncodingPower(std::max(c, 0.0f))), 0.0f));
+        };
+        for (int x = 0; x < 64; ++x) {
+            const float4 c = in.at(x, 0), o = out.at(x, 0);
+            ASSERT_EQ(o.r, expected(c.r)) << x;
+            ASSERT_EQ(o.g, expected(c.g)) << x;
+            ASSERT_EQ(o.b, expected(c.b)) << x;
+        }
+    }
+}
+
 TEST(AutoAdjustFilters, AFlatPictureStaysFlatAndGreyStaysGrey) {
     const float4 colour{0.2f, 0.3f, 0.45f, 1};
     PixelBuffer greyPhoto = test::photoPixels(kFrame);
