@@ -11,13 +11,10 @@ namespace velmora::PhotoAnalyzer {
 
 namespace {
 
+static_assert(sizeof(float4) == 4 * sizeof(float), "a row of pixels is a run of floats");
+
 void storeRGBA8(const float4* src, int width, std::uint8_t* dst) {
-    for (int x = 0; x < width; ++x, dst += 4) {
-        dst[0] = linearToSrgb8(src[x].r);
-        dst[1] = linearToSrgb8(src[x].g);
-        dst[2] = linearToSrgb8(src[x].b);
-        dst[3] = std::uint8_t(std::clamp(src[x].a, 0.0f, 1.0f) * 255 + 0.5f);
-    }
+    linearRGBAToSrgb8(reinterpret_cast<const float*>(src), width, dst);
 }
 
 }  // namespace

@@ -229,7 +229,7 @@ std::vector<FaceIndex::Face> FaceIndex::keepStrongest(std::vector<Face> all) {
     return kept;
 }
 
-std::vector<FaceIndex::Face> FaceIndex::faces(const Pixels& pixels, const OnnxNet& detector) {
+std::vector<FaceIndex::Face> FaceIndex::faces(const PixelsView& pixels, const OnnxNet& detector) {
     std::vector<Face> all;
     for (const Region& region : passes(pixels.width, pixels.height)) {
         const auto found = detect(pixels, region, detector);
@@ -238,7 +238,7 @@ std::vector<FaceIndex::Face> FaceIndex::faces(const Pixels& pixels, const OnnxNe
     return keepStrongest(std::move(all));
 }
 
-std::vector<FaceIndex::Face> FaceIndex::detect(const Pixels& pixels, const Region& region, const OnnxNet& detector) {
+std::vector<FaceIndex::Face> FaceIndex::detect(const PixelsView& pixels, const Region& region, const OnnxNet& detector) {
     if (region.width <= 0 || region.height <= 0) return {};
     const double g = double(kDetectorSide) / std::max(region.width, region.height);
     const int ow = std::max(1, int(std::round(region.width * g))), oh = std::max(1, int(std::round(region.height * g)));
@@ -248,7 +248,7 @@ std::vector<FaceIndex::Face> FaceIndex::detect(const Pixels& pixels, const Regio
     return face_detection::run(detector, input, g, {double(region.x), double(region.y)});
 }
 
-std::optional<std::vector<std::uint8_t>> FaceIndex::resize(const Pixels& pixels, const Region& region, int ow, int oh) {
+std::optional<std::vector<std::uint8_t>> FaceIndex::resize(const PixelsView& pixels, const Region& region, int ow, int oh) {
     const auto [rx, ry, rw, rh] = region;
     if (ow <= 0 || oh <= 0 || rx < 0 || ry < 0 || rx + rw > pixels.width || ry + rh > pixels.height) return std::nullopt;
     std::vector<std::uint8_t> out(std::size_t(ow) * oh * 4);

@@ -25,6 +25,15 @@ public:
         int height = 0;
         std::vector<std::uint8_t> data;
     };
+    // The same pixels borrowed from a picture the caller keeps, so a search copies nothing.
+    struct PixelsView {
+        int width = 0;
+        int height = 0;
+        std::span<const std::uint8_t> data;
+
+        PixelsView(int w, int h, std::span<const std::uint8_t> pixels) : width(w), height(h), data(pixels) {}
+        PixelsView(const Pixels& pixels) : width(pixels.width), height(pixels.height), data(pixels.data) {}  // NOLINT: a view of it
+    };
     using Face = DetectedFace;
     // Least-squares similarity onto the template: (x, y) ↦ (a x − b y + tx, b x + a y + ty).
     struct Similarity {
@@ -76,9 +85,9 @@ public:
     static std::vector<Region> passes(int width, int height);
     // Strongest first; a face overlapping a kept one by more than 0.3 intersection over union goes.
     static std::vector<Face> keepStrongest(std::vector<Face> all);
-    static std::vector<Face> faces(const Pixels& pixels, const OnnxNet& detector);
+    static std::vector<Face> faces(const PixelsView& pixels, const OnnxNet& detector);
     // One detector pass over a region of the picture.
-    static std::vector<Face> detect(const Pixels& pixels, const Region& region, const OnnxNet& detector);
+    static std::vector<Face> detect(const PixelsView& pixels, const Region& region, const OnnxNet& detector);
     // Absent when the landmarks are not finite or collapse onto one point.
     static std::optional<Similarity> similarity(const std::array<PointD, 5>& points);
     // 3 planes R, G, B of 112 × 112, raw 0…255; absent when the landmarks cannot be aligned.
@@ -92,7 +101,7 @@ public:
 private:
     FaceIndex() = default;
     void load();
-    static std::optional<std::vector<std::uint8_t>> resize(const Pixels& pixels, const Region& region, int ow, int oh);
+    static std::optional<std::vector<std::uint8_t>> resize(const PixelsView& pixels, const Region& region, int ow, int oh);
 
     std::mutex lock;
     std::shared_ptr<const OnnxNet> detector;

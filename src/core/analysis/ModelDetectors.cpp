@@ -113,14 +113,14 @@ std::vector<RectD> normalisedBoxes(const std::vector<DetectedFace>& faces, const
 // One pass: the analysis asks for rectangles on tiles it cuts itself.
 std::vector<RectD> MeshFaceDetector::faceRectangles(const Bitmap8& picture) const {
     if (!isColour(picture)) return {};
-    const FaceIndex::Pixels pixels{picture.width, picture.height, picture.data};
+    const FaceIndex::PixelsView pixels{picture.width, picture.height, picture.data};
     return normalisedBoxes(FaceIndex::detect(pixels, {0, 0, picture.width, picture.height}, *m_detector), picture);
 }
 
 // The whole picture and, from 1000 pixels, its overlapping tiles.
 std::vector<FaceObservation> MeshFaceDetector::faceLandmarks(const Bitmap8& picture) const {
     if (!isColour(picture)) return {};
-    const FaceIndex::Pixels pixels{picture.width, picture.height, picture.data};
+    const FaceIndex::PixelsView pixels{picture.width, picture.height, picture.data};
     return faceLandmarks(picture, normalisedBoxes(FaceIndex::faces(pixels, *m_detector), picture));
 }
 

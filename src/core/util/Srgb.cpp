@@ -34,15 +34,27 @@ const std::array<std::uint8_t, kSteps + 1>& encodeTable() {
     return table;
 }
 
-}  // namespace
-
-std::uint8_t linearToSrgb8(float linear) {
+inline std::uint8_t encodedWith(const std::array<std::uint8_t, kSteps + 1>& table, float linear) {
     if (!(linear > 0)) return 0;
     if (linear >= 1) return 255;
     if (linear < 0.0031308f) return std::uint8_t(std::lround(srgbEncode(linear) * 255));  // the steep toe needs the formula
     // Above the toe the index is at least 12.8, where adding a half and truncating rounds exactly
     // as lround does, without a call.
-    return encodeTable()[std::size_t(linear * kSteps + 0.5f)];
+    return table[std::size_t(linear * kSteps + 0.5f)];
+}
+
+}  // namespace
+
+std::uint8_t linearToSrgb8(float linear) { return encodedWith(encodeTable(), linear); }
+
+void linearRGBAToSrgb8(const float* rgba, int count, std::uint8_t* out) {
+    const auto& table = encodeTable();
+    for (int i = 0; i < count; ++i, rgba += 4, out += 4) {
+        out[0] = encodedWith(table, rgba[0]);
+        out[1] = encodedWith(table, rgba[1]);
+        out[2] = encodedWith(table, rgba[2]);
+        out[3] = std::uint8_t(std::clamp(rgba[3], 0.0f, 1.0f) * 255 + 0.5f);
+    }
 }
 
 }  // namespace velmora

@@ -28,5 +28,8 @@ inline constexpr std::array<double, 5> kSrgbParametricCurve{2.4, 1.0 / 1.055, 0.
 const std::array<float, 256>& srgbToLinearTable();
 // A linear value encoded to 8 bits (clamped to 0…1 first, rounded to the nearest code).
 std::uint8_t linearToSrgb8(float linear);
+// `count` pixels of four linear floats (red, green, blue, alpha) to 8-bit RGBA: colour encoded as
+// linearToSrgb8, alpha clamped to 0…1 and rounded. The same bytes, without a call per channel.
+void linearRGBAToSrgb8(const float* rgba, int count, std::uint8_t* out);
 
 }  // namespace velmora
