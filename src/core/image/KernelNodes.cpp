@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <xmmintrin.h>
 #include <string>
 
@@ -64,75 +65,106 @@ constexpr double kStreamingOutputBytes = 32.0 * 1024 * 1024;
 
 }  // namespace
 
-void renderColorStages(const std::vector<ColorStage>& stages, const ColorChainInput& first, const Rect& area, PixelSpan dst) {
-    std::size_t mostOthers = 0;
-    for (const ColorStage& s : stages) mostOthers = std::max(mostOthers, s.others.size());
-    if (mostOthers + 1 > kMaxSpanImages) fatal("A colour kernel takes at most " + std::to_string(kMaxSpanImages) + " images");
-    // Every one-colour image gets planes of its own, filled once per band: the first input's
-    // first, then the stages' in order.
-    std::vector<float4> uniformColours;
-    if (first.colour) uniformColours.push_back(*first.colour);
-    for (const ColorStage& s : stages)
-        for (const StageImage& image : s.others)
-            if (image.colour) uniformColours.push_back(*image.colour);
-    bool resamples = first.scaled != nullptr;
-    for (const ColorStage& s : stages)
-        for (const StageImage& image : s.others) resamples = resamples || image.scaled;
-    const int x0 = int(area.x), width = int(area.width);
-    const bool streaming = area.pixelCount() * double(sizeof(float4)) > kStreamingOutputBytes;
-    parallelBands(int(area.y), int(area.maxY()), width, [&](int bandBegin, int bandEnd) {
+namespace {
+
+// Runs a chain span by span into planes, with scratch of its own: one per band, so each thread
+// has its own. Chains a stage reads run inside it with their own scratch.
+class SpanChain {
+public:
+    SpanChain(const std::vector<ColorStage>& stages, const ColorChainInput& first) : m_stages(stages), m_first(first) {
+        std::size_t mostOthers = 0;
+        std::vector<float4> uniformColours;
+        if (first.colour) uniformColours.push_back(*first.colour);
+        for (const ColorStage& s : stages) {
+            mostOthers = std::max(mostOthers, s.others.size());
+            for (const StageImage& image : s.others) {
+                if (image.colour) uniformColours.push_back(*image.colour);
+                if (image.chain) m_nested.push_back(std::make_unique<SpanChain>(image.chain->stages, image.chain->first));
+            }
+        }
+        if (mostOthers + 1 > kMaxSpanImages) fatal("A colour kernel takes at most " + std::to_string(kMaxSpanImages) + " images");
         // Two planes hand the span from stage to stage (a stage never reads what it writes, so its
         // loop vectorises), then one per image a stage reads besides the previous stage, then the
-        // one-colour images'.
-        std::vector<float> scratch((2 + mostOthers + uniformColours.size()) * kPlaneFloats);
-        float* const handOver[2] = {scratch.data(), scratch.data() + kPlaneFloats};
-        float* const otherPlanes = scratch.data() + 2 * kPlaneFloats;
-        float* const uniformPlanes = otherPlanes + mostOthers * kPlaneFloats;
+        // one-colour images', filled once.
+        m_scratch.resize((2 + mostOthers + uniformColours.size()) * kPlaneFloats);
+        m_handOver[0] = m_scratch.data(), m_handOver[1] = m_scratch.data() + kPlaneFloats;
+        m_otherPlanes = m_scratch.data() + 2 * kPlaneFloats;
+        m_uniformPlanes = m_otherPlanes + mostOthers * kPlaneFloats;
         for (std::size_t u = 0; u < uniformColours.size(); ++u) {
-            float* planes = uniformPlanes + u * kPlaneFloats;
+            float* planes = m_uniformPlanes + u * kPlaneFloats;
             for (int c = 0; c < 4; ++c) std::fill_n(planes + c * kSpanPixels, kSpanPixels, (&uniformColours[u].r)[c]);
         }
-        std::vector<float4> converted(first.halves || resamples ? std::size_t(kSpanPixels) : 0);
+        m_converted.resize(kSpanPixels);
+    }
+
+    // The chain over pixels [x, x + n) of row y, in planes that hold until the next call.
+    const float* run(int x, int y, int n) {
+        int current = 0;
+        const float* firstPlanes = m_handOver[current];
+        std::size_t uniform = 0, nested = 0;
+        if (m_first.colour) {
+            firstPlanes = m_uniformPlanes + uniform++ * kPlaneFloats;
+        } else if (m_first.halves) {
+            m_first.halves->readRow(x, y, n, m_converted.data());
+            toPlanes(m_converted.data(), m_handOver[current], n);
+        } else if (m_first.scaled) {
+            m_first.scaled->row(y, x, n, m_converted.data());
+            toPlanes(m_converted.data(), m_handOver[current], n);
+        } else if (m_first.pixels.data) {
+            toPlanes(m_first.pixels.row(y) + x, m_handOver[current], n);
+        }
         std::array<const float*, kMaxSpanImages> in{};
+        for (std::size_t i = 0; i < m_stages.size(); ++i) {
+            const ColorStage& s = m_stages[i];
+            in[0] = i == 0 ? firstPlanes : m_handOver[current];
+            for (std::size_t k = 0; k < s.others.size(); ++k) {
+                const StageImage& image = s.others[k];
+                if (image.colour) {
+                    in[k + 1] = m_uniformPlanes + uniform++ * kPlaneFloats;
+                } else if (image.chain) {
+                    in[k + 1] = m_nested[nested++]->run(x, y, n);
+                } else {
+                    float* planes = m_otherPlanes + k * kPlaneFloats;
+                    if (image.scaled) {
+                        image.scaled->row(y, x, n, m_converted.data());
+                        toPlanes(m_converted.data(), planes, n);
+                    } else {
+                        toPlanes(image.pixels.row(y) + x, planes, n);
+                    }
+                    in[k + 1] = planes;
+                }
+            }
+            current = 1 - current;
+            s.kernel->colorSpan({m_handOver[current], in.data(), s.values, n, x, y});
+        }
+        return m_handOver[current];
+    }
+
+private:
+    const std::vector<ColorStage>& m_stages;
+    const ColorChainInput& m_first;
+    std::vector<float> m_scratch;
+    float* m_handOver[2] = {nullptr, nullptr};
+    float* m_otherPlanes = nullptr;
+    float* m_uniformPlanes = nullptr;
+    std::vector<float4> m_converted;
+    std::vector<std::unique_ptr<SpanChain>> m_nested;  // in the order the stages read them
+};
+
+}  // namespace
+
+void renderColorStages(const std::vector<ColorStage>& stages, const ColorChainInput& first, const Rect& area, PixelSpan dst) {
+    const int x0 = int(area.x), width = int(area.width);
+    const bool streaming = area.pixelCount() * double(sizeof(float4)) > kStreamingOutputBytes;
+    (void)SpanChain(stages, first);  // too many images fail here, before any thread starts
+    parallelBands(int(area.y), int(area.maxY()), width, [&](int bandBegin, int bandEnd) {
+        SpanChain chain(stages, first);
         for (int y = bandBegin; y < bandEnd; ++y) {
             for (int x = x0; x < x0 + width; x += kSpanPixels) {
                 const int n = std::min(kSpanPixels, x0 + width - x);
-                int current = 0;
-                const float* firstPlanes = handOver[current];
-                std::size_t uniform = 0;
-                if (first.colour) {
-                    firstPlanes = uniformPlanes + uniform++ * kPlaneFloats;
-                } else if (first.halves) {
-                    first.halves->readRow(x, y, n, converted.data());
-                    toPlanes(converted.data(), handOver[current], n);
-                } else if (first.scaled) {
-                    first.scaled->row(y, x, n, converted.data());
-                    toPlanes(converted.data(), handOver[current], n);
-                } else if (first.pixels.data) {
-                    toPlanes(first.pixels.row(y) + x, handOver[current], n);
-                }
-                for (std::size_t i = 0; i < stages.size(); ++i) {
-                    const ColorStage& s = stages[i];
-                    in[0] = i == 0 ? firstPlanes : handOver[current];
-                    for (std::size_t k = 0; k < s.others.size(); ++k) {
-                        if (s.others[k].colour) {
-                            in[k + 1] = uniformPlanes + uniform++ * kPlaneFloats;
-                            continue;
-                        }
-                        float* planes = otherPlanes + k * kPlaneFloats;
-                        if (s.others[k].scaled) {
-                            s.others[k].scaled->row(y, x, n, converted.data());
-                            toPlanes(converted.data(), planes, n);
-                        } else {
-                            toPlanes(s.others[k].pixels.row(y) + x, planes, n);
-                        }
-                        in[k + 1] = planes;
-                    }
-                    current = 1 - current;
-                    s.kernel->colorSpan({handOver[current], in.data(), s.values, n, x, y});
-                }
-                if (streaming) streamFromPlanes(handOver[current], dst.row(y) + x, n);
-                else fromPlanes(handOver[current], dst.row(y) + x, n);
+                const float* result = chain.run(x, y, n);
+                if (streaming) streamFromPlanes(result, dst.row(y) + x, n);
+                else fromPlanes(result, dst.row(y) + x, n);
             }
         }
         if (streaming) _mm_sfence();  // streamed pixels are visible before the band counts as done

@@ -6,14 +6,16 @@
 namespace velmora {
 
 class ScaledRows;
+struct NestedChain;
 
 // An image a colour stage reads over the rendered area: pixels covering it, the one colour of all
-// of it, which the stage reads as a value (a constant costs no frame of memory), or a scale of a
-// smaller image, resampled span by span.
+// of it, which the stage reads as a value (a constant costs no frame of memory), a scale of a
+// smaller image, resampled span by span, or a colour chain only this stage reads, run span by span.
 struct StageImage {
     PixelView pixels;
     std::optional<float4> colour;
     const ScaledRows* scaled = nullptr;  // resampled span by span instead of read from pixels
+    const NestedChain* chain = nullptr;  // run span by span instead of read from pixels
 };
 
 // One stage of a fused colour chain: its kernel, its plain values and its images after the first
@@ -33,6 +35,13 @@ struct ColorChainInput {
     const HalfPixelSourceNode* halves = nullptr;
     std::optional<float4> colour;
     const ScaledRows* scaled = nullptr;
+};
+
+// A colour chain that one stage of another chain alone reads: each of its spans is computed where
+// that stage reads it, not rendered into a buffer as large as the area first.
+struct NestedChain {
+    std::vector<ColorStage> stages;
+    ColorChainInput first;
 };
 
 // Renders `area` of a chain of colour stages into dst in one pass: per span of pixels, the input

@@ -185,30 +185,29 @@ private:
         return made.emplace_back(std::make_unique<ScaledRows>(source, affine.inverse(), int(area.x), int(area.width))).get();
     }
 
-    // One pass over the area: per span of pixels, every stage in turn while the span sits in L1.
-    void renderColorChain(const ColorKernelNode& top, const Rect& area, PixelSpan dst) {
-        const auto chain = colorChain(top, area);
+    // What a chain's spans read besides its stages' kernels, kept until the chain has run.
+    struct ChainParts {
         Leases keep;
         std::vector<std::unique_ptr<ScaledRows>> resamplers;
-        ColorChainInput first;
-        if (chain.front()->kernel().imageCount() > 0) {
-            const Image& image = chain.front()->inputs()[0];
-            const auto* halves = dynamic_cast<const HalfPixelSourceNode*>(image.node());
-            if (auto colour = uniformOver(image, area)) {
-                first.colour = colour;
-            } else if (const AffineNode* affine = resampledInput(image, area)) {
-                first.scaled = resampler(*affine, area, keep, resamplers);
-            } else if (auto v = image.node() ? image.node()->view(area) : std::nullopt) {
-                first.pixels = *v;
-            } else if (auto shared = image.node() ? sharedPixels(*image.node(), area, keep) : std::nullopt) {
-                first.pixels = *shared;  // read where its readers share it, not copied into dst first
-            } else if (halves && halves->extent().contains(area)) {
-                first.halves = halves;  // converted span by span, not as a whole frame first
-            } else {
-                renderImage(image, dst.sub(area));
-                first.pixels = dst.sub(area).view();
-            }
+        std::vector<std::unique_ptr<NestedChain>> nested;
+    };
+
+    // A colour chain that one stage alone reads over all of the area: it runs inside that stage,
+    // span by span, instead of into a buffer as large as the area first.
+    // Crops that cover the area pass every pixel of it through, and are looked through.
+    const ColorKernelNode* nestedInput(const Image& image, const Rect& area) {
+        const Node* node = image.node();
+        while (const auto* crop = dynamic_cast<const CropNode*>(node)) {
+            if (shared(crop) || !crop->extent().integral().contains(area)) return nullptr;
+            node = crop->inputs()[0].node();
         }
+        const auto* colour = dynamic_cast<const ColorKernelNode*>(node);
+        if (!colour || shared(colour) || !colour->extent().integral().contains(area) || colour->view(area)) return nullptr;
+        return colour;
+    }
+
+    // The stages of `chain` and every image they read after their first.
+    std::vector<ColorStage> stagesOf(const std::vector<const ColorKernelNode*>& chain, const Rect& area, ChainParts& parts) {
         std::vector<ColorStage> stages;
         stages.reserve(chain.size());
         for (const ColorKernelNode* node : chain) {
@@ -217,12 +216,60 @@ private:
             for (std::size_t k = 1; k < images.size(); ++k) {
                 if (auto colour = uniformOver(images[k], area)) stage.others.push_back({{}, colour});
                 else if (const AffineNode* affine = resampledInput(images[k], area))
-                    stage.others.push_back({{}, std::nullopt, resampler(*affine, area, keep, resamplers)});
-                else stage.others.push_back({inputOver(images[k], area, keep), std::nullopt});
+                    stage.others.push_back({{}, std::nullopt, resampler(*affine, area, parts.keep, parts.resamplers)});
+                else if (const ColorKernelNode* inner = nestedInput(images[k], area))
+                    stage.others.push_back({{}, std::nullopt, nullptr, nestedChain(*inner, area, parts)});
+                else stage.others.push_back({inputOver(images[k], area, parts.keep), std::nullopt});
             }
         }
-        renderColorStages(stages, first, area, dst);
         nodeRenders() += chain.size();
+        return stages;
+    }
+
+    // A chain's first input read without rendering it into memory of its own, when it can be.
+    bool readFirstInPlace(const Image& image, const Rect& area, ChainParts& parts, ColorChainInput& first) {
+        const auto* halves = dynamic_cast<const HalfPixelSourceNode*>(image.node());
+        if (auto colour = uniformOver(image, area)) {
+            first.colour = colour;
+        } else if (const AffineNode* affine = resampledInput(image, area)) {
+            first.scaled = resampler(*affine, area, parts.keep, parts.resamplers);
+        } else if (auto v = image.node() ? image.node()->view(area) : std::nullopt) {
+            first.pixels = *v;
+        } else if (auto shared = image.node() ? sharedPixels(*image.node(), area, parts.keep) : std::nullopt) {
+            first.pixels = *shared;  // read where its readers share it, not copied first
+        } else if (halves && halves->extent().contains(area)) {
+            first.halves = halves;  // converted span by span, not as a whole frame first
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    const NestedChain* nestedChain(const ColorKernelNode& top, const Rect& area, ChainParts& parts) {
+        const auto chain = colorChain(top, area);
+        auto nested = std::make_unique<NestedChain>();
+        if (chain.front()->kernel().imageCount() > 0) {
+            const Image& image = chain.front()->inputs()[0];
+            if (!readFirstInPlace(image, area, parts, nested->first)) nested->first.pixels = inputOver(image, area, parts.keep);
+        }
+        nested->stages = stagesOf(chain, area, parts);
+        return parts.nested.emplace_back(std::move(nested)).get();
+    }
+
+    // One pass over the area: per span of pixels, every stage in turn while the span sits in L1.
+    void renderColorChain(const ColorKernelNode& top, const Rect& area, PixelSpan dst) {
+        const auto chain = colorChain(top, area);
+        ChainParts parts;
+        ColorChainInput first;
+        if (chain.front()->kernel().imageCount() > 0) {
+            const Image& image = chain.front()->inputs()[0];
+            if (!readFirstInPlace(image, area, parts, first)) {
+                renderImage(image, dst.sub(area));
+                first.pixels = dst.sub(area).view();
+            }
+        }
+        const std::vector<ColorStage> stages = stagesOf(chain, area, parts);
+        renderColorStages(stages, first, area, dst);
     }
 
     // A node that reads whole inputs renders its whole extent once per resources; tiles copy from it.

@@ -233,6 +233,49 @@ TEST(ImageGraph, AChainResamplesAScaledInputItAloneReads) {
     }
 }
 
+// A colour chain that one stage alone reads (a mask made of gradients and kernels, through a crop
+// that covers the area) runs inside that stage span by span: no buffer of its own, every node
+// counted once, and the pixels of the same graph with that chain rendered into memory first.
+TEST(ImageGraph, AChainRunsAColourChainItAloneReadsInsideTheStageThatReadsIt) {
+    const Rect frame{-7, 20, 613, 37};
+    const Image src = test::photo(frame);
+    const Image other = test::photo(Rect{-40, 0, 700, 80}).applyColor("brightPass", {0.3f});
+    const Image disc = Image().applyingFilter("CIRadialGradient", {{"inputCenter", float2{200, 40}},
+                                                                    {"inputRadius0", 20.0f},
+                                                                    {"inputRadius1", 90.0f}});
+    struct Case {
+        const char* what;
+        std::function<Image(const Image&)> graph;  // of the mask
+        Image mask;
+        int renders;  // nodes a whole render counts
+        int buffers;  // working buffers the render takes
+    };
+    const std::vector<Case> cases = {
+        {"a chain of the photo", [&](const Image& m) { return src.applyColor("blendByMask", {src.applyColor("brightPass", {0.1f}), m}); },
+         other.applyColor("brightPass", {0.2f}), 4, 0},
+        {"a gradient through a crop", [&](const Image& m) { return src.applyColor("blendByMask", {other, m}); },
+         disc.applyColor("brightPass", {0.05f}).cropped(frame), 4, 0},
+        {"a chain reading a chain",
+         [&](const Image& m) { return src.applyColor("chromaDenoise", {m, 0.6f}); },
+         src.applyColor("blendByMask", {other, disc.cropped(frame)}).cropped(frame), 4, 0},
+        {"read by two stages", [&](const Image& m) { return src.applyColor("chromaDenoise", {m, 0.5f}).applyColor("blendByMask", {src, m}); },
+         other.applyColor("brightPass", {0.2f}), 4, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Image image = c.graph(c.mask);
+        const PixelBuffer want = render(c.graph(Image::fromPixels(render(c.mask, frame))), frame);
+        const std::uint64_t before = renderedNodeCount();
+        PixelBuffer whole(frame);
+        RenderResources resources;
+        renderInto(image, whole.span(), resources);
+        EXPECT_EQ(renderedNodeCount() - before, std::uint64_t(c.renders));
+        EXPECT_EQ(resources.pool().idleBlocks(), std::size_t(c.buffers));
+        EXPECT_EQ(test::firstDifference(whole, want), "");
+        EXPECT_EQ(test::firstDifference(test::renderTiled(image, frame, 100), want), "");
+    }
+}
+
 // An inset renders its outer image only around its rectangle: a read inside the rectangle (a
 // checkpoint's work area) never renders the outer image, and every area gives the same pixels.
 TEST(ImageGraph, AnInsetRendersItsOuterImageOnlyAroundItsRectangle) {
