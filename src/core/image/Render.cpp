@@ -164,16 +164,22 @@ private:
         return stages;
     }
 
-    // A scale of another image that only this chain reads over `area` (a lowered mask or blur
-    // scaled back up, through crops that cover the area): the chain resamples it span by span
-    // instead of reading it from a buffer as large as the area.
-    const AffineNode* resampledInput(const Image& image, const Rect& area) {
+    // The node under the crops of an image that cover `area` and have no other reader (they pass
+    // every pixel of it through); none when such a crop cuts into the area or is shared.
+    const Node* underCoveringCrops(const Image& image, const Rect& area) {
         const Node* node = image.node();
         while (const auto* crop = dynamic_cast<const CropNode*>(node)) {
             if (shared(crop) || !crop->extent().integral().contains(area)) return nullptr;
             node = crop->inputs()[0].node();
         }
-        const auto* affine = dynamic_cast<const AffineNode*>(node);
+        return node;
+    }
+
+    // A scale of another image that only this chain reads over `area` (a lowered mask or blur
+    // scaled back up, through crops that cover the area): the chain resamples it span by span
+    // instead of reading it from a buffer as large as the area.
+    const AffineNode* resampledInput(const Image& image, const Rect& area) {
+        const auto* affine = dynamic_cast<const AffineNode*>(underCoveringCrops(image, area));
         if (!affine || !affine->scalesOnly() || shared(affine) || servedWhole(*affine) || !affine->extent().integral().contains(area))
             return nullptr;
         return affine;
@@ -192,16 +198,10 @@ private:
         std::vector<std::unique_ptr<NestedChain>> nested;
     };
 
-    // A colour chain that one stage alone reads over all of the area: it runs inside that stage,
-    // span by span, instead of into a buffer as large as the area first.
-    // Crops that cover the area pass every pixel of it through, and are looked through.
+    // A colour chain that one stage alone reads over all of the area (through crops that cover
+    // it): it runs inside that stage, span by span, instead of into a buffer as large as the area.
     const ColorKernelNode* nestedInput(const Image& image, const Rect& area) {
-        const Node* node = image.node();
-        while (const auto* crop = dynamic_cast<const CropNode*>(node)) {
-            if (shared(crop) || !crop->extent().integral().contains(area)) return nullptr;
-            node = crop->inputs()[0].node();
-        }
-        const auto* colour = dynamic_cast<const ColorKernelNode*>(node);
+        const auto* colour = dynamic_cast<const ColorKernelNode*>(underCoveringCrops(image, area));
         if (!colour || shared(colour) || !colour->extent().integral().contains(area) || colour->view(area)) return nullptr;
         return colour;
     }

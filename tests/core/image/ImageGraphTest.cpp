@@ -196,6 +196,22 @@ TEST(ImageGraph, AOneColourInputReadsAsAValue) {
 // reading the scale from memory, whole or in tiles, as a later input or the first, through a crop,
 // at the border where taps read clear, and counted as one render. With a second reader it is
 // rendered once into a buffer both share.
+// `graph` of `input`, rendered whole and in tiles, gives the pixels of the same graph of `input`
+// rendered into memory first, with the nodes a whole render counts and the working buffers it takes.
+void expectFusedInput(const std::function<Image(const Image&)>& graph, const Image& input, const Rect& frame, int renders,
+                      int buffers) {
+    const Image image = graph(input);
+    const PixelBuffer want = render(graph(Image::fromPixels(render(input, frame))), frame);
+    const std::uint64_t before = renderedNodeCount();
+    PixelBuffer whole(frame);
+    RenderResources resources;
+    renderInto(image, whole.span(), resources);
+    EXPECT_EQ(renderedNodeCount() - before, std::uint64_t(renders));
+    EXPECT_EQ(resources.pool().idleBlocks(), std::size_t(buffers));
+    EXPECT_EQ(test::firstDifference(whole, want), "");
+    EXPECT_EQ(test::firstDifference(test::renderTiled(image, frame, 100), want), "");
+}
+
 TEST(ImageGraph, AChainResamplesAScaledInputItAloneReads) {
     const Rect frame{-7, 20, 613, 37};
     const Image src = test::photo(frame);
@@ -220,16 +236,7 @@ TEST(ImageGraph, AChainResamplesAScaledInputItAloneReads) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Image image = c.graph(c.scaled);
-        const PixelBuffer want = render(c.graph(Image::fromPixels(render(c.scaled, frame))), frame);
-        const std::uint64_t before = renderedNodeCount();
-        PixelBuffer whole(frame);
-        RenderResources resources;
-        renderInto(image, whole.span(), resources);
-        EXPECT_EQ(renderedNodeCount() - before, std::uint64_t(c.renders));
-        EXPECT_EQ(resources.pool().idleBlocks(), std::size_t(c.buffers));
-        EXPECT_EQ(test::firstDifference(whole, want), "");
-        EXPECT_EQ(test::firstDifference(test::renderTiled(image, frame, 100), want), "");
+        expectFusedInput(c.graph, c.scaled, frame, c.renders, c.buffers);
     }
 }
 
@@ -263,16 +270,7 @@ TEST(ImageGraph, AChainRunsAColourChainItAloneReadsInsideTheStageThatReadsIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Image image = c.graph(c.mask);
-        const PixelBuffer want = render(c.graph(Image::fromPixels(render(c.mask, frame))), frame);
-        const std::uint64_t before = renderedNodeCount();
-        PixelBuffer whole(frame);
-        RenderResources resources;
-        renderInto(image, whole.span(), resources);
-        EXPECT_EQ(renderedNodeCount() - before, std::uint64_t(c.renders));
-        EXPECT_EQ(resources.pool().idleBlocks(), std::size_t(c.buffers));
-        EXPECT_EQ(test::firstDifference(whole, want), "");
-        EXPECT_EQ(test::firstDifference(test::renderTiled(image, frame, 100), want), "");
+        expectFusedInput(c.graph, c.mask, frame, c.renders, c.buffers);
     }
 }
 
