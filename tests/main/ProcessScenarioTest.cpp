@@ -130,29 +130,35 @@ TEST(ProcessScenario, ExportsAnEditedPhotoAndReportsTheTime) {
 }
 
 // A RAW exported at full size is analysed on a half-size development made beside the full one:
-// the file written is the full one, and it agrees with a smaller export of the same photo.
+// the file written is the full one, and it agrees with a smaller export of the same photo. A
+// mosaic and a linear (already demosaicked) file alike.
 TEST(ProcessScenario, ARawExportsAtTheSensorsSizeWhileItsAnalysisReadsAHalfSizeDevelopment) {
     const fs::path folder = test::freshDirectory("process-raw");
-    test::DngSpec spec;
-    spec.width = 480;
-    spec.height = 320;
-    spec.scene = [](int x, int y, int c) { return c == 1 ? 0.1 + 0.3 * x / 480.0 : 0.05 + 0.2 * y / 320.0; };
-    const fs::path raw = folder / "gradient.dng";
-    ASSERT_TRUE(test::writeDng(spec, raw));
+    for (const bool mosaic : {true, false}) {
+        SCOPED_TRACE(mosaic ? "mosaic" : "linear");
+        test::DngSpec spec;
+        spec.width = 480;
+        spec.height = 320;
+        spec.mosaic = mosaic;
+        spec.scene = [](int x, int y, int c) { return c == 1 ? 0.1 + 0.3 * x / 480.0 : 0.05 + 0.2 * y / 320.0; };
+        const std::string name = mosaic ? "mosaic" : "linear";
+        const fs::path raw = folder / (name + ".dng");
+        ASSERT_TRUE(test::writeDng(spec, raw));
 
-    const fs::path full = folder / "full.jpg", small = folder / "small.jpg";
-    const auto fullRun = runVelmora({"--process", QString::fromStdString(raw.string()), QString::fromStdString(full.string()), "--plain"});
-    ASSERT_EQ(fullRun.exitCode, 0) << fullRun.err;
-    const auto smallRun = runVelmora({"--process", QString::fromStdString(raw.string()), QString::fromStdString(small.string()),
-                                      "--plain", "--long", "120"});
-    ASSERT_EQ(smallRun.exitCode, 0) << smallRun.err;
-    const auto fullPicture = jpeg::decodeFile(full), smallPicture = jpeg::decodeFile(small);
-    ASSERT_TRUE(fullPicture && smallPicture);
-    EXPECT_EQ(fullPicture->width, 480);
-    EXPECT_EQ(fullPicture->height, 320);
-    EXPECT_EQ(smallPicture->width, 120);
-    EXPECT_NEAR(meanLuma(*fullPicture), meanLuma(*smallPicture), 2.0);
-    EXPECT_LT(meanLuma(*fullPicture, 0, 0, 40, 320), meanLuma(*fullPicture, 440, 0, 480, 320)) << "green rises to the right";
+        const fs::path full = folder / (name + "-full.jpg"), small = folder / (name + "-small.jpg");
+        const auto fullRun = runVelmora({"--process", QString::fromStdString(raw.string()), QString::fromStdString(full.string()), "--plain"});
+        ASSERT_EQ(fullRun.exitCode, 0) << fullRun.err;
+        const auto smallRun = runVelmora({"--process", QString::fromStdString(raw.string()), QString::fromStdString(small.string()),
+                                          "--plain", "--long", "120"});
+        ASSERT_EQ(smallRun.exitCode, 0) << smallRun.err;
+        const auto fullPicture = jpeg::decodeFile(full), smallPicture = jpeg::decodeFile(small);
+        ASSERT_TRUE(fullPicture && smallPicture);
+        EXPECT_EQ(fullPicture->width, 480);
+        EXPECT_EQ(fullPicture->height, 320);
+        EXPECT_EQ(smallPicture->width, 120);
+        EXPECT_NEAR(meanLuma(*fullPicture), meanLuma(*smallPicture), 2.0);
+        EXPECT_LT(meanLuma(*fullPicture, 0, 0, 40, 320), meanLuma(*fullPicture, 440, 0, 480, 320)) << "green rises to the right";
+    }
 }
 
 TEST(ProcessScenario, FailuresGoToStandardErrorWithExitCodeOne) {
