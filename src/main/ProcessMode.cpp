@@ -94,6 +94,8 @@ int runProcess(const std::vector<std::string>& arguments) {
     const ExportSettings outputSettings = exportSettings(output, options);
     // The analysis models load while the file decodes: neither needs the other.
     auto detectorsLoaded = std::async(std::launch::async, [] { (void)Detectors::installed(); });
+    // Their first runs too, without the analysis waiting for them to start.
+    auto detectorsWarmed = std::async(std::launch::async, [] { Detectors::installed().warmUp(); });
     const bool raw = EditRenderer::isRAW(input);
     // A RAW developed larger than the proxy is the longest wait of the run: the proxy then comes
     // from a half-size development, and the analysis runs while the full one finishes beside it.

@@ -3,6 +3,9 @@
 #include "analysis/DlibFaceDetector.h"
 #include "analysis/ModelDetectors.h"
 
+#include <future>
+#include <vector>
+
 namespace velmora {
 
 const Detectors& Detectors::installed() {
@@ -18,6 +21,29 @@ const Detectors& Detectors::installed() {
         return d;
     }();
     return detectors;
+}
+
+namespace {
+
+Bitmap8 grey(int width, int height) {
+    Bitmap8 picture(width, height, 4);
+    for (std::size_t i = 0; i < picture.data.size(); i += 4)
+        picture.data[i] = picture.data[i + 1] = picture.data[i + 2] = 128, picture.data[i + 3] = 255;
+    return picture;
+}
+
+}  // namespace
+
+void Detectors::warmUp() const {
+    // Wide and tall pictures: the person models differ by orientation.
+    const Bitmap8 wide = grey(320, 240), tall = grey(240, 320);
+    std::vector<std::future<void>> runs;
+    const auto run = [&runs](auto work) { runs.push_back(std::async(std::launch::async, work)); };
+    if (faces) run([&] { (void)faces->faceLandmarks(wide, {RectD{0.3, 0.3, 0.4, 0.4}}), (void)faces->faceRectangles(wide); });
+    if (bodies) run([&] { (void)bodies->bodies(wide); });
+    if (hands) run([&] { (void)hands->hands(wide, 6); });
+    if (people) run([&] { (void)people->personMask(wide), (void)people->personMask(tall); });
+    for (auto& r : runs) r.get();
 }
 
 }  // namespace velmora

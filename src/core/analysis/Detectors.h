@@ -92,6 +92,10 @@ struct Detectors {
 
     // The ones this installation has: dlib's face detector when its model is found.
     static const Detectors& installed();
+    // Runs every request once on small grey pictures, side by side. A model's first run sets it
+    // up and costs as much as several later ones: a caller with a photo on its way pays that
+    // while the photo decodes. A request made meanwhile waits for the model's first run to end.
+    void warmUp() const;
 };
 
 }  // namespace velmora
