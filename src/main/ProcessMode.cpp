@@ -31,6 +31,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr long long kProxyEdge = 2048;
+// A long edge that LibRaw's half-size development always covers: asks for that development.
+constexpr long long kAnyHalfSize = 1;
 
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
@@ -100,16 +102,15 @@ int runProcess(const std::vector<std::string>& arguments) {
     // A RAW developed larger than the proxy is the longest wait of the run: the proxy then comes
     // from a half-size development, and the analysis runs while the full one finishes beside it.
     const bool developBeside = raw && (outputSettings.longEdge <= 0 || outputSettings.longEdge > kProxyEdge);
-    std::future<std::optional<Image>> developing;
-    if (developBeside)
-        developing = std::async(std::launch::async, [&] { return EditRenderer::load(input, outputSettings.longEdge); });
+    // Otherwise the one development is made here, when it is first asked for.
+    std::future<std::optional<Image>> developing = std::async(developBeside ? std::launch::async : std::launch::deferred,
+                                                              [&] { return EditRenderer::load(input, outputSettings.longEdge); });
     std::optional<Image> decoded;
-    std::optional<Image> small = developBeside ? EditRenderer::load(input, 1) : std::nullopt;
     const auto waitForDecode = [&]() -> bool {
         if (developing.valid()) decoded = developing.get();
-        else if (!decoded) decoded = EditRenderer::load(input, outputSettings.longEdge);
         return bool(decoded);
     };
+    std::optional<Image> small = developBeside ? EditRenderer::load(input, kAnyHalfSize) : std::nullopt;
     if (!small && !waitForDecode()) return fail("Không đọc được ảnh\n");
     const Image scaled = Exporter::scaledToLongEdge(small ? *small : *decoded, kProxyEdge);
     if (scaled.isEmpty()) return fail("Không đọc được ảnh\n");

@@ -82,7 +82,6 @@ public:
                 if (image.chain) m_nested.push_back(std::make_unique<SpanChain>(image.chain->stages, image.chain->first));
             }
         }
-        if (mostOthers + 1 > kMaxSpanImages) fatal("A colour kernel takes at most " + std::to_string(kMaxSpanImages) + " images");
         // Two planes hand the span from stage to stage (a stage never reads what it writes, so its
         // loop vectorises), then one per image a stage reads besides the previous stage, then the
         // one-colour images', filled once.
@@ -151,12 +150,22 @@ private:
     std::vector<std::unique_ptr<SpanChain>> m_nested;  // in the order the stages read them
 };
 
+// Every stage of a chain, and of the chains it runs inside its stages, reads at most the images
+// a span call can carry.
+void checkImageCounts(const std::vector<ColorStage>& stages) {
+    for (const ColorStage& s : stages) {
+        if (s.others.size() + 1 > kMaxSpanImages) fatal("A colour kernel takes at most " + std::to_string(kMaxSpanImages) + " images");
+        for (const StageImage& image : s.others)
+            if (image.chain) checkImageCounts(image.chain->stages);
+    }
+}
+
 }  // namespace
 
 void renderColorStages(const std::vector<ColorStage>& stages, const ColorChainInput& first, const Rect& area, PixelSpan dst) {
     const int x0 = int(area.x), width = int(area.width);
     const bool streaming = area.pixelCount() * double(sizeof(float4)) > kStreamingOutputBytes;
-    (void)SpanChain(stages, first);  // too many images fail here, before any thread starts
+    checkImageCounts(stages);  // before any thread starts
     parallelBands(int(area.y), int(area.maxY()), width, [&](int bandBegin, int bandEnd) {
         SpanChain chain(stages, first);
         for (int y = bandBegin; y < bandEnd; ++y) {

@@ -148,22 +148,6 @@ private:
         renderNode(*image.node(), dst);
     }
 
-    // A colour kernel node and the colour kernels below it along their first inputs, as long as each
-    // covers the whole area (so nothing between stages reads clear) and has no other reader,
-    // innermost first.
-    std::vector<const ColorKernelNode*> colorChain(const ColorKernelNode& top, const Rect& area) {
-        std::vector<const ColorKernelNode*> stages{&top};
-        for (;;) {
-            const ColorKernelNode* s = stages.back();
-            if (s->kernel().imageCount() == 0) break;
-            const auto* inner = dynamic_cast<const ColorKernelNode*>(s->inputs()[0].node());
-            if (!inner || shared(inner) || !inner->extent().integral().contains(area)) break;
-            stages.push_back(inner);
-        }
-        std::reverse(stages.begin(), stages.end());
-        return stages;
-    }
-
     // The node under the crops of an image that cover `area` and have no other reader (they pass
     // every pixel of it through); none when such a crop cuts into the area or is shared.
     const Node* underCoveringCrops(const Image& image, const Rect& area) {
@@ -173,6 +157,22 @@ private:
             node = crop->inputs()[0].node();
         }
         return node;
+    }
+
+    // A colour kernel node and the colour kernels below it along their first inputs (through crops
+    // that cover the area), as long as each covers the whole area (so nothing between stages reads
+    // clear) and has no other reader, innermost first.
+    std::vector<const ColorKernelNode*> colorChain(const ColorKernelNode& top, const Rect& area) {
+        std::vector<const ColorKernelNode*> stages{&top};
+        for (;;) {
+            const ColorKernelNode* s = stages.back();
+            if (s->kernel().imageCount() == 0) break;
+            const auto* inner = dynamic_cast<const ColorKernelNode*>(underCoveringCrops(s->inputs()[0], area));
+            if (!inner || shared(inner) || !inner->extent().integral().contains(area)) break;
+            stages.push_back(inner);
+        }
+        std::reverse(stages.begin(), stages.end());
+        return stages;
     }
 
     // A scale of another image that only this chain reads over `area` (a lowered mask or blur

@@ -267,6 +267,8 @@ TEST(ImageGraph, AChainRunsAColourChainItAloneReadsInsideTheStageThatReadsIt) {
          src.applyColor("blendByMask", {other, disc.cropped(frame)}).cropped(frame), 4, 0},
         {"read by two stages", [&](const Image& m) { return src.applyColor("chromaDenoise", {m, 0.5f}).applyColor("blendByMask", {src, m}); },
          other.applyColor("brightPass", {0.2f}), 4, 1},
+        {"a chain that starts through a crop", [&](const Image& m) { return src.applyColor("blendByMask", {other, m}); },
+         disc.cropped(frame).applyColor("brightPass", {0.05f}), 4, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
