@@ -6,6 +6,7 @@
 // keeps the ratios steady on a busy machine.
 
 #include "render/kernels/KernelLibrary.h"
+#include "util/ProcessMemory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,6 +48,7 @@ private:
 // `prepare`, then hands the times to `printRatios`.
 template <class Prepare, class PrintRatios>
 int runBenchmarks(int argc, char** argv, Prepare prepare, PrintRatios printRatios) {
+    keepFreedMemoryForReuse();  // as the app runs
     installKernelLibrary();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

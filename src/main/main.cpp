@@ -11,6 +11,7 @@
 #include "render/kernels/KernelLibrary.h"
 #include "shell/AppLanguage.h"
 #include "shell/SingleInstance.h"
+#include "util/ProcessMemory.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -36,6 +37,7 @@ bool hasDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    velmora::keepFreedMemoryForReuse();
     velmora::installKernelLibrary();
     velmora::configureApplicationIdentity();
     velmora::setArgs(std::vector<std::string>(argv, argv + argc));

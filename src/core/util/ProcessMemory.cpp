@@ -1,6 +1,7 @@
 #include "util/ProcessMemory.h"
 
 #include <fstream>
+#include <malloc.h>
 #include <string>
 
 namespace velmora {
@@ -20,6 +21,14 @@ std::optional<MemoryFootprint> memoryFootprint() {
     }
     if (!current || !peak) return std::nullopt;
     return footprint;
+}
+
+void keepFreedMemoryForReuse() {
+    constexpr int kOwnMappingFrom = 32 << 20;  // the largest the allocator accepts
+    constexpr int kGiveBackAbove = 512 << 20;
+    // Fixing either value also stops the allocator moving them itself.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+    mallopt(M_TRIM_THRESHOLD, kGiveBackAbove);
 }
 
 }  // namespace velmora
