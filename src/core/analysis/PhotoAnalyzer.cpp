@@ -33,18 +33,22 @@ const char* const kSkinMask = "5 skin mask";
 const char* const kScales = "6 scales";
 const char* const kAutoTone = "7 auto tone";
 
-// What the whole-picture requests of the first pass found.
+// What the whole-picture requests of the first pass found, with the candidates of the small-face
+// search: padded (only when the first pass found no face) and tiled.
 struct VisionResults {
     std::vector<FaceObservation> faces;
     std::vector<BodyObservation> bodies;
     std::vector<HandObservation> hands;
     std::optional<Bitmap8> segmentation;
     std::vector<Bitmap8> instances;
+    std::vector<RectD> paddedFaces;
+    std::vector<RectD> tiledFaces;
 };
 
 // The detectors share nothing but the picture (each runs its models under its own lock), so they
-// run side by side; faces on this thread.
-VisionResults runVision(const Bitmap8& picture, const Detectors& d) {
+// run side by side; faces, then the padded search, on this thread. The tiled search needs nothing
+// of the first pass: it runs beside it too.
+VisionResults runVision(const Bitmap8& picture, const Image& working, const Detectors& d) {
     VisionResults r;
     auto bodies = std::async(std::launch::async, [&] { if (d.bodies) r.bodies = d.bodies->bodies(picture); });
     auto hands = std::async(std::launch::async, [&] { if (d.hands) r.hands = d.hands->hands(picture, 6); });
@@ -53,24 +57,26 @@ VisionResults runVision(const Bitmap8& picture, const Detectors& d) {
         r.segmentation = d.people->personMask(picture);
         r.instances = d.people->instanceMasks(picture);
     });
-    if (d.faces) r.faces = d.faces->faceLandmarks(picture);
+    auto tiles = std::async(std::launch::async, [&] { if (d.faces) r.tiledFaces = tiledFaceRects(working, *d.faces); });
+    if (d.faces) {
+        r.faces = d.faces->faceLandmarks(picture);
+        if (r.faces.empty()) r.paddedFaces = paddedFaceRects(picture, *d.faces);
+    }
     bodies.get();
     hands.get();
     people.get();
+    tiles.get();
     return r;
 }
 
-// Appends to F the faces the first pass missed: padded (only when it found none) and tiled
-// candidates that no found face already covers, searched again for landmarks. Returns whether
-// the padded search found any.
-bool addSmallFaces(std::vector<FaceObservation>& F, const Bitmap8& picture, const Image& working, const FaceDetector& detector) {
+// Appends to F the candidates of the small-face search that no found face already covers,
+// searched again for landmarks. Returns whether the padded search found any.
+bool addSmallFaces(std::vector<FaceObservation>& F, const Bitmap8& picture, const VisionResults& vision, const FaceDetector& detector) {
     std::vector<RectD> found;
     for (const auto& f : F) found.push_back(f.boundingBox);
-    std::vector<RectD> candidates;
-    const bool noneFound = F.empty();
-    if (noneFound) candidates = paddedFaceRects(picture, detector);
-    const bool paddedFound = noneFound && !candidates.empty();
-    for (const RectD& r : tiledFaceRects(working, detector)) candidates.push_back(r);
+    std::vector<RectD> candidates = vision.paddedFaces;
+    const bool paddedFound = !candidates.empty();
+    candidates.insert(candidates.end(), vision.tiledFaces.begin(), vision.tiledFaces.end());
 
     std::vector<RectD> kept;
     for (const RectD& c : candidates)
@@ -193,11 +199,11 @@ std::shared_ptr<PhotoAnalysis> analyze(const Image& image, bool sceneLinear, con
     const Image analysisImage = imageFromRGBA8(picture);
 
     StageTimer timer;
-    VisionResults vision = runVision(picture, detectors);
+    VisionResults vision = runVision(picture, working, detectors);
     timer.lap(kVision);
 
     std::vector<FaceObservation> F = std::move(vision.faces);
-    const bool closeUp = detectors.faces && addSmallFaces(F, picture, working, *detectors.faces);
+    const bool closeUp = detectors.faces && addSmallFaces(F, picture, vision, *detectors.faces);
     timer.lap(kSmallFaces);
 
     for (const FaceObservation& observation : F) record->faces.push_back(buildFace(observation, closeUp, W, H));
