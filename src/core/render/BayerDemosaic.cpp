@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace velmora {
@@ -26,22 +27,35 @@ int mirrored(int i, int size) {
     return i;
 }
 
+// Scratch that keeps its memory from band to band and is never cleared: every step writes the
+// positions it or a later step reads, and clearing cost as much as a step.
+template <class T> struct Plane {
+    std::unique_ptr<T[]> values;
+    std::size_t capacity = 0;
+
+    void reserve(std::size_t n) {
+        if (n > capacity) values = std::make_unique_for_overwrite<T[]>(n), capacity = n;
+    }
+    T* data() { return values.get(); }
+    T& operator[](std::size_t i) { return values[i]; }
+    const T& operator[](std::size_t i) const { return values[i]; }
+};
+
 // One band's planes, rows [first - kMargin, end + kMargin), columns [-kMargin, width + kMargin).
 struct Band {
     int w = 0, h = 0;
-    std::vector<float> cfa, lpf, vh, pq, rgb[3];
-    std::vector<unsigned char> colour;  // of each buffer position
-    std::vector<float> row;
+    Plane<float> cfa, lpf, vh, pq, rgb[3];
+    Plane<unsigned char> colour;  // of each buffer position
 
     void resize(int width, int height) {
         w = width, h = height;
         const std::size_t n = std::size_t(w) * std::size_t(h);
-        for (auto* v : {&cfa, &lpf, &vh, &pq, &rgb[0], &rgb[1], &rgb[2]}) v->resize(n);
-        colour.resize(n);
+        for (auto* plane : {&cfa, &lpf, &vh, &pq, &rgb[0], &rgb[1], &rgb[2]}) plane->reserve(n);
+        colour.reserve(n);
     }
 };
 
-float discriminated(const std::vector<float>& dir, std::size_t i, int w) {
+float discriminated(const Plane<float>& dir, std::size_t i, int w) {
     const float central = dir[i];
     const float around = 0.25f * (dir[i - w - 1] + dir[i - w + 1] + dir[i + w - 1] + dir[i + w + 1]);
     return std::fabs(0.5f - central) < std::fabs(0.5f - around) ? around : central;
