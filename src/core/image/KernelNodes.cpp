@@ -103,8 +103,8 @@ public:
         std::size_t uniform = 0, nested = 0;
         if (m_first.colour) {
             firstPlanes = m_uniformPlanes + uniform++ * kPlaneFloats;
-        } else if (m_first.halves) {
-            m_first.halves->readRow(x, y, n, m_converted.data());
+        } else if (m_first.rows) {
+            m_first.rows->readRow(x, y, n, m_converted.data());
             toPlanes(m_converted.data(), m_handOver[current], n);
         } else if (m_first.scaled) {
             m_first.scaled->row(y, x, n, m_converted.data());

@@ -26,13 +26,13 @@ struct ColorStage {
     std::vector<StageImage> others;
 };
 
-class HalfPixelSourceNode;
+class RowSourceNode;
 
-// The first stage's first image: pixels in memory (`first` may be dst itself), half floats
-// converted span by span, or one colour. None when the first stage takes no image.
+// The first stage's first image: pixels in memory (`first` may be dst itself), a source's rows
+// made span by span, or one colour. None when the first stage takes no image.
 struct ColorChainInput {
     PixelView pixels;
-    const HalfPixelSourceNode* halves = nullptr;
+    const RowSourceNode* rows = nullptr;
     std::optional<float4> colour;
     const ScaledRows* scaled = nullptr;
 };

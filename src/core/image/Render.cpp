@@ -228,7 +228,7 @@ private:
 
     // A chain's first input read without rendering it into memory of its own, when it can be.
     bool readFirstInPlace(const Image& image, const Rect& area, ChainParts& parts, ColorChainInput& first) {
-        const auto* halves = dynamic_cast<const HalfPixelSourceNode*>(image.node());
+        const auto* rows = dynamic_cast<const RowSourceNode*>(image.node());
         if (auto colour = uniformOver(image, area)) {
             first.colour = colour;
         } else if (const AffineNode* affine = resampledInput(image, area)) {
@@ -237,8 +237,8 @@ private:
             first.pixels = *v;
         } else if (auto shared = image.node() ? sharedPixels(*image.node(), area, parts.keep) : std::nullopt) {
             first.pixels = *shared;  // read where its readers share it, not copied first
-        } else if (halves && halves->extent().contains(area)) {
-            first.halves = halves;  // converted span by span, not as a whole frame first
+        } else if (rows && rows->extent().contains(area)) {
+            first.rows = rows;  // made span by span, not as a whole frame first
         } else {
             return false;
         }

@@ -65,7 +65,7 @@ HalfPixelSourceNode::HalfPixelSourceNode(const PixelBuffer& pixels)
     });
 }
 
-void HalfPixelSourceNode::render(const Rect& out, const NodeInputs&, PixelSpan dst) const {
+void RowSourceNode::render(const Rect& out, const NodeInputs&, PixelSpan dst) const {
     const int x0 = int(out.x), width = int(out.width);
     parallelRows(int(out.y), int(out.maxY()), width, [&](int y) { readRow(x0, y, width, dst.row(y) + x0); });
 }

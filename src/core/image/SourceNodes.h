@@ -38,15 +38,22 @@ private:
 // would give, kept as floats so later renders read them in place.
 void roundToHalfPrecision(PixelSpan pixels);
 
+// A source whose pixels are made as they are read (converted from a compact store), a row at a
+// time: a colour chain reads it span by span instead of rendering it into memory first.
+class RowSourceNode : public Node {
+public:
+    void render(const Rect& out, const NodeInputs& in, PixelSpan dst) const final;
+    // The `count` pixels from (x, y), inside the extent, as floats. Safe from several threads.
+    virtual void readRow(int x, int y, int count, float4* out) const = 0;
+};
+
 // Materialised pixels, stored as half floats (half the memory of the working format).
-class HalfPixelSourceNode final : public Node {
+class HalfPixelSourceNode final : public RowSourceNode {
 public:
     explicit HalfPixelSourceNode(const PixelBuffer& pixels);
     std::string name() const override { return "halfPixels"; }
     Rect extent() const override { return m_rect; }
-    void render(const Rect& out, const NodeInputs& in, PixelSpan dst) const override;
-    // The `count` pixels from (x, y), inside the extent, as floats (a fused chain's span).
-    void readRow(int x, int y, int count, float4* out) const;
+    void readRow(int x, int y, int count, float4* out) const override;
 
 private:
     Rect m_rect;

@@ -8,7 +8,7 @@ namespace velmora {
 
 std::optional<Image> EditRenderer::load(const std::filesystem::path& file, long long neededLongEdge) {
     if (isRAW(file))
-        if (auto developed = decodeRawLinear(file, neededLongEdge)) return Image::fromPixels(std::move(*developed));
+        if (auto developed = developRaw(file, neededLongEdge)) return developed;
     const auto picture = readStoredPicture(file);
     if (!picture || picture->empty()) return std::nullopt;
     return Image::fromPixels(linearPixels(*picture));

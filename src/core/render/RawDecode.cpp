@@ -1,6 +1,7 @@
 #include "render/RawDecode.h"
 
 #include "image/Parallel.h"
+#include "image/SourceNodes.h"
 #include "render/BayerDemosaic.h"
 #include "io/RawLimits.h"
 
@@ -211,9 +212,42 @@ void cameraRowToWorking(const std::uint16_t* src, int width, const std::array<fl
 
 }  // namespace
 
-std::optional<PixelBuffer> decodeRawLinear(const std::filesystem::path& file, long long neededLongEdge, RawReading reading) {
+namespace {
+
+// A developed file ready to be read row by row: LibRaw's working image read in place, or its
+// 16-bit memory image, with what turns camera values into working ones.
+class Development {
+public:
+    static std::optional<Development> make(const std::filesystem::path& file, long long neededLongEdge, RawReading reading);
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+
+    // `count` working pixels of LibRaw's row `top` (rows run top-down) from `column` on.
+    void readRow(int top, int column, int count, float4* dst) const {
+        constexpr int kChunk = 512;
+        std::uint16_t gathered[kChunk * 4];
+        for (int x = column; x < column + count; x += kChunk) {
+            const int n = std::min(kChunk, column + count - x);
+            const std::uint16_t* src = gathered;
+            if (m_image) src = reinterpret_cast<const std::uint16_t*>(m_image->data) + (std::size_t(top) * std::size_t(m_width) + std::size_t(x)) * std::size_t(m_colors);
+            else m_raw->developedRow(top, x, n, gathered);
+            if (m_colors == 3) cameraRowToWorking<3>(src, n, m_matrix, m_ceilings, dst + (x - column));
+            else cameraRowToWorking<4>(src, n, m_matrix, m_ceilings, dst + (x - column));
+        }
+    }
+
+private:
+    std::unique_ptr<DemosaicingLibRaw> m_raw;  // none once the memory image is made
+    std::unique_ptr<libraw_processed_image_t, ProcessedDeleter> m_image;
+    int m_width = 0, m_height = 0, m_colors = 0;
+    std::array<float, 12> m_matrix{};
+    ChannelCeilings m_ceilings;
+};
+
+std::optional<Development> Development::make(const std::filesystem::path& file, long long neededLongEdge, RawReading reading) {
     bool damaged = false;
-    const auto raw = quietLibRaw<DemosaicingLibRaw>(&damaged);
+    auto raw = quietLibRaw<DemosaicingLibRaw>(&damaged);
     auto& params = raw->imgdata.params;
     params.output_bps = 16;
     params.gamm[0] = 1.0;  // linear output
@@ -231,52 +265,69 @@ std::optional<PixelBuffer> decodeRawLinear(const std::filesystem::path& file, lo
     if (raw->imgdata.idata.colors != 3) params.highlight = 2;  // LibRaw's blend, for four-colour cameras
     if (raw->unpack() != LIBRAW_SUCCESS || raw->dcraw_process() != LIBRAW_SUCCESS || damaged)
         return std::nullopt;  // a truncated file would develop with made-up pixels
-    // LibRaw's memory image is a single-threaded copy of its working image; where that copy would
-    // change nothing but the layout, the rows are read from the working image in place.
-    std::unique_ptr<libraw_processed_image_t, ProcessedDeleter> image;
-    const bool inPlace = reading == RawReading::InPlace && raw->readsDevelopedInPlace();
-    int width = 0, height = 0, colors = 0;
-    if (inPlace) {
-        width = raw->developedWidth(), height = raw->developedHeight(), colors = raw->imgdata.idata.colors;
-    } else {
-        int error = 0;
-        image.reset(raw->dcraw_make_mem_image(&error));
-        if (!image || image->type != LIBRAW_IMAGE_BITMAP || image->bits != 16 || (image->colors != 3 && image->colors != 4))
-            return std::nullopt;
-        width = image->width, height = image->height, colors = image->colors;
-    }
 
+    Development d;
     // Unclipped development keeps every channel below its ceiling by dividing the multipliers by
     // the largest; green's share of that shows how much darker than the camera's scale it came out.
     // LibRaw's camera matrix takes white-balanced camera values to linear sRGB, white to white.
     const auto& colour = raw->imgdata.color;
     const float green = colour.pre_mul[1];
     const float scale = 1.0f / 65535.0f / (green > 0 ? green : 1.0f);
-    std::array<float, 12> matrix{};
-    for (int i = 0; i < 3; ++i)
-        for (int c = 0; c < colors; ++c) matrix[std::size_t(i * 4 + c)] = colour.rgb_cam[i][c] * scale;
-    ChannelCeilings ceilings;
     for (int c = 0; c < 3; ++c)
-        ceilings.white[std::size_t(c)] = std::clamp(65535.0f * colour.pre_mul[c], 1.0f, 65535.0f);
-    ceilings.lowest = *std::min_element(ceilings.white.begin(), ceilings.white.end());
+        d.m_ceilings.white[std::size_t(c)] = std::clamp(65535.0f * colour.pre_mul[c], 1.0f, 65535.0f);
+    d.m_ceilings.lowest = *std::min_element(d.m_ceilings.white.begin(), d.m_ceilings.white.end());
+    const int colors = raw->imgdata.idata.colors;
+    for (int i = 0; i < 3; ++i)
+        for (int c = 0; c < std::min(colors, 4); ++c) d.m_matrix[std::size_t(i * 4 + c)] = colour.rgb_cam[i][c] * scale;
+
+    // LibRaw's memory image is a single-threaded copy of its working image; where that copy would
+    // change nothing but the layout, the rows are read from the working image in place.
+    if (reading == RawReading::InPlace && raw->readsDevelopedInPlace()) {
+        d.m_width = raw->developedWidth(), d.m_height = raw->developedHeight(), d.m_colors = colors;
+        d.m_raw = std::move(raw);
+        return d;
+    }
+    int error = 0;
+    d.m_image.reset(raw->dcraw_make_mem_image(&error));
+    const auto* image = d.m_image.get();
+    if (!image || image->type != LIBRAW_IMAGE_BITMAP || image->bits != 16 || (image->colors != 3 && image->colors != 4))
+        return std::nullopt;
+    d.m_width = image->width, d.m_height = image->height, d.m_colors = image->colors;
+    return d;
+}
+
+// A development converted to working pixels where it is read: no frame of floats is made, and a
+// colour chain reading it converts span by span.
+class RawDevelopmentNode final : public RowSourceNode {
+public:
+    explicit RawDevelopmentNode(Development development) : m_development(std::move(development)) {}
+    std::string name() const override { return "rawDevelopment"; }
+    Rect extent() const override { return {0, 0, double(m_development.width()), double(m_development.height())}; }
+    // The working space's rows run bottom-up.
+    void readRow(int x, int y, int count, float4* out) const override {
+        m_development.readRow(m_development.height() - 1 - y, x, count, out);
+    }
+
+private:
+    Development m_development;
+};
+
+}  // namespace
+
+std::optional<PixelBuffer> decodeRawLinear(const std::filesystem::path& file, long long neededLongEdge, RawReading reading) {
+    const auto development = Development::make(file, neededLongEdge, reading);
+    if (!development) return std::nullopt;
+    const int width = development->width(), height = development->height();
     PixelBuffer pixels(Rect{0, 0, double(width), double(height)});
-    const auto* source = image ? reinterpret_cast<const std::uint16_t*>(image->data) : nullptr;
     const PixelSpan span = pixels.span();
-    parallelRows(0, height, width, [&](int top) {
-        // LibRaw's rows run top-down, the working space's bottom-up.
-        float4* dst = span.row(height - 1 - top);
-        constexpr int kChunk = 512;
-        std::uint16_t gathered[kChunk * 4];
-        for (int x = 0; x < width; x += kChunk) {
-            const int count = std::min(kChunk, width - x);
-            const std::uint16_t* src = gathered;
-            if (inPlace) raw->developedRow(top, x, count, gathered);
-            else src = source + (std::size_t(top) * std::size_t(width) + std::size_t(x)) * std::size_t(colors);
-            if (colors == 3) cameraRowToWorking<3>(src, count, matrix, ceilings, dst + x);
-            else cameraRowToWorking<4>(src, count, matrix, ceilings, dst + x);
-        }
-    });
+    parallelRows(0, height, width, [&](int top) { development->readRow(top, 0, width, span.row(height - 1 - top)); });
     return pixels;
+}
+
+std::optional<Image> developRaw(const std::filesystem::path& file, long long neededLongEdge) {
+    auto development = Development::make(file, neededLongEdge, RawReading::InPlace);
+    if (!development) return std::nullopt;
+    return Image(std::make_shared<RawDevelopmentNode>(std::move(*development)));
 }
 
 std::optional<Chromaticity> rawAsShotWhite(const std::filesystem::path& file) {

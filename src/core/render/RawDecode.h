@@ -1,5 +1,6 @@
 #pragma once
 
+#include "image/Image.h"
 #include "image/PixelBuffer.h"
 #include "image/TemperatureTint.h"
 
@@ -26,6 +27,9 @@ namespace velmora {
 enum class RawReading { InPlace, MemoryImage };
 std::optional<PixelBuffer> decodeRawLinear(const std::filesystem::path& file, long long neededLongEdge = 0,
                                            RawReading reading = RawReading::InPlace);
+// The same development as an image whose pixels are converted where a render reads them: no
+// frame of floats is made up front, and LibRaw's developed values stay with the image.
+std::optional<Image> developRaw(const std::filesystem::path& file, long long neededLongEdge = 0);
 
 // The white point of the light the camera balanced the shot for: its as-shot multipliers taken
 // back through its colour matrix to CIE XYZ. A DNG with two colour matrices gets the blend of both

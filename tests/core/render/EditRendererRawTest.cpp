@@ -189,6 +189,34 @@ TEST_F(RawFiles, DevelopedValuesReadInPlaceEqualLibRawsMemoryImage) {
             }
 }
 
+// The developed image converts LibRaw's values where a render reads them: the same pixels as the
+// developed frame of floats, whole, in tiles, and read span by span as a colour chain's input.
+TEST_F(RawFiles, TheDevelopedImageGivesTheDevelopedPixelsWhereverItIsRead) {
+    test::DngSpec spec;
+    spec.width = 40;
+    spec.height = 30;
+    spec.asShotNeutral = {0.55, 1, 0.75};
+    spec.whiteLevel = 16000;
+    spec.scene = [](int x, int y, int c) { return std::min(1.0, 0.02 + 0.021 * x + 0.013 * y + 0.05 * c); };
+    const auto chain = [](const Image& in) { return in.applyColor("brightPass", {0.1f}).applyColor("chromaDenoise", {in, 0.4f}); };
+    for (const bool mosaic : {true, false})
+        for (const int orientation : {1, 6}) {
+            SCOPED_TRACE(testing::Message() << (mosaic ? "mosaic" : "linear") << ", orientation " << orientation);
+            spec.mosaic = mosaic;
+            spec.orientation = orientation;
+            const auto file = write(spec, "developed.dng");
+            const auto developed = developRaw(file);
+            const auto frame = decodeRawLinear(file);
+            ASSERT_TRUE(developed && frame);
+            const Rect e = frame->rect();
+            ASSERT_EQ(developed->extent(), e);
+            EXPECT_EQ(test::firstDifference(render(*developed, e), *frame), "");
+            EXPECT_EQ(test::firstDifference(test::renderTiled(*developed, e, 16), *frame), "");
+            const PixelBuffer want = render(chain(Image::fromPixels(std::move(*decodeRawLinear(file)))), e);
+            EXPECT_EQ(test::firstDifference(test::renderTiled(chain(*developed), e, 16), want), "");
+        }
+}
+
 TEST_F(RawFiles, TruncatedRawFilesGiveNothing) {
     test::DngSpec spec;
     const auto whole = write(spec, "whole.dng");
