@@ -29,21 +29,23 @@ Bitmap8 renderRGBA8(const Image& image, const Rect& rect) {
     return picture;
 }
 
-Bitmap8 renderRGBA8InBands(const Image& image, const Rect& rect) {
+void forEachRGBA8Row(const Image& image, const Rect& rect, const RGBA8RowSink& row) {
     constexpr int kBandRows = 64;
     const Rect r = rect.integral();
-    if (r.isEmpty() || r.isInfinite()) return {};
-    Bitmap8 picture(int(r.width), int(r.height), 4);
+    if (r.isEmpty() || r.isInfinite()) return;
+    const int width = int(r.width), height = int(r.height);
+    std::vector<std::uint8_t> encoded(std::size_t(width) * 4);
     RenderResources resources;
-    for (int band = 0; band < picture.height; band += kBandRows) {
-        const int rows = std::min(kBandRows, picture.height - band);
+    for (int band = 0; band < height; band += kBandRows) {
+        const int rows = std::min(kBandRows, height - band);
         PixelPool::Lease pixels = resources.pool().acquire({r.x, r.maxY() - band - rows, r.width, double(rows)});
         renderInto(image, pixels.span(), resources);
         const PixelView view = pixels.view();
-        for (int k = 0; k < rows; ++k)
-            storeRGBA8(view.row(view.y0() + rows - 1 - k) + view.x0(), picture.width, picture.row(band + k));
+        for (int k = 0; k < rows; ++k) {
+            storeRGBA8(view.row(view.y0() + rows - 1 - k) + view.x0(), width, encoded.data());
+            row(band + k, encoded.data());
+        }
     }
-    return picture;
 }
 
 Image imageFromRGBA8(const Bitmap8& picture) {

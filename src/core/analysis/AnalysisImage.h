@@ -3,16 +3,21 @@
 #include "analysis/Bitmap8.h"
 #include "image/Image.h"
 
+#include <cstdint>
+#include <functional>
+
 namespace velmora::PhotoAnalyzer {
 
 // The whole-pixel rectangle `rect` of a linear image as an 8-bit sRGB RGBA picture, top row first.
 Bitmap8 renderRGBA8(const Image& image, const Rect& rect);
 
-// The same picture rendered a band of rows at a time through one small buffer, for an image
-// without wide filters (a placed picture): a frame-sized float buffer would cost more in
-// first-touch page faults than its pixels. A filter wider than a band would render again for
-// every band.
-Bitmap8 renderRGBA8InBands(const Image& image, const Rect& rect);
+// The same picture rendered a band of rows at a time through one small buffer, its rows handed to
+// `row` top first (row index from 0, `rect.width` pixels of RGBA) and never held whole: for an
+// image without wide filters (a tile of a placed picture), whose frame-sized float buffer would
+// cost more in first-touch page faults than its pixels. A filter wider than a band would render
+// again for every band.
+using RGBA8RowSink = std::function<void(int row, const std::uint8_t* rgba)>;
+void forEachRGBA8Row(const Image& image, const Rect& rect, const RGBA8RowSink& row);
 
 // An 8-bit sRGB RGBA picture as a linear image at the origin.
 Image imageFromRGBA8(const Bitmap8& picture);

@@ -3,10 +3,17 @@
 #include "analysis/DlibFaceDetector.h"
 #include "analysis/ModelDetectors.h"
 
+#include <algorithm>
 #include <future>
 #include <vector>
 
 namespace velmora {
+
+std::vector<RectD> FaceDetector::faceRectangles(const RowsOfPicture& picture) const {
+    Bitmap8 whole(picture.width, picture.height, 4);
+    picture.rows([&](int row, const std::uint8_t* rgba) { std::copy_n(rgba, std::size_t(whole.width) * 4, whole.row(row)); });
+    return faceRectangles(whole);
+}
 
 const Detectors& Detectors::installed() {
     // The converted models when they are installed; dlib's face detector otherwise. People
@@ -39,7 +46,7 @@ void Detectors::warmUp() const {
     const Bitmap8 wide = grey(320, 240), tall = grey(240, 320);
     std::vector<std::future<void>> runs;
     const auto run = [&runs](auto work) { runs.push_back(std::async(std::launch::async, work)); };
-    if (faces) run([&] { (void)faces->faceLandmarks(wide, {RectD{0.3, 0.3, 0.4, 0.4}}), (void)faces->faceRectangles(wide); });
+    if (faces) run([&] { faces->warmUp(wide); });
     if (bodies) run([&] { (void)bodies->bodies(wide); });
     if (hands) run([&] { (void)hands->hands(wide, 6); });
     if (people) run([&] { (void)people->personMask(wide), (void)people->personMask(tall); });

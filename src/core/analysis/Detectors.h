@@ -3,6 +3,8 @@
 #include "analysis/Bitmap8.h"
 #include "util/Geometry.h"
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -45,6 +47,13 @@ using BodyObservation = std::map<std::string, DetectedJoint>;  // joint names of
 // middle, ring and little "<finger>MCP", "<finger>PIP", "<finger>DIP", "<finger>Tip".
 using HandObservation = std::map<std::string, DetectedJoint>;
 
+// A picture too large to keep whole: `rows` renders it and hands each row, top first, to the sink.
+struct RowsOfPicture {
+    int width = 0;
+    int height = 0;
+    std::function<void(const std::function<void(int row, const std::uint8_t* rgba)>& sink)> rows;
+};
+
 // The vision requests of the analysis, each a stand-in a model can replace. Pictures are 8-bit
 // RGBA, sRGB-encoded, top row first. Every call is safe from several threads at once.
 class FaceDetector {
@@ -56,6 +65,13 @@ public:
     virtual std::vector<FaceObservation> faceLandmarks(const Bitmap8& picture, const std::vector<RectD>& faces) const = 0;
     // Face boxes only: cheaper than landmarks.
     virtual std::vector<RectD> faceRectangles(const Bitmap8& picture) const = 0;
+    // The same of a picture made row by row; by default assembled whole first.
+    virtual std::vector<RectD> faceRectangles(const RowsOfPicture& picture) const;
+    // Readies the models for the first request: one request of each kind on `picture`.
+    virtual void warmUp(const Bitmap8& picture) const {
+        (void)faceLandmarks(picture, {RectD{0.3, 0.3, 0.4, 0.4}});
+        (void)faceRectangles(picture);
+    }
 };
 
 class BodyPoseDetector {

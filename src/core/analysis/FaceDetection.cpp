@@ -62,10 +62,22 @@ std::vector<DetectedFace> decode(std::span<const float> regressors, std::span<co
     return faces;
 }
 
+namespace {
+
+const std::vector<std::string> kOutputs{"reshaped_regressor_face_4", "reshaped_classifier_face_4"};
+constexpr std::array<int, 4> kInputShape{1, 3, kInputSide, kInputSide};
+
+}  // namespace
+
 std::vector<DetectedFace> run(const OnnxNet& model, std::span<const float> input, double scale, PointD origin) {
-    const auto out = model.run(input, {1, 3, kInputSide, kInputSide}, {"reshaped_regressor_face_4", "reshaped_classifier_face_4"});
+    const auto out = model.run(input, kInputShape, kOutputs);
     if (!out) return {};
     return decode((*out)[0].values, (*out)[1].values, scale, origin);
+}
+
+void warmUp(const OnnxNet& model) {
+    const std::vector<float> black(std::size_t(3) * kInputSide * kInputSide, -1.0f);
+    model.runOnEveryCopy(black, kInputShape, kOutputs);
 }
 
 }  // namespace velmora::face_detection

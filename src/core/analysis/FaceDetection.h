@@ -42,5 +42,8 @@ std::vector<DetectedFace> decode(std::span<const float> regressors, std::span<co
 // Runs the model on the input tensor and decodes it; empty when the run fails.
 std::vector<DetectedFace> run(const OnnxNet& model, std::span<const float> input, double scale, PointD origin);
 
+// Runs every loaded copy of the model once on a black input: the first run of a copy sets it up.
+void warmUp(const OnnxNet& model);
+
 }  // namespace face_detection
 }  // namespace velmora

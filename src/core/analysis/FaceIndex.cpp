@@ -240,35 +240,67 @@ std::vector<FaceIndex::Face> FaceIndex::faces(const PixelsView& pixels, const On
 
 std::vector<FaceIndex::Face> FaceIndex::detect(const PixelsView& pixels, const Region& region, const OnnxNet& detector) {
     if (region.width <= 0 || region.height <= 0) return {};
-    const double g = double(kDetectorSide) / std::max(region.width, region.height);
-    const int ow = std::max(1, int(std::round(region.width * g))), oh = std::max(1, int(std::round(region.height * g)));
-    const auto scaled = resize(pixels, region, ow, oh);
+    const DetectorFit fit = detectorFit(region.width, region.height);
+    const auto scaled = resize(pixels, region, fit.width, fit.height);
     if (!scaled) return {};
-    const auto input = face_detection::inputTensor(*scaled, ow, oh);
-    return face_detection::run(detector, input, g, {double(region.x), double(region.y)});
+    return detectFitted(*scaled, fit, {double(region.x), double(region.y)}, detector);
+}
+
+FaceIndex::DetectorFit FaceIndex::detectorFit(int width, int height) {
+    const double g = double(kDetectorSide) / std::max(width, height);
+    return {g, std::max(1, int(std::round(width * g))), std::max(1, int(std::round(height * g)))};
+}
+
+std::vector<FaceIndex::Face> FaceIndex::detectFitted(std::span<const std::uint8_t> fitted, const DetectorFit& fit, PointD origin,
+                                                     const OnnxNet& detector) {
+    const auto input = face_detection::inputTensor(fitted, fit.width, fit.height);
+    return face_detection::run(detector, input, fit.scale, origin);
 }
 
 std::optional<std::vector<std::uint8_t>> FaceIndex::resize(const PixelsView& pixels, const Region& region, int ow, int oh) {
     const auto [rx, ry, rw, rh] = region;
     if (ow <= 0 || oh <= 0 || rx < 0 || ry < 0 || rx + rw > pixels.width || ry + rh > pixels.height) return std::nullopt;
-    std::vector<std::uint8_t> out(std::size_t(ow) * oh * 4);
+    BoxAverage average(rw, rh, ow, oh);
     const std::size_t rowBytes = std::size_t(pixels.width) * 4;
-    for (int l = 0; l < oh; ++l) {
-        const int y0 = int(double(rh) / oh * l);
-        const int y1 = std::max(std::min(rh, int(double(rh) / oh * (l + 1))), y0 + 1);
-        for (int c = 0; c < ow; ++c) {
-            const int x0 = int(double(rw) / ow * c);
-            const int x1 = std::max(std::min(rw, int(double(rw) / ow * (c + 1))), x0 + 1);
-            std::uint32_t sum[3] = {0, 0, 0};
-            for (int y = y0; y < y1; ++y) {
-                const std::uint8_t* src = pixels.data.data() + std::size_t(ry + y) * rowBytes + std::size_t(rx + x0) * 4;
-                for (int x = x0; x < x1; ++x, src += 4) sum[0] += src[0], sum[1] += src[1], sum[2] += src[2];
-            }
-            const std::uint32_t count = std::uint32_t((y1 - y0) * (x1 - x0));
-            std::uint8_t* dst = out.data() + (std::size_t(l) * ow + c) * 4;
-            for (int k = 0; k < 3; ++k) dst[k] = std::uint8_t(sum[k] / count);
+    for (int y = 0; y < rh; ++y) average.addRow(y, pixels.data.data() + std::size_t(ry + y) * rowBytes + std::size_t(rx) * 4);
+    return average.result();
+}
+
+FaceIndex::BoxAverage::BoxAverage(int width, int height, int outputWidth, int outputHeight)
+    : m_outputWidth(outputWidth), m_outputHeight(outputHeight), m_sums(std::size_t(outputWidth) * outputHeight * 3) {
+    // Boxes split each side evenly; every output pixel reads at least one.
+    const auto boxes = [](int side, int count, std::vector<int>& from, std::vector<int>& to) {
+        for (int i = 0; i < count; ++i) {
+            const int first = int(double(side) / count * i);
+            from.push_back(first);
+            to.push_back(std::max(std::min(side, int(double(side) / count * (i + 1))), first + 1));
+        }
+    };
+    boxes(width, outputWidth, m_x0, m_x1);
+    boxes(height, outputHeight, m_y0, m_y1);
+}
+
+void FaceIndex::BoxAverage::addRow(int y, const std::uint8_t* rgbx) {
+    // Boxes run down the picture in order: from the first that ends below y, while they start above.
+    const auto first = std::upper_bound(m_y1.begin(), m_y1.end(), y) - m_y1.begin();
+    for (auto l = first; l < m_outputHeight && m_y0[std::size_t(l)] <= y; ++l) {
+        std::uint32_t* sums = m_sums.data() + std::size_t(l) * m_outputWidth * 3;
+        for (int c = 0; c < m_outputWidth; ++c, sums += 3) {
+            const std::uint8_t* src = rgbx + std::size_t(m_x0[std::size_t(c)]) * 4;
+            for (int x = m_x0[std::size_t(c)]; x < m_x1[std::size_t(c)]; ++x, src += 4) sums[0] += src[0], sums[1] += src[1], sums[2] += src[2];
         }
     }
+}
+
+std::vector<std::uint8_t> FaceIndex::BoxAverage::result() const {
+    std::vector<std::uint8_t> out(std::size_t(m_outputWidth) * m_outputHeight * 4);
+    for (int l = 0; l < m_outputHeight; ++l)
+        for (int c = 0; c < m_outputWidth; ++c) {
+            const std::uint32_t count = std::uint32_t((m_y1[std::size_t(l)] - m_y0[std::size_t(l)]) * (m_x1[std::size_t(c)] - m_x0[std::size_t(c)]));
+            const std::uint32_t* sums = m_sums.data() + (std::size_t(l) * m_outputWidth + c) * 3;
+            std::uint8_t* dst = out.data() + (std::size_t(l) * m_outputWidth + c) * 4;
+            for (int k = 0; k < 3; ++k) dst[k] = std::uint8_t(sums[k] / count);
+        }
     return out;
 }
 

@@ -88,6 +88,30 @@ public:
     static std::vector<Face> faces(const PixelsView& pixels, const OnnxNet& detector);
     // One detector pass over a region of the picture.
     static std::vector<Face> detect(const PixelsView& pixels, const Region& region, const OnnxNet& detector);
+
+    // The size a picture is averaged down to for the detector, and its scale.
+    struct DetectorFit {
+        double scale = 1;
+        int width = 1;
+        int height = 1;
+    };
+    static DetectorFit detectorFit(int width, int height);
+    // Each output pixel the integer mean of its box of 8-bit R, G, B (the fourth byte 0), fed a
+    // row at a time in any order: a picture made in bands need never be held whole.
+    class BoxAverage {
+    public:
+        BoxAverage(int width, int height, int outputWidth, int outputHeight);
+        void addRow(int y, const std::uint8_t* rgbx);  // row y of the picture, 4 bytes a pixel
+        std::vector<std::uint8_t> result() const;
+
+    private:
+        int m_outputWidth, m_outputHeight;
+        std::vector<int> m_x0, m_x1, m_y0, m_y1;  // each output column's and row's box
+        std::vector<std::uint32_t> m_sums;        // 3 per output pixel
+    };
+    // One detector pass over a picture already averaged to its fit; boxes from `origin`.
+    static std::vector<Face> detectFitted(std::span<const std::uint8_t> fitted, const DetectorFit& fit, PointD origin,
+                                          const OnnxNet& detector);
     // Absent when the landmarks are not finite or collapse onto one point.
     static std::optional<Similarity> similarity(const std::array<PointD, 5>& points);
     // 3 planes R, G, B of 112 × 112, raw 0…255; absent when the landmarks cannot be aligned.

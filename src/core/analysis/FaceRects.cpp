@@ -41,8 +41,10 @@ std::vector<RectD> tiledFaceRects(const Image& image, const FaceDetector& detect
         const double x = g.xs[std::size_t(i % g.columns)], y = g.ys[std::size_t(i / g.columns)];
         const Image tile = image.cropped({e.x + x, e.y + y, tw, th})
                                .transformed(Affine::translation(-e.x - x, -e.y - y).then(Affine::scale(g.scale, g.scale)));
-        const Bitmap8 picture = renderRGBA8InBands(tile, tile.extent());
-        if (picture.empty()) return;
+        const Rect area = tile.extent().integral();
+        if (area.isEmpty() || area.isInfinite()) return;
+        // Rendered a band at a time and averaged down as it comes: the tile is never held whole.
+        const RowsOfPicture picture{int(area.width), int(area.height), [&](const auto& sink) { forEachRGBA8Row(tile, area, sink); }};
         for (const RectD& b : detector.faceRectangles(picture))
             found[std::size_t(i)].push_back({(b.x * tw + x) / e.width, (b.y * th + y) / e.height, b.width * tw / e.width,
                                              b.height * th / e.height});

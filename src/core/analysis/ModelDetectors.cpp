@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 namespace velmora {
 namespace {
@@ -92,29 +93,51 @@ std::vector<Bitmap8> SegmentationPersonSegmenter::instanceMasks(const Bitmap8&) 
 // Faces and the face mesh -------------------------------------------------------------------------
 
 std::shared_ptr<MeshFaceDetector> MeshFaceDetector::load() {
-    auto detector = OnnxNet::installed(face_detection::kModelFile);
+    // One analysis asks the detector for its passes, the padded picture's and a dozen tiles' at
+    // once, about 8 ms each: a second copy halves that queue (a 24 MP analysis about 60 ms
+    // shorter). More copies gained little more than their first runs cost.
+    constexpr int kDetectorCopies = 2;
+    auto detector = OnnxNet::installed(face_detection::kModelFile, kDetectorCopies);
     auto mesh = OnnxNet::installed(kMeshFile);
     return detector && mesh ? std::make_shared<MeshFaceDetector>(std::move(detector), std::move(mesh)) : nullptr;
 }
 
 namespace {
 
-std::vector<RectD> normalisedBoxes(const std::vector<DetectedFace>& faces, const Bitmap8& picture) {
+std::vector<RectD> normalisedBoxes(const std::vector<DetectedFace>& faces, int width, int height) {
     std::vector<RectD> boxes;
     for (const auto& face : faces) {
         const RectD& b = face.box;
-        boxes.push_back({b.x / picture.width, 1 - b.maxY() / picture.height, b.width / picture.width, b.height / picture.height});
+        boxes.push_back({b.x / width, 1 - b.maxY() / height, b.width / width, b.height / height});
     }
     return boxes;
 }
 
+std::vector<RectD> normalisedBoxes(const std::vector<DetectedFace>& faces, const Bitmap8& picture) {
+    return normalisedBoxes(faces, picture.width, picture.height);
+}
+
 }  // namespace
+
+void MeshFaceDetector::warmUp(const Bitmap8& picture) const {
+    auto mesh = std::async(std::launch::async, [&] { (void)faceLandmarks(picture, {RectD{0.3, 0.3, 0.4, 0.4}}); });
+    face_detection::warmUp(*m_detector);
+    mesh.get();
+}
 
 // One pass: the analysis asks for rectangles on tiles it cuts itself.
 std::vector<RectD> MeshFaceDetector::faceRectangles(const Bitmap8& picture) const {
     if (!isColour(picture)) return {};
     const FaceIndex::PixelsView pixels{picture.width, picture.height, picture.data};
     return normalisedBoxes(FaceIndex::detect(pixels, {0, 0, picture.width, picture.height}, *m_detector), picture);
+}
+
+std::vector<RectD> MeshFaceDetector::faceRectangles(const RowsOfPicture& picture) const {
+    if (picture.width <= 0 || picture.height <= 0) return {};
+    const auto fit = FaceIndex::detectorFit(picture.width, picture.height);
+    FaceIndex::BoxAverage average(picture.width, picture.height, fit.width, fit.height);
+    picture.rows([&](int row, const std::uint8_t* rgba) { average.addRow(row, rgba); });
+    return normalisedBoxes(FaceIndex::detectFitted(average.result(), fit, {0, 0}, *m_detector), picture.width, picture.height);
 }
 
 // The whole picture and, from 1000 pixels, its overlapping tiles.

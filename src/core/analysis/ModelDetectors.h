@@ -42,6 +42,10 @@ public:
     std::vector<FaceObservation> faceLandmarks(const Bitmap8& picture) const override;
     std::vector<FaceObservation> faceLandmarks(const Bitmap8& picture, const std::vector<RectD>& faces) const override;
     std::vector<RectD> faceRectangles(const Bitmap8& picture) const override;
+    // Averaged down for the detector as the rows arrive.
+    std::vector<RectD> faceRectangles(const RowsOfPicture& picture) const override;
+    // Every copy of the detector as well as the mesh.
+    void warmUp(const Bitmap8& picture) const override;
 
 private:
     std::shared_ptr<const OnnxNet> m_detector;

@@ -3,6 +3,7 @@
 #include "analysis/ModelFiles.h"
 
 #include <algorithm>
+#include <future>
 #include <mutex>
 #include <opencv2/imgproc.hpp>
 
@@ -14,27 +15,57 @@ struct OnnxNet::State {
     OnnxModel model;
 };
 
-OnnxNet::OnnxNet(std::unique_ptr<State> state) : m_state(std::move(state)) {}
+OnnxNet::OnnxNet(std::vector<std::unique_ptr<State>> copies) : m_copies(std::move(copies)) {}
 OnnxNet::~OnnxNet() = default;
 
-std::shared_ptr<const OnnxNet> OnnxNet::load(const std::filesystem::path& file) {
-    auto model = OnnxModel::loadFile(file);
-    if (!model) return nullptr;
-    return std::shared_ptr<const OnnxNet>(new OnnxNet(std::make_unique<State>(std::move(*model))));
+std::shared_ptr<const OnnxNet> OnnxNet::load(const std::filesystem::path& file, int copies) {
+    std::vector<std::unique_ptr<State>> states;
+    for (int i = 0; i < std::max(1, copies); ++i) {
+        auto model = OnnxModel::loadFile(file);
+        if (!model) return nullptr;
+        states.push_back(std::make_unique<State>(std::move(*model)));
+    }
+    return std::shared_ptr<const OnnxNet>(new OnnxNet(std::move(states)));
 }
 
-std::shared_ptr<const OnnxNet> OnnxNet::installed(std::string_view fileName) {
+std::shared_ptr<const OnnxNet> OnnxNet::installed(std::string_view fileName, int copies) {
     const auto file = modelFile(fileName);
-    return file ? load(*file) : nullptr;
+    return file ? load(*file, copies) : nullptr;
 }
 
-std::optional<std::vector<OnnxNet::Output>> OnnxNet::run(std::span<const float> input, std::array<int, 4> shape,
-                                                        const std::vector<std::string>& outputs) const {
+namespace {
+
+std::optional<Tensor> tensorOf(std::span<const float> input, std::array<int, 4> shape) {
     Tensor tensor(std::vector<int>(shape.begin(), shape.end()));
     if (input.size() != tensor.count()) return std::nullopt;
     std::copy(input.begin(), input.end(), tensor.values.begin());
-    std::lock_guard guard(m_state->lock);
-    return m_state->model.runLayers(tensor, outputs);
+    return tensor;
+}
+
+}  // namespace
+
+std::optional<std::vector<OnnxNet::Output>> OnnxNet::run(std::span<const float> input, std::array<int, 4> shape,
+                                                        const std::vector<std::string>& outputs) const {
+    const auto tensor = tensorOf(input, shape);
+    if (!tensor) return std::nullopt;
+    for (const auto& copy : m_copies)
+        if (std::unique_lock guard(copy->lock, std::try_to_lock); guard) return copy->model.runLayers(*tensor, outputs);
+    // Every copy busy: waiters spread over them.
+    State& copy = *m_copies[m_nextWait++ % m_copies.size()];
+    std::lock_guard guard(copy.lock);
+    return copy.model.runLayers(*tensor, outputs);
+}
+
+void OnnxNet::runOnEveryCopy(std::span<const float> input, std::array<int, 4> shape, const std::vector<std::string>& outputs) const {
+    const auto tensor = tensorOf(input, shape);
+    if (!tensor) return;
+    std::vector<std::future<void>> runs;
+    for (const auto& copy : m_copies)
+        runs.push_back(std::async(std::launch::async, [&, state = copy.get()] {
+            std::lock_guard guard(state->lock);
+            (void)state->model.runLayers(*tensor, outputs);
+        }));
+    for (auto& r : runs) r.get();
 }
 
 std::vector<float> tensorFromPicture(const PictureRegion& region, int width, int height, float scale, float offset) {

@@ -3,6 +3,7 @@
 #include "analysis/OnnxModel.h"
 
 #include <array>
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -12,27 +13,32 @@
 
 namespace velmora {
 
-// One converted on-device model (an OnnxModel) shared by several threads: runs are serialised by
-// the net's own lock.
+// One converted on-device model (an OnnxModel) shared by several threads. Each loaded copy runs
+// under its own lock: a run takes a free copy, or waits for one. A model that one analysis asks
+// many small requests of at once (the face detector over tiles) loads more than one copy.
 class OnnxNet {
 public:
     using Output = Tensor;
 
     // Absent when the file is missing or does not load.
-    static std::shared_ptr<const OnnxNet> load(const std::filesystem::path& file);
+    static std::shared_ptr<const OnnxNet> load(const std::filesystem::path& file, int copies = 1);
     // The model file of the model folder (ModelFiles.h) by name, loaded; absent when not installed.
-    static std::shared_ptr<const OnnxNet> installed(std::string_view fileName);
+    static std::shared_ptr<const OnnxNet> installed(std::string_view fileName, int copies = 1);
     ~OnnxNet();
 
     // Runs the model on one NCHW input; the outputs in the order asked for. Absent when the run
     // fails or an output is missing.
     std::optional<std::vector<Output>> run(std::span<const float> input, std::array<int, 4> shape,
                                            const std::vector<std::string>& outputs) const;
+    // Runs the input once on every copy, side by side: a copy's first run sets it up and costs as
+    // much as several later ones.
+    void runOnEveryCopy(std::span<const float> input, std::array<int, 4> shape, const std::vector<std::string>& outputs) const;
 
 private:
     struct State;
-    explicit OnnxNet(std::unique_ptr<State> state);
-    std::unique_ptr<State> m_state;
+    explicit OnnxNet(std::vector<std::unique_ptr<State>> copies);
+    std::vector<std::unique_ptr<State>> m_copies;
+    mutable std::atomic<std::size_t> m_nextWait{0};
 };
 
 // An 8-bit RGBA picture (rows top first, `stride` bytes apart) resampled into an NCHW float

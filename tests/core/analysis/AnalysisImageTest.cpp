@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace velmora::PhotoAnalyzer {
 namespace {
 
@@ -14,6 +16,19 @@ Image ramp(int width, int height) {
     return Image::fromPixels(std::move(pixels));
 }
 
+// The rows of a picture rendered a band at a time, gathered into one.
+Bitmap8 gathered(const Image& image, const Rect& rect) {
+    const Rect r = rect.integral();
+    Bitmap8 picture(int(r.width), int(r.height), 4);
+    int next = 0;
+    forEachRGBA8Row(image, rect, [&](int row, const std::uint8_t* rgba) {
+        EXPECT_EQ(row, next++);  // top first, each once
+        std::copy_n(rgba, std::size_t(picture.width) * 4, picture.row(row));
+    });
+    EXPECT_EQ(next, picture.height);
+    return picture;
+}
+
 TEST(AnalysisImage, BandedPictureEqualsTheWholeRender) {
     const Image source = ramp(90, 70);
     // An upscaled crop, as the face search renders its tiles, taller than several bands and not a
@@ -21,13 +36,15 @@ TEST(AnalysisImage, BandedPictureEqualsTheWholeRender) {
     const Image tile = source.cropped({10, 5, 60, 50}).transformed(Affine::translation(-10, -5).then(Affine::scale(3.3, 3.3)));
     for (const auto& [image, rect] : {std::pair{tile, tile.extent()}, std::pair{source, Rect{3, 4, 50, 40}}}) {
         const Bitmap8 whole = renderRGBA8(image, rect);
-        const Bitmap8 banded = renderRGBA8InBands(image, rect);
+        const Bitmap8 banded = gathered(image, rect);
         ASSERT_FALSE(whole.empty());
         EXPECT_EQ(banded.width, whole.width);
         EXPECT_EQ(banded.height, whole.height);
         EXPECT_TRUE(banded.data == whole.data);
     }
-    EXPECT_TRUE(renderRGBA8InBands(source, Rect{0, 0, 0, 10}).empty());
+    int rows = 0;
+    forEachRGBA8Row(source, Rect{0, 0, 0, 10}, [&](int, const std::uint8_t*) { ++rows; });
+    EXPECT_EQ(rows, 0);
 }
 
 }  // namespace

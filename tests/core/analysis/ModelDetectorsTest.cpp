@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+
 namespace velmora {
 namespace {
 
@@ -72,6 +74,59 @@ TEST(ModelDetectors, TheFaceMeshPlacesTheFeaturesOfARealFace) {
     EXPECT_GT(l.outerLips[5].y, l.faceContour[10].y);       // lips above the chin
     EXPECT_GT(face.boundingBox.width, 0.12);                // a face of about a fifth of the picture
     EXPECT_LT(face.boundingBox.width, 0.35);
+}
+
+// A picture handed over row by row, in any order, is averaged down for the detector as it comes:
+// the same boxes as of the whole picture, for photos of every shape and one smaller than the
+// detector's input.
+TEST(ModelDetectors, FaceBoxesOfAPictureMadeRowByRowAreThoseOfTheWholePicture) {
+    REQUIRE_PHOTO("sample6.jpg");
+    const auto detector = MeshFaceDetector::load();
+    REQUIRE_MODEL(detector, face_detection::kModelFile);
+    std::vector<Bitmap8> pictures;
+    for (const char* name : {"sample4.jpg", "sample6.jpg", "astronaut.png"}) pictures.push_back(*photo(name));
+    Bitmap8 small(120, 90, 4);  // the astronaut's face, enlarged for the detector
+    for (int y = 0; y < small.height; ++y) std::copy_n(pictures[2].row(60 + y) + 4 * 180, 4 * 120, small.row(y));
+    pictures.push_back(small);
+    for (const Bitmap8& picture : pictures) {
+        SCOPED_TRACE(testing::Message() << picture.width << " × " << picture.height);
+        const RowsOfPicture rows{picture.width, picture.height, [&](const auto& sink) {
+                                     for (int y = picture.height - 1; y >= 0; --y) sink(y, picture.row(y));
+                                 }};
+        const auto whole = detector->faceRectangles(picture);
+        EXPECT_EQ(detector->faceRectangles(rows), whole);
+        if (picture.width > 1000) {
+            EXPECT_FALSE(whole.empty());
+        }
+    }
+}
+
+// Runs from many threads at once spread over a model's copies, each run on one copy alone: every
+// answer is the answer of a single copy.
+TEST(ModelDetectors, AModelOfSeveralCopiesAnswersManyThreadsAsOneCopyDoes) {
+    REQUIRE_PHOTO("sample4.jpg");
+    const auto one = OnnxNet::installed(face_detection::kModelFile);
+    const auto three = OnnxNet::installed(face_detection::kModelFile, 3);
+    REQUIRE_MODEL(one && three, face_detection::kModelFile);
+    const auto picture = photo("sample4.jpg");
+    ASSERT_TRUE(picture);
+    const FaceIndex::PixelsView pixels{picture->width, picture->height, picture->data};
+    const auto regions = FaceIndex::passes(picture->width, picture->height);
+    std::vector<std::vector<DetectedFace>> want;
+    for (const auto& region : regions) want.push_back(FaceIndex::detect(pixels, region, *one));
+    std::vector<std::future<bool>> runs;
+    for (int t = 0; t < 8; ++t)
+        runs.push_back(std::async(std::launch::async, [&, t] {
+            bool same = true;
+            for (int i = 0; i < 6; ++i) {
+                const std::size_t r = std::size_t(t + i) % regions.size();
+                const auto got = FaceIndex::detect(pixels, regions[r], *three);
+                same = same && got.size() == want[r].size();
+                for (std::size_t f = 0; same && f < got.size(); ++f) same = got[f].box == want[r][f].box && got[f].score == want[r][f].score;
+            }
+            return same;
+        }));
+    for (auto& run : runs) EXPECT_TRUE(run.get());
 }
 
 TEST(ModelDetectors, ThePoseModelFindsTheShouldersBelowTheFace) {
