@@ -18,13 +18,17 @@ std::vector<RectD> FaceDetector::faceRectangles(const RowsOfPicture& picture) co
 const Detectors& Detectors::installed() {
     // The converted models when they are installed; dlib's face detector otherwise. People
     // instances have no model: the analysis keeps the one mask of everybody.
+    // Each model reads and converts its own file: they load side by side.
     static const Detectors detectors = [] {
         Detectors d;
+        auto bodies = std::async(std::launch::async, [] { return ModelBodyPoseDetector::load(); });
+        auto hands = std::async(std::launch::async, [] { return ModelHandPoseDetector::load(); });
+        auto people = std::async(std::launch::async, [] { return SegmentationPersonSegmenter::load(); });
         if (auto mesh = MeshFaceDetector::load()) d.faces = std::move(mesh);
         else d.faces = DlibFaceDetector::load(faceModelFolder() / kLandmarkModelName);
-        d.bodies = ModelBodyPoseDetector::load();
-        d.hands = ModelHandPoseDetector::load();
-        d.people = SegmentationPersonSegmenter::load();
+        d.bodies = bodies.get();
+        d.hands = hands.get();
+        d.people = people.get();
         return d;
     }();
     return detectors;
