@@ -155,18 +155,24 @@ TEST_F(RawFiles, OutputsAtMostHalfTheSensorDevelopAtHalfSizeWithTheSameColours) 
     }
 }
 
-// The developed values are read from LibRaw's working image in place; they must equal what its
-// own memory image holds, pixel for pixel, for every orientation, at full and half size, for
-// mosaic and linear files, with clipped highlights and a black level.
-TEST_F(RawFiles, DevelopedValuesReadInPlaceEqualLibRawsMemoryImage) {
+// A small file with a black level and a different value at every pixel and channel, so any
+// misplaced read shows; clipped at the right.
+test::DngSpec distinctValues() {
     test::DngSpec spec;
     spec.width = 40;
     spec.height = 30;
     spec.asShotNeutral = {0.55, 1, 0.75};
     spec.blackLevel = 256;
     spec.whiteLevel = 16000;
-    // A different value at every pixel and channel, so any misplaced read shows; clipped at the right.
     spec.scene = [](int x, int y, int c) { return std::min(1.0, 0.02 + 0.021 * x + 0.013 * y + 0.05 * c); };
+    return spec;
+}
+
+// The developed values are read from LibRaw's working image in place; they must equal what its
+// own memory image holds, pixel for pixel, for every orientation, at full and half size, for
+// mosaic and linear files, with clipped highlights and a black level.
+TEST_F(RawFiles, DevelopedValuesReadInPlaceEqualLibRawsMemoryImage) {
+    test::DngSpec spec = distinctValues();
     for (const bool mosaic : {true, false})
         for (const int orientation : {1, 2, 3, 4, 5, 6, 7, 8})
             for (const long long needed : {0LL, 20LL}) {
@@ -192,12 +198,7 @@ TEST_F(RawFiles, DevelopedValuesReadInPlaceEqualLibRawsMemoryImage) {
 // The developed image converts LibRaw's values where a render reads them: the same pixels as the
 // developed frame of floats, whole, in tiles, and read span by span as a colour chain's input.
 TEST_F(RawFiles, TheDevelopedImageGivesTheDevelopedPixelsWhereverItIsRead) {
-    test::DngSpec spec;
-    spec.width = 40;
-    spec.height = 30;
-    spec.asShotNeutral = {0.55, 1, 0.75};
-    spec.whiteLevel = 16000;
-    spec.scene = [](int x, int y, int c) { return std::min(1.0, 0.02 + 0.021 * x + 0.013 * y + 0.05 * c); };
+    test::DngSpec spec = distinctValues();
     const auto chain = [](const Image& in) { return in.applyColor("brightPass", {0.1f}).applyColor("chromaDenoise", {in, 0.4f}); };
     for (const bool mosaic : {true, false})
         for (const int orientation : {1, 6}) {
