@@ -112,10 +112,12 @@ int runProcess(const std::vector<std::string>& arguments) {
     };
     std::optional<Image> small = developBeside ? EditRenderer::load(input, kAnyHalfSize) : std::nullopt;
     if (!small && !waitForDecode()) return fail("Không đọc được ảnh\n");
-    const Image scaled = Exporter::scaledToLongEdge(small ? *small : *decoded, kProxyEdge);
+    const Image& developed = small ? *small : *decoded;
+    const Image scaled = Exporter::scaledToLongEdge(developed, kProxyEdge);
     if (scaled.isEmpty()) return fail("Không đọc được ảnh\n");
-    // Resampled once here, in full float, not again by every analysis step that reads it.
-    const Image proxy = Image::fromPixels(render(scaled, scaled.extent()));
+    // Resampled once here, in full float, not again by every analysis step that reads it; a
+    // development small enough already is read where it is.
+    const Image proxy = scaled.node() == developed.node() ? scaled : Image::fromPixels(render(scaled, scaled.extent()));
     small.reset();
 
     const auto t0 = Clock::now();
