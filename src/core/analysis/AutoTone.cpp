@@ -116,7 +116,9 @@ PhotoAnalysis::AutoTone computeAutoTone(const Image& working, const std::vector<
         measured = std::max(0.005, luminance(averageColor(working, Rect{x + 0.2 * w, y + 0.2 * h, 0.6 * w, 0.6 * h})));
         target = 0.3;  // skin sits brighter than the scene's middle grey
     } else {
-        const Image small = working.applyingFilter("CILanczosScaleTransform", {{"inputScale", float(96 / std::max(W, H))}});
+        // Rendered once: the scale reads the whole picture, and every measurement below reads it.
+        const Image scaled = working.applyingFilter("CILanczosScaleTransform", {{"inputScale", float(96 / std::max(W, H))}});
+        const Image small = Image::fromPixels(render(scaled, scaled.extent()));
         const RGBA c = averageColor(small, small.extent());
         const double X = 0.4124 * c.r + 0.3576 * c.g + 0.1805 * c.b;
         const double Y = 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b;
