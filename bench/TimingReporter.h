@@ -48,7 +48,8 @@ private:
 // `prepare`, then hands the times to `printRatios`.
 template <class Prepare, class PrintRatios>
 int runBenchmarks(int argc, char** argv, Prepare prepare, PrintRatios printRatios) {
-    keepFreedMemoryForReuse();  // as the app runs
+    restartWithHugePageHeap(argv);  // as the app runs
+    keepFreedMemoryForReuse();
     installKernelLibrary();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

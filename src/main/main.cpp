@@ -37,6 +37,7 @@ bool hasDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    velmora::restartWithHugePageHeap(argv);
     velmora::keepFreedMemoryForReuse();
     velmora::installKernelLibrary();
     velmora::configureApplicationIdentity();

@@ -1,8 +1,11 @@
 #include "util/ProcessMemory.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <malloc.h>
 #include <string>
+#include <unistd.h>
 
 namespace velmora {
 
@@ -29,6 +32,19 @@ void keepFreedMemoryForReuse() {
     // Fixing either value also stops the allocator moving them itself.
     mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
     mallopt(M_TRIM_THRESHOLD, kGiveBackAbove);
+}
+
+void restartWithHugePageHeap(char** argv) {
+    constexpr const char* kOption = "glibc.malloc.hugetlb=1";
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    if (tunables && std::strstr(tunables, "glibc.malloc.hugetlb")) return;  // asked already, by us or the user
+    const std::string before = tunables ? tunables : "";
+    const std::string value = before.empty() ? kOption : before + ":" + kOption;
+    if (setenv("GLIBC_TUNABLES", value.c_str(), 1) != 0) return;
+    execv("/proc/self/exe", argv);
+    // Still here: carry on as started.
+    if (tunables) setenv("GLIBC_TUNABLES", before.c_str(), 1);
+    else unsetenv("GLIBC_TUNABLES");
 }
 
 }  // namespace velmora

@@ -20,4 +20,10 @@ std::optional<MemoryFootprint> memoryFootprint();
 // a heap gives back what lies free above 512 MB. Call once, before threads start.
 void keepFreedMemoryForReuse();
 
+// The allocator backs its heap with huge pages only when the environment the process started
+// with asks it to, and without them every fresh 4 KB page costs a fault of its own (a portrait's
+// beauty export spends a fifth of its time there). Restarts the process once, first thing in
+// `main`, with that option added; returns only when it was set already or the restart failed.
+void restartWithHugePageHeap(char** argv);
+
 }  // namespace velmora
