@@ -61,6 +61,15 @@ std::shared_ptr<const RgbImage> srgbPicture(const Image& proxy) {
     return picture;
 }
 
+// The analysis proxy of a development: resampled once here, in full float, not again by every
+// analysis step that reads it; a development small enough already is read where it is (and kept
+// only as long as the proxy). Empty when the development is.
+Image proxyOf(const Image& developed) {
+    const Image scaled = Exporter::scaledToLongEdge(developed, kProxyEdge);
+    if (scaled.isEmpty() || scaled.node() == developed.node()) return scaled;
+    return Image::fromPixels(render(scaled, scaled.extent()));
+}
+
 // A spot searches round its centre, a brushed path along its points.
 HealSourceFinder healSourceFinder(std::shared_ptr<const RgbImage> picture) {
     return [picture](const std::vector<LiquifyStroke::Point>& area, double radius, LiquifyStroke::Point centre) {
@@ -112,12 +121,8 @@ int runProcess(const std::vector<std::string>& arguments) {
     };
     std::optional<Image> small = developBeside ? EditRenderer::load(input, kAnyHalfSize) : std::nullopt;
     if (!small && !waitForDecode()) return fail("Không đọc được ảnh\n");
-    const Image& developed = small ? *small : *decoded;
-    const Image scaled = Exporter::scaledToLongEdge(developed, kProxyEdge);
-    if (scaled.isEmpty()) return fail("Không đọc được ảnh\n");
-    // Resampled once here, in full float, not again by every analysis step that reads it; a
-    // development small enough already is read where it is.
-    const Image proxy = scaled.node() == developed.node() ? scaled : Image::fromPixels(render(scaled, scaled.extent()));
+    const Image proxy = proxyOf(small ? *small : *decoded);
+    if (proxy.isEmpty()) return fail("Không đọc được ảnh\n");
     small.reset();
 
     const auto t0 = Clock::now();
