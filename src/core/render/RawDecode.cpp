@@ -2,10 +2,8 @@
 
 #include "image/Parallel.h"
 #include "image/SourceNodes.h"
-#include "render/BayerDemosaic.h"
+#include "render/DevelopingLibRaw.h"
 #include "io/RawLimits.h"
-
-#include <libraw/libraw.h>
 
 #include <algorithm>
 #include <array>
@@ -18,79 +16,6 @@ namespace {
 
 using whitebalance::Chromaticity;
 using whitebalance::Matrix3;
-
-// LibRaw with our own parallel demosaic of Bayer sensors in place of its single-threaded one;
-// other sensors (X-Trans, unusual patterns) keep LibRaw's.
-class DemosaicingLibRaw final : public LibRaw {
-public:
-    DemosaicingLibRaw() {
-        callbacks.interpolate_bayer_cb = [](void* self) { static_cast<DemosaicingLibRaw*>(self)->interpolateBayer(); };
-    }
-
-    // After development, whether `developedRow` reads the same values as LibRaw's 16-bit memory
-    // image: its working image holds exactly the output's pixels (no Fuji rotation, no resize)
-    // and the memory image's output curve, made anew from the development's histogram, is the
-    // identity (linear, no brightening).
-    bool readsDevelopedInPlace() const {
-        const auto& s = imgdata.sizes;
-        const auto& p = imgdata.params;
-        return imgdata.image && libraw_internal_data.output_data.histogram &&
-               libraw_internal_data.internal_output_params.fuji_width == 0 && s.iwidth == s.width && s.iheight == s.height &&
-               p.output_bps == 16 && p.gamm[0] == 1.0 && p.gamm[1] == 1.0 && p.bright == 1.0f && p.no_auto_bright &&
-               (imgdata.idata.colors == 3 || imgdata.idata.colors == 4);
-    }
-
-    // The developed size as the memory image lays it out: turned by the file's orientation.
-    int developedWidth() const { return imgdata.sizes.flip & 4 ? imgdata.sizes.height : imgdata.sizes.width; }
-    int developedHeight() const { return imgdata.sizes.flip & 4 ? imgdata.sizes.width : imgdata.sizes.height; }
-
-    // `count` pixels of a row of the memory image from `column` on, `colors` values each: LibRaw's
-    // own orientation mapping, read straight from its working image.
-    void developedRow(int row, int column, int count, std::uint16_t* out) const {
-        const int flip = imgdata.sizes.flip, width = imgdata.sizes.width, height = imgdata.sizes.height;
-        const int colors = imgdata.idata.colors;
-        for (int i = 0; i < count; ++i, out += colors) {
-            int r = row, c = column + i;
-            if (flip & 4) std::swap(r, c);
-            if (flip & 2) r = height - 1 - r;
-            if (flip & 1) c = width - 1 - c;
-            const auto& pixel = imgdata.image[std::size_t(r) * std::size_t(width) + std::size_t(c)];
-            for (int k = 0; k < colors; ++k) out[k] = pixel[k];
-        }
-    }
-
-private:
-    int colourAt(int row, int column) const {
-        return int(imgdata.idata.filters >> ((((row << 1) & 14) + (column & 1)) << 1) & 3);
-    }
-
-    void interpolateBayer() {
-        BayerMosaic mosaic;
-        mosaic.width = imgdata.sizes.iwidth;
-        mosaic.height = imgdata.sizes.iheight;
-        for (int i = 0; i < 4; ++i) mosaic.pattern[std::size_t(i)] = colourAt(i / 2, i % 2);
-        bool everyTwoRows = imgdata.idata.colors == 3;
-        for (int row = 2; row < 16 && everyTwoRows; ++row)
-            for (int column = 0; column < 2; ++column) everyTwoRows = everyTwoRows && colourAt(row, column) == colourAt(row & 1, column);
-        auto* image = imgdata.image;
-        const std::size_t width = std::size_t(mosaic.width);
-        // Each photosite's own channel is read, the two others written: no value is both.
-        mosaic.readRow = [&](int row, float* out) {
-            const auto* pixels = image + std::size_t(row) * width;
-            for (std::size_t x = 0; x < width; ++x) out[x] = float(pixels[x][mosaic.colourAt(row, int(x))]) * (1.0f / 65535.0f);
-        };
-        const auto sink = [&](int row, const float* red, const float* green, const float* blue) {
-            auto* pixels = image + std::size_t(row) * width;
-            const float* planes[3] = {red, green, blue};
-            for (std::size_t x = 0; x < width; ++x) {
-                const int own = mosaic.colourAt(row, int(x));
-                for (int c = 0; c < 3; ++c)
-                    if (c != own) pixels[x][c] = std::uint16_t(std::clamp(planes[c][x] * 65535.0f + 0.5f, 0.0f, 65535.0f));
-            }
-        };
-        if (!everyTwoRows || !demosaicRatioCorrected(mosaic, sink)) ahd_interpolate();
-    }
-};
 
 // LibRaw's state is far too large for the stack. Its default handler prints damaged or missing
 // pixel data to stderr and carries on; here it is noted in `damaged` instead.
@@ -238,7 +163,7 @@ public:
     }
 
 private:
-    std::unique_ptr<DemosaicingLibRaw> m_raw;  // none once the memory image is made
+    std::unique_ptr<DevelopingLibRaw> m_raw;  // none once the memory image is made
     std::unique_ptr<libraw_processed_image_t, ProcessedDeleter> m_image;
     int m_width = 0, m_height = 0, m_colors = 0;
     std::array<float, 12> m_matrix{};
@@ -247,7 +172,7 @@ private:
 
 std::optional<Development> Development::make(const std::filesystem::path& file, long long neededLongEdge, RawReading reading) {
     bool damaged = false;
-    auto raw = quietLibRaw<DemosaicingLibRaw>(&damaged);
+    auto raw = quietLibRaw<DevelopingLibRaw>(&damaged);
     auto& params = raw->imgdata.params;
     params.output_bps = 16;
     params.gamm[0] = 1.0;  // linear output

@@ -1,0 +1,111 @@
+#include "render/DevelopingLibRaw.h"
+
+#include "image/Parallel.h"
+#include "render/BayerDemosaic.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include <tbb/combinable.h>
+
+namespace velmora {
+
+DevelopingLibRaw::DevelopingLibRaw() {
+    callbacks.interpolate_bayer_cb = [](void* self) { static_cast<DevelopingLibRaw*>(self)->interpolateBayer(); };
+}
+
+bool DevelopingLibRaw::readsDevelopedInPlace() const {
+    const auto& s = imgdata.sizes;
+    const auto& p = imgdata.params;
+    return imgdata.image && libraw_internal_data.output_data.histogram &&
+           libraw_internal_data.internal_output_params.fuji_width == 0 && s.iwidth == s.width && s.iheight == s.height &&
+           p.output_bps == 16 && p.gamm[0] == 1.0 && p.gamm[1] == 1.0 && p.bright == 1.0f && p.no_auto_bright &&
+           (imgdata.idata.colors == 3 || imgdata.idata.colors == 4);
+}
+
+void DevelopingLibRaw::developedRow(int row, int column, int count, std::uint16_t* out) const {
+    const int flip = imgdata.sizes.flip, width = imgdata.sizes.width, height = imgdata.sizes.height;
+    const int colors = imgdata.idata.colors;
+    for (int i = 0; i < count; ++i, out += colors) {
+        int r = row, c = column + i;
+        if (flip & 4) std::swap(r, c);
+        if (flip & 2) r = height - 1 - r;
+        if (flip & 1) c = width - 1 - c;
+        const auto& pixel = imgdata.image[std::size_t(r) * std::size_t(width) + std::size_t(c)];
+        for (int k = 0; k < colors; ++k) out[k] = pixel[k];
+    }
+}
+
+// LibRaw's loop for a black level already taken off (as it is once the photosites are read),
+// row by row in parallel: the same arithmetic on every value. Other black levels keep LibRaw's.
+void DevelopingLibRaw::scale_colors_loop(float scale_mul[4]) {
+    const auto& c = imgdata.color;
+    if ((c.cblack[4] && c.cblack[5]) || c.cblack[0] || c.cblack[1] || c.cblack[2] || c.cblack[3]) {
+        LibRaw::scale_colors_loop(scale_mul);
+        return;
+    }
+    const float mul[4] = {scale_mul[0], scale_mul[1], scale_mul[2], scale_mul[3]};
+    const int width = imgdata.sizes.iwidth;
+    auto* image = imgdata.image;
+    parallelRows(0, imgdata.sizes.iheight, width, [&](int row) {
+        auto* pixel = image + std::size_t(row) * std::size_t(width);
+        for (int x = 0; x < width; ++x, ++pixel)
+            for (int k = 0; k < 4; ++k) (*pixel)[k] = std::uint16_t(std::clamp(int(float((*pixel)[k]) * mul[k]), 0, 65535));
+    });
+}
+
+// With the camera's own colours kept (as we develop), LibRaw's loop only counts the histogram of
+// the result: counted in parallel, the same counts.
+void DevelopingLibRaw::convert_to_rgb_loop(float out_cam[3][4]) {
+    if (!libraw_internal_data.internal_output_params.raw_color) {
+        LibRaw::convert_to_rgb_loop(out_cam);
+        return;
+    }
+    using Histogram = std::vector<int>;  // LIBRAW_HISTOGRAM_SIZE bins for each of four channels
+    constexpr std::size_t kBins = LIBRAW_HISTOGRAM_SIZE;
+    tbb::combinable<Histogram> counts([] { return Histogram(4 * kBins, 0); });
+    const int width = imgdata.sizes.width, colors = imgdata.idata.colors;
+    const auto* image = imgdata.image;
+    parallelBands(0, imgdata.sizes.height, width, [&](int first, int end) {
+        Histogram& local = counts.local();
+        const auto* pixel = image + std::size_t(first) * std::size_t(width);
+        for (std::size_t i = 0, n = std::size_t(end - first) * std::size_t(width); i < n; ++i, ++pixel)
+            for (int k = 0; k < colors; ++k) ++local[std::size_t(k) * kBins + ((*pixel)[k] >> 3)];
+    });
+    auto* histogram = libraw_internal_data.output_data.histogram;
+    std::fill_n(&histogram[0][0], 4 * kBins, 0);
+    counts.combine_each([&](const Histogram& local) {
+        for (std::size_t k = 0; k < 4; ++k)
+            for (std::size_t b = 0; b < kBins; ++b) histogram[k][b] += local[k * kBins + b];
+    });
+}
+
+void DevelopingLibRaw::interpolateBayer() {
+    BayerMosaic mosaic;
+    mosaic.width = imgdata.sizes.iwidth;
+    mosaic.height = imgdata.sizes.iheight;
+    for (int i = 0; i < 4; ++i) mosaic.pattern[std::size_t(i)] = colourAt(i / 2, i % 2);
+    bool everyTwoRows = imgdata.idata.colors == 3;
+    for (int row = 2; row < 16 && everyTwoRows; ++row)
+        for (int column = 0; column < 2; ++column) everyTwoRows = everyTwoRows && colourAt(row, column) == colourAt(row & 1, column);
+    auto* image = imgdata.image;
+    const std::size_t width = std::size_t(mosaic.width);
+    // Each photosite's own channel is read, the two others written: no value is both.
+    mosaic.readRow = [&](int row, float* out) {
+        const auto* pixels = image + std::size_t(row) * width;
+        for (std::size_t x = 0; x < width; ++x) out[x] = float(pixels[x][mosaic.colourAt(row, int(x))]) * (1.0f / 65535.0f);
+    };
+    const auto sink = [&](int row, const float* red, const float* green, const float* blue) {
+        auto* pixels = image + std::size_t(row) * width;
+        const float* planes[3] = {red, green, blue};
+        for (std::size_t x = 0; x < width; ++x) {
+            const int own = mosaic.colourAt(row, int(x));
+            for (int c = 0; c < 3; ++c)
+                if (c != own) pixels[x][c] = std::uint16_t(std::clamp(planes[c][x] * 65535.0f + 0.5f, 0.0f, 65535.0f));
+        }
+    };
+    if (!everyTwoRows || !demosaicRatioCorrected(mosaic, sink)) ahd_interpolate();
+}
+
+}  // namespace velmora

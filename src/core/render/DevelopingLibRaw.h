@@ -1,0 +1,44 @@
+#pragma once
+
+// LibRaw as the RAW development uses it (internal to the render library; pulls in LibRaw).
+
+#include <libraw/libraw.h>
+
+#include <cstdint>
+
+namespace velmora {
+
+// LibRaw with our own parallel demosaic of Bayer sensors in place of its single-threaded one
+// (other sensors, X-Trans and unusual patterns, keep LibRaw's), and its single-threaded passes
+// over every pixel before and after it (scaling the photosites, the histogram of the result)
+// done in parallel to the same values.
+class DevelopingLibRaw final : public LibRaw {
+public:
+    DevelopingLibRaw();
+
+    // After development, whether `developedRow` reads the same values as LibRaw's 16-bit memory
+    // image: its working image holds exactly the output's pixels (no Fuji rotation, no resize)
+    // and the memory image's output curve, made anew from the development's histogram, is the
+    // identity (linear, no brightening).
+    bool readsDevelopedInPlace() const;
+
+    // The developed size as the memory image lays it out: turned by the file's orientation.
+    int developedWidth() const { return imgdata.sizes.flip & 4 ? imgdata.sizes.height : imgdata.sizes.width; }
+    int developedHeight() const { return imgdata.sizes.flip & 4 ? imgdata.sizes.width : imgdata.sizes.height; }
+
+    // `count` pixels of a row of the memory image from `column` on, `colors` values each: LibRaw's
+    // own orientation mapping, read straight from its working image.
+    void developedRow(int row, int column, int count, std::uint16_t* out) const;
+
+protected:
+    void scale_colors_loop(float scale_mul[4]) override;
+    void convert_to_rgb_loop(float out_cam[3][4]) override;
+
+private:
+    int colourAt(int row, int column) const {
+        return int(imgdata.idata.filters >> ((((row << 1) & 14) + (column & 1)) << 1) & 3);
+    }
+    void interpolateBayer();
+};
+
+}  // namespace velmora

@@ -1,0 +1,74 @@
+#include "render/DevelopingLibRaw.h"
+
+#include "DngWriter.h"
+#include "TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+namespace velmora {
+namespace {
+
+// Develops without demosaicing (so only the passes we replace differ from LibRaw's own) and with
+// automatic brightening, which LibRaw does from the histogram of the result when highlights are
+// clipped: the histogram shows in the memory image.
+template <class Raw> std::unique_ptr<Raw> developed(const std::filesystem::path& file) {
+    auto raw = std::make_unique<Raw>();
+    auto& params = raw->imgdata.params;
+    params.output_bps = 16;
+    params.use_camera_wb = 1;
+    params.output_color = 0;  // camera colours, as the app develops
+    params.no_interpolation = 1;
+    EXPECT_EQ(raw->open_file(file.c_str()), LIBRAW_SUCCESS);
+    EXPECT_EQ(raw->unpack(), LIBRAW_SUCCESS);
+    EXPECT_EQ(raw->dcraw_process(), LIBRAW_SUCCESS);
+    return raw;
+}
+
+std::vector<std::uint8_t> memoryImage(LibRaw& raw) {
+    int error = 0;
+    libraw_processed_image_t* image = raw.dcraw_make_mem_image(&error);
+    if (!image) return {};
+    std::vector<std::uint8_t> bytes(image->data, image->data + image->data_size);
+    LibRaw::dcraw_clear_mem(image);
+    return bytes;
+}
+
+// The photosites are scaled, and the result counted, in parallel: the same values and counts as
+// LibRaw's own loops, with and without a black level, for mosaic and linear files, on a file
+// large enough to be split into many bands.
+TEST(DevelopingLibRaw, ScalesAndCountsThePhotositesAsLibRawDoes) {
+    const auto folder = test::freshDirectory("developing-libraw");
+    for (const int black : {0, 256})
+        for (const bool mosaic : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "black " << black << (mosaic ? ", mosaic" : ", linear"));
+            test::DngSpec spec;
+            spec.width = 640;
+            spec.height = 420;
+            spec.mosaic = mosaic;
+            spec.blackLevel = black;
+            spec.whiteLevel = 16000;
+            spec.asShotNeutral = {0.55, 1, 0.75};
+            spec.scene = [](int x, int y, int c) { return std::min(1.0, 0.001 * x + 0.0017 * y + 0.05 * c); };
+            const auto file = folder / "scaled.dng";
+            ASSERT_TRUE(test::writeDng(spec, file));
+
+            const auto reference = developed<LibRaw>(file);
+            const auto ours = developed<DevelopingLibRaw>(file);
+            const auto& sizes = reference->imgdata.sizes;
+            ASSERT_EQ(sizes.iwidth, ours->imgdata.sizes.iwidth);
+            ASSERT_EQ(sizes.iheight, ours->imgdata.sizes.iheight);
+            ASSERT_TRUE(reference->imgdata.image && ours->imgdata.image);
+            EXPECT_EQ(std::memcmp(reference->imgdata.image, ours->imgdata.image,
+                                  std::size_t(sizes.iwidth) * std::size_t(sizes.iheight) * sizeof(*reference->imgdata.image)),
+                      0);
+            const auto expected = memoryImage(*reference);
+            ASSERT_FALSE(expected.empty());
+            EXPECT_EQ(memoryImage(*ours), expected);
+        }
+}
+
+}  // namespace
+}  // namespace velmora
