@@ -71,10 +71,11 @@ Image proxyOf(const Image& developed) {
 }
 
 // A spot searches round its centre, a brushed path along its points.
-HealSourceFinder healSourceFinder(std::shared_ptr<const RgbImage> picture) {
+HealSourceFinder healSourceFinder(std::shared_future<std::shared_ptr<const RgbImage>> picture) {
     return [picture](const std::vector<LiquifyStroke::Point>& area, double radius, LiquifyStroke::Point centre) {
-        if (area.size() == 1) return HealSpot::autoSource(*picture, centre.x, centre.y, radius);
-        return HealSpot::autoSource(*picture, area, radius, centre.x, centre.y);
+        const RgbImage& searched = *picture.get();
+        if (area.size() == 1) return HealSpot::autoSource(searched, centre.x, centre.y, radius);
+        return HealSpot::autoSource(searched, area, radius, centre.x, centre.y);
     };
 }
 
@@ -129,10 +130,12 @@ int runProcess(const std::vector<std::string>& arguments) {
     EditRenderer::memHook = [](const std::string& label) { memNote(label); };
     memNote("proxy");
     SkinParser::disabled = processSwitches(options).noParser;
-    // What the edits need besides the analysis is read beside it: the RAW's as-shot white and
-    // the 8-bit picture the heal source search reads.
+    // What the edits need besides the analysis is read beside it: the RAW's as-shot white and,
+    // when spots are to be healed, the 8-bit picture their source search reads (made only if
+    // asked for otherwise: the analysis needs every core).
     auto asShot = std::async(std::launch::async, [&] { return raw ? EditRenderer::rawAsShot(input) : std::nullopt; });
-    auto picture = std::async(std::launch::async, [&] { return srgbPicture(proxy); });
+    const bool healing = options.has("--heal") || options.has("--heal-path");
+    const auto picture = std::async(healing ? std::launch::async : std::launch::deferred, [&] { return srgbPicture(proxy); }).share();
     detectorsLoaded.get();
     if (processSwitches(options).debugBlemishes) EditRenderer::debugBlemishes = true;
     if (processSwitches(options).noStrips) EditRenderer::noStrips = true;
@@ -144,7 +147,7 @@ int runProcess(const std::vector<std::string>& arguments) {
 
     EditSettings settings;
     const PrintLine print = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
-    const ProcessContext context{*analysis, healSourceFinder(picture.get()), print};
+    const ProcessContext context{*analysis, healSourceFinder(picture), print};
     applyEditOptions(options, context, settings);
     if (options.has("--verbose")) printAnalysisReport(*analysis, print);
     if (const auto folder = options.value("--debug-skin"))
