@@ -9,6 +9,7 @@
 #include "util/ProcessMemory.h"
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>  // environ
 
 #include <map>
 #include <string>
@@ -48,7 +49,7 @@ private:
 // `prepare`, then hands the times to `printRatios`.
 template <class Prepare, class PrintRatios>
 int runBenchmarks(int argc, char** argv, Prepare prepare, PrintRatios printRatios) {
-    restartWithHugePageHeap(argv);  // as the app runs
+    restartWithHugePageHeap(argv, environ);  // as the app runs
     keepFreedMemoryForReuse();
     installKernelLibrary();
     benchmark::Initialize(&argc, argv);

@@ -34,10 +34,14 @@ bool hasDisplay() {
     return isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
 }
 
+// Before any library's initialisers run: the restart then costs little more than loading them.
+[[gnu::used, gnu::section(".preinit_array")]] void (*const restartFirst)(int, char**, char**) = [](int, char** argv, char** envp) {
+    velmora::restartWithHugePageHeap(argv, envp);
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    velmora::restartWithHugePageHeap(argv);
     velmora::keepFreedMemoryForReuse();
     velmora::installKernelLibrary();
     velmora::configureApplicationIdentity();

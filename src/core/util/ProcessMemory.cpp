@@ -5,7 +5,9 @@
 #include <fstream>
 #include <malloc.h>
 #include <string>
+#include <string_view>
 #include <unistd.h>
+#include <vector>
 
 namespace velmora {
 
@@ -34,17 +36,32 @@ void keepFreedMemoryForReuse() {
     mallopt(M_TRIM_THRESHOLD, kGiveBackAbove);
 }
 
-void restartWithHugePageHeap(char** argv) {
-    constexpr const char* kOption = "glibc.malloc.hugetlb=1";
-    const char* tunables = std::getenv("GLIBC_TUNABLES");
-    if (tunables && std::strstr(tunables, "glibc.malloc.hugetlb")) return;  // asked already, by us or the user
-    const std::string before = tunables ? tunables : "";
-    const std::string value = before.empty() ? kOption : before + ":" + kOption;
-    if (setenv("GLIBC_TUNABLES", value.c_str(), 1) != 0) return;
-    execv("/proc/self/exe", argv);
+std::optional<std::vector<std::string>> withHugePageHeap(char** envp) {
+    constexpr std::string_view kName = "GLIBC_TUNABLES=", kOption = "glibc.malloc.hugetlb";
+    std::vector<std::string> environment;
+    std::string tunables(kName);
+    for (char** entry = envp; entry && *entry; ++entry) {
+        const std::string_view text(*entry);
+        if (!text.starts_with(kName)) {
+            environment.emplace_back(text);
+            continue;
+        }
+        if (text.find(kOption) != std::string_view::npos) return std::nullopt;  // asked already, by us or the user
+        tunables.assign(text).append(text.size() > kName.size() ? ":" : "");
+    }
+    environment.push_back(tunables.append(kOption).append("=1"));
+    return environment;
+}
+
+void restartWithHugePageHeap(char** argv, char** envp) {
+    // Read from `envp`, not `getenv`: this may run before the C library has set up its environment.
+    auto environment = withHugePageHeap(envp);
+    if (!environment) return;
+    std::vector<char*> entries;
+    for (std::string& entry : *environment) entries.push_back(entry.data());
+    entries.push_back(nullptr);
+    execve("/proc/self/exe", argv, entries.data());
     // Still here: carry on as started.
-    if (tunables) setenv("GLIBC_TUNABLES", before.c_str(), 1);
-    else unsetenv("GLIBC_TUNABLES");
 }
 
 }  // namespace velmora

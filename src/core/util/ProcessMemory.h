@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -22,8 +24,12 @@ void keepFreedMemoryForReuse();
 
 // The allocator backs its heap with huge pages only when the environment the process started
 // with asks it to, and without them every fresh 4 KB page costs a fault of its own (a portrait's
-// beauty export spends a fifth of its time there). Restarts the process once, first thing in
-// `main`, with that option added; returns only when it was set already or the restart failed.
-void restartWithHugePageHeap(char** argv);
+// beauty export spends a fifth of its time there). Restarts the process once with that option
+// added to `envp`, as early as possible (before libraries initialise, if it can); returns only
+// when it was set already or the restart failed.
+void restartWithHugePageHeap(char** argv, char** envp);
+// The environment `envp` (a null-ended list of "NAME=value") with that option added to the
+// allocator's tunables; absent when they name it already, by us or by the user.
+std::optional<std::vector<std::string>> withHugePageHeap(char** envp);
 
 }  // namespace velmora
