@@ -6,6 +6,7 @@
 // keeps the ratios steady on a busy machine.
 
 #include "render/kernels/KernelLibrary.h"
+#include "util/HugePageHeap.h"
 #include "util/ProcessMemory.h"
 
 #include <benchmark/benchmark.h>

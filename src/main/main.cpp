@@ -11,6 +11,7 @@
 #include "render/kernels/KernelLibrary.h"
 #include "shell/AppLanguage.h"
 #include "shell/SingleInstance.h"
+#include "util/HugePageHeap.h"
 #include "util/ProcessMemory.h"
 
 #include <QCoreApplication>
@@ -34,7 +35,8 @@ bool hasDisplay() {
     return isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
 }
 
-// Before any library's initialisers run: the restart then costs little more than loading them.
+// Started without the launcher: restarts before any library's initialisers run, so the restart
+// costs little more than loading them.
 [[gnu::used, gnu::section(".preinit_array")]] void (*const restartFirst)(int, char**, char**) = [](int, char** argv, char** envp) {
     velmora::restartWithHugePageHeap(argv, envp);
 };

@@ -1,4 +1,4 @@
-#include "util/ProcessMemory.h"
+#include "util/HugePageHeap.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@ namespace {
 
 // The restart's environment: everything kept, the option added to the allocator's tunables
 // however they stood, and no restart when they name it already.
-TEST(ProcessMemory, TheRestartAddsTheHugePageOptionToTheEnvironmentOnce) {
+TEST(HugePageHeap, TheRestartAddsTheHugePageOptionToTheEnvironmentOnce) {
     const struct {
         std::vector<const char*> before;
         std::optional<std::vector<std::string>> after;
