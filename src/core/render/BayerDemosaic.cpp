@@ -1,11 +1,14 @@
 #include "render/BayerDemosaic.h"
 
+#include "image/HugePages.h"
+
 #include <tbb/blocked_range.h>
 #include <tbb/enumerable_thread_specific.h>
 #include <tbb/parallel_for.h>
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -30,18 +33,16 @@ int mirrored(int i, int size) {
 // Scratch that keeps its memory from band to band and is never cleared: every step writes the
 // positions it or a later step reads, and clearing cost as much as a step.
 template <class T> struct Plane {
-    std::unique_ptr<T[]> values;
-    std::size_t capacity = 0;
+    T* values = nullptr;  // in the band's block
 
-    void reserve(std::size_t n) {
-        if (n > capacity) values = std::make_unique_for_overwrite<T[]>(n), capacity = n;
-    }
-    T* data() { return values.get(); }
+    T* data() { return values; }
     T& operator[](std::size_t i) { return values[i]; }
     const T& operator[](std::size_t i) const { return values[i]; }
 };
 
-// One band's planes, rows [first - kMargin, end + kMargin), columns [-kMargin, width + kMargin).
+// One band's planes, rows [first - kMargin, end + kMargin), columns [-kMargin, width + kMargin),
+// in one block per thread: about 16 MB for a 24 MP sensor's rows, which in small pages would
+// fault every 4 KB once in every thread.
 struct Band {
     int w = 0, h = 0;
     Plane<float> cfa, lpf, vh, pq, rgb[3];
@@ -50,9 +51,20 @@ struct Band {
     void resize(int width, int height) {
         w = width, h = height;
         const std::size_t n = std::size_t(w) * std::size_t(h);
-        for (auto* plane : {&cfa, &lpf, &vh, &pq, &rgb[0], &rgb[1], &rgb[2]}) plane->reserve(n);
-        colour.reserve(n);
+        if (n <= m_capacity) return;
+        Plane<float>* planes[] = {&cfa, &lpf, &vh, &pq, &rgb[0], &rgb[1], &rgb[2]};
+        const std::size_t floats = std::size(planes) * n;
+        const std::size_t total = floats + (n + sizeof(float) - 1) / sizeof(float);  // the colours' bytes last
+        m_block = std::make_unique_for_overwrite<float[]>(total);
+        preferHugePages(m_block.get(), total * sizeof(float));
+        for (std::size_t i = 0; i < std::size(planes); ++i) planes[i]->values = m_block.get() + i * n;
+        colour.values = reinterpret_cast<unsigned char*>(m_block.get() + floats);
+        m_capacity = n;
     }
+
+private:
+    std::unique_ptr<float[]> m_block;
+    std::size_t m_capacity = 0;
 };
 
 float discriminated(const Plane<float>& dir, std::size_t i, int w) {
