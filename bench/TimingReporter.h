@@ -6,7 +6,7 @@
 // keeps the ratios steady on a busy machine.
 
 #include "render/kernels/KernelLibrary.h"
-#include "util/HugePageHeap.h"
+#include "util/StartOptions.h"
 #include "util/ProcessMemory.h"
 
 #include <benchmark/benchmark.h>
@@ -50,7 +50,7 @@ private:
 // `prepare`, then hands the times to `printRatios`.
 template <class Prepare, class PrintRatios>
 int runBenchmarks(int argc, char** argv, Prepare prepare, PrintRatios printRatios) {
-    restartWithHugePageHeap(argv, environ);  // as the app runs
+    restartWithStartOptions(argv, environ);  // as the app runs
     keepFreedMemoryForReuse();
     installKernelLibrary();
     benchmark::Initialize(&argc, argv);

@@ -11,7 +11,7 @@
 #include "render/kernels/KernelLibrary.h"
 #include "shell/AppLanguage.h"
 #include "shell/SingleInstance.h"
-#include "util/HugePageHeap.h"
+#include "util/StartOptions.h"
 #include "util/ProcessMemory.h"
 
 #include <QCoreApplication>
@@ -38,7 +38,7 @@ bool hasDisplay() {
 // Started without the launcher: restarts before any library's initialisers run, so the restart
 // costs little more than loading them.
 [[gnu::used, gnu::section(".preinit_array")]] void (*const restartFirst)(int, char**, char**) = [](int, char** argv, char** envp) {
-    velmora::restartWithHugePageHeap(argv, envp);
+    velmora::restartWithStartOptions(argv, envp);
 };
 
 }  // namespace
