@@ -38,7 +38,9 @@ void DevelopingLibRaw::developedRow(int row, int column, int count, std::uint16_
 }
 
 // LibRaw's loop for a black level already taken off (as it is once the photosites are read),
-// row by row in parallel: the same arithmetic on every value. Other black levels keep LibRaw's.
+// row by row in parallel: the same values. A multiplier that a damaged file makes huge or not a
+// number gives white or black, where LibRaw's integer conversion would be undefined. Other black
+// levels keep LibRaw's loop.
 void DevelopingLibRaw::scale_colors_loop(float scale_mul[4]) {
     const auto& c = imgdata.color;
     if ((c.cblack[4] && c.cblack[5]) || c.cblack[0] || c.cblack[1] || c.cblack[2] || c.cblack[3]) {
@@ -51,7 +53,10 @@ void DevelopingLibRaw::scale_colors_loop(float scale_mul[4]) {
     parallelRows(0, imgdata.sizes.iheight, width, [&](int row) {
         auto* pixel = image + std::size_t(row) * std::size_t(width);
         for (int x = 0; x < width; ++x, ++pixel)
-            for (int k = 0; k < 4; ++k) (*pixel)[k] = std::uint16_t(std::clamp(int(float((*pixel)[k]) * mul[k]), 0, 65535));
+            for (int k = 0; k < 4; ++k) {
+                const float scaled = float((*pixel)[k]) * mul[k];
+                (*pixel)[k] = scaled >= 65535.0f ? 65535 : scaled > 0 ? std::uint16_t(scaled) : 0;
+            }
     });
 }
 
