@@ -54,7 +54,13 @@ public:
         walk(rect);
     }
 
-    void renderRoot(PixelSpan dst) { m_rootDirect ? renderDirect(*m_root, dst) : renderNode(*m_root, dst); }
+    void renderRoot(PixelSpan dst) {
+        // Shared nodes first, deepest first: each is made once the shared nodes it reads are, and
+        // those go back to the pool after their last reader. Made as readers pull them, a chain of
+        // shared nodes (heal spots, local adjustments) would hold one buffer per node at once.
+        for (auto it = m_order.rbegin(); it != m_order.rend(); ++it) makeShared(**it);
+        m_rootDirect ? renderDirect(*m_root, dst) : renderNode(*m_root, dst);
+    }
 
 private:
     // Shared: every reader of a shared node holds its pixels until it is done with them.
@@ -85,6 +91,7 @@ private:
         while (!ready.empty()) {
             const Node* node = ready.back();
             ready.pop_back();
+            m_order.push_back(node);
             if (servedWhole(*node)) continue;
             const Planned& planned = m_plan[node];
             const Rect area = planned.area.intersected(node->extent().integral());
@@ -125,6 +132,16 @@ private:
         const PixelView pixels = p->pixels->span().sub(roi).view();
         if (--p->unread == 0) p->pixels.reset();
         return pixels;
+    }
+
+    // A shared node's pixels over all its readers' area, unless it holds them itself.
+    void makeShared(const Node& node) {
+        Planned* p = shared(&node);
+        if (!p || p->rendered || p->area.isEmpty() || p->area.isInfinite() || node.view(p->area)) return;
+        p->pixels = std::make_shared<PixelPool::Lease>(m_resources.pool().acquire(p->area));
+        renderNode(node, p->pixels->span());
+        p->rendered = true;
+        p->unread = p->readers;
     }
 
     // Input pixels over `roi`: read in place when the node holds them, else rendered into `keep`.
@@ -327,6 +344,7 @@ private:
     const Node* m_root;
     bool m_rootDirect;
     std::unordered_map<const Node*, Planned> m_plan;
+    std::vector<const Node*> m_order;  // the walk's: every node after all its readers
 };
 
 }  // namespace
