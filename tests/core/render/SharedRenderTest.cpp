@@ -5,6 +5,7 @@
 #include "RenderTesting.h"
 #include "image/Kernels.h"
 #include "image/Node.h"
+#include "image/PixelPool.h"
 #include "render/EditRenderer.h"
 #include "render/RendererContext.h"
 
@@ -138,6 +139,24 @@ TEST(SharedRender, AReaderKeepsASharedNodesPixelsWhileADeeperReaderFinishesThem)
         return Kernels::shared().color("blendWithMasks").apply(kFrame, {test::flat(kFrame), s, blurred, white, 1.0f});
     };
     EXPECT_EQ(test::firstDifference(render(graph(true), kFrame), render(graph(false), kFrame)), "");
+}
+
+// Down a chain of shared nodes (heal spots, each reading the one before twice) the render holds a
+// few frames at a time, not one per spot: the blocks it leaves to the next render show how many
+// it took.
+TEST(SharedRender, AChainOfSharedNodesHoldsAFewFramesNotOnePerNode) {
+    const EditRenderer renderer;
+    Image current = test::photo(kFrame);
+    constexpr int kSpots = 20;
+    for (int i = 0; i < kSpots; ++i) {
+        const double x = 0.1 + 0.04 * i;
+        current = renderer.heal(current, spotAt(x, 0.3 + 0.02 * (i % 5), x, 0.75, HealSpot::Mode::Heal));
+    }
+    PixelPool::releaseSpares();
+    const PixelBuffer out = render(current, kFrame);
+    const std::size_t frame = std::size_t(kFrame.pixelCount()) * sizeof(float4);
+    EXPECT_LT(PixelPool::spareBytes(), 6 * frame) << "frames: " << double(PixelPool::spareBytes()) / double(frame);
+    PixelPool::releaseSpares();
 }
 
 }  // namespace
