@@ -58,7 +58,9 @@ public:
         // Shared nodes first, deepest first: each is made once the shared nodes it reads are, and
         // those go back to the pool after their last reader. Made as readers pull them, a chain of
         // shared nodes (heal spots, local adjustments) would hold one buffer per node at once.
-        for (auto it = m_order.rbegin(); it != m_order.rend(); ++it) makeShared(**it);
+        for (auto it = m_order.rbegin(); it != m_order.rend(); ++it)
+            if (Planned* p = shared(*it); p && !p->rendered && !p->area.isEmpty() && !p->area.isInfinite() && !(*it)->view(p->area))
+                makeShared(**it, *p);
         m_rootDirect ? renderDirect(*m_root, dst) : renderNode(*m_root, dst);
     }
 
@@ -122,26 +124,19 @@ private:
     std::optional<PixelView> sharedPixels(const Node& node, const Rect& roi, Leases& keep) {
         Planned* p = shared(&node);
         if (!p || !p->area.contains(roi) || (p->rendered && p->unread == 0)) return std::nullopt;
-        if (!p->rendered) {
-            p->pixels = std::make_shared<PixelPool::Lease>(m_resources.pool().acquire(p->area));
-            renderNode(node, p->pixels->span());
-            p->rendered = true;
-            p->unread = p->readers;
-        }
+        if (!p->rendered) makeShared(node, *p);
         keep.push_back(p->pixels);
         const PixelView pixels = p->pixels->span().sub(roi).view();
         if (--p->unread == 0) p->pixels.reset();
         return pixels;
     }
 
-    // A shared node's pixels over all its readers' area, unless it holds them itself.
-    void makeShared(const Node& node) {
-        Planned* p = shared(&node);
-        if (!p || p->rendered || p->area.isEmpty() || p->area.isInfinite() || node.view(p->area)) return;
-        p->pixels = std::make_shared<PixelPool::Lease>(m_resources.pool().acquire(p->area));
-        renderNode(node, p->pixels->span());
-        p->rendered = true;
-        p->unread = p->readers;
+    // A shared node's pixels over all its readers' area, each of them still to read them.
+    void makeShared(const Node& node, Planned& p) {
+        p.pixels = std::make_shared<PixelPool::Lease>(m_resources.pool().acquire(p.area));
+        renderNode(node, p.pixels->span());
+        p.rendered = true;
+        p.unread = p.readers;
     }
 
     // Input pixels over `roi`: read in place when the node holds them, else rendered into `keep`.
