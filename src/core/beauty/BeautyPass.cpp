@@ -60,7 +60,7 @@ public:
         const Rect& e = v.extent;
         // A large uncached photo is read by many separate renders below: each checkpoint holds its
         // pixels once, over the skin's rectangle, or over the whole photo when skin fills most of it.
-        if (!m_key && double(e.width) * e.height > kLargePixels) m_work = beauty::skinWorkRect(v.analysis, e, v.faceW).value_or(e);
+        if (!m_key && double(e.width) * e.height > kLargePixels) m_work = workRect();
         if (m_work) holdMasks();
 
         Image current;
@@ -153,6 +153,27 @@ private:
         if (const auto extra = beauty::extraWrinkleZones(a, s.extra, e))
             zones = zones ? maxScaled.apply(e, {*zones, *extra, 1.0f}) : *extra;
         return zones;
+    }
+
+    // The skin's rectangle, or the whole photo, narrowed to where stages 1 and 2 can change a pixel.
+    // Every step there is weighted by the skin, the face or body skin, or the blemish area inside
+    // them, and spreads past them by its blurs and dilations, which all scale with the face: the
+    // widest, the body-skin blur of the body match, reaches under a tenth of a face. Outside, a
+    // checkpoint holds the input, so rendering it there would only copy it.
+    Rect workRect() const {
+        const PhotoAnalysis& a = v.analysis;
+        const Rect& e = v.extent;
+        const Rect skinWork = beauty::skinWorkRect(a, e, v.faceW).value_or(e);
+        std::optional<Rect> reach;
+        const auto add = [&](const std::optional<Rect>& bounds) {
+            if (bounds && !bounds->isEmpty()) reach = reach ? reach->united(*bounds) : *bounds;
+        };
+        add(beauty::maskBounds(a.skinMask, 0, e));
+        add(beauty::maskBounds(a.colourSkinMask, 0, e));
+        add(beauty::maskBounds(a.skinParse, 0, e));
+        add(beauty::maskBounds(a.skinParse, 1, e));
+        if (!reach) return skinWork;
+        return reach->outset(0.12 * v.faceW + 8).integral().intersected(skinWork);
     }
 
     // Every step reads the skin masks: each rendered once over the work rectangle.

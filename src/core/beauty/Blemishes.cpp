@@ -95,20 +95,33 @@ Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Im
     const double t = thresholdFactor(pass.amount);
     const double darkMax = pass.scale > 1 ? 0.6 : 0.32;
     const double dilation = pass.moles ? std::max(0.45 * sigma, 1.0) : std::max(0.15 * sigma, 1.0);
-    // Spots lie in the skin; the mask spreads from them by the dilation and its blurs, and a value
-    // there reads the raised-spot blur (4 sigma, 3 sigma wide) and smaller neighbourhoods. Beyond
-    // this reach the working images are never read where they could differ from a whole-frame run.
-    const double reach = 16 * sigma + dilation + 10;
     if (pass.within && pass.within->isEmpty()) return image;
-    const auto workingRect = [&](double scale) {
-        const Rect whole = Rect{extent.x * scale, extent.y * scale, extent.width * scale, extent.height * scale}.integral();
-        if (!pass.within) return whole;
-        const Rect& w = *pass.within;
-        return Rect{w.x * scale, w.y * scale, w.width * scale, w.height * scale}.outset(reach).integral().intersected(whole);
+    // Spots lie in the skin. The mask spreads past it by the spots' blur, the dilation, its own
+    // blur and a bilinear pixel each way when scaled: nowhere further can the result differ.
+    const double keptSigma = std::max(0.3 * sigma, 0.8), fineDilation = std::max(0.3 * sigma, 1.0);
+    const double spread = std::ceil(3 * keptSigma) + std::round(dilation) + 3 + 4;
+    const double fineSpread = std::round(fineDilation) + 3 + 4;  // the finer raised spots'
+    // The detail and its tensor are cut at the working rectangle and the envelope is held over it,
+    // so a mask value there must read them only inside it: through the dilation and the mask's
+    // blur to the raised-spot blur (4 sigma, 3 sigma wide) or to the line blur under the spots'.
+    const bool raisedSpots = !pass.moles && pass.scale <= 1;
+    const auto reachOf = [&](double maskSpread, double maskDilation) {
+        const double below = raisedSpots ? std::ceil(12 * sigma) + 2 : std::ceil(3 * keptSigma) + std::ceil(3 * sigma) + 2;
+        return maskSpread + std::round(maskDilation) + 3 + below + 4;
     };
-    const Rect R = workingRect(s);
-    // Where the result can differ from the input: the working rectangle at full size.
-    const Rect changed = Rect{R.x / s, R.y / s, R.width / s, R.height / s}.integral().intersected(extent);
+    const Rect whole = extent.integral();
+    const auto scaledRect = [](const Rect& r, double scale) { return Rect{r.x * scale, r.y * scale, r.width * scale, r.height * scale}; };
+    const auto workingRect = [&](double scale, double margin) {
+        const Rect all = scaledRect(extent, scale).integral();
+        if (!pass.within) return all;
+        return scaledRect(*pass.within, scale).outset(margin).integral().intersected(all);
+    };
+    const Rect R = workingRect(s, reachOf(spread, dilation));
+    // Where the result can differ from the input: the mask's reach at full size.
+    const Rect changed = pass.within ? pass.within->outset(std::max(spread / s, fineSpread / std::min(2 * s, 1.0)) + 2)
+                                           .integral()
+                                           .intersected(whole)
+                                     : whole;
     const auto onlyChanged = [&](const Image& result) {
         return pass.within && !changed.contains(extent) ? Image(std::make_shared<InsetNode>(image, result, changed)) : result;
     };
@@ -181,10 +194,10 @@ Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Im
         if (s2 > 1.2 * s && pass.scale <= 1 && !pass.moles) {
             // Finer raised spots at twice the working resolution, with the same pixel radius.
             const Image img2 = scaledBy(image, s2).clampedToExtent();
-            const Rect R2 = workingRect(s2);
+            const Rect R2 = workingRect(s2, reachOf(fineSpread, fineDilation));
             const Image lo2 = blur(img2, sigma);
             Image b = bumps(img2, lo2, scaledBy(skin, s2).clampedToExtent(), sigma, R2).clampedToExtent();
-            b = blur(b.applyingFilter("CIMorphologyMaximum", {{"inputRadius", std::max(0.3 * sigma, 1.0)}}), 0.9);
+            b = blur(b.applyingFilter("CIMorphologyMaximum", {{"inputRadius", fineDilation}}), 0.9);
             b = k.color("levelsMask").apply(R2, {b.cropped(R2), 0.0f, 0.35f});
             if (!key) b = renderedOnce(b, R2);
             M = maximum(M, scaledBy(b, 1 / s2).cropped(extent), extent);

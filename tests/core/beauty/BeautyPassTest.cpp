@@ -188,6 +188,66 @@ TEST(BeautyPass, AnApproximateRenderCarriesTheExactRatioOver) {
     EXPECT_FALSE(renderer.lastRenderApproximate());
 }
 
+// An uncached export over 6 MP renders its skin stages in checkpoints: around the skin's reach
+// every pixel is the photo's own, not a half-float copy of it, while the skin is retouched and
+// tiles give the whole render's pixels.
+TEST(BeautyPass, ALargeUncachedRenderLeavesEverythingPastTheSkinsReachAsItWas) {
+    const Portrait p;
+    constexpr int kWidth = 2600, kHeight = 2400;  // over 6 MP, the portrait at the top left
+    const Image frame = test::picture(kWidth, kHeight, [&](int x, int top) {
+        if (x < Portrait::kSide && top < Portrait::kSide) return test::pixelAt(p.image, x, Portrait::kSide - 1 - top);
+        // Values a half float cannot hold, so a copy through a checkpoint would show.
+        return float4{0.1234567f + 0.00001f * float(x % 97), 0.2345671f, 0.3456712f + 0.00001f * float(top % 89), 1};
+    });
+    PhotoAnalysis analysis;
+    analysis.faces = p.analysis.faces;
+    const auto toFrame = [&](const RectD& r) {
+        const double sx = double(Portrait::kSide) / kWidth, sy = double(Portrait::kSide) / kHeight;
+        return RectD{r.x * sx, 1 - (1 - r.y - r.height) * sy - r.height * sy, r.width * sx, r.height * sy};
+    };
+    analysis.skinRect = toFrame(p.analysis.skinRect);
+    for (auto& face : analysis.faces) {
+        face.bounds = toFrame(face.bounds);
+        const auto point = [&](std::optional<PointD>& q) {
+            if (q) q = PointD{q->x * Portrait::kSide / kWidth, 1 - (1 - q->y) * Portrait::kSide / kHeight};
+        };
+        point(face.leftEye), point(face.rightEye), point(face.mouth), point(face.nose);
+    }
+    analysis.skinMask = test::maskOf(kWidth, kHeight, [](int x, int top) { return Portrait::inSkin(x, top); });
+    BeautySettings s = test::beautyOff();
+    s.blemish = 1;
+    s.extra.moleRemove = 1;
+    s.redness = 1;
+    s.skinSmooth = 1;
+    s.evenTone = 1;
+    s.shine = 1;
+    s.skinBrighten = 0.5;
+    const EditRenderer renderer;
+    const Rect extent = frame.extent();
+    const Image out = renderer.applyBeauty(frame, analysis, s, renderer.strengthMaps(analysis, s, extent), std::nullopt,
+                                           std::nullopt, false);
+    const Rect near{0, double(kHeight - 400), 400, 400};  // the portrait and well beyond its skin's reach
+    const PixelBuffer a = render(frame, near), b = render(out, near);
+    const auto portrait = [&](const Image& image) {
+        return render(image.translated(0, -(kHeight - Portrait::kSide)), Rect{0, 0, Portrait::kSide, Portrait::kSide});
+    };
+    const PixelBuffer before = portrait(frame), after = portrait(out);
+    for (const auto& [x, top] : Portrait::kSpots)
+        EXPECT_LE(Portrait::spotContrast(after, x, top), 0.3 * Portrait::spotContrast(before, x, top)) << x << ", " << top;
+    // The face is 140 pixels wide: nothing reaches 40 pixels past the skin's bounds.
+    int compared = 0;
+    for (int y = int(near.y); y < int(near.maxY()); ++y)
+        for (int x = 0; x < int(near.maxX()); ++x) {
+            const int top = kHeight - 1 - y;
+            if (std::abs(x + 0.5 - Portrait::kCx) < Portrait::kRx + 40 && std::abs(top + 0.5 - Portrait::kCy) < Portrait::kRy + 40)
+                continue;
+            ++compared;
+            ASSERT_EQ(std::memcmp(&a.view().row(y)[x], &b.view().row(y)[x], sizeof(float4)), 0) << x << ", " << top;
+        }
+    EXPECT_GT(compared, 100000);
+    EXPECT_EQ(test::firstDifference(render(out, near), test::renderTiled(out, near, 128)), "");
+}
+
 TEST(BeautyPass, RednessAndSkinToneActOnlyOnSkin) {
     const Portrait p;
     const EditRenderer renderer;
