@@ -6,14 +6,18 @@
 
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
+#include <tbb/task_arena.h>
 
 namespace velmora {
 
 // Calls body(first, end) for bands of rows covering y0 <= y < y1, in parallel; a band holds
-// about 64 K pixels, so per-band set-up (scratch buffers) is paid rarely.
+// about 64 K pixels, so per-band set-up (scratch buffers) is paid rarely. A smaller area is cut
+// finer, down to 4 K pixels a band, so that it still gives every core several bands.
 template <class Body> void parallelBands(int y0, int y1, int width, const Body& body) {
     if (y1 <= y0) return;
-    const int grain = std::max(1, 65536 / std::max(width, 1));
+    const int columns = std::max(width, 1);
+    const double perCore = double(y1 - y0) * columns / (8.0 * tbb::this_task_arena::max_concurrency());
+    const int grain = std::max(1, int(std::clamp(perCore, 4096.0, 65536.0)) / columns);
     tbb::parallel_for(tbb::blocked_range<int>(y0, y1, grain),
                       [&](const tbb::blocked_range<int>& band) { body(band.begin(), band.end()); });
 }
