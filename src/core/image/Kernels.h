@@ -80,9 +80,11 @@ public:
         k.colorSpan = &chooseColorSpan<Off, On, Flag>;
         add(std::move(k));
     }
-    template <auto Fn> void addGeneral(std::string name) {
+    // `span`, when given, is a hand-written span form of the pixel function, for a kernel whose
+    // pixel form cannot vectorise; it must give the same bits.
+    template <auto Fn> void addGeneral(std::string name, GeneralSpanFn span = nullptr) {
         Kernel k(std::move(name), Kernel::Kind::General, KernelFunction<Fn>::kinds());
-        k.generalSpan = KernelFunction<Fn>::generalSpan();
+        k.generalSpan = span ? span : KernelFunction<Fn>::generalSpan();
         add(std::move(k));
     }
     template <auto Fn> void addWarp(std::string name) {

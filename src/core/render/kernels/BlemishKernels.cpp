@@ -1,5 +1,6 @@
 #include "render/kernels/BlemishKernels.h"
 
+#include "image/KernelAdapter.h"
 #include "image/Kernels.h"
 #include "render/kernels/KernelMath.h"
 
@@ -58,30 +59,80 @@ template <class Measure> float roundness(const sampler& lo, float2 p, float r, f
 
 }  // namespace
 
+// The distance weights of the envelope's fifteen taps, the same for every pixel.
+const std::array<float, 15> kEnvelopeTapWeights = [] {
+    std::array<float, 15> w{};
+    for (int f = -7; f <= 7; ++f) w[std::size_t(f + 7)] = std::exp(-float(f * f) / 24);
+    return w;
+}();
+
+namespace {
+
+// One exponential for the score and chroma terms: e^a · e^b as e^(a + b).
+inline float envelopeExponent(float3 g, float s0, float2 h0) {
+    const float2 dh = blemChroma(g) - h0;
+    return clamp(9 * (blemScore(g) - s0), -5.0f, 1.4f) - dot(dh, dh) / 0.0025f;
+}
+
+}  // namespace
+
 float4 blemishEnvelope(sampler src, float2 dir, destination dest) {
     const float2 p = dest.coord();
     const float4 c0 = src.sample(p);
     const float3 g0 = gam(c0.rgb());
     const float s0 = blemScore(g0);
     const float2 h0 = blemChroma(g0);
-    // The distance weights are the same for every pixel: worked out once.
-    static const std::array<float, 15> tapWeights = [] {
-        std::array<float, 15> w{};
-        for (int f = -7; f <= 7; ++f) w[std::size_t(f + 7)] = std::exp(-float(f * f) / 24);
-        return w;
-    }();
     float3 sum{0, 0, 0};
     float total = 0;
     for (int f = -7; f <= 7; ++f) {
         const float3 c = src.sample(p + dir * float(f)).rgb();
-        const float3 g = gam(c);
-        const float2 dh = blemChroma(g) - h0;
-        // One exponential for the score and chroma terms: e^a · e^b as e^(a + b).
-        const float w = tapWeights[std::size_t(f + 7)] * std::exp(clamp(9 * (blemScore(g) - s0), -5.0f, 1.4f) - dot(dh, dh) / 0.0025f);
+        const float w = kEnvelopeTapWeights[std::size_t(f + 7)] * std::exp(envelopeExponent(gam(c), s0, h0));
         sum = sum + c * w;
         total += w;
     }
     return withAlpha(sum / std::max(total, 1e-20f), c0.a);
+}
+
+// The same sums a span at a time: a tap's colours are read for the whole span, then their gamma
+// values and exponents are worked out in planes, several pixels an instruction; only the reads
+// and the exponential stay one pixel at a time. Each pixel sees the same operations in the same
+// order as in the pixel form, so both give the same bits.
+[[gnu::flatten, VELMORA_SPAN_CLONES]] void blemishEnvelopeSpan(const GeneralSpanCall& call) {
+    const PixelView& src = call.in[0];
+    const float2 dir{call.values[0], call.values[1]};
+    const int n = call.count;
+    float r[kSpanPixels], g[kSpanPixels], b[kSpanPixels], z[kSpanPixels];
+    float s0[kSpanPixels], hx[kSpanPixels], hy[kSpanPixels];
+    float sr[kSpanPixels], sg[kSpanPixels], sb[kSpanPixels], total[kSpanPixels], alpha[kSpanPixels];
+    const auto centre = [&](int i) { return float2{float(call.x0 + i) + 0.5f, float(call.y) + 0.5f}; };
+    for (int i = 0; i < n; ++i) {
+        const float4 c = src.sample(centre(i));
+        r[i] = c.r, g[i] = c.g, b[i] = c.b, alpha[i] = c.a;
+    }
+    for (int i = 0; i < n; ++i) {
+        const float3 g0 = gam(float3{r[i], g[i], b[i]});
+        const float2 h0 = blemChroma(g0);
+        s0[i] = blemScore(g0), hx[i] = h0.x, hy[i] = h0.y;
+        sr[i] = sg[i] = sb[i] = total[i] = 0;
+    }
+    for (int f = -7; f <= 7; ++f) {
+        const float2 step = dir * float(f);
+        for (int i = 0; i < n; ++i) {
+            const float4 c = src.sample(centre(i) + step);
+            r[i] = c.r, g[i] = c.g, b[i] = c.b;
+        }
+        for (int i = 0; i < n; ++i) z[i] = envelopeExponent(gam(float3{r[i], g[i], b[i]}), s0[i], float2{hx[i], hy[i]});
+        const float tap = kEnvelopeTapWeights[std::size_t(f + 7)];
+        for (int i = 0; i < n; ++i) {
+            const float w = tap * std::exp(z[i]);
+            sr[i] += r[i] * w, sg[i] += g[i] * w, sb[i] += b[i] * w;
+            total[i] += w;
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        const float t = std::max(total[i], 1e-20f);
+        call.out[i] = float4{sr[i] / t, sg[i] / t, sb[i] / t, alpha[i]};
+    }
 }
 
 float4 blemishSpots(sampler o, sampler lo, sampler env, sampler region, float r, float darkMax, float t, destination dest) {
@@ -224,7 +275,7 @@ float4 flakeFix(sample_t o, sample_t fine, sample_t local, sample_t mask, float 
 
 void registerBlemishKernels(Kernels& k) {
     using namespace kernels;
-    k.addGeneral<blemishEnvelope>("blemishEnvelope");
+    k.addGeneral<blemishEnvelope>("blemishEnvelope", &blemishEnvelopeSpan);
     k.addGeneral<blemishSpots>("blemishSpots");
     k.addGeneral<moleSpots>("moleSpots");
     k.addColor<bumpDetail>("bumpDetail");

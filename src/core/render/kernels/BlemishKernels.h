@@ -5,6 +5,7 @@
 // fill's cap and the fine texture carried onto a fill. Rectangle minimum and maximum run as two
 // one-dimensional passes.
 
+#include "image/KernelAdapter.h"
 #include "image/KernelTypes.h"
 
 namespace velmora {
@@ -13,7 +14,11 @@ class Kernels;
 
 namespace kernels {
 
+// The healthy-skin envelope along `dir`: fifteen taps weighted by distance and by how much less
+// blemish-like and how close in chroma each is. Its table entry runs the span form, which gives
+// the same bits.
 float4 blemishEnvelope(sampler src, float2 dir, destination dest);
+void blemishEnvelopeSpan(const GeneralSpanCall& call);
 float4 blemishSpots(sampler o, sampler lo, sampler env, sampler region, float r, float darkMax, float t, destination dest);
 float4 moleSpots(sampler o, sampler lo, sampler env, sampler region, float r, destination dest);
 // (d + 0.5, 0.5 − d, |d|, 1) with d the luma detail of o above lo.

@@ -1,0 +1,64 @@
+#include "image/KernelAdapter.h"
+#include "image/PixelBuffer.h"
+#include "render/kernels/BlemishKernels.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+// Skin-like colours with dark, red, bright, out-of-gamut and black pixels among them.
+PixelBuffer mottled(const Rect& rect) {
+    PixelBuffer pixels(rect);
+    std::uint32_t state = 12345;
+    const auto next = [&] {
+        state = state * 1664525u + 1013904223u;
+        return float(state >> 8) / float(1u << 24);
+    };
+    for (int y = int(rect.y); y < int(rect.maxY()); ++y)
+        for (int x = int(rect.x); x < int(rect.maxX()); ++x) {
+            const float u = next();
+            float4 c{0.45f + 0.2f * next(), 0.3f + 0.1f * next(), 0.22f + 0.1f * next(), 1};
+            if (u < 0.05f) c = {0.08f, 0.05f, 0.04f, 1};
+            else if (u < 0.1f) c = {0.7f, 0.2f, 0.18f, 1};
+            else if (u < 0.12f) c = {1.4f, 1.1f, 0.9f, 0.5f};
+            else if (u < 0.13f) c = {-0.02f, 0.3f, 0.2f, 1};
+            else if (u < 0.14f) c = {0, 0, 0, 1};
+            pixels(x, y) = c;
+        }
+    return pixels;
+}
+
+// The envelope's table entry is a hand-written span form: it must give the pixel form's bits,
+// across and along, near the input's edges (where reads fall outside it) and for spans of any
+// length and start.
+TEST(BlemishKernels, TheEnvelopesSpanFormGivesThePixelFormsBits) {
+    const PixelBuffer input = mottled(Rect{-3, 5, 300, 90});
+    const PixelView view = input.view();
+    const GeneralSpanFn pixelForm = KernelFunction<kernels::blemishEnvelope>::generalSpan();
+    const float rhos[] = {1.2f, 3.3777778f, 8.77f};
+    const int starts[] = {-3, 0, 17, 40};
+    const int counts[] = {1, 7, 200, 256};
+    std::vector<float4> expected(kSpanPixels), actual(kSpanPixels);
+    int compared = 0;
+    for (float rho : rhos)
+        for (const float2 dir : {float2{rho, 0}, float2{0, rho}})
+            for (int y : {5, 6, 30, 60, 93, 94})
+                for (int x0 : starts)
+                    for (int count : counts) {
+                        const float values[2] = {dir.x, dir.y};
+                        pixelForm(GeneralSpanCall{expected.data(), &view, values, count, x0, y});
+                        kernels::blemishEnvelopeSpan(GeneralSpanCall{actual.data(), &view, values, count, x0, y});
+                        for (int i = 0; i < count; ++i, ++compared)
+                            ASSERT_EQ(std::memcmp(&expected[std::size_t(i)], &actual[std::size_t(i)], sizeof(float4)), 0)
+                                << "rho " << rho << (dir.x != 0 ? " across" : " along") << " at " << x0 + i << ", " << y;
+                    }
+    EXPECT_GT(compared, 10000);
+}
+
+}  // namespace
+}  // namespace velmora
