@@ -101,14 +101,14 @@ Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Im
     const double keptSigma = std::max(0.3 * sigma, 0.8), fineDilation = std::max(0.3 * sigma, 1.0);
     const double spread = std::ceil(3 * keptSigma) + std::round(dilation) + 3 + 4;
     const double fineSpread = std::round(fineDilation) + 3 + 4;  // the finer raised spots'
-    // The detail and its tensor are cut at the working rectangle and the envelope is held over it,
-    // so a mask value there must read them only inside it: through the dilation and the mask's
-    // blur to the raised-spot blur (4 sigma, 3 sigma wide) or to the line blur under the spots'.
+    // The detail and its tensor are cut at the working rectangle, so a mask value must read them
+    // only inside it: through the dilation and the mask's blur to the raised-spot blur (4 sigma,
+    // 3 sigma wide) or to the line blur under the spots'. The fill's blur reads the working copy
+    // 4.5 sigma around the mask.
     const bool raisedSpots = !pass.moles && pass.scale <= 1;
-    const auto reachOf = [&](double maskSpread, double maskDilation) {
-        const double below = raisedSpots ? std::ceil(12 * sigma) + 2 : std::ceil(3 * keptSigma) + std::ceil(3 * sigma) + 2;
-        return maskSpread + std::round(maskDilation) + 3 + below + 4;
-    };
+    const double toDetail = raisedSpots ? std::ceil(12 * sigma) + 2 : std::ceil(3 * keptSigma) + std::ceil(3 * sigma) + 2;
+    const double reach = spread + std::max(std::round(dilation) + 3 + toDetail, std::ceil(4.5 * sigma) + 2) + 4;
+    const double fineReach = fineSpread + std::round(fineDilation) + 3 + std::ceil(12 * sigma) + 2 + 4;
     const Rect whole = extent.integral();
     const auto scaledRect = [](const Rect& r, double scale) { return Rect{r.x * scale, r.y * scale, r.width * scale, r.height * scale}; };
     const auto workingRect = [&](double scale, double margin) {
@@ -116,12 +116,16 @@ Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Im
         if (!pass.within) return all;
         return scaledRect(*pass.within, scale).outset(margin).integral().intersected(all);
     };
-    const Rect R = workingRect(s, reachOf(spread, dilation));
+    const Rect R = workingRect(s, reach);
     // Where the result can differ from the input: the mask's reach at full size.
     const Rect changed = pass.within ? pass.within->outset(std::max(spread / s, fineSpread / std::min(2 * s, 1.0)) + 2)
                                            .integral()
                                            .intersected(whole)
                                      : whole;
+    // Of the working rectangle, where the spots can be (the skin) and where the mask can be lit
+    // and the fill is read: the rest of it is only ever read around them.
+    const Rect skinR = workingRect(s, 2).intersected(R);
+    const Rect maskR = scaledRect(changed, s).outset(2).integral().intersected(R);
     const auto onlyChanged = [&](const Image& result) {
         return pass.within && !changed.contains(extent) ? Image(std::make_shared<InsetNode>(image, result, changed)) : result;
     };
@@ -135,9 +139,12 @@ Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Im
     const Image small = scaledBy(image, s).clampedToExtent();
     const Image lo = blur(small, sigma);
     const Image skinS = scaledBy(skin, s).clampedToExtent();
-    const Image envRows =
-        k.sampled("blemishEnvelope", R.outset(envelopeMargin), envelopeMargin, {small, float2{float(rho), 0}}).clampedToExtent();
-    const Image env = held(k.sampled("blemishEnvelope", R, envelopeMargin, {envRows, float2{0, float(rho)}}), R);
+    // The rows' pass is read only above and below, by the columns' pass.
+    const Rect rowsR{maskR.x, maskR.y - envelopeMargin, maskR.width, maskR.height + 2 * envelopeMargin};
+    const Image envRows = k.sampled("blemishEnvelope", rowsR.integral(), envelopeMargin, {small, float2{float(rho), 0}}).clampedToExtent();
+    const Image env = held(k.sampled("blemishEnvelope", maskR, envelopeMargin, {envRows, float2{0, float(rho)}}), maskR);
+    // Spots and raised spots are black off the skin: only the skin's part is computed.
+    const auto onSkin = [&](const Image& spots) { return Image(std::make_shared<InsetNode>(black(R), spots, skinR)); };
 
     // 3. Cached masks.
     std::optional<std::string> base;
@@ -155,9 +162,9 @@ Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Im
     } else {
         const Detail detail = detailOf(small, lo, R);
         const Image lines = blur(detail.tensor, sigma);
-        const Image spots = pass.moles ? k.sampled("moleSpots", R, spotMargin, {small, lo, env, skinS, float(sigma)})
-                                       : k.sampled("blemishSpots", R, spotMargin,
-                                                   {small, lo, env, skinS, float(sigma), float(darkMax), float(t)});
+        const Image spots = onSkin(pass.moles ? k.sampled("moleSpots", R, spotMargin, {small, lo, env, skinS, float(sigma)})
+                                              : k.sampled("blemishSpots", R, spotMargin,
+                                                          {small, lo, env, skinS, float(sigma), float(darkMax), float(t)}));
         const Image kept =
             blur(k.color("rejectLines").apply(R, {spots.cropped(R), lines.cropped(R)}).clampedToExtent(), std::max(0.3 * sigma, 0.8));
         const Image contrast = kept.applyingFilter("CIColorMatrix", {{"inputRVector", float4{3.3f, 0, 0, 0}},
@@ -165,26 +172,26 @@ Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Im
                                                                      {"inputBVector", float4{0, 0, 3.3f, 0}},
                                                                      {"inputBiasVector", float4{-0.8f, -0.8f, -0.8f, 0}}})
                                    .applyingFilter("CIColorClamp");
-        const Image raised = pass.moles || pass.scale > 1 ? black(R) : bumpsOf(detail, lo, skinS, sigma, R);
+        const Image raised = raisedSpots ? onSkin(bumpsOf(detail, lo, skinS, sigma, R)) : black(R);
         D = blur(maximum(contrast, raised, R).applyingFilter("CIMorphologyMaximum", {{"inputRadius", dilation}}), 0.9);
         if (key) {
-            const Image stored = renderer.materialize(D.cropped(R));
+            const Image stored = renderer.materialize(D.cropped(maskR));
             renderer.stages().put(*base + "|small", stored);
             D = stored.clampedToExtent();
         }
     }
     // D feeds the fill, the mask and every later render of this pass's result (a cached one is flat).
-    if (!key) D = renderedOnce(D, R);
+    if (!key) D = renderedOnce(D, maskR);
 
     // 11. Fill: the average of the non-spot pixels around, never lighter than the skin right here.
     const Image levels = k.color("levelsMask").apply(R, {D.cropped(R), 0.05f, 0.3f});
     const Image outside = blur(k.color("premultiplyByInverseMask").apply(R, {small.cropped(R), levels}).clampedToExtent(), 1.5 * sigma);
     Image fill = k.color("unpremultiplyOver").apply(R, {outside, env});
-    fill = held(k.color("blemishCap").apply(R, {fill, pass.moles ? env : lo}), R);
+    fill = held(k.color("blemishCap").apply(R, {fill, pass.moles ? env : lo}), maskR);
 
     // 12–13. The full-resolution mask M.
     Image m = k.color("levelsMask").apply(R, {D.cropped(R), 0.0f, 0.35f}).clampedToExtent();
-    if (large) m = flat(m, R);
+    if (large) m = flat(m, maskR);
     Image M;
     if (cachedMask) {
         M = *cachedMask;
@@ -194,12 +201,12 @@ Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Im
         if (s2 > 1.2 * s && pass.scale <= 1 && !pass.moles) {
             // Finer raised spots at twice the working resolution, with the same pixel radius.
             const Image img2 = scaledBy(image, s2).clampedToExtent();
-            const Rect R2 = workingRect(s2, reachOf(fineSpread, fineDilation));
+            const Rect R2 = workingRect(s2, fineReach);
             const Image lo2 = blur(img2, sigma);
             Image b = bumps(img2, lo2, scaledBy(skin, s2).clampedToExtent(), sigma, R2).clampedToExtent();
             b = blur(b.applyingFilter("CIMorphologyMaximum", {{"inputRadius", fineDilation}}), 0.9);
             b = k.color("levelsMask").apply(R2, {b.cropped(R2), 0.0f, 0.35f});
-            if (!key) b = renderedOnce(b, R2);
+            if (!key) b = renderedOnce(b, scaledRect(changed, s2).outset(2).integral().intersected(R2));
             M = maximum(M, scaledBy(b, 1 / s2).cropped(extent), extent);
         }
         if (key) {
