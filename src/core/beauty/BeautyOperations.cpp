@@ -1,5 +1,6 @@
 #include "beauty/BeautyOperations.h"
 
+#include "image/GeometryNodes.h"
 #include "image/Kernels.h"
 
 #include <algorithm>
@@ -107,6 +108,12 @@ std::optional<Image> discs(const std::vector<Disc>& points, const Rect& extent, 
 float3 tint(const std::vector<double>& values) {
     const auto at = [&](std::size_t i) { return i < values.size() ? float(values[i]) : 0.0f; };
     return {at(0), at(1), at(2)};
+}
+
+Image within(const Image& unchanged, const Image& changed, const std::optional<Rect>& bounds) {
+    if (!bounds || bounds->contains(changed.extent())) return changed;
+    if (bounds->isEmpty()) return unchanged;
+    return Image(std::make_shared<InsetNode>(unchanged, changed, *bounds));
 }
 
 Image white(const Rect& extent) { return Image::constant({1, 1, 1, 1}).cropped(extent); }

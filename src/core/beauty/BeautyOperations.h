@@ -43,6 +43,11 @@ std::optional<Image> discs(const std::vector<Disc>& points, const Rect& extent, 
 // The first three values (missing ones 0) of a settings colour.
 float3 tint(const std::vector<double>& values);
 
+// `changed` inside `bounds` and `unchanged` around it: a step whose result equals its input
+// wherever its mask is black is computed only over the mask's bounds. `changed` itself without
+// bounds or when they cover the extent; `unchanged` when they are empty.
+Image within(const Image& unchanged, const Image& changed, const std::optional<Rect>& bounds);
+
 // A white or black mask over the extent.
 Image white(const Rect& extent);
 Image black(const Rect& extent);

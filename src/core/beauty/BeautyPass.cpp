@@ -91,17 +91,21 @@ private:
     Image skinStage(Image current) {
         const PhotoAnalysis& a = v.analysis;
         const Rect& e = v.extent;
-        const std::optional<Image> zones = wrinkleZones();
+        std::optional<Rect> zoneBounds;
+        const std::optional<Image> zones = wrinkleZones(zoneBounds);
         if (s.skinSmooth > 0.01 || zones) {
             current = beauty::retouchSkin(m_stage2Input, a,
                                           {v.skin, v.skinS, v.skinW, zones, s.skinSmooth, s.skinTexture, v.faceW});
             checkpoint(current);
         }
         if (zones && v.faceFound) {
+            // Each step leaves a pixel as it is where the zones are black: each is computed, and
+            // read by the next one's blurs, only where they can be lit.
             const Image nose = v.mask(a.noseMask).value_or(beauty::black(e));
-            current = beauty::dodgeCreases(current, *zones, v.skinW, nose, v.faceW, 1);
-            current = beauty::dodgeCreases(current, *zones, v.skinW, nose, v.faceW, 2.2);
-            current = beauty::smoothSkin(current, beauty::times(*zones, v.skinW), 0.7 * v.faceW, 1, 0.5, 0.55);
+            current = beauty::within(current, beauty::dodgeCreases(current, *zones, v.skinW, nose, v.faceW, 1), zoneBounds);
+            current = beauty::within(current, beauty::dodgeCreases(current, *zones, v.skinW, nose, v.faceW, 2.2), zoneBounds);
+            current = beauty::within(
+                current, beauty::smoothSkin(current, beauty::times(*zones, v.skinW), 0.7 * v.faceW, 1, 0.5, 0.55), zoneBounds);
             checkpoint(current);
         }
         current = beauty::lift(current, a.underEyeMask, v.skinS, v.skinW, s.eyeBags, 1.6 * v.faceW);
@@ -114,7 +118,9 @@ private:
             for (const auto& [points, amount] : amounts) {
                 if (!(amount > 0.005)) continue;
                 if (const auto d = beauty::discs(*points, e, 0.6, 1))
-                    current = beauty::lift(current, beauty::times(*smile, *d), v.skinS, v.skinW, amount * 1.2, 2 * v.faceW);
+                    current = beauty::within(
+                        current, beauty::lift(current, beauty::times(*smile, *d), v.skinS, v.skinW, amount * 1.2, 2 * v.faceW),
+                        beauty::maskBounds(a.smileLineMask, 0, e));
             }
         } else {
             current = beauty::lift(current, a.smileLineMask, v.skinS, v.skinW, s.smileLines * 1.2, 2 * v.faceW);
@@ -135,8 +141,9 @@ private:
         return current;
     }
 
-    // The retouch masks of the wrinkle sliders and the extras' zones, each at its own strength.
-    std::optional<Image> wrinkleZones() const {
+    // The retouch masks of the wrinkle sliders and the extras' zones, each at its own strength,
+    // and where they can be lit.
+    std::optional<Image> wrinkleZones(std::optional<Rect>& bounds) const {
         const PhotoAnalysis& a = v.analysis;
         const Rect& e = v.extent;
         const double smile = std::max(s.smileLines, s.extra.smileLinesR.value_or(s.smileLines));
@@ -144,14 +151,21 @@ private:
                                                              {&a.foreheadMask, s.foreheadLines}, {&a.smileLineMask, smile},
                                                              {&a.neckMask, s.neckLines}, {&a.armpitMask, s.armpit}};
         std::optional<Image> zones;
+        const auto lit = [&](const std::optional<Rect>& more) {
+            bounds = bounds && more ? bounds->united(*more) : bounds ? bounds : more;
+        };
         const Kernel& maxScaled = Kernels::shared().color("maxScaled");
         for (const auto& [stored, amount] : pairs) {
             if (!(amount > 0.01)) continue;
-            if (const auto m = v.mask(*stored))
+            if (const auto m = v.mask(*stored)) {
                 zones = maxScaled.apply(e, {zones ? *zones : beauty::black(e), *m, float(std::min(amount * 1.1, 1.0))});
+                lit(beauty::maskBounds(*stored, 0, e).value_or(e));
+            }
         }
-        if (const auto extra = beauty::extraWrinkleZones(a, s.extra, e))
+        if (const auto extra = beauty::extraWrinkleZones(a, s.extra, e)) {
             zones = zones ? maxScaled.apply(e, {*zones, *extra, 1.0f}) : *extra;
+            lit(beauty::extraWrinkleZoneBounds(a, s.extra, e).value_or(e));
+        }
         return zones;
     }
 

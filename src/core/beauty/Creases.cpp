@@ -56,7 +56,8 @@ Image lift(const Image& image, const MaskImage& region, const Image& skin, const
     if (amount <= 0.005) return image;
     const auto m = PhotoAnalysis::mask(region, image.extent());
     if (!m) return image;
-    return lift(image, *m, skin, strength, amount, faceW);
+    // Computed only where the region can be lit: the rest of the photo stays as it is.
+    return within(image, lift(image, *m, skin, strength, amount, faceW), maskBounds(region, 0, image.extent()));
 }
 
 MouthSides mouthSides(const PhotoAnalysis& analysis, const Rect& extent) {

@@ -33,10 +33,7 @@ Image toned(const Image& current, const Image& mask, double amount, const Rect& 
 // stored mask can be lit: the rest of the photo is read straight from `current`, so a small
 // feature costs no frame-sized pass.
 Image onlyWhereLit(const Image& current, const Image& changed, const MaskImage& stored, const Rect& extent) {
-    const std::optional<Rect> bounds = maskBounds(stored, 0, extent);
-    if (!bounds || bounds->contains(extent)) return changed;
-    if (bounds->isEmpty()) return current;
-    return Image(std::make_shared<InsetNode>(current, changed, *bounds));
+    return within(current, changed, maskBounds(stored, 0, extent));
 }
 
 // The union of every close-up face's soft ellipse.
@@ -171,8 +168,10 @@ Image lightenDarkCircles(const Image& current, const PassValues& v, double darkC
     const Rect& e = v.extent;
     const Image m = product(*underEye, v.skinS, white(e), e);
     const Image p = premultiplied(current, v.skinS, e);
-    return colorKernel("regionMatch").apply(e, {current, blurred(p, 0.02 * v.faceW, e), blurred(p, 0.09 * v.faceW, e), m,
-                                           float(std::min(1.5 * darkCircles, 1.0))});
+    return onlyWhereLit(current,
+                        colorKernel("regionMatch").apply(e, {current, blurred(p, 0.02 * v.faceW, e), blurred(p, 0.09 * v.faceW, e), m,
+                                                             float(std::min(1.5 * darkCircles, 1.0))}),
+                        v.analysis.underEyeMask, e);
 }
 
 Image removeShine(const Image& current, const PassValues& v, double shine) {

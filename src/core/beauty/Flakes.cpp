@@ -36,7 +36,9 @@ Image removeFlakes(const Image& image, const Image& skin, double fw, double amou
     return colorKernel("flakeFix").apply(E, {image, fine, local, mask, float(std::min(1.2 * amount, 1.0))});
 }
 
-std::optional<Image> extraWrinkleZones(const PhotoAnalysis& analysis, const BeautyExtras& extras, const Rect& extent) {
+namespace {
+
+std::vector<Zone> extraZones(const PhotoAnalysis& analysis, const BeautyExtras& extras, const Rect& extent) {
     const double W = extent.width, H = extent.height;
     std::vector<Zone> zones;
     for (const auto& face : analysis.faces) {
@@ -50,13 +52,31 @@ std::optional<Image> extraWrinkleZones(const PhotoAnalysis& analysis, const Beau
         if (extras.mouthLines > 0.01 && face.mouth)
             zones.push_back({{face.mouth->x * W, face.mouth->y * H}, 0.26 * face.bounds.width * W, extras.mouthLines, 1.35});
     }
+    return zones;
+}
+
+}  // namespace
+
+std::optional<Image> extraWrinkleZones(const PhotoAnalysis& analysis, const BeautyExtras& extras, const Rect& extent) {
     std::optional<Image> acc;
-    for (const Zone& z : zones) {
+    for (const Zone& z : extraZones(analysis, extras, extent)) {
         const auto d = discs({{z.centre, z.radius}}, extent, 0.6, z.aspect);
         if (!d) continue;
         acc = colorKernel("maxScaled").apply(extent, {acc ? *acc : black(extent), *d, float(std::min(1.1 * z.strength, 1.0))});
     }
     return acc;
+}
+
+std::optional<Rect> extraWrinkleZoneBounds(const PhotoAnalysis& analysis, const BeautyExtras& extras, const Rect& extent) {
+    std::optional<Rect> bounds;
+    for (const Zone& z : extraZones(analysis, extras, extent)) {
+        if (!(z.radius > 0.5)) continue;
+        // A disc is black from its radius out, a bilinear pixel past it at most.
+        const Rect disc = Rect{z.centre.x - z.radius * z.aspect, z.centre.y - z.radius, 2 * z.radius * z.aspect, 2 * z.radius}.outset(2);
+        bounds = bounds ? bounds->united(disc) : disc;
+    }
+    if (bounds) bounds = bounds->integral().intersected(extent);
+    return bounds;
 }
 
 }  // namespace velmora::beauty

@@ -76,6 +76,37 @@ TEST(Lift, GatesAndRegions) {
     EXPECT_EQ(untrusted, o);
 }
 
+// The under-eye steps (zones, creases, lift, dark circles) leave every pixel away from the
+// under-eye mask exactly as it was, an out-of-gamut one in the skin included.
+TEST(Lift, UnderEyeStepsLeaveEveryPixelOffTheirMaskExactlyAsItWas) {
+    Portrait p;
+    const Image plain = p.image;
+    p.image = test::picture(Portrait::kSide, Portrait::kSide, [&](int x, int top) {
+        if (x == 120 && top == 160) return float4{-0.02f, 0.3f, 0.4f, 1};
+        return test::pixelAt(plain, x, Portrait::kSide - 1 - top);
+    });
+    const auto band = [](int x, int top) { return top > 96 && top < 108 && x > 78 && x < 162; };
+    p.analysis.underEyeMask = test::maskOf(Portrait::kSide, Portrait::kSide, band);
+    BeautySettings s = test::beautyOff();
+    s.eyeBags = s.darkCircles = 1;
+    const EditRenderer renderer;
+    const Rect extent = p.image.extent();
+    const Image out = renderer.applyBeauty(p.image, p.analysis, s, renderer.strengthMaps(p.analysis, s, extent),
+                                           std::nullopt, std::nullopt, false);
+    const PixelBuffer before = render(p.image, extent), after = render(out, extent);
+    int changed = 0;
+    for (int top = 0; top < Portrait::kSide; ++top)
+        for (int x = 0; x < Portrait::kSide; ++x) {
+            const float4 a = Portrait::at(before, x, top), b = Portrait::at(after, x, top);
+            if (top > 92 && top < 112 && x > 74 && x < 166) {
+                changed += !(a == b);
+                continue;
+            }
+            ASSERT_EQ(std::memcmp(&a, &b, sizeof a), 0) << x << ", " << top;
+        }
+    EXPECT_GT(changed, 100);  // the creases under the eyes lifted
+}
+
 TEST(MouthSides, OneEntryPerFaceWithAMouth) {
     PhotoAnalysis a;
     PhotoAnalysis::Face face;
