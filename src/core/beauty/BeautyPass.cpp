@@ -129,7 +129,8 @@ private:
         current = beauty::lift(current, a.armpitMask, v.skinS, v.skinW, s.armpit * 0.9, 3 * v.faceW);
         checkpoint(current);
         if (s.evenTone > 0.01) {
-            const Image evened = beauty::evenSkinTone(current, m_stage2Input, v.skinS, beauty::skinChannel(a, 0, e), s.evenTone);
+            const Image evened = beauty::evenSkinTone(current, m_stage2Input, v.skinS, beauty::skinChannel(a, 0, e), s.evenTone,
+                                                      beauty::maskBounds(a.skinMask, 0, e), beauty::maskBounds(a.skinParse, 0, e));
             current = beauty::matchBodyToFace(evened, a, m_stage2Input, s.evenTone);
             checkpoint(current);
         }

@@ -20,13 +20,15 @@ Image premultiplied(const Image& image, const Image& mask) {
 
 }  // namespace
 
-float4 meanColor(const Image& image) {
+float4 meanColor(const Image& image, const std::optional<Rect>& lit) {
     const Rect R = image.extent().integral();
     if (R.isInfinite() || !(R.width >= 1 && R.height >= 1)) return {0, 0, 0, 0};
     GPUGate::waitForeground();
+    // Clear pixels add nothing to the sums: only the lit part is rendered, in the same order.
+    const Rect summed = lit ? lit->integral().intersected(R) : R;
     double sum[4] = {0, 0, 0, 0};
-    for (double y = R.y; y < R.maxY(); y += kBandRows) {
-        const Rect band{R.x, y, R.width, std::min<double>(kBandRows, R.maxY() - y)};
+    for (double y = summed.y; y < summed.maxY(); y += kBandRows) {
+        const Rect band{summed.x, y, summed.width, std::min<double>(kBandRows, summed.maxY() - y)};
         const PixelBuffer pixels = render(image, band);
         for (int row = int(band.y); row < int(band.maxY()); ++row) {
             const float4* p = pixels.view().row(row);
@@ -40,11 +42,11 @@ float4 meanColor(const Image& image) {
 }
 
 Image evenSkinTone(const Image& image, const Image& reference, const Image& skin, const std::optional<Image>& target,
-                   double amount) {
+                   double amount, const std::optional<Rect>& skinBounds, const std::optional<Rect>& targetBounds) {
     const Rect e = image.extent();
     const Image pm = premultiplied(image, skin);
-    float4 mean = meanColor(premultiplied(reference, target.value_or(skin)));
-    if (target && mean.a <= 0.005f) mean = meanColor(premultiplied(reference, skin));
+    float4 mean = target ? meanColor(premultiplied(reference, *target), targetBounds) : meanColor(premultiplied(reference, skin), skinBounds);
+    if (target && mean.a <= 0.005f) mean = meanColor(premultiplied(reference, skin), skinBounds);
     if (mean.a <= 0.005f) return image;
     const float4 M{mean.r / mean.a, mean.g / mean.a, mean.b / mean.a, 1};
     const Image low = EditRenderer::lowResBlur(pm, 0.025 * std::max(e.width, e.height), e);
@@ -55,7 +57,8 @@ Image matchBodyToFace(const Image& image, const PhotoAnalysis& analysis, const I
     const Rect e = image.extent();
     const auto face = skinChannel(analysis, 0, e), body = skinChannel(analysis, 1, e);
     if (!face || !body) return image;
-    const float4 F = meanColor(premultiplied(reference, *face)), B = meanColor(premultiplied(reference, *body));
+    const float4 F = meanColor(premultiplied(reference, *face), maskBounds(analysis.skinParse, 0, e));
+    const float4 B = meanColor(premultiplied(reference, *body), maskBounds(analysis.skinParse, 1, e));
     if (!(F.a > 0.002f && B.a > 0.002f)) return image;
     const auto gain = [&](float f, float b) {
         const double fc = f / F.a, bc = b / B.a;
