@@ -116,6 +116,11 @@ Image within(const Image& unchanged, const Image& changed, const std::optional<R
     return Image(std::make_shared<InsetNode>(unchanged, changed, *bounds));
 }
 
+Image premultipliedWithin(const Image& image, const Image& mask, const std::optional<Rect>& lit) {
+    const Rect e = image.extent();
+    return within(Image::constant({0, 0, 0, 0}).cropped(e), Kernels::shared().color("premultiplyByMask").apply(e, {image, mask}), lit);
+}
+
 Image white(const Rect& extent) { return Image::constant({1, 1, 1, 1}).cropped(extent); }
 Image black(const Rect& extent) { return Image::constant({0, 0, 0, 1}).cropped(extent); }
 

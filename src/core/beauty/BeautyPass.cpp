@@ -108,7 +108,7 @@ private:
                 current, beauty::smoothSkin(current, beauty::times(*zones, v.skinW), 0.7 * v.faceW, 1, 0.5, 0.55), zoneBounds);
             checkpoint(current);
         }
-        current = beauty::lift(current, a.underEyeMask, v.skinS, v.skinW, s.eyeBags, 1.6 * v.faceW);
+        current = beauty::lift(current, a.underEyeMask, v.skinS, v.skinW, s.eyeBags, 1.6 * v.faceW, v.skinBounds);
         const auto& right = s.extra.smileLinesR;
         const auto smile = v.mask(a.smileLineMask);
         if (right && std::abs(*right - s.smileLines) > 0.005 && smile) {
@@ -119,14 +119,14 @@ private:
                 if (!(amount > 0.005)) continue;
                 if (const auto d = beauty::discs(*points, e, 0.6, 1))
                     current = beauty::within(
-                        current, beauty::lift(current, beauty::times(*smile, *d), v.skinS, v.skinW, amount * 1.2, 2 * v.faceW),
+                        current, beauty::lift(current, beauty::times(*smile, *d), v.skinS, v.skinW, amount * 1.2, 2 * v.faceW, v.skinBounds),
                         beauty::maskBounds(a.smileLineMask, 0, e));
             }
         } else {
-            current = beauty::lift(current, a.smileLineMask, v.skinS, v.skinW, s.smileLines * 1.2, 2 * v.faceW);
+            current = beauty::lift(current, a.smileLineMask, v.skinS, v.skinW, s.smileLines * 1.2, 2 * v.faceW, v.skinBounds);
         }
-        current = beauty::lift(current, a.neckMask, v.skinS, v.skinW, s.neckLines * 0.85, 2.6 * v.faceW);
-        current = beauty::lift(current, a.armpitMask, v.skinS, v.skinW, s.armpit * 0.9, 3 * v.faceW);
+        current = beauty::lift(current, a.neckMask, v.skinS, v.skinW, s.neckLines * 0.85, 2.6 * v.faceW, v.skinBounds);
+        current = beauty::lift(current, a.armpitMask, v.skinS, v.skinW, s.armpit * 0.9, 3 * v.faceW, v.skinBounds);
         checkpoint(current);
         if (s.evenTone > 0.01) {
             const Image evened = beauty::evenSkinTone(current, m_stage2Input, v.skinS, beauty::skinChannel(a, 0, e), s.evenTone,
@@ -325,6 +325,7 @@ Image EditRenderer::applyBeauty(const Image& image, const PhotoAnalysis& analysi
         values.skin = *skin;
         values.skinS = beauty::scaled(*skin, maps.skin);
         values.skinW = beauty::scaled(*skin, maps.wrinkles);
+        values.skinBounds = beauty::maskBounds(analysis.skinMask, 0, extent);
         SkinStages stages(*this, values, settings, key, family, approximate);
         current = stages.run(image);
     } else {

@@ -41,23 +41,24 @@ Image dodgeCreases(const Image& image, const Image& zones, const Image& skin, co
     return colorKernel("dodgeCreases").apply(E, {image, narrow, wide, m, 2.4f});
 }
 
-Image lift(const Image& image, const Image& region, const Image& skin, const Image& strength, double amount, double faceW) {
+Image lift(const Image& image, const Image& region, const Image& skin, const Image& strength, double amount, double faceW,
+           const std::optional<Rect>& skinLit) {
     if (amount <= 0.005) return image;
     const Rect E = image.extent();
     const Image m = colorKernel("multiplyMasks").apply(E, {region, strength, white(E)});
-    const Image P = colorKernel("premultiplyByMask").apply(E, {image, skin});
+    const Image P = premultipliedWithin(image, skin, skinLit);
     const Image small = EditRenderer::lowResBlur(P, 0.012 * faceW, E);
     const Image large = EditRenderer::lowResBlur(P, 0.05 * faceW, E);
     return colorKernel("regionMatch").apply(E, {image, small, large, m, float(amount)});
 }
 
 Image lift(const Image& image, const MaskImage& region, const Image& skin, const Image& strength, double amount,
-           double faceW) {
+           double faceW, const std::optional<Rect>& skinLit) {
     if (amount <= 0.005) return image;
     const auto m = PhotoAnalysis::mask(region, image.extent());
     if (!m) return image;
     // Computed only where the region can be lit: the rest of the photo stays as it is.
-    return within(image, lift(image, *m, skin, strength, amount, faceW), maskBounds(region, 0, image.extent()));
+    return within(image, lift(image, *m, skin, strength, amount, faceW, skinLit), maskBounds(region, 0, image.extent()));
 }
 
 MouthSides mouthSides(const PhotoAnalysis& analysis, const Rect& extent) {

@@ -18,11 +18,12 @@ Image dodgeCreases(const Image& image, const Image& zones, const Image& skin, co
                    double width);
 
 // The region's local average brought towards the skin average around it; `skin` weighs the
-// averages, `strength` the region; faceW in pixels.
-Image lift(const Image& image, const Image& region, const Image& skin, const Image& strength, double amount, double faceW);
+// averages, `strength` the region; faceW in pixels; `skinLit`, where the skin can be lit.
+Image lift(const Image& image, const Image& region, const Image& skin, const Image& strength, double amount, double faceW,
+           const std::optional<Rect>& skinLit = std::nullopt);
 // The same for a stored mask of the analysis; the image itself when the mask is absent.
 Image lift(const Image& image, const MaskImage& region, const Image& skin, const Image& strength, double amount,
-           double faceW);
+           double faceW, const std::optional<Rect>& skinLit = std::nullopt);
 
 struct MouthSides {
     std::vector<Disc> left;

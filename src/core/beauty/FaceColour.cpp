@@ -156,9 +156,9 @@ BlemishArea blemishArea(const Image& aiResult, const PassValues& v) {
 
 Image reduceRedness(const Image& current, const PassValues& v, double redness) {
     const Rect& e = v.extent;
-    const Image low = blurred(premultiplied(current, v.skin, e), 0.05 * v.faceW, e);
+    const Image low = blurred(premultipliedWithin(current, v.skin, v.skinBounds), 0.05 * v.faceW, e);
     const Image clear = colorKernel("clearSkinWeight").apply(e, {current, low, v.skin});
-    const Image clearLow = blurred(premultiplied(current, clear, e), 0.07 * v.faceW, e);
+    const Image clearLow = blurred(premultipliedWithin(current, clear, v.skinBounds), 0.07 * v.faceW, e);
     return colorKernel("reduceRedness").apply(e, {current, clearLow, v.skinS, float(std::min(1.6 * redness, 1.0))});
 }
 
@@ -167,7 +167,7 @@ Image lightenDarkCircles(const Image& current, const PassValues& v, double darkC
     if (!underEye) return current;
     const Rect& e = v.extent;
     const Image m = product(*underEye, v.skinS, white(e), e);
-    const Image p = premultiplied(current, v.skinS, e);
+    const Image p = premultipliedWithin(current, v.skinS, v.skinBounds);
     return onlyWhereLit(current,
                         colorKernel("regionMatch").apply(e, {current, blurred(p, 0.02 * v.faceW, e), blurred(p, 0.09 * v.faceW, e), m,
                                                              float(std::min(1.5 * darkCircles, 1.0))}),
@@ -176,7 +176,7 @@ Image lightenDarkCircles(const Image& current, const PassValues& v, double darkC
 
 Image removeShine(const Image& current, const PassValues& v, double shine) {
     const Rect& e = v.extent;
-    const Image low = blurred(premultiplied(current, v.skinS, e), 0.06 * v.faceW, e);
+    const Image low = blurred(premultipliedWithin(current, v.skinS, v.skinBounds), 0.06 * v.faceW, e);
     return colorKernel("deshine").apply(e, {current, low, v.skinS, float(std::min(1.2 * shine, 1.0))});
 }
 

@@ -27,6 +27,7 @@ struct PassValues {
     bool hasSkin = false;   // whether the analysis has a skin mask
     Image skinS;            // skin weighted by the skin strength map
     Image skinW;            // skin weighted by the wrinkle strength map
+    std::optional<Rect> skinBounds;  // where skin, skinS and skinW can be lit; absent: anywhere
     std::shared_ptr<HeldMasks> masks;  // the pass's scaled masks, built once each
     // The analysis's stored mask over the extent.
     std::optional<Image> mask(const MaskImage& stored) const {
