@@ -61,6 +61,7 @@ public:
         // A large uncached photo is read by many separate renders below: each checkpoint holds its
         // pixels once, over the skin's rectangle, or over the whole photo when skin fills most of it.
         if (!m_key && double(e.width) * e.height > kLargePixels) m_work = workRect();
+        if (m_work) m_skinWork = skinStageRect();
         if (m_work) holdMasks();
 
         Image current;
@@ -191,6 +192,23 @@ private:
         return reach->outset(0.12 * v.faceW + 8).integral().intersected(skinWork);
     }
 
+    // Where stage 2 can change a pixel, inside the work rectangle: every step there is weighted by
+    // the skin (the zones and regions by the skin times them), but the body match, whose blurred
+    // body-skin mask reaches past the body skin.
+    Rect skinStageRect() const {
+        const PhotoAnalysis& a = v.analysis;
+        const Rect& e = v.extent;
+        Rect rect = beauty::maskBounds(a.skinMask, 0, e).value_or(e);
+        if (s.evenTone > 0.01)
+            if (const auto body = beauty::maskBounds(a.skinParse, 1, e); body && !body->isEmpty()) {
+                const double sigma = 0.03 * beauty::faceWidth(a, e);
+                const double scale = sigma <= 0.001 ? 1 : std::min(1.0, 12 / sigma);
+                const Rect reach = body->outset(3 * sigma + 4 / scale + 4);
+                rect = rect.isEmpty() ? reach : rect.united(reach);
+            }
+        return rect.integral().intersected(*m_work);
+    }
+
     // Every step reads the skin masks: each rendered once over the work rectangle.
     void holdMasks() {
         v.masks->holdWithin(*m_work);
@@ -281,9 +299,12 @@ private:
         return Image::fromPixels(render(image, e));
     }
 
+    // The stage-2 checkpoint: rendered where the stage can change a pixel, over the stage's input.
     void checkpoint(Image& current) {
         if (!m_work || current.node() == m_last.node()) return;
-        current = workPinned(current);
+        const Rect& rect = *m_skinWork;
+        current = rect.isEmpty() ? m_stage2Input
+                                 : Image(std::make_shared<InsetNode>(m_stage2Input, r.materialize(current.cropped(rect)), rect));
         m_last = current;
     }
 
@@ -294,6 +315,7 @@ private:
     const std::optional<std::string>& m_family;
     bool m_approximate;
     std::optional<Rect> m_work;
+    std::optional<Rect> m_skinWork;  // stage 2's part of it
     Image m_input, m_stage1Base, m_stage2Input, m_last;
 };
 

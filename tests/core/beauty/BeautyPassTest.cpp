@@ -214,6 +214,16 @@ TEST(BeautyPass, ALargeUncachedRenderLeavesEverythingPastTheSkinsReachAsItWas) {
         point(face.leftEye), point(face.rightEye), point(face.mouth), point(face.nose);
     }
     analysis.skinMask = test::maskOf(kWidth, kHeight, [](int x, int top) { return Portrait::inSkin(x, top); });
+    // Face skin, and body skin below the skin mask: the body match reaches past the skin.
+    const auto body = [](int x, int top) { return x > 20 && x < 220 && top > 214 && top < 300; };
+    auto parse = std::make_shared<Bitmap8>(kWidth, kHeight, 4);
+    for (int top = 0; top < kHeight; ++top)
+        for (int x = 0; x < kWidth; ++x) {
+            std::uint8_t* p = parse->data.data() + (std::size_t(top) * kWidth + std::size_t(x)) * 4;
+            p[0] = Portrait::inSkin(x, top) ? 255 : 0;
+            p[1] = body(x, top) ? 255 : 0;
+        }
+    analysis.skinParse = parse;
     BeautySettings s = test::beautyOff();
     s.blemish = 1;
     s.extra.moleRemove = 1;
@@ -226,7 +236,7 @@ TEST(BeautyPass, ALargeUncachedRenderLeavesEverythingPastTheSkinsReachAsItWas) {
     const Rect extent = frame.extent();
     const Image out = renderer.applyBeauty(frame, analysis, s, renderer.strengthMaps(analysis, s, extent), std::nullopt,
                                            std::nullopt, false);
-    const Rect near{0, double(kHeight - 400), 400, 400};  // the portrait and well beyond its skin's reach
+    const Rect near{0, double(kHeight - 450), 450, 450};  // the portrait and well beyond its skin's reach
     const PixelBuffer a = render(frame, near), b = render(out, near);
     const auto portrait = [&](const Image& image) {
         return render(image.translated(0, -(kHeight - Portrait::kSide)), Rect{0, 0, Portrait::kSide, Portrait::kSide});
@@ -234,13 +244,15 @@ TEST(BeautyPass, ALargeUncachedRenderLeavesEverythingPastTheSkinsReachAsItWas) {
     const PixelBuffer before = portrait(frame), after = portrait(out);
     for (const auto& [x, top] : Portrait::kSpots)
         EXPECT_LE(Portrait::spotContrast(after, x, top), 0.3 * Portrait::spotContrast(before, x, top)) << x << ", " << top;
-    // The face is 140 pixels wide: nothing reaches 40 pixels past the skin's bounds.
+    const float4 bodyBefore = test::pixelAt(frame, 120, kHeight - 1 - 260), bodyAfter = test::pixelAt(out, 120, kHeight - 1 - 260);
+    EXPECT_GT(std::fabs(bodyAfter.r - bodyBefore.r) + std::fabs(bodyAfter.b - bodyBefore.b), 0.01) << "the body took the face's colour";
+    // The face is 140 pixels wide: nothing reaches 40 pixels past the bounds of the skin and the body skin.
     int compared = 0;
     for (int y = int(near.y); y < int(near.maxY()); ++y)
         for (int x = 0; x < int(near.maxX()); ++x) {
             const int top = kHeight - 1 - y;
-            if (std::abs(x + 0.5 - Portrait::kCx) < Portrait::kRx + 40 && std::abs(top + 0.5 - Portrait::kCy) < Portrait::kRy + 40)
-                continue;
+            // The box round the skin ellipse and the body skin, grown by 40 pixels.
+            if (x < 230 + 40 && top < 300 + 40) continue;
             ++compared;
             ASSERT_EQ(std::memcmp(&a.view().row(y)[x], &b.view().row(y)[x], sizeof(float4)), 0) << x << ", " << top;
         }

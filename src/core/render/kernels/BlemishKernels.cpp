@@ -42,14 +42,24 @@ inline float slope(const sampler& lo, float2 p, float r) {
     return length(float2{gx, gy});
 }
 
+// The four axes the roundness test looks along, a quarter turn apart: worked out once, not per
+// pixel (the same floats either way).
+const std::array<float2, 4> kRoundnessAxes = [] {
+    std::array<float2, 4> axes{};
+    for (int k = 0; k < 4; ++k) {
+        const float a = float(k) * 0.7853982f;
+        axes[std::size_t(k)] = float2{std::cos(a), std::sin(a)};
+    }
+    return axes;
+}();
+
 // On every axis through a spot at least one side is lighter; along a crease one axis stays flat.
 template <class Measure> float roundness(const sampler& lo, float2 p, float r, float c0, Measure measure) {
     float best = -1;
     for (int j = 1; j <= 2; ++j) {
         float rnd = 1;
         for (int k = 0; k < 4; ++k) {
-            const float a = float(k) * 0.7853982f;
-            const float2 d = float2{std::cos(a), std::sin(a)} * (1.5f * r * float(j));
+            const float2 d = kRoundnessAxes[std::size_t(k)] * (1.5f * r * float(j));
             rnd = std::min(rnd, std::max(measure(gamAt(lo, p + d)), measure(gamAt(lo, p - d))) - c0);
         }
         best = std::max(best, rnd);
