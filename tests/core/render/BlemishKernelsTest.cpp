@@ -12,9 +12,9 @@ namespace velmora {
 namespace {
 
 // Skin-like colours with dark, red, bright, out-of-gamut and black pixels among them.
-PixelBuffer mottled(const Rect& rect) {
+PixelBuffer mottled(const Rect& rect, std::uint32_t seed = 12345) {
     PixelBuffer pixels(rect);
-    std::uint32_t state = 12345;
+    std::uint32_t state = seed;
     const auto next = [&] {
         state = state * 1664525u + 1013904223u;
         return float(state >> 8) / float(1u << 24);
@@ -58,6 +58,44 @@ TEST(BlemishKernels, TheEnvelopesSpanFormGivesThePixelFormsBits) {
                                 << "rho " << rho << (dir.x != 0 ? " across" : " along") << " at " << x0 + i << ", " << y;
                     }
     EXPECT_GT(compared, 10000);
+}
+
+// So must the spot kernels' span forms, reading four inputs of different extents (the skin
+// region a grey mask), with radii that put their taps off the pixel grid.
+TEST(BlemishKernels, TheSpotKernelsSpanFormsGiveThePixelFormsBits) {
+    const PixelBuffer o = mottled(Rect{-3, 5, 300, 90}, 1), lo = mottled(Rect{-10, 0, 320, 100}, 2),
+                      env = mottled(Rect{0, 8, 280, 80}, 3);
+    PixelBuffer region(Rect{-3, 5, 300, 90});
+    for (int y = 5; y < 95; ++y)
+        for (int x = -3; x < 297; ++x) {
+            const float m = float((x * 7 + y * 3) % 11) / 10;
+            region(x, y) = float4{m, m, m, 1};
+        }
+    const PixelView views[4] = {o.view(), lo.view(), env.view(), region.view()};
+    struct Form {
+        const char* name;
+        GeneralSpanFn pixels, span;
+    };
+    const Form forms[] = {{"blemishSpots", KernelFunction<kernels::blemishSpots>::generalSpan(), &kernels::blemishSpotsSpan},
+                          {"moleSpots", KernelFunction<kernels::moleSpots>::generalSpan(), &kernels::moleSpotsSpan}};
+    std::vector<float4> expected(kSpanPixels), actual(kSpanPixels);
+    int compared = 0, lit = 0;
+    for (const Form& form : forms)
+        for (float radius : {1.5f, 6.55f, 17.03f})
+            for (int y : {5, 20, 50, 94})
+                for (int x0 : {-3, 0, 33})
+                    for (int count : {1, 9, 256}) {
+                        const float values[3] = {radius, 0.32f, 0.84f};
+                        form.pixels(GeneralSpanCall{expected.data(), views, values, count, x0, y});
+                        form.span(GeneralSpanCall{actual.data(), views, values, count, x0, y});
+                        for (int i = 0; i < count; ++i, ++compared) {
+                            lit += expected[std::size_t(i)].r > 0;
+                            ASSERT_EQ(std::memcmp(&expected[std::size_t(i)], &actual[std::size_t(i)], sizeof(float4)), 0)
+                                << form.name << " radius " << radius << " at " << x0 + i << ", " << y;
+                        }
+                    }
+    EXPECT_GT(compared, 5000);
+    EXPECT_GT(lit, 200);  // spots found, not only black
 }
 
 }  // namespace

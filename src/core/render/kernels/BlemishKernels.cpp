@@ -174,6 +174,119 @@ float4 moleSpots(sampler o, sampler lo, sampler env, sampler region, float r, de
     return {spot, spot, spot, 1};
 }
 
+namespace {
+
+// The span forms of the spot kernels: every read of the pixel form, for the whole span at once,
+// its gamma values worked out in planes; then the pixel form's arithmetic, pixel by pixel, on
+// them. Same operations in the same order, so the same bits.
+struct SpanTaps {
+    const GeneralSpanCall& call;
+    float r[kSpanPixels], g[kSpanPixels], b[kSpanPixels];
+
+    float2 centre(int i) const { return float2{float(call.x0 + i) + 0.5f, float(call.y) + 0.5f}; }
+    float3 at(int i) const { return float3{r[i], g[i], b[i]}; }
+
+    // The gamma values of input `image` at each pixel's centre moved by `offset` (added, or taken
+    // away when `minus`, as p + d and p - d are in the pixel form).
+    void gammaAt(int image, float2 offset, bool minus = false) {
+        const PixelView& src = call.in[image];
+        for (int i = 0; i < call.count; ++i) {
+            const float2 p = centre(i);
+            const float4 c = src.sample(minus ? p - offset : p + offset);
+            r[i] = c.r, g[i] = c.g, b[i] = c.b;
+        }
+        for (int i = 0; i < call.count; ++i) {
+            const float3 q = gam(at(i));
+            r[i] = q.r, g[i] = q.g, b[i] = q.b;
+        }
+    }
+};
+
+// slope(lo, p, radius) of every pixel, into `out`.
+void slopes(SpanTaps& taps, float radius, float* out) {
+    float xp[kSpanPixels], xm[kSpanPixels], yp[kSpanPixels];
+    const int n = taps.call.count;
+    taps.gammaAt(1, float2{radius, 0});
+    for (int i = 0; i < n; ++i) xp[i] = L601(taps.at(i));
+    taps.gammaAt(1, float2{radius, 0}, true);
+    for (int i = 0; i < n; ++i) xm[i] = L601(taps.at(i));
+    taps.gammaAt(1, float2{0, radius});
+    for (int i = 0; i < n; ++i) yp[i] = L601(taps.at(i));
+    taps.gammaAt(1, float2{0, radius}, true);
+    for (int i = 0; i < n; ++i) out[i] = length(float2{xp[i] - xm[i], yp[i] - L601(taps.at(i))});
+}
+
+// roundness(lo, p, radius, c0, measure) of every pixel, into `out`.
+template <class Measure> void roundnesses(SpanTaps& taps, float radius, const float* c0, Measure measure, float* out) {
+    float plus[kSpanPixels], rnd[kSpanPixels];
+    const int n = taps.call.count;
+    for (int i = 0; i < n; ++i) out[i] = -1;
+    for (int j = 1; j <= 2; ++j) {
+        for (int i = 0; i < n; ++i) rnd[i] = 1;
+        for (int k = 0; k < 4; ++k) {
+            const float2 d = kRoundnessAxes[std::size_t(k)] * (1.5f * radius * float(j));
+            taps.gammaAt(1, d);
+            for (int i = 0; i < n; ++i) plus[i] = measure(taps.at(i));
+            taps.gammaAt(1, d, true);
+            for (int i = 0; i < n; ++i) rnd[i] = std::min(rnd[i], std::max(plus[i], measure(taps.at(i))) - c0[i]);
+        }
+        for (int i = 0; i < n; ++i) out[i] = std::max(out[i], rnd[i]);
+    }
+}
+
+// Inputs o, lo, env, region; the per-pixel values before the slope and roundness terms.
+template <bool Moles> [[gnu::flatten]] void spotsSpan(const GeneralSpanCall& call) {
+    const float radius = call.values[0];
+    const int n = call.count;
+    SpanTaps taps{call, {}, {}, {}};
+    float goR[kSpanPixels], goG[kSpanPixels], goB[kSpanPixels], glR[kSpanPixels], glG[kSpanPixels], glB[kSpanPixels];
+    float spot[kSpanPixels], base[kSpanPixels], c0[kSpanPixels], slope[kSpanPixels], best[kSpanPixels];
+    taps.gammaAt(0, float2{0, 0});
+    for (int i = 0; i < n; ++i) goR[i] = taps.r[i], goG[i] = taps.g[i], goB[i] = taps.b[i];
+    taps.gammaAt(1, float2{0, 0});
+    for (int i = 0; i < n; ++i) glR[i] = taps.r[i], glG[i] = taps.g[i], glB[i] = taps.b[i];
+    taps.gammaAt(2, float2{0, 0});
+    for (int i = 0; i < n; ++i) {
+        const float3 go{goR[i], goG[i], goB[i]}, gl{glR[i], glG[i], glB[i]}, ge = taps.at(i);
+        const float m = call.in[3].sample(taps.centre(i)).r;
+        const float lum = L601(go);
+        if constexpr (Moles) {
+            const float le = L601(ge);
+            const float dl = (le - lum) / std::max(le, 0.05f);
+            spot[i] = smoothstep(0.1f, 0.2f, dl) * m * smoothstep(0.08f, 0.16f, lum);
+            base[i] = L601(gl) - lum;
+            c0[i] = L601(gl);
+        } else {
+            const float darkMax = call.values[1], t = call.values[2];
+            const float d = blemScore(ge) - blemScore(go);
+            const float rx = (go.r - go.g) - (ge.r - ge.g);
+            spot[i] = std::max(smoothstep(0.045f * t, 0.1f * t, d) * (1 - smoothstep(darkMax - 0.1f, darkMax, d)),
+                               0.9f * smoothstep(0.035f * t, 0.08f * t, rx)) *
+                      m * smoothstep(0.14f, 0.26f, lum);
+            base[i] = std::max(L601(gl) - lum, 0.8f * ((go.r - go.g) - (gl.r - gl.g)));
+            c0[i] = blemScore(gl);
+        }
+    }
+    slopes(taps, radius, slope);
+    if constexpr (Moles) roundnesses(taps, radius, c0, [](float3 g) { return L601(g); }, best);
+    else roundnesses(taps, radius, c0, blemScore, best);
+    for (int i = 0; i < n; ++i) {
+        const float hf = base[i] - 1.1f * slope[i];
+        float v = spot[i];
+        if constexpr (Moles) v *= smoothstep(0.004f, 0.02f, hf) * smoothstep(0.0f, 0.02f, best[i]);
+        else {
+            const float t = call.values[2];
+            v *= smoothstep(0.002f * t, 0.012f * t, hf) * smoothstep(-0.006f, 0.01f, best[i]);
+        }
+        call.out[i] = float4{v, v, v, 1};
+    }
+}
+
+}  // namespace
+
+[[VELMORA_SPAN_CLONES]] void blemishSpotsSpan(const GeneralSpanCall& call) { spotsSpan<false>(call); }
+[[VELMORA_SPAN_CLONES]] void moleSpotsSpan(const GeneralSpanCall& call) { spotsSpan<true>(call); }
+
 float4 bumpDetail(sample_t o, sample_t lo) {
     const float d = L601(gam(o.rgb())) - L601(gam(lo.rgb()));
     return {d + 0.5f, 0.5f - d, std::fabs(d), 1};
@@ -286,8 +399,8 @@ float4 flakeFix(sample_t o, sample_t fine, sample_t local, sample_t mask, float 
 void registerBlemishKernels(Kernels& k) {
     using namespace kernels;
     k.addGeneral<blemishEnvelope>("blemishEnvelope", &blemishEnvelopeSpan);
-    k.addGeneral<blemishSpots>("blemishSpots");
-    k.addGeneral<moleSpots>("moleSpots");
+    k.addGeneral<blemishSpots>("blemishSpots", &blemishSpotsSpan);
+    k.addGeneral<moleSpots>("moleSpots", &moleSpotsSpan);
     k.addColor<bumpDetail>("bumpDetail");
     k.addGeneral<bumpTensor>("bumpTensor");
     k.addGeneral<bumpSpots>("bumpSpots");

@@ -21,6 +21,9 @@ float4 blemishEnvelope(sampler src, float2 dir, destination dest);
 void blemishEnvelopeSpan(const GeneralSpanCall& call);
 float4 blemishSpots(sampler o, sampler lo, sampler env, sampler region, float r, float darkMax, float t, destination dest);
 float4 moleSpots(sampler o, sampler lo, sampler env, sampler region, float r, destination dest);
+// Their table entries run these span forms, which give the same bits.
+void blemishSpotsSpan(const GeneralSpanCall& call);
+void moleSpotsSpan(const GeneralSpanCall& call);
 // (d + 0.5, 0.5 − d, |d|, 1) with d the luma detail of o above lo.
 float4 bumpDetail(sample_t o, sample_t lo);
 float4 bumpTensor(sampler det, destination dest);
