@@ -153,9 +153,7 @@ private:
                                                              {&a.foreheadMask, s.foreheadLines}, {&a.smileLineMask, smile},
                                                              {&a.neckMask, s.neckLines}, {&a.armpitMask, s.armpit}};
         std::optional<Image> zones;
-        const auto lit = [&](const std::optional<Rect>& more) {
-            bounds = bounds && more ? bounds->united(*more) : bounds ? bounds : more;
-        };
+        const auto lit = [&](const Rect& more) { bounds = bounds ? bounds->united(more) : more; };
         const Kernel& maxScaled = Kernels::shared().color("maxScaled");
         for (const auto& [stored, amount] : pairs) {
             if (!(amount > 0.01)) continue;
