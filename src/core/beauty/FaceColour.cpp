@@ -151,7 +151,8 @@ BlemishArea blemishArea(const Image& aiResult, const PassValues& v) {
     // The area lies inside the skin masks' union, whatever the rest multiplies in.
     std::optional<Rect> bounds = maskBounds(a.colourSkinMask && !a.colourSkinMask->empty() ? a.colourSkinMask : a.skinMask, 0, e);
     if (bounds && faceSkin) bounds = bounds->united(maskBounds(a.skinParse, 0, e).value_or(e));
-    return {blemishSkin, area, bounds};
+    // Black past those bounds, so no reader computes the hair, mouth and eye-wing masks there.
+    return {blemishSkin, within(black(e), area, bounds), bounds};
 }
 
 Image reduceRedness(const Image& current, const PassValues& v, double redness) {
