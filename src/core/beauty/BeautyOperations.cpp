@@ -116,7 +116,7 @@ Image within(const Image& unchanged, const Image& changed, const std::optional<R
     return Image(std::make_shared<InsetNode>(unchanged, changed, *bounds));
 }
 
-Image premultipliedWithin(const Image& image, const Image& mask, const std::optional<Rect>& lit) {
+Image premultiplied(const Image& image, const Image& mask, const std::optional<Rect>& lit) {
     const Rect e = image.extent();
     return within(Image::constant({0, 0, 0, 0}).cropped(e), Kernels::shared().color("premultiplyByMask").apply(e, {image, mask}), lit);
 }

@@ -48,9 +48,9 @@ float3 tint(const std::vector<double>& values);
 // bounds or when they cover the extent; `unchanged` when they are empty.
 Image within(const Image& unchanged, const Image& changed, const std::optional<Rect>& bounds);
 
-// The image premultiplied by the mask ("premultiplyByMask"), clear outside `lit`, where the mask
-// can be lit: a blur of it renders no pixels there.
-Image premultipliedWithin(const Image& image, const Image& mask, const std::optional<Rect>& lit);
+// The image premultiplied by the mask ("premultiplyByMask") over the image's extent; clear outside
+// `lit`, when given, where the mask can be lit: a blur of it renders no pixels there.
+Image premultiplied(const Image& image, const Image& mask, const std::optional<Rect>& lit = std::nullopt);
 
 // A white or black mask over the extent.
 Image white(const Rect& extent);

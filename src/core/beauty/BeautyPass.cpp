@@ -131,7 +131,7 @@ private:
         checkpoint(current);
         if (s.evenTone > 0.01) {
             const Image evened = beauty::evenSkinTone(current, m_stage2Input, v.skinS, beauty::skinChannel(a, 0, e), s.evenTone,
-                                                      beauty::maskBounds(a.skinMask, 0, e), beauty::maskBounds(a.skinParse, 0, e));
+                                                      v.skinBounds, beauty::maskBounds(a.skinParse, 0, e));
             current = beauty::matchBodyToFace(evened, a, m_stage2Input, s.evenTone);
             checkpoint(current);
         }
@@ -182,7 +182,7 @@ private:
         const auto add = [&](const std::optional<Rect>& bounds) {
             if (bounds && !bounds->isEmpty()) reach = reach ? reach->united(*bounds) : *bounds;
         };
-        add(beauty::maskBounds(a.skinMask, 0, e));
+        add(v.skinBounds);
         add(beauty::maskBounds(a.colourSkinMask, 0, e));
         add(beauty::maskBounds(a.skinParse, 0, e));
         add(beauty::maskBounds(a.skinParse, 1, e));
@@ -196,7 +196,7 @@ private:
     Rect skinStageRect() const {
         const PhotoAnalysis& a = v.analysis;
         const Rect& e = v.extent;
-        Rect rect = beauty::maskBounds(a.skinMask, 0, e).value_or(e);
+        Rect rect = v.skinBounds.value_or(e);
         if (s.evenTone > 0.01)
             if (const auto body = beauty::maskBounds(a.skinParse, 1, e); body && !body->isEmpty()) {
                 const double sigma = 0.03 * beauty::faceWidth(a, e);
@@ -210,7 +210,7 @@ private:
     // Every step reads the skin masks: each rendered once over the work rectangle.
     void holdMasks() {
         v.masks->holdWithin(*m_work);
-        const Rect skinBounds = beauty::maskBounds(v.analysis.skinMask, 0, v.extent).value_or(v.extent);
+        const Rect skinBounds = v.skinBounds.value_or(v.extent);
         const Image skin = v.skin, heldSkin = v.masks->held(skin, skinBounds);
         // Without a strength map a weighted skin is the skin itself: held once.
         const auto hold = [&](const Image& mask) { return mask.node() == skin.node() ? heldSkin : v.masks->held(mask, skinBounds); };

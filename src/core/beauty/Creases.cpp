@@ -46,7 +46,7 @@ Image lift(const Image& image, const Image& region, const Image& skin, const Ima
     if (amount <= 0.005) return image;
     const Rect E = image.extent();
     const Image m = colorKernel("multiplyMasks").apply(E, {region, strength, white(E)});
-    const Image P = premultipliedWithin(image, skin, skinLit);
+    const Image P = premultiplied(image, skin, skinLit);
     const Image small = EditRenderer::lowResBlur(P, 0.012 * faceW, E);
     const Image large = EditRenderer::lowResBlur(P, 0.05 * faceW, E);
     return colorKernel("regionMatch").apply(E, {image, small, large, m, float(amount)});

@@ -17,10 +17,6 @@ namespace {
 
 Image blurred(const Image& image, double sigma, const Rect& extent) { return EditRenderer::lowResBlur(image, sigma, extent); }
 
-Image premultiplied(const Image& image, const Image& mask, const Rect& extent) {
-    return colorKernel("premultiplyByMask").apply(extent, {image, mask});
-}
-
 Image product(const Image& a, const Image& b, const Image& c, const Rect& extent) {
     return colorKernel("multiplyMasks").apply(extent, {a, b, c});
 }
@@ -62,7 +58,7 @@ Image smoothClothes(const Image& current, const PassValues& v, double amount) {
     const Image cloth = product(product(*person, notSkin, notFace, e), *below, white(e), e);
     const double L = std::max(e.width, e.height);
     const Image clothMap = scaled(cloth, v.maps.general);
-    const Image p = premultiplied(current, cloth, e);
+    const Image p = premultiplied(current, cloth);
     const double s = std::max(0.12 * v.faceW, 0.012 * L);
     const Image folded = colorKernel("flattenFolds").apply(e, {current, blurred(p, s, e), blurred(p, 6 * s, e), clothMap,
                                                           float(std::min(0.9 * amount, 1.0))});
@@ -157,9 +153,9 @@ BlemishArea blemishArea(const Image& aiResult, const PassValues& v) {
 
 Image reduceRedness(const Image& current, const PassValues& v, double redness) {
     const Rect& e = v.extent;
-    const Image low = blurred(premultipliedWithin(current, v.skin, v.skinBounds), 0.05 * v.faceW, e);
+    const Image low = blurred(premultiplied(current, v.skin, v.skinBounds), 0.05 * v.faceW, e);
     const Image clear = colorKernel("clearSkinWeight").apply(e, {current, low, v.skin});
-    const Image clearLow = blurred(premultipliedWithin(current, clear, v.skinBounds), 0.07 * v.faceW, e);
+    const Image clearLow = blurred(premultiplied(current, clear, v.skinBounds), 0.07 * v.faceW, e);
     return colorKernel("reduceRedness").apply(e, {current, clearLow, v.skinS, float(std::min(1.6 * redness, 1.0))});
 }
 
@@ -168,7 +164,7 @@ Image lightenDarkCircles(const Image& current, const PassValues& v, double darkC
     if (!underEye) return current;
     const Rect& e = v.extent;
     const Image m = product(*underEye, v.skinS, white(e), e);
-    const Image p = premultipliedWithin(current, v.skinS, v.skinBounds);
+    const Image p = premultiplied(current, v.skinS, v.skinBounds);
     return onlyWhereLit(current,
                         colorKernel("regionMatch").apply(e, {current, blurred(p, 0.02 * v.faceW, e), blurred(p, 0.09 * v.faceW, e), m,
                                                              float(std::min(1.5 * darkCircles, 1.0))}),
@@ -177,7 +173,7 @@ Image lightenDarkCircles(const Image& current, const PassValues& v, double darkC
 
 Image removeShine(const Image& current, const PassValues& v, double shine) {
     const Rect& e = v.extent;
-    const Image low = blurred(premultipliedWithin(current, v.skinS, v.skinBounds), 0.06 * v.faceW, e);
+    const Image low = blurred(premultiplied(current, v.skinS, v.skinBounds), 0.06 * v.faceW, e);
     return colorKernel("deshine").apply(e, {current, low, v.skinS, float(std::min(1.2 * shine, 1.0))});
 }
 

@@ -14,10 +14,6 @@ namespace {
 
 constexpr int kBandRows = 256;  // rows rendered at a time, so a large photo never needs one buffer
 
-Image premultiplied(const Image& image, const Image& mask) {
-    return Kernels::shared().color("premultiplyByMask").apply(image.extent(), {image, mask});
-}
-
 }  // namespace
 
 float4 meanColor(const Image& image, const std::optional<Rect>& lit) {
@@ -44,7 +40,7 @@ float4 meanColor(const Image& image, const std::optional<Rect>& lit) {
 Image evenSkinTone(const Image& image, const Image& reference, const Image& skin, const std::optional<Image>& target,
                    double amount, const std::optional<Rect>& skinBounds, const std::optional<Rect>& targetBounds) {
     const Rect e = image.extent();
-    const Image pm = premultipliedWithin(image, skin, skinBounds);
+    const Image pm = premultiplied(image, skin, skinBounds);
     float4 mean = target ? meanColor(premultiplied(reference, *target), targetBounds) : meanColor(premultiplied(reference, skin), skinBounds);
     if (target && mean.a <= 0.005f) mean = meanColor(premultiplied(reference, skin), skinBounds);
     if (mean.a <= 0.005f) return image;
