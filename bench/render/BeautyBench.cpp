@@ -1,6 +1,8 @@
 // A 24-megapixel portrait exported with every skin and eye slider at 1, against the same photo
 // with the portrait sliders off, in one run: the ratio says what the beauty pass costs whatever
 // the machine. Uncached, as an export renders: the skin work runs inside the work rectangle.
+// Twice: the render to an 8-bit bitmap alone, and the whole export of the portrait as a camera
+// JPEG (decode, render, encode, metadata and file), as the app writes it.
 // Then the editor's side at its 2048-pixel preview: the first keyed render of the photo, and a
 // skin slider drag that reuses the cached spot stage, each against the preview with beauty off.
 
@@ -8,7 +10,9 @@
 #include "edit/EditSettings.h"
 #include "image/Kernels.h"
 #include "image/Render.h"
+#include "io/Jpeg.h"
 #include "render/EditRenderer.h"
+#include "render/Exporter.h"
 #include "TimingReporter.h"
 
 #include <benchmark/benchmark.h>
@@ -30,19 +34,42 @@ bool inSkin(double u, double v) {
     return a * a + b * b <= 1;
 }
 
+float4 portraitPixel(int x, int y) {
+    const double u = (x + 0.5) / kWidth, v = (y + 0.5) / kHeight;
+    const float grain = 0.02f * std::sin(float(x) * 1.7f) * std::cos(float(y) * 1.3f);
+    return inSkin(u, v) ? float4{0.6f + grain, 0.38f + grain, 0.28f + grain, 1}
+                        : float4{0.12f + 0.1f * float(u), 0.15f, 0.2f + 0.1f * float(v), 1};
+}
+
 const Image& photo() {
     static const Image image = [] {
         PixelBuffer pixels(Rect{0, 0, kWidth, kHeight});
         for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
-                const double u = (x + 0.5) / kWidth, v = (y + 0.5) / kHeight;
-                const float grain = 0.02f * std::sin(float(x) * 1.7f) * std::cos(float(y) * 1.3f);
-                pixels(x, y) = inSkin(u, v) ? float4{0.6f + grain, 0.38f + grain, 0.28f + grain, 1}
-                                            : float4{0.12f + 0.1f * float(u), 0.15f, 0.2f + 0.1f * float(v), 1};
-            }
+            for (int x = 0; x < kWidth; ++x) pixels(x, y) = portraitPixel(x, y);
         return Image::fromPixels(std::move(pixels));
     }();
     return image;
+}
+
+// The same portrait as a camera JPEG, written once.
+const std::filesystem::path& portraitFile() {
+    static const std::filesystem::path file = [] {
+        const auto folder = std::filesystem::temp_directory_path() / "velmora-beauty-bench";
+        std::filesystem::create_directories(folder);
+        RgbImage picture(kWidth, kHeight);
+        for (int y = 0; y < kHeight; ++y) {
+            std::uint8_t* p = picture.row(y);
+            for (int x = 0; x < kWidth; ++x, p += 3) {
+                const float4 c = portraitPixel(x, y);
+                const float rgb[3] = {c.r, c.g, c.b};
+                for (int i = 0; i < 3; ++i) p[i] = std::uint8_t(std::clamp(rgb[i] * 255.0f + 0.5f, 0.0f, 255.0f));
+            }
+        }
+        const auto path = folder / "P1000125.JPG";
+        if (!jpeg::writeFile(picture, path, 92)) std::abort();
+        return path;
+    }();
+    return file;
 }
 
 // A stored mask at the analysis size, rows from the top, 255 where `inside` (normalised, y up).
@@ -109,6 +136,18 @@ void exportPortrait(benchmark::State& state) {
 }
 BENCHMARK(exportPortrait)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
+void exportPortraitFile(benchmark::State& state) {
+    Exporter::Request request;
+    request.source = portraitFile();
+    request.analysis = std::shared_ptr<const PhotoAnalysis>(std::shared_ptr<void>(), &portrait());
+    request.edits = settings(state.range(0) != 0);
+    request.destination = portraitFile().parent_path() / "P1000125_edit.jpg";
+    for (auto _ : state)
+        if (!Exporter::exportPhoto(request)) state.SkipWithError("the export failed");
+    state.counters["MP/s"] = benchmark::Counter(kWidth * kHeight / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(exportPortraitFile)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+
 constexpr double kPreviewScale = 2048.0 / kWidth;
 
 const Image& preview() {
@@ -149,6 +188,10 @@ BENCHMARK(skinSmoothDrag)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterati
 void printRatios(const TimingReporter& reporter) {
     const double off = reporter.time("exportPortrait/0"), on = reporter.time("exportPortrait/1");
     if (off > 0 && on > 0) std::printf("exportPortrait every skin and eye slider at 1 / beauty off: %.2fx the time\n", on / off);
+    const double fileOff = reporter.time("exportPortraitFile/0"), fileOn = reporter.time("exportPortraitFile/1");
+    if (fileOff > 0 && fileOn > 0)
+        std::printf("exportPortraitFile JPEG to JPEG, every skin and eye slider at 1 / beauty off: %.2fx the time\n",
+                    fileOn / fileOff);
     const double previewOff = reporter.time("previewPortrait/0"), previewOn = reporter.time("previewPortrait/1");
     if (previewOff > 0 && previewOn > 0)
         std::printf("previewPortrait 2048 px every slider at 1 / beauty off: %.2fx the time\n", previewOn / previewOff);
@@ -160,6 +203,7 @@ void printRatios(const TimingReporter& reporter) {
 }  // namespace velmora
 
 int main(int argc, char** argv) {
-    return velmora::runBenchmarks(argc, argv, [] { velmora::Kernels::warmUp(); (void)velmora::photo(); (void)velmora::preview(); (void)velmora::portrait(); },
+    return velmora::runBenchmarks(argc, argv, [] { velmora::Kernels::warmUp(); (void)velmora::photo(); (void)velmora::preview(); (void)velmora::portrait();
+                                                    (void)velmora::portraitFile(); },
                                   velmora::printRatios);
 }
