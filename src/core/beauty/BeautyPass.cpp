@@ -276,12 +276,14 @@ private:
     // Inside the work rectangle rendered now, the untouched input around it: every checkpoint sits
     // straight on the input, so the final render copies the outside once instead of through a
     // stack of composites, and no frame-sized copy of the input is made.
-    Image workPinned(const Image& image) const {
-        return Image(std::make_shared<InsetNode>(m_input, r.materialize(image.cropped(*m_work)), *m_work));
+    Image workPinned(const Image& image) {
+        if (image.node() == m_pinned.node()) return image;  // a step that changed nothing
+        m_pinned = Image(std::make_shared<InsetNode>(m_input, r.materialize(image.cropped(*m_work)), *m_work));
+        return m_pinned;
     }
 
     // The stage-1 checkpoint.
-    Image rendered(const Image& image) const { return m_work ? workPinned(image) : image; }
+    Image rendered(const Image& image) { return m_work ? workPinned(image) : image; }
 
     // Blemish and mole removal render their working images apart from the final render, each
     // reading the stage's input again.
@@ -314,7 +316,7 @@ private:
     bool m_approximate;
     std::optional<Rect> m_work;
     std::optional<Rect> m_skinWork;  // stage 2's part of it
-    Image m_input, m_stage1Base, m_stage2Input, m_last;
+    Image m_input, m_stage1Base, m_stage2Input, m_last, m_pinned;
 };
 
 }  // namespace

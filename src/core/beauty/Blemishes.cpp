@@ -66,6 +66,16 @@ double thresholdFactor(double amount) {
 
 }  // namespace
 
+std::optional<Rect> litWhenScaledUp(const PixelView& held, double scale, const Rect& extent) {
+    const std::optional<Rect> lit = litBounds(held);
+    if (!lit) return std::nullopt;
+    const Rect& h = held.rect;
+    const Rect all = Rect{extent.x * scale, extent.y * scale, extent.width * scale, extent.height * scale}.integral().outset(2);
+    const Rect grown = Rect::fromEdges(lit->minX() > h.minX() ? lit->minX() : all.minX(), lit->minY() > h.minY() ? lit->minY() : all.minY(),
+                                       lit->maxX() < h.maxX() ? lit->maxX() : all.maxX(), lit->maxY() < h.maxY() ? lit->maxY() : all.maxY());
+    return Rect{grown.x / scale, grown.y / scale, grown.width / scale, grown.height / scale}.outset(1 / scale + 2).integral();
+}
+
 Image lumaDetail(const Image& image, const Image& lo, const Rect& extent) {
     return Kernels::shared().color("bumpDetail").apply(extent, {image.cropped(extent), lo.cropped(extent)}).clampedToExtent();
 }
@@ -126,9 +136,6 @@ Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Im
     // and the fill is read: the rest of it is only ever read around them.
     const Rect skinR = workingRect(s, 2).intersected(R);
     const Rect maskR = scaledRect(changed, s).outset(2).integral().intersected(R);
-    const auto onlyChanged = [&](const Image& result) {
-        return pass.within && !changed.contains(extent) ? Image(std::make_shared<InsetNode>(image, result, changed)) : result;
-    };
     const bool large = !key && double(extent.width) * extent.height > kLargePixels;
     const auto flat = [&](const Image& img, const Rect& r) { return renderer.materialize(img.cropped(r)).clampedToExtent(); };
     // A working image read by several later renders, rendered once: a large one as a flat copy, a
@@ -183,20 +190,22 @@ Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Im
     // D feeds the fill, the mask and every later render of this pass's result (a cached one is flat).
     if (!key) D = renderedOnce(D, maskR);
 
-    // 11. Fill: the average of the non-spot pixels around, never lighter than the skin right here.
-    const Image levels = k.color("levelsMask").apply(R, {D.cropped(R), 0.05f, 0.3f});
-    const Image outside = blur(k.color("premultiplyByInverseMask").apply(R, {small.cropped(R), levels}).clampedToExtent(), 1.5 * sigma);
-    Image fill = k.color("unpremultiplyOver").apply(R, {outside, env});
-    fill = held(k.color("blemishCap").apply(R, {fill, pass.moles ? env : lo}), maskR);
-
-    // 12–13. The full-resolution mask M.
+    // 12–13. The full-resolution mask M, and where it is lit: everywhere else the blend gives the
+    // input's own pixels, so the fill and the blend are computed only there, and a pass that found
+    // nothing changes nothing.
+    const auto litAtFullSize = [&](const Image& mask, const Rect& heldR, double scale) {
+        return litWhenScaledUp(render(mask, heldR).view(), scale, extent);
+    };
+    const auto united = [](const std::optional<Rect>& a, const std::optional<Rect>& b) { return !a ? b : !b ? a : std::optional(a->united(*b)); };
     Image m = k.color("levelsMask").apply(R, {D.cropped(R), 0.0f, 0.35f}).clampedToExtent();
     if (large) m = flat(m, maskR);
     Image M;
+    std::optional<Rect> lit;
     if (cachedMask) {
         M = *cachedMask;
     } else {
         M = scaledBy(m, 1 / s).cropped(extent);
+        if (!key) lit = litAtFullSize(m, maskR, s);
         const double s2 = std::min(2 * s, 1.0);
         if (s2 > 1.2 * s && pass.scale <= 1 && !pass.moles) {
             // Finer raised spots at twice the working resolution, with the same pixel radius.
@@ -206,7 +215,11 @@ Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Im
             Image b = bumps(img2, lo2, scaledBy(skin, s2).clampedToExtent(), sigma, R2).clampedToExtent();
             b = blur(b.applyingFilter("CIMorphologyMaximum", {{"inputRadius", fineDilation}}), 0.9);
             b = k.color("levelsMask").apply(R2, {b.cropped(R2), 0.0f, 0.35f});
-            if (!key) b = renderedOnce(b, scaledRect(changed, s2).outset(2).integral().intersected(R2));
+            if (!key) {
+                const Rect bR = scaledRect(changed, s2).outset(2).integral().intersected(R2);
+                b = renderedOnce(b, bR);
+                lit = united(lit, litAtFullSize(b, bR, s2));
+            }
             M = maximum(M, scaledBy(b, 1 / s2).cropped(extent), extent);
         }
         if (key) {
@@ -214,18 +227,31 @@ Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Im
             renderer.stages().put(*base + "|mask", M);
         }
     }
+    if (key) lit = litBounds(render(M, changed).view());
+    if (lit) lit = lit->intersected(changed);
+    if (!lit || lit->isEmpty()) return image;
+
+    // 11. Fill: the average of the non-spot pixels around, never lighter than the skin right here.
+    const Rect fillR = scaledRect(*lit, s).outset(2).integral().intersected(maskR);
+    const Image levels = k.color("levelsMask").apply(R, {D.cropped(R), 0.05f, 0.3f});
+    const Image outside = blur(k.color("premultiplyByInverseMask").apply(R, {small.cropped(R), levels}).clampedToExtent(), 1.5 * sigma);
+    Image fill = k.color("unpremultiplyOver").apply(R, {outside, env});
+    fill = held(k.color("blemishCap").apply(R, {fill, pass.moles ? env : lo}), fillR.isEmpty() ? maskR : fillR);
 
     // 14. Blend.
+    const auto onlyLit = [&](const Image& result) {
+        return lit->contains(extent) ? result : Image(std::make_shared<InsetNode>(image, result, *lit));
+    };
     const Image allWhite = white(extent);
     if (EditRenderer::debugBlemishes)
-        return onlyChanged(k.color("blendWithMasks")
-                               .apply(extent, {image, Image::constant({1, 0.25f, 0.65f, 1}).cropped(extent), M, allWhite, 0.85f}));
+        return onlyLit(k.color("blendWithMasks")
+                           .apply(extent, {image, Image::constant({1, 0.25f, 0.65f, 1}).cropped(extent), M, allWhite, 0.85f}));
     const double rf = sigma / s;
     const Image c = image.clampedToExtent();
     const Image fix = k.color("addDetail").apply(
         extent, {scaledBy(fill, 1 / s).cropped(extent), c.translated(2.2 * rf, 1.3 * rf).cropped(extent),
                  EditRenderer::lowResBlur(c, 0.6 * rf, extent).translated(2.2 * rf, 1.3 * rf).cropped(extent), 1.0f});
-    return onlyChanged(k.color("blendWithMasks").apply(extent, {image, fix, M, allWhite, float(std::min(1.1 * pass.amount, 1.0))}));
+    return onlyLit(k.color("blendWithMasks").apply(extent, {image, fix, M, allWhite, float(std::min(1.1 * pass.amount, 1.0))}));
 }
 
 }  // namespace velmora::beauty

@@ -5,6 +5,7 @@
 // kept out, and each spot is filled with the surrounding skin's colour carrying nearby texture.
 
 #include "image/Image.h"
+#include "image/PixelBuffer.h"
 
 #include <optional>
 #include <string>
@@ -28,6 +29,11 @@ struct BlemishPass {
 // Reports "blemishes" through the memory hook once per call.
 Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Image& skin, const BlemishPass& pass,
                       const std::optional<std::string>& key);
+
+// Where a working mask held over `held.rect` at `scale` can be lit once scaled up to the extent
+// (bilinearly, read past the held rectangle as its edge): every full-size pixel off the rectangle
+// reads black. Absent when the held mask is black.
+std::optional<Rect> litWhenScaledUp(const PixelView& held, double scale, const Rect& extent);
 
 // The packed luma detail of the image above `lo` (bumpDetail) over the extent; endless.
 Image lumaDetail(const Image& image, const Image& lo, const Rect& extent);

@@ -35,6 +35,23 @@ void PixelSpan::clearOutside(const Rect& keep) const {
     }
 }
 
+std::optional<Rect> litBounds(const PixelView& view) {
+    int left = view.x0() + view.width(), right = view.x0() - 1, top = view.y0() + view.height(), bottom = view.y0() - 1;
+    for (int y = view.y0(); y < view.y0() + view.height(); ++y) {
+        const float4* row = view.row(y);
+        int first = view.x0();
+        const int end = view.x0() + view.width();
+        while (first < end && row[first].r <= 0) ++first;
+        if (first == end) continue;
+        int last = end - 1;
+        while (row[last].r <= 0) --last;
+        left = std::min(left, first), right = std::max(right, last);
+        top = std::min(top, y), bottom = y;
+    }
+    if (right < left) return std::nullopt;
+    return Rect::fromEdges(left, top, right + 1, bottom + 1);
+}
+
 PixelBuffer::PixelBuffer(const Rect& rect) : m_rect(rect) {
     if (rect.isEmpty()) {
         m_rect = {};

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 namespace velmora {
 
@@ -62,6 +63,10 @@ struct PixelSpan {
     // Clears everything outside `keep` (a whole-pixel rectangle inside rect).
     void clearOutside(const Rect& keep) const;
 };
+
+// The whole-pixel bounds of the pixels whose first channel is not at most zero (a mask's lit
+// pixels, NaN counted lit); absent when there are none.
+std::optional<Rect> litBounds(const PixelView& view);
 
 // Owns the pixels of a whole-pixel rectangle. Memory is not initialised: renders write every pixel.
 class PixelBuffer {

@@ -128,6 +128,41 @@ TEST(BlemishRemoval, KeepingToTheSkinGivesTheWholeFrameResult) {
               "");
 }
 
+// The blend runs only where the scaled-up spot mask can be lit: a lit working pixel anywhere,
+// at the held rectangle's edges too (read past them as the edge), must land inside the bounds.
+TEST(BlemishRemoval, AScaledUpMasksLitPixelsLieInsideItsBounds) {
+    const Rect extent{0, 0, 400, 300};
+    for (const double scale : {0.3166, 0.5, 0.73}) {
+        const Rect held{10, 8, 60, 50};
+        const std::vector<std::vector<std::pair<int, int>>> litSets = {
+            {}, {{40, 30}}, {{10, 30}}, {{69, 57}}, {{10, 8}, {69, 57}}, {{41, 9}, {42, 31}}};
+        for (const auto& litSet : litSets) {
+            SCOPED_TRACE(std::to_string(scale) + ", " + std::to_string(litSet.size()) + " lit");
+            PixelBuffer mask(held);
+            mask.span().fill({0, 0, 0, 1});
+            for (const auto& [x, y] : litSet) mask(x, y) = {0.02f, 0.02f, 0.02f, 1};
+            const std::optional<Rect> bounds = beauty::litWhenScaledUp(mask.view(), scale, extent);
+            const PixelBuffer full = render(Image::fromPixels(std::move(mask))
+                                                .clampedToExtent()
+                                                .transformed(Affine::scale(1 / scale, 1 / scale))
+                                                .cropped(extent),
+                                            extent);
+            int lit = 0;
+            for (int y = 0; y < int(extent.height); ++y)
+                for (int x = 0; x < int(extent.width); ++x)
+                    if (full.at(x, y).r > 0) {
+                        ++lit;
+                        ASSERT_TRUE(bounds && bounds->contains(Rect{double(x), double(y), 1, 1})) << x << ", " << y;
+                    }
+            EXPECT_EQ(lit > 0, litSet.size() > 0);
+            if (litSet.size() == 1 && litSet[0] == std::pair{40, 30}) {
+                ASSERT_TRUE(bounds);
+                EXPECT_LE(bounds->width, 3 / scale + 6);  // a pixel's reach, not the frame
+            }
+        }
+    }
+}
+
 TEST(BeautyPass, ThreeQuarterBlemishRunsTwoKeyedPassesAndASecondRenderRunsNone) {
     const Portrait p;
     const EditRenderer renderer;
