@@ -34,11 +34,28 @@ bool inSkin(double u, double v) {
     return a * a + b * b <= 1;
 }
 
+// Two dozen dark spots 8 to 14 pixels across, on two rings round the face's centre clear of the
+// eyes and mouth, and a red blotch on one cheek: the blemish passes have real spots to fill.
+double spotDarkening(int x, int y) {
+    double darkening = 0;
+    for (int i = 0; i < 24; ++i) {
+        const double ring = i % 2 ? 0.75 : 0.3, angle = 0.2 + i * 0.2618;
+        const double sx = (kCx + ring * kRx * std::cos(angle)) * kWidth, sy = (kCy + ring * kRy * std::sin(angle)) * kHeight;
+        const double radius = 4 + i % 4, dx = x + 0.5 - sx, dy = y + 0.5 - sy;
+        if (std::abs(dx) > 3 * radius || std::abs(dy) > 3 * radius) continue;
+        darkening = std::max(darkening, 0.3 * std::exp(-2 * (dx * dx + dy * dy) / (radius * radius)));
+    }
+    return darkening;
+}
+
 float4 portraitPixel(int x, int y) {
     const double u = (x + 0.5) / kWidth, v = (y + 0.5) / kHeight;
     const float grain = 0.02f * std::sin(float(x) * 1.7f) * std::cos(float(y) * 1.3f);
-    return inSkin(u, v) ? float4{0.6f + grain, 0.38f + grain, 0.28f + grain, 1}
-                        : float4{0.12f + 0.1f * float(u), 0.15f, 0.2f + 0.1f * float(v), 1};
+    if (!inSkin(u, v)) return {0.12f + 0.1f * float(u), 0.15f, 0.2f + 0.1f * float(v), 1};
+    const float keep = float(1 - spotDarkening(x, y));
+    const double bu = (u - (kCx + 0.05)) / 0.012, bv = (v - (kCy - 0.05)) / 0.018;
+    const float blotch = float(std::exp(-(bu * bu + bv * bv)));
+    return {(0.6f + grain + 0.06f * blotch) * keep, (0.38f + grain - 0.03f * blotch) * keep, (0.28f + grain) * keep, 1};
 }
 
 const Image& photo() {
