@@ -3,6 +3,7 @@
 #include "image/GeometryNodes.h"
 #include "image/KernelNodes.h"
 #include "image/Node.h"
+#include "image/Parallel.h"
 #include "image/ScaledRows.h"
 #include "image/SourceNodes.h"
 #include "util/Error.h"
@@ -21,8 +22,10 @@ std::atomic<std::uint64_t>& nodeRenders() {
     return count;
 }
 
+// In row bands: a held checkpoint or the photo around one is copied megapixels at a time.
 void copyPixels(const PixelView& from, PixelSpan to) {
-    for (int y = to.y0(); y < to.y0() + to.height(); ++y) std::copy_n(from.row(y) + to.x0(), to.width(), to.row(y) + to.x0());
+    parallelRows(to.y0(), to.y0() + to.height(), to.width(),
+                 [&](int y) { std::copy_n(from.row(y) + to.x0(), to.width(), to.row(y) + to.x0()); });
 }
 
 // The one colour of an image over a rectangle, when its node knows it without rendering.
