@@ -206,12 +206,11 @@ void encodePixels(const float4* src, int count, PixelFormat format, std::optiona
 PixelSpan RenderScratch::span(const Rect& rect) {
     const std::size_t count = std::size_t(rect.pixelCount());
     if (count > m_capacity) {
-        m_memory.reset();  // the old block goes before the new one is faulted in
-        m_memory = allocatePixelMemory(count * sizeof(float4), Clearing::Overwritten);  // uninitialised, as promised
-        if (!m_memory) throw std::bad_alloc();
+        m_pixels = {};  // the old block goes back before a larger one is taken
+        m_pixels = m_resources.pool().acquire(rect.integral());
         m_capacity = count;
     }
-    return {reinterpret_cast<float4*>(m_memory.get()), rect, std::ptrdiff_t(rect.width)};
+    return {m_pixels.span().data, rect, std::ptrdiff_t(rect.width)};
 }
 
 namespace {

@@ -77,7 +77,9 @@ public:
 
 private:
     RenderResources m_resources;
-    PixelMemory m_memory;
+    // From the pool, so a render's working pixels reuse the last render's instead of faulting
+    // fresh pages in each time; given back before the pool goes.
+    PixelPool::Lease m_pixels;
     std::size_t m_capacity = 0;  // pixels
 };
 
