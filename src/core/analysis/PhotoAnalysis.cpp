@@ -1,9 +1,13 @@
 #include "analysis/PhotoAnalysis.h"
 
+#include "image/Node.h"
+#include "image/Parallel.h"
 #include "image/PixelBuffer.h"
 
 #include <cmath>
 #include <initializer_list>
+#include <memory>
+#include <string>
 
 namespace velmora {
 
@@ -12,23 +16,44 @@ const PhotoAnalysis& PhotoAnalysis::empty() {
     return record;
 }
 
+namespace {
+
+// A stored mask's grey bytes as a source of the graph, rows from the bottom, read where a render
+// needs them: a scaled-up mask reads a few of its rows, not a float copy of all of them. No colour
+// management: the grey byte reaches every channel unchanged.
+class StoredMaskNode final : public Node {
+public:
+    explicit StoredMaskNode(MaskImage stored) : m_stored(std::move(stored)) {}
+
+    std::string name() const override { return "storedMask"; }
+    Rect extent() const override { return {0, 0, double(m_stored->width), double(m_stored->height)}; }
+
+    void render(const Rect& out, const NodeInputs&, PixelSpan dst) const override {
+        const Bitmap8& m = *m_stored;
+        const int x0 = int(out.x), width = int(out.width);
+        const std::size_t step = std::size_t(m.channels);
+        parallelRows(int(out.y), int(out.maxY()), width, [&](int y) {
+            const std::uint8_t* src = m.row(m.height - 1 - y) + std::size_t(x0) * step;
+            float4* row = dst.row(y) + x0;
+            for (int x = 0; x < width; ++x) {
+                const float v = src[std::size_t(x) * step] / 255.0f;
+                row[x] = {v, v, v, 1};
+            }
+        });
+    }
+
+private:
+    MaskImage m_stored;
+};
+
+}  // namespace
+
 std::optional<Image> PhotoAnalysis::mask(const MaskImage& stored, const Rect& extent) {
     if (!stored || stored->empty()) return std::nullopt;
-    const Bitmap8& m = *stored;
-    // No colour management: the grey byte reaches every channel unchanged.
-    PixelBuffer pixels(Rect{0, 0, double(m.width), double(m.height)});
-    for (int top = 0; top < m.height; ++top) {
-        const std::uint8_t* src = m.row(top);
-        float4* dst = pixels.span().row(m.height - 1 - top);
-        for (int x = 0; x < m.width; ++x) {
-            const float v = src[std::size_t(x) * m.channels] / 255.0f;
-            dst[x] = {v, v, v, 1};
-        }
-    }
     // Clamped before scaling, so the stretched edges stay opaque instead of fading into clear.
-    return Image::fromPixels(std::move(pixels))
+    return Image(std::make_shared<StoredMaskNode>(stored))
         .clampedToExtent()
-        .transformed(Affine::scale(extent.width / m.width, extent.height / m.height))
+        .transformed(Affine::scale(extent.width / stored->width, extent.height / stored->height))
         .cropped(extent);
 }
 
