@@ -20,9 +20,10 @@ Image HeldMasks::held(const Image& image, const Rect& bounds) const {
     if (!m_work) return image;
     const Rect rect = m_work->intersected(bounds).integral();
     if (rect.isEmpty()) return image;
-    // Full float: the pixels are those the scaled mask gives there, to the bit.
+    // Full float: the pixels are those the scaled mask gives there, to the bit. Around them a
+    // read past the bounds is black without scaling the mask up there.
     const Image pixels = Image::fromPixels(render(image, rect));
-    return Image(std::make_shared<InsetNode>(image, pixels, rect));
+    return Image(std::make_shared<InsetNode>(within(black(m_extent), image, bounds), pixels, rect));
 }
 
 }  // namespace velmora::beauty

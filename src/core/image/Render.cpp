@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 namespace velmora {
@@ -140,6 +141,28 @@ private:
         renderNode(node, p.pixels->span());
         p.rendered = true;
         p.unread = p.readers;
+    }
+
+    // Whether parts cover less than half of their bounds.
+    static bool thinAround(const std::vector<Rect>& parts, const Rect& bounds) {
+        double covered = 0;
+        for (const Rect& part : parts) covered += part.width * part.height;
+        return 2 * covered < bounds.width * bounds.height;
+    }
+
+    // Whether the image, or a node under it, has more than one reader: its pixels are planned for
+    // one read of the whole region. A large graph counts as having one.
+    bool readsShared(const Image& image) {
+        std::vector<const Node*> pending{image.node()};
+        std::unordered_set<const Node*> seen;
+        for (int budget = 256; !pending.empty(); --budget) {
+            const Node* node = pending.back();
+            pending.pop_back();
+            if (!node || !seen.insert(node).second) continue;
+            if (budget <= 0 || shared(node)) return true;
+            for (const Image& input : node->inputs()) pending.push_back(input.node());
+        }
+        return false;
     }
 
     // Input pixels over `roi`: read in place when the node holds them, else rendered into `keep`.
@@ -321,8 +344,12 @@ private:
             const auto parts = inset->around(area);
             if (parts.size() == 1) {
                 renderImage(node.inputs()[0], dst.sub(parts[0]));
+            } else if (!parts.empty() && thinAround(parts, inset->regionOfInterest(0, area)) && !readsShared(node.inputs()[0])) {
+                // A thin ring round the rectangle: the outer image part by part, not under it too.
+                for (const Rect& part : parts) renderImage(node.inputs()[0], dst.sub(part));
             } else if (!parts.empty()) {
-                // One read of the outer image (a shared one counts each reader once), its parts copied.
+                // One read of the outer image over the parts' bounds (a shared node under it counts
+                // each reader once), its parts copied.
                 Leases keep;
                 const PixelView outer = inputOver(node.inputs()[0], inset->regionOfInterest(0, area), keep);
                 for (const Rect& part : parts) copyPixels(outer, dst.sub(part));

@@ -292,8 +292,10 @@ TEST(ImageGraph, AnInsetRendersItsOuterImageOnlyAroundItsRectangle) {
         Rect area;
         int renders;  // the inner pixels' copy, and the outer image's colour kernel where it shows
     };
+    // Round a thin ring the outer image is rendered part by part, never under the rectangle.
     const Case cases[] = {{"inside", {35, 25, 20, 20}, 1},       {"across one edge", {10, 25, 40, 20}, 2},
-                          {"across a corner", {60, 50, 40, 30}, 2}, {"around it", frame, 2}};
+                          {"across a corner", {60, 50, 40, 30}, 2}, {"around it", frame, 2},
+                          {"a thin ring round it", inside.outset(3), 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::uint64_t before = renderedNodeCount();
