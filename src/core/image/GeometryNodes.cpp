@@ -68,6 +68,26 @@ Rect InsetNode::regionOfInterest(int input, const Rect& out) const {
     return reach;
 }
 
+// The input that alone covers `rect`: the inner one inside the rectangle, the outer one clear
+// of it; none across its edge.
+const Image* InsetNode::sideOf(const Rect& rect) const {
+    if (m_rect.contains(rect)) return &inputs()[1];
+    if (m_rect.intersected(rect).isEmpty()) return &inputs()[0];
+    return nullptr;
+}
+
+std::optional<PixelView> InsetNode::view(const Rect& rect) const {
+    if (!extent().integral().contains(rect)) return std::nullopt;
+    const Image* side = sideOf(rect);
+    return side ? viewOf(*side, rect) : std::nullopt;
+}
+
+std::optional<float4> InsetNode::uniformColour(const Rect& rect) const {
+    if (!extent().integral().contains(rect)) return std::nullopt;
+    const Image* side = sideOf(rect);
+    return side ? uniformOf(*side, rect) : std::nullopt;
+}
+
 void InsetNode::render(const Rect& out, const NodeInputs& in, PixelSpan dst) const {
     for (const Rect& part : around(out)) copyRows(part, in[0], dst, 0, 0);
     const Rect inner = out.intersected(m_rect);

@@ -33,8 +33,13 @@ public:
     // The parts of `out` (whole pixels) outside the rectangle: at most a band below, one above and
     // one on each side between them.
     std::vector<Rect> around(const Rect& out) const;
+    // Read in place, or known as one colour, where `rect` lies wholly on one side of the rectangle.
+    std::optional<PixelView> view(const Rect& rect) const override;
+    std::optional<float4> uniformColour(const Rect& rect) const override;
 
 private:
+    const Image* sideOf(const Rect& rect) const;
+
     Rect m_rect;
 };
 

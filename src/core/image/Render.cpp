@@ -107,7 +107,8 @@ private:
                 if (!below) continue;
                 Planned& p = m_plan[below];
                 const Rect roi = reads ? node->regionOfInterest(int(i), area).integral() : Rect{};
-                if (!roi.isEmpty() && !roi.isInfinite() && !readAsValue(*node, node->inputs()[i], roi)) {
+                // A reader that reads the pixels in place, or as one colour, renders nothing below.
+                if (!roi.isEmpty() && !roi.isInfinite() && !readAsValue(*node, node->inputs()[i], roi) && !below->view(roi)) {
                     p.area = p.readers > 0 ? p.area.united(roi) : roi;
                     ++p.readers;
                 }
@@ -181,6 +182,10 @@ private:
     void renderImage(const Image& image, PixelSpan dst) {
         if (dst.rect.isEmpty()) return;
         if (!image.node()) return dst.fill({0, 0, 0, 0});
+        if (auto v = image.node()->view(dst.rect)) {
+            ++nodeRenders();  // the copy stands for rendering the node
+            return copyPixels(*v, dst);
+        }
         Leases keep;
         if (auto v = sharedPixels(*image.node(), dst.rect, keep)) return copyPixels(*v, dst);
         renderNode(*image.node(), dst);

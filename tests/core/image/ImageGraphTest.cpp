@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 namespace velmora {
@@ -274,6 +275,25 @@ TEST(ImageGraph, AChainRunsAColourChainItAloneReadsInsideTheStageThatReadsIt) {
         SCOPED_TRACE(c.what);
         expectFusedInput(c.graph, c.mask, frame, c.renders, c.buffers);
     }
+}
+
+// Wholly on one side of its rectangle an inset is that side: held pixels are read in place and a
+// constant one reads as a value; across the edge it is neither.
+TEST(ImageGraph, AnInsetIsReadInPlaceOnEitherSideOfItsRectangle) {
+    const Rect frame{0, 0, 120, 90}, inside{30, 20, 50, 40};
+    const PixelBuffer held = render(test::photo(frame), inside);
+    const Image inner = Image::fromPixels(render(test::photo(frame), inside));
+    const InsetNode overBlack(Image::constant({0, 0, 0, 1}).cropped(frame), inner, inside);
+    const auto inPlace = overBlack.view({35, 25, 20, 20});
+    ASSERT_TRUE(inPlace);
+    EXPECT_EQ(std::memcmp(inPlace->row(30) + 40, held.view().row(30) + 40, sizeof(float4)), 0);
+    EXPECT_EQ(inPlace->row(30) + 40, inner.node()->view(inside)->row(30) + 40);  // the held pixels themselves
+    EXPECT_FALSE(overBlack.view({20, 25, 20, 20}));  // across the left edge
+    EXPECT_EQ(overBlack.uniformColour({90, 0, 30, 90}), (float4{0, 0, 0, 1}));
+    EXPECT_FALSE(overBlack.uniformColour({70, 0, 30, 90}));
+    EXPECT_FALSE(overBlack.view({100, 80, 30, 20}));  // past the frame
+    const InsetNode overPhoto(inner, Image::constant({1, 1, 1, 1}).cropped(frame), inside);
+    EXPECT_EQ(overPhoto.uniformColour({35, 25, 20, 20}), (float4{1, 1, 1, 1}));
 }
 
 // An inset renders its outer image only around its rectangle: a read inside the rectangle (a
