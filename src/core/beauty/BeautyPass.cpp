@@ -236,7 +236,9 @@ private:
         Image current = aiResult;
         const bool blemishes = s.blemish > 0.01, moles = s.extra.moleRemove > 0.01;
         if (spotsRenderApart()) {
-            const beauty::BlemishArea area = beauty::blemishArea(aiResult, v);
+            beauty::BlemishArea area = beauty::blemishArea(aiResult, v);
+            // Every pass reads the area of the same input: on a large photo it is rendered once.
+            if (area.bounds) area.area = v.masks->held(area.area, *area.bounds);
             const std::vector<double> ai{s.extra.aiBlemish, s.extra.aiSmooth, AIResultRef::fingerprint(s.extra.aiSkin)};
             std::vector<double> aiAndBlemish = ai;
             aiAndBlemish.push_back(s.blemish);
