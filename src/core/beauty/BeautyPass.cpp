@@ -280,13 +280,9 @@ private:
     // stack of composites, and no frame-sized copy of the input is made.
     Image workPinned(const Image& image) {
         if (image.node() == m_pinned.node()) return image;  // a step that changed nothing
-        m_pinned = Image(std::make_shared<InsetNode>(m_input, decoded(r.materialize(image.cropped(*m_work))), *m_work));
+        m_pinned = Image(std::make_shared<InsetNode>(m_input, r.materializeHeld(image.cropped(*m_work)), *m_work));
         return m_pinned;
     }
-
-    // A checkpoint's stored pixels decoded once, so the many renders after it read them in place
-    // instead of decoding them again each: the very values each decode would give.
-    static Image decoded(const Image& stored) { return Image::fromPixels(render(stored, stored.extent().integral())); }
 
     // The stage-1 checkpoint.
     Image rendered(const Image& image) { return m_work ? workPinned(image) : image; }
@@ -310,7 +306,7 @@ private:
         if (!m_work || current.node() == m_last.node()) return;
         const Rect& rect = *m_skinWork;
         current = rect.isEmpty() ? m_stage2Input
-                                 : Image(std::make_shared<InsetNode>(m_stage2Input, decoded(r.materialize(current.cropped(rect))), rect));
+                                 : Image(std::make_shared<InsetNode>(m_stage2Input, r.materializeHeld(current.cropped(rect)), rect));
         m_last = current;
     }
 

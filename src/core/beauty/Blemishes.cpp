@@ -137,9 +137,9 @@ Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Im
     const Rect skinR = workingRect(s, 2).intersected(R);
     const Rect maskR = scaledRect(changed, s).outset(2).integral().intersected(R);
     const bool large = !key && double(extent.width) * extent.height > kLargePixels;
-    const auto flat = [&](const Image& img, const Rect& r) { return renderer.materialize(img.cropped(r)).clampedToExtent(); };
-    // A working image read by several later renders, rendered once: a large one as a flat copy, a
-    // smaller one in full float.
+    const auto flat = [&](const Image& img, const Rect& r) { return renderer.materializeHeld(img.cropped(r)).clampedToExtent(); };
+    // A working image read by several later renders, rendered once: a large one as a flat copy
+    // (rounded to half floats, held in full float), a smaller one in full float.
     const auto renderedOnce = [&](const Image& img, const Rect& r) { return large ? flat(img, r) : held(img, r); };
 
     // 1–2. Working copies and the healthy-skin envelope.

@@ -156,6 +156,9 @@ public:
     // The graph rendered into pixels now (half floats, extended range) over its whole-pixel
     // extent. Above stripPixels it is rendered tile by tile; any failure returns the input.
     Image materialize(const Image& image) const;
+    // The very pixels materialize gives, held in full float: readers read them in place instead
+    // of decoding half floats again each.
+    Image materializeHeld(const Image& image) const;
     // The photo as shown unedited: the RAW look for scene-linear photos.
     Image display(const Image& image, const PhotoAnalysis& analysis) const;
     // Only the geometric stages of the pipeline, so overlays land exactly over a render.

@@ -3,13 +3,16 @@
 
 #include "render/EditRenderer.h"
 
+#include "image/Render.h"
 #include "render/GPUGate.h"
+#include "render/RendererContext.h"
 #include "reshape/FigureBands.h"
 #include "util/Error.h"
 #include "util/Localized.h"
 
 #include <cmath>
 #include <cstdio>
+#include <new>
 
 namespace velmora {
 
@@ -24,6 +27,24 @@ Image EditRenderer::materialize(const Image& image) const {
     auto bitmap = m_context.createBitmap(image, rect, PixelFormat::RGBAh, ColorSpace::extendedLinearSRGB);
     if (!bitmap) return image;
     return imageFromHalfBitmap(std::move(*bitmap), rect.x, rect.y, "bitmap");
+}
+
+Image EditRenderer::materializeHeld(const Image& image) const {
+    const Rect rect = image.extent().integral();
+    if (rect.isEmpty() || rect.isInfinite()) return image;
+    if (rect.width * rect.height > m_stripPixels) {
+        const Image flat = materialize(image);
+        return flat.node() == image.node() ? image : Image::fromPixels(velmora::render(flat, rect));
+    }
+    if (memHook) memHook("materialize");
+    GPUGate::waitForeground();
+    try {
+        PixelBuffer pixels = velmora::render(image, rect);
+        roundThroughHalf(pixels.span());
+        return Image::fromPixels(std::move(pixels));
+    } catch (const std::bad_alloc&) {
+        return image;  // as materialize gives up
+    }
 }
 
 Image EditRenderer::display(const Image& image, const PhotoAnalysis& analysis) const {
