@@ -4,15 +4,15 @@
 #include "render/EditRenderer.h"
 
 #include "image/Render.h"
+#include "image/SourceNodes.h"
 #include "render/GPUGate.h"
-#include "render/RendererContext.h"
 #include "reshape/FigureBands.h"
 #include "util/Error.h"
 #include "util/Localized.h"
 
 #include <cmath>
 #include <cstdio>
-#include <new>
+#include <exception>
 
 namespace velmora {
 
@@ -31,18 +31,16 @@ Image EditRenderer::materialize(const Image& image) const {
 
 Image EditRenderer::materializeHeld(const Image& image) const {
     const Rect rect = image.extent().integral();
-    if (rect.isEmpty() || rect.isInfinite()) return image;
-    if (rect.width * rect.height > m_stripPixels) {
-        const Image flat = materialize(image);
-        return flat.node() == image.node() ? image : Image::fromPixels(velmora::render(flat, rect));
-    }
+    // Tiles or bands, as materialize renders them, keep their half-float copy.
+    if (rect.isEmpty() || rect.isInfinite() || rect.width * rect.height > m_stripPixels || m_context.options().memoryLimit)
+        return materialize(image);
     if (memHook) memHook("materialize");
     GPUGate::waitForeground();
     try {
         PixelBuffer pixels = velmora::render(image, rect);
-        roundThroughHalf(pixels.span());
+        roundToHalfPrecision(pixels.span());
         return Image::fromPixels(std::move(pixels));
-    } catch (const std::bad_alloc&) {
+    } catch (const std::exception&) {
         return image;  // as materialize gives up
     }
 }

@@ -310,22 +310,6 @@ private:
 
 }  // namespace
 
-void roundThroughHalf(PixelSpan pixels) {
-    // Through the very conversions an RGBAh bitmap is encoded and decoded with.
-    parallelRows(pixels.y0(), pixels.y0() + pixels.height(), pixels.width(), [&](int y) {
-        constexpr int kChunk = 256;
-        alignas(64) std::array<std::uint16_t, kChunk * 4> halves;
-        float4* row = pixels.row(y) + pixels.x0();
-        for (int start = 0; start < pixels.width(); start += kChunk) {
-            const int n = std::min(kChunk, pixels.width() - start);
-            cv::Mat floats(1, n * 4, CV_32F, row + start);
-            cv::Mat half(1, n * 4, CV_16F, halves.data());
-            floats.convertTo(half, CV_16F);
-            half.convertTo(floats, CV_32F);
-        }
-    });
-}
-
 Image imageFromHalfBitmap(Bitmap bitmap, double x, double y, const std::string& label) {
     if (bitmap.format != PixelFormat::RGBAh || bitmap.width <= 0 || bitmap.height <= 0) return {};
     return Image(std::make_shared<HalfBitmapNode>(std::move(bitmap), x, y, label));

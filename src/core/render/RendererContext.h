@@ -124,8 +124,4 @@ void encodePixels(const float4* src, int count, PixelFormat format, std::optiona
 // corner at (x, y). `label` names the node ("bitmap" or "surface"), so tests see which path made it.
 Image imageFromHalfBitmap(Bitmap bitmap, double x, double y, const std::string& label);
 
-// Each value rounded to a half float and back, in place: the pixels an RGBAh bitmap of them
-// decodes to.
-void roundThroughHalf(PixelSpan pixels);
-
 }  // namespace velmora

@@ -114,6 +114,24 @@ TEST(Materialize, AFlatRenderHoldsTheVeryValuesAMaterialisedImageGives) {
     EXPECT_FALSE(renderFlat(renderer, flat({0, 0, 8'000'001, 1}), resources)) << "above the strip limit tiles render it";
 }
 
+// Held in full float, a materialised image still gives the half floats' values, extended range
+// included, and reads in place; with a memory limit it stays the half-float copy.
+TEST(Materialize, AHeldCopyGivesTheVeryValuesOfTheHalfFloatOne) {
+    const EditRenderer renderer;
+    const Rect frame{2, 3, 70, 40};
+    const Image graph = test::photo(frame)
+                            .applyColor("localContrast", {test::photo(frame), 0.7f, 1.0f})
+                            .applyingFilter("CIColorMatrix", {{"inputRVector", float4{2.7f, 0, 0, 0}},
+                                                              {"inputBiasVector", float4{-0.31f, 0, 0, 0}}});
+    const Image held = renderer.materializeHeld(graph);
+    ASSERT_TRUE(held.node());
+    EXPECT_TRUE(held.node()->view(frame)) << "read in place";
+    EXPECT_EQ(test::firstDifference(render(renderer.materialize(graph), frame), render(held, frame)), "");
+    RendererEnvironment limited;
+    limited.memoryLimit = 64;
+    EXPECT_EQ(EditRenderer(limited).materializeHeld(graph).node()->name(), "bitmap");
+}
+
 TEST(RenderSafely, RoundsTheBoundsAndRefusesAnEmptyTarget) {
     const EditRenderer renderer;
     const Image image = flat({0, 0, 4, 4}, {0.5f, 0.5f, 0.5f, 1});
