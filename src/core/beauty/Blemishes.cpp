@@ -194,6 +194,7 @@ Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Im
     // input's own pixels, so the fill and the blend are computed only there, and a pass that found
     // nothing changes nothing.
     const auto litAtFullSize = [&](const Image& mask, const Rect& heldR, double scale) {
+        if (const auto inPlace = mask.node() ? mask.node()->view(heldR) : std::nullopt) return litWhenScaledUp(*inPlace, scale, extent);
         return litWhenScaledUp(render(mask, heldR).view(), scale, extent);
     };
     const auto united = [](const std::optional<Rect>& a, const std::optional<Rect>& b) { return !a ? b : !b ? a : std::optional(a->united(*b)); };
