@@ -52,6 +52,8 @@ Image bumpsOf(const Detail& d, const Image& lo, const Image& region, double r, c
         .cropped(extent);
 }
 
+Rect scaledRect(const Rect& r, double scale) { return Rect{r.x * scale, r.y * scale, r.width * scale, r.height * scale}; }
+
 // A decimal that tells different values apart.
 std::string number(double v) {
     char text[40];
@@ -70,7 +72,7 @@ std::optional<Rect> litWhenScaledUp(const PixelView& held, double scale, const R
     const std::optional<Rect> lit = litBounds(held);
     if (!lit) return std::nullopt;
     const Rect& h = held.rect;
-    const Rect all = Rect{extent.x * scale, extent.y * scale, extent.width * scale, extent.height * scale}.integral().outset(2);
+    const Rect all = scaledRect(extent, scale).integral().outset(2);
     const Rect grown = Rect::fromEdges(lit->minX() > h.minX() ? lit->minX() : all.minX(), lit->minY() > h.minY() ? lit->minY() : all.minY(),
                                        lit->maxX() < h.maxX() ? lit->maxX() : all.maxX(), lit->maxY() < h.maxY() ? lit->maxY() : all.maxY());
     return Rect{grown.x / scale, grown.y / scale, grown.width / scale, grown.height / scale}.outset(1 / scale + 2).integral();
@@ -120,7 +122,6 @@ Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Im
     const double reach = spread + std::max(std::round(dilation) + 3 + toDetail, std::ceil(4.5 * sigma) + 2) + 4;
     const double fineReach = fineSpread + std::round(fineDilation) + 3 + std::ceil(12 * sigma) + 2 + 4;
     const Rect whole = extent.integral();
-    const auto scaledRect = [](const Rect& r, double scale) { return Rect{r.x * scale, r.y * scale, r.width * scale, r.height * scale}; };
     const auto workingRect = [&](double scale, double margin) {
         const Rect all = scaledRect(extent, scale).integral();
         if (!pass.within) return all;

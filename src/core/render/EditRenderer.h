@@ -157,7 +157,8 @@ public:
     // extent. Above stripPixels it is rendered tile by tile; any failure returns the input.
     Image materialize(const Image& image) const;
     // The very pixels materialize gives, held in full float: readers read them in place instead
-    // of decoding half floats again each. As materialize where it renders in tiles or bands.
+    // of decoding half floats again each. As materialize where it renders in tiles or bands
+    // (made with the flat renders, render/FlatRender.cpp).
     Image materializeHeld(const Image& image) const;
     // The photo as shown unedited: the RAW look for scene-linear photos.
     Image display(const Image& image, const PhotoAnalysis& analysis) const;

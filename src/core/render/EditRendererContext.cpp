@@ -3,8 +3,6 @@
 
 #include "render/EditRenderer.h"
 
-#include "image/Render.h"
-#include "image/SourceNodes.h"
 #include "render/GPUGate.h"
 #include "reshape/FigureBands.h"
 #include "util/Error.h"
@@ -12,7 +10,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <exception>
 
 namespace velmora {
 
@@ -27,22 +24,6 @@ Image EditRenderer::materialize(const Image& image) const {
     auto bitmap = m_context.createBitmap(image, rect, PixelFormat::RGBAh, ColorSpace::extendedLinearSRGB);
     if (!bitmap) return image;
     return imageFromHalfBitmap(std::move(*bitmap), rect.x, rect.y, "bitmap");
-}
-
-Image EditRenderer::materializeHeld(const Image& image) const {
-    const Rect rect = image.extent().integral();
-    // Tiles or bands, as materialize renders them, keep their half-float copy.
-    if (rect.isEmpty() || rect.isInfinite() || rect.width * rect.height > m_stripPixels || m_context.options().memoryLimit)
-        return materialize(image);
-    if (memHook) memHook("materialize");
-    GPUGate::waitForeground();
-    try {
-        PixelBuffer pixels = velmora::render(image, rect);
-        roundToHalfPrecision(pixels.span());
-        return Image::fromPixels(std::move(pixels));
-    } catch (const std::exception&) {
-        return image;  // as materialize gives up
-    }
 }
 
 Image EditRenderer::display(const Image& image, const PhotoAnalysis& analysis) const {
