@@ -1,6 +1,7 @@
 #include "image/PixelBuffer.h"
 
 #include "image/HugePages.h"
+#include "image/Parallel.h"
 #include "image/TableIndex.h"
 #include "util/Error.h"
 
@@ -15,7 +16,7 @@ PixelSpan PixelSpan::sub(const Rect& r) const {
 }
 
 void PixelSpan::fill(float4 value) const {
-    for (int y = y0(); y < y0() + height(); ++y) std::fill_n(row(y) + x0(), width(), value);
+    parallelRows(y0(), y0() + height(), width(), [&](int y) { std::fill_n(row(y) + x0(), width(), value); });
 }
 
 void PixelSpan::clearOutside(const Rect& keep) const {

@@ -349,6 +349,8 @@ private:
             const auto parts = inset->around(area);
             if (parts.size() == 1) {
                 renderImage(node.inputs()[0], dst.sub(parts[0]));
+            } else if (auto colour = uniformOver(node.inputs()[0], inset->regionOfInterest(0, area))) {
+                for (const Rect& part : parts) dst.sub(part).fill(*colour);  // filled, not rendered into a copy
             } else if (!parts.empty() && thinAround(parts, inset->regionOfInterest(0, area)) && !readsShared(node.inputs()[0])) {
                 // A thin ring round the rectangle: the outer image part by part, not under it too.
                 for (const Rect& part : parts) renderImage(node.inputs()[0], dst.sub(part));
