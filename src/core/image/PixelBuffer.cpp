@@ -1,6 +1,5 @@
 #include "image/PixelBuffer.h"
 
-#include "image/HugePages.h"
 #include "image/Parallel.h"
 #include "image/TableIndex.h"
 #include "util/Error.h"
@@ -59,8 +58,7 @@ PixelBuffer::PixelBuffer(const Rect& rect) : m_rect(rect) {
         return;
     }
     if (rect.isInfinite() || rect != rect.integral()) fatal("PixelBuffer needs a finite whole-pixel rectangle");
-    m_data.reset(new float4[std::size_t(rect.pixelCount())]);
-    preferHugePages(m_data.get(), std::size_t(rect.pixelCount()) * sizeof(float4));
+    m_data = spares::Lent(spares::takeOrAllocate(std::size_t(rect.pixelCount()) * sizeof(float4)));
 }
 
 }  // namespace velmora

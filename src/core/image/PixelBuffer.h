@@ -3,6 +3,7 @@
 #include "image/Rect.h"
 #include "image/TableIndex.h"
 #include "image/VectorTypes.h"
+#include "util/SpareMemory.h"
 
 #include <cstddef>
 #include <memory>
@@ -77,14 +78,14 @@ public:
     const Rect& rect() const { return m_rect; }
     int width() const { return int(m_rect.width); }
     int height() const { return int(m_rect.height); }
-    PixelSpan span() { return {m_data.get(), m_rect, std::ptrdiff_t(m_rect.width)}; }
-    PixelView view() const { return {m_data.get(), m_rect, std::ptrdiff_t(m_rect.width)}; }
+    PixelSpan span() { return {m_data.as<float4>(), m_rect, std::ptrdiff_t(m_rect.width)}; }
+    PixelView view() const { return {m_data.as<float4>(), m_rect, std::ptrdiff_t(m_rect.width)}; }
     float4 at(int x, int y) const { return view().at(x, y); }
     float4& operator()(int x, int y) { return span().row(y)[x]; }
 
 private:
     Rect m_rect;
-    std::unique_ptr<float4[]> m_data;
+    spares::Lent m_data;  // a spare block when one fits; a spare again when dropped
 };
 
 }  // namespace velmora

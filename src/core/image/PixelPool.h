@@ -1,6 +1,7 @@
 #pragma once
 
 #include "image/PixelBuffer.h"
+#include "util/SpareMemory.h"
 
 #include <cstddef>
 #include <memory>
@@ -25,7 +26,7 @@ public:
         ~Lease() { giveBack(); }
 
         const Rect& rect() const { return m_rect; }
-        PixelSpan span() const { return {m_data.get(), m_rect, std::ptrdiff_t(m_rect.width)}; }
+        PixelSpan span() const { return {m_block.as<float4>(), m_rect, std::ptrdiff_t(m_rect.width)}; }
         PixelView view() const { return span().view(); }
 
     private:
@@ -33,8 +34,7 @@ public:
         void giveBack();
 
         PixelPool* m_pool = nullptr;
-        std::unique_ptr<float4[]> m_data;
-        std::size_t m_capacity = 0;
+        spares::Block m_block;
         Rect m_rect;
     };
 
@@ -50,19 +50,15 @@ public:
     static std::size_t spareBytes();
     // Frees every spare block now, for a known start in tests and benchmarks.
     static void releaseSpares();
-    static constexpr std::size_t kMaxSpareBytes = std::size_t(512) << 20;
-    static constexpr std::size_t kMinSpareBytes = std::size_t(1) << 20;  // smaller blocks are not kept
+    static std::size_t maxSpareBytes() { return spares::maxBytes(); }
+    static constexpr std::size_t kMinSpareBytes = spares::kMinBytes;  // smaller blocks are not kept
 
 private:
-    struct Block {
-        std::unique_ptr<float4[]> data;
-        std::size_t capacity = 0;  // pixels
-    };
     static constexpr std::size_t kMaxIdleBlocks = 24;
 
-    void take(std::unique_ptr<float4[]> data, std::size_t capacity);
+    void take(spares::Block block);
 
-    std::vector<Block> m_idle;
+    std::vector<spares::Block> m_idle;
 };
 
 }  // namespace velmora

@@ -1,6 +1,6 @@
 #include "image/SourceNodes.h"
 
-#include "image/HugePages.h"
+#include "util/HugePages.h"
 #include "image/Parallel.h"
 
 #include <algorithm>

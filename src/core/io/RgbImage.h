@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/SpareMemory.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -10,7 +12,7 @@ namespace velmora {
 struct RgbImage {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> pixels;  // width * height * 3
+    PictureBytes pixels;  // width * height * 3
 
     RgbImage() = default;
     RgbImage(int width, int height) : width(width), height(height), pixels(std::size_t(width) * height * 3) {}

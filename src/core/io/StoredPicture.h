@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/SpareMemory.h"
+
 #include "io/RgbImage.h"
 
 #include <cstdint>
@@ -16,7 +18,7 @@ struct StoredPicture {
     int width = 0;
     int height = 0;
     int bitsPerSample = 8;                  // 8 or 16
-    std::vector<std::uint8_t> data;         // 3 samples a pixel; 16-bit samples in native byte order
+    PictureBytes data;                      // 3 samples a pixel; 16-bit samples in native byte order
     std::vector<std::uint8_t> iccProfile;   // empty: sRGB
     // Coverage, one sample a pixel at the same depth, rows top-down, straight (colours are not
     // multiplied by it); empty for an opaque picture.

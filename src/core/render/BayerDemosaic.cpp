@@ -1,6 +1,6 @@
 #include "render/BayerDemosaic.h"
 
-#include "image/HugePages.h"
+#include "util/HugePages.h"
 
 #include <tbb/blocked_range.h>
 #include <tbb/enumerable_thread_specific.h>

@@ -2,6 +2,7 @@
 
 #include "render/ExportSettings.h"
 #include "util/Error.h"
+#include "util/SpareMemory.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -17,7 +18,7 @@ struct ExportBitmap {
     int height = 0;
     int channels = 4;
     int bytesPerSample = 1;
-    std::vector<std::uint8_t> pixels;
+    PictureBytes pixels;
     std::vector<std::uint8_t> iccProfile;
     double pngGamma = 0;  // the profile's curve as one exponent, for PNG's gAMA chunk; 0: none
     // HEIC only: Exif (TIFF-structured, from ExportMetadata::exifBlock) that the container

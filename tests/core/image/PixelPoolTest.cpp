@@ -40,14 +40,14 @@ TEST(PixelPool, SpareMemoryStaysWithinItsBoundAndSmallBlocksAreNotKept) {
 
     // Far more than the bound, in blocks that are all alive at once, then all given back.
     const Rect rect{0, 0, 4096, 1024};  // 64 MB
-    const int count = int(PixelPool::kMaxSpareBytes / (std::size_t(rect.pixelCount()) * sizeof(float4))) + 4;
+    const int count = int(PixelPool::maxSpareBytes() / (std::size_t(rect.pixelCount()) * sizeof(float4))) + 4;
     {
         PixelPool pool;
         std::vector<PixelPool::Lease> leases;
         for (int i = 0; i < count; ++i) leases.push_back(pool.acquire(rect));
     }
-    EXPECT_LE(PixelPool::spareBytes(), PixelPool::kMaxSpareBytes);
-    EXPECT_GT(PixelPool::spareBytes(), PixelPool::kMaxSpareBytes / 2);
+    EXPECT_LE(PixelPool::spareBytes(), PixelPool::maxSpareBytes());
+    EXPECT_GT(PixelPool::spareBytes(), PixelPool::maxSpareBytes() / 2);
 }
 
 }  // namespace

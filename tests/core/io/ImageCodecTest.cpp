@@ -105,7 +105,7 @@ TEST(Jpeg, FullSizeDecodesUseTheAccurateIdct) {
     ASSERT_TRUE(bytes);
     const auto reference = [&](int flags) {
         const std::unique_ptr<void, decltype(&tjDestroy)> handle(tjInitDecompress(), &tjDestroy);
-        std::vector<std::uint8_t> out(96 * 64 * 3);
+        PictureBytes out(96 * 64 * 3);
         EXPECT_EQ(tjDecompress2(handle.get(), bytes->data(), (unsigned long)bytes->size(), out.data(), 96, 0, 64, TJPF_RGB, flags), 0);
         return out;
     };

@@ -1,4 +1,4 @@
-#include "image/HugePages.h"
+#include "util/HugePages.h"
 
 #include <sys/mman.h>
 

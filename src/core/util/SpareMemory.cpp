@@ -1,0 +1,183 @@
+#include "util/SpareMemory.h"
+
+#include "util/HugePages.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <limits>
+#include <mutex>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace velmora::spares {
+
+void FreeBlock::operator()(std::byte* data) const noexcept {
+    if (mapped) munmap(data, mapped);
+    else ::operator delete[](data, std::align_val_t{kAlignment});
+}
+
+std::size_t maxBytes() {
+    static const std::size_t bound = [] {
+        const long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGESIZE);
+        const std::size_t physical = pages > 0 && pageSize > 0 ? std::size_t(pages) * std::size_t(pageSize) : 0;
+        return std::clamp(physical / 8, std::size_t(256) << 20, std::size_t(2048) << 20);
+    }();
+    return bound;
+}
+
+namespace {
+
+// The size a request of `bytes` is given: one of eight steps per doubling.
+std::size_t roundedSize(std::size_t bytes) {
+    const std::size_t least = std::max<std::size_t>(bytes, kAlignment);
+    const std::size_t step = std::bit_floor(least) / 8;
+    if (least > std::numeric_limits<std::size_t>::max() - step) throw std::bad_alloc();
+    return (least + step - 1) / step * step;
+}
+
+// A large block is a mapping of its own, so that it can be grown without copying.
+Block fresh(std::size_t bytes) {
+    Block block;
+    block.bytes = bytes;
+    if (bytes < kMinBytes) {
+        block.data.reset(static_cast<std::byte*>(::operator new[](bytes, std::align_val_t{kAlignment})));
+        return block;
+    }
+    void* mapping = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapping == MAP_FAILED) throw std::bad_alloc();
+    block.data = std::unique_ptr<std::byte[], FreeBlock>(static_cast<std::byte*>(mapping), FreeBlock{bytes});
+    preferHugePages(mapping, bytes);
+    return block;
+}
+
+// The block's mapping moved or extended to `bytes`, its pages kept; unchanged when it cannot be.
+bool grow(Block& block, std::size_t bytes) {
+    const std::size_t mapped = block.data.get_deleter().mapped;
+    if (!mapped) return false;
+    void* moved = mremap(block.data.get(), mapped, bytes, MREMAP_MAYMOVE);
+    if (moved == MAP_FAILED) return false;
+    (void)block.data.release();
+    block.data = std::unique_ptr<std::byte[], FreeBlock>(static_cast<std::byte*>(moved), FreeBlock{bytes});
+    block.bytes = bytes;
+    preferHugePages(moved, bytes);
+    return true;
+}
+
+// Oldest first; the oldest go when the bound is passed.
+class Shelf {
+public:
+    // Never destroyed: buffers with static lifetime give their blocks back at exit.
+    static Shelf& shared() {
+        static Shelf& shelf = *new Shelf;
+        return shelf;
+    }
+
+    void put(Block block) {
+        // The allocator reuses small blocks well by itself; those are freed with `block`.
+        if (!block.data || block.bytes < kMinBytes || block.bytes > maxBytes()) return;
+        std::vector<Block> freed;  // released outside the lock
+        std::lock_guard lock(m_lock);
+        try {
+            m_blocks.push_back(std::move(block));
+            m_bytes += m_blocks.back().bytes;
+            while (m_bytes > maxBytes()) {
+                freed.push_back(std::move(m_blocks.front()));
+                m_bytes -= freed.back().bytes;
+                m_blocks.erase(m_blocks.begin());
+            }
+        } catch (const std::bad_alloc&) {
+            // No memory for the bookkeeping: the block is freed instead of kept.
+        }
+    }
+
+    Block take(std::size_t bytes) {
+        std::lock_guard lock(m_lock);
+        auto best = m_blocks.end();
+        for (auto it = m_blocks.begin(); it != m_blocks.end(); ++it)
+            if (it->bytes >= bytes && it->bytes / 4 <= bytes && (best == m_blocks.end() || it->bytes < best->bytes)) best = it;
+        if (best == m_blocks.end()) return {};
+        Block block = std::move(*best);
+        m_blocks.erase(best);
+        m_bytes -= block.bytes;
+        return block;
+    }
+
+    // The largest spare block smaller than `bytes`; empty when there is none.
+    Block takeLargestBelow(std::size_t bytes) {
+        std::lock_guard lock(m_lock);
+        auto best = m_blocks.end();
+        for (auto it = m_blocks.begin(); it != m_blocks.end(); ++it)
+            if (it->bytes < bytes && (best == m_blocks.end() || it->bytes > best->bytes)) best = it;
+        if (best == m_blocks.end()) return {};
+        Block block = std::move(*best);
+        m_blocks.erase(best);
+        m_bytes -= block.bytes;
+        return block;
+    }
+
+    std::size_t bytes() {
+        std::lock_guard lock(m_lock);
+        return m_bytes;
+    }
+
+    void clear() {
+        std::vector<Block> freed;  // released outside the lock
+        std::lock_guard lock(m_lock);
+        freed.swap(m_blocks);
+        m_bytes = 0;
+    }
+
+private:
+    std::mutex m_lock;
+    std::vector<Block> m_blocks;
+    std::size_t m_bytes = 0;
+};
+
+}  // namespace
+
+Block take(std::size_t bytes) { return Shelf::shared().take(bytes); }
+
+Block takeOrAllocate(std::size_t bytes) {
+    if (Block spare = take(bytes); spare.data) return spare;
+    const std::size_t size = roundedSize(bytes);
+    if (size >= kMinBytes)
+        if (Block smaller = Shelf::shared().takeLargestBelow(size); smaller.data) {
+            if (grow(smaller, size)) return smaller;
+            put(std::move(smaller));
+        }
+    return fresh(size);
+}
+
+void put(Block block) { Shelf::shared().put(std::move(block)); }
+
+std::size_t bytes() { return Shelf::shared().bytes(); }
+
+void clear() { Shelf::shared().clear(); }
+
+// The block's first kAlignment bytes hold its size and mapping; the caller's bytes follow them.
+struct BytesHeader {
+    std::size_t bytes;
+    std::size_t mapped;
+};
+static_assert(sizeof(BytesHeader) <= kAlignment);
+
+std::byte* takeBytes(std::size_t bytes) {
+    if (bytes > std::numeric_limits<std::size_t>::max() / 2) throw std::bad_alloc();
+    Block block = takeOrAllocate(bytes + kAlignment);
+    const BytesHeader header{block.bytes, block.data.get_deleter().mapped};
+    std::memcpy(block.data.get(), &header, sizeof header);
+    return block.data.release() + kAlignment;
+}
+
+void putBytes(std::byte* data) noexcept {
+    if (!data) return;
+    BytesHeader header{};
+    std::memcpy(&header, data - kAlignment, sizeof header);
+    Block block;
+    block.data = std::unique_ptr<std::byte[], FreeBlock>(data - kAlignment, FreeBlock{header.mapped});
+    block.bytes = header.bytes;
+    put(std::move(block));
+}
+
+}  // namespace velmora::spares

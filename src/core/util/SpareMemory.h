@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <new>
+#include <utility>
+#include <vector>
+
+// The process's spare memory for pictures: blocks of finished renders and dropped buffers, kept
+// within a bound for the next block of about their size. Fresh memory costs a page fault and the
+// system's zeroing per page, which on a large photo costs more than the pixels written into it,
+// and a batch of exports would pay it again for every photo. Thread-safe.
+namespace velmora::spares {
+
+inline constexpr std::size_t kAlignment = 64;
+inline constexpr std::size_t kMinBytes = std::size_t(1) << 20;  // smaller blocks are not kept
+// How many bytes the spares keep at most: an eighth of the machine's memory, at least 256 MB and at
+// most 2 GB (a 24-megapixel portrait's retouch works in about that much).
+std::size_t maxBytes();
+
+// Frees a block: a mapping of its own (`mapped` bytes long) or, when small, the allocator's.
+struct FreeBlock {
+    std::size_t mapped = 0;
+    void operator()(std::byte* data) const noexcept;
+};
+
+// Uninitialised memory, aligned for any pixel type.
+struct Block {
+    std::unique_ptr<std::byte[], FreeBlock> data;
+    std::size_t bytes = 0;
+
+    template <class T> T* as() const { return reinterpret_cast<T*>(data.get()); }
+};
+
+// The smallest spare block of at least `bytes`, if it is at most four times as large (a much
+// larger one stays for a request of its size); empty when none is.
+Block take(std::size_t bytes);
+// A spare block that fits; else the largest smaller one grown in place, so only the pages it
+// lacks are fresh; else fresh memory. Sizes are rounded up to one of eight per doubling, so that a
+// later, slightly larger request fits the block too (at most an eighth more memory).
+Block takeOrAllocate(std::size_t bytes);
+// Keeps the block, dropping the oldest past the bound; a small block is freed at once.
+void put(Block block);
+std::size_t bytes();
+// Frees every spare block now, for a known start in tests and benchmarks.
+void clear();
+
+// A block that goes back to the spares when dropped: the memory of a long-lived buffer.
+class Lent {
+public:
+    Lent() = default;
+    explicit Lent(Block block) : m_block(std::move(block)) {}
+    Lent(Lent&& other) noexcept : m_block(std::exchange(other.m_block, {})) {}
+    Lent& operator=(Lent&& other) noexcept {
+        if (this != &other) {
+            put(std::exchange(m_block, {}));
+            m_block = std::exchange(other.m_block, {});
+        }
+        return *this;
+    }
+    ~Lent() { put(std::move(m_block)); }
+
+    template <class T> T* as() const { return m_block.as<T>(); }
+
+private:
+    Block m_block;
+};
+
+// Memory for `bytes` in a block of its own, uninitialised; give it back with putBytes.
+std::byte* takeBytes(std::size_t bytes);
+void putBytes(std::byte* data) noexcept;
+
+// For a picture's bytes (decoded, or about to be encoded): their memory comes from the spare
+// blocks and goes back to them, so a picture's worth of pages is not faulted in for every photo.
+template <class T> struct Allocator {
+    using value_type = T;
+    Allocator() = default;
+    template <class U> Allocator(const Allocator<U>&) noexcept {}
+    T* allocate(std::size_t n) {
+        if (n > std::size_t(-1) / sizeof(T)) throw std::bad_array_new_length();
+        return reinterpret_cast<T*>(takeBytes(n * sizeof(T)));
+    }
+    void deallocate(T* p, std::size_t) noexcept { putBytes(reinterpret_cast<std::byte*>(p)); }
+    template <class U> bool operator==(const Allocator<U>&) const noexcept { return true; }
+};
+
+}  // namespace velmora::spares
+
+namespace velmora {
+
+// A picture's samples: see spares::Allocator.
+using PictureBytes = std::vector<std::uint8_t, spares::Allocator<std::uint8_t>>;
+
+}  // namespace velmora
