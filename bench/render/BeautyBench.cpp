@@ -143,9 +143,15 @@ EditSettings settings(bool beauty) {
 void exportPortrait(benchmark::State& state) {
     static const EditRenderer renderer;
     const EditSettings edit = settings(state.range(0) != 0);
-    for (auto _ : state) {
+    const auto renderOnce = [&] {
         const Image graph = renderer.render(photo(), portrait(), edit);
-        auto bitmap = renderer.createCGImageInStrips(graph, PixelFormat::RGBA8, std::nullopt);
+        return renderer.createCGImageInStrips(graph, PixelFormat::RGBA8, std::nullopt);
+    };
+    // Untimed: the process's first render of a frame this size faults its memory in; the figures
+    // are those of the renders after it, as in a batch.
+    (void)renderOnce();
+    for (auto _ : state) {
+        auto bitmap = renderOnce();
         if (!bitmap) state.SkipWithError("the render failed");
         benchmark::DoNotOptimize(bitmap);
     }
@@ -159,6 +165,7 @@ void exportPortraitFile(benchmark::State& state) {
     request.analysis = std::shared_ptr<const PhotoAnalysis>(std::shared_ptr<void>(), &portrait());
     request.edits = settings(state.range(0) != 0);
     request.destination = portraitFile().parent_path() / "P1000125_edit.jpg";
+    (void)Exporter::exportPhoto(request);  // untimed, as above
     for (auto _ : state)
         if (!Exporter::exportPhoto(request)) state.SkipWithError("the export failed");
     state.counters["MP/s"] = benchmark::Counter(kWidth * kHeight / 1e6, benchmark::Counter::kIsIterationInvariantRate);
