@@ -139,13 +139,13 @@ private:
 Block take(std::size_t bytes) { return Shelf::shared().take(bytes); }
 
 Block takeOrAllocate(std::size_t bytes) {
-    if (Block spare = take(bytes); spare.data) return spare;
     const std::size_t size = roundedSize(bytes);
-    if (size >= kMinBytes)
-        if (Block smaller = Shelf::shared().takeLargestBelow(size); smaller.data) {
-            if (grow(smaller, size)) return smaller;
-            put(std::move(smaller));
-        }
+    if (size < kMinBytes) return fresh(size);  // the allocator's business: never kept, so never looked for
+    if (Block spare = take(bytes); spare.data) return spare;
+    if (Block smaller = Shelf::shared().takeLargestBelow(size); smaller.data) {
+        if (grow(smaller, size)) return smaller;
+        put(std::move(smaller));
+    }
     return fresh(size);
 }
 
