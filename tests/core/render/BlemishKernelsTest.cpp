@@ -98,5 +98,44 @@ TEST(BlemishKernels, TheSpotKernelsSpanFormsGiveThePixelFormsBits) {
     EXPECT_GT(lit, 200);  // spots found, not only black
 }
 
+// And the raised-spot kernel's, whose gamma reads of the blurred photo sit one pixel either side.
+TEST(BlemishKernels, TheRaisedSpotKernelsSpanFormGivesThePixelFormsBits) {
+    const Rect rect{-3, 5, 300, 90};
+    const PixelBuffer tensor = mottled(rect, 6), near = mottled(rect, 7);
+    // Extremes, typical detail and a gently varying photo that put the score across its ramp, so
+    // the result takes many values, not only 0 and 1.
+    PixelBuffer extremes(rect), typical(rect), region(rect), lo(Rect{-10, 0, 320, 100});
+    for (int y = 0; y < 100; ++y)
+        for (int x = -10; x < 310; ++x) {
+            const float v = 0.4f + 0.004f * float((x * 13 + y * 7) % 5);
+            lo(x, y) = float4{v, 0.8f * v, 0.7f * v, 1};
+        }
+    for (int y = 5; y < 95; ++y)
+        for (int x = -3; x < 297; ++x) {
+            const float m = float((x * 7 + y * 3) % 11) / 10;
+            region(x, y) = float4{m, m, m, 1};
+            extremes(x, y) = float4{0.5f + 0.004f * float((x * 5 + y) % 13), 0.5f - 0.002f * float(y % 4), 0, 1};
+            typical(x, y) = float4{0, 0, 0.0015f * float(x % 3), 1};
+        }
+    const PixelView views[6] = {extremes.view(), typical.view(), lo.view(), tensor.view(), region.view(), near.view()};
+    const GeneralSpanFn pixelForm = KernelFunction<kernels::bumpSpots>::generalSpan();
+    std::vector<float4> expected(kSpanPixels), actual(kSpanPixels);
+    int compared = 0, lit = 0;
+    for (float radius : {1.0f, 2.6f})
+        for (int y : {5, 20, 50, 94})
+            for (int x0 : {-3, 0, 33})
+                for (int count : {1, 9, 256}) {
+                    pixelForm(GeneralSpanCall{expected.data(), views, &radius, count, x0, y});
+                    kernels::bumpSpotsSpan(GeneralSpanCall{actual.data(), views, &radius, count, x0, y});
+                    for (int i = 0; i < count; ++i, ++compared) {
+                        lit += expected[std::size_t(i)].r > 0;
+                        ASSERT_EQ(std::memcmp(&expected[std::size_t(i)], &actual[std::size_t(i)], sizeof(float4)), 0)
+                            << "radius " << radius << " at " << x0 + i << ", " << y;
+                    }
+                }
+    EXPECT_GT(compared, 3000);
+    EXPECT_GT(lit, 200);  // raised spots found, not only black
+}
+
 }  // namespace
 }  // namespace velmora

@@ -315,6 +315,36 @@ float4 bumpSpots(sampler ext, sampler typ, sampler lo, sampler tens, sampler reg
     return {bump, bump, bump, 1};
 }
 
+// The same, a span at a time: the four gamma reads of lo in planes (see SpanTaps), the rest per
+// pixel as in the pixel form.
+[[gnu::flatten, VELMORA_SPAN_CLONES]] void bumpSpotsSpan(const GeneralSpanCall& call) {
+    const float r = call.values[0];
+    const int n = call.count;
+    SpanTaps taps{call, {}, {}, {}};
+    float plus[kSpanPixels], lx[kSpanPixels], ly[kSpanPixels];
+    taps.gammaAt(2, float2{1, 0});
+    for (int i = 0; i < n; ++i) plus[i] = L601(taps.at(i));
+    taps.gammaAt(2, float2{1, 0}, true);
+    for (int i = 0; i < n; ++i) lx[i] = plus[i] - L601(taps.at(i));
+    taps.gammaAt(2, float2{0, 1});
+    for (int i = 0; i < n; ++i) plus[i] = L601(taps.at(i));
+    taps.gammaAt(2, float2{0, 1}, true);
+    for (int i = 0; i < n; ++i) ly[i] = plus[i] - L601(taps.at(i));
+    for (int i = 0; i < n; ++i) {
+        const float2 p = taps.centre(i);
+        const float4 e = call.in[0].sample(p);
+        const float dmax = e.r - 0.5f, dmin = 0.5f - e.g;
+        const float tt = 2 * call.in[1].sample(p).b;
+        const float edge = length(float2{lx[i], ly[i]}) * 0.5f * r;
+        const float score = (dmax - dmin) - 2.4f * tt - 2 * edge;
+        float bump = smoothstep(0.012f, 0.03f, score) * smoothstep(0.01f, 0.025f, dmax);
+        const float4 j = call.in[3].sample(p);
+        bump *= (1 - smoothstep(0.45f, 0.7f, coherence(j.r, j.g, j.b))) * call.in[4].sample(p).r;
+        bump *= smoothstep(1.0f, 1.8f, call.in[5].sample(p).b / std::max(0.5f * tt, 1e-4f));
+        call.out[i] = float4{bump, bump, bump, 1};
+    }
+}
+
 float4 rejectLines(sample_t m, sample_t j) {
     const float k = m.r * (1 - smoothstep(0.45f, 0.7f, coherence(j.r, j.g, j.b)));
     return {k, k, k, 1};
@@ -403,7 +433,7 @@ void registerBlemishKernels(Kernels& k) {
     k.addGeneral<moleSpots>("moleSpots", &moleSpotsSpan);
     k.addColor<bumpDetail>("bumpDetail");
     k.addGeneral<bumpTensor>("bumpTensor");
-    k.addGeneral<bumpSpots>("bumpSpots");
+    k.addGeneral<bumpSpots>("bumpSpots", &bumpSpotsSpan);
     k.addColor<rejectLines>("rejectLines");
     k.addGeneral<strandMask>("strandMask");
     k.addColor<blemishCap>("blemishCap");
