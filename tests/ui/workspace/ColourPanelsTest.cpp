@@ -329,7 +329,9 @@ TEST_F(ColourPanelsTest, ColourSyncCountsTheOtherSelectedPhotosAndStaysWhileItsM
     EXPECT_TRUE(ui.property("colorSyncButton", "enabled").toBool());
     EXPECT_FALSE(shown("colorSyncProgress"));
 
-    // The reference is still loading: the match waits at its first step until cancelled.
+    // The reference is still loading: the match waits at its first step until cancelled. A load
+    // the selection started must be over first, or its end would run the match's next step.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return photos[5]->status().kind != PhotoItem::Status::Kind::Loading; }, 60000));
     photos[5]->setStatus({PhotoItem::Status::Kind::Loading, {}});
     ui.click(ui.item("colorSyncButton"));
     ui.settle();
