@@ -151,6 +151,18 @@ private:
         return 2 * covered < bounds.width * bounds.height;
     }
 
+    // Whether the image is only stored pixels put together (views, and insets and crops of them):
+    // each of its pixels costs one copy wherever it is read, so its parts can be copied straight
+    // where they go instead of into a buffer first.
+    static bool assembledFromViews(const Image& image, int depth = 0) {
+        const Node* node = image.node();
+        if (!node || depth > 16) return false;
+        if (const Rect e = node->extent(); !e.isInfinite() && node->view(e.integral())) return true;
+        if (!dynamic_cast<const InsetNode*>(node) && !dynamic_cast<const CropNode*>(node)) return false;
+        return std::all_of(node->inputs().begin(), node->inputs().end(),
+                           [&](const Image& input) { return assembledFromViews(input, depth + 1); });
+    }
+
     // Whether the image, or a node under it, has more than one reader: its pixels are planned for
     // one read of the whole region. A large graph counts as having one.
     bool readsShared(const Image& image) {
@@ -351,8 +363,10 @@ private:
                 renderImage(node.inputs()[0], dst.sub(parts[0]));
             } else if (auto colour = uniformOver(node.inputs()[0], inset->regionOfInterest(0, area))) {
                 for (const Rect& part : parts) dst.sub(part).fill(*colour);  // filled, not rendered into a copy
-            } else if (!parts.empty() && thinAround(parts, inset->regionOfInterest(0, area)) && !readsShared(node.inputs()[0])) {
-                // A thin ring round the rectangle: the outer image part by part, not under it too.
+            } else if (!parts.empty() && (thinAround(parts, inset->regionOfInterest(0, area)) || assembledFromViews(node.inputs()[0])) &&
+                       !readsShared(node.inputs()[0])) {
+                // A thin ring round the rectangle, or stored pixels: the outer image part by part,
+                // not under the rectangle too, nor copied twice.
                 for (const Rect& part : parts) renderImage(node.inputs()[0], dst.sub(part));
             } else if (!parts.empty()) {
                 // One read of the outer image over the parts' bounds (a shared node under it counts

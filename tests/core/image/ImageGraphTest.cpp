@@ -329,6 +329,32 @@ TEST(ImageGraph, AnInsetRendersItsOuterImageOnlyAroundItsRectangle) {
     EXPECT_EQ(test::firstDifference(test::renderTiled(inset, frame, 17), want), "");
 }
 
+// Checkpoints stack as insets of stored pixels. Around the top one's rectangle the one under it is
+// copied part by part straight into place, never first into a buffer of its own and then again.
+TEST(ImageGraph, StackedCheckpointsAreCopiedStraightIntoPlace) {
+    const Rect frame{0, 0, 120, 90}, lower{20, 10, 80, 70}, upper{40, 30, 30, 20};
+    const Image photo = Image::fromPixels(render(test::photo(frame), frame));
+    const Image first = Image::fromPixels(render(test::photo(frame).applyColor("brightPass", {0.2f}), lower));
+    const Image second = Image::fromPixels(render(test::photo(frame).translated(3, 0).cropped(frame), upper));
+    const Image stacked(std::make_shared<InsetNode>(Image(std::make_shared<InsetNode>(photo, first, lower)), second, upper));
+    const auto want = [&](int x, int y) {
+        const Rect pixel{double(x), double(y), 1, 1};
+        const Image& from = upper.contains(pixel) ? second : lower.contains(pixel) ? first : photo;
+        return from.node()->view(pixel)->at(x, y);
+    };
+    for (const Rect area : {frame, Rect{10, 20, 100, 30}, Rect{45, 5, 20, 80}}) {
+        SCOPED_TRACE(testing::Message() << area.x << "," << area.y << " " << area.width << "x" << area.height);
+        RenderResources resources;
+        PixelBuffer got(area);
+        renderInto(stacked, got.span(), resources);
+        EXPECT_EQ(resources.pool().idleBlocks(), 0u) << "a buffer was made for the lower checkpoint";
+        PixelBuffer expected(area);
+        for (int y = int(area.y); y < int(area.maxY()); ++y)
+            for (int x = int(area.x); x < int(area.maxX()); ++x) expected(x, y) = want(x, y);
+        EXPECT_EQ(test::firstDifference(got, expected), "");
+    }
+}
+
 TEST(ImageGraph, NodesTellTheirNamesAndParameters) {
     const Image src = test::photo(kFrame);
     const Image graded = src.applyColor("brightPass", {0.25f});
