@@ -143,8 +143,14 @@ Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Im
     // (rounded to half floats, held in full float), a smaller one in full float.
     const auto renderedOnce = [&](const Image& img, const Rect& r) { return large ? flat(img, r) : held(img, r); };
 
-    // 1–2. Working copies and the healthy-skin envelope.
-    const Image small = scaledBy(image, s).clampedToExtent();
+    // 1–2. Working copies and the healthy-skin envelope. On a large photo the working copy is
+    // read by several renders: scaled down once, in full float, over all that they read of it
+    // (the envelope's two passes above and below the mask, the spots' taps around the blurred
+    // copy's reach); each would otherwise copy the photo around it and scale it down again.
+    const Rect smallReads = R.outset(std::max(2 * envelopeMargin, spotMargin + std::ceil(3 * sigma)) + 4)
+                                .integral()
+                                .intersected(scaledRect(extent, s).integral());
+    const Image small = large ? held(scaledBy(image, s), smallReads) : scaledBy(image, s).clampedToExtent();
     const Image lo = blur(small, sigma);
     const Image skinS = scaledBy(skin, s).clampedToExtent();
     // The rows' pass is read only above and below, by the columns' pass.
