@@ -353,8 +353,11 @@ private:
         dst.clearOutside(area);
         if (area.isEmpty()) return;
         if (const auto* color = dynamic_cast<const ColorKernelNode*>(&node)) return renderColorChain(*color, area, dst);
-        // Inside its rectangle a crop is its input: render that straight into dst, not into a copy.
+        // Inside its rectangle a crop is its input, and so is a clamp inside its input's extent:
+        // render that straight into dst, not into a copy.
         if (dynamic_cast<const CropNode*>(&node)) return renderImage(node.inputs()[0], dst.sub(area));
+        if (dynamic_cast<const ClampNode*>(&node) && node.inputs()[0].extent().integral().contains(area))
+            return renderImage(node.inputs()[0], dst.sub(area));
         // Likewise an inset: the outer image straight into dst around the rectangle, the inner one
         // inside it; neither is rendered where the other one shows.
         if (const auto* inset = dynamic_cast<const InsetNode*>(&node)) {
