@@ -355,6 +355,29 @@ TEST(ImageGraph, StackedCheckpointsAreCopiedStraightIntoPlace) {
     }
 }
 
+// Inside its input's extent a clamp is its input, rendered straight into place; past it the edge
+// pixels repeat.
+TEST(ImageGraph, AClampInsideItsInputIsItsInputWithoutACopy) {
+    const Rect frame{0, 0, 120, 90};
+    const Image graded = test::photo(frame).applyColor("brightPass", {0.2f});
+    const Image clamped = graded.clampedToExtent();
+    const PixelBuffer want = render(graded, frame);
+    {
+        const Rect inside{10, 20, 60, 50};
+        RenderResources resources;
+        PixelBuffer got(inside);
+        renderInto(clamped, got.span(), resources);
+        EXPECT_EQ(resources.pool().idleBlocks(), 0u) << "the input was rendered into a buffer first";
+        PixelBuffer expected(inside);
+        for (int y = 20; y < 70; ++y)
+            for (int x = 10; x < 70; ++x) expected(x, y) = want.at(x, y);
+        EXPECT_EQ(test::firstDifference(got, expected), "");
+    }
+    const PixelBuffer past = render(clamped, Rect{100, 80, 30, 20});
+    EXPECT_EQ(past.at(125, 95), want.at(119, 89));
+    EXPECT_EQ(past.at(110, 85), want.at(110, 85));
+}
+
 TEST(ImageGraph, NodesTellTheirNamesAndParameters) {
     const Image src = test::photo(kFrame);
     const Image graded = src.applyColor("brightPass", {0.25f});
