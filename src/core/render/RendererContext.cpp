@@ -4,7 +4,6 @@
 #include "image/Parallel.h"
 #include "image/Render.h"
 #include "render/OutputEncoding.h"
-#include "render/PixelMappings.h"
 #include "image/TableIndex.h"
 
 #include <algorithm>
@@ -17,7 +16,6 @@
 #include <limits>
 #include <new>
 #include <opencv2/core.hpp>
-#include <sys/mman.h>
 
 namespace velmora {
 
@@ -65,23 +63,20 @@ namespace {
 constexpr std::size_t kHugePage = std::size_t(2) << 20;
 }  // namespace
 
-void PixelMemoryRelease::operator()(std::uint8_t*) const { PixelMappings::give(mapping, length); }
+void PixelMemoryRelease::operator()(std::uint8_t*) const { spares::put(block); }
 
 PixelMemory allocatePixelMemory(std::size_t bytes, Clearing clearing) {
     if (bytes == 0 || bytes > std::numeric_limits<std::size_t>::max() - kHugePage) return {};
-    // Anonymous pages arrive zeroed; an impossible size fails here instead of when touched.
-    const std::size_t length = bytes + kHugePage;
-    std::uint8_t* start = PixelMappings::take(length);
-    const bool reused = start != nullptr;
-    if (!reused) {
-        void* mapping = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (mapping == MAP_FAILED) return {};
-        start = static_cast<std::uint8_t*>(mapping);
+    // An impossible size fails here instead of when touched.
+    spares::Block block;
+    try {
+        block = spares::takeOrAllocate(bytes + kHugePage);
+    } catch (const std::bad_alloc&) {
+        return {};
     }
-    auto* aligned = reinterpret_cast<std::uint8_t*>((reinterpret_cast<std::uintptr_t>(start) + kHugePage - 1) & ~(kHugePage - 1));
-    if (reused && clearing == Clearing::Zeroed) std::memset(aligned, 0, bytes);  // as a fresh mapping reads
-    else if (bytes >= kHugePage) madvise(aligned, bytes, MADV_HUGEPAGE);
-    return PixelMemory(aligned, PixelMemoryRelease{length, start});
+    auto* aligned = reinterpret_cast<std::uint8_t*>((reinterpret_cast<std::uintptr_t>(block.data.get()) + kHugePage - 1) & ~(kHugePage - 1));
+    if (clearing == Clearing::Zeroed && !block.zeroed) std::memset(aligned, 0, bytes);  // as a fresh mapping reads
+    return PixelMemory(aligned, PixelMemoryRelease{spares::release(std::move(block))});
 }
 
 std::optional<Bitmap> Bitmap::allocate(std::int64_t width, std::int64_t height, PixelFormat format,

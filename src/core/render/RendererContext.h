@@ -2,6 +2,7 @@
 
 #include "image/Image.h"
 #include "image/Render.h"
+#include "util/SpareMemory.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -37,11 +38,11 @@ struct RendererEnvironment {
     static std::string parseTileMode(const char* text);
 };
 
-// Zero-filled memory for pixels, handed out by the system page by page as it is first written.
-// Large blocks ask for huge pages: a fault per 4 KB page costs more than the rendering itself.
+// Memory for pixels from the spare blocks, starting on a huge page; zero-filled unless the caller
+// writes every byte. A fresh block is handed out by the system page by page as it is first
+// written, and large blocks ask for huge pages: a fault per 4 KB page costs more than the rendering.
 struct PixelMemoryRelease {
-    std::size_t length = 0;
-    std::uint8_t* mapping = nullptr;
+    spares::Held block;  // the spare block the pixels sit in, given back when they are dropped
     void operator()(std::uint8_t*) const;
 };
 using PixelMemory = std::unique_ptr<std::uint8_t[], PixelMemoryRelease>;

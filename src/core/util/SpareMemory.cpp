@@ -47,6 +47,7 @@ Block fresh(std::size_t bytes) {
     void* mapping = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapping == MAP_FAILED) throw std::bad_alloc();
     block.data = std::unique_ptr<std::byte[], FreeBlock>(static_cast<std::byte*>(mapping), FreeBlock{bytes});
+    block.zeroed = true;
     preferHugePages(mapping, bytes);
     return block;
 }
@@ -76,6 +77,7 @@ public:
     void put(Block block) {
         // The allocator reuses small blocks well by itself; those are freed with `block`.
         if (!block.data || block.bytes < kMinBytes || block.bytes > maxBytes()) return;
+        block.zeroed = false;  // it has been written
         std::vector<Block> freed;  // released outside the lock
         std::lock_guard lock(m_lock);
         try {
@@ -155,29 +157,34 @@ std::size_t bytes() { return Shelf::shared().bytes(); }
 
 void clear() { Shelf::shared().clear(); }
 
-// The block's first kAlignment bytes hold its size and mapping; the caller's bytes follow them.
-struct BytesHeader {
-    std::size_t bytes;
-    std::size_t mapped;
-};
-static_assert(sizeof(BytesHeader) <= kAlignment);
+Held release(Block block) noexcept {
+    const std::size_t mapped = block.data.get_deleter().mapped;
+    return {block.data.release(), block.bytes, mapped};
+}
+
+void put(Held held) {
+    if (!held.start) return;
+    Block block;
+    block.data = std::unique_ptr<std::byte[], FreeBlock>(held.start, FreeBlock{held.mapped});
+    block.bytes = held.bytes;
+    put(std::move(block));
+}
+
+// The block's first kAlignment bytes say how it is held; the caller's bytes follow them.
+static_assert(sizeof(Held) <= kAlignment);
 
 std::byte* takeBytes(std::size_t bytes) {
     if (bytes > std::numeric_limits<std::size_t>::max() / 2) throw std::bad_alloc();
-    Block block = takeOrAllocate(bytes + kAlignment);
-    const BytesHeader header{block.bytes, block.data.get_deleter().mapped};
-    std::memcpy(block.data.get(), &header, sizeof header);
-    return block.data.release() + kAlignment;
+    const Held held = release(takeOrAllocate(bytes + kAlignment));
+    std::memcpy(held.start, &held, sizeof held);
+    return held.start + kAlignment;
 }
 
 void putBytes(std::byte* data) noexcept {
     if (!data) return;
-    BytesHeader header{};
-    std::memcpy(&header, data - kAlignment, sizeof header);
-    Block block;
-    block.data = std::unique_ptr<std::byte[], FreeBlock>(data - kAlignment, FreeBlock{header.mapped});
-    block.bytes = header.bytes;
-    put(std::move(block));
+    Held held{};
+    std::memcpy(&held, data - kAlignment, sizeof held);
+    put(held);
 }
 
 }  // namespace velmora::spares

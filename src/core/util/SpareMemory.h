@@ -29,9 +29,19 @@ struct FreeBlock {
 struct Block {
     std::unique_ptr<std::byte[], FreeBlock> data;
     std::size_t bytes = 0;
+    bool zeroed = false;  // fresh from the system: every byte reads 0
 
     template <class T> T* as() const { return reinterpret_cast<T*>(data.get()); }
 };
+
+// A block's memory while something other than a Block holds it (a byte vector's allocator, a
+// bitmap's deleter); put() takes it back.
+struct Held {
+    std::byte* start = nullptr;
+    std::size_t bytes = 0;
+    std::size_t mapped = 0;
+};
+Held release(Block block) noexcept;
 
 // The smallest spare block of at least `bytes`, if it is at most four times as large (a much
 // larger one stays for a request of its size); empty when none is.
@@ -42,6 +52,7 @@ Block take(std::size_t bytes);
 Block takeOrAllocate(std::size_t bytes);
 // Keeps the block, dropping the oldest past the bound; a small block is freed at once.
 void put(Block block);
+void put(Held held);
 std::size_t bytes();
 // Frees every spare block now, for a known start in tests and benchmarks.
 void clear();
