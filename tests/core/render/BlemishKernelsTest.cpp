@@ -1,6 +1,7 @@
 #include "image/KernelAdapter.h"
 #include "image/PixelBuffer.h"
 #include "render/kernels/BlemishKernels.h"
+#include "render/kernels/SkinBandKernels.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +136,41 @@ TEST(BlemishKernels, TheRaisedSpotKernelsSpanFormGivesThePixelFormsBits) {
                 }
     EXPECT_GT(compared, 3000);
     EXPECT_GT(lit, 200);  // raised spots found, not only black
+}
+
+// The tensor's and the strand detector's span forms read their taps as runs: whole and
+// fractional offsets, spans that start at the edge, cross a power of two or sit between two.
+TEST(BlemishKernels, TheTensorAndStrandSpanFormsGiveThePixelFormsBits) {
+    const PixelBuffer input = mottled(Rect{-3, 5, 300, 90}, 9);
+    const PixelView view = input.view();
+    struct Form {
+        const char* name;
+        GeneralSpanFn pixels, span;
+        std::vector<float> values;
+    };
+    const Form forms[] = {
+        {"bumpTensor", KernelFunction<kernels::bumpTensor>::generalSpan(), &kernels::bumpTensorSpan, {}},
+        {"strandMap whole", KernelFunction<kernels::strandMap>::generalSpan(), &kernels::strandMapSpan, {1, 0.004f, 0.011f}},
+        {"strandMap fractional", KernelFunction<kernels::strandMap>::generalSpan(), &kernels::strandMapSpan, {1.83f, 0.004f, 0.011f}},
+        {"strandMap wide", KernelFunction<kernels::strandMap>::generalSpan(), &kernels::strandMapSpan, {4.2f, 0.01f, 0.05f}},
+    };
+    std::vector<float4> expected(kSpanPixels), actual(kSpanPixels);
+    for (const Form& form : forms) {
+        int compared = 0, varied = 0;
+        for (int y : {5, 6, 40, 93, 94})
+            for (int x0 : {-3, 0, 33, 130})
+                for (int count : {1, 9, 100, 256}) {
+                    form.pixels(GeneralSpanCall{expected.data(), &view, form.values.data(), count, x0, y});
+                    form.span(GeneralSpanCall{actual.data(), &view, form.values.data(), count, x0, y});
+                    for (int i = 0; i < count; ++i, ++compared) {
+                        varied += expected[std::size_t(i)].r > 0 && expected[std::size_t(i)].r < 1;
+                        ASSERT_EQ(std::memcmp(&expected[std::size_t(i)], &actual[std::size_t(i)], sizeof(float4)), 0)
+                            << form.name << " at " << x0 + i << ", " << y;
+                    }
+                }
+        EXPECT_GT(compared, 5000) << form.name;
+        EXPECT_GT(varied, 100) << form.name;  // values across the range, not only 0 and 1
+    }
 }
 
 }  // namespace

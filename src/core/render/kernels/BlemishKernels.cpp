@@ -2,6 +2,7 @@
 
 #include "image/KernelAdapter.h"
 #include "image/Kernels.h"
+#include "image/SpanSampling.h"
 #include "render/kernels/KernelMath.h"
 
 #include <algorithm>
@@ -111,14 +112,14 @@ float4 blemishEnvelope(sampler src, float2 dir, destination dest) {
     const PixelView& src = call.in[0];
     const float2 dir{call.values[0], call.values[1]};
     const int n = call.count;
-    float r[kSpanPixels], g[kSpanPixels], b[kSpanPixels], z[kSpanPixels];
+    float rgba[4 * kSpanPixels], z[kSpanPixels];
+    float* const r = rgba;
+    float* const g = rgba + kSpanPixels;
+    float* const b = rgba + 2 * kSpanPixels;
     float s0[kSpanPixels], hx[kSpanPixels], hy[kSpanPixels];
-    float sr[kSpanPixels], sg[kSpanPixels], sb[kSpanPixels], total[kSpanPixels], alpha[kSpanPixels];
-    const auto centre = [&](int i) { return float2{float(call.x0 + i) + 0.5f, float(call.y) + 0.5f}; };
-    for (int i = 0; i < n; ++i) {
-        const float4 c = src.sample(centre(i));
-        r[i] = c.r, g[i] = c.g, b[i] = c.b, alpha[i] = c.a;
-    }
+    float sr[kSpanPixels], sg[kSpanPixels], sb[kSpanPixels], total[kSpanPixels];
+    const float* const alpha = rgba + 3 * kSpanPixels;  // the taps below read only the colours
+    sampleSpan<4>(src, call.x0, call.y, n, float2{0, 0}, rgba);
     for (int i = 0; i < n; ++i) {
         const float3 g0 = gam(float3{r[i], g[i], b[i]});
         const float2 h0 = blemChroma(g0);
@@ -126,11 +127,7 @@ float4 blemishEnvelope(sampler src, float2 dir, destination dest) {
         sr[i] = sg[i] = sb[i] = total[i] = 0;
     }
     for (int f = -7; f <= 7; ++f) {
-        const float2 step = dir * float(f);
-        for (int i = 0; i < n; ++i) {
-            const float4 c = src.sample(centre(i) + step);
-            r[i] = c.r, g[i] = c.g, b[i] = c.b;
-        }
+        sampleSpan<3>(src, call.x0, call.y, n, dir * float(f), rgba);
         for (int i = 0; i < n; ++i) z[i] = envelopeExponent(gam(float3{r[i], g[i], b[i]}), s0[i], float2{hx[i], hy[i]});
         const float tap = kEnvelopeTapWeights[std::size_t(f + 7)];
         for (int i = 0; i < n; ++i) {
@@ -181,20 +178,19 @@ namespace {
 // them. Same operations in the same order, so the same bits.
 struct SpanTaps {
     const GeneralSpanCall& call;
-    float r[kSpanPixels], g[kSpanPixels], b[kSpanPixels];
+    float rgb[3 * kSpanPixels];
+    float* const r = rgb;
+    float* const g = rgb + kSpanPixels;
+    float* const b = rgb + 2 * kSpanPixels;
 
+    explicit SpanTaps(const GeneralSpanCall& c) : call(c) {}
     float2 centre(int i) const { return float2{float(call.x0 + i) + 0.5f, float(call.y) + 0.5f}; }
     float3 at(int i) const { return float3{r[i], g[i], b[i]}; }
 
     // The gamma values of input `image` at each pixel's centre moved by `offset` (added, or taken
-    // away when `minus`, as p + d and p - d are in the pixel form).
+    // away when `minus`, as p + d and p - d are in the pixel form: p - d is p + (-d), bit for bit).
     void gammaAt(int image, float2 offset, bool minus = false) {
-        const PixelView& src = call.in[image];
-        for (int i = 0; i < call.count; ++i) {
-            const float2 p = centre(i);
-            const float4 c = src.sample(minus ? p - offset : p + offset);
-            r[i] = c.r, g[i] = c.g, b[i] = c.b;
-        }
+        sampleSpan<3>(call.in[image], call.x0, call.y, call.count, minus ? float2{-offset.x, -offset.y} : offset, rgb);
         for (int i = 0; i < call.count; ++i) {
             const float3 q = gam(at(i));
             r[i] = q.r, g[i] = q.g, b[i] = q.b;
@@ -238,7 +234,7 @@ template <class Measure> void roundnesses(SpanTaps& taps, float radius, const fl
 template <bool Moles> [[gnu::flatten]] void spotsSpan(const GeneralSpanCall& call) {
     const float radius = call.values[0];
     const int n = call.count;
-    SpanTaps taps{call, {}, {}, {}};
+    SpanTaps taps(call);
     float goR[kSpanPixels], goG[kSpanPixels], goB[kSpanPixels], glR[kSpanPixels], glG[kSpanPixels], glB[kSpanPixels];
     float spot[kSpanPixels], base[kSpanPixels], c0[kSpanPixels], slope[kSpanPixels], best[kSpanPixels];
     taps.gammaAt(0, float2{0, 0});
@@ -299,6 +295,21 @@ float4 bumpTensor(sampler det, destination dest) {
     return {400 * dx * dx, 400 * dy * dy, 400 * dx * dy, 1};
 }
 
+// Four reads one pixel either side: whole-pixel offsets, so nearly every span reads them as runs.
+[[gnu::flatten, VELMORA_SPAN_CLONES]] void bumpTensorSpan(const GeneralSpanCall& call) {
+    float xp[kSpanPixels], xm[kSpanPixels], yp[kSpanPixels], ym[kSpanPixels];
+    const PixelView& det = call.in[0];
+    const int n = call.count;
+    sampleSpan<1>(det, call.x0, call.y, n, float2{1, 0}, xp);
+    sampleSpan<1>(det, call.x0, call.y, n, float2{-1, -0.0f}, xm);
+    sampleSpan<1>(det, call.x0, call.y, n, float2{0, 1}, yp);
+    sampleSpan<1>(det, call.x0, call.y, n, float2{-0.0f, -1}, ym);
+    for (int i = 0; i < n; ++i) {
+        const float dx = (xp[i] - xm[i]) * 0.5f, dy = (yp[i] - ym[i]) * 0.5f;
+        call.out[i] = float4{400 * dx * dx, 400 * dy * dy, 400 * dx * dy, 1};
+    }
+}
+
 float4 bumpSpots(sampler ext, sampler typ, sampler lo, sampler tens, sampler region, sampler near, float r, destination dest) {
     const float2 p = dest.coord();
     const float4 e = ext.sample(p);
@@ -320,7 +331,7 @@ float4 bumpSpots(sampler ext, sampler typ, sampler lo, sampler tens, sampler reg
 [[gnu::flatten, VELMORA_SPAN_CLONES]] void bumpSpotsSpan(const GeneralSpanCall& call) {
     const float r = call.values[0];
     const int n = call.count;
-    SpanTaps taps{call, {}, {}, {}};
+    SpanTaps taps(call);
     float plus[kSpanPixels], lx[kSpanPixels], ly[kSpanPixels];
     taps.gammaAt(2, float2{1, 0});
     for (int i = 0; i < n; ++i) plus[i] = L601(taps.at(i));
@@ -432,7 +443,7 @@ void registerBlemishKernels(Kernels& k) {
     k.addGeneral<blemishSpots>("blemishSpots", &blemishSpotsSpan);
     k.addGeneral<moleSpots>("moleSpots", &moleSpotsSpan);
     k.addColor<bumpDetail>("bumpDetail");
-    k.addGeneral<bumpTensor>("bumpTensor");
+    k.addGeneral<bumpTensor>("bumpTensor", &bumpTensorSpan);
     k.addGeneral<bumpSpots>("bumpSpots", &bumpSpotsSpan);
     k.addColor<rejectLines>("rejectLines");
     k.addGeneral<strandMask>("strandMask");

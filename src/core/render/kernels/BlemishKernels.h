@@ -28,6 +28,7 @@ void moleSpotsSpan(const GeneralSpanCall& call);
 float4 bumpDetail(sample_t o, sample_t lo);
 float4 bumpTensor(sampler det, destination dest);
 float4 bumpSpots(sampler ext, sampler typ, sampler lo, sampler tens, sampler region, sampler near, float r, destination dest);
+void bumpTensorSpan(const GeneralSpanCall& call);  // its table entry's span form: the same bits
 void bumpSpotsSpan(const GeneralSpanCall& call);  // its table entry's span form: the same bits
 float4 rejectLines(sample_t m, sample_t j);
 // Stray hairs: thin dark coherent lines with lighter skin on both sides. det: the packed detail;

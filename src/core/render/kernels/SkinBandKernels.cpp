@@ -1,6 +1,7 @@
 #include "render/kernels/SkinBandKernels.h"
 
 #include "image/Kernels.h"
+#include "image/SpanSampling.h"
 #include "render/kernels/KernelMath.h"
 
 #include <algorithm>
@@ -94,6 +95,31 @@ float4 strandMap(sampler f, float h, float2 thr, destination dest) {
     return maskValue(smoothstep(thr.x, thr.y, line));
 }
 
+// The same nine reads for a whole span, each a run of one offset, then the pixel form's arithmetic.
+[[gnu::flatten, VELMORA_SPAN_CLONES]] void strandMapSpan(const GeneralSpanCall& call) {
+    const float h = call.values[0];
+    const float2 thr{call.values[1], call.values[2]};
+    const int n = call.count;
+    // c, x+, x−, y+, y−, then the diagonals a (+,+), b (−,−), d (+,−), e (−,+); p − d is p + (−d).
+    const float2 offsets[9] = {{0, 0}, {h, 0}, {-h, -0.0f}, {0, h}, {-0.0f, -h}, {h, h}, {-h, -h}, {h, -h}, {-h, h}};
+    float rgb[3 * kSpanPixels], luma[9][kSpanPixels];
+    for (int t = 0; t < 9; ++t) {
+        sampleSpan<3>(call.in[0], call.x0, call.y, n, offsets[t], rgb);
+        for (int i = 0; i < n; ++i) luma[t][i] = L709(float3{rgb[i], rgb[kSpanPixels + i], rgb[2 * kSpanPixels + i]});
+    }
+    for (int i = 0; i < n; ++i) {
+        const float c = luma[0][i], xp = luma[1][i], xm = luma[2][i], yp = luma[3][i], ym = luma[4][i];
+        const float a = luma[5][i], b = luma[6][i], d = luma[7][i], e = luma[8][i];
+        const float dxx = xp + xm - 2 * c, dyy = yp + ym - 2 * c, dxy = (a + b - d - e) * 0.25f;
+        const float mid = 0.5f * (dxx + dyy), rr = std::sqrt(0.25f * bandSquare(dxx - dyy) + bandSquare(dxy));
+        const float l1 = mid + rr, l2 = mid - rr;
+        const bool firstBig = std::fabs(l1) > std::fabs(l2);
+        const float big = firstBig ? l1 : l2, small = firstBig ? l2 : l1;
+        const float line = std::max(std::fabs(big) - 2 * std::fabs(small), 0.0f) * 0.5f;
+        call.out[i] = maskValue(smoothstep(thr.x, thr.y, line));
+    }
+}
+
 float4 skinBands(sample_t o, sample_t fine, sample_t cm, sample_t cl, sample_t st, sample_t reg, sample_t ctrl,
                  sample_t noise, sample_t strand, sample_t soft, float4 pp) {
     const float S = std::max(ctrl.r, 0.0f), Z = std::max(ctrl.g, 0.0f);
@@ -166,7 +192,7 @@ void registerSkinBandKernels(Kernels& k) {
     k.addColor<gfStats>("gfStats");
     k.addColor<gfRegional>("gfRegional");
     k.addColor<grainNoise>("grainNoise");
-    k.addGeneral<strandMap>("strandMap");
+    k.addGeneral<strandMap>("strandMap", &strandMapSpan);
     k.addColor<skinBands>("skinBands");
     k.addColor<smoothSkin>("smoothSkin");
 }

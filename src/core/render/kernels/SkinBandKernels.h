@@ -5,6 +5,7 @@
 // packed control image, the band rebuild itself, and the simpler two-band smoothing with an edge
 // guard.
 
+#include "image/KernelAdapter.h"
 #include "image/KernelTypes.h"
 
 namespace velmora {
@@ -24,6 +25,7 @@ float4 gfRegional(sample_t bb);
 float4 grainNoise(destination dest);
 // thr: (low, high) line strengths of the mask's ramp.
 float4 strandMap(sampler f, float h, float2 thr, destination dest);
+void strandMapSpan(const GeneralSpanCall& call);  // its table entry's span form: the same bits
 // pp: (pore band kept, grain, band-2 scale, band-3 scale).
 float4 skinBands(sample_t o, sample_t fine, sample_t cm, sample_t cl, sample_t st, sample_t reg, sample_t ctrl,
                  sample_t noise, sample_t strand, sample_t soft, float4 pp);

@@ -1,0 +1,65 @@
+#pragma once
+
+// Bilinear reads of a whole span at once, for the span forms of kernels that read around a
+// pixel. Inline: the span forms are compiled per instruction set and this must be too.
+
+#include "image/KernelAdapter.h"
+#include "image/PixelBuffer.h"
+#include "image/TableIndex.h"
+
+#include <cmath>
+
+namespace velmora {
+
+// The first `Channels` channels of `src` read at every pixel centre of the span (x0 … x0 + count − 1
+// of row y) moved by `offset`, into planes: channel c of pixel i at planes[c * kSpanPixels + i].
+// The same bits as PixelView::sample at each point. The points of one span share their row and
+// its weight, so when all of them and their neighbours lie inside, the loop reads two rows with
+// no bounds check and vectorises; otherwise it reads point by point.
+template <int Channels> inline void sampleSpan(const PixelView& src, int x0, int y, int count, float2 offset, float* planes) {
+    static_assert(Channels >= 1 && Channels <= 4);
+    const auto fxOf = [&](int i) { return ((float(x0 + i) + 0.5f) + offset.x) - 0.5f; };
+    const float fy = ((float(y) + 0.5f) + offset.y) - 0.5f;
+    const int row = pixelFloor(fy);
+    // fx grows with i, and its floor with it: the ends bound every point's neighbours.
+    const bool inside = count > 0 && row >= src.y0() && row + 1 < src.y0() + src.height() && pixelFloor(fxOf(0)) >= src.x0() &&
+                        pixelFloor(fxOf(count - 1)) + 1 < src.x0() + src.width();
+    if (!inside) {
+        const float py = (float(y) + 0.5f) + offset.y;
+        for (int i = 0; i < count; ++i) {
+            const float4 c = src.sample(float2{(float(x0 + i) + 0.5f) + offset.x, py});
+            const float v[4] = {c.r, c.g, c.b, c.a};
+            for (int k = 0; k < Channels; ++k) planes[k * kSpanPixels + i] = v[k];
+        }
+        return;
+    }
+    const float ty = fy - float(row);
+    const float* r0 = reinterpret_cast<const float*>(src.data + (row - src.y0()) * src.stride);
+    const float* r1 = r0 + 4 * src.stride;
+    // Within one binade a centre plus the offset rounds the same way for every pixel: the points
+    // are then one point moved on by whole pixels, all with the same weights, and the reads are
+    // contiguous. (Both ends in one binade put every point between them there too.)
+    const float first = (float(x0) + 0.5f) + offset.x, last = (float(x0 + count - 1) + 0.5f) + offset.x;
+    if (first >= 1 && last < 0x1p22f && std::ilogb(first) == std::ilogb(last)) {
+        const float fx = first - 0.5f;
+        const int x = pixelFloor(fx);
+        const float tx = fx - float(x);
+        const float* a = r0 + 4 * (x - src.x0());
+        const float* b = r1 + 4 * (x - src.x0());
+        for (int i = 0; i < count; ++i)
+            for (int k = 0; k < Channels; ++k)
+                planes[k * kSpanPixels + i] = mix(mix(a[4 * i + k], a[4 * i + k + 4], tx), mix(b[4 * i + k], b[4 * i + k + 4], tx), ty);
+        return;
+    }
+#pragma GCC ivdep
+    for (int i = 0; i < count; ++i) {
+        const float fx = fxOf(i);
+        const int x = pixelFloor(fx);
+        const float tx = fx - float(x);
+        const int j = 4 * (x - src.x0());  // an index, not a pointer, so the reads become gathers
+        for (int k = 0; k < Channels; ++k)
+            planes[k * kSpanPixels + i] = mix(mix(r0[j + k], r0[j + k + 4], tx), mix(r1[j + k], r1[j + k + 4], tx), ty);
+    }
+}
+
+}  // namespace velmora
