@@ -240,7 +240,28 @@ private:
         return affine;
     }
 
+    // A scale of an inset of two stored images (a checkpoint over the photo) over an area whose
+    // reads cross the inset's edge: each tap reads the image that shows there, instead of the two
+    // being put together into a frame over everything the scale reads first.
+    std::optional<ScaledRows> scaledInset(const AffineNode& affine, const Rect& area) {
+        const auto* inset = dynamic_cast<const InsetNode*>(affine.inputs()[0].node());
+        if (!affine.scalesOnly() || !inset || shared(inset)) return std::nullopt;
+        const Rect roi = affine.regionOfInterest(0, area).integral();
+        const Rect inner = roi.intersected(inset->rect().integral());
+        if (inner.isEmpty() || inner == roi) return std::nullopt;  // one of them alone, read in place
+        const Node* outerNode = inset->inputs()[0].node();
+        const Node* innerNode = inset->inputs()[1].node();
+        const auto outer = outerNode ? outerNode->view(roi) : std::nullopt;
+        const auto in = innerNode ? innerNode->view(inner) : std::nullopt;
+        if (!outer || !in) return std::nullopt;
+        return ScaledRows(*outer, *in, affine.inverse(), int(area.x), int(area.width));
+    }
+
     const ScaledRows* resampler(const AffineNode& affine, const Rect& area, Leases& keep, std::vector<std::unique_ptr<ScaledRows>>& made) {
+        if (auto rows = scaledInset(affine, area)) {
+            ++nodeRenders();
+            return made.emplace_back(std::make_unique<ScaledRows>(std::move(*rows))).get();
+        }
         const PixelView source = inputOver(affine.inputs()[0], affine.regionOfInterest(0, area).integral(), keep);
         ++nodeRenders();
         return made.emplace_back(std::make_unique<ScaledRows>(source, affine.inverse(), int(area.x), int(area.width))).get();
@@ -380,6 +401,13 @@ private:
             }
             return renderImage(node.inputs()[1], dst.sub(area.intersected(inset->rect())));
         }
+        if (const auto* affine = dynamic_cast<const AffineNode*>(&node))
+            if (const auto rows = scaledInset(*affine, area)) {
+                const int x0 = int(area.x), width = int(area.width);
+                parallelRows(int(area.y), int(area.maxY()), width, [&](int y) { rows->row(y, x0, width, dst.row(y) + x0); });
+                ++nodeRenders();
+                return;
+            }
         Leases keep;
         NodeInputs in;
         in.reserve(node.inputs().size());

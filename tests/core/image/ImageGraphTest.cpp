@@ -378,6 +378,34 @@ TEST(ImageGraph, AClampInsideItsInputIsItsInputWithoutACopy) {
     EXPECT_EQ(past.at(110, 85), want.at(110, 85));
 }
 
+// A scale of a checkpoint over the photo, read across the checkpoint's edge, samples the two
+// where each shows: the same bits as scaling them put together first, with no frame made for it,
+// rendered alone or read by a colour chain.
+TEST(ImageGraph, AScaleAcrossACheckpointsEdgeReadsBothImagesWhereTheyShow) {
+    const Rect frame{0, 0, 120, 90}, lower{20, 10, 80, 70};
+    const Image photo = Image::fromPixels(render(test::photo(frame), frame));
+    const Image checkpoint = Image::fromPixels(render(test::photo(frame).applyColor("brightPass", {0.2f}), lower));
+    const Image stacked(std::make_shared<InsetNode>(photo, checkpoint, lower));
+    const Image together = Image::fromPixels(render(stacked, frame));
+    for (const double scale : {0.37, 0.5, 1.7}) {
+        SCOPED_TRACE(testing::Message() << "scale " << scale);
+        const Affine by = Affine::scale(scale, scale);
+        const Rect scaled{0, 0, frame.width * scale, frame.height * scale};
+        const Rect area = scaled.integral().outset(-1);
+        {
+            RenderResources resources;
+            PixelBuffer got(area);
+            renderInto(stacked.transformed(by), got.span(), resources);
+            EXPECT_EQ(resources.pool().idleBlocks(), 0u) << "the two were put together into a frame first";
+            EXPECT_EQ(test::firstDifference(got, render(together.transformed(by), area)), "");
+        }
+        const Image base = test::photo(scaled.integral());
+        const Image mask = base.applyColor("brightPass", {0.5f});
+        const auto chain = [&](const Image& scaled) { return base.applyColor("blendByMask", {scaled, mask}); };
+        EXPECT_EQ(test::firstDifference(render(chain(stacked.transformed(by)), area), render(chain(together.transformed(by)), area)), "");
+    }
+}
+
 TEST(ImageGraph, NodesTellTheirNamesAndParameters) {
     const Image src = test::photo(kFrame);
     const Image graded = src.applyColor("brightPass", {0.25f});

@@ -1,5 +1,6 @@
 #include "render/EditRenderer.h"
 #include "render/FlatRender.h"
+#include "util/SpareMemory.h"
 
 #include "PixelTesting.h"
 #include "RenderTesting.h"
@@ -182,6 +183,7 @@ TEST(Bitmap, RefusesSizesThatOverflow) {
 // A picture's memory is kept for the next picture of its size; it must still arrive as zeros, as
 // fresh memory does, never with the last picture's pixels.
 TEST(Bitmap, ReusedMemoryArrivesCleared) {
+    spares::clear();  // blocks other tests left would serve the requests below first
     const std::uint8_t* first = nullptr;
     for (const std::int64_t side : {1000, 300, 1000}) {
         SCOPED_TRACE(side);
