@@ -178,12 +178,32 @@ private:
         return false;
     }
 
-    // Input pixels over `roi`: read in place when the node holds them, else rendered into `keep`.
+    // The node under the crops that cover `area` and the clamps read inside their inputs there,
+    // when nothing else reads them: its pixels over the area are theirs. None when there are none.
+    const Node* passedThrough(const Image& image, const Rect& area) {
+        const Node* node = image.node();
+        for (int depth = 0; node && depth < 16; ++depth) {
+            const bool crop = dynamic_cast<const CropNode*>(node) && node->extent().integral().contains(area);
+            const bool clamp = dynamic_cast<const ClampNode*>(node) && node->inputs()[0].extent().integral().contains(area);
+            if ((!crop && !clamp) || shared(node)) break;
+            node = node->inputs()[0].node();
+        }
+        return node == image.node() ? nullptr : node;
+    }
+
+    std::optional<PixelView> sharedUnder(const Image& image, const Rect& area, Leases& keep) {
+        const Node* below = passedThrough(image, area);
+        return below ? sharedPixels(*below, area, keep) : std::nullopt;
+    }
+
+    // Input pixels over `roi`: read in place when the node holds them (or a shared node under its
+    // crops and clamps does), else rendered into `keep`.
     PixelView inputOver(const Image& image, const Rect& roi, Leases& keep) {
         if (roi.isInfinite()) fatal("A node asked for an infinite region of " + (image.node() ? image.node()->name() : "an empty image"));
         if (image.node()) {
             if (auto v = image.node()->view(roi)) return *v;
             if (auto v = sharedPixels(*image.node(), roi, keep)) return *v;
+            if (auto v = sharedUnder(image, roi, keep)) return *v;
         }
         const auto& lease = keep.emplace_back(std::make_shared<PixelPool::Lease>(m_resources.pool().acquire(roi)));
         renderImage(image, lease->span());
@@ -313,6 +333,8 @@ private:
             first.pixels = *v;
         } else if (auto shared = image.node() ? sharedPixels(*image.node(), area, parts.keep) : std::nullopt) {
             first.pixels = *shared;  // read where its readers share it, not copied first
+        } else if (auto under = sharedUnder(image, area, parts.keep)) {
+            first.pixels = *under;
         } else if (rows && rows->extent().contains(area)) {
             first.rows = rows;  // made span by span, not as a whole frame first
         } else {

@@ -406,6 +406,26 @@ TEST(ImageGraph, AScaleAcrossACheckpointsEdgeReadsBothImagesWhereTheyShow) {
     }
 }
 
+// A reader that reads a shared node through a crop or a clamp reads the shared pixels in place:
+// the render holds the shared node's buffer and no copy of it.
+TEST(ImageGraph, ASharedNodeReadThroughACropOrClampIsReadInPlace) {
+    const Rect frame{0, 0, 120, 90}, area{10, 10, 100, 70};
+    const auto blurred = [&] { return test::photo(frame).applyingFilter("CIGaussianBlur", {{"inputRadius", 2}}); };
+    const Image mask = test::photo(frame).applyColor("brightPass", {0.5f});
+    for (const bool clamp : {false, true}) {
+        SCOPED_TRACE(clamp ? "clamp" : "crop");
+        const auto through = [&](const Image& image) { return clamp ? image.clampedToExtent() : image.cropped(frame); };
+        const Image shared = blurred();
+        const Image graph = shared.applyColor("blendByMask", {through(shared), mask});
+        RenderResources resources;
+        PixelBuffer got(area);
+        renderInto(graph, got.span(), resources);
+        EXPECT_EQ(resources.pool().idleBlocks(), 1u) << "the shared pixels were copied for the second reader";
+        const Image apart = blurred().applyColor("blendByMask", {through(blurred()), mask});
+        EXPECT_EQ(test::firstDifference(got, render(apart, area)), "");
+    }
+}
+
 TEST(ImageGraph, NodesTellTheirNamesAndParameters) {
     const Image src = test::photo(kFrame);
     const Image graded = src.applyColor("brightPass", {0.25f});
