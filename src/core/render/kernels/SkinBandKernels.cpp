@@ -17,6 +17,18 @@ namespace {
 inline float bandSquare(float v) { return v * v; }
 inline float strandLuma(const sampler& s, float2 p) { return L709(s.sample(p).rgb()); }
 
+// How much the lumas around a pixel (c at it, then ±h across, ±h along, and the four diagonals
+// (+,+), (−,−), (+,−), (−,+)) curve like a line: strongly across, hardly along.
+inline float lineStrength(float c, float xp, float xm, float yp, float ym, float a, float b, float d, float e, float2 thr) {
+    const float dxx = xp + xm - 2 * c, dyy = yp + ym - 2 * c, dxy = (a + b - d - e) * 0.25f;
+    const float mid = 0.5f * (dxx + dyy), rr = std::sqrt(0.25f * bandSquare(dxx - dyy) + bandSquare(dxy));
+    const float l1 = mid + rr, l2 = mid - rr;
+    const bool firstBig = std::fabs(l1) > std::fabs(l2);
+    const float big = firstBig ? l1 : l2, small = firstBig ? l2 : l1;
+    const float line = std::max(std::fabs(big) - 2 * std::fabs(small), 0.0f) * 0.5f;
+    return smoothstep(thr.x, thr.y, line);
+}
+
 }  // namespace
 
 float4 toGamma(sample_t o) { return withAlpha(gam(o.rgb()), o.a); }
@@ -86,13 +98,7 @@ float4 strandMap(sampler f, float h, float2 thr, destination dest) {
     const float yp = strandLuma(f, p + float2{0, h}), ym = strandLuma(f, p - float2{0, h});
     const float a = strandLuma(f, p + float2{h, h}), b = strandLuma(f, p - float2{h, h});
     const float d = strandLuma(f, p + float2{h, -h}), e = strandLuma(f, p + float2{-h, h});
-    const float dxx = xp + xm - 2 * c, dyy = yp + ym - 2 * c, dxy = (a + b - d - e) * 0.25f;
-    const float mid = 0.5f * (dxx + dyy), rr = std::sqrt(0.25f * bandSquare(dxx - dyy) + bandSquare(dxy));
-    const float l1 = mid + rr, l2 = mid - rr;
-    const bool firstBig = std::fabs(l1) > std::fabs(l2);
-    const float big = firstBig ? l1 : l2, small = firstBig ? l2 : l1;
-    const float line = std::max(std::fabs(big) - 2 * std::fabs(small), 0.0f) * 0.5f;
-    return maskValue(smoothstep(thr.x, thr.y, line));
+    return maskValue(lineStrength(c, xp, xm, yp, ym, a, b, d, e, thr));
 }
 
 // The same nine reads for a whole span, each a run of one offset, then the pixel form's arithmetic.
@@ -107,17 +113,9 @@ float4 strandMap(sampler f, float h, float2 thr, destination dest) {
         sampleSpan<3>(call.in[0], call.x0, call.y, n, offsets[t], rgb);
         for (int i = 0; i < n; ++i) luma[t][i] = L709(float3{rgb[i], rgb[kSpanPixels + i], rgb[2 * kSpanPixels + i]});
     }
-    for (int i = 0; i < n; ++i) {
-        const float c = luma[0][i], xp = luma[1][i], xm = luma[2][i], yp = luma[3][i], ym = luma[4][i];
-        const float a = luma[5][i], b = luma[6][i], d = luma[7][i], e = luma[8][i];
-        const float dxx = xp + xm - 2 * c, dyy = yp + ym - 2 * c, dxy = (a + b - d - e) * 0.25f;
-        const float mid = 0.5f * (dxx + dyy), rr = std::sqrt(0.25f * bandSquare(dxx - dyy) + bandSquare(dxy));
-        const float l1 = mid + rr, l2 = mid - rr;
-        const bool firstBig = std::fabs(l1) > std::fabs(l2);
-        const float big = firstBig ? l1 : l2, small = firstBig ? l2 : l1;
-        const float line = std::max(std::fabs(big) - 2 * std::fabs(small), 0.0f) * 0.5f;
-        call.out[i] = maskValue(smoothstep(thr.x, thr.y, line));
-    }
+    for (int i = 0; i < n; ++i)
+        call.out[i] = maskValue(lineStrength(luma[0][i], luma[1][i], luma[2][i], luma[3][i], luma[4][i], luma[5][i], luma[6][i],
+                                             luma[7][i], luma[8][i], thr));
 }
 
 float4 skinBands(sample_t o, sample_t fine, sample_t cm, sample_t cl, sample_t st, sample_t reg, sample_t ctrl,
