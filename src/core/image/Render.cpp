@@ -180,20 +180,21 @@ private:
 
     // The node under the crops that cover `area` and the clamps read inside their inputs there,
     // when nothing else reads them: its pixels over the area are theirs. None when there are none.
-    const Node* passedThrough(const Image& image, const Rect& area) {
-        const Node* node = image.node();
-        for (int depth = 0; node && depth < 16; ++depth) {
+    const Image* passedThrough(const Image& image, const Rect& area) {
+        const Image* under = &image;
+        for (int depth = 0; under->node() && depth < 16; ++depth) {
+            const Node* node = under->node();
             const bool crop = dynamic_cast<const CropNode*>(node) && node->extent().integral().contains(area);
             const bool clamp = dynamic_cast<const ClampNode*>(node) && node->inputs()[0].extent().integral().contains(area);
             if ((!crop && !clamp) || shared(node)) break;
-            node = node->inputs()[0].node();
+            under = &node->inputs()[0];
         }
-        return node == image.node() ? nullptr : node;
+        return under == &image ? nullptr : under;
     }
 
     std::optional<PixelView> sharedUnder(const Image& image, const Rect& area, Leases& keep) {
-        const Node* below = passedThrough(image, area);
-        return below ? sharedPixels(*below, area, keep) : std::nullopt;
+        const Image* below = passedThrough(image, area);
+        return below && below->node() ? sharedPixels(*below->node(), area, keep) : std::nullopt;
     }
 
     // Input pixels over `roi`: read in place when the node holds them (or a shared node under its
@@ -260,25 +261,72 @@ private:
         return affine;
     }
 
-    // A scale of an inset of two stored images (a checkpoint over the photo) over an area whose
-    // reads cross the inset's edge: each tap reads the image that shows there, instead of the two
-    // being put together into a frame over everything the scale reads first.
-    std::optional<ScaledRows> scaledInset(const AffineNode& affine, const Rect& area) {
-        const auto* inset = dynamic_cast<const InsetNode*>(affine.inputs()[0].node());
-        if (!affine.scalesOnly() || !inset || shared(inset)) return std::nullopt;
+    // Whether a shared node's pixels over `roi` are, or will be, in memory for this reader.
+    bool sharedReady(const Node& node, const Rect& roi) {
+        const Planned* p = shared(&node);
+        return p && p->area.contains(roi) && !(p->rendered && p->unread == 0);
+    }
+
+    // The pixels that make up `image` over `clip`, topmost first, each over the part of the clip
+    // it may show in: a view or a shared node's pixels read in place, an inset's inner image over
+    // its rectangle above its outer one around it, anything else rendered over where it shows
+    // (part by part round a thin ring). Without `keep`, only looks: how many of the layers are
+    // read in place, or none when there would be too many layers.
+    std::optional<int> stackedLayers(const Image& image, const Rect& clip, std::vector<PixelView>& layers, Leases* keep) {
+        if (clip.isEmpty()) return 0;
+        const Node* node = image.node();
+        if (!node || layers.size() >= std::size_t(ScaledRows::kMaxLayers)) return std::nullopt;
+        const auto add = [&](const PixelView& pixels) {
+            layers.push_back(pixels);
+            return 1;
+        };
+        if (auto pixels = node->view(clip)) return add(*pixels);
+        if (sharedReady(*node, clip)) {
+            if (!keep) return add({});
+            const auto pixels = sharedPixels(*node, clip, *keep);
+            return pixels ? std::optional<int>(add(*pixels)) : std::nullopt;
+        }
+        const auto* inset = dynamic_cast<const InsetNode*>(node);
+        if (!inset || shared(inset) || !inset->extent().integral().contains(clip)) {
+            layers.push_back(keep ? inputOver(image, clip, *keep) : PixelView{});
+            return 0;
+        }
+        const auto inner = stackedLayers(inset->inputs()[1], clip.intersected(inset->rect().integral()), layers, keep);
+        if (!inner) return std::nullopt;
+        const auto parts = inset->around(clip);
+        const Rect bounds = inset->regionOfInterest(0, clip).integral();
+        int inPlace = *inner;
+        const bool apart = thinAround(parts, bounds) && !readsShared(inset->inputs()[0]);  // as a render of the inset reads it
+        for (const Rect& part : apart ? parts : std::vector<Rect>{bounds}) {
+            const auto outer = stackedLayers(inset->inputs()[0], part.integral(), layers, keep);
+            if (!outer) return std::nullopt;
+            inPlace += *outer;
+        }
+        return inPlace;
+    }
+
+    // A scale of stacked images in memory (checkpoints over the photo) over an area whose reads
+    // cross an edge between them: each tap reads the image that shows there, instead of all of
+    // them being put together into a frame over everything the scale reads first.
+    std::optional<ScaledRows> scaledStack(const AffineNode& affine, const Rect& area, Leases& keep) {
+        if (!affine.scalesOnly()) return std::nullopt;
         const Rect roi = affine.regionOfInterest(0, area).integral();
-        const Rect inner = roi.intersected(inset->rect().integral());
-        if (inner.isEmpty() || inner == roi) return std::nullopt;  // one of them alone, read in place
-        const Node* outerNode = inset->inputs()[0].node();
-        const Node* innerNode = inset->inputs()[1].node();
-        const auto outer = outerNode ? outerNode->view(roi) : std::nullopt;
-        const auto in = innerNode ? innerNode->view(inner) : std::nullopt;
-        if (!outer || !in) return std::nullopt;
-        return ScaledRows(*outer, *in, affine.inverse(), int(area.x), int(area.width));
+        const Image* under = passedThrough(affine.inputs()[0], roi);  // a clamp of them read inside, say
+        const Image& stack = under ? *under : affine.inputs()[0];
+        const Node* node = stack.node();
+        // One image alone is read in place as ever; a stack is looked over before any of its
+        // shared pixels are taken.
+        if (!dynamic_cast<const InsetNode*>(node) || shared(node) || node->view(roi)) return std::nullopt;
+        std::vector<PixelView> layers;
+        const auto inPlace = stackedLayers(stack, roi, layers, nullptr);
+        if (!inPlace || *inPlace == 0 || layers.size() < 2) return std::nullopt;
+        layers.clear();
+        if (!stackedLayers(stack, roi, layers, &keep)) return std::nullopt;
+        return ScaledRows(roi, layers, affine.inverse(), int(area.x), int(area.width));
     }
 
     const ScaledRows* resampler(const AffineNode& affine, const Rect& area, Leases& keep, std::vector<std::unique_ptr<ScaledRows>>& made) {
-        if (auto rows = scaledInset(affine, area)) {
+        if (auto rows = scaledStack(affine, area, keep)) {
             ++nodeRenders();
             return made.emplace_back(std::make_unique<ScaledRows>(std::move(*rows))).get();
         }
@@ -423,14 +471,14 @@ private:
             }
             return renderImage(node.inputs()[1], dst.sub(area.intersected(inset->rect())));
         }
+        Leases keep;
         if (const auto* affine = dynamic_cast<const AffineNode*>(&node))
-            if (const auto rows = scaledInset(*affine, area)) {
+            if (const auto rows = scaledStack(*affine, area, keep)) {
                 const int x0 = int(area.x), width = int(area.width);
                 parallelRows(int(area.y), int(area.maxY()), width, [&](int y) { rows->row(y, x0, width, dst.row(y) + x0); });
                 ++nodeRenders();
                 return;
             }
-        Leases keep;
         NodeInputs in;
         in.reserve(node.inputs().size());
         for (std::size_t i = 0; i < node.inputs().size(); ++i)

@@ -3,6 +3,7 @@
 #include "image/TableIndex.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace velmora {
 
@@ -24,24 +25,33 @@ ScaledRows::ScaledRows(const PixelView& source, const Affine& inverse, int x0, i
         m_columns[std::size_t(i)] = tap(float(inverse.a * (float(x0 + i) + 0.5f) + inverse.tx), source.x0(), source.width());
 }
 
-ScaledRows::ScaledRows(const PixelView& outer, const PixelView& inner, const Affine& inverse, int x0, int width)
-    : ScaledRows(outer, inverse, x0, width) {
-    m_inner = inner;
-    for (Tap& c : m_columns) {
-        c.innerLow = within(c.index, inner.x0(), inner.width());
-        c.innerHigh = within(c.index + 1, inner.x0(), inner.width());
-    }
+ScaledRows::ScaledRows(const Rect& region, const std::vector<PixelView>& layers, const Affine& inverse, int x0, int width)
+    : ScaledRows(PixelView{nullptr, region, 0}, inverse, x0, width) {
+    m_layers.assign(layers.begin(), layers.begin() + std::min<std::ptrdiff_t>(std::ptrdiff_t(layers.size()), kMaxLayers));
+    for (Tap& c : m_columns)
+        for (std::size_t k = 0; k < m_layers.size(); ++k) {
+            const PixelView& layer = m_layers[k];
+            c.low |= std::uint16_t(within(c.index, layer.x0(), layer.width()) << k);
+            c.high |= std::uint16_t(within(c.index + 1, layer.x0(), layer.width()) << k);
+        }
+}
+
+std::uint16_t ScaledRows::rowsHolding(int y) const {
+    std::uint16_t mask = 0;
+    for (std::size_t k = 0; k < m_layers.size(); ++k) mask |= std::uint16_t(within(y, m_layers[k].y0(), m_layers[k].height()) << k);
+    return mask;
 }
 
 float4 ScaledRows::at(int x, int y) const {
     if (!within(x, m_source.x0(), m_source.width()) || !within(y, m_source.y0(), m_source.height())) return {0, 0, 0, 0};
-    if (m_inner && within(x, m_inner->x0(), m_inner->width()) && within(y, m_inner->y0(), m_inner->height())) return m_inner->row(y)[x];
-    return m_source.row(y)[x];
+    for (const PixelView& layer : m_layers)
+        if (within(x, layer.x0(), layer.width()) && within(y, layer.y0(), layer.height())) return layer.row(y)[x];
+    return {0, 0, 0, 0};
 }
 
 // As PixelView::sample reads one image: both of its branches blend the same four values the same way.
 float4 ScaledRows::sample(float2 p) const {
-    if (!m_inner) return m_source.sample(p);
+    if (m_layers.empty()) return m_source.sample(p);
     const float fx = p.x - 0.5f, fy = p.y - 0.5f;
     const int x = pixelFloor(fx), y = pixelFloor(fy);
     const float tx = fx - float(x), ty = fy - float(y);
@@ -55,32 +65,35 @@ void ScaledRows::row(int y, int x, int count, float4* out) const {
         for (int i = 0; i < count; ++i) out[i] = sample(float2{columns[i].at, r.at});
         return;
     }
+    if (!m_layers.empty()) return layeredRow(r, columns, count, out);
     const float4* r0 = m_source.row(r.index);
     const float4* r1 = r0 + m_source.stride;
-    const bool inner0 = m_inner && within(r.index, m_inner->y0(), m_inner->height());
-    const bool inner1 = m_inner && within(r.index + 1, m_inner->y0(), m_inner->height());
-    if (!inner0 && !inner1) {
-        for (int i = 0; i < count; ++i) {
-            const Tap& c = columns[i];
-            out[i] = c.inside ? mix(mix(r0[c.index], r0[c.index + 1], c.weight), mix(r1[c.index], r1[c.index + 1], c.weight), r.weight)
-                              : sample(float2{c.at, r.at});
-        }
-        return;
-    }
-    // Rows the inner image crosses: each tap from the image that shows there.
-    const float4* i0 = inner0 ? m_inner->row(r.index) : r0;
-    const float4* i1 = inner1 ? m_inner->row(r.index + 1) : r1;
     for (int i = 0; i < count; ++i) {
         const Tap& c = columns[i];
-        if (!c.inside) {
+        out[i] = c.inside ? mix(mix(r0[c.index], r0[c.index + 1], c.weight), mix(r1[c.index], r1[c.index + 1], c.weight), r.weight)
+                          : sample(float2{c.at, r.at});
+    }
+}
+
+// Each tap from the topmost layer that holds its pixel.
+void ScaledRows::layeredRow(const Tap& r, const Tap* columns, int count, float4* out) const {
+    const std::uint16_t held0 = rowsHolding(r.index), held1 = rowsHolding(r.index + 1);
+    const float4* rows0[kMaxLayers];
+    const float4* rows1[kMaxLayers];
+    for (std::size_t k = 0; k < m_layers.size(); ++k) {
+        rows0[k] = held0 >> k & 1 ? m_layers[k].row(r.index) : nullptr;
+        rows1[k] = held1 >> k & 1 ? m_layers[k].row(r.index + 1) : nullptr;
+    }
+    for (int i = 0; i < count; ++i) {
+        const Tap& c = columns[i];
+        const unsigned a = held0 & c.low, b = held0 & c.high, d = held1 & c.low, e = held1 & c.high;
+        if (!c.inside || !a || !b || !d || !e) {
             out[i] = sample(float2{c.at, r.at});
             continue;
         }
-        const float4* low0 = c.innerLow ? i0 : r0;
-        const float4* high0 = c.innerHigh ? i0 : r0;
-        const float4* low1 = c.innerLow ? i1 : r1;
-        const float4* high1 = c.innerHigh ? i1 : r1;
-        out[i] = mix(mix(low0[c.index], high0[c.index + 1], c.weight), mix(low1[c.index], high1[c.index + 1], c.weight), r.weight);
+        const float4 pa = rows0[std::countr_zero(a)][c.index], pb = rows0[std::countr_zero(b)][c.index + 1];
+        const float4 pd = rows1[std::countr_zero(d)][c.index], pe = rows1[std::countr_zero(e)][c.index + 1];
+        out[i] = mix(mix(pa, pb, c.weight), mix(pd, pe, c.weight), r.weight);
     }
 }
 

@@ -3,7 +3,7 @@
 #include "image/PixelBuffer.h"
 #include "image/Image.h"
 
-#include <optional>
+#include <cstdint>
 #include <vector>
 
 namespace velmora {
@@ -14,15 +14,17 @@ namespace velmora {
 // whole render. Taps with both neighbours inside read two rows directly; the others (the border)
 // go through sample, which reads clear outside. Read-only once made: threads share one.
 //
-// The source may also be two stored images put together, as an inset shows them: `inner` over its
-// rectangle, `outer` around it. Each tap then reads the one that shows there, so the two are
-// never copied into one frame first.
+// The source may also be stored images stacked as insets show them: each tap reads the first of
+// them that holds its pixel, so they are never copied into one frame first.
 class ScaledRows {
 public:
+    static constexpr int kMaxLayers = 16;
+
     // Output columns x0 … x0 + width − 1.
     ScaledRows(const PixelView& source, const Affine& inverse, int x0, int width);
-    // `outer` over the whole region read, `inner` over the part of it the inset's rectangle covers.
-    ScaledRows(const PixelView& outer, const PixelView& inner, const Affine& inverse, int x0, int width);
+    // The source over `region` made of `layers` (at most kMaxLayers), topmost first: together
+    // they cover the region.
+    ScaledRows(const Rect& region, const std::vector<PixelView>& layers, const Affine& inverse, int x0, int width);
 
     // Pixels x … x + count − 1 of output row y into out; the columns lie within those given.
     void row(int y, int x, int count, float4* out) const;
@@ -33,14 +35,16 @@ private:
         int index;
         float weight;
         bool inside;
-        bool innerLow = false, innerHigh = false;  // whether index, index + 1 lie in the inner's span
+        std::uint16_t low = 0, high = 0;  // the layers whose columns hold index and index + 1
     };
     static Tap tap(float at, int first, int count);
+    std::uint16_t rowsHolding(int y) const;
     float4 at(int x, int y) const;  // the source pixel, clear outside the region
     float4 sample(float2 p) const;  // PixelView::sample over the source
+    void layeredRow(const Tap& r, const Tap* columns, int count, float4* out) const;
 
-    PixelView m_source;
-    std::optional<PixelView> m_inner;
+    PixelView m_source;               // the one source; with layers, only its rectangle (the region)
+    std::vector<PixelView> m_layers;  // topmost first
     Affine m_inverse;
     int m_x0;
     std::vector<Tap> m_columns;

@@ -378,32 +378,38 @@ TEST(ImageGraph, AClampInsideItsInputIsItsInputWithoutACopy) {
     EXPECT_EQ(past.at(110, 85), want.at(110, 85));
 }
 
-// A scale of a checkpoint over the photo, read across the checkpoint's edge, samples the two
-// where each shows: the same bits as scaling them put together first, with no frame made for it,
-// rendered alone or read by a colour chain.
-TEST(ImageGraph, AScaleAcrossACheckpointsEdgeReadsBothImagesWhereTheyShow) {
-    const Rect frame{0, 0, 120, 90}, lower{20, 10, 80, 70};
+// A scale of checkpoints over the photo, read across their edges, samples each image where it
+// shows: the same bits as scaling them put together first, with no frame made for it, rendered
+// alone or read by a colour chain; for one checkpoint, for one stacked on another, and for one
+// over a photo that is not stored (rendered for the scale where it shows).
+TEST(ImageGraph, AScaleAcrossCheckpointEdgesReadsEachImageWhereItShows) {
+    const Rect frame{0, 0, 120, 90}, lower{20, 10, 80, 70}, upper{40, 30, 30, 20};
     const Image photo = Image::fromPixels(render(test::photo(frame), frame));
-    const Image checkpoint = Image::fromPixels(render(test::photo(frame).applyColor("brightPass", {0.2f}), lower));
-    const Image stacked(std::make_shared<InsetNode>(photo, checkpoint, lower));
-    const Image together = Image::fromPixels(render(stacked, frame));
-    for (const double scale : {0.37, 0.5, 1.7}) {
-        SCOPED_TRACE(testing::Message() << "scale " << scale);
-        const Affine by = Affine::scale(scale, scale);
-        const Rect scaled{0, 0, frame.width * scale, frame.height * scale};
-        const Rect area = scaled.integral().outset(-1);
-        {
-            RenderResources resources;
-            PixelBuffer got(area);
-            renderInto(stacked.transformed(by), got.span(), resources);
-            EXPECT_EQ(resources.pool().idleBlocks(), 0u) << "the two were put together into a frame first";
-            EXPECT_EQ(test::firstDifference(got, render(together.transformed(by), area)), "");
+    const Image first = Image::fromPixels(render(test::photo(frame).applyColor("brightPass", {0.2f}), lower));
+    const Image second = Image::fromPixels(render(test::photo(frame).translated(3, 0).cropped(frame), upper));
+    const Image one(std::make_shared<InsetNode>(photo, first, lower));
+    const Image two(std::make_shared<InsetNode>(one, second, upper));
+    const Image graded(std::make_shared<InsetNode>(test::photo(frame).applyColor("brightPass", {0.4f}), second, upper));
+    for (const double scale : {0.37, 0.5, 1.7})
+        for (const Image& stacked : {one, two, graded}) {
+            const Image together = Image::fromPixels(render(stacked, frame));
+            const bool stored = stacked.node() != graded.node();
+            SCOPED_TRACE(testing::Message() << "scale " << scale << (stacked.node() == two.node() ? ", two checkpoints" : stored ? ", one" : ", over a graph"));
+            const Affine by = Affine::scale(scale, scale);
+            const Rect scaled{0, 0, frame.width * scale, frame.height * scale};
+            const Rect area = scaled.integral().outset(-1);
+            {
+                RenderResources resources;
+                PixelBuffer got(area);
+                renderInto(stacked.transformed(by), got.span(), resources);
+                if (stored) EXPECT_EQ(resources.pool().idleBlocks(), 0u) << "they were put together into a frame first";
+                EXPECT_EQ(test::firstDifference(got, render(together.transformed(by), area)), "");
+            }
+            const Image base = test::photo(scaled.integral());
+            const Image mask = base.applyColor("brightPass", {0.5f});
+            const auto chain = [&](const Image& scaled) { return base.applyColor("blendByMask", {scaled, mask}); };
+            EXPECT_EQ(test::firstDifference(render(chain(stacked.transformed(by)), area), render(chain(together.transformed(by)), area)), "");
         }
-        const Image base = test::photo(scaled.integral());
-        const Image mask = base.applyColor("brightPass", {0.5f});
-        const auto chain = [&](const Image& scaled) { return base.applyColor("blendByMask", {scaled, mask}); };
-        EXPECT_EQ(test::firstDifference(render(chain(stacked.transformed(by)), area), render(chain(together.transformed(by)), area)), "");
-    }
 }
 
 // A reader that reads a shared node through a crop or a clamp reads the shared pixels in place:
