@@ -178,7 +178,7 @@ private:
         return false;
     }
 
-    // The node under the crops that cover `area` and the clamps read inside their inputs there,
+    // The image under the crops that cover `area` and the clamps read inside their inputs there,
     // when nothing else reads them: its pixels over the area are theirs. None when there are none.
     const Image* passedThrough(const Image& image, const Rect& area) {
         const Image* under = &image;
@@ -270,8 +270,9 @@ private:
     // The pixels that make up `image` over `clip`, topmost first, each over the part of the clip
     // it may show in: a view or a shared node's pixels read in place, an inset's inner image over
     // its rectangle above its outer one around it, anything else rendered over where it shows
-    // (part by part round a thin ring). Without `keep`, only looks: how many of the layers are
-    // read in place, or none when there would be too many layers.
+    // (part by part round a thin ring). Returns how many of the layers are read in place; none
+    // when there would be too many layers or a shared part's pixels are gone. Without `keep`, only
+    // looks.
     std::optional<int> stackedLayers(const Image& image, const Rect& clip, std::vector<PixelView>& layers, Leases* keep) {
         if (clip.isEmpty()) return 0;
         const Node* node = image.node();
