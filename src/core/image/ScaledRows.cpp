@@ -1,6 +1,7 @@
 #include "image/ScaledRows.h"
 
 #include "image/TableIndex.h"
+#include "util/Error.h"
 
 #include <algorithm>
 #include <bit>
@@ -27,7 +28,8 @@ ScaledRows::ScaledRows(const PixelView& source, const Affine& inverse, int x0, i
 
 ScaledRows::ScaledRows(const Rect& region, const std::vector<PixelView>& layers, const Affine& inverse, int x0, int width)
     : ScaledRows(PixelView{nullptr, region, 0}, inverse, x0, width) {
-    m_layers.assign(layers.begin(), layers.begin() + std::min<std::ptrdiff_t>(std::ptrdiff_t(layers.size()), kMaxLayers));
+    if (layers.empty() || layers.size() > std::size_t(kMaxLayers)) fatal("ScaledRows takes 1 to 16 layers");
+    m_layers = layers;
     for (Tap& c : m_columns)
         for (std::size_t k = 0; k < m_layers.size(); ++k) {
             const PixelView& layer = m_layers[k];

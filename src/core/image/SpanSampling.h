@@ -7,7 +7,8 @@
 #include "image/PixelBuffer.h"
 #include "image/TableIndex.h"
 
-#include <cmath>
+#include <bit>
+#include <cstdint>
 
 namespace velmora {
 
@@ -40,7 +41,7 @@ template <int Channels> inline void sampleSpan(const PixelView& src, int x0, int
     // are then one point moved on by whole pixels, all with the same weights, and the reads are
     // contiguous. (Both ends in one binade put every point between them there too.)
     const float first = (float(x0) + 0.5f) + offset.x, last = (float(x0 + count - 1) + 0.5f) + offset.x;
-    if (first >= 1 && last < 0x1p22f && std::ilogb(first) == std::ilogb(last)) {
+    if (first >= 1 && last < 0x1p22f && std::bit_cast<std::uint32_t>(first) >> 23 == std::bit_cast<std::uint32_t>(last) >> 23) {
         const float fx = first - 0.5f;
         const int x = pixelFloor(fx);
         const float tx = fx - float(x);

@@ -184,6 +184,7 @@ struct SpanTaps {
     float* const b = rgb + 2 * kSpanPixels;
 
     explicit SpanTaps(const GeneralSpanCall& c) : call(c) {}
+    SpanTaps(const SpanTaps&) = delete;  // r, g and b point into its own planes
     float2 centre(int i) const { return float2{float(call.x0 + i) + 0.5f, float(call.y) + 0.5f}; }
     float3 at(int i) const { return float3{r[i], g[i], b[i]}; }
 
