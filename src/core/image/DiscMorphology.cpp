@@ -13,6 +13,8 @@ namespace {
 // Windows this narrow are cheaper read tap by tap than through block extrema.
 constexpr int kDirectHalfWidth = 3;
 
+constexpr int kWindowBytes = 512 * 1024;  // a chunk's windows of source rows: half an L2
+
 template <bool Max> float4 extremum(float4 a, float4 b) {
     if constexpr (Max) return {std::max(a.r, b.r), std::max(a.g, b.g), std::max(a.b, b.b), std::max(a.a, b.a)};
     else return {std::min(a.r, b.r), std::min(a.g, b.g), std::min(a.b, b.b), std::min(a.a, b.a)};
@@ -53,8 +55,40 @@ template <bool Max> void windowInto(const float4* row, int x0, int x1, int w, bo
     }
 }
 
+// A square's rows all read the same window: each source row's window is made once for the rows of
+// the band that read it, then combined row by row in the same order as above, so the result has
+// the same bits. In chunks of output rows whose windows fit in L2.
+template <bool Max> void squareRows(const PixelView& src, const Rect& out, int halfWidth, PixelSpan dst) {
+    const int x0 = int(out.x), x1 = int(out.maxX()), width = x1 - x0, side = 2 * halfWidth + 1;
+    const int chunk = std::max(1, kWindowBytes / int(width * sizeof(float4)) - 2 * halfWidth);
+    parallelBands(int(out.y), int(out.maxY()), width, [&](int firstRow, int endRow) {
+        RowScratch scratch;
+        std::vector<float4> windows;
+        for (int y0 = firstRow; y0 < endRow; y0 += chunk) {
+            const int rows = std::min(chunk, endRow - y0) + 2 * halfWidth;
+            windows.resize(std::size_t(rows) * std::size_t(width));
+            // windows row i: the window of source row y0 - halfWidth + i, from column x0
+            for (int i = 0; i < rows; ++i)
+                windowInto<Max>(src.row(y0 - halfWidth + i), x0, x1, halfWidth, true, windows.data() + std::size_t(i) * width - x0,
+                                scratch);
+            for (int y = y0; y < std::min(y0 + chunk, endRow); ++y) {
+                float4* to = dst.row(y);
+                const float4* first = windows.data() + std::size_t(y - y0) * width - x0;
+                std::copy(first + x0, first + x1, to + x0);
+                for (int i = 1; i < side; ++i) {
+                    const float4* from = first + std::size_t(i) * width;
+                    for (int x = x0; x < x1; ++x) to[x] = extremum<Max>(to[x], from[x]);
+                }
+            }
+        }
+    });
+}
+
 template <bool Max> void discRows(const PixelView& src, const Rect& out, const std::vector<int>& halfWidths, PixelSpan dst) {
     const int x0 = int(out.x), x1 = int(out.maxX()), radius = int(halfWidths.size() / 2);
+    if (std::all_of(halfWidths.begin(), halfWidths.end(), [&](int w) { return w == radius; }) &&
+        (x1 - x0) * int(sizeof(float4)) * (4 * radius + 2) <= kWindowBytes)
+        return squareRows<Max>(src, out, radius, dst);
     parallelBands(int(out.y), int(out.maxY()), x1 - x0, [&](int firstRow, int endRow) {
         RowScratch scratch;
         for (int y = firstRow; y < endRow; ++y) {

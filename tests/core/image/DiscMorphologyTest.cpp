@@ -90,5 +90,29 @@ TEST(SquareExtremum, EachPixelTakesItsWholeSquareAndTheImageIsClearOutside) {
     }
 }
 
+// A square reads each source row's window once per chunk of rows that fits in cache: rows wide
+// enough to make several chunks in a band must still take their whole square.
+TEST(SquareExtremum, WideRowsInSeveralChunksTakeTheirWholeSquare) {
+    constexpr int kHalfWidth = 7;
+    const Rect frame{-5, 2, 1400, 90};
+    PixelBuffer pixels(frame);
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> value(-1, 1);
+    for (int y = 2; y < 92; ++y)
+        for (int x = -5; x < 1395; ++x) pixels(x, y) = {value(random), value(random), value(random), value(random)};
+    const Image image = Image::fromPixels(std::move(pixels));
+    const PixelBuffer source = render(image, frame.outset(2 * kHalfWidth));  // what the outer rows read
+    const std::vector<int> square(2 * kHalfWidth + 1, kHalfWidth);
+    for (const bool maximum : {true, false}) {
+        const PixelBuffer out = render(squareExtremum(image, kHalfWidth, maximum), frame.outset(kHalfWidth));
+        for (int y = 2 - kHalfWidth; y < 92 + kHalfWidth; ++y)
+            for (int x = -5 - kHalfWidth; x < 1395 + kHalfWidth; x += 3) {
+                const float4 expected = maximum || frame.contains({x + 0.5, y + 0.5}) ? extremumOverDisc(source.view(), x, y, square, maximum)
+                                                                                      : float4{0, 0, 0, 0};
+                ASSERT_EQ(out.at(x, y), expected) << (maximum ? "max" : "min") << " at " << x << "," << y;
+            }
+    }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace velmora {
 namespace {
 
@@ -26,6 +30,38 @@ TEST(Filters, GaussianBlurKeepsFlatAreasAndTheMean) {
         for (int x = -9; x < 73; ++x) sum += bell.at(x, y).r, second += bell.at(x, y).r * (x - 32) * (x - 32);
     EXPECT_NEAR(sum, 1, 1e-4);
     EXPECT_NEAR(std::sqrt(second / sum), 3, 0.05);
+}
+
+// The passes sum several outputs at a time and leave odd rows and columns to narrower forms: every
+// pixel must still be the two weighted sums over its own column and row, whatever the area's size
+// and offset.
+TEST(Filters, GaussianBlurIsTheSeparableWeightedSumAtEveryPixel) {
+    const Rect frame{-7, 3, 61, 45};
+    const Image src = test::photo(frame);
+    const PixelBuffer pixels = render(src, frame);
+    constexpr double kSigma = 2.5;
+    constexpr int kRadius = 8;  // 3 sigma, rounded up
+    std::vector<double> weights(kRadius + 1);
+    double total = 0;
+    for (int k = 0; k <= kRadius; ++k) total += (k ? 2 : 1) * (weights[std::size_t(k)] = std::exp(-k * k / (2 * kSigma * kSigma)));
+    const auto edge = [&](int x, int y) { return pixels.at(std::clamp(x, -7, 53), std::clamp(y, 3, 47)); };
+    const auto expected = [&](int x, int y) {
+        double sum[4] = {};
+        for (int dy = -kRadius; dy <= kRadius; ++dy)
+            for (int dx = -kRadius; dx <= kRadius; ++dx) {
+                const double w = weights[std::size_t(std::abs(dy))] * weights[std::size_t(std::abs(dx))] / (total * total);
+                const float4 v = edge(x + dx, y + dy);
+                sum[0] += w * v.r, sum[1] += w * v.g, sum[2] += w * v.b, sum[3] += w * v.a;
+            }
+        return float4{float(sum[0]), float(sum[1]), float(sum[2]), float(sum[3])};
+    };
+    const Image blurred = src.clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", kSigma}});
+    for (const Rect& area : {frame, Rect{-3, 6, 37, 23}, Rect{10, 40, 3, 2}, Rect{-20, -10, 17, 9}}) {
+        const PixelBuffer out = render(blurred, area);
+        for (int y = int(area.y); y < int(area.maxY()); ++y)
+            for (int x = int(area.x); x < int(area.maxX()); ++x)
+                ASSERT_THAT(out.at(x, y), Float4Near(expected(x, y), 1e-5f)) << "at " << x << "," << y;
+    }
 }
 
 // A blur reads a clamped input over its source only and repeats the edges itself: that must give
