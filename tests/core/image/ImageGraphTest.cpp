@@ -402,7 +402,9 @@ TEST(ImageGraph, AScaleAcrossCheckpointEdgesReadsEachImageWhereItShows) {
                 RenderResources resources;
                 PixelBuffer got(area);
                 renderInto(stacked.transformed(by), got.span(), resources);
-                if (stored) EXPECT_EQ(resources.pool().idleBlocks(), 0u) << "they were put together into a frame first";
+                if (stored) {
+                    EXPECT_EQ(resources.pool().idleBlocks(), 0u) << "they were put together into a frame first";
+                }
                 EXPECT_EQ(test::firstDifference(got, render(together.transformed(by), area)), "");
             }
             const Image base = test::photo(scaled.integral());

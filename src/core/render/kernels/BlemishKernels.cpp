@@ -190,7 +190,7 @@ struct SpanTaps {
 
     // The gamma values of input `image` at each pixel's centre moved by `offset` (added, or taken
     // away when `minus`, as p + d and p - d are in the pixel form: p - d is p + (-d), bit for bit).
-    void gammaAt(int image, float2 offset, bool minus = false) {
+    [[gnu::always_inline]] void gammaAt(int image, float2 offset, bool minus = false) {
         sampleSpan<3>(call.in[image], call.x0, call.y, call.count, minus ? float2{-offset.x, -offset.y} : offset, rgb);
         for (int i = 0; i < call.count; ++i) {
             const float3 q = gam(at(i));
@@ -200,7 +200,7 @@ struct SpanTaps {
 };
 
 // slope(lo, p, radius) of every pixel, into `out`.
-void slopes(SpanTaps& taps, float radius, float* out) {
+[[gnu::always_inline]] inline void slopes(SpanTaps& taps, float radius, float* out) {
     float xp[kSpanPixels], xm[kSpanPixels], yp[kSpanPixels];
     const int n = taps.call.count;
     taps.gammaAt(1, float2{radius, 0});
@@ -214,7 +214,7 @@ void slopes(SpanTaps& taps, float radius, float* out) {
 }
 
 // roundness(lo, p, radius, c0, measure) of every pixel, into `out`.
-template <class Measure> void roundnesses(SpanTaps& taps, float radius, const float* c0, Measure measure, float* out) {
+template <class Measure> [[gnu::always_inline]] inline void roundnesses(SpanTaps& taps, float radius, const float* c0, Measure measure, float* out) {
     float plus[kSpanPixels], rnd[kSpanPixels];
     const int n = taps.call.count;
     for (int i = 0; i < n; ++i) out[i] = -1;
@@ -232,12 +232,13 @@ template <class Measure> void roundnesses(SpanTaps& taps, float radius, const fl
 }
 
 // Inputs o, lo, env, region; the per-pixel values before the slope and roundness terms.
-template <bool Moles> [[gnu::flatten]] void spotsSpan(const GeneralSpanCall& call) {
+template <bool Moles> [[gnu::always_inline]] inline void spotsSpan(const GeneralSpanCall& call) {
     const float radius = call.values[0];
     const int n = call.count;
     SpanTaps taps(call);
     float goR[kSpanPixels], goG[kSpanPixels], goB[kSpanPixels], glR[kSpanPixels], glG[kSpanPixels], glB[kSpanPixels];
-    float spot[kSpanPixels], base[kSpanPixels], c0[kSpanPixels], slope[kSpanPixels], best[kSpanPixels];
+    float spot[kSpanPixels], base[kSpanPixels], slope[kSpanPixels], best[kSpanPixels];
+    float c0[kSpanPixels]{};  // set below for every pixel; cleared so the compiler can tell
     taps.gammaAt(0, float2{0, 0});
     for (int i = 0; i < n; ++i) goR[i] = taps.r[i], goG[i] = taps.g[i], goB[i] = taps.b[i];
     taps.gammaAt(1, float2{0, 0});
@@ -281,8 +282,9 @@ template <bool Moles> [[gnu::flatten]] void spotsSpan(const GeneralSpanCall& cal
 
 }  // namespace
 
-[[VELMORA_SPAN_CLONES]] void blemishSpotsSpan(const GeneralSpanCall& call) { spotsSpan<false>(call); }
-[[VELMORA_SPAN_CLONES]] void moleSpotsSpan(const GeneralSpanCall& call) { spotsSpan<true>(call); }
+// Each clone with the shared body inlined, so the body is compiled for each processor too.
+[[gnu::flatten, VELMORA_SPAN_CLONES]] void blemishSpotsSpan(const GeneralSpanCall& call) { spotsSpan<false>(call); }
+[[gnu::flatten, VELMORA_SPAN_CLONES]] void moleSpotsSpan(const GeneralSpanCall& call) { spotsSpan<true>(call); }
 
 float4 bumpDetail(sample_t o, sample_t lo) {
     const float d = L601(gam(o.rgb())) - L601(gam(lo.rgb()));
