@@ -1,7 +1,8 @@
 #pragma once
 
 // Bilinear reads of a whole span at once, for the span forms of kernels that read around a
-// pixel. Inline: the span forms are compiled per instruction set and this must be too.
+// pixel. Always inlined: the span forms are compiled per instruction set and this must be too
+// (left to itself the compiler keeps one baseline copy that every clone calls).
 
 #include "image/KernelAdapter.h"
 #include "image/PixelBuffer.h"
@@ -17,7 +18,7 @@ namespace velmora {
 // The same bits as PixelView::sample at each point. The points of one span share their row and
 // its weight, so when all of them and their neighbours lie inside, the loop reads two rows with
 // no bounds check and vectorises; otherwise it reads point by point.
-template <int Channels> inline void sampleSpan(const PixelView& src, int x0, int y, int count, float2 offset, float* planes) {
+template <int Channels> [[gnu::always_inline]] inline void sampleSpan(const PixelView& src, int x0, int y, int count, float2 offset, float* planes) {
     static_assert(Channels >= 1 && Channels <= 4);
     const auto fxOf = [&](int i) { return ((float(x0 + i) + 0.5f) + offset.x) - 0.5f; };
     const float fy = ((float(y) + 0.5f) + offset.y) - 0.5f;
