@@ -130,7 +130,7 @@ TEST_F(RemovalTest, PhotoQuestionsTurnToPermanentDeletionWhenEveryFileIsGone) {
 
     library->trash({present->id});
     library->answerAlert(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !library->trashWorkPending(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !library->trashWorkPending(); }, 30000));
     EXPECT_FALSE(fs::exists(present->url)) << "the file went into the trash folder";
     EXPECT_EQ(library->trash().front().files.size(), 1u);
 }

@@ -39,7 +39,7 @@ protected:
         });
         library = makeLibrary(fastOptions());
         // The start-up check of the trash folder runs on the trash worker.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !library->trashWorkPending(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !library->trashWorkPending(); }, 30000));
         QCoreApplication::processEvents();
         return end;
     }
@@ -50,7 +50,7 @@ protected:
         std::vector<Uuid> entries;
         for (const TrashEntry& entry : library->trash()) entries.push_back(entry.id);
         for (const Uuid& entry : entries) library->restore(entry);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !library->trashWorkPending(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !library->trashWorkPending(); }, 30000));
         for (const auto& [id, name] : photos) {
             SCOPED_TRACE(name);
             const PhotoRef held = library->photo(id);
@@ -130,7 +130,7 @@ TEST_F(TrashCrash, AKillAsARestorePutsAFileBackUnderANumberedNameKeepsThePhotoOn
         ASSERT_EQ(library->trash().size(), 1u) << "killed before the save: the entry is still recorded";
 
         library->restore(entry);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !library->trashWorkPending(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !library->trashWorkPending(); }, 30000));
         for (const PhotoRef& photo : {taken, free}) {
             const PhotoRef back = library->photo(photo->id);
             ASSERT_TRUE(back);

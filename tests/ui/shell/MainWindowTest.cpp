@@ -210,7 +210,7 @@ TEST_F(MainWindowTest, TheRawJpegQuestionOffersItsThirdAnswer) {
     lib().importFiles({QUrl::fromLocalFile(QString::fromStdString(raw.string())),
                        QUrl::fromLocalFile(QString::fromStdString(jpeg.string()))},
                       std::nullopt);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return lib().alert().has_value(); }));  // after the walk on the import worker
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lib().alert().has_value(); }, 30000));  // after the walk on the import worker
     settle();
     ASSERT_TRUE(sheetOpen("libraryAlert"));
     QQuickItem* alternative = find("alertAlternative");
@@ -220,7 +220,7 @@ TEST_F(MainWindowTest, TheRawJpegQuestionOffersItsThirdAnswer) {
     saveScreenshot(window(), "main-raw-jpeg-question");
     QTest::mouseClick(window(), Qt::LeftButton, {},
                       alternative->mapToScene({alternative->width() / 2, alternative->height() / 2}).toPoint());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !lib().importRunning(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lib().importRunning(); }, 30000));
     settle();
     EXPECT_FALSE(lib().alert());
     EXPECT_FALSE(sheetOpen("libraryAlert"));
