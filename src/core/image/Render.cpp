@@ -463,6 +463,11 @@ private:
                 // A thin ring round the rectangle, or stored pixels: the outer image part by part,
                 // not under the rectangle too, nor copied twice.
                 for (const Rect& part : parts) renderImage(node.inputs()[0], dst.sub(part));
+            } else if (!parts.empty() && !readsShared(node.inputs()[0])) {
+                // The outer image over the parts' bounds straight into dst, the inner one then over
+                // it: what a buffer would have held, without the buffer or the copy out of it (in
+                // a stack of insets, one copy of the whole area per layer).
+                renderImage(node.inputs()[0], dst.sub(inset->regionOfInterest(0, area)));
             } else if (!parts.empty()) {
                 // One read of the outer image over the parts' bounds (a shared node under it counts
                 // each reader once), its parts copied.
