@@ -1,6 +1,6 @@
 #pragma once
 
-// pow and exp2 for pixel loops. The library's powf and exp2f are calls, and a call keeps a loop
+// pow, exp and exp2 for pixel loops. The library's powf, expf and exp2f are calls, and a call keeps a loop
 // from vectorising; these are plain arithmetic with selects instead of branches. Both work in
 // double and round once to float, so they agree with the correctly rounded result (and so with
 // std::pow and std::exp2) but in rare halfway cases, where they are one ulp apart.
@@ -68,6 +68,13 @@ inline double clampExponent(double z) noexcept { return z > -1022.0 ? (z < 1022.
 // 2^x; ±∞ give ∞ and 0, NaN gives NaN.
 inline float loopExp2(float x) noexcept {
     const float r = float(loopmath::exp2Near(loopmath::clampExponent(double(x))));
+    return (std::bit_cast<std::uint32_t>(x) & 0x7FFFFFFFu) <= 0x7F800000u ? r : x;
+}
+
+// e^x, through 2^(x · log2 e) in double so the product's rounding stays below a float ulp; ±∞
+// give ∞ and 0, NaN gives NaN.
+inline float loopExp(float x) noexcept {
+    const float r = float(loopmath::exp2Near(loopmath::clampExponent(double(x) * 1.4426950408889634)));
     return (std::bit_cast<std::uint32_t>(x) & 0x7FFFFFFFu) <= 0x7F800000u ? r : x;
 }
 

@@ -30,15 +30,17 @@ TEST(LoopMath, PowStaysWithinAnUlpOfTheLibrary) {
     }
 }
 
-TEST(LoopMath, Exp2StaysWithinAnUlpOfTheLibrary) {
+TEST(LoopMath, ExpAndExp2StayWithinAnUlpOfTheLibrary) {
     std::mt19937 random(11);
-    std::uniform_real_distribution<float> exponent(-140.0f, 127.0f);
-    double worst = 0;
+    std::uniform_real_distribution<float> exponent(-140.0f, 127.0f), natural(-100.0f, 88.0f);
+    double worst2 = 0, worstE = 0;
     for (int i = 0; i < 400000; ++i) {
-        const float x = exponent(random);
-        worst = std::max(worst, ulpsApart(loopExp2(x), std::exp2(x)));
+        const float x = exponent(random), z = natural(random);
+        worst2 = std::max(worst2, ulpsApart(loopExp2(x), std::exp2(x)));
+        if (const float want = std::exp(z); want != 0) worstE = std::max(worstE, ulpsApart(loopExp(z), want));
     }
-    EXPECT_LE(worst, 1.0);
+    EXPECT_LE(worst2, 1.0);
+    EXPECT_LE(worstE, 1.0);
 }
 
 TEST(LoopMath, EdgeValuesFollowTheLibrary) {
@@ -55,6 +57,9 @@ TEST(LoopMath, EdgeValuesFollowTheLibrary) {
     for (const float x : {0.0f, -0.0f, 128.0f, -149.0f, -160.0f, 1000.0f, kInf, -kInf})
         EXPECT_FLOAT_EQ(loopExp2(x), std::exp2(x)) << x;
     EXPECT_TRUE(std::isnan(loopExp2(NAN)));
+    for (const float x : {0.0f, -0.0f, 1.0f, 89.0f, -104.0f, -120.0f, kInf, -kInf})
+        EXPECT_FLOAT_EQ(loopExp(x), std::exp(x)) << x;
+    EXPECT_TRUE(std::isnan(loopExp(NAN)));
 }
 
 }  // namespace

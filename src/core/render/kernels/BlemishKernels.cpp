@@ -97,7 +97,7 @@ float4 blemishEnvelope(sampler src, float2 dir, destination dest) {
     float total = 0;
     for (int f = -7; f <= 7; ++f) {
         const float3 c = src.sample(p + dir * float(f)).rgb();
-        const float w = kEnvelopeTapWeights[std::size_t(f + 7)] * std::exp(envelopeExponent(gam(c), s0, h0));
+        const float w = kEnvelopeTapWeights[std::size_t(f + 7)] * loopExp(envelopeExponent(gam(c), s0, h0));
         sum = sum + c * w;
         total += w;
     }
@@ -105,8 +105,8 @@ float4 blemishEnvelope(sampler src, float2 dir, destination dest) {
 }
 
 // The same sums a span at a time: a tap's colours are read for the whole span, then their gamma
-// values and exponents are worked out in planes, several pixels an instruction; only the reads
-// and the exponential stay one pixel at a time. Each pixel sees the same operations in the same
+// values, exponents and exponentials are worked out in planes, several pixels an instruction;
+// only the reads stay one pixel at a time. Each pixel sees the same operations in the same
 // order as in the pixel form, so both give the same bits.
 [[gnu::flatten, VELMORA_SPAN_CLONES]] void blemishEnvelopeSpan(const GeneralSpanCall& call) {
     const PixelView& src = call.in[0];
@@ -131,7 +131,7 @@ float4 blemishEnvelope(sampler src, float2 dir, destination dest) {
         for (int i = 0; i < n; ++i) z[i] = envelopeExponent(gam(float3{r[i], g[i], b[i]}), s0[i], float2{hx[i], hy[i]});
         const float tap = kEnvelopeTapWeights[std::size_t(f + 7)];
         for (int i = 0; i < n; ++i) {
-            const float w = tap * std::exp(z[i]);
+            const float w = tap * loopExp(z[i]);
             sr[i] += r[i] * w, sg[i] += g[i] * w, sb[i] += b[i] * w;
             total[i] += w;
         }
