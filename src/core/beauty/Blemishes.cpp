@@ -153,10 +153,14 @@ Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Im
     const Image small = large ? held(scaledBy(image, s), smallReads) : scaledBy(image, s).clampedToExtent();
     const Image lo = blur(small, sigma);
     const Image skinS = scaledBy(skin, s).clampedToExtent();
-    // The rows' pass is read only above and below, by the columns' pass.
-    const Rect rowsR{maskR.x, maskR.y - envelopeMargin, maskR.width, maskR.height + 2 * envelopeMargin};
-    const Image envRows = k.sampled("blemishEnvelope", rowsR.integral(), envelopeMargin, {small, float2{float(rho), 0}}).clampedToExtent();
-    const Image env = held(k.sampled("blemishEnvelope", maskR, envelopeMargin, {envRows, float2{0, float(rho)}}), maskR);
+    // The rows' pass is read only above and below, by the columns' pass. Each pass reads its
+    // input's gamma values beside it, worked out once a pixel instead of once a tap.
+    const Rect rowsR = Rect{maskR.x, maskR.y - envelopeMargin, maskR.width, maskR.height + 2 * envelopeMargin}.integral();
+    const auto gammaOf = [&](const Image& img, const Rect& r) { return k.color("toGamma").apply(r, {img.cropped(r)}).clampedToExtent(); };
+    const Image envRows = k.sampled("blemishEnvelope", rowsR, envelopeMargin,
+                                    {small, gammaOf(small, rowsR.outset(envelopeMargin + 2).integral()), float2{float(rho), 0}})
+                              .clampedToExtent();
+    const Image env = held(k.sampled("blemishEnvelope", maskR, envelopeMargin, {envRows, gammaOf(envRows, rowsR), float2{0, float(rho)}}), maskR);
     // Spots and raised spots are black off the skin: only the skin's part is computed.
     const auto onSkin = [&](const Image& spots) { return Image(std::make_shared<InsetNode>(black(R), spots, skinR)); };
 

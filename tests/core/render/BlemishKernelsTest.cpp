@@ -39,7 +39,10 @@ PixelBuffer mottled(const Rect& rect, std::uint32_t seed = 12345) {
 // length and start.
 TEST(BlemishKernels, TheEnvelopesSpanFormGivesThePixelFormsBits) {
     const PixelBuffer input = mottled(Rect{-3, 5, 300, 90});
-    const PixelView view = input.view();
+    PixelBuffer gamma(input.view().rect);
+    for (int y = 5; y < 95; ++y)
+        for (int x = -3; x < 297; ++x) gamma(x, y) = kernels::toGamma(sample_t{input.view().at(x, y)});
+    const PixelView views[2] = {input.view(), gamma.view()};
     const GeneralSpanFn pixelForm = KernelFunction<kernels::blemishEnvelope>::generalSpan();
     const float rhos[] = {1.2f, 3.3777778f, 8.77f};
     const int starts[] = {-3, 0, 17, 40};
@@ -52,8 +55,8 @@ TEST(BlemishKernels, TheEnvelopesSpanFormGivesThePixelFormsBits) {
                 for (int x0 : starts)
                     for (int count : counts) {
                         const float values[2] = {dir.x, dir.y};
-                        pixelForm(GeneralSpanCall{expected.data(), &view, values, count, x0, y});
-                        kernels::blemishEnvelopeSpan(GeneralSpanCall{actual.data(), &view, values, count, x0, y});
+                        pixelForm(GeneralSpanCall{expected.data(), views, values, count, x0, y});
+                        kernels::blemishEnvelopeSpan(GeneralSpanCall{actual.data(), views, values, count, x0, y});
                         for (int i = 0; i < count; ++i, ++compared)
                             ASSERT_EQ(std::memcmp(&expected[std::size_t(i)], &actual[std::size_t(i)], sizeof(float4)), 0)
                                 << "rho " << rho << (dir.x != 0 ? " across" : " along") << " at " << x0 + i << ", " << y;

@@ -87,48 +87,55 @@ inline float envelopeExponent(float3 g, float s0, float2 h0) {
 
 }  // namespace
 
-float4 blemishEnvelope(sampler src, float2 dir, destination dest) {
+float4 blemishEnvelope(sampler src, sampler gamma, float2 dir, destination dest) {
     const float2 p = dest.coord();
     const float4 c0 = src.sample(p);
-    const float3 g0 = gam(c0.rgb());
+    const float3 g0 = gamma.sample(p).rgb();
     const float s0 = blemScore(g0);
     const float2 h0 = blemChroma(g0);
     float3 sum{0, 0, 0};
     float total = 0;
     for (int f = -7; f <= 7; ++f) {
         const float3 c = src.sample(p + dir * float(f)).rgb();
-        const float w = kEnvelopeTapWeights[std::size_t(f + 7)] * loopExp(envelopeExponent(gam(c), s0, h0));
+        const float3 g = gamma.sample(p + dir * float(f)).rgb();
+        const float w = kEnvelopeTapWeights[std::size_t(f + 7)] * loopExp(envelopeExponent(g, s0, h0));
         sum = sum + c * w;
         total += w;
     }
     return withAlpha(sum / std::max(total, 1e-20f), c0.a);
 }
 
-// The same sums a span at a time: a tap's colours are read for the whole span, then their gamma
-// values, exponents and exponentials are worked out in planes, several pixels an instruction;
-// only the reads stay one pixel at a time. Each pixel sees the same operations in the same
-// order as in the pixel form, so both give the same bits.
+// The same sums a span at a time: a tap's colours and gamma values are read for the whole span,
+// then their exponents and exponentials are worked out in planes, several pixels an instruction;
+// only the reads stay one pixel at a time. Each pixel sees the same operations in the same order
+// as in the pixel form, so both give the same bits.
 [[gnu::flatten, VELMORA_SPAN_CLONES]] void blemishEnvelopeSpan(const GeneralSpanCall& call) {
     const PixelView& src = call.in[0];
+    const PixelView& gamma = call.in[1];
     const float2 dir{call.values[0], call.values[1]};
     const int n = call.count;
-    float rgba[4 * kSpanPixels], z[kSpanPixels];
+    float rgba[4 * kSpanPixels], gammas[4 * kSpanPixels], z[kSpanPixels];
     float* const r = rgba;
     float* const g = rgba + kSpanPixels;
     float* const b = rgba + 2 * kSpanPixels;
+    const float* const gr = gammas;
+    const float* const gg = gammas + kSpanPixels;
+    const float* const gb = gammas + 2 * kSpanPixels;
     float s0[kSpanPixels], hx[kSpanPixels], hy[kSpanPixels];
     float sr[kSpanPixels], sg[kSpanPixels], sb[kSpanPixels], total[kSpanPixels];
     const float* const alpha = rgba + 3 * kSpanPixels;  // the taps below read only the colours
     sampleSpan<4>(src, call.x0, call.y, n, float2{0, 0}, rgba);
+    sampleSpan<3>(gamma, call.x0, call.y, n, float2{0, 0}, gammas);
     for (int i = 0; i < n; ++i) {
-        const float3 g0 = gam(float3{r[i], g[i], b[i]});
+        const float3 g0{gr[i], gg[i], gb[i]};
         const float2 h0 = blemChroma(g0);
         s0[i] = blemScore(g0), hx[i] = h0.x, hy[i] = h0.y;
         sr[i] = sg[i] = sb[i] = total[i] = 0;
     }
     for (int f = -7; f <= 7; ++f) {
         sampleSpan<3>(src, call.x0, call.y, n, dir * float(f), rgba);
-        for (int i = 0; i < n; ++i) z[i] = envelopeExponent(gam(float3{r[i], g[i], b[i]}), s0[i], float2{hx[i], hy[i]});
+        sampleSpan<3>(gamma, call.x0, call.y, n, dir * float(f), gammas);
+        for (int i = 0; i < n; ++i) z[i] = envelopeExponent(float3{gr[i], gg[i], gb[i]}, s0[i], float2{hx[i], hy[i]});
         const float tap = kEnvelopeTapWeights[std::size_t(f + 7)];
         for (int i = 0; i < n; ++i) {
             const float w = tap * loopExp(z[i]);

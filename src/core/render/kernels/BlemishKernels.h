@@ -15,9 +15,10 @@ class Kernels;
 namespace kernels {
 
 // The healthy-skin envelope along `dir`: fifteen taps weighted by distance and by how much less
-// blemish-like and how close in chroma each is. Its table entry runs the span form, which gives
-// the same bits.
-float4 blemishEnvelope(sampler src, float2 dir, destination dest);
+// blemish-like and how close in chroma each is. `gamma` holds src's gamma values (toGamma), read
+// at the same points, so no tap works out a power. Its table entry runs the span form, which
+// gives the same bits.
+float4 blemishEnvelope(sampler src, sampler gamma, float2 dir, destination dest);
 void blemishEnvelopeSpan(const GeneralSpanCall& call);
 float4 blemishSpots(sampler o, sampler lo, sampler env, sampler region, float r, float darkMax, float t, destination dest);
 float4 moleSpots(sampler o, sampler lo, sampler env, sampler region, float r, destination dest);
