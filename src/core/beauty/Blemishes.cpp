@@ -180,9 +180,13 @@ Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Im
     } else {
         const Detail detail = detailOf(small, lo, R);
         const Image lines = blur(detail.tensor, sigma);
-        const Image spots = onSkin(pass.moles ? k.sampled("moleSpots", R, spotMargin, {small, lo, env, skinS, float(sigma)})
+        // The spots read gamma values only: the photo's and the envelope's at each pixel, the
+        // blur's around it.
+        const Rect spotReads = R.outset(spotMargin + 2).integral();
+        const Image gammaSmall = gammaOf(small, spotReads), gammaLo = gammaOf(lo, spotReads), gammaEnv = gammaOf(env, maskR);
+        const Image spots = onSkin(pass.moles ? k.sampled("moleSpots", R, spotMargin, {gammaSmall, gammaLo, gammaEnv, skinS, float(sigma)})
                                               : k.sampled("blemishSpots", R, spotMargin,
-                                                          {small, lo, env, skinS, float(sigma), float(darkMax), float(t)}));
+                                                          {gammaSmall, gammaLo, gammaEnv, skinS, float(sigma), float(darkMax), float(t)}));
         const Image kept =
             blur(k.color("rejectLines").apply(R, {spots.cropped(R), lines.cropped(R)}).clampedToExtent(), std::max(0.3 * sigma, 0.8));
         const Image contrast = kept.applyingFilter("CIColorMatrix", {{"inputRVector", float4{3.3f, 0, 0, 0}},

@@ -24,6 +24,7 @@ inline float2 blemChroma(float3 g) {
 }
 
 inline float3 gamAt(const sampler& s, float2 p) { return gam(s.sample(p).rgb()); }
+inline float3 rgbAt(const sampler& s, float2 p) { return s.sample(p).rgb(); }
 
 inline float4 maxOf(float4 a, float4 b) {
     return {std::max(a.r, b.r), std::max(a.g, b.g), std::max(a.b, b.b), std::max(a.a, b.a)};
@@ -36,10 +37,10 @@ inline float coherence(float jx, float jy, float jz) {
     return std::sqrt((jx - jy) * (jx - jy) + 4 * jz * jz) / (jx + jy + 1e-7f);
 }
 
-// Luma slope of lo at p over ±r on both axes.
+// Luma slope of the gamma values lo at p over ±r on both axes.
 inline float slope(const sampler& lo, float2 p, float r) {
-    const float gx = L601(gamAt(lo, p + float2{r, 0})) - L601(gamAt(lo, p - float2{r, 0}));
-    const float gy = L601(gamAt(lo, p + float2{0, r})) - L601(gamAt(lo, p - float2{0, r}));
+    const float gx = L601(rgbAt(lo, p + float2{r, 0})) - L601(rgbAt(lo, p - float2{r, 0}));
+    const float gy = L601(rgbAt(lo, p + float2{0, r})) - L601(rgbAt(lo, p - float2{0, r}));
     return length(float2{gx, gy});
 }
 
@@ -61,7 +62,7 @@ template <class Measure> float roundness(const sampler& lo, float2 p, float r, f
         float rnd = 1;
         for (int k = 0; k < 4; ++k) {
             const float2 d = kRoundnessAxes[std::size_t(k)] * (1.5f * r * float(j));
-            rnd = std::min(rnd, std::max(measure(gamAt(lo, p + d)), measure(gamAt(lo, p - d))) - c0);
+            rnd = std::min(rnd, std::max(measure(rgbAt(lo, p + d)), measure(rgbAt(lo, p - d))) - c0);
         }
         best = std::max(best, rnd);
     }
@@ -151,7 +152,7 @@ float4 blemishEnvelope(sampler src, sampler gamma, float2 dir, destination dest)
 
 float4 blemishSpots(sampler o, sampler lo, sampler env, sampler region, float r, float darkMax, float t, destination dest) {
     const float2 p = dest.coord();
-    const float3 go = gamAt(o, p), gl = gamAt(lo, p), ge = gamAt(env, p);
+    const float3 go = rgbAt(o, p), gl = rgbAt(lo, p), ge = rgbAt(env, p);
     const float m = region.sample(p).r;
     const float lum = L601(go);
     const float d = blemScore(ge) - blemScore(go);
@@ -167,7 +168,7 @@ float4 blemishSpots(sampler o, sampler lo, sampler env, sampler region, float r,
 
 float4 moleSpots(sampler o, sampler lo, sampler env, sampler region, float r, destination dest) {
     const float2 p = dest.coord();
-    const float3 go = gamAt(o, p), gl = gamAt(lo, p), ge = gamAt(env, p);
+    const float3 go = rgbAt(o, p), gl = rgbAt(lo, p), ge = rgbAt(env, p);
     const float m = region.sample(p).r;
     const float lum = L601(go), le = L601(ge);
     const float dl = (le - lum) / std::max(le, 0.05f);
@@ -196,13 +197,15 @@ struct SpanTaps {
     float3 at(int i) const { return float3{r[i], g[i], b[i]}; }
 
     // The gamma values of input `image` at each pixel's centre moved by `offset` (added, or taken
-    // away when `minus`, as p + d and p - d are in the pixel form: p - d is p + (-d), bit for bit).
-    [[gnu::always_inline]] void gammaAt(int image, float2 offset, bool minus = false) {
+    // away when `minus`, as p + d and p - d are in the pixel form: p - d is p + (-d), bit for bit);
+    // worked out from its colours, or read as they stand from an input of gamma values.
+    template <bool FromColours = true> [[gnu::always_inline]] void gammaAt(int image, float2 offset, bool minus = false) {
         sampleSpan<3>(call.in[image], call.x0, call.y, call.count, minus ? float2{-offset.x, -offset.y} : offset, rgb);
-        for (int i = 0; i < call.count; ++i) {
-            const float3 q = gam(at(i));
-            r[i] = q.r, g[i] = q.g, b[i] = q.b;
-        }
+        if constexpr (FromColours)
+            for (int i = 0; i < call.count; ++i) {
+                const float3 q = gam(at(i));
+                r[i] = q.r, g[i] = q.g, b[i] = q.b;
+            }
     }
 };
 
@@ -210,13 +213,13 @@ struct SpanTaps {
 [[gnu::always_inline]] inline void slopes(SpanTaps& taps, float radius, float* out) {
     float xp[kSpanPixels], xm[kSpanPixels], yp[kSpanPixels];
     const int n = taps.call.count;
-    taps.gammaAt(1, float2{radius, 0});
+    taps.gammaAt<false>(1, float2{radius, 0});
     for (int i = 0; i < n; ++i) xp[i] = L601(taps.at(i));
-    taps.gammaAt(1, float2{radius, 0}, true);
+    taps.gammaAt<false>(1, float2{radius, 0}, true);
     for (int i = 0; i < n; ++i) xm[i] = L601(taps.at(i));
-    taps.gammaAt(1, float2{0, radius});
+    taps.gammaAt<false>(1, float2{0, radius});
     for (int i = 0; i < n; ++i) yp[i] = L601(taps.at(i));
-    taps.gammaAt(1, float2{0, radius}, true);
+    taps.gammaAt<false>(1, float2{0, radius}, true);
     for (int i = 0; i < n; ++i) out[i] = length(float2{xp[i] - xm[i], yp[i] - L601(taps.at(i))});
 }
 
@@ -229,9 +232,9 @@ template <class Measure> [[gnu::always_inline]] inline void roundnesses(SpanTaps
         for (int i = 0; i < n; ++i) rnd[i] = 1;
         for (int k = 0; k < 4; ++k) {
             const float2 d = kRoundnessAxes[std::size_t(k)] * (1.5f * radius * float(j));
-            taps.gammaAt(1, d);
+            taps.gammaAt<false>(1, d);
             for (int i = 0; i < n; ++i) plus[i] = measure(taps.at(i));
-            taps.gammaAt(1, d, true);
+            taps.gammaAt<false>(1, d, true);
             for (int i = 0; i < n; ++i) rnd[i] = std::min(rnd[i], std::max(plus[i], measure(taps.at(i))) - c0[i]);
         }
         for (int i = 0; i < n; ++i) out[i] = std::max(out[i], rnd[i]);
@@ -246,11 +249,11 @@ template <bool Moles> [[gnu::always_inline]] inline void spotsSpan(const General
     float goR[kSpanPixels], goG[kSpanPixels], goB[kSpanPixels], glR[kSpanPixels], glG[kSpanPixels], glB[kSpanPixels];
     float spot[kSpanPixels], base[kSpanPixels], slope[kSpanPixels], best[kSpanPixels];
     float c0[kSpanPixels]{};  // set below for every pixel; cleared so the compiler can tell
-    taps.gammaAt(0, float2{0, 0});
+    taps.gammaAt<false>(0, float2{0, 0});
     for (int i = 0; i < n; ++i) goR[i] = taps.r[i], goG[i] = taps.g[i], goB[i] = taps.b[i];
-    taps.gammaAt(1, float2{0, 0});
+    taps.gammaAt<false>(1, float2{0, 0});
     for (int i = 0; i < n; ++i) glR[i] = taps.r[i], glG[i] = taps.g[i], glB[i] = taps.b[i];
-    taps.gammaAt(2, float2{0, 0});
+    taps.gammaAt<false>(2, float2{0, 0});
     for (int i = 0; i < n; ++i) {
         const float3 go{goR[i], goG[i], goB[i]}, gl{glR[i], glG[i], glB[i]}, ge = taps.at(i);
         const float m = call.in[3].sample(taps.centre(i)).r;

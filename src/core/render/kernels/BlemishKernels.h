@@ -20,6 +20,7 @@ namespace kernels {
 // gives the same bits.
 float4 blemishEnvelope(sampler src, sampler gamma, float2 dir, destination dest);
 void blemishEnvelopeSpan(const GeneralSpanCall& call);
+// Spot strengths from the gamma values (toGamma) of the photo o, its blur lo and its envelope.
 float4 blemishSpots(sampler o, sampler lo, sampler env, sampler region, float r, float darkMax, float t, destination dest);
 float4 moleSpots(sampler o, sampler lo, sampler env, sampler region, float r, destination dest);
 // Their table entries run these span forms, which give the same bits.
