@@ -2,10 +2,12 @@
 
 #include "image/GeometryNodes.h"
 #include "image/Kernels.h"
+#include "image/Parallel.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <mutex>
 
 namespace velmora::beauty {
 
@@ -40,17 +42,30 @@ std::optional<Image> skinChannel(const PhotoAnalysis& analysis, int channel, con
 std::optional<Rect> maskBounds(const MaskImage& stored, int channel, const Rect& extent) {
     if (!stored || stored->empty() || channel < 0 || channel >= stored->channels) return std::nullopt;
     const Bitmap8& m = *stored;
-    int left = m.width, right = -1, top = m.height, bottom = -1;  // stored columns and rows from the top
-    for (int row = 0; row < m.height; ++row) {
-        const std::uint8_t* p = m.row(row) + channel;
-        for (int x = 0; x < m.width; ++x)
-            if (p[std::size_t(x) * std::size_t(m.channels)]) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, row);
-                bottom = std::max(row, bottom);
-            }
-    }
+    // Stored columns and rows from the top. Each row is read from both ends up to its first and
+    // last lit pixel, in bands on every core: the passes ask this of masks of millions of pixels,
+    // several times each, before their renders start.
+    struct Lit {
+        int left, right, top, bottom;
+    };
+    Lit lit{m.width, -1, m.height, -1};
+    std::mutex merging;
+    const std::size_t step = std::size_t(m.channels);
+    parallelBands(0, m.height, m.width, [&](int first, int end) {
+        Lit band{m.width, -1, m.height, -1};
+        for (int row = first; row < end; ++row) {
+            const std::uint8_t* p = m.row(row) + channel;
+            int x = 0;
+            while (x < m.width && !p[std::size_t(x) * step]) ++x;
+            if (x == m.width) continue;
+            int last = m.width - 1;
+            while (!p[std::size_t(last) * step]) --last;
+            band = {std::min(band.left, x), std::max(band.right, last), std::min(band.top, row), std::max(band.bottom, row)};
+        }
+        const std::lock_guard lock(merging);
+        lit = {std::min(lit.left, band.left), std::max(lit.right, band.right), std::min(lit.top, band.top), std::max(lit.bottom, band.bottom)};
+    });
+    const auto [left, right, top, bottom] = lit;
     if (right < 0) return Rect{};
     // Bilinear scaling reaches a little over one stored pixel past a lit one; a lit edge pixel
     // repeats to the extent's edge (the mask is clamped before it is scaled).

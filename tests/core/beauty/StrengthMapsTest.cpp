@@ -161,5 +161,16 @@ TEST(BeautyOperations, MaskBoundsHoldEveryLitPixel) {
     EXPECT_FALSE(beauty::maskBounds(test::maskOf(4, 4, [](int, int) { return true; }), 1, extent));
 }
 
+// A large mask is read in bands: lit pixels far apart, in different bands, bound it together.
+TEST(StrengthMaps, MaskBoundsJoinTheLitPixelsOfEveryBand) {
+    auto stored = std::make_shared<Bitmap8>(2000, 1500, 2);
+    stored->row(20)[2 * 1700 + 1] = 255;
+    stored->row(1400)[2 * 100 + 1] = 255;
+    stored->row(700)[2 * 1999] = 255;  // the other channel's
+    const auto bounds = beauty::maskBounds(stored, 1, Rect{0, 0, 2000, 1500});
+    ASSERT_TRUE(bounds);
+    EXPECT_EQ(*bounds, Rect::fromEdges(99 - 1, 1500 - 2 - 1400 - 1, 1700 + 2 + 1, 1500 + 1 - 20 + 1));
+}
+
 }  // namespace
 }  // namespace velmora
