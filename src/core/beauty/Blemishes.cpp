@@ -44,7 +44,8 @@ Image bumpsOf(const Detail& d, const Image& lo, const Image& region, double r, c
     const int n = std::max(int(std::round(0.9 * r)), 1);
     // Per channel maximum of the detail, and minimum of the region, over a (2n + 1)² window.
     const Image ext = squareExtremum(d.det, n, true).cropped(extent);
-    const Image typ = blur(d.det, 4 * r);
+    // The typical detail around a spot: a wide blur, as smooth worked out on a reduced copy.
+    const Image typ = EditRenderer::lowResBlur(d.det, 4 * r, extent).clampedToExtent();
     const Image reg = squareExtremum(region, n, false).cropped(extent);
     const Image nearby = blur(d.det, 0.5 * r);
     return Kernels::shared()
