@@ -1,5 +1,6 @@
 #include "image/DiscMorphology.h"
 
+#include "image/KernelAdapter.h"
 #include "image/Parallel.h"
 
 #include <opencv2/imgproc.hpp>
@@ -27,7 +28,7 @@ struct RowScratch {
 
 // Combines into `to` (x0 ≤ x < x1; `first` overwrites) the extremum of `row` over [x - w, x + w].
 // Wide windows use van Herk and Gil-Werman's block extrema: three operations a pixel, whatever w.
-template <bool Max> void windowInto(const float4* row, int x0, int x1, int w, bool first, float4* to, RowScratch& scratch) {
+template <bool Max> [[gnu::always_inline]] inline void windowInto(const float4* row, int x0, int x1, int w, bool first, float4* to, RowScratch& scratch) {
     const auto put = [&](int x, float4 v) { to[x] = first ? v : extremum<Max>(to[x], v); };
     if (w <= kDirectHalfWidth) {
         for (int x = x0; x < x1; ++x) {
@@ -58,29 +59,71 @@ template <bool Max> void windowInto(const float4* row, int x0, int x1, int w, bo
 // A square's rows all read the same window: each source row's window is made once for the rows of
 // the band that read it, then combined row by row in the same order as above, so the result has
 // the same bits. In chunks of output rows whose windows fit in L2.
-template <bool Max> void squareRows(const PixelView& src, const Rect& out, int halfWidth, PixelSpan dst) {
-    const int x0 = int(out.x), x1 = int(out.maxX()), width = x1 - x0, side = 2 * halfWidth + 1;
-    const int chunk = std::max(1, kWindowBytes / int(width * sizeof(float4)) - 2 * halfWidth);
-    parallelBands(int(out.y), int(out.maxY()), width, [&](int firstRow, int endRow) {
-        RowScratch scratch;
-        std::vector<float4> windows;
-        for (int y0 = firstRow; y0 < endRow; y0 += chunk) {
-            const int rows = std::min(chunk, endRow - y0) + 2 * halfWidth;
-            windows.resize(std::size_t(rows) * std::size_t(width));
-            // windows row i: the window of source row y0 - halfWidth + i, from column x0
-            for (int i = 0; i < rows; ++i)
-                windowInto<Max>(src.row(y0 - halfWidth + i), x0, x1, halfWidth, true, windows.data() + std::size_t(i) * width - x0,
-                                scratch);
-            for (int y = y0; y < std::min(y0 + chunk, endRow); ++y) {
-                float4* to = dst.row(y);
-                const float4* first = windows.data() + std::size_t(y - y0) * width - x0;
-                std::copy(first + x0, first + x1, to + x0);
-                for (int i = 1; i < side; ++i) {
-                    const float4* from = first + std::size_t(i) * width;
-                    for (int x = x0; x < x1; ++x) to[x] = extremum<Max>(to[x], from[x]);
-                }
+template <bool Max>
+[[gnu::always_inline]] inline void squareBand(const PixelView& src, int x0, int x1, int halfWidth, int chunk, int firstRow, int endRow,
+                                              PixelSpan dst) {
+    const int width = x1 - x0, side = 2 * halfWidth + 1;
+    RowScratch scratch;
+    std::vector<float4> windows;
+    for (int y0 = firstRow; y0 < endRow; y0 += chunk) {
+        const int rows = std::min(chunk, endRow - y0) + 2 * halfWidth;
+        windows.resize(std::size_t(rows) * std::size_t(width));
+        // windows row i: the window of source row y0 - halfWidth + i, from column x0
+        for (int i = 0; i < rows; ++i)
+            windowInto<Max>(src.row(y0 - halfWidth + i), x0, x1, halfWidth, true, windows.data() + std::size_t(i) * width - x0, scratch);
+        for (int y = y0; y < std::min(y0 + chunk, endRow); ++y) {
+            float4* to = dst.row(y);
+            const float4* first = windows.data() + std::size_t(y - y0) * width - x0;
+            std::copy(first + x0, first + x1, to + x0);
+            for (int i = 1; i < side; ++i) {
+                const float4* from = first + std::size_t(i) * width;
+                for (int x = x0; x < x1; ++x) to[x] = extremum<Max>(to[x], from[x]);
             }
         }
+    }
+}
+
+template <bool Max>
+[[gnu::always_inline]] inline void discBand(const PixelView& src, int x0, int x1, const std::vector<int>& halfWidths, int firstRow,
+                                            int endRow, PixelSpan dst) {
+    const int radius = int(halfWidths.size() / 2);
+    RowScratch scratch;
+    for (int y = firstRow; y < endRow; ++y) {
+        bool first = true;
+        for (int i = 0; i < int(halfWidths.size()); ++i) {
+            if (halfWidths[std::size_t(i)] < 0) continue;
+            windowInto<Max>(src.row(y + i - radius), x0, x1, halfWidths[std::size_t(i)], first, dst.row(y), scratch);
+            first = false;
+        }
+    }
+}
+
+// The bands' loops compiled for each processor too: their per-pixel extrema run four pixels (or
+// more) an instruction where it has the registers. Minimum and maximum are exact, so every clone
+// gives the same bits.
+[[gnu::flatten, VELMORA_SPAN_CLONES]] void squareMaxBand(const PixelView& src, int x0, int x1, int w, int chunk, int first, int end,
+                                                         PixelSpan dst) {
+    squareBand<true>(src, x0, x1, w, chunk, first, end, dst);
+}
+[[gnu::flatten, VELMORA_SPAN_CLONES]] void squareMinBand(const PixelView& src, int x0, int x1, int w, int chunk, int first, int end,
+                                                         PixelSpan dst) {
+    squareBand<false>(src, x0, x1, w, chunk, first, end, dst);
+}
+[[gnu::flatten, VELMORA_SPAN_CLONES]] void discMaxBand(const PixelView& src, int x0, int x1, const std::vector<int>& halfWidths,
+                                                       int first, int end, PixelSpan dst) {
+    discBand<true>(src, x0, x1, halfWidths, first, end, dst);
+}
+[[gnu::flatten, VELMORA_SPAN_CLONES]] void discMinBand(const PixelView& src, int x0, int x1, const std::vector<int>& halfWidths,
+                                                       int first, int end, PixelSpan dst) {
+    discBand<false>(src, x0, x1, halfWidths, first, end, dst);
+}
+
+template <bool Max> void squareRows(const PixelView& src, const Rect& out, int halfWidth, PixelSpan dst) {
+    const int x0 = int(out.x), x1 = int(out.maxX()), width = x1 - x0;
+    const int chunk = std::max(1, kWindowBytes / int(width * sizeof(float4)) - 2 * halfWidth);
+    parallelBands(int(out.y), int(out.maxY()), width, [&](int firstRow, int endRow) {
+        if constexpr (Max) squareMaxBand(src, x0, x1, halfWidth, chunk, firstRow, endRow, dst);
+        else squareMinBand(src, x0, x1, halfWidth, chunk, firstRow, endRow, dst);
     });
 }
 
@@ -90,15 +133,8 @@ template <bool Max> void discRows(const PixelView& src, const Rect& out, const s
         (x1 - x0) * int(sizeof(float4)) * (4 * radius + 2) <= kWindowBytes)
         return squareRows<Max>(src, out, radius, dst);
     parallelBands(int(out.y), int(out.maxY()), x1 - x0, [&](int firstRow, int endRow) {
-        RowScratch scratch;
-        for (int y = firstRow; y < endRow; ++y) {
-            bool first = true;
-            for (int i = 0; i < int(halfWidths.size()); ++i) {
-                if (halfWidths[std::size_t(i)] < 0) continue;
-                windowInto<Max>(src.row(y + i - radius), x0, x1, halfWidths[std::size_t(i)], first, dst.row(y), scratch);
-                first = false;
-            }
-        }
+        if constexpr (Max) discMaxBand(src, x0, x1, halfWidths, firstRow, endRow, dst);
+        else discMinBand(src, x0, x1, halfWidths, firstRow, endRow, dst);
     });
 }
 
