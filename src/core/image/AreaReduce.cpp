@@ -1,6 +1,7 @@
 #include "image/AreaReduce.h"
 
 #include "image/GeometryNodes.h"
+#include "image/KernelAdapter.h"
 #include "image/Node.h"
 #include "image/Parallel.h"
 #include "util/Error.h"
@@ -38,6 +39,34 @@ std::vector<Footprint> footprints(int from, int to, double s, int lo, int hi) {
     return out;
 }
 
+// Output rows [first, end) of a reduction: each row's input rows summed by weight into one row,
+// then each output pixel's columns of it. Built for each processor; every clone sums in the same
+// order, so all give the same bits.
+[[gnu::flatten, VELMORA_SPAN_CLONES]] void reduceBand(const PixelView& src, const std::vector<Footprint>& columns,
+                                                      const std::vector<Footprint>& rows, int x0, int x1, int y0, int first, int end,
+                                                      PixelSpan dst) {
+    const Rect bounds = src.rect;
+    const int width = int(bounds.width), bx = int(bounds.x);
+    std::vector<float4> sum(std::size_t(std::max(width, 0)));  // one weighted row of the input, per band
+    for (int y = first; y < end; ++y) {
+        const Footprint& fy = rows[std::size_t(y - y0)];
+        float4* to = dst.row(y);
+        std::fill(sum.begin(), sum.end(), float4{0, 0, 0, 0});
+        for (std::size_t k = 0; k < fy.weights.size(); ++k) {
+            const float4* from = src.row(fy.first + int(k)) + bx;
+            const float w = fy.weights[k];
+            for (int i = 0; i < width; ++i) sum[std::size_t(i)] = sum[std::size_t(i)] + from[i] * w;
+        }
+        for (int x = x0; x < x1; ++x) {
+            const Footprint& fx = columns[std::size_t(x - x0)];
+            const float total = fx.total * fy.total;
+            float4 acc{0, 0, 0, 0};
+            for (std::size_t k = 0; k < fx.weights.size(); ++k) acc = acc + sum[std::size_t(fx.first - bx) + k] * fx.weights[k];
+            to[x] = total > 0 ? acc * (1 / total) : float4{0, 0, 0, 0};
+        }
+    }
+}
+
 class AreaReduceNode final : public Node {
 public:
     AreaReduceNode(const Image& input, double sx, double sy) : Node({input}), m_sx(sx), m_sy(sy) {}
@@ -60,26 +89,8 @@ public:
         const int x0 = int(out.x), x1 = int(out.maxX());
         const auto columns = footprints(x0, x1, m_sx, int(bounds.minX()), int(bounds.maxX()));
         const auto rows = footprints(int(out.y), int(out.maxY()), m_sy, int(bounds.minY()), int(bounds.maxY()));
-        const int width = int(bounds.width), bx = int(bounds.x);
         parallelBands(int(out.y), int(out.maxY()), int(out.width), [&](int first, int end) {
-            std::vector<float4> sum(std::size_t(std::max(width, 0)));  // one weighted row of the input, per band
-            for (int y = first; y < end; ++y) {
-                const Footprint& fy = rows[std::size_t(y - int(out.y))];
-                float4* to = dst.row(y);
-                std::fill(sum.begin(), sum.end(), float4{0, 0, 0, 0});
-                for (std::size_t k = 0; k < fy.weights.size(); ++k) {
-                    const float4* from = src.row(fy.first + int(k)) + bx;
-                    const float w = fy.weights[k];
-                    for (int i = 0; i < width; ++i) sum[std::size_t(i)] = sum[std::size_t(i)] + from[i] * w;
-                }
-                for (int x = x0; x < x1; ++x) {
-                    const Footprint& fx = columns[std::size_t(x - x0)];
-                    const float total = fx.total * fy.total;
-                    float4 acc{0, 0, 0, 0};
-                    for (std::size_t k = 0; k < fx.weights.size(); ++k) acc = acc + sum[std::size_t(fx.first - bx) + k] * fx.weights[k];
-                    to[x] = total > 0 ? acc * (1 / total) : float4{0, 0, 0, 0};
-                }
-            }
+            reduceBand(src, columns, rows, x0, x1, int(out.y), first, end, dst);
         });
     }
 
