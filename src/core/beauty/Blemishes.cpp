@@ -40,7 +40,14 @@ Detail detailOf(const Image& image, const Image& lo, const Rect& extent) {
     return {det, unblurredTensor(det, extent)};
 }
 
-Image bumpsOf(const Detail& d, const Image& lo, const Image& region, double r, const Rect& extent) {
+// The gamma values of `image` over `rect`, clamped beyond it: worked out once a pixel for kernels
+// that read them at many taps.
+Image gammaPlane(const Image& image, const Rect& rect) {
+    return Kernels::shared().color("toGamma").apply(rect, {image.cropped(rect)}).clampedToExtent();
+}
+
+// loGamma: the gamma values of the blur the detail is above, over the extent and a pixel around it.
+Image bumpsOf(const Detail& d, const Image& loGamma, const Rect& extent, const Image& region, double r) {
     const int n = std::max(int(std::round(0.9 * r)), 1);
     // Per channel maximum of the detail, and minimum of the region, over a (2n + 1)² window.
     const Image ext = squareExtremum(d.det, n, true).cropped(extent);
@@ -49,7 +56,7 @@ Image bumpsOf(const Detail& d, const Image& lo, const Image& region, double r, c
     const Image reg = squareExtremum(region, n, false).cropped(extent);
     const Image nearby = blur(d.det, 0.5 * r);
     return Kernels::shared()
-        .sampled("bumpSpots", extent, 2, {ext, typ, lo, blur(d.tensor, r), reg, nearby, float(r)})
+        .sampled("bumpSpots", extent, 2, {ext, typ, loGamma, blur(d.tensor, r), reg, nearby, float(r)})
         .cropped(extent);
 }
 
@@ -90,7 +97,7 @@ Image lineTensor(const Image& image, const Image& lo, double r, const Rect& exte
 }
 
 Image bumps(const Image& image, const Image& lo, const Image& region, double r, const Rect& extent) {
-    return bumpsOf(detailOf(image, lo, extent), lo, region, r, extent);
+    return bumpsOf(detailOf(image, lo, extent), gammaPlane(lo, extent.outset(3).integral()), extent, region, r);
 }
 
 Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Image& skin, const BlemishPass& pass,
@@ -157,11 +164,10 @@ Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Im
     // The rows' pass is read only above and below, by the columns' pass. Each pass reads its
     // input's gamma values beside it, worked out once a pixel instead of once a tap.
     const Rect rowsR = Rect{maskR.x, maskR.y - envelopeMargin, maskR.width, maskR.height + 2 * envelopeMargin}.integral();
-    const auto gammaOf = [&](const Image& img, const Rect& r) { return k.color("toGamma").apply(r, {img.cropped(r)}).clampedToExtent(); };
     const Image envRows = k.sampled("blemishEnvelope", rowsR, envelopeMargin,
-                                    {small, gammaOf(small, rowsR.outset(envelopeMargin + 2).integral()), float2{float(rho), 0}})
+                                    {small, gammaPlane(small, rowsR.outset(envelopeMargin + 2).integral()), float2{float(rho), 0}})
                               .clampedToExtent();
-    const Image env = held(k.sampled("blemishEnvelope", maskR, envelopeMargin, {envRows, gammaOf(envRows, rowsR), float2{0, float(rho)}}), maskR);
+    const Image env = held(k.sampled("blemishEnvelope", maskR, envelopeMargin, {envRows, gammaPlane(envRows, rowsR), float2{0, float(rho)}}), maskR);
     // Spots and raised spots are black off the skin: only the skin's part is computed.
     const auto onSkin = [&](const Image& spots) { return Image(std::make_shared<InsetNode>(black(R), spots, skinR)); };
 
@@ -184,7 +190,7 @@ Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Im
         // The spots read gamma values only: the photo's and the envelope's at each pixel, the
         // blur's around it.
         const Rect spotReads = R.outset(spotMargin + 2).integral();
-        const Image gammaSmall = gammaOf(small, spotReads), gammaLo = gammaOf(lo, spotReads), gammaEnv = gammaOf(env, maskR);
+        const Image gammaSmall = gammaPlane(small, spotReads), gammaLo = gammaPlane(lo, spotReads), gammaEnv = gammaPlane(env, maskR);
         const Image spots = onSkin(pass.moles ? k.sampled("moleSpots", R, spotMargin, {gammaSmall, gammaLo, gammaEnv, skinS, float(sigma)})
                                               : k.sampled("blemishSpots", R, spotMargin,
                                                           {gammaSmall, gammaLo, gammaEnv, skinS, float(sigma), float(darkMax), float(t)}));
@@ -195,7 +201,7 @@ Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Im
                                                                      {"inputBVector", float4{0, 0, 3.3f, 0}},
                                                                      {"inputBiasVector", float4{-0.8f, -0.8f, -0.8f, 0}}})
                                    .applyingFilter("CIColorClamp");
-        const Image raised = raisedSpots ? onSkin(bumpsOf(detail, lo, skinS, sigma, R)) : black(R);
+        const Image raised = raisedSpots ? onSkin(bumpsOf(detail, gammaLo, R, skinS, sigma)) : black(R);
         D = blur(maximum(contrast, raised, R).applyingFilter("CIMorphologyMaximum", {{"inputRadius", dilation}}), 0.9);
         if (key) {
             const Image stored = renderer.materialize(D.cropped(maskR));

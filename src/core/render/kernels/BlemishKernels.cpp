@@ -328,8 +328,8 @@ float4 bumpSpots(sampler ext, sampler typ, sampler lo, sampler tens, sampler reg
     const float4 e = ext.sample(p);
     const float dmax = e.r - 0.5f, dmin = 0.5f - e.g;
     const float tt = 2 * typ.sample(p).b;
-    const float lx = L601(gamAt(lo, p + float2{1, 0})) - L601(gamAt(lo, p - float2{1, 0}));
-    const float ly = L601(gamAt(lo, p + float2{0, 1})) - L601(gamAt(lo, p - float2{0, 1}));
+    const float lx = L601(rgbAt(lo, p + float2{1, 0})) - L601(rgbAt(lo, p - float2{1, 0}));
+    const float ly = L601(rgbAt(lo, p + float2{0, 1})) - L601(rgbAt(lo, p - float2{0, 1}));
     const float edge = length(float2{lx, ly}) * 0.5f * r;
     const float score = (dmax - dmin) - 2.4f * tt - 2 * edge;
     float bump = smoothstep(0.012f, 0.03f, score) * smoothstep(0.01f, 0.025f, dmax);
@@ -339,20 +339,20 @@ float4 bumpSpots(sampler ext, sampler typ, sampler lo, sampler tens, sampler reg
     return {bump, bump, bump, 1};
 }
 
-// The same, a span at a time: the four gamma reads of lo in planes (see SpanTaps), the rest per
-// pixel as in the pixel form.
+// The same, a span at a time: the four reads of lo's gamma values in planes (see SpanTaps), the
+// rest per pixel as in the pixel form.
 [[gnu::flatten, VELMORA_SPAN_CLONES]] void bumpSpotsSpan(const GeneralSpanCall& call) {
     const float r = call.values[0];
     const int n = call.count;
     SpanTaps taps(call);
     float plus[kSpanPixels], lx[kSpanPixels], ly[kSpanPixels];
-    taps.gammaAt(2, float2{1, 0});
+    taps.gammaAt<false>(2, float2{1, 0});
     for (int i = 0; i < n; ++i) plus[i] = L601(taps.at(i));
-    taps.gammaAt(2, float2{1, 0}, true);
+    taps.gammaAt<false>(2, float2{1, 0}, true);
     for (int i = 0; i < n; ++i) lx[i] = plus[i] - L601(taps.at(i));
-    taps.gammaAt(2, float2{0, 1});
+    taps.gammaAt<false>(2, float2{0, 1});
     for (int i = 0; i < n; ++i) plus[i] = L601(taps.at(i));
-    taps.gammaAt(2, float2{0, 1}, true);
+    taps.gammaAt<false>(2, float2{0, 1}, true);
     for (int i = 0; i < n; ++i) ly[i] = plus[i] - L601(taps.at(i));
     for (int i = 0; i < n; ++i) {
         const float2 p = taps.centre(i);

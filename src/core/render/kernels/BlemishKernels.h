@@ -29,6 +29,7 @@ void moleSpotsSpan(const GeneralSpanCall& call);
 // (d + 0.5, 0.5 − d, |d|, 1) with d the luma detail of o above lo.
 float4 bumpDetail(sample_t o, sample_t lo);
 float4 bumpTensor(sampler det, destination dest);
+// lo: the gamma values (toGamma) of the photo's blur.
 float4 bumpSpots(sampler ext, sampler typ, sampler lo, sampler tens, sampler region, sampler near, float r, destination dest);
 void bumpTensorSpan(const GeneralSpanCall& call);  // its table entry's span form: the same bits
 void bumpSpotsSpan(const GeneralSpanCall& call);  // its table entry's span form: the same bits
