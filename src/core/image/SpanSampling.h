@@ -8,7 +8,9 @@
 #include "image/PixelBuffer.h"
 #include "image/TableIndex.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 namespace velmora {
@@ -39,28 +41,49 @@ template <int Channels> [[gnu::always_inline]] inline void sampleSpan(const Pixe
     const float* r0 = reinterpret_cast<const float*>(src.data + (row - src.y0()) * src.stride);
     const float* r1 = r0 + 4 * src.stride;
     // Within one binade a centre plus the offset rounds the same way for every pixel: the points
-    // are then one point moved on by whole pixels, all with the same weights, and the reads are
-    // contiguous. (Both ends in one binade put every point between them there too.)
-    const float first = (float(x0) + 0.5f) + offset.x, last = (float(x0 + count - 1) + 0.5f) + offset.x;
-    if (first >= 1 && last < 0x1p22f && std::bit_cast<std::uint32_t>(first) >> 23 == std::bit_cast<std::uint32_t>(last) >> 23) {
-        const float fx = first - 0.5f;
+    // of a run there are one point moved on by whole pixels, all with the same weights, and the
+    // reads are contiguous. A span is cut into such runs where its points cross a power of two.
+    const auto run = [&](int i0, int i1) {
+        const float fx = fxOf(i0);
         const int x = pixelFloor(fx);
         const float tx = fx - float(x);
         const float* a = r0 + 4 * (x - src.x0());
         const float* b = r1 + 4 * (x - src.x0());
-        for (int i = 0; i < count; ++i)
+        float* const out = planes + i0;
+        for (int i = 0; i < i1 - i0; ++i)
             for (int k = 0; k < Channels; ++k)
-                planes[k * kSpanPixels + i] = mix(mix(a[4 * i + k], a[4 * i + k + 4], tx), mix(b[4 * i + k], b[4 * i + k + 4], tx), ty);
-        return;
-    }
+                out[k * kSpanPixels + i] = mix(mix(a[4 * i + k], a[4 * i + k + 4], tx), mix(b[4 * i + k], b[4 * i + k + 4], tx), ty);
+    };
+    // Points below 1, where binades are short (or past 2^22): each works out its own weights.
+    const auto pointwise = [&](int i0, int i1) {
 #pragma GCC ivdep
-    for (int i = 0; i < count; ++i) {
-        const float fx = fxOf(i);
-        const int x = pixelFloor(fx);
-        const float tx = fx - float(x);
-        const int j = 4 * (x - src.x0());  // an index, not a pointer, so the reads become gathers
-        for (int k = 0; k < Channels; ++k)
-            planes[k * kSpanPixels + i] = mix(mix(r0[j + k], r0[j + k + 4], tx), mix(r1[j + k], r1[j + k + 4], tx), ty);
+        for (int i = i0; i < i1; ++i) {
+            const float fx = fxOf(i);
+            const int x = pixelFloor(fx);
+            const float tx = fx - float(x);
+            const int j = 4 * (x - src.x0());  // an index, not a pointer, so the reads become gathers
+            for (int k = 0; k < Channels; ++k)
+                planes[k * kSpanPixels + i] = mix(mix(r0[j + k], r0[j + k + 4], tx), mix(r1[j + k], r1[j + k + 4], tx), ty);
+        }
+    };
+    const auto centre = [&](int i) { return (float(x0 + i) + 0.5f) + offset.x; };
+    const auto inRuns = [](float c) { return c >= 1 && c < 0x1p22f; };
+    for (int i = 0; i < count;) {
+        const float v = centre(i);
+        if (!inRuns(v)) {
+            int j = i + 1;
+            while (j < count && !inRuns(centre(j))) ++j;
+            pointwise(i, j);
+            i = j;
+            continue;
+        }
+        // The next power of two, and the first point at or past it (the points grow with i).
+        const float limit = std::bit_cast<float>((std::bit_cast<std::uint32_t>(v) & 0xFF800000u) + 0x00800000u);
+        int end = std::clamp(int(std::ceil(double(limit) - 0.5 - double(offset.x))) - x0, i + 1, count);
+        while (end > i + 1 && centre(end - 1) >= limit) --end;
+        while (end < count && centre(end) < limit) ++end;
+        run(i, end);
+        i = end;
     }
 }
 

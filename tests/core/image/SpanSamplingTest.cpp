@@ -23,8 +23,9 @@ PixelBuffer randomFrame(const Rect& rect, unsigned seed) {
 
 bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-// Every way through: spans inside one binade (one shift for all), across a binade's edge (2048
-// here), at the frame's edges and past them (reads clear), and at negative coordinates.
+// Every way through: spans inside one binade (one shift for all), across one binade's edge or
+// several (cut into runs), at the frame's edges and past them (reads clear), and at negative
+// coordinates.
 TEST(SpanSampling, ASpanReadsWhatEachPointReadsAlone) {
     const PixelBuffer frame = randomFrame(Rect{-40, 1500, 2400, 60}, 3);
     const PixelView view = frame.view();
@@ -38,6 +39,9 @@ TEST(SpanSampling, ASpanReadsWhatEachPointReadsAlone) {
         {700, 1499, 64, {0.3f, 0}},        {1000, 1540, 256, {7 * 1.37f, -7 * 1.1f}}, {10, 1520, 1, {0, 0}},
         {1200, 1525, 256, {-0.0f, -0.0f}}, {-30, 1520, 60, {0.999f, 0}},   {1100, 1520, 256, {1.37f, 0.3f}},
         {1300, 1530, 200, {-2.61f, 0.4f}}, {600, 1540, 256, {-7 * 1.37f, 0}},
+        // Across several powers of two in one span, from below 1 into them, and landing on one.
+        {0, 1520, 256, {0.37f, 0}},        {-3, 1521, 256, {1.37f, 0.2f}},   {120, 1530, 256, {-18.7f, 0.3f}},
+        {1000, 1520, 48, {-0.5f, 0}},      {250, 1535, 256, {0, 2.7f}},
     };
     std::vector<float> planes(4 * kSpanPixels);
     for (const Case& c : cases) {
