@@ -249,6 +249,8 @@ template <bool Moles> [[gnu::always_inline]] inline void spotsSpan(const General
     float goR[kSpanPixels], goG[kSpanPixels], goB[kSpanPixels], glR[kSpanPixels], glG[kSpanPixels], glB[kSpanPixels];
     float spot[kSpanPixels], base[kSpanPixels], slope[kSpanPixels], best[kSpanPixels];
     float c0[kSpanPixels]{};  // set below for every pixel; cleared so the compiler can tell
+    float region[kSpanPixels];
+    sampleSpan<1>(call.in[3], call.x0, call.y, n, float2{0, 0}, region);
     taps.gammaAt<false>(0, float2{0, 0});
     for (int i = 0; i < n; ++i) goR[i] = taps.r[i], goG[i] = taps.g[i], goB[i] = taps.b[i];
     taps.gammaAt<false>(1, float2{0, 0});
@@ -256,7 +258,7 @@ template <bool Moles> [[gnu::always_inline]] inline void spotsSpan(const General
     taps.gammaAt<false>(2, float2{0, 0});
     for (int i = 0; i < n; ++i) {
         const float3 go{goR[i], goG[i], goB[i]}, gl{glR[i], glG[i], glB[i]}, ge = taps.at(i);
-        const float m = call.in[3].sample(taps.centre(i)).r;
+        const float m = region[i];
         const float lum = L601(go);
         if constexpr (Moles) {
             const float le = L601(ge);
@@ -339,8 +341,8 @@ float4 bumpSpots(sampler ext, sampler typ, sampler lo, sampler tens, sampler reg
     return {bump, bump, bump, 1};
 }
 
-// The same, a span at a time: the four reads of lo's gamma values in planes (see SpanTaps), the
-// rest per pixel as in the pixel form.
+// The same, a span at a time: every read in planes (lo's gamma values through SpanTaps), then the
+// pixel form's arithmetic pixel by pixel.
 [[gnu::flatten, VELMORA_SPAN_CLONES]] void bumpSpotsSpan(const GeneralSpanCall& call) {
     const float r = call.values[0];
     const int n = call.count;
@@ -354,17 +356,21 @@ float4 bumpSpots(sampler ext, sampler typ, sampler lo, sampler tens, sampler reg
     for (int i = 0; i < n; ++i) plus[i] = L601(taps.at(i));
     taps.gammaAt<false>(2, float2{0, 1}, true);
     for (int i = 0; i < n; ++i) ly[i] = plus[i] - L601(taps.at(i));
+    // The reads at each pixel's centre, in planes too.
+    float ext[2 * kSpanPixels], typ[3 * kSpanPixels], tens[3 * kSpanPixels], region[kSpanPixels], nearby[3 * kSpanPixels];
+    sampleSpan<2>(call.in[0], call.x0, call.y, n, float2{0, 0}, ext);
+    sampleSpan<3>(call.in[1], call.x0, call.y, n, float2{0, 0}, typ);
+    sampleSpan<3>(call.in[3], call.x0, call.y, n, float2{0, 0}, tens);
+    sampleSpan<1>(call.in[4], call.x0, call.y, n, float2{0, 0}, region);
+    sampleSpan<3>(call.in[5], call.x0, call.y, n, float2{0, 0}, nearby);
     for (int i = 0; i < n; ++i) {
-        const float2 p = taps.centre(i);
-        const float4 e = call.in[0].sample(p);
-        const float dmax = e.r - 0.5f, dmin = 0.5f - e.g;
-        const float tt = 2 * call.in[1].sample(p).b;
+        const float dmax = ext[i] - 0.5f, dmin = 0.5f - ext[kSpanPixels + i];
+        const float tt = 2 * typ[2 * kSpanPixels + i];
         const float edge = length(float2{lx[i], ly[i]}) * 0.5f * r;
         const float score = (dmax - dmin) - 2.4f * tt - 2 * edge;
         float bump = smoothstep(0.012f, 0.03f, score) * smoothstep(0.01f, 0.025f, dmax);
-        const float4 j = call.in[3].sample(p);
-        bump *= (1 - smoothstep(0.45f, 0.7f, coherence(j.r, j.g, j.b))) * call.in[4].sample(p).r;
-        bump *= smoothstep(1.0f, 1.8f, call.in[5].sample(p).b / std::max(0.5f * tt, 1e-4f));
+        bump *= (1 - smoothstep(0.45f, 0.7f, coherence(tens[i], tens[kSpanPixels + i], tens[2 * kSpanPixels + i]))) * region[i];
+        bump *= smoothstep(1.0f, 1.8f, nearby[2 * kSpanPixels + i] / std::max(0.5f * tt, 1e-4f));
         call.out[i] = float4{bump, bump, bump, 1};
     }
 }
