@@ -17,7 +17,8 @@ namespace velmora {
 
 // The first `Channels` channels of `src` read at every pixel centre of the span (x0 … x0 + count − 1
 // of row y) moved by `offset`, into planes: channel c of pixel i at planes[c * kSpanPixels + i].
-// The same bits as PixelView::sample at each point. The points of one span share their row and
+// The same bits as PixelView::sample at each point, for finite pixels (points on a row or a column
+// of centres skip the neighbours they give no weight). The points of one span share their row and
 // its weight, so when all of them and their neighbours lie inside, the loop reads two rows with
 // no bounds check and vectorises; otherwise it reads point by point.
 template <int Channels> [[gnu::always_inline]] inline void sampleSpan(const PixelView& src, int x0, int y, int count, float2 offset, float* planes) {
@@ -50,9 +51,19 @@ template <int Channels> [[gnu::always_inline]] inline void sampleSpan(const Pixe
         const float* a = r0 + 4 * (x - src.x0());
         const float* b = r1 + 4 * (x - src.x0());
         float* const out = planes + i0;
-        for (int i = 0; i < i1 - i0; ++i)
-            for (int k = 0; k < Channels; ++k)
-                out[k * kSpanPixels + i] = mix(mix(a[4 * i + k], a[4 * i + k + 4], tx), mix(b[4 * i + k], b[4 * i + k + 4], tx), ty);
+        // Points on a row or a column of centres (taps along an axis) give the other neighbours no
+        // weight, and a blend with weight 0 is its first value: those neighbours are not read.
+        if (ty == 0) {
+            for (int i = 0; i < i1 - i0; ++i)
+                for (int k = 0; k < Channels; ++k) out[k * kSpanPixels + i] = mix(a[4 * i + k], a[4 * i + k + 4], tx);
+        } else if (tx == 0) {
+            for (int i = 0; i < i1 - i0; ++i)
+                for (int k = 0; k < Channels; ++k) out[k * kSpanPixels + i] = mix(a[4 * i + k], b[4 * i + k], ty);
+        } else {
+            for (int i = 0; i < i1 - i0; ++i)
+                for (int k = 0; k < Channels; ++k)
+                    out[k * kSpanPixels + i] = mix(mix(a[4 * i + k], a[4 * i + k + 4], tx), mix(b[4 * i + k], b[4 * i + k + 4], tx), ty);
+        }
     };
     // Points below 1, where binades are short (or past 2^22): each works out its own weights.
     const auto pointwise = [&](int i0, int i1) {
