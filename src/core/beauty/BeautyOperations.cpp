@@ -60,10 +60,12 @@ std::optional<Rect> maskBounds(const MaskImage& stored, int channel, const Rect&
             if (x == m.width) continue;
             int last = m.width - 1;
             while (!p[std::size_t(last) * step]) --last;
-            band = {std::min(band.left, x), std::max(band.right, last), std::min(band.top, row), std::max(band.bottom, row)};
+            band = {std::min(band.left, x), std::max(band.right, last), std::min(band.top, row),
+                    std::max(band.bottom, row)};
         }
         const std::lock_guard lock(merging);
-        lit = {std::min(lit.left, band.left), std::max(lit.right, band.right), std::min(lit.top, band.top), std::max(lit.bottom, band.bottom)};
+        lit = {std::min(lit.left, band.left), std::max(lit.right, band.right), std::min(lit.top, band.top),
+               std::max(lit.bottom, band.bottom)};
     });
     const auto [left, right, top, bottom] = lit;
     if (right < 0) return Rect{};

@@ -163,11 +163,15 @@ Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Im
     const Image skinS = scaledBy(skin, s).clampedToExtent();
     // The rows' pass is read only above and below, by the columns' pass. Each pass reads its
     // input's gamma values beside it, worked out once a pixel instead of once a tap.
-    const Rect rowsR = Rect{maskR.x, maskR.y - envelopeMargin, maskR.width, maskR.height + 2 * envelopeMargin}.integral();
-    const Image envRows = k.sampled("blemishEnvelope", rowsR, envelopeMargin,
-                                    {small, gammaPlane(small, rowsR.outset(envelopeMargin + 2).integral()), float2{float(rho), 0}})
-                              .clampedToExtent();
-    const Image env = held(k.sampled("blemishEnvelope", maskR, envelopeMargin, {envRows, gammaPlane(envRows, rowsR), float2{0, float(rho)}}), maskR);
+    const Rect rowsR =
+        Rect{maskR.x, maskR.y - envelopeMargin, maskR.width, maskR.height + 2 * envelopeMargin}.integral();
+    const Image envRows =
+        k.sampled("blemishEnvelope", rowsR, envelopeMargin,
+                  {small, gammaPlane(small, rowsR.outset(envelopeMargin + 2).integral()), float2{float(rho), 0}})
+            .clampedToExtent();
+    const Image env = held(k.sampled("blemishEnvelope", maskR, envelopeMargin,
+                                     {envRows, gammaPlane(envRows, rowsR), float2{0, float(rho)}}),
+                           maskR);
     // Spots and raised spots are black off the skin: only the skin's part is computed.
     const auto onSkin = [&](const Image& spots) { return Image(std::make_shared<InsetNode>(black(R), spots, skinR)); };
 
@@ -190,10 +194,12 @@ Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Im
         // The spots read gamma values only: the photo's and the envelope's at each pixel, the
         // blur's around it.
         const Rect spotReads = R.outset(spotMargin + 2).integral();
-        const Image gammaSmall = gammaPlane(small, spotReads), gammaLo = gammaPlane(lo, spotReads), gammaEnv = gammaPlane(env, maskR);
-        const Image spots = onSkin(pass.moles ? k.sampled("moleSpots", R, spotMargin, {gammaSmall, gammaLo, gammaEnv, skinS, float(sigma)})
-                                              : k.sampled("blemishSpots", R, spotMargin,
-                                                          {gammaSmall, gammaLo, gammaEnv, skinS, float(sigma), float(darkMax), float(t)}));
+        const Image gammaSmall = gammaPlane(small, spotReads), gammaLo = gammaPlane(lo, spotReads),
+                    gammaEnv = gammaPlane(env, maskR);
+        const Image spots = onSkin(
+            pass.moles ? k.sampled("moleSpots", R, spotMargin, {gammaSmall, gammaLo, gammaEnv, skinS, float(sigma)})
+                       : k.sampled("blemishSpots", R, spotMargin,
+                                   {gammaSmall, gammaLo, gammaEnv, skinS, float(sigma), float(darkMax), float(t)}));
         const Image kept =
             blur(k.color("rejectLines").apply(R, {spots.cropped(R), lines.cropped(R)}).clampedToExtent(), std::max(0.3 * sigma, 0.8));
         const Image contrast = kept.applyingFilter("CIColorMatrix", {{"inputRVector", float4{3.3f, 0, 0, 0}},

@@ -43,8 +43,8 @@ std::vector<Footprint> footprints(int from, int to, double s, int lo, int hi) {
 // then each output pixel's columns of it. Built for each processor; every clone sums in the same
 // order, so all give the same bits.
 [[gnu::flatten, VELMORA_SPAN_CLONES]] void reduceBand(const PixelView& src, const std::vector<Footprint>& columns,
-                                                      const std::vector<Footprint>& rows, int x0, int x1, int y0, int first, int end,
-                                                      PixelSpan dst) {
+                                                      const std::vector<Footprint>& rows, int x0, int x1, int y0,
+                                                      int first, int end, PixelSpan dst) {
     const Rect bounds = src.rect;
     const int width = int(bounds.width), bx = int(bounds.x);
     std::vector<float4> sum(std::size_t(std::max(width, 0)));  // one weighted row of the input, per band
@@ -61,7 +61,8 @@ std::vector<Footprint> footprints(int from, int to, double s, int lo, int hi) {
             const Footprint& fx = columns[std::size_t(x - x0)];
             const float total = fx.total * fy.total;
             float4 acc{0, 0, 0, 0};
-            for (std::size_t k = 0; k < fx.weights.size(); ++k) acc = acc + sum[std::size_t(fx.first - bx) + k] * fx.weights[k];
+            for (std::size_t k = 0; k < fx.weights.size(); ++k)
+                acc = acc + sum[std::size_t(fx.first - bx) + k] * fx.weights[k];
             to[x] = total > 0 ? acc * (1 / total) : float4{0, 0, 0, 0};
         }
     }
@@ -89,9 +90,8 @@ public:
         const int x0 = int(out.x), x1 = int(out.maxX());
         const auto columns = footprints(x0, x1, m_sx, int(bounds.minX()), int(bounds.maxX()));
         const auto rows = footprints(int(out.y), int(out.maxY()), m_sy, int(bounds.minY()), int(bounds.maxY()));
-        parallelBands(int(out.y), int(out.maxY()), int(out.width), [&](int first, int end) {
-            reduceBand(src, columns, rows, x0, x1, int(out.y), first, end, dst);
-        });
+        parallelBands(int(out.y), int(out.maxY()), int(out.width),
+                      [&](int first, int end) { reduceBand(src, columns, rows, x0, x1, int(out.y), first, end, dst); });
     }
 
 private:

@@ -18,7 +18,7 @@ namespace velmora {
 namespace {
 
 constexpr int kBandRows = 64;  // output rows per task at most: the 2r extra input rows a band reads stay a small share
-constexpr int kFewestBandRows = 8;  // and at least, on a short image cut finer so that every core gets bands
+constexpr int kFewestBandRows = 8;  // and at least: a short image is cut finer, so that every core gets bands
 constexpr int kColumns = 64;   // columns per vertical strip: the band's input rows of a strip fit in L2
 // Far beyond any stage's blur on the largest picture; a hostile value above it would otherwise ask
 // for kernels and margins of gigabytes (or overflow their sizes).
@@ -162,8 +162,10 @@ public:
         const int lo = m_clampedTo ? std::clamp(cx0, sx0, sx1) : cx0;
         const int hi = m_clampedTo ? std::clamp(cx1 - 1, sx0, sx1) + 1 : cx1;
         const int bx0 = std::min(cx0, lo), bx1 = std::max(cx1, hi);
-        const int bandRows = std::clamp(int(out.height) / (4 * tbb::this_task_arena::max_concurrency()), kFewestBandRows, kBandRows);
-        tbb::parallel_for(tbb::blocked_range<int>(int(out.y), int(out.maxY()), bandRows), [&](const tbb::blocked_range<int>& band) {
+        const int perCore = int(out.height) / (4 * tbb::this_task_arena::max_concurrency());
+        const tbb::blocked_range<int> bands(int(out.y), int(out.maxY()),
+                                            std::clamp(perCore, kFewestBandRows, kBandRows));
+        tbb::parallel_for(bands, [&](const tbb::blocked_range<int>& band) {
             const int y0 = band.begin(), rows = band.end() - band.begin();
             PixelBuffer columns(Rect{double(bx0), double(y0), double(bx1 - bx0), double(rows)});
             const PixelSpan t = columns.span();

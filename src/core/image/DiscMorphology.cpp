@@ -28,7 +28,9 @@ struct RowScratch {
 
 // Combines into `to` (x0 ≤ x < x1; `first` overwrites) the extremum of `row` over [x - w, x + w].
 // Wide windows use van Herk and Gil-Werman's block extrema: three operations a pixel, whatever w.
-template <bool Max> [[gnu::always_inline]] inline void windowInto(const float4* row, int x0, int x1, int w, bool first, float4* to, RowScratch& scratch) {
+template <bool Max>
+[[gnu::always_inline]] inline void windowInto(const float4* row, int x0, int x1, int w, bool first, float4* to,
+                                              RowScratch& scratch) {
     const auto put = [&](int x, float4 v) { to[x] = first ? v : extremum<Max>(to[x], v); };
     if (w <= kDirectHalfWidth) {
         for (int x = x0; x < x1; ++x) {
@@ -60,8 +62,8 @@ template <bool Max> [[gnu::always_inline]] inline void windowInto(const float4* 
 // the band that read it, then combined row by row in the same order as above, so the result has
 // the same bits. In chunks of output rows whose windows fit in L2.
 template <bool Max>
-[[gnu::always_inline]] inline void squareBand(const PixelView& src, int x0, int x1, int halfWidth, int chunk, int firstRow, int endRow,
-                                              PixelSpan dst) {
+[[gnu::always_inline]] inline void squareBand(const PixelView& src, int x0, int x1, int halfWidth, int chunk,
+                                              int firstRow, int endRow, PixelSpan dst) {
     const int width = x1 - x0, side = 2 * halfWidth + 1;
     RowScratch scratch;
     std::vector<float4> windows;
@@ -70,7 +72,8 @@ template <bool Max>
         windows.resize(std::size_t(rows) * std::size_t(width));
         // windows row i: the window of source row y0 - halfWidth + i, from column x0
         for (int i = 0; i < rows; ++i)
-            windowInto<Max>(src.row(y0 - halfWidth + i), x0, x1, halfWidth, true, windows.data() + std::size_t(i) * width - x0, scratch);
+            windowInto<Max>(src.row(y0 - halfWidth + i), x0, x1, halfWidth, true,
+                            windows.data() + std::size_t(i) * width - x0, scratch);
         for (int y = y0; y < std::min(y0 + chunk, endRow); ++y) {
             float4* to = dst.row(y);
             const float4* first = windows.data() + std::size_t(y - y0) * width - x0;
@@ -84,8 +87,8 @@ template <bool Max>
 }
 
 template <bool Max>
-[[gnu::always_inline]] inline void discBand(const PixelView& src, int x0, int x1, const std::vector<int>& halfWidths, int firstRow,
-                                            int endRow, PixelSpan dst) {
+[[gnu::always_inline]] inline void discBand(const PixelView& src, int x0, int x1, const std::vector<int>& halfWidths,
+                                            int firstRow, int endRow, PixelSpan dst) {
     const int radius = int(halfWidths.size() / 2);
     RowScratch scratch;
     for (int y = firstRow; y < endRow; ++y) {
@@ -101,20 +104,22 @@ template <bool Max>
 // The bands' loops compiled for each processor too: their per-pixel extrema run four pixels (or
 // more) an instruction where it has the registers. Minimum and maximum are exact, so every clone
 // gives the same bits.
-[[gnu::flatten, VELMORA_SPAN_CLONES]] void squareMaxBand(const PixelView& src, int x0, int x1, int w, int chunk, int first, int end,
-                                                         PixelSpan dst) {
+[[gnu::flatten, VELMORA_SPAN_CLONES]] void squareMaxBand(const PixelView& src, int x0, int x1, int w, int chunk,
+                                                         int first, int end, PixelSpan dst) {
     squareBand<true>(src, x0, x1, w, chunk, first, end, dst);
 }
-[[gnu::flatten, VELMORA_SPAN_CLONES]] void squareMinBand(const PixelView& src, int x0, int x1, int w, int chunk, int first, int end,
-                                                         PixelSpan dst) {
+[[gnu::flatten, VELMORA_SPAN_CLONES]] void squareMinBand(const PixelView& src, int x0, int x1, int w, int chunk,
+                                                         int first, int end, PixelSpan dst) {
     squareBand<false>(src, x0, x1, w, chunk, first, end, dst);
 }
-[[gnu::flatten, VELMORA_SPAN_CLONES]] void discMaxBand(const PixelView& src, int x0, int x1, const std::vector<int>& halfWidths,
-                                                       int first, int end, PixelSpan dst) {
+[[gnu::flatten, VELMORA_SPAN_CLONES]] void discMaxBand(const PixelView& src, int x0, int x1,
+                                                       const std::vector<int>& halfWidths, int first, int end,
+                                                       PixelSpan dst) {
     discBand<true>(src, x0, x1, halfWidths, first, end, dst);
 }
-[[gnu::flatten, VELMORA_SPAN_CLONES]] void discMinBand(const PixelView& src, int x0, int x1, const std::vector<int>& halfWidths,
-                                                       int first, int end, PixelSpan dst) {
+[[gnu::flatten, VELMORA_SPAN_CLONES]] void discMinBand(const PixelView& src, int x0, int x1,
+                                                       const std::vector<int>& halfWidths, int first, int end,
+                                                       PixelSpan dst) {
     discBand<false>(src, x0, x1, halfWidths, first, end, dst);
 }
 

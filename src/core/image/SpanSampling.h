@@ -62,7 +62,8 @@ template <int Channels> [[gnu::always_inline]] inline void sampleSpan(const Pixe
         } else {
             for (int i = 0; i < i1 - i0; ++i)
                 for (int k = 0; k < Channels; ++k)
-                    out[k * kSpanPixels + i] = mix(mix(a[4 * i + k], a[4 * i + k + 4], tx), mix(b[4 * i + k], b[4 * i + k + 4], tx), ty);
+                    out[k * kSpanPixels + i] =
+                        mix(mix(a[4 * i + k], a[4 * i + k + 4], tx), mix(b[4 * i + k], b[4 * i + k + 4], tx), ty);
         }
     };
     // Points below 1, where binades are short (or past 2^22): each works out its own weights.
@@ -74,7 +75,8 @@ template <int Channels> [[gnu::always_inline]] inline void sampleSpan(const Pixe
             const float tx = fx - float(x);
             const int j = 4 * (x - src.x0());  // an index, not a pointer, so the reads become gathers
             for (int k = 0; k < Channels; ++k)
-                planes[k * kSpanPixels + i] = mix(mix(r0[j + k], r0[j + k + 4], tx), mix(r1[j + k], r1[j + k + 4], tx), ty);
+                planes[k * kSpanPixels + i] =
+                    mix(mix(r0[j + k], r0[j + k + 4], tx), mix(r1[j + k], r1[j + k + 4], tx), ty);
         }
     };
     const auto centre = [&](int i) { return (float(x0 + i) + 0.5f) + offset.x; };

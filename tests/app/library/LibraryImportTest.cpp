@@ -205,7 +205,8 @@ TEST_F(LibraryImportTest, ACancelledImportKeepsWhatItImported) {
     copyOnImport();
     library->importFiles({QUrl::fromLocalFile(QString::fromStdString((folder / "card").string()))}, std::nullopt);
     ASSERT_TRUE(QTest::qWaitFor([&] { return firstCopied.try_wait(); }, 10000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return library->importProgress() && library->importProgress()->totalBytes > 0; }, 30000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return library->importProgress() && library->importProgress()->totalBytes > 0; }, 30000));
     EXPECT_EQ(library->importProgress()->totalFiles, 20);
     library->cancelImport();
     resume.count_down();

@@ -246,7 +246,8 @@ TEST_F(TrashTest, FilesGoBackOnTheWorkerAndTheEntryLeavesOnceTheyAreBack) {
     const Uuid entry = newest().id;
 
     library->restore(entry);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return library->trashProgress() && library->trashProgress()->files == 1; }, 30000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return library->trashProgress() && library->trashProgress()->files == 1; }, 30000));
     EXPECT_EQ(library->trashProgress()->totalFiles, 2);
     EXPECT_TRUE(library->trashWorkPending());
     ASSERT_EQ(library->trash().size(), 1u) << "listed until its files are back";

@@ -210,7 +210,8 @@ TEST_F(MainWindowTest, TheRawJpegQuestionOffersItsThirdAnswer) {
     lib().importFiles({QUrl::fromLocalFile(QString::fromStdString(raw.string())),
                        QUrl::fromLocalFile(QString::fromStdString(jpeg.string()))},
                       std::nullopt);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return lib().alert().has_value(); }, 30000));  // after the walk on the import worker
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return lib().alert().has_value(); }, 30000));  // after the walk on the import worker
     settle();
     ASSERT_TRUE(sheetOpen("libraryAlert"));
     QQuickItem* alternative = find("alertAlternative");

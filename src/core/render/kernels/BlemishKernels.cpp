@@ -199,7 +199,8 @@ struct SpanTaps {
     // The gamma values of input `image` at each pixel's centre moved by `offset` (added, or taken
     // away when `minus`, as p + d and p - d are in the pixel form: p - d is p + (-d), bit for bit);
     // worked out from its colours, or read as they stand from an input of gamma values.
-    template <bool FromColours = true> [[gnu::always_inline]] void gammaAt(int image, float2 offset, bool minus = false) {
+    template <bool FromColours = true>
+    [[gnu::always_inline]] void gammaAt(int image, float2 offset, bool minus = false) {
         sampleSpan<3>(call.in[image], call.x0, call.y, call.count, minus ? float2{-offset.x, -offset.y} : offset, rgb);
         if constexpr (FromColours)
             for (int i = 0; i < call.count; ++i) {
@@ -357,7 +358,8 @@ float4 bumpSpots(sampler ext, sampler typ, sampler lo, sampler tens, sampler reg
     taps.gammaAt<false>(2, float2{0, 1}, true);
     for (int i = 0; i < n; ++i) ly[i] = plus[i] - L601(taps.at(i));
     // The reads at each pixel's centre, in planes too.
-    float ext[2 * kSpanPixels], typ[3 * kSpanPixels], tens[3 * kSpanPixels], region[kSpanPixels], nearby[3 * kSpanPixels];
+    float ext[2 * kSpanPixels], typ[3 * kSpanPixels], tens[3 * kSpanPixels], region[kSpanPixels],
+        nearby[3 * kSpanPixels];
     sampleSpan<2>(call.in[0], call.x0, call.y, n, float2{0, 0}, ext);
     sampleSpan<3>(call.in[1], call.x0, call.y, n, float2{0, 0}, typ);
     sampleSpan<3>(call.in[3], call.x0, call.y, n, float2{0, 0}, tens);
@@ -369,7 +371,8 @@ float4 bumpSpots(sampler ext, sampler typ, sampler lo, sampler tens, sampler reg
         const float edge = length(float2{lx[i], ly[i]}) * 0.5f * r;
         const float score = (dmax - dmin) - 2.4f * tt - 2 * edge;
         float bump = smoothstep(0.012f, 0.03f, score) * smoothstep(0.01f, 0.025f, dmax);
-        bump *= (1 - smoothstep(0.45f, 0.7f, coherence(tens[i], tens[kSpanPixels + i], tens[2 * kSpanPixels + i]))) * region[i];
+        bump *= (1 - smoothstep(0.45f, 0.7f, coherence(tens[i], tens[kSpanPixels + i], tens[2 * kSpanPixels + i]))) *
+                region[i];
         bump *= smoothstep(1.0f, 1.8f, nearby[2 * kSpanPixels + i] / std::max(0.5f * tt, 1e-4f));
         call.out[i] = float4{bump, bump, bump, 1};
     }
