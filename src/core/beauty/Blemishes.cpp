@@ -161,13 +161,14 @@ Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Im
     const Image small = large ? held(scaledBy(image, s), smallReads) : scaledBy(image, s).clampedToExtent();
     const Image lo = blur(small, sigma);
     const Image skinS = scaledBy(skin, s).clampedToExtent();
+    // The working copy's gamma values over all that is read of it, for the envelope and the spots.
+    const Image gammaSmall = gammaPlane(small, smallReads);
     // The rows' pass is read only above and below, by the columns' pass. Each pass reads its
     // input's gamma values beside it, worked out once a pixel instead of once a tap.
     const Rect rowsR =
         Rect{maskR.x, maskR.y - envelopeMargin, maskR.width, maskR.height + 2 * envelopeMargin}.integral();
     const Image envRows =
-        k.sampled("blemishEnvelope", rowsR, envelopeMargin,
-                  {small, gammaPlane(small, rowsR.outset(envelopeMargin + 2).integral()), float2{float(rho), 0}})
+        k.sampled("blemishEnvelope", rowsR, envelopeMargin, {small, gammaSmall, float2{float(rho), 0}})
             .clampedToExtent();
     const Image env = held(k.sampled("blemishEnvelope", maskR, envelopeMargin,
                                      {envRows, gammaPlane(envRows, rowsR), float2{0, float(rho)}}),
@@ -194,8 +195,7 @@ Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Im
         // The spots read gamma values only: the photo's and the envelope's at each pixel, the
         // blur's around it.
         const Rect spotReads = R.outset(spotMargin + 2).integral();
-        const Image gammaSmall = gammaPlane(small, spotReads), gammaLo = gammaPlane(lo, spotReads),
-                    gammaEnv = gammaPlane(env, maskR);
+        const Image gammaLo = gammaPlane(lo, spotReads), gammaEnv = gammaPlane(env, maskR);
         const Image spots = onSkin(
             pass.moles ? k.sampled("moleSpots", R, spotMargin, {gammaSmall, gammaLo, gammaEnv, skinS, float(sigma)})
                        : k.sampled("blemishSpots", R, spotMargin,

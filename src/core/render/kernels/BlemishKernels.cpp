@@ -107,9 +107,9 @@ float4 blemishEnvelope(sampler src, sampler gamma, float2 dir, destination dest)
 }
 
 // The same sums a span at a time: a tap's colours and gamma values are read for the whole span,
-// then their exponents and exponentials are worked out in planes, several pixels an instruction;
-// only the reads stay one pixel at a time. Each pixel sees the same operations in the same order
-// as in the pixel form, so both give the same bits.
+// then their exponents and exponentials are worked out in planes, several pixels an instruction.
+// Each pixel sees the same operations in the same order as in the pixel form, so both give the
+// same bits.
 [[gnu::flatten, VELMORA_SPAN_CLONES]] void blemishEnvelopeSpan(const GeneralSpanCall& call) {
     const PixelView& src = call.in[0];
     const PixelView& gamma = call.in[1];
@@ -181,9 +181,9 @@ float4 moleSpots(sampler o, sampler lo, sampler env, sampler region, float r, de
 
 namespace {
 
-// The span forms of the spot kernels: every read of the pixel form, for the whole span at once,
-// its gamma values worked out in planes; then the pixel form's arithmetic, pixel by pixel, on
-// them. Same operations in the same order, so the same bits.
+// The span forms of the spot kernels: every read of the pixel form (of inputs of gamma values),
+// for the whole span at once; then the pixel form's arithmetic, pixel by pixel, on them. Same
+// operations in the same order, so the same bits.
 struct SpanTaps {
     const GeneralSpanCall& call;
     float rgb[3 * kSpanPixels];
@@ -196,17 +196,10 @@ struct SpanTaps {
     float2 centre(int i) const { return float2{float(call.x0 + i) + 0.5f, float(call.y) + 0.5f}; }
     float3 at(int i) const { return float3{r[i], g[i], b[i]}; }
 
-    // The gamma values of input `image` at each pixel's centre moved by `offset` (added, or taken
-    // away when `minus`, as p + d and p - d are in the pixel form: p - d is p + (-d), bit for bit);
-    // worked out from its colours, or read as they stand from an input of gamma values.
-    template <bool FromColours = true>
+    // Input `image`'s gamma values at each pixel's centre moved by `offset` (added, or taken away
+    // when `minus`, as p + d and p - d are in the pixel form: p - d is p + (-d), bit for bit).
     [[gnu::always_inline]] void gammaAt(int image, float2 offset, bool minus = false) {
         sampleSpan<3>(call.in[image], call.x0, call.y, call.count, minus ? float2{-offset.x, -offset.y} : offset, rgb);
-        if constexpr (FromColours)
-            for (int i = 0; i < call.count; ++i) {
-                const float3 q = gam(at(i));
-                r[i] = q.r, g[i] = q.g, b[i] = q.b;
-            }
     }
 };
 
@@ -214,13 +207,13 @@ struct SpanTaps {
 [[gnu::always_inline]] inline void slopes(SpanTaps& taps, float radius, float* out) {
     float xp[kSpanPixels], xm[kSpanPixels], yp[kSpanPixels];
     const int n = taps.call.count;
-    taps.gammaAt<false>(1, float2{radius, 0});
+    taps.gammaAt(1, float2{radius, 0});
     for (int i = 0; i < n; ++i) xp[i] = L601(taps.at(i));
-    taps.gammaAt<false>(1, float2{radius, 0}, true);
+    taps.gammaAt(1, float2{radius, 0}, true);
     for (int i = 0; i < n; ++i) xm[i] = L601(taps.at(i));
-    taps.gammaAt<false>(1, float2{0, radius});
+    taps.gammaAt(1, float2{0, radius});
     for (int i = 0; i < n; ++i) yp[i] = L601(taps.at(i));
-    taps.gammaAt<false>(1, float2{0, radius}, true);
+    taps.gammaAt(1, float2{0, radius}, true);
     for (int i = 0; i < n; ++i) out[i] = length(float2{xp[i] - xm[i], yp[i] - L601(taps.at(i))});
 }
 
@@ -233,9 +226,9 @@ template <class Measure> [[gnu::always_inline]] inline void roundnesses(SpanTaps
         for (int i = 0; i < n; ++i) rnd[i] = 1;
         for (int k = 0; k < 4; ++k) {
             const float2 d = kRoundnessAxes[std::size_t(k)] * (1.5f * radius * float(j));
-            taps.gammaAt<false>(1, d);
+            taps.gammaAt(1, d);
             for (int i = 0; i < n; ++i) plus[i] = measure(taps.at(i));
-            taps.gammaAt<false>(1, d, true);
+            taps.gammaAt(1, d, true);
             for (int i = 0; i < n; ++i) rnd[i] = std::min(rnd[i], std::max(plus[i], measure(taps.at(i))) - c0[i]);
         }
         for (int i = 0; i < n; ++i) out[i] = std::max(out[i], rnd[i]);
@@ -252,11 +245,11 @@ template <bool Moles> [[gnu::always_inline]] inline void spotsSpan(const General
     float c0[kSpanPixels]{};  // set below for every pixel; cleared so the compiler can tell
     float region[kSpanPixels];
     sampleSpan<1>(call.in[3], call.x0, call.y, n, float2{0, 0}, region);
-    taps.gammaAt<false>(0, float2{0, 0});
+    taps.gammaAt(0, float2{0, 0});
     for (int i = 0; i < n; ++i) goR[i] = taps.r[i], goG[i] = taps.g[i], goB[i] = taps.b[i];
-    taps.gammaAt<false>(1, float2{0, 0});
+    taps.gammaAt(1, float2{0, 0});
     for (int i = 0; i < n; ++i) glR[i] = taps.r[i], glG[i] = taps.g[i], glB[i] = taps.b[i];
-    taps.gammaAt<false>(2, float2{0, 0});
+    taps.gammaAt(2, float2{0, 0});
     for (int i = 0; i < n; ++i) {
         const float3 go{goR[i], goG[i], goB[i]}, gl{glR[i], glG[i], glB[i]}, ge = taps.at(i);
         const float m = region[i];
@@ -349,13 +342,13 @@ float4 bumpSpots(sampler ext, sampler typ, sampler lo, sampler tens, sampler reg
     const int n = call.count;
     SpanTaps taps(call);
     float plus[kSpanPixels], lx[kSpanPixels], ly[kSpanPixels];
-    taps.gammaAt<false>(2, float2{1, 0});
+    taps.gammaAt(2, float2{1, 0});
     for (int i = 0; i < n; ++i) plus[i] = L601(taps.at(i));
-    taps.gammaAt<false>(2, float2{1, 0}, true);
+    taps.gammaAt(2, float2{1, 0}, true);
     for (int i = 0; i < n; ++i) lx[i] = plus[i] - L601(taps.at(i));
-    taps.gammaAt<false>(2, float2{0, 1});
+    taps.gammaAt(2, float2{0, 1});
     for (int i = 0; i < n; ++i) plus[i] = L601(taps.at(i));
-    taps.gammaAt<false>(2, float2{0, 1}, true);
+    taps.gammaAt(2, float2{0, 1}, true);
     for (int i = 0; i < n; ++i) ly[i] = plus[i] - L601(taps.at(i));
     // The reads at each pixel's centre, in planes too.
     float ext[2 * kSpanPixels], typ[3 * kSpanPixels], tens[3 * kSpanPixels], region[kSpanPixels],
