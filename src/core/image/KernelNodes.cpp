@@ -77,7 +77,9 @@ public:
         if (first.colour) uniformColours.push_back(*first.colour);
         for (const ColorStage& s : stages) {
             mostOthers = std::max(mostOthers, s.others.size());
+            std::vector<std::size_t>& slots = m_slots.emplace_back();
             for (const StageImage& image : s.others) {
+                slots.push_back(image.colour ? uniformColours.size() : m_nested.size());
                 if (image.colour) uniformColours.push_back(*image.colour);
                 if (image.chain) m_nested.push_back(std::make_unique<SpanChain>(image.chain->stages, image.chain->first));
             }
@@ -100,9 +102,8 @@ public:
     const float* run(int x, int y, int n) {
         int current = 0;
         const float* firstPlanes = m_handOver[current];
-        std::size_t uniform = 0, nested = 0;
         if (m_first.colour) {
-            firstPlanes = m_uniformPlanes + uniform++ * kPlaneFloats;
+            firstPlanes = m_uniformPlanes;
         } else if (m_first.rows) {
             m_first.rows->readRow(x, y, n, m_converted.data());
             toPlanes(m_converted.data(), m_handOver[current], n);
@@ -116,23 +117,19 @@ public:
         for (std::size_t i = 0; i < m_stages.size(); ++i) {
             const ColorStage& s = m_stages[i];
             in[0] = i == 0 ? firstPlanes : m_handOver[current];
-            for (std::size_t k = 0; k < s.others.size(); ++k) {
-                const StageImage& image = s.others[k];
-                if (image.colour) {
-                    in[k + 1] = m_uniformPlanes + uniform++ * kPlaneFloats;
-                } else if (image.chain) {
-                    in[k + 1] = m_nested[nested++]->run(x, y, n);
-                } else {
-                    float* planes = m_otherPlanes + k * kPlaneFloats;
-                    if (image.scaled) {
-                        image.scaled->row(y, x, n, m_converted.data());
-                        toPlanes(m_converted.data(), planes, n);
-                    } else {
-                        toPlanes(image.pixels.row(y) + x, planes, n);
-                    }
-                    in[k + 1] = planes;
+            const Kernel::Keep& keep = s.kernel->keep;
+            const std::size_t gate = keep.spanKeeps ? std::size_t(keep.image - 1) : s.others.size();
+            if (gate < s.others.size()) {
+                in[gate + 1] = other(i, gate, x, y, n);
+                if (keep.spanKeeps(in[gate + 1], s.values, n)) {
+                    // The stage gives its input back: the span stays where it is.
+                    if (in[0] != m_handOver[current])
+                        for (int c = 0; c < 4; ++c) std::copy_n(in[0] + c * kSpanPixels, n, m_handOver[current] + c * kSpanPixels);
+                    continue;
                 }
             }
+            for (std::size_t k = 0; k < s.others.size(); ++k)
+                if (k != gate) in[k + 1] = other(i, k, x, y, n);
             current = 1 - current;
             s.kernel->colorSpan({m_handOver[current], in.data(), s.values, n, x, y});
         }
@@ -140,6 +137,22 @@ public:
     }
 
 private:
+    // Image k after the first of stage `stage` over the span, in planes.
+    const float* other(std::size_t stage, std::size_t k, int x, int y, int n) {
+        const StageImage& image = m_stages[stage].others[k];
+        const std::size_t slot = m_slots[stage][k];
+        if (image.colour) return m_uniformPlanes + slot * kPlaneFloats;
+        if (image.chain) return m_nested[slot]->run(x, y, n);
+        float* planes = m_otherPlanes + k * kPlaneFloats;
+        if (image.scaled) {
+            image.scaled->row(y, x, n, m_converted.data());
+            toPlanes(m_converted.data(), planes, n);
+        } else {
+            toPlanes(image.pixels.row(y) + x, planes, n);
+        }
+        return planes;
+    }
+
     const std::vector<ColorStage>& m_stages;
     const ColorChainInput& m_first;
     std::vector<float> m_scratch;
@@ -148,6 +161,8 @@ private:
     float* m_uniformPlanes = nullptr;
     std::vector<float4> m_converted;
     std::vector<std::unique_ptr<SpanChain>> m_nested;  // in the order the stages read them
+    // Per stage and image after the first: its one-colour planes' index, or its nested chain's.
+    std::vector<std::vector<std::size_t>> m_slots;
 };
 
 // Every stage of a chain, and of the chains it runs inside its stages, reads at most the images

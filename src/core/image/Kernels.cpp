@@ -66,6 +66,8 @@ Image Kernel::apply(const Rect& extent, KernelArgs args) const {
 void Kernels::add(Kernel kernel) {
     auto name = kernel.name();
     if (m_table.count(name) > 0) fatal("Duplicate kernel " + name);
+    if (kernel.keep.spanKeeps && !(kernel.keep.image >= 1 && kernel.keep.image < kernel.imageCount()))
+        fatal("Kernel " + name + " keeps its first image by an image it does not take after it");
     m_table.emplace(std::move(name), std::make_unique<const Kernel>(std::move(kernel)));
 }
 

@@ -33,6 +33,15 @@ public:
     GeneralSpanFn generalSpan = nullptr;
     WarpSpanFn warpSpan = nullptr;
 
+    // For a colour kernel that gives back its first image unchanged wherever image `image` (never
+    // the first) meets a test: `spanKeeps` says whether every pixel of a span of that image, in
+    // planes, does, given the kernel's plain values. Such a span need not read the other images.
+    struct Keep {
+        int image = 0;
+        bool (*spanKeeps)(const float* planes, const float* values, int count) = nullptr;
+    };
+    Keep keep;
+
     struct Split {
         std::vector<Image> images;
         std::vector<float> values;
@@ -80,6 +89,15 @@ public:
         k.colorSpan = &chooseColorSpan<Off, On, Flag>;
         add(std::move(k));
     }
+    // A colour kernel that gives back its first image unchanged wherever its image `gate` meets
+    // `Keeps`, a function of the gate's pixel and the kernel's plain values (a float pointer, in
+    // parameter order) that must hold only where the kernel returns its first image as it is.
+    template <auto Fn, auto Keeps> void addColorKeeping(std::string name, int gate) {
+        Kernel k(std::move(name), Kernel::Kind::Color, KernelFunction<Fn>::kinds());
+        k.colorSpan = KernelFunction<Fn>::colorSpan();
+        k.keep = {gate, &spanKeeps<Keeps>};
+        add(std::move(k));
+    }
     // `span`, when given, is a hand-written span form of the pixel function, for a kernel whose
     // pixel form cannot vectorise; it must give the same bits.
     template <auto Fn> void addGeneral(std::string name, GeneralSpanFn span = nullptr) {
@@ -109,6 +127,13 @@ public:
     Image warp(const std::string& name, const Image& image, KernelArgs args) const;
 
 private:
+    template <auto Keeps> static bool spanKeeps(const float* planes, const float* values, int count) {
+        for (int i = 0; i < count; ++i)
+            if (!Keeps(sample_t{{planes[i], planes[kSpanPixels + i], planes[2 * kSpanPixels + i], planes[3 * kSpanPixels + i]}},
+                       values))
+                return false;
+        return true;
+    }
     template <auto Off, auto On, int Flag> static void chooseColorSpan(const ColorSpanCall& c) {
         (c.values[Flag] > 0.5f ? KernelFunction<On>::colorSpan() : KernelFunction<Off>::colorSpan())(c);
     }

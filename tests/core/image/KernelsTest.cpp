@@ -4,11 +4,32 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 namespace velmora {
 namespace {
 
 float2 shiftBy(float2 offset, destination d) { return d.coord() + offset; }
 float4 firstOf(sampler s, destination d) { return s.sample(d.coord()); }
+
+// Pixels that ran through `counted`, an image only the kernel reading it needs.
+std::atomic<int> countedPixels{0};
+float4 counted(sample_t o) {
+    ++countedPixels;
+    return o;
+}
+// Lit at half where x ≥ 300 on every third row, clear elsewhere.
+float4 litStripes(destination d) {
+    const float2 p = d.coord();
+    const bool lit = p.x >= 300 && int(p.y) % 3 == 0;
+    return {lit ? 0.5f : 0.0f, 0, 0, 1};
+}
+float4 addWhereLit(sample_t o, sample_t extra, sample_t m, float amount) {
+    const float k = m.r * amount;
+    if (k <= 0) return o;
+    return withAlpha(o.rgb() + extra.rgb() * k, o.a);
+}
+bool litKeeps(sample_t m, const float* values) { return m.r * values[0] <= 0; }
 
 TEST(Kernels, TheTableHoldsEveryKernelOfTheLibrary) {
     const std::vector<std::string> expected{
@@ -59,6 +80,45 @@ TEST(Kernels, SampledAsksEachInputForTheOutputGrownByTheMargin) {
     // A colour kernel through sampled is accepted and computes what applyColor does.
     const Image a = Kernels::shared().sampled("brightPass", src.extent(), 5, {src, 0.1f});
     EXPECT_EQ(test::firstDifference(render(a, src.extent()), render(src.applyColor("brightPass", {0.1f}), src.extent())), "");
+}
+
+TEST(Kernels, AKernelThatKeepsItsInputWhereAMaskIsClearSkipsThoseSpansWithTheSameResult) {
+    Kernels local;
+    local.addColor<addWhereLit>("plain");
+    local.addColorKeeping<addWhereLit, litKeeps>("keeping", 2);
+    local.addColor<litStripes>("litStripes");
+    local.addColor<counted>("counted");
+    // Spans of 256 pixels: on a lit row the first is clear, the second partly lit, the third lit.
+    const Rect E{0, 0, 700, 12};
+    const Image photo = test::photo(E);
+    const auto apply = [&](const char* name, const Image& first) {
+        const Image extra = local.color("counted").apply(E, {photo.applyColor("brightPass", {0.2f})});
+        return local.color(name).apply(E, {first, extra, local.color("litStripes").apply(E, {}), 0.5f});
+    };
+    const std::pair<const char*, Image> firsts[] = {{"a photo", photo},
+                                                    {"one colour", Image::constant({0.2f, 0.3f, 0.4f, 1}).cropped(E)},
+                                                    {"an earlier stage", photo.applyColor("brightPass", {0.1f})}};
+    for (const auto& [what, first] : firsts) {
+        for (const bool later : {false, true}) {
+            const auto graph = [&](const char* name) {
+                const Image out = apply(name, first);
+                return later ? out.applyColor("brightPass", {0.05f}) : out;
+            };
+            countedPixels = 0;
+            const PixelBuffer plain = render(graph("plain"), E);
+            EXPECT_EQ(countedPixels, 700 * 12) << what;
+            countedPixels = 0;
+            const PixelBuffer keeping = render(graph("keeping"), E);
+            EXPECT_EQ(test::firstDifference(keeping, plain), "") << what << (later ? ", a stage after" : "");
+            EXPECT_EQ(countedPixels, 4 * (700 - 256)) << what << ": only spans with a lit pixel read the other image";
+        }
+    }
+}
+
+TEST(KernelsDeathTest, AKernelKeepsItsInputOnlyByAnotherImageItTakes) {
+    Kernels local;
+    EXPECT_DEATH((local.addColorKeeping<addWhereLit, litKeeps>("byItself", 0)), "keeps its first image by an image");
+    EXPECT_DEATH((local.addColorKeeping<addWhereLit, litKeeps>("byNone", 3)), "keeps its first image by an image");
 }
 
 TEST(Kernels, AWarpKeepsTheExtentAndReadsBeyondItAsTheNearestEdge) {

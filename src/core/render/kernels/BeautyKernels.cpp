@@ -36,7 +36,7 @@ float4 clearSkinWeight(sample_t o, sample_t low, sample_t m) {
 }
 
 float4 reduceRedness(sample_t o, sample_t low, sample_t m, float amount) {
-    const float k = clamp(m.r * amount, 0, 1);
+    const float k = maskWeight(m, amount);
     if (low.a < 0.05f || k < 0.001f) return o;
     const float3 gl = gam(low.rgb() / low.a);
     float3 c = toYCbCr(gam(o.rgb()));
@@ -57,7 +57,7 @@ float4 deshine(sample_t o, sample_t low, sample_t m, float amount) {
 }
 
 float4 skinTone(sample_t o, sample_t m, float brighten, float warmth) {
-    const float k = clamp(m.r, 0, 1);
+    const float k = maskWeight(m, 1);
     if (k < 0.001f) return o;
     const float3 c0 = toYCbCr(gam(o.rgb()));
     float3 c = c0;
@@ -235,13 +235,20 @@ float4 catchlight(sample_t o, sample_t core, sample_t glow, float3 light, float 
 
 }  // namespace kernels
 
+namespace {
+
+bool rednessKeeps(sample_t m, const float* values) { return kernels::maskWeight(m, values[0]) < 0.001f; }
+bool skinToneKeeps(sample_t m, const float*) { return kernels::maskWeight(m, 1) < 0.001f; }
+
+}  // namespace
+
 void registerBeautyKernels(Kernels& k) {
     using namespace kernels;
     k.addColor<darkHairs>("darkHairs");
     k.addColor<clearSkinWeight>("clearSkinWeight");
-    k.addColor<reduceRedness>("reduceRedness");
+    k.addColorKeeping<reduceRedness, rednessKeeps>("reduceRedness", 2);
     k.addColor<deshine>("deshine");
-    k.addColor<skinTone>("skinTone");
+    k.addColorKeeping<skinTone, skinToneKeeps>("skinTone", 1);
     k.addColor<colorize>("colorize");
     k.addColor<browTint>("browTint");
     k.addColor<eyeBrighten>("eyeBrighten");

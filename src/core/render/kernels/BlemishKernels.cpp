@@ -417,11 +417,11 @@ float4 creaseMask(sample_t det, sample_t j) {
 }
 
 float4 dodgeCreases(sample_t o, sample_t narrow, sample_t wide, sample_t m, float amount) {
+    const float k = maskWeight(m, amount);
+    if (k <= 0) return o;  // untouched, not a round trip through the curve
     const float3 gn = gam(narrow.rgb()), gw = gam(wide.rgb());
     const float lift = std::max(L601(gw - gn), 0.0f);
     const float3 band = (gw - gn) * smoothstep(0, 0.01f, lift);
-    const float k = clamp(m.r * amount, 0, 1);
-    if (k <= 0) return o;  // untouched, not a round trip through the curve
     return withAlpha(lin(gam(o.rgb()) + clamp(band, -0.1f, 0.22f) * k), o.a);
 }
 
@@ -452,6 +452,12 @@ float4 flakeFix(sample_t o, sample_t fine, sample_t local, sample_t mask, float 
 
 }  // namespace kernels
 
+namespace {
+
+bool dodgeKeeps(sample_t m, const float* values) { return kernels::maskWeight(m, values[0]) <= 0; }
+
+}  // namespace
+
 void registerBlemishKernels(Kernels& k) {
     using namespace kernels;
     k.addGeneral<blemishEnvelope>("blemishEnvelope", &blemishEnvelopeSpan);
@@ -465,7 +471,7 @@ void registerBlemishKernels(Kernels& k) {
     k.addColor<blemishCap>("blemishCap");
     k.addColor<addDetail>("addDetail");
     k.addColor<creaseMask>("creaseMask");
-    k.addColor<dodgeCreases>("dodgeCreases");
+    k.addColorKeeping<dodgeCreases, dodgeKeeps>("dodgeCreases", 3);
     k.addColor<flakeMask>("flakeMask");
     k.addColor<flakeFix>("flakeFix");
 }

@@ -24,6 +24,10 @@ inline float lin(float v) { return gammaDecodingPower(std::max(v, 0.0f)); }
 inline float3 gam(float3 c) { return {gam(c.r), gam(c.g), gam(c.b)}; }
 inline float3 lin(float3 c) { return {lin(c.r), lin(c.g), lin(c.b)}; }
 
+// A mask's weight at an amount. Kernels that leave a pixel as it is where the weight is (near)
+// zero test it alone to say so to the chain (Kernels::addColorKeeping).
+inline float maskWeight(sample_t m, float amount) { return clamp(m.r * amount, 0, 1); }
+
 // The encoded luma a video monitor reads, from the Rec. 709 sum of linear red, green and blue.
 inline float monitorLumaOfSum(float sum) { return std::pow(std::max(sum, 0.0f), 1.0f / 2.2f); }
 inline float monitorLuma(float3 linear) { return monitorLumaOfSum(dot(linear, W)); }

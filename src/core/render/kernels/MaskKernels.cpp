@@ -104,12 +104,16 @@ float4 maskedMean(sample_t b) { return b.a > 0.0005f ? withAlpha(b.rgb() / b.a, 
 
 float4 unpremultiplyOver(sample_t b, sample_t fallback) { return b.a > 0.01f ? withAlpha(b.rgb() / b.a, 1) : fallback; }
 
+inline bool blendMaskClear(sample_t a) { return a.r <= 0; }
+bool blendKeeps(sample_t a, const float*) { return blendMaskClear(a); }
+
 float4 blendByMask(sample_t bg, sample_t fg, sample_t m) {
     const float k = clamp01(m.r);
     return withAlpha(mix(bg.rgb(), fg.rgb(), k), mix(bg.a, fg.a, k));
 }
 
 float4 blendWithMasks(sample_t o, sample_t fix, sample_t a, sample_t b, float amount) {
+    if (blendMaskClear(a)) return o;  // masks are never negative: nothing of the fix is mixed in
     const float k = clamp01(a.r * b.r * amount);
     return withAlpha(mix(o.rgb(), fix.rgb(), k), o.a);
 }
@@ -140,7 +144,7 @@ void registerMaskKernels(Kernels& k) {
     k.addColor<maskedMean>("maskedMean");
     k.addColor<unpremultiplyOver>("unpremultiplyOver");
     k.addColor<blendByMask>("blendByMask");
-    k.addColor<blendWithMasks>("blendWithMasks");
+    k.addColorKeeping<blendWithMasks, blendKeeps>("blendWithMasks", 2);
     k.addColor<transferRatio>("transferRatio");
 }
 

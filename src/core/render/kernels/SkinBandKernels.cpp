@@ -15,6 +15,10 @@ namespace kernels {
 namespace {
 
 inline float bandSquare(float v) { return v * v; }
+
+// Neither smoothing nor a wrinkle zone reaches the pixel: the bands leave it as it is.
+inline bool noBandWork(sample_t ctrl) { return std::max(ctrl.r, 0.0f) + std::max(ctrl.g, 0.0f) < 0.001f; }
+bool bandsKeep(sample_t ctrl, const float*) { return noBandWork(ctrl); }
 inline float strandLuma(const sampler& s, float2 p) { return L709(s.sample(p).rgb()); }
 
 // How much the lumas around a pixel (c at it, then ±h across, ±h along, and the four diagonals
@@ -120,8 +124,8 @@ float4 strandMap(sampler f, float h, float2 thr, destination dest) {
 
 float4 skinBands(sample_t o, sample_t fine, sample_t cm, sample_t cl, sample_t st, sample_t reg, sample_t ctrl,
                  sample_t noise, sample_t strand, sample_t soft, float4 pp) {
+    if (noBandWork(ctrl)) return o;
     const float S = std::max(ctrl.r, 0.0f), Z = std::max(ctrl.g, 0.0f);
-    if (S + Z < 0.001f) return o;
     const float3 g = gam(o.rgb()), f = fine.rgb();
     const float3 bm = f * cm.a + cm.rgb(), bl = f * cl.a + cl.rgb();
     const float3 d1 = g - f, d2 = f - bm, d3 = bm - bl;
@@ -191,7 +195,7 @@ void registerSkinBandKernels(Kernels& k) {
     k.addColor<gfRegional>("gfRegional");
     k.addColor<grainNoise>("grainNoise");
     k.addGeneral<strandMap>("strandMap", &strandMapSpan);
-    k.addColor<skinBands>("skinBands");
+    k.addColorKeeping<skinBands, bandsKeep>("skinBands", 6);
     k.addColor<smoothSkin>("smoothSkin");
 }
 
