@@ -124,7 +124,8 @@ public:
                 if (keep.spanKeeps(in[gate + 1], s.values, n)) {
                     // The stage gives its input back: the span stays where it is.
                     if (in[0] != m_handOver[current])
-                        for (int c = 0; c < 4; ++c) std::copy_n(in[0] + c * kSpanPixels, n, m_handOver[current] + c * kSpanPixels);
+                        for (int c = 0; c < 4; ++c)
+                            std::copy_n(in[0] + c * kSpanPixels, n, m_handOver[current] + c * kSpanPixels);
                     continue;
                 }
             }

@@ -92,7 +92,8 @@ public:
     // A colour kernel that gives back its first image unchanged wherever its image `gate` meets
     // `Keeps`, a function of the gate's pixel and the kernel's plain values (a float pointer, in
     // parameter order) that must hold only where the kernel returns its first image as it is.
-    template <auto Fn, auto Keeps> void addColorKeeping(std::string name, int gate) {
+    template <auto Fn, auto Keeps>
+    void addColorKeeping(std::string name, int gate) {
         Kernel k(std::move(name), Kernel::Kind::Color, KernelFunction<Fn>::kinds());
         k.colorSpan = KernelFunction<Fn>::colorSpan();
         k.keep = {gate, &spanKeeps<Keeps>};
@@ -127,9 +128,11 @@ public:
     Image warp(const std::string& name, const Image& image, KernelArgs args) const;
 
 private:
-    template <auto Keeps> static bool spanKeeps(const float* planes, const float* values, int count) {
+    template <auto Keeps>
+    static bool spanKeeps(const float* planes, const float* values, int count) {
         for (int i = 0; i < count; ++i)
-            if (!Keeps(sample_t{{planes[i], planes[kSpanPixels + i], planes[2 * kSpanPixels + i], planes[3 * kSpanPixels + i]}},
+            if (!Keeps(sample_t{{planes[i], planes[kSpanPixels + i], planes[2 * kSpanPixels + i],
+                                 planes[3 * kSpanPixels + i]}},
                        values))
                 return false;
         return true;
