@@ -156,7 +156,9 @@ Image reduceRedness(const Image& current, const PassValues& v, double redness) {
     const Image low = blurred(premultiplied(current, v.skin, v.skinBounds), 0.05 * v.faceW, e);
     const Image clear = colorKernel("clearSkinWeight").apply(e, {current, low, v.skin});
     const Image clearLow = blurred(premultiplied(current, clear, v.skinBounds), 0.07 * v.faceW, e);
-    return colorKernel("reduceRedness").apply(e, {current, clearLow, v.skinS, float(std::min(1.6 * redness, 1.0))});
+    // Untouched where the skin is clear: computed only where it can be lit.
+    return within(current, colorKernel("reduceRedness").apply(e, {current, clearLow, v.skinS, float(std::min(1.6 * redness, 1.0))}),
+                  v.skinBounds);
 }
 
 Image lightenDarkCircles(const Image& current, const PassValues& v, double darkCircles) {
@@ -178,7 +180,8 @@ Image removeShine(const Image& current, const PassValues& v, double shine) {
 }
 
 Image toneSkin(const Image& current, const PassValues& v, double brighten, double warmth) {
-    return colorKernel("skinTone").apply(v.extent, {current, v.skinS, float(brighten), float(0.5 * warmth)});
+    return within(current, colorKernel("skinTone").apply(v.extent, {current, v.skinS, float(brighten), float(0.5 * warmth)}),
+                  v.skinBounds);
 }
 
 Image faceFeatures(const Image& input, const PassValues& v, const BeautySettings& s) {
