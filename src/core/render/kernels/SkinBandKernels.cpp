@@ -19,6 +19,7 @@ inline float bandSquare(float v) { return v * v; }
 // Neither smoothing nor a wrinkle zone reaches the pixel: the bands leave it as it is.
 inline bool noBandWork(sample_t ctrl) { return std::max(ctrl.r, 0.0f) + std::max(ctrl.g, 0.0f) < 0.001f; }
 bool bandsKeep(sample_t ctrl, const float*) { return noBandWork(ctrl); }
+
 inline float strandLuma(const sampler& s, float2 p) { return L709(s.sample(p).rgb()); }
 
 // How much the lumas around a pixel (c at it, then ±h across, ±h along, and the four diagonals
