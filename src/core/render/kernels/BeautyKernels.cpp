@@ -30,20 +30,19 @@ float4 darkHairs(sample_t o) {
 }
 
 float4 clearSkinWeight(sample_t o, sample_t low, sample_t m) {
-    if (low.a < 0.05f) return {m.r, m.r, m.r, 1};
     const float w = m.r * (1 - smoothstep(0.004f, 0.025f, cr(gam(o.rgb())) - cr(gam(low.rgb() / low.a))));
-    return {w, w, w, 1};
+    const float kept = low.a < 0.05f ? m.r : w;
+    return {kept, kept, kept, 1};
 }
 
 float4 reduceRedness(sample_t o, sample_t low, sample_t m, float amount) {
     const float k = maskWeight(m, amount);
-    if (low.a < 0.05f || k < 0.001f) return o;
     const float3 gl = gam(low.rgb() / low.a);
     float3 c = toYCbCr(gam(o.rgb()));
     const float excess = std::max(0.0f, c.b - cr(gl) - 0.006f);
     c.b -= excess * k * 0.9f;
     c.r += std::max(0.0f, L601(gl) - c.r) * k * 0.5f * smoothstep(0, 0.025f, excess);
-    return withAlpha(lin(fromYCbCr(c)), o.a);
+    return choose(low.a < 0.05f || k < 0.001f, o, withAlpha(lin(fromYCbCr(c)), o.a));
 }
 
 float4 deshine(sample_t o, sample_t low, sample_t m, float amount) {
@@ -58,18 +57,17 @@ float4 deshine(sample_t o, sample_t low, sample_t m, float amount) {
 
 float4 skinTone(sample_t o, sample_t m, float brighten, float warmth) {
     const float k = maskWeight(m, 1);
-    if (k < 0.001f) return o;
     const float3 c0 = toYCbCr(gam(o.rgb()));
     float3 c = c0;
     c.r += brighten * 0.20f * k * (1 - c.r);
     c.g -= warmth * 0.035f * k;
     c.b += warmth * k * (warmth > 0 ? 0.008f : 0.012f);
-    float3 rgb = lin(fromYCbCr(c));
+    const float3 rgb = lin(fromYCbCr(c));
     // The colour shift keeps the brightened lightness.
     const float target = L709(lin(fromYCbCr({c.r, c0.g, c0.b})));
     const float now = L709(rgb);
-    if (now > 0.00001f) rgb = rgb * clamp(target / now, 0.8f, 1.25f);
-    return withAlpha(rgb, o.a);
+    const float3 kept = choose(now > 0.00001f, rgb * clamp(target / now, 0.8f, 1.25f), rgb);
+    return choose(k < 0.001f, o, withAlpha(kept, o.a));
 }
 
 float4 colorize(sample_t o, sample_t m, float3 tint, float amount, float protectWhite) {

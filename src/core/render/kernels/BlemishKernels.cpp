@@ -418,11 +418,11 @@ float4 creaseMask(sample_t det, sample_t j) {
 
 float4 dodgeCreases(sample_t o, sample_t narrow, sample_t wide, sample_t m, float amount) {
     const float k = maskWeight(m, amount);
-    if (k <= 0) return o;  // untouched, not a round trip through the curve
     const float3 gn = gam(narrow.rgb()), gw = gam(wide.rgb());
     const float lift = std::max(L601(gw - gn), 0.0f);
     const float3 band = (gw - gn) * smoothstep(0, 0.01f, lift);
-    return withAlpha(lin(gam(o.rgb()) + clamp(band, -0.1f, 0.22f) * k), o.a);
+    // Untouched where k is 0, not a round trip through the curve.
+    return choose(k <= 0, o, withAlpha(lin(gam(o.rgb()) + clamp(band, -0.1f, 0.22f) * k), o.a));
 }
 
 float4 flakeMask(sample_t med, sample_t local, sample_t skin) {

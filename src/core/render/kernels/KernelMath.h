@@ -24,6 +24,11 @@ inline float lin(float v) { return gammaDecodingPower(std::max(v, 0.0f)); }
 inline float3 gam(float3 c) { return {gam(c.r), gam(c.g), gam(c.b)}; }
 inline float3 lin(float3 c) { return {lin(c.r), lin(c.g), lin(c.b)}; }
 
+// a where c holds, else b, channel by channel: a select, not a branch, so the pixel loop around a
+// kernel that leaves some pixels as they are still vectorises. Both are computed for every pixel.
+inline float3 choose(bool c, float3 a, float3 b) { return {c ? a.r : b.r, c ? a.g : b.g, c ? a.b : b.b}; }
+inline float4 choose(bool c, float4 a, float4 b) { return {c ? a.r : b.r, c ? a.g : b.g, c ? a.b : b.b, c ? a.a : b.a}; }
+
 // A mask's weight at an amount. Kernels that leave a pixel as it is where the weight is (near)
 // zero test it alone to say so to the chain (Kernels::addColorKeeping).
 inline float maskWeight(sample_t m, float amount) { return clamp(m.r * amount, 0, 1); }

@@ -125,7 +125,6 @@ float4 strandMap(sampler f, float h, float2 thr, destination dest) {
 
 float4 skinBands(sample_t o, sample_t fine, sample_t cm, sample_t cl, sample_t st, sample_t reg, sample_t ctrl,
                  sample_t noise, sample_t strand, sample_t soft, float4 pp) {
-    if (noBandWork(ctrl)) return o;
     const float S = std::max(ctrl.r, 0.0f), Z = std::max(ctrl.g, 0.0f);
     const float3 g = gam(o.rgb()), f = fine.rgb();
     const float3 bm = f * cm.a + cm.rgb(), bl = f * cl.a + cl.rgb();
@@ -162,14 +161,13 @@ float4 skinBands(sample_t o, sample_t fine, sample_t cm, sample_t cl, sample_t s
     const float grain = std::sqrt(std::max(lost, 0.0f)) * pp.g * noise.r;
 
     const float3 d2r = d2 + (f2 - 1) * y2;
-    float3 r = bl + d3 * f3 + d2r + d1 * keep1 + grain;
+    const float3 r = bl + d3 * f3 + d2r + d1 * keep1 + grain;
     // Towards the local skin tone, never past it: only the grain may add a little.
     const float dy = L709(r - g), away = L709(g - bl);
-    if (dy * away > 0) {
-        const float lim = std::fabs(grain) + 0.003f;
-        r = g + (r - g) * std::min(1.0f, lim / std::max(std::fabs(dy), 1e-5f));
-    }
-    return withAlpha(lin(r), o.a);
+    const float lim = std::fabs(grain) + 0.003f;
+    const float3 limited = g + (r - g) * std::min(1.0f, lim / std::max(std::fabs(dy), 1e-5f));
+    // Selects, not branches, so the pixel loop vectorises.
+    return choose(noBandWork(ctrl), o, withAlpha(lin(choose(dy * away > 0, limited, r)), o.a));
 }
 
 // Strong local contrast (nose, jaw, fingers) is not smoothed.
