@@ -147,9 +147,10 @@ void exportPortrait(benchmark::State& state) {
         const Image graph = renderer.render(photo(), portrait(), edit);
         return renderer.createCGImageInStrips(graph, PixelFormat::RGBA8, std::nullopt);
     };
-    // Untimed: the process's first render of a frame this size faults its memory in; the figures
-    // are those of the renders after it, as in a batch.
-    (void)renderOnce();
+    // Untimed: the process's first renders of a frame this size fault its memory in; the figures
+    // are those of the renders after them, as in a batch. It takes two: the second still asks for
+    // blocks of sizes the spares do not hold yet (thousands of page faults, then none).
+    for (int warm = 0; warm < 2; ++warm) (void)renderOnce();
     for (auto _ : state) {
         auto bitmap = renderOnce();
         if (!bitmap) state.SkipWithError("the render failed");
@@ -165,7 +166,7 @@ void exportPortraitFile(benchmark::State& state) {
     request.analysis = std::shared_ptr<const PhotoAnalysis>(std::shared_ptr<void>(), &portrait());
     request.edits = settings(state.range(0) != 0);
     request.destination = portraitFile().parent_path() / "P1000125_edit.jpg";
-    (void)Exporter::exportPhoto(request);  // untimed, as above
+    for (int warm = 0; warm < 2; ++warm) (void)Exporter::exportPhoto(request);  // untimed, as above
     for (auto _ : state)
         if (!Exporter::exportPhoto(request)) state.SkipWithError("the export failed");
     state.counters["MP/s"] = benchmark::Counter(kWidth * kHeight / 1e6, benchmark::Counter::kIsIterationInvariantRate);
