@@ -93,7 +93,9 @@ private:
         const PhotoAnalysis& a = v.analysis;
         const Rect& e = v.extent;
         std::optional<Rect> zoneBounds;
-        const std::optional<Image> zones = wrinkleZones(zoneBounds);
+        std::optional<Image> zones = wrinkleZones(zoneBounds);
+        // Read by the retouch and by the steps after it, each in a render of its own: held once.
+        if (zones && zoneBounds && m_work) zones = v.masks->held(*zones, *zoneBounds);
         if (s.skinSmooth > 0.01 || zones) {
             current = beauty::retouchSkin(m_stage2Input, a,
                                           {v.skin, v.skinS, v.skinW, zones, s.skinSmooth, s.skinTexture, v.faceW});
