@@ -104,8 +104,12 @@ float4 maskedMean(sample_t b) { return b.a > 0.0005f ? withAlpha(b.rgb() / b.a, 
 
 float4 unpremultiplyOver(sample_t b, sample_t fallback) { return b.a > 0.01f ? withAlpha(b.rgb() / b.a, 1) : fallback; }
 
+namespace {
+
 inline bool blendMaskClear(sample_t a) { return a.r <= 0; }
 bool blendKeeps(sample_t a, const float*) { return blendMaskClear(a); }
+
+}  // namespace
 
 float4 blendByMask(sample_t bg, sample_t fg, sample_t m) {
     const float k = clamp01(m.r);
