@@ -6,8 +6,8 @@
 // keeps the ratios steady on a busy machine.
 
 #include "render/kernels/KernelLibrary.h"
-#include "util/StartOptions.h"
 #include "util/ProcessMemory.h"
+#include "util/StartOptions.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>  // environ

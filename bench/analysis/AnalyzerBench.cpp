@@ -23,7 +23,8 @@ Image gradient() {
     PixelBuffer pixels(Rect{0, 0, 6000, 4000});
     for (int y = 0; y < 4000; ++y) {
         float4* row = pixels.span().row(y);
-        for (int x = 0; x < 6000; ++x) row[x] = {0.1f + 0.8f * float(x) / 6000, 0.5f + 0.3f * std::sin(float(y) * 0.01f), 0.3f, 1};
+        for (int x = 0; x < 6000; ++x)
+            row[x] = {0.1f + 0.8f * float(x) / 6000, 0.5f + 0.3f * std::sin(float(y) * 0.01f), 0.3f, 1};
     }
     return Image::fromPixels(std::move(pixels));
 }

@@ -15,10 +15,10 @@
 // face classifier's estimate for every face of the photographs, in the same order, and --net the
 // output "out" of a candidate classifier network on the classifier's crop stretched to SIDE × SIDE.
 
-#include "render/kernels/KernelLibrary.h"
 #include "analysis/FaceClassifier.h"
 #include "analysis/FaceIndex.h"
 #include "analysis/OnnxNet.h"
+#include "render/kernels/KernelLibrary.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -110,7 +110,8 @@ std::vector<std::pair<std::string, cv::Mat>> alterations(const cv::Mat& square) 
     for (double angle : {5.0, -5.0}) {
         cv::Mat turned;
         const cv::Mat m = cv::getRotationMatrix2D(cv::Point2f(square.cols / 2.0f, square.rows / 2.0f), angle, 1.0);
-        cv::warpAffine(square, turned, m, square.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar(0, 0, 0, 255));
+        cv::warpAffine(square, turned, m, square.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT,
+                       cv::Scalar(0, 0, 0, 255));
         out.emplace_back(angle > 0 ? "turned +5" : "turned -5", turned);
     }
     cv::Mat mirrored;
@@ -124,7 +125,8 @@ struct CandidateNet {
     int side = 0;
 };
 
-std::vector<EvalFace> evaluationSet(const std::filesystem::path& folder, const OnnxNet& detector, const std::vector<CandidateNet>& nets) {
+std::vector<EvalFace> evaluationSet(const std::filesystem::path& folder, const OnnxNet& detector,
+                                    const std::vector<CandidateNet>& nets) {
     std::vector<EvalFace> faces;
     std::vector<std::string> photos;
     for (int i = 1; i <= 6; ++i) photos.push_back("sample" + std::to_string(i) + ".jpg");
@@ -143,13 +145,17 @@ std::vector<EvalFace> evaluationSet(const std::filesystem::path& folder, const O
             // The classifier's picture and face bounds: normalised, origin bottom-left.
             Bitmap8 picture(pixels->width, pixels->height, 4);
             picture.data = pixels->data;
-            const RectD bounds{face.box.x / pixels->width, 1 - face.box.maxY() / pixels->height, face.box.width / pixels->width,
-                               face.box.height / pixels->height};
+            const RectD bounds{face.box.x / pixels->width, 1 - face.box.maxY() / pixels->height,
+                               face.box.width / pixels->width, face.box.height / pixels->height};
             EvalFace f{name, FaceClassifier::shared().estimate(picture, bounds), {}, std::move(*aligned), {}};
             if (const auto crop = FaceClassifier::cropRect(picture.width, picture.height, bounds))
                 for (const auto& candidate : nets) {
-                    const PictureRegion region{picture.data.data(), picture.width, picture.height, picture.width * 4,
-                                               {double(crop->x), double(crop->y), double(crop->width), double(crop->height)}};
+                    const PictureRegion region{
+                        picture.data.data(),
+                        picture.width,
+                        picture.height,
+                        picture.width * 4,
+                        {double(crop->x), double(crop->y), double(crop->width), double(crop->height)}};
                     const auto out = candidate.net->run(tensorFromPicture(region, candidate.side, candidate.side, 1, 0),
                                                         {1, 3, candidate.side, candidate.side}, {"out"});
                     f.netOutputs.push_back(out ? (*out)[0].values : std::vector<float>{});
@@ -157,7 +163,8 @@ std::vector<EvalFace> evaluationSet(const std::filesystem::path& folder, const O
             for (const auto& [what, picture] : alterations(faceSquare(photo, face.box))) {
                 f.altered.push_back({what, FaceIndex::largestFace(toPixels(picture), detector)});
                 if (!f.altered.back().aligned)
-                    std::fprintf(stderr, "no face in %s of face %zu (%s, %.0f pixels wide)\n", what.c_str(), faces.size(), name.c_str(), face.box.width);
+                    std::fprintf(stderr, "no face in %s of face %zu (%s, %.0f pixels wide)\n", what.c_str(),
+                                 faces.size(), name.c_str(), face.box.width);
             }
             faces.push_back(std::move(f));
         }
@@ -181,10 +188,12 @@ float score(std::span<const std::int8_t> stored, std::span<const float> selfie) 
 
 double rate(const std::vector<float>& scores, float threshold) {
     if (scores.empty()) return 0;
-    return double(std::count_if(scores.begin(), scores.end(), [&](float s) { return s >= threshold; })) / double(scores.size());
+    return double(std::count_if(scores.begin(), scores.end(), [&](float s) { return s >= threshold; })) /
+           double(scores.size());
 }
 
-void report(const std::string& model, const std::vector<float>& same, const std::vector<float>& different, float portraits) {
+void report(const std::string& model, const std::vector<float>& same, const std::vector<float>& different,
+            float portraits) {
     // The best threshold: the most of same minus different pairs at or above it; among equals,
     // the middle of the widest gap between neighbouring scores.
     std::vector<float> all(same);
@@ -199,11 +208,13 @@ void report(const std::string& model, const std::vector<float>& same, const std:
     }
     const float maxDifferent = different.empty() ? -1 : *std::max_element(different.begin(), different.end());
     const float minSame = same.empty() ? 1 : *std::min_element(same.begin(), same.end());
-    std::printf("%-16s at %.3f: true match %6.2f %%  false match %6.3f %% | at %.3f: true %6.2f %%  false %6.3f %% | best %.3f: "
-                "true %6.2f %%  false %6.3f %% | lowest same %.3f  highest different %.3f  portraits %.3f\n",
-                model.c_str(), kThreshold, 100 * rate(same, kThreshold), 100 * rate(different, kThreshold), FaceIndex::threshold,
-                100 * rate(same, FaceIndex::threshold), 100 * rate(different, FaceIndex::threshold), best, 100 * rate(same, best),
-                100 * rate(different, best), minSame, maxDifferent, portraits);
+    std::printf(
+        "%-16s at %.3f: true match %6.2f %%  false match %6.3f %% | at %.3f: true %6.2f %%  false %6.3f %% | best "
+        "%.3f: "
+        "true %6.2f %%  false %6.3f %% | lowest same %.3f  highest different %.3f  portraits %.3f\n",
+        model.c_str(), kThreshold, 100 * rate(same, kThreshold), 100 * rate(different, kThreshold),
+        FaceIndex::threshold, 100 * rate(same, FaceIndex::threshold), 100 * rate(different, FaceIndex::threshold), best,
+        100 * rate(same, best), 100 * rate(different, best), minSame, maxDifferent, portraits);
 }
 
 void writeSheet(const std::vector<EvalFace>& faces, const std::string& file) {
@@ -216,7 +227,8 @@ void writeSheet(const std::vector<EvalFace>& faces, const std::string& file) {
         for (int y = 0; y < side; ++y)
             for (int x = 0; x < side; ++x)
                 for (int k = 0; k < 3; ++k)
-                    tile.at<cv::Vec3b>(y, x)[2 - k] = cv::saturate_cast<std::uint8_t>(faces[i].aligned[k * plane + std::size_t(y) * side + x]);
+                    tile.at<cv::Vec3b>(y, x)[2 - k] =
+                        cv::saturate_cast<std::uint8_t>(faces[i].aligned[k * plane + std::size_t(y) * side + x]);
         cv::putText(tile, std::to_string(i), {4, 16}, cv::FONT_HERSHEY_SIMPLEX, 0.5, {0, 255, 0});
     }
     cv::imwrite(file, sheet);
@@ -244,8 +256,8 @@ int run(int argc, char** argv) {
                 return 2;
             }
             nets.push_back({std::move(net), side});
-        }
-        else if (const auto eq = a.find('='); eq != std::string::npos) models.emplace_back(a.substr(0, eq), a.substr(eq + 1));
+        } else if (const auto eq = a.find('='); eq != std::string::npos)
+            models.emplace_back(a.substr(0, eq), a.substr(eq + 1));
         else models.emplace_back(std::filesystem::path(a).stem().string(), a);
     }
     const auto detector = OnnxNet::installed(face_detection::kModelFile);
@@ -261,8 +273,9 @@ int run(int argc, char** argv) {
         std::fprintf(stderr, "no faces in the photographs of %s\n", photos.c_str());
         return 2;
     }
-    std::printf("%zu faces, %zu altered copies (%zu without a face found): %zu same-person and %zu different-person pairs\n",
-                faces.size(), altered, lost, altered, faces.size() * (faces.size() - 1) * (1 + faces[0].altered.size()));
+    std::printf(
+        "%zu faces, %zu altered copies (%zu without a face found): %zu same-person and %zu different-person pairs\n",
+        faces.size(), altered, lost, altered, faces.size() * (faces.size() - 1) * (1 + faces[0].altered.size()));
     if (!sheetFile.empty()) writeSheet(faces, sheetFile);
     if (classify) {
         for (std::size_t i = 0; i < faces.size(); ++i) {
@@ -270,7 +283,8 @@ int run(int argc, char** argv) {
             if (!e) std::printf("face %2zu %-16s no estimate\n", i, faces[i].photo.c_str());
             else
                 std::printf("face %2zu %-16s %-10s confidence %.2f  woman %.2f  child %.2f  teen %.2f  elder %.2f\n", i,
-                            faces[i].photo.c_str(), groupName(e->group).data(), e->confidence, e->pWoman, e->pChild, e->pTeen, e->pElder);
+                            faces[i].photo.c_str(), groupName(e->group).data(), e->confidence, e->pWoman, e->pChild,
+                            e->pTeen, e->pElder);
             for (const auto& values : faces[i].netOutputs) {
                 std::printf("        net:");
                 for (float v : values) std::printf(" %.3f", v);
@@ -291,7 +305,8 @@ int run(int argc, char** argv) {
         std::vector<std::vector<std::optional<std::vector<float>>>> versions;  // original first
         for (std::size_t i = 0; i < faces.size(); ++i) {
             std::vector<std::optional<std::vector<float>>> vs;
-            const auto descriptor = [&](const std::vector<float>& aligned, const std::string& what) -> std::optional<std::vector<float>> {
+            const auto descriptor = [&](const std::vector<float>& aligned,
+                                        const std::string& what) -> std::optional<std::vector<float>> {
                 const auto values = rawOutput(aligned, *net);
                 if (!values) return std::nullopt;
                 if (raw.is_open()) {
@@ -302,14 +317,16 @@ int run(int argc, char** argv) {
                 return FaceIndex::feature(aligned, *net);
             };
             vs.push_back(descriptor(faces[i].aligned, "original"));
-            for (const auto& v : faces[i].altered) vs.push_back(v.aligned ? descriptor(*v.aligned, v.name) : std::nullopt);
+            for (const auto& v : faces[i].altered)
+                vs.push_back(v.aligned ? descriptor(*v.aligned, v.name) : std::nullopt);
             stored.push_back(vs[0] ? FaceIndex::int8(*vs[0]) : std::vector<std::int8_t>(FaceIndex::kVectorSize, 0));
             versions.push_back(std::move(vs));
         }
         std::vector<float> same, different;
         float portraits = -1;
         for (std::size_t i = 0; i < faces.size(); ++i) {
-            for (std::size_t v = 1; v < versions[i].size(); ++v) same.push_back(versions[i][v] ? score(stored[i], *versions[i][v]) : -1.0f);
+            for (std::size_t v = 1; v < versions[i].size(); ++v)
+                same.push_back(versions[i][v] ? score(stored[i], *versions[i][v]) : -1.0f);
             for (std::size_t j = 0; j < faces.size(); ++j) {
                 if (j == i) continue;
                 for (const auto& v : versions[j]) different.push_back(v ? score(stored[i], *v) : -1.0f);

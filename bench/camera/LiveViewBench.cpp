@@ -6,9 +6,9 @@
 #include "TimingReporter.h"
 
 #include "analysis/LiveScopes.h"
+#include "edit/LUTStore.h"
 #include "image/Kernels.h"
 #include "io/Jpeg.h"
-#include "edit/LUTStore.h"
 #include "render/BitmapImage.h"
 #include "render/MonitorRenderer.h"
 
@@ -163,5 +163,6 @@ void printFrameTime(const TimingReporter& timing) {
 }  // namespace velmora
 
 int main(int argc, char** argv) {
-    return velmora::runBenchmarks(argc, argv, [] { velmora::Kernels::warmUp(); }, velmora::printFrameTime);
+    return velmora::runBenchmarks(
+        argc, argv, [] { velmora::Kernels::warmUp(); }, velmora::printFrameTime);
 }

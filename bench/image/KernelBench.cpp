@@ -10,12 +10,12 @@
 // On a busy machine, run with --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true:
 // repetitions of all benchmarks then alternate, and the ratios use each benchmark's median.
 
+#include "TimingReporter.h"
 #include "image/Filters.h"
 #include "image/Image.h"
 #include "image/Kernels.h"
 #include "image/Parallel.h"
 #include "image/Render.h"
-#include "TimingReporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -139,16 +139,19 @@ BENCHMARK(chainOf8PositionalKernels)->UseRealTime()->Unit(benchmark::kMillisecon
 
 // For information: the automatic tone curve and vibrance every developed photo gets, each on gamma values.
 void autoToneCurveAndVibrance(benchmark::State& state) {
-    const Image curve = frame().image().applyingFilter(
-        "CIToneCurve", {{"inputPoint0", float2{0, 0}}, {"inputPoint1", float2{0.25f, 0.255f}}, {"inputPoint2", float2{0.5f, 0.555f}},
-                        {"inputPoint3", float2{0.75f, 0.855f}}, {"inputPoint4", float2{1, 1}}});
+    const Image curve = frame().image().applyingFilter("CIToneCurve", {{"inputPoint0", float2{0, 0}},
+                                                                       {"inputPoint1", float2{0.25f, 0.255f}},
+                                                                       {"inputPoint2", float2{0.5f, 0.555f}},
+                                                                       {"inputPoint3", float2{0.75f, 0.855f}},
+                                                                       {"inputPoint4", float2{1, 1}}});
     renderLoop(state, curve.applyingFilter("CIVibrance", {{"inputAmount", 0.4f}}));
 }
 BENCHMARK(autoToneCurveAndVibrance)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void gaussianBlurSigma20(benchmark::State& state) {
     const Image& src = frame().image();
-    renderLoop(state, src.clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", 20}}).cropped(src.extent()));
+    renderLoop(state,
+               src.clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", 20}}).cropped(src.extent()));
 }
 BENCHMARK(gaussianBlurSigma20)->UseRealTime()->Unit(benchmark::kMillisecond);
 
@@ -164,17 +167,20 @@ void printRatios(const TimingReporter& reporter) {
     const double copy = time("memcpyBaseline");
     const auto chainRatio = [&](const char* chain, const char* one) {
         if (time(chain) > 0 && time(one) > 0)
-            std::printf("%s / %s: %.2fx the time (fused chains must stay under 2x)\n", chain, one, time(chain) / time(one));
+            std::printf("%s / %s: %.2fx the time (fused chains must stay under 2x)\n", chain, one,
+                        time(chain) / time(one));
     };
     chainRatio("chainOf8ColorKernels", "oneColorKernel");
     chainRatio("chainOf8ColorMatrices", "oneColorMatrix");
     for (const char* one : {"oneColorKernel", "oneColorMatrix"})
-        if (copy > 0 && time(one) > 0) std::printf("%s / memcpy: %.2fx the speed (must reach 0.5x)\n", one, copy / time(one));
+        if (copy > 0 && time(one) > 0)
+            std::printf("%s / memcpy: %.2fx the speed (must reach 0.5x)\n", one, copy / time(one));
 }
 
 }  // namespace
 }  // namespace velmora
 
 int main(int argc, char** argv) {
-    return velmora::runBenchmarks(argc, argv, [] { velmora::Kernels::warmUp(); }, velmora::printRatios);
+    return velmora::runBenchmarks(
+        argc, argv, [] { velmora::Kernels::warmUp(); }, velmora::printRatios);
 }

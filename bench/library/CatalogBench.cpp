@@ -149,7 +149,8 @@ void printRatios(const TimingReporter& reporter) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int code = velmora::runBenchmarks(argc, argv, [] { bigText(); }, printRatios);
+    const int code = velmora::runBenchmarks(
+        argc, argv, [] { bigText(); }, printRatios);
     std::error_code ignored;
     std::filesystem::remove_all(benchFile("x").parent_path(), ignored);
     return code;

@@ -3,8 +3,8 @@
 // costs the main thread only the snapshot of the records (unchanged photos share theirs); the
 // encoding and the write run on the catalog writer's thread. Both shares are reported.
 
-#include "library/CatalogStore.h"
 #include "camera/QtMainLoop.h"
+#include "library/CatalogStore.h"
 #include "library/PhotoCatalog.h"
 #include "library/PhotoItem.h"
 
@@ -35,7 +35,8 @@ PhotoCatalog& bigCatalog() {
         auto* made = new PhotoCatalog(loop, 1000ms);
         std::vector<PhotoRef> photos;
         photos.reserve(kPhotos);
-        for (std::size_t i = 0; i < kPhotos; ++i) photos.push_back(std::make_shared<PhotoItem>(bench::realisticRecord(i)));
+        for (std::size_t i = 0; i < kPhotos; ++i)
+            photos.push_back(std::make_shared<PhotoItem>(bench::realisticRecord(i)));
         made->registerPhotos(std::move(photos));
         return made;
     }();
@@ -94,7 +95,8 @@ void printShares(const TimingReporter& reporter) {
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    const int code = velmora::runBenchmarks(argc, argv, [] { bigCatalog(); }, printShares);
+    const int code = velmora::runBenchmarks(
+        argc, argv, [] { bigCatalog(); }, printShares);
     std::error_code ignored;
     std::filesystem::remove_all(benchFile("x").parent_path(), ignored);
     return code;

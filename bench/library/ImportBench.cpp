@@ -49,7 +49,8 @@ void importTwoThousand(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         std::error_code ignored;
-        for (const char* part : {"card", "Projects", "catalog.glintcat.json"}) fs::remove_all(benchFolder() / part, ignored);
+        for (const char* part : {"card", "Projects", "catalog.glintcat.json"})
+            fs::remove_all(benchFolder() / part, ignored);
         const fs::path card = benchFolder() / "card";
         writeCard(card);
         setenv("VELMORA_CATALOG", (benchFolder() / "catalog.glintcat.json").c_str(), 1);
@@ -64,9 +65,7 @@ void importTwoThousand(benchmark::State& state) {
         QElapsedTimer sinceTick;
         QTimer ticks;
         ticks.setInterval(1);
-        QObject::connect(&ticks, &QTimer::timeout, [&] {
-            longestStall = std::max(longestStall, sinceTick.restart());
-        });
+        QObject::connect(&ticks, &QTimer::timeout, [&] { longestStall = std::max(longestStall, sinceTick.restart()); });
         state.ResumeTiming();
 
         sinceTick.start();

@@ -32,7 +32,8 @@ void fill(Library& library) {
     photos.reserve(kPhotos);
     for (int i = 0; i < kPhotos; ++i) {
         auto photo = std::make_shared<PhotoItem>(
-            Uuid::random(), "/home/user/Pictures/Cưới " + std::to_string(i / 500) + "/IMG_" + std::to_string(i) + ".CR3",
+            Uuid::random(),
+            "/home/user/Pictures/Cưới " + std::to_string(i / 500) + "/IMG_" + std::to_string(i) + ".CR3",
             EditSettings::neutral(), i % 2 == 0);
         PhotoMeta meta;
         meta.captureDate = Date{757380000.0 + double((i * 7919) % kPhotos) * 3};  // out of registration order

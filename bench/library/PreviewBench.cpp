@@ -14,23 +14,24 @@
 #include <benchmark/benchmark.h>
 #include <libraw/libraw.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <unistd.h>
 
 namespace velmora {
 namespace {
 
-constexpr int kWidth = 6000, kHeight = 4000;          // 24 MP
+constexpr int kWidth = 6000, kHeight = 4000;              // 24 MP
 constexpr int kScreenWidth = 1732, kScreenHeight = 1155;  // 2 MP
-constexpr int kViewWidth = 1920, kViewHeight = 1080;  // a zoomed 1:1 viewport
+constexpr int kViewWidth = 1920, kViewHeight = 1080;      // a zoomed 1:1 viewport
 
 class BenchFiles {
 public:
-    BenchFiles() : m_folder(std::filesystem::temp_directory_path() / ("velmora-preview-bench-" + std::to_string(getpid()))) {
+    BenchFiles()
+        : m_folder(std::filesystem::temp_directory_path() / ("velmora-preview-bench-" + std::to_string(getpid()))) {
         std::filesystem::create_directories(m_folder);
         test::DngSpec spec;
         spec.width = kWidth;
@@ -98,7 +99,8 @@ BENCHMARK(libRawHalfSize)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterati
 void openToFirstPicture(benchmark::State& state) {
     for (auto _ : state) {
         bool shown = false;
-        const PhotoLoad load = PhotoLoad::decode(files().dng(), renderer(), 2048, [&](PhotoLoad::Picture) { shown = true; });
+        const PhotoLoad load =
+            PhotoLoad::decode(files().dng(), renderer(), 2048, [&](PhotoLoad::Picture) { shown = true; });
         if (!shown) {
             state.SkipWithError("no picture");
             return;
@@ -112,7 +114,11 @@ BENCHMARK(openToFirstPicture)->UseRealTime()->Unit(benchmark::kMillisecond)->Ite
 void sliderPreview(benchmark::State& state) {
     PreviewEngine engine(renderer());
     PreviewEngine::Request request{*renderer().proxy(BenchFiles::gradient(kScreenWidth, kScreenHeight)),
-                                   std::make_shared<const PhotoAnalysis>(), EditSettings{}, std::nullopt, Uuid::random(), false};
+                                   std::make_shared<const PhotoAnalysis>(),
+                                   EditSettings{},
+                                   std::nullopt,
+                                   Uuid::random(),
+                                   false};
     request.settings.basic.contrast = 20;
     request.settings.basic.vibrance = 15;
     request.settings.basic.clarity = 10;
@@ -134,8 +140,12 @@ BENCHMARK(sliderPreview)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(
 // The 1:1 detail of a 1920 x 1080 viewport of a 24 MP photo, its decode already cached.
 void detailViewport(benchmark::State& state) {
     PreviewEngine engine(renderer());
-    PreviewEngine::DetailRequest request{files().jpg(), std::make_shared<const PhotoAnalysis>(), EditSettings{}, std::nullopt,
-                                         {0.4, 0.4, double(kViewWidth) / kWidth, double(kViewHeight) / kHeight}, 1.0,
+    PreviewEngine::DetailRequest request{files().jpg(),
+                                         std::make_shared<const PhotoAnalysis>(),
+                                         EditSettings{},
+                                         std::nullopt,
+                                         {0.4, 0.4, double(kViewWidth) / kWidth, double(kViewHeight) / kHeight},
+                                         1.0,
                                          Uuid::random()};
     request.settings.basic.contrast = 20;
     request.settings.basic.sharpness = 30;
@@ -158,7 +168,8 @@ void printRatios(const TimingReporter& reporter) {
     if (open > 0 && halfSize > 0)
         std::printf("openToFirstPicture / libRawHalfSize: %.2fx the time (goal at most 1.3x)\n", open / halfSize);
     if (const double slider = reporter.time("sliderPreview"); slider > 0)
-        std::printf("sliderPreview: %.1f previews/s of 2 MP, %.2fx the goal of 30/s\n", 1000 / slider, 1000 / slider / 30);
+        std::printf("sliderPreview: %.1f previews/s of 2 MP, %.2fx the goal of 30/s\n", 1000 / slider,
+                    1000 / slider / 30);
     if (const double detail = reporter.time("detailViewport"); detail > 0)
         std::printf("detailViewport: %.1f ms for 1920 x 1080 at 1:1, %.2fx the 100 ms budget\n", detail, detail / 100);
 }

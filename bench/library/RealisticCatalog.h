@@ -70,8 +70,9 @@ inline PhotoRecord realisticRecord(std::size_t i) {
     r.added = Date{757382400.0 + double(i)};
     r.fromCamera = i % 2 == 0;
     r.meta = captureFacts(i);
-    r.snapshots = std::vector<Snapshot>{Snapshot{Uuid::random(), "Snapshot 1", Date{757390000.0}, EditSettings::neutral()},
-                                        Snapshot{Uuid::random(), "Snapshot 2", Date{757390100.0}, fullDocument(i + 1)}};
+    r.snapshots =
+        std::vector<Snapshot>{Snapshot{Uuid::random(), "Snapshot 1", Date{757390000.0}, EditSettings::neutral()},
+                              Snapshot{Uuid::random(), "Snapshot 2", Date{757390100.0}, fullDocument(i + 1)}};
     return r;
 }
 

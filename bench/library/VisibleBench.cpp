@@ -21,7 +21,8 @@ constexpr int kPhotos = 100'000;
 void fill(Library& library) {
     for (int i = 0; i < kPhotos; ++i) {
         auto photo = std::make_shared<PhotoItem>(
-            Uuid::random(), "/home/user/Pictures/Cưới " + std::to_string(i / 500) + "/IMG_" + std::to_string(i) + ".CR3",
+            Uuid::random(),
+            "/home/user/Pictures/Cưới " + std::to_string(i / 500) + "/IMG_" + std::to_string(i) + ".CR3",
             EditSettings::neutral(), i % 2 == 0);
         PhotoMeta meta;
         meta.captureDate = Date{757380000.0 + 0.4 * i + (i % 7 == 0 ? 5.0 : 0.0)};  // bursts of a few frames

@@ -6,6 +6,7 @@
 // Then the editor's side at its 2048-pixel preview: the first keyed render of the photo, and a
 // skin slider drag that reuses the cached spot stage, each against the preview with beauty off.
 
+#include "TimingReporter.h"
 #include "analysis/PhotoAnalysis.h"
 #include "edit/EditSettings.h"
 #include "image/Kernels.h"
@@ -13,7 +14,6 @@
 #include "io/Jpeg.h"
 #include "render/EditRenderer.h"
 #include "render/Exporter.h"
-#include "TimingReporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -40,7 +40,8 @@ double spotDarkening(int x, int y) {
     double darkening = 0;
     for (int i = 0; i < 24; ++i) {
         const double ring = i % 2 ? 0.75 : 0.3, angle = 0.2 + i * 0.2618;
-        const double sx = (kCx + ring * kRx * std::cos(angle)) * kWidth, sy = (kCy + ring * kRy * std::sin(angle)) * kHeight;
+        const double sx = (kCx + ring * kRx * std::cos(angle)) * kWidth,
+                     sy = (kCy + ring * kRy * std::sin(angle)) * kHeight;
         const double radius = 4 + i % 4, dx = x + 0.5 - sx, dy = y + 0.5 - sy;
         if (std::abs(dx) > 3 * radius || std::abs(dy) > 3 * radius) continue;
         darkening = std::max(darkening, 0.3 * std::exp(-2 * (dx * dx + dy * dy) / (radius * radius)));
@@ -90,7 +91,8 @@ const std::filesystem::path& portraitFile() {
 }
 
 // A stored mask at the analysis size, rows from the top, 255 where `inside` (normalised, y up).
-template <class Inside> MaskImage maskOf(Inside inside) {
+template <class Inside>
+MaskImage maskOf(Inside inside) {
     auto mask = std::make_shared<Bitmap8>(kMaskWidth, kMaskHeight, 1);
     for (int top = 0; top < kMaskHeight; ++top)
         for (int x = 0; x < kMaskWidth; ++x)
@@ -212,7 +214,8 @@ BENCHMARK(skinSmoothDrag)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterati
 
 void printRatios(const TimingReporter& reporter) {
     const double off = reporter.time("exportPortrait/0"), on = reporter.time("exportPortrait/1");
-    if (off > 0 && on > 0) std::printf("exportPortrait every skin and eye slider at 1 / beauty off: %.2fx the time\n", on / off);
+    if (off > 0 && on > 0)
+        std::printf("exportPortrait every skin and eye slider at 1 / beauty off: %.2fx the time\n", on / off);
     const double fileOff = reporter.time("exportPortraitFile/0"), fileOn = reporter.time("exportPortraitFile/1");
     if (fileOff > 0 && fileOn > 0)
         std::printf("exportPortraitFile JPEG to JPEG, every skin and eye slider at 1 / beauty off: %.2fx the time\n",
@@ -228,7 +231,14 @@ void printRatios(const TimingReporter& reporter) {
 }  // namespace velmora
 
 int main(int argc, char** argv) {
-    return velmora::runBenchmarks(argc, argv, [] { velmora::Kernels::warmUp(); (void)velmora::photo(); (void)velmora::preview(); (void)velmora::portrait();
-                                                    (void)velmora::portraitFile(); },
-                                  velmora::printRatios);
+    return velmora::runBenchmarks(
+        argc, argv,
+        [] {
+            velmora::Kernels::warmUp();
+            (void)velmora::photo();
+            (void)velmora::preview();
+            (void)velmora::portrait();
+            (void)velmora::portraitFile();
+        },
+        velmora::printRatios);
 }

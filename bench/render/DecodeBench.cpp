@@ -13,12 +13,12 @@
 #include <benchmark/benchmark.h>
 #include <libraw/libraw.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <unistd.h>
 
 namespace velmora {
 namespace {
@@ -27,7 +27,8 @@ constexpr int kWidth = 6000, kHeight = 4000;  // 24 MP
 
 class BenchFiles {
 public:
-    BenchFiles() : m_folder(std::filesystem::temp_directory_path() / ("velmora-decode-bench-" + std::to_string(getpid()))) {
+    BenchFiles()
+        : m_folder(std::filesystem::temp_directory_path() / ("velmora-decode-bench-" + std::to_string(getpid()))) {
         std::filesystem::create_directories(m_folder);
         test::DngSpec spec;
         spec.width = kWidth;
@@ -95,7 +96,8 @@ void libRawHalfSize(benchmark::State& state) { libRawDecode(state, true); }
 BENCHMARK(libRawHalfSize)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Times one call that returns an optional result; an absent result stops the benchmark.
-template <class Call> void timeCall(benchmark::State& state, const Call& call, const char* failure) {
+template <class Call>
+void timeCall(benchmark::State& state, const Call& call, const char* failure) {
     for (auto _ : state) {
         auto result = call();
         if (!result) {
@@ -108,17 +110,20 @@ template <class Call> void timeCall(benchmark::State& state, const Call& call, c
 }
 
 void loadRaw(benchmark::State& state) {
-    timeCall(state, [] { return EditRenderer::load(files().dng()); }, "the RAW file does not load");
+    timeCall(
+        state, [] { return EditRenderer::load(files().dng()); }, "the RAW file does not load");
 }
 BENCHMARK(loadRaw)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void loadJpeg(benchmark::State& state) {
-    timeCall(state, [] { return EditRenderer::load(files().jpg()); }, "the JPEG does not load");
+    timeCall(
+        state, [] { return EditRenderer::load(files().jpg()); }, "the JPEG does not load");
 }
 BENCHMARK(loadJpeg)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void quickPictureJpeg(benchmark::State& state) {
-    timeCall(state, [] { return EditRenderer::quickPicture(files().jpg(), 1024); }, "no quick picture");
+    timeCall(
+        state, [] { return EditRenderer::quickPicture(files().jpg(), 1024); }, "no quick picture");
 }
 BENCHMARK(quickPictureJpeg)->UseRealTime()->Unit(benchmark::kMillisecond);
 

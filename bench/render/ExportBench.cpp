@@ -140,5 +140,6 @@ void printRatios(const TimingReporter& reporter) {
 }  // namespace velmora
 
 int main(int argc, char** argv) {
-    return velmora::runBenchmarks(argc, argv, [] {}, velmora::printRatios);
+    return velmora::runBenchmarks(
+        argc, argv, [] {}, velmora::printRatios);
 }

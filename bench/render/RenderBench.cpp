@@ -2,11 +2,11 @@
 // full-size export or preview of an unedited photo takes (pipeline, tile loop, encoding). The
 // ratio to a plain memcpy of the working pixels, measured in the same run, holds on 2 cores or 8.
 
+#include "TimingReporter.h"
 #include "analysis/PhotoAnalysis.h"
 #include "edit/EditSettings.h"
 #include "image/Kernels.h"
 #include "render/EditRenderer.h"
-#include "TimingReporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -118,5 +118,6 @@ void printRatios(const TimingReporter& reporter) {
 }  // namespace velmora
 
 int main(int argc, char** argv) {
-    return velmora::runBenchmarks(argc, argv, [] { velmora::Kernels::warmUp(); }, velmora::printRatios);
+    return velmora::runBenchmarks(
+        argc, argv, [] { velmora::Kernels::warmUp(); }, velmora::printRatios);
 }

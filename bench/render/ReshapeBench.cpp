@@ -2,11 +2,11 @@
 // one resample of the whole stage, whatever the number of faces. Ratios to a plain render of the
 // unwarped photo, measured in the same run, show how the cost grows with the faces.
 
+#include "TimingReporter.h"
 #include "analysis/PhotoAnalysis.h"
 #include "image/Kernels.h"
 #include "image/Render.h"
 #include "render/EditRenderer.h"
-#include "TimingReporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,7 +24,8 @@ const Image& photo() {
         PixelBuffer pixels(kFrame);
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x)
-                pixels(x, y) = {0.5f + 0.4f * std::sin(float(x) * 0.05f), 0.5f + 0.4f * std::cos(float(y) * 0.05f), 0.3f, 1};
+                pixels(x, y) = {0.5f + 0.4f * std::sin(float(x) * 0.05f), 0.5f + 0.4f * std::cos(float(y) * 0.05f),
+                                0.3f, 1};
         return Image::fromPixels(std::move(pixels));
     }();
     return image;
@@ -69,12 +70,14 @@ BENCHMARK(faceStage)->Arg(0)->Arg(1)->Arg(4)->Arg(16)->UseRealTime()->Unit(bench
 void printRatios(const TimingReporter& reporter) {
     const double plain = reporter.time("faceStage/0");
     for (const char* run : {"faceStage/1/", "faceStage/4/", "faceStage/16/"})
-        if (plain > 0 && reporter.time(run) > 0) std::printf("%s / no faces: %.2fx the time\n", run, reporter.time(run) / plain);
+        if (plain > 0 && reporter.time(run) > 0)
+            std::printf("%s / no faces: %.2fx the time\n", run, reporter.time(run) / plain);
 }
 
 }  // namespace
 }  // namespace velmora
 
 int main(int argc, char** argv) {
-    return velmora::runBenchmarks(argc, argv, [] { velmora::Kernels::warmUp(); }, velmora::printRatios);
+    return velmora::runBenchmarks(
+        argc, argv, [] { velmora::Kernels::warmUp(); }, velmora::printRatios);
 }

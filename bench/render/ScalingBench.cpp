@@ -96,7 +96,8 @@ BENCHMARK(localAdjustments)->Arg(1)->Arg(4)->Arg(16)->UseRealTime()->Unit(benchm
 
 void printRatios(const TimingReporter& reporter) {
     const auto ratio = [&](const char* family, int n) {
-        const double one = reporter.time(std::string(family) + "/1/"), many = reporter.time(std::string(family) + "/" + std::to_string(n) + "/");
+        const double one = reporter.time(std::string(family) + "/1/"),
+                     many = reporter.time(std::string(family) + "/" + std::to_string(n) + "/");
         if (one > 0 && many > 0) std::printf("%s: %d take %.2fx the time of 1\n", family, n, many / one);
     };
     for (int n : {4, 16, 64}) ratio("healSpots", n);
@@ -106,4 +107,7 @@ void printRatios(const TimingReporter& reporter) {
 }  // namespace
 }  // namespace velmora
 
-int main(int argc, char** argv) { return velmora::runBenchmarks(argc, argv, [] {}, velmora::printRatios); }
+int main(int argc, char** argv) {
+    return velmora::runBenchmarks(
+        argc, argv, [] {}, velmora::printRatios);
+}

@@ -38,7 +38,7 @@ using namespace velmora;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kPhotos = 50'000;
-constexpr const char* kSources[] = {"sample1.jpg", "sample2.jpg", "sample3.jpg", "sample4.jpg",
+constexpr const char* kSources[] = {"sample1.jpg", "sample2.jpg", "sample3.jpg",     "sample4.jpg",
                                     "sample5.jpg", "sample6.jpg", "grace_hopper.jpg"};
 
 std::filesystem::path testPhoto(const char* name) {
@@ -94,15 +94,16 @@ void frame(QQuickWindow& window) {
 // modules and the theme's text and symbol fonts.
 void startLikeTheApp(QQmlEngine& engine, QQuickWindow& window) {
     QQmlComponent component(&engine);
-    component.setData("import QtQuick\nimport QtQuick.Controls\nimport QtQuick.Layouts\nimport Velmora.Kit\n"
-                      "ColumnLayout {\n"
-                      "  Label { text: \"Dự án\" }\n"
-                      "  Text { text: \"Cưới 12\"; font.family: Theme.fontFamily; font.pixelSize: 10 }\n"
-                      "  Text { text: \"Cưới 12\"; font.family: Theme.fontFamily; font.pixelSize: 10; font.bold: true }\n"
-                      "  Text { text: \"12\"; font.family: Theme.monoFontFamily; font.pixelSize: 9; font.bold: true }\n"
-                      "  Symbol { symbol: \"photo\" }\n"
-                      "}",
-                      QUrl(QStringLiteral("qrc:/bench/Home.qml")));
+    component.setData(
+        "import QtQuick\nimport QtQuick.Controls\nimport QtQuick.Layouts\nimport Velmora.Kit\n"
+        "ColumnLayout {\n"
+        "  Label { text: \"Dự án\" }\n"
+        "  Text { text: \"Cưới 12\"; font.family: Theme.fontFamily; font.pixelSize: 10 }\n"
+        "  Text { text: \"Cưới 12\"; font.family: Theme.fontFamily; font.pixelSize: 10; font.bold: true }\n"
+        "  Text { text: \"12\"; font.family: Theme.monoFontFamily; font.pixelSize: 9; font.bold: true }\n"
+        "  Symbol { symbol: \"photo\" }\n"
+        "}",
+        QUrl(QStringLiteral("qrc:/bench/Home.qml")));
     std::unique_ptr<QObject> home(component.create());
     if (auto* item = qobject_cast<QQuickItem*>(home.get())) item->setParentItem(window.contentItem());
     window.show();

@@ -28,8 +28,8 @@ std::optional<Bitmap8> readPicture(const std::filesystem::path& file) {
     if (!image) return std::nullopt;
     const Rect extent = image->extent();
     if (extent.isEmpty() || extent.isInfinite()) return std::nullopt;
-    Bitmap8 picture = PhotoAnalyzer::renderRGBA8(image->translated(-extent.x, -extent.y),
-                                                 Rect{0, 0, extent.width, extent.height});
+    Bitmap8 picture =
+        PhotoAnalyzer::renderRGBA8(image->translated(-extent.x, -extent.y), Rect{0, 0, extent.width, extent.height});
     if (picture.empty()) return std::nullopt;
     return picture;
 }
@@ -40,9 +40,8 @@ bool exchangeAISkin(const ProcessOptions& options, const Image& source, const Ph
                     const std::filesystem::path& output, const PrintLine& print, EditSettings& settings) {
     if ((!options.has("--ai-skin-crop") && !options.has("--ai-skin")) || analysis.faces.empty()) return true;
     // The widest face; the first of equally wide ones.
-    const auto widest = std::max_element(analysis.faces.begin(), analysis.faces.end(), [](const auto& a, const auto& b) {
-        return a.bounds.width < b.bounds.width;
-    });
+    const auto widest = std::max_element(analysis.faces.begin(), analysis.faces.end(),
+                                         [](const auto& a, const auto& b) { return a.bounds.width < b.bounds.width; });
     const EditRenderer renderer;
     const auto crop = CloudAI::skinCrop(renderer, source, analysis, settings, widest->bounds);
     if (!crop) return true;

@@ -24,7 +24,8 @@ int runFaceTest(const std::vector<std::string>& args) {
     for (std::size_t i = 1; i < args.size(); ++i) {
         const auto bytes = files::read(args[i]);
         if (!bytes) return fail(args[i]);
-        const auto block = index.vectors(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
+        const auto block =
+            index.vectors(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()));
         if (!block) return fail(args[i]);
         buffer.push_back(char(block->size() / FaceIndex::kVectorSize));
         buffer.append(reinterpret_cast<const char*>(block->data()), block->size());

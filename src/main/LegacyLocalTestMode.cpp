@@ -9,10 +9,9 @@
 namespace velmora {
 namespace {
 
-constexpr std::string_view kSample =
-    R"([{"area":"linear","angle":90,"position":0.35,"width":0.3,"exposure":0.5},)"
-    R"({"area":"radial","centerX":0.3,"radiusX":0.2,"feather":0.8,"invert":true},)"
-    R"({"area":"skin","saturation":-20}])";
+constexpr std::string_view kSample = R"([{"area":"linear","angle":90,"position":0.35,"width":0.3,"exposure":0.5},)"
+                                     R"({"area":"radial","centerX":0.3,"radiusX":0.2,"feather":0.8,"invert":true},)"
+                                     R"({"area":"skin","saturation":-20}])";
 
 // ["a", "b \"c\""]: items quoted, quotes and backslashes escaped.
 std::string listText(const std::vector<std::string>& items) {
@@ -31,7 +30,8 @@ std::string listText(const std::vector<std::string>& items) {
 
 std::string componentText(const MaskComponent& m) {
     char text[128];
-    std::snprintf(text, sizeof text, "(%.2f,%.2f)→(%.2f,%.2f) c(%.2f,%.2f)", m.x0, m.y0, m.x1, m.y1, m.centerX, m.centerY);
+    std::snprintf(text, sizeof text, "(%.2f,%.2f)→(%.2f,%.2f) c(%.2f,%.2f)", m.x0, m.y0, m.x1, m.y1, m.centerX,
+                  m.centerY);
     return text;
 }
 

@@ -27,18 +27,27 @@ bool writePng(const Bitmap8& bitmap, const std::filesystem::path& file) {
 namespace {
 
 std::vector<std::pair<std::string, MaskImage>> storedMasks(const PhotoAnalysis& a) {
-    std::vector<std::pair<std::string, MaskImage>> masks{
-        {"personMask", a.personMask},       {"skinMask", a.skinMask},
-        {"colourSkinMask", a.colourSkinMask}, {"skinParse", a.skinParse},
-        {"skinParseOther", a.skinParseOther}, {"eyeMask", a.eyeMask},
-        {"mouthMask", a.mouthMask},         {"lipsMask", a.lipsMask},
-        {"browMask", a.browMask},           {"underEyeMask", a.underEyeMask},
-        {"crowsFeetMask", a.crowsFeetMask}, {"foreheadMask", a.foreheadMask},
-        {"smileLineMask", a.smileLineMask}, {"neckMask", a.neckMask},
-        {"armpitMask", a.armpitMask},       {"cheekMask", a.cheekMask},
-        {"contourShadowMask", a.contourShadowMask}, {"contourHighlightMask", a.contourHighlightMask},
-        {"faceMask", a.faceMask},           {"blemishMask", a.blemishMask},
-        {"noseMask", a.noseMask}};
+    std::vector<std::pair<std::string, MaskImage>> masks{{"personMask", a.personMask},
+                                                         {"skinMask", a.skinMask},
+                                                         {"colourSkinMask", a.colourSkinMask},
+                                                         {"skinParse", a.skinParse},
+                                                         {"skinParseOther", a.skinParseOther},
+                                                         {"eyeMask", a.eyeMask},
+                                                         {"mouthMask", a.mouthMask},
+                                                         {"lipsMask", a.lipsMask},
+                                                         {"browMask", a.browMask},
+                                                         {"underEyeMask", a.underEyeMask},
+                                                         {"crowsFeetMask", a.crowsFeetMask},
+                                                         {"foreheadMask", a.foreheadMask},
+                                                         {"smileLineMask", a.smileLineMask},
+                                                         {"neckMask", a.neckMask},
+                                                         {"armpitMask", a.armpitMask},
+                                                         {"cheekMask", a.cheekMask},
+                                                         {"contourShadowMask", a.contourShadowMask},
+                                                         {"contourHighlightMask", a.contourHighlightMask},
+                                                         {"faceMask", a.faceMask},
+                                                         {"blemishMask", a.blemishMask},
+                                                         {"noseMask", a.noseMask}};
     for (std::size_t k = 0; k < a.personInstances.size(); ++k)
         masks.emplace_back("personInstance-" + std::to_string(k), a.personInstances[k]);
     for (std::size_t k = 0; k < a.skinScales.size(); ++k)
@@ -50,7 +59,8 @@ std::vector<std::pair<std::string, MaskImage>> storedMasks(const PhotoAnalysis& 
 Bitmap8 overlay(const Bitmap8& photo, const Bitmap8& mask) {
     Bitmap8 out = photo;
     for (std::size_t i = 0; i < mask.data.size() && 4 * i + 2 < out.data.size(); ++i)
-        for (int c = 0; c < 3; ++c) out.data[4 * i + c] = std::uint8_t(out.data[4 * i + c] * (64 + 191 * mask.data[i] / 255) / 255);
+        for (int c = 0; c < 3; ++c)
+            out.data[4 * i + c] = std::uint8_t(out.data[4 * i + c] * (64 + 191 * mask.data[i] / 255) / 255);
     return out;
 }
 
@@ -75,7 +85,8 @@ std::string dumpMasks(const PhotoAnalysis& analysis, const Image& photo, const s
         for (const auto& [k, text] : enumStrings(kind))
             if (k == kind) name += text;
         const Bitmap8 grey = PhotoAnalyzer::renderGrey8(*mask, source.extent());
-        if (!writePng(grey, folder / (name + ".png")) || !writePng(overlay(picture, grey), folder / (name + "-over.png")))
+        if (!writePng(grey, folder / (name + ".png")) ||
+            !writePng(overlay(picture, grey), folder / (name + "-over.png")))
             return "Không ghi được " + name + ".png";
     }
     return {};

@@ -72,13 +72,15 @@ std::optional<std::string> unmetEnvironment(const EnvironmentCheck& check) {
     return std::string(check.failLine);
 }
 
-const EnvironmentCheck kFaceLiveEnvironment{
-    true, {"VELMORA_CATALOG", "VELMORA_TOKEN"}, "FAIL cần VELMORA_API=http://localhost:…, VELMORA_CATALOG, VELMORA_TOKEN"};
+const EnvironmentCheck kFaceLiveEnvironment{true,
+                                            {"VELMORA_CATALOG", "VELMORA_TOKEN"},
+                                            "FAIL cần VELMORA_API=http://localhost:…, VELMORA_CATALOG, VELMORA_TOKEN"};
 const EnvironmentCheck kLiveEnvironment{
     true, {"VELMORA_CATALOG"}, "FAIL cần VELMORA_API=http://localhost:… và VELMORA_CATALOG"};
-const EnvironmentCheck kDeliveryEnvironment{true,
-                                            {"VELMORA_CATALOG", "VELMORA_DEFAULTS"},
-                                            "FAIL cần VELMORA_API=http://localhost:…, VELMORA_CATALOG và VELMORA_DEFAULTS"};
+const EnvironmentCheck kDeliveryEnvironment{
+    true,
+    {"VELMORA_CATALOG", "VELMORA_DEFAULTS"},
+    "FAIL cần VELMORA_API=http://localhost:…, VELMORA_CATALOG và VELMORA_DEFAULTS"};
 const EnvironmentCheck kFullRenderEnvironment{false, {"VELMORA_CATALOG"}, "FAIL cần VELMORA_CATALOG (bản sao)"};
 
 namespace {

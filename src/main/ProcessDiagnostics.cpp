@@ -23,7 +23,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // The shortest text that reads back as the same number.
-template <class Number> std::string plain(Number value) {
+template <class Number>
+std::string plain(Number value) {
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text, value).ptr;
     return std::string(text, end);
@@ -34,7 +35,8 @@ std::string rectangleText(const RectD& r) {
     return "{{" + plain(r.x) + ", " + plain(r.y) + "}, {" + plain(r.width) + ", " + plain(r.height) + "}}";
 }
 
-void save(const MaskImage& mask, const std::string& label, const std::filesystem::path& folder, const std::string& base) {
+void save(const MaskImage& mask, const std::string& label, const std::filesystem::path& folder,
+          const std::string& base) {
     if (mask) writePng(*mask, folder / (base + "_" + label + ".png"));
 }
 
@@ -59,8 +61,8 @@ Bitmap8 skinOverlay(const PhotoAnalysis& analysis, const Image& proxy) {
     const Bitmap8& skin = *analysis.skinMask;
     const int width = skin.width, height = skin.height;
     const Rect whole = proxy.extent();
-    const Image base = proxy.translated(-whole.x, -whole.y)
-                           .transformed(Affine::scale(width / whole.width, height / whole.height));
+    const Image base =
+        proxy.translated(-whole.x, -whole.y).transformed(Affine::scale(width / whole.width, height / whole.height));
     Bitmap8 out = PhotoAnalyzer::renderRGBA8(base, Rect{0, 0, double(width), double(height)});
     const auto blend = [&](const std::vector<std::uint8_t>& alpha, double weight, const float colour[3]) {
         for (std::size_t i = 0; i < alpha.size(); ++i) {
@@ -136,7 +138,8 @@ void writeLocalMasks(const EditSettings& settings, const PhotoAnalysis& analysis
     const Rect area{0, 0, whole.width, whole.height};
     for (std::size_t i = 0; i < settings.local.size(); ++i) {
         const auto mask = renderer.localMask(settings.local[i], analysis, source);
-        const bool written = mask && writePng(PhotoAnalyzer::renderGrey8(*mask, area), prefix + "-" + std::to_string(i) + ".png");
+        const bool written =
+            mask && writePng(PhotoAnalyzer::renderGrey8(*mask, area), prefix + "-" + std::to_string(i) + ".png");
         if (!written) print("mask " + std::to_string(i) + " nil");
     }
 }
@@ -196,7 +199,8 @@ void runRenderBenchmarks(const EditSettings& settings, const PhotoAnalysis& anal
         edit(changed);
         const Image cached = renderWith(changed, key), fresh = renderWith(changed, std::nullopt);
         const Rect extent = cached.extent().isInfinite() ? proxy.extent() : cached.extent();
-        print(std::string("  cached vs fresh (") + name + "): max diff " + plain(largestDifference(cached, fresh, extent)));
+        print(std::string("  cached vs fresh (") + name + "): max diff " +
+              plain(largestDifference(cached, fresh, extent)));
     }
 }
 

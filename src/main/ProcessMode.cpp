@@ -87,7 +87,8 @@ int fail(const std::string& message) {
 ExportSettings exportSettings(const std::filesystem::path& output, const ProcessOptions& options) {
     ExportSettings settings;
     std::string extension = output.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     settings.format = extension == ".png" ? ExportSettings::Format::Png : ExportSettings::Format::Jpeg;
     if (const auto n = options.integer("--long")) settings.longEdge = *n;
     return settings;
@@ -113,8 +114,9 @@ int runProcess(const std::vector<std::string>& arguments) {
     // from a half-size development, and the analysis runs while the full one finishes beside it.
     const bool developBeside = raw && (outputSettings.longEdge <= 0 || outputSettings.longEdge > kProxyEdge);
     // Otherwise the one development is made here, when it is first asked for.
-    std::future<std::optional<Image>> developing = std::async(developBeside ? std::launch::async : std::launch::deferred,
-                                                              [&] { return EditRenderer::load(input, outputSettings.longEdge); });
+    std::future<std::optional<Image>> developing =
+        std::async(developBeside ? std::launch::async : std::launch::deferred,
+                   [&] { return EditRenderer::load(input, outputSettings.longEdge); });
     std::optional<Image> decoded;
     const auto waitForDecode = [&]() -> bool {
         if (developing.valid()) decoded = developing.get();
@@ -135,7 +137,8 @@ int runProcess(const std::vector<std::string>& arguments) {
     // asked for otherwise: the analysis needs every core).
     auto asShot = std::async(std::launch::async, [&] { return raw ? EditRenderer::rawAsShot(input) : std::nullopt; });
     const bool healing = options.has("--heal") || options.has("--heal-path");
-    const auto picture = std::async(healing ? std::launch::async : std::launch::deferred, [&] { return srgbPicture(proxy); }).share();
+    const auto picture =
+        std::async(healing ? std::launch::async : std::launch::deferred, [&] { return srgbPicture(proxy); }).share();
     detectorsLoaded.get();
     if (processSwitches(options).debugBlemishes) EditRenderer::debugBlemishes = true;
     if (processSwitches(options).noStrips) EditRenderer::noStrips = true;
@@ -183,7 +186,8 @@ int runProcess(const std::vector<std::string>& arguments) {
         memNote("export " + std::to_string(m));
     }
     std::string notes;
-    for (const std::string& note : EditRenderer().notes(*analysis, settings)) notes += (notes.empty() ? "" : " · ") + note;
+    for (const std::string& note : EditRenderer().notes(*analysis, settings))
+        notes += (notes.empty() ? "" : " · ") + note;
     print(notes);
     if (options.has("--verbose")) printAutoToneReport(*analysis, print);
     std::printf("Xuất ảnh %.2f s · Xong trong %.2f s → %s\n", secondsSince(t1), secondsSince(t0), arguments[1].c_str());

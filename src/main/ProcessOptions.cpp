@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 namespace velmora {
@@ -48,17 +48,28 @@ using Beauty = double BeautySettings::*;
 // The portrait fields `--zero` may name.
 const std::vector<std::pair<std::string, Beauty>>& zeroVocabulary() {
     static const std::vector<std::pair<std::string, Beauty>> fields{
-        {"blush", &BeautySettings::blush}, {"lipColor", &BeautySettings::lipColor},
-        {"skinWarmth", &BeautySettings::skinWarmth}, {"skinBrighten", &BeautySettings::skinBrighten},
-        {"teethWhiten", &BeautySettings::teethWhiten}, {"evenTone", &BeautySettings::evenTone},
-        {"contour", &BeautySettings::contour}, {"faceLight", &BeautySettings::faceLight},
-        {"darkCircles", &BeautySettings::darkCircles}, {"shine", &BeautySettings::shine},
-        {"redness", &BeautySettings::redness}, {"eyeBags", &BeautySettings::eyeBags},
-        {"crowsFeet", &BeautySettings::crowsFeet}, {"neckLines", &BeautySettings::neckLines},
-        {"armpit", &BeautySettings::armpit}, {"skinSmooth", &BeautySettings::skinSmooth},
-        {"blemish", &BeautySettings::blemish}, {"legLengthen", &BeautySettings::legLengthen},
-        {"heightLengthen", &BeautySettings::heightLengthen}, {"eyeBrighten", &BeautySettings::eyeBrighten},
-        {"foreheadLines", &BeautySettings::foreheadLines}, {"smileLines", &BeautySettings::smileLines},
+        {"blush", &BeautySettings::blush},
+        {"lipColor", &BeautySettings::lipColor},
+        {"skinWarmth", &BeautySettings::skinWarmth},
+        {"skinBrighten", &BeautySettings::skinBrighten},
+        {"teethWhiten", &BeautySettings::teethWhiten},
+        {"evenTone", &BeautySettings::evenTone},
+        {"contour", &BeautySettings::contour},
+        {"faceLight", &BeautySettings::faceLight},
+        {"darkCircles", &BeautySettings::darkCircles},
+        {"shine", &BeautySettings::shine},
+        {"redness", &BeautySettings::redness},
+        {"eyeBags", &BeautySettings::eyeBags},
+        {"crowsFeet", &BeautySettings::crowsFeet},
+        {"neckLines", &BeautySettings::neckLines},
+        {"armpit", &BeautySettings::armpit},
+        {"skinSmooth", &BeautySettings::skinSmooth},
+        {"blemish", &BeautySettings::blemish},
+        {"legLengthen", &BeautySettings::legLengthen},
+        {"heightLengthen", &BeautySettings::heightLengthen},
+        {"eyeBrighten", &BeautySettings::eyeBrighten},
+        {"foreheadLines", &BeautySettings::foreheadLines},
+        {"smileLines", &BeautySettings::smileLines},
         {"skinTexture", &BeautySettings::skinTexture},
     };
     return fields;
@@ -67,15 +78,15 @@ const std::vector<std::pair<std::string, Beauty>>& zeroVocabulary() {
 // The portrait test set: retouch, makeup and reshaping amounts that exercise every stage.
 void applyTestBeauty(EditSettings& s) {
     const std::pair<Beauty, double> values[] = {
-        {&BeautySettings::redness, 0.7}, {&BeautySettings::darkCircles, 0.9}, {&BeautySettings::eyeBags, 0.9},
-        {&BeautySettings::crowsFeet, 0.9}, {&BeautySettings::foreheadLines, 0.9}, {&BeautySettings::smileLines, 0.9},
-        {&BeautySettings::neckLines, 0.9}, {&BeautySettings::armpit, 0.9}, {&BeautySettings::shine, 0.7},
-        {&BeautySettings::skinBrighten, 0.4}, {&BeautySettings::skinWarmth, -0.4}, {&BeautySettings::faceLight, 0.4},
-        {&BeautySettings::contour, 0.7}, {&BeautySettings::jawSlim, 0.6}, {&BeautySettings::chinLength, 0.4},
-        {&BeautySettings::noseSlim, 0.6}, {&BeautySettings::headSmaller, 0.4}, {&BeautySettings::lipsFuller, 0.5},
-        {&BeautySettings::lipColor, 0.7}, {&BeautySettings::blush, 0.7}, {&BeautySettings::browDarken, 0.6},
-        {&BeautySettings::neckLengthen, 0.6}, {&BeautySettings::waistSlim, 0.7}, {&BeautySettings::armSlim, 0.7},
-        {&BeautySettings::legSlim, 0.7}, {&BeautySettings::clothesSmooth, 0.6},
+        {&BeautySettings::redness, 0.7},      {&BeautySettings::darkCircles, 0.9},   {&BeautySettings::eyeBags, 0.9},
+        {&BeautySettings::crowsFeet, 0.9},    {&BeautySettings::foreheadLines, 0.9}, {&BeautySettings::smileLines, 0.9},
+        {&BeautySettings::neckLines, 0.9},    {&BeautySettings::armpit, 0.9},        {&BeautySettings::shine, 0.7},
+        {&BeautySettings::skinBrighten, 0.4}, {&BeautySettings::skinWarmth, -0.4},   {&BeautySettings::faceLight, 0.4},
+        {&BeautySettings::contour, 0.7},      {&BeautySettings::jawSlim, 0.6},       {&BeautySettings::chinLength, 0.4},
+        {&BeautySettings::noseSlim, 0.6},     {&BeautySettings::headSmaller, 0.4},   {&BeautySettings::lipsFuller, 0.5},
+        {&BeautySettings::lipColor, 0.7},     {&BeautySettings::blush, 0.7},         {&BeautySettings::browDarken, 0.6},
+        {&BeautySettings::neckLengthen, 0.6}, {&BeautySettings::waistSlim, 0.7},     {&BeautySettings::armSlim, 0.7},
+        {&BeautySettings::legSlim, 0.7},      {&BeautySettings::clothesSmooth, 0.6},
     };
     for (const auto& [field, value] : values) s.beauty.*field = value;
     const auto& presets = ToneCurve::presets();
@@ -126,7 +137,8 @@ std::optional<EditSettings> builtInPreset(long long number) {
     std::snprintf(suffix, sizeof suffix, "%012lld", number);
     for (const Preset& preset : Preset::builtIns()) {
         const std::string id = preset.id.string();
-        if (id.size() >= std::strlen(suffix) && id.compare(id.size() - std::strlen(suffix), std::string::npos, suffix) == 0)
+        if (id.size() >= std::strlen(suffix) &&
+            id.compare(id.size() - std::strlen(suffix), std::string::npos, suffix) == 0)
             return preset.settings;
     }
     return std::nullopt;
@@ -247,7 +259,8 @@ void applyEditOptions(const ProcessOptions& o, const ProcessContext& context, Ed
     }
     const auto printHeal = [&](const char* label, const HealSpot& spot) {
         char line[160];
-        std::snprintf(line, sizeof line, "%s (%.3f, %.3f) ← (%.3f, %.3f)", label, spot.x, spot.y, spot.sourceX, spot.sourceY);
+        std::snprintf(line, sizeof line, "%s (%.3f, %.3f) ← (%.3f, %.3f)", label, spot.x, spot.y, spot.sourceX,
+                      spot.sourceY);
         context.print(line);
     };
     for (const auto& text : o.values("--heal"))

@@ -121,11 +121,11 @@ void printAnalysisReport(const PhotoAnalysis& a, const PrintLine& print) {
 
 void printAutoToneReport(const PhotoAnalysis& a, const PrintLine& print) {
     const auto& tone = a.autoTone;
-    std::string line = "gains (r: " + plain(tone.gains.r) + ", g: " + plain(tone.gains.g) + ", b: " + plain(tone.gains.b) +
-                       ") wb ";
+    std::string line =
+        "gains (r: " + plain(tone.gains.r) + ", g: " + plain(tone.gains.g) + ", b: " + plain(tone.gains.b) + ") wb ";
     if (const auto& wb = tone.whiteBalance)
-        line += "Optional((neutral: " + plain(wb->neutral) + ", tint: " + plain(wb->tint) + ", target: " +
-                plain(wb->target) + "))";
+        line += "Optional((neutral: " + plain(wb->neutral) + ", tint: " + plain(wb->tint) +
+                ", target: " + plain(wb->target) + "))";
     else line += "nil";
     print(line + " ev " + plain(tone.ev));
     for (const auto& filter : tone.filters) {

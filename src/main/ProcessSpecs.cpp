@@ -24,8 +24,7 @@ std::vector<double> numbersOf(const std::vector<std::string>& parts) {
 // n + 1 points evenly spaced from a to b.
 std::vector<LiquifyStroke::Point> line(LiquifyStroke::Point a, LiquifyStroke::Point b, int n) {
     std::vector<LiquifyStroke::Point> points;
-    for (int k = 0; k <= n; ++k)
-        points.push_back({a.x + k * (b.x - a.x) / n, a.y + k * (b.y - a.y) / n});
+    for (int k = 0; k <= n; ++k) points.push_back({a.x + k * (b.x - a.x) / n, a.y + k * (b.y - a.y) / n});
     return points;
 }
 
@@ -84,7 +83,9 @@ LocalAdjustment maskAdjustment(const std::string& expression, double exposure, b
         if (c == '+' || c == '-' || c == '&') {
             addTerm(adjustment, token, op);
             token.clear();
-            op = c == '+' ? MaskComponent::Op::Add : c == '-' ? MaskComponent::Op::Subtract : MaskComponent::Op::Intersect;
+            op = c == '+'   ? MaskComponent::Op::Add
+                 : c == '-' ? MaskComponent::Op::Subtract
+                            : MaskComponent::Op::Intersect;
         } else {
             token += c;
         }
@@ -140,7 +141,9 @@ std::optional<HealSpot> healPath(const std::string& value, const HealSourceFinde
     const auto n = numberList(value);
     if (n.size() < 5) return std::nullopt;
     HealSpot spot;
-    spot.mode = endsWith(value, "clone") ? HealSpot::Mode::Clone : endsWith(value, "ai") ? HealSpot::Mode::AI : HealSpot::Mode::Heal;
+    spot.mode = endsWith(value, "clone") ? HealSpot::Mode::Clone
+                : endsWith(value, "ai")  ? HealSpot::Mode::AI
+                                         : HealSpot::Mode::Heal;
     spot.x = (n[0] + n[2]) / 2;
     spot.y = (n[1] + n[3]) / 2;
     spot.radius = n[4];

@@ -35,8 +35,8 @@ std::vector<FaceTag> faceTags(const std::string& value, const PhotoAnalysis& ana
 
 // Where a spot takes its pixels from: given the area (photo coordinates), its radius and centre,
 // the centre of the best-matching source patch.
-using HealSourceFinder =
-    std::function<LiquifyStroke::Point(const std::vector<LiquifyStroke::Point>& area, double radius, LiquifyStroke::Point centre)>;
+using HealSourceFinder = std::function<LiquifyStroke::Point(const std::vector<LiquifyStroke::Point>& area,
+                                                            double radius, LiquifyStroke::Point centre)>;
 
 // "x,y,r": a heal spot with its source found.
 std::optional<HealSpot> healSpot(const std::string& value, const HealSourceFinder& findSource);

@@ -11,8 +11,8 @@
 #include "render/kernels/KernelLibrary.h"
 #include "shell/AppLanguage.h"
 #include "shell/SingleInstance.h"
-#include "util/StartOptions.h"
 #include "util/ProcessMemory.h"
+#include "util/StartOptions.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -31,15 +31,12 @@ bool isSet(const char* name) {
 }
 
 // Without a display the platform plugin aborts with a terse message; say what to do instead.
-bool hasDisplay() {
-    return isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
-}
+bool hasDisplay() { return isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY"); }
 
 // Started without the launcher: restarts before any library's initialisers run, so the restart
 // costs little more than loading them.
-[[gnu::used, gnu::section(".preinit_array")]] void (*const restartFirst)(int, char**, char**) = [](int, char** argv, char** envp) {
-    velmora::restartWithStartOptions(argv, envp);
-};
+[[gnu::used, gnu::section(".preinit_array")]] void (*const restartFirst)(int, char**, char**) =
+    [](int, char** argv, char** envp) { velmora::restartWithStartOptions(argv, envp); };
 
 }  // namespace
 
@@ -48,7 +45,8 @@ int main(int argc, char** argv) {
     velmora::installKernelLibrary();
     velmora::configureApplicationIdentity();
     velmora::setArgs(std::vector<std::string>(argv, argv + argc));
-    if (const auto match = velmora::findMode(velmora::modeTable(), velmora::args())) velmora::runMode(*match, argc, argv);
+    if (const auto match = velmora::findMode(velmora::modeTable(), velmora::args()))
+        velmora::runMode(*match, argc, argv);
     if (!hasDisplay()) {
         std::fprintf(stderr,
                      "%s needs a display: no DISPLAY or WAYLAND_DISPLAY is set.\n"
@@ -71,8 +69,11 @@ int main(int argc, char** argv) {
     // Before the library and the account exist, so both find earlier data in its current place.
     velmora::LegacyMigration::run();
     velmora::AppLanguage::shared().applyAtStartUp(QLocale::system().uiLanguages());
-    velmora::VelmoraApp app({.arguments = QCoreApplication::arguments(), .auth = {}, .instance = &instance,
-                             .startNewProcess = {}, .quit = {}});
+    velmora::VelmoraApp app({.arguments = QCoreApplication::arguments(),
+                             .auth = {},
+                             .instance = &instance,
+                             .startNewProcess = {},
+                             .quit = {}});
     if (!app.start()) return 1;
     return application.exec();
 }

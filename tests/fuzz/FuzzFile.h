@@ -14,13 +14,15 @@
 namespace velmora::fuzz {
 
 inline std::filesystem::path scratchFile(const std::string& extension) {
-    const std::filesystem::path folder = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+    const std::filesystem::path folder =
+        std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
     return folder / ("velmora-fuzz-" + std::to_string(getpid()) + extension);
 }
 
 inline std::filesystem::path writeScratch(const std::uint8_t* data, std::size_t size, const std::string& extension) {
     const auto file = scratchFile(extension);
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), std::streamsize(size));
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), std::streamsize(size));
     return file;
 }
 

@@ -42,8 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)jpeg::pixelSize(bytes);
     (void)jpeg::iccProfile(bytes);
     (void)jpeg::decode(bytes, 256);
-    if (const auto size = jpeg::pixelSize(bytes); !size || (long long)size->first * size->second > kFullDecodePixels) return 0;
-    convert(jpeg::decode(bytes).map([&](RgbImage image) { return storedPicture(std::move(image), jpeg::iccProfile(bytes)); }));
+    if (const auto size = jpeg::pixelSize(bytes); !size || (long long)size->first * size->second > kFullDecodePixels)
+        return 0;
+    convert(jpeg::decode(bytes).map(
+        [&](RgbImage image) { return storedPicture(std::move(image), jpeg::iccProfile(bytes)); }));
 #elif VELMORA_FUZZ_FORMAT == VELMORA_PNG
     convert(png::decodeFile(fuzz::writeScratch(data, size, ".png")));
 #elif VELMORA_FUZZ_FORMAT == VELMORA_TIFF

@@ -29,7 +29,8 @@ class FaceTestMode : public testing::Test {
 protected:
     void SetUp() override {
         if (!fs::exists(kGroupPhoto)) GTEST_SKIP() << kGroupPhoto << " is missing: run scripts/install-deps";
-        if (!FaceIndex::shared().isAvailable()) GTEST_SKIP() << "the face models are not installed: run scripts/install-deps";
+        if (!FaceIndex::shared().isAvailable())
+            GTEST_SKIP() << "the face models are not installed: run scripts/install-deps";
     }
     fs::path folder = test::freshDirectory("face-test");
 };

@@ -37,18 +37,40 @@ const std::vector<ModeRow>& sampleTable() {
 
 TEST(ModeDispatch, TheFirstMatchingRowWinsAndIncompleteFlagsArePassedOver) {
     using Args = std::vector<std::string>;
-    const struct { Args args; const char* flag; std::size_t position; Args arguments; const char* why; } cases[] = {
-        {{"velmora", "--xmp-test", "a.xmp", "--camera-test", "dir"}, "--camera-test", 3, {"dir"}, "table order, not line order"},
-        {{"velmora", "--camera-test", "--sharpness", "x.jpg"}, "--camera-test", 1, {"--sharpness", "x.jpg"},
+    const struct {
+        Args args;
+        const char* flag;
+        std::size_t position;
+        Args arguments;
+        const char* why;
+    } cases[] = {
+        {{"velmora", "--xmp-test", "a.xmp", "--camera-test", "dir"},
+         "--camera-test",
+         3,
+         {"dir"},
+         "table order, not line order"},
+        {{"velmora", "--camera-test", "--sharpness", "x.jpg"},
+         "--camera-test",
+         1,
+         {"--sharpness", "x.jpg"},
          "arguments are taken as they are, even flags"},
-        {{"velmora", "--sharpness", "x.jpg", "--camera-test"}, "--sharpness", 1, {"x.jpg", "--camera-test"},
+        {{"velmora", "--sharpness", "x.jpg", "--camera-test"},
+         "--sharpness",
+         1,
+         {"x.jpg", "--camera-test"},
          "a flag without its argument is passed over"},
-        {{"velmora", "--face-test", "out", "--test-workstatus"}, "--face-test", 1, {"out", "--test-workstatus"},
+        {{"velmora", "--face-test", "out", "--test-workstatus"},
+         "--face-test",
+         1,
+         {"out", "--test-workstatus"},
          "the next argument is a photo path, not a flag"},
         {{"velmora", "--face-test", "out"}, nullptr, 0, {}, "two arguments are required"},
         {{"velmora", "a", "b", "--warmup-bench"}, "--warmup-bench", 3, {}, "presence anywhere"},
         {{"velmora", "--burst-test"}, "--burst-test", 1, {}, "no argument needed"},
-        {{"velmora", "--xmp-test", "a.xmp", "--xmp-test", "b.xmp"}, "--xmp-test", 1, {"a.xmp", "--xmp-test", "b.xmp"},
+        {{"velmora", "--xmp-test", "a.xmp", "--xmp-test", "b.xmp"},
+         "--xmp-test",
+         1,
+         {"a.xmp", "--xmp-test", "b.xmp"},
          "the first occurrence counts"},
         {{"velmora"}, nullptr, 0, {}, "no flag: the application"},
         {{"velmora", "--phone", "--window"}, nullptr, 0, {}, "the app's own flags are not modes"},
@@ -110,7 +132,8 @@ private:
 
 TEST(ModeDispatch, EnvironmentChecksNameWhatIsMissing) {
     {
-        const ScopedEnvironment env({{"VELMORA_API", "http://127.0.0.1:8080"}, {"VELMORA_CATALOG", ""}, {"VELMORA_TOKEN", "t"}});
+        const ScopedEnvironment env(
+            {{"VELMORA_API", "http://127.0.0.1:8080"}, {"VELMORA_CATALOG", ""}, {"VELMORA_TOKEN", "t"}});
         EXPECT_FALSE(unmetEnvironment(kFaceLiveEnvironment)) << "an empty value counts as set";
         EXPECT_FALSE(unmetEnvironment(kLiveEnvironment));
         EXPECT_EQ(unmetEnvironment(kDeliveryEnvironment),
@@ -118,7 +141,8 @@ TEST(ModeDispatch, EnvironmentChecksNameWhatIsMissing) {
         EXPECT_FALSE(unmetEnvironment(kFullRenderEnvironment));
     }
     {
-        const ScopedEnvironment env({{"VELMORA_API", "http://evil.example/localhost"}, {"VELMORA_CATALOG", "c"}, {"VELMORA_TOKEN", "t"}});
+        const ScopedEnvironment env(
+            {{"VELMORA_API", "http://evil.example/localhost"}, {"VELMORA_CATALOG", "c"}, {"VELMORA_TOKEN", "t"}});
         EXPECT_EQ(unmetEnvironment(kFaceLiveEnvironment),
                   "FAIL cần VELMORA_API=http://localhost:…, VELMORA_CATALOG, VELMORA_TOKEN")
             << "the token must not travel to a host that merely mentions localhost";
@@ -131,28 +155,35 @@ TEST(ModeDispatch, EnvironmentChecksNameWhatIsMissing) {
 }
 
 TEST(ModeDispatch, OnlyUrlsOfThisMachineAreLoopback) {
-    const struct { const char* url; bool loopback; } cases[] = {
-        {"http://localhost:8080", true},        {"http://LOCALHOST:8080/api", true},
-        {"http://127.0.0.1:9000", true},        {"http://127.1.2.3", true},
-        {"http://[::1]:8080/", true},           {"https://localhost", true},
-        {"http://evil.example/localhost", false}, {"http://localhost.evil.example", false},
-        {"http://localhost@evil.example", false}, {"http://127.0.0.1.evil.example", false},
-        {"http://10.0.0.1", false},             {"localhost", false},
+    const struct {
+        const char* url;
+        bool loopback;
+    } cases[] = {
+        {"http://localhost:8080", true},
+        {"http://LOCALHOST:8080/api", true},
+        {"http://127.0.0.1:9000", true},
+        {"http://127.1.2.3", true},
+        {"http://[::1]:8080/", true},
+        {"https://localhost", true},
+        {"http://evil.example/localhost", false},
+        {"http://localhost.evil.example", false},
+        {"http://localhost@evil.example", false},
+        {"http://127.0.0.1.evil.example", false},
+        {"http://10.0.0.1", false},
+        {"localhost", false},
         {"", false},
     };
     for (const auto& c : cases) EXPECT_EQ(isLoopbackURL(c.url), c.loopback) << c.url;
 }
 
 TEST(ModeArguments, HostAndPortSplitAtTheLastColon) {
-    const struct { const char* text; HostPort want; } cases[] = {
-        {"cam:15741", {"cam", 15741}},
-        {"cam", {"cam", 15740}},
-        {"", {"127.0.0.1", 15740}},
-        {":15741", {"127.0.0.1", 15741}},
-        {"cam:abc", {"cam", 15740}},
-        {"cam:70000", {"cam", 15740}},
-        {"[fe80::1]:15741", {"fe80::1", 15741}},
-        {"a:b:15741", {"a:b", 15741}},
+    const struct {
+        const char* text;
+        HostPort want;
+    } cases[] = {
+        {"cam:15741", {"cam", 15741}},           {"cam", {"cam", 15740}},       {"", {"127.0.0.1", 15740}},
+        {":15741", {"127.0.0.1", 15741}},        {"cam:abc", {"cam", 15740}},   {"cam:70000", {"cam", 15740}},
+        {"[fe80::1]:15741", {"fe80::1", 15741}}, {"a:b:15741", {"a:b", 15741}},
     };
     for (const auto& c : cases) EXPECT_EQ(parseHostPort(c.text, 15740), c.want) << c.text;
 }

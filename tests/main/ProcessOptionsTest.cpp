@@ -49,7 +49,8 @@ TEST(ProcessOptions, ReadingRules) {
     EXPECT_EQ(o.values("--mask"), (Args{"sky", "hair"}));
     EXPECT_TRUE(o.has("--amount"));
     EXPECT_FALSE(o.has("--plain"));
-    EXPECT_EQ(processSwitches(ProcessOptions({"--no-strips", "--debug-blemish"})), (ProcessSwitches{false, true, true}));
+    EXPECT_EQ(processSwitches(ProcessOptions({"--no-strips", "--debug-blemish"})),
+              (ProcessSwitches{false, true, true}));
 }
 
 TEST(ProcessOptions, WholeDocumentOptionsFollowTheFixedOrder) {
@@ -69,7 +70,8 @@ TEST(ProcessOptions, WholeDocumentOptionsFollowTheFixedOrder) {
     const std::string id = presets[1].id.string();
     EXPECT_EQ(apply({"--preset", std::to_string(std::stoll(id.substr(id.size() - 12)))}).settings, presets[1].settings);
     EXPECT_EQ(apply({"--exposure", "0.3", "--plain"}).settings.basic.exposure, 0.3) << "sliders come after --plain";
-    EXPECT_EQ(apply({"--warmth", "0.4", "--only-skin", "0.5"}).settings.beauty.skinWarmth, BeautySettings::off().skinWarmth)
+    EXPECT_EQ(apply({"--warmth", "0.4", "--only-skin", "0.5"}).settings.beauty.skinWarmth,
+              BeautySettings::off().skinWarmth)
         << "--only-skin resets the portrait settings after --warmth";
 }
 
@@ -125,9 +127,9 @@ TEST(ProcessOptions, BeautySetOverlaysThePortraitOffDocument) {
 TEST(ProcessOptions, MaskExpressions) {
     using Kind = MaskComponent::Kind;
     using Op = MaskComponent::Op;
-    const auto local = apply({"--mask", "subject-faceSkin&luminance@0.2:0.8", "--mask", "-sky", "--mask-ev", "0.5",
-                              "--mask-invert"})
-                           .settings.local;
+    const auto local =
+        apply({"--mask", "subject-faceSkin&luminance@0.2:0.8", "--mask", "-sky", "--mask-ev", "0.5", "--mask-invert"})
+            .settings.local;
     ASSERT_EQ(local.size(), 2u);
     ASSERT_EQ(local[0].components.size(), 3u);
     EXPECT_EQ(local[0].components[0].kind, Kind::Subject);
@@ -168,7 +170,8 @@ TEST(ProcessOptions, PeopleFacesAndTags) {
     ASSERT_EQ(run.settings.beauty.faceTags.size(), 2u);
     EXPECT_EQ(run.settings.beauty.faceTags[0].group, PersonGroup::Woman);
     EXPECT_EQ(run.settings.beauty.faceTags[1].group, PersonGroup::Man);
-    EXPECT_THAT(run.printed, testing::ElementsAre("FACEBOX 0 0.1 0.5 0.2 0.2 instance -", "FACEBOX 1 0.6 0.5 0.2 0.2 instance -"));
+    EXPECT_THAT(run.printed,
+                testing::ElementsAre("FACEBOX 0 0.1 0.5 0.2 0.2 instance -", "FACEBOX 1 0.6 0.5 0.2 0.2 instance -"));
 
     PhotoAnalysis one;
     one.faces.push_back(faces.faces[0]);
@@ -178,9 +181,9 @@ TEST(ProcessOptions, PeopleFacesAndTags) {
 }
 
 TEST(ProcessOptions, HealAndLiquifyStrokes) {
-    const auto run = apply({"--heal", "0.5,0.5,0.02", "--heal", "0.1,0.2,0.3,0.4", "--heal-path", "0.2,0.2,0.4,0.2,0.03,clone",
-                            "--liquify", "push,0.1,1,0.2,0.2,0.4,0.2", "--liquify", "push,0.1,1,0.2,0.2,0.4,0.2,9",
-                            "--liquify", "melt,0.1,1,0.2,0.2,0.4,0.2"});
+    const auto run = apply({"--heal", "0.5,0.5,0.02", "--heal", "0.1,0.2,0.3,0.4", "--heal-path",
+                            "0.2,0.2,0.4,0.2,0.03,clone", "--liquify", "push,0.1,1,0.2,0.2,0.4,0.2", "--liquify",
+                            "push,0.1,1,0.2,0.2,0.4,0.2,9", "--liquify", "melt,0.1,1,0.2,0.2,0.4,0.2"});
     const auto& heal = run.settings.manual.heal;
     ASSERT_EQ(heal.size(), 2u) << "four numbers are no spot";
     EXPECT_EQ(heal[0].radius, 0.02);
@@ -190,7 +193,8 @@ TEST(ProcessOptions, HealAndLiquifyStrokes) {
     EXPECT_DOUBLE_EQ(heal[1].x, 0.3);
     ASSERT_EQ(heal[1].path.size(), 11u);
     EXPECT_DOUBLE_EQ(heal[1].path.front().x, -0.1);
-    EXPECT_THAT(run.printed, testing::ElementsAre("heal (0.500, 0.500) ← (0.600, 0.500)", "heal path (0.300, 0.200) ← (0.400, 0.200)"));
+    EXPECT_THAT(run.printed, testing::ElementsAre("heal (0.500, 0.500) ← (0.600, 0.500)",
+                                                  "heal path (0.300, 0.200) ← (0.400, 0.200)"));
 
     const auto& liquify = run.settings.manual.liquify;
     ASSERT_EQ(liquify.size(), 1u) << "an eighth part or an unknown mode adds nothing";
@@ -203,10 +207,11 @@ TEST(ProcessOptions, HealAndLiquifyStrokes) {
 }
 
 TEST(ProcessOptions, SlidersAndTestSets) {
-    const auto s = apply({"--exposure", "0.7", "--background", "transparent", "--rawtemp", "5200", "--no-auto",
-                          "--crop-test", "--local-test", "--extras-test", "--flat-groups", "--amount", "0.8",
-                          "--redness", "0.1", "--stray", "0.3", "--texture", "0.2", "--skin", "0.4,0.6"})
-                       .settings;
+    const auto s =
+        apply({"--exposure",  "0.7",          "--background",  "transparent",   "--rawtemp", "5200",   "--no-auto",
+               "--crop-test", "--local-test", "--extras-test", "--flat-groups", "--amount",  "0.8",    "--redness",
+               "0.1",         "--stray",      "0.3",           "--texture",     "0.2",       "--skin", "0.4,0.6"})
+            .settings;
     EXPECT_EQ(s.basic.exposure, 0.7);
     EXPECT_EQ(s.background.mode, BackgroundSettings::Mode::Transparent);
     EXPECT_EQ(s.basic.rawTemperature, 5200);

@@ -88,9 +88,9 @@ TEST(ProcessScenario, ExportsAnEditedPhotoAndReportsTheTime) {
     const fs::path folder = test::freshDirectory("process-scenario");
     const fs::path input = samplePhoto(folder);
     const fs::path output = folder / "out" / "sample_edit.jpg";
-    const auto run = runVelmora({"--process", QString::fromStdString(input.string()), QString::fromStdString(output.string()),
-                                 "--exposure", "0.5", "--long", "160", "--mask", "sky", "--heal", "0.5,0.5,0.02",
-                                 "--liquify", "push,0.1,1,0.2,0.2,0.4,0.2"});
+    const auto run = runVelmora({"--process", QString::fromStdString(input.string()),
+                                 QString::fromStdString(output.string()), "--exposure", "0.5", "--long", "160",
+                                 "--mask", "sky", "--heal", "0.5,0.5,0.02", "--liquify", "push,0.1,1,0.2,0.2,0.4,0.2"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_THAT(run.out, testing::HasSubstr("heal (0.500, 0.500) ← "));
     EXPECT_THAT(run.out, testing::ContainsRegex("Xuất ảnh [0-9.]+ s · Xong trong [0-9.]+ s → .*sample_edit.jpg"));
@@ -121,7 +121,8 @@ TEST(ProcessScenario, ExportsAnEditedPhotoAndReportsTheTime) {
     EXPECT_NEAR(meanLuma(healed, 0, 47, 40, 53), meanLuma(plain, 0, 47, 40, 53), 2) << "the band away from it is not";
 
     const fs::path png = folder / "out" / "sample.PNG";
-    const auto asPng = runVelmora({"--process", QString::fromStdString(input.string()), QString::fromStdString(png.string())});
+    const auto asPng =
+        runVelmora({"--process", QString::fromStdString(input.string()), QString::fromStdString(png.string())});
     EXPECT_EQ(asPng.exitCode, 0) << asPng.err;
     std::ifstream file(png, std::ios::binary);
     char magic[4] = {};
@@ -146,10 +147,11 @@ TEST(ProcessScenario, ARawExportsAtTheSensorsSizeWhileItsAnalysisReadsAHalfSizeD
         ASSERT_TRUE(test::writeDng(spec, raw));
 
         const fs::path full = folder / (name + "-full.jpg"), small = folder / (name + "-small.jpg");
-        const auto fullRun = runVelmora({"--process", QString::fromStdString(raw.string()), QString::fromStdString(full.string()), "--plain"});
+        const auto fullRun = runVelmora(
+            {"--process", QString::fromStdString(raw.string()), QString::fromStdString(full.string()), "--plain"});
         ASSERT_EQ(fullRun.exitCode, 0) << fullRun.err;
-        const auto smallRun = runVelmora({"--process", QString::fromStdString(raw.string()), QString::fromStdString(small.string()),
-                                          "--plain", "--long", "120"});
+        const auto smallRun = runVelmora({"--process", QString::fromStdString(raw.string()),
+                                          QString::fromStdString(small.string()), "--plain", "--long", "120"});
         ASSERT_EQ(smallRun.exitCode, 0) << smallRun.err;
         const auto fullPicture = jpeg::decodeFile(full), smallPicture = jpeg::decodeFile(small);
         ASSERT_TRUE(fullPicture && smallPicture);
@@ -157,7 +159,8 @@ TEST(ProcessScenario, ARawExportsAtTheSensorsSizeWhileItsAnalysisReadsAHalfSizeD
         EXPECT_EQ(fullPicture->height, 320);
         EXPECT_EQ(smallPicture->width, 120);
         EXPECT_NEAR(meanLuma(*fullPicture), meanLuma(*smallPicture), 2.0);
-        EXPECT_LT(meanLuma(*fullPicture, 0, 0, 40, 320), meanLuma(*fullPicture, 440, 0, 480, 320)) << "green rises to the right";
+        EXPECT_LT(meanLuma(*fullPicture, 0, 0, 40, 320), meanLuma(*fullPicture, 440, 0, 480, 320))
+            << "green rises to the right";
     }
 }
 
@@ -176,7 +179,8 @@ TEST(ProcessScenario, FailuresGoToStandardErrorWithExitCodeOne) {
     };
     const std::string before = bytes(input);
     ASSERT_FALSE(before.empty());
-    const auto ontoItself = runVelmora({"--process", QString::fromStdString(input.string()), QString::fromStdString(input.string())});
+    const auto ontoItself =
+        runVelmora({"--process", QString::fromStdString(input.string()), QString::fromStdString(input.string())});
     EXPECT_EQ(ontoItself.exitCode, 1);
     EXPECT_THAT(ontoItself.err, testing::StartsWith("Lỗi: "));
     EXPECT_TRUE(jpeg::decodeFile(input)) << "the source is untouched";
@@ -196,7 +200,8 @@ TEST(ProcessScenario, HostileFilesEndWithAMessageAndAnOrdinaryExitCode) {
 
     const fs::path settings = folder / "huge.json";
     test::writeBytes(settings, test::settingsWithHugeNumbers());
-    const auto numbers = runVelmora({"--process", text(photo), text(folder / "numbers.jpg"), "--settings", text(settings)});
+    const auto numbers =
+        runVelmora({"--process", text(photo), text(folder / "numbers.jpg"), "--settings", text(settings)});
     EXPECT_EQ(numbers.exitCode, 0) << numbers.err;
     EXPECT_TRUE(jpeg::decodeFile(folder / "numbers.jpg")) << "the values were clamped and the photo rendered";
 
@@ -207,8 +212,9 @@ TEST(ProcessScenario, HostileFilesEndWithAMessageAndAnOrdinaryExitCode) {
     test::writeBytes(data / "Velmora Photo" / "LUTs" / (LUTStore::id(cube) + ".cube"), cube);
     test::writeBytes(folder / "lut.json", R"({"basic": {"extra": {"lut": {"id": ")" + LUTStore::id(cube) +
                                               R"(", "name": "Hostile", "amount": 100}}}})");
-    const auto lut = runVelmora({"--process", text(photo), text(folder / "lut.jpg"), "--settings", text(folder / "lut.json")},
-                                {{"XDG_DATA_HOME", text(data)}});
+    const auto lut =
+        runVelmora({"--process", text(photo), text(folder / "lut.jpg"), "--settings", text(folder / "lut.json")},
+                   {{"XDG_DATA_HOME", text(data)}});
     EXPECT_EQ(lut.exitCode, 0) << lut.err;
     EXPECT_TRUE(jpeg::decodeFile(folder / "lut.jpg"));
 
@@ -238,7 +244,8 @@ TEST(ProcessScenario, DumpsTheMasksOfAPortrait) {
     const fs::path masks = folder / "masks";
     ASSERT_TRUE(fs::is_directory(masks));
     if (!fs::exists(masks / "faceMask.png")) GTEST_SKIP() << "no face found: the face models are not installed";
-    for (const char* name : {"eyeMask.png", "lipsMask.png", "browMask.png", "skinMask.png", "kind-eyes.png", "kind-lips-over.png"})
+    for (const char* name :
+         {"eyeMask.png", "lipsMask.png", "browMask.png", "skinMask.png", "kind-eyes.png", "kind-lips-over.png"})
         EXPECT_TRUE(fs::exists(masks / name)) << name;
 }
 
@@ -247,10 +254,10 @@ TEST(ProcessScenario, DumpsTheMasksOfAPortrait) {
 TEST(ProcessScenario, WritesLocalMasksAndRenderTimings) {
     const fs::path folder = test::freshDirectory("process-diagnostics");
     const fs::path photo = samplePhoto(folder);
-    const auto run = runVelmora({"--process", QString::fromStdString(photo.string()),
-                                 QString::fromStdString((folder / "out.jpg").string()), "--mask", "luminance@0.3:1",
-                                 "--dump-local", QString::fromStdString((folder / "local").string()), "--bench",
-                                 "--no-strips"});
+    const auto run =
+        runVelmora({"--process", QString::fromStdString(photo.string()),
+                    QString::fromStdString((folder / "out.jpg").string()), "--mask", "luminance@0.3:1", "--dump-local",
+                    QString::fromStdString((folder / "local").string()), "--bench", "--no-strips"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(fs::exists(folder / "local-0.png"));
     EXPECT_FALSE(fs::exists(folder / "local-1.png")) << "one adjustment, one picture";
@@ -314,9 +321,11 @@ TEST(ProcessScenario, ExchangesTheSkinCropWithTheAIRetouchByHand) {
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x)
             if ((x - n / 2) * (x - n / 2) + (y - n / 2) * (y - n / 2) < n * n / 36)
-                for (int c = 0; c < 3; ++c) answer.row(y)[3 * x + c] = std::uint8_t(std::min(255, answer.row(y)[3 * x + c] + 40));
+                for (int c = 0; c < 3; ++c)
+                    answer.row(y)[3 * x + c] = std::uint8_t(std::min(255, answer.row(y)[3 * x + c] + 40));
     ASSERT_TRUE(jpeg::writeFile(answer, folder / "answer.jpg", 95));
-    const auto back = runVelmora({"--process", photo, path("ai.jpg"), "--ai-skin", path("answer.jpg"), "--ai-amount", "1"});
+    const auto back =
+        runVelmora({"--process", photo, path("ai.jpg"), "--ai-skin", path("answer.jpg"), "--ai-amount", "1"});
     ASSERT_EQ(back.exitCode, 0) << back.err;
     ASSERT_TRUE(fs::is_directory(folder / "ai-results"));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder / "ai-results"), fs::directory_iterator()), 1);
@@ -326,8 +335,8 @@ TEST(ProcessScenario, ExchangesTheSkinCropWithTheAIRetouchByHand) {
 
     const fs::path blocked = test::freshDirectory("process-ai-skin-blocked");
     std::ofstream(blocked / "ai-results") << "a file where the results folder would go";
-    const auto failed = runVelmora({"--process", photo, QString::fromStdString((blocked / "out.jpg").string()), "--ai-skin",
-                                    path("answer.jpg")});
+    const auto failed = runVelmora(
+        {"--process", photo, QString::fromStdString((blocked / "out.jpg").string()), "--ai-skin", path("answer.jpg")});
     EXPECT_EQ(failed.exitCode, 1);
     EXPECT_EQ(failed.err, "Không tính được phần AI sửa\n");
     EXPECT_FALSE(fs::exists(blocked / "out.jpg")) << "no export after a failed exchange";
@@ -342,7 +351,8 @@ TEST(InspectionScenario, MatchesAPhotosColourToAGoal) {
     ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
     // "goal R G B · before R G B · after R G B · exp E temp T tint T"
     std::istringstream line(run.out);
-    const std::vector<std::string> words{std::istream_iterator<std::string>(line), std::istream_iterator<std::string>()};
+    const std::vector<std::string> words{std::istream_iterator<std::string>(line),
+                                         std::istream_iterator<std::string>()};
     ASSERT_EQ(words.size(), 21u) << run.out;
     EXPECT_EQ(words[0], "goal");
     EXPECT_EQ(words[5], "before");

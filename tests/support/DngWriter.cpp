@@ -27,15 +27,19 @@ bool writeDng(const DngSpec& spec, const std::filesystem::path& file) {
     const int samples = spec.mosaic ? 1 : 3;
     static const std::uint8_t version[4] = {1, 4, 0, 0};
     std::array<float, 9> matrix{};
-    std::transform(spec.colorMatrix1.begin(), spec.colorMatrix1.end(), matrix.begin(), [](double v) { return float(v); });
+    std::transform(spec.colorMatrix1.begin(), spec.colorMatrix1.end(), matrix.begin(),
+                   [](double v) { return float(v); });
     std::array<float, 3> neutral{};
-    std::transform(spec.asShotNeutral.begin(), spec.asShotNeutral.end(), neutral.begin(), [](double v) { return float(v); });
+    std::transform(spec.asShotNeutral.begin(), spec.asShotNeutral.end(), neutral.begin(),
+                   [](double v) { return float(v); });
     const std::uint32_t white = std::uint32_t(spec.whiteLevel);
     const float black = float(spec.blackLevel);
 
-    bool ok = TIFFSetField(t, TIFFTAG_SUBFILETYPE, 0) && TIFFSetField(t, TIFFTAG_IMAGEWIDTH, std::uint32_t(spec.width)) &&
-              TIFFSetField(t, TIFFTAG_IMAGELENGTH, std::uint32_t(spec.height)) && TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, 16) &&
-              TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, samples) && TIFFSetField(t, TIFFTAG_COMPRESSION, COMPRESSION_NONE) &&
+    bool ok = TIFFSetField(t, TIFFTAG_SUBFILETYPE, 0) &&
+              TIFFSetField(t, TIFFTAG_IMAGEWIDTH, std::uint32_t(spec.width)) &&
+              TIFFSetField(t, TIFFTAG_IMAGELENGTH, std::uint32_t(spec.height)) &&
+              TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, 16) && TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, samples) &&
+              TIFFSetField(t, TIFFTAG_COMPRESSION, COMPRESSION_NONE) &&
               TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG) &&
               TIFFSetField(t, TIFFTAG_ORIENTATION, std::uint16_t(spec.orientation)) &&
               TIFFSetField(t, TIFFTAG_MAKE, "Velmora") && TIFFSetField(t, TIFFTAG_MODEL, "Test Camera") &&
@@ -48,7 +52,8 @@ bool writeDng(const DngSpec& spec, const std::filesystem::path& file) {
               TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, std::uint32_t(std::max(1, 65536 / (spec.width * samples))));
     if (spec.colorMatrix2) {
         std::array<float, 9> second{};
-        std::transform(spec.colorMatrix2->begin(), spec.colorMatrix2->end(), second.begin(), [](double v) { return float(v); });
+        std::transform(spec.colorMatrix2->begin(), spec.colorMatrix2->end(), second.begin(),
+                       [](double v) { return float(v); });
         ok = ok && TIFFSetField(t, TIFFTAG_COLORMATRIX2, 9, second.data()) &&
              TIFFSetField(t, TIFFTAG_CALIBRATIONILLUMINANT2, kStandardLightA);
     }
@@ -56,7 +61,8 @@ bool writeDng(const DngSpec& spec, const std::filesystem::path& file) {
         static const std::uint16_t dimensions[2] = {2, 2};
         static const std::uint8_t pattern[4] = {0, 1, 1, 2};
         ok = ok && TIFFSetField(t, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_CFA) &&
-             TIFFSetField(t, TIFFTAG_CFAREPEATPATTERNDIM, dimensions) && TIFFSetField(t, TIFFTAG_CFAPATTERN, 4, pattern);
+             TIFFSetField(t, TIFFTAG_CFAREPEATPATTERNDIM, dimensions) &&
+             TIFFSetField(t, TIFFTAG_CFAPATTERN, 4, pattern);
     } else {
         ok = ok && TIFFSetField(t, TIFFTAG_PHOTOMETRIC, kLinearRaw);
     }

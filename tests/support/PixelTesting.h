@@ -10,12 +10,14 @@
 
 #include <cmath>
 #include <cstring>
-#include <string>
 #include <ostream>
+#include <string>
 
 namespace velmora {
 
-inline void PrintTo(const float4& p, std::ostream* os) { *os << "(" << p.r << ", " << p.g << ", " << p.b << ", " << p.a << ")"; }
+inline void PrintTo(const float4& p, std::ostream* os) {
+    *os << "(" << p.r << ", " << p.g << ", " << p.b << ", " << p.a << ")";
+}
 inline void PrintTo(const float2& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
 
 }  // namespace velmora
@@ -45,7 +47,8 @@ inline PixelBuffer photoPixels(const Rect& rect) {
             const float u = float(x - rect.x) / float(rect.width), v = float(y - rect.y) / float(rect.height);
             const float detail = 0.15f * std::sin(float(x) * 0.9f) * std::cos(float(y) * 0.7f);
             const float edge = (x - int(rect.x)) * 3 > int(rect.width) * 2 ? 0.6f : 0.0f;
-            b(x, y) = {0.05f + 1.3f * u * v + detail + edge, 0.4f * (1 - u) + 0.2f * v + detail, 0.3f + 0.5f * v * v - edge * 0.3f, 1};
+            b(x, y) = {0.05f + 1.3f * u * v + detail + edge, 0.4f * (1 - u) + 0.2f * v + detail,
+                       0.3f + 0.5f * v * v - edge * 0.3f, 1};
         }
     return b;
 }

@@ -1,9 +1,9 @@
 #include "TestEnvironment.h"
 
+#include <unistd.h>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 namespace velmora::test {
 
@@ -23,6 +23,8 @@ std::filesystem::path freshDirectory(const std::string& name) {
     return folder;
 }
 
-std::filesystem::path fixture(const std::string& relative) { return std::filesystem::path(VELMORA_FIXTURES) / relative; }
+std::filesystem::path fixture(const std::string& relative) {
+    return std::filesystem::path(VELMORA_FIXTURES) / relative;
+}
 
 }  // namespace velmora::test

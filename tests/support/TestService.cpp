@@ -37,8 +37,8 @@ std::string TestService::baseURL() const { return "http://127.0.0.1:" + std::to_
 nlohmann::json TestService::call(const std::string& method, const std::string& path, const nlohmann::json& body) {
     httplib::Client client("127.0.0.1", m_port);
     const std::string text = body.is_null() ? std::string() : body.dump();
-    httplib::Result result = method == "GET"    ? client.Get(path.c_str())
-                             : method == "PUT"  ? client.Put(path.c_str(), text, "application/json")
+    httplib::Result result = method == "GET"      ? client.Get(path.c_str())
+                             : method == "PUT"    ? client.Put(path.c_str(), text, "application/json")
                              : method == "DELETE" ? client.Delete(path.c_str())
                                                   : client.Post(path.c_str(), text, "application/json");
     if (!result) throw std::runtime_error("test service unreachable: " + method + " " + path);
@@ -51,13 +51,16 @@ nlohmann::json TestService::createUser(const std::string& email, long long lifet
     return call("POST", "/test/users", {{"email", email}, {"lifetime", lifetime}});
 }
 
-void TestService::script(const std::string& method, const std::string& path, int status, const std::string& body, int times) {
-    call("POST", "/test/script", {{"method", method}, {"path", path}, {"status", status}, {"body", body}, {"times", times}});
+void TestService::script(const std::string& method, const std::string& path, int status, const std::string& body,
+                         int times) {
+    call("POST", "/test/script",
+         {{"method", method}, {"path", path}, {"status", status}, {"body", body}, {"times", times}});
 }
 
 void TestService::hold(const std::string& name, const std::string& method, const std::string& path, int status,
                        const std::string& body) {
-    call("POST", "/test/script", {{"method", method}, {"path", path}, {"status", status}, {"body", body}, {"hold", name}});
+    call("POST", "/test/script",
+         {{"method", method}, {"path", path}, {"status", status}, {"body", body}, {"hold", name}});
 }
 
 void TestService::hold(const std::string& name, const std::string& method, const std::string& path) {

@@ -1,9 +1,9 @@
 #include "AnimationClock.h"
 
+#include <QtQuickTest/quicktest.h>
 #include <QCoreApplication>
 #include <QQuickWindow>
 #include <QSignalSpy>
-#include <QtQuickTest/quicktest.h>
 
 namespace velmora::test {
 namespace {

@@ -71,7 +71,8 @@ QQmlEngine& QmlHarness::engine() const { return m_parts->engine; }
 
 QQuickItem* QmlHarness::load(const QString& qml) {
     auto component = std::make_unique<QQmlComponent>(&m_parts->engine);
-    component->setData(QByteArray(kImports) + qml.toUtf8(), QUrl::fromLocalFile(QDir::current().filePath("Inline.qml")));
+    component->setData(QByteArray(kImports) + qml.toUtf8(),
+                       QUrl::fromLocalFile(QDir::current().filePath("Inline.qml")));
     m_parts->component = std::move(component);
     QObject* created = m_parts->component->create();
     EXPECT_TRUE(created) << m_parts->component->errorString().toStdString();

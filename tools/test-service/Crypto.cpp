@@ -44,7 +44,8 @@ std::string hex(std::string_view bytes) {
 
 std::string randomToken(int bytes) {
     std::string buffer(std::size_t(bytes), '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(buffer.data()), bytes) != 1) throw std::runtime_error("no randomness");
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(buffer.data()), bytes) != 1)
+        throw std::runtime_error("no randomness");
     return base64URL(buffer);
 }
 

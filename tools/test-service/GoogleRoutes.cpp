@@ -32,7 +32,8 @@ void googleError(Response& res, int status, const std::string& message, const st
 }
 
 long long now() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 struct DriveFile {
@@ -61,7 +62,7 @@ struct Google {
     std::map<std::string, DriveFile> files;
     std::map<std::string, Session> sessions;
     std::vector<Fault> faults;
-    Json albums = Json::object();   // id -> {id, title, productUrl, items: []}
+    Json albums = Json::object();                // id -> {id, title, productUrl, items: []}
     std::map<std::string, std::string> uploads;  // upload token -> bytes
 };
 
@@ -81,7 +82,10 @@ bool authorized(ServiceState& state, const Request& req, Response& res) {
 }
 
 Json metadata(const DriveFile& file) {
-    Json j{{"id", file.id}, {"name", file.name}, {"mimeType", file.mimeType}, {"parents", file.parents},
+    Json j{{"id", file.id},
+           {"name", file.name},
+           {"mimeType", file.mimeType},
+           {"parents", file.parents},
            {"size", file.content.size()}};
     return j;
 }
@@ -131,7 +135,8 @@ void installGoogleRoutes(httplib::Server& server, ServiceState& state) {
         std::lock_guard lock(google->mutex);
         DriveFile file{"f-" + randomToken(9), body["name"], body.value("mimeType", "application/octet-stream"), {}, {}};
         for (const auto& parent : body.value("parents", Json::array())) {
-            if (!isFolder(*google, parent)) return googleError(res, 404, "File not found: " + parent.get<std::string>() + ".");
+            if (!isFolder(*google, parent))
+                return googleError(res, 404, "File not found: " + parent.get<std::string>() + ".");
             file.parents.push_back(parent);
         }
         google->files[file.id] = file;
@@ -150,27 +155,32 @@ void installGoogleRoutes(httplib::Server& server, ServiceState& state) {
 
     const auto openSession = [&state, google](const Request& req, Response& res, std::optional<std::string> replacing) {
         if (!authorized(state, req, res)) return;
-        if (req.get_param_value("uploadType") != "resumable") return googleError(res, 400, "uploadType must be resumable");
+        if (req.get_param_value("uploadType") != "resumable")
+            return googleError(res, 400, "uploadType must be resumable");
         const Json body = Json::parse(req.body.empty() ? "{}" : req.body, nullptr, false);
         if (!body.is_object()) return googleError(res, 400, "bad metadata");
         std::lock_guard lock(google->mutex);
         Session session;
         session.replacing = replacing;
-        if (replacing && !google->files.contains(*replacing)) return googleError(res, 404, "File not found: " + *replacing + ".");
+        if (replacing && !google->files.contains(*replacing))
+            return googleError(res, 404, "File not found: " + *replacing + ".");
         session.name = body.value("name", replacing ? google->files[*replacing].name : std::string("Untitled"));
         for (const auto& parent : body.value("parents", Json::array())) {
-            if (!isFolder(*google, parent)) return googleError(res, 404, "File not found: " + parent.get<std::string>() + ".");
+            if (!isFolder(*google, parent))
+                return googleError(res, 404, "File not found: " + parent.get<std::string>() + ".");
             session.parents.push_back(parent);
         }
         session.mimeType = req.get_header_value("X-Upload-Content-Type");
-        if (req.has_header("X-Upload-Content-Length")) session.total = std::stoll(req.get_header_value("X-Upload-Content-Length"));
+        if (req.has_header("X-Upload-Content-Length"))
+            session.total = std::stoll(req.get_header_value("X-Upload-Content-Length"));
         const std::string id = randomToken(12);
         google->sessions[id] = session;
         res.status = 200;
         res.set_header("Location", "http://" + req.get_header_value("Host") +
                                        "/upload/drive/v3/files?uploadType=resumable&upload_id=" + id);
     };
-    server.Post("/upload/drive/v3/files", [openSession](const Request& req, Response& res) { openSession(req, res, std::nullopt); });
+    server.Post("/upload/drive/v3/files",
+                [openSession](const Request& req, Response& res) { openSession(req, res, std::nullopt); });
     server.Patch(R"(/upload/drive/v3/files/([^/]+))",
                  [openSession](const Request& req, Response& res) { openSession(req, res, req.matches[1].str()); });
 
@@ -179,9 +189,10 @@ void installGoogleRoutes(httplib::Server& server, ServiceState& state) {
         const auto found = google->sessions.find(req.get_param_value("upload_id"));
         if (found == google->sessions.end()) return googleError(res, 404, "upload session not found");
         Session& session = found->second;
-        auto range = req.has_header("Content-Range") ? parseRange(req.get_header_value("Content-Range"))
-                                                     : std::optional<ContentRange>(ContentRange{0, (long long)req.body.size() - 1,
-                                                                                                (long long)req.body.size()});
+        auto range = req.has_header("Content-Range")
+                         ? parseRange(req.get_header_value("Content-Range"))
+                         : std::optional<ContentRange>(
+                               ContentRange{0, (long long)req.body.size() - 1, (long long)req.body.size()});
         if (!range) return googleError(res, 400, "bad Content-Range");
         if (session.total < 0) session.total = range->total;
         if (range->total != session.total) return googleError(res, 400, "total differs from the session's");
@@ -202,13 +213,15 @@ void installGoogleRoutes(httplib::Server& server, ServiceState& state) {
             if (kept < length) {
                 // The connection goes down part way: the headers go out, the body never does.
                 res.status = 200;
-                res.set_content_provider(64, "application/json", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+                res.set_content_provider(64, "application/json",
+                                         [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
                 return;
             }
         }
         if ((long long)session.received.size() < session.total) {
             res.status = 308;
-            if (!session.received.empty()) res.set_header("Range", "bytes=0-" + std::to_string(session.received.size() - 1));
+            if (!session.received.empty())
+                res.set_header("Range", "bytes=0-" + std::to_string(session.received.size() - 1));
             return;
         }
         DriveFile* file = nullptr;
@@ -236,14 +249,18 @@ void installGoogleRoutes(httplib::Server& server, ServiceState& state) {
             return googleError(res, 400, "album title missing");
         std::lock_guard lock(google->mutex);
         const std::string id = "a-" + randomToken(9);
-        google->albums[id] = {{"id", id}, {"title", body["album"]["title"]},
-                              {"productUrl", "https://photos.google.com/lr/album/" + id}, {"items", Json::array()}};
-        reply(res, 200, {{"id", id}, {"title", body["album"]["title"]}, {"productUrl", google->albums[id]["productUrl"]}});
+        google->albums[id] = {{"id", id},
+                              {"title", body["album"]["title"]},
+                              {"productUrl", "https://photos.google.com/lr/album/" + id},
+                              {"items", Json::array()}};
+        reply(res, 200,
+              {{"id", id}, {"title", body["album"]["title"]}, {"productUrl", google->albums[id]["productUrl"]}});
     });
 
     server.Post("/v1/uploads", [&state, google](const Request& req, Response& res) {
         if (!authorized(state, req, res)) return;
-        if (req.get_header_value("X-Goog-Upload-Protocol") != "raw") return googleError(res, 400, "protocol must be raw");
+        if (req.get_header_value("X-Goog-Upload-Protocol") != "raw")
+            return googleError(res, 400, "protocol must be raw");
         std::lock_guard lock(google->mutex);
         const std::string token = "upload-" + randomToken(12);
         google->uploads[token] = req.body;
@@ -264,15 +281,19 @@ void installGoogleRoutes(httplib::Server& server, ServiceState& state) {
             const std::string token = simple.value("uploadToken", "");
             const auto upload = google->uploads.find(token);
             if (upload == google->uploads.end()) {
-                results.push_back({{"uploadToken", token},
-                                   {"status", {{"code", 3}, {"message", "Failed: There was an error while trying to create this media item."}}}});
+                results.push_back(
+                    {{"uploadToken", token},
+                     {"status",
+                      {{"code", 3},
+                       {"message", "Failed: There was an error while trying to create this media item."}}}});
                 continue;
             }
             const std::string id = "m-" + randomToken(9);
-            google->albums[album]["items"].push_back({{"id", id}, {"filename", simple.value("fileName", "")},
-                                                      {"size", upload->second.size()}});
+            google->albums[album]["items"].push_back(
+                {{"id", id}, {"filename", simple.value("fileName", "")}, {"size", upload->second.size()}});
             google->uploads.erase(upload);
-            results.push_back({{"uploadToken", token}, {"status", {{"message", "Success"}}},
+            results.push_back({{"uploadToken", token},
+                               {"status", {{"message", "Success"}}},
                                {"mediaItem", {{"id", id}, {"filename", simple.value("fileName", "")}}}});
         }
         reply(res, 200, {{"newMediaItemResults", results}});
@@ -286,7 +307,7 @@ void installGoogleRoutes(httplib::Server& server, ServiceState& state) {
         std::lock_guard lock(state.mutex());
         const std::string refresh = "grefresh-" + randomToken(12), access = "gaccess-" + randomToken(12);
         state.data()["googleRefresh"][refresh] = {{"email", body.value("email", "google.user@example.test")},
-                                                 {"scope", body.value("scope", "")}};
+                                                  {"scope", body.value("scope", "")}};
         state.data()["googleAccess"][access] = now() + 3600;
         state.save();
         reply(res, 200, {{"refresh", refresh}, {"access", access}});

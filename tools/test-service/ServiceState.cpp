@@ -45,7 +45,8 @@ std::string ServiceState::userForEmail(const std::string& email, const std::stri
 }
 
 std::string ServiceState::issueToken(const std::string& userId, long long lifetime) {
-    const auto now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+    const auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
     const Json header{{"alg", "HS256"}, {"typ", "JWT"}};
     const Json payload{{"sub", userId}, {"exp", now.count() + lifetime}, {"jti", randomToken(8)}};
     const std::string token = base64URL(header.dump()) + "." + base64URL(payload.dump()) + "." + randomToken(32);
@@ -62,6 +63,8 @@ void ServiceState::deleteUser(const std::string& userId) {
     std::filesystem::remove(logoFile(userId), ignored);
 }
 
-std::filesystem::path ServiceState::logoFile(const std::string& userId) const { return m_folder / ("logo-" + userId + ".png"); }
+std::filesystem::path ServiceState::logoFile(const std::string& userId) const {
+    return m_folder / ("logo-" + userId + ".png");
+}
 
 }  // namespace testservice

@@ -159,9 +159,8 @@ void CameraController::retireUsbLink() {
     m_retired.push_back(std::move(m_usb));
     ++m_linkGeneration;
     link->send({PTP::closeSession, {}, {}}, kSessionTimeout, [this, link](Bytes, Bytes, auto) {
-        m_loop.post([this, link] {
-            std::erase_if(m_retired, [link](const auto& retired) { return retired.get() == link; });
-        });
+        m_loop.post(
+            [this, link] { std::erase_if(m_retired, [link](const auto& retired) { return retired.get() == link; }); });
     });
 }
 
@@ -185,29 +184,35 @@ void CameraController::requestOpenSession() {
             if (const auto event = PTP::Container::parse(bytes)) handle(*event);
         });
     });
-    m_usb->send({PTP::getDeviceInfo, {}, {}}, kSessionTimeout, [this, generation](Bytes data, Bytes response, auto error) {
-        m_loop.post([this, generation, data = std::move(data), response = std::move(response), error = std::move(error)] {
-            if (generation != m_linkGeneration) return;
-            if (auto failure = error ? error : responseError(response)) {
-                sessionOpened(std::move(failure), std::nullopt);
-                return;
-            }
-            auto info = PTP::DeviceInfo::parse(data);
-            m_usb->send({PTP::openSession, {PTP::sessionID}, {}}, kSessionTimeout,
-                        [this, generation, info = std::move(info)](Bytes, Bytes response, auto error) {
-                            m_loop.post([this, generation, info, response = std::move(response), error = std::move(error)] {
-                                if (generation != m_linkGeneration) return;
-                                sessionOpened(error ? error : responseError(response), info);
-                            });
+    m_usb->send(
+        {PTP::getDeviceInfo, {}, {}}, kSessionTimeout, [this, generation](Bytes data, Bytes response, auto error) {
+            m_loop.post([this, generation, data = std::move(data), response = std::move(response),
+                         error = std::move(error)] {
+                if (generation != m_linkGeneration) return;
+                if (auto failure = error ? error : responseError(response)) {
+                    sessionOpened(std::move(failure), std::nullopt);
+                    return;
+                }
+                auto info = PTP::DeviceInfo::parse(data);
+                m_usb->send(
+                    {PTP::openSession, {PTP::sessionID}, {}}, kSessionTimeout,
+                    [this, generation, info = std::move(info)](Bytes, Bytes response, auto error) {
+                        m_loop.post([this, generation, info, response = std::move(response), error = std::move(error)] {
+                            if (generation != m_linkGeneration) return;
+                            sessionOpened(error ? error : responseError(response), info);
                         });
+                    });
+            });
         });
-    });
 }
 
 void CameraController::sessionOpened(std::optional<std::string> error, std::optional<PTP::DeviceInfo> info) {
     if (error) {
         setSessionError(*error);
-        append("Không mở được phiên: " + *error + ". Hãy đóng các chương trình khác đang dùng máy ảnh (kể cả trình tự gắn máy ảnh của màn hình nền) nếu đang mở.", true);
+        append("Không mở được phiên: " + *error +
+                   ". Hãy đóng các chương trình khác đang dùng máy ảnh (kể cả trình tự gắn máy ảnh của màn hình nền) "
+                   "nếu đang mở.",
+               true);
         dropUsbLink();  // release the interface so that a later attempt can claim it
         return;
     }
@@ -346,16 +351,19 @@ void CameraController::command(std::uint16_t code, std::vector<std::uint32_t> pa
     m_queue.command(code, std::move(params), std::move(label), quiet, timeout, urgent, std::move(result));
 }
 
-QCoro::Task<tl::expected<Bytes, CommandError>> CameraController::command(std::uint16_t code, std::vector<std::uint32_t> params,
-                                                                          std::string label, bool quiet, double timeout) {
+QCoro::Task<tl::expected<Bytes, CommandError>> CameraController::command(std::uint16_t code,
+                                                                         std::vector<std::uint32_t> params,
+                                                                         std::string label, bool quiet,
+                                                                         double timeout) {
     using Outcome = tl::expected<Bytes, CommandError>;
     auto promise = std::make_shared<QPromise<Outcome>>();
     QFuture<Outcome> future = promise->future();
     promise->start();
-    command(code, std::move(params), std::move(label), quiet, timeout, false, [promise](const Bytes* data, const CommandError* error) {
-        promise->addResult(data ? Outcome(*data) : Outcome(tl::unexpect, *error));
-        promise->finish();
-    });
+    command(code, std::move(params), std::move(label), quiet, timeout, false,
+            [promise](const Bytes* data, const CommandError* error) {
+                promise->addResult(data ? Outcome(*data) : Outcome(tl::unexpect, *error));
+                promise->finish();
+            });
     co_return co_await future;
 }
 
@@ -453,7 +461,9 @@ QStringList CameraController::cameraNames() const {
     return names;
 }
 
-void CameraController::setSessionOpen(bool open) { publish(m_sessionOpen, open, &CameraController::sessionOpenChanged); }
+void CameraController::setSessionOpen(bool open) {
+    publish(m_sessionOpen, open, &CameraController::sessionOpenChanged);
+}
 void CameraController::setRecording(bool on) { publish(m_recording, on, &CameraController::recordingChanged); }
 void CameraController::setReady(bool on) { publish(m_ready, on, &CameraController::readyChanged); }
 void CameraController::setDeviceInfo(std::optional<PTP::DeviceInfo> info) {

@@ -19,10 +19,10 @@
 #include "camera/wifi/LumixWiFi.h"
 #include "util/Dispatch.h"
 
+#include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QCoro/QCoroTask>
 
 #include <filesystem>
 #include <functional>
@@ -84,7 +84,7 @@ public:
                  bool urgent, PtpCommandQueue::CommandResult result) override;
     // The same, awaited: always at the back of the queue; the data or the error.
     QCoro::Task<tl::expected<Bytes, CommandError>> command(std::uint16_t code, std::vector<std::uint32_t> params,
-                                                            std::string label, bool quiet, double timeout);
+                                                           std::string label, bool quiet, double timeout);
     void enqueue(PTPJob job, bool urgent = false) override { m_queue.enqueue(std::move(job), urgent); }
     void pumpPTP() override { m_queue.pump(); }
     void failPendingCommands(const std::string& message) { m_queue.failPending(message); }
@@ -185,7 +185,9 @@ public:
     std::string vendorName() const { return displayName(vendor()); }
     bool supportsVendorSettings() const { return MakerFacade::supportsVendorSettings(makerFacts()); }
     std::optional<std::string> connectionHint() const { return MakerFacade::connectionHint(makerFacts()); }
-    std::string format(Lumix::Prop prop, std::uint32_t value) const { return MakerFacade::format(makerFacts(), prop, value); }
+    std::string format(Lumix::Prop prop, std::uint32_t value) const {
+        return MakerFacade::format(makerFacts(), prop, value);
+    }
     std::optional<ImportFileTypes> shootsFileTypes() const { return MakerFacade::shootsFileTypes(makerFacts()); }
     bool isReadOnly(Lumix::Prop prop) const { return MakerFacade::isReadOnly(makerFacts(), prop); }
     bool canStep(Lumix::Prop prop) const { return MakerFacade::canStep(makerFacts(), prop, choices(prop)); }
@@ -342,19 +344,19 @@ private:
     std::optional<std::string> m_vendorProblem;
     int m_countdown = 0;
     PTPIPState m_ptpipState;
-    PtpipTransport* m_wifi = nullptr;   // the Wi-Fi transport when m_ptpip is one
+    PtpipTransport* m_wifi = nullptr;    // the Wi-Fi transport when m_ptpip is one
     std::uint64_t m_wifiGeneration = 0;  // moves on with every Wi-Fi transport; late callbacks check it
     std::uint64_t m_linkGeneration = 0;  // moves on whenever the USB link is replaced; late posts check it
     PtpCommandQueue m_queue;
     std::unique_ptr<PtpTransport> m_ptpip;
-    std::unique_ptr<UsbPtpTransport> m_usb;  // the open link of the selected USB camera
+    std::unique_ptr<UsbPtpTransport> m_usb;                   // the open link of the selected USB camera
     std::vector<std::unique_ptr<UsbPtpTransport>> m_retired;  // links closing their session
     SettingsTable m_lumix;
     std::optional<std::string> m_vendorBattery;
     bool m_pollSettings = true;
     std::unique_ptr<VendorDriver> m_driver;  // after the queue: its jobs' callbacks check it is alive
     std::string m_driverKey;                 // the maker entry that made it
-    LumixWiFi m_remote;  // after the log, the saves and the import choices its callbacks use
+    LumixWiFi m_remote;                      // after the log, the saves and the import choices its callbacks use
     RemoteLiveControl m_remoteLive{m_remote};
     std::unique_ptr<UsbLiveView> m_usbLiveView;
     std::unique_ptr<CameraBrowser> m_browser;  // last: its thread stops first

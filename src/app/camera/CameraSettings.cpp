@@ -39,7 +39,9 @@ void CameraController::readDeviceInfo(int attempt) {
         if (!m_sessionOpen || m_deviceInfo) return;
         if (attempt >= kDeviceInfoTries) {
             publish(m_vendorProblem,
-                    std::optional(localized(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh không trả lời lệnh. Kiểm tra chế độ kết nối USB trên máy ảnh, rồi rút cáp cắm lại."))),
+                    std::optional(localized(QT_TRANSLATE_NOOP(
+                        "Velmora",
+                        "Máy ảnh không trả lời lệnh. Kiểm tra chế độ kết nối USB trên máy ảnh, rồi rút cáp cắm lại."))),
                     &CameraController::vendorProblemChanged);
             return;
         }
@@ -147,8 +149,9 @@ void CameraController::capture() {
                                                                        : makers.forCapture(m_captureMethod);
     CaptureMethod method = m_captureMethod;
     if (method == CaptureMethod::Auto)
-        method = chosen && (chosen->captureJob || chosen->makeDriver) && chosen->captureMethod ? *chosen->captureMethod
-                                                                                               : CaptureMethod::PtpStandard;
+        method = chosen && (chosen->captureJob || chosen->makeDriver) && chosen->captureMethod
+                     ? *chosen->captureMethod
+                     : CaptureMethod::PtpStandard;
     append("Chụp bằng: " + std::string(rawValue(method)));
     if (chosen == &maker && m_driver && m_driver->capture()) return;
     const CaptureJob& release = chosen && chosen->captureJob ? *chosen->captureJob : *makers.standard().captureJob;
@@ -197,7 +200,8 @@ void CameraController::sendCustom(std::uint16_t opcode, std::vector<std::uint32_
             std::snprintf(byte, sizeof byte, "%02X", data[i]);
             dump += (i ? " " : "") + std::string(byte);
         }
-        append("Dữ liệu (" + std::to_string(data.size()) + " byte): " + dump + (data.size() > kCustomDumpBytes ? " …" : ""));
+        append("Dữ liệu (" + std::to_string(data.size()) + " byte): " + dump +
+               (data.size() > kCustomDumpBytes ? " …" : ""));
     };
     enqueue(std::move(job));
 }

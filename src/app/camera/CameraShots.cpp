@@ -118,7 +118,8 @@ void CameraController::downloadObject(std::uint32_t handle, const PTP::ObjectInf
         const std::uint64_t received = spool && data.empty() ? spool->size() : data.size();
         if (received == 0) return;
         if (size != 0 && received != size) {
-            append("Tải " + name + " lỗi: nhận " + std::to_string(received) + "/" + std::to_string(size) + " byte", true);
+            append("Tải " + name + " lỗi: nhận " + std::to_string(received) + "/" + std::to_string(size) + " byte",
+                   true);
             return retry();
         }
         m_knownItemNames.insert(name);
@@ -170,11 +171,13 @@ bool CameraController::takeNow(const std::string& name, std::function<void()> fa
         if (!m_autoImport || m_chosenStems.contains(stem)) return;
         if (!m_typeFallback) {
             if (raw) {
-                publish(m_typeFallback, std::optional(localized(QT_TRANSLATE_NOOP("Velmora", "Máy chỉ chụp RAW → đang nhập RAW"))),
+                publish(m_typeFallback,
+                        std::optional(localized(QT_TRANSLATE_NOOP("Velmora", "Máy chỉ chụp RAW → đang nhập RAW"))),
                         &CameraController::typeFallbackChanged);
                 append("Máy ảnh chỉ chụp RAW nhưng phiên chọn JPEG — app vẫn nhập RAW để không mất ảnh.", true);
             } else {
-                publish(m_typeFallback, std::optional(localized(QT_TRANSLATE_NOOP("Velmora", "Máy chỉ chụp JPEG → đang nhập JPEG"))),
+                publish(m_typeFallback,
+                        std::optional(localized(QT_TRANSLATE_NOOP("Velmora", "Máy chỉ chụp JPEG → đang nhập JPEG"))),
                         &CameraController::typeFallbackChanged);
                 append("Máy ảnh chỉ chụp JPEG nhưng phiên chọn RAW — app vẫn nhập JPEG để không mất ảnh.", true);
             }

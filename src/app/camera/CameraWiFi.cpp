@@ -60,7 +60,8 @@ void CameraController::setPTPIPState(PTPIPState state) {
     publish(m_ptpipState, std::move(state), &CameraController::ptpipStateChanged);
 }
 
-void CameraController::connectWiFi(std::optional<std::string> host, std::optional<WiFiBrand> brand, std::uint16_t port) {
+void CameraController::connectWiFi(std::optional<std::string> host, std::optional<WiFiBrand> brand,
+                                   std::uint16_t port) {
     const WiFiBrand chosen = brand.value_or(wifiBrand());
     const std::string address = trimmed(host.value_or(ptpipHost()));
     const VendorEntry* maker = VendorRegistry::shared().forWiFi(chosen);
@@ -113,14 +114,19 @@ void CameraController::openPTPIPSession() {
                          if (generation != m_wifiGeneration || !m_wifi) return;
                          if (error) return ptpipFailed(*error);
                          const auto container = PTP::Container::parse(response);
-                         if (container && (container->code == PTP::responseOK || container->code == PTP::responseSessionAlreadyOpen)) {
+                         if (container && (container->code == PTP::responseOK ||
+                                           container->code == PTP::responseSessionAlreadyOpen)) {
                              setPTPIPState({PTPIPState::Kind::connected, {}});
-                             append(m_ptpipName.empty() ? "Đã mở phiên qua Wi-Fi." : "Đã mở phiên qua Wi-Fi — " + m_ptpipName + ".");
+                             append(m_ptpipName.empty() ? "Đã mở phiên qua Wi-Fi."
+                                                        : "Đã mở phiên qua Wi-Fi — " + m_ptpipName + ".");
                              ptpipSessionOpened();
                              return;
                          }
-                         ptpipFailed(localized(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh không mở phiên (%@). Bật chế độ điều khiển từ xa trên máy ảnh rồi thử lại."),
-                                               {container ? PTP::hex(container->code) : "?"}));
+                         ptpipFailed(localized(
+                             QT_TRANSLATE_NOOP(
+                                 "Velmora",
+                                 "Máy ảnh không mở phiên (%@). Bật chế độ điều khiển từ xa trên máy ảnh rồi thử lại."),
+                             {container ? PTP::hex(container->code) : "?"}));
                      });
                  });
 }

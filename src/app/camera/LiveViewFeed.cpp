@@ -47,7 +47,8 @@ void LiveViewFeed::show(std::span<const std::uint8_t> jpeg) {
     m_decoding = true;
     const std::uint64_t generation = m_generation;
     const bool wantHistogram = !m_histogramAt || m_now() - *m_histogramAt > kHistogramEvery;
-    m_decoder.async([self = QPointer<LiveViewFeed>(this), generation, wantHistogram, bytes = std::vector<std::uint8_t>(jpeg.begin(), jpeg.end())] {
+    m_decoder.async([self = QPointer<LiveViewFeed>(this), generation, wantHistogram,
+                     bytes = std::vector<std::uint8_t>(jpeg.begin(), jpeg.end())] {
         std::shared_ptr<const RgbImage> image;
         std::optional<LiveHistogram> histogram;
         if (auto decoded = jpeg::decode(bytes)) {
@@ -55,9 +56,12 @@ void LiveViewFeed::show(std::span<const std::uint8_t> jpeg) {
             image = std::make_shared<const RgbImage>(std::move(*decoded));
         }
         // The feed waits for this task before it goes, so it is still there to post to.
-        QMetaObject::invokeMethod(self.data(), [self, generation, image = std::move(image), histogram = std::move(histogram)]() mutable {
-            if (self) self->publish(generation, std::move(image), std::move(histogram));
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, generation, image = std::move(image), histogram = std::move(histogram)]() mutable {
+                if (self) self->publish(generation, std::move(image), std::move(histogram));
+            },
+            Qt::QueuedConnection);
     });
 }
 

@@ -53,7 +53,6 @@ public:
     // Waits until the decode in flight has handed its result to the main thread (tests, quitting).
     void waitUntilIdle() { m_decoder.waitUntilIdle(); }
 
-
 Q_SIGNALS:
     void onChanged();
     void frameChanged();
@@ -63,7 +62,8 @@ Q_SIGNALS:
     void meterThirdsChanged();
 
 private:
-    void publish(std::uint64_t generation, std::shared_ptr<const RgbImage> image, std::optional<LiveHistogram> histogram);
+    void publish(std::uint64_t generation, std::shared_ptr<const RgbImage> image,
+                 std::optional<LiveHistogram> histogram);
     void counted();
     QString problemText() const { return m_problem.value_or(QString()); }
 

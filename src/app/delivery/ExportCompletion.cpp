@@ -23,9 +23,9 @@ void ExportQueue::finish(const std::shared_ptr<ExportJob>& job) {
 
     const int failures = job->failures(), done = job->done();
     if (!job->silent()) record(*job);
-    m_host.setLastMessage(failures > 0
-                              ? localized(QT_TRANSLATE_NOOP("Velmora", "Xuất xong, %lld ảnh lỗi"), {std::to_string(failures)})
-                              : localized(QT_TRANSLATE_NOOP("Velmora", "Đã xuất %lld ảnh"), {std::to_string(done)}));
+    m_host.setLastMessage(
+        failures > 0 ? localized(QT_TRANSLATE_NOOP("Velmora", "Xuất xong, %lld ảnh lỗi"), {std::to_string(failures)})
+                     : localized(QT_TRANSLATE_NOOP("Velmora", "Đã xuất %lld ảnh"), {std::to_string(done)}));
     if (!job->silent() && job->settings().revealAfterExport && !job->written().empty())
         for (const auto& folder : job->folders) m_host.reveal(folder);
 
@@ -48,8 +48,7 @@ void ExportQueue::record(const ExportJob& job) {
         if (job.state(i) == ExportJob::PhotoState::Skipped) continue;
         if (const auto& written = job.destinations[i])
             record.files.push_back({written->filename().string(), written->string()});
-        else
-            record.files.push_back({job.photos()[i]->name(), std::nullopt});
+        else record.files.push_back({job.photos()[i]->name(), std::nullopt});
     }
     if (record.files.empty()) return;
     m_history.insert(m_history.begin(), std::move(record));

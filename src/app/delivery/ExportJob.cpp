@@ -4,7 +4,8 @@
 
 namespace velmora {
 
-ExportJob::ExportJob(std::string name, std::vector<PhotoRef> photos, ExportSettings settings, Flags flags, QObject* parent)
+ExportJob::ExportJob(std::string name, std::vector<PhotoRef> photos, ExportSettings settings, Flags flags,
+                     QObject* parent)
     : QObject(parent),
       destinations(photos.size()),
       m_name(std::move(name)),

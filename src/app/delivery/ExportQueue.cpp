@@ -31,7 +31,8 @@ ExportQueue::ExportQueue(Host& host, UserDefaults& defaults, Renderer render, QO
     : QObject(parent),
       m_host(host),
       m_defaults(defaults),
-      m_render(render ? std::move(render) : Renderer([](const Exporter::Request& r) { return Exporter::exportPhoto(r); })),
+      m_render(render ? std::move(render)
+                      : Renderer([](const Exporter::Request& r) { return Exporter::exportPhoto(r); })),
       m_settings(ExportSettings::stored(defaults)) {
     if (const auto stored = defaults.json(kExportHistoryKey))
         if (auto history = json::fromJson<std::vector<ExportRecord>>(*stored)) m_history = std::move(*history);
@@ -114,8 +115,9 @@ void ExportQueue::start(const std::shared_ptr<ExportJob>& job, std::size_t index
     m_host.uploadRunChanged(*job);
     job->folders.insert(destination.parent_path());
     const auto t0 = std::chrono::steady_clock::now();
-    job->setStep(index, m_host.isLoaded(photo) ? localized(QT_TRANSLATE_NOOP("Velmora", "Đang dựng ảnh"))
-                                               : localized(QT_TRANSLATE_NOOP("Velmora", "Đang đọc & phân tích ảnh (AI)")));
+    job->setStep(index, m_host.isLoaded(photo)
+                            ? localized(QT_TRANSLATE_NOOP("Velmora", "Đang dựng ảnh"))
+                            : localized(QT_TRANSLATE_NOOP("Velmora", "Đang đọc & phân tích ảnh (AI)")));
     QPointer<ExportQueue> self(this);
     m_host.ensureLoaded(photo, true, [self, job, index, destination = std::move(destination), t0] {
         if (self) self->render(job, index, destination, t0);
@@ -142,7 +144,8 @@ void ExportQueue::render(const std::shared_ptr<ExportJob>& job, std::size_t inde
     m_queue.async([this, job, index, request = std::move(request), analysed, t0, t1] {
         const bool rendered = analysed && !request.stop->isStopped() && m_render(request).has_value();
         QMetaObject::invokeMethod(
-            this, [this, job, index, rendered, destination = request.destination, t0, t1] {
+            this,
+            [this, job, index, rendered, destination = request.destination, t0, t1] {
                 complete(job, index, rendered, destination, t0, t1);
             },
             Qt::QueuedConnection);

@@ -6,9 +6,9 @@
 #include "service/AppConfig.h"
 #include "service/CredentialStore.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
-#include <QDateTime>
 #include <QUrl>
 
 #include <qcoro/qcorotask.h>
@@ -68,7 +68,7 @@ public:
         std::chrono::milliseconds retryWait{5000};     // between tries of a failed batch
         // Waits before the next try; tests record the waits instead of sitting them out.
         std::function<QCoro::Task<>(std::chrono::milliseconds)> sleep;
-        std::int64_t chunkBytes = 8 << 20;             // resumable upload chunk; a multiple of 256 KiB
+        std::int64_t chunkBytes = 8 << 20;  // resumable upload chunk; a multiple of 256 KiB
     };
 
     // The Drive per-file scope and the Photos append-only scope.
@@ -161,11 +161,12 @@ public:
     QCoro::Task<Reply<AlbumRef>> ensureAlbum(Uuid project, std::string title);
     QCoro::Task<Reply<Created>> makeFolder(std::string name, std::optional<std::string> parent);
     // Sends the file into the folder, replacing the file sent there earlier under the same name.
-    QCoro::Task<Reply<void>> uploadFile(std::filesystem::path file, std::string name, std::string mime, std::string folder);
+    QCoro::Task<Reply<void>> uploadFile(std::filesystem::path file, std::string name, std::string mime,
+                                        std::string folder);
     // One resumable upload: a new file, or new content for the given Drive file. It goes in
     // chunks; a dropped connection resumes at the byte the server confirms.
-    QCoro::Task<Reply<void>> uploadFile(std::filesystem::path file, std::string name, std::string mime, std::string folder,
-                                        std::optional<std::string> replacing);
+    QCoro::Task<Reply<void>> uploadFile(std::filesystem::path file, std::string name, std::string mime,
+                                        std::string folder, std::optional<std::string> replacing);
     static std::string mime(const std::filesystem::path& file);
 
     // Photos (GoogleDrivePhotos.cpp) ----------------------------------------------------------------
@@ -204,7 +205,8 @@ private:
     void loadTokens();
     QCoro::Task<> readStoredTokens();
     void loadHistory();
-    void record(const std::vector<Job>& jobs, const std::optional<AlbumRef>& album, const std::optional<std::string>& error);
+    void record(const std::vector<Job>& jobs, const std::optional<AlbumRef>& album,
+                const std::optional<std::string>& error);
     void pump();
     QCoro::Task<> run();
     QCoro::Task<Reply<void>> upload(std::vector<Job> batch);

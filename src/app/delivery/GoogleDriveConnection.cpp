@@ -47,7 +47,8 @@ QByteArray formEncoded(const std::vector<std::pair<std::string, std::string>>& i
     QByteArray out;
     for (const auto& [name, value] : items) {
         if (!out.isEmpty()) out += '&';
-        out += QUrl::toPercentEncoding(QString::fromStdString(name)) + '=' + QUrl::toPercentEncoding(QString::fromStdString(value));
+        out += QUrl::toPercentEncoding(QString::fromStdString(name)) + '=' +
+               QUrl::toPercentEncoding(QString::fromStdString(value));
     }
     return out;
 }
@@ -75,15 +76,15 @@ QUrl authorizationURL(const AppConfig& config, const std::string& redirectURI, c
     if (photos) scopes += std::string(" ") + GoogleDrive::photosScope;
     QUrl url(QString::fromStdString(config.googleAuthURL));
     url.setQuery(QString::fromLatin1(formEncoded({{"client_id", config.googleClientID},
-                                                   {"redirect_uri", redirectURI},
-                                                   {"response_type", "code"},
-                                                   {"scope", scopes},
-                                                   {"include_granted_scopes", "true"},
-                                                   {"code_challenge", challenge},
-                                                   {"code_challenge_method", "S256"},
-                                                   {"state", state},
-                                                   {"access_type", "offline"},
-                                                   {"prompt", "consent"}})),
+                                                  {"redirect_uri", redirectURI},
+                                                  {"response_type", "code"},
+                                                  {"scope", scopes},
+                                                  {"include_granted_scopes", "true"},
+                                                  {"code_challenge", challenge},
+                                                  {"code_challenge_method", "S256"},
+                                                  {"state", state},
+                                                  {"access_type", "offline"},
+                                                  {"prompt", "consent"}})),
                  QUrl::StrictMode);
     return url;
 }
@@ -116,14 +117,16 @@ GoogleDrive::GoogleDrive(Dependencies dependencies, QObject* parent)
       m_defaults(dependencies.defaults ? *dependencies.defaults : UserDefaults::standard()),
       m_historyFile(!dependencies.historyFile.empty()
                         ? dependencies.historyFile
-                        : paths::appData() / (testCatalog() ? "googledrive-history-test.json" : "googledrive-history.json")),
+                        : paths::appData() /
+                              (testCatalog() ? "googledrive-history-test.json" : "googledrive-history.json")),
       m_legacyTokenFile(!dependencies.legacyTokenFile.empty()
                             ? dependencies.legacyTokenFile
                             : paths::appData() / (testCatalog() ? "googledrive-test.json" : "googledrive.json")),
       m_openURL(dependencies.openURL ? std::move(dependencies.openURL) : UrlOpener(openWithDesktop)),
       m_retryWait(dependencies.retryWait),
-      m_sleep(dependencies.sleep ? std::move(dependencies.sleep)
-                                 : [](std::chrono::milliseconds wait) -> QCoro::Task<> { co_await QCoro::sleepFor(wait); }),
+      m_sleep(dependencies.sleep ? std::move(dependencies.sleep) : [](std::chrono::milliseconds wait) -> QCoro::Task<> {
+          co_await QCoro::sleepFor(wait);
+      }),
       m_chunkBytes(std::max<std::int64_t>(256 << 10, dependencies.chunkBytes / (256 << 10) * (256 << 10))),
       m_api(m_config.googleDriveEndpoint()),
       m_photosAPI(m_config.googlePhotosEndpoint()),
@@ -177,8 +180,8 @@ void GoogleDrive::saveTokens(const std::optional<Tokens>& tokens) {
         std::filesystem::remove(m_legacyTokenFile, ignored);
         return;
     }
-    if (const auto text = json::encode(*tokens))
-        [[maybe_unused]] auto writing = m_credentials->write(kCredentialService, credentialAccount(), *text);
+    if (const auto text = json::encode(*tokens)) [[maybe_unused]]
+        auto writing = m_credentials->write(kCredentialService, credentialAccount(), *text);
 }
 
 void GoogleDrive::install(Tokens tokens) {
@@ -237,7 +240,8 @@ QCoro::Task<GoogleDrive::Reply<bool>> GoogleDrive::signIn(bool photos) {
     const std::string challenge =
         base64URL(QCryptographicHash::hash(QByteArray::fromStdString(verifier), QCryptographicHash::Sha256));
     const std::string state = randomURLSafe(24);
-    const Failure windowFailed = plain(localized(QT_TRANSLATE_NOOP("Velmora", "Không mở được cửa sổ đăng nhập Google")));
+    const Failure windowFailed =
+        plain(localized(QT_TRANSLATE_NOOP("Velmora", "Không mở được cửa sổ đăng nhập Google")));
     const Failure invalid = plain(localized(QT_TRANSLATE_NOOP("Velmora", "Phản hồi của Google không hợp lệ")));
 
     LoopbackRedirect listener;
@@ -253,7 +257,10 @@ QCoro::Task<GoogleDrive::Reply<bool>> GoogleDrive::signIn(bool photos) {
     const QUrlQuery answer(*callback);
     if (const auto error = item(answer, "error"); error && !error->empty()) {
         if (*error == "access_denied")
-            co_return tl::unexpected(Error{plain(localized(QT_TRANSLATE_NOOP("Velmora", "Google chặn quyền: tài khoản chưa có trong danh sách người thử của Velmora (Google Cloud → Google Auth Platform → Audience → Test users), hoặc bạn đã bấm Huỷ.")))});
+            co_return tl::unexpected(Error{plain(localized(
+                QT_TRANSLATE_NOOP("Velmora",
+                                  "Google chặn quyền: tài khoản chưa có trong danh sách người thử của Velmora (Google "
+                                  "Cloud → Google Auth Platform → Audience → Test users), hoặc bạn đã bấm Huỷ.")))});
         co_return tl::unexpected(Error{plain("Google: " + *error)});
     }
     if (item(answer, "state") != state) co_return tl::unexpected(Error{invalid});
@@ -264,11 +271,14 @@ QCoro::Task<GoogleDrive::Reply<bool>> GoogleDrive::signIn(bool photos) {
     if (!self) co_return false;
     if (!reply) co_return tl::unexpected(reply.error());
     if (!reply->accessToken || !reply->refreshToken)
-        co_return tl::unexpected(Error{plain(localized(QT_TRANSLATE_NOOP("Velmora", "Google không cấp quyền tải ảnh lên")))});
+        co_return tl::unexpected(
+            Error{plain(localized(QT_TRANSLATE_NOOP("Velmora", "Google không cấp quyền tải ảnh lên")))});
     if (reply->scope && reply->scope->find(scope) == std::string::npos)
-        co_return tl::unexpected(Error{plain(localized(QT_TRANSLATE_NOOP("Velmora", "Bạn chưa cho phép Velmora lưu ảnh vào Google Drive")))});
+        co_return tl::unexpected(Error{
+            plain(localized(QT_TRANSLATE_NOOP("Velmora", "Bạn chưa cho phép Velmora lưu ảnh vào Google Drive")))});
     if (photos && reply->scope && reply->scope->find(photosScope) == std::string::npos)
-        co_return tl::unexpected(Error{plain(localized(QT_TRANSLATE_NOOP("Velmora", "Bạn chưa cho phép Velmora thêm ảnh vào Google Photos")))});
+        co_return tl::unexpected(Error{
+            plain(localized(QT_TRANSLATE_NOOP("Velmora", "Bạn chưa cho phép Velmora thêm ảnh vào Google Photos")))});
 
     Tokens tokens{*reply->refreshToken, reply->accessToken, expiryFrom(reply->expiresIn), std::nullopt, reply->scope};
     if (reply->idToken) tokens.email = email(*reply->idToken);
@@ -296,19 +306,27 @@ QCoro::Task<GoogleDrive::Reply<GoogleDrive::TokenResponse>> GoogleDrive::tokenRe
 }
 
 QCoro::Task<GoogleDrive::Reply<std::string>> GoogleDrive::accessToken() {
-    if (!m_tokens) co_return tl::unexpected(Error{plain(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa kết nối Google Drive")), true)});
+    if (!m_tokens)
+        co_return tl::unexpected(
+            Error{plain(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa kết nối Google Drive")), true)});
     // A copy: GCC 12 moves from the operand of co_return, and the stored token must stay.
-    if (m_tokens->access && m_tokens->expiry && *m_tokens->expiry > Date::now()) co_return std::string(*m_tokens->access);
+    if (m_tokens->access && m_tokens->expiry && *m_tokens->expiry > Date::now())
+        co_return std::string(*m_tokens->access);
     QPointer<GoogleDrive> self(this);
     const auto reply = co_await tokenRequest(refreshForm(m_config, m_tokens->refresh));
     if (!self) co_return tl::unexpected(Error{API::TransportError{0, "cancelled"}});
     if (!reply) co_return tl::unexpected(reply.error());
     if (!reply->accessToken) {
         if (reply->error == "invalid_grant")
-            co_return tl::unexpected(Error{plain(localized(QT_TRANSLATE_NOOP("Velmora", "Kết nối Google Drive đã hết hạn — hãy kết nối lại")), true, true)});
-        co_return tl::unexpected(Error{plain(localized(QT_TRANSLATE_NOOP("Velmora", "Không gia hạn được kết nối Google Drive")))});
+            co_return tl::unexpected(Error{
+                plain(localized(QT_TRANSLATE_NOOP("Velmora", "Kết nối Google Drive đã hết hạn — hãy kết nối lại")),
+                      true, true)});
+        co_return tl::unexpected(
+            Error{plain(localized(QT_TRANSLATE_NOOP("Velmora", "Không gia hạn được kết nối Google Drive")))});
     }
-    if (!m_tokens) co_return tl::unexpected(Error{plain(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa kết nối Google Drive")), true)});
+    if (!m_tokens)
+        co_return tl::unexpected(
+            Error{plain(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa kết nối Google Drive")), true)});
     m_tokens->access = reply->accessToken;
     m_tokens->expiry = expiryFrom(reply->expiresIn);
     saveTokens(m_tokens);
@@ -349,7 +367,8 @@ void GoogleDrive::setActivity(std::optional<std::string> text) {
 void GoogleDrive::report(UploadStatus& status) {
     const auto publish = [this, target = QPointer<UploadStatus>(&status)] {
         if (!target) return;
-        target->setState({int(m_queue.size()), m_running, m_uploaded, m_tokens.has_value(), m_lastError, m_activity, m_account});
+        target->setState(
+            {int(m_queue.size()), m_running, m_uploaded, m_tokens.has_value(), m_lastError, m_activity, m_account});
     };
     QObject::connect(this, &GoogleDrive::changed, &status, publish);
     status.setRetry([this] { retry(); });

@@ -65,7 +65,8 @@ bool sameOrigin(const QUrl& a, const QUrl& b) {
 std::string GoogleDrive::mime(const std::filesystem::path& file) {
     std::string extension = file.extension().string();
     if (!extension.empty()) extension.erase(0, 1);
-    std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     if (extension == "png") return "image/png";
     if (extension == "heic" || extension == "heif") return "image/heic";
     if (extension == "tif" || extension == "tiff") return "image/tiff";
@@ -104,7 +105,8 @@ QCoro::Task<GoogleDrive::Reply<GoogleDrive::AlbumRef>> GoogleDrive::ensureAlbum(
     }
 }
 
-QCoro::Task<GoogleDrive::Reply<GoogleDrive::Created>> GoogleDrive::makeFolder(std::string name, std::optional<std::string> parent) {
+QCoro::Task<GoogleDrive::Reply<GoogleDrive::Created>> GoogleDrive::makeFolder(std::string name,
+                                                                              std::optional<std::string> parent) {
     const auto url = endpoint(m_api, "/drive/v3/files?fields=id,webViewLink");
     if (!url) co_return tl::unexpected(url.error());
     json::Json body{{"name", name}, {"mimeType", "application/vnd.google-apps.folder"}};
@@ -119,8 +121,8 @@ QCoro::Task<GoogleDrive::Reply<GoogleDrive::Created>> GoogleDrive::makeFolder(st
     co_return Created{created->id, created->webViewLink};
 }
 
-QCoro::Task<GoogleDrive::Reply<void>> GoogleDrive::uploadFile(std::filesystem::path file, std::string name, std::string mime,
-                                                             std::string folder) {
+QCoro::Task<GoogleDrive::Reply<void>> GoogleDrive::uploadFile(std::filesystem::path file, std::string name,
+                                                              std::string mime, std::string folder) {
     QPointer<GoogleDrive> self(this);
     const std::string key = folder + "/" + name;
     const auto known = files();
@@ -136,17 +138,20 @@ QCoro::Task<GoogleDrive::Reply<void>> GoogleDrive::uploadFile(std::filesystem::p
     co_return co_await uploadFile(std::move(file), std::move(name), std::move(mime), std::move(folder), std::nullopt);
 }
 
-QCoro::Task<GoogleDrive::Reply<void>> GoogleDrive::uploadFile(std::filesystem::path file, std::string name, std::string mime,
-                                                             std::string folder, std::optional<std::string> replacing) {
+QCoro::Task<GoogleDrive::Reply<void>> GoogleDrive::uploadFile(std::filesystem::path file, std::string name,
+                                                              std::string mime, std::string folder,
+                                                              std::optional<std::string> replacing) {
     QPointer<GoogleDrive> self(this);
-    const Error unreadable{Failure{localized(QT_TRANSLATE_NOOP("Velmora", "Không đọc được tệp %@ (đã bị xoá hoặc di chuyển?)"),
-                                             {file.filename().string()})}};
+    const Error unreadable{
+        Failure{localized(QT_TRANSLATE_NOOP("Velmora", "Không đọc được tệp %@ (đã bị xoá hoặc di chuyển?)"),
+                          {file.filename().string()})}};
     QFile source(QString::fromStdString(file.string()));
     if (!source.open(QIODevice::ReadOnly)) co_return tl::unexpected(unreadable);
     const std::int64_t size = source.size();
 
-    const auto url = endpoint(m_api, replacing ? "/upload/drive/v3/files/" + API::segment(*replacing) + "?uploadType=resumable&fields=id"
-                                               : "/upload/drive/v3/files?uploadType=resumable&fields=id");
+    const auto url = endpoint(
+        m_api, replacing ? "/upload/drive/v3/files/" + API::segment(*replacing) + "?uploadType=resumable&fields=id"
+                         : "/upload/drive/v3/files?uploadType=resumable&fields=id");
     if (!url) co_return tl::unexpected(url.error());
     json::Json body = json::Json::object();
     if (!replacing) body = {{"name", name}, {"parents", json::Json::array({folder})}};
@@ -161,7 +166,8 @@ QCoro::Task<GoogleDrive::Reply<void>> GoogleDrive::uploadFile(std::filesystem::p
     // The bearer token goes with every chunk, so the session must stay on the API's own host.
     const QUrl location = QUrl::fromEncoded(opened->header("Location"), QUrl::StrictMode);
     if (!location.isValid() || !sameOrigin(location, *url))
-        co_return tl::unexpected(Error{Failure{localized(QT_TRANSLATE_NOOP("Velmora", "Google Drive không nhận ảnh"))}});
+        co_return tl::unexpected(
+            Error{Failure{localized(QT_TRANSLATE_NOOP("Velmora", "Google Drive không nhận ảnh"))}});
 
     const auto chunkRequest = [&](const QByteArray& range, QByteArray bytes) {
         API::Outgoing put{QNetworkRequest(location), "PUT", std::move(bytes)};
@@ -181,9 +187,10 @@ QCoro::Task<GoogleDrive::Reply<void>> GoogleDrive::uploadFile(std::filesystem::p
             bytes = source.read(length);
             if (bytes.size() != length) co_return tl::unexpected(unreadable);
         }
-        const QByteArray range = length == 0 ? "bytes */" + QByteArray::number(size)
-                                           : "bytes " + QByteArray::number(offset) + "-" +
-                                                 QByteArray::number(offset + length - 1) + "/" + QByteArray::number(size);
+        const QByteArray range = length == 0
+                                     ? "bytes */" + QByteArray::number(size)
+                                     : "bytes " + QByteArray::number(offset) + "-" +
+                                           QByteArray::number(offset + length - 1) + "/" + QByteArray::number(size);
         auto sent = co_await send(chunkRequest(range, std::move(bytes)), false, true);
         if (!self) co_return Reply<void>{};
         if (!sent && std::holds_alternative<API::TransportError>(sent.error())) {
@@ -199,10 +206,12 @@ QCoro::Task<GoogleDrive::Reply<void>> GoogleDrive::uploadFile(std::filesystem::p
         }
         const auto confirmed = confirmedBytes(*sent);
         if (!confirmed || *confirmed > size || *confirmed < 0)
-            co_return tl::unexpected(Error{Failure{localized(QT_TRANSLATE_NOOP("Velmora", "Google Drive không nhận ảnh"))}});
+            co_return tl::unexpected(
+                Error{Failure{localized(QT_TRANSLATE_NOOP("Velmora", "Google Drive không nhận ảnh"))}});
         if (*confirmed > offset) stalled = 0;
         else if (++stalled > kMaxStalledResumes)
-            co_return tl::unexpected(Error{Failure{localized(QT_TRANSLATE_NOOP("Velmora", "Google Drive không nhận ảnh"))}});
+            co_return tl::unexpected(
+                Error{Failure{localized(QT_TRANSLATE_NOOP("Velmora", "Google Drive không nhận ảnh"))}});
         offset = *confirmed;
     }
     const auto made = API::decodeReply<Made>(finished->body);

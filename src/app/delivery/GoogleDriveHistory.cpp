@@ -114,7 +114,9 @@ void GoogleDrive::record(const std::vector<Job>& jobs, const std::optional<Album
     saveHistory();
 }
 
-std::map<std::string, GoogleDrive::AlbumRef> GoogleDrive::albums() const { return albumMap(m_defaults, kGoogleDriveFoldersKey); }
+std::map<std::string, GoogleDrive::AlbumRef> GoogleDrive::albums() const {
+    return albumMap(m_defaults, kGoogleDriveFoldersKey);
+}
 
 void GoogleDrive::setAlbums(const std::map<std::string, AlbumRef>& albums) {
     storeMap(m_defaults, kGoogleDriveFoldersKey, albums);
@@ -136,7 +138,9 @@ void GoogleDrive::setPhotosAlbums(const std::map<std::string, AlbumRef>& albums)
 }
 
 std::map<std::string, std::string> GoogleDrive::files() const { return textMap(m_defaults, kGoogleDriveFilesKey); }
-void GoogleDrive::setFiles(const std::map<std::string, std::string>& files) { storeMap(m_defaults, kGoogleDriveFilesKey, files); }
+void GoogleDrive::setFiles(const std::map<std::string, std::string>& files) {
+    storeMap(m_defaults, kGoogleDriveFilesKey, files);
+}
 const std::map<std::string, std::string>& GoogleDrive::prints() const {
     if (!m_prints) m_prints = textMap(m_defaults, kGoogleDrivePrintsKey);
     return *m_prints;

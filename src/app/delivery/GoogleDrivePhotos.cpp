@@ -59,8 +59,8 @@ QCoro::Task<GoogleDrive::Reply<void>> GoogleDrive::uploadToPhotos(std::vector<Jo
         setActivity(progressLine(i, file));
         QFile source(QString::fromStdString(file.string()));
         if (!source.open(QIODevice::ReadOnly) || source.size() > kMaxPhotoBytes)
-            co_return tl::unexpected(Error{Failure{localized(
-                QT_TRANSLATE_NOOP("Velmora", "Không đọc được tệp %@ (đã bị xoá hoặc di chuyển?)"), {name})}});
+            co_return tl::unexpected(Error{Failure{
+                localized(QT_TRANSLATE_NOOP("Velmora", "Không đọc được tệp %@ (đã bị xoá hoặc di chuyển?)"), {name})}});
         const auto url = endpoint(m_photosAPI, "/v1/uploads");
         if (!url) co_return tl::unexpected(url.error());
         API::Outgoing outgoing{QNetworkRequest(*url), "POST", source.readAll()};

@@ -119,7 +119,8 @@ QCoro::Task<> GoogleDrive::run() {
 std::chrono::milliseconds GoogleDrive::retryDelay(const Error& error) const {
     const Failure* failure = asGoogleFailure(error);
     if (!failure || !failure->retryAfter) return m_retryWait;
-    const std::chrono::milliseconds asked = std::min<std::chrono::milliseconds>(*failure->retryAfter, kLongestRetryAfter);
+    const std::chrono::milliseconds asked =
+        std::min<std::chrono::milliseconds>(*failure->retryAfter, kLongestRetryAfter);
     return std::max(m_retryWait, asked);
 }
 
@@ -156,9 +157,9 @@ QCoro::Task<GoogleDrive::Reply<void>> GoogleDrive::uploadDriveBatch(std::vector<
         std::error_code readable;
         if (!std::filesystem::is_regular_file(file, readable)) {
             m_lastAlbum = *folder;
-            co_return tl::unexpected(Error{Failure{
-                localized(QT_TRANSLATE_NOOP("Velmora", "Không đọc được tệp %@ (đã bị xoá hoặc di chuyển?)"),
-                          {file.filename().string()})}});
+            co_return tl::unexpected(Error{
+                Failure{localized(QT_TRANSLATE_NOOP("Velmora", "Không đọc được tệp %@ (đã bị xoá hoặc di chuyển?)"),
+                                  {file.filename().string()})}});
         }
         const std::string name = file.filename().string();
         auto sent = co_await uploadFile(file, name, mime(file), folder->id);

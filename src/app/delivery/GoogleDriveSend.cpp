@@ -40,30 +40,45 @@ GoogleDrive::Failure GoogleDrive::failure(int status, const QByteArray& body, bo
     const std::string suffix = googleSuffix(body);
     if (photos && status >= 400 && status <= 499) {
         if (status == 429)
-            return {localized(QT_TRANSLATE_NOOP("Velmora", "Google Photos đang giới hạn lượt tải, thử lại sau")) + suffix, 429};
+            return {
+                localized(QT_TRANSLATE_NOOP("Velmora", "Google Photos đang giới hạn lượt tải, thử lại sau")) + suffix,
+                429};
         if (status == 403 && contains(text, {"SERVICE_DISABLED", "has not been used"}))
-            return {localized(QT_TRANSLATE_NOOP("Velmora", "Photos Library API chưa được bật cho Velmora trên Google Cloud (APIs & Services → Library → Photos Library API → Enable)")),
+            return {localized(QT_TRANSLATE_NOOP("Velmora",
+                                                "Photos Library API chưa được bật cho Velmora trên Google Cloud (APIs "
+                                                "& Services → Library → Photos Library API → Enable)")),
                     403, true};
         if (status == 403 && contains(text, {"insufficient"}))
-            return {localized(QT_TRANSLATE_NOOP("Velmora", "Chưa có quyền thêm ảnh vào Google Photos — bấm Kết nối lại và cho phép")),
+            return {localized(QT_TRANSLATE_NOOP(
+                        "Velmora", "Chưa có quyền thêm ảnh vào Google Photos — bấm Kết nối lại và cho phép")),
                     403, true};
         return {"Google Photos " + std::to_string(status) + suffix, status, status != 404};
     }
     if (status == 429)
-        return {localized(QT_TRANSLATE_NOOP("Velmora", "Google Drive đang giới hạn lượt tải, thử lại sau")) + suffix, 429};
+        return {localized(QT_TRANSLATE_NOOP("Velmora", "Google Drive đang giới hạn lượt tải, thử lại sau")) + suffix,
+                429};
     if (status == 403) {
         if (contains(text, {"SERVICE_DISABLED", "accessNotConfigured", "has not been used"}))
-            return {localized(QT_TRANSLATE_NOOP("Velmora", "Google Drive API chưa được bật cho Velmora trên Google Cloud (APIs & Services → Library → Google Drive API → Enable)")),
+            return {localized(QT_TRANSLATE_NOOP("Velmora",
+                                                "Google Drive API chưa được bật cho Velmora trên Google Cloud (APIs & "
+                                                "Services → Library → Google Drive API → Enable)")),
                     403, true};
         if (contains(text, {"storageQuotaExceeded"}))
-            return {localized(QT_TRANSLATE_NOOP("Velmora", "Google Drive của bạn đã đầy — dọn bớt hoặc mua thêm dung lượng Google One, rồi bấm Thử lại")),
+            return {localized(QT_TRANSLATE_NOOP(
+                        "Velmora",
+                        "Google Drive của bạn đã đầy — dọn bớt hoặc mua thêm dung lượng Google One, rồi bấm Thử lại")),
                     403, true};
         if (contains(text, {"rateLimitExceeded", "userRateLimitExceeded"}))
-            return {localized(QT_TRANSLATE_NOOP("Velmora", "Google Drive đang giới hạn lượt tải, thử lại sau")) + suffix, 403};
-        return {localized(QT_TRANSLATE_NOOP("Velmora", "Google Drive từ chối quyền (kết nối lại và cho phép lưu ảnh)")) + suffix,
-                403, true, true};
+            return {
+                localized(QT_TRANSLATE_NOOP("Velmora", "Google Drive đang giới hạn lượt tải, thử lại sau")) + suffix,
+                403};
+        return {
+            localized(QT_TRANSLATE_NOOP("Velmora", "Google Drive từ chối quyền (kết nối lại và cho phép lưu ảnh)")) +
+                suffix,
+            403, true, true};
     }
-    return {localized(QT_TRANSLATE_NOOP("Velmora", "Google Drive lỗi %lld"), {std::to_string(status)}) + suffix, status};
+    return {localized(QT_TRANSLATE_NOOP("Velmora", "Google Drive lỗi %lld"), {std::to_string(status)}) + suffix,
+            status};
 }
 
 std::optional<std::chrono::seconds> GoogleDrive::retryAfter(const QByteArray& header, const QDateTime& now) {
@@ -110,7 +125,8 @@ QCoro::Task<GoogleDrive::Reply<API::RawReply>> GoogleDrive::send(API::Outgoing o
         if (m_tokens) m_tokens->access.reset();
         co_return co_await send(std::move(outgoing), true, resumable);
     }
-    if ((reply->status >= 200 && reply->status <= 299) || (resumable && reply->status == 308)) co_return std::move(*reply);
+    if ((reply->status >= 200 && reply->status <= 299) || (resumable && reply->status == 308))
+        co_return std::move(*reply);
     Failure refused = failure(reply->status, reply->body, isPhotos(url));
     if (reply->status == 429 || reply->status >= 500)
         refused.retryAfter = retryAfter(reply->header("Retry-After"), QDateTime::currentDateTimeUtc());

@@ -108,7 +108,8 @@ std::string describe(const GoogleError& error) {
 GoogleError googleError(const API::Error& error) {
     return std::visit(
         [](const auto& e) -> GoogleError {
-            if constexpr (std::is_same_v<std::decay_t<decltype(e)>, API::Failure>) return GoogleFailure{e.text(), e.status};
+            if constexpr (std::is_same_v<std::decay_t<decltype(e)>, API::Failure>)
+                return GoogleFailure{e.text(), e.status};
             else return e;
         },
         error);

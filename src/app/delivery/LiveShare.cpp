@@ -103,7 +103,10 @@ std::string join(const std::vector<Pair>& pairs) {
 }
 
 std::string digest(const std::string& bytes) {
-    return QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha256).left(12).toHex().toStdString();
+    return QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha256)
+        .left(12)
+        .toHex()
+        .toStdString();
 }
 
 std::vector<std::vector<Pair>> permutations(const std::vector<Pair>& list) {

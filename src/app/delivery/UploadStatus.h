@@ -16,13 +16,13 @@ class UploadStatus : public QObject {
 
 public:
     struct State {
-        int queued = 0;                         // jobs waiting or being sent
-        bool running = false;                   // a job is being sent
-        int sent = 0;                           // photos sent so far
-        bool connected = false;                 // Drive: holds the account's tokens
-        std::optional<std::string> lastError;   // the user-facing text of the last failure
-        std::optional<std::string> activity;    // the step under way
-        std::optional<std::string> account;     // the connected account's address
+        int queued = 0;                        // jobs waiting or being sent
+        bool running = false;                  // a job is being sent
+        int sent = 0;                          // photos sent so far
+        bool connected = false;                // Drive: holds the account's tokens
+        std::optional<std::string> lastError;  // the user-facing text of the last failure
+        std::optional<std::string> activity;   // the step under way
+        std::optional<std::string> account;    // the connected account's address
         friend bool operator==(const State&, const State&) = default;
     };
 

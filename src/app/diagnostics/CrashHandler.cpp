@@ -110,9 +110,9 @@ fs::path CrashHandler::defaultFolder() { return paths::appData() / "Crashes"; }
 bool CrashHandler::install(const fs::path& folder) {
     if (g_prepared.installed) return true;
     if (!paths::ensureDirectory(folder)) return false;
-    const std::string path =
-        (folder / (kSpoolPrefix + std::to_string(::getpid()) + "-" + std::to_string(std::time(nullptr)) + kSpoolExtension))
-            .string();
+    const std::string path = (folder / (kSpoolPrefix + std::to_string(::getpid()) + "-" +
+                                        std::to_string(std::time(nullptr)) + kSpoolExtension))
+                                 .string();
     if (path.size() >= sizeof g_prepared.path) return false;
     std::strncpy(g_prepared.path, path.c_str(), sizeof g_prepared.path - 1);
     const std::string version = QCoreApplication::applicationVersion().toStdString();
@@ -178,10 +178,10 @@ std::optional<QByteArray> CrashHandler::payloadFromSpool(const fs::path& file) {
         }
     }
     if (!sawSignal) return std::nullopt;
-    const QJsonObject crash{{QStringLiteral("diagnosticMetaData"), meta},
-                            {QStringLiteral("callStackTree"),
-                             QJsonObject{{QStringLiteral("callStacks"),
-                                          QJsonArray{QJsonObject{{QStringLiteral("frames"), frames}}}}}}};
+    const QJsonObject crash{
+        {QStringLiteral("diagnosticMetaData"), meta},
+        {QStringLiteral("callStackTree"),
+         QJsonObject{{QStringLiteral("callStacks"), QJsonArray{QJsonObject{{QStringLiteral("frames"), frames}}}}}}};
     QJsonObject payload{{QStringLiteral("crashDiagnostics"), QJsonArray{crash}}};
     return QJsonDocument(payload).toJson(QJsonDocument::Compact);
 }

@@ -19,11 +19,11 @@ class UserDefaults;
 class CrashReports {
 public:
     struct Dependencies {
-        std::string baseURL;                                // empty: the built-in service, never VELMORA_API
-        std::filesystem::path folder;                       // empty: "Diagnostics" under the app's data folder
-        std::filesystem::path spool;                        // empty: the crash handler's folder
-        UserDefaults* defaults = nullptr;                   // null: the standard defaults
-        std::function<bool(const char*)> environmentHas;    // empty: the process environment
+        std::string baseURL;                              // empty: the built-in service, never VELMORA_API
+        std::filesystem::path folder;                     // empty: "Diagnostics" under the app's data folder
+        std::filesystem::path spool;                      // empty: the crash handler's folder
+        UserDefaults* defaults = nullptr;                 // null: the standard defaults
+        std::function<bool(const char*)> environmentHas;  // empty: the process environment
     };
 
     static CrashReports& shared();

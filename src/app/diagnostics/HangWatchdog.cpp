@@ -121,7 +121,8 @@ QByteArray HangWatchdog::payload(std::chrono::milliseconds duration, const std::
     }
     const QJsonObject hang{{QStringLiteral("diagnosticMetaData"), meta},
                            {QStringLiteral("callStackTree"), QJsonObject{{QStringLiteral("callStacks"), callStacks}}}};
-    return QJsonDocument(QJsonObject{{QStringLiteral("hangDiagnostics"), QJsonArray{hang}}}).toJson(QJsonDocument::Compact);
+    return QJsonDocument(QJsonObject{{QStringLiteral("hangDiagnostics"), QJsonArray{hang}}})
+        .toJson(QJsonDocument::Compact);
 }
 
 }  // namespace velmora

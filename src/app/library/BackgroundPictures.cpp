@@ -20,8 +20,9 @@ BackgroundPictures::Lookup BackgroundPictures::find(const std::string& path, std
         // The queue stops before the owner goes; what it posts back after that is dropped with it.
         queue.async([this, key, maxSide] {
             auto image = decode(key.first, maxSide);
-            QMetaObject::invokeMethod(&m_owner, [this, key, image = std::move(image)]() mutable { arrived(key, std::move(image)); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &m_owner, [this, key, image = std::move(image)]() mutable { arrived(key, std::move(image)); },
+                Qt::QueuedConnection);
         });
     return {};
 }

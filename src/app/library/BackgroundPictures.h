@@ -31,7 +31,8 @@ public:
     };
     // The picture when it is decoded. Otherwise its decode starts on `queue` (once, however often
     // it is asked for) and `then` runs on the main thread when it is in.
-    Lookup find(const std::string& path, std::optional<double> maxSide, DispatchQueue& queue, std::function<void()> then);
+    Lookup find(const std::string& path, std::optional<double> maxSide, DispatchQueue& queue,
+                std::function<void()> then);
     std::size_t keptCount() const { return m_kept.size(); }
 
 private:

@@ -10,13 +10,13 @@ namespace {
 
 // lupdate collects the menu texts from here; the tables in the header hold the same keys.
 [[maybe_unused]] constexpr const char* kMenuTexts[] = {
-    QT_TRANSLATE_NOOP("Velmora", "Tất cả"),     QT_TRANSLATE_NOOP("Velmora", "Đã chọn"),
-    QT_TRANSLATE_NOOP("Velmora", "Chưa gắn cờ"), QT_TRANSLATE_NOOP("Velmora", "Bị loại"),
-    QT_TRANSLATE_NOOP("Velmora", "Trừ ảnh loại"), QT_TRANSLATE_NOOP("Velmora", "Đã chỉnh"),
-    QT_TRANSLATE_NOOP("Velmora", "Chưa chỉnh"),  QT_TRANSLATE_NOOP("Velmora", "Đã xuất"),
-    QT_TRANSLATE_NOOP("Velmora", "Chưa xuất"),   QT_TRANSLATE_NOOP("Velmora", "Ảnh mờ"),
+    QT_TRANSLATE_NOOP("Velmora", "Tất cả"),         QT_TRANSLATE_NOOP("Velmora", "Đã chọn"),
+    QT_TRANSLATE_NOOP("Velmora", "Chưa gắn cờ"),    QT_TRANSLATE_NOOP("Velmora", "Bị loại"),
+    QT_TRANSLATE_NOOP("Velmora", "Trừ ảnh loại"),   QT_TRANSLATE_NOOP("Velmora", "Đã chỉnh"),
+    QT_TRANSLATE_NOOP("Velmora", "Chưa chỉnh"),     QT_TRANSLATE_NOOP("Velmora", "Đã xuất"),
+    QT_TRANSLATE_NOOP("Velmora", "Chưa xuất"),      QT_TRANSLATE_NOOP("Velmora", "Ảnh mờ"),
     QT_TRANSLATE_NOOP("Velmora", "Thời gian chụp"), QT_TRANSLATE_NOOP("Velmora", "Ngày nhập"),
-    QT_TRANSLATE_NOOP("Velmora", "Tên file"),    QT_TRANSLATE_NOOP("Velmora", "Đánh giá")};
+    QT_TRANSLATE_NOOP("Velmora", "Tên file"),       QT_TRANSLATE_NOOP("Velmora", "Đánh giá")};
 
 template <class Table, class E>
 std::string_view rawOf(const Table& table, E value) {

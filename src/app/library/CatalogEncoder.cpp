@@ -169,7 +169,8 @@ Result<EncodedCatalog> CatalogEncoder::encode(const CatalogSnapshot& snapshot, N
     auto done = encodeRecords(
         missing, [this](std::size_t i) -> const PhotoRecord& { return *m_kept[i].record; },
         [this](std::size_t i, std::string bytes) { m_kept[i].bytes = std::move(bytes); }, nonFinite, replaced);
-    auto head = done ? encodeRest(snapshot.rest, nonFinite, replaced) : Result<std::string>(tl::unexpected(done.error()));
+    auto head =
+        done ? encodeRest(snapshot.rest, nonFinite, replaced) : Result<std::string>(tl::unexpected(done.error()));
     if (!head) {
         // Entries left without bytes must not pass for unchanged next time.
         for (const std::size_t i : missing) m_kept[i] = Kept{};

@@ -18,8 +18,8 @@ namespace velmora {
 // belong to the encoder that made them and stay valid until its next encoding.
 struct EncodedCatalog {
     std::vector<std::string_view> photos;  // each record's compact JSON
-    std::string rest;  // every other key, as one compact JSON object
-    int replacedNumbers = 0;  // non-finite numbers written as null (tolerant readers take defaults)
+    std::string rest;                      // every other key, as one compact JSON object
+    int replacedNumbers = 0;               // non-finite numbers written as null (tolerant readers take defaults)
 
     // Views into this value, in file order.
     std::vector<std::string_view> pieces() const;
@@ -43,7 +43,7 @@ public:
 
 private:
     struct Kept {
-        const PhotoRecord* key = nullptr;  // compared without touching the record's reference count
+        const PhotoRecord* key = nullptr;           // compared without touching the record's reference count
         std::shared_ptr<const PhotoRecord> record;  // held, so its address names no other record meanwhile
         std::string bytes;
     };

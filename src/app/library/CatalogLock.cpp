@@ -1,12 +1,12 @@
 #include "library/CatalogLock.h"
 
-#include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#include <cerrno>
 #include <map>
 #include <mutex>
 #include <string>
-#include <sys/file.h>
-#include <unistd.h>
 
 namespace velmora {
 namespace {

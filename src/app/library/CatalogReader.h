@@ -29,7 +29,8 @@ public:
     std::size_t photoCount() const { return m_photos.size(); }
     // Photos [begin, end) in file order, decoded side by side. A photo that does not read is left
     // out and named in `skipped`; one that is not even JSON fails the run.
-    Result<std::vector<PhotoRecord>> photos(std::size_t begin, std::size_t end, std::vector<std::string>& skipped) const;
+    Result<std::vector<PhotoRecord>> photos(std::size_t begin, std::size_t end,
+                                            std::vector<std::string>& skipped) const;
 
 private:
     std::unique_ptr<std::string> m_copy;  // the text with room after it, when the caller's had none

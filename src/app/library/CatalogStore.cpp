@@ -135,7 +135,8 @@ LoadOutcome load(const std::filesystem::path& file, Access access, const LoadPar
 
 namespace {
 
-Result<SaveOutcome> write(const std::filesystem::path& file, const Result<EncodedCatalog>& encoded, files::FileOps& ops) {
+Result<SaveOutcome> write(const std::filesystem::path& file, const Result<EncodedCatalog>& encoded,
+                          files::FileOps& ops) {
     if (!encoded) return tl::unexpected(encoded.error());
     const auto pieces = encoded->pieces();
     return files::writeAtomically(ops, file, pieces, files::Existing::Replace, kPrivate).map([&encoded] {

@@ -25,8 +25,7 @@ std::uint64_t CatalogWriter::submit(std::filesystem::path file, CatalogSnapshot 
         // Only the last waiting job may be replaced: tickets then finish in order.
         if (!m_pending.empty() && m_pending.back().file == file)
             m_pending.back() = Job{ticket, std::move(file), std::move(snapshot)};
-        else
-            m_pending.push_back(Job{ticket, std::move(file), std::move(snapshot)});
+        else m_pending.push_back(Job{ticket, std::move(file), std::move(snapshot)});
         if (!m_thread.joinable()) m_thread = std::thread([this] { run(); });
     }
     m_changed.notify_all();

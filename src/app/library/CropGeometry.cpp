@@ -48,8 +48,8 @@ CropSettings withAspect(CropSettings crop, std::optional<double> choice, double 
 RectD clamp(const RectD& rect, FrameBounds bounds) {
     const double width = std::min(bounds.width, rect.width);
     const double height = std::min(bounds.height, rect.height);
-    return {std::max(0.0, std::min(bounds.width - width, rect.x)), std::max(0.0, std::min(bounds.height - height, rect.y)),
-            width, height};
+    return {std::max(0.0, std::min(bounds.width - width, rect.x)),
+            std::max(0.0, std::min(bounds.height - height, rect.y)), width, height};
 }
 
 RectD resize(const RectD& rect, int corner, PointD translation, FrameBounds bounds, std::optional<double> aspect) {

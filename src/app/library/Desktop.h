@@ -31,7 +31,8 @@ public:
     virtual void reveal(const std::filesystem::path& folder) = 0;
     // Asks for one folder (new ones may be made there); `done` gets none when cancelled. Runs
     // like `chooseFilesOrFolders`. Without a window nothing is chosen.
-    virtual void chooseFolder(const std::string& prompt, std::function<void(std::optional<std::filesystem::path>)> done) {
+    virtual void chooseFolder(const std::string& prompt,
+                              std::function<void(std::optional<std::filesystem::path>)> done) {
         (void)prompt;
         done(std::nullopt);
     }

@@ -12,16 +12,12 @@ enum class EditModule { Lut, Color, Portrait, Body, Effects, Background, Clothes
 
 constexpr auto enumStrings(EditModule) {
     using M = EditModule;
-    return std::array{std::pair{M::Lut, std::string_view("lut")},
-                      std::pair{M::Color, std::string_view("color")},
-                      std::pair{M::Portrait, std::string_view("portrait")},
-                      std::pair{M::Body, std::string_view("body")},
-                      std::pair{M::Effects, std::string_view("effects")},
-                      std::pair{M::Background, std::string_view("background")},
-                      std::pair{M::Clothes, std::string_view("clothes")},
-                      std::pair{M::Retouch, std::string_view("retouch")},
-                      std::pair{M::Crop, std::string_view("crop")},
-                      std::pair{M::Local, std::string_view("local")}};
+    return std::array{
+        std::pair{M::Lut, std::string_view("lut")},           std::pair{M::Color, std::string_view("color")},
+        std::pair{M::Portrait, std::string_view("portrait")}, std::pair{M::Body, std::string_view("body")},
+        std::pair{M::Effects, std::string_view("effects")},   std::pair{M::Background, std::string_view("background")},
+        std::pair{M::Clothes, std::string_view("clothes")},   std::pair{M::Retouch, std::string_view("retouch")},
+        std::pair{M::Crop, std::string_view("crop")},         std::pair{M::Local, std::string_view("local")}};
 }
 
 constexpr std::string_view rawValue(EditModule module) {

@@ -11,10 +11,9 @@
 namespace velmora {
 
 // The ten modules in rail order.
-inline constexpr std::array kEditModules{EditModule::Lut,     EditModule::Color,      EditModule::Portrait,
-                                         EditModule::Body,    EditModule::Effects,    EditModule::Background,
-                                         EditModule::Clothes, EditModule::Retouch,    EditModule::Crop,
-                                         EditModule::Local};
+inline constexpr std::array kEditModules{
+    EditModule::Lut,        EditModule::Color,   EditModule::Portrait, EditModule::Body, EditModule::Effects,
+    EditModule::Background, EditModule::Clothes, EditModule::Retouch,  EditModule::Crop, EditModule::Local};
 
 std::string title(EditModule module);       // localised
 std::string shortTitle(EditModule module);  // localised, for the narrow rail

@@ -1,13 +1,13 @@
 #include "library/FileMove.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <memory>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
-#include <system_error>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <system_error>
 #include <utility>
 
 namespace velmora {

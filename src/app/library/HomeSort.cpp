@@ -14,8 +14,7 @@ namespace velmora {
 namespace {
 
 double latestActivity(const Album& project) {
-    return std::max(project.touched.value_or(project.created).secondsSince2001,
-                    project.created.secondsSince2001);
+    return std::max(project.touched.value_or(project.created).secondsSince2001, project.created.secondsSince2001);
 }
 
 double firstShot(const Library& library, const Album& project) {
@@ -58,13 +57,13 @@ HomeSort storedHomeSort() {
     return stored ? homeSort(*stored).value_or(HomeSort::Newest) : HomeSort::Newest;
 }
 
-void storeHomeSort(HomeSort sort) { Library::defaults().setString(std::string(kHomeSortKey), std::string(rawValue(sort))); }
+void storeHomeSort(HomeSort sort) {
+    Library::defaults().setString(std::string(kHomeSortKey), std::string(rawValue(sort)));
+}
 
 std::vector<Album> orderProjects(const Library& library, std::vector<Album> projects, HomeSort sort) {
     switch (sort) {
-    case HomeSort::Newest:
-        sortByKeyDescending(projects, latestActivity);
-        break;
+    case HomeSort::Newest: sortByKeyDescending(projects, latestActivity); break;
     case HomeSort::ShootDate:
         sortByKeyDescending(projects, [&](const Album& project) { return firstShot(library, project); });
         break;

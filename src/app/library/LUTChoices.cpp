@@ -24,7 +24,8 @@ LUTGroup groupOf(const LUTChoice& choice) {
     return choice.imported->settings.presetSource == "community" ? LUTGroup::Downloaded : LUTGroup::Imported;
 }
 
-std::vector<LUTChoice> lutChoices(const std::vector<LUTRef>& builtIns, const std::vector<Preset>& presets, LUTStore& store) {
+std::vector<LUTChoice> lutChoices(const std::vector<LUTRef>& builtIns, const std::vector<Preset>& presets,
+                                  LUTStore& store) {
     std::vector<LUTChoice> choices;
     std::set<std::string> offered;
     for (const LUTRef& ref : builtIns)

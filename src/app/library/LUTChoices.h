@@ -25,9 +25,10 @@ LUTGroup groupOf(const LUTChoice& choice);
 
 // The LUTs on offer, each id once (the first wins): the shipped LUTs; the LUTs of user presets
 // from a file or the community that change nothing else; then the LUT of every other preset,
-// built-in ones included (the library's list holds them), whose cube the store holds (at full strength, no preset). Reads the
-// store's files: call it off the GUI thread.
-std::vector<LUTChoice> lutChoices(const std::vector<LUTRef>& builtIns, const std::vector<Preset>& presets, LUTStore& store);
+// built-in ones included (the library's list holds them), whose cube the store holds (at full strength, no preset).
+// Reads the store's files: call it off the GUI thread.
+std::vector<LUTChoice> lutChoices(const std::vector<LUTRef>& builtIns, const std::vector<Preset>& presets,
+                                  LUTStore& store);
 
 // The photo's settings with that LUT at the strength of the LUT it had (100 without), or with
 // no LUT.

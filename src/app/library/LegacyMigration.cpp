@@ -114,12 +114,13 @@ void repointRootFolder(QSettings& app, const LegacyMigration::Places& places) {
     auto settings = nlohmann::json::parse(stored.toString().toStdString(), nullptr, false);
     if (stored.isValid() && settings.is_object() && settings.contains("rootFolder") &&
         settings["rootFolder"].is_string()) {
-        const QString root = standardized(QString::fromStdString(settings["rootFolder"].get<std::string>()), places.home);
+        const QString root =
+            standardized(QString::fromStdString(settings["rootFolder"].get<std::string>()), places.home);
         for (const char* earlier : {"Glintworks", "Velmora"})
             if (root == QDir::cleanPath(qt(places.pictures / earlier))) {
                 settings["rootFolder"] = (places.pictures / kCurrentFolder).string();
-                app.setValue("importSettings",
-                             QString::fromStdString(settings.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
+                app.setValue("importSettings", QString::fromStdString(settings.dump(
+                                                   -1, ' ', false, nlohmann::json::error_handler_t::replace)));
                 break;
             }
     }
@@ -133,7 +134,8 @@ LegacyMigration::Places LegacyMigration::userPlaces() {
         return fs::path(QStandardPaths::writableLocation(which).toStdString());
     };
     // The folder of the app's own preference suite, as UserDefaults opens it.
-    const QSettings own(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Velmora"), QString::fromUtf8(kCurrentFolder));
+    const QSettings own(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Velmora"),
+                        QString::fromUtf8(kCurrentFolder));
     return {.applicationSupport = location(QStandardPaths::GenericDataLocation),
             .caches = location(QStandardPaths::GenericCacheLocation),
             .pictures = location(QStandardPaths::PicturesLocation),

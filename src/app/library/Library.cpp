@@ -28,11 +28,14 @@ Library::Library(Options options, QObject* parent)
       m_renderer(std::make_unique<EditRenderer>()),
       m_previewEngine(std::make_unique<PreviewEngine>(*m_renderer)),
       m_backgrounds(*this, *m_renderer),
-      m_catalogWriter([this](const CatalogWriter::Written& written) {
-          QMetaObject::invokeMethod(
-              this, [this, ticket = written.ticket, outcome = written.outcome] { reportCatalogWrite(ticket, outcome); },
-              Qt::QueuedConnection);
-      }, *m_options.fileOps) {
+      m_catalogWriter(
+          [this](const CatalogWriter::Written& written) {
+              QMetaObject::invokeMethod(
+                  this,
+                  [this, ticket = written.ticket, outcome = written.outcome] { reportCatalogWrite(ticket, outcome); },
+                  Qt::QueuedConnection);
+          },
+          *m_options.fileOps) {
     connect(&m_catalog, &PhotoCatalog::saveDue, this, [this] { submitCatalogSave(); });
     connect(&m_catalog, &PhotoCatalog::itemsChanged, this, &Library::itemsChanged);
     connect(&m_catalog, &PhotoCatalog::albumsChanged, this, &Library::albumsChanged);
@@ -40,7 +43,8 @@ Library::Library(Options options, QObject* parent)
     connect(&m_catalog, &PhotoCatalog::trashChanged, this, &Library::trashChanged);
     connect(&m_catalog, &PhotoCatalog::activeSessionIDChanged, this, &Library::activeSessionIDChanged);
     connect(&m_catalog, &PhotoCatalog::lastImportBatchChanged, this, &Library::lastImportBatchChanged);
-    for (const auto change : {&PhotoCatalog::itemsChanged, &PhotoCatalog::albumsChanged, &PhotoCatalog::lastImportBatchChanged})
+    for (const auto change :
+         {&PhotoCatalog::itemsChanged, &PhotoCatalog::albumsChanged, &PhotoCatalog::lastImportBatchChanged})
         connect(&m_catalog, change, this, [this] { m_visibleStale = true; });
     forwardEditToolSignals();
     connect(&m_browsing, &BrowsingState::sourceChanged, this, &Library::sourceChanged);

@@ -1,22 +1,22 @@
 #pragma once
 
-#include "edit/Preset.h"
-#include "delivery/ExportQueue.h"
-#include "library/BackgroundPictures.h"
 #include "camera/QtMainLoop.h"
+#include "delivery/ExportQueue.h"
+#include "edit/Preset.h"
 #include "library/Album.h"
-#include "library/EditModule.h"
+#include "library/BackgroundPictures.h"
 #include "library/Browsing.h"
 #include "library/BrowsingState.h"
 #include "library/CatalogLock.h"
 #include "library/CatalogWriter.h"
 #include "library/Desktop.h"
 #include "library/EditClipboard.h"
+#include "library/EditModule.h"
 #include "library/EditToolState.h"
 #include "library/ImportSettings.h"
 #include "library/PhotoCatalog.h"
-#include "library/PhotoListModel.h"
 #include "library/PhotoItem.h"
+#include "library/PhotoListModel.h"
 #include "library/PreviewHistogram.h"
 #include "library/SectionReset.h"
 #include "library/SettingsPart.h"
@@ -92,7 +92,7 @@ public:
     Q_ENUM(SessionTab)
 
     struct Options {
-        std::chrono::milliseconds saveDelay{1000};          // debounce of scheduleSave
+        std::chrono::milliseconds saveDelay{1000};           // debounce of scheduleSave
         std::chrono::milliseconds uploadRecheckDelay{2000};  // after each successful load
         std::chrono::milliseconds brushPreviewLinger{800};   // after the last brush-size change
         std::chrono::milliseconds remoteHandOver{450};       // session sheet <-> camera remote
@@ -105,7 +105,7 @@ public:
         std::function<void(std::string_view step)> stepHook;
         files::FileOps* fileOps = &files::FileOps::posix();  // catalog, trash and import writes; outlives the library
         std::filesystem::path trialFolder = TrialShots::defaultFolder();  // where test shots land
-        std::chrono::milliseconds trialHandOver{500};  // the remote closes, then the session wizard opens
+        std::chrono::milliseconds trialHandOver{500};   // the remote closes, then the session wizard opens
         std::chrono::milliseconds copiedHandOver{350};  // the copy sheet closes, then the files open
         // A catalog file larger than this is read in the background at start-up, projects first
         // (bytes; about 1,000 edited photos, which decode within a frame).
@@ -1020,11 +1020,12 @@ private:
     void afterCatalogWritten(std::function<void(bool written)> then);
     void passStep(std::string_view step) const;
 
-    void runCloudAI(CloudAITask task);  // editing: the AI retouch of the current photo
+    void runCloudAI(CloudAITask task);         // editing: the AI retouch of the current photo
     void pumpExports() { m_exports->pump(); }  // starts waiting photos, two in flight at most
     // Hooks of the upload engine around exports (LibraryHooks.cpp).
     bool sendExportedNow(const PhotoRef& photo, const std::filesystem::path& file, bool toNimbra);
-    void sendExportedLive(const std::vector<PhotoRef>& photos, const std::vector<std::optional<std::filesystem::path>>& files);
+    void sendExportedLive(const std::vector<PhotoRef>& photos,
+                          const std::vector<std::optional<std::filesystem::path>>& files);
     void uploadsRefreshed(const std::vector<PhotoRef>& photos);
     bool awaitingExport(const Uuid& photo) const;
     void sendToNimbra(const std::vector<ExportedPhoto>& files, const Uuid& project);
@@ -1041,8 +1042,8 @@ private:
     std::optional<Uuid> useQuickProject();
     // How an import goes on once its files are known.
     struct ImportRequest {
-        std::optional<bool> copy;          // none: the import settings decide
-        std::optional<Uuid> project;       // whose "Goc" receives copies; none: the active project
+        std::optional<bool> copy;     // none: the import settings decide
+        std::optional<Uuid> project;  // whose "Goc" receives copies; none: the active project
     };
     void importInto(const QList<QUrl>& urls, ImportRequest request);
     void importPicked(const std::vector<std::filesystem::path>& files, ImportRequest request, bool useJPEG);
@@ -1093,7 +1094,7 @@ private:
     std::optional<std::filesystem::path> m_busyCatalog;
     bool m_catalogClosed = false;
     bool m_catalogLoading = false;
-    bool m_saveWhenLoaded = false;  // a save was asked for while the catalog was loading
+    bool m_saveWhenLoaded = false;                 // a save was asked for while the catalog was loading
     std::optional<std::string> m_ownerWhenLoaded;  // a catalog switch asked for meanwhile
     bool m_quitSaved = false;
     std::uint64_t m_reportedWrite = 0;

@@ -19,9 +19,7 @@ bool isBlurry(std::optional<double> score, std::optional<double> reference) {
     return score && *score >= 0 && Sharpness::isBlurry(*score, reference);
 }
 
-std::optional<double> scoreOf(const PhotoItem& photo) {
-    return photo.meta ? photo.meta->sharpness : std::nullopt;
-}
+std::optional<double> scoreOf(const PhotoItem& photo) { return photo.meta ? photo.meta->sharpness : std::nullopt; }
 
 // B is the better representative of a stack than A.
 bool betterRepresentative(const PhotoItem& a, const PhotoItem& b) {
@@ -49,10 +47,8 @@ std::vector<std::vector<PhotoRef>> Library::bursts(const std::vector<PhotoRef>& 
     });
     std::vector<std::vector<PhotoRef>> groups;
     for (const PhotoRef& photo : dated) {
-        if (!groups.empty() && sameBurst(*groups.back().back(), *photo))
-            groups.back().push_back(photo);
-        else
-            groups.push_back({photo});
+        if (!groups.empty() && sameBurst(*groups.back().back(), *photo)) groups.back().push_back(photo);
+        else groups.push_back({photo});
     }
     return groups;
 }
@@ -71,9 +67,7 @@ void Library::markBlurryFrames(const std::vector<PhotoRef>& candidates) {
     }
 }
 
-bool Library::stackBursts() {
-    return standardDefaults().boolean("stackBursts", true);
-}
+bool Library::stackBursts() { return standardDefaults().boolean("stackBursts", true); }
 
 std::vector<PhotoRef> Library::collapseStacks(const std::vector<PhotoRef>& list) {
     m_stacks.clear();
@@ -84,8 +78,8 @@ std::vector<PhotoRef> Library::collapseStacks(const std::vector<PhotoRef>& list)
     const auto flush = [&] {
         if (run.size() == 1) shown.push_back(run.front());
         if (run.size() >= 2) {
-            const auto current = std::find_if(run.begin(), run.end(),
-                                              [&](const PhotoRef& p) { return m_currentID == p->id; });
+            const auto current =
+                std::find_if(run.begin(), run.end(), [&](const PhotoRef& p) { return m_currentID == p->id; });
             PhotoRef representative = current != run.end() ? *current : run.front();
             if (current == run.end())
                 for (const PhotoRef& photo : run)
@@ -94,10 +88,8 @@ std::vector<PhotoRef> Library::collapseStacks(const std::vector<PhotoRef>& list)
             for (const PhotoRef& photo : run) members.push_back(photo->id);
             m_stacks[representative->id] = std::move(members);
             m_stackKeys[representative->id] = run.front()->id;
-            if (m_expandedStacks.contains(run.front()->id))
-                shown.insert(shown.end(), run.begin(), run.end());
-            else
-                shown.push_back(representative);
+            if (m_expandedStacks.contains(run.front()->id)) shown.insert(shown.end(), run.begin(), run.end());
+            else shown.push_back(representative);
         }
         run.clear();
     };
@@ -135,7 +127,8 @@ void Library::measureSharpness() {
             const bool last = i + 1 == jobs.size();
             if (batch.size() < kSharpnessBatch && !last) continue;
             QMetaObject::invokeMethod(
-                self.data(), [self, batch = std::move(batch), last] {
+                self.data(),
+                [self, batch = std::move(batch), last] {
                     if (self) self->applySharpnessBatch(batch, last);
                 },
                 Qt::QueuedConnection);

@@ -17,7 +17,8 @@ constexpr const char* kNoProjectName = "Phien";
 // Compared as written, "." and ".." resolved and a trailing separator dropped.
 std::filesystem::path standardised(const std::filesystem::path& path) {
     std::filesystem::path normal = path.lexically_normal();
-    if (!normal.has_filename() && normal.has_parent_path() && normal != normal.root_path()) normal = normal.parent_path();
+    if (!normal.has_filename() && normal.has_parent_path() && normal != normal.root_path())
+        normal = normal.parent_path();
     return normal;
 }
 
@@ -193,7 +194,8 @@ void Library::addFromCamera(const std::filesystem::path& url) {
     refreshVisible(true);
 
     if (m_importSettings.autoSelect) {
-        const bool shown = std::any_of(visible().begin(), visible().end(), [&](const PhotoRef& p) { return p->id == shot->id; });
+        const bool shown =
+            std::any_of(visible().begin(), visible().end(), [&](const PhotoRef& p) { return p->id == shot->id; });
         if (!shown && activeSessionID()) setSource(LibrarySource::album(*activeSessionID()));
         setCurrentID(shot->id);
         setSelection({shot->id});

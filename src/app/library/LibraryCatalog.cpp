@@ -19,7 +19,9 @@ std::string text(const QString& message) { return message.toStdString(); }
 
 }  // namespace
 
-std::filesystem::path Library::catalogURL(const std::optional<std::string>& owner) { return catalog::catalogPath(owner); }
+std::filesystem::path Library::catalogURL(const std::optional<std::string>& owner) {
+    return catalog::catalogPath(owner);
+}
 
 void Library::useCatalog(const std::string& owner) {
     if (m_catalogOwner == owner) return;
@@ -33,10 +35,8 @@ void Library::useCatalog(const std::string& owner) {
 
 void Library::setCatalogOwner(std::optional<std::string> owner) {
     m_catalogOwner = std::move(owner);
-    if (m_catalogOwner)
-        standardDefaults().setString("catalogOwner", *m_catalogOwner);
-    else
-        standardDefaults().remove("catalogOwner");
+    if (m_catalogOwner) standardDefaults().setString("catalogOwner", *m_catalogOwner);
+    else standardDefaults().remove("catalogOwner");
 }
 
 void Library::switchCatalog(const std::string& owner, bool takeOwnerless) {
@@ -70,9 +70,11 @@ void Library::adoptOwnerlessCatalog(const std::string& owner, const std::filesys
     const auto ownerlessFile = catalogURL(std::nullopt);
     auto ownerHold = CatalogLock::take(ownerFile);
     if (ownerHold.outcome == CatalogLock::Outcome::Busy) {
-        Log::error(kLogCategory, ownerFile.string() + " is held by another process; staying on " + ownerlessFile.string());
-        setLastMessage(text(QCoreApplication::translate("Velmora", "Không chuyển được thư viện ảnh sang tài khoản; "
-                                                                   "thư viện vẫn ở tệp cũ.")));
+        Log::error(kLogCategory,
+                   ownerFile.string() + " is held by another process; staying on " + ownerlessFile.string());
+        setLastMessage(text(QCoreApplication::translate("Velmora",
+                                                        "Không chuyển được thư viện ảnh sang tài khoản; "
+                                                        "thư viện vẫn ở tệp cũ.")));
         return;
     }
     auto ownerlessHold = std::exchange(m_catalogLock, std::move(ownerHold.lock));
@@ -83,8 +85,9 @@ void Library::adoptOwnerlessCatalog(const std::string& owner, const std::filesys
         std::filesystem::remove(ownerFile, error);
         m_catalogOwner.reset();
         m_catalogLock = std::move(ownerlessHold);
-        setLastMessage(text(QCoreApplication::translate("Velmora", "Không chuyển được thư viện ảnh sang tài khoản; "
-                                                                   "thư viện vẫn ở tệp cũ.")));
+        setLastMessage(text(QCoreApplication::translate("Velmora",
+                                                        "Không chuyển được thư viện ảnh sang tài khoản; "
+                                                        "thư viện vẫn ở tệp cũ.")));
         return;
     }
     setCatalogOwner(owner);
@@ -116,8 +119,9 @@ void Library::holdCatalog(const std::filesystem::path& file) {
     case CatalogLock::Outcome::Busy:
         Log::error(kLogCategory, file.string() + " is held by another process; this one will not write it");
         m_busyCatalog = file;
-        setLastMessage(text(QCoreApplication::translate("Velmora", "Thư viện ảnh “%1” đang được một cửa sổ Velmora "
-                                                                   "Photo khác mở; thay đổi ở đây sẽ không được lưu.")
+        setLastMessage(text(QCoreApplication::translate("Velmora",
+                                                        "Thư viện ảnh “%1” đang được một cửa sổ Velmora "
+                                                        "Photo khác mở; thay đổi ở đây sẽ không được lưu.")
                                 .arg(qt(file))));
         break;
     case CatalogLock::Outcome::Unavailable:
@@ -148,7 +152,8 @@ void Library::loadCatalog(CatalogReading reading) {
         applyCatalogHead(stored);
         finishCatalogLoad(stored);
     }
-    QMetaObject::invokeMethod(this, [this] { measureSharpness(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { measureSharpness(); }, Qt::QueuedConnection);
 }
 
 // The catalog is read on its own queue and arrives in parts: projects first, then the photos in
@@ -202,7 +207,8 @@ void Library::catalogStreamed(const std::filesystem::path& file, catalog::LoadOu
         }
     }
     m_catalogLoading = false;
-    QMetaObject::invokeMethod(this, [this] { measureSharpness(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { measureSharpness(); }, Qt::QueuedConnection);
     catalogReady();
     if (std::exchange(m_saveWhenLoaded, false)) scheduleSave();
     Q_EMIT catalogLoadingChanged();
@@ -217,8 +223,9 @@ void Library::reportCatalogLoad(const std::filesystem::path& file, const catalog
     case catalog::LoadOutcome::State::Partial:
         Log::error(kLogCategory, file.string() + ": " + outcome.problem);
         if (outcome.setAside) {
-            setLastMessage(text(QCoreApplication::translate("Velmora", "Có %1 mục trong thư viện ảnh không đọc được "
-                                                                       "và đã được bỏ qua. Bản gốc được giữ tại “%2”.")
+            setLastMessage(text(QCoreApplication::translate("Velmora",
+                                                            "Có %1 mục trong thư viện ảnh không đọc được "
+                                                            "và đã được bỏ qua. Bản gốc được giữ tại “%2”.")
                                     .arg(qsizetype(outcome.catalog->skipped.size()))
                                     .arg(qt(*outcome.setAside))));
         }
@@ -226,16 +233,18 @@ void Library::reportCatalogLoad(const std::filesystem::path& file, const catalog
     case catalog::LoadOutcome::State::Unreadable:
         Log::error(kLogCategory, file.string() + ": " + outcome.problem);
         if (outcome.setAside)
-            setLastMessage(text(QCoreApplication::translate("Velmora", "Không đọc được thư viện ảnh. Tệp cũ được giữ "
-                                                                       "nguyên tại “%1”; thư viện bắt đầu trống.")
+            setLastMessage(text(QCoreApplication::translate("Velmora",
+                                                            "Không đọc được thư viện ảnh. Tệp cũ được giữ "
+                                                            "nguyên tại “%1”; thư viện bắt đầu trống.")
                                     .arg(qt(*outcome.setAside))));
         break;
     }
     if (outcome.mustNotOverwrite()) {
         m_protectedCatalog = file;
-        setLastMessage(text(QCoreApplication::translate("Velmora", "Không đọc được thư viện ảnh “%1” và không cất "
-                                                                   "được tệp sang bên; thư viện sẽ không ghi đè lên tệp "
-                                                                   "này.")
+        setLastMessage(text(QCoreApplication::translate("Velmora",
+                                                        "Không đọc được thư viện ảnh “%1” và không cất "
+                                                        "được tệp sang bên; thư viện sẽ không ghi đè lên tệp "
+                                                        "này.")
                                 .arg(qt(file))));
     }
 }
@@ -306,7 +315,8 @@ bool Library::reportCatalogWrite(std::uint64_t ticket, const Result<catalog::Sav
                                 .arg(QString::fromStdString(saved.error().message))));
     } else {
         if (saved->replacedNumbers > 0)
-            Log::warning(kLogCategory, std::to_string(saved->replacedNumbers) + " non-finite numbers saved as defaults");
+            Log::warning(kLogCategory,
+                         std::to_string(saved->replacedNumbers) + " non-finite numbers saved as defaults");
         Q_EMIT catalogSaved();
     }
     // What waited for this write (or an earlier one it covers) goes on now.

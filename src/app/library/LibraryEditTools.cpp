@@ -61,8 +61,7 @@ void Library::setEditTab(EditModule tab) {
         setZoom(1.0);
         setPan({});
     }
-    if (tab == EditModule::Retouch)
-        setRetouchTool(RetouchTool::Heal);
+    if (tab == EditModule::Retouch) setRetouchTool(RetouchTool::Heal);
     else if (tab == EditModule::Body && retouchTool() == RetouchTool::Heal)
         setRetouchTool(RetouchTool::Height);  // the body tab has no healing brush
     defaults().setString(kEditTabKey, std::string(rawValue(tab)));
@@ -105,10 +104,12 @@ bool Library::maskCanvasActive() const {
     const PhotoRef photo = current();
     if (!photo) return false;
     const auto& local = photo->settings().local;
-    const auto mask = std::find_if(local.begin(), local.end(), [&](const auto& a) { return a.id == *selectedLocalID(); });
+    const auto mask =
+        std::find_if(local.begin(), local.end(), [&](const auto& a) { return a.id == *selectedLocalID(); });
     if (mask == local.end()) return false;
     const auto& parts = mask->components;
-    const auto part = std::find_if(parts.begin(), parts.end(), [&](const auto& c) { return c.id == *selectedComponentID(); });
+    const auto part =
+        std::find_if(parts.begin(), parts.end(), [&](const auto& c) { return c.id == *selectedComponentID(); });
     return part != parts.end() && MaskComponent::usesCanvas(part->kind);
 }
 

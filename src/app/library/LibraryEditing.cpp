@@ -10,12 +10,12 @@
 namespace velmora {
 namespace {
 
-constexpr double kUndoQuietGap = 0.6;        // seconds; a pause longer than this opens a new step
-constexpr std::size_t kUndoLimit = 100;      // steps kept per photo
-constexpr double kThumbnailDelay = 0.6;      // seconds after an edit
+constexpr double kUndoQuietGap = 0.6;    // seconds; a pause longer than this opens a new step
+constexpr std::size_t kUndoLimit = 100;  // steps kept per photo
+constexpr double kThumbnailDelay = 0.6;  // seconds after an edit
 constexpr double kThumbnailDelayExternal = 0.2;
-constexpr double kTouchInterval = 60;        // seconds between two recent-use marks of a project
-constexpr double kFaceReach = 0.08;          // normalised distance within which an override belongs to a face
+constexpr double kTouchInterval = 60;  // seconds between two recent-use marks of a project
+constexpr double kFaceReach = 0.08;    // normalised distance within which an override belongs to a face
 
 double apart(PointD a, PointD b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -75,7 +75,8 @@ void Library::touchProjects(const std::vector<Uuid>& ids) {
         if (!album.kind.isSession()) continue;
         const double since = now.secondsSince2001 - album.touched.value_or(Date{-1e18}).secondsSince2001;
         if (since <= kTouchInterval) continue;
-        if (std::any_of(album.photoIDs.begin(), album.photoIDs.end(), [&](const Uuid& id) { return wanted.contains(id); })) {
+        if (std::any_of(album.photoIDs.begin(), album.photoIDs.end(),
+                        [&](const Uuid& id) { return wanted.contains(id); })) {
             album.touched = now;
             changed = true;
         }
@@ -127,8 +128,9 @@ void Library::clearGroup(int face) {
 
 void Library::setPersonProfile(std::optional<GroupProfile> profile, int face) {
     replaceFaceEntries(face, [&profile](EditSettings& s, PointD centre) {
-        std::erase_if(s.beauty.personProfiles,
-                      [&](const PersonProfile& p) { return apart({p.x, p.y}, centre) < kFaceReach; });
+        std::erase_if(s.beauty.personProfiles, [&](const PersonProfile& p) {
+            return apart({p.x, p.y}, centre) < kFaceReach;
+        });
         if (profile) s.beauty.personProfiles.push_back({centre.x, centre.y, *profile});
     });
 }

@@ -45,10 +45,12 @@ public:
             std::shared_ptr<const PhotoAnalysis> analysis;
             if (const auto decoded = EditRenderer::load(file, (long long)PhotoAnalyzer::kAnalysisMaxSide)) {
                 const Image scaled = Exporter::scaledToLongEdge(*decoded, (long long)PhotoAnalyzer::kAnalysisMaxSide);
-                if (!scaled.isEmpty()) analysis = PhotoAnalyzer::analyze(scaled.materialized(), EditRenderer::isRAW(file));
+                if (!scaled.isEmpty())
+                    analysis = PhotoAnalyzer::analyze(scaled.materialized(), EditRenderer::isRAW(file));
             }
             QMetaObject::invokeMethod(
-                library.data(), [library, photo, analysis] {
+                library.data(),
+                [library, photo, analysis] {
                     if (library) static_cast<ExportHost&>(*library->m_exportHost).loaded(photo, analysis);
                 },
                 Qt::QueuedConnection);
@@ -61,13 +63,15 @@ public:
 
     void handOff(const ExportJob& job, const std::vector<ExportedPhoto>& files) override {
         const auto& flags = job.flags();
-        m_library.afterExport(files, job.photos(), flags.silent, flags.upload, flags.toNimbra, flags.toPhotos, job.sentEarly);
+        m_library.afterExport(files, job.photos(), flags.silent, flags.upload, flags.toNimbra, flags.toPhotos,
+                              job.sentEarly);
         m_library.sendExportedLive(job.photos(), job.destinations);
         m_library.uploadsRefreshed(job.photos());
     }
     void uploadRunChanged(const ExportJob& job) override {
         const auto& run = m_library.uploadRun();
-        if (run && std::any_of(run->jobs.begin(), run->jobs.end(), [&](const auto& held) { return held.get() == &job; }))
+        if (run &&
+            std::any_of(run->jobs.begin(), run->jobs.end(), [&](const auto& held) { return held.get() == &job; }))
             Q_EMIT m_library.uploadsChanged();
     }
 
@@ -88,7 +92,8 @@ public:
             photo->analysis = std::move(analysis);
             photo->setStatus({PhotoItem::Status::Kind::Ready, {}});
         } else {
-            photo->setStatus({PhotoItem::Status::Kind::Failed, localized(QT_TRANSLATE_NOOP("Velmora", "Không đọc được ảnh"))});
+            photo->setStatus(
+                {PhotoItem::Status::Kind::Failed, localized(QT_TRANSLATE_NOOP("Velmora", "Không đọc được ảnh"))});
         }
         const auto continuations = std::move(m_waiting[photo->id]);
         m_waiting.erase(photo->id);
@@ -131,8 +136,8 @@ const Album* Library::project(const std::vector<PhotoRef>& photos) const {
     if (photos.empty() || !photos.front()) return nullptr;
     const Uuid& first = photos.front()->id;
     for (const Album& candidate : albums())
-        if (candidate.kind.isSession() && std::find(candidate.photoIDs.begin(), candidate.photoIDs.end(), first) !=
-                                              candidate.photoIDs.end())
+        if (candidate.kind.isSession() &&
+            std::find(candidate.photoIDs.begin(), candidate.photoIDs.end(), first) != candidate.photoIDs.end())
             return &candidate;
     return nullptr;
 }
@@ -142,8 +147,8 @@ std::filesystem::path Library::exportFolder(const PhotoRef& photo) const {
     if (photo)
         for (const Album& candidate : albums())
             if (const std::string* folder = candidate.kind.sessionPath();
-                folder && std::find(candidate.photoIDs.begin(), candidate.photoIDs.end(), photo->id) !=
-                              candidate.photoIDs.end())
+                folder &&
+                std::find(candidate.photoIDs.begin(), candidate.photoIDs.end(), photo->id) != candidate.photoIDs.end())
                 return std::filesystem::path(*folder) / "Xuat";
     return std::filesystem::path(m_importSettings.rootFolder) / "Xuat";
 }

@@ -26,9 +26,11 @@ void Library::afterExport(const std::vector<ExportedPhoto>& exported, const std:
     if (toPhotos) {
         if (connected && m_google->photosGranted()) {
             m_google->enqueue(files, projectID, projectName, true);
-            setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đang tải %lld ảnh lên Google Photos"), {std::to_string(files.size())}));
+            setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đang tải %lld ảnh lên Google Photos"),
+                                     {std::to_string(files.size())}));
         } else {
-            setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa kết nối Google Photos — ảnh đã xuất nhưng chưa tải lên")));
+            setLastMessage(
+                localized(QT_TRANSLATE_NOOP("Velmora", "Chưa kết nối Google Photos — ảnh đã xuất nhưng chưa tải lên")));
         }
     }
 
@@ -55,7 +57,9 @@ void Library::afterExport(const std::vector<ExportedPhoto>& exported, const std:
     }
     if (!upload && !project->googleDriveAuto.value_or(false)) return;
     if (!connected) {
-        if (upload) setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa kết nối Google Drive — ảnh đã xuất nhưng chưa tải lên")));
+        if (upload)
+            setLastMessage(
+                localized(QT_TRANSLATE_NOOP("Velmora", "Chưa kết nối Google Drive — ảnh đã xuất nhưng chưa tải lên")));
         return;
     }
     const Uuid id = project->id;
@@ -66,14 +70,17 @@ void Library::afterExport(const std::vector<ExportedPhoto>& exported, const std:
     for (const ExportedPhoto& file : exported) written.insert(file.uid);
     auto prints = m_google->prints();
     for (const PhotoRef& photo : photos)
-        if (written.contains(photo->id.string())) prints[photo->id.string()] = LiveShare::fingerprint(photo->settings());
+        if (written.contains(photo->id.string()))
+            prints[photo->id.string()] = LiveShare::fingerprint(photo->settings());
     m_google->setPrints(prints);
-    setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đang tải %lld ảnh lên Google Drive"), {std::to_string(files.size())}));
+    setLastMessage(
+        localized(QT_TRANSLATE_NOOP("Velmora", "Đang tải %lld ảnh lên Google Drive"), {std::to_string(files.size())}));
 }
 
 void Library::setGoogleDriveAuto(bool on, const Uuid& project) {
     auto albums = this->albums();
-    const auto found = std::find_if(albums.begin(), albums.end(), [&](const Album& album) { return album.id == project; });
+    const auto found =
+        std::find_if(albums.begin(), albums.end(), [&](const Album& album) { return album.id == project; });
     if (found == albums.end()) return;
     found->googleDriveAuto = on;
     setAlbums(std::move(albums));

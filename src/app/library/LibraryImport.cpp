@@ -11,8 +11,8 @@
 #include <QCollator>
 
 #include <algorithm>
-#include <chrono>
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <utility>
@@ -27,7 +27,8 @@ using Paths = std::vector<std::filesystem::path>;
 bool isImage(const std::filesystem::path& file) {
     std::string extension = file.extension().string();
     if (extension.empty()) return false;
-    std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return EditRenderer::imageExtensions().contains(extension.substr(1));
 }
 
@@ -39,9 +40,7 @@ std::map<std::string, Paths> groupedByPairKey(const Paths& files) {
 }
 
 // The pair stem: the file name without extension, upper-cased.
-QString pairStem(const std::filesystem::path& file) {
-    return QString::fromStdString(file.stem().string()).toUpper();
-}
+QString pairStem(const std::filesystem::path& file) { return QString::fromStdString(file.stem().string()).toUpper(); }
 
 bool isHidden(const std::filesystem::path& entry) { return entry.filename().string().starts_with('.'); }
 
@@ -56,8 +55,8 @@ Paths Library::imageFiles(const Paths& urls) {
             continue;
         }
         // A folder that cannot be read contributes what could be listed before the failure.
-        std::filesystem::recursive_directory_iterator walk(url, std::filesystem::directory_options::skip_permission_denied,
-                                                           error);
+        std::filesystem::recursive_directory_iterator walk(
+            url, std::filesystem::directory_options::skip_permission_denied, error);
         for (; !error && walk != std::filesystem::recursive_directory_iterator(); walk.increment(error)) {
             const std::filesystem::path& entry = walk->path();
             std::error_code unreadable;  // an entry that cannot be examined is left out
@@ -76,7 +75,8 @@ int Library::rawJPEGPairs(const Paths& files) {
     int pairs = 0;
     for (const auto& [key, group] : groupedByPairKey(files)) {
         const bool raw = std::any_of(group.begin(), group.end(), [](const auto& f) { return EditRenderer::isRAW(f); });
-        const bool other = std::any_of(group.begin(), group.end(), [](const auto& f) { return !EditRenderer::isRAW(f); });
+        const bool other =
+            std::any_of(group.begin(), group.end(), [](const auto& f) { return !EditRenderer::isRAW(f); });
         if (raw && other) ++pairs;
     }
     return pairs;
@@ -100,8 +100,8 @@ std::optional<std::filesystem::path> Library::pairFile(const std::filesystem::pa
     if (listed == listings.end()) {
         std::vector<std::string> names;
         std::error_code error;
-        for (std::filesystem::directory_iterator it(folder, error); !error && it != std::filesystem::directory_iterator();
-             it.increment(error))
+        for (std::filesystem::directory_iterator it(folder, error);
+             !error && it != std::filesystem::directory_iterator(); it.increment(error))
             names.push_back(it->path().filename().string());
         if (error) names.clear();  // an unreadable folder has no partners
         listed = listings.emplace(folder.string(), std::move(names)).first;
@@ -116,11 +116,13 @@ std::optional<std::filesystem::path> Library::pairFile(const std::filesystem::pa
 
 int Library::pairCount(const Paths& files) {
     FolderListings listings;
-    return int(std::count_if(files.begin(), files.end(), [&](const auto& f) { return pairFile(f, listings).has_value(); }));
+    return int(
+        std::count_if(files.begin(), files.end(), [&](const auto& f) { return pairFile(f, listings).has_value(); }));
 }
 
 std::optional<Preset> Library::tetherPreset() const {
-    if (m_importSettings.nextEffect != ImportSettings::NextEffect::Preset || !m_importSettings.presetID) return std::nullopt;
+    if (m_importSettings.nextEffect != ImportSettings::NextEffect::Preset || !m_importSettings.presetID)
+        return std::nullopt;
     const auto found = std::find_if(m_presets.begin(), m_presets.end(),
                                     [&](const Preset& p) { return p.id == *m_importSettings.presetID; });
     return found == m_presets.end() ? std::nullopt : std::optional<Preset>(*found);
@@ -142,7 +144,8 @@ void Library::importInto(const QList<QUrl>& urls, ImportRequest request) {
         Paths files = imageFiles(picked);
         const int pairs = rawJPEGPairs(files);
         QMetaObject::invokeMethod(
-            this, [this, files = std::move(files), pairs, request] {
+            this,
+            [this, files = std::move(files), pairs, request] {
                 --m_importJobs;
                 importWalked(files, pairs, request);
             },
@@ -158,9 +161,10 @@ void Library::importWalked(const Paths& files, int pairs, ImportRequest request)
     }
     Alert question;
     question.title = localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh có cả RAW và JPEG"));
-    question.message = localized(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh có cả RAW và JPEG cùng tên. Nhập loại nào? Áp "
-                                                              "dụng cho cả dự án, đổi lại được ở “Dùng JPEG thay RAW” "
-                                                              "(Bảng phiên chụp)."),
+    question.message = localized(QT_TRANSLATE_NOOP("Velmora",
+                                                   "%lld ảnh có cả RAW và JPEG cùng tên. Nhập loại nào? Áp "
+                                                   "dụng cho cả dự án, đổi lại được ở “Dùng JPEG thay RAW” "
+                                                   "(Bảng phiên chụp)."),
                                  {std::to_string(pairs)});
     question.confirmButton = localized(QT_TRANSLATE_NOOP("Velmora", "Nhập RAW"));
     question.alternativeButton = localized(QT_TRANSLATE_NOOP("Velmora", "Nhập JPEG"));
@@ -229,7 +233,8 @@ void Library::importResolved(const Paths& files, ImportRequest request, bool ope
             sizes.push_back(error ? 0 : (long long)size);
             progress.totalBytes += sizes.back();
         }
-        QMetaObject::invokeMethod(this, [this, progress] { setImportProgress(progress); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, progress] { setImportProgress(progress); }, Qt::QueuedConnection);
         if (goc) {
             std::error_code ignored;  // the copies that follow fail one by one and are counted
             std::filesystem::create_directories(*goc, ignored);
@@ -265,7 +270,8 @@ void Library::importResolved(const Paths& files, ImportRequest request, bool ope
             if (batch.size() >= kBatch || std::chrono::steady_clock::now() - batchStarted >= kBatchAge) hand();
         }
         hand();
-        QMetaObject::invokeMethod(this, [this, id] { finishImport(id); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, id] { finishImport(id); }, Qt::QueuedConnection);
     });
 }
 
@@ -316,9 +322,10 @@ void Library::finishImport(std::uint64_t id) {
 void Library::finishImportRun(ImportRun run) {
     const std::vector<PhotoRef>& imported = run.imported;
     if (imported.empty()) {
-        setLastMessage(run.failures == 0 ? localized(QT_TRANSLATE_NOOP("Velmora", "Không có ảnh mới"))
-                                         : localized(QT_TRANSLATE_NOOP("Velmora", "Không chép được %lld ảnh vào thư viện"),
-                                                     {std::to_string(run.failures)}));
+        setLastMessage(run.failures == 0
+                           ? localized(QT_TRANSLATE_NOOP("Velmora", "Không có ảnh mới"))
+                           : localized(QT_TRANSLATE_NOOP("Velmora", "Không chép được %lld ảnh vào thư viện"),
+                                       {std::to_string(run.failures)}));
         return;
     }
     setLastImportBatch(run.batch);
@@ -343,7 +350,8 @@ void Library::finishImportRun(ImportRun run) {
                               : localized(QT_TRANSLATE_NOOP("Velmora", "Đã nhập %lld ảnh · %lld ảnh không chép được"),
                                           {count, std::to_string(run.failures)});
     if (run.alreadyThere > 0)
-        message += " · " + localized(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh đã có sẵn"), {std::to_string(run.alreadyThere)});
+        message +=
+            " · " + localized(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh đã có sẵn"), {std::to_string(run.alreadyThere)});
     setLastMessage(message);
     scheduleSave();
     if (run.openEditor) {

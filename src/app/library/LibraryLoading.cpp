@@ -22,7 +22,9 @@ constexpr double kPrefetchDelay = 0.35;
 
 void erase(std::vector<Uuid>& list, const Uuid& id) { std::erase(list, id); }
 
-bool contains(const std::vector<Uuid>& list, const Uuid& id) { return std::find(list.begin(), list.end(), id) != list.end(); }
+bool contains(const std::vector<Uuid>& list, const Uuid& id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
 
 }  // namespace
 
@@ -109,7 +111,8 @@ void Library::startLoad(const PhotoRef& photo, bool urgent) {
             });
         });
         load.analyse(url);
-        post([this, photo, urgent, load = std::move(load)]() mutable { loadCompleted(photo, urgent, std::move(load)); });
+        post(
+            [this, photo, urgent, load = std::move(load)]() mutable { loadCompleted(photo, urgent, std::move(load)); });
     });
 }
 
@@ -177,12 +180,14 @@ void Library::currentChanged() {
 void Library::prefetch(const PhotoRef& photo) {
     if (m_prefetchWork) m_prefetchWork->cancel();
     m_prefetchWork = after(kPrefetchDelay, [this, photo] {
-        if (photo->id == m_currentID && photo->status().kind != PhotoItem::Status::Kind::Ready) ensureLoaded(photo, true);
+        if (photo->id == m_currentID && photo->status().kind != PhotoItem::Status::Kind::Ready)
+            ensureLoaded(photo, true);
     });
 }
 
 void Library::preloadNeighbours(const PhotoRef& photo) {
-    const auto at = std::find_if(m_visible.begin(), m_visible.end(), [&](const PhotoRef& p) { return p->id == photo->id; });
+    const auto at =
+        std::find_if(m_visible.begin(), m_visible.end(), [&](const PhotoRef& p) { return p->id == photo->id; });
     if (at == m_visible.end()) return;
     const auto index = std::size_t(at - m_visible.begin());
     for (const std::size_t neighbour : {index - 1, index + 1}) {  // index - 1 wraps past the end for the first

@@ -25,10 +25,8 @@ void Library::checkMissingPhotos() {
     std::vector<std::pair<Uuid, fs::path>> files;
     std::vector<std::pair<Uuid, Uuid>> copies;
     for (const PhotoRef& item : items()) {
-        if (item->copyOf)
-            copies.emplace_back(item->id, *item->copyOf);
-        else
-            files.emplace_back(item->id, item->url);
+        if (item->copyOf) copies.emplace_back(item->id, *item->copyOf);
+        else files.emplace_back(item->id, item->url);
     }
     // Scans run side by side on the concurrent queue and may end in any order.
     const std::uint64_t scan = ++m_missingPhotosScan;
@@ -44,7 +42,8 @@ void Library::checkMissingPhotos() {
             if (missing.contains(original)) missingCopies.push_back(copy);
         missing.insert(missingCopies.begin(), missingCopies.end());
         QMetaObject::invokeMethod(
-            self.data(), [self, scan, missing = std::move(missing)] {
+            self.data(),
+            [self, scan, missing = std::move(missing)] {
                 if (!self || self->m_missingPhotosScan != scan || self->m_missingPhotos == missing) return;
                 self->m_missingPhotos = missing;
                 Q_EMIT self->missingPhotosChanged();

@@ -9,9 +9,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <iterator>
 #include <map>
-#include <cmath>
 #include <set>
 
 namespace velmora {
@@ -71,8 +71,8 @@ double Library::presetAmountPercent() const {
 void Library::setPresetAmount(double amount) {
     for (const PhotoRef& item : targets()) {
         if (!item->presetID || !item->presetBefore) continue;
-        const auto preset = std::find_if(m_presets.begin(), m_presets.end(),
-                                         [&](const Preset& p) { return p.id == *item->presetID; });
+        const auto preset =
+            std::find_if(m_presets.begin(), m_presets.end(), [&](const Preset& p) { return p.id == *item->presetID; });
         if (preset == m_presets.end()) continue;
         item->presetAmount = amount;
         const EditSettings base = settingsWithoutPreset(*item);
@@ -143,14 +143,15 @@ void Library::deletePresetAsking(const Preset& preset) {
                                   : localized(QT_TRANSLATE_NOOP("Velmora", "Xóa preset “%@”?"), {preset.name});
     const std::string note = lut ? localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh đang dùng LUT này vẫn giữ màu của nó."))
                                  : localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh đã áp vẫn giữ chỉnh sửa."));
-    showAlert({.title = title,
-               .message = localized(QT_TRANSLATE_NOOP("Velmora", "Chuyển vào Thùng rác, khôi phục được trong 30 ngày.")) +
-                          " " + note,
-               .confirmButton = localized(QT_TRANSLATE_NOOP("Velmora", "Chuyển vào Thùng rác")),
-               .cancelButton = localized(QT_TRANSLATE_NOOP("Velmora", "Hủy")),
-               .textField = std::nullopt,
-               .warning = true,
-               .confirmed = [this, preset](const std::string&) { trashPreset(preset); }});
+    showAlert(
+        {.title = title,
+         .message = localized(QT_TRANSLATE_NOOP("Velmora", "Chuyển vào Thùng rác, khôi phục được trong 30 ngày.")) +
+                    " " + note,
+         .confirmButton = localized(QT_TRANSLATE_NOOP("Velmora", "Chuyển vào Thùng rác")),
+         .cancelButton = localized(QT_TRANSLATE_NOOP("Velmora", "Hủy")),
+         .textField = std::nullopt,
+         .warning = true,
+         .confirmed = [this, preset](const std::string&) { trashPreset(preset); }});
 }
 
 void Library::importPresets(const std::vector<std::filesystem::path>& files) {
@@ -201,19 +202,21 @@ void Library::importPresets(const std::vector<std::filesystem::path>& files) {
 
 void Library::saveUserPresets() const {
     std::vector<Preset> own;
-    std::copy_if(m_presets.begin(), m_presets.end(), std::back_inserter(own), [](const Preset& p) { return !p.builtIn; });
+    std::copy_if(m_presets.begin(), m_presets.end(), std::back_inserter(own),
+                 [](const Preset& p) { return !p.builtIn; });
     save(own, "userPresets");
 }
 
 void Library::presetChanged(const Uuid& id, bool deleted) {
     const Date now = m_options.clock();
     if (deleted) {
-        std::map<std::string, double> tombstones = load<std::map<std::string, double>>("presetTombstones").value_or(
-            std::map<std::string, double>{});
+        std::map<std::string, double> tombstones =
+            load<std::map<std::string, double>>("presetTombstones").value_or(std::map<std::string, double>{});
         tombstones[id.string()] = std::round(now.unixSeconds() * 1000);
         save(tombstones, "presetTombstones");
     } else {
-        const auto stored = std::find_if(m_presets.begin(), m_presets.end(), [&](const Preset& p) { return p.id == id; });
+        const auto stored =
+            std::find_if(m_presets.begin(), m_presets.end(), [&](const Preset& p) { return p.id == id; });
         if (stored != m_presets.end()) stored->updatedAt = now;
     }
     saveUserPresets();

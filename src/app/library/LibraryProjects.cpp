@@ -45,8 +45,9 @@ std::string standardized(const std::filesystem::path& folder) {
 bool Library::refuseMissing(const Uuid& project) {
     const Album* found = album(project);
     if (!found || !m_missingProjects.contains(project)) return false;
-    setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Thư mục của dự án “%@” đã bị xóa khỏi ổ đĩa. Xóa dự án "
-                                                          "để bỏ khỏi danh sách."),
+    setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora",
+                                               "Thư mục của dự án “%@” đã bị xóa khỏi ổ đĩa. Xóa dự án "
+                                               "để bỏ khỏi danh sách."),
                              {found->name}));
     return true;
 }
@@ -195,10 +196,12 @@ void Library::pickPhotosOrFolders(const std::string& prompt, bool videos, std::f
     Desktop::FileChoice choice;
     choice.prompt = prompt;
     choice.videos = videos;
-    choice.message = videos ? localized(QT_TRANSLATE_NOOP("Velmora", "Chọn ảnh, video, thư mục, hoặc cả hai (giữ ⌘ "
-                                                                      "để chọn nhiều)"))
-                            : localized(QT_TRANSLATE_NOOP("Velmora", "Chọn ảnh, thư mục, hoặc cả hai (giữ ⌘ để chọn "
-                                                                      "nhiều)"));
+    choice.message = videos ? localized(QT_TRANSLATE_NOOP("Velmora",
+                                                          "Chọn ảnh, video, thư mục, hoặc cả hai (giữ ⌘ "
+                                                          "để chọn nhiều)"))
+                            : localized(QT_TRANSLATE_NOOP("Velmora",
+                                                          "Chọn ảnh, thư mục, hoặc cả hai (giữ ⌘ để chọn "
+                                                          "nhiều)"));
     m_desktop->chooseFilesOrFolders(choice, [done = std::move(done)](Desktop::Chosen chosen) {
         if (chosen && chosen->empty()) chosen.reset();
         done(std::move(chosen));

@@ -38,7 +38,8 @@ void Library::setPreferJPEG(bool useJPEG, const Uuid& project) {
     }
     if (!switched.empty()) {
         recheckStaleUploads(switched);
-        if (m_currentID && std::find(switched.begin(), switched.end(), *m_currentID) != switched.end()) currentChanged();
+        if (m_currentID && std::find(switched.begin(), switched.end(), *m_currentID) != switched.end())
+            currentChanged();
         refreshVisible(true);
     }
     scheduleSave();

@@ -61,19 +61,19 @@ void Library::deleteProjectsAsking(const std::set<Uuid>& ids) {
         anyLive = anyLive || (project.live && project.live->on);
     }
     std::string title;
-    if (targets.size() > 1)
-        title = localized(QT_TRANSLATE_NOOP("Velmora", "Xóa %lld dự án?"), {count(targets.size())});
+    if (targets.size() > 1) title = localized(QT_TRANSLATE_NOOP("Velmora", "Xóa %lld dự án?"), {count(targets.size())});
     else if (anyLive)
         title = localized(QT_TRANSLATE_NOOP("Velmora", "Dự án “%@” đang live — vẫn xoá?"), {targets.front().name});
-    else
-        title = localized(QT_TRANSLATE_NOOP("Velmora", "Xóa dự án “%@”?"), {targets.front().name});
-    std::string message = localized(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh và các chỉnh sửa vào Thùng rác, khôi phục được "
-                                                                  "trong 30 ngày. File ảnh gốc trên ổ đĩa vẫn giữ nguyên."),
+    else title = localized(QT_TRANSLATE_NOOP("Velmora", "Xóa dự án “%@”?"), {targets.front().name});
+    std::string message = localized(QT_TRANSLATE_NOOP("Velmora",
+                                                      "%lld ảnh và các chỉnh sửa vào Thùng rác, khôi phục được "
+                                                      "trong 30 ngày. File ảnh gốc trên ổ đĩa vẫn giữ nguyên."),
                                     {count(photos.size())});
     if (anyLive)
-        message += "\n\n" + localized(QT_TRANSLATE_NOOP("Velmora", "Dự án đang gửi ảnh live cho khách: ảnh chụp tiếp sẽ "
-                                                                   "không lên album nữa. Album trên Nimbra vẫn còn, khách "
-                                                                   "vẫn xem được ảnh đã gửi."));
+        message += "\n\n" + localized(QT_TRANSLATE_NOOP("Velmora",
+                                                        "Dự án đang gửi ảnh live cho khách: ảnh chụp tiếp sẽ "
+                                                        "không lên album nữa. Album trên Nimbra vẫn còn, khách "
+                                                        "vẫn xem được ảnh đã gửi."));
     std::set<Uuid> chosen;
     for (const Album& project : targets) chosen.insert(project.id);
     showAlert(question(title, message, [this, chosen] { trashProjects(chosen); }));
@@ -82,10 +82,11 @@ void Library::deleteProjectsAsking(const std::set<Uuid>& ids) {
 void Library::deleteAlbumAsking(const Uuid& id) {
     const Album* found = album(id);
     if (!found) return;
-    showAlert(question(localized(QT_TRANSLATE_NOOP("Velmora", "Xóa album “%@”?"), {found->name}),
-                       localized(kRestorable) + " " +
-                           localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh trong album vẫn còn trong thư viện và trên ổ đĩa.")),
-                       [this, id] { trashAlbum(id); }));
+    showAlert(
+        question(localized(QT_TRANSLATE_NOOP("Velmora", "Xóa album “%@”?"), {found->name}),
+                 localized(kRestorable) + " " +
+                     localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh trong album vẫn còn trong thư viện và trên ổ đĩa.")),
+                 [this, id] { trashAlbum(id); }));
 }
 
 void Library::trash(const std::set<Uuid>& ids) {
@@ -95,8 +96,9 @@ void Library::trash(const std::set<Uuid>& ids) {
         return;
     }
     showAlert(question(localized(QT_TRANSLATE_NOOP("Velmora", "Xóa %lld ảnh và file gốc?"), {count(ids.size())}),
-                       localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh và file gốc vào Thùng rác của Velmora, khôi phục "
-                                                              "được trong 30 ngày (sau đó file bị xóa hẳn).")),
+                       localized(QT_TRANSLATE_NOOP("Velmora",
+                                                   "Ảnh và file gốc vào Thùng rác của Velmora, khôi phục "
+                                                   "được trong 30 ngày (sau đó file bị xóa hẳn).")),
                        [this, ids] { trashPhotos(ids, true); }));
 }
 
@@ -106,18 +108,19 @@ void Library::removeFromLibraryAsking(const std::set<Uuid>& ids) {
         deleteMissingAsking(ids);
         return;
     }
-    showAlert(question(localized(QT_TRANSLATE_NOOP("Velmora", "Xóa %lld ảnh khỏi thư viện?"), {count(ids.size())}),
-                       localized(kRestorable) + " " +
-                           localized(QT_TRANSLATE_NOOP("Velmora", "File gốc vẫn giữ nguyên trên ổ đĩa.")),
-                       [this, ids] { trashPhotos(ids, false); }));
+    showAlert(question(
+        localized(QT_TRANSLATE_NOOP("Velmora", "Xóa %lld ảnh khỏi thư viện?"), {count(ids.size())}),
+        localized(kRestorable) + " " + localized(QT_TRANSLATE_NOOP("Velmora", "File gốc vẫn giữ nguyên trên ổ đĩa.")),
+        [this, ids] { trashPhotos(ids, false); }));
 }
 
 void Library::deleteMissingAsking(const std::set<Uuid>& ids) {
-    showAlert(question(localized(QT_TRANSLATE_NOOP("Velmora", "Xóa hẳn %lld ảnh đã bị xóa?"), {count(ids.size())}),
-                       localized(QT_TRANSLATE_NOOP("Velmora", "File của các ảnh này không còn trên ổ đĩa. Ảnh và chỉnh "
-                                                              "sửa bị xóa hẳn khỏi thư viện, không vào Thùng rác.")),
-                       [this, ids] { trashPhotos(ids, false); },
-                       QT_TRANSLATE_NOOP("Velmora", "Xóa hẳn")));
+    showAlert(question(
+        localized(QT_TRANSLATE_NOOP("Velmora", "Xóa hẳn %lld ảnh đã bị xóa?"), {count(ids.size())}),
+        localized(QT_TRANSLATE_NOOP("Velmora",
+                                    "File của các ảnh này không còn trên ổ đĩa. Ảnh và chỉnh "
+                                    "sửa bị xóa hẳn khỏi thư viện, không vào Thùng rác.")),
+        [this, ids] { trashPhotos(ids, false); }, QT_TRANSLATE_NOOP("Velmora", "Xóa hẳn")));
 }
 
 }  // namespace velmora

@@ -23,7 +23,7 @@ constexpr double kZoomedIn = 1.01;
 constexpr double kDetailDelay = 0.35;
 constexpr double kCoveredDetailDelay = 0.05;  // the full render only needs cutting
 constexpr double kFullRenderDelay = 2.5;
-constexpr double kSharpEnough = 1.1;          // of the proxy's resolution
+constexpr double kSharpEnough = 1.1;  // of the proxy's resolution
 constexpr double kThumbnailBackgroundSide = 600;
 constexpr double kThumbnailEdge = ThumbnailStore::kQuickEdge;
 
@@ -77,7 +77,7 @@ double Library::cropFillScale(const CropSettings& crop, SizeD size) {
 }
 
 BackgroundPictures::Lookup Library::backgroundImage(const EditSettings& settings, std::optional<double> maxSide,
-                                                   std::function<void()> then) {
+                                                    std::function<void()> then) {
     const BackgroundSettings& background = settings.background;
     if (background.mode != BackgroundSettings::Mode::Image || !background.imagePath) return {true, std::nullopt};
     return m_backgrounds.find(*background.imagePath, maxSide, m_urgentQueue, std::move(then));
@@ -118,10 +118,11 @@ void Library::renderPreview() {
     Q_EMIT renderingChanged();
     m_lastPreviewRequest = {item->id, settings};
 
-    PreviewEngine::Request request{*item->proxy, item->analysis, settings, std::move(background.image), m_previewToken, false};
+    PreviewEngine::Request request{*item->proxy,   item->analysis, settings, std::move(background.image),
+                                   m_previewToken, false};
     QPointer<Library> self = this;
     m_previewEngine->request(std::move(request), [self, id = item->id](Picture image, Picture before,
-                                                                     std::optional<Histogram> histogram, Uuid token) {
+                                                                       std::optional<Histogram> histogram, Uuid token) {
         if (self) self->previewArrived(id, std::move(image), std::move(before), std::move(histogram), token);
     });
 
@@ -160,8 +161,8 @@ void Library::previewArrived(const Uuid& photo, Picture image, Picture before, s
 void Library::scheduleDetail() {
     if (m_detailWork) m_detailWork->cancel();
     const PhotoRef item = current();
-    const bool covered = item && m_fullRender && m_fullRender->id == item->id &&
-                         m_fullRender->settings == renderSettings(*item);
+    const bool covered =
+        item && m_fullRender && m_fullRender->id == item->id && m_fullRender->settings == renderSettings(*item);
     m_detailWork = after(covered ? kCoveredDetailDelay : kDetailDelay, [this] { renderDetail(); });
     if (!covered) scheduleFullRender();
 }
@@ -192,21 +193,25 @@ void Library::renderDetail() {
     const RectD& v = m_viewport->rect;
     if (m_fullRender && m_fullRender->id == item->id && m_fullRender->settings == settings && m_fullRender->image) {
         const double w = m_fullRender->image->width, h = m_fullRender->image->height;
-        const Rect cut = Rect{v.x * w, (1 - (v.y + v.height)) * h, v.width * w, v.height * h}.integral().intersected({0, 0, w, h});
+        const Rect cut =
+            Rect{v.x * w, (1 - (v.y + v.height)) * h, v.width * w, v.height * h}.integral().intersected({0, 0, w, h});
         if (cut.width >= 1 && cut.height >= 1) {
             const auto crop = [&cut](const Picture& from) -> Picture {
                 if (!from) return nullptr;
-                auto part = Bitmap::allocate(std::int64_t(cut.width), std::int64_t(cut.height), from->format, from->colorSpace);
+                auto part =
+                    Bitmap::allocate(std::int64_t(cut.width), std::int64_t(cut.height), from->format, from->colorSpace);
                 if (!part) return nullptr;
                 const std::size_t bytes = std::size_t(cut.width) * std::size_t(bytesPerPixel(from->format));
                 for (int y = 0; y < part->height; ++y)
-                    std::memcpy(part->bytes.get() + std::size_t(y) * part->rowBytes,
-                                from->row(int(cut.y) + y) + std::size_t(cut.x) * std::size_t(bytesPerPixel(from->format)), bytes);
+                    std::memcpy(
+                        part->bytes.get() + std::size_t(y) * part->rowBytes,
+                        from->row(int(cut.y) + y) + std::size_t(cut.x) * std::size_t(bytesPerPixel(from->format)),
+                        bytes);
                 return std::make_shared<const Bitmap>(std::move(*part));
             };
             if (Picture image = crop(m_fullRender->image)) {
-                setDetail(Detail{image, crop(m_fullRender->before),
-                                 {cut.x / w, 1 - cut.maxY() / h, cut.width / w, cut.height / h}});
+                setDetail(Detail{
+                    image, crop(m_fullRender->before), {cut.x / w, 1 - cut.maxY() / h, cut.width / w, cut.height / h}});
                 releaseHeldDetail();
                 return;
             }
@@ -216,20 +221,21 @@ void Library::renderDetail() {
     if (!background.ready) return;
     m_detailRendering = true;
     Q_EMIT detailRenderingChanged();
-    PreviewEngine::DetailRequest request{item->url, item->analysis, settings, std::move(background.image),
-                                         v, std::min(need, 1.0), m_previewToken};
+    PreviewEngine::DetailRequest request{item->url, item->analysis,      settings,      std::move(background.image),
+                                         v,         std::min(need, 1.0), m_previewToken};
     QPointer<Library> self = this;
-    m_previewEngine->requestDetail(std::move(request), [self, id = item->id](Picture image, Picture before, RectD rect, Uuid token) {
-        if (!self) return;
-        const bool newest = token == self->m_previewToken;
-        if (newest && self->m_detailRendering) {
-            self->m_detailRendering = false;
-            Q_EMIT self->detailRenderingChanged();
-        }
-        if (self->m_currentID != id || !newest) return;
-        self->setDetail(image ? std::optional(Detail{std::move(image), std::move(before), rect}) : std::nullopt);
-        self->releaseHeldDetail();
-    });
+    m_previewEngine->requestDetail(
+        std::move(request), [self, id = item->id](Picture image, Picture before, RectD rect, Uuid token) {
+            if (!self) return;
+            const bool newest = token == self->m_previewToken;
+            if (newest && self->m_detailRendering) {
+                self->m_detailRendering = false;
+                Q_EMIT self->detailRenderingChanged();
+            }
+            if (self->m_currentID != id || !newest) return;
+            self->setDetail(image ? std::optional(Detail{std::move(image), std::move(before), rect}) : std::nullopt);
+            self->releaseHeldDetail();
+        });
 }
 
 void Library::scheduleFullRender() {
@@ -242,8 +248,8 @@ void Library::scheduleFullRender() {
         if (m_currentID != item->id || renderSettings(*item) != settings) return;
         auto background = backgroundImage(settings, std::nullopt, [this] { scheduleFullRender(); });
         if (!background.ready) return;
-        PreviewEngine::DetailRequest request{item->url, item->analysis, settings, std::move(background.image),
-                                             {0, 0, 1, 1}, 1.0, m_previewToken};
+        PreviewEngine::DetailRequest request{
+            item->url, item->analysis, settings, std::move(background.image), {0, 0, 1, 1}, 1.0, m_previewToken};
         QPointer<Library> self = this;
         m_previewEngine->renderFull(std::move(request), [self, item, settings](Picture image, Picture before) {
             if (!self || !image || self->m_currentID != item->id || self->renderSettings(*item) != settings) return;
@@ -269,7 +275,8 @@ void Library::refreshThumbnail(const PhotoRef& item, double delaySeconds) {
         ensureLoaded(item, item->id == m_currentID, [this, item] {
             if (!item->proxy || !item->analysis) return setThumbnailsPending(m_thumbnailsPending - 1);
             const EditSettings settings = item->settings();
-            auto found = backgroundImage(settings, kThumbnailBackgroundSide, [this, item] { refreshThumbnail(item, 0); });
+            auto found =
+                backgroundImage(settings, kThumbnailBackgroundSide, [this, item] { refreshThumbnail(item, 0); });
             if (!found.ready) return setThumbnailsPending(m_thumbnailsPending - 1);
             auto background = std::move(found.image);
             // The queue stops before the library goes; what it posts back after that is dropped.
@@ -277,7 +284,8 @@ void Library::refreshThumbnail(const PhotoRef& item, double delaySeconds) {
                                     background = std::move(background), renderer = m_renderer.get()] {
                 const Rect e = proxy.extent();
                 const double s = std::min(kThumbnailEdge / std::max(e.width, e.height), 1.0);
-                const Image scaled = s < 1 ? proxy.applyingFilter("CILanczosScaleTransform", {{"inputScale", s}, {"inputAspectRatio", 1.0}})
+                const Image scaled = s < 1 ? proxy.applyingFilter("CILanczosScaleTransform",
+                                                                  {{"inputScale", s}, {"inputAspectRatio", 1.0}})
                                            : proxy;
                 const Image small = scaled.cropped({0, 0, std::floor(e.width * s), std::floor(e.height * s)});
                 auto picture = srgbPicture(*renderer, renderer->render(small, *analysis, settings, background));

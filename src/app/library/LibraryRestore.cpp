@@ -4,8 +4,8 @@
 #include "library/RestoreJournal.h"
 #include "library/ThumbnailStore.h"
 #include "library/TrashOwner.h"
-#include "util/Log.h"
 #include "util/Localized.h"
+#include "util/Log.h"
 
 #include <QPointer>
 
@@ -36,7 +36,7 @@ std::string remappedPath(const std::map<std::string, std::string>& remapped, con
 // What moving an entry's files back did.
 struct FilesBack {
     std::map<std::string, std::string> remapped;
-    long long stranded = 0;  // still in the entry's trash folder
+    long long stranded = 0;           // still in the entry's trash folder
     std::optional<fs::path> journal;  // to remove once the restore is saved
 };
 
@@ -85,14 +85,15 @@ FilesBack moveFilesBack(const std::map<std::string, std::string>& files, const f
 bool isStartOf(const fs::path& partial, const fs::path& whole) {
     std::error_code error;
     const auto partialSize = fs::file_size(partial, error);
-    if (error || !fs::is_regular_file(fs::symlink_status(partial, error)) || partialSize > fs::file_size(whole, error) ||
-        error)
+    if (error || !fs::is_regular_file(fs::symlink_status(partial, error)) ||
+        partialSize > fs::file_size(whole, error) || error)
         return false;
     std::ifstream a(partial, std::ios::binary), b(whole, std::ios::binary);
     std::vector<char> left(1 << 16), right(1 << 16);
     for (std::uintmax_t done = 0; done < partialSize;) {
         const auto n = std::streamsize(std::min<std::uintmax_t>(left.size(), partialSize - done));
-        if (!a.read(left.data(), n) || !b.read(right.data(), n) || !std::equal(left.begin(), left.begin() + n, right.begin()))
+        if (!a.read(left.data(), n) || !b.read(right.data(), n) ||
+            !std::equal(left.begin(), left.begin() + n, right.begin()))
             return false;
         done += std::uintmax_t(n);
     }
@@ -153,7 +154,8 @@ void Library::offerTrashUndo(const std::vector<Uuid>& entries) {
     const std::string message =
         found.size() == 1
             ? localized(QT_TRANSLATE_NOOP("Velmora", "Đã chuyển “%@” vào Thùng rác"), {found.front()->title})
-            : localized(QT_TRANSLATE_NOOP("Velmora", "Đã chuyển %lld mục vào Thùng rác"), {std::to_string(found.size())});
+            : localized(QT_TRANSLATE_NOOP("Velmora", "Đã chuyển %lld mục vào Thùng rác"),
+                        {std::to_string(found.size())});
     // Undone newest first, like a stack: an entry made later may hold the photos that an earlier
     // entry's album lists (two projects sharing a photo), and those must be back before that album.
     // Undone newest first: each restore's files go back on the serial trash worker, so the entries
@@ -169,8 +171,9 @@ void Library::offerTrashUndo(const std::vector<Uuid>& entries) {
                                    self->restoreThen(*id, [self, tally](bool restored) {
                                        tally->restored += restored ? 1 : 0;
                                        if (--tally->waiting > 0 || tally->restored < 2 || !self) return;
-                                       self->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã khôi phục %lld mục"),
-                                                                      {std::to_string(tally->restored)}));
+                                       self->setLastMessage(
+                                           localized(QT_TRANSLATE_NOOP("Velmora", "Đã khôi phục %lld mục"),
+                                                     {std::to_string(tally->restored)}));
                                    });
                            }});
 }
@@ -186,8 +189,9 @@ void Library::restoreThen(const Uuid& id, std::function<void(bool restored)> don
     // A snapshot goes back onto its photo; while that photo is out of the library it stays in the
     // trash rather than vanish.
     if (found->kind == TrashEntry::Kind::Snapshot && found->photoID && found->snapshot && !photo(*found->photoID)) {
-        setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Không khôi phục được “%@”: ảnh của snapshot không còn "
-                                                              "trong thư viện."),
+        setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora",
+                                                   "Không khôi phục được “%@”: ảnh của snapshot không còn "
+                                                   "trong thư viện."),
                                  {found->title}));
         return report(false);
     }
@@ -197,7 +201,8 @@ void Library::restoreThen(const Uuid& id, std::function<void(bool restored)> don
     // still under way (a quick undo of a large move), so every file has arrived before it returns.
     m_restoring.insert(id);
     ++m_trashWorkPending;
-    setTrashProgress(FileProgress{.files = 0, .totalFiles = (long long)found->files.size(), .bytes = 0, .totalBytes = 0});
+    setTrashProgress(
+        FileProgress{.files = 0, .totalFiles = (long long)found->files.size(), .bytes = 0, .totalBytes = 0});
     m_trashQueue.async([this, id, files = found->files, folder = trashFolder() / id.string(),
                         journalFolder = restoreJournalFolder(trashFolder()), owner = catalogURL(),
                         ops = m_options.fileOps, stop = m_stopWork.get_token(), done = std::move(done)]() mutable {
@@ -205,7 +210,8 @@ void Library::restoreThen(const Uuid& id, std::function<void(bool restored)> don
         {
             RestoreJournal journal(journalFolder, id, owner, *ops);
             back = moveFilesBack(files, folder, journal, *ops, stop, [this](const FileProgress& progress) {
-                QMetaObject::invokeMethod(this, [this, progress] { setTrashProgress(progress); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this, progress] { setTrashProgress(progress); }, Qt::QueuedConnection);
                 passStep("restore.moved");
             });
         }
@@ -237,7 +243,8 @@ void Library::removeAfterSave(std::vector<std::filesystem::path> journals) {
                 std::error_code ignored;
                 fs::remove(journal, ignored);
             }
-            QMetaObject::invokeMethod(this, [this] { --m_trashWorkPending; }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { --m_trashWorkPending; }, Qt::QueuedConnection);
         });
     });
 }
@@ -278,7 +285,8 @@ bool Library::finishRestore(const Uuid& id, const std::map<std::string, std::str
                                          [&](const Preset& p) { return p.id == entry.preset->id; })) {
             m_presets.push_back(*entry.preset);
             Q_EMIT presetsChanged();
-            auto tombstones = load<std::map<std::string, double>>("presetTombstones").value_or(std::map<std::string, double>{});
+            auto tombstones =
+                load<std::map<std::string, double>>("presetTombstones").value_or(std::map<std::string, double>{});
             tombstones.erase(entry.preset->id.string());
             save(tombstones, "presetTombstones");
             presetChanged(entry.preset->id, false);
@@ -317,11 +325,11 @@ bool Library::finishRestore(const Uuid& id, const std::map<std::string, std::str
     refreshVisible(true);
     scheduleSave();
     if (stranded > 0)
-        setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã khôi phục “%@” · %lld file không về được chỗ cũ, vẫn "
-                                                              "nằm trong thư mục Thùng rác"),
+        setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora",
+                                                   "Đã khôi phục “%@” · %lld file không về được chỗ cũ, vẫn "
+                                                   "nằm trong thư mục Thùng rác"),
                                  {entry.title, std::to_string(stranded)}));
-    else
-        setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã khôi phục “%@”"), {entry.title}));
+    else setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã khôi phục “%@”"), {entry.title}));
     return true;
 }
 
@@ -365,7 +373,8 @@ void Library::purge(const std::set<Uuid>& entries) {
                 fs::remove_all(folder, ignored);
             }
             passStep("purge.deleted");
-            QMetaObject::invokeMethod(this, [this] { --m_trashWorkPending; }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { --m_trashWorkPending; }, Qt::QueuedConnection);
         });
     });
 }
@@ -409,20 +418,20 @@ void Library::reconcileTrashFolder() {
                             for (const std::string& before : repair.stayed) entry->files.erase(before);
                             for (const auto& [before, placed] : repair.placed) entry->files.erase(before);
                             // A restore again brings each photo back to the file it left under a numbered name.
-                            for (PhotoRecord& record : entry->photos) record.path = remappedPath(repair.placed, record.path);
+                            for (PhotoRecord& record : entry->photos)
+                                record.path = remappedPath(repair.placed, record.path);
                         }
                         return true;
                     });
-                    if (journals.empty())
-                        scheduleSave();
-                    else
-                        removeAfterSave(journals);
+                    if (journals.empty()) scheduleSave();
+                    else removeAfterSave(journals);
                 }
                 if (unowned.empty()) return;
                 for (const fs::path& folder : unowned)
                     Log::warning("trash", "kept " + folder.string() + ": no trash entry owns it");
-                setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Có %lld thư mục trong Thùng rác không thuộc mục "
-                                                                      "nào; đã giữ nguyên tại “%@”."),
+                setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora",
+                                                           "Có %lld thư mục trong Thùng rác không thuộc mục "
+                                                           "nào; đã giữ nguyên tại “%@”."),
                                          {std::to_string(unowned.size()), trashFolder().string()}));
             },
             Qt::QueuedConnection);

@@ -2,7 +2,6 @@
 // the main window's navigation between home, project, edit view, Nimbra and the camera panels.
 #include "library/Library.h"
 
-
 #include <algorithm>
 
 namespace velmora {
@@ -65,8 +64,8 @@ void Library::select(const PhotoRef& item, bool extend, bool range) {
     }
 
     // In the edit view a command- or shift-click grows the selection around the edited photo.
-    const bool keepEdited = m_viewMode == ViewMode::Edit && (extend || range) && m_currentID &&
-                            m_selection.contains(*m_currentID);
+    const bool keepEdited =
+        m_viewMode == ViewMode::Edit && (extend || range) && m_currentID && m_selection.contains(*m_currentID);
     if (!keepEdited) setCurrentID(id);
 }
 
@@ -150,10 +149,8 @@ void Library::open(const PhotoRef& item) {
 }
 
 void Library::backToProject() {
-    if (m_viewMode == ViewMode::Edit)
-        setViewMode(ViewMode::Grid);
-    else
-        goHome();
+    if (m_viewMode == ViewMode::Edit) setViewMode(ViewMode::Grid);
+    else goHome();
 }
 
 void Library::goHome() {

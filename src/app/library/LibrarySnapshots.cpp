@@ -20,16 +20,17 @@ std::string trimmed(const std::string& text) {
 
 std::string Library::defaultSnapshotName(const PhotoItem& photo) const {
     const QDateTime when = QDateTime::fromMSecsSinceEpoch(qint64(m_options.clock().unixSeconds() * 1000));
-    return localized(QT_TRANSLATE_NOOP("Velmora", "Snapshot %lld · %@"),
-                     {std::to_string(photo.snapshots().size() + 1),
-                      when.toLocalTime().toString("dd/MM HH:mm").toStdString()});
+    return localized(
+        QT_TRANSLATE_NOOP("Velmora", "Snapshot %lld · %@"),
+        {std::to_string(photo.snapshots().size() + 1), when.toLocalTime().toString("dd/MM HH:mm").toStdString()});
 }
 
 void Library::promptSnapshot() {
     const PhotoRef item = current();
     if (!item) return;
     showAlert({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Lưu snapshot")),
-               .message = localized(QT_TRANSLATE_NOOP("Velmora", "Lưu trạng thái chỉnh sửa hiện tại của ảnh để quay lại sau.")),
+               .message = localized(
+                   QT_TRANSLATE_NOOP("Velmora", "Lưu trạng thái chỉnh sửa hiện tại của ảnh để quay lại sau.")),
                .confirmButton = localized(QT_TRANSLATE_NOOP("Velmora", "Lưu")),
                .cancelButton = localized(QT_TRANSLATE_NOOP("Velmora", "Hủy")),
                .textField = defaultSnapshotName(*item),
@@ -57,7 +58,8 @@ void Library::addSnapshot(const std::string& name) {
 
 void Library::updateSnapshot(const Uuid& id) {
     changeSnapshots([&](std::vector<Snapshot>& snapshots, const PhotoItem& item) {
-        const auto found = std::find_if(snapshots.begin(), snapshots.end(), [&](const Snapshot& s) { return s.id == id; });
+        const auto found =
+            std::find_if(snapshots.begin(), snapshots.end(), [&](const Snapshot& s) { return s.id == id; });
         if (found == snapshots.end()) return false;
         found->settings = item.settings();
         found->date = m_options.clock();
@@ -78,14 +80,15 @@ void Library::deleteSnapshotAsking(const Uuid& id) {
     const auto& snapshots = item->snapshots();
     const auto found = std::find_if(snapshots.begin(), snapshots.end(), [&](const Snapshot& s) { return s.id == id; });
     if (found == snapshots.end()) return;
-    showAlert({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Xoá snapshot “%@”?"), {found->name}),
-               .message = localized(QT_TRANSLATE_NOOP("Velmora", "Chuyển vào Thùng rác, khôi phục được trong 30 ngày.")) +
-                          " " + localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh vẫn giữ chỉnh sửa hiện tại.")),
-               .confirmButton = localized(QT_TRANSLATE_NOOP("Velmora", "Chuyển vào Thùng rác")),
-               .cancelButton = localized(QT_TRANSLATE_NOOP("Velmora", "Hủy")),
-               .textField = std::nullopt,
-               .warning = true,
-               .confirmed = [this, id](const std::string&) { trashSnapshot(id); }});
+    showAlert(
+        {.title = localized(QT_TRANSLATE_NOOP("Velmora", "Xoá snapshot “%@”?"), {found->name}),
+         .message = localized(QT_TRANSLATE_NOOP("Velmora", "Chuyển vào Thùng rác, khôi phục được trong 30 ngày.")) +
+                    " " + localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh vẫn giữ chỉnh sửa hiện tại.")),
+         .confirmButton = localized(QT_TRANSLATE_NOOP("Velmora", "Chuyển vào Thùng rác")),
+         .cancelButton = localized(QT_TRANSLATE_NOOP("Velmora", "Hủy")),
+         .textField = std::nullopt,
+         .warning = true,
+         .confirmed = [this, id](const std::string&) { trashSnapshot(id); }});
 }
 
 }  // namespace velmora

@@ -12,14 +12,11 @@ namespace {
 
 bool validAlbumID(const QString& id) {
     if (id.isEmpty() || id.size() > 64) return false;
-    return std::all_of(id.begin(), id.end(), [](QChar c) {
-        return c.unicode() < 128 && (c.isLetterOrNumber() || c == u'-' || c == u'_');
-    });
+    return std::all_of(id.begin(), id.end(),
+                       [](QChar c) { return c.unicode() < 128 && (c.isLetterOrNumber() || c == u'-' || c == u'_'); });
 }
 
-bool isDirectory(const QUrl& url) {
-    return url.path().endsWith(u'/') || QFileInfo(url.toLocalFile()).isDir();
-}
+bool isDirectory(const QUrl& url) { return url.path().endsWith(u'/') || QFileInfo(url.toLocalFile()).isDir(); }
 
 std::filesystem::path standardised(const QString& path) { return QDir::cleanPath(path).toStdString(); }
 

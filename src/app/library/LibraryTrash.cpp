@@ -51,7 +51,8 @@ void Library::trashProjects(const std::set<Uuid>& ids) {
         if (!ids.contains(project.id)) continue;
         std::set<Uuid> elsewhere;
         for (const Album& other : albums())
-            if (other.kind.isSession() && other.id != project.id) elsewhere.insert(other.photoIDs.begin(), other.photoIDs.end());
+            if (other.kind.isSession() && other.id != project.id)
+                elsewhere.insert(other.photoIDs.begin(), other.photoIDs.end());
         std::set<Uuid> own;
         for (const Uuid& id : project.photoIDs)
             if (!elsewhere.contains(id)) own.insert(id);
@@ -136,7 +137,8 @@ void Library::trashPhotos(const std::set<Uuid>& ids, bool moveFiles) {
             const std::string before = item->url.string();
             if (entry.files.contains(before)) continue;
             // The prefix keeps apart files of one name from different folders.
-            const fs::path after = folder / (Uuid::random().string().substr(0, 8) + "-" + item->url.filename().string());
+            const fs::path after =
+                folder / (Uuid::random().string().substr(0, 8) + "-" + item->url.filename().string());
             entry.files[before] = after.string();
             moves.emplace_back(item->url, after);
         }
@@ -191,7 +193,8 @@ void Library::moveIntoTrash(const Uuid& made, std::vector<std::pair<fs::path, fs
             passStep("trash.moved");
             ++progress.files;
             progress.bytes += sizes[i];
-            QMetaObject::invokeMethod(this, [this, progress] { setTrashProgress(progress); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, progress] { setTrashProgress(progress); }, Qt::QueuedConnection);
         }
         QMetaObject::invokeMethod(
             this,
@@ -213,8 +216,9 @@ void Library::keepOutOfTrash(const Uuid& made, const std::vector<std::string>& s
         return true;
     });
     scheduleSave();
-    setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Không chuyển được %lld file vào Thùng rác; file vẫn "
-                                                          "nằm ở chỗ cũ."),
+    setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora",
+                                               "Không chuyển được %lld file vào Thùng rác; file vẫn "
+                                               "nằm ở chỗ cũ."),
                              {std::to_string(stayed.size())}));
 }
 

@@ -106,7 +106,8 @@ void Library::updateStaleUploads(const Album* album) {
     const std::vector<Uuid> ids = staleUploads(album);
     if (ids.empty()) return;
     refreshUploads(ids);
-    setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đang cập nhật %lld ảnh đã chỉnh lại"), {std::to_string(ids.size())}));
+    setLastMessage(
+        localized(QT_TRANSLATE_NOOP("Velmora", "Đang cập nhật %lld ảnh đã chỉnh lại"), {std::to_string(ids.size())}));
 }
 
 void Library::refreshUploads(const std::vector<Uuid>& ids) {
@@ -213,7 +214,7 @@ std::vector<RefreshStage> Library::refreshStages() const {
     for (const Uuid& id : m_uploadRun->ids) {
         const auto found = newest.find(id);
         stages.push_back(found != newest.end() && found->second != ExportJob::PhotoState::Done ? stageOf(found->second)
-                                                                                             : stageAfterExport(id));
+                                                                                               : stageAfterExport(id));
     }
     return stages;
 }

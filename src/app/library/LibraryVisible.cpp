@@ -38,21 +38,15 @@ std::vector<PhotoRef> Library::photos(const LibrarySource& source) const {
     case Kind::Folder:
         return itemsWhere(items(), [&](const PhotoItem& p) { return p.url.parent_path().string() == source.folder; });
     case Kind::Overview:
-    case Kind::All:
-        return items();
+    case Kind::All: return items();
     case Kind::Recent:
         if (!lastImportBatch()) return {};
         return itemsWhere(items(), [&](const PhotoItem& p) { return p.importBatch == lastImportBatch(); });
-    case Kind::Picks:
-        return itemsWhere(items(), [](const PhotoItem& p) { return p.flag() == PhotoFlag::Pick; });
-    case Kind::Edited:
-        return itemsWhere(items(), [](const PhotoItem& p) { return p.isEdited(); });
-    case Kind::Exported:
-        return itemsWhere(items(), [](const PhotoItem& p) { return p.exportedURL().has_value(); });
-    case Kind::Tethered:
-        return itemsWhere(items(), [](const PhotoItem& p) { return p.fromCamera; });
-    case Kind::Rejected:
-        return itemsWhere(items(), [](const PhotoItem& p) { return p.flag() == PhotoFlag::Reject; });
+    case Kind::Picks: return itemsWhere(items(), [](const PhotoItem& p) { return p.flag() == PhotoFlag::Pick; });
+    case Kind::Edited: return itemsWhere(items(), [](const PhotoItem& p) { return p.isEdited(); });
+    case Kind::Exported: return itemsWhere(items(), [](const PhotoItem& p) { return p.exportedURL().has_value(); });
+    case Kind::Tethered: return itemsWhere(items(), [](const PhotoItem& p) { return p.fromCamera; });
+    case Kind::Rejected: return itemsWhere(items(), [](const PhotoItem& p) { return p.flag() == PhotoFlag::Reject; });
     case Kind::Unfiled: {
         std::unordered_set<Uuid> inProjects;
         for (const Album& a : albums())
@@ -128,9 +122,7 @@ const Album* Library::currentProject() const {
     return source().kind == LibrarySource::Kind::Album ? album(source().albumID) : nullptr;
 }
 
-const Album* Library::activeSession() const {
-    return activeSessionID() ? album(*activeSessionID()) : nullptr;
-}
+const Album* Library::activeSession() const { return activeSessionID() ? album(*activeSessionID()) : nullptr; }
 
 std::string Library::title(const LibrarySource& source) const {
     using Kind = LibrarySource::Kind;

@@ -80,7 +80,8 @@ EditSettings Library::warmUpSettings() {
     return settings;
 }
 
-void Library::warmUp(std::function<void(const std::string& title, double progress)> report, std::function<void()> done) {
+void Library::warmUp(std::function<void(const std::string& title, double progress)> report,
+                     std::function<void()> done) {
     QPointer<Library> self = this;
     const auto onMain = [self](std::function<void()> work) {
         if (self) QMetaObject::invokeMethod(self.data(), std::move(work), Qt::QueuedConnection);
@@ -119,7 +120,8 @@ void Library::warmUp(std::function<void(const std::string& title, double progres
                 const auto analysis = PhotoAnalyzer::analyze(*proxy, false);
                 step(QT_TRANSLATE_NOOP("Velmora", "Chuẩn bị công cụ làm đẹp"), 0.8);
                 const Image rendered = renderer->render(*proxy, *analysis, warmUpSettings()).cropped(proxy->extent());
-                (void)renderer->context().createBitmap(rendered, rendered.extent().integral(), PixelFormat::RGBA8, ColorSpace::sRGB);
+                (void)renderer->context().createBitmap(rendered, rendered.extent().integral(), PixelFormat::RGBA8,
+                                                       ColorSpace::sRGB);
             }
         std::fprintf(stderr, "TIMING warm-up %.2f s\n", secondsSince(start));
         onMain(done);

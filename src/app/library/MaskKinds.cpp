@@ -9,7 +9,9 @@ namespace velmora {
 namespace {
 
 // Not-a-number (a zero-sized drag area) counts as the smallest radius.
-double radius(double distance) { return std::isnan(distance) ? kMinRadialRadius : std::max(distance, kMinRadialRadius); }
+double radius(double distance) {
+    return std::isnan(distance) ? kMinRadialRadius : std::max(distance, kMinRadialRadius);
+}
 
 }  // namespace
 

@@ -137,7 +137,7 @@ void PhotoCatalog::announce(Change change) {
 void PhotoCatalog::endBatch() {
     if (--m_batchDepth > 0) return;
     // Photos first: album and trash views count the photos they name.
-    constexpr std::array order{Change::Items,         Change::Albums,         Change::AlbumFolders,
+    constexpr std::array order{Change::Items,         Change::Albums,          Change::AlbumFolders,
                                Change::ActiveSession, Change::LastImportBatch, Change::Trash};
     const unsigned pending = std::exchange(m_pending, 0);
     for (const Change change : order)

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "camera/LoopTimer.h"
 #include "library/Album.h"
 #include "library/CatalogStore.h"
 #include "library/PhotoItem.h"
 #include "library/TrashEntry.h"
-#include "camera/LoopTimer.h"
 #include "util/Error.h"
 #include "util/Uuid.h"
 
@@ -32,8 +32,14 @@ class PhotoCatalog : public QObject {
     Q_OBJECT
 
 public:
-    enum class Change : unsigned { Items = 1, Albums = 2, AlbumFolders = 4, Trash = 8, ActiveSession = 16,
-                                   LastImportBatch = 32 };
+    enum class Change : unsigned {
+        Items = 1,
+        Albums = 2,
+        AlbumFolders = 4,
+        Trash = 8,
+        ActiveSession = 16,
+        LastImportBatch = 32
+    };
 
     // `loop` times the save debounce (its clock: a test's moves by hand).
     PhotoCatalog(MainLoop& loop, std::chrono::milliseconds saveDelay, QObject* parent = nullptr);

@@ -11,7 +11,8 @@ namespace velmora {
 PhotoItem::PhotoItem(Uuid id, std::filesystem::path url, EditSettings settings, bool fromCamera, QObject* parent)
     : QObject(parent), id(id), url(std::move(url)), fromCamera(fromCamera), m_settings(std::move(settings)) {}
 
-PhotoItem::PhotoItem(const PhotoRecord& r, QObject* parent) : PhotoItem(r.id, r.path, r.settings, r.fromCamera, parent) {
+PhotoItem::PhotoItem(const PhotoRecord& r, QObject* parent)
+    : PhotoItem(r.id, r.path, r.settings, r.fromCamera, parent) {
     m_rating = r.rating;
     m_flag = r.flag;
     m_label = r.label;

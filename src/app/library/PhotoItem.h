@@ -67,7 +67,7 @@ public:
     } fullSize;
     std::vector<EditSettings> undoStack;  // newest last
     std::vector<EditSettings> redoStack;
-    Date lastUndoPush{-1e18};             // the distant past
+    Date lastUndoPush{-1e18};                       // the distant past
     std::shared_ptr<const PhotoAnalysis> analysis;  // of the loaded photo; none until analysed
     std::optional<Image> proxy;                     // working image, at most 2048 px; none until loaded
     std::shared_ptr<const Bitmap> before;           // the unedited photo as shown; none until loaded

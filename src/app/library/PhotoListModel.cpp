@@ -97,9 +97,9 @@ void PhotoListModel::startOrdering() {
 void PhotoListModel::applyOrder(std::uint64_t generation, std::vector<Uuid> order) {
     if (generation != m_generation) return;  // a newer ordering is under way
     setOrdering(false);
-    const bool same = order.size() == m_rows.size() &&
-                      std::equal(order.begin(), order.end(), m_rows.begin(),
-                                 [](const Uuid& id, const RowRef& row) { return row->id == id; });
+    const bool same =
+        order.size() == m_rows.size() && std::equal(order.begin(), order.end(), m_rows.begin(),
+                                                    [](const Uuid& id, const RowRef& row) { return row->id == id; });
     if (same) return;
     const bool countChanges = order.size() != m_rows.size();
     beginResetModel();
@@ -159,9 +159,9 @@ QVariant PhotoListModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> PhotoListModel::roleNames() const {
-    return {{PhotoIdRole, "photoId"},   {NameRole, "name"},         {RatingRole, "rating"},
-            {FlagRole, "flag"},         {LabelRole, "label"},       {EditedRole, "edited"},
-            {ExportedRole, "exported"}, {BlurryRole, "blurry"},     {ThumbnailKeyRole, "thumbnailKey"}};
+    return {{PhotoIdRole, "photoId"},   {NameRole, "name"},     {RatingRole, "rating"},
+            {FlagRole, "flag"},         {LabelRole, "label"},   {EditedRole, "edited"},
+            {ExportedRole, "exported"}, {BlurryRole, "blurry"}, {ThumbnailKeyRole, "thumbnailKey"}};
 }
 
 }  // namespace velmora

@@ -20,7 +20,7 @@ struct PhotoLoad {
     std::optional<Image> proxy;  // at most `maxSide` on its long side
     std::shared_ptr<const PhotoAnalysis> analysis;
     PhotoItem::Size fullSize;
-    Picture display;  // 8-bit RGBA
+    Picture display;      // 8-bit RGBA
     bool failed = false;  // the file could not be decoded at all
 
     bool succeeded() const { return proxy && analysis && !failed; }

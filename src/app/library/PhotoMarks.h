@@ -20,7 +20,7 @@ struct LabelColor {
 };
 
 inline constexpr std::array kAllPhotoFlags{PhotoFlag::None, PhotoFlag::Pick, PhotoFlag::Reject};
-inline constexpr std::array kAllColorLabels{ColorLabel::None, ColorLabel::Red,  ColorLabel::Yellow,
+inline constexpr std::array kAllColorLabels{ColorLabel::None,  ColorLabel::Red,  ColorLabel::Yellow,
                                             ColorLabel::Green, ColorLabel::Blue, ColorLabel::Purple};
 
 // Nothing for a value that names no case.

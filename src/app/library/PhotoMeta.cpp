@@ -56,8 +56,7 @@ std::string PhotoMeta::exposureText() const {
     if (aperture && std::isfinite(*aperture)) parts.push_back(formatted("f/%.1f", *aperture));
     // An exposure of zero (or one whose reciprocal does not fit) has no readable form; it is left out.
     if (shutter && std::isfinite(*shutter)) {
-        if (*shutter >= 1)
-            parts.push_back(formatted("%.1fs", *shutter));
+        if (*shutter >= 1) parts.push_back(formatted("%.1fs", *shutter));
         else if (const auto reciprocal = *shutter != 0 ? roundedInteger(1 / *shutter) : std::nullopt)
             parts.push_back("1/" + std::to_string(*reciprocal) + "s");
     }

@@ -21,8 +21,8 @@ struct PhotoMeta {
     std::optional<double> focal;     // millimetres
     long long width = 0;             // pixels as displayed (after orientation)
     long long height = 0;
-    std::int64_t fileSize = 0;       // bytes
-    std::optional<double> sharpness; // filled by the sharpness measurement, never by read()
+    std::int64_t fileSize = 0;        // bytes
+    std::optional<double> sharpness;  // filled by the sharpness measurement, never by read()
 
     // Never fails: whatever cannot be read stays absent (or 0).
     static PhotoMeta read(const std::filesystem::path& file);

@@ -38,7 +38,8 @@ PhotoMeta PhotoMeta::read(const std::filesystem::path& file) {
     meta.height = swapsSides(orientation) ? width : height;
 
     if (exif) {
-        if (const auto& date = exif->dateTimeOriginal ? exif->dateTimeOriginal : exif->dateTime) meta.captureDate = parseExifDate(*date);
+        if (const auto& date = exif->dateTimeOriginal ? exif->dateTimeOriginal : exif->dateTime)
+            meta.captureDate = parseExifDate(*date);
         meta.camera = cameraName(exif->make.value_or(""), exif->model.value_or(""));
         meta.lens = exif->lensModel ? exif->lensModel : exif->auxLensModel;
         meta.iso = exif->iso;

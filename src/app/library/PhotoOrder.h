@@ -34,9 +34,7 @@ void sortPhotos(std::vector<Ref>& photos, SortKey key, bool ascending) {
         return ascending ? sortDate(*a) < sortDate(*b) : sortDate(*a) > sortDate(*b);
     };
     switch (key) {
-    case SortKey::CaptureDate:
-        std::stable_sort(photos.begin(), photos.end(), byDate);
-        return;
+    case SortKey::CaptureDate: std::stable_sort(photos.begin(), photos.end(), byDate); return;
     case SortKey::Added:
         std::stable_sort(photos.begin(), photos.end(), [ascending](const Ref& a, const Ref& b) {
             return ascending ? addedDate(*a) < addedDate(*b) : addedDate(*a) > addedDate(*b);
@@ -57,7 +55,8 @@ void sortPhotos(std::vector<Ref>& photos, SortKey key, bool ascending) {
     }
     case SortKey::Rating:
         std::stable_sort(photos.begin(), photos.end(), [&](const Ref& a, const Ref& b) {
-            if (ratingOf(*a) != ratingOf(*b)) return ascending ? ratingOf(*a) < ratingOf(*b) : ratingOf(*a) > ratingOf(*b);
+            if (ratingOf(*a) != ratingOf(*b))
+                return ascending ? ratingOf(*a) < ratingOf(*b) : ratingOf(*a) > ratingOf(*b);
             return byDate(a, b);
         });
         return;

@@ -35,8 +35,6 @@ bool PhotoRow::matches(std::string_view text) const {
     return false;
 }
 
-QString PhotoRow::thumbnailKey() const {
-    return QString::fromStdString(id.string() + (edited ? "_e" : "_q"));
-}
+QString PhotoRow::thumbnailKey() const { return QString::fromStdString(id.string() + (edited ? "_e" : "_q")); }
 
 }  // namespace velmora

@@ -19,8 +19,8 @@ class PhotoItem;
 // safe to read on any thread.
 struct PhotoRow {
     Uuid id;
-    QString name;              // as shown, virtual copies named as such
-    std::string searchName;    // the same, for the text filter
+    QString name;            // as shown, virtual copies named as such
+    std::string searchName;  // the same, for the text filter
     long long rating = 0;
     PhotoFlag flag = PhotoFlag::None;
     ColorLabel label = ColorLabel::None;

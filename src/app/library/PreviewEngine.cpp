@@ -147,7 +147,8 @@ PreviewEngine::PreviewResult PreviewEngine::renderPreview(const Request& r) cons
 
     HistogramReading reading = measureHistogram(rendered, m_renderer.context());
     if (reading.blackShare > kBrokenBlackShare &&
-        measureHistogram(m_renderer.display(r.proxy, *r.analysis), m_renderer.context()).blackShare < kPhotoBlackShare) {
+        measureHistogram(m_renderer.display(r.proxy, *r.analysis), m_renderer.context()).blackShare <
+            kPhotoBlackShare) {
         m_renderer.dropStageCache();
         rendered = renderOnce(false);
         reading = measureHistogram(rendered, m_renderer.context());
@@ -206,9 +207,10 @@ void PreviewEngine::runDetail(PendingDetail job) {
 PreviewEngine::DetailResult PreviewEngine::renderDetail(const DetailRequest& r) {
     const auto full = r.analysis ? fullImage(r.url) : std::nullopt;
     if (!full) return {};
-    const Image scaled = r.scale < kFullResolution
-                             ? full->applyingFilter("CILanczosScaleTransform", {{"inputScale", r.scale}, {"inputAspectRatio", 1.0}})
-                             : *full;
+    const Image scaled =
+        r.scale < kFullResolution
+            ? full->applyingFilter("CILanczosScaleTransform", {{"inputScale", r.scale}, {"inputAspectRatio", 1.0}})
+            : *full;
     const Image base = scaled.cropped(wholePixels(scaled));
     const Image rendered = m_renderer.render(base, *r.analysis, r.settings, r.background);
     const Rect e = rendered.extent();

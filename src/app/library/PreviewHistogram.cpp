@@ -15,7 +15,8 @@ int binOf(float encoded) { return std::clamp(int(encoded * Histogram::kBins), 0,
 
 float peakOf(std::initializer_list<const std::array<float, Histogram::kBins>*> channels) {
     float peak = kMinimumPeak;
-    for (const auto* channel : channels) peak = std::max(peak, *std::max_element(channel->begin() + 1, channel->end() - 1));
+    for (const auto* channel : channels)
+        peak = std::max(peak, *std::max_element(channel->begin() + 1, channel->end() - 1));
     return peak;
 }
 
@@ -33,7 +34,8 @@ HistogramReading measureHistogram(const Image& image, const RenderContext& conte
     const Image small = scale < 1 ? image.transformed(Affine::scale(scale, scale)) : image;
     // Whole pixels only: a partly covered edge row would count as darker values.
     const Rect s = small.extent();
-    const Rect area{std::ceil(s.x), std::ceil(s.y), std::floor(s.maxX()) - std::ceil(s.x), std::floor(s.maxY()) - std::ceil(s.y)};
+    const Rect area{std::ceil(s.x), std::ceil(s.y), std::floor(s.maxX()) - std::ceil(s.x),
+                    std::floor(s.maxY()) - std::ceil(s.y)};
     const auto pixels = context.createBitmap(small, area, PixelFormat::RGBAf, ColorSpace::sRGB);
     if (!pixels || pixels->width <= 0 || pixels->height <= 0) return {};
 

@@ -12,12 +12,18 @@ using DoubleField = SectionReset::DoubleField;
 
 const std::vector<DoubleField>& effectPaths() {
     static const std::vector<DoubleField> paths{
-        VELMORA_FIELD(basic.vignette),          VELMORA_FIELD(basic.extra.vignetteMidpoint),
-        VELMORA_FIELD(basic.extra.vignetteRoundness), VELMORA_FIELD(basic.extra.vignetteFeather),
-        VELMORA_FIELD(basic.extra.vignetteHighlights), VELMORA_FIELD(basic.extra.grain),
-        VELMORA_FIELD(basic.extra.grainSize),   VELMORA_FIELD(basic.extra.grainRoughness),
-        VELMORA_FIELD(basic.extra.glow),        VELMORA_FIELD(basic.extra.halation),
-        VELMORA_FIELD(basic.extra.flash),       VELMORA_FIELD(basic.extra.sun),
+        VELMORA_FIELD(basic.vignette),
+        VELMORA_FIELD(basic.extra.vignetteMidpoint),
+        VELMORA_FIELD(basic.extra.vignetteRoundness),
+        VELMORA_FIELD(basic.extra.vignetteFeather),
+        VELMORA_FIELD(basic.extra.vignetteHighlights),
+        VELMORA_FIELD(basic.extra.grain),
+        VELMORA_FIELD(basic.extra.grainSize),
+        VELMORA_FIELD(basic.extra.grainRoughness),
+        VELMORA_FIELD(basic.extra.glow),
+        VELMORA_FIELD(basic.extra.halation),
+        VELMORA_FIELD(basic.extra.flash),
+        VELMORA_FIELD(basic.extra.sun),
         VELMORA_FIELD(basic.extra.shadow),
     };
     return paths;
@@ -41,12 +47,18 @@ SectionReset SectionReset::fields(std::vector<DoubleField> paths) {
 
 const std::vector<DoubleField>& SectionReset::bodyPaths() {
     static const std::vector<DoubleField> paths{
-        VELMORA_FIELD(beauty.legLengthen),       VELMORA_FIELD(beauty.heightLengthen),
-        VELMORA_FIELD(beauty.neckLengthen),      VELMORA_FIELD(beauty.waistSlim),
-        VELMORA_FIELD(beauty.armSlim),           VELMORA_FIELD(beauty.legSlim),
-        VELMORA_FIELD(beauty.extra.shoulderWidth), VELMORA_FIELD(beauty.extra.chest),
-        VELMORA_FIELD(beauty.extra.hipWidth),    VELMORA_FIELD(beauty.extra.bellySlim),
-        VELMORA_FIELD(beauty.extra.neckSlim),    VELMORA_FIELD(beauty.extra.bodySlim),
+        VELMORA_FIELD(beauty.legLengthen),
+        VELMORA_FIELD(beauty.heightLengthen),
+        VELMORA_FIELD(beauty.neckLengthen),
+        VELMORA_FIELD(beauty.waistSlim),
+        VELMORA_FIELD(beauty.armSlim),
+        VELMORA_FIELD(beauty.legSlim),
+        VELMORA_FIELD(beauty.extra.shoulderWidth),
+        VELMORA_FIELD(beauty.extra.chest),
+        VELMORA_FIELD(beauty.extra.hipWidth),
+        VELMORA_FIELD(beauty.extra.bellySlim),
+        VELMORA_FIELD(beauty.extra.neckSlim),
+        VELMORA_FIELD(beauty.extra.bodySlim),
     };
     return paths;
 }
@@ -76,16 +88,16 @@ const SectionReset& SectionReset::whiteBalance() {
 }
 
 const SectionReset& SectionReset::tone() {
-    static const SectionReset section = fields({VELMORA_FIELD(basic.exposure), VELMORA_FIELD(basic.contrast),
-                                                VELMORA_FIELD(basic.highlights), VELMORA_FIELD(basic.shadows),
-                                                VELMORA_FIELD(basic.whites), VELMORA_FIELD(basic.blacks)});
+    static const SectionReset section =
+        fields({VELMORA_FIELD(basic.exposure), VELMORA_FIELD(basic.contrast), VELMORA_FIELD(basic.highlights),
+                VELMORA_FIELD(basic.shadows), VELMORA_FIELD(basic.whites), VELMORA_FIELD(basic.blacks)});
     return section;
 }
 
 const SectionReset& SectionReset::presence() {
-    static const SectionReset section = fields({VELMORA_FIELD(basic.texture), VELMORA_FIELD(basic.clarity),
-                                                VELMORA_FIELD(basic.dehaze), VELMORA_FIELD(basic.vibrance),
-                                                VELMORA_FIELD(basic.saturation)});
+    static const SectionReset section =
+        fields({VELMORA_FIELD(basic.texture), VELMORA_FIELD(basic.clarity), VELMORA_FIELD(basic.dehaze),
+                VELMORA_FIELD(basic.vibrance), VELMORA_FIELD(basic.saturation)});
     return section;
 }
 
@@ -200,17 +212,17 @@ const SectionReset& SectionReset::groups() {
 }
 
 const SectionReset& SectionReset::skin() {
-    static const SectionReset section = fields({VELMORA_FIELD(beauty.skinSmooth), VELMORA_FIELD(beauty.skinTexture),
-                                                VELMORA_FIELD(beauty.shine), VELMORA_FIELD(beauty.evenTone),
-                                                VELMORA_FIELD(beauty.skinBrighten), VELMORA_FIELD(beauty.skinWarmth)});
+    static const SectionReset section =
+        fields({VELMORA_FIELD(beauty.skinSmooth), VELMORA_FIELD(beauty.skinTexture), VELMORA_FIELD(beauty.shine),
+                VELMORA_FIELD(beauty.evenTone), VELMORA_FIELD(beauty.skinBrighten), VELMORA_FIELD(beauty.skinWarmth)});
     return section;
 }
 
 const SectionReset& SectionReset::face() {
-    static const SectionReset section = fields({VELMORA_FIELD(beauty.faceSlim), VELMORA_FIELD(beauty.jawSlim),
-                                                VELMORA_FIELD(beauty.chinLength), VELMORA_FIELD(beauty.noseSlim),
-                                                VELMORA_FIELD(beauty.headSmaller), VELMORA_FIELD(beauty.eyeEnlarge),
-                                                VELMORA_FIELD(beauty.lipsFuller)});
+    static const SectionReset section =
+        fields({VELMORA_FIELD(beauty.faceSlim), VELMORA_FIELD(beauty.jawSlim), VELMORA_FIELD(beauty.chinLength),
+                VELMORA_FIELD(beauty.noseSlim), VELMORA_FIELD(beauty.headSmaller), VELMORA_FIELD(beauty.eyeEnlarge),
+                VELMORA_FIELD(beauty.lipsFuller)});
     return section;
 }
 
@@ -230,10 +242,9 @@ const SectionReset& SectionReset::clothes() {
 
 const SectionReset& SectionReset::beautyBasic() {
     static const SectionReset section{[](EditSettings& s) {
-        fromNeutral(s, {VELMORA_FIELD(beauty.skinSmooth), VELMORA_FIELD(beauty.blemish),
-                        VELMORA_FIELD(beauty.evenTone), VELMORA_FIELD(beauty.skinBrighten),
-                        VELMORA_FIELD(beauty.darkCircles), VELMORA_FIELD(beauty.faceSlim),
-                        VELMORA_FIELD(beauty.jawSlim), VELMORA_FIELD(beauty.eyeEnlarge),
+        fromNeutral(s, {VELMORA_FIELD(beauty.skinSmooth), VELMORA_FIELD(beauty.blemish), VELMORA_FIELD(beauty.evenTone),
+                        VELMORA_FIELD(beauty.skinBrighten), VELMORA_FIELD(beauty.darkCircles),
+                        VELMORA_FIELD(beauty.faceSlim), VELMORA_FIELD(beauty.jawSlim), VELMORA_FIELD(beauty.eyeEnlarge),
                         VELMORA_FIELD(beauty.noseSlim), VELMORA_FIELD(beauty.eyeBrighten)});
         BeautyExtras& e = s.beauty.extra;
         e.rosy = 0;
@@ -247,11 +258,10 @@ const SectionReset& SectionReset::beautyBasic() {
 
 const SectionReset& SectionReset::faceBlemishes() {
     static const SectionReset section{[](EditSettings& s) {
-        fromNeutral(s, {VELMORA_FIELD(beauty.blemish), VELMORA_FIELD(beauty.redness),
-                        VELMORA_FIELD(beauty.darkCircles), VELMORA_FIELD(beauty.eyeBags),
-                        VELMORA_FIELD(beauty.crowsFeet), VELMORA_FIELD(beauty.foreheadLines),
-                        VELMORA_FIELD(beauty.smileLines), VELMORA_FIELD(beauty.neckLines),
-                        VELMORA_FIELD(beauty.armpit), VELMORA_FIELD(beauty.shine)});
+        fromNeutral(s, {VELMORA_FIELD(beauty.blemish), VELMORA_FIELD(beauty.redness), VELMORA_FIELD(beauty.darkCircles),
+                        VELMORA_FIELD(beauty.eyeBags), VELMORA_FIELD(beauty.crowsFeet),
+                        VELMORA_FIELD(beauty.foreheadLines), VELMORA_FIELD(beauty.smileLines),
+                        VELMORA_FIELD(beauty.neckLines), VELMORA_FIELD(beauty.armpit), VELMORA_FIELD(beauty.shine)});
         BeautyExtras& e = s.beauty.extra;
         e.aiBlemish = 0, e.moleRemove = 0, e.glabella = 0, e.mouthLines = 0;
         e.smileLinesR.reset();

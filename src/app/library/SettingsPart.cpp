@@ -25,10 +25,11 @@ PartText text(SettingsPart part) {
         return {QT_TRANSLATE_NOOP("Velmora", "Làm đẹp"),
                 QT_TRANSLATE_NOOP("Velmora", "Da, xóa khuyết điểm, khuôn mặt, mắt, trang điểm, tóc"), "face.smiling"};
     case SettingsPart::Body:
-        return {QT_TRANSLATE_NOOP("Velmora", "Cơ thể"),
-                QT_TRANSLATE_NOOP("Velmora",
-                                  "Thon eo, dài chân, vai, hông… (các thanh tự động; khung và vạch vẽ tay ở lại từng ảnh)"),
-                "figure.arms.open"};
+        return {
+            QT_TRANSLATE_NOOP("Velmora", "Cơ thể"),
+            QT_TRANSLATE_NOOP("Velmora",
+                              "Thon eo, dài chân, vai, hông… (các thanh tự động; khung và vạch vẽ tay ở lại từng ảnh)"),
+            "figure.arms.open"};
     case SettingsPart::Effects:
         return {QT_TRANSLATE_NOOP("Velmora", "Hiệu ứng"),
                 QT_TRANSLATE_NOOP("Velmora", "Tối góc, toả sáng, halation, hạt film, flash, nắng, bóng đổ, LUT"),
@@ -89,7 +90,9 @@ std::string upgraded(std::string_view stored) {
         if (comma > start) pieces.emplace_back(stored.substr(start, comma - start));
         start = comma + 1;
     }
-    const auto has = [&](std::string_view name) { return std::find(pieces.begin(), pieces.end(), name) != pieces.end(); };
+    const auto has = [&](std::string_view name) {
+        return std::find(pieces.begin(), pieces.end(), name) != pieces.end();
+    };
     if (has("basic")) pieces.emplace_back("effects");
     if (has("beauty")) {
         pieces.emplace_back("body");

@@ -15,9 +15,9 @@ namespace velmora {
 // and the preset source travel with no part.
 enum class SettingsPart { Basic, Beauty, Body, Effects, Background, Clothes, Crop, Local };
 
-inline constexpr std::array kSettingsParts{SettingsPart::Basic,      SettingsPart::Beauty,  SettingsPart::Body,
-                                           SettingsPart::Effects,    SettingsPart::Background,
-                                           SettingsPart::Clothes,    SettingsPart::Crop,    SettingsPart::Local};
+inline constexpr std::array kSettingsParts{SettingsPart::Basic,   SettingsPart::Beauty,     SettingsPart::Body,
+                                           SettingsPart::Effects, SettingsPart::Background, SettingsPart::Clothes,
+                                           SettingsPart::Crop,    SettingsPart::Local};
 
 constexpr auto enumStrings(SettingsPart) {
     using P = SettingsPart;

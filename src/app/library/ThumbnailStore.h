@@ -103,7 +103,7 @@ private:
     ThumbnailMemory m_memory;
     std::atomic<int> m_sourceDecodes{0};
 
-    std::mutex m_readsMutex;  // the fields below
+    std::mutex m_readsMutex;                                         // the fields below
     std::unordered_map<std::string, std::shared_ptr<Read>> m_reads;  // by memory key
     std::deque<std::shared_ptr<Read>> m_waiting;                     // next first
     std::unordered_map<Ticket, std::string> m_tickets;

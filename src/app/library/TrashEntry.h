@@ -38,13 +38,16 @@ struct TrashEntry {
     // Whole days left before the entry expires (rounded down), never below 0.
     long long daysLeft(Date now = Date::now()) const;
     // True once the retention period from deletedAt is over.
-    bool expired(Date now = Date::now()) const { return deletedAt.secondsSince2001 + kRetentionSeconds < now.secondsSince2001; }
+    bool expired(Date now = Date::now()) const {
+        return deletedAt.secondsSince2001 + kRetentionSeconds < now.secondsSince2001;
+    }
 };
 
 constexpr auto enumStrings(TrashEntry::Kind) {
     using K = TrashEntry::Kind;
-    return std::array{std::pair{K::Project, std::string_view("project")}, std::pair{K::Album, std::string_view("album")},
-                      std::pair{K::Photos, std::string_view("photos")}, std::pair{K::Preset, std::string_view("preset")},
+    return std::array{std::pair{K::Project, std::string_view("project")},
+                      std::pair{K::Album, std::string_view("album")}, std::pair{K::Photos, std::string_view("photos")},
+                      std::pair{K::Preset, std::string_view("preset")},
                       std::pair{K::Snapshot, std::string_view("snapshot")}};
 }
 

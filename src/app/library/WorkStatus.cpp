@@ -213,12 +213,12 @@ std::vector<std::string> diff(const Group& a, const Group& b, const NameTable& n
 std::optional<std::string> changes(const EditSettings& from, const EditSettings& to) {
     std::vector<std::string> names;
     if (from.basic != to.basic)
-        for (auto& name : diff(from.basic, to.basic, basicNames(),
-                               localized(QT_TRANSLATE_NOOP("Velmora", "Điều chỉnh"))))
+        for (auto& name :
+             diff(from.basic, to.basic, basicNames(), localized(QT_TRANSLATE_NOOP("Velmora", "Điều chỉnh"))))
             add(names, std::move(name));
     if (from.beauty != to.beauty)
-        for (auto& name : diff(from.beauty, to.beauty, beautyNames(),
-                               localized(QT_TRANSLATE_NOOP("Velmora", "Làm đẹp"))))
+        for (auto& name :
+             diff(from.beauty, to.beauty, beautyNames(), localized(QT_TRANSLATE_NOOP("Velmora", "Làm đẹp"))))
             add(names, std::move(name));
     const std::pair<bool, const char*> parts[] = {
         {from.local != to.local, QT_TRANSLATE_NOOP("Velmora", "Mặt nạ")},

@@ -100,15 +100,14 @@ Reply<QUrl> checkedURL(const std::string& text) {
     const QStringList segments = url.path(QUrl::FullyEncoded).split(u'/');
     const bool dotSegment = segments.contains(u".") || segments.contains(u"..");
     if (!url.isValid() || url.host().isEmpty() || !allowed || dotSegment)
-        return tl::unexpected(Error{Failure::described(localized(QT_TRANSLATE_NOOP("Velmora", "Địa chỉ máy chủ không hợp lệ")))});
+        return tl::unexpected(
+            Error{Failure::described(localized(QT_TRANSLATE_NOOP("Velmora", "Địa chỉ máy chủ không hợp lệ")))});
     return url;
 }
 
 Reply<QUrl> serviceURL(std::string_view path) { return checkedURL(baseURL() + std::string(path)); }
 
-std::string segment(std::string_view id) {
-    return QUrl::toPercentEncoding(qt(id)).toStdString();
-}
+std::string segment(std::string_view id) { return QUrl::toPercentEncoding(qt(id)).toStdString(); }
 
 QNetworkAccessManager& network() {
     static QPointer<QNetworkAccessManager> manager;
@@ -119,9 +118,9 @@ QNetworkAccessManager& network() {
 QCoro::Task<Reply<RawReply>> exchange(Outgoing outgoing) {
     // The token must never reach another host: Qt would carry the header along a redirect.
     const bool bearer = outgoing.request.hasRawHeader("Authorization");
-    outgoing.request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                                  bearer ? QNetworkRequest::SameOriginRedirectPolicy
-                                         : QNetworkRequest::UserVerifiedRedirectPolicy);
+    outgoing.request.setAttribute(
+        QNetworkRequest::RedirectPolicyAttribute,
+        bearer ? QNetworkRequest::SameOriginRedirectPolicy : QNetworkRequest::UserVerifiedRedirectPolicy);
     std::unique_ptr<QNetworkReply, DeleteLater> reply(
         network().sendCustomRequest(outgoing.request, outgoing.method, outgoing.body));
     QNetworkReply* const watched = reply.get();
@@ -129,8 +128,7 @@ QCoro::Task<Reply<RawReply>> exchange(Outgoing outgoing) {
         QObject::connect(watched, &QNetworkReply::redirected, watched, [watched](const QUrl& target) {
             if (checkedURL(watched->url().resolved(target).toString(QUrl::FullyEncoded).toStdString()))
                 Q_EMIT watched->redirectAllowed();
-            else
-                watched->abort();
+            else watched->abort();
         });
     }
     // Checked as the reply arrives: the declared length first, then what has come.
@@ -149,10 +147,11 @@ QCoro::Task<Reply<RawReply>> exchange(Outgoing outgoing) {
     });
     co_await reply.get();
     if (*tooLarge)
-        co_return tl::unexpected(Error{CodingError{
-            QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Phản hồi của máy chủ quá lớn (hơn %1 byte)")))
-                .arg(cap)
-                .toStdString()}});
+        co_return tl::unexpected(
+            Error{CodingError{QString::fromStdString(
+                                  localized(QT_TRANSLATE_NOOP("Velmora", "Phản hồi của máy chủ quá lớn (hơn %1 byte)")))
+                                  .arg(cap)
+                                  .toStdString()}});
     const auto code = reply->error();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (isTransportCode(code) || (code != QNetworkReply::NoError && !status.isValid()))
@@ -228,7 +227,8 @@ QCoro::Task<Reply<void>> post(QByteArray body, std::string path, std::string typ
     std::string message = "upload";
     if (auto parsed = json::parse(std::string_view(raw->body.constData(), std::size_t(raw->body.size())));
         parsed && parsed->is_object())
-        if (const json::Json* text = json::member(*parsed, "message"); text && text->is_string()) message = text->get<std::string>();
+        if (const json::Json* text = json::member(*parsed, "message"); text && text->is_string())
+            message = text->get<std::string>();
     co_return tl::unexpected(Error{Failure::http(raw->status, std::move(message))});
 }
 

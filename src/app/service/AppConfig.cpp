@@ -31,17 +31,20 @@ bool AppConfig::isConfigured() const {
 }
 
 std::string AppConfig::googleTokenEndpoint() const {
-    if (qEnvironmentVariableIsSet("VELMORA_GOOGLE_TOKEN_URL")) return qEnvironmentVariable("VELMORA_GOOGLE_TOKEN_URL").toStdString();
+    if (qEnvironmentVariableIsSet("VELMORA_GOOGLE_TOKEN_URL"))
+        return qEnvironmentVariable("VELMORA_GOOGLE_TOKEN_URL").toStdString();
     return googleTokenURL;
 }
 
 std::string AppConfig::googleDriveEndpoint() const {
-    if (qEnvironmentVariableIsSet("VELMORA_GDRIVE_API")) return qEnvironmentVariable("VELMORA_GDRIVE_API").toStdString();
+    if (qEnvironmentVariableIsSet("VELMORA_GDRIVE_API"))
+        return qEnvironmentVariable("VELMORA_GDRIVE_API").toStdString();
     return googleDriveAPI;
 }
 
 std::string AppConfig::googlePhotosEndpoint() const {
-    if (qEnvironmentVariableIsSet("VELMORA_GPHOTOS_API")) return qEnvironmentVariable("VELMORA_GPHOTOS_API").toStdString();
+    if (qEnvironmentVariableIsSet("VELMORA_GPHOTOS_API"))
+        return qEnvironmentVariable("VELMORA_GPHOTOS_API").toStdString();
     return googlePhotosAPI;
 }
 

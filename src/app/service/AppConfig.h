@@ -13,7 +13,7 @@ struct AppConfig {
     std::string googleAuthURL = "https://accounts.google.com/o/oauth2/v2/auth";
     std::string googleTokenURL = "https://oauth2.googleapis.com/token";
     std::string appleAuthURL = "https://appleid.apple.com/auth/authorize";
-    std::string googleDriveAPI = "https://www.googleapis.com";            // scheme and host
+    std::string googleDriveAPI = "https://www.googleapis.com";             // scheme and host
     std::string googlePhotosAPI = "https://photoslibrary.googleapis.com";  // scheme and host
 
     static const AppConfig& builtIn();

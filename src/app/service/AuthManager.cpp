@@ -7,8 +7,8 @@
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QScopeGuard>
 #include <QProcess>
+#include <QScopeGuard>
 
 namespace velmora {
 namespace {
@@ -131,7 +131,8 @@ void AuthManager::apply(const Account& user, const std::string& token) {
 // A write job found the credential store gone (or back): the session's reach changes with it.
 void AuthManager::availabilityChanged() {
     Q_EMIT stateChanged();
-    if (m_store.tokenInMemoryOnly() && m_state.status == Status::SignedIn) setErrorMessage(localized(kMemoryOnlyNotice));
+    if (m_store.tokenInMemoryOnly() && m_state.status == Status::SignedIn)
+        setErrorMessage(localized(kMemoryOnlyNotice));
 }
 
 QCoro::Task<> AuthManager::refresh() {
@@ -184,8 +185,8 @@ QCoro::Task<> AuthManager::setEmailNews(bool on) {
     const auto reply = co_await API::request<EmailNewsReply>("/v1/me/email-news", "PUT", token, body, kAccountTimeout);
     if (!self) co_return;
     if (!reply) {
-        co_return setErrorMessage(API::describe(
-            reply.error(), localized(QT_TRANSLATE_NOOP("Velmora", "Chưa lưu được lựa chọn nhận email"))));
+        co_return setErrorMessage(
+            API::describe(reply.error(), localized(QT_TRANSLATE_NOOP("Velmora", "Chưa lưu được lựa chọn nhận email"))));
     }
     // Re-read: another operation may have changed the account meanwhile.
     auto updated = m_store.account().value_or(*account);

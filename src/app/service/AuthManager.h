@@ -50,7 +50,7 @@ public:
         std::shared_ptr<CredentialStore> credentials;  // null: the system's (QtKeychain)
         UserDefaults* defaults = nullptr;              // null: UserDefaults::shared()
         std::filesystem::path legacyTokenFile = SessionStore::defaultLegacyTokenFile();
-        UrlOpener openURL;                             // empty: xdg-open
+        UrlOpener openURL;  // empty: xdg-open
     };
 
     static constexpr const char* kTermsVersion = "2026-12-03";

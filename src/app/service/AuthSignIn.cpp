@@ -178,7 +178,8 @@ QCoro::Task<API::Reply<void>> AuthManager::googleFlow() {
     co_return API::Reply<void>{};
 }
 
-QCoro::Task<API::Reply<std::string>> AuthManager::exchange(std::string code, std::string verifier, std::string redirectURI) {
+QCoro::Task<API::Reply<std::string>> AuthManager::exchange(std::string code, std::string verifier,
+                                                           std::string redirectURI) {
     const auto url = API::checkedURL(m_config.googleTokenEndpoint());
     if (!url) co_return tl::unexpected(url.error());
     API::Outgoing outgoing{QNetworkRequest(*url), "POST",
@@ -196,7 +197,8 @@ QCoro::Task<API::Reply<std::string>> AuthManager::exchange(std::string code, std
     if (raw->status == 200 && reply->idToken) co_return *reply->idToken;
     const std::string reason =
         reply->errorDescription.value_or(localized(QT_TRANSLATE_NOOP("Velmora", "không rõ lý do")));
-    co_return tl::unexpected(API::Error{API::Failure::described(localized(QT_TRANSLATE_NOOP("Velmora", "Google từ chối: ")) + reason)});
+    co_return tl::unexpected(
+        API::Error{API::Failure::described(localized(QT_TRANSLATE_NOOP("Velmora", "Google từ chối: ")) + reason)});
 }
 
 QCoro::Task<API::Reply<void>> AuthManager::appleFlow() {

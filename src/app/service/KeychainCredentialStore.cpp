@@ -65,7 +65,7 @@ QCoro::Task<CredentialStore::Lookup> KeychainCredentialStore::read(std::string s
 }
 
 QCoro::Task<CredentialStore::Status> KeychainCredentialStore::write(std::string service, std::string account,
-                                                                     std::string secret) {
+                                                                    std::string secret) {
     auto job = makeJob<QKeychain::WritePasswordJob>(service, account);
     job->setTextData(QString::fromStdString(secret));
     co_await run(*job);

@@ -39,11 +39,14 @@ void LoopbackRedirect::accept() {
             socket->setProperty("answered", true);
             const QList<QByteArray> requestLine = head.left(head.indexOf("\r\n")).split(' ');
             const QByteArray target = requestLine.size() == 3 ? requestLine[1] : QByteArray();
-            const QUrl callback = QUrl::fromEncoded("http://127.0.0.1:" + QByteArray::number(m_server.serverPort()) + target);
-            const bool isRedirect = requestLine.value(0) == "GET" && callback.isValid() && callback.path() == QLatin1String(kPath);
+            const QUrl callback =
+                QUrl::fromEncoded("http://127.0.0.1:" + QByteArray::number(m_server.serverPort()) + target);
+            const bool isRedirect =
+                requestLine.value(0) == "GET" && callback.isValid() && callback.path() == QLatin1String(kPath);
             if (isRedirect) {
-                socket->write(response(200, "OK", QString::fromStdString(localized(QT_TRANSLATE_NOOP(
-                                                      "Velmora", "Đã nhận phản hồi đăng nhập. Bạn có thể đóng trang này.")))));
+                socket->write(response(200, "OK",
+                                       QString::fromStdString(localized(QT_TRANSLATE_NOOP(
+                                           "Velmora", "Đã nhận phản hồi đăng nhập. Bạn có thể đóng trang này.")))));
             } else {
                 socket->write(response(404, "Not Found", QStringLiteral("404")));
             }

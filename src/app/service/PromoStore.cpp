@@ -11,7 +11,7 @@
 namespace velmora {
 namespace {
 
-constexpr double kTimeout = 20;          // seconds
+constexpr double kTimeout = 20;            // seconds
 constexpr qint64 kRefreshInterval = 3600;  // seconds between unforced fetches
 
 struct PromoList {
@@ -32,7 +32,8 @@ std::string queryItem(const std::string& name, const std::string& value) {
 }  // namespace
 
 PromoStore& PromoStore::shared() {
-    static PromoStore* store = new PromoStore(Dependencies{}, QCoreApplication::instance());  // owned by the application
+    static PromoStore* store =
+        new PromoStore(Dependencies{}, QCoreApplication::instance());  // owned by the application
     return *store;
 }
 
@@ -91,7 +92,8 @@ QCoro::Task<> PromoStore::refresh(bool force) {
 
     std::string screens;
     for (const auto& screen : m_setup->screens) screens += (screens.empty() ? "" : ",") + screen;
-    const std::string path = "/v1/promos?" + queryItem("app", m_setup->app) + "&" + queryItem("platform", API::kPlatform) + "&" +
+    const std::string path = "/v1/promos?" + queryItem("app", m_setup->app) + "&" +
+                             queryItem("platform", API::kPlatform) + "&" +
                              queryItem("lang", m_vietnamese() ? "vi" : "en") + "&" +
                              queryItem("ver", QCoreApplication::applicationVersion().toStdString()) + "&" +
                              queryItem("screens", screens) + "&" + queryItem("d", device());
@@ -135,7 +137,8 @@ QCoro::Task<> PromoStore::send(Promo promo, std::string kind, Slot slot) {
     QPointer<PromoStore> self(this);
     ++m_eventsUnderWay;
     // The id goes in as one encoded segment: "/" or ".." in it cannot reach another resource.
-    co_await API::request<json::Json>("/v1/promos/" + API::segment(promo.id) + "/event", "POST", token, event, kTimeout);
+    co_await API::request<json::Json>("/v1/promos/" + API::segment(promo.id) + "/event", "POST", token, event,
+                                      kTimeout);
     if (self) --m_eventsUnderWay;
 }
 

@@ -26,15 +26,15 @@ public:
     enum class Slot { Home, Me, Cloud, Pick };
 
     struct Setup {
-        std::string app;                                  // "photo"
-        std::vector<std::string> screens;                 // screens an action may open: "community"
+        std::string app;                   // "photo"
+        std::vector<std::string> screens;  // screens an action may open: "community"
         std::function<std::optional<std::string>()> token;
     };
 
     struct Dependencies {
-        UserDefaults* defaults = nullptr;                 // null: UserDefaults::standard()
-        std::function<QDateTime()> now;                   // empty: the clock
-        std::function<bool()> interfaceIsVietnamese;      // empty: the system's first UI language
+        UserDefaults* defaults = nullptr;             // null: UserDefaults::standard()
+        std::function<QDateTime()> now;               // empty: the clock
+        std::function<bool()> interfaceIsVietnamese;  // empty: the system's first UI language
     };
 
     static constexpr const char* kCacheKey = "promoCache";

@@ -69,8 +69,7 @@ QCoro::Task<> SessionStore::runJobs(std::shared_ptr<State> state) {
         CredentialStore::Status status;
         if (job.token)
             status = co_await state->credentials->write(SessionStore::kService, SessionStore::kTokenItem, *job.token);
-        else
-            status = co_await state->credentials->remove(SessionStore::kService, SessionStore::kTokenItem);
+        else status = co_await state->credentials->remove(SessionStore::kService, SessionStore::kTokenItem);
         state->note(status);
         // The legacy file goes only once the store holds the token: it is the only copy until then.
         if (job.legacy == LegacyFile::Remove ||
@@ -84,7 +83,8 @@ QCoro::Task<> SessionStore::runJobs(std::shared_ptr<State> state) {
 
 void SessionStore::schedule(const std::shared_ptr<State>& state, TokenJob job) {
     state->next = std::move(job);
-    if (!state->writing) [[maybe_unused]] auto task = runJobs(state);
+    if (!state->writing) [[maybe_unused]]
+        auto task = runJobs(state);
 }
 
 QCoro::Task<> SessionStore::loadInto(std::shared_ptr<State> state) {
@@ -128,7 +128,9 @@ bool SessionStore::loaded() const { return m_state->loaded; }
 const std::optional<std::string>& SessionStore::token() const { return m_state->token; }
 bool SessionStore::tokenInMemoryOnly() const { return m_state->unavailable; }
 bool SessionStore::writing() const { return m_state->writing; }
-void SessionStore::setAvailabilityHandler(std::function<void()> handler) { m_state->onAvailability = std::move(handler); }
+void SessionStore::setAvailabilityHandler(std::function<void()> handler) {
+    m_state->onAvailability = std::move(handler);
+}
 
 std::optional<Account> SessionStore::account() const {
     const auto stored = m_defaults.json(kAccountKey);

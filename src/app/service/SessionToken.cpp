@@ -8,8 +8,7 @@
 namespace velmora {
 
 bool isSessionTokenExpired(std::string_view token, const QDateTime& now) {
-    const QList<QByteArray> pieces =
-        QByteArray(token.data(), qsizetype(token.size())).split('.');
+    const QList<QByteArray> pieces = QByteArray(token.data(), qsizetype(token.size())).split('.');
     QList<QByteArray> kept;
     for (const QByteArray& piece : pieces)
         if (!piece.isEmpty()) kept.append(piece);

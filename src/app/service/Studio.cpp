@@ -11,7 +11,8 @@ namespace {
 constexpr double kStudioTimeout = 20;  // seconds
 
 QCoro::Task<API::Reply<void>> expectOK(std::string path, std::string token, std::optional<json::Json> body) {
-    const auto reply = co_await API::request<API::OK>(std::move(path), "POST", std::move(token), std::move(body), kStudioTimeout);
+    const auto reply =
+        co_await API::request<API::OK>(std::move(path), "POST", std::move(token), std::move(body), kStudioTimeout);
     if (!reply) co_return tl::unexpected(reply.error());
     co_return API::Reply<void>{};
 }

@@ -29,7 +29,8 @@ std::optional<QByteArray> Studio::png(const std::filesystem::path& image) {
     {
         QPainter painter(&canvas);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(QRectF(QPointF((kEdge - drawn.width()) * 0.5, (kEdge - drawn.height()) * 0.5), drawn), source);
+        painter.drawImage(QRectF(QPointF((kEdge - drawn.width()) * 0.5, (kEdge - drawn.height()) * 0.5), drawn),
+                          source);
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);

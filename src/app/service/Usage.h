@@ -24,8 +24,8 @@ class Usage : public QObject {
 public:
     struct Dependencies {
         AppConfig config = AppConfig::builtIn();
-        UserDefaults* defaults = nullptr;                           // null: UserDefaults::shared()
-        std::function<bool(const char*)> environmentHas;           // empty: the process environment
+        UserDefaults* defaults = nullptr;                 // null: UserDefaults::shared()
+        std::function<bool(const char*)> environmentHas;  // empty: the process environment
     };
 
     static Usage& shared();

@@ -52,10 +52,8 @@ AppLanguage::Choice AppLanguage::current() {
 void AppLanguage::save(Choice choice) {
     UserDefaults& defaults = UserDefaults::standard();
     defaults.setString(kChoiceKey, rawValue(choice));
-    if (choice == Choice::System)
-        defaults.remove(kPreferredKey);
-    else
-        defaults.setJson(kPreferredKey, nlohmann::json::array({rawValue(choice)}));
+    if (choice == Choice::System) defaults.remove(kPreferredKey);
+    else defaults.setJson(kPreferredKey, nlohmann::json::array({rawValue(choice)}));
     defaults.sync();
     Q_EMIT shared().currentChanged();
 }
@@ -76,7 +74,8 @@ AppLanguage::Choice AppLanguage::applyAtStartUp(const QStringList& systemLanguag
     }
     if (!vietnamese) {
         auto translator = std::make_unique<QTranslator>();
-        if (translator->load(QStringLiteral("velmora_en"), folder) && QCoreApplication::installTranslator(translator.get()))
+        if (translator->load(QStringLiteral("velmora_en"), folder) &&
+            QCoreApplication::installTranslator(translator.get()))
             m_translator = std::move(translator);
     }
     return m_shown;

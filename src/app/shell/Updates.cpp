@@ -10,9 +10,9 @@
 #include <QNetworkRequest>
 #include <QPointer>
 
+#include <openssl/evp.h>
 #include <qcoro/qcoronetworkreply.h>
 #include <nlohmann/json.hpp>
-#include <openssl/evp.h>
 
 #include <cstdlib>
 
@@ -69,7 +69,8 @@ void Updates::createShared(Dependencies dependencies) {
     sharedSlot() = new Updates(std::move(dependencies), QCoreApplication::instance());
 }
 
-Updates::Updates(Dependencies dependencies, QObject* parent) : QObject(parent), m_dependencies(std::move(dependencies)) {
+Updates::Updates(Dependencies dependencies, QObject* parent)
+    : QObject(parent), m_dependencies(std::move(dependencies)) {
     auto& d = m_dependencies;
     if (!d.environmentHas) d.environmentHas = variableIsSet;
     if (d.currentVersion.empty()) d.currentVersion = QCoreApplication::applicationVersion().toStdString();

@@ -34,9 +34,9 @@ public:
     };
     struct Dependencies {
         Config config = Config::builtIn();
-        QStringList arguments;                             // the launch arguments, program first
-        std::function<bool(const char*)> environmentHas;   // empty: the process environment
-        std::string currentVersion;                        // empty: the application's version
+        QStringList arguments;                            // the launch arguments, program first
+        std::function<bool(const char*)> environmentHas;  // empty: the process environment
+        std::string currentVersion;                       // empty: the application's version
     };
     // The feed: {"version": "1.2.3", "notes": "...", "download": "https://..."}.
     struct Release {

@@ -2,8 +2,8 @@
 
 #include "image/PixelBuffer.h"
 #include "io/Png.h"
-#include "util/Srgb.h"
 #include "util/Paths.h"
+#include "util/Srgb.h"
 #include "util/Uuid.h"
 
 #include <cstring>

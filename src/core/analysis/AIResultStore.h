@@ -27,7 +27,10 @@ struct AIResultImage {
 
     AIResultImage() = default;
     AIResultImage(int width, int height, int channels, int bitsPerSample)
-        : width(width), height(height), channels(channels), bitsPerSample(bitsPerSample),
+        : width(width),
+          height(height),
+          channels(channels),
+          bitsPerSample(bitsPerSample),
           samples(std::size_t(width) * height * channels) {}
 
     bool isValid() const;  // a size, a supported layout and every sample present

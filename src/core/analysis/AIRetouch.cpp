@@ -15,8 +15,8 @@ namespace velmora {
 namespace {
 
 constexpr int kSide = AIRetouch::kSide;
-constexpr double kMinSide = 48;     // pixels of the square a face needs
-constexpr double kSquareScale = 2.2;  // the square around a face box, by its larger side
+constexpr double kMinSide = 48;             // pixels of the square a face needs
+constexpr double kSquareScale = 2.2;        // the square around a face box, by its larger side
 constexpr std::uint8_t kBlemishLevel = 51;  // probability byte (0.2) that marks a pixel to inpaint
 
 // The square `square` (bottom-left pixels of the picture) stretched onto kSide × kSide RGBA,
@@ -65,8 +65,10 @@ AIRetouch::~AIRetouch() = default;
 
 void AIRetouch::load() {
     m_state.loadOnce([this] {
-        if (auto model = OnnxModel::load(m_folder, "SkinRetouch")) m_smoothModel = std::make_unique<OnnxModel>(std::move(*model));
-        if (auto model = OnnxModel::load(m_folder, "BlemishRemover")) m_blemishModel = std::make_unique<OnnxModel>(std::move(*model));
+        if (auto model = OnnxModel::load(m_folder, "SkinRetouch"))
+            m_smoothModel = std::make_unique<OnnxModel>(std::move(*model));
+        if (auto model = OnnxModel::load(m_folder, "BlemishRemover"))
+            m_blemishModel = std::make_unique<OnnxModel>(std::move(*model));
     });
 }
 
@@ -85,7 +87,8 @@ PhotoAnalysis::AIFaceModel AIRetouch::faceModel() {
 }
 
 AIRetouch::Outputs AIRetouch::predict(const Bitmap8& crop) {
-    const Tensor input = pictureTensor(crop.data.data(), crop.width, crop.height, crop.channels, std::size_t(crop.width) * crop.channels);
+    const Tensor input = pictureTensor(crop.data.data(), crop.width, crop.height, crop.channels,
+                                       std::size_t(crop.width) * crop.channels);
     Outputs outputs;
     std::lock_guard guard(m_state.lock());
     // "" feeds the model's one input, whatever it is called.

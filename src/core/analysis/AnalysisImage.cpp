@@ -54,7 +54,8 @@ Image imageFromRGBA8(const Bitmap8& picture) {
     for (int top = 0; top < picture.height; ++top) {
         const std::uint8_t* src = picture.row(top);
         float4* dst = pixels.span().row(picture.height - 1 - top);
-        for (int x = 0; x < picture.width; ++x, src += 4) dst[x] = {linear[src[0]], linear[src[1]], linear[src[2]], src[3] / 255.0f};
+        for (int x = 0; x < picture.width; ++x, src += 4)
+            dst[x] = {linear[src[0]], linear[src[1]], linear[src[2]], src[3] / 255.0f};
     }
     return Image::fromPixels(std::move(pixels));
 }

@@ -26,12 +26,14 @@ Image temperatureAndTint(const Image& image, double neutral, double tint, double
 
 }  // namespace
 
-std::optional<PhotoAnalysis::AutoTone::Filter> redEyeFilter(const std::vector<PhotoAnalysis::Face>& faces, double W, double H) {
+std::optional<PhotoAnalysis::AutoTone::Filter> redEyeFilter(const std::vector<PhotoAnalysis::Face>& faces, double W,
+                                                            double H) {
     FilterParams params;
     int count = 0;
     const double side = std::max(W, H);
     for (const auto& face : faces)
-        for (const auto& [point, outline] : {std::pair{&face.leftEye, &face.leftEyePts}, std::pair{&face.rightEye, &face.rightEyePts}}) {
+        for (const auto& [point, outline] :
+             {std::pair{&face.leftEye, &face.leftEyePts}, std::pair{&face.rightEye, &face.rightEyePts}}) {
             if (!*point) continue;
             // The eye's own outline width where the mesh has it, else the face's measured one.
             double width = face.eyeWidth;
@@ -55,7 +57,8 @@ std::vector<PhotoAnalysis::AutoTone::Filter> autoAdjustmentFilters(const Image& 
     if (e.isEmpty() || e.isInfinite()) return {};
     // Measured on a proxy of at most 256 pixels: percentiles and means need no more.
     const double scale = 256 / std::max(e.width, e.height);
-    const Image proxy = scale < 1 ? exposed.applyingFilter("CILanczosScaleTransform", {{"inputScale", float(scale)}}) : exposed;
+    const Image proxy =
+        scale < 1 ? exposed.applyingFilter("CILanczosScaleTransform", {{"inputScale", float(scale)}}) : exposed;
     const PixelBuffer pixels = render(proxy, proxy.extent().integral());
     std::vector<float> luma;
     double saturation = 0;
@@ -83,11 +86,13 @@ std::vector<PhotoAnalysis::AutoTone::Filter> autoAdjustmentFilters(const Image& 
         FilterParams curve;
         for (int i = 0; i <= 4; ++i) {
             const double x = i / 4.0, stretched = std::clamp((x - black) / (white - black), 0.0, 1.0);
-            curve.insert_or_assign("inputPoint" + std::to_string(i), KernelArg(float2{float(x), float(x + 0.5 * (stretched - x))}));
+            curve.insert_or_assign("inputPoint" + std::to_string(i),
+                                   KernelArg(float2{float(x), float(x + 0.5 * (stretched - x))}));
         }
         filters.push_back({"CIToneCurve", std::move(curve)});
     }
-    if (saturation < 0.28) filters.push_back({"CIVibrance", {{"inputAmount", float(std::min(0.5, (0.28 - saturation) * 2))}}});
+    if (saturation < 0.28)
+        filters.push_back({"CIVibrance", {{"inputAmount", float(std::min(0.5, (0.28 - saturation) * 2))}}});
     return filters;
 }
 
@@ -112,12 +117,14 @@ PhotoAnalysis::AutoTone computeAutoTone(const Image& working, const std::vector<
         for (const auto& face : faces)
             if (face.bounds.width > widest->bounds.width) widest = &face;
         const RectD& b = widest->bounds;
-        const double x = b.x * double(int(W)), y = b.y * double(int(H)), w = b.width * double(int(W)), h = b.height * double(int(H));
+        const double x = b.x * double(int(W)), y = b.y * double(int(H)), w = b.width * double(int(W)),
+                     h = b.height * double(int(H));
         measured = std::max(0.005, luminance(averageColor(working, Rect{x + 0.2 * w, y + 0.2 * h, 0.6 * w, 0.6 * h})));
         target = 0.3;  // skin sits brighter than the scene's middle grey
     } else {
         // Rendered once: the scale reads the whole picture, and every measurement below reads it.
-        const Image scaled = working.applyingFilter("CILanczosScaleTransform", {{"inputScale", float(96 / std::max(W, H))}});
+        const Image scaled =
+            working.applyingFilter("CILanczosScaleTransform", {{"inputScale", float(96 / std::max(W, H))}});
         const Image small = Image::fromPixels(render(scaled, scaled.extent()));
         const RGBA c = averageColor(small, small.extent());
         const double X = 0.4124 * c.r + 0.3576 * c.g + 0.1805 * c.b;
@@ -135,11 +142,15 @@ PhotoAnalysis::AutoTone computeAutoTone(const Image& working, const std::vector<
             const double confidence = 1 - t * t * (3 - 2 * t);
             const double targetKelvin = *cct + (6500 - *cct) * 0.65 * confidence;
 
-            const double base = 0.25 * greenMagenta(averageColor(temperatureAndTint(small, *cct, 0, targetKelvin), small.extent()));
+            const double base =
+                0.25 * greenMagenta(averageColor(temperatureAndTint(small, *cct, 0, targetKelvin), small.extent()));
             double keptTint = -80, keptDistance = 0;
             for (int i = 0; i <= 16; ++i) {
                 const double candidate = -80 + 10 * i;
-                const double d = std::abs(greenMagenta(averageColor(temperatureAndTint(small, *cct, candidate, targetKelvin), small.extent())) - base);
+                const double d =
+                    std::abs(greenMagenta(averageColor(temperatureAndTint(small, *cct, candidate, targetKelvin),
+                                                       small.extent())) -
+                             base);
                 if (i == 0 || d < keptDistance) keptTint = candidate, keptDistance = d;
             }
             const double tint = confidence * 0.8 * keptTint;

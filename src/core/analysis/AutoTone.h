@@ -17,7 +17,8 @@ std::vector<PhotoAnalysis::AutoTone::Filter> autoAdjustmentFilters(const Image& 
 
 // "CIRedEyeCorrection" for the eyes the face mesh found on a W × H image: each eye point with a
 // pupil region of 0.28 of its outline's width; absent when no face has an eye point.
-std::optional<PhotoAnalysis::AutoTone::Filter> redEyeFilter(const std::vector<PhotoAnalysis::Face>& faces, double W, double H);
+std::optional<PhotoAnalysis::AutoTone::Filter> redEyeFilter(const std::vector<PhotoAnalysis::Face>& faces, double W,
+                                                            double H);
 // McCamy's correlated colour temperature of a CIE xy chromaticity, clamped to 2000…12000 K;
 // absent where the formula breaks down (y within 1e-6 of its pole, or a non-finite result).
 std::optional<double> mccamyTemperature(double x, double y);

@@ -11,7 +11,8 @@ namespace velmora {
 
 std::vector<RectD> FaceDetector::faceRectangles(const RowsOfPicture& picture) const {
     Bitmap8 whole(picture.width, picture.height, 4);
-    picture.rows([&](int row, const std::uint8_t* rgba) { std::copy_n(rgba, std::size_t(whole.width) * 4, whole.row(row)); });
+    picture.rows(
+        [&](int row, const std::uint8_t* rgba) { std::copy_n(rgba, std::size_t(whole.width) * 4, whole.row(row)); });
     return faceRectangles(whole);
 }
 

@@ -62,7 +62,8 @@ public:
     // Faces with landmarks.
     virtual std::vector<FaceObservation> faceLandmarks(const Bitmap8& picture) const = 0;
     // Landmarks for faces already boxed (normalised boxes); one result per face it could place.
-    virtual std::vector<FaceObservation> faceLandmarks(const Bitmap8& picture, const std::vector<RectD>& faces) const = 0;
+    virtual std::vector<FaceObservation> faceLandmarks(const Bitmap8& picture,
+                                                       const std::vector<RectD>& faces) const = 0;
     // Face boxes only: cheaper than landmarks.
     virtual std::vector<RectD> faceRectangles(const Bitmap8& picture) const = 0;
     // The same of a picture made row by row; by default assembled whole first.

@@ -2,10 +2,10 @@
 
 #include "util/Log.h"
 
-#include <cstdlib>
 #include <dlib/image_processing.h>
 #include <dlib/image_processing/frontal_face_detector.h>
 #include <dlib/serialize.h>
+#include <cstdlib>
 
 namespace velmora {
 
@@ -63,7 +63,8 @@ dlib::array2d<unsigned char> greyOf(const Bitmap8& picture) {
     for (int y = 0; y < picture.height; ++y) {
         const std::uint8_t* src = picture.row(y);
         for (int x = 0; x < picture.width; ++x, src += picture.channels)
-            grey[y][x] = picture.channels >= 3 ? (unsigned char)((src[0] * 77 + src[1] * 150 + src[2] * 29) >> 8) : src[0];
+            grey[y][x] =
+                picture.channels >= 3 ? (unsigned char)((src[0] * 77 + src[1] * 150 + src[2] * 29) >> 8) : src[0];
     }
     return grey;
 }
@@ -74,16 +75,19 @@ RectD toRect(const dlib::rectangle& r) {
 
 // A box in picture pixels (y down) normalised with the origin at the bottom left.
 RectD normalised(const RectD& b, const Bitmap8& picture) {
-    return {b.x / picture.width, 1 - (b.y + b.height) / picture.height, b.width / picture.width, b.height / picture.height};
+    return {b.x / picture.width, 1 - (b.y + b.height) / picture.height, b.width / picture.width,
+            b.height / picture.height};
 }
 
 RectD inPixels(const RectD& n, const Bitmap8& picture) {
-    return {n.x * picture.width, (1 - n.y - n.height) * picture.height, n.width * picture.width, n.height * picture.height};
+    return {n.x * picture.width, (1 - n.y - n.height) * picture.height, n.width * picture.width,
+            n.height * picture.height};
 }
 
 FaceLandmarks landmarksOf(const dlib::full_object_detection& shape, double height) {
     std::array<PointD, 68> points;
-    for (std::size_t i = 0; i < 68 && i < shape.num_parts(); ++i) points[i] = {double(shape.part(unsigned(i)).x()), double(shape.part(unsigned(i)).y())};
+    for (std::size_t i = 0; i < 68 && i < shape.num_parts(); ++i)
+        points[i] = {double(shape.part(unsigned(i)).x()), double(shape.part(unsigned(i)).y())};
     return landmarksFrom68(points, height);
 }
 
@@ -109,7 +113,8 @@ std::vector<RectD> DlibFaceDetector::faceRectangles(const Bitmap8& picture) cons
     // The detector keeps scratch buffers while it runs: each call works on its own copy.
     dlib::frontal_face_detector detector = m_models->detector;
     std::vector<RectD> boxes;
-    for (const dlib::rectangle& r : detector(greyOf(picture))) boxes.push_back(normalised(faceFrameFromDetectorBox(toRect(r)), picture));
+    for (const dlib::rectangle& r : detector(greyOf(picture)))
+        boxes.push_back(normalised(faceFrameFromDetectorBox(toRect(r)), picture));
     return boxes;
 }
 
@@ -119,11 +124,13 @@ std::vector<FaceObservation> DlibFaceDetector::faceLandmarks(const Bitmap8& pict
     dlib::frontal_face_detector detector = m_models->detector;
     std::vector<FaceObservation> faces;
     for (const dlib::rectangle& r : detector(grey))
-        faces.push_back({normalised(faceFrameFromDetectorBox(toRect(r)), picture), landmarksOf(m_models->landmarks(grey, r), picture.height)});
+        faces.push_back({normalised(faceFrameFromDetectorBox(toRect(r)), picture),
+                         landmarksOf(m_models->landmarks(grey, r), picture.height)});
     return faces;
 }
 
-std::vector<FaceObservation> DlibFaceDetector::faceLandmarks(const Bitmap8& picture, const std::vector<RectD>& boxes) const {
+std::vector<FaceObservation> DlibFaceDetector::faceLandmarks(const Bitmap8& picture,
+                                                             const std::vector<RectD>& boxes) const {
     if (picture.empty()) return {};
     const auto grey = greyOf(picture);
     std::vector<FaceObservation> faces;

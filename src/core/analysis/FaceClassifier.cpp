@@ -26,7 +26,8 @@ FaceClassifier::~FaceClassifier() = default;
 
 void FaceClassifier::load() {
     m_state.loadOnce([this] {
-        if (auto model = OnnxModel::load(m_folder, kModelFile)) m_model = std::make_unique<OnnxModel>(std::move(*model));
+        if (auto model = OnnxModel::load(m_folder, kModelFile))
+            m_model = std::make_unique<OnnxModel>(std::move(*model));
     });
 }
 
@@ -59,10 +60,12 @@ std::optional<FaceClassifier::PixelRect> FaceClassifier::cropRect(int width, int
     return PixelRect{int(left), int(top), int(right - left), int(bottom - top)};
 }
 
-std::optional<FaceClassifier::Estimate> FaceClassifier::decide(std::span<const float> gender, std::span<const float> age) {
+std::optional<FaceClassifier::Estimate> FaceClassifier::decide(std::span<const float> gender,
+                                                               std::span<const float> age) {
     if (gender.size() != 2 || age.size() != 9) return std::nullopt;
     const auto finite = [](float v) { return std::isfinite(v); };
-    if (!std::all_of(gender.begin(), gender.end(), finite) || !std::all_of(age.begin(), age.end(), finite)) return std::nullopt;
+    if (!std::all_of(gender.begin(), gender.end(), finite) || !std::all_of(age.begin(), age.end(), finite))
+        return std::nullopt;
     Estimate e;
     e.pWoman = gender[1];
     e.pChild = double(age[0]) + age[1];
@@ -90,12 +93,16 @@ std::optional<FaceClassifier::Estimate> FaceClassifier::estimate(const Bitmap8& 
         std::lock_guard guard(m_state.lock());
         if (!m_model) return std::nullopt;
     }
-    if (picture.channels != 4 || picture.empty() || picture.data.size() != std::size_t(picture.width) * picture.height * 4)
+    if (picture.channels != 4 || picture.empty() ||
+        picture.data.size() != std::size_t(picture.width) * picture.height * 4)
         return std::nullopt;
     const auto crop = cropRect(picture.width, picture.height, faceBounds);
     if (!crop) return std::nullopt;
     // The crop stretched over the model's input (made outside the lock).
-    const PictureRegion region{picture.data.data(), picture.width, picture.height, picture.width * 4,
+    const PictureRegion region{picture.data.data(),
+                               picture.width,
+                               picture.height,
+                               picture.width * 4,
                                {double(crop->x), double(crop->y), double(crop->width), double(crop->height)}};
     Tensor input({1, 3, kInputSide, kInputSide});
     input.values = tensorFromPicture(region, kInputSide, kInputSide, 1.0f, 0.0f);

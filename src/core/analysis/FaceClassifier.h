@@ -2,8 +2,8 @@
 
 #include "analysis/Bitmap8.h"
 #include "analysis/ModelWrapper.h"
-#include "util/PersonGroups.h"
 #include "util/Geometry.h"
+#include "util/PersonGroups.h"
 
 #include <filesystem>
 #include <memory>

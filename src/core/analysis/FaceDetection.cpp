@@ -32,7 +32,8 @@ std::vector<float> inputTensor(std::span<const std::uint8_t> rgbx, int width, in
     return tensor;
 }
 
-std::vector<DetectedFace> decode(std::span<const float> regressors, std::span<const float> logits, double scale, PointD origin) {
+std::vector<DetectedFace> decode(std::span<const float> regressors, std::span<const float> logits, double scale,
+                                 PointD origin) {
     std::vector<DetectedFace> faces;
     if (regressors.size() < std::size_t(kCells) * kRegressorWidth || logits.size() < std::size_t(kCells)) return faces;
     if (!(scale > 0) || !std::isfinite(scale)) return faces;
@@ -53,7 +54,8 @@ std::vector<DetectedFace> decode(std::span<const float> regressors, std::span<co
         const PointD nose = toPicture(ax + r[8], ay + r[9]);
         const PointD mouth = toPicture(ax + r[10], ay + r[11]);
         const PointD half{(rightEye.x - leftEye.x) * kMouthHalfWidth, (rightEye.y - leftEye.y) * kMouthHalfWidth};
-        face.points = {leftEye, rightEye, nose, PointD{mouth.x - half.x, mouth.y - half.y}, PointD{mouth.x + half.x, mouth.y + half.y}};
+        face.points = {leftEye, rightEye, nose, PointD{mouth.x - half.x, mouth.y - half.y},
+                       PointD{mouth.x + half.x, mouth.y + half.y}};
         const bool sound = std::isfinite(face.box.x) && std::isfinite(face.box.y) && std::isfinite(face.box.width) &&
                            std::isfinite(face.box.height) && face.box.width > 1e-6 && face.box.height > 1e-6 &&
                            std::all_of(face.points.begin(), face.points.end(), finite);

@@ -37,7 +37,8 @@ std::vector<float> inputTensor(std::span<const std::uint8_t> rgbx, int width, in
 // The faces of one model run whose score reaches kMinScore, cell by cell, mapped back from
 // input pixels by p / scale + origin. Faces whose box or points are not finite, or whose box is
 // empty, are left out.
-std::vector<DetectedFace> decode(std::span<const float> regressors, std::span<const float> logits, double scale, PointD origin);
+std::vector<DetectedFace> decode(std::span<const float> regressors, std::span<const float> logits, double scale,
+                                 PointD origin);
 
 // Runs the model on the input tensor and decodes it; empty when the run fails.
 std::vector<DetectedFace> run(const OnnxNet& model, std::span<const float> input, double scale, PointD origin);

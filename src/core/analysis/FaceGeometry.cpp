@@ -33,7 +33,8 @@ Region outline(const Region& region, double w, double h) {
 RectD box(const std::vector<PointD>& points) {
     if (points.empty()) return {};
     double x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
-    for (const PointD& p : points) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    for (const PointD& p : points)
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
     return {x0, y0, x1 - x0, y1 - y0};
 }
 

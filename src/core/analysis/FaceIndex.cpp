@@ -139,7 +139,8 @@ std::optional<std::vector<float>> FaceIndex::largestFace(const Pixels& pixels, c
     const std::size_t rowBytes = std::size_t(pixels.width) * 4;
     for (int y = 0; y < pixels.height; ++y)
         std::copy_n(pixels.data.data() + std::size_t(y) * rowBytes, rowBytes,
-                    canvas.data.data() + (std::size_t(y + pixels.height / 2) * canvas.width + std::size_t(pixels.width / 2)) * 4);
+                    canvas.data.data() +
+                        (std::size_t(y + pixels.height / 2) * canvas.width + std::size_t(pixels.width / 2)) * 4);
     return largest(canvas, detect(canvas, {0, 0, canvas.width, canvas.height}, detector));
 }
 
@@ -162,7 +163,8 @@ std::vector<std::uint32_t> FaceIndex::matches(std::span<const float> selfie, std
             const float score = best / 127.0f;
             if (score >= threshold) {
                 const std::uint32_t key = std::uint32_t(index[offset]) | std::uint32_t(index[offset + 1]) << 8 |
-                                          std::uint32_t(index[offset + 2]) << 16 | std::uint32_t(index[offset + 3]) << 24;
+                                          std::uint32_t(index[offset + 2]) << 16 |
+                                          std::uint32_t(index[offset + 3]) << 24;
                 results.emplace_back(key, score);
             }
         }
@@ -200,8 +202,10 @@ std::optional<FaceIndex::Pixels> FaceIndex::decode(std::span<const std::uint8_t>
     if (maxSide && *maxSide > 0 && *maxSide < longer) {
         const double s = double(*maxSide) / longer;
         cv::Mat smaller;
-        cv::resize(picture, smaller, cv::Size(std::max(1, int(std::lround(picture.cols * s))), std::max(1, int(std::lround(picture.rows * s)))),
-                   0, 0, cv::INTER_AREA);
+        cv::resize(
+            picture, smaller,
+            cv::Size(std::max(1, int(std::lround(picture.cols * s))), std::max(1, int(std::lround(picture.rows * s)))),
+            0, 0, cv::INTER_AREA);
         picture = smaller;
     }
     Pixels pixels{picture.cols, picture.rows, std::vector<std::uint8_t>(std::size_t(picture.cols) * picture.rows * 4)};
@@ -214,7 +218,8 @@ std::vector<FaceIndex::Region> FaceIndex::passes(int W, int H) {
     std::vector<Region> regions{{0, 0, W, H}};
     if (std::max(W, H) >= kTileFrom) {
         const int tw = int(W * kTileFraction), th = int(H * kTileFraction);
-        for (const auto& [x, y] : {std::pair{0, 0}, {W - tw, 0}, {0, H - th}, {W - tw, H - th}}) regions.push_back({x, y, tw, th});
+        for (const auto& [x, y] : {std::pair{0, 0}, {W - tw, 0}, {0, H - th}, {W - tw, H - th}})
+            regions.push_back({x, y, tw, th});
     }
     return regions;
 }
@@ -223,7 +228,9 @@ std::vector<FaceIndex::Face> FaceIndex::keepStrongest(std::vector<Face> all) {
     std::stable_sort(all.begin(), all.end(), [](const Face& a, const Face& b) { return a.score > b.score; });
     std::vector<Face> kept;
     for (const Face& face : all) {
-        const bool overlaps = std::any_of(kept.begin(), kept.end(), [&](const Face& k) { return intersectionOverUnion(face.box, k.box) > kMaxOverlap; });
+        const bool overlaps = std::any_of(kept.begin(), kept.end(), [&](const Face& k) {
+            return intersectionOverUnion(face.box, k.box) > kMaxOverlap;
+        });
         if (!overlaps) kept.push_back(face);
     }
     return kept;
@@ -238,7 +245,8 @@ std::vector<FaceIndex::Face> FaceIndex::faces(const PixelsView& pixels, const On
     return keepStrongest(std::move(all));
 }
 
-std::vector<FaceIndex::Face> FaceIndex::detect(const PixelsView& pixels, const Region& region, const OnnxNet& detector) {
+std::vector<FaceIndex::Face> FaceIndex::detect(const PixelsView& pixels, const Region& region,
+                                               const OnnxNet& detector) {
     if (region.width <= 0 || region.height <= 0) return {};
     const DetectorFit fit = detectorFit(region.width, region.height);
     const auto scaled = resize(pixels, region, fit.width, fit.height);
@@ -251,18 +259,21 @@ FaceIndex::DetectorFit FaceIndex::detectorFit(int width, int height) {
     return {g, std::max(1, int(std::round(width * g))), std::max(1, int(std::round(height * g)))};
 }
 
-std::vector<FaceIndex::Face> FaceIndex::detectFitted(std::span<const std::uint8_t> fitted, const DetectorFit& fit, PointD origin,
-                                                     const OnnxNet& detector) {
+std::vector<FaceIndex::Face> FaceIndex::detectFitted(std::span<const std::uint8_t> fitted, const DetectorFit& fit,
+                                                     PointD origin, const OnnxNet& detector) {
     const auto input = face_detection::inputTensor(fitted, fit.width, fit.height);
     return face_detection::run(detector, input, fit.scale, origin);
 }
 
-std::optional<std::vector<std::uint8_t>> FaceIndex::resize(const PixelsView& pixels, const Region& region, int ow, int oh) {
+std::optional<std::vector<std::uint8_t>> FaceIndex::resize(const PixelsView& pixels, const Region& region, int ow,
+                                                           int oh) {
     const auto [rx, ry, rw, rh] = region;
-    if (ow <= 0 || oh <= 0 || rx < 0 || ry < 0 || rx + rw > pixels.width || ry + rh > pixels.height) return std::nullopt;
+    if (ow <= 0 || oh <= 0 || rx < 0 || ry < 0 || rx + rw > pixels.width || ry + rh > pixels.height)
+        return std::nullopt;
     BoxAverage average(rw, rh, ow, oh);
     const std::size_t rowBytes = std::size_t(pixels.width) * 4;
-    for (int y = 0; y < rh; ++y) average.addRow(y, pixels.data.data() + std::size_t(ry + y) * rowBytes + std::size_t(rx) * 4);
+    for (int y = 0; y < rh; ++y)
+        average.addRow(y, pixels.data.data() + std::size_t(ry + y) * rowBytes + std::size_t(rx) * 4);
     return average.result();
 }
 
@@ -287,7 +298,8 @@ void FaceIndex::BoxAverage::addRow(int y, const std::uint8_t* rgbx) {
         std::uint32_t* sums = m_sums.data() + std::size_t(l) * m_outputWidth * 3;
         for (int c = 0; c < m_outputWidth; ++c, sums += 3) {
             const std::uint8_t* src = rgbx + std::size_t(m_x0[std::size_t(c)]) * 4;
-            for (int x = m_x0[std::size_t(c)]; x < m_x1[std::size_t(c)]; ++x, src += 4) sums[0] += src[0], sums[1] += src[1], sums[2] += src[2];
+            for (int x = m_x0[std::size_t(c)]; x < m_x1[std::size_t(c)]; ++x, src += 4)
+                sums[0] += src[0], sums[1] += src[1], sums[2] += src[2];
         }
     }
 }
@@ -296,7 +308,8 @@ std::vector<std::uint8_t> FaceIndex::BoxAverage::result() const {
     std::vector<std::uint8_t> out(std::size_t(m_outputWidth) * m_outputHeight * 4);
     for (int l = 0; l < m_outputHeight; ++l)
         for (int c = 0; c < m_outputWidth; ++c) {
-            const std::uint32_t count = std::uint32_t((m_y1[std::size_t(l)] - m_y0[std::size_t(l)]) * (m_x1[std::size_t(c)] - m_x0[std::size_t(c)]));
+            const std::uint32_t count = std::uint32_t((m_y1[std::size_t(l)] - m_y0[std::size_t(l)]) *
+                                                      (m_x1[std::size_t(c)] - m_x0[std::size_t(c)]));
             const std::uint32_t* sums = m_sums.data() + (std::size_t(l) * m_outputWidth + c) * 3;
             std::uint8_t* dst = out.data() + (std::size_t(l) * m_outputWidth + c) * 4;
             for (int k = 0; k < 3; ++k) dst[k] = std::uint8_t(sums[k] / count);

@@ -32,7 +32,8 @@ public:
         std::span<const std::uint8_t> data;
 
         PixelsView(int w, int h, std::span<const std::uint8_t> pixels) : width(w), height(h), data(pixels) {}
-        PixelsView(const Pixels& pixels) : width(pixels.width), height(pixels.height), data(pixels.data) {}  // NOLINT: a view of it
+        PixelsView(const Pixels& pixels)
+            : width(pixels.width), height(pixels.height), data(pixels.data) {}  // NOLINT: a view of it
     };
     using Face = DetectedFace;
     // Least-squares similarity onto the template: (x, y) ↦ (a x − b y + tx, b x + a y + ty).
@@ -47,12 +48,12 @@ public:
     // The lowest cosine score that counts as a match: measured on the test photographs by
     // bench/analysis/FaceEval.cpp, just above the highest score of two different people.
     static constexpr float threshold = 0.6f;
-    static constexpr int maxFaces = 40;         // the most faces one photo's block holds
+    static constexpr int maxFaces = 40;  // the most faces one photo's block holds
     static constexpr int kAlignedSide = 112;
     static constexpr int kVectorSize = 128;
     static constexpr int kMinIndexedWidth = 28;  // narrower faces are not indexed
-    static constexpr std::array<PointD, 5> kTemplate{{{38.2946, 51.6963}, {73.5318, 51.5014}, {56.0252, 71.7366},
-                                                      {41.5493, 92.3655}, {70.7299, 92.2041}}};
+    static constexpr std::array<PointD, 5> kTemplate{
+        {{38.2946, 51.6963}, {73.5318, 51.5014}, {56.0252, 71.7366}, {41.5493, 92.3655}, {70.7299, 92.2041}}};
     static constexpr const char* kRecognizerFile = "face_recognizer.onnx";
 
     static FaceIndex& shared();
@@ -79,7 +80,8 @@ public:
     static std::vector<std::int8_t> int8(std::span<const float> values);
 
     // Decodes a JPEG or PNG, turned upright by its EXIF orientation, at most maxSide on its longer side.
-    static std::optional<Pixels> decode(std::span<const std::uint8_t> encoded, std::optional<int> maxSide = std::nullopt);
+    static std::optional<Pixels> decode(std::span<const std::uint8_t> encoded,
+                                        std::optional<int> maxSide = std::nullopt);
     // The detector passes over a picture: the whole of it, then from 1000 pixels on its longer
     // side four overlapping tiles of 55 %.
     static std::vector<Region> passes(int width, int height);
@@ -125,7 +127,8 @@ public:
 private:
     FaceIndex() = default;
     void load();
-    static std::optional<std::vector<std::uint8_t>> resize(const PixelsView& pixels, const Region& region, int ow, int oh);
+    static std::optional<std::vector<std::uint8_t>> resize(const PixelsView& pixels, const Region& region, int ow,
+                                                           int oh);
 
     std::mutex lock;
     std::shared_ptr<const OnnxNet> detector;

@@ -4,10 +4,10 @@
 #include "analysis/PhotoAnalyzer.h"
 #include "util/Srgb.h"
 
+#include <tbb/parallel_for.h>
 #include <chrono>
 #include <cmath>
 #include <mutex>
-#include <tbb/parallel_for.h>
 
 namespace velmora::PhotoAnalyzer {
 
@@ -39,21 +39,24 @@ std::vector<RectD> tiledFaceRects(const Image& image, const FaceDetector& detect
     std::vector<std::vector<RectD>> found(static_cast<std::size_t>(count));
     tbb::parallel_for(0, count, [&](int i) {
         const double x = g.xs[std::size_t(i % g.columns)], y = g.ys[std::size_t(i / g.columns)];
-        const Image tile = image.cropped({e.x + x, e.y + y, tw, th})
-                               .transformed(Affine::translation(-e.x - x, -e.y - y).then(Affine::scale(g.scale, g.scale)));
+        const Image tile =
+            image.cropped({e.x + x, e.y + y, tw, th})
+                .transformed(Affine::translation(-e.x - x, -e.y - y).then(Affine::scale(g.scale, g.scale)));
         const Rect area = tile.extent().integral();
         if (area.isEmpty() || area.isInfinite()) return;
         // Rendered a band at a time and averaged down as it comes: the tile is never held whole.
-        const RowsOfPicture picture{int(area.width), int(area.height), [&](const auto& sink) { forEachRGBA8Row(tile, area, sink); }};
+        const RowsOfPicture picture{int(area.width), int(area.height),
+                                    [&](const auto& sink) { forEachRGBA8Row(tile, area, sink); }};
         for (const RectD& b : detector.faceRectangles(picture))
-            found[std::size_t(i)].push_back({(b.x * tw + x) / e.width, (b.y * th + y) / e.height, b.width * tw / e.width,
-                                             b.height * th / e.height});
+            found[std::size_t(i)].push_back({(b.x * tw + x) / e.width, (b.y * th + y) / e.height,
+                                             b.width * tw / e.width, b.height * th / e.height});
     });
 
     std::vector<RectD> kept;
     for (const auto& tileRects : found)
         for (const RectD& r : tileRects)
-            if (std::none_of(kept.begin(), kept.end(), [&](const RectD& k) { return overlapsMore(r, k, 0.3); })) kept.push_back(r);
+            if (std::none_of(kept.begin(), kept.end(), [&](const RectD& k) { return overlapsMore(r, k, 0.3); }))
+                kept.push_back(r);
     return kept;
 }
 
@@ -64,13 +67,16 @@ std::vector<RectD> paddedFaceRects(const Bitmap8& picture, const FaceDetector& d
     const int left = int(std::lround(0.15 * w)), top = int(std::lround(0.15 * h));
     Bitmap8 padded(paddedWidth, paddedHeight, 4);
     const std::uint8_t grey = linearToSrgb8(0.5f);
-    for (std::size_t i = 0; i < padded.data.size(); i += 4) padded.data[i] = padded.data[i + 1] = padded.data[i + 2] = grey, padded.data[i + 3] = 255;
-    for (int y = 0; y < h; ++y) std::copy_n(picture.row(y), std::size_t(w) * 4, padded.row(top + y) + std::size_t(left) * 4);
+    for (std::size_t i = 0; i < padded.data.size(); i += 4)
+        padded.data[i] = padded.data[i + 1] = padded.data[i + 2] = grey, padded.data[i + 3] = 255;
+    for (int y = 0; y < h; ++y)
+        std::copy_n(picture.row(y), std::size_t(w) * 4, padded.row(top + y) + std::size_t(left) * 4);
 
     std::vector<RectD> rects;
     for (const FaceObservation& face : detector.faceLandmarks(padded)) {
         const RectD& b = face.boundingBox;
-        const RectD mapped = RectD{1.3 * b.x - 0.15, 1.3 * b.y - 0.15, 1.3 * b.width, 1.3 * b.height}.intersected({0, 0, 1, 1});
+        const RectD mapped =
+            RectD{1.3 * b.x - 0.15, 1.3 * b.y - 0.15, 1.3 * b.width, 1.3 * b.height}.intersected({0, 0, 1, 1});
         if (mapped.area() > 0.02) rects.push_back(mapped);
     }
     return rects;
@@ -89,9 +95,7 @@ TimingTable& timingTable() {
     return table;
 }
 
-double now() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+double now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
 }  // namespace
 
@@ -102,7 +106,8 @@ void StageTimer::lap(const std::string& stage) {
     {
         TimingTable& table = timingTable();
         std::lock_guard lock(table.lock);
-        const auto it = std::find_if(table.entries.begin(), table.entries.end(), [&](const auto& e) { return e.first == stage; });
+        const auto it =
+            std::find_if(table.entries.begin(), table.entries.end(), [&](const auto& e) { return e.first == stage; });
         if (it != table.entries.end()) it->second = t - m_start;
         else table.entries.emplace_back(stage, t - m_start);
     }

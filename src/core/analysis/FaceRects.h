@@ -18,9 +18,9 @@ struct TileGrid {
     int rows = 0;
     double tileWidth = 0;
     double tileHeight = 0;
-    double scale = 0;         // the same for every tile, also above 1
-    std::vector<double> xs;   // tile origins from the extent's left edge, by column
-    std::vector<double> ys;   // from its bottom edge, by row
+    double scale = 0;        // the same for every tile, also above 1
+    std::vector<double> xs;  // tile origins from the extent's left edge, by column
+    std::vector<double> ys;  // from its bottom edge, by row
 };
 TileGrid tileGrid(double width, double height);
 

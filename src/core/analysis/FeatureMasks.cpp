@@ -17,7 +17,7 @@ FeatureMasks drawFeatureMasks(const std::vector<FaceObservation>& faces, int W, 
         const FaceLandmarks& l = *face.landmarks;
         const double s = face.boundingBox.width * W;
         const std::pair<const std::vector<PointD>*, double> features[]{
-            {&l.leftEye, 0.045},     {&l.rightEye, 0.045},  {&l.leftEyebrow, 0.035},
+            {&l.leftEye, 0.045},      {&l.rightEye, 0.045}, {&l.leftEyebrow, 0.035},
             {&l.rightEyebrow, 0.035}, {&l.outerLips, 0.02}, {&l.innerLips, 0.01}};
         for (const auto& [region, factor] : features)
             if (region->size() >= 2) protect.fillAndStroke(*region, s * factor);

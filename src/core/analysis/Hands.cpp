@@ -59,8 +59,9 @@ std::optional<PhotoAnalysis::Hand> handNearWrist(const Image& image, PointD wris
     const Rect e = image.extent();
     if (e.isInfinite() || e.width < 64 || e.height < 64) return std::nullopt;
     const WristCrop c = wristCrop(e, wrist, elbow);
-    const Image crop = image.cropped({e.x + c.x, e.y + c.y, c.side, c.side})
-                           .transformed(Affine::translation(-e.x - c.x, -e.y - c.y).then(Affine::scale(512 / c.side, 512 / c.side)));
+    const Image crop =
+        image.cropped({e.x + c.x, e.y + c.y, c.side, c.side})
+            .transformed(Affine::translation(-e.x - c.x, -e.y - c.y).then(Affine::scale(512 / c.side, 512 / c.side)));
     const Bitmap8 picture = renderRGBA8(crop, crop.extent());
     if (picture.empty()) return std::nullopt;
 

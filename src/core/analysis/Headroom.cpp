@@ -23,7 +23,8 @@ double measureHeadroom(const Image& photo) {
     const PixelView view = pixels.view();
     for (int y = view.y0(); y < view.y0() + view.height(); ++y) {
         const float4* row = view.row(y);
-        for (int x = view.x0(); x < view.x0() + view.width(); ++x) brightest.push_back(std::max({row[x].r, row[x].g, row[x].b}));
+        for (int x = view.x0(); x < view.x0() + view.width(); ++x)
+            brightest.push_back(std::max({row[x].r, row[x].g, row[x].b}));
     }
     const std::size_t n = brightest.size();
     const std::size_t index = std::min(n - 1, std::size_t(0.999 * double(n)));

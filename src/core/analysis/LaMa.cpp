@@ -27,7 +27,8 @@ std::uint64_t fingerprint(const Bitmap8& image) {
 }
 
 bool usablePicture(const Bitmap8& p) {
-    return !p.empty() && (p.channels == 3 || p.channels == 4) && p.data.size() == std::size_t(p.width) * p.height * p.channels;
+    return !p.empty() && (p.channels == 3 || p.channels == 4) &&
+           p.data.size() == std::size_t(p.width) * p.height * p.channels;
 }
 
 bool usableMask(const Bitmap8& m) {
@@ -35,7 +36,8 @@ bool usableMask(const Bitmap8& m) {
 }
 
 cv::Mat rgbOf(const Bitmap8& picture) {
-    const cv::Mat wrapped(picture.height, picture.width, CV_8UC(picture.channels), const_cast<std::uint8_t*>(picture.data.data()));
+    const cv::Mat wrapped(picture.height, picture.width, CV_8UC(picture.channels),
+                          const_cast<std::uint8_t*>(picture.data.data()));
     cv::Mat rgb;
     if (picture.channels == 4) cv::cvtColor(wrapped, rgb, cv::COLOR_RGBA2RGB);
     else rgb = wrapped.clone();
@@ -83,8 +85,7 @@ cv::Mat rgbFromPlanes(const Tensor& t) {
         auto* dst = rgb.ptr<cv::Vec3b>(y);
         for (int x = 0; x < w; ++x) {
             const std::size_t i = std::size_t(y) * w + x;
-            for (int c = 0; c < 3; ++c)
-                dst[x][c] = cv::saturate_cast<std::uint8_t>(t.values[c * plane + i] * 255.0f);
+            for (int c = 0; c < 3; ++c) dst[x][c] = cv::saturate_cast<std::uint8_t>(t.values[c * plane + i] * 255.0f);
         }
     }
     return rgb;
@@ -163,7 +164,8 @@ LaMa::Picture LaMa::inpaint(const Bitmap8& picture, const Bitmap8& mask) {
             cv::resize(rgb, modelRgb, {side, side}, 0, 0, cv::INTER_AREA);
             cv::resize(holes, modelHoles, {side, side}, 0, 0, cv::INTER_NEAREST);
         }
-        const Tensor image = pictureTensor(modelRgb.ptr<std::uint8_t>(), modelRgb.cols, modelRgb.rows, 3, modelRgb.step[0]);
+        const Tensor image =
+            pictureTensor(modelRgb.ptr<std::uint8_t>(), modelRgb.cols, modelRgb.rows, 3, modelRgb.step[0]);
         Tensor holeTensor({1, 1, side, side});
         for (int y = 0; y < side; ++y) {
             const std::uint8_t* row = modelHoles.ptr<std::uint8_t>(y);

@@ -20,7 +20,8 @@ RgbImage stretched(const RgbImage& frame, int width, int height) {
     RgbImage copy(width, height);
     if (frame.empty()) return copy;
     std::vector<int> columns(static_cast<std::size_t>(width));
-    for (int x = 0; x < width; ++x) columns[std::size_t(x)] = std::min(frame.width - 1, int((x + 0.5) * frame.width / width));
+    for (int x = 0; x < width; ++x)
+        columns[std::size_t(x)] = std::min(frame.width - 1, int((x + 0.5) * frame.width / width));
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* from = frame.row(std::min(frame.height - 1, int((y + 0.5) * frame.height / height)));
         std::uint8_t* to = copy.row(y);

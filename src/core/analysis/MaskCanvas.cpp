@@ -16,7 +16,8 @@ cv::Mat matOf(Bitmap8& bitmap) { return {bitmap.height, bitmap.width, CV_8UC1, b
 
 }  // namespace
 
-MaskCanvas::MaskCanvas(int width, int height, std::uint8_t background) : m_bitmap(std::max(width, 0), std::max(height, 0), 1) {
+MaskCanvas::MaskCanvas(int width, int height, std::uint8_t background)
+    : m_bitmap(std::max(width, 0), std::max(height, 0), 1) {
     std::fill(m_bitmap.data.begin(), m_bitmap.data.end(), background);
 }
 
@@ -54,7 +55,8 @@ cv::Rect paint(Bitmap8& bitmap, std::uint8_t level, const std::vector<PointD>& p
         minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
     }
     if (!(minX <= maxX)) return {};
-    const int x0 = std::max(0, int(std::floor(minX - reach - 1))), x1 = std::min(width, int(std::ceil(maxX + reach + 1)));
+    const int x0 = std::max(0, int(std::floor(minX - reach - 1))),
+              x1 = std::min(width, int(std::ceil(maxX + reach + 1)));
     const int top0 = std::max(0, int(std::floor(height - maxY - reach - 1)));
     const int top1 = std::min(height, int(std::ceil(height - minY + reach + 1)));
     if (x1 <= x0 || top1 <= top0) return {};
@@ -82,9 +84,10 @@ cv::Rect paint(Bitmap8& bitmap, std::uint8_t level, const std::vector<PointD>& p
 
 void MaskCanvas::fillPolygon(const std::vector<PointD>& points) {
     if (m_bitmap.empty() || points.size() < 2) return;
-    const cv::Rect drawn = paint(m_bitmap, m_level, points, 0, [](cv::Mat& fine, const std::vector<cv::Point>& polygon) {
-        cv::fillPoly(fine, std::vector<std::vector<cv::Point>>{polygon}, cv::Scalar(255), cv::LINE_8, kShift);
-    });
+    const cv::Rect drawn =
+        paint(m_bitmap, m_level, points, 0, [](cv::Mat& fine, const std::vector<cv::Point>& polygon) {
+            cv::fillPoly(fine, std::vector<std::vector<cv::Point>>{polygon}, cv::Scalar(255), cv::LINE_8, kShift);
+        });
     markDrawn(drawn.x, drawn.y, drawn.x + drawn.width, drawn.y + drawn.height);
 }
 
@@ -92,11 +95,13 @@ void MaskCanvas::strokeLine(const std::vector<PointD>& points, double lineWidth,
     if (m_bitmap.empty() || points.empty() || !(lineWidth > 0) || !std::isfinite(lineWidth)) return;
     const double limit = std::max(width(), height());
     const int thickness = std::max(1, int(std::lround(std::min(lineWidth, limit) * kSamples)));
-    const cv::Rect drawn = paint(m_bitmap, m_level, points, lineWidth / 2, [&](cv::Mat& fine, const std::vector<cv::Point>& line) {
-        std::vector<cv::Point> path = line;
-        if (path.size() == 1) path.push_back(path.front());  // a dot: a line of length 0 with round ends
-        cv::polylines(fine, std::vector<std::vector<cv::Point>>{path}, closed, cv::Scalar(255), thickness, cv::LINE_8, kShift);
-    });
+    const cv::Rect drawn =
+        paint(m_bitmap, m_level, points, lineWidth / 2, [&](cv::Mat& fine, const std::vector<cv::Point>& line) {
+            std::vector<cv::Point> path = line;
+            if (path.size() == 1) path.push_back(path.front());  // a dot: a line of length 0 with round ends
+            cv::polylines(fine, std::vector<std::vector<cv::Point>>{path}, closed, cv::Scalar(255), thickness,
+                          cv::LINE_8, kShift);
+        });
     markDrawn(drawn.x, drawn.y, drawn.x + drawn.width, drawn.y + drawn.height);
 }
 
@@ -107,13 +112,17 @@ void MaskCanvas::fillAndStroke(const std::vector<PointD>& points, double lineWid
 
 void MaskCanvas::fillEllipse(PointD centre, SizeD size) {
     if (m_bitmap.empty() || !(size.width > 0 && size.height > 0)) return;
-    if (!std::isfinite(centre.x) || !std::isfinite(centre.y) || !std::isfinite(size.width) || !std::isfinite(size.height)) return;
+    if (!std::isfinite(centre.x) || !std::isfinite(centre.y) || !std::isfinite(size.width) ||
+        !std::isfinite(size.height))
+        return;
     // Coverage from the signed distance to the outline, to first order: f = |(dx / a, dy / b)|
     // is 1 on the outline and the distance is (f − 1) ÷ |∇f|. Exact in size, unlike OpenCV's
     // antialiased ellipses, which come out about a pixel wider.
     const double a = size.width / 2, b = size.height / 2;
-    const int x0 = std::max(0, int(std::floor(centre.x - a - 1))), x1 = std::min(width(), int(std::ceil(centre.x + a + 1)));
-    const int y0 = std::max(0, int(std::floor(centre.y - b - 1))), y1 = std::min(height(), int(std::ceil(centre.y + b + 1)));
+    const int x0 = std::max(0, int(std::floor(centre.x - a - 1))),
+              x1 = std::min(width(), int(std::ceil(centre.x + a + 1)));
+    const int y0 = std::max(0, int(std::floor(centre.y - b - 1))),
+              y1 = std::min(height(), int(std::ceil(centre.y + b + 1)));
     if (x1 <= x0 || y1 <= y0) return;
     markDrawn(x0, height() - y1, x1, height() - y0);
     const double level = m_level;

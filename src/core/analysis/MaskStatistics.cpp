@@ -61,7 +61,8 @@ std::optional<RectD> bbox(const Bitmap8& mask, std::uint8_t threshold) {
             if (r.data[std::size_t(row * kSide + x)] > threshold)
                 x0 = std::min(x0, x), x1 = std::max(x1, x), r0 = std::min(r0, row), r1 = std::max(r1, row);
     if (x1 < 0) return std::nullopt;
-    return RectD{x0 / double(kSide), 1 - (r1 + 1) / double(kSide), (x1 - x0 + 1) / double(kSide), (r1 - r0 + 1) / double(kSide)};
+    return RectD{x0 / double(kSide), 1 - (r1 + 1) / double(kSide), (x1 - x0 + 1) / double(kSide),
+                 (r1 - r0 + 1) / double(kSide)};
 }
 
 RGBA averageColor(const Image& image, const Rect& region) {

@@ -16,7 +16,7 @@ constexpr int kLandscapeHeight = 144;
 constexpr int kMeshSide = 192;
 constexpr double kMeshCrop = 1.5;  // the mesh sees the face box grown by half
 constexpr int kPoseSide = 256;
-constexpr int kPoseValues = 5;     // x, y, z, visibility, presence per landmark
+constexpr int kPoseValues = 5;  // x, y, z, visibility, presence per landmark
 constexpr int kHandSide = 224;
 constexpr double kMinPresence = 0.5;
 
@@ -35,17 +35,21 @@ PictureRegion letterboxed(const Bitmap8& picture) {
 bool isColour(const Bitmap8& picture) { return !picture.empty() && picture.channels == 4; }
 
 // Mesh indices of the landmark regions, picture left to right as seen on a frontal face.
-const std::vector<int> kJawline{234, 93, 132, 58, 172, 136, 150, 149, 176, 148, 152, 377, 400, 378, 379, 365, 397, 288, 361, 323, 454};
-const std::vector<int> kFaceOval{10, 338, 297, 332, 284, 251, 389, 356, 454, 323, 361, 288, 397, 365, 379, 378, 400, 377,
-                                 152, 148, 176, 149, 150, 136, 172, 58, 132, 93, 234, 127, 162, 21, 54, 103, 67, 109};
+const std::vector<int> kJawline{234, 93,  132, 58,  172, 136, 150, 149, 176, 148, 152,
+                                377, 400, 378, 379, 365, 397, 288, 361, 323, 454};
+const std::vector<int> kFaceOval{10,  338, 297, 332, 284, 251, 389, 356, 454, 323, 361, 288,
+                                 397, 365, 379, 378, 400, 377, 152, 148, 176, 149, 150, 136,
+                                 172, 58,  132, 93,  234, 127, 162, 21,  54,  103, 67,  109};
 const std::vector<int> kLeftEyebrow{70, 63, 105, 66, 107};
 const std::vector<int> kRightEyebrow{336, 296, 334, 293, 300};
 const std::vector<int> kNoseCrest{168, 6, 197, 195, 5, 4};
 const std::vector<int> kNose{168, 98, 97, 2, 326, 327};
 const std::vector<int> kLeftEye{33, 246, 161, 160, 159, 158, 157, 173, 133, 155, 154, 153, 145, 144, 163, 7};
 const std::vector<int> kRightEye{362, 398, 384, 385, 386, 387, 388, 466, 263, 249, 390, 373, 374, 380, 381, 382};
-const std::vector<int> kOuterLips{61, 185, 40, 39, 37, 0, 267, 269, 270, 409, 291, 375, 321, 405, 314, 17, 84, 181, 91, 146};
-const std::vector<int> kInnerLips{78, 191, 80, 81, 82, 13, 312, 311, 310, 415, 308, 324, 318, 402, 317, 14, 87, 178, 88, 95};
+const std::vector<int> kOuterLips{61,  185, 40,  39,  37,  0,  267, 269, 270, 409,
+                                  291, 375, 321, 405, 314, 17, 84,  181, 91,  146};
+const std::vector<int> kInnerLips{78,  191, 80,  81,  82,  13, 312, 311, 310, 415,
+                                  308, 324, 318, 402, 317, 14, 87,  178, 88,  95};
 
 std::vector<PointD> pick(const std::vector<PointD>& mesh, const std::vector<int>& indices) {
     std::vector<PointD> out;
@@ -66,7 +70,8 @@ std::vector<PointD> centreOf(const std::vector<PointD>& region) {
 
 std::shared_ptr<SegmentationPersonSegmenter> SegmentationPersonSegmenter::load() {
     auto square = OnnxNet::installed(kModelFile);
-    return square ? std::make_shared<SegmentationPersonSegmenter>(std::move(square), OnnxNet::installed(kLandscapeFile)) : nullptr;
+    return square ? std::make_shared<SegmentationPersonSegmenter>(std::move(square), OnnxNet::installed(kLandscapeFile))
+                  : nullptr;
 }
 
 std::optional<Bitmap8> SegmentationPersonSegmenter::personMask(const Bitmap8& picture) const {
@@ -74,7 +79,8 @@ std::optional<Bitmap8> SegmentationPersonSegmenter::personMask(const Bitmap8& pi
     const bool wide = m_landscape && picture.width > picture.height;
     const int w = kSegmentationSide, h = wide ? kLandscapeHeight : kSegmentationSide;
     const auto input = tensorFromPicture(regionOf(picture, 0, 0, picture.width, picture.height), w, h, 1 / 255.0f, 0);
-    const auto out = wide ? m_landscape->run(input, {1, 3, h, w}, {"segment_back"}) : m_square->run(input, {1, 3, h, w}, {"activation_10"});
+    const auto out = wide ? m_landscape->run(input, {1, 3, h, w}, {"segment_back"})
+                          : m_square->run(input, {1, 3, h, w}, {"activation_10"});
     if (!out || (*out)[0].values.size() != std::size_t(w) * h) return std::nullopt;
     Bitmap8 mask(w, h, 1);
     bool anyone = false;
@@ -137,7 +143,8 @@ std::vector<RectD> MeshFaceDetector::faceRectangles(const RowsOfPicture& picture
     const auto fit = FaceIndex::detectorFit(picture.width, picture.height);
     FaceIndex::BoxAverage average(picture.width, picture.height, fit.width, fit.height);
     picture.rows([&](int row, const std::uint8_t* rgba) { average.addRow(row, rgba); });
-    return normalisedBoxes(FaceIndex::detectFitted(average.result(), fit, {0, 0}, *m_detector), picture.width, picture.height);
+    return normalisedBoxes(FaceIndex::detectFitted(average.result(), fit, {0, 0}, *m_detector), picture.width,
+                           picture.height);
 }
 
 // The whole picture and, from 1000 pixels, its overlapping tiles.
@@ -147,7 +154,8 @@ std::vector<FaceObservation> MeshFaceDetector::faceLandmarks(const Bitmap8& pict
     return faceLandmarks(picture, normalisedBoxes(FaceIndex::faces(pixels, *m_detector), picture));
 }
 
-std::vector<FaceObservation> MeshFaceDetector::faceLandmarks(const Bitmap8& picture, const std::vector<RectD>& faces) const {
+std::vector<FaceObservation> MeshFaceDetector::faceLandmarks(const Bitmap8& picture,
+                                                             const std::vector<RectD>& faces) const {
     std::vector<FaceObservation> observations;
     if (!isColour(picture)) return observations;
     const double W = picture.width, H = picture.height;
@@ -157,7 +165,8 @@ std::vector<FaceObservation> MeshFaceDetector::faceLandmarks(const Bitmap8& pict
         if (!(side >= 8) || !std::isfinite(side)) continue;
         const double cx = face.midX() * W, cy = (1 - face.midY()) * H;
         const double x0 = cx - side / 2, y0 = cy - side / 2;
-        const auto input = tensorFromPicture(regionOf(picture, x0, y0, side, side), kMeshSide, kMeshSide, 1 / 255.0f, 0);
+        const auto input =
+            tensorFromPicture(regionOf(picture, x0, y0, side, side), kMeshSide, kMeshSide, 1 / 255.0f, 0);
         const auto out = m_mesh->run(input, {1, 3, kMeshSide, kMeshSide}, {"conv2d_21", "conv2d_31"});
         if (!out || (*out)[0].values.size() < 468 * 3 || (*out)[1].values.empty()) continue;
         if (sigmoid((*out)[1].values[0]) < kMinPresence) continue;
@@ -165,8 +174,10 @@ std::vector<FaceObservation> MeshFaceDetector::faceLandmarks(const Bitmap8& pict
         mesh.reserve(468);
         const auto& v = (*out)[0].values;
         for (int i = 0; i < 468; ++i)  // to picture pixels, origin bottom left, y up
-            mesh.push_back({x0 + v[std::size_t(i) * 3] / kMeshSide * side, H - (y0 + v[std::size_t(i) * 3 + 1] / kMeshSide * side)});
-        if (!std::all_of(mesh.begin(), mesh.end(), [](PointD p) { return std::isfinite(p.x) && std::isfinite(p.y); })) continue;
+            mesh.push_back({x0 + v[std::size_t(i) * 3] / kMeshSide * side,
+                            H - (y0 + v[std::size_t(i) * 3 + 1] / kMeshSide * side)});
+        if (!std::all_of(mesh.begin(), mesh.end(), [](PointD p) { return std::isfinite(p.x) && std::isfinite(p.y); }))
+            continue;
         FaceLandmarks l;
         l.faceContour = pick(mesh, kJawline);
         l.leftEyebrow = pick(mesh, kLeftEyebrow);
@@ -181,7 +192,8 @@ std::vector<FaceObservation> MeshFaceDetector::faceLandmarks(const Bitmap8& pict
         l.innerLips = pick(mesh, kInnerLips);
         double minX = W, maxX = 0, minY = H, maxY = 0;
         for (const PointD& p : pick(mesh, kFaceOval))
-            minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+            minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y),
+            maxY = std::max(maxY, p.y);
         const RectD box = RectD{minX / W, minY / H, (maxX - minX) / W, (maxY - minY) / H}.intersected({0, 0, 1, 1});
         if (box.isEmpty()) continue;
         observations.push_back({box, std::move(l)});
@@ -207,18 +219,21 @@ std::vector<BodyObservation> ModelBodyPoseDetector::bodies(const Bitmap8& pictur
     const auto [rx, ry, side, unused] = region.source;
     const auto landmark = [&](int i) {
         const float* p = v.data() + std::size_t(i) * kPoseValues;
-        const PointD at{(rx + p[0] / kPoseSide * side) / picture.width, 1 - (ry + p[1] / kPoseSide * side) / picture.height};
+        const PointD at{(rx + p[0] / kPoseSide * side) / picture.width,
+                        1 - (ry + p[1] / kPoseSide * side) / picture.height};
         return DetectedJoint{at, sigmoid(p[3])};
     };
     const auto between = [](const DetectedJoint& a, const DetectedJoint& b) {
-        return DetectedJoint{{(a.location.x + b.location.x) / 2, (a.location.y + b.location.y) / 2}, std::min(a.confidence, b.confidence)};
+        return DetectedJoint{{(a.location.x + b.location.x) / 2, (a.location.y + b.location.y) / 2},
+                             std::min(a.confidence, b.confidence)};
     };
-    BodyObservation body{{joint::kNose, landmark(0)},         {joint::kLeftEye, landmark(2)},        {joint::kRightEye, landmark(5)},
-                         {joint::kLeftEar, landmark(7)},      {joint::kRightEar, landmark(8)},       {joint::kLeftShoulder, landmark(11)},
-                         {joint::kRightShoulder, landmark(12)}, {joint::kLeftElbow, landmark(13)},   {joint::kRightElbow, landmark(14)},
-                         {joint::kLeftWrist, landmark(15)},   {joint::kRightWrist, landmark(16)},    {joint::kLeftHip, landmark(23)},
-                         {joint::kRightHip, landmark(24)},    {joint::kLeftKnee, landmark(25)},      {joint::kRightKnee, landmark(26)},
-                         {joint::kLeftAnkle, landmark(27)},   {joint::kRightAnkle, landmark(28)}};
+    BodyObservation body{
+        {joint::kNose, landmark(0)},           {joint::kLeftEye, landmark(2)},     {joint::kRightEye, landmark(5)},
+        {joint::kLeftEar, landmark(7)},        {joint::kRightEar, landmark(8)},    {joint::kLeftShoulder, landmark(11)},
+        {joint::kRightShoulder, landmark(12)}, {joint::kLeftElbow, landmark(13)},  {joint::kRightElbow, landmark(14)},
+        {joint::kLeftWrist, landmark(15)},     {joint::kRightWrist, landmark(16)}, {joint::kLeftHip, landmark(23)},
+        {joint::kRightHip, landmark(24)},      {joint::kLeftKnee, landmark(25)},   {joint::kRightKnee, landmark(26)},
+        {joint::kLeftAnkle, landmark(27)},     {joint::kRightAnkle, landmark(28)}};
     body[joint::kNeck] = between(body[joint::kLeftShoulder], body[joint::kRightShoulder]);
     body[joint::kRoot] = between(body[joint::kLeftHip], body[joint::kRightHip]);
     for (const auto& [name, j] : body)
@@ -241,14 +256,16 @@ std::vector<HandObservation> ModelHandPoseDetector::hands(const Bitmap8& picture
     if (!out || (*out)[0].values.size() < 21 * 3 || (*out)[1].values.empty()) return {};
     const double presence = (*out)[1].values[0];
     if (!(presence >= kMinPresence)) return {};
-    static const std::array<const char*, 21> names{"wrist",     "thumbCMC",  "thumbMP",    "thumbIP",   "thumbTip",  "indexMCP", "indexPIP",
-                                                   "indexDIP",  "indexTip",  "middleMCP",  "middlePIP", "middleDIP", "middleTip", "ringMCP",
-                                                   "ringPIP",   "ringDIP",   "ringTip",    "littleMCP", "littlePIP", "littleDIP", "littleTip"};
+    static const std::array<const char*, 21> names{
+        "wrist",    "thumbCMC", "thumbMP",   "thumbIP",   "thumbTip",  "indexMCP",  "indexPIP",
+        "indexDIP", "indexTip", "middleMCP", "middlePIP", "middleDIP", "middleTip", "ringMCP",
+        "ringPIP",  "ringDIP",  "ringTip",   "littleMCP", "littlePIP", "littleDIP", "littleTip"};
     const auto& v = (*out)[0].values;
     const auto [rx, ry, side, unused] = region.source;
     HandObservation hand;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        const PointD at{(rx + v[i * 3] / kHandSide * side) / picture.width, 1 - (ry + v[i * 3 + 1] / kHandSide * side) / picture.height};
+        const PointD at{(rx + v[i * 3] / kHandSide * side) / picture.width,
+                        1 - (ry + v[i * 3 + 1] / kHandSide * side) / picture.height};
         if (!std::isfinite(at.x) || !std::isfinite(at.y)) return {};
         hand[names[i]] = {at, presence};
     }

@@ -15,9 +15,8 @@ Tensor::Tensor(std::vector<int> shape) : shape(std::move(shape)), values(count()
 
 std::size_t Tensor::count() const {
     if (shape.empty()) return 0;
-    return std::accumulate(shape.begin(), shape.end(), std::size_t(1), [](std::size_t n, int d) {
-        return n * std::size_t(std::max(d, 0));
-    });
+    return std::accumulate(shape.begin(), shape.end(), std::size_t(1),
+                           [](std::size_t n, int d) { return n * std::size_t(std::max(d, 0)); });
 }
 
 Tensor pictureTensor(const std::uint8_t* pixels, int width, int height, int channels, std::size_t rowBytes) {
@@ -95,7 +94,8 @@ std::optional<std::vector<std::optional<Tensor>>> OnnxModel::run(const Inputs& i
     }
 }
 
-std::optional<std::vector<Tensor>> OnnxModel::runLayers(const Tensor& input, const std::vector<std::string>& layers) const {
+std::optional<std::vector<Tensor>> OnnxModel::runLayers(const Tensor& input,
+                                                        const std::vector<std::string>& layers) const {
     if (input.values.size() != input.count()) return std::nullopt;
     try {
         // setInput copies the blob, so the caller's values are never written.

@@ -37,7 +37,7 @@ public:
     // model does not give it. Absent as a whole when the run fails.
     using Inputs = std::vector<std::pair<std::string, const Tensor*>>;
     std::optional<std::vector<std::optional<Tensor>>> run(const Inputs& inputs,
-                                                           const std::vector<std::string>& outputs) const;
+                                                          const std::vector<std::string>& outputs) const;
     // One inference on the model's single input, reading the named layers (outputs or inner
     // layers), converted to floats. Absent when the run fails or a layer gives nothing.
     std::optional<std::vector<Tensor>> runLayers(const Tensor& input, const std::vector<std::string>& layers) const;

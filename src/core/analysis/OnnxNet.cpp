@@ -45,7 +45,7 @@ std::optional<Tensor> tensorOf(std::span<const float> input, std::array<int, 4> 
 }  // namespace
 
 std::optional<std::vector<OnnxNet::Output>> OnnxNet::run(std::span<const float> input, std::array<int, 4> shape,
-                                                        const std::vector<std::string>& outputs) const {
+                                                         const std::vector<std::string>& outputs) const {
     const auto tensor = tensorOf(input, shape);
     if (!tensor) return std::nullopt;
     for (const auto& copy : m_copies)
@@ -56,7 +56,8 @@ std::optional<std::vector<OnnxNet::Output>> OnnxNet::run(std::span<const float> 
     return copy.model.runLayers(*tensor, outputs);
 }
 
-void OnnxNet::runOnEveryCopy(std::span<const float> input, std::array<int, 4> shape, const std::vector<std::string>& outputs) const {
+void OnnxNet::runOnEveryCopy(std::span<const float> input, std::array<int, 4> shape,
+                             const std::vector<std::string>& outputs) const {
     const auto tensor = tensorOf(input, shape);
     if (!tensor) return;
     std::vector<std::future<void>> runs;
@@ -71,15 +72,18 @@ void OnnxNet::runOnEveryCopy(std::span<const float> input, std::array<int, 4> sh
 std::vector<float> tensorFromPicture(const PictureRegion& region, int width, int height, float scale, float offset) {
     // The region is warped onto the tensor with an affine map; parts outside the picture are black.
     const auto [x, y, w, h] = region.source;
-    const cv::Mat picture(region.height, region.width, CV_8UC4, const_cast<std::uint8_t*>(region.pixels), std::size_t(region.stride));
+    const cv::Mat picture(region.height, region.width, CV_8UC4, const_cast<std::uint8_t*>(region.pixels),
+                          std::size_t(region.stride));
     const double sx = width / w, sy = height / h;
     const cv::Matx23d map(sx, 0, -x * sx, 0, sy, -y * sy);
     cv::Mat warped;
     const int interpolation = (sx < 0.5 || sy < 0.5) ? cv::INTER_AREA : cv::INTER_LINEAR;
     if (interpolation == cv::INTER_AREA && x >= 0 && y >= 0 && x + w <= region.width && y + h <= region.height) {
-        cv::resize(picture(cv::Rect(int(x), int(y), std::max(1, int(w)), std::max(1, int(h)))), warped, cv::Size(width, height), 0, 0, cv::INTER_AREA);
+        cv::resize(picture(cv::Rect(int(x), int(y), std::max(1, int(w)), std::max(1, int(h)))), warped,
+                   cv::Size(width, height), 0, 0, cv::INTER_AREA);
     } else {
-        cv::warpAffine(picture, warped, map, cv::Size(width, height), cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar(0, 0, 0, 0));
+        cv::warpAffine(picture, warped, map, cv::Size(width, height), cv::INTER_LINEAR, cv::BORDER_CONSTANT,
+                       cv::Scalar(0, 0, 0, 0));
     }
     const std::size_t plane = std::size_t(width) * height;
     std::vector<float> tensor(3 * plane);

@@ -32,7 +32,8 @@ public:
                                            const std::vector<std::string>& outputs) const;
     // Runs the input once on every copy, side by side: a copy's first run sets it up and costs as
     // much as several later ones.
-    void runOnEveryCopy(std::span<const float> input, std::array<int, 4> shape, const std::vector<std::string>& outputs) const;
+    void runOnEveryCopy(std::span<const float> input, std::array<int, 4> shape,
+                        const std::vector<std::string>& outputs) const;
 
 private:
     struct State;

@@ -53,15 +53,15 @@ public:
     // One detected face. Left and right are as seen in the picture.
     struct Face {
         RectD bounds;
-        std::optional<PointD> leftEye;   // centre of the pupil, else of the eye outline
+        std::optional<PointD> leftEye;  // centre of the pupil, else of the eye outline
         std::optional<PointD> rightEye;
-        double eyeWidth = 0;             // left eye outline's width ÷ W; 0 when not measured
-        std::optional<PointD> chin;      // lowest contour point
-        std::optional<PointD> jawLeft;   // leftmost contour point at or below the mouth line
+        double eyeWidth = 0;            // left eye outline's width ÷ W; 0 when not measured
+        std::optional<PointD> chin;     // lowest contour point
+        std::optional<PointD> jawLeft;  // leftmost contour point at or below the mouth line
         std::optional<PointD> jawRight;
-        std::optional<PointD> nose;      // 35 % up the nose's box
+        std::optional<PointD> nose;  // 35 % up the nose's box
         SizeD noseSize;
-        std::optional<PointD> mouth;     // centre of the outer lips' box
+        std::optional<PointD> mouth;  // centre of the outer lips' box
         SizeD mouthSize;
         std::vector<PointD> leftEyePts;
         std::vector<PointD> rightEyePts;
@@ -165,8 +165,8 @@ public:
     bool hasFullBody() const { return legSpan().has_value(); }
 
     std::vector<Face> faces;
-    Joints joints;                // the first of `bodies`, or empty
-    std::vector<Joints> bodies;   // tallest first
+    Joints joints;               // the first of `bodies`, or empty
+    std::vector<Joints> bodies;  // tallest first
     std::vector<Hand> hands;
     std::optional<double> personTop;
     std::optional<double> personBottom;
@@ -196,8 +196,8 @@ public:
     MaskImage faceMask;
     MaskImage blemishMask;
     MaskImage noseMask;
-    AutoTone autoTone;   // the automatic tone suggestion ("auto")
-    double headroom = 1;  // 99.9th percentile of the brightest channel, at least 1
+    AutoTone autoTone;                // the automatic tone suggestion ("auto")
+    double headroom = 1;              // 99.9th percentile of the brightest channel, at least 1
     std::optional<AsShot> rawAsShot;  // set by the photo loader
     bool sceneLinear = false;
     ObjectSerial serial;

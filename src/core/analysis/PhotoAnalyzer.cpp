@@ -50,14 +50,20 @@ struct VisionResults {
 // of the first pass: it runs beside it too.
 VisionResults runVision(const Bitmap8& picture, const Image& working, const Detectors& d) {
     VisionResults r;
-    auto bodies = std::async(std::launch::async, [&] { if (d.bodies) r.bodies = d.bodies->bodies(picture); });
-    auto hands = std::async(std::launch::async, [&] { if (d.hands) r.hands = d.hands->hands(picture, 6); });
+    auto bodies = std::async(std::launch::async, [&] {
+        if (d.bodies) r.bodies = d.bodies->bodies(picture);
+    });
+    auto hands = std::async(std::launch::async, [&] {
+        if (d.hands) r.hands = d.hands->hands(picture, 6);
+    });
     auto people = std::async(std::launch::async, [&] {
         if (!d.people) return;
         r.segmentation = d.people->personMask(picture);
         r.instances = d.people->instanceMasks(picture);
     });
-    auto tiles = std::async(std::launch::async, [&] { if (d.faces) r.tiledFaces = tiledFaceRects(working, *d.faces); });
+    auto tiles = std::async(std::launch::async, [&] {
+        if (d.faces) r.tiledFaces = tiledFaceRects(working, *d.faces);
+    });
     if (d.faces) {
         r.faces = d.faces->faceLandmarks(picture);
         if (r.faces.empty()) r.paddedFaces = paddedFaceRects(picture, *d.faces);
@@ -71,7 +77,8 @@ VisionResults runVision(const Bitmap8& picture, const Image& working, const Dete
 
 // Appends to F the candidates of the small-face search that no found face already covers,
 // searched again for landmarks. Returns whether the padded search found any.
-bool addSmallFaces(std::vector<FaceObservation>& F, const Bitmap8& picture, const VisionResults& vision, const FaceDetector& detector) {
+bool addSmallFaces(std::vector<FaceObservation>& F, const Bitmap8& picture, const VisionResults& vision,
+                   const FaceDetector& detector) {
     std::vector<RectD> found;
     for (const auto& f : F) found.push_back(f.boundingBox);
     std::vector<RectD> candidates = vision.paddedFaces;
@@ -80,13 +87,15 @@ bool addSmallFaces(std::vector<FaceObservation>& F, const Bitmap8& picture, cons
 
     std::vector<RectD> kept;
     for (const RectD& c : candidates)
-        if (std::none_of(found.begin(), found.end(), [&](const RectD& r) { return overlapsMore(r, c, 0.3); })) kept.push_back(c);
+        if (std::none_of(found.begin(), found.end(), [&](const RectD& r) { return overlapsMore(r, c, 0.3); }))
+            kept.push_back(c);
     if (kept.empty()) return paddedFound;
 
     const std::vector<FaceObservation> again = detector.faceLandmarks(picture, kept);
     F.insert(F.end(), again.begin(), again.end());
     for (const RectD& c : kept)
-        if (std::none_of(again.begin(), again.end(), [&](const FaceObservation& o) { return o.boundingBox.intersects(c); }))
+        if (std::none_of(again.begin(), again.end(),
+                         [&](const FaceObservation& o) { return o.boundingBox.intersects(c); }))
             F.push_back({c, std::nullopt});
     return paddedFound;
 }
@@ -121,7 +130,8 @@ void assignInstances(PhotoAnalysis& record, int W, int H) {
 Bitmap8 pixelwiseMax(const std::vector<MaskImage>& masks) {
     Bitmap8 merged = *masks.front();
     for (std::size_t i = 1; i < masks.size(); ++i)
-        for (std::size_t k = 0; k < merged.data.size(); ++k) merged.data[k] = std::max(merged.data[k], masks[i]->data[k]);
+        for (std::size_t k = 0; k < merged.data.size(); ++k)
+            merged.data[k] = std::max(merged.data[k], masks[i]->data[k]);
     return merged;
 }
 
@@ -140,7 +150,8 @@ void addBodies(PhotoAnalysis& record, std::vector<BodyObservation> bodies) {
     record.joints = record.bodies.empty() ? PhotoAnalysis::Joints{} : record.bodies.front();
 }
 
-void addHands(PhotoAnalysis& record, const std::vector<HandObservation>& hands, const Image& working, const HandPoseDetector* detector) {
+void addHands(PhotoAnalysis& record, const std::vector<HandObservation>& hands, const Image& working,
+              const HandPoseDetector* detector) {
     for (const auto& hand : hands)
         if (auto shape = handShape(hand, [](PointD p) { return p; })) record.hands.push_back(std::move(*shape));
     if (!detector) return;
@@ -152,11 +163,13 @@ void addHands(PhotoAnalysis& record, const std::vector<HandObservation>& hands, 
         return false;
     };
     for (const auto& body : record.bodies) {
-        for (const auto& [wristName, elbowName] : {std::pair{joint::kLeftWrist, joint::kLeftElbow}, {joint::kRightWrist, joint::kRightElbow}}) {
+        for (const auto& [wristName, elbowName] :
+             {std::pair{joint::kLeftWrist, joint::kLeftElbow}, {joint::kRightWrist, joint::kRightElbow}}) {
             const auto wrist = body.find(wristName);
             if (wrist == body.end() || hasHandAt(wrist->second)) continue;
             const auto elbow = body.find(elbowName);
-            const auto shape = handNearWrist(working, wrist->second, elbow == body.end() ? std::nullopt : std::optional(elbow->second), *detector);
+            const auto shape = handNearWrist(
+                working, wrist->second, elbow == body.end() ? std::nullopt : std::optional(elbow->second), *detector);
             if (shape) record.hands.push_back(*shape);
         }
     }
@@ -177,8 +190,8 @@ void parseSkin(PhotoAnalysis& record, const Bitmap8& picture) {
 }  // namespace
 
 const std::vector<std::string>& stageNames() {
-    static const std::vector<std::string> names{kVision, kSmallFaces, kFaceClassifier, kHands, kFeatures,
-                                                kSkinParsing, kSkinMask, kScales, kAutoTone};
+    static const std::vector<std::string> names{kVision,      kSmallFaces, kFaceClassifier, kHands,   kFeatures,
+                                                kSkinParsing, kSkinMask,   kScales,         kAutoTone};
     return names;
 }
 
@@ -192,7 +205,8 @@ std::shared_ptr<PhotoAnalysis> analyze(const Image& image, bool sceneLinear, con
     if (extent.isEmpty() || extent.isInfinite()) return record;
     const double s = std::min(1.0, kAnalysisMaxSide / std::max(extent.width, extent.height));
     const Image atOrigin = working.translated(-extent.x, -extent.y);
-    const Image scaled = s < 1 ? atOrigin.applyingFilter("CILanczosScaleTransform", {{"inputScale", float(s)}}) : atOrigin;
+    const Image scaled =
+        s < 1 ? atOrigin.applyingFilter("CILanczosScaleTransform", {{"inputScale", float(s)}}) : atOrigin;
     const Bitmap8 picture = renderRGBA8(scaled, scaled.extent());
     if (picture.empty()) return record;
     const int W = picture.width, H = picture.height;
@@ -215,9 +229,11 @@ std::shared_ptr<PhotoAnalysis> analyze(const Image& image, bool sceneLinear, con
             face.autoGroup = estimate->group, face.autoConfidence = estimate->confidence;
     timer.lap(kFaceClassifier);
 
-    for (const Bitmap8& instance : vision.instances) record->personInstances.push_back(share(stretchedMask(instance, W, H)));
+    for (const Bitmap8& instance : vision.instances)
+        record->personInstances.push_back(share(stretchedMask(instance, W, H)));
     assignInstances(*record, W, H);
-    if (!record->personMask && !record->personInstances.empty()) keepPersonMask(*record, pixelwiseMax(record->personInstances), 0.001);
+    if (!record->personMask && !record->personInstances.empty())
+        keepPersonMask(*record, pixelwiseMax(record->personInstances), 0.001);
     addBodies(*record, std::move(vision.bodies));
     addHands(*record, vision.hands, working, detectors.hands.get());
     timer.lap(kHands);

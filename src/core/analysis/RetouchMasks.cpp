@@ -35,8 +35,8 @@ PointD lowestPoint(const Points& points) {
 }
 
 struct Canvases {
-    MaskCanvas lips, brows, underEyes, crowsFeet, forehead, smileLines, neck, cheeks, contourShadow, contourHighlight, face,
-        blemish, nose;
+    MaskCanvas lips, brows, underEyes, crowsFeet, forehead, smileLines, neck, cheeks, contourShadow, contourHighlight,
+        face, blemish, nose;
 };
 
 // One face's regions in pixels and the measures every zone derives from.
@@ -96,7 +96,8 @@ void drawForeheadAndNoseSides(Canvases& c, const FaceFrame& f) {
         const double top = f.F.maxY() + 0.08 * f.F.height, bottom = *f.browTop + 0.03 * f.s;
         const double height = std::max(top - bottom, 8.0);
         c.forehead.fillEllipse({(left + right) / 2, (bottom + top) / 2}, {right - left, height});
-        c.contourHighlight.fillEllipse({(left + right) / 2, (top + *f.browTop) / 2 + 0.02 * f.s}, {0.22 * f.s, 0.14 * f.s});
+        c.contourHighlight.fillEllipse({(left + right) / 2, (top + *f.browTop) / 2 + 0.02 * f.s},
+                                       {0.22 * f.s, 0.14 * f.s});
     }
     if (f.OL.size() >= 3 && f.N.size() >= 3) {
         const RectD& Nb = f.Nb;
@@ -136,7 +137,8 @@ void drawCheeksAndJaw(Canvases& c, const FaceFrame& f) {
 void drawBlemishArea(MaskCanvas& m, const FaceFrame& f, const std::vector<PhotoAnalysis::Hand>& hands, int W, int H) {
     m.fillEllipse({f.F.midX(), f.F.midY() + 0.05 * f.F.height}, {0.98 * f.s, 1.25 * f.F.height});
     m.setLevel(0);
-    const std::pair<const Points*, double> outlines[]{{&f.LE, 0.05}, {&f.RE, 0.05}, {&f.LB, 0.085}, {&f.RB, 0.085}, {&f.OL, 0.06}};
+    const std::pair<const Points*, double> outlines[]{
+        {&f.LE, 0.05}, {&f.RE, 0.05}, {&f.LB, 0.085}, {&f.RB, 0.085}, {&f.OL, 0.06}};
     for (const auto& [outline, factor] : outlines)
         if (outline->size() >= 3) m.fillAndStroke(*outline, factor * f.s);
     if (!f.C.empty()) m.strokeLine(f.C, 0.09 * f.s, false);
@@ -163,7 +165,8 @@ void drawBlemishArea(MaskCanvas& m, const FaceFrame& f, const std::vector<PhotoA
         const double eh = std::max(E.height, 0.035 * f.s);
         m.fillEllipse({E.midX(), E.y - 1.2 * eh}, {1.6 * E.width, 2.8 * eh});
     }
-    if (f.N.size() >= 3) m.fillEllipse({f.Nb.midX(), f.Nb.y + 0.3 * f.Nb.height}, {1.9 * f.Nb.width, 0.9 * f.Nb.height});
+    if (f.N.size() >= 3)
+        m.fillEllipse({f.Nb.midX(), f.Nb.y + 0.3 * f.Nb.height}, {1.9 * f.Nb.width, 0.9 * f.Nb.height});
     for (const auto& hand : hands) {
         const auto toPixels = [&](const Points& points) {
             Points out;
@@ -177,12 +180,14 @@ void drawBlemishArea(MaskCanvas& m, const FaceFrame& f, const std::vector<PhotoA
 }
 
 void drawNoseAndNeck(Canvases& c, const FaceFrame& f, const PhotoAnalysis::Joints& joints, int W, int H) {
-    if (f.N.size() >= 3) c.nose.fillEllipse({f.Nb.midX(), f.Nb.y + 0.3 * f.Nb.height}, {2.3 * f.Nb.width, 1.2 * f.Nb.height});
+    if (f.N.size() >= 3)
+        c.nose.fillEllipse({f.Nb.midX(), f.Nb.y + 0.3 * f.Nb.height}, {2.3 * f.Nb.width, 1.2 * f.Nb.height});
     double shoulderY = 0;
     int shoulders = 0;
     for (const char* name : {joint::kLeftShoulder, joint::kRightShoulder})
         if (const auto q = p(joints, name, W, H)) shoulderY += q->y, ++shoulders;
-    const double bottom = shoulders > 0 ? std::min(f.chinY - 0.2 * f.F.height, shoulderY / shoulders) : f.chinY - 0.7 * f.F.height;
+    const double bottom =
+        shoulders > 0 ? std::min(f.chinY - 0.2 * f.F.height, shoulderY / shoulders) : f.chinY - 0.7 * f.F.height;
     const double low = bottom - 0.05 * f.F.height, high = f.chinY + 0.02 * f.F.height;
     if (high > low) c.neck.fillEllipse({f.F.midX(), (high + low) / 2}, {0.75 * f.s, 1.15 * (high - low)});
 }

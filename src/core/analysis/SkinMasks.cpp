@@ -31,7 +31,8 @@ Image maskOr(const MaskImage& stored, const Rect& e, const Image& fallback) {
 // (y, cb, cr) of the mean colour of the face's central patch: the middle half of the width, from
 // 20 % to 60 % of the height above the box's bottom edge.
 float3 referenceSkin(const Image& working, const RectD& bounds, const Rect& e) {
-    const double x = bounds.x * e.width, y = bounds.y * e.height, w = bounds.width * e.width, h = bounds.height * e.height;
+    const double x = bounds.x * e.width, y = bounds.y * e.height, w = bounds.width * e.width,
+                 h = bounds.height * e.height;
     const Rect patch = Rect{x + 0.25 * w, y + 0.2 * h, 0.5 * w, 0.4 * h}.intersected(e);
     const YCbCr c = ycbcr(averageColor(working, patch));
     return {float(c.y), float(c.cb), float(c.cr)};
@@ -51,7 +52,8 @@ MaskImage blurredToMask(const Image& m, double sigma, const Rect& e) {
 // The person mask shrunk by `radius` pixels, so the mask keeps off the person's outline.
 Image erodedPerson(const MaskImage& person, double radius, const Rect& e) {
     Bitmap8 eroded(person->width, person->height, 1);
-    const cv::Mat src(person->height, person->width, CV_8UC(person->channels), const_cast<std::uint8_t*>(person->data.data()));
+    const cv::Mat src(person->height, person->width, CV_8UC(person->channels),
+                      const_cast<std::uint8_t*>(person->data.data()));
     cv::Mat grey;
     if (person->channels == 1) grey = src;
     else cv::extractChannel(src, grey, 0);
@@ -66,16 +68,18 @@ Image erodedPerson(const MaskImage& person, double radius, const Rect& e) {
 Image withoutHead(const Image& m, const PhotoAnalysis::Joints& joints, const Rect& e) {
     const auto nose = p(joints, joint::kNose, e.width, e.height);
     if (!nose) return m;
-    const auto left = p(joints, joint::kLeftShoulder, e.width, e.height), right = p(joints, joint::kRightShoulder, e.width, e.height);
+    const auto left = p(joints, joint::kLeftShoulder, e.width, e.height),
+               right = p(joints, joint::kRightShoulder, e.width, e.height);
     const double span = left && right ? distance(*left, *right) : 0.2 * e.width;
     const double r1 = 0.6 * span, r0 = 0.85 * r1;
-    const Image gradient = Image()
-                               .applyingFilter("CIRadialGradient", {{"inputCenter", float2{float(nose->x), float(nose->y)}},
-                                                                    {"inputRadius0", r0},
-                                                                    {"inputRadius1", r1},
-                                                                    {"inputColor0", float4{0, 0, 0, 1}},
-                                                                    {"inputColor1", float4{1, 1, 1, 1}}})
-                               .cropped(e);
+    const Image gradient =
+        Image()
+            .applyingFilter("CIRadialGradient", {{"inputCenter", float2{float(nose->x), float(nose->y)}},
+                                                 {"inputRadius0", r0},
+                                                 {"inputRadius1", r1},
+                                                 {"inputColor0", float4{0, 0, 0, 1}},
+                                                 {"inputColor1", float4{1, 1, 1, 1}}})
+            .cropped(e);
     return multiplied(m, gradient, white(e), e);
 }
 
@@ -134,7 +138,8 @@ MaskImage handsMask(const std::vector<PhotoAnalysis::Hand>& hands, int W, int H)
     return canvas.softened(sigma);
 }
 
-MaskImage buildColourSkinMask(const Image& working, const PhotoAnalysis& record, const MaskImage& protect, int W, int H) {
+MaskImage buildColourSkinMask(const Image& working, const PhotoAnalysis& record, const MaskImage& protect, int W,
+                              int H) {
     if ((record.faces.empty() && !record.personMask) || W <= 0 || H <= 0) return nullptr;
     const Rect e{0, 0, double(W), double(H)};
     Image probability;
@@ -152,9 +157,11 @@ MaskImage buildColourSkinMask(const Image& working, const PhotoAnalysis& record,
     return blurredToMask(m, 0.0015 * W, e);
 }
 
-MaskImage buildParsedSkinMask(const Image& working, const PhotoAnalysis& record, const MaskImage& protect, int W, int H) {
+MaskImage buildParsedSkinMask(const Image& working, const PhotoAnalysis& record, const MaskImage& protect, int W,
+                              int H) {
     if ((record.faces.empty() && !record.personMask) || W <= 0 || H <= 0) return nullptr;
-    if (!record.skinParse || !record.skinParseOther || record.skinParse->empty() || record.skinParseOther->empty()) return nullptr;
+    if (!record.skinParse || !record.skinParseOther || record.skinParse->empty() || record.skinParseOther->empty())
+        return nullptr;
     const Rect e{0, 0, double(W), double(H)};
     Bitmap8 skin = mapAt(*record.skinParse, W, H), other = mapAt(*record.skinParseOther, W, H);
     if (skin.empty() || other.empty()) return nullptr;
@@ -164,8 +171,9 @@ MaskImage buildParsedSkinMask(const Image& working, const PhotoAnalysis& record,
     if (!record.faces.empty()) {
         std::vector<std::size_t> order(record.faces.size());
         std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(),
-                         [&](std::size_t a, std::size_t b) { return record.faces[a].bounds.width > record.faces[b].bounds.width; });
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return record.faces[a].bounds.width > record.faces[b].bounds.width;
+        });
         order.resize(std::min(order.size(), kParsedFaceSamples));
         for (std::size_t n = 0; n < order.size(); ++n) {
             const Image map = adaptive(working, referenceSkin(working, record.faces[order[n]].bounds, e), 0.065, e);
@@ -174,8 +182,10 @@ MaskImage buildParsedSkinMask(const Image& working, const PhotoAnalysis& record,
     } else {
         colour = Kernels::shared().color("skinProbability").apply(e, {working});
     }
-    const Image m = Kernels::shared().color("parsedSkin").apply(
-        e, {imageOfMap(skin), imageOfMap(other), colour, maskOr(protect, e, white(e)), maskOr(record.personMask, e, white(e))});
+    const Image m = Kernels::shared()
+                        .color("parsedSkin")
+                        .apply(e, {imageOfMap(skin), imageOfMap(other), colour, maskOr(protect, e, white(e)),
+                                   maskOr(record.personMask, e, white(e))});
     return blurredToMask(m, 0.0008 * std::max(W, H), e);
 }
 

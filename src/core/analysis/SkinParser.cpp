@@ -16,11 +16,11 @@ namespace velmora {
 
 namespace {
 
-constexpr double kPersonScale = 1.12;    // a person's square, by the larger side of its box
-constexpr double kPersonLimit = 0.8;     // of the long side: larger people are covered by the whole picture
-constexpr double kFaceScale = 3.0;       // a face's square, by the larger side of its box
-constexpr double kFaceDrop = 0.35;       // face heights the square moves down, towards the shoulders
-constexpr double kFeather = 0.14;        // of the crop's width
+constexpr double kPersonScale = 1.12;  // a person's square, by the larger side of its box
+constexpr double kPersonLimit = 0.8;   // of the long side: larger people are covered by the whole picture
+constexpr double kFaceScale = 3.0;     // a face's square, by the larger side of its box
+constexpr double kFaceDrop = 0.35;     // face heights the square moves down, towards the shoulders
+constexpr double kFeather = 0.14;      // of the crop's width
 constexpr double kMinCropSide = 16;
 
 RectD square(double cx, double cy, double side) { return {cx - side / 2, cy - side / 2, side, side}; }
@@ -44,10 +44,11 @@ Image scoresImage(const Tensor& t) {
 // A model output brought onto the crop `rr` of `full`, its class edges following the photo's.
 Image place(const Image& m, const Rect& rr, const Image& full) {
     const Rect e = m.extent();
-    const Image scaled = m.transformed(Affine::scale(rr.width / e.width, rr.height / e.height).then(Affine::translation(rr.x, rr.y)));
+    const Image scaled =
+        m.transformed(Affine::scale(rr.width / e.width, rr.height / e.height).then(Affine::translation(rr.x, rr.y)));
     const Image guide = full.cropped(rr).translated(-rr.x, -rr.y);
-    const Image up = guide.applyingFilter("CIEdgePreserveUpsampleFilter",
-                                          {{"inputSmallImage", m}, {"inputSpatialSigma", 3.0}, {"inputLumaSigma", 0.12}});
+    const Image up = guide.applyingFilter(
+        "CIEdgePreserveUpsampleFilter", {{"inputSmallImage", m}, {"inputSpatialSigma", 3.0}, {"inputLumaSigma", 0.12}});
     const Image result = up.isEmpty() ? scaled : up.cropped(guide.extent()).translated(rr.x, rr.y);
     return result.cropped(rr);
 }
@@ -81,7 +82,8 @@ SkinParser::~SkinParser() = default;
 
 void SkinParser::load() {
     m_state.loadOnce([this] {
-        if (auto model = OnnxModel::load(m_folder, "SkinParser")) m_model = std::make_unique<OnnxModel>(std::move(*model));
+        if (auto model = OnnxModel::load(m_folder, "SkinParser"))
+            m_model = std::make_unique<OnnxModel>(std::move(*model));
     });
 }
 
@@ -110,10 +112,12 @@ std::optional<std::pair<Image, Image>> SkinParser::infer(const Bitmap8& picture,
     if (picture.channels < 3 || x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > picture.width ||
         y + height > picture.height)
         return std::nullopt;
-    const cv::Mat whole(picture.height, picture.width, CV_8UC(picture.channels), const_cast<std::uint8_t*>(picture.data.data()));
+    const cv::Mat whole(picture.height, picture.width, CV_8UC(picture.channels),
+                        const_cast<std::uint8_t*>(picture.data.data()));
     cv::Mat input;
     cv::resize(whole(cv::Rect(x, y, width, height)), input, {kInputSide, kInputSide}, 0, 0, cv::INTER_AREA);
-    const Tensor tensor = pictureTensor(input.ptr<std::uint8_t>(), input.cols, input.rows, input.channels(), input.step[0]);
+    const Tensor tensor =
+        pictureTensor(input.ptr<std::uint8_t>(), input.cols, input.rows, input.channels(), input.step[0]);
     std::optional<std::vector<std::optional<Tensor>>> outputs;
     {
         std::lock_guard guard(m_state.lock());
@@ -125,7 +129,8 @@ std::optional<std::pair<Image, Image>> SkinParser::infer(const Bitmap8& picture,
     return std::pair{std::move(skin), std::move(other)};
 }
 
-std::vector<RectD> SkinParser::cropPlan(int width, int height, const std::vector<RectD>& faces, const std::vector<RectD>& people) {
+std::vector<RectD> SkinParser::cropPlan(int width, int height, const std::vector<RectD>& faces,
+                                        const std::vector<RectD>& people) {
     const double W = width, H = height, L = std::max(W, H);
     std::vector<RectD> plan{{0, 0, W, H}};
     std::vector<RectD> byArea = people;

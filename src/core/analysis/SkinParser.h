@@ -54,12 +54,14 @@ public:
     // The maps of `picture` (RGBA analysis picture), refined around `people` and `faces`
     // (normalised boxes, origin bottom-left); absent without a model, while disabled, or when the
     // maps cannot be made.
-    std::optional<Maps> parse(const Bitmap8& picture, const std::vector<RectD>& faces, const std::vector<RectD>& people);
+    std::optional<Maps> parse(const Bitmap8& picture, const std::vector<RectD>& faces,
+                              const std::vector<RectD>& people);
 
     // The pixel rectangles (origin bottom-left) parse runs the model on, in order: the whole
     // picture, one square per person whose square stays under 0.8 of the long side (largest
     // first), one square per face reaching towards the shoulders (widest first).
-    static std::vector<RectD> cropPlan(int width, int height, const std::vector<RectD>& faces, const std::vector<RectD>& people);
+    static std::vector<RectD> cropPlan(int width, int height, const std::vector<RectD>& faces,
+                                       const std::vector<RectD>& people);
 
 private:
     void load();

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <opencv2/imgproc.hpp>
+#include <optional>
 
 namespace velmora::PhotoAnalyzer {
 
@@ -66,13 +66,15 @@ std::vector<std::vector<bool>> instanceCells(const PhotoAnalysis& record, int G)
     for (const MaskImage& mask : record.personInstances) {
         std::vector<bool> inside(std::size_t(kColumns) * G, false);
         if (mask && !mask->empty()) {
-            const cv::Mat src(mask->height, mask->width, CV_8UC(mask->channels), const_cast<std::uint8_t*>(mask->data.data()));
+            const cv::Mat src(mask->height, mask->width, CV_8UC(mask->channels),
+                              const_cast<std::uint8_t*>(mask->data.data()));
             cv::Mat grey, raster;
             if (mask->channels == 1) grey = src;
             else cv::extractChannel(src, grey, 0);
             cv::resize(grey, raster, cv::Size(kColumns, G), 0, 0, cv::INTER_AREA);
             for (int r = 0; r < G; ++r)
-                for (int c = 0; c < kColumns; ++c) inside[std::size_t(r) * kColumns + c] = raster.at<std::uint8_t>(r, c) > 128;
+                for (int c = 0; c < kColumns; ++c)
+                    inside[std::size_t(r) * kColumns + c] = raster.at<std::uint8_t>(r, c) > 128;
         }
         cells.push_back(std::move(inside));
     }
@@ -81,8 +83,8 @@ std::vector<std::vector<bool>> instanceCells(const PhotoAnalysis& record, int G)
 
 // Each cell takes the log width of the anchor nearest in multiples of its own face width, among
 // the anchors of the instance holding the cell when there are any.
-std::vector<float> assignedGrid(const std::vector<SizeAnchor>& anchors, const std::vector<std::vector<bool>>& cells, int G,
-                                double aspect) {
+std::vector<float> assignedGrid(const std::vector<SizeAnchor>& anchors, const std::vector<std::vector<bool>>& cells,
+                                int G, double aspect) {
     std::vector<float> grid(std::size_t(kColumns) * G);
     std::vector<std::size_t> candidates;
     for (int r = 0; r < G; ++r) {
@@ -92,7 +94,8 @@ std::vector<float> assignedGrid(const std::vector<SizeAnchor>& anchors, const st
             candidates.clear();
             for (std::size_t i = 0; i < anchors.size(); ++i) {
                 const auto& k = anchors[i].instance;
-                if (k && *k >= 0 && std::size_t(*k) < cells.size() && cells[std::size_t(*k)][cell]) candidates.push_back(i);
+                if (k && *k >= 0 && std::size_t(*k) < cells.size() && cells[std::size_t(*k)][cell])
+                    candidates.push_back(i);
             }
             if (candidates.empty())
                 for (std::size_t i = 0; i < anchors.size(); ++i) candidates.push_back(i);
@@ -145,7 +148,8 @@ std::vector<PhotoAnalysis::SkinScale> buildSkinScales(const PhotoAnalysis& recor
     if (L.size() == 1) return {{std::exp2(L[0]), nullptr, {0, 0, 1, 1}}};
 
     const int G = scaleGridRows(W, H);
-    const std::vector<float> smooth = boxMean(boxMean(assignedGrid(anchors, instanceCells(record, G), G, aspect), G), G);
+    const std::vector<float> smooth =
+        boxMean(boxMean(assignedGrid(anchors, instanceCells(record, G), G, aspect), G), G);
 
     std::vector<PhotoAnalysis::SkinScale> scales;
     std::vector<double> sum(smooth.size(), 0.0);
@@ -157,15 +161,17 @@ std::vector<PhotoAnalysis::SkinScale> buildSkinScales(const PhotoAnalysis& recor
                 const std::size_t cell = std::size_t(r) * kColumns + c;
                 const double e = rawWeight(smooth[cell], L, k);
                 sum[cell] += e;
-                const auto byte = sum[cell] > 0 ? std::uint8_t(std::clamp(std::lround(255 * e / sum[cell]), 0L, 255L)) : std::uint8_t(0);
+                const auto byte = sum[cell] > 0 ? std::uint8_t(std::clamp(std::lround(255 * e / sum[cell]), 0L, 255L))
+                                                : std::uint8_t(0);
                 weight.data[cell] = byte;
                 if (byte) c0 = std::min(c0, c), c1 = std::max(c1, c), r0 = std::min(r0, r), r1 = std::max(r1, r);
             }
         if (c1 < 0) continue;
         PhotoAnalysis::SkinScale scale{std::exp2(L[k]), nullptr, {0, 0, 1, 1}};
         if (!scales.empty()) {
-            scale.rect = RectD{(c0 - 1.0) / kColumns, 1 - (r1 + 2.0) / G, (c1 - c0 + 3.0) / kColumns, (r1 - r0 + 3.0) / G}
-                             .intersected({0, 0, 1, 1});
+            scale.rect =
+                RectD{(c0 - 1.0) / kColumns, 1 - (r1 + 2.0) / G, (c1 - c0 + 3.0) / kColumns, (r1 - r0 + 3.0) / G}
+                    .intersected({0, 0, 1, 1});
             scale.weight = std::make_shared<const Bitmap8>(std::move(weight));
         }
         scales.push_back(std::move(scale));

@@ -28,7 +28,8 @@ Image place(const Image& picture, const Rect& R, const Rect& extent) {
 Image region(const Rect& R, const Image& skin, const Rect& extent) {
     const float f = float(0.15 * R.width);
     const Image weight =
-        colorKernel("rectWeight").apply(extent, {float4{float(R.x), float(R.y), float(R.width), float(R.height)}, float4{f, f, f, f}});
+        colorKernel("rectWeight")
+            .apply(extent, {float4{float(R.x), float(R.y), float(R.width), float(R.height)}, float4{f, f, f, f}});
     return times(weight, skin);
 }
 
@@ -46,7 +47,8 @@ Image applyAIRetouch(const Image& image, const PhotoAnalysis& analysis, const Be
         for (const auto& face : analysis.resolvedAIFaces(model)) {
             const Rect R = placedCrop(face.rect, E);
             if (R.intersected(E).isEmpty() || face.blemish.isEmpty() || face.blemishProb.isEmpty()) continue;
-            const Image w = colorKernel("aiBlemishWeight").apply(E, {place(face.blemishProb, R, E), region(R, skin, E), t});
+            const Image w =
+                colorKernel("aiBlemishWeight").apply(E, {place(face.blemishProb, R, E), region(R, skin, E), t});
             result = colorKernel("aiResidual").apply(E, {result, place(face.blemish, R, E), w, weight});
         }
     }
@@ -59,7 +61,8 @@ Image applyAIRetouch(const Image& image, const PhotoAnalysis& analysis, const Be
             const auto picture = AIResultStore::shared().image(ref.id);
             if (!picture) continue;
             // A residual's numbers are changes, not colours: read without colour management.
-            result = colorKernel("aiResidual").apply(E, {result, place(resultImage(*picture, false), R, E), region(R, skin, E), weight});
+            result = colorKernel("aiResidual")
+                         .apply(E, {result, place(resultImage(*picture, false), R, E), region(R, skin, E), weight});
         }
     }
     return result;

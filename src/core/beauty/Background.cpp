@@ -14,13 +14,15 @@ namespace {
 
 // The average of the backdrop alone around each pixel; the pixel itself where none is near.
 Image backdropAverage(const Image& image, const Image& subject, double sigma, const Rect& e) {
-    const Image outside = EditRenderer::lowResBlur(colorKernel("premultiplyByInverseMask").apply(e, {image, subject}), sigma, e);
+    const Image outside =
+        EditRenderer::lowResBlur(colorKernel("premultiplyByInverseMask").apply(e, {image, subject}), sigma, e);
     return colorKernel("unpremultiplyOver").apply(e, {outside, image});
 }
 
 }  // namespace
 
-Image EditRenderer::applyBackground(const Image& image, const PhotoAnalysis& analysis, const BackgroundSettings& background,
+Image EditRenderer::applyBackground(const Image& image, const PhotoAnalysis& analysis,
+                                    const BackgroundSettings& background,
                                     const std::optional<Image>& backgroundImage) const {
     using Mode = BackgroundSettings::Mode;
     if (background.mode == Mode::Original && !(background.clean > 0.01)) return image;
@@ -33,13 +35,12 @@ Image EditRenderer::applyBackground(const Image& image, const PhotoAnalysis& ana
     Image R = image;
     if (background.clean > 0.01) {
         const float c = float(background.clean);
-        const Image w = m.applyingFilter("CIColorMatrix", {{"inputRVector", float4{-c, 0, 0, 0}},
-                                                           {"inputBiasVector", float4{c, 0, 0, 1}}});
+        const Image w = m.applyingFilter(
+            "CIColorMatrix", {{"inputRVector", float4{-c, 0, 0, 0}}, {"inputBiasVector", float4{c, 0, 0, 1}}});
         R = colorKernel("blendByMask").apply(e, {image, backdropAverage(image, m, 0.015 * S, e), w});
     }
     switch (background.mode) {
-    case Mode::Original:
-        return R;
+    case Mode::Original: return R;
     case Mode::Blur: {
         // Only background pixels feed the blur, so the subject leaves no halo.
         const Image B = backdropAverage(R, m, S * (0.03 * background.blur + 0.004), e);
@@ -55,15 +56,14 @@ Image EditRenderer::applyBackground(const Image& image, const PhotoAnalysis& ana
         const Rect b = backgroundImage->extent();
         // Fills the frame and is cut, never letterboxed.
         const double s = std::max(e.width / b.width, e.height / b.height);
-        const Image placed =
-            backgroundImage->transformed(Affine::translation(-(b.x + b.width / 2), -(b.y + b.height / 2))
-                                             .then(Affine::scale(s, s))
-                                             .then(Affine::translation(e.x + e.width / 2, e.y + e.height / 2)))
-                .cropped(e);
+        const Image placed = backgroundImage
+                                 ->transformed(Affine::translation(-(b.x + b.width / 2), -(b.y + b.height / 2))
+                                                   .then(Affine::scale(s, s))
+                                                   .then(Affine::translation(e.x + e.width / 2, e.y + e.height / 2)))
+                                 .cropped(e);
         return colorKernel("blendByMask").apply(e, {placed, R, m});
     }
-    case Mode::Transparent:
-        return colorKernel("cutout").apply(e, {R, m});
+    case Mode::Transparent: return colorKernel("cutout").apply(e, {R, m});
     }
     return R;
 }

@@ -31,7 +31,8 @@ std::optional<Image> mapChannel(const MaskImage& map, int channel, const Rect& e
     if (!map || map->empty() || channel < 0 || channel >= map->channels) return std::nullopt;
     auto grey = std::make_shared<Bitmap8>(map->width, map->height, 1);
     const std::size_t count = std::size_t(map->width) * std::size_t(map->height);
-    for (std::size_t i = 0; i < count; ++i) grey->data[i] = map->data[i * std::size_t(map->channels) + std::size_t(channel)];
+    for (std::size_t i = 0; i < count; ++i)
+        grey->data[i] = map->data[i * std::size_t(map->channels) + std::size_t(channel)];
     return PhotoAnalysis::mask(grey, extent);
 }
 
@@ -96,11 +97,12 @@ std::optional<Rect> skinWorkRect(const PhotoAnalysis& analysis, const Rect& exte
 
 Image ellipse(PointD centre, double radiusX, double radiusY, double inner, const Rect& extent) {
     const Image circle = Image().applyingFilter("CIRadialGradient", {{"inputCenter", float2{0, 0}},
-                                                                      {"inputRadius0", inner * radiusX},
-                                                                      {"inputRadius1", radiusX},
-                                                                      {"inputColor0", float4{1, 1, 1, 1}},
-                                                                      {"inputColor1", float4{0, 0, 0, 1}}});
-    const Affine place = Affine::scale(1, radiusY / std::max(radiusX, 1e-9)).then(Affine::translation(centre.x, centre.y));
+                                                                     {"inputRadius0", inner * radiusX},
+                                                                     {"inputRadius1", radiusX},
+                                                                     {"inputColor0", float4{1, 1, 1, 1}},
+                                                                     {"inputColor1", float4{0, 0, 0, 1}}});
+    const Affine place =
+        Affine::scale(1, radiusY / std::max(radiusX, 1e-9)).then(Affine::translation(centre.x, centre.y));
     return circle.transformed(place).cropped(extent);
 }
 
@@ -110,10 +112,10 @@ std::optional<Image> discs(const std::vector<Disc>& points, const Rect& extent, 
     for (const auto& [centre, radius] : points) {
         if (!(radius > 0.5)) continue;
         const Image circle = Image().applyingFilter("CIRadialGradient", {{"inputCenter", float2{0, 0}},
-                                                                          {"inputRadius0", inner * radius},
-                                                                          {"inputRadius1", radius},
-                                                                          {"inputColor0", float4{1, 1, 1, 1}},
-                                                                          {"inputColor1", float4{0, 0, 0, 1}}});
+                                                                         {"inputRadius0", inner * radius},
+                                                                         {"inputRadius1", radius},
+                                                                         {"inputColor0", float4{1, 1, 1, 1}},
+                                                                         {"inputColor1", float4{0, 0, 0, 1}}});
         const Image disc =
             circle.transformed(Affine::scale(aspect, 1).then(Affine::translation(centre.x, centre.y))).cropped(extent);
         unionOf = unionOf ? disc.applyingFilter("CIMaximumCompositing", {{"inputBackgroundImage", *unionOf}}) : disc;
@@ -135,7 +137,8 @@ Image within(const Image& unchanged, const Image& changed, const std::optional<R
 
 Image premultiplied(const Image& image, const Image& mask, const std::optional<Rect>& lit) {
     const Rect e = image.extent();
-    return within(Image::constant({0, 0, 0, 0}).cropped(e), Kernels::shared().color("premultiplyByMask").apply(e, {image, mask}), lit);
+    return within(Image::constant({0, 0, 0, 0}).cropped(e),
+                  Kernels::shared().color("premultiplyByMask").apply(e, {image, mask}), lit);
 }
 
 Image white(const Rect& extent) { return Image::constant({1, 1, 1, 1}).cropped(extent); }

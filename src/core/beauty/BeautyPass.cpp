@@ -40,7 +40,8 @@ public:
 
     Image run(const Image& input) {
         const EditRenderer::SkinStage prints = EditRenderer::skinStage(s);
-        const std::string spots = EditRenderer::fingerprint(prints.spots), skin = EditRenderer::fingerprint(prints.skin);
+        const std::string spots = EditRenderer::fingerprint(prints.spots),
+                          skin = EditRenderer::fingerprint(prints.skin);
         std::optional<std::string> stage1Key, stage2Key, familyIn, familyOut;
         if (m_key) {
             stage1Key = *m_key + "|1|" + spots;
@@ -105,10 +106,13 @@ private:
             // Each step leaves a pixel as it is where the zones are black: each is computed, and
             // read by the next one's blurs, only where they can be lit.
             const Image nose = v.mask(a.noseMask).value_or(beauty::black(e));
-            current = beauty::within(current, beauty::dodgeCreases(current, *zones, v.skinW, nose, v.faceW, 1), zoneBounds);
-            current = beauty::within(current, beauty::dodgeCreases(current, *zones, v.skinW, nose, v.faceW, 2.2), zoneBounds);
+            current =
+                beauty::within(current, beauty::dodgeCreases(current, *zones, v.skinW, nose, v.faceW, 1), zoneBounds);
+            current =
+                beauty::within(current, beauty::dodgeCreases(current, *zones, v.skinW, nose, v.faceW, 2.2), zoneBounds);
             current = beauty::within(
-                current, beauty::smoothSkin(current, beauty::times(*zones, v.skinW), 0.7 * v.faceW, 1, 0.5, 0.55), zoneBounds);
+                current, beauty::smoothSkin(current, beauty::times(*zones, v.skinW), 0.7 * v.faceW, 1, 0.5, 0.55),
+                zoneBounds);
             checkpoint(current);
         }
         current = beauty::lift(current, a.underEyeMask, v.skinS, v.skinW, s.eyeBags, 1.6 * v.faceW, v.skinBounds);
@@ -117,23 +121,25 @@ private:
         if (right && std::abs(*right - s.smileLines) > 0.005 && smile) {
             const beauty::MouthSides sides = beauty::mouthSides(a, e);
             const std::pair<const std::vector<beauty::Disc>*, double> amounts[2] = {{&sides.left, s.smileLines},
-                                                                                   {&sides.right, *right}};
+                                                                                    {&sides.right, *right}};
             for (const auto& [points, amount] : amounts) {
                 if (!(amount > 0.005)) continue;
                 if (const auto d = beauty::discs(*points, e, 0.6, 1))
-                    current = beauty::within(
-                        current, beauty::lift(current, beauty::times(*smile, *d), v.skinS, v.skinW, amount * 1.2, 2 * v.faceW, v.skinBounds),
-                        beauty::maskBounds(a.smileLineMask, 0, e));
+                    current = beauty::within(current,
+                                             beauty::lift(current, beauty::times(*smile, *d), v.skinS, v.skinW,
+                                                          amount * 1.2, 2 * v.faceW, v.skinBounds),
+                                             beauty::maskBounds(a.smileLineMask, 0, e));
             }
         } else {
-            current = beauty::lift(current, a.smileLineMask, v.skinS, v.skinW, s.smileLines * 1.2, 2 * v.faceW, v.skinBounds);
+            current =
+                beauty::lift(current, a.smileLineMask, v.skinS, v.skinW, s.smileLines * 1.2, 2 * v.faceW, v.skinBounds);
         }
         current = beauty::lift(current, a.neckMask, v.skinS, v.skinW, s.neckLines * 0.85, 2.6 * v.faceW, v.skinBounds);
         current = beauty::lift(current, a.armpitMask, v.skinS, v.skinW, s.armpit * 0.9, 3 * v.faceW, v.skinBounds);
         checkpoint(current);
         if (s.evenTone > 0.01) {
-            const Image evened = beauty::evenSkinTone(current, m_stage2Input, v.skinS, beauty::skinChannel(a, 0, e), s.evenTone,
-                                                      v.skinBounds, beauty::maskBounds(a.skinParse, 0, e));
+            const Image evened = beauty::evenSkinTone(current, m_stage2Input, v.skinS, beauty::skinChannel(a, 0, e),
+                                                      s.evenTone, v.skinBounds, beauty::maskBounds(a.skinParse, 0, e));
             current = beauty::matchBodyToFace(evened, a, m_stage2Input, s.evenTone);
             checkpoint(current);
         }
@@ -151,9 +157,9 @@ private:
         const PhotoAnalysis& a = v.analysis;
         const Rect& e = v.extent;
         const double smile = std::max(s.smileLines, s.extra.smileLinesR.value_or(s.smileLines));
-        const std::pair<const MaskImage*, double> pairs[] = {{&a.underEyeMask, s.eyeBags},  {&a.crowsFeetMask, s.crowsFeet},
-                                                             {&a.foreheadMask, s.foreheadLines}, {&a.smileLineMask, smile},
-                                                             {&a.neckMask, s.neckLines}, {&a.armpitMask, s.armpit}};
+        const std::pair<const MaskImage*, double> pairs[] = {
+            {&a.underEyeMask, s.eyeBags}, {&a.crowsFeetMask, s.crowsFeet}, {&a.foreheadMask, s.foreheadLines},
+            {&a.smileLineMask, smile},    {&a.neckMask, s.neckLines},      {&a.armpitMask, s.armpit}};
         std::optional<Image> zones;
         const auto lit = [&](const Rect& more) { bounds = bounds ? bounds->united(more) : more; };
         const Kernel& maxScaled = Kernels::shared().color("maxScaled");
@@ -215,7 +221,9 @@ private:
         const Rect skinBounds = v.skinBounds.value_or(v.extent);
         const Image skin = v.skin, heldSkin = v.masks->held(skin, skinBounds);
         // Without a strength map a weighted skin is the skin itself: held once.
-        const auto hold = [&](const Image& mask) { return mask.node() == skin.node() ? heldSkin : v.masks->held(mask, skinBounds); };
+        const auto hold = [&](const Image& mask) {
+            return mask.node() == skin.node() ? heldSkin : v.masks->held(mask, skinBounds);
+        };
         v.skinS = hold(v.skinS);
         v.skinW = hold(v.skinW);
         v.skin = heldSkin;
@@ -244,13 +252,15 @@ private:
             const std::vector<double> ai{s.extra.aiBlemish, s.extra.aiSmooth, AIResultRef::fingerprint(s.extra.aiSkin)};
             std::vector<double> aiAndBlemish = ai;
             aiAndBlemish.push_back(s.blemish);
-            const auto keyed = [&](const std::string& middle, const std::vector<double>& list) -> std::optional<std::string> {
+            const auto keyed = [&](const std::string& middle,
+                                   const std::vector<double>& list) -> std::optional<std::string> {
                 if (!m_key) return std::nullopt;
                 return *m_key + middle + EditRenderer::fingerprint(list);
             };
             Image u = aiResult;
             if (blemishes)
-                u = beauty::removeBlemishes(r, aiResult, area.area, {v.faceW, s.blemish, 1, false, area.bounds}, keyed("|spots|", ai));
+                u = beauty::removeBlemishes(r, aiResult, area.area, {v.faceW, s.blemish, 1, false, area.bounds},
+                                            keyed("|spots|", ai));
             if (s.blemish > 0.5) {
                 u = rendered(u);
                 u = beauty::removeBlemishes(r, u, area.area, {v.faceW, (s.blemish - 0.5) * 2, 2, false, area.bounds},
@@ -259,12 +269,15 @@ private:
             if (moles)
                 for (int pass = 0; pass < 2; ++pass) {
                     u = rendered(u);
-                    u = beauty::removeBlemishes(r, u, area.area, {v.faceW, s.extra.moleRemove, pass == 0 ? 1.3 : 2.6, true, area.bounds},
+                    u = beauty::removeBlemishes(r, u, area.area,
+                                                {v.faceW, s.extra.moleRemove, pass == 0 ? 1.3 : 2.6, true, area.bounds},
                                                 keyed("|moles" + std::to_string(pass) + "|", aiAndBlemish));
                 }
             // Each face gets its own share of the fix.
-            current = v.maps.skin ? Kernels::shared().color("blendWithMasks").apply(
-                                        v.extent, {aiResult, u, beauty::scaled(area.skin, v.maps.skin), beauty::white(v.extent), 1.0f})
+            current = v.maps.skin ? Kernels::shared()
+                                        .color("blendWithMasks")
+                                        .apply(v.extent, {aiResult, u, beauty::scaled(area.skin, v.maps.skin),
+                                                          beauty::white(v.extent), 1.0f})
                                   : u;
             const auto body = beauty::skinChannel(v.analysis, 1, v.extent);
             if (s.redness > 0.01 || body) current = rendered(current);
@@ -307,8 +320,10 @@ private:
     void checkpoint(Image& current) {
         if (!m_work || current.node() == m_last.node()) return;
         const Rect& rect = *m_skinWork;
-        current = rect.isEmpty() ? m_stage2Input
-                                 : Image(std::make_shared<InsetNode>(m_stage2Input, r.materializeHeld(current.cropped(rect)), rect));
+        current =
+            rect.isEmpty()
+                ? m_stage2Input
+                : Image(std::make_shared<InsetNode>(m_stage2Input, r.materializeHeld(current.cropped(rect)), rect));
         m_last = current;
     }
 

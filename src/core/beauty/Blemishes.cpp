@@ -14,10 +14,12 @@ namespace velmora::beauty {
 
 namespace {
 
-constexpr double kDetectionFaceWidth = 380;   // detection runs where faces are at most this wide
-constexpr double kLargePixels = 6'000'000;    // uncached inputs above this materialise their masks
+constexpr double kDetectionFaceWidth = 380;  // detection runs where faces are at most this wide
+constexpr double kLargePixels = 6'000'000;   // uncached inputs above this materialise their masks
 
-Image blur(const Image& image, double sigma) { return image.applyingFilter("CIGaussianBlur", {{"inputRadius", sigma}}); }
+Image blur(const Image& image, double sigma) {
+    return image.applyingFilter("CIGaussianBlur", {{"inputRadius", sigma}});
+}
 
 Image scaledBy(const Image& image, double s) { return image.transformed(Affine::scale(s, s)); }
 
@@ -60,7 +62,9 @@ Image bumpsOf(const Detail& d, const Image& loGamma, const Rect& extent, const I
         .cropped(extent);
 }
 
-Rect scaledRect(const Rect& r, double scale) { return Rect{r.x * scale, r.y * scale, r.width * scale, r.height * scale}; }
+Rect scaledRect(const Rect& r, double scale) {
+    return Rect{r.x * scale, r.y * scale, r.width * scale, r.height * scale};
+}
 
 // A decimal that tells different values apart.
 std::string number(double v) {
@@ -81,16 +85,24 @@ std::optional<Rect> litWhenScaledUp(const PixelView& held, double scale, const R
     if (!lit) return std::nullopt;
     const Rect& h = held.rect;
     const Rect all = scaledRect(extent, scale).integral().outset(2);
-    const Rect grown = Rect::fromEdges(lit->minX() > h.minX() ? lit->minX() : all.minX(), lit->minY() > h.minY() ? lit->minY() : all.minY(),
-                                       lit->maxX() < h.maxX() ? lit->maxX() : all.maxX(), lit->maxY() < h.maxY() ? lit->maxY() : all.maxY());
-    return Rect{grown.x / scale, grown.y / scale, grown.width / scale, grown.height / scale}.outset(1 / scale + 2).integral();
+    const Rect grown = Rect::fromEdges(
+        lit->minX() > h.minX() ? lit->minX() : all.minX(), lit->minY() > h.minY() ? lit->minY() : all.minY(),
+        lit->maxX() < h.maxX() ? lit->maxX() : all.maxX(), lit->maxY() < h.maxY() ? lit->maxY() : all.maxY());
+    return Rect{grown.x / scale, grown.y / scale, grown.width / scale, grown.height / scale}
+        .outset(1 / scale + 2)
+        .integral();
 }
 
 Image lumaDetail(const Image& image, const Image& lo, const Rect& extent) {
-    return Kernels::shared().color("bumpDetail").apply(extent, {image.cropped(extent), lo.cropped(extent)}).clampedToExtent();
+    return Kernels::shared()
+        .color("bumpDetail")
+        .apply(extent, {image.cropped(extent), lo.cropped(extent)})
+        .clampedToExtent();
 }
 
-Image detailTensor(const Image& detail, double r, const Rect& extent) { return blur(unblurredTensor(detail, extent), r); }
+Image detailTensor(const Image& detail, double r, const Rect& extent) {
+    return blur(unblurredTensor(detail, extent), r);
+}
 
 Image lineTensor(const Image& image, const Image& lo, double r, const Rect& extent) {
     return detailTensor(lumaDetail(image, lo, extent), r, extent);
@@ -126,7 +138,8 @@ Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Im
     // 3 sigma wide) or to the line blur under the spots'. The fill's blur reads the working copy
     // 4.5 sigma around the mask.
     const bool raisedSpots = !pass.moles && pass.scale <= 1;
-    const double toDetail = raisedSpots ? std::ceil(12 * sigma) + 2 : std::ceil(3 * keptSigma) + std::ceil(3 * sigma) + 2;
+    const double toDetail =
+        raisedSpots ? std::ceil(12 * sigma) + 2 : std::ceil(3 * keptSigma) + std::ceil(3 * sigma) + 2;
     const double reach = spread + std::max(std::round(dilation) + 3 + toDetail, std::ceil(4.5 * sigma) + 2) + 4;
     const double fineReach = fineSpread + std::round(fineDilation) + 3 + std::ceil(12 * sigma) + 2 + 4;
     const Rect whole = extent.integral();
@@ -146,7 +159,9 @@ Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Im
     const Rect skinR = workingRect(s, 2).intersected(R);
     const Rect maskR = scaledRect(changed, s).outset(2).integral().intersected(R);
     const bool large = !key && double(extent.width) * extent.height > kLargePixels;
-    const auto flat = [&](const Image& img, const Rect& r) { return renderer.materializeHeld(img.cropped(r)).clampedToExtent(); };
+    const auto flat = [&](const Image& img, const Rect& r) {
+        return renderer.materializeHeld(img.cropped(r)).clampedToExtent();
+    };
     // A working image read by several later renders, rendered once: a large one as a flat copy
     // (rounded to half floats, held in full float), a smaller one in full float.
     const auto renderedOnce = [&](const Image& img, const Rect& r) { return large ? flat(img, r) : held(img, r); };
@@ -180,7 +195,8 @@ Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Im
     std::optional<std::string> base;
     std::optional<Image> cachedSmall, cachedMask;
     if (key) {
-        base = *key + "|" + number(t) + "|" + number(pass.scale) + "|" + number(pass.faceWidth) + (pass.moles ? "|moles" : "");
+        base = *key + "|" + number(t) + "|" + number(pass.scale) + "|" + number(pass.faceWidth) +
+               (pass.moles ? "|moles" : "");
         cachedSmall = renderer.stages().get(*base + "|small");
         cachedMask = renderer.stages().get(*base + "|mask");
     }
@@ -200,13 +216,14 @@ Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Im
             pass.moles ? k.sampled("moleSpots", R, spotMargin, {gammaSmall, gammaLo, gammaEnv, skinS, float(sigma)})
                        : k.sampled("blemishSpots", R, spotMargin,
                                    {gammaSmall, gammaLo, gammaEnv, skinS, float(sigma), float(darkMax), float(t)}));
-        const Image kept =
-            blur(k.color("rejectLines").apply(R, {spots.cropped(R), lines.cropped(R)}).clampedToExtent(), std::max(0.3 * sigma, 0.8));
-        const Image contrast = kept.applyingFilter("CIColorMatrix", {{"inputRVector", float4{3.3f, 0, 0, 0}},
-                                                                     {"inputGVector", float4{0, 3.3f, 0, 0}},
-                                                                     {"inputBVector", float4{0, 0, 3.3f, 0}},
-                                                                     {"inputBiasVector", float4{-0.8f, -0.8f, -0.8f, 0}}})
-                                   .applyingFilter("CIColorClamp");
+        const Image kept = blur(k.color("rejectLines").apply(R, {spots.cropped(R), lines.cropped(R)}).clampedToExtent(),
+                                std::max(0.3 * sigma, 0.8));
+        const Image contrast =
+            kept.applyingFilter("CIColorMatrix", {{"inputRVector", float4{3.3f, 0, 0, 0}},
+                                                  {"inputGVector", float4{0, 3.3f, 0, 0}},
+                                                  {"inputBVector", float4{0, 0, 3.3f, 0}},
+                                                  {"inputBiasVector", float4{-0.8f, -0.8f, -0.8f, 0}}})
+                .applyingFilter("CIColorClamp");
         const Image raised = raisedSpots ? onSkin(bumpsOf(detail, gammaLo, R, skinS, sigma)) : black(R);
         D = blur(maximum(contrast, raised, R).applyingFilter("CIMorphologyMaximum", {{"inputRadius", dilation}}), 0.9);
         if (key) {
@@ -222,10 +239,13 @@ Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Im
     // input's own pixels, so the fill and the blend are computed only there, and a pass that found
     // nothing changes nothing.
     const auto litAtFullSize = [&](const Image& mask, const Rect& heldR, double scale) {
-        if (const auto inPlace = mask.node() ? mask.node()->view(heldR) : std::nullopt) return litWhenScaledUp(*inPlace, scale, extent);
+        if (const auto inPlace = mask.node() ? mask.node()->view(heldR) : std::nullopt)
+            return litWhenScaledUp(*inPlace, scale, extent);
         return litWhenScaledUp(render(mask, heldR).view(), scale, extent);
     };
-    const auto united = [](const std::optional<Rect>& a, const std::optional<Rect>& b) { return !a ? b : !b ? a : std::optional(a->united(*b)); };
+    const auto united = [](const std::optional<Rect>& a, const std::optional<Rect>& b) {
+        return !a ? b : !b ? a : std::optional(a->united(*b));
+    };
     Image m = k.color("levelsMask").apply(R, {D.cropped(R), 0.0f, 0.35f}).clampedToExtent();
     if (large) m = flat(m, maskR);
     Image M;
@@ -263,7 +283,8 @@ Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Im
     // 11. Fill: the average of the non-spot pixels around, never lighter than the skin right here.
     const Rect fillR = scaledRect(*lit, s).outset(2).integral().intersected(maskR);
     const Image levels = k.color("levelsMask").apply(R, {D.cropped(R), 0.05f, 0.3f});
-    const Image outside = blur(k.color("premultiplyByInverseMask").apply(R, {small.cropped(R), levels}).clampedToExtent(), 1.5 * sigma);
+    const Image outside =
+        blur(k.color("premultiplyByInverseMask").apply(R, {small.cropped(R), levels}).clampedToExtent(), 1.5 * sigma);
     Image fill = k.color("unpremultiplyOver").apply(R, {outside, env});
     fill = held(k.color("blemishCap").apply(R, {fill, pass.moles ? env : lo}), fillR.isEmpty() ? maskR : fillR);
 
@@ -273,14 +294,19 @@ Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Im
     };
     const Image allWhite = white(extent);
     if (EditRenderer::debugBlemishes)
-        return onlyLit(k.color("blendWithMasks")
-                           .apply(extent, {image, Image::constant({1, 0.25f, 0.65f, 1}).cropped(extent), M, allWhite, 0.85f}));
+        return onlyLit(
+            k.color("blendWithMasks")
+                .apply(extent, {image, Image::constant({1, 0.25f, 0.65f, 1}).cropped(extent), M, allWhite, 0.85f}));
     const double rf = sigma / s;
     const Image c = image.clampedToExtent();
-    const Image fix = k.color("addDetail").apply(
-        extent, {scaledBy(fill, 1 / s).cropped(extent), c.translated(2.2 * rf, 1.3 * rf).cropped(extent),
+    const Image fix =
+        k.color("addDetail")
+            .apply(
+                extent,
+                {scaledBy(fill, 1 / s).cropped(extent), c.translated(2.2 * rf, 1.3 * rf).cropped(extent),
                  EditRenderer::lowResBlur(c, 0.6 * rf, extent).translated(2.2 * rf, 1.3 * rf).cropped(extent), 1.0f});
-    return onlyLit(k.color("blendWithMasks").apply(extent, {image, fix, M, allWhite, float(std::min(1.1 * pass.amount, 1.0))}));
+    return onlyLit(
+        k.color("blendWithMasks").apply(extent, {image, fix, M, allWhite, float(std::min(1.1 * pass.amount, 1.0))}));
 }
 
 }  // namespace velmora::beauty

@@ -17,16 +17,16 @@ class EditRenderer;
 namespace beauty {
 
 struct BlemishPass {
-    double faceWidth = 0;  // image pixels; sets the detection sizes
-    double amount = 0;     // 0…1
-    double scale = 1;      // detection size multiplier
-    bool moles = false;    // moles instead of blemishes
+    double faceWidth = 0;        // image pixels; sets the detection sizes
+    double amount = 0;           // 0…1
+    double scale = 1;            // detection size multiplier
+    bool moles = false;          // moles instead of blemishes
     std::optional<Rect> within;  // where the skin mask can be non-zero; absent: anywhere
 };
 
 // The image with the spots inside `skin` removed; outside the spot mask its pixels are the
-// input's. With `within` the work stays near that rectangle, with the very same result. With a key the working and full-size spot masks are kept in the stage cache under it.
-// Reports "blemishes" through the memory hook once per call.
+// input's. With `within` the work stays near that rectangle, with the very same result. With a key the working and
+// full-size spot masks are kept in the stage cache under it. Reports "blemishes" through the memory hook once per call.
 Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Image& skin, const BlemishPass& pass,
                       const std::optional<std::string>& key);
 

@@ -85,7 +85,8 @@ std::optional<Image> brow(std::vector<PointD> Q, PointD L, PointD R, PointD u, d
     }
     double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
     for (const auto* side : {&A, &B})
-        for (const PointD& p : *side) x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        for (const PointD& p : *side)
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
     const Rect box = Rect{x0 - 2, y0 - 2, x1 - x0 + 4, y1 - y0 + 4}.integral().intersected(extent);
     if (!(box.width > 2 && box.height > 2)) return std::nullopt;
     MaskCanvas canvas(box);
@@ -139,11 +140,13 @@ std::optional<Image> blushStyleMask(const PhotoAnalysis& analysis, const Rect& e
     std::optional<Image> mask;
     // Centre offset (x away from the nose), outer radius, inner radius share, vertical semi-axis.
     const auto shape = [&](PointD centre, double r, double innerShare, double vertical) {
-        add(mask, ellipse(centre, r, vertical, innerShare, extent).compositedOver(black(extent)).cropped(extent), extent);
+        add(mask, ellipse(centre, r, vertical, innerShare, extent).compositedOver(black(extent)).cropped(extent),
+            extent);
     };
     for (const auto& face : analysis.faces) {
         if (!face.leftEye || !face.rightEye) continue;
-        std::vector<PointD> eyes{{face.leftEye->x * W, face.leftEye->y * H}, {face.rightEye->x * W, face.rightEye->y * H}};
+        std::vector<PointD> eyes{{face.leftEye->x * W, face.leftEye->y * H},
+                                 {face.rightEye->x * W, face.rightEye->y * H}};
         sortByX(eyes);
         const double ew = eyeScale(face, W);
         const PointD mid{(eyes[0].x + eyes[1].x) / 2, (eyes[0].y + eyes[1].y) / 2};
@@ -155,8 +158,8 @@ std::optional<Image> blushStyleMask(const PhotoAnalysis& analysis, const Rect& e
             } else if (style == 2) {
                 for (int j = 0; j <= 5; ++j) {
                     const double f = j / 5.0;
-                    shape({e.x + side * ew * (0.15 + 0.75 * f), e.y - ew * (0.95 - 0.7 * f)}, ew * (0.42 - 0.12 * f), 1 - 0.9,
-                          ew * (0.32 - 0.1 * f));
+                    shape({e.x + side * ew * (0.15 + 0.75 * f), e.y - ew * (0.95 - 0.7 * f)}, ew * (0.42 - 0.12 * f),
+                          1 - 0.9, ew * (0.32 - 0.1 * f));
                 }
             } else if (style == 3) {
                 shape({e.x + side * 0.05 * ew, e.y - 0.75 * ew}, 0.5 * ew, 1 - 0.85, 0.3 * ew);

@@ -83,7 +83,8 @@ Image applyChinAndJawLight(const Image& image, const PhotoAnalysis& analysis, co
         const double L = f->length;
         Lmax = std::max(Lmax, L);
         const double faceWidth = face.bounds.width * std::trunc(W);
-        const double jw = face.jawLeft && face.jawRight ? std::abs(face.jawRight->x - face.jawLeft->x) * W : 0.7 * faceWidth;
+        const double jw =
+            face.jawLeft && face.jawRight ? std::abs(face.jawRight->x - face.jawLeft->x) * W : 0.7 * faceWidth;
         // The ellipse fades out as the face turns away.
         const double t = (std::abs(chinTurn(face, e)) - 0.1) / 0.3;
         const double w = t < 0 ? 1 : 1 - t;
@@ -118,14 +119,19 @@ Image applyChinAndJawLight(const Image& image, const PhotoAnalysis& analysis, co
         const float amount = float(std::min(1.2 * doubleChin, 1.0));
         for (int pass = 0; pass < 2; ++pass) {
             const Image P = colorKernel("premultiplyByMask").apply(e, {R, M});
-            const Image small = colorKernel("unpremultiplyOver").apply(e, {EditRenderer::lowResBlur(P, 0.03 * Lmax, e), R});
-            const Image large = colorKernel("unpremultiplyOver").apply(e, {EditRenderer::lowResBlur(P, 0.28 * Lmax, e), R});
+            const Image small =
+                colorKernel("unpremultiplyOver").apply(e, {EditRenderer::lowResBlur(P, 0.03 * Lmax, e), R});
+            const Image large =
+                colorKernel("unpremultiplyOver").apply(e, {EditRenderer::lowResBlur(P, 0.28 * Lmax, e), R});
             R = colorKernel("dodgeBurn").apply(e, {R, small, large, weight, amount});
         }
     }
     const double jawAmount = jawDefine + 0.25 * doubleChin;
     if (jawAmount > 0.01 && jaws) {
-        const Image band = jaws->cropped(e).clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", 0.1 * Lmax}}).cropped(e);
+        const Image band = jaws->cropped(e)
+                               .clampedToExtent()
+                               .applyingFilter("CIGaussianBlur", {{"inputRadius", 0.1 * Lmax}})
+                               .cropped(e);
         const Image J = times(band, *N);
         R = colorKernel("toneMask").apply(e, {R, scaled(J, maps.general), float(-0.4 * std::min(jawAmount, 1.2))});
     }

@@ -13,7 +13,9 @@ namespace {
 
 constexpr double kDetectionFaceWidth = 380;  // creases are found where faces are at most this wide
 
-Image blur(const Image& image, double sigma) { return image.clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", sigma}}); }
+Image blur(const Image& image, double sigma) {
+    return image.clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", sigma}});
+}
 
 }  // namespace
 
@@ -27,22 +29,25 @@ Image dodgeCreases(const Image& image, const Image& zones, const Image& skin, co
     const Image lo = blur(small, 2.5 * t);
     const Image det = blur(colorKernel("bumpDetail").apply(Er, {small, lo}), 0.5 * t).cropped(Er);
     const Image tensor = lineTensor(small, lo, t, Er);
-    const Image crease = blur(colorKernel("creaseMask").apply(Er, {det, tensor}).clampedToExtent().applyingFilter(
-                                  "CIMorphologyMaximum", {{"inputRadius", std::max(0.6 * t, 1.0)}}),
+    const Image crease = blur(colorKernel("creaseMask")
+                                  .apply(Er, {det, tensor})
+                                  .clampedToExtent()
+                                  .applyingFilter("CIMorphologyMaximum", {{"inputRadius", std::max(0.6 * t, 1.0)}}),
                               0.6 * t)
                              .transformed(Affine::scale(1 / s, 1 / s))
                              .cropped(E);
     // Nose wings and nostrils are never dodged.
     const Image m = times(colorKernel("multiplyMasks").apply(E, {crease, zones, skin}), inverted(nose).cropped(E));
     if (EditRenderer::debugBlemishes)
-        return colorKernel("blendWithMasks").apply(E, {image, Image::constant({0.2f, 0.9f, 1.0f, 1}).cropped(E), m, white(E), 0.85f});
+        return colorKernel("blendWithMasks")
+            .apply(E, {image, Image::constant({0.2f, 0.9f, 1.0f, 1}).cropped(E), m, white(E), 0.85f});
     const Image narrow = EditRenderer::lowResBlur(image, 0.6 * t / s, E);
     const Image wide = EditRenderer::lowResBlur(image, 4 * t / s, E);
     return colorKernel("dodgeCreases").apply(E, {image, narrow, wide, m, 2.4f});
 }
 
-Image lift(const Image& image, const Image& region, const Image& skin, const Image& strength, double amount, double faceW,
-           const std::optional<Rect>& skinLit) {
+Image lift(const Image& image, const Image& region, const Image& skin, const Image& strength, double amount,
+           double faceW, const std::optional<Rect>& skinLit) {
     if (amount <= 0.005) return image;
     const Rect E = image.extent();
     const Image m = colorKernel("multiplyMasks").apply(E, {region, strength, white(E)});
@@ -58,7 +63,8 @@ Image lift(const Image& image, const MaskImage& region, const Image& skin, const
     const auto m = PhotoAnalysis::mask(region, image.extent());
     if (!m) return image;
     // Computed only where the region can be lit: the rest of the photo stays as it is.
-    return within(image, lift(image, *m, skin, strength, amount, faceW, skinLit), maskBounds(region, 0, image.extent()));
+    return within(image, lift(image, *m, skin, strength, amount, faceW, skinLit),
+                  maskBounds(region, 0, image.extent()));
 }
 
 MouthSides mouthSides(const PhotoAnalysis& analysis, const Rect& extent) {
@@ -94,9 +100,9 @@ std::optional<Image> belowShoulders(const PhotoAnalysis& analysis, const Rect& e
         return std::nullopt;
     }
     const Image ramp = Image().applyingFilter("CILinearGradient", {{"inputPoint0", float2{0, float(y0 - 0.03 * H)}},
-                                                                  {"inputColor0", float4{1, 1, 1, 1}},
-                                                                  {"inputPoint1", float2{0, float(y0)}},
-                                                                  {"inputColor1", float4{0, 0, 0, 1}}});
+                                                                   {"inputColor0", float4{1, 1, 1, 1}},
+                                                                   {"inputPoint1", float2{0, float(y0)}},
+                                                                   {"inputColor1", float4{0, 0, 0, 1}}});
     if (ramp.isEmpty()) return std::nullopt;
     return ramp.cropped(extent);
 }

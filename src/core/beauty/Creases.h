@@ -19,8 +19,8 @@ Image dodgeCreases(const Image& image, const Image& zones, const Image& skin, co
 
 // The region's local average brought towards the skin average around it; `skin` weighs the
 // averages, `strength` the region; faceW in pixels; `skinLit`, where the skin can be lit.
-Image lift(const Image& image, const Image& region, const Image& skin, const Image& strength, double amount, double faceW,
-           const std::optional<Rect>& skinLit = std::nullopt);
+Image lift(const Image& image, const Image& region, const Image& skin, const Image& strength, double amount,
+           double faceW, const std::optional<Rect>& skinLit = std::nullopt);
 // The same for a stored mask of the analysis; the image itself when the mask is absent.
 Image lift(const Image& image, const MaskImage& region, const Image& skin, const Image& strength, double amount,
            double faceW, const std::optional<Rect>& skinLit = std::nullopt);

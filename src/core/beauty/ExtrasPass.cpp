@@ -24,13 +24,15 @@ Image skinExtras(Image image, const PhotoAnalysis& analysis, const BeautyExtras&
     if (!raw) return image;
     const Image skin = scaled(*raw, mapSkin);
     if (std::abs(x.gloss) > 0.01) {
-        const Image low = EditRenderer::lowResBlur(colorKernel("premultiplyByMask").apply(e, {image, skin}), 0.08 * faceW, e);
+        const Image low =
+            EditRenderer::lowResBlur(colorKernel("premultiplyByMask").apply(e, {image, skin}), 0.08 * faceW, e);
         const Image base = colorKernel("unpremultiplyOver").apply(e, {low, image});
         image = colorKernel("skinGloss").apply(e, {image, base, skin, float(1.1 * x.gloss)});
     }
     if (x.skinDetail > 0.01) {
-        const Image sharp = image.applyingFilter("CISharpenLuminance", {{"inputSharpness", 2.2 * x.skinDetail},
-                                                                        {"inputRadius", std::max(0.006 * faceW, 1.0)}})
+        const Image sharp = image
+                                .applyingFilter("CISharpenLuminance", {{"inputSharpness", 2.2 * x.skinDetail},
+                                                                       {"inputRadius", std::max(0.006 * faceW, 1.0)}})
                                 .cropped(e);
         image = colorKernel("blendByMask").apply(e, {image, sharp, skin});
     }
@@ -43,8 +45,10 @@ Image skinExtras(Image image, const PhotoAnalysis& analysis, const BeautyExtras&
             // The raw skin: the skin map does not reach the hands.
             const Image hands = times(*d, *raw);
             const Image fine = EditRenderer::lowResBlur(image, std::max(0.0025 * faceW, 0.7), e);
-            const Image big = EditRenderer::lowResBlur(colorKernel("premultiplyByMask").apply(e, {image, hands}), 0.016 * faceW, e);
-            image = colorKernel("smoothSkin").apply(e, {image, fine, big, hands, float(std::min(1.5 * x.handSmooth, 1.0)), 0.45f, 0.6f});
+            const Image big =
+                EditRenderer::lowResBlur(colorKernel("premultiplyByMask").apply(e, {image, hands}), 0.016 * faceW, e);
+            image = colorKernel("smoothSkin")
+                        .apply(e, {image, fine, big, hands, float(std::min(1.5 * x.handSmooth, 1.0)), 0.45f, 0.6f});
         }
     return image;
 }
@@ -60,7 +64,8 @@ std::vector<std::pair<PointD, double>> handDiscs(const PhotoAnalysis& analysis, 
         for (const PointD& p : hand.palm) points.push_back({p.x * extent.width, p.y * extent.height});
         if (points.empty()) continue;
         double x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
-        for (const PointD& p : points) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        for (const PointD& p : points)
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
         const double r = std::max(0.22 * std::max(x1 - x0, y1 - y0), 4.0);
         for (const PointD& p : points) all.push_back({p, r});
     }
@@ -74,7 +79,8 @@ Image applyBeautyExtras(const Image& image, const PhotoAnalysis& analysis, const
     std::vector<Disc> eyeList = sides.left;
     eyeList.insert(eyeList.end(), sides.right.begin(), sides.right.end());
     current = applyEyeExtras(current, analysis, settings.extra, eyeList, faceW, maps);
-    if (settings.extra.strayHair > 0.01 && faceW > 0) current = removeStrayHair(current, analysis, settings.extra.strayHair, faceW);
+    if (settings.extra.strayHair > 0.01 && faceW > 0)
+        current = removeStrayHair(current, analysis, settings.extra.strayHair, faceW);
     current = applyHairExtras(current, analysis, settings.extra, faceW);
     current = applyChinAndJawLight(current, analysis, settings, maps);
     return applyBeautyMore(current, analysis, settings, maps, faceW);

@@ -14,7 +14,7 @@
 namespace velmora::beauty {
 
 // eyes: every eye region, the image's left eyes first; faceW in pixels.
-Image applyEyeExtras(const Image& image, const PhotoAnalysis& analysis, const BeautyExtras& x, const std::vector<Disc>& eyes,
-                     double faceW, const EditRenderer::StrengthMaps& maps);
+Image applyEyeExtras(const Image& image, const PhotoAnalysis& analysis, const BeautyExtras& x,
+                     const std::vector<Disc>& eyes, double faceW, const EditRenderer::StrengthMaps& maps);
 
 }  // namespace velmora::beauty

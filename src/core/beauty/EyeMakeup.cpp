@@ -37,7 +37,8 @@ std::vector<PointD> catmullRom(const std::vector<PointD>& line) {
         for (int k = 0; k < 8; ++k) {
             const double t = k / 8.0, t2 = t * t, t3 = t2 * t;
             const auto c = [&](double p0, double p1, double p2, double p3) {
-                return 0.5 * (2 * p1 + t * (p2 - p0) + t2 * (2 * p0 - 5 * p1 + 4 * p2 - p3) + t3 * (3 * p1 - p0 - 3 * p2 + p3));
+                return 0.5 * (2 * p1 + t * (p2 - p0) + t2 * (2 * p0 - 5 * p1 + 4 * p2 - p3) +
+                              t3 * (3 * p1 - p0 - 3 * p2 + p3));
             };
             curve.push_back({c(P0.x, P1.x, P2.x, P3.x), c(P0.y, P1.y, P2.y, P3.y)});
         }
@@ -97,7 +98,7 @@ void drawLashes(MaskCanvas& canvas, std::vector<PointD> curve, PointD C, bool le
         const double t = (k + 0.8 * (u1 - 0.5)) / 44;
         const auto idx = std::size_t(std::clamp(int(t * double(n - 1)), 0, int(n) - 1));
         const PointD base = curve[idx];
-        const double o = leftOfMid ? 1 - t : t;  // 0 at the inner corner
+        const double o = leftOfMid ? 1 - t : t;             // 0 at the inner corner
         PointD dir{base.x - C.x, base.y - C.y + 0.3 * ew};  // fanning out from below the eye
         dir = mul(dir, 1 / std::max(lengthOf(dir), 0.001));
         const double len = (0.65 + 0.6 * u2) * (0.04 + 0.075 * o + 0.02 * std::sin(std::numbers::pi * t)) * ew;
@@ -109,7 +110,8 @@ void drawLashes(MaskCanvas& canvas, std::vector<PointD> curve, PointD C, bool le
         constexpr int kPieces = 12;  // the quadratic curve as a polyline
         for (int i = 0; i <= kPieces; ++i) {
             const double s = double(i) / kPieces, r = 1 - s;
-            path.push_back({r * r * base.x + 2 * r * s * control.x + s * s * end.x, r * r * base.y + 2 * r * s * control.y + s * s * end.y});
+            path.push_back({r * r * base.x + 2 * r * s * control.x + s * s * end.x,
+                            r * r * base.y + 2 * r * s * control.y + s * s * end.y});
         }
         canvas.stroke(path, std::max((0.004 + 0.004 * u5) * ew, 0.5), 0.55 + 0.45 * u4);
     }
@@ -117,7 +119,8 @@ void drawLashes(MaskCanvas& canvas, std::vector<PointD> curve, PointD C, bool le
 
 }  // namespace
 
-std::optional<Image> eyeMakeupMask(const std::vector<PhotoAnalysis::Face>& faces, const Rect& extent, bool lashes, int liner) {
+std::optional<Image> eyeMakeupMask(const std::vector<PhotoAnalysis::Face>& faces, const Rect& extent, bool lashes,
+                                   int liner) {
     const double W = extent.width, H = extent.height;
     const LinerStyle style = linerStyle(liner);
     std::vector<Image> kept;
@@ -171,8 +174,10 @@ std::optional<Image> eyeMakeupMask(const std::vector<PhotoAnalysis::Face>& faces
 std::optional<Image> strokeMask(const std::vector<PointD>& points, double width, const Rect& extent) {
     if (points.size() < 2) return std::nullopt;
     double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
-    for (const PointD& p : points) x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-    const Rect box = Rect{x0 - width, y0 - width, x1 - x0 + 2 * width, y1 - y0 + 2 * width}.integral().intersected(extent);
+    for (const PointD& p : points)
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    const Rect box =
+        Rect{x0 - width, y0 - width, x1 - x0 + 2 * width, y1 - y0 + 2 * width}.integral().intersected(extent);
     if (!(box.width > 2 && box.height > 2)) return std::nullopt;
     MaskCanvas canvas(box);
     canvas.stroke(points, width, 1);

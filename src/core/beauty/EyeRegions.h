@@ -11,7 +11,7 @@
 namespace velmora::beauty {
 
 struct EyeDiscs {
-    std::vector<Disc> left;   // a face's only eye goes here
+    std::vector<Disc> left;  // a face's only eye goes here
     std::vector<Disc> right;
 };
 

@@ -15,7 +15,9 @@ namespace velmora::beauty {
 
 namespace {
 
-Image blurred(const Image& image, double sigma, const Rect& extent) { return EditRenderer::lowResBlur(image, sigma, extent); }
+Image blurred(const Image& image, double sigma, const Rect& extent) {
+    return EditRenderer::lowResBlur(image, sigma, extent);
+}
 
 Image product(const Image& a, const Image& b, const Image& c, const Rect& extent) {
     return colorKernel("multiplyMasks").apply(extent, {a, b, c});
@@ -37,8 +39,10 @@ Image faceEllipses(const PhotoAnalysis& analysis, const Rect& extent) {
     Image all = black(extent);
     for (const auto& face : analysis.faces) {
         const double x = std::trunc(face.bounds.x * extent.width), y = std::trunc(face.bounds.y * extent.height);
-        const double w = std::trunc(face.bounds.width * extent.width), h = std::trunc(face.bounds.height * extent.height);
-        const Image one = ellipse({x + w / 2, y + h / 2}, 0.62 * w, 0.62 * h, 0.8, extent).compositedOver(black(extent));
+        const double w = std::trunc(face.bounds.width * extent.width),
+                     h = std::trunc(face.bounds.height * extent.height);
+        const Image one =
+            ellipse({x + w / 2, y + h / 2}, 0.62 * w, 0.62 * h, 0.8, extent).compositedOver(black(extent));
         all = maximum(one, all, extent);
     }
     return all;
@@ -60,8 +64,9 @@ Image smoothClothes(const Image& current, const PassValues& v, double amount) {
     const Image clothMap = scaled(cloth, v.maps.general);
     const Image p = premultiplied(current, cloth);
     const double s = std::max(0.12 * v.faceW, 0.012 * L);
-    const Image folded = colorKernel("flattenFolds").apply(e, {current, blurred(p, s, e), blurred(p, 6 * s, e), clothMap,
-                                                          float(std::min(0.9 * amount, 1.0))});
+    const Image folded =
+        colorKernel("flattenFolds")
+            .apply(e, {current, blurred(p, s, e), blurred(p, 6 * s, e), clothMap, float(std::min(0.9 * amount, 1.0))});
     return smoothSkin(folded, clothMap, std::max(1.2 * v.faceW, 0.08 * L), std::min(1.4 * amount, 1.0), 0.4, 0.45);
 }
 
@@ -72,8 +77,8 @@ Image eyeWingsOut(const PhotoAnalysis& analysis, const Rect& extent) {
     const auto pixel = [&](PointD p) { return PointD{extent.minX() + p.x * W, extent.minY() + p.y * H}; };
     Image mask = white(extent);
     for (const auto& face : analysis.faces) {
-        const std::pair<const std::vector<PointD>*, std::optional<PointD>> eyes[2] = {{&face.leftEyePts, face.rightEye},
-                                                                                     {&face.rightEyePts, face.leftEye}};
+        const std::pair<const std::vector<PointD>*, std::optional<PointD>> eyes[2] = {
+            {&face.leftEyePts, face.rightEye}, {&face.rightEyePts, face.leftEye}};
         for (const auto& [contour, other] : eyes) {
             if (contour->size() < 4 || !other) continue;
             PointD c{0, 0};
@@ -99,11 +104,12 @@ Image eyeWingsOut(const PhotoAnalysis& analysis, const Rect& extent) {
             }
             const double r = 0.62 * E;
             const Image gradient = Image().applyingFilter("CIRadialGradient", {{"inputCenter", float2{0, 0}},
-                                                                                {"inputRadius0", 0.55 * r},
-                                                                                {"inputRadius1", r},
-                                                                                {"inputColor0", float4{1, 1, 1, 1}},
-                                                                                {"inputColor1", float4{0, 0, 0, 1}}});
-            const PointD at{c.x + d.x * (tmax + 0.3 * E) + side.x * 0.08 * E, c.y + d.y * (tmax + 0.3 * E) + side.y * 0.08 * E};
+                                                                               {"inputRadius0", 0.55 * r},
+                                                                               {"inputRadius1", r},
+                                                                               {"inputColor0", float4{1, 1, 1, 1}},
+                                                                               {"inputColor1", float4{0, 0, 0, 1}}});
+            const PointD at{c.x + d.x * (tmax + 0.3 * E) + side.x * 0.08 * E,
+                            c.y + d.y * (tmax + 0.3 * E) + side.y * 0.08 * E};
             const Affine place = Affine::scale(1, 0.3 * E / r)
                                      .then(Affine::rotation(std::atan2(d.y, d.x) + turn))
                                      .then(Affine::translation(at.x, at.y));
@@ -145,7 +151,8 @@ BlemishArea blemishArea(const Image& aiResult, const PassValues& v) {
     const Image noHair = inverted(colorKernel("levelsMask").apply(e, {hair, 0.08f, 0.22f}));
     const Image area = product(blemishSkin, noHair, product(mouthGuard, eyeWingsOut(a, e), white(e), e), e);
     // The area lies inside the skin masks' union, whatever the rest multiplies in.
-    std::optional<Rect> bounds = maskBounds(a.colourSkinMask && !a.colourSkinMask->empty() ? a.colourSkinMask : a.skinMask, 0, e);
+    std::optional<Rect> bounds =
+        maskBounds(a.colourSkinMask && !a.colourSkinMask->empty() ? a.colourSkinMask : a.skinMask, 0, e);
     if (bounds && faceSkin) bounds = bounds->united(maskBounds(a.skinParse, 0, e).value_or(e));
     // Black past those bounds, so no reader computes the hair, mouth and eye-wing masks there.
     return {blemishSkin, within(black(e), area, bounds), bounds};
@@ -157,8 +164,10 @@ Image reduceRedness(const Image& current, const PassValues& v, double redness) {
     const Image clear = colorKernel("clearSkinWeight").apply(e, {current, low, v.skin});
     const Image clearLow = blurred(premultiplied(current, clear, v.skinBounds), 0.07 * v.faceW, e);
     // Untouched where the skin is clear: computed only where it can be lit.
-    return within(current, colorKernel("reduceRedness").apply(e, {current, clearLow, v.skinS, float(std::min(1.6 * redness, 1.0))}),
-                  v.skinBounds);
+    return within(
+        current,
+        colorKernel("reduceRedness").apply(e, {current, clearLow, v.skinS, float(std::min(1.6 * redness, 1.0))}),
+        v.skinBounds);
 }
 
 Image lightenDarkCircles(const Image& current, const PassValues& v, double darkCircles) {
@@ -168,8 +177,9 @@ Image lightenDarkCircles(const Image& current, const PassValues& v, double darkC
     const Image m = product(*underEye, v.skinS, white(e), e);
     const Image p = premultiplied(current, v.skinS, v.skinBounds);
     return onlyWhereLit(current,
-                        colorKernel("regionMatch").apply(e, {current, blurred(p, 0.02 * v.faceW, e), blurred(p, 0.09 * v.faceW, e), m,
-                                                             float(std::min(1.5 * darkCircles, 1.0))}),
+                        colorKernel("regionMatch")
+                            .apply(e, {current, blurred(p, 0.02 * v.faceW, e), blurred(p, 0.09 * v.faceW, e), m,
+                                       float(std::min(1.5 * darkCircles, 1.0))}),
                         v.analysis.underEyeMask, e);
 }
 
@@ -180,7 +190,8 @@ Image removeShine(const Image& current, const PassValues& v, double shine) {
 }
 
 Image toneSkin(const Image& current, const PassValues& v, double brighten, double warmth) {
-    return within(current, colorKernel("skinTone").apply(v.extent, {current, v.skinS, float(brighten), float(0.5 * warmth)}),
+    return within(current,
+                  colorKernel("skinTone").apply(v.extent, {current, v.skinS, float(brighten), float(0.5 * warmth)}),
                   v.skinBounds);
 }
 
@@ -193,29 +204,36 @@ Image faceFeatures(const Image& input, const PassValues& v, const BeautySettings
         if (auto face = v.mask(a.faceMask))
             current = toned(current, scaled(blurred(*face, 0.07 * v.faceW, e), maps.general), 0.32 * s.faceLight, e);
     if (s.contour > 0.01) {
-        const auto& style = BeautyExtras::contourStyles()[std::size_t(std::clamp<std::int64_t>(s.extra.contourStyle, 0, 6))];
+        const auto& style =
+            BeautyExtras::contourStyles()[std::size_t(std::clamp<std::int64_t>(s.extra.contourStyle, 0, 6))];
         if (auto shadow = v.mask(a.contourShadowMask))
             current = toned(current, scaled(*shadow, maps.makeup), -0.62 * s.contour * style.shadow, e);
         if (auto highlight = v.mask(a.contourHighlightMask))
             current = toned(current, scaled(*highlight, maps.makeup), 0.52 * s.contour * style.highlight, e);
     }
     if (s.browDarken > 0.01) {
-        if (auto brow = v.mask(a.browMask)) current = toned(current, scaled(*brow, maps.makeup), -0.42 * s.browDarken, e);
+        if (auto brow = v.mask(a.browMask))
+            current = toned(current, scaled(*brow, maps.makeup), -0.42 * s.browDarken, e);
         if (s.extra.browStyle > 0)
             if (auto shape = browShapeMask(a, e, int(std::min<std::int64_t>(s.extra.browStyle, 1000))))
-                current = colorKernel("browTint").apply(e, {current, scaled(*shape, maps.makeup), float(std::min(s.browDarken, 1.0) * 0.85)});
+                current =
+                    colorKernel("browTint")
+                        .apply(e, {current, scaled(*shape, maps.makeup), float(std::min(s.browDarken, 1.0) * 0.85)});
     }
     if (s.lipColor > 0.01)
         if (auto lips = v.mask(a.lipsMask))
-            current = colorKernel("colorize").apply(
-                e, {current, scaled(*lips, maps.makeup), tint(s.lipTint), float(0.62 * s.lipColor), 1.0f});
+            current =
+                colorKernel("colorize")
+                    .apply(e, {current, scaled(*lips, maps.makeup), tint(s.lipTint), float(0.62 * s.lipColor), 1.0f});
     if (s.blush > 0.01) {
-        const auto placement = s.extra.blushStyle < 1 ? v.mask(a.cheekMask)
-                                                      : blushStyleMask(a, e, int(std::min<std::int64_t>(s.extra.blushStyle, 1000)));
+        const auto placement = s.extra.blushStyle < 1
+                                   ? v.mask(a.cheekMask)
+                                   : blushStyleMask(a, e, int(std::min<std::int64_t>(s.extra.blushStyle, 1000)));
         if (placement) {
             const Image onSkin = v.hasSkin ? product(*placement, v.skin, white(e), e) : *placement;
-            current = colorKernel("colorize").apply(e, {current, scaled(blurred(onSkin, 0.04 * v.faceW, e), maps.makeup),
-                                                   tint(s.blushTint), float(0.26 * s.blush), 0.0f});
+            current = colorKernel("colorize")
+                          .apply(e, {current, scaled(blurred(onSkin, 0.04 * v.faceW, e), maps.makeup),
+                                     tint(s.blushTint), float(0.26 * s.blush), 0.0f});
         }
     }
     if (s.clothesSmooth > 0.01) current = smoothClothes(current, v, s.clothesSmooth);
@@ -224,26 +242,31 @@ Image faceFeatures(const Image& input, const PassValues& v, const BeautySettings
         if (right && std::abs(*right - s.eyeBrighten) > 0.005) {
             // Each eye its own amount: the image's left eyes take the main slider.
             const EyeDiscs sides = eyes(a, e);
-            const std::pair<const std::vector<Disc>*, double> amounts[2] = {{&sides.left, s.eyeBrighten}, {&sides.right, *right}};
+            const std::pair<const std::vector<Disc>*, double> amounts[2] = {{&sides.left, s.eyeBrighten},
+                                                                            {&sides.right, *right}};
             for (const auto& [points, amount] : amounts) {
                 if (!(amount > 0.01)) continue;
                 std::vector<Disc> grown = *points;
                 for (auto& disc : grown) disc.second *= 1.3;
                 if (const auto d = discs(grown, e, 0.5, 1))
                     current = onlyWhereLit(
-                        current, colorKernel("eyeBrighten").apply(e, {current, scaled(times(*eye, *d), maps.general), float(1.3 * amount)}),
+                        current,
+                        colorKernel("eyeBrighten")
+                            .apply(e, {current, scaled(times(*eye, *d), maps.general), float(1.3 * amount)}),
                         a.eyeMask, e);
             }
         } else if (s.eyeBrighten > 0.01) {
             current = onlyWhereLit(
-                current, colorKernel("eyeBrighten").apply(e, {current, scaled(*eye, maps.general), float(1.3 * s.eyeBrighten)}),
+                current,
+                colorKernel("eyeBrighten").apply(e, {current, scaled(*eye, maps.general), float(1.3 * s.eyeBrighten)}),
                 a.eyeMask, e);
         }
     }
     if (s.teethWhiten > 0.01)
         if (auto mouth = v.mask(a.mouthMask))
             current = onlyWhereLit(
-                current, colorKernel("teethWhiten").apply(e, {current, scaled(*mouth, maps.general), float(s.teethWhiten)}),
+                current,
+                colorKernel("teethWhiten").apply(e, {current, scaled(*mouth, maps.general), float(s.teethWhiten)}),
                 a.mouthMask, e);
     return current;
 }

@@ -20,14 +20,14 @@ struct PassValues {
     const PhotoAnalysis& analysis;
     const EditRenderer::StrengthMaps& maps;
     Rect extent;
-    double faceW = 0;       // the length unit of every blur and radius
-    bool faceFound = false;  // the analysis has a face with a width
-    bool skinOnly = false;   // no face, but the skin covers much of the photo
-    Image skin;             // the person skin mask (white without one)
-    bool hasSkin = false;   // whether the analysis has a skin mask
-    Image skinS;            // skin weighted by the skin strength map
-    Image skinW;            // skin weighted by the wrinkle strength map
-    std::optional<Rect> skinBounds;  // where skin, skinS and skinW can be lit; absent: anywhere
+    double faceW = 0;                  // the length unit of every blur and radius
+    bool faceFound = false;            // the analysis has a face with a width
+    bool skinOnly = false;             // no face, but the skin covers much of the photo
+    Image skin;                        // the person skin mask (white without one)
+    bool hasSkin = false;              // whether the analysis has a skin mask
+    Image skinS;                       // skin weighted by the skin strength map
+    Image skinW;                       // skin weighted by the wrinkle strength map
+    std::optional<Rect> skinBounds;    // where skin, skinS and skinW can be lit; absent: anywhere
     std::shared_ptr<HeldMasks> masks;  // the pass's scaled masks, built once each
     // The analysis's stored mask over the extent.
     std::optional<Image> mask(const MaskImage& stored) const {
@@ -36,8 +36,8 @@ struct PassValues {
 };
 
 struct BlemishArea {
-    Image skin;  // where the strength blend of the spot fixes applies
-    Image area;  // where spots may be removed: no hair, mouth or eye wings
+    Image skin;                  // where the strength blend of the spot fixes applies
+    Image area;                  // where spots may be removed: no hair, mouth or eye wings
     std::optional<Rect> bounds;  // outside it `area` is black; absent: anywhere
 };
 

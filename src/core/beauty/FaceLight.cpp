@@ -56,8 +56,7 @@ std::optional<NoseLines> noseLines(const PhotoAnalysis::Face& face, const Rect& 
     std::vector<PointD> bridge;
     if (face.noseCrestPts.size() >= 2)
         for (const PointD& n : face.noseCrestPts) bridge.push_back(px(n));
-    else
-        bridge = {eyeMid, nose};
+    else bridge = {eyeMid, nose};
     bridge[0].y = std::max(bridge[0].y, eyeMid.y - 0.1 * (eyeMid.y - nose.y));
     bridge[0].x = (bridge[0].x + eyeMid.x) / 2;
 
@@ -65,7 +64,9 @@ std::optional<NoseLines> noseLines(const PhotoAnalysis::Face& face, const Rect& 
     const double s = lines.scale = noseScale(face, W);
     const double x0 = std::min(nose.x, eyeMid.x) - s, y0 = nose.y - 0.3 * s;
     const double x1 = x0 + std::abs(dx) + 2 * s, y1 = y0 + (eyeMid.y - nose.y) + 0.6 * s;
-    lines.work = Rect::fromEdges(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)).integral().intersected(extent);
+    lines.work = Rect::fromEdges(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1))
+                     .integral()
+                     .intersected(extent);
 
     lines.highlight = bridge;
     PointD& last = lines.highlight.back();
@@ -97,7 +98,8 @@ std::vector<PointD> lowerLid(const std::vector<PointD>& contour, PointD centre, 
     for (const PointD& n : contour)
         if (n.y * H < c.y) line.push_back({n.x * W, n.y * H});
     sortByX(line);
-    if (line.size() < 2) line = {{c.x - 0.45 * e, c.y - 0.08 * e}, {c.x, c.y - 0.2 * e}, {c.x + 0.45 * e, c.y - 0.08 * e}};
+    if (line.size() < 2)
+        line = {{c.x - 0.45 * e, c.y - 0.08 * e}, {c.x, c.y - 0.2 * e}, {c.x + 0.45 * e, c.y - 0.08 * e}};
     double meanX = 0;
     for (const PointD& p : line) meanX += p.x;
     meanX /= double(line.size());
@@ -132,8 +134,8 @@ Image applyUnderEyeLight(const Image& image, const std::vector<PhotoAnalysis::Fa
     for (const auto& face : faces) {
         const double es = eyeScale(face, e.width);
         blurBase = std::max(blurBase, es);
-        const std::pair<const std::vector<PointD>*, const std::optional<PointD>*> sides[] = {{&face.leftEyePts, &face.leftEye},
-                                                                                              {&face.rightEyePts, &face.rightEye}};
+        const std::pair<const std::vector<PointD>*, const std::optional<PointD>*> sides[] = {
+            {&face.leftEyePts, &face.leftEye}, {&face.rightEyePts, &face.rightEye}};
         for (const auto& [contour, centre] : sides) {
             if (!*centre) continue;
             const std::vector<PointD> lid = lowerLid(*contour, **centre, es, e);
@@ -147,7 +149,8 @@ Image applyUnderEyeLight(const Image& image, const std::vector<PhotoAnalysis::Fa
         }
     }
     const auto soft = [&](const Image& mask, double sigma) {
-        return times(mask.clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", sigma}}).cropped(e), skin);
+        return times(mask.clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", sigma}}).cropped(e),
+                     skin);
     };
     Image out = image;
     if (line) out = tone(out, soft(*line, 0.05 * blurBase), makeup, -0.35 * amount);

@@ -15,8 +15,8 @@ namespace velmora::beauty {
 
 // One face's nose contour lines, in pixels, and the rectangle they are drawn in.
 struct NoseLines {
-    Rect work;       // whole pixels inside the extent; may be empty
-    double scale;    // the nose scale, pixels
+    Rect work;     // whole pixels inside the extent; may be empty
+    double scale;  // the nose scale, pixels
     std::vector<PointD> highlight;
     std::vector<std::vector<PointD>> shadows;  // none, one or two
 };

@@ -26,9 +26,11 @@ Image removeFlakes(const Image& image, const Image& skin, double fw, double amou
     const Rect E = image.extent();
     const Image fine = EditRenderer::lowResBlur(image, std::max(0.004 * fw, 1.0), E);
     const Image med = EditRenderer::lowResBlur(image, std::max(0.009 * fw, 1.0), E);
-    const Image local = EditRenderer::lowResBlur(colorKernel("premultiplyByMask").apply(E, {image, skin}), 0.065 * fw, E);
+    const Image local =
+        EditRenderer::lowResBlur(colorKernel("premultiplyByMask").apply(E, {image, skin}), 0.065 * fw, E);
     const Image lines = lineTensor(image, med, 0.015 * fw, E);
-    const Image found = colorKernel("rejectLines").apply(E, {colorKernel("flakeMask").apply(E, {med, local, skin}), lines});
+    const Image found =
+        colorKernel("rejectLines").apply(E, {colorKernel("flakeMask").apply(E, {med, local, skin}), lines});
     const Image mask = found.clampedToExtent()
                            .applyingFilter("CIGaussianBlur", {{"inputRadius", 0.006 * fw}})
                            .applyingFilter("CIMorphologyMaximum", {{"inputRadius", std::max(0.006 * fw, 1.0)}})
@@ -44,13 +46,15 @@ std::vector<Zone> extraZones(const PhotoAnalysis& analysis, const BeautyExtras& 
     for (const auto& face : analysis.faces) {
         if (extras.glabella > 0.01 && face.leftEye && face.rightEye) {
             const double e = std::abs(face.rightEye->x - face.leftEye->x) * W;
-            zones.push_back({{(face.leftEye->x + face.rightEye->x) / 2 * W, (face.leftEye->y + face.rightEye->y) / 2 * H + 0.38 * e},
+            zones.push_back({{(face.leftEye->x + face.rightEye->x) / 2 * W,
+                              (face.leftEye->y + face.rightEye->y) / 2 * H + 0.38 * e},
                              0.28 * e,
                              extras.glabella,
                              0.8});
         }
         if (extras.mouthLines > 0.01 && face.mouth)
-            zones.push_back({{face.mouth->x * W, face.mouth->y * H}, 0.26 * face.bounds.width * W, extras.mouthLines, 1.35});
+            zones.push_back(
+                {{face.mouth->x * W, face.mouth->y * H}, 0.26 * face.bounds.width * W, extras.mouthLines, 1.35});
     }
     return zones;
 }
@@ -62,17 +66,21 @@ std::optional<Image> extraWrinkleZones(const PhotoAnalysis& analysis, const Beau
     for (const Zone& z : extraZones(analysis, extras, extent)) {
         const auto d = discs({{z.centre, z.radius}}, extent, 0.6, z.aspect);
         if (!d) continue;
-        acc = colorKernel("maxScaled").apply(extent, {acc ? *acc : black(extent), *d, float(std::min(1.1 * z.strength, 1.0))});
+        acc = colorKernel("maxScaled")
+                  .apply(extent, {acc ? *acc : black(extent), *d, float(std::min(1.1 * z.strength, 1.0))});
     }
     return acc;
 }
 
-std::optional<Rect> extraWrinkleZoneBounds(const PhotoAnalysis& analysis, const BeautyExtras& extras, const Rect& extent) {
+std::optional<Rect> extraWrinkleZoneBounds(const PhotoAnalysis& analysis, const BeautyExtras& extras,
+                                           const Rect& extent) {
     std::optional<Rect> bounds;
     for (const Zone& z : extraZones(analysis, extras, extent)) {
         if (!(z.radius > 0.5)) continue;
         // A disc is black from its radius out, a bilinear pixel past it at most.
-        const Rect disc = Rect{z.centre.x - z.radius * z.aspect, z.centre.y - z.radius, 2 * z.radius * z.aspect, 2 * z.radius}.outset(2);
+        const Rect disc =
+            Rect{z.centre.x - z.radius * z.aspect, z.centre.y - z.radius, 2 * z.radius * z.aspect, 2 * z.radius}.outset(
+                2);
         bounds = bounds ? bounds->united(disc) : disc;
     }
     if (bounds) bounds = bounds->integral().intersected(extent);

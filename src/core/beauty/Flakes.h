@@ -18,6 +18,7 @@ Image removeFlakes(const Image& image, const Image& skin, double faceWidth, doub
 // no zone applies.
 std::optional<Image> extraWrinkleZones(const PhotoAnalysis& analysis, const BeautyExtras& extras, const Rect& extent);
 // Where those zones can be lit; absent when no zone applies.
-std::optional<Rect> extraWrinkleZoneBounds(const PhotoAnalysis& analysis, const BeautyExtras& extras, const Rect& extent);
+std::optional<Rect> extraWrinkleZoneBounds(const PhotoAnalysis& analysis, const BeautyExtras& extras,
+                                           const Rect& extent);
 
 }  // namespace velmora::beauty

@@ -11,17 +11,20 @@ namespace velmora::beauty {
 
 namespace {
 
-Image blur(const Image& image, double sigma) { return image.applyingFilter("CIGaussianBlur", {{"inputRadius", sigma}}); }
+Image blur(const Image& image, double sigma) {
+    return image.applyingFilter("CIGaussianBlur", {{"inputRadius", sigma}});
+}
 
 Image rootFill(const Image& image, const PhotoAnalysis& analysis, const Image& hair, const Image& local, double amount,
                double faceW) {
     const Rect e = image.extent();
     Image notFace = white(e);
     if (const auto face = skinChannel(analysis, 0, e))
-        notFace = inverted(blur(face->applyingFilter("CIMorphologyMaximum", {{"inputRadius", std::max(0.03 * faceW, 1.0)}})
-                                    .clampedToExtent(),
-                                0.015 * faceW)
-                               .cropped(e));
+        notFace =
+            inverted(blur(face->applyingFilter("CIMorphologyMaximum", {{"inputRadius", std::max(0.03 * faceW, 1.0)}})
+                              .clampedToExtent(),
+                          0.015 * faceW)
+                         .cropped(e));
     const Image solidHair = colorKernel("levelsMask").apply(e, {hair, 0.45f, 0.85f});
     const Image region = times(times(solidHair, hairSearchRegions(analysis, e, false)), notFace);
     const Image fine = blur(image.clampedToExtent(), std::max(0.004 * faceW, 0.8)).cropped(e);
@@ -49,9 +52,10 @@ Image partingFill(const Image& image, const PhotoAnalysis& analysis, const Image
     const Image parting = k.sampled("partMask", e, 3 * d,
                                     {image.clampedToExtent(), inside.clampedToExtent(), faceSoft.clampedToExtent(),
                                      skinP.clampedToExtent(), float(d)});
-    const Image widened = blur(parting.clampedToExtent().applyingFilter("CIMorphologyMaximum", {{"inputRadius", std::max(0.2 * d, 1.0)}}),
-                               std::max(0.1 * d, 0.8))
-                              .cropped(e);
+    const Image widened =
+        blur(parting.clampedToExtent().applyingFilter("CIMorphologyMaximum", {{"inputRadius", std::max(0.2 * d, 1.0)}}),
+             std::max(0.1 * d, 0.8))
+            .cropped(e);
     return k.sampled("partFill", e, 3 * d,
                      {image.clampedToExtent(), widened.clampedToExtent(), skinP.clampedToExtent(), float(d),
                       float(std::min(1.8 * amount, 1.0))});
@@ -83,7 +87,9 @@ Image applyHairRepair(const Image& image, const PhotoAnalysis& analysis, const B
     if (!hair) return image;
     // The hair's own colour nearby, taken once from the image as it enters the repairs.
     const Image local = colorKernel("unpremultiplyOver")
-                            .apply(e, {EditRenderer::lowResBlur(colorKernel("premultiplyByMask").apply(e, {image, *hair}), 0.12 * faceW, e), image});
+                            .apply(e, {EditRenderer::lowResBlur(
+                                           colorKernel("premultiplyByMask").apply(e, {image, *hair}), 0.12 * faceW, e),
+                                       image});
     Image out = image;
     if (grey) out = colorKernel("grayHair").apply(e, {out, local, *hair, float(std::min(1.5 * x.grayHair, 1.0))});
     if (roots) out = rootFill(out, analysis, *hair, local, x.hairRootFill, faceW);

@@ -72,7 +72,8 @@ std::vector<Disc> irises(const Image& image, const std::vector<Disc>& eyes, cons
         for (int y = 0; y < kPatch; ++y)
             for (int x = 0; x < kPatch; ++x) {
                 const float4 p = pixels.view().row(y)[x];
-                if (p.a > 0.85f) samples.push_back({(0.2126f * p.r + 0.7152f * p.g + 0.0722f * p.b) / p.a, x + 0.5, y + 0.5});
+                if (p.a > 0.85f)
+                    samples.push_back({(0.2126f * p.r + 0.7152f * p.g + 0.0722f * p.b) / p.a, x + 0.5, y + 0.5});
             }
         const auto disc = darkDisc(samples);
         if (!disc) {
@@ -85,7 +86,8 @@ std::vector<Disc> irises(const Image& image, const std::vector<Disc>& eyes, cons
     return found;
 }
 
-Image addCatchlights(const Image& image, const std::vector<Disc>& irisList, const Image& eyeMask, int shape, double amount) {
+Image addCatchlights(const Image& image, const std::vector<Disc>& irisList, const Image& eyeMask, int shape,
+                     double amount) {
     const auto& table = catchlightShapes();
     const auto it = table.find(shape);
     if (it == table.end() || irisList.empty()) return image;
@@ -103,8 +105,8 @@ Image addCatchlights(const Image& image, const std::vector<Disc>& irisList, cons
     if (!spots) return image;
     const Image inIris = times(discs(irisList, e, 0.2, 1.0).value_or(black(e)), eyeMask);
     const Image core = times(*spots, inIris);
-    const Image glow =
-        times(core.clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", 0.2 * largest}}).cropped(e), inIris);
+    const Image glow = times(
+        core.clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", 0.2 * largest}}).cropped(e), inIris);
     const float4 mean = meanColor(image);
     const float m = std::max({mean.r, mean.g, mean.b, 0.0001f});
     const float3 light{0.55f + 0.45f * mean.r / m, 0.55f + 0.45f * mean.g / m, 0.55f + 0.45f * mean.b / m};

@@ -33,6 +33,7 @@ std::optional<std::pair<PointD, double>> darkDisc(const std::vector<IrisSample>&
 
 // The catchlight of every iris: the shape's spots inside the iris and the eye opening, tinted by
 // the scene's light colour.
-Image addCatchlights(const Image& image, const std::vector<Disc>& irises, const Image& eyeMask, int shape, double amount);
+Image addCatchlights(const Image& image, const std::vector<Disc>& irises, const Image& eyeMask, int shape,
+                     double amount);
 
 }  // namespace velmora::beauty

@@ -14,26 +14,30 @@ namespace velmora::beauty {
 namespace {
 
 // The skin's two skin-only local averages at 0.006 and 0.035 face widths, their difference evened.
-Image dodgeAndBurn(const Image& image, const Image& skin, const std::optional<Image>& map, double amount, double faceW) {
+Image dodgeAndBurn(const Image& image, const Image& skin, const std::optional<Image>& map, double amount,
+                   double faceW) {
     const Rect e = image.extent();
     const Image premultiplied = colorKernel("premultiplyByMask").apply(e, {image, skin});
     const auto average = [&](double sigma) {
         return colorKernel("unpremultiplyOver").apply(e, {EditRenderer::lowResBlur(premultiplied, sigma, e), image});
     };
-    return colorKernel("dodgeBurn").apply(e, {image, average(0.006 * faceW), average(0.035 * faceW), scaled(skin, map), float(0.85 * amount)});
+    return colorKernel("dodgeBurn")
+        .apply(e, {image, average(0.006 * faceW), average(0.035 * faceW), scaled(skin, map), float(0.85 * amount)});
 }
 
 Image eyeDetail(const Image& image, const Image& eyes, double amount, double faceW) {
     const Rect e = image.extent();
-    const Image sharp = image.applyingFilter("CISharpenLuminance", {{"inputSharpness", 0.8 * amount},
-                                                                    {"inputRadius", std::max(0.0028 * faceW, 0.6)}})
+    const Image sharp = image
+                            .applyingFilter("CISharpenLuminance", {{"inputSharpness", 0.8 * amount},
+                                                                   {"inputRadius", std::max(0.0028 * faceW, 0.6)}})
                             .cropped(e);
     return colorKernel("blendByMask").apply(e, {image, sharp, eyes});
 }
 
 // A glare veil is brighter and greyer than the colour around the lens; it comes off inside a soft
 // ellipse around each eye.
-Image glassesGlare(const Image& image, const std::vector<PhotoAnalysis::Face>& faces, const MaskImage& eyeMask, double amount) {
+Image glassesGlare(const Image& image, const std::vector<PhotoAnalysis::Face>& faces, const MaskImage& eyeMask,
+                   double amount) {
     const Rect e = image.extent();
     double lensMax = 0;
     std::optional<Image> lenses;
@@ -41,7 +45,8 @@ Image glassesGlare(const Image& image, const std::vector<PhotoAnalysis::Face>& f
         const double es = eyeScale(face, e.width);
         lensMax = std::max(lensMax, es);
         for (const PointD& c : {*face.leftEye, *face.rightEye}) {
-            const Image lens = ellipse({c.x * e.width, c.y * e.height + 0.05 * es}, 1.35 * es, es, 0.75, e).compositedOver(black(e));
+            const Image lens =
+                ellipse({c.x * e.width, c.y * e.height + 0.05 * es}, 1.35 * es, es, 0.75, e).compositedOver(black(e));
             lenses = lenses ? maximum(lens, *lenses, e) : lens;
         }
     }
@@ -49,10 +54,12 @@ Image glassesGlare(const Image& image, const std::vector<PhotoAnalysis::Face>& f
     const Image lens = lenses->cropped(e);
     Image notEye = white(e);
     if (const auto eyes = PhotoAnalysis::mask(eyeMask, e))
-        notEye = inverted(eyes->clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", 0.15 * lensMax}}).cropped(e));
+        notEye = inverted(
+            eyes->clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", 0.15 * lensMax}}).cropped(e));
     const Kernel& levels = colorKernel("levelsMask");
     const Kernel& premultiply = colorKernel("premultiplyByMask");
-    const Image lensNoEye = colorKernel("multiplyMasks").apply(e, {levels.apply(e, {lens, 0.5f, 0.9f}), notEye, white(e)});
+    const Image lensNoEye =
+        colorKernel("multiplyMasks").apply(e, {levels.apply(e, {lens, 0.5f, 0.9f}), notEye, white(e)});
     const Image field = EditRenderer::lowResBlur(premultiply.apply(e, {image, lensNoEye}), 0.3 * lensMax, e);
     const Image outside = inverted(levels.apply(e, {lens, 0.0f, 0.1f}));
     const Image ref = EditRenderer::lowResBlur(premultiply.apply(e, {image, outside}), 0.7 * lensMax, e);
@@ -76,20 +83,24 @@ Image applyBeautyMore(const Image& input, const PhotoAnalysis& analysis, const B
 
     Image image = input;
     if (x.dodgeBurn > 0.01 && skin) image = dodgeAndBurn(image, *skin, maps.skin, x.dodgeBurn, faceW);
-    if (x.noseLift > 0.01 && !eyed.empty() && skin) image = applyNoseContour(image, eyed, *skin, maps.makeup, x.noseLift);
+    if (x.noseLift > 0.01 && !eyed.empty() && skin)
+        image = applyNoseContour(image, eyed, *skin, maps.makeup, x.noseLift);
     if (x.underEyeLight > 0.01 && !eyed.empty() && skin)
         image = applyUnderEyeLight(image, eyed, *skin, maps.makeup, x.underEyeLight);
     if (x.eyeDetail > 0.01)
-        if (const auto eyes = PhotoAnalysis::mask(analysis.eyeMask, e)) image = eyeDetail(image, *eyes, x.eyeDetail, faceW);
+        if (const auto eyes = PhotoAnalysis::mask(analysis.eyeMask, e))
+            image = eyeDetail(image, *eyes, x.eyeDetail, faceW);
     if (x.glassesGlare > 0.01 && !eyed.empty()) image = glassesGlare(image, eyed, analysis.eyeMask, x.glassesGlare);
     if ((x.eyeliner > 0.01 || x.lashes > 0.01) && !eyed.empty()) {
         if (x.eyeliner > 0.01)
             if (const auto m = eyeMakeupMask(eyed, e, false, int(std::clamp<std::int64_t>(x.linerStyle, 0, 2))))
-                image = colorKernel("darkenMask").apply(e, {image, scaled(*m, maps.makeup), float(std::min(0.95 * x.eyeliner, 1.0))});
+                image = colorKernel("darkenMask")
+                            .apply(e, {image, scaled(*m, maps.makeup), float(std::min(0.95 * x.eyeliner, 1.0))});
         if (x.lashes > 0.01)
             if (const auto m = eyeMakeupMask(eyed, e, true, 0))
                 image = colorKernel("paintMask")
-                            .apply(e, {image, scaled(*m, maps.makeup), float3{0.06f, 0.045f, 0.045f}, float(std::min(x.lashes, 1.0) * 0.8)});
+                            .apply(e, {image, scaled(*m, maps.makeup), float3{0.06f, 0.045f, 0.045f},
+                                       float(std::min(x.lashes, 1.0) * 0.8)});
     }
     if (hairOn) image = applyHairRepair(image, analysis, x, faceW);
     return image;

@@ -53,7 +53,8 @@ double grainNormalisation(double gamma) {
 
 Image multiBand(const Image& image, const Image& mask, const Image& ctrl, double fw, const Rect& rect, float4 p) {
     const Kernels& k = Kernels::shared();
-    const double sigmaF = std::max(0.5, 0.003 * fw), sigmaM = std::max(0.9, 0.015 * fw), sigmaL = std::max(2.5, 0.035 * fw);
+    const double sigmaF = std::max(0.5, 0.003 * fw), sigmaM = std::max(0.9, 0.015 * fw),
+                 sigmaL = std::max(2.5, 0.035 * fw);
     const int L1 = std::max(0, int(std::floor(std::log2(sigmaM / 2))));
     const int L2 = std::max(L1, int(std::floor(std::log2(sigmaL / 2))));
     const double s1 = sigmaM / std::ldexp(1.0, L1), s2 = sigmaL / std::ldexp(1.0, L2);
@@ -92,14 +93,16 @@ Image multiBand(const Image& image, const Image& mask, const Image& ctrl, double
     // Strands and lashes keep their contrast.
     const double h = std::max(1.0, 0.7 * sigmaF);
     const Image f = blur(g, 0.6 * h, rect).clampedToExtent();
-    const Image strand = blur(k.sampled("strandMap", rect, 1.5 * h + 1, {f, float(h), float2{0.004f, 0.011f}}), 1.2 * h, rect)
-                             .applyingFilter("CIColorMatrix", {{"inputRVector", float4{2.2f, 0, 0, 0}},
-                                                               {"inputBiasVector", float4{-0.35f, 0, 0, 0}}});
+    const Image strand =
+        blur(k.sampled("strandMap", rect, 1.5 * h + 1, {f, float(h), float2{0.004f, 0.011f}}), 1.2 * h, rect)
+            .applyingFilter("CIColorMatrix",
+                            {{"inputRVector", float4{2.2f, 0, 0, 0}}, {"inputBiasVector", float4{-0.35f, 0, 0, 0}}});
     const Image control = ctrl.cropped(rect);
     const Image soft = EditRenderer::lowResBlur(control, 2 * sigmaM, rect);
 
-    return k.color("skinBands").apply(rect, {image.cropped(rect), fine, up(final1, L1, rect), up(final2, L2, rect),
-                                             up(stats1, L1, rect), up(regional, L2, rect), control, noise, strand, soft, p});
+    return k.color("skinBands")
+        .apply(rect, {image.cropped(rect), fine, up(final1, L1, rect), up(final2, L2, rect), up(stats1, L1, rect),
+                      up(regional, L2, rect), control, noise, strand, soft, p});
 }
 
 Image retouchSkin(const Image& image, const PhotoAnalysis& analysis, const SkinRetouch& r) {
@@ -126,17 +129,19 @@ Image retouchSkin(const Image& image, const PhotoAnalysis& analysis, const SkinR
         const Image band = multiBand(image, r.skinBase, ctrl, fw, rect, p).cropped(rect).compositedOver(image);
         if (auto weight = PhotoAnalysis::mask(scale.weight, E))
             result = colorKernel("blendByMask").apply(E, {result, band, *weight});
-        else
-            result = band;
+        else result = band;
     }
     return result;
 }
 
-Image smoothSkin(const Image& image, const Image& skin, double faceWidth, double amount, double texture, double edgeGuard) {
+Image smoothSkin(const Image& image, const Image& skin, double faceWidth, double amount, double texture,
+                 double edgeGuard) {
     const Rect E = image.extent();
     const Image fine = EditRenderer::lowResBlur(image, std::max(0.7, 0.0025 * faceWidth), E);
-    const Image big = EditRenderer::lowResBlur(colorKernel("premultiplyByMask").apply(E, {image, skin}), 0.016 * faceWidth, E);
-    return colorKernel("smoothSkin").apply(E, {image, fine, big, skin, float(amount), float(texture), float(edgeGuard)});
+    const Image big =
+        EditRenderer::lowResBlur(colorKernel("premultiplyByMask").apply(E, {image, skin}), 0.016 * faceWidth, E);
+    return colorKernel("smoothSkin")
+        .apply(E, {image, fine, big, skin, float(amount), float(texture), float(edgeGuard)});
 }
 
 }  // namespace velmora::beauty

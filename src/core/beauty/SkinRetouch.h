@@ -29,8 +29,10 @@ float4 bandParameters(double texture);
 double grainNormalisation(double gamma);
 
 // The retouched skin of one face-size level over `rect` (pixels; faceWidth in pixels).
-Image multiBand(const Image& image, const Image& mask, const Image& ctrl, double faceWidth, const Rect& rect, float4 params);
+Image multiBand(const Image& image, const Image& mask, const Image& ctrl, double faceWidth, const Rect& rect,
+                float4 params);
 
-Image smoothSkin(const Image& image, const Image& skin, double faceWidth, double amount, double texture, double edgeGuard);
+Image smoothSkin(const Image& image, const Image& skin, double faceWidth, double amount, double texture,
+                 double edgeGuard);
 
 }  // namespace velmora::beauty

@@ -41,7 +41,8 @@ Image evenSkinTone(const Image& image, const Image& reference, const Image& skin
                    double amount, const std::optional<Rect>& skinBounds, const std::optional<Rect>& targetBounds) {
     const Rect e = image.extent();
     const Image pm = premultiplied(image, skin, skinBounds);
-    float4 mean = target ? meanColor(premultiplied(reference, *target), targetBounds) : meanColor(premultiplied(reference, skin), skinBounds);
+    float4 mean = target ? meanColor(premultiplied(reference, *target), targetBounds)
+                         : meanColor(premultiplied(reference, skin), skinBounds);
     if (target && mean.a <= 0.005f) mean = meanColor(premultiplied(reference, skin), skinBounds);
     if (mean.a <= 0.005f) return image;
     const float4 M{mean.r / mean.a, mean.g / mean.a, mean.b / mean.a, 1};

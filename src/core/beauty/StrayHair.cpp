@@ -13,9 +13,15 @@ namespace {
 
 constexpr double kDetectionFaceWidth = 1000;  // detection runs where faces are at most this wide
 
-Image blur(const Image& image, double sigma) { return image.applyingFilter("CIGaussianBlur", {{"inputRadius", sigma}}); }
-Image grown(const Image& image, double radius) { return image.applyingFilter("CIMorphologyMaximum", {{"inputRadius", radius}}); }
-Image shrunk(const Image& image, double radius) { return image.applyingFilter("CIMorphologyMinimum", {{"inputRadius", radius}}); }
+Image blur(const Image& image, double sigma) {
+    return image.applyingFilter("CIGaussianBlur", {{"inputRadius", sigma}});
+}
+Image grown(const Image& image, double radius) {
+    return image.applyingFilter("CIMorphologyMaximum", {{"inputRadius", radius}});
+}
+Image shrunk(const Image& image, double radius) {
+    return image.applyingFilter("CIMorphologyMinimum", {{"inputRadius", radius}});
+}
 
 // Lines at working scale s, back at full size: slightly widened and softened.
 Image strandMap(const Image& image, double s, const Rect& extent) {
@@ -35,13 +41,16 @@ Image allowedZone(const PhotoAnalysis& analysis, const Rect& e, double faceW) {
     const Kernel& multiply = colorKernel("multiplyMasks");
     const Image all = white(e);
     Image keep = all;
-    const std::pair<const MaskImage*, double> features[] = {{&analysis.eyeMask, 0.11},  {&analysis.browMask, 0.02},
-                                                            {&analysis.lipsMask, 0.05}, {&analysis.mouthMask, 0.05},
+    const std::pair<const MaskImage*, double> features[] = {{&analysis.eyeMask, 0.11},
+                                                            {&analysis.browMask, 0.02},
+                                                            {&analysis.lipsMask, 0.05},
+                                                            {&analysis.mouthMask, 0.05},
                                                             {&analysis.noseMask, 0.02}};
     for (const auto& [stored, share] : features)
         if (const auto m = PhotoAnalysis::mask(*stored, e))
             keep = multiply.apply(e, {keep, inverted(grown(m->clampedToExtent(), share * faceW).cropped(e)), all});
-    if (const auto guard = discs(strayHairGuards(analysis, e), e, 0.5, 1.0)) keep = multiply.apply(e, {keep, inverted(*guard), all});
+    if (const auto guard = discs(strayHairGuards(analysis, e), e, 0.5, 1.0))
+        keep = multiply.apply(e, {keep, inverted(*guard), all});
     return colorKernel("levelsMask").apply(e, {keep, 0.6f, 0.95f});
 }
 
@@ -74,7 +83,8 @@ std::vector<Disc> strayHairGuards(const PhotoAnalysis& analysis, const Rect& ext
         const double radius = 0.06 * face.bounds.width * W;
         for (std::size_t i = 0; i + 1 < face.contourPts.size(); ++i) {
             const PointD p = toPixels(face.contourPts[i]), q = toPixels(face.contourPts[i + 1]);
-            for (const double t : {0.0, 0.25, 0.5, 0.75}) guards.push_back({{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t}, radius});
+            for (const double t : {0.0, 0.25, 0.5, 0.75})
+                guards.push_back({{p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t}, radius});
         }
     }
     return guards;
@@ -91,19 +101,22 @@ Image removeStrayHair(const Image& image, const PhotoAnalysis& analysis, double 
     const double rho = 1.6 / s;  // the strand radius in image pixels
 
     // The skin with small holes closed and its border pulled in by about 0.012 face widths.
-    const Image skinCore = blur(shrunk(grown(skin->clampedToExtent(), 0.015 * faceW), 0.027 * faceW), 0.006 * faceW).cropped(e);
+    const Image skinCore =
+        blur(shrunk(grown(skin->clampedToExtent(), 0.015 * faceW), 0.027 * faceW), 0.006 * faceW).cropped(e);
     const Image faceCore = blur(shrunk(face->clampedToExtent(), 0.04 * faceW), 0.015 * faceW).cropped(e);
     const Image zone = multiply.apply(e, {skinCore, faceCore, allowedZone(analysis, e, faceW)});
     const Image all = white(e);
     const Image strands = multiply.apply(e, {strandMap(image, s, e), zone, all});
     const Image blend = levels.apply(e, {strands, 0.0f, 0.5f});
     if (EditRenderer::debugBlemishes)
-        return colorKernel("blendWithMasks").apply(e, {image, Image::constant({1, 0.85f, 0, 1}).cropped(e), blend, all, 0.9f});
+        return colorKernel("blendWithMasks")
+            .apply(e, {image, Image::constant({1, 0.85f, 0, 1}).cropped(e), blend, all, 0.9f});
 
     // Each strand pixel takes the average of the non-strand pixels near it, with the fine skin
     // texture from 7ρ to the left and 4ρ below added back.
     const Image fillMask = levels.apply(e, {strands, 0.05f, 0.3f});
-    const Image around = blur(colorKernel("premultiplyByInverseMask").apply(e, {image, fillMask}).clampedToExtent(), 3 * rho).cropped(e);
+    const Image around =
+        blur(colorKernel("premultiplyByInverseMask").apply(e, {image, fillMask}).clampedToExtent(), 3 * rho).cropped(e);
     const Image fill = colorKernel("unpremultiplyOver").apply(e, {around, image});
     const Image o = image.clampedToExtent();
     const Image a = o.translated(7 * rho, 4 * rho).cropped(e);

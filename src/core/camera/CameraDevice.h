@@ -21,7 +21,7 @@ struct CameraDeviceInfo {
     std::optional<std::string> productKind;    // what kind of product it says it is
     std::uint16_t usbVendorID = 0;
     std::uint16_t usbProductID = 0;
-    std::string location;                      // bus and port path, for logs
+    std::string location;  // bus and port path, for logs
 };
 
 class CameraDevice {

@@ -86,7 +86,8 @@ namespace {
 
 class LibusbLink final : public UsbPtpLink {
 public:
-    LibusbLink(std::shared_ptr<LibusbCameraBrowser::Context> context, libusb_device_handle* handle, StillImageInterface ptp)
+    LibusbLink(std::shared_ptr<LibusbCameraBrowser::Context> context, libusb_device_handle* handle,
+               StillImageInterface ptp)
         : m_context(std::move(context)), m_handle(handle), m_ptp(ptp) {}
     ~LibusbLink() override {
         libusb_release_interface(m_handle, m_ptp.number);
@@ -101,7 +102,9 @@ public:
         return statusOf(result);
     }
 
-    UsbRead bulkIn(std::size_t maxLength, milliseconds timeout) override { return readPipe(m_ptp.bulkIn, maxLength, timeout, false); }
+    UsbRead bulkIn(std::size_t maxLength, milliseconds timeout) override {
+        return readPipe(m_ptp.bulkIn, maxLength, timeout, false);
+    }
 
     UsbRead interruptIn(milliseconds timeout) override {
         if (!m_ptp.interruptIn) {
@@ -111,24 +114,25 @@ public:
         return readPipe(m_ptp.interruptIn, 64, timeout, true);
     }
 
-    static constexpr std::uint8_t kClassOut = std::uint8_t(LIBUSB_ENDPOINT_OUT) | std::uint8_t(LIBUSB_REQUEST_TYPE_CLASS) |
+    static constexpr std::uint8_t kClassOut = std::uint8_t(LIBUSB_ENDPOINT_OUT) |
+                                              std::uint8_t(LIBUSB_REQUEST_TYPE_CLASS) |
                                               std::uint8_t(LIBUSB_RECIPIENT_INTERFACE);
-    static constexpr std::uint8_t kClassIn = std::uint8_t(LIBUSB_ENDPOINT_IN) | std::uint8_t(LIBUSB_REQUEST_TYPE_CLASS) |
+    static constexpr std::uint8_t kClassIn = std::uint8_t(LIBUSB_ENDPOINT_IN) |
+                                             std::uint8_t(LIBUSB_REQUEST_TYPE_CLASS) |
                                              std::uint8_t(LIBUSB_RECIPIENT_INTERFACE);
 
     UsbStatus classOut(std::uint8_t request, std::span<const std::uint8_t> data, milliseconds timeout) override {
-        const int result = libusb_control_transfer(
-            m_handle, kClassOut, request, 0,
-            std::uint16_t(m_ptp.number), const_cast<unsigned char*>(data.data()), std::uint16_t(data.size()), millis(timeout));
+        const int result = libusb_control_transfer(m_handle, kClassOut, request, 0, std::uint16_t(m_ptp.number),
+                                                   const_cast<unsigned char*>(data.data()), std::uint16_t(data.size()),
+                                                   millis(timeout));
         return statusOf(result);
     }
 
     UsbRead classIn(std::uint8_t request, std::size_t maxLength, milliseconds timeout) override {
         UsbRead read;
         read.data.resize(maxLength);
-        const int result = libusb_control_transfer(
-            m_handle, kClassIn, request, 0,
-            std::uint16_t(m_ptp.number), read.data.data(), std::uint16_t(maxLength), millis(timeout));
+        const int result = libusb_control_transfer(m_handle, kClassIn, request, 0, std::uint16_t(m_ptp.number),
+                                                   read.data.data(), std::uint16_t(maxLength), millis(timeout));
         read.status = statusOf(result);
         read.data.resize(result > 0 ? std::size_t(result) : 0);
         return read;
@@ -213,7 +217,8 @@ void LibusbCameraBrowser::start(DeviceHandler added, DeviceHandler removed) {
     m_hotplug = libusb_has_capability(LIBUSB_CAP_HAS_HOTPLUG) != 0;
     if (m_hotplug) {
         const int result = libusb_hotplug_register_callback(
-            m_context->context, libusb_hotplug_event(LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED | LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT),
+            m_context->context,
+            libusb_hotplug_event(LIBUSB_HOTPLUG_EVENT_DEVICE_ARRIVED | LIBUSB_HOTPLUG_EVENT_DEVICE_LEFT),
             LIBUSB_HOTPLUG_ENUMERATE, LIBUSB_HOTPLUG_MATCH_ANY, LIBUSB_HOTPLUG_MATCH_ANY, LIBUSB_HOTPLUG_MATCH_ANY,
             onHotplug, this, &m_callbackHandle);
         m_hotplug = result == LIBUSB_SUCCESS;
@@ -255,10 +260,8 @@ void LibusbCameraBrowser::run(std::stop_token stop) {
             changes.swap(m_changes);
         }
         for (const auto& [device, isArrival] : changes) {
-            if (isArrival)
-                arrived(device);
-            else
-                left(device);
+            if (isArrival) arrived(device);
+            else left(device);
             libusb_unref_device(device);
         }
     }

@@ -27,8 +27,8 @@ public:
     virtual std::optional<int> meterThirds() const = 0;
     virtual void setMeterThirds(std::optional<int> thirds) = 0;
 
-    int failures = 0;  // consecutive failed frame requests
-    int waits = 0;     // consecutive "not ready" answers
+    int failures = 0;                                              // consecutive failed frame requests
+    int waits = 0;                                                 // consecutive "not ready" answers
     std::optional<std::chrono::steady_clock::time_point> meterAt;  // the last meter read sent
     std::optional<Bytes> meterRaw;                                 // the last meter reply
     int meterLogs = 0;                                             // meter replies logged this run

@@ -47,10 +47,8 @@ void PtpCommandQueue::command(std::uint16_t code, std::vector<std::uint32_t> par
 }
 
 void PtpCommandQueue::enqueue(PTPJob job, bool urgent) {
-    if (urgent)
-        m_waiting.push_front(std::move(job));
-    else
-        m_waiting.push_back(std::move(job));
+    if (urgent) m_waiting.push_front(std::move(job));
+    else m_waiting.push_back(std::move(job));
     pump();
 }
 
@@ -67,24 +65,26 @@ void PtpCommandQueue::pump() {
             m_loop.after(timeout, [weak, generation] {
                 if (const auto self = weak.lock()) (*self)->handleTimeout(generation);
             });
-            PtpOperation operation{m_inFlight->code, m_inFlight->params, m_inFlight->outData, m_inFlight->expectedDataSize,
-                                   m_inFlight->dataSink};
-            transport->send(std::move(operation), timeout,
-                            [weak, generation, &loop = m_loop](Bytes data, Bytes response, std::optional<std::string> error) {
-                                // The loop outlives the queue; the queue may be gone by then.
-                                loop.post([weak, generation, data = std::move(data), response = std::move(response),
-                                           error = std::move(error)]() mutable {
-                                    if (const auto self = weak.lock())
-                                        (*self)->handleReply(generation, std::move(data), std::move(response), std::move(error));
-                                });
-                            });
+            PtpOperation operation{m_inFlight->code, m_inFlight->params, m_inFlight->outData,
+                                   m_inFlight->expectedDataSize, m_inFlight->dataSink};
+            transport->send(
+                std::move(operation), timeout,
+                [weak, generation, &loop = m_loop](Bytes data, Bytes response, std::optional<std::string> error) {
+                    // The loop outlives the queue; the queue may be gone by then.
+                    loop.post([weak, generation, data = std::move(data), response = std::move(response),
+                               error = std::move(error)]() mutable {
+                        if (const auto self = weak.lock())
+                            (*self)->handleReply(generation, std::move(data), std::move(response), std::move(error));
+                    });
+                });
             return;
         }
     }
     refreshBusy();
 }
 
-void PtpCommandQueue::handleReply(std::int64_t generation, Bytes data, Bytes response, std::optional<std::string> error) {
+void PtpCommandQueue::handleReply(std::int64_t generation, Bytes data, Bytes response,
+                                  std::optional<std::string> error) {
     // A reply of a job that timed out or was abandoned is dropped, even when nothing has been
     // dispatched since: its caller has already been told it failed.
     if (!m_inFlight || generation != m_generation) return;
@@ -108,10 +108,8 @@ void PtpCommandQueue::handleReply(std::int64_t generation, Bytes data, Bytes res
         if (job.failure) job.failure(CommandError{container->code, "Máy ảnh trả lời " + PTP::hex(container->code)});
     } else {
         if (!job.quiet && !job.label.empty()) {
-            if (container)
-                log(job.label + " → " + PTP::hex(container->code) + " OK", false);
-            else
-                log(job.label + " → đã gửi (" + std::to_string(payload.size()) + " byte dữ liệu)", false);
+            if (container) log(job.label + " → " + PTP::hex(container->code) + " OK", false);
+            else log(job.label + " → đã gửi (" + std::to_string(payload.size()) + " byte dữ liệu)", false);
         }
         if (job.completion) job.completion(payload, container);
     }
@@ -136,10 +134,8 @@ void PtpCommandQueue::failPending(const std::string& message) {
     std::vector<std::function<void(const CommandError&)>> failures;
     std::deque<PTPJob> kept;
     for (auto& job : m_waiting) {
-        if (job.failure)
-            failures.push_back(std::move(job.failure));
-        else
-            kept.push_back(std::move(job));
+        if (job.failure) failures.push_back(std::move(job.failure));
+        else kept.push_back(std::move(job));
     }
     m_waiting = std::move(kept);
     const CommandError error{std::nullopt, message};

@@ -28,12 +28,12 @@ struct PTPJob {
     std::vector<std::uint32_t> params;
     std::optional<Bytes> outData;
     std::optional<std::uint64_t> expectedDataSize;  // GetObject: the object's compressed size
-    PtpOperation::DataSink dataSink;                 // a large object goes straight to a file
-    std::string label;  // empty: the exchange is logged only when it fails
+    PtpOperation::DataSink dataSink;                // a large object goes straight to a file
+    std::string label;                              // empty: the exchange is logged only when it fails
     bool quiet = false;
     std::function<void(const Bytes& data, const std::optional<PTP::Container>& response)> completion;
     std::function<void(const CommandError&)> failure;
-    double timeout = 15;  // seconds
+    double timeout = 15;      // seconds
     bool background = false;  // does not make the hub busy
 
     // The label, or the operation code as "0x%04X".

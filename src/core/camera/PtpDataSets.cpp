@@ -57,9 +57,7 @@ std::optional<ObjectInfo> ObjectInfo::parse(std::span<const std::uint8_t> bytes)
     return info;
 }
 
-bool ObjectInfo::isImage() const {
-    return format == 0x3801 || isJpegKind(filename) || isRawKind(filename);
-}
+bool ObjectInfo::isImage() const { return format == 0x3801 || isJpegKind(filename) || isRawKind(filename); }
 
 bool ObjectInfo::isVideo() const {
     static const std::array<std::string_view, 5> videoExtensions{"mov", "mp4", "m4v", "mts", "m2ts"};

@@ -80,7 +80,12 @@ struct PropDesc {
     PropDesc() = default;
     PropDesc(std::uint16_t code, std::uint16_t dataType, bool writable, std::int64_t current,
              std::vector<std::int64_t> values = {}, std::optional<Range> range = {})
-        : code(code), dataType(dataType), writable(writable), current(current), values(std::move(values)), range(range) {}
+        : code(code),
+          dataType(dataType),
+          writable(writable),
+          current(current),
+          values(std::move(values)),
+          range(range) {}
 
     // Only integer properties (data types 1-8) give a description.
     static std::optional<PropDesc> parse(std::span<const std::uint8_t> bytes);

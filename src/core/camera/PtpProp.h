@@ -19,7 +19,7 @@ enum class Prop : std::uint16_t {
     battery = 0x5001,
 };
 
-inline constexpr std::array<Prop, 8> allProps{Prop::program, Prop::fNumber, Prop::shutter, Prop::iso,
+inline constexpr std::array<Prop, 8> allProps{Prop::program,      Prop::fNumber,      Prop::shutter,   Prop::iso,
                                               Prop::exposureBias, Prop::whiteBalance, Prop::focusMode, Prop::battery};
 
 std::optional<Prop> propFromCode(std::uint16_t code);

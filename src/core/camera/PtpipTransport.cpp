@@ -37,8 +37,8 @@ constexpr milliseconds kIdleReadTime{2000};  // for the rest of a packet already
 constexpr const char* kLinkLost = QT_TRANSLATE_NOOP("Velmora", "Mất kết nối Wi-Fi với máy ảnh");
 
 std::uint32_t u32At(std::span<const std::uint8_t> bytes, std::size_t offset) {
-    return std::uint32_t(bytes[offset]) | std::uint32_t(bytes[offset + 1]) << 8 | std::uint32_t(bytes[offset + 2]) << 16 |
-           std::uint32_t(bytes[offset + 3]) << 24;
+    return std::uint32_t(bytes[offset]) | std::uint32_t(bytes[offset + 1]) << 8 |
+           std::uint32_t(bytes[offset + 2]) << 16 | std::uint32_t(bytes[offset + 3]) << 24;
 }
 std::uint16_t u16At(std::span<const std::uint8_t> bytes, std::size_t offset) {
     return std::uint16_t(bytes[offset] | bytes[offset + 1] << 8);
@@ -84,7 +84,8 @@ Opened openConnection(const std::string& host, std::uint16_t port, Clock::time_p
     std::unique_ptr<addrinfo, decltype(&::freeaddrinfo)> addresses(found, &::freeaddrinfo);
     Opened result{-1, EHOSTUNREACH, {}};
     for (const addrinfo* address = found; address; address = address->ai_next) {
-        const int fd = ::socket(address->ai_family, address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, address->ai_protocol);
+        const int fd =
+            ::socket(address->ai_family, address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, address->ai_protocol);
         if (fd < 0) {
             result.error = errno;
             continue;
@@ -197,10 +198,14 @@ std::string PtpipTransport::describe(int posixError) const {
     case ETIMEDOUT:
     case EHOSTDOWN:
     case EHOSTUNREACH:
-        return localized(QT_TRANSLATE_NOOP("Velmora", "Không thấy máy ảnh ở %@. Kiểm tra IP và máy ảnh, thiết bị này cùng một mạng Wi-Fi."),
-                         {m_host});
+        return localized(
+            QT_TRANSLATE_NOOP("Velmora",
+                              "Không thấy máy ảnh ở %@. Kiểm tra IP và máy ảnh, thiết bị này cùng một mạng Wi-Fi."),
+            {m_host});
     case ECONNREFUSED:
-        return localized(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh ở %@ không nhận kết nối điều khiển (cổng %@). Bật chế độ điều khiển từ xa qua Wi-Fi trên máy ảnh rồi thử lại."),
+        return localized(QT_TRANSLATE_NOOP("Velmora",
+                                           "Máy ảnh ở %@ không nhận kết nối điều khiển (cổng %@). Bật chế độ điều "
+                                           "khiển từ xa qua Wi-Fi trên máy ảnh rồi thử lại."),
                          {m_host, std::to_string(m_port)});
     default:
         return localized(QT_TRANSLATE_NOOP("Velmora", "Không nối được %@: %@"), {m_host, std::strerror(posixError)});
@@ -288,7 +293,9 @@ void PtpipTransport::runConnect(milliseconds timeout, const ConnectCompletion& c
     if (failure) {
         teardown(std::nullopt, false);
         if (failure->empty())
-            failure = localized(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh không trả lời qua Wi-Fi (%lld s). Kiểm tra IP, máy ảnh và thiết bị cùng mạng, máy đang ở chế độ điều khiển từ xa."),
+            failure = localized(QT_TRANSLATE_NOOP("Velmora",
+                                                  "Máy ảnh không trả lời qua Wi-Fi (%lld s). Kiểm tra IP, máy ảnh và "
+                                                  "thiết bị cùng mạng, máy đang ở chế độ điều khiển từ xa."),
                                 {std::to_string(std::chrono::duration_cast<std::chrono::seconds>(timeout).count())});
     } else {
         m_eventReader = std::jthread([this](std::stop_token stop) { readEvents(stop); });
@@ -347,8 +354,11 @@ std::optional<std::string> PtpipTransport::handshake(Clock::time_point deadline)
         if (type == Packet::initFail) {
             if (m_framing.refusedText) return localized(m_framing.refusedText);
             const std::uint32_t reason = bytes.size() >= 12 ? u32At(bytes, 8) : 0;
-            return localized(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh từ chối kết nối (mã %@). Chọn cho phép / ghép nối trên màn hình máy ảnh rồi thử lại."),
-                             {hexText(reason)});
+            return localized(
+                QT_TRANSLATE_NOOP(
+                    "Velmora",
+                    "Máy ảnh từ chối kết nối (mã %@). Chọn cho phép / ghép nối trên màn hình máy ảnh rồi thử lại."),
+                {hexText(reason)});
         }
         if (type == Packet::probeRequest) {
             writeAll(command.fd, packet(Packet::probeResponse, {}));
@@ -364,8 +374,8 @@ std::optional<std::string> PtpipTransport::handshake(Clock::time_point deadline)
                 std::lock_guard lock(m_mutex);
                 m_cameraName = name;
             }
-            log("PTP/IP: máy ảnh nhận kết nối (số " + std::to_string(m_connectionNumber) + (name.empty() ? "" : ", " + name) +
-                ")");
+            log("PTP/IP: máy ảnh nhận kết nối (số " + std::to_string(m_connectionNumber) +
+                (name.empty() ? "" : ", " + name) + ")");
         }
         break;
     }
@@ -398,8 +408,11 @@ std::optional<std::string> PtpipTransport::handshake(Clock::time_point deadline)
         if (ack.status != ReadStatus::ok) return ack.error;
         if (Packet(ack.type) == Packet::initEventAck) return std::nullopt;
         if (Packet(ack.type) == Packet::initFail)
-            return localized(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh từ chối kết nối (mã %@). Chọn cho phép / ghép nối trên màn hình máy ảnh rồi thử lại."),
-                             {hexText(ack.bytes.size() >= 12 ? u32At(ack.bytes, 8) : 0)});
+            return localized(
+                QT_TRANSLATE_NOOP(
+                    "Velmora",
+                    "Máy ảnh từ chối kết nối (mã %@). Chọn cho phép / ghép nối trên màn hình máy ảnh rồi thử lại."),
+                {hexText(ack.bytes.size() >= 12 ? u32At(ack.bytes, 8) : 0)});
     }
 }
 
@@ -470,7 +483,7 @@ void PtpipTransport::runSend(const PtpOperation& operation, milliseconds timeout
     const std::uint64_t cap = operation.dataCap();
     const std::size_t dataOffset = PTP::containerHeaderSize;  // both flavours: the data start at 12
     Bytes data;
-    std::uint64_t streamed = 0;             // bytes handed to the data sink
+    std::uint64_t streamed = 0;            // bytes handed to the data sink
     std::optional<std::string> sinkError;  // the sink refused: the rest is read and dropped
     auto fail = [&](std::string message, bool linkBroken) {
         if (linkBroken) teardown(message, true);
@@ -481,7 +494,8 @@ void PtpipTransport::runSend(const PtpOperation& operation, milliseconds timeout
         std::string error;
         ReadStatus status = readExact(fd, header.data(), header.size(), deadline, abandonMark, error);
         if (status == ReadStatus::closed && m_closed) return fail(localized(kLinkLost), false);
-        if (status == ReadStatus::closed) return fail(localized(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh đã đóng kết nối Wi-Fi")), true);
+        if (status == ReadStatus::closed)
+            return fail(localized(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh đã đóng kết nối Wi-Fi")), true);
         if (status == ReadStatus::timeout) return fail("PTP/IP: máy ảnh không trả lời kịp", false);
         if (status == ReadStatus::abandoned) return fail("PTP/IP: lệnh đã bị hủy", false);
         if (status != ReadStatus::ok) return fail(error, true);
@@ -490,8 +504,9 @@ void PtpipTransport::runSend(const PtpOperation& operation, milliseconds timeout
         if (length < 8 || length > kMaxPacket) return fail(badLength(length), true);
         const bool containers = m_framing.usbContainers;
         const std::uint32_t type = containers ? u16At(header, 4) : u32At(header, 4);
-        const bool isData = containers ? type == PTP::dataBlock
-                                 : (type == std::uint32_t(Packet::data) || type == std::uint32_t(Packet::endData));
+        const bool isData = containers
+                                ? type == PTP::dataBlock
+                                : (type == std::uint32_t(Packet::data) || type == std::uint32_t(Packet::endData));
         // A packet's fixed part: the PTP/IP data header, or the rest of the container header.
         Bytes head(header.begin(), header.end());
         const std::size_t fixed = std::min<std::size_t>(length, isData ? dataOffset : kMaxControlPacket);
@@ -533,7 +548,8 @@ void PtpipTransport::runSend(const PtpOperation& operation, milliseconds timeout
             // Given up inside a packet: what follows can no longer be framed, so the link ends.
             if (status == ReadStatus::timeout) return fail("PTP/IP: máy ảnh không trả lời kịp", true);
             if (status == ReadStatus::abandoned) return fail("PTP/IP: lệnh đã bị hủy", true);
-            if (status != ReadStatus::ok) return fail(status == ReadStatus::closed ? localized(kLinkLost) : error, true);
+            if (status != ReadStatus::ok)
+                return fail(status == ReadStatus::closed ? localized(kLinkLost) : error, true);
             continue;
         }
 
@@ -646,8 +662,9 @@ bool PtpipTransport::readIdleCommand(int command) {
     Received received = readPacket(command, Clock::now() + kIdleReadTime, kMaxControlPacket, kNeverAbandoned);
     if (m_closed) return false;
     if (received.status != ReadStatus::ok) {
-        teardown(received.badLength || !received.error.empty() ? received.error
-                                                              : localized(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh đã đóng kết nối Wi-Fi")),
+        teardown(received.badLength || !received.error.empty()
+                     ? received.error
+                     : localized(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh đã đóng kết nối Wi-Fi")),
                  true);
         return false;
     }

@@ -30,8 +30,20 @@ public:
     using LogHandler = std::function<void(const std::string& text)>;
 
     enum class Packet : std::uint32_t {
-        initCommandRequest = 1, initCommandAck, initEventRequest, initEventAck, initFail, operationRequest,
-        operationResponse, event, startData, data, cancel, endData, probeRequest, probeResponse,
+        initCommandRequest = 1,
+        initCommandAck,
+        initEventRequest,
+        initEventAck,
+        initFail,
+        operationRequest,
+        operationResponse,
+        event,
+        startData,
+        data,
+        cancel,
+        endData,
+        probeRequest,
+        probeResponse,
     };
 
     static constexpr std::uint16_t defaultPort = 15740;

@@ -38,8 +38,9 @@ void syncFolder(const std::filesystem::path& folder) {
 std::string safeShotName(std::string_view cameraName, std::uint32_t handle) {
     const auto slash = cameraName.find_last_of("/\\");
     const std::string_view last = slash == std::string_view::npos ? cameraName : cameraName.substr(slash + 1);
-    const bool unsafe = last.empty() || last.front() == '.' ||
-                        std::any_of(last.begin(), last.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+    const bool unsafe = last.empty() || last.front() == '.' || std::any_of(last.begin(), last.end(), [](char c) {
+                            return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+                        });
     if (unsafe) return "IMG_" + std::to_string(handle) + ".JPG";
     return std::string(last);
 }

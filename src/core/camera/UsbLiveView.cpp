@@ -40,10 +40,10 @@ struct Command {
 
 Command frameRequest(LiveViewProtocol dialect) {
     switch (dialect) {
-        case LiveViewProtocol::lumix: return {Lumix::liveViewImage, {}, {}};
-        case LiveViewProtocol::canon: return {kCanonViewFinder, {0x00200000, 0, 0}, {}};
-        case LiveViewProtocol::nikon: return {kNikonImage, {}, {}};
-        case LiveViewProtocol::sony: return {PTP::getObject, {kSonyLiveHandle}, {}};
+    case LiveViewProtocol::lumix: return {Lumix::liveViewImage, {}, {}};
+    case LiveViewProtocol::canon: return {kCanonViewFinder, {0x00200000, 0, 0}, {}};
+    case LiveViewProtocol::nikon: return {kNikonImage, {}, {}};
+    case LiveViewProtocol::sony: return {PTP::getObject, {kSonyLiveHandle}, {}};
     }
     return {};
 }
@@ -51,10 +51,11 @@ Command frameRequest(LiveViewProtocol dialect) {
 // Answers that mean "no picture yet" rather than a failure.
 bool isWait(LiveViewProtocol dialect, std::uint16_t response) {
     switch (dialect) {
-        case LiveViewProtocol::lumix: return response == UsbLiveView::kDeviceBusy;
-        case LiveViewProtocol::canon: return response == UsbLiveView::kDeviceBusy || response == 0xA102;
-        case LiveViewProtocol::nikon: return response == UsbLiveView::kDeviceBusy || response == 0xA00B;
-        case LiveViewProtocol::sony: return response == 0x2009 || response == 0x200F || response == UsbLiveView::kDeviceBusy;
+    case LiveViewProtocol::lumix: return response == UsbLiveView::kDeviceBusy;
+    case LiveViewProtocol::canon: return response == UsbLiveView::kDeviceBusy || response == 0xA102;
+    case LiveViewProtocol::nikon: return response == UsbLiveView::kDeviceBusy || response == 0xA00B;
+    case LiveViewProtocol::sony:
+        return response == 0x2009 || response == 0x200F || response == UsbLiveView::kDeviceBusy;
     }
     return false;
 }
@@ -67,12 +68,13 @@ std::optional<LiveViewProtocol> liveViewProtocolFor(bool sessionOpen, const std:
                                                     CameraVendor maker, bool isCanonEOS) {
     if (!sessionOpen || !info) return std::nullopt;
     switch (maker) {
-        case CameraVendor::panasonic: return LiveViewProtocol::lumix;
-        case CameraVendor::canon:
-            return isCanonEOS && info->supports(kCanonViewFinder) ? std::optional(LiveViewProtocol::canon) : std::nullopt;
-        case CameraVendor::nikon: return info->supports(kNikonImage) ? std::optional(LiveViewProtocol::nikon) : std::nullopt;
-        case CameraVendor::sony: return LiveViewProtocol::sony;
-        default: return std::nullopt;
+    case CameraVendor::panasonic: return LiveViewProtocol::lumix;
+    case CameraVendor::canon:
+        return isCanonEOS && info->supports(kCanonViewFinder) ? std::optional(LiveViewProtocol::canon) : std::nullopt;
+    case CameraVendor::nikon:
+        return info->supports(kNikonImage) ? std::optional(LiveViewProtocol::nikon) : std::nullopt;
+    case CameraVendor::sony: return LiveViewProtocol::sony;
+    default: return std::nullopt;
     }
 }
 
@@ -85,9 +87,7 @@ void UsbLiveView::queue(PTPJob job, bool urgent) { m_host.enqueue(std::move(job)
 
 // Live view ---------------------------------------------------------------------------------------
 
-bool UsbLiveView::overWiFi() const {
-    return !m_host.sessionOpen() && m_hooks.wifi && m_hooks.wifi->isConnected();
-}
+bool UsbLiveView::overWiFi() const { return !m_host.sessionOpen() && m_hooks.wifi && m_hooks.wifi->isConnected(); }
 
 void UsbLiveView::start() {
     if (overWiFi()) return m_hooks.wifi->startLiveView();
@@ -118,24 +118,25 @@ void UsbLiveView::start() {
     if (!canSend()) return m_host.append(localized("Chưa mở phiên với máy ảnh."), true);
     PTPJob begin;
     switch (*dialect) {
-        case LiveViewProtocol::lumix:
-            begin.code = Lumix::liveView;
-            begin.params = {Lumix::liveViewStart};
-            begin.label = "Live view (Panasonic)";
-            break;
-        case LiveViewProtocol::canon:
-            begin.code = CanonEOS::setDevicePropValueEx;
-            begin.outData = CanonEOS::setData(kCanonOutputDevice, 2);
-            begin.label = "Live view (Canon)";
-            break;
-        case LiveViewProtocol::nikon:
-            begin.code = kNikonStart;
-            begin.label = "Live view (Nikon)";
-            break;
-        case LiveViewProtocol::sony: break;
+    case LiveViewProtocol::lumix:
+        begin.code = Lumix::liveView;
+        begin.params = {Lumix::liveViewStart};
+        begin.label = "Live view (Panasonic)";
+        break;
+    case LiveViewProtocol::canon:
+        begin.code = CanonEOS::setDevicePropValueEx;
+        begin.outData = CanonEOS::setData(kCanonOutputDevice, 2);
+        begin.label = "Live view (Canon)";
+        break;
+    case LiveViewProtocol::nikon:
+        begin.code = kNikonStart;
+        begin.label = "Live view (Nikon)";
+        break;
+    case LiveViewProtocol::sony: break;
     }
     begin.timeout = kStartTimeout;
-    begin.completion = guarded([this, generation](const Bytes&, const std::optional<PTP::Container>&) { requestFrame(generation); });
+    begin.completion =
+        guarded([this, generation](const Bytes&, const std::optional<PTP::Container>&) { requestFrame(generation); });
     begin.failure = guarded([this, generation](const CommandError& error) { startFailed(generation, error); });
     queue(std::move(begin), false);
 }
@@ -143,8 +144,9 @@ void UsbLiveView::start() {
 void UsbLiveView::startFailed(std::uint64_t generation, const CommandError& error) {
     if (m_feed.generation() != generation) return;
     m_feed.reset();
-    m_feed.setProblem(localized(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh không bật được live view (%@). Xoay núm về chế độ chụp ảnh rồi thử lại."),
-                                {error.message}));
+    m_feed.setProblem(localized(
+        QT_TRANSLATE_NOOP("Velmora", "Máy ảnh không bật được live view (%@). Xoay núm về chế độ chụp ảnh rồi thử lại."),
+        {error.message}));
 }
 
 // The widest size the camera offers, within 1280 when sharp frames are off; it goes in ahead of
@@ -209,12 +211,15 @@ void UsbLiveView::frameReceived(std::uint64_t generation, LiveViewProtocol diale
     requestFrame(generation);
 }
 
-void UsbLiveView::frameFailed(std::uint64_t generation, bool busy, const std::string& message, LiveViewProtocol dialect) {
+void UsbLiveView::frameFailed(std::uint64_t generation, bool busy, const std::string& message,
+                              LiveViewProtocol dialect) {
     if (m_feed.generation() != generation || !m_feed.on()) return;
     (busy ? m_feed.waits : m_feed.failures) += 1;
     std::optional<std::string> ended;
     if (m_feed.waits >= kMaxWaits) {
-        ended = localized(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh không gửi hình live view qua cáp. Bật chế độ điều khiển từ máy tính (PC Remote / Tether) trên máy rồi thử lại."));
+        ended = localized(QT_TRANSLATE_NOOP("Velmora",
+                                            "Máy ảnh không gửi hình live view qua cáp. Bật chế độ điều khiển từ máy "
+                                            "tính (PC Remote / Tether) trên máy rồi thử lại."));
     } else if (m_feed.failures >= kMaxFailures) {
         ended = localized(QT_TRANSLATE_NOOP("Velmora", "Live view dừng: %@"), {message});
     }
@@ -264,16 +269,16 @@ void UsbLiveView::stop() {
     if (!dialect || *dialect == LiveViewProtocol::sony) return;
     PTPJob job;
     switch (*dialect) {
-        case LiveViewProtocol::lumix:
-            job.code = Lumix::liveView;
-            job.params = {Lumix::liveViewStop};
-            break;
-        case LiveViewProtocol::canon:
-            job.code = CanonEOS::setDevicePropValueEx;
-            job.outData = CanonEOS::setData(kCanonOutputDevice, 0);
-            break;
-        case LiveViewProtocol::nikon: job.code = kNikonEnd; break;
-        case LiveViewProtocol::sony: break;
+    case LiveViewProtocol::lumix:
+        job.code = Lumix::liveView;
+        job.params = {Lumix::liveViewStop};
+        break;
+    case LiveViewProtocol::canon:
+        job.code = CanonEOS::setDevicePropValueEx;
+        job.outData = CanonEOS::setData(kCanonOutputDevice, 0);
+        break;
+    case LiveViewProtocol::nikon: job.code = kNikonEnd; break;
+    case LiveViewProtocol::sony: break;
     }
     job.quiet = true;
     job.timeout = kStartTimeout;
@@ -289,31 +294,31 @@ void UsbLiveView::autofocus() {
     if (!dialect || !canSend()) return;
     PTPJob job;
     switch (*dialect) {
-        case LiveViewProtocol::lumix:
-            job.code = Lumix::afAE;
-            job.params = {Lumix::afOneShot};
-            break;
-        case LiveViewProtocol::canon: job.code = kCanonAutofocus; break;
-        case LiveViewProtocol::nikon: job.code = kNikonAutofocus; break;
-        case LiveViewProtocol::sony:
-            job.code = kSonyControl;
-            job.params = {kSonyHalfPress};
-            job.outData = le16(2);
-            // The half press is let go a moment after the camera took it.
-            job.completion = guarded([this](const Bytes&, const std::optional<PTP::Container>&) {
-                m_host.mainLoop().after(kSonyReleaseWait, guarded([this] {
-                    if (!canSend()) return;
-                    PTPJob release;
-                    release.code = kSonyControl;
-                    release.params = {kSonyHalfPress};
-                    release.outData = le16(1);
-                    release.quiet = true;
-                    release.timeout = kStartTimeout;
-                    release.failure = [](const CommandError&) {};
-                    queue(std::move(release), true);
-                }));
-            });
-            break;
+    case LiveViewProtocol::lumix:
+        job.code = Lumix::afAE;
+        job.params = {Lumix::afOneShot};
+        break;
+    case LiveViewProtocol::canon: job.code = kCanonAutofocus; break;
+    case LiveViewProtocol::nikon: job.code = kNikonAutofocus; break;
+    case LiveViewProtocol::sony:
+        job.code = kSonyControl;
+        job.params = {kSonyHalfPress};
+        job.outData = le16(2);
+        // The half press is let go a moment after the camera took it.
+        job.completion = guarded([this](const Bytes&, const std::optional<PTP::Container>&) {
+            m_host.mainLoop().after(kSonyReleaseWait, guarded([this] {
+                                        if (!canSend()) return;
+                                        PTPJob release;
+                                        release.code = kSonyControl;
+                                        release.params = {kSonyHalfPress};
+                                        release.outData = le16(1);
+                                        release.quiet = true;
+                                        release.timeout = kStartTimeout;
+                                        release.failure = [](const CommandError&) {};
+                                        queue(std::move(release), true);
+                                    }));
+        });
+        break;
     }
     job.label = "AF";
     job.quiet = true;
@@ -333,20 +338,20 @@ void UsbLiveView::toggleRecording(std::function<void(std::optional<std::string>)
     if (!canSend()) return;
     PTPJob job;
     switch (*dialect) {
-        case LiveViewProtocol::lumix:
-            job.code = kLumixMovie;
-            job.params = {starting ? kLumixMovieStart : kLumixMovieStop};
-            break;
-        case LiveViewProtocol::canon:
-            job.code = CanonEOS::setDevicePropValueEx;
-            job.outData = CanonEOS::setData(CanonEOS::movieRecordStatus, starting ? 4 : 0);
-            break;
-        case LiveViewProtocol::nikon: job.code = starting ? kNikonMovieStart : kNikonMovieEnd; break;
-        case LiveViewProtocol::sony:
-            job.code = kSonyControl;
-            job.params = {kSonyMovie};
-            job.outData = le16(starting ? 2 : 1);
-            break;
+    case LiveViewProtocol::lumix:
+        job.code = kLumixMovie;
+        job.params = {starting ? kLumixMovieStart : kLumixMovieStop};
+        break;
+    case LiveViewProtocol::canon:
+        job.code = CanonEOS::setDevicePropValueEx;
+        job.outData = CanonEOS::setData(CanonEOS::movieRecordStatus, starting ? 4 : 0);
+        break;
+    case LiveViewProtocol::nikon: job.code = starting ? kNikonMovieStart : kNikonMovieEnd; break;
+    case LiveViewProtocol::sony:
+        job.code = kSonyControl;
+        job.params = {kSonyMovie};
+        job.outData = le16(starting ? 2 : 1);
+        break;
     }
     job.label = "Quay";
     job.quiet = true;
@@ -362,8 +367,11 @@ void UsbLiveView::toggleRecording(std::function<void(std::optional<std::string>)
     };
     job.failure = [this, weak, shared](const CommandError& error) {
         if (weak.lock()) m_host.append("Quay: máy ảnh không nhận (" + error.message + ")", false);
-        (*shared)(localized(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh không bắt đầu quay (%@). Xoay núm sang chế độ quay phim, kiểm tra thẻ nhớ rồi thử lại."),
-                            {error.message}));
+        (*shared)(localized(
+            QT_TRANSLATE_NOOP(
+                "Velmora",
+                "Máy ảnh không bắt đầu quay (%@). Xoay núm sang chế độ quay phim, kiểm tra thẻ nhớ rồi thử lại."),
+            {error.message}));
     };
     queue(std::move(job), true);
 }

@@ -42,7 +42,7 @@ public:
     struct Hooks {
         std::function<std::optional<LiveViewProtocol>()> protocol;
         std::function<bool()> isPanasonic;
-        std::function<bool()> sharp;  // larger Panasonic frames allowed
+        std::function<bool()> sharp;      // larger Panasonic frames allowed
         WiFiLiveControl* wifi = nullptr;  // the camera's Wi-Fi remote, when there is one
     };
 

@@ -36,7 +36,8 @@ public:
     virtual UsbRead bulkIn(std::size_t maxLength, std::chrono::milliseconds timeout) = 0;
     virtual UsbRead interruptIn(std::chrono::milliseconds timeout) = 0;
     // Class request to the interface, host to device (Cancel, Device Reset).
-    virtual UsbStatus classOut(std::uint8_t request, std::span<const std::uint8_t> data, std::chrono::milliseconds timeout) = 0;
+    virtual UsbStatus classOut(std::uint8_t request, std::span<const std::uint8_t> data,
+                               std::chrono::milliseconds timeout) = 0;
     // Class request to the interface, device to host (Get Device Status).
     virtual UsbRead classIn(std::uint8_t request, std::size_t maxLength, std::chrono::milliseconds timeout) = 0;
     virtual UsbStatus clearHalt(UsbEndpoint endpoint) = 0;

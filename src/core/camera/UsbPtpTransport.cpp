@@ -9,10 +9,10 @@ using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 constexpr milliseconds kRequestTimeout{1000};
-constexpr milliseconds kRecoveryTime{3000};   // how long a camera may take to finish cancelling
+constexpr milliseconds kRecoveryTime{3000};  // how long a camera may take to finish cancelling
 constexpr milliseconds kDrainSlice{20};
 constexpr std::uint16_t kDeviceBusy = 0x2019;
-constexpr std::size_t kEventMax = 64;          // events are small: a header and up to 3 parameters
+constexpr std::size_t kEventMax = 64;  // events are small: a header and up to 3 parameters
 
 std::uint32_t lengthField(const Bytes& bytes) {
     PTPReader reader(bytes);
@@ -33,7 +33,9 @@ std::string describe(UsbStatus status) {
 }
 
 UsbPtpTransport::UsbPtpTransport(std::unique_ptr<UsbPtpLink> link, LogHandler log)
-    : m_link(std::move(link)), m_log(std::move(log)), m_eventReader([this](std::stop_token stop) { readEvents(stop); }) {}
+    : m_link(std::move(link)),
+      m_log(std::move(log)),
+      m_eventReader([this](std::stop_token stop) { readEvents(stop); }) {}
 
 UsbPtpTransport::~UsbPtpTransport() {
     m_closing = true;
@@ -164,10 +166,8 @@ UsbPtpTransport::Wait UsbPtpTransport::receive(Clock::time_point deadline, std::
         if (read.status == UsbStatus::timeout) continue;
         if (read.status != UsbStatus::ok) return {read.status};
         // Grows only by what arrives: a length field never decides an allocation.
-        if (m_carry.empty())
-            m_carry = std::move(read.data);
-        else
-            m_carry.insert(m_carry.end(), read.data.begin(), read.data.end());
+        if (m_carry.empty()) m_carry = std::move(read.data);
+        else m_carry.insert(m_carry.end(), read.data.begin(), read.data.end());
         return {};
     }
 }
@@ -189,10 +189,8 @@ UsbPtpTransport::Wait UsbPtpTransport::consume(std::uint64_t count, Clock::time_
         }
         const std::size_t step = std::size_t(std::min<std::uint64_t>(count, m_carry.size()));
         if (take) take(std::span<const std::uint8_t>(m_carry.data(), step));
-        if (step == m_carry.size())
-            m_carry.clear();
-        else
-            m_carry.erase(m_carry.begin(), m_carry.begin() + std::ptrdiff_t(step));
+        if (step == m_carry.size()) m_carry.clear();
+        else m_carry.erase(m_carry.begin(), m_carry.begin() + std::ptrdiff_t(step));
         count -= step;
     }
     return {};
@@ -210,8 +208,7 @@ void UsbPtpTransport::recover(std::uint32_t transactionID) {
     const auto deadline = Clock::now() + kRecoveryTime;
     while (Clock::now() < deadline && !m_closing) {
         // Whatever the cancelled transaction still sends is read and dropped here.
-        while (m_link->bulkIn(kReadChunk, kDrainSlice).status == UsbStatus::ok) {
-        }
+        while (m_link->bulkIn(kReadChunk, kDrainSlice).status == UsbStatus::ok) {}
         const UsbRead status = m_link->classIn(kUsbGetDeviceStatusRequest, 32, kRequestTimeout);
         if (status.status == UsbStatus::ok && status.data.size() >= 4) {
             PTPReader reader(status.data);

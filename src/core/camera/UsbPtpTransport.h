@@ -37,7 +37,7 @@ public:
     // Waits until every queued transaction and recovery has run (tests, orderly shutdown).
     void waitUntilIdle() { m_queue.waitUntilIdle(); }
 
-    static constexpr std::size_t kReadChunk = 1 << 20;  // a multiple of every packet size
+    static constexpr std::size_t kReadChunk = 1 << 20;           // a multiple of every packet size
     static constexpr std::chrono::milliseconds kPollSlice{100};  // how often a wait looks for abandonment
     static constexpr std::uint32_t kMaxResponseLength = 1024;    // a header and five parameters need 32
 
@@ -65,10 +65,10 @@ private:
 
     std::unique_ptr<UsbPtpLink> m_link;
     LogHandler m_log;
-    std::uint32_t m_nextTransaction = 0;      // worker only: 0 outside a session, as GetDeviceInfo is sent
-    std::uint32_t m_lastTransaction = 0;      // worker only
-    std::optional<std::uint32_t> m_recovered;  // worker only: the transaction already cancelled
-    Bytes m_carry;                             // worker only: bytes read and not yet taken
+    std::uint32_t m_nextTransaction = 0;        // worker only: 0 outside a session, as GetDeviceInfo is sent
+    std::uint32_t m_lastTransaction = 0;        // worker only
+    std::optional<std::uint32_t> m_recovered;   // worker only: the transaction already cancelled
+    Bytes m_carry;                              // worker only: bytes read and not yet taken
     std::atomic<std::uint64_t> m_abandoned{0};  // bumped by each abandonment
     std::atomic<bool> m_closing{false};
     std::mutex m_eventMutex;

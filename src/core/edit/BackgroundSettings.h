@@ -19,8 +19,8 @@ struct BackgroundSettings {
     enum class Mode { Original, Blur, Color, Image, Transparent };
 
     Mode mode = Mode::Original;
-    double clean = 0;    // backdrop cleaning strength
-    double blur = 0.5;   // background blur strength of Mode::Blur
+    double clean = 0;                          // backdrop cleaning strength
+    double blur = 0.5;                         // background blur strength of Mode::Blur
     std::vector<double> color{1.0, 1.0, 1.0};  // red, green, blue of Mode::Color
     std::optional<std::string> imagePath;      // the picture of Mode::Image
     double feather = 0.3;                      // softness of the edge around the people
@@ -37,11 +37,10 @@ inline constexpr std::array kBackgroundModes{BackgroundSettings::Mode::Original,
 
 constexpr auto enumStrings(BackgroundSettings::Mode) {
     using Mode = BackgroundSettings::Mode;
-    return std::array{std::pair{Mode::Original, std::string_view("original")},
-                      std::pair{Mode::Blur, std::string_view("blur")},
-                      std::pair{Mode::Color, std::string_view("color")},
-                      std::pair{Mode::Image, std::string_view("image")},
-                      std::pair{Mode::Transparent, std::string_view("transparent")}};
+    return std::array{
+        std::pair{Mode::Original, std::string_view("original")}, std::pair{Mode::Blur, std::string_view("blur")},
+        std::pair{Mode::Color, std::string_view("color")}, std::pair{Mode::Image, std::string_view("image")},
+        std::pair{Mode::Transparent, std::string_view("transparent")}};
 }
 
 std::string title(BackgroundSettings::Mode);  // localised display title

@@ -29,7 +29,7 @@ struct BasicAdjustments {
     double dehaze = 0;
     double vibrance = 0;
     double saturation = 0;
-    std::vector<double> hslHue = std::vector<double>(8, 0.0);         // bands in hslNames order
+    std::vector<double> hslHue = std::vector<double>(8, 0.0);  // bands in hslNames order
     std::vector<double> hslSaturation = std::vector<double>(8, 0.0);
     std::vector<double> hslLuminance = std::vector<double>(8, 0.0);
     Curve curveMaster = ToneCurve::identity();

@@ -88,8 +88,7 @@ void from_json(const json::Json& j, BasicExtras& e) {
         // Picked colours are read one by one, keeping the readable ones.
         if constexpr (std::is_same_v<std::remove_cvref_t<decltype(field)>, std::vector<PointColor>>)
             json::readIdentified(j, key, field);
-        else
-            json::read(j, key, field);
+        else json::read(j, key, field);
     });
 }
 

@@ -45,9 +45,8 @@ enum class Profile : std::int64_t {
     WarmFilm = 7,
 };
 
-inline constexpr std::array kProfiles{Profile::Standard,  Profile::Portrait,   Profile::Vivid,
-                                      Profile::Landscape, Profile::Neutral,    Profile::Monochrome,
-                                      Profile::MonoContrast, Profile::WarmFilm};
+inline constexpr std::array kProfiles{Profile::Standard, Profile::Portrait,   Profile::Vivid,        Profile::Landscape,
+                                      Profile::Neutral,  Profile::Monochrome, Profile::MonoContrast, Profile::WarmFilm};
 
 // The profile of a stored number; none outside 0…7.
 std::optional<Profile> profileFromRaw(std::int64_t raw);

@@ -4,7 +4,13 @@ namespace velmora {
 
 const std::array<BeautyExtras::ContourStyle, 7>& BeautyExtras::contourStyles() {
     static constexpr std::array<ContourStyle, 7> styles{{
-        {1.0, 1.0}, {1.0, 0.6}, {0.6, 1.0}, {1.0, 1.15}, {0.45, 0.45}, {1.25, 0.3}, {0.3, 1.25},
+        {1.0, 1.0},
+        {1.0, 0.6},
+        {0.6, 1.0},
+        {1.0, 1.15},
+        {0.45, 0.45},
+        {1.25, 0.3},
+        {0.3, 1.25},
     }};
     return styles;
 }

@@ -18,8 +18,8 @@ struct BeautyExtras {
     std::int64_t skinFinish = 0;  // 0 none, 1…3 a SkinFinishLook
     double gloss = 0;             // ± sheen (positive) or matte (negative)
     double skinDetail = 0;
-    double skinTint = 0;  // ± green (negative) to magenta (positive)
-    double rosy = 0;      // ± paler to rosier
+    double skinTint = 0;                            // ± green (negative) to magenta (positive)
+    double rosy = 0;                                // ± paler to rosier
     std::optional<std::vector<double>> toneTarget;  // absent: no tone change
     double toneAmount = 0.4;
     double aiSmooth = 0;

@@ -45,8 +45,8 @@ const BeautySettings& BeautySettings::off() {
 }
 
 BodyShape BeautySettings::body() const {
-    return {extra.neckSlim, armSlim, waistSlim, extra.bellySlim, extra.shoulderWidth,
-            extra.chest,    extra.hipWidth, legSlim, extra.bodySlim};
+    return {extra.neckSlim, armSlim,        waistSlim, extra.bellySlim, extra.shoulderWidth,
+            extra.chest,    extra.hipWidth, legSlim,   extra.bodySlim};
 }
 
 void BeautySettings::setBody(const BodyShape& shape) {

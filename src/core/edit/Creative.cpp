@@ -102,8 +102,8 @@ const std::vector<std::string>& flashStyles() {
 
 const std::vector<std::string>& sunStyles() {
     static const std::vector<std::string> titles{
-        localized(QT_TRANSLATE_NOOP("Velmora", "Trống")),    localized(QT_TRANSLATE_NOOP("Velmora", "Nắng trái")),
-        localized(QT_TRANSLATE_NOOP("Velmora", "Nắng phải")), localized(QT_TRANSLATE_NOOP("Velmora", "Nắng trưa")),
+        localized(QT_TRANSLATE_NOOP("Velmora", "Trống")),      localized(QT_TRANSLATE_NOOP("Velmora", "Nắng trái")),
+        localized(QT_TRANSLATE_NOOP("Velmora", "Nắng phải")),  localized(QT_TRANSLATE_NOOP("Velmora", "Nắng trưa")),
         localized(QT_TRANSLATE_NOOP("Velmora", "Ngược sáng")),
     };
     return titles;

@@ -39,7 +39,7 @@ struct ZoomArea {
 struct HeightStretch {
     double top = 0.45;
     double bottom = 0.85;
-    double amount = 0;  // signed strength
+    double amount = 0;      // signed strength
     bool lockHead = false;  // keep everything above the band in place
     bool keepFace = true;   // move the head rigidly instead of squeezing it; false when stored without it
 

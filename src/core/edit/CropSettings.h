@@ -17,14 +17,14 @@ struct CropSettings {
     double angle = 0;  // degrees; positive turns the picture clockwise
     bool flipH = false;
     bool flipV = false;
-    std::optional<double> aspect;  // width ÷ height the crop tool holds; absent = free; not rendered
-    double vertical = 0;           // perspective, percent; ±100 is a virtual tilt of 25°
-    double horizontal = 0;         // percent; ±100 is 25°
-    double stretch = 0;            // percent: width × 2^(stretch/200), height ÷ the same
-    double scale = 100;            // percent
-    double offsetX = 0;            // percent of a quarter of the image width
-    double offsetY = 0;            // percent of a quarter of the image height
-    bool constrain = true;         // zoom a turned picture so no empty corner shows
+    std::optional<double> aspect;   // width ÷ height the crop tool holds; absent = free; not rendered
+    double vertical = 0;            // perspective, percent; ±100 is a virtual tilt of 25°
+    double horizontal = 0;          // percent; ±100 is 25°
+    double stretch = 0;             // percent: width × 2^(stretch/200), height ÷ the same
+    double scale = 100;             // percent
+    double offsetX = 0;             // percent of a quarter of the image width
+    double offsetY = 0;             // percent of a quarter of the image height
+    bool constrain = true;          // zoom a turned picture so no empty corner shows
     std::int64_t quarterTurns = 0;  // whole 90° clockwise turns, 0…3, applied last
 
     bool hasRect() const;

@@ -14,10 +14,15 @@ namespace {
 constexpr std::array<std::string_view, 3> kWideLineBreaks{"\xC2\x85", "\xE2\x80\xA8", "\xE2\x80\xA9"};
 
 // Tab and the Unicode space separators, which are trimmed from both ends of a line.
-constexpr std::array<std::string_view, 18> kBlanks{
-    "\t",           " ",            "\xC2\xA0",     "\xE1\x9A\x80", "\xE2\x80\x80", "\xE2\x80\x81",
-    "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85", "\xE2\x80\x86", "\xE2\x80\x87",
-    "\xE2\x80\x88", "\xE2\x80\x89", "\xE2\x80\x8A", "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80"};
+constexpr std::array<std::string_view, 18> kBlanks{"\t",           " ",
+                                                   "\xC2\xA0",     "\xE1\x9A\x80",
+                                                   "\xE2\x80\x80", "\xE2\x80\x81",
+                                                   "\xE2\x80\x82", "\xE2\x80\x83",
+                                                   "\xE2\x80\x84", "\xE2\x80\x85",
+                                                   "\xE2\x80\x86", "\xE2\x80\x87",
+                                                   "\xE2\x80\x88", "\xE2\x80\x89",
+                                                   "\xE2\x80\x8A", "\xE2\x80\xAF",
+                                                   "\xE2\x81\x9F", "\xE3\x80\x80"};
 
 // The length of the line break starting at `at`, or 0.
 std::size_t lineBreakLength(std::string_view text, std::size_t at) {

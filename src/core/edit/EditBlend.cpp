@@ -29,8 +29,8 @@ Json mix(const Json& x, const Json& y, double t) {
             // Per-group tables are flat [group, values, group, values, …] arrays. Values belong to
             // the group text before them: when the two documents hold different groups there,
             // mixing would pour one group's values into another's, so b's values stand.
-            const bool groupMismatch = y[i].is_object() && i > 0 && x[i - 1].is_string() && y[i - 1].is_string() &&
-                                       x[i - 1] != y[i - 1];
+            const bool groupMismatch =
+                y[i].is_object() && i > 0 && x[i - 1].is_string() && y[i - 1].is_string() && x[i - 1] != y[i - 1];
             result.push_back(groupMismatch ? y[i] : mix(x[i], y[i], t));
         }
         return result;

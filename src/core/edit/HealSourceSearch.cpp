@@ -35,7 +35,9 @@ struct Rgb {
 };
 
 double luma(const Rgb& c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b; }
-double colourDistance(const Rgb& a, const Rgb& b) { return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b); }
+double colourDistance(const Rgb& a, const Rgb& b) {
+    return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+}
 
 // A whole-pixel rectangle of the picture, in pixels from its top-left corner.
 struct PixelRect {
@@ -45,7 +47,8 @@ struct PixelRect {
 // The rectangle widened outward to whole pixels and cut to the picture; none when the rest is not
 // wider and taller than 4 pixels (nothing to compare there).
 std::optional<PixelRect> cropRect(double minX, double minY, double maxX, double maxY, int width, int height) {
-    if (!std::isfinite(minX) || !std::isfinite(minY) || !std::isfinite(maxX) || !std::isfinite(maxY)) return std::nullopt;
+    if (!std::isfinite(minX) || !std::isfinite(minY) || !std::isfinite(maxX) || !std::isfinite(maxY))
+        return std::nullopt;
     const double x0 = std::max(0.0, std::floor(minX)), y0 = std::max(0.0, std::floor(minY));
     const double x1 = std::min(double(width), std::ceil(maxX)), y1 = std::min(double(height), std::ceil(maxY));
     if (!(x1 - x0 > 4) || !(y1 - y0 > 4)) return std::nullopt;
@@ -63,8 +66,8 @@ public:
         buffer.m_height = std::max(4, int(std::floor(crop.height * scale)));
         try {
             // The picture is only read: OpenCV wants a non-const pointer for its header.
-            const cv::Mat whole(picture.height, picture.width, CV_8UC3, const_cast<std::uint8_t*>(picture.pixels.data()),
-                                std::size_t(picture.width) * 3);
+            const cv::Mat whole(picture.height, picture.width, CV_8UC3,
+                                const_cast<std::uint8_t*>(picture.pixels.data()), std::size_t(picture.width) * 3);
             buffer.m_pixels.create(buffer.m_height, buffer.m_width, CV_8UC3);
             cv::resize(whole(cv::Rect(crop.x, crop.y, crop.width, crop.height)), buffer.m_pixels,
                        cv::Size(buffer.m_width, buffer.m_height), 0, 0, cv::INTER_AREA);
@@ -111,7 +114,7 @@ private:
     cv::Mat m_pixels;
 };
 
-constexpr int kDirections = 16;  // candidate directions, π/8 apart
+constexpr int kDirections = 16;             // candidate directions, π/8 apart
 constexpr double kCostPerDistance = 0.004;  // on equal looks the nearer candidate wins
 
 // Population standard deviation of the lumas of the patch round a circular candidate; none when
@@ -141,7 +144,8 @@ Point HealSpot::autoSource(const RgbImage& picture, double x, double y, double r
     const double width = picture.width, height = picture.height;
     const double rpx = std::max(2.0, radius * width);
     const double cx = x * width, cy = y * height;
-    const auto crop = cropRect(cx - 4.2 * rpx, cy - 4.2 * rpx, cx + 4.2 * rpx, cy + 4.2 * rpx, picture.width, picture.height);
+    const auto crop =
+        cropRect(cx - 4.2 * rpx, cy - 4.2 * rpx, cx + 4.2 * rpx, cy + 4.2 * rpx, picture.width, picture.height);
     if (!crop) return fallback;
     // At most 12 buffer pixels to the spot radius.
     const auto buffer = WorkBuffer::make(picture, *crop, std::min(1.0, 12 / rpx));
@@ -171,7 +175,8 @@ Point HealSpot::autoSource(const RgbImage& picture, double x, double y, double r
     return found.value_or(fallback);
 }
 
-Point HealSpot::autoSource(const RgbImage& picture, const std::vector<Point>& path, double radius, double cx, double cy) {
+Point HealSpot::autoSource(const RgbImage& picture, const std::vector<Point>& path, double radius, double cx,
+                           double cy) {
     const Point fallback{std::min(1.0, cx + 3 * radius), cy};
     if (picture.empty() || path.empty()) return fallback;
     const double width = picture.width, height = picture.height;
@@ -208,7 +213,7 @@ Point HealSpot::autoSource(const RgbImage& picture, const std::vector<Point>& pa
     const Point d{pixels.back().x - pixels.front().x, pixels.back().y - pixels.front().y};
     const double length = std::max(1.0, std::hypot(d.x, d.y));
     const bool anyDirection = length < 2 * rpx;  // a short path accepts every direction
-    const double reach = 0.7 * rpx;  // where the texture is compared with the centre
+    const double reach = 0.7 * rpx;              // where the texture is compared with the centre
 
     double best = std::numeric_limits<double>::infinity();
     std::optional<Point> found;
@@ -234,7 +239,8 @@ Point HealSpot::autoSource(const RgbImage& picture, const std::vector<Point>& pa
                 const double l0 = luma(*centre);
                 double largest = 0;
                 for (const Point n : {Point{-reach, 0}, Point{reach, 0}, Point{0, -reach}, Point{0, reach}})
-                    if (const auto c = buffer->read(qx + n.x, qy + n.y)) largest = std::max(largest, std::fabs(luma(*c) - l0));
+                    if (const auto c = buffer->read(qx + n.x, qy + n.y))
+                        largest = std::max(largest, std::fabs(luma(*c) - l0));
                 texture += largest;
                 ++counted;
             }

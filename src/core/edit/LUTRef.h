@@ -8,8 +8,8 @@ namespace velmora {
 
 // The reference from an edit to a LUT kept in the LUT store.
 struct LUTRef {
-    std::string id;      // the store's content id
-    std::string name;    // shown to the user
+    std::string id;       // the store's content id
+    std::string name;     // shown to the user
     double amount = 100;  // percent; 100 is full strength
     friend bool operator==(const LUTRef&, const LUTRef&) = default;
 };

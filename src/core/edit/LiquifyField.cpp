@@ -201,7 +201,8 @@ void LiquifyField::dab(const LiquifyStroke& stroke, double cx, double cy, double
             // Rotation about the centre in width units, so the turn is round in pixels.
             const double phi = (mode == LiquifyStroke::Mode::TwirlLeft ? 0.1 : -0.1) * w;
             const double q = dy / aspect;
-            composeWith(cx + dx * std::cos(phi) - q * std::sin(phi), cy + (dx * std::sin(phi) + q * std::cos(phi)) * aspect);
+            composeWith(cx + dx * std::cos(phi) - q * std::sin(phi),
+                        cy + (dx * std::sin(phi) + q * std::cos(phi)) * aspect);
             break;
         }
         case LiquifyStroke::Mode::Smooth: {

@@ -68,6 +68,7 @@ void from_json(const json::Json& j, LiquifyStroke& s) {
 
 }  // namespace velmora
 
-std::size_t std::hash<velmora::LiquifyStroke::Point>::operator()(const velmora::LiquifyStroke::Point& p) const noexcept {
+std::size_t std::hash<velmora::LiquifyStroke::Point>::operator()(
+    const velmora::LiquifyStroke::Point& p) const noexcept {
     return velmora::hashCombine(velmora::hashValue(p.x), velmora::hashValue(p.y));
 }

@@ -28,8 +28,8 @@ struct LiquifyStroke {
     Uuid id = Uuid::random();
     Mode mode = Mode::Push;
     double radius = 0.08;
-    double pressure = 0.5;  // multiplies the weight of every dab
-    double density = 0.5;   // hardness: falloff exponent 0.5 + 3 × density clamped to 0…1
+    double pressure = 0.5;      // multiplies the weight of every dab
+    double density = 0.5;       // hardness: falloff exponent 0.5 + 3 × density clamped to 0…1
     std::vector<Point> points;  // the brush path in painting order
 
     static const std::array<Mode, 7>& allModes();

@@ -41,11 +41,20 @@ MaskComponent legacyMask(const json::Json& j, const Uuid& adjustmentId) {
 const std::array<LocalAdjustment::Slider, 14>& LocalAdjustment::adjustmentKeys() {
     using L = LocalAdjustment;
     static constexpr std::array<Slider, 14> keys{{
-        {"contrast", &L::contrast},     {"highlights", &L::highlights}, {"shadows", &L::shadows},
-        {"whites", &L::whites},         {"blacks", &L::blacks},         {"temperature", &L::temperature},
-        {"tint", &L::tint},             {"vibrance", &L::vibrance},     {"saturation", &L::saturation},
-        {"texture", &L::texture},       {"clarity", &L::clarity},       {"dehaze", &L::dehaze},
-        {"sharpness", &L::sharpness},   {"noise", &L::noise},
+        {"contrast", &L::contrast},
+        {"highlights", &L::highlights},
+        {"shadows", &L::shadows},
+        {"whites", &L::whites},
+        {"blacks", &L::blacks},
+        {"temperature", &L::temperature},
+        {"tint", &L::tint},
+        {"vibrance", &L::vibrance},
+        {"saturation", &L::saturation},
+        {"texture", &L::texture},
+        {"clarity", &L::clarity},
+        {"dehaze", &L::dehaze},
+        {"sharpness", &L::sharpness},
+        {"noise", &L::noise},
     }};
     return keys;
 }

@@ -17,11 +17,11 @@ namespace velmora {
 // sliders share the units of the global fields of the same name; 0 means no change.
 struct LocalAdjustment {
     Uuid id = Uuid::random();
-    std::optional<std::string> name;  // absent: the title of the first mask kind is shown
+    std::optional<std::string> name;        // absent: the title of the first mask kind is shown
     std::vector<MaskComponent> components;  // applied in list order
-    bool invert = false;  // inverts the mask of all components together
-    double amount = 1.0;  // overall strength
-    bool hidden = false;  // switched off by the user: kept, not rendered
+    bool invert = false;                    // inverts the mask of all components together
+    double amount = 1.0;                    // overall strength
+    bool hidden = false;                    // switched off by the user: kept, not rendered
     double exposure = 0;
     double contrast = 0;
     double highlights = 0;

@@ -14,11 +14,11 @@ namespace velmora {
 
 // One brush stroke of a brushed mask component. Read strictly: all six keys are required.
 struct MaskStroke {
-    bool erase = false;  // removes from the brushed region instead of painting
-    double radius = 0;   // brush size
-    double feather = 0;  // softness of the brush edge
-    double flow = 0;     // paint strength
-    bool autoMask = false;  // JSON "auto": paints only colours like those under the brush centre
+    bool erase = false;                        // removes from the brushed region instead of painting
+    double radius = 0;                         // brush size
+    double feather = 0;                        // softness of the brush edge
+    double flow = 0;                           // paint strength
+    bool autoMask = false;                     // JSON "auto": paints only colours like those under the brush centre
     std::vector<LiquifyStroke::Point> points;  // path of the brush centre
 
     friend bool operator==(const MaskStroke&, const MaskStroke&) = default;
@@ -33,8 +33,22 @@ void from_json(const json::Json&, MaskStroke&);
 // of the photo (origin top left, y down).
 struct MaskComponent {
     enum class Kind {
-        Subject, Sky, Background, FaceSkin, BodySkin, Skin, Hair, Brows, Eyes, Lips, Clothes,
-        Brush, Linear, Radial, Color, Luminance,
+        Subject,
+        Sky,
+        Background,
+        FaceSkin,
+        BodySkin,
+        Skin,
+        Hair,
+        Brows,
+        Eyes,
+        Lips,
+        Clothes,
+        Brush,
+        Linear,
+        Radial,
+        Color,
+        Luminance,
     };
     enum class Op { Add, Subtract, Intersect };
 
@@ -51,10 +65,10 @@ struct MaskComponent {
     double radiusX = 0.3;   // fraction of the width
     double radiusY = 0.35;  // fraction of the height
     double feather = 0.5;
-    std::vector<MaskStroke> strokes;               // brush, in painting order
-    std::vector<LiquifyStroke::Point> samples;     // colour range: the picked points
-    double range = 0.5;                            // colour range: distance from the picked colours
-    double lumLow = 0.6;                           // luminance range, 0 black … 1 white
+    std::vector<MaskStroke> strokes;            // brush, in painting order
+    std::vector<LiquifyStroke::Point> samples;  // colour range: the picked points
+    double range = 0.5;                         // colour range: distance from the picked colours
+    double lumLow = 0.6;                        // luminance range, 0 black … 1 white
     double lumHigh = 1.0;
     double lumFeather = 0.15;
 
@@ -82,14 +96,22 @@ struct MaskComponent {
 constexpr auto enumStrings(MaskComponent::Kind) {
     using K = MaskComponent::Kind;
     return std::array{
-        std::pair{K::Subject, std::string_view("subject")},   std::pair{K::Sky, std::string_view("sky")},
-        std::pair{K::Background, std::string_view("background")}, std::pair{K::FaceSkin, std::string_view("faceSkin")},
-        std::pair{K::BodySkin, std::string_view("bodySkin")}, std::pair{K::Skin, std::string_view("skin")},
-        std::pair{K::Hair, std::string_view("hair")},         std::pair{K::Brows, std::string_view("brows")},
-        std::pair{K::Eyes, std::string_view("eyes")},         std::pair{K::Lips, std::string_view("lips")},
-        std::pair{K::Clothes, std::string_view("clothes")},   std::pair{K::Brush, std::string_view("brush")},
-        std::pair{K::Linear, std::string_view("linear")},     std::pair{K::Radial, std::string_view("radial")},
-        std::pair{K::Color, std::string_view("color")},       std::pair{K::Luminance, std::string_view("luminance")},
+        std::pair{K::Subject, std::string_view("subject")},
+        std::pair{K::Sky, std::string_view("sky")},
+        std::pair{K::Background, std::string_view("background")},
+        std::pair{K::FaceSkin, std::string_view("faceSkin")},
+        std::pair{K::BodySkin, std::string_view("bodySkin")},
+        std::pair{K::Skin, std::string_view("skin")},
+        std::pair{K::Hair, std::string_view("hair")},
+        std::pair{K::Brows, std::string_view("brows")},
+        std::pair{K::Eyes, std::string_view("eyes")},
+        std::pair{K::Lips, std::string_view("lips")},
+        std::pair{K::Clothes, std::string_view("clothes")},
+        std::pair{K::Brush, std::string_view("brush")},
+        std::pair{K::Linear, std::string_view("linear")},
+        std::pair{K::Radial, std::string_view("radial")},
+        std::pair{K::Color, std::string_view("color")},
+        std::pair{K::Luminance, std::string_view("luminance")},
     };
 }
 

@@ -16,7 +16,7 @@ namespace velmora {
 
 // A named edit document the user applies to photos. Read strictly.
 struct Preset {
-    enum class Kind { Full, Color };      // Color: applying takes only the `basic` group
+    enum class Kind { Full, Color };  // Color: applying takes only the `basic` group
     enum class Source { Community, Imported };
 
     Uuid id = Uuid::random();

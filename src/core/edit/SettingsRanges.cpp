@@ -73,8 +73,8 @@ constexpr Range kRanges[] = {
     {"local.exposure", -4, 4},
     {"local.*", -100, 100},
     {"local.amount", 0, 1},
-    {"local.angle", -360, 360},  // the gradient of an older document, in degrees
-    {"local.feather", 0, 1},  // the radial mask of an older document
+    {"local.angle", -360, 360},                             // the gradient of an older document, in degrees
+    {"local.feather", 0, 1},                                // the radial mask of an older document
     {"local.components.*", kUnlisted.low, kUnlisted.high},  // mask shapes and brush paths
     // Soft edges: fractions the mask blurs grow with.
     {"local.components.feather", 0, 1},
@@ -89,7 +89,7 @@ constexpr Range kRanges[] = {
     {"manual.heal.feather", 0, 1},
     {"manual.heal.opacity", 0, 1},
     {"manual.liquify.radius", 0, 1},  // a fraction of the photo: warp buffers grow with it
-    {"crop.*", 0, 1},  // the crop rectangle, fractions of the photo
+    {"crop.*", 0, 1},                 // the crop rectangle, fractions of the photo
     {"crop.vertical", -100, 100},
     {"crop.horizontal", -100, 100},
     {"crop.stretch", -100, 100},
@@ -124,7 +124,8 @@ void clamp(json::Json& value, const std::string& path) {
         const Range& range = rangeOf(path);
         const double number = value.get<double>();
         if (!std::isfinite(number)) value = nullptr;  // tolerant reads take null as the default
-        else if (number < range.low || number > range.high) value = json::writeReal(std::clamp(number, range.low, range.high));
+        else if (number < range.low || number > range.high)
+            value = json::writeReal(std::clamp(number, range.low, range.high));
     }
 }
 

@@ -51,7 +51,8 @@ struct Reader {
     void start(const QXmlStreamReader& xml) {
         for (const auto& attribute : xml.attributes()) {
             const std::string key = attribute.qualifiedName().toString().toStdString();
-            if (hasPrefix(key, kPrefix)) values[key.substr(kPrefix.size())] = attribute.value().toString().toStdString();
+            if (hasPrefix(key, kPrefix))
+                values[key.substr(kPrefix.size())] = attribute.value().toString().toStdString();
         }
         std::string element = xml.qualifiedName().toString().toStdString();
         if (element == "crs:MaskGroupBasedCorrections") hasMasks = true;
@@ -76,10 +77,8 @@ struct Reader {
         for (auto open = stack.rbegin() + 1; open != stack.rend(); ++open) {
             if (!hasPrefix(*open, kPrefix)) continue;
             const std::string key = open->substr(kPrefix.size());
-            if (hasPrefix(key, "ToneCurve"))
-                curves[key].push_back(item);
-            else if (key == "Name" && !name)
-                name = item;
+            if (hasPrefix(key, "ToneCurve")) curves[key].push_back(item);
+            else if (key == "Name" && !name) name = item;
             return;
         }
     }
@@ -130,7 +129,8 @@ public:
         Curve points;
         for (const auto& item : found->second)
             if (const auto point = curvePoint(item)) points.push_back(*point);
-        std::stable_sort(points.begin(), points.end(), [](const CurvePoint& a, const CurvePoint& b) { return a.x < b.x; });
+        std::stable_sort(points.begin(), points.end(),
+                         [](const CurvePoint& a, const CurvePoint& b) { return a.x < b.x; });
         if (points.size() >= 2) target = std::move(points);
         used.insert(key);
     }
@@ -158,9 +158,9 @@ private:
 
 constexpr std::array kBandColors{"Red", "Orange", "Yellow", "Green", "Aqua", "Blue", "Purple", "Magenta"};
 
-constexpr std::array kSkippable{"ParametricShadows", "ParametricDarks",   "ParametricLights",
-                                "ParametricHighlights", "CameraProfile", "Look",
-                                "ConvertToGrayscale", "LensProfileEnable", "MaskGroupBasedCorrections"};
+constexpr std::array kSkippable{"ParametricShadows",    "ParametricDarks",   "ParametricLights",
+                                "ParametricHighlights", "CameraProfile",     "Look",
+                                "ConvertToGrayscale",   "LensProfileEnable", "MaskGroupBasedCorrections"};
 
 }  // namespace
 
@@ -171,7 +171,8 @@ std::optional<Result> parse(std::string_view data, const std::string& fallbackNa
 
     Result result;
     BasicAdjustments& b = result.basic;
-    for (const char* key : {"Exposure2012", "Contrast2012", "Highlights2012", "Shadows2012", "Whites2012", "Blacks2012"})
+    for (const char* key :
+         {"Exposure2012", "Contrast2012", "Highlights2012", "Shadows2012", "Whites2012", "Blacks2012"})
         if (values.contains(key)) b.autoTone = false;
     if (reader.curves.contains("ToneCurvePV2012")) b.autoTone = false;
 

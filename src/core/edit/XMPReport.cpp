@@ -59,12 +59,14 @@ std::string report(const Result& result) {
     for (const auto& [label, field] : basics)
         if (b.*field != defaults.*field) text += std::string("  ") + label + " " + plain(b.*field) + "\n";
     for (const auto& [label, field] : extras)
-        if (b.extra.*field != defaults.extra.*field) text += std::string("  ") + label + " " + plain(b.extra.*field) + "\n";
+        if (b.extra.*field != defaults.extra.*field)
+            text += std::string("  ") + label + " " + plain(b.extra.*field) + "\n";
 
     text += "  hslHue " + numbers(b.hslHue) + " hslSat " + numbers(b.hslSaturation) + "\n";
 
     std::string points;
-    for (const CurvePoint& p : b.curveMaster) points += (points.empty() ? "(" : " (") + level(p.x) + "," + level(p.y) + ")";
+    for (const CurvePoint& p : b.curveMaster)
+        points += (points.empty() ? "(" : " (") + level(p.x) + "," + level(p.y) + ")";
     text += "  curve " + points + " · red " + std::to_string(b.curveRed.size()) + "\n";
     text += "  skipped " + list(result.skipped, [](const std::string& key) { return "\"" + key + "\""; }) + "\n";
     return text;

@@ -32,14 +32,16 @@ float4 highlightShadow(sample_t s, sample_t local, float shadowAmount, float hig
     const float L = dot(g, kLuma);
     const float lb = clamp(dot(toGamma(local.rgb()), kLuma), 0, 1);
     const float lift = 1 - smoothstep(0, 0.6f, lb), recover = smoothstep(0.4f, 1, lb);
-    const float n = std::max(L + shadowAmount * 0.4f * lift * lift + (highlightAmount - 1) * 0.5f * recover * recover, 0.0f);
+    const float n =
+        std::max(L + shadowAmount * 0.4f * lift * lift + (highlightAmount - 1) * 0.5f * recover * recover, 0.0f);
     const float3 out = L > 0.001f ? g * (n / L) : g + (n - L);
     return withAlpha(toLinear(out), s.a);
 }
 
 // NTSC YIQ of gamma values: I runs orange to blue, Q purple to green; skin lies along +I.
 float3 toYIQ(float3 c) {
-    return {dot(c, float3{0.299f, 0.587f, 0.114f}), dot(c, float3{0.596f, -0.274f, -0.322f}), dot(c, float3{0.211f, -0.523f, 0.312f})};
+    return {dot(c, float3{0.299f, 0.587f, 0.114f}), dot(c, float3{0.596f, -0.274f, -0.322f}),
+            dot(c, float3{0.211f, -0.523f, 0.312f})};
 }
 float3 fromYIQ(float3 c) {
     // The exact inverse of toYIQ, so a zero shift changes nothing.
@@ -91,7 +93,8 @@ Image localBlur(const Image& in, float radius) {
 
 Image applyHighlightShadow(const Image& in, const FilterParams& p) {
     const float radius = numberParam(p, "inputRadius", 0);
-    const float shadows = numberParam(p, "inputShadowAmount", 0), highlights = numberParam(p, "inputHighlightAmount", 1);
+    const float shadows = numberParam(p, "inputShadowAmount", 0),
+                highlights = numberParam(p, "inputHighlightAmount", 1);
     if (in.isEmpty() || (shadows == 0 && highlights == 1)) return in;
     const Image local = radius > 0 ? localBlur(in, radius) : in;
     return autoKernels().color("CIHighlightShadowAdjust").apply(in.extent(), {in, local, shadows, highlights});
@@ -99,10 +102,10 @@ Image applyHighlightShadow(const Image& in, const FilterParams& p) {
 
 Image applyFaceBalance(const Image& in, const FilterParams& p) {
     if (in.isEmpty()) return in;
-    return autoKernels().color("CIFaceBalance").apply(in.extent(), {in, numberParam(p, "inputOrigI", 0.103905f),
-                                                                     numberParam(p, "inputOrigQ", 0.0176465f),
-                                                                     numberParam(p, "inputStrength", 0.5f),
-                                                                     numberParam(p, "inputWarmth", 0.5f)});
+    return autoKernels()
+        .color("CIFaceBalance")
+        .apply(in.extent(), {in, numberParam(p, "inputOrigI", 0.103905f), numberParam(p, "inputOrigQ", 0.0176465f),
+                             numberParam(p, "inputStrength", 0.5f), numberParam(p, "inputWarmth", 0.5f)});
 }
 
 // "inputEye0", "inputEye1", … in turn, each (x, y, radius, unused): the eye point as a fraction of

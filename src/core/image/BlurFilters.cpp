@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kBandRows = 64;  // output rows per task at most: the 2r extra input rows a band reads stay a small share
 constexpr int kFewestBandRows = 8;  // and at least: a short image is cut finer, so that every core gets bands
-constexpr int kColumns = 64;   // columns per vertical strip: the band's input rows of a strip fit in L2
+constexpr int kColumns = 64;        // columns per vertical strip: the band's input rows of a strip fit in L2
 // Far beyond any stage's blur on the largest picture; a hostile value above it would otherwise ask
 // for kernels and margins of gigabytes (or overflow their sizes).
 constexpr float kMaxRadius = 2000;
@@ -29,7 +29,8 @@ constexpr float kMaxRadius = 2000;
 // below sums in this order; these two take the pixels the wider forms leave over.
 inline const float* channels(const float4* p) { return reinterpret_cast<const float*>(p); }
 
-template <int N> inline void tapAcross(const float4* const* rows, int x, const float* w, int r, float4* out) {
+template <int N>
+inline void tapAcross(const float4* const* rows, int x, const float* w, int r, float4* out) {
     constexpr int L = 4 * N;
     float acc[L];  // rows[±k] is row y ± k
     const float* centre = channels(rows[0] + x);
@@ -42,7 +43,8 @@ template <int N> inline void tapAcross(const float4* const* rows, int x, const f
     std::copy_n(acc, L, reinterpret_cast<float*>(out + x));
 }
 
-template <int N> inline void tapAlong(const float4* row, int x, const float* w, int r, float4* out) {
+template <int N>
+inline void tapAlong(const float4* row, int x, const float* w, int r, float4* out) {
     constexpr int L = 4 * N;
     float acc[L];
     const float* centre = channels(row + x);
@@ -65,7 +67,8 @@ inline void load4(Pixels4& v, const float4* p) { std::memcpy(&v, p, sizeof v); }
 inline void store4(float4* p, const Pixels4& v) { std::memcpy(p, &v, sizeof v); }
 
 // One output row of a vertical strip, columns s <= x < e (the rows a band has left over).
-[[gnu::flatten, VELMORA_SPAN_CLONES]] void blurAcross(const float4* const* rows, int s, int e, const float* w, int r, float4* out) {
+[[gnu::flatten, VELMORA_SPAN_CLONES]] void blurAcross(const float4* const* rows, int s, int e, const float* w, int r,
+                                                      float4* out) {
     int x = s;
     for (; x + 4 <= e; x += 4) tapAcross<4>(rows, x, w, r, out);
     for (; x < e; ++x) tapAcross<1>(rows, x, w, r, out);
@@ -76,7 +79,7 @@ inline void store4(float4* p, const Pixels4& v) { std::memcpy(p, &v, sizeof v); 
 // yet: the lower and upper neighbours slide through registers, so each input row is loaded once
 // per column run instead of once per sum that reads it. Every sum keeps its own order.
 [[gnu::flatten, VELMORA_SPAN_CLONES]] void blurAcross4(const float4* const* rows, int s, int e, const float* w, int r,
-                                                      float4* const* out) {
+                                                       float4* const* out) {
     int x = s;
     for (; x + 4 <= e; x += 4) {
         Pixels4 acc[4], lower[4], upper[4];  // lower[j], upper[j]: rows y + j - k and y + j + k
@@ -100,7 +103,8 @@ inline void store4(float4* p, const Pixels4& v) { std::memcpy(p, &v, sizeof v); 
 }
 
 // Sixteen outputs at a time, four independent sums, so the additions of one overlap the others'.
-[[gnu::flatten, VELMORA_SPAN_CLONES]] void blurAlong(const float4* row, int x0, int x1, const float* w, int r, float4* out) {
+[[gnu::flatten, VELMORA_SPAN_CLONES]] void blurAlong(const float4* row, int x0, int x1, const float* w, int r,
+                                                     float4* out) {
     int x = x0;
     for (; x + 16 <= x1; x += 16) {
         Pixels4 acc[4], a, b;
@@ -134,7 +138,8 @@ public:
             sum += k == 0 ? w[0] : 2 * w[std::size_t(k)];
         }
         for (double v : w) m_weights.push_back(float(v / sum));
-        if (const auto* clamp = dynamic_cast<const ClampNode*>(input.node())) m_clampedTo = clamp->inputs()[0].extent().integral();
+        if (const auto* clamp = dynamic_cast<const ClampNode*>(input.node()))
+            m_clampedTo = clamp->inputs()[0].extent().integral();
     }
 
     std::string name() const override { return "CIGaussianBlur"; }
@@ -199,7 +204,7 @@ private:
     float m_sigma;
     int m_radius = 0;
     std::optional<Rect> m_clampedTo;  // the source's extent when the input is a clamp of it
-    std::vector<float> m_weights;  // centre first, then one per distance
+    std::vector<float> m_weights;     // centre first, then one per distance
 };
 
 // The largest (or smallest) value within a neighbourhood, per channel: a disc of the radius, or a
@@ -207,7 +212,10 @@ private:
 class MorphologyNode final : public Node {
 public:
     MorphologyNode(const Image& input, int radius, bool maximum, bool square)
-        : Node({input}), m_radius(radius), m_maximum(maximum), m_square(square),
+        : Node({input}),
+          m_radius(radius),
+          m_maximum(maximum),
+          m_square(square),
           m_halfWidths(square ? std::vector<int>(std::size_t(2 * radius + 1), radius) : discRowHalfWidths(radius)) {}
 
     std::string name() const override {
@@ -254,7 +262,9 @@ public:
             float4* o = dst.row(y);
             for (int x = x0; x < x1; ++x) {
                 const float4 c = row[x], r = row[std::min(x + 1, sx1)], u = up[x];
-                const auto strength = [&](float cv, float rv, float uv) { return k * std::max(std::abs(cv - rv), std::abs(cv - uv)); };
+                const auto strength = [&](float cv, float rv, float uv) {
+                    return k * std::max(std::abs(cv - rv), std::abs(cv - uv));
+                };
                 o[x] = {strength(c.r, r.r, u.r), strength(c.g, r.g, u.g), strength(c.b, r.b, u.b), c.a};
             }
         });

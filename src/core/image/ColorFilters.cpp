@@ -68,18 +68,20 @@ const Kernels& builtIns() {
 
 Image applyMatrix(const Image& in, const FilterParams& p) {
     if (in.isEmpty()) return in;
-    return builtIns().color("CIColorMatrix").apply(in.extent(), {in, vectorParam(p, "inputRVector", {1, 0, 0, 0}),
-                                                                 vectorParam(p, "inputGVector", {0, 1, 0, 0}),
-                                                                 vectorParam(p, "inputBVector", {0, 0, 1, 0}),
-                                                                 vectorParam(p, "inputAVector", {0, 0, 0, 1}),
-                                                                 vectorParam(p, "inputBiasVector", {0, 0, 0, 0})});
+    return builtIns()
+        .color("CIColorMatrix")
+        .apply(in.extent(),
+               {in, vectorParam(p, "inputRVector", {1, 0, 0, 0}), vectorParam(p, "inputGVector", {0, 1, 0, 0}),
+                vectorParam(p, "inputBVector", {0, 0, 1, 0}), vectorParam(p, "inputAVector", {0, 0, 0, 1}),
+                vectorParam(p, "inputBiasVector", {0, 0, 0, 0})});
 }
 
 Image applyControls(const Image& in, const FilterParams& p) {
     if (in.isEmpty()) return in;
-    return builtIns().color("CIColorControls").apply(in.extent(), {in, numberParam(p, "inputSaturation", 1),
-                                                                   numberParam(p, "inputBrightness", 0),
-                                                                   numberParam(p, "inputContrast", 1)});
+    return builtIns()
+        .color("CIColorControls")
+        .apply(in.extent(), {in, numberParam(p, "inputSaturation", 1), numberParam(p, "inputBrightness", 0),
+                             numberParam(p, "inputContrast", 1)});
 }
 
 Image applyInvert(const Image& in, const FilterParams&) {
@@ -88,7 +90,8 @@ Image applyInvert(const Image& in, const FilterParams&) {
 }
 
 // Two-image blends cover the union of both extents; an empty side leaves the other as it is.
-template <const char* Name> Image applyPair(const Image& in, const FilterParams& p) {
+template <const char* Name>
+Image applyPair(const Image& in, const FilterParams& p) {
     const Image bg = imageParam(p, "inputBackgroundImage");
     if (bg.isEmpty()) return in;
     if (in.isEmpty()) return bg;
@@ -108,25 +111,30 @@ Image applyDissolve(const Image& in, const FilterParams& p) {
     const Image target = imageParam(p, "inputTargetImage");
     const Rect extent = in.extent().united(target.extent());
     if (extent.isEmpty()) return {};
-    return builtIns().color("CIDissolveTransition").apply(extent, {in, target, std::clamp(numberParam(p, "inputTime", 0), 0.0f, 1.0f)});
+    return builtIns()
+        .color("CIDissolveTransition")
+        .apply(extent, {in, target, std::clamp(numberParam(p, "inputTime", 0), 0.0f, 1.0f)});
 }
 
 Image linear(const Image&, const FilterParams& p) {
-    return builtIns().color("CILinearGradient").apply(Rect::infinite(), {pointParam(p, "inputPoint0", {0, 0}),
-                                                                        pointParam(p, "inputPoint1", {200, 200}),
-                                                                        vectorParam(p, "inputColor0", {1, 1, 1, 1}),
-                                                                        vectorParam(p, "inputColor1", {0, 0, 0, 1})});
+    return builtIns()
+        .color("CILinearGradient")
+        .apply(Rect::infinite(),
+               {pointParam(p, "inputPoint0", {0, 0}), pointParam(p, "inputPoint1", {200, 200}),
+                vectorParam(p, "inputColor0", {1, 1, 1, 1}), vectorParam(p, "inputColor1", {0, 0, 0, 1})});
 }
 
 Image radial(const Image&, const FilterParams& p) {
-    return builtIns().color("CIRadialGradient").apply(Rect::infinite(), {pointParam(p, "inputCenter", {150, 150}),
-                                                                        numberParam(p, "inputRadius0", 5),
-                                                                        numberParam(p, "inputRadius1", 100),
-                                                                        vectorParam(p, "inputColor0", {1, 1, 1, 1}),
-                                                                        vectorParam(p, "inputColor1", {0, 0, 0, 1})});
+    return builtIns()
+        .color("CIRadialGradient")
+        .apply(Rect::infinite(), {pointParam(p, "inputCenter", {150, 150}), numberParam(p, "inputRadius0", 5),
+                                  numberParam(p, "inputRadius1", 100), vectorParam(p, "inputColor0", {1, 1, 1, 1}),
+                                  vectorParam(p, "inputColor1", {0, 0, 0, 1})});
 }
 
-Image constantColor(const Image&, const FilterParams& p) { return Image::constant(vectorParam(p, "inputColor", {0, 0, 0, 1})); }
+Image constantColor(const Image&, const FilterParams& p) {
+    return Image::constant(vectorParam(p, "inputColor", {0, 0, 0, 1}));
+}
 
 }  // namespace
 

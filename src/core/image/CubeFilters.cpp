@@ -1,12 +1,12 @@
 // The colour cube: a 3-D table looked up with trilinear interpolation on sRGB-encoded colours,
 // as tone curves and LUT files are authored.
 
-#include "util/ColorCube.h"
 #include "image/Filters.h"
 #include "image/Node.h"
 #include "image/Parallel.h"
-#include "util/Srgb.h"
 #include "image/TableIndex.h"
+#include "util/ColorCube.h"
+#include "util/Srgb.h"
 
 #include <cmath>
 

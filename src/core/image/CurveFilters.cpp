@@ -44,7 +44,8 @@ public:
                 const float4 s = from[x];
                 // Looked up on unpremultiplied colour, as the curves describe colours, not coverage.
                 const float ia = s.a > 0 && s.a < 1 ? 1 / s.a : 1.0f;
-                to[x] = {lookup(s.r * ia, &float4::r) * s.a, lookup(s.g * ia, &float4::g) * s.a, lookup(s.b * ia, &float4::b) * s.a, s.a};
+                to[x] = {lookup(s.r * ia, &float4::r) * s.a, lookup(s.g * ia, &float4::g) * s.a,
+                         lookup(s.b * ia, &float4::b) * s.a, s.a};
             }
         });
     }

@@ -16,7 +16,8 @@ constexpr int kDirectHalfWidth = 3;
 
 constexpr int kWindowBytes = 512 * 1024;  // a chunk's windows of source rows: half an L2
 
-template <bool Max> float4 extremum(float4 a, float4 b) {
+template <bool Max>
+float4 extremum(float4 a, float4 b) {
     if constexpr (Max) return {std::max(a.r, b.r), std::max(a.g, b.g), std::max(a.b, b.b), std::max(a.a, b.a)};
     else return {std::min(a.r, b.r), std::min(a.g, b.g), std::min(a.b, b.b), std::min(a.a, b.a)};
 }
@@ -123,7 +124,8 @@ template <bool Max>
     discBand<false>(src, x0, x1, halfWidths, first, end, dst);
 }
 
-template <bool Max> void squareRows(const PixelView& src, const Rect& out, int halfWidth, PixelSpan dst) {
+template <bool Max>
+void squareRows(const PixelView& src, const Rect& out, int halfWidth, PixelSpan dst) {
     const int x0 = int(out.x), x1 = int(out.maxX()), width = x1 - x0;
     const int chunk = std::max(1, kWindowBytes / int(width * sizeof(float4)) - 2 * halfWidth);
     parallelBands(int(out.y), int(out.maxY()), width, [&](int firstRow, int endRow) {
@@ -132,7 +134,8 @@ template <bool Max> void squareRows(const PixelView& src, const Rect& out, int h
     });
 }
 
-template <bool Max> void discRows(const PixelView& src, const Rect& out, const std::vector<int>& halfWidths, PixelSpan dst) {
+template <bool Max>
+void discRows(const PixelView& src, const Rect& out, const std::vector<int>& halfWidths, PixelSpan dst) {
     const int x0 = int(out.x), x1 = int(out.maxX()), radius = int(halfWidths.size() / 2);
     if (std::all_of(halfWidths.begin(), halfWidths.end(), [&](int w) { return w == radius; }) &&
         (x1 - x0) * int(sizeof(float4)) * (4 * radius + 2) <= kWindowBytes)
@@ -157,7 +160,8 @@ std::vector<int> discRowHalfWidths(int radius) {
     return halfWidths;
 }
 
-void discExtremum(const PixelView& src, const Rect& out, const std::vector<int>& halfWidths, bool maximum, PixelSpan dst) {
+void discExtremum(const PixelView& src, const Rect& out, const std::vector<int>& halfWidths, bool maximum,
+                  PixelSpan dst) {
     if (out.isEmpty()) return;
     if (maximum) discRows<true>(src, out, halfWidths, dst);
     else discRows<false>(src, out, halfWidths, dst);

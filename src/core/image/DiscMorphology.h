@@ -13,6 +13,7 @@ std::vector<int> discRowHalfWidths(int radius);
 
 // Per channel, the largest (`maximum`) or smallest value of `src` within the disc round each pixel
 // of `out`, written to dst. `src` covers `out` grown by the radius; `halfWidths` is the disc's.
-void discExtremum(const PixelView& src, const Rect& out, const std::vector<int>& halfWidths, bool maximum, PixelSpan dst);
+void discExtremum(const PixelView& src, const Rect& out, const std::vector<int>& halfWidths, bool maximum,
+                  PixelSpan dst);
 
 }  // namespace velmora

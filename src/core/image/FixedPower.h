@@ -53,7 +53,7 @@ private:
     static constexpr std::uint32_t kFractionMask = (1u << kFractionBits) - 1;
     static constexpr float kFractionScale = 1.0f / float(1u << kFractionBits);
     static constexpr int kSubnormalShift = 32;
-    static constexpr std::uint32_t kTiny = 512;  // where the subnormals' scales start
+    static constexpr std::uint32_t kTiny = 512;               // where the subnormals' scales start
     static constexpr float kSubnormalFactor = 4294967296.0f;  // 2^kSubnormalShift
 
     // 2^(k·e) by sign and biased exponent k, then the same for subnormals scaled up by

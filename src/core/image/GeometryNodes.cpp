@@ -30,7 +30,9 @@ std::optional<float4> uniformOf(const Image& image, const Rect& rect) {
 
 }  // namespace
 
-NodeParams CropNode::params() const { return {{"rect", std::vector<double>{m_rect.x, m_rect.y, m_rect.width, m_rect.height}}}; }
+NodeParams CropNode::params() const {
+    return {{"rect", std::vector<double>{m_rect.x, m_rect.y, m_rect.width, m_rect.height}}};
+}
 
 void CropNode::render(const Rect& out, const NodeInputs& in, PixelSpan dst) const { copyRows(out, in[0], dst, 0, 0); }
 
@@ -44,7 +46,9 @@ std::optional<float4> CropNode::uniformColour(const Rect& rect) const {
     return uniformOf(inputs()[0], rect);
 }
 
-NodeParams InsetNode::params() const { return {{"rect", std::vector<double>{m_rect.x, m_rect.y, m_rect.width, m_rect.height}}}; }
+NodeParams InsetNode::params() const {
+    return {{"rect", std::vector<double>{m_rect.x, m_rect.y, m_rect.width, m_rect.height}}};
+}
 
 std::vector<Rect> InsetNode::around(const Rect& out) const {
     const Rect inner = out.intersected(m_rect);
@@ -98,7 +102,9 @@ Rect ShiftNode::extent() const { return inputs()[0].extent().translated(m_dx, m_
 
 NodeParams ShiftNode::params() const { return {{"dx", double(m_dx)}, {"dy", double(m_dy)}}; }
 
-void ShiftNode::render(const Rect& out, const NodeInputs& in, PixelSpan dst) const { copyRows(out, in[0], dst, m_dx, m_dy); }
+void ShiftNode::render(const Rect& out, const NodeInputs& in, PixelSpan dst) const {
+    copyRows(out, in[0], dst, m_dx, m_dy);
+}
 
 std::optional<PixelView> ShiftNode::view(const Rect& rect) const {
     auto v = viewOf(inputs()[0], rect.translated(-m_dx, -m_dy));
@@ -149,7 +155,9 @@ void AffineNode::render(const Rect& out, const NodeInputs& in, PixelSpan dst) co
     });
 }
 
-Rect ClampNode::regionOfInterest(int, const Rect& out) const { return out.clampedInto(inputs()[0].extent().integral()); }
+Rect ClampNode::regionOfInterest(int, const Rect& out) const {
+    return out.clampedInto(inputs()[0].extent().integral());
+}
 
 void ClampNode::render(const Rect& out, const NodeInputs& in, PixelSpan dst) const {
     const PixelView& src = in[0];

@@ -22,7 +22,8 @@ private:
 // a small area (a heal spot) and everything else passed through untouched.
 class InsetNode final : public Node {
 public:
-    InsetNode(const Image& outer, const Image& inner, const Rect& rect) : Node({outer, inner}), m_rect(rect.integral()) {}
+    InsetNode(const Image& outer, const Image& inner, const Rect& rect)
+        : Node({outer, inner}), m_rect(rect.integral()) {}
     std::string name() const override { return "inset"; }
     Rect extent() const override { return inputs()[0].extent(); }
     NodeParams params() const override;

@@ -19,8 +19,8 @@ Affine Affine::rotation(double radians) {
 }
 
 Affine Affine::then(const Affine& n) const {
-    return {a * n.a + b * n.c,         a * n.b + b * n.d,         c * n.a + d * n.c,
-            c * n.b + d * n.d,         tx * n.a + ty * n.c + n.tx, tx * n.b + ty * n.d + n.ty};
+    return {a * n.a + b * n.c, a * n.b + b * n.d,          c * n.a + d * n.c,
+            c * n.b + d * n.d, tx * n.a + ty * n.c + n.tx, tx * n.b + ty * n.d + n.ty};
 }
 
 Affine Affine::inverted() const {
@@ -30,14 +30,13 @@ Affine Affine::inverted() const {
     return {ia, ib, ic, id, -(tx * ia + ty * ic), -(tx * ib + ty * id)};
 }
 
-float2 Affine::apply(float2 p) const {
-    return {float(a * p.x + c * p.y + tx), float(b * p.x + d * p.y + ty)};
-}
+float2 Affine::apply(float2 p) const { return {float(a * p.x + c * p.y + tx), float(b * p.x + d * p.y + ty)}; }
 
 Rect Affine::apply(const Rect& r) const {
     if (r.isEmpty()) return {};
     double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
-    for (const auto& [px, py] : {std::pair{r.minX(), r.minY()}, {r.maxX(), r.minY()}, {r.minX(), r.maxY()}, {r.maxX(), r.maxY()}}) {
+    for (const auto& [px, py] :
+         {std::pair{r.minX(), r.minY()}, {r.maxX(), r.minY()}, {r.minX(), r.maxY()}, {r.maxX(), r.maxY()}}) {
         const double qx = a * px + c * py + tx, qy = b * px + d * py + ty;
         x0 = std::min(x0, qx), y0 = std::min(y0, qy), x1 = std::max(x1, qx), y1 = std::max(y1, qy);
     }
@@ -80,14 +79,15 @@ Image Image::cropped(const Rect& rect) const {
 
 Image Image::translated(double dx, double dy) const {
     if (isEmpty() || (dx == 0 && dy == 0)) return *this;
-    if (dx == std::round(dx) && dy == std::round(dy)) return Image(std::make_shared<ShiftNode>(*this, int(dx), int(dy)));
+    if (dx == std::round(dx) && dy == std::round(dy))
+        return Image(std::make_shared<ShiftNode>(*this, int(dx), int(dy)));
     return transformed(Affine::translation(dx, dy));
 }
 
 Image Image::transformed(const Affine& transform) const {
     if (isEmpty() || transform == Affine{}) return *this;
-    if (transform.a == 1 && transform.b == 0 && transform.c == 0 && transform.d == 1 && transform.tx == std::round(transform.tx) &&
-        transform.ty == std::round(transform.ty))
+    if (transform.a == 1 && transform.b == 0 && transform.c == 0 && transform.d == 1 &&
+        transform.tx == std::round(transform.tx) && transform.ty == std::round(transform.ty))
         return translated(transform.tx, transform.ty);
     return Image(std::make_shared<AffineNode>(*this, transform));
 }

@@ -37,7 +37,8 @@ Neighbourhood neighbourhood(int radius, int paddedWidth, double sigmaSpace) {
 
 }  // namespace
 
-cv::Mat jointBilateralFilter(const cv::Mat& guide, const cv::Mat& colour, int diameter, double sigmaColor, double sigmaSpace) {
+cv::Mat jointBilateralFilter(const cv::Mat& guide, const cv::Mat& colour, int diameter, double sigmaColor,
+                             double sigmaSpace) {
     CV_Assert(guide.type() == CV_32FC1 && colour.type() == CV_32FC3 && guide.size() == colour.size());
     if (!(sigmaColor > 0)) sigmaColor = 1;
     if (!(sigmaSpace > 0)) sigmaSpace = 1;
@@ -47,7 +48,8 @@ cv::Mat jointBilateralFilter(const cv::Mat& guide, const cv::Mat& colour, int di
     cv::minMaxLoc(guide, &lowest, &highest);
     cv::Mat filtered;
     if (std::abs(highest - lowest) < FLT_EPSILON) {
-        cv::GaussianBlur(colour, filtered, cv::Size(2 * radius + 1, 2 * radius + 1), sigmaSpace, 0, cv::BORDER_REPLICATE);
+        cv::GaussianBlur(colour, filtered, cv::Size(2 * radius + 1, 2 * radius + 1), sigmaSpace, 0,
+                         cv::BORDER_REPLICATE);
         return filtered;
     }
 

@@ -10,6 +10,7 @@ namespace velmora {
 // (a Gaussian of `sigmaColor`, read from a table spanning the guide's range). Borders repeat the
 // edge pixels. A flat guide gives a plain Gaussian blur. `guide` holds one float channel and has
 // the size of `colour`.
-cv::Mat jointBilateralFilter(const cv::Mat& guide, const cv::Mat& colour, int diameter, double sigmaColor, double sigmaSpace);
+cv::Mat jointBilateralFilter(const cv::Mat& guide, const cv::Mat& colour, int diameter, double sigmaColor,
+                             double sigmaSpace);
 
 }  // namespace velmora

@@ -69,16 +69,46 @@ namespace adapter {
 
 struct Nothing {};
 
-template <class T> struct Param;
-template <> struct Param<sample_t> { static constexpr int images = 1, floats = 0; using Held = Nothing; };
-template <> struct Param<sampler> { static constexpr int images = 1, floats = 0; using Held = Nothing; };
-template <> struct Param<destination> { static constexpr int images = 0, floats = 0; using Held = Nothing; };
-template <> struct Param<float> { static constexpr int images = 0, floats = 1; using Held = float; };
-template <> struct Param<float2> { static constexpr int images = 0, floats = 2; using Held = float2; };
-template <> struct Param<float3> { static constexpr int images = 0, floats = 3; using Held = float3; };
-template <> struct Param<float4> { static constexpr int images = 0, floats = 4; using Held = float4; };
+template <class T>
+struct Param;
+template <>
+struct Param<sample_t> {
+    static constexpr int images = 1, floats = 0;
+    using Held = Nothing;
+};
+template <>
+struct Param<sampler> {
+    static constexpr int images = 1, floats = 0;
+    using Held = Nothing;
+};
+template <>
+struct Param<destination> {
+    static constexpr int images = 0, floats = 0;
+    using Held = Nothing;
+};
+template <>
+struct Param<float> {
+    static constexpr int images = 0, floats = 1;
+    using Held = float;
+};
+template <>
+struct Param<float2> {
+    static constexpr int images = 0, floats = 2;
+    using Held = float2;
+};
+template <>
+struct Param<float3> {
+    static constexpr int images = 0, floats = 3;
+    using Held = float3;
+};
+template <>
+struct Param<float4> {
+    static constexpr int images = 0, floats = 4;
+    using Held = float4;
+};
 
-template <class T> typename Param<T>::Held load(const float* v) {
+template <class T>
+typename Param<T>::Held load(const float* v) {
     if constexpr (std::is_same_v<T, float>) return v[0];
     else if constexpr (std::is_same_v<T, float2>) return float2{v[0], v[1]};
     else if constexpr (std::is_same_v<T, float3>) return float3{v[0], v[1], v[2]};
@@ -86,7 +116,8 @@ template <class T> typename Param<T>::Held load(const float* v) {
     else return Nothing{};
 }
 
-template <class... P> constexpr std::array<int, sizeof...(P) + 1> imageIndices() {
+template <class... P>
+constexpr std::array<int, sizeof...(P) + 1> imageIndices() {
     std::array<int, sizeof...(P) + 1> r{};
     int n = 0, i = 0;
     ((r[i++] = n, n += Param<P>::images), ...);
@@ -94,7 +125,8 @@ template <class... P> constexpr std::array<int, sizeof...(P) + 1> imageIndices()
     return r;
 }
 
-template <class... P> constexpr std::array<int, sizeof...(P) + 1> floatOffsets() {
+template <class... P>
+constexpr std::array<int, sizeof...(P) + 1> floatOffsets() {
     std::array<int, sizeof...(P) + 1> r{};
     int n = 0, i = 0;
     ((r[i++] = n, n += Param<P>::floats), ...);
@@ -102,7 +134,8 @@ template <class... P> constexpr std::array<int, sizeof...(P) + 1> floatOffsets()
     return r;
 }
 
-template <class... P> std::vector<ParamKind> kinds() {
+template <class... P>
+std::vector<ParamKind> kinds() {
     std::vector<ParamKind> r;
     auto one = [&r]<class T>() {
         if constexpr (Param<T>::images == 1) r.push_back(ParamKind::Image);
@@ -120,8 +153,7 @@ inline T colorArg(const Held& held, const Images& in, int image, int i, int x0, 
     if constexpr (std::is_same_v<T, sample_t>) {
         const float* p = in[image] + i;
         return sample_t{{p[0], p[kSpanPixels], p[2 * kSpanPixels], p[3 * kSpanPixels]}};
-    }
-    else if constexpr (std::is_same_v<T, destination>) return destination{{float(x0 + i) + 0.5f, float(y) + 0.5f}};
+    } else if constexpr (std::is_same_v<T, destination>) return destination{{float(x0 + i) + 0.5f, float(y) + 0.5f}};
     else return held;
 }
 
@@ -132,12 +164,15 @@ inline T generalArg(const Held& held, const sampler* samplers, int image, int i,
     else return held;
 }
 
-template <class F> struct Signature;
-template <class R, class... P> struct Signature<R (*)(P...)> {
+template <class F>
+struct Signature;
+template <class R, class... P>
+struct Signature<R (*)(P...)> {
     using Result = R;
     using Params = std::tuple<std::decay_t<P>...>;
 };
-template <class R, class... P> struct Signature<R (*)(P...) noexcept> : Signature<R (*)(P...)> {};
+template <class R, class... P>
+struct Signature<R (*)(P...) noexcept> : Signature<R (*)(P...)> {};
 
 // `out` is restrict: the compiler may then keep the planes of every pixel in vector registers.
 template <auto Fn, class... P, std::size_t... K>
@@ -181,25 +216,41 @@ void warpSpan(const WarpSpanCall& c, std::index_sequence<K...>) {
 }  // namespace adapter
 
 // What a kernel function's parameters ask of an application, and its span function.
-template <auto Fn> struct KernelFunction {
+template <auto Fn>
+struct KernelFunction {
     using Sig = adapter::Signature<decltype(Fn)>;
 
-    template <class... P> static std::vector<ParamKind> kindsOf(std::tuple<P...>*) { return adapter::kinds<P...>(); }
+    template <class... P>
+    static std::vector<ParamKind> kindsOf(std::tuple<P...>*) {
+        return adapter::kinds<P...>();
+    }
     static std::vector<ParamKind> kinds() { return kindsOf(static_cast<typename Sig::Params*>(nullptr)); }
 
     // flatten: the kernel and its helpers inline into the span loop, so it pays no call per pixel.
-    template <class... P> [[gnu::flatten, VELMORA_SPAN_CLONES]] static void color(const ColorSpanCall& c) {
+    template <class... P>
+    [[gnu::flatten, VELMORA_SPAN_CLONES]] static void color(const ColorSpanCall& c) {
         adapter::colorSpan<Fn, P...>(c.out, c, std::index_sequence_for<P...>());
     }
-    template <class... P> [[gnu::flatten]] static void general(const GeneralSpanCall& c) {
+    template <class... P>
+    [[gnu::flatten]] static void general(const GeneralSpanCall& c) {
         adapter::generalSpan<Fn, P...>(c, std::index_sequence_for<P...>());
     }
-    template <class... P> [[gnu::flatten]] static void warp(const WarpSpanCall& c) {
+    template <class... P>
+    [[gnu::flatten]] static void warp(const WarpSpanCall& c) {
         adapter::warpSpan<Fn, P...>(c, std::index_sequence_for<P...>());
     }
-    template <class... P> static ColorSpanFn colorOf(std::tuple<P...>*) { return &color<P...>; }
-    template <class... P> static GeneralSpanFn generalOf(std::tuple<P...>*) { return &general<P...>; }
-    template <class... P> static WarpSpanFn warpOf(std::tuple<P...>*) { return &warp<P...>; }
+    template <class... P>
+    static ColorSpanFn colorOf(std::tuple<P...>*) {
+        return &color<P...>;
+    }
+    template <class... P>
+    static GeneralSpanFn generalOf(std::tuple<P...>*) {
+        return &general<P...>;
+    }
+    template <class... P>
+    static WarpSpanFn warpOf(std::tuple<P...>*) {
+        return &warp<P...>;
+    }
 
     static ColorSpanFn colorSpan() { return colorOf(static_cast<typename Sig::Params*>(nullptr)); }
     static GeneralSpanFn generalSpan() { return generalOf(static_cast<typename Sig::Params*>(nullptr)); }

@@ -5,12 +5,12 @@
 #include "image/SourceNodes.h"
 #include "util/Error.h"
 
+#include <xmmintrin.h>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
-#include <xmmintrin.h>
 #include <string>
 
 namespace velmora {
@@ -81,7 +81,8 @@ public:
             for (const StageImage& image : s.others) {
                 slots.push_back(image.colour ? uniformColours.size() : m_nested.size());
                 if (image.colour) uniformColours.push_back(*image.colour);
-                if (image.chain) m_nested.push_back(std::make_unique<SpanChain>(image.chain->stages, image.chain->first));
+                if (image.chain)
+                    m_nested.push_back(std::make_unique<SpanChain>(image.chain->stages, image.chain->first));
             }
         }
         // Two planes hand the span from stage to stage (a stage never reads what it writes, so its
@@ -170,7 +171,8 @@ private:
 // a span call can carry.
 void checkImageCounts(const std::vector<ColorStage>& stages) {
     for (const ColorStage& s : stages) {
-        if (s.others.size() + 1 > kMaxSpanImages) fatal("A colour kernel takes at most " + std::to_string(kMaxSpanImages) + " images");
+        if (s.others.size() + 1 > kMaxSpanImages)
+            fatal("A colour kernel takes at most " + std::to_string(kMaxSpanImages) + " images");
         for (const StageImage& image : s.others)
             if (image.chain) checkImageCounts(image.chain->stages);
     }
@@ -178,7 +180,8 @@ void checkImageCounts(const std::vector<ColorStage>& stages) {
 
 }  // namespace
 
-void renderColorStages(const std::vector<ColorStage>& stages, const ColorChainInput& first, const Rect& area, PixelSpan dst) {
+void renderColorStages(const std::vector<ColorStage>& stages, const ColorChainInput& first, const Rect& area,
+                       PixelSpan dst) {
     const int x0 = int(area.x), width = int(area.width);
     const bool streaming = area.pixelCount() * double(sizeof(float4)) > kStreamingOutputBytes;
     checkImageCounts(stages);  // before any thread starts
@@ -208,8 +211,8 @@ void ColorKernelNode::render(const Rect& out, const NodeInputs& in, PixelSpan ds
     renderColorStages({stage}, {in.empty() ? PixelView{} : in[0]}, out, dst);
 }
 
-GeneralKernelNode::GeneralKernelNode(const Kernel& kernel, const Rect& extent, double margin,
-                                     std::vector<Image> images, std::vector<float> values)
+GeneralKernelNode::GeneralKernelNode(const Kernel& kernel, const Rect& extent, double margin, std::vector<Image> images,
+                                     std::vector<float> values)
     : Node(std::move(images)), m_kernel(kernel), m_extent(extent), m_margin(margin), m_values(std::move(values)) {}
 
 NodeParams GeneralKernelNode::params() const {
@@ -220,7 +223,8 @@ void GeneralKernelNode::render(const Rect& out, const NodeInputs& in, PixelSpan 
     const int x0 = int(out.x), width = int(out.width);
     parallelRows(int(out.y), int(out.maxY()), width, [&](int y) {
         for (int x = x0; x < x0 + width; x += kSpanPixels) {
-            const GeneralSpanCall call{dst.row(y) + x, in.data(), m_values.data(), std::min(kSpanPixels, x0 + width - x), x, y};
+            const GeneralSpanCall call{
+                dst.row(y) + x, in.data(), m_values.data(), std::min(kSpanPixels, x0 + width - x), x, y};
             m_kernel.generalSpan(call);
         }
     });

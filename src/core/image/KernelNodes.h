@@ -46,7 +46,8 @@ struct NestedChain {
 
 // Renders `area` of a chain of colour stages into dst in one pass: per span of pixels, the input
 // is read once, every stage runs in turn while the span sits in L1, and the last writes dst.
-void renderColorStages(const std::vector<ColorStage>& stages, const ColorChainInput& first, const Rect& area, PixelSpan dst);
+void renderColorStages(const std::vector<ColorStage>& stages, const ColorChainInput& first, const Rect& area,
+                       PixelSpan dst);
 
 // A colour kernel applied over an extent. Chains of these are fused by the renderer.
 class ColorKernelNode final : public Node {

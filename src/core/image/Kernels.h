@@ -75,7 +75,8 @@ public:
     static const Kernels& shared();
     static void warmUp() { (void)shared(); }
 
-    template <auto Fn> void addColor(std::string name) {
+    template <auto Fn>
+    void addColor(std::string name) {
         Kernel k(std::move(name), Kernel::Kind::Color, KernelFunction<Fn>::kinds());
         k.colorSpan = KernelFunction<Fn>::colorSpan();
         add(std::move(k));
@@ -83,7 +84,8 @@ public:
     // A colour kernel in two versions of one signature, picked per span by float parameter value
     // `Flag` (On above 0.5, Off otherwise), which is the same for every pixel of an application:
     // each version's loop then carries none of the other's work.
-    template <auto Off, auto On, int Flag> void addColorChoosing(std::string name) {
+    template <auto Off, auto On, int Flag>
+    void addColorChoosing(std::string name) {
         static_assert(std::is_same_v<decltype(Off), decltype(On)>, "both versions take the same parameters");
         Kernel k(std::move(name), Kernel::Kind::Color, KernelFunction<Off>::kinds());
         k.colorSpan = &chooseColorSpan<Off, On, Flag>;
@@ -101,12 +103,14 @@ public:
     }
     // `span`, when given, is a hand-written span form of the pixel function, for a kernel whose
     // pixel form cannot vectorise; it must give the same bits.
-    template <auto Fn> void addGeneral(std::string name, GeneralSpanFn span = nullptr) {
+    template <auto Fn>
+    void addGeneral(std::string name, GeneralSpanFn span = nullptr) {
         Kernel k(std::move(name), Kernel::Kind::General, KernelFunction<Fn>::kinds());
         k.generalSpan = span ? span : KernelFunction<Fn>::generalSpan();
         add(std::move(k));
     }
-    template <auto Fn> void addWarp(std::string name) {
+    template <auto Fn>
+    void addWarp(std::string name) {
         Kernel k(std::move(name), Kernel::Kind::Warp, KernelFunction<Fn>::kinds());
         k.warpSpan = KernelFunction<Fn>::warpSpan();
         add(std::move(k));
@@ -137,7 +141,8 @@ private:
                 return false;
         return true;
     }
-    template <auto Off, auto On, int Flag> static void chooseColorSpan(const ColorSpanCall& c) {
+    template <auto Off, auto On, int Flag>
+    static void chooseColorSpan(const ColorSpanCall& c) {
         (c.values[Flag] > 0.5f ? KernelFunction<On>::colorSpan() : KernelFunction<Off>::colorSpan())(c);
     }
     void add(Kernel kernel);

@@ -82,10 +82,11 @@ inline float loopExp(float x) noexcept {
 inline float loopPow(float x, float y) noexcept {
     const auto bits = std::bit_cast<std::uint32_t>(x);
     const bool positiveFinite = bits - 1u < 0x7F7FFFFFu;  // 0 < x < ∞
-    const float r = float(loopmath::exp2Near(loopmath::clampExponent(double(y) * loopmath::log2Positive(positiveFinite ? x : 1.0f))));
-    const float other = (bits & 0x7FFFFFFFu) == 0          ? 0.0f
-                        : bits == 0x7F800000u              ? std::numeric_limits<float>::infinity()
-                                                           : std::numeric_limits<float>::quiet_NaN();
+    const float r = float(
+        loopmath::exp2Near(loopmath::clampExponent(double(y) * loopmath::log2Positive(positiveFinite ? x : 1.0f))));
+    const float other = (bits & 0x7FFFFFFFu) == 0 ? 0.0f
+                        : bits == 0x7F800000u     ? std::numeric_limits<float>::infinity()
+                                                  : std::numeric_limits<float>::quiet_NaN();
     return positiveFinite ? r : other;
 }
 

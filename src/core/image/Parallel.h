@@ -13,7 +13,8 @@ namespace velmora {
 // Calls body(first, end) for bands of rows covering y0 <= y < y1, in parallel; a band holds
 // about 64 K pixels, so per-band set-up (scratch buffers) is paid rarely. A smaller area is cut
 // finer, down to 4 K pixels a band, so that it still gives every core several bands.
-template <class Body> void parallelBands(int y0, int y1, int width, const Body& body) {
+template <class Body>
+void parallelBands(int y0, int y1, int width, const Body& body) {
     if (y1 <= y0) return;
     const int columns = std::max(width, 1);
     const double perCore = double(y1 - y0) * columns / (8.0 * tbb::this_task_arena::max_concurrency());
@@ -23,7 +24,8 @@ template <class Body> void parallelBands(int y0, int y1, int width, const Body& 
 }
 
 // Calls body(y) for every row y0 <= y < y1, in parallel bands.
-template <class Body> void parallelRows(int y0, int y1, int width, const Body& body) {
+template <class Body>
+void parallelRows(int y0, int y1, int width, const Body& body) {
     parallelBands(y0, y1, width, [&](int first, int end) {
         for (int y = first; y < end; ++y) body(y);
     });

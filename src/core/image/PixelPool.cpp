@@ -57,8 +57,8 @@ void PixelPool::take(spares::Block block) {
     m_idle.push_back(std::move(block));
     if (m_idle.size() <= kMaxIdleBlocks) return;
     // Past the cap the smallest block goes to the spares: it saves the least work when reused here.
-    const auto smallest = std::min_element(m_idle.begin(), m_idle.end(),
-                                           [](const spares::Block& a, const spares::Block& b) { return a.bytes < b.bytes; });
+    const auto smallest = std::min_element(
+        m_idle.begin(), m_idle.end(), [](const spares::Block& a, const spares::Block& b) { return a.bytes < b.bytes; });
     spares::put(std::move(*smallest));
     m_idle.erase(smallest);
 }

@@ -37,8 +37,10 @@ Image applyDifference(const Image& in, const FilterParams& p) {
 
 Image applyClamp(const Image& in, const FilterParams& p) {
     if (in.isEmpty()) return in;
-    return builtIns().color("CIColorClamp").apply(in.extent(), {in, vectorParam(p, "inputMinComponents", {0, 0, 0, 0}),
-                                                               vectorParam(p, "inputMaxComponents", {1, 1, 1, 1})});
+    return builtIns()
+        .color("CIColorClamp")
+        .apply(in.extent(), {in, vectorParam(p, "inputMinComponents", {0, 0, 0, 0}),
+                             vectorParam(p, "inputMaxComponents", {1, 1, 1, 1})});
 }
 
 }  // namespace

@@ -41,10 +41,10 @@ bool readAsValue(const Node& reader, const Image& input, const Rect& roi) {
 
 // What the walk before rendering learnt of one node.
 struct Planned {
-    int pending = 0;  // readers not yet walked (walk only)
-    int readers = 0;  // reads the render will make
-    int unread = 0;   // of those, still to come
-    Rect area;        // whole-pixel union of the regions they read
+    int pending = 0;                           // readers not yet walked (walk only)
+    int readers = 0;                           // reads the render will make
+    int unread = 0;                            // of those, still to come
+    Rect area;                                 // whole-pixel union of the regions they read
     std::shared_ptr<PixelPool::Lease> pixels;  // a shared node's pixels over `area`, once rendered
     bool rendered = false;
 };
@@ -63,7 +63,8 @@ public:
         // those go back to the pool after their last reader. Made as readers pull them, a chain of
         // shared nodes (heal spots, local adjustments) would hold one buffer per node at once.
         for (auto it = m_order.rbegin(); it != m_order.rend(); ++it)
-            if (Planned* p = shared(*it); p && !p->rendered && !p->area.isEmpty() && !p->area.isInfinite() && !(*it)->view(p->area))
+            if (Planned* p = shared(*it);
+                p && !p->rendered && !p->area.isEmpty() && !p->area.isInfinite() && !(*it)->view(p->area))
                 makeShared(**it, *p);
         m_rootDirect ? renderDirect(*m_root, dst) : renderNode(*m_root, dst);
     }
@@ -108,7 +109,8 @@ private:
                 Planned& p = m_plan[below];
                 const Rect roi = reads ? node->regionOfInterest(int(i), area).integral() : Rect{};
                 // A reader that reads the pixels in place, or as one colour, renders nothing below.
-                if (!roi.isEmpty() && !roi.isInfinite() && !readAsValue(*node, node->inputs()[i], roi) && !below->view(roi)) {
+                if (!roi.isEmpty() && !roi.isInfinite() && !readAsValue(*node, node->inputs()[i], roi) &&
+                    !below->view(roi)) {
                     p.area = p.readers > 0 ? p.area.united(roi) : roi;
                     ++p.readers;
                 }
@@ -185,7 +187,8 @@ private:
         for (int depth = 0; under->node() && depth < 16; ++depth) {
             const Node* node = under->node();
             const bool crop = dynamic_cast<const CropNode*>(node) && node->extent().integral().contains(area);
-            const bool clamp = dynamic_cast<const ClampNode*>(node) && node->inputs()[0].extent().integral().contains(area);
+            const bool clamp =
+                dynamic_cast<const ClampNode*>(node) && node->inputs()[0].extent().integral().contains(area);
             if ((!crop && !clamp) || shared(node)) break;
             under = &node->inputs()[0];
         }
@@ -200,7 +203,8 @@ private:
     // Input pixels over `roi`: read in place when the node holds them (or a shared node under its
     // crops and clamps does), else rendered into `keep`.
     PixelView inputOver(const Image& image, const Rect& roi, Leases& keep) {
-        if (roi.isInfinite()) fatal("A node asked for an infinite region of " + (image.node() ? image.node()->name() : "an empty image"));
+        if (roi.isInfinite())
+            fatal("A node asked for an infinite region of " + (image.node() ? image.node()->name() : "an empty image"));
         if (image.node()) {
             if (auto v = image.node()->view(roi)) return *v;
             if (auto v = sharedPixels(*image.node(), roi, keep)) return *v;
@@ -256,7 +260,8 @@ private:
     // instead of reading it from a buffer as large as the area.
     const AffineNode* resampledInput(const Image& image, const Rect& area) {
         const auto* affine = dynamic_cast<const AffineNode*>(underCoveringCrops(image, area));
-        if (!affine || !affine->scalesOnly() || shared(affine) || servedWhole(*affine) || !affine->extent().integral().contains(area))
+        if (!affine || !affine->scalesOnly() || shared(affine) || servedWhole(*affine) ||
+            !affine->extent().integral().contains(area))
             return nullptr;
         return affine;
     }
@@ -273,7 +278,8 @@ private:
     // (part by part round a thin ring). Returns how many of the layers are read in place; none
     // when there would be too many layers or a shared part's pixels are gone. Without `keep`, only
     // looks.
-    std::optional<int> stackedLayers(const Image& image, const Rect& clip, std::vector<PixelView>& layers, Leases* keep) {
+    std::optional<int> stackedLayers(const Image& image, const Rect& clip, std::vector<PixelView>& layers,
+                                     Leases* keep) {
         if (clip.isEmpty()) return 0;
         const Node* node = image.node();
         if (!node || layers.size() >= std::size_t(ScaledRows::kMaxLayers)) return std::nullopt;
@@ -297,7 +303,8 @@ private:
         const auto parts = inset->around(clip);
         const Rect bounds = inset->regionOfInterest(0, clip).integral();
         int inPlace = *inner;
-        const bool apart = thinAround(parts, bounds) && !readsShared(inset->inputs()[0]);  // as a render of the inset reads it
+        const bool apart =
+            thinAround(parts, bounds) && !readsShared(inset->inputs()[0]);  // as a render of the inset reads it
         for (const Rect& part : apart ? parts : std::vector<Rect>{bounds}) {
             const auto outer = stackedLayers(inset->inputs()[0], part.integral(), layers, keep);
             if (!outer) return std::nullopt;
@@ -326,14 +333,16 @@ private:
         return ScaledRows(roi, layers, affine.inverse(), int(area.x), int(area.width));
     }
 
-    const ScaledRows* resampler(const AffineNode& affine, const Rect& area, Leases& keep, std::vector<std::unique_ptr<ScaledRows>>& made) {
+    const ScaledRows* resampler(const AffineNode& affine, const Rect& area, Leases& keep,
+                                std::vector<std::unique_ptr<ScaledRows>>& made) {
         if (auto rows = scaledStack(affine, area, keep)) {
             ++nodeRenders();
             return made.emplace_back(std::make_unique<ScaledRows>(std::move(*rows))).get();
         }
         const PixelView source = inputOver(affine.inputs()[0], affine.regionOfInterest(0, area).integral(), keep);
         ++nodeRenders();
-        return made.emplace_back(std::make_unique<ScaledRows>(source, affine.inverse(), int(area.x), int(area.width))).get();
+        return made.emplace_back(std::make_unique<ScaledRows>(source, affine.inverse(), int(area.x), int(area.width)))
+            .get();
     }
 
     // What a chain's spans read besides its stages' kernels, kept until the chain has run.
@@ -347,12 +356,14 @@ private:
     // it): it runs inside that stage, span by span, instead of into a buffer as large as the area.
     const ColorKernelNode* nestedInput(const Image& image, const Rect& area) {
         const auto* colour = dynamic_cast<const ColorKernelNode*>(underCoveringCrops(image, area));
-        if (!colour || shared(colour) || !colour->extent().integral().contains(area) || colour->view(area)) return nullptr;
+        if (!colour || shared(colour) || !colour->extent().integral().contains(area) || colour->view(area))
+            return nullptr;
         return colour;
     }
 
     // The stages of `chain` and every image they read after their first.
-    std::vector<ColorStage> stagesOf(const std::vector<const ColorKernelNode*>& chain, const Rect& area, ChainParts& parts) {
+    std::vector<ColorStage> stagesOf(const std::vector<const ColorKernelNode*>& chain, const Rect& area,
+                                     ChainParts& parts) {
         std::vector<ColorStage> stages;
         stages.reserve(chain.size());
         for (const ColorKernelNode* node : chain) {
@@ -397,7 +408,8 @@ private:
         auto nested = std::make_unique<NestedChain>();
         if (chain.front()->kernel().imageCount() > 0) {
             const Image& image = chain.front()->inputs()[0];
-            if (!readFirstInPlace(image, area, parts, nested->first)) nested->first.pixels = inputOver(image, area, parts.keep);
+            if (!readFirstInPlace(image, area, parts, nested->first))
+                nested->first.pixels = inputOver(image, area, parts.keep);
         }
         nested->stages = stagesOf(chain, area, parts);
         return parts.nested.emplace_back(std::move(nested)).get();
@@ -458,7 +470,8 @@ private:
                 renderImage(node.inputs()[0], dst.sub(parts[0]));
             } else if (auto colour = uniformOver(node.inputs()[0], inset->regionOfInterest(0, area))) {
                 for (const Rect& part : parts) dst.sub(part).fill(*colour);  // filled, not rendered into a copy
-            } else if (!parts.empty() && (thinAround(parts, inset->regionOfInterest(0, area)) || assembledFromViews(node.inputs()[0])) &&
+            } else if (!parts.empty() &&
+                       (thinAround(parts, inset->regionOfInterest(0, area)) || assembledFromViews(node.inputs()[0])) &&
                        !readsShared(node.inputs()[0])) {
                 // A thin ring round the rectangle, or stored pixels: the outer image part by part,
                 // not under the rectangle too, nor copied twice.
@@ -481,7 +494,8 @@ private:
         if (const auto* affine = dynamic_cast<const AffineNode*>(&node))
             if (const auto rows = scaledStack(*affine, area, keep)) {
                 const int x0 = int(area.x), width = int(area.width);
-                parallelRows(int(area.y), int(area.maxY()), width, [&](int y) { rows->row(y, x0, width, dst.row(y) + x0); });
+                parallelRows(int(area.y), int(area.maxY()), width,
+                             [&](int y) { rows->row(y, x0, width, dst.row(y) + x0); });
                 ++nodeRenders();
                 return;
             }

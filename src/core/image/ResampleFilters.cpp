@@ -14,7 +14,8 @@ namespace velmora {
 namespace {
 
 cv::Mat matOf(const PixelView& v) {
-    return cv::Mat(v.height(), v.width(), CV_32FC4, const_cast<float4*>(v.data), std::size_t(v.stride) * sizeof(float4));
+    return cv::Mat(v.height(), v.width(), CV_32FC4, const_cast<float4*>(v.data),
+                   std::size_t(v.stride) * sizeof(float4));
 }
 
 void copyOut(const cv::Mat& pixels, const Rect& pixelsRect, const Rect& out, PixelSpan dst) {
@@ -70,14 +71,18 @@ class PerspectiveNode final : public Node {
 public:
     PerspectiveNode(const Image& input, const std::array<float2, 4>& corners) : Node({input}), m_corners(corners) {
         const Rect e = input.extent();
-        const std::array<cv::Point2f, 4> from{cv::Point2f(float(e.minX()), float(e.maxY())), {float(e.maxX()), float(e.maxY())},
-                                              {float(e.maxX()), float(e.minY())}, {float(e.minX()), float(e.minY())}};
+        const std::array<cv::Point2f, 4> from{cv::Point2f(float(e.minX()), float(e.maxY())),
+                                              {float(e.maxX()), float(e.maxY())},
+                                              {float(e.maxX()), float(e.minY())},
+                                              {float(e.minX()), float(e.minY())}};
         std::array<cv::Point2f, 4> to;
         for (std::size_t i = 0; i < 4; ++i) to[i] = {corners[i].x, corners[i].y};
         const cv::Mat inverse = cv::getPerspectiveTransform(to.data(), from.data());
         for (int i = 0; i < 9; ++i) m_inverse[std::size_t(i)] = inverse.at<double>(i / 3, i % 3);
         double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
-        for (const float2& c : corners) x0 = std::min(x0, double(c.x)), y0 = std::min(y0, double(c.y)), x1 = std::max(x1, double(c.x)), y1 = std::max(y1, double(c.y));
+        for (const float2& c : corners)
+            x0 = std::min(x0, double(c.x)), y0 = std::min(y0, double(c.y)), x1 = std::max(x1, double(c.x)),
+            y1 = std::max(y1, double(c.y));
         m_extent = Rect::fromEdges(x0, y0, x1, y1);
     }
 
@@ -92,9 +97,13 @@ public:
         // The source points of the output's corners bound the rest while the map stays in front of
         // its horizon; a pixel more for the bilinear neighbours; clear beyond the input's extent.
         double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
-        for (const auto& [px, py] : {std::pair{out.minX(), out.minY()}, {out.maxX(), out.minY()}, {out.minX(), out.maxY()}, {out.maxX(), out.maxY()}}) {
+        for (const auto& [px, py] : {std::pair{out.minX(), out.minY()},
+                                     {out.maxX(), out.minY()},
+                                     {out.minX(), out.maxY()},
+                                     {out.maxX(), out.maxY()}}) {
             const auto q = source(px, py);
-            x0 = std::min(x0, q.first), y0 = std::min(y0, q.second), x1 = std::max(x1, q.first), y1 = std::max(y1, q.second);
+            x0 = std::min(x0, q.first), y0 = std::min(y0, q.second), x1 = std::max(x1, q.first),
+            y1 = std::max(y1, q.second);
         }
         const Rect e = inputs()[0].extent().integral().outset(1);
         return Rect::fromEdges(x0, y0, x1, y1).outset(1).intersected(e);
@@ -106,7 +115,8 @@ public:
             float4* row = dst.row(y);
             for (int x = x0; x < x0 + width; ++x) {
                 const auto [sx, sy] = source(x + 0.5, y + 0.5);
-                row[x] = std::isfinite(sx) && std::isfinite(sy) ? in[0].sample({float(sx), float(sy)}) : float4{0, 0, 0, 0};
+                row[x] =
+                    std::isfinite(sx) && std::isfinite(sy) ? in[0].sample({float(sx), float(sy)}) : float4{0, 0, 0, 0};
             }
         });
     }
@@ -133,8 +143,12 @@ public:
 
     std::string name() const override { return "CIEdgePreserveUpsampleFilter"; }
     Rect extent() const override { return inputs()[0].extent(); }
-    NodeParams params() const override { return {{"spatialSigma", double(m_spatialSigma)}, {"lumaSigma", double(m_lumaSigma)}}; }
-    Rect regionOfInterest(int input, const Rect&) const override { return inputs()[std::size_t(input)].extent().integral(); }
+    NodeParams params() const override {
+        return {{"spatialSigma", double(m_spatialSigma)}, {"lumaSigma", double(m_lumaSigma)}};
+    }
+    Rect regionOfInterest(int input, const Rect&) const override {
+        return inputs()[std::size_t(input)].extent().integral();
+    }
     bool readsWholeInputs() const override { return true; }
 
     void render(const Rect& out, const NodeInputs& in, PixelSpan dst) const override {

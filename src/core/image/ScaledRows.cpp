@@ -3,9 +3,9 @@
 #include "image/TableIndex.h"
 #include "util/Error.h"
 
+#include <immintrin.h>
 #include <algorithm>
 #include <bit>
-#include <immintrin.h>
 
 namespace velmora {
 
@@ -14,14 +14,16 @@ namespace {
 bool within(int v, int first, int count) { return v >= first && v < first + count; }
 
 // Four pixels in the four 128-bit lanes of one register, and one weight per lane.
-[[gnu::target("avx512f")]] inline __m512 fourPixels(const float4* p0, const float4* p1, const float4* p2, const float4* p3) {
+[[gnu::target("avx512f")]] inline __m512 fourPixels(const float4* p0, const float4* p1, const float4* p2,
+                                                    const float4* p3) {
     const __m512 v = _mm512_castps128_ps512(_mm_load_ps(&p0->r));
     return _mm512_insertf32x4(_mm512_insertf32x4(_mm512_insertf32x4(v, _mm_load_ps(&p1->r), 1), _mm_load_ps(&p2->r), 2),
                               _mm_load_ps(&p3->r), 3);
 }
 [[gnu::target("avx512f")]] inline __m512 fourWeights(float w0, float w1, float w2, float w3) {
     const __m512 v = _mm512_castps128_ps512(_mm_set1_ps(w0));
-    return _mm512_insertf32x4(_mm512_insertf32x4(_mm512_insertf32x4(v, _mm_set1_ps(w1), 1), _mm_set1_ps(w2), 2), _mm_set1_ps(w3), 3);
+    return _mm512_insertf32x4(_mm512_insertf32x4(_mm512_insertf32x4(v, _mm_set1_ps(w1), 1), _mm_set1_ps(w2), 2),
+                              _mm_set1_ps(w3), 3);
 }
 
 }  // namespace
@@ -35,10 +37,12 @@ ScaledRows::Tap ScaledRows::tap(float at, int first, int count) {
 ScaledRows::ScaledRows(const PixelView& source, const Affine& inverse, int x0, int width)
     : m_source(source), m_inverse(inverse), m_x0(x0), m_columns(static_cast<std::size_t>(std::max(width, 0))) {
     for (int i = 0; i < width; ++i)
-        m_columns[std::size_t(i)] = tap(float(inverse.a * (float(x0 + i) + 0.5f) + inverse.tx), source.x0(), source.width());
+        m_columns[std::size_t(i)] =
+            tap(float(inverse.a * (float(x0 + i) + 0.5f) + inverse.tx), source.x0(), source.width());
 }
 
-ScaledRows::ScaledRows(const Rect& region, const std::vector<PixelView>& layers, const Affine& inverse, int x0, int width)
+ScaledRows::ScaledRows(const Rect& region, const std::vector<PixelView>& layers, const Affine& inverse, int x0,
+                       int width)
     : ScaledRows(PixelView{nullptr, region, 0}, inverse, x0, width) {
     if (layers.empty() || layers.size() > std::size_t(kMaxLayers)) fatal("ScaledRows takes 1 to 16 layers");
     m_layers = layers;
@@ -52,12 +56,14 @@ ScaledRows::ScaledRows(const Rect& region, const std::vector<PixelView>& layers,
 
 std::uint16_t ScaledRows::rowsHolding(int y) const {
     std::uint16_t mask = 0;
-    for (std::size_t k = 0; k < m_layers.size(); ++k) mask |= std::uint16_t(within(y, m_layers[k].y0(), m_layers[k].height()) << k);
+    for (std::size_t k = 0; k < m_layers.size(); ++k)
+        mask |= std::uint16_t(within(y, m_layers[k].y0(), m_layers[k].height()) << k);
     return mask;
 }
 
 float4 ScaledRows::at(int x, int y) const {
-    if (!within(x, m_source.x0(), m_source.width()) || !within(y, m_source.y0(), m_source.height())) return {0, 0, 0, 0};
+    if (!within(x, m_source.x0(), m_source.width()) || !within(y, m_source.y0(), m_source.height()))
+        return {0, 0, 0, 0};
     for (const PixelView& layer : m_layers)
         if (within(x, layer.x0(), layer.width()) && within(y, layer.y0(), layer.height())) return layer.row(y)[x];
     return {0, 0, 0, 0};
@@ -74,8 +80,8 @@ float4 ScaledRows::sample(float2 p) const {
 
 // Four columns at a time on AVX-512, each tap a 128-bit lane: the arithmetic of mix, channel by
 // channel, so the same bits as one column at a time.
-[[gnu::target("avx512f")]] int ScaledRows::blendInside(const float4* r0, const float4* r1, const Tap* columns, int first,
-                                                       int count, float wy, float4* out) {
+[[gnu::target("avx512f")]] int ScaledRows::blendInside(const float4* r0, const float4* r1, const Tap* columns,
+                                                       int first, int count, float wy, float4* out) {
     const __m512 vy = _mm512_set1_ps(wy);
     int i = first;
     for (; i + 4 <= count; i += 4) {
@@ -83,8 +89,10 @@ float4 ScaledRows::sample(float2 p) const {
         if (!(c[0].inside && c[1].inside && c[2].inside && c[3].inside)) break;
         const __m512 wx = fourWeights(c[0].weight, c[1].weight, c[2].weight, c[3].weight);
         const int i0 = c[0].index, i1 = c[1].index, i2 = c[2].index, i3 = c[3].index;
-        const __m512 a = fourPixels(r0 + i0, r0 + i1, r0 + i2, r0 + i3), b = fourPixels(r0 + i0 + 1, r0 + i1 + 1, r0 + i2 + 1, r0 + i3 + 1);
-        const __m512 d = fourPixels(r1 + i0, r1 + i1, r1 + i2, r1 + i3), e = fourPixels(r1 + i0 + 1, r1 + i1 + 1, r1 + i2 + 1, r1 + i3 + 1);
+        const __m512 a = fourPixels(r0 + i0, r0 + i1, r0 + i2, r0 + i3),
+                     b = fourPixels(r0 + i0 + 1, r0 + i1 + 1, r0 + i2 + 1, r0 + i3 + 1);
+        const __m512 d = fourPixels(r1 + i0, r1 + i1, r1 + i2, r1 + i3),
+                     e = fourPixels(r1 + i0 + 1, r1 + i1 + 1, r1 + i2 + 1, r1 + i3 + 1);
         const __m512 top = _mm512_add_ps(a, _mm512_mul_ps(_mm512_sub_ps(b, a), wx));
         const __m512 bottom = _mm512_add_ps(d, _mm512_mul_ps(_mm512_sub_ps(e, d), wx));
         _mm512_storeu_ps(&out[i].r, _mm512_add_ps(top, _mm512_mul_ps(_mm512_sub_ps(bottom, top), vy)));
@@ -106,7 +114,8 @@ void ScaledRows::row(int y, int x, int count, float4* out) const {
     for (int i = 0; i < count; ++i) {
         if (wide && (i = blendInside(r0, r1, columns, i, count, r.weight, out)) == count) break;
         const Tap& c = columns[i];
-        out[i] = c.inside ? mix(mix(r0[c.index], r0[c.index + 1], c.weight), mix(r1[c.index], r1[c.index + 1], c.weight), r.weight)
+        out[i] = c.inside ? mix(mix(r0[c.index], r0[c.index + 1], c.weight),
+                                mix(r1[c.index], r1[c.index + 1], c.weight), r.weight)
                           : sample(float2{c.at, r.at});
     }
 }

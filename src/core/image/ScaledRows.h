@@ -1,7 +1,7 @@
 #pragma once
 
-#include "image/PixelBuffer.h"
 #include "image/Image.h"
+#include "image/PixelBuffer.h"
 
 #include <cstdint>
 #include <vector>
@@ -40,7 +40,8 @@ private:
     static Tap tap(float at, int first, int count);
     // Columns from `first` on, four at a time while all four are inside, from source rows r0 and
     // r1 at weight wy between them; returns the first column it has not written.
-    static int blendInside(const float4* r0, const float4* r1, const Tap* columns, int first, int count, float wy, float4* out);
+    static int blendInside(const float4* r0, const float4* r1, const Tap* columns, int first, int count, float wy,
+                           float4* out);
     std::uint16_t rowsHolding(int y) const;
     float4 at(int x, int y) const;  // the source pixel, clear outside the region
     float4 sample(float2 p) const;  // PixelView::sample over the source

@@ -29,7 +29,8 @@ Image applySharpenLuminance(const Image& in, const FilterParams& p) {
     const float sharpness = numberParam(p, "inputSharpness", 0.4f);
     const float radius = numberParam(p, "inputRadius", 1.69f);
     const Rect extent = in.extent();
-    const Image blurred = in.clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", radius}}).cropped(extent);
+    const Image blurred =
+        in.clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", radius}}).cropped(extent);
     return builtIns().color("CISharpenLuminance").apply(extent, {in, blurred, sharpness});
 }
 

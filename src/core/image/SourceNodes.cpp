@@ -1,7 +1,7 @@
 #include "image/SourceNodes.h"
 
-#include "util/HugePages.h"
 #include "image/Parallel.h"
+#include "util/HugePages.h"
 
 #include <algorithm>
 #include <opencv2/core.hpp>
@@ -51,8 +51,7 @@ void roundToHalfPrecision(PixelSpan pixels) {
     });
 }
 
-HalfPixelSourceNode::HalfPixelSourceNode(const PixelBuffer& pixels)
-    : m_rect(pixels.rect()) {
+HalfPixelSourceNode::HalfPixelSourceNode(const PixelBuffer& pixels) : m_rect(pixels.rect()) {
     if (m_rect.isEmpty()) return;
     const std::size_t width = std::size_t(m_rect.width) * 4;
     m_halves.reset(new std::uint16_t[std::size_t(m_rect.height) * width]);  // left unset: every value is written below
@@ -71,7 +70,8 @@ void RowSourceNode::render(const Rect& out, const NodeInputs&, PixelSpan dst) co
 }
 
 void HalfPixelSourceNode::readRow(int x, int y, int count, float4* out) const {
-    const std::size_t offset = (std::size_t(y - int(m_rect.y)) * std::size_t(m_rect.width) + std::size_t(x - int(m_rect.x))) * 4;
+    const std::size_t offset =
+        (std::size_t(y - int(m_rect.y)) * std::size_t(m_rect.width) + std::size_t(x - int(m_rect.x))) * 4;
     const cv::Mat halves(1, count * 4, CV_16F, m_halves.get() + offset);
     cv::Mat floats(1, count * 4, CV_32F, out);
     halves.convertTo(floats, CV_32F);

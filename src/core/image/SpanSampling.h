@@ -21,14 +21,16 @@ namespace velmora {
 // of centres skip the neighbours they give no weight). The points of one span share their row and
 // its weight, so when all of them and their neighbours lie inside, the loop reads two rows with
 // no bounds check and vectorises; otherwise it reads point by point.
-template <int Channels> [[gnu::always_inline]] inline void sampleSpan(const PixelView& src, int x0, int y, int count, float2 offset, float* planes) {
+template <int Channels>
+[[gnu::always_inline]] inline void sampleSpan(const PixelView& src, int x0, int y, int count, float2 offset,
+                                              float* planes) {
     static_assert(Channels >= 1 && Channels <= 4);
     const auto fxOf = [&](int i) { return ((float(x0 + i) + 0.5f) + offset.x) - 0.5f; };
     const float fy = ((float(y) + 0.5f) + offset.y) - 0.5f;
     const int row = pixelFloor(fy);
     // fx grows with i, and its floor with it: the ends bound every point's neighbours.
-    const bool inside = count > 0 && row >= src.y0() && row + 1 < src.y0() + src.height() && pixelFloor(fxOf(0)) >= src.x0() &&
-                        pixelFloor(fxOf(count - 1)) + 1 < src.x0() + src.width();
+    const bool inside = count > 0 && row >= src.y0() && row + 1 < src.y0() + src.height() &&
+                        pixelFloor(fxOf(0)) >= src.x0() && pixelFloor(fxOf(count - 1)) + 1 < src.x0() + src.width();
     if (!inside) {
         const float py = (float(y) + 0.5f) + offset.y;
         for (int i = 0; i < count; ++i) {

@@ -14,9 +14,7 @@ namespace velmora {
 inline float unitClamped(float v) noexcept { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
 
 // The nearest of `count` entries spread over 0…1.
-inline int nearestIndex(float unit, int count) noexcept {
-    return int(unitClamped(unit) * float(count - 1) + 0.5f);
-}
+inline int nearestIndex(float unit, int count) noexcept { return int(unitClamped(unit) * float(count - 1) + 0.5f); }
 
 // A position on a table of `count` entries (0 … count − 1) as the lower of the two entries to mix
 // and the weight of the upper one.

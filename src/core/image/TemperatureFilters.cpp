@@ -23,7 +23,8 @@ Image exposureAdjust(const Image& in, const FilterParams& p) {
 
 // Maps the white of "inputNeutral" (kelvin, tint) to the white of "inputTargetNeutral".
 Image temperatureAndTint(const Image& in, const FilterParams& p) {
-    const float2 neutral = pointParam(p, "inputNeutral", {6500, 0}), target = pointParam(p, "inputTargetNeutral", {6500, 0});
+    const float2 neutral = pointParam(p, "inputNeutral", {6500, 0}),
+                 target = pointParam(p, "inputTargetNeutral", {6500, 0});
     return viaMatrix(in, whitebalance::adaptation(whitebalance::TemperatureTint{neutral.x, neutral.y},
                                                   whitebalance::TemperatureTint{target.x, target.y}));
 }

@@ -12,10 +12,10 @@ struct UV {
 
 // Krystek (1985): the Planckian locus in CIE 1960 (u, v) as rational functions of T.
 UV locus(double t) {
-    const double u = (0.860117757 + 1.54118254e-4 * t + 1.28641212e-7 * t * t) /
-                     (1 + 8.42420235e-4 * t + 7.08145163e-7 * t * t);
-    const double v = (0.317398726 + 4.22806245e-5 * t + 4.20481691e-8 * t * t) /
-                     (1 - 2.89741816e-5 * t + 1.61456053e-7 * t * t);
+    const double u =
+        (0.860117757 + 1.54118254e-4 * t + 1.28641212e-7 * t * t) / (1 + 8.42420235e-4 * t + 7.08145163e-7 * t * t);
+    const double v =
+        (0.317398726 + 4.22806245e-5 * t + 4.20481691e-8 * t * t) / (1 - 2.89741816e-5 * t + 1.61456053e-7 * t * t);
     return {u, v};
 }
 
@@ -85,9 +85,8 @@ TemperatureTint temperatureTint(Chromaticity white) {
 }
 
 const Matrix3& xyzFromLinearSRGB() {
-    static const Matrix3 m{{{0.4124564, 0.3575761, 0.1804375},
-                            {0.2126729, 0.7151522, 0.0721750},
-                            {0.0193339, 0.1191920, 0.9503041}}};
+    static const Matrix3 m{
+        {{0.4124564, 0.3575761, 0.1804375}, {0.2126729, 0.7151522, 0.0721750}, {0.0193339, 0.1191920, 0.9503041}}};
     return m;
 }
 
@@ -130,9 +129,10 @@ std::optional<Matrix3> inverse(const Matrix3& m) {
     const double det = m[0][0] * c00 + m[0][1] * c01 + m[0][2] * c02;
     if (!(std::abs(det) > 1e-300) || !std::isfinite(det)) return std::nullopt;
     const double k = 1 / det;
-    return Matrix3{{{c00 * k, (m[0][2] * m[2][1] - m[0][1] * m[2][2]) * k, (m[0][1] * m[1][2] - m[0][2] * m[1][1]) * k},
-                    {c01 * k, (m[0][0] * m[2][2] - m[0][2] * m[2][0]) * k, (m[0][2] * m[1][0] - m[0][0] * m[1][2]) * k},
-                    {c02 * k, (m[0][1] * m[2][0] - m[0][0] * m[2][1]) * k, (m[0][0] * m[1][1] - m[0][1] * m[1][0]) * k}}};
+    return Matrix3{
+        {{c00 * k, (m[0][2] * m[2][1] - m[0][1] * m[2][2]) * k, (m[0][1] * m[1][2] - m[0][2] * m[1][1]) * k},
+         {c01 * k, (m[0][0] * m[2][2] - m[0][2] * m[2][0]) * k, (m[0][2] * m[1][0] - m[0][0] * m[1][2]) * k},
+         {c02 * k, (m[0][1] * m[2][0] - m[0][0] * m[2][1]) * k, (m[0][0] * m[1][1] - m[0][1] * m[1][0]) * k}}};
 }
 
 }  // namespace velmora::whitebalance

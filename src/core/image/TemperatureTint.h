@@ -45,7 +45,9 @@ TemperatureTint temperatureTint(Chromaticity white);
 // Linear-sRGB matrix that carries colours seen under a light of white point `from` to how they
 // look under `to`: a pixel of colour `from` becomes the colour of `to`, at the same luminance.
 Matrix3 adaptation(Chromaticity from, Chromaticity to);
-inline Matrix3 adaptation(TemperatureTint from, TemperatureTint to) { return adaptation(whitePoint(from), whitePoint(to)); }
+inline Matrix3 adaptation(TemperatureTint from, TemperatureTint to) {
+    return adaptation(whitePoint(from), whitePoint(to));
+}
 
 // Linear sRGB (D65) to CIE XYZ and back.
 const Matrix3& xyzFromLinearSRGB();

@@ -48,13 +48,15 @@ struct Curve5 {
         const auto pick = [&](const std::array<float, 5>& a, bool one, bool two, bool three) {
             return three ? a[3] : two ? a[2] : one ? a[1] : a[0];
         };
-        const float x0 = pick(x, past1, past2, past3), y0 = pick(y, past1, past2, past3), m0 = pick(m, past1, past2, past3);
+        const float x0 = pick(x, past1, past2, past3), y0 = pick(y, past1, past2, past3),
+                    m0 = pick(m, past1, past2, past3);
         const float x1 = past3 ? x[4] : past2 ? x[3] : past1 ? x[2] : x[1];
         const float y1 = past3 ? y[4] : past2 ? y[3] : past1 ? y[2] : y[1];
         const float m1 = past3 ? m[4] : past2 ? m[3] : past1 ? m[2] : m[1];
         const float h = x1 - x0;
         const float t = (v - x0) / h, t2 = t * t, t3 = t2 * t;
-        const float inside = (2 * t3 - 3 * t2 + 1) * y0 + (t3 - 2 * t2 + t) * h * m0 + (-2 * t3 + 3 * t2) * y1 + (t3 - t2) * h * m1;
+        const float inside =
+            (2 * t3 - 3 * t2 + 1) * y0 + (t3 - 2 * t2 + t) * h * m0 + (-2 * t3 + 3 * t2) * y1 + (t3 - t2) * h * m1;
         const float within = h > 0 ? inside : y0;
         return v <= x[0] ? y[0] + m[0] * (v - x[0]) : v >= x[4] ? y[4] + m[4] * (v - x[4]) : within;
     }
@@ -86,9 +88,11 @@ const Kernels& toneKernels() {
 
 Image applyToneCurve(const Image& in, const FilterParams& p) {
     if (in.isEmpty()) return in;
-    return toneKernels().color("CIToneCurve").apply(in.extent(), {in, pointParam(p, "inputPoint0", {0, 0}), pointParam(p, "inputPoint1", {0.25f, 0.25f}),
-                                                                  pointParam(p, "inputPoint2", {0.5f, 0.5f}), pointParam(p, "inputPoint3", {0.75f, 0.75f}),
-                                                                  pointParam(p, "inputPoint4", {1, 1})});
+    return toneKernels()
+        .color("CIToneCurve")
+        .apply(in.extent(), {in, pointParam(p, "inputPoint0", {0, 0}), pointParam(p, "inputPoint1", {0.25f, 0.25f}),
+                             pointParam(p, "inputPoint2", {0.5f, 0.5f}), pointParam(p, "inputPoint3", {0.75f, 0.75f}),
+                             pointParam(p, "inputPoint4", {1, 1})});
 }
 
 Image applyVibrance(const Image& in, const FilterParams& p) {

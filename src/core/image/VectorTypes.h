@@ -28,30 +28,40 @@ struct alignas(16) float4 {
 
 constexpr float4 withAlpha(float3 c, float a) { return {c.r, c.g, c.b, a}; }
 
-#define VELMORA_VECTOR_OPS(T, ...)                                                          \
-    constexpr T operator+(T p, T q) { return {__VA_ARGS__(+)}; }                             \
-    constexpr T operator-(T p, T q) { return {__VA_ARGS__(-)}; }                             \
-    constexpr T operator*(T p, T q) { return {__VA_ARGS__(*)}; }                             \
-    constexpr T operator/(T p, T q) { return {__VA_ARGS__(/)}; }                             \
-    constexpr T operator+(T p, float s) { return p + splat<T>(s); }                          \
-    constexpr T operator-(T p, float s) { return p - splat<T>(s); }                          \
-    constexpr T operator*(T p, float s) { return p * splat<T>(s); }                          \
-    constexpr T operator/(T p, float s) { return p / splat<T>(s); }                          \
-    constexpr T operator+(float s, T p) { return splat<T>(s) + p; }                          \
-    constexpr T operator-(float s, T p) { return splat<T>(s) - p; }                          \
-    constexpr T operator*(float s, T p) { return splat<T>(s) * p; }                          \
-    constexpr T operator/(float s, T p) { return splat<T>(s) / p; }                          \
-    constexpr T operator-(T p) { return splat<T>(0) - p; }                                   \
-    constexpr T& operator+=(T& p, T q) { return p = p + q; }                                 \
-    constexpr T& operator-=(T& p, T q) { return p = p - q; }                                 \
-    constexpr T& operator*=(T& p, T q) { return p = p * q; }                                 \
-    constexpr T& operator+=(T& p, float s) { return p = p + s; }                             \
+#define VELMORA_VECTOR_OPS(T, ...)                                  \
+    constexpr T operator+(T p, T q) { return {__VA_ARGS__(+)}; }    \
+    constexpr T operator-(T p, T q) { return {__VA_ARGS__(-)}; }    \
+    constexpr T operator*(T p, T q) { return {__VA_ARGS__(*)}; }    \
+    constexpr T operator/(T p, T q) { return {__VA_ARGS__(/)}; }    \
+    constexpr T operator+(T p, float s) { return p + splat<T>(s); } \
+    constexpr T operator-(T p, float s) { return p - splat<T>(s); } \
+    constexpr T operator*(T p, float s) { return p * splat<T>(s); } \
+    constexpr T operator/(T p, float s) { return p / splat<T>(s); } \
+    constexpr T operator+(float s, T p) { return splat<T>(s) + p; } \
+    constexpr T operator-(float s, T p) { return splat<T>(s) - p; } \
+    constexpr T operator*(float s, T p) { return splat<T>(s) * p; } \
+    constexpr T operator/(float s, T p) { return splat<T>(s) / p; } \
+    constexpr T operator-(T p) { return splat<T>(0) - p; }          \
+    constexpr T& operator+=(T& p, T q) { return p = p + q; }        \
+    constexpr T& operator-=(T& p, T q) { return p = p - q; }        \
+    constexpr T& operator*=(T& p, T q) { return p = p * q; }        \
+    constexpr T& operator+=(T& p, float s) { return p = p + s; }    \
     constexpr T& operator*=(T& p, float s) { return p = p * s; }
 
-template <class T> constexpr T splat(float s);
-template <> constexpr float2 splat<float2>(float s) { return {s, s}; }
-template <> constexpr float3 splat<float3>(float s) { return {s, s, s}; }
-template <> constexpr float4 splat<float4>(float s) { return {s, s, s, s}; }
+template <class T>
+constexpr T splat(float s);
+template <>
+constexpr float2 splat<float2>(float s) {
+    return {s, s};
+}
+template <>
+constexpr float3 splat<float3>(float s) {
+    return {s, s, s};
+}
+template <>
+constexpr float4 splat<float4>(float s) {
+    return {s, s, s, s};
+}
 
 #define VELMORA_OPS2(op) p.x op q.x, p.y op q.y
 #define VELMORA_OPS3(op) p.r op q.r, p.g op q.g, p.b op q.b
@@ -75,9 +85,7 @@ inline float smoothstep(float e0, float e1, float x) {
 inline float step(float edge, float x) { return x < edge ? 0.0f : 1.0f; }
 // a or b by channel: a ?: between whole structs picks an address, which keeps a pixel loop from
 // vectorising; this picks each value.
-inline float3 pick(bool first, float3 a, float3 b) {
-    return {first ? a.r : b.r, first ? a.g : b.g, first ? a.b : b.b};
-}
+inline float3 pick(bool first, float3 a, float3 b) { return {first ? a.r : b.r, first ? a.g : b.g, first ? a.b : b.b}; }
 
 // Per component.
 inline float3 max(float3 p, float s) { return {std::max(p.r, s), std::max(p.g, s), std::max(p.b, s)}; }

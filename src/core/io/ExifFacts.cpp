@@ -54,7 +54,8 @@ ExifFacts factsOf(Exiv2::Image& image) {
     facts.model = text(exif, "Exif.Image.Model");
     facts.lensModel = text(exif, "Exif.Photo.LensModel");
     const Exiv2::XmpData& xmp = image.xmpData();
-    if (const auto lens = xmp.findKey(Exiv2::XmpKey("Xmp.aux.Lens")); lens != xmp.end()) facts.auxLensModel = lens->toString();
+    if (const auto lens = xmp.findKey(Exiv2::XmpKey("Xmp.aux.Lens")); lens != xmp.end())
+        facts.auxLensModel = lens->toString();
     facts.iso = integer(exif, "Exif.Photo.ISOSpeedRatings");
     facts.exposureTime = real(exif, "Exif.Photo.ExposureTime");
     facts.fNumber = real(exif, "Exif.Photo.FNumber");

@@ -35,12 +35,14 @@ const heif_error kDecodeFailed = {heif_error_Decoder_plugin_error, heif_suberror
 const heif_error kTruncated = {heif_error_Decoder_plugin_error, heif_suberror_End_of_data, "Truncated HEVC stream"};
 const heif_error kTooLarge = {heif_error_Memory_allocation_error, heif_suberror_Security_limit_exceeded,
                               "The HEVC stream states a picture larger than the image"};
-const heif_error kNoMemory = {heif_error_Memory_allocation_error, heif_suberror_Unspecified, "Cannot allocate a decoder"};
+const heif_error kNoMemory = {heif_error_Memory_allocation_error, heif_suberror_Unspecified,
+                              "Cannot allocate a decoder"};
 
 bool fits(const Decoder& decoder, std::uint64_t width, std::uint64_t height) {
     if (width > std::uint64_t(kMaxPictureSide) || height > std::uint64_t(kMaxPictureSide)) return false;
     if (decoder.pixelBound > 0 && (long long)(width * height) > decoder.pixelBound) return false;
-    return bool(checkPictureSize((long long)width, (long long)height, PixelLimits::kWorkingBytesPerPixel, "HEVC picture"));
+    return bool(
+        checkPictureSize((long long)width, (long long)height, PixelLimits::kWorkingBytesPerPixel, "HEVC picture"));
 }
 
 // Reads the bits of one NAL unit's payload, emulation-prevention bytes (0x000003) left out.
@@ -116,7 +118,7 @@ std::optional<std::pair<std::uint64_t, std::uint64_t>> statedSize(const std::uin
         if (profilePresent[i]) in.bits(88);
         if (levelPresent[i]) in.bits(8);
     }
-    in.unsignedCode();  // sequence parameter set id
+    in.unsignedCode();                       // sequence parameter set id
     if (in.unsignedCode() == 3) in.bits(1);  // chroma format; separate colour planes
     const std::uint64_t width = in.unsignedCode(), height = in.unsignedCode();
     if (in.failed()) return std::nullopt;
@@ -196,7 +198,8 @@ heif_error copyPicture(const de265_image* picture, heif_image** out) {
         }
         std::uint8_t* target = heif_image_get_plane(image, channels[c], &targetStride);
         for (int y = 0; y < height; ++y)
-            std::memcpy(target + std::size_t(y) * targetStride, source + std::size_t(y) * sourceStride, width * sampleBytes);
+            std::memcpy(target + std::size_t(y) * targetStride, source + std::size_t(y) * sourceStride,
+                        width * sampleBytes);
     }
     *out = image;
     return kOk;

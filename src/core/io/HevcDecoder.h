@@ -16,8 +16,8 @@ void useBoundedHevcDecoder(heif_context* context);
 int codedSideBound(int width, int height);
 
 // While alive, HEVC streams decoded on this thread may state at most what an image of
-// `width` × `height` can (a square of `codedSideBound`). Without one, the process-wide pixel limit and memory budget apply (libheif decodes the
-// tiles of a grid on threads of its own; each tile is still within those).
+// `width` × `height` can (a square of `codedSideBound`). Without one, the process-wide pixel limit and memory budget
+// apply (libheif decodes the tiles of a grid on threads of its own; each tile is still within those).
 class CodedSizeBound {
 public:
     CodedSizeBound(int width, int height);

@@ -87,7 +87,10 @@ std::vector<std::uint8_t> iccProfile(std::span<const std::uint8_t> bytes) {
     while (at + 4 <= bytes.size() && bytes[at] == 0xFF) {
         const std::uint8_t marker = bytes[at + 1];
         if (marker == 0xD9 || marker == 0xDA) break;  // end of image, start of scan: no more headers
-        if (marker == 0xFF) { ++at; continue; }        // fill byte
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }  // fill byte
         const std::size_t length = std::size_t(bytes[at + 2]) << 8 | bytes[at + 3];
         if (length < 2 || at + 2 + length > bytes.size()) break;
         const std::uint8_t* body = bytes.data() + at + 4;
@@ -114,7 +117,8 @@ Result<std::vector<std::uint8_t>> encode(const RgbImage& image, int quality) {
     return encodeRows(image.pixels.data(), image.width, image.height, image.width * 3, quality);
 }
 
-Result<std::vector<std::uint8_t>> encodeRows(const std::uint8_t* rgb, int width, int height, int rowBytes, int quality) {
+Result<std::vector<std::uint8_t>> encodeRows(const std::uint8_t* rgb, int width, int height, int rowBytes,
+                                             int quality) {
     if (!rgb || width < 1 || height < 1 || rowBytes < width * 3) return failure("Cannot encode an empty picture");
     const Handle handle(tjInitCompress());
     if (!handle) return failure("JPEG encoder unavailable");
@@ -130,7 +134,8 @@ Result<std::vector<std::uint8_t>> encodeRows(const std::uint8_t* rgb, int width,
 
 Result<void> writeFile(const RgbImage& image, const std::filesystem::path& file, int quality) {
     return encode(image, quality).and_then([&file](const std::vector<std::uint8_t>& bytes) {
-        return files::writeAtomically(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        return files::writeAtomically(file,
+                                      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     });
 }
 

@@ -17,7 +17,9 @@ IccProfile embeddedProfile(const StoredPicture& picture) {
     return profile;
 }
 
-std::uint32_t storedFormat(const StoredPicture& picture) { return picture.bitsPerSample == 16 ? TYPE_RGB_16 : TYPE_RGB_8; }
+std::uint32_t storedFormat(const StoredPicture& picture) {
+    return picture.bitsPerSample == 16 ? TYPE_RGB_16 : TYPE_RGB_8;
+}
 
 namespace {
 
@@ -28,7 +30,8 @@ RgbImage colourAsSrgb(const StoredPicture& picture) {
         const IccTransform transform(cmsCreateTransform(source.get(), storedFormat(picture), target.get(), TYPE_RGB_8,
                                                         INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOCACHE));
         if (transform) {
-            for (int y = 0; y < picture.height; ++y) cmsDoTransform(transform.get(), picture.row(y), out.row(y), cmsUInt32Number(picture.width));
+            for (int y = 0; y < picture.height; ++y)
+                cmsDoTransform(transform.get(), picture.row(y), out.row(y), cmsUInt32Number(picture.width));
             return out;
         }
     }
@@ -61,8 +64,8 @@ void flattenOnWhite(const StoredPicture& picture, RgbImage& out) {
 
 RgbImage srgbPicture(const StoredPicture& picture) {
     RgbImage out = colourAsSrgb(picture);
-    if (!picture.alpha.empty() &&
-        picture.alpha.size() == std::size_t(picture.width) * std::size_t(picture.height) * std::size_t(picture.bitsPerSample / 8))
+    if (!picture.alpha.empty() && picture.alpha.size() == std::size_t(picture.width) * std::size_t(picture.height) *
+                                                              std::size_t(picture.bitsPerSample / 8))
         flattenOnWhite(picture, out);
     return out;
 }

@@ -25,7 +25,8 @@ PictureFormat sniffPictureFormat(const std::filesystem::path& file) {
     if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return PictureFormat::Unknown;
     if (head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF) return PictureFormat::Jpeg;
     if (std::memcmp(head.data(), "\x89PNG", 4) == 0) return PictureFormat::Png;
-    if (std::memcmp(head.data(), "II*\0", 4) == 0 || std::memcmp(head.data(), "MM\0*", 4) == 0) return PictureFormat::Tiff;
+    if (std::memcmp(head.data(), "II*\0", 4) == 0 || std::memcmp(head.data(), "MM\0*", 4) == 0)
+        return PictureFormat::Tiff;
     if (std::memcmp(head.data() + 4, "ftyp", 4) == 0) return PictureFormat::Heif;
     return PictureFormat::Unknown;
 }
@@ -67,4 +68,3 @@ Result<RgbImage> embeddedThumbnail(const std::filesystem::path& file) {
 }
 
 }  // namespace velmora
-

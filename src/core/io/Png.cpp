@@ -20,7 +20,9 @@ void onWarning(png_structp, png_const_charp) {}
 
 using File = std::unique_ptr<std::FILE, decltype(&std::fclose)>;
 
-File openFile(const std::filesystem::path& file, const char* mode) { return File(std::fopen(file.c_str(), mode), &std::fclose); }
+File openFile(const std::filesystem::path& file, const char* mode) {
+    return File(std::fopen(file.c_str(), mode), &std::fclose);
+}
 
 // What libpng reads: an open file, or else bytes in memory.
 struct Input {
@@ -85,7 +87,8 @@ bool readInto(ReadState& state, StoredPicture& picture, std::vector<png_bytep>& 
     const int depth = png_get_bit_depth(state.png, state.info);
     const int channels = png_get_channels(state.png, state.info);
     if ((channels != 3 && channels != 4) || (depth != 8 && depth != 16)) return false;
-    const png_uint_32 width = png_get_image_width(state.png, state.info), height = png_get_image_height(state.png, state.info);
+    const png_uint_32 width = png_get_image_width(state.png, state.info),
+                      height = png_get_image_height(state.png, state.info);
     if (!checkPictureSize(width, height, 3 * depth / 8, "PNG")) return false;
     picture = StoredPicture(int(width), int(height), depth);
     png_charp name = nullptr;
@@ -134,13 +137,14 @@ bool readBitmapInto(ReadState& state, Bitmap& bitmap, std::vector<png_bytep>& ro
     const bool transparent = (colourType & PNG_COLOR_MASK_ALPHA) || png_get_valid(state.png, state.info, PNG_INFO_tRNS);
     png_set_expand(state.png);  // palette to RGB, grey below 8 bits to 8, a transparent colour to alpha
     if (!(colourType & PNG_COLOR_MASK_COLOR) && transparent) png_set_gray_to_rgb(state.png);  // grey with alpha as RGBA
-    if (png_get_bit_depth(state.png, state.info) == 16) png_set_swap(state.png);  // big-endian in the file
+    if (png_get_bit_depth(state.png, state.info) == 16) png_set_swap(state.png);              // big-endian in the file
     png_set_interlace_handling(state.png);
     png_read_update_info(state.png, state.info);
     const int depth = png_get_bit_depth(state.png, state.info);
     const int channels = png_get_channels(state.png, state.info);
     if ((channels != 1 && channels != 3 && channels != 4) || (depth != 8 && depth != 16)) return false;
-    const png_uint_32 width = png_get_image_width(state.png, state.info), height = png_get_image_height(state.png, state.info);
+    const png_uint_32 width = png_get_image_width(state.png, state.info),
+                      height = png_get_image_height(state.png, state.info);
     if (!checkPictureSize(width, height, channels * depth / 8, "PNG")) return false;
     bitmap = Bitmap(int(width), int(height), channels, depth);
     rows.resize(height);
@@ -155,7 +159,8 @@ int colourTypeOf(int channels) {
 }
 
 // As readInto: nothing in this frame needs destroying when libpng jumps out of it.
-bool writeInto(WriteState& state, std::FILE* file, const WriteLayout& layout, const std::function<const std::uint8_t*(int)>& row) {
+bool writeInto(WriteState& state, std::FILE* file, const WriteLayout& layout,
+               const std::function<const std::uint8_t*(int)>& row) {
     if (setjmp(png_jmpbuf(state.png))) return false;
     png_init_io(state.png, file);
     if (layout.compression == Compression::Faster) {
@@ -166,7 +171,8 @@ bool writeInto(WriteState& state, std::FILE* file, const WriteLayout& layout, co
         png_set_compression_level(state.png, 6);
     }
     png_set_IHDR(state.png, state.info, png_uint_32(layout.width), png_uint_32(layout.height), layout.bitsPerSample,
-                 colourTypeOf(layout.channels), PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+                 colourTypeOf(layout.channels), PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
     // Readers that ignore the profile (libpng's simplified API takes 16-bit data without gAMA as
     // linear) still decode the values right with the curve's gamma beside it.
     if (layout.gamma > 0) png_set_gAMA(state.png, state.info, 1.0 / layout.gamma);
@@ -209,14 +215,16 @@ Result<void> writeRows(const std::filesystem::path& file, const WriteLayout& lay
     if (!out) return failure("Cannot create: " + file.string());
     WriteState state;
     if (!state.info) return failure("PNG encoder unavailable");
-    if (!writeInto(state, out.get(), layout, row) || std::fflush(out.get()) != 0) return failure("Cannot write: " + file.string());
+    if (!writeInto(state, out.get(), layout, row) || std::fflush(out.get()) != 0)
+        return failure("Cannot write: " + file.string());
     if (std::fclose(out.release()) != 0) return failure("Cannot write: " + file.string());
     return {};
 }
 
 Result<void> writeFile(const Bitmap& bitmap, const std::filesystem::path& file) {
     if (!bitmap.isValid()) return failure("Not a picture PNG stores: " + file.string());
-    const WriteLayout layout{bitmap.width, bitmap.height, bitmap.channels, bitmap.bitsPerSample, Compression::Faster, 0, {}};
+    const WriteLayout layout{
+        bitmap.width, bitmap.height, bitmap.channels, bitmap.bitsPerSample, Compression::Faster, 0, {}};
     return writeRows(file, layout, [&](int y) { return bitmap.row(y); });
 }
 

@@ -28,7 +28,10 @@ struct Bitmap {
 
     Bitmap() = default;
     Bitmap(int width, int height, int channels, int bitsPerSample)
-        : width(width), height(height), channels(channels), bitsPerSample(bitsPerSample),
+        : width(width),
+          height(height),
+          channels(channels),
+          bitsPerSample(bitsPerSample),
           data(std::size_t(width) * height * channels * (bitsPerSample / 8)) {}
 
     bool isValid() const;  // a size, a layout PNG stores and every sample present

@@ -9,7 +9,9 @@ namespace velmora {
 
 Result<RgbImage> quickImage(const std::filesystem::path& file, int maxEdge) {
     if (isRawFile(file))
-        return rawEmbeddedPreview(file, maxEdge).map([maxEdge](const RgbImage& image) { return fitWithin(image, maxEdge); });
+        return rawEmbeddedPreview(file, maxEdge).map([maxEdge](const RgbImage& image) {
+            return fitWithin(image, maxEdge);
+        });
     return jpeg::decodeFile(file, maxEdge).map([&file, maxEdge](const RgbImage& image) {
         return oriented(fitWithin(image, maxEdge), exifOrientation(file));
     });

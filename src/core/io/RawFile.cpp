@@ -16,9 +16,9 @@
 namespace velmora {
 namespace {
 
-constexpr std::array<std::string_view, 24> kRawExtensions{
-    "3fr", "arw", "cr2", "cr3", "crw", "dcr", "dng", "erf", "fff", "iiq", "kdc", "mef",
-    "mos", "mrw", "nef", "nrw", "orf", "pef", "raf", "rw2", "rwl", "sr2", "srf", "srw"};
+constexpr std::array<std::string_view, 24> kRawExtensions{"3fr", "arw", "cr2", "cr3", "crw", "dcr", "dng", "erf",
+                                                          "fff", "iiq", "kdc", "mef", "mos", "mrw", "nef", "nrw",
+                                                          "orf", "pef", "raf", "rw2", "rwl", "sr2", "srf", "srw"};
 
 // LibRaw's flip codes in EXIF orientation terms.
 int orientationOfFlip(int flip) {

@@ -16,7 +16,7 @@ bool isRawFile(const std::filesystem::path& file);
 
 // What LibRaw reads from a RAW file's header without decoding its pixels.
 struct RawFacts {
-    int width = 0;        // the developed size, before orientation
+    int width = 0;  // the developed size, before orientation
     int height = 0;
     int orientation = 1;  // EXIF terms
     std::string make, model, lens;

@@ -69,7 +69,8 @@ RgbImage fitWithin(const RgbImage& image, int maxEdge) {
         for (int x = 0; x < width; ++x) {
             const float area = columns[x].total * r.total;
             for (int c = 0; c < 3; ++c)
-                dst[x * 3 + c] = std::uint8_t(std::clamp(accumulated[std::size_t(x) * 3 + c] / area + 0.5f, 0.0f, 255.0f));
+                dst[x * 3 + c] =
+                    std::uint8_t(std::clamp(accumulated[std::size_t(x) * 3 + c] / area + 0.5f, 0.0f, 255.0f));
         }
     }
     return out;

@@ -17,17 +17,20 @@ namespace velmora {
 struct StoredPicture {
     int width = 0;
     int height = 0;
-    int bitsPerSample = 8;                  // 8 or 16
-    PictureBytes data;                      // 3 samples a pixel; 16-bit samples in native byte order
-    std::vector<std::uint8_t> iccProfile;   // empty: sRGB
+    int bitsPerSample = 8;                 // 8 or 16
+    PictureBytes data;                     // 3 samples a pixel; 16-bit samples in native byte order
+    std::vector<std::uint8_t> iccProfile;  // empty: sRGB
     // Coverage, one sample a pixel at the same depth, rows top-down, straight (colours are not
     // multiplied by it); empty for an opaque picture.
     std::vector<std::uint8_t> alpha;
-    int orientation = 1;                    // EXIF terms, still to be applied
+    int orientation = 1;  // EXIF terms, still to be applied
 
     StoredPicture() = default;
     StoredPicture(int width, int height, int bitsPerSample)
-        : width(width), height(height), bitsPerSample(bitsPerSample), data(std::size_t(width) * height * 3 * (bitsPerSample / 8)) {}
+        : width(width),
+          height(height),
+          bitsPerSample(bitsPerSample),
+          data(std::size_t(width) * height * 3 * (bitsPerSample / 8)) {}
 
     bool empty() const { return width <= 0 || height <= 0; }
     std::size_t rowBytes() const { return std::size_t(width) * 3 * std::size_t(bitsPerSample / 8); }

@@ -50,7 +50,8 @@ bool readSamples(TIFF* tif, StoredPicture& picture, int samplesPerPixel, bool gr
                     const int rows = int(std::min<std::uint32_t>(tileHeight, std::uint32_t(height) - ty));
                     const int columns = int(std::min<std::uint32_t>(tileWidth, std::uint32_t(width) - tx));
                     for (int r = 0; r < rows; ++r)
-                        place(samples + std::size_t(r) * tileWidth * std::size_t(step), int(tx), int(ty) + r, columns, plane);
+                        place(samples + std::size_t(r) * tileWidth * std::size_t(step), int(tx), int(ty) + r, columns,
+                              plane);
                 }
         return true;
     }
@@ -74,7 +75,8 @@ bool readThroughRgba(TIFF* tif, StoredPicture& picture, int orientation) {
     const std::unique_ptr<TIFFRGBAImage, decltype(&TIFFRGBAImageEnd)> end(&reader, &TIFFRGBAImageEnd);
     reader.req_orientation = std::uint16_t(orientation);
     std::vector<std::uint32_t> abgr(std::size_t(picture.width) * picture.height);
-    if (!TIFFRGBAImageGet(&reader, abgr.data(), std::uint32_t(picture.width), std::uint32_t(picture.height))) return false;
+    if (!TIFFRGBAImageGet(&reader, abgr.data(), std::uint32_t(picture.width), std::uint32_t(picture.height)))
+        return false;
     for (std::size_t i = 0; i < abgr.size(); ++i) {
         picture.data[i * 3] = std::uint8_t(TIFFGetR(abgr[i]));
         picture.data[i * 3 + 1] = std::uint8_t(TIFFGetG(abgr[i]));
@@ -119,7 +121,7 @@ Result<StoredPicture> decodeFile(const std::filesystem::path& file) {
         picture.iccProfile.assign(bytes, bytes + profileSize);
     }
     const bool separate = planar == PLANARCONFIG_SEPARATE;
-    const bool read = !keepsDepth ? readThroughRgba(tif.get(), picture, orientation)
+    const bool read = !keepsDepth  ? readThroughRgba(tif.get(), picture, orientation)
                       : bits == 16 ? readSamples<std::uint16_t>(tif.get(), picture, samples, grey, separate)
                                    : readSamples<std::uint8_t>(tif.get(), picture, samples, grey, separate);
     if (!read) return failure("Unreadable TIFF file: " + file.string());

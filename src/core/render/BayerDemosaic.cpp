@@ -32,7 +32,8 @@ int mirrored(int i, int size) {
 
 // Scratch that keeps its memory from band to band and is never cleared: every step writes the
 // positions it or a later step reads, and clearing cost as much as a step.
-template <class T> struct Plane {
+template <class T>
+struct Plane {
     T* values = nullptr;  // in the band's block
 
     T* data() { return values; }
@@ -87,8 +88,10 @@ void interpolate(Band& b) {
     // Which way the mosaic varies less: squared differences along columns against rows.
     each(3, [&](std::size_t i) {
         float v = kEpsSq, hz = kEpsSq;
-        for (const std::size_t p : {i - 1, i, i + 1}) v += sq(cfa[p - w] - cfa[p + w]) + sq(cfa[p - 2 * w] - cfa[p]) + sq(cfa[p] - cfa[p + 2 * w]);
-        for (const std::size_t p : {i - w, i, i + w}) hz += sq(cfa[p - 1] - cfa[p + 1]) + sq(cfa[p - 2] - cfa[p]) + sq(cfa[p] - cfa[p + 2]);
+        for (const std::size_t p : {i - 1, i, i + 1})
+            v += sq(cfa[p - w] - cfa[p + w]) + sq(cfa[p - 2 * w] - cfa[p]) + sq(cfa[p] - cfa[p + 2 * w]);
+        for (const std::size_t p : {i - w, i, i + w})
+            hz += sq(cfa[p - 1] - cfa[p + 1]) + sq(cfa[p - 2] - cfa[p]) + sq(cfa[p] - cfa[p + 2]);
         b.vh[i] = v / (v + hz);
     });
     // A low-pass of the mosaic that weighs every colour alike round each photosite.
@@ -105,10 +108,14 @@ void interpolate(Band& b) {
             return;
         }
         const std::size_t w1 = std::size_t(w), w2 = 2 * w1, w3 = 3 * w1, w4 = 4 * w1;
-        const float nGrad = kEps + std::fabs(cfa[i - w1] - cfa[i + w1]) + std::fabs(cfa[i] - cfa[i - w2]) + std::fabs(cfa[i - w1] - cfa[i - w3]) + std::fabs(cfa[i - w2] - cfa[i - w4]);
-        const float sGrad = kEps + std::fabs(cfa[i + w1] - cfa[i - w1]) + std::fabs(cfa[i] - cfa[i + w2]) + std::fabs(cfa[i + w1] - cfa[i + w3]) + std::fabs(cfa[i + w2] - cfa[i + w4]);
-        const float wGrad = kEps + std::fabs(cfa[i - 1] - cfa[i + 1]) + std::fabs(cfa[i] - cfa[i - 2]) + std::fabs(cfa[i - 1] - cfa[i - 3]) + std::fabs(cfa[i - 2] - cfa[i - 4]);
-        const float eGrad = kEps + std::fabs(cfa[i + 1] - cfa[i - 1]) + std::fabs(cfa[i] - cfa[i + 2]) + std::fabs(cfa[i + 1] - cfa[i + 3]) + std::fabs(cfa[i + 2] - cfa[i + 4]);
+        const float nGrad = kEps + std::fabs(cfa[i - w1] - cfa[i + w1]) + std::fabs(cfa[i] - cfa[i - w2]) +
+                            std::fabs(cfa[i - w1] - cfa[i - w3]) + std::fabs(cfa[i - w2] - cfa[i - w4]);
+        const float sGrad = kEps + std::fabs(cfa[i + w1] - cfa[i - w1]) + std::fabs(cfa[i] - cfa[i + w2]) +
+                            std::fabs(cfa[i + w1] - cfa[i + w3]) + std::fabs(cfa[i + w2] - cfa[i + w4]);
+        const float wGrad = kEps + std::fabs(cfa[i - 1] - cfa[i + 1]) + std::fabs(cfa[i] - cfa[i - 2]) +
+                            std::fabs(cfa[i - 1] - cfa[i - 3]) + std::fabs(cfa[i - 2] - cfa[i - 4]);
+        const float eGrad = kEps + std::fabs(cfa[i + 1] - cfa[i - 1]) + std::fabs(cfa[i] - cfa[i + 2]) +
+                            std::fabs(cfa[i + 1] - cfa[i + 3]) + std::fabs(cfa[i + 2] - cfa[i + 4]);
         const float l = 2 * b.lpf[i];
         const float nEst = cfa[i - w1] * l / (kEps + b.lpf[i] + b.lpf[i - w2]);
         const float sEst = cfa[i + w1] * l / (kEps + b.lpf[i] + b.lpf[i + w2]);
@@ -123,8 +130,10 @@ void interpolate(Band& b) {
     each(4, [&](std::size_t i) {
         float p = kEpsSq, q = kEpsSq;
         for (const std::size_t c : {i - 1, i, i + 1}) {
-            p += sq(cfa[c - w - 1] - cfa[c + w + 1]) + sq(cfa[c - 2 * w - 2] - cfa[c]) + sq(cfa[c] - cfa[c + 2 * w + 2]);
-            q += sq(cfa[c - w + 1] - cfa[c + w - 1]) + sq(cfa[c - 2 * w + 2] - cfa[c]) + sq(cfa[c] - cfa[c + 2 * w - 2]);
+            p +=
+                sq(cfa[c - w - 1] - cfa[c + w + 1]) + sq(cfa[c - 2 * w - 2] - cfa[c]) + sq(cfa[c] - cfa[c + 2 * w + 2]);
+            q +=
+                sq(cfa[c - w + 1] - cfa[c + w - 1]) + sq(cfa[c - 2 * w + 2] - cfa[c]) + sq(cfa[c] - cfa[c + 2 * w - 2]);
         }
         b.pq[i] = p / (p + q);
     });
@@ -138,10 +147,14 @@ void interpolate(Band& b) {
             }
             if (b.colour[i] == 1) return;
             const std::size_t nw = i - w - 1, ne = i - w + 1, sw = i + w - 1, se = i + w + 1;
-            const float nwGrad = kEps + std::fabs(cfa[nw] - cfa[se]) + std::fabs(cfa[nw] - cfa[nw - 2 * w - 2]) + std::fabs(green[i] - green[i - 2 * w - 2]);
-            const float seGrad = kEps + std::fabs(cfa[se] - cfa[nw]) + std::fabs(cfa[se] - cfa[se + 2 * w + 2]) + std::fabs(green[i] - green[i + 2 * w + 2]);
-            const float neGrad = kEps + std::fabs(cfa[ne] - cfa[sw]) + std::fabs(cfa[ne] - cfa[ne - 2 * w + 2]) + std::fabs(green[i] - green[i - 2 * w + 2]);
-            const float swGrad = kEps + std::fabs(cfa[sw] - cfa[ne]) + std::fabs(cfa[sw] - cfa[sw + 2 * w - 2]) + std::fabs(green[i] - green[i + 2 * w - 2]);
+            const float nwGrad = kEps + std::fabs(cfa[nw] - cfa[se]) + std::fabs(cfa[nw] - cfa[nw - 2 * w - 2]) +
+                                 std::fabs(green[i] - green[i - 2 * w - 2]);
+            const float seGrad = kEps + std::fabs(cfa[se] - cfa[nw]) + std::fabs(cfa[se] - cfa[se + 2 * w + 2]) +
+                                 std::fabs(green[i] - green[i + 2 * w + 2]);
+            const float neGrad = kEps + std::fabs(cfa[ne] - cfa[sw]) + std::fabs(cfa[ne] - cfa[ne - 2 * w + 2]) +
+                                 std::fabs(green[i] - green[i - 2 * w + 2]);
+            const float swGrad = kEps + std::fabs(cfa[sw] - cfa[ne]) + std::fabs(cfa[sw] - cfa[sw + 2 * w - 2]) +
+                                 std::fabs(green[i] - green[i + 2 * w - 2]);
             const float pEst = (nwGrad * (cfa[se] - green[se]) + seGrad * (cfa[nw] - green[nw])) / (nwGrad + seGrad);
             const float qEst = (neGrad * (cfa[sw] - green[sw]) + swGrad * (cfa[ne] - green[ne])) / (neGrad + swGrad);
             const float t = discriminated(b.pq, i, w);
@@ -154,12 +167,18 @@ void interpolate(Band& b) {
         each(10, [&](std::size_t i) {
             if (b.colour[i] != 1) return;
             const std::size_t w1 = std::size_t(w), w2 = 2 * w1, w3 = 3 * w1;
-            const float nGrad = kEps + std::fabs(green[i] - green[i - w2]) + std::fabs(plane[i - w1] - plane[i + w1]) + std::fabs(plane[i - w1] - plane[i - w3]);
-            const float sGrad = kEps + std::fabs(green[i] - green[i + w2]) + std::fabs(plane[i + w1] - plane[i - w1]) + std::fabs(plane[i + w1] - plane[i + w3]);
-            const float wGrad = kEps + std::fabs(green[i] - green[i - 2]) + std::fabs(plane[i - 1] - plane[i + 1]) + std::fabs(plane[i - 1] - plane[i - 3]);
-            const float eGrad = kEps + std::fabs(green[i] - green[i + 2]) + std::fabs(plane[i + 1] - plane[i - 1]) + std::fabs(plane[i + 1] - plane[i + 3]);
-            const float vEst = (nGrad * (plane[i + w1] - green[i + w1]) + sGrad * (plane[i - w1] - green[i - w1])) / (nGrad + sGrad);
-            const float hEst = (wGrad * (plane[i + 1] - green[i + 1]) + eGrad * (plane[i - 1] - green[i - 1])) / (wGrad + eGrad);
+            const float nGrad = kEps + std::fabs(green[i] - green[i - w2]) + std::fabs(plane[i - w1] - plane[i + w1]) +
+                                std::fabs(plane[i - w1] - plane[i - w3]);
+            const float sGrad = kEps + std::fabs(green[i] - green[i + w2]) + std::fabs(plane[i + w1] - plane[i - w1]) +
+                                std::fabs(plane[i + w1] - plane[i + w3]);
+            const float wGrad = kEps + std::fabs(green[i] - green[i - 2]) + std::fabs(plane[i - 1] - plane[i + 1]) +
+                                std::fabs(plane[i - 1] - plane[i - 3]);
+            const float eGrad = kEps + std::fabs(green[i] - green[i + 2]) + std::fabs(plane[i + 1] - plane[i - 1]) +
+                                std::fabs(plane[i + 1] - plane[i + 3]);
+            const float vEst =
+                (nGrad * (plane[i + w1] - green[i + w1]) + sGrad * (plane[i - w1] - green[i - w1])) / (nGrad + sGrad);
+            const float hEst =
+                (wGrad * (plane[i + 1] - green[i + 1]) + eGrad * (plane[i - 1] - green[i - 1])) / (wGrad + eGrad);
             const float t = discriminated(b.vh, i, w);
             plane[i] = std::max(0.0f, green[i] + vEst + t * (hEst - vEst));
         });

@@ -15,7 +15,8 @@ std::optional<Image> workingImage(const Bitmap& bitmap) {
         auto copy = Bitmap::allocate(bitmap.width, bitmap.height, bitmap.format, bitmap.colorSpace);
         if (!copy) return std::nullopt;
         for (int y = 0; y < bitmap.height; ++y)
-            std::memcpy(copy->bytes.get() + std::size_t(y) * copy->rowBytes, bitmap.row(y), std::size_t(bitmap.width) * 8);
+            std::memcpy(copy->bytes.get() + std::size_t(y) * copy->rowBytes, bitmap.row(y),
+                        std::size_t(bitmap.width) * 8);
         return imageFromHalfBitmap(std::move(*copy), 0, 0, "bitmap");
     }
     const bool encoded = bitmap.colorSpace && *bitmap.colorSpace != ColorSpace::extendedLinearSRGB;

@@ -64,7 +64,8 @@ double colourWeight(const std::vector<Sample>& samples, PointD at, const std::ui
     return 1 - t * t * (3 - 2 * t);
 }
 
-void paintStroke(const MaskStroke& stroke, int width, int height, const MaskCache::Small* small, std::vector<float>& mask) {
+void paintStroke(const MaskStroke& stroke, int width, int height, const MaskCache::Small* small,
+                 std::vector<float>& mask) {
     const double r = std::isfinite(stroke.radius) ? std::max(stroke.radius * width, 0.5) : 0.5;
     const double f = clamp01OrZero(stroke.feather), a = clamp01OrZero(stroke.flow);
     std::vector<PointD> points;
@@ -92,7 +93,8 @@ void paintStroke(const MaskStroke& stroke, int width, int height, const MaskCach
     const int k = int(f * r) | 1;
     if (k > 2) tip = tentBlurred(tip, k);
 
-    const std::vector<Sample> samples = stroke.autoMask && small ? samplesOf(stroke, points, r, *small) : std::vector<Sample>{};
+    const std::vector<Sample> samples =
+        stroke.autoMask && small ? samplesOf(stroke, points, r, *small) : std::vector<Sample>{};
     const double reach = 1.3 * r;
     for (int j = 0; j < bh; ++j) {
         const std::uint8_t* row = tip.ptr<std::uint8_t>(j);

@@ -17,15 +17,16 @@ namespace velmora::CloudAI {
 
 namespace {
 
-constexpr double kFineSigma = 0.004;   // of half the crop: the pore band
+constexpr double kFineSigma = 0.004;  // of half the crop: the pore band
 constexpr double kMinFineSigma = 0.8;
-constexpr double kWideSigma = 0.05;    // of half the crop: the top of the middle band
+constexpr double kWideSigma = 0.05;  // of half the crop: the top of the middle band
 constexpr double kSkyDifference = 0.06;
-constexpr int kSkyMinFraction = 50;    // the sky must cover more than 1/50 of the mask
+constexpr int kSkyMinFraction = 50;  // the sky must cover more than 1/50 of the mask
 constexpr int kMinMaskSide = 8;
 
 bool usable(const Bitmap8& p) {
-    return !p.empty() && (p.channels == 3 || p.channels == 4) && p.data.size() == std::size_t(p.width) * p.height * p.channels;
+    return !p.empty() && (p.channels == 3 || p.channels == 4) &&
+           p.data.size() == std::size_t(p.width) * p.height * p.channels;
 }
 
 // A Gaussian blur of the image extended by its edge pixels, over `extent`.
@@ -74,7 +75,8 @@ std::optional<SkinCrop> skinCrop(const EditRenderer& renderer, const Image& sour
     if (E.isEmpty() || E.isInfinite()) return std::nullopt;
 
     const RectD square = skinSquare(face, E.width, E.height);
-    const Rect R{E.minX() + square.x * E.width, E.minY() + square.y * E.height, square.width * E.width, square.height * E.height};
+    const Rect R{E.minX() + square.x * E.width, E.minY() + square.y * E.height, square.width * E.width,
+                 square.height * E.height};
     if (!(R.width > 0)) return std::nullopt;
     const int n = std::clamp(int(std::min(R.width, double(skinSide))), skinMinSide, skinSide);
     const double scale = n / R.width;
@@ -89,7 +91,8 @@ std::optional<AIResultImage> skinResidual(const Bitmap8& original, const Bitmap8
     const int n = original.width;
     const Rect square{0, 0, double(n), double(n)};
     const Image o = PhotoAnalyzer::imageFromRGBA8(rgba(original));
-    const Image a = PhotoAnalyzer::imageFromRGBA8(rgba(ai)).transformed(Affine::scale(double(n) / ai.width, double(n) / ai.height));
+    const Image a =
+        PhotoAnalyzer::imageFromRGBA8(rgba(ai)).transformed(Affine::scale(double(n) / ai.width, double(n) / ai.height));
 
     const double half = 0.5 * n;
     const double s1 = std::max(kFineSigma * half, kMinFineSigma), s2 = half * kWideSigma, s3 = std::max(0.6 * s1, 1.0);
@@ -107,7 +110,9 @@ std::optional<AIResultImage> skinResidual(const Bitmap8& original, const Bitmap8
         const float4* src = pixels.view().row(n - 1 - top);
         std::uint16_t* dst = residual.samples.data() + std::size_t(top) * n * 4;
         for (int x = 0; x < n; ++x, dst += 4) {
-            const auto sample = [](float v) { return std::uint16_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 65535.0f)); };
+            const auto sample = [](float v) {
+                return std::uint16_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 65535.0f));
+            };
             dst[0] = sample(src[x].r), dst[1] = sample(src[x].g), dst[2] = sample(src[x].b), dst[3] = sample(src[x].a);
         }
     }
@@ -126,7 +131,9 @@ std::optional<AIResultImage> skyMask(const Bitmap8& original, const Bitmap8& ai,
         const auto* pa = a.ptr<cv::Vec3b>(y);
         auto* d = difference.ptr<float>(y);
         for (int x = 0; x < n; ++x)
-            d[x] = float(std::abs(po[x][0] - pa[x][0]) + std::abs(po[x][1] - pa[x][1]) + std::abs(po[x][2] - pa[x][2])) / 765.0f;
+            d[x] =
+                float(std::abs(po[x][0] - pa[x][0]) + std::abs(po[x][1] - pa[x][1]) + std::abs(po[x][2] - pa[x][2])) /
+                765.0f;
     }
     // The 5 × 5 mean over the samples inside the mask: sums divided by the number of samples.
     cv::Mat sums, counts;

@@ -20,7 +20,7 @@ namespace CloudAI {
 
 inline constexpr int skinSide = 1024;  // largest side of a skin crop
 inline constexpr int skinMinSide = 256;
-inline constexpr int skySide = 1536;   // largest long side of the photo sent for the sky task
+inline constexpr int skySide = 1536;  // largest long side of the photo sent for the sky task
 
 // The square, twice the face's larger side, centred on the face; it may reach past 0…1.
 RectD skinSquare(const RectD& face, double imageWidth, double imageHeight);

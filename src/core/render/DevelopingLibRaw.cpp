@@ -19,9 +19,9 @@ bool DevelopingLibRaw::readsDevelopedInPlace() const {
     const auto& s = imgdata.sizes;
     const auto& p = imgdata.params;
     return imgdata.image && libraw_internal_data.output_data.histogram &&
-           libraw_internal_data.internal_output_params.fuji_width == 0 && s.iwidth == s.width && s.iheight == s.height &&
-           p.output_bps == 16 && p.gamm[0] == 1.0 && p.gamm[1] == 1.0 && p.bright == 1.0f && p.no_auto_bright &&
-           (imgdata.idata.colors == 3 || imgdata.idata.colors == 4);
+           libraw_internal_data.internal_output_params.fuji_width == 0 && s.iwidth == s.width &&
+           s.iheight == s.height && p.output_bps == 16 && p.gamm[0] == 1.0 && p.gamm[1] == 1.0 && p.bright == 1.0f &&
+           p.no_auto_bright && (imgdata.idata.colors == 3 || imgdata.idata.colors == 4);
 }
 
 void DevelopingLibRaw::developedRow(int row, int column, int count, std::uint16_t* out) const {
@@ -93,13 +93,15 @@ void DevelopingLibRaw::interpolateBayer() {
     for (int i = 0; i < 4; ++i) mosaic.pattern[std::size_t(i)] = colourAt(i / 2, i % 2);
     bool everyTwoRows = imgdata.idata.colors == 3;
     for (int row = 2; row < 16 && everyTwoRows; ++row)
-        for (int column = 0; column < 2; ++column) everyTwoRows = everyTwoRows && colourAt(row, column) == colourAt(row & 1, column);
+        for (int column = 0; column < 2; ++column)
+            everyTwoRows = everyTwoRows && colourAt(row, column) == colourAt(row & 1, column);
     auto* image = imgdata.image;
     const std::size_t width = std::size_t(mosaic.width);
     // Each photosite's own channel is read, the two others written: no value is both.
     mosaic.readRow = [&](int row, float* out) {
         const auto* pixels = image + std::size_t(row) * width;
-        for (std::size_t x = 0; x < width; ++x) out[x] = float(pixels[x][mosaic.colourAt(row, int(x))]) * (1.0f / 65535.0f);
+        for (std::size_t x = 0; x < width; ++x)
+            out[x] = float(pixels[x][mosaic.colourAt(row, int(x))]) * (1.0f / 65535.0f);
     };
     const auto sink = [&](int row, const float* red, const float* green, const float* blue) {
         auto* pixels = image + std::size_t(row) * width;

@@ -5,11 +5,11 @@
 #include "edit/EditSettings.h"
 #include "edit/LiquifyField.h"
 #include "image/Image.h"
+#include "image/TemperatureTint.h"
 #include "io/RgbImage.h"
 #include "render/MaskCache.h"
 #include "render/RendererContext.h"
 #include "render/StageCache.h"
-#include "image/TemperatureTint.h"
 #include "util/Geometry.h"
 #include "util/Json.h"
 #include "util/Uuid.h"
@@ -113,12 +113,12 @@ public:
     struct Plan {
         EditSettings settings;  // the caller's, with the skin finish folded into `beauty`
         bool autoTone = false;
-        bool includeWhiteBalance = true;  // auto tone's own white balance
-        double exposureGain = 1;          // 2^max(0, auto ev) when auto tone is on
-        double headroom = 1;              // the analysis headroom × the exposure gain
-        bool autoFiltersAfterTone = false;  // scene-linear photos run the auto filters after basic tone
+        bool includeWhiteBalance = true;             // auto tone's own white balance
+        double exposureGain = 1;                     // 2^max(0, auto ev) when auto tone is on
+        double headroom = 1;                         // the analysis headroom × the exposure gain
+        bool autoFiltersAfterTone = false;           // scene-linear photos run the auto filters after basic tone
         std::optional<FilterParams> noiseReduction;  // "CINoiseReduction" inputs, when it runs
-        std::vector<LocalAdjustment> local;  // the adjustments that pass the local gate
+        std::vector<LocalAdjustment> local;          // the adjustments that pass the local gate
         bool materializeBeforeHeal = false;
     };
     static Plan plan(const PhotoAnalysis& analysis, const EditSettings& settings, const Rect& extent);
@@ -184,8 +184,9 @@ public:
                                                 std::optional<ColorSpace> colorSpace) const;
     // The tile loop: renders `rect` into caller memory whose first row is the rectangle's top
     // row, one tile at a time under the tile lock, top row of tiles first.
-    StripReport renderStrips(const Image& image, const Rect& rect, PixelFormat format, std::optional<ColorSpace> colorSpace,
-                             void* memory, std::ptrdiff_t rowBytes, std::optional<int> side = std::nullopt) const;
+    StripReport renderStrips(const Image& image, const Rect& rect, PixelFormat format,
+                             std::optional<ColorSpace> colorSpace, void* memory, std::ptrdiff_t rowBytes,
+                             std::optional<int> side = std::nullopt) const;
     // The rectangle tile by tile into new half-float memory, as an image placed at the rectangle.
     std::optional<Image> renderToSurface(const Image& image, const Rect& rect) const;
     // A wide Gaussian blur run on a reduced copy (radius at most 12 pixels there), cropped to extent.
@@ -202,7 +203,10 @@ public:
     Image keep(const Image& image, const std::optional<std::string>& key) const;
 
     // Sorted-key JSON of a value; a value that cannot be encoded gets a key that matches nothing.
-    template <class T> static std::string fingerprint(const T& value) { return fingerprintOf(json::encode(value)); }
+    template <class T>
+    static std::string fingerprint(const T& value) {
+        return fingerprintOf(json::encode(value));
+    }
     static std::optional<std::string> beautyInputKey(const std::string& base, const Rect& extent,
                                                      const PhotoAnalysis& analysis, const EditSettings& settings);
     static std::optional<std::string> beautyFamilyKey(const std::string& base, const Rect& extent,
@@ -224,7 +228,8 @@ public:
                                        const Image& source) const;
     // The strokes rasterised into a grey bitmap (at most 1600 pixels on its long side, top row
     // first), from the shared mask cache when present.
-    MaskImage brushMask(const std::vector<MaskStroke>& strokes, const Image& source, const PhotoAnalysis& analysis) const;
+    MaskImage brushMask(const std::vector<MaskStroke>& strokes, const Image& source,
+                        const PhotoAnalysis& analysis) const;
     // The small sRGB copy of `source` that colour decisions sample; absent when it cannot be made.
     std::shared_ptr<const MaskCache::Small> smallSource(const Image& source, const PhotoAnalysis& analysis) const;
     // The sky over `source`'s extent with a soft edge, minus the person; absent without sky.
@@ -248,9 +253,9 @@ public:
     std::optional<Image> localMask(const LocalAdjustment& adjustment, const PhotoAnalysis& analysis,
                                    const Image& source) const;
     std::optional<MaskTone> maskTone(const MaskedLocal& masked, const Rect& extent) const;
-    Image applyBasic(const Image& image, const BasicAdjustments& basic, const std::optional<PhotoAnalysis::AsShot>& rawAsShot,
-                     double headroom, bool sceneLinear, const std::optional<MaskTone>& masks,
-                     const std::function<Image(const Image&)>& afterTone) const;
+    Image applyBasic(const Image& image, const BasicAdjustments& basic,
+                     const std::optional<PhotoAnalysis::AsShot>& rawAsShot, double headroom, bool sceneLinear,
+                     const std::optional<MaskTone>& masks, const std::function<Image(const Image&)>& afterTone) const;
     // The four tone curves as per-channel 1-D tables, the table image "CIColorCurves" reads: the
     // master curve, then each channel's own curve on top. The last tables are kept, so renders
     // with the same curves share them.
@@ -281,7 +286,8 @@ public:
                          const std::vector<double>& faceShapes) const;
     Image applyPeopleBodyWarps(const Image& image, const PhotoAnalysis& analysis, const BeautySettings& beauty,
                                double mainShape) const;
-    std::pair<Image, bool> reshapeBody(const Image& image, const PhotoAnalysis& analysis, const BeautySettings& beauty) const;
+    std::pair<Image, bool> reshapeBody(const Image& image, const PhotoAnalysis& analysis,
+                                       const BeautySettings& beauty) const;
     Image heal(const Image& image, const HealSpot& spot) const;
     Image applyLUT(const Image& image, const BasicExtras& extra) const;
     Image applySharpen(const Image& image, const BasicAdjustments& basic) const;
@@ -322,7 +328,8 @@ public:
     static Color hueColor(double hue);
     // The two shoulder points of the main person in pixels of `extent` (its origin not added),
     // from the pose or estimated from the widest face; absent when they cannot be placed.
-    static std::optional<std::pair<PointD, PointD>> estimatedShoulders(const PhotoAnalysis& analysis, const Rect& extent);
+    static std::optional<std::pair<PointD, PointD>> estimatedShoulders(const PhotoAnalysis& analysis,
+                                                                       const Rect& extent);
     // The top of the widest face's head as a fraction of the height from the top edge, never
     // negative; absent without faces.
     static std::optional<double> headTop(const PhotoAnalysis& analysis);
@@ -346,11 +353,12 @@ public:
                                                       const std::optional<Color>& towards = std::nullopt);
     // The mean linear colour of the face centres (or of the frame's centre) of the photo rendered
     // small with `settings`, uncropped; absent when nothing could be measured.
-    std::optional<Color> measuredColor(const Image& source, const PhotoAnalysis& analysis, const EditSettings& settings) const;
+    std::optional<Color> measuredColor(const Image& source, const PhotoAnalysis& analysis,
+                                       const EditSettings& settings) const;
     // The settings with white balance and exposure moved so the measured colour meets `goal`;
     // unchanged when the photo cannot be measured.
-    EditSettings matchColor(const Image& source, const PhotoAnalysis& analysis, const EditSettings& settings, bool isRAW,
-                            const Color& goal) const;
+    EditSettings matchColor(const Image& source, const PhotoAnalysis& analysis, const EditSettings& settings,
+                            bool isRAW, const Color& goal) const;
     // Clipped highlights in red and crushed shadows in blue over a transparent bitmap (RGBA8, sRGB)
     // of the display bitmap's size; absent when it cannot be rendered.
     std::optional<Bitmap> clippingOverlay(const Bitmap& display) const;
@@ -362,7 +370,8 @@ public:
 private:
     static std::string fingerprintOf(const Result<std::string>& encoded);
     // The inpainted square round an AI spot, placed back and clamped; absent without the model.
-    std::optional<Image> aiFill(const Image& base, const std::vector<PointD>& points, double radius, const Rect& box) const;
+    std::optional<Image> aiFill(const Image& base, const std::vector<PointD>& points, double radius,
+                                const Rect& box) const;
     // The stored AI sky and its mask placed over the photo; absent when either is missing.
     std::optional<Image> applySkyAI(const Image& image, const AIResultRef& ref, double amount) const;
 

@@ -28,8 +28,8 @@ Image EditRenderer::applyAuto(const Image& image, const PhotoAnalysis::AutoTone&
                                                                {"inputBVector", float4{0, 0, float(g.b), 0}}});
         if (const auto& wb = autoTone.whiteBalance)
             current = current.applyingFilter("CITemperatureAndTint",
-                                              {{"inputNeutral", float2{float(wb->neutral), float(wb->tint)}},
-                                               {"inputTargetNeutral", float2{float(wb->target), 0}}});
+                                             {{"inputNeutral", float2{float(wb->neutral), float(wb->tint)}},
+                                              {"inputTargetNeutral", float2{float(wb->target), 0}}});
     }
     if (std::fabs(autoTone.ev) > 0.02) current = current.applyingFilter("CIExposureAdjust", {{"inputEV", autoTone.ev}});
     current = current.cropped(extent);

@@ -51,9 +51,10 @@ Image EditRenderer::applyBasic(const Image& image, const BasicAdjustments& basic
 
     if (rawAsShot)
         if (const auto picked = pickedRawWhite(basic, *rawAsShot))
-            current = current.applyingFilter("CITemperatureAndTint",
-                                             {{"inputNeutral", *picked},
-                                              {"inputTargetNeutral", float2{float(rawAsShot->temperature), float(rawAsShot->tint)}}});
+            current = current.applyingFilter(
+                "CITemperatureAndTint",
+                {{"inputNeutral", *picked},
+                 {"inputTargetNeutral", float2{float(rawAsShot->temperature), float(rawAsShot->tint)}}});
     if (const auto gains = whiteBalanceGains(basic.temperature, basic.tint))
         current = current.applyingFilter("CIColorMatrix", {{"inputRVector", float4{float(gains->r), 0, 0, 0}},
                                                            {"inputGVector", float4{0, float(gains->g), 0, 0}},
@@ -65,7 +66,8 @@ Image EditRenderer::applyBasic(const Image& image, const BasicAdjustments& basic
     const double X = std::exp2(basic.exposure);
     const double liftGain = masks ? std::exp2(masks->lift) : 1.0;
     const double top = headroom * X;
-    const bool highlightsShadows = isSet(basic.highlights) || isSet(basic.shadows) || (masks && masks->hasHighlightsShadows);
+    const bool highlightsShadows =
+        isSet(basic.highlights) || isSet(basic.shadows) || (masks && masks->hasHighlightsShadows);
     const bool toneStage = sceneLinear || liftGain * top > 1.002 || highlightsShadows || masks ||
                            std::fabs(basic.exposure * 100) > 0.5 || isSet(basic.contrast) || isSet(basic.whites) ||
                            isSet(basic.blacks);
@@ -83,7 +85,8 @@ Image EditRenderer::applyBasic(const Image& image, const BasicAdjustments& basic
             const Image coefficients = lowResBlur(moments, 0.015 * S, E).applyColor("toneCoef", {0.01f});
             guide = lowResBlur(coefficients, 0.015 * S, E);
         }
-        const float4 p1{float(X), float(basic.contrast / 100), float(basic.highlights / 100), float(basic.shadows / 100)};
+        const float4 p1{float(X), float(basic.contrast / 100), float(basic.highlights / 100),
+                        float(basic.shadows / 100)};
         const float4 p2{float(basic.whites / 100), float(basic.blacks / 100), float(top), raw};
         current = current.applyColor("basicTone", {guide, m1, m2, p1, p2});
     }
@@ -97,7 +100,8 @@ Image EditRenderer::applyBasic(const Image& image, const BasicAdjustments& basic
         current = current.applyColor("localContrast", {blur, float(basic.texture / 100 * 1.2), 0.0f});
     }
     if (isSet(basic.clarity))
-        current = current.applyColor("localContrast", {lowResBlur(current, 0.01 * S, E), float(basic.clarity / 100 * 0.8), 1.0f});
+        current = current.applyColor("localContrast",
+                                     {lowResBlur(current, 0.01 * S, E), float(basic.clarity / 100 * 0.8), 1.0f});
     if (isSet(basic.dehaze)) {
         const Image haze = lowResBlur(current.applyColor("minChannel"), 0.02 * S, E);
         current = current.applyColor("dehaze", {haze, float(basic.dehaze / 100)});
@@ -111,8 +115,7 @@ Image EditRenderer::applyBasic(const Image& image, const BasicAdjustments& basic
         const auto [l0, l1] = bandVectors(basic.hslLuminance);
         current = current.applyColor("hslAdjust", {h0, h1, s0, s1, l0, l1});
     }
-    if (basic.hasCurves())
-        current = current.applyingFilter("CIColorCurves", {{"inputCurvesData", curveTables(basic)}});
+    if (basic.hasCurves()) current = current.applyingFilter("CIColorCurves", {{"inputCurvesData", curveTables(basic)}});
     return applyGrading(current.cropped(E), basic.extra).cropped(E);
 }
 
@@ -122,7 +125,8 @@ Image EditRenderer::curveTables(const BasicAdjustments& basic) const {
     if (m_curveCache && m_curveCache->curves == curves) return m_curveCache->data;
 
     std::vector<float> master(kCurveTableSize);
-    for (int i = 0; i < kCurveTableSize; ++i) master[i] = float(ToneCurve::evaluate(curves[0], double(i) / (kCurveTableSize - 1)));
+    for (int i = 0; i < kCurveTableSize; ++i)
+        master[i] = float(ToneCurve::evaluate(curves[0], double(i) / (kCurveTableSize - 1)));
     // A channel curve on the diagonal (or empty) takes the master table as it is.
     std::array<std::vector<float>, 3> channel{master, master, master};
     for (int c = 0; c < 3; ++c) {

@@ -28,7 +28,6 @@ std::vector<RectD> measuredRegions(const PhotoAnalysis& analysis) {
     return regions;
 }
 
-
 }  // namespace
 
 std::optional<EditRenderer::Color> EditRenderer::measuredColor(const Image& source, const PhotoAnalysis& analysis,

@@ -30,7 +30,8 @@ Image EditRenderer::display(const Image& image, const PhotoAnalysis& analysis) c
     return analysis.sceneLinear ? rawLook(image) : image;
 }
 
-Image EditRenderer::placedLikeRender(const Image& image, const PhotoAnalysis& analysis, const EditSettings& settings) const {
+Image EditRenderer::placedLikeRender(const Image& image, const PhotoAnalysis& analysis,
+                                     const EditSettings& settings) const {
     EditSettings working = settings;
     working.beauty = settings.beauty.withSkinFinish();
     const Rect extent = image.extent();
@@ -54,8 +55,7 @@ std::vector<std::string> EditRenderer::notes(const PhotoAnalysis& analysis, cons
         // square frame stands for the photo.
         const Rect frame{0, 0, 1000, 1000};
         const BeautySettings scaled = beauty.scaledShape(strengthMaps(analysis, beauty, frame).mainShape);
-        if (!analysis.legSpan())
-            out.push_back(localized(QT_TRANSLATE_NOOP("Velmora", "kéo chân: cần ảnh toàn thân")));
+        if (!analysis.legSpan()) out.push_back(localized(QT_TRANSLATE_NOOP("Velmora", "kéo chân: cần ảnh toàn thân")));
         else if (reshape::legsLengthen(analysis, scaled, frame))
             out.push_back(localized(QT_TRANSLATE_NOOP("Velmora", "toàn thân ✓")));
     }

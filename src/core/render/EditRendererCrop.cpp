@@ -15,8 +15,8 @@ constexpr double kMaxTilt = 25 * kDegree;  // ±100 of perspective
 // of the background shows.
 double coveringZoom(const std::array<PointD, 4>& corners, double width, double height) {
     const std::vector<PointD> quad(corners.begin(), corners.end());
-    const std::vector<PointD> frame{PointD{-width / 2, -height / 2}, {width / 2, -height / 2}, {width / 2, height / 2},
-                                    {-width / 2, height / 2}};
+    const std::vector<PointD> frame{
+        PointD{-width / 2, -height / 2}, {width / 2, -height / 2}, {width / 2, height / 2}, {-width / 2, height / 2}};
     const auto coversAt = [&](double q) { return quadrilateralCovers(quad, frame, q, width, height); };
     if (coversAt(1)) return 1;
     double lo = 1, hi = 1;
@@ -45,8 +45,8 @@ std::array<PointD, 4> EditRenderer::transformCorners(const CropSettings& s, doub
     const double stretch = std::exp2(s.stretch / 200), zoom = std::max(s.scale / 100, 0.1);
     const double rotation = -s.angle * kDegree;
     const double ox = s.offsetX / 100 * width * 0.25, oy = s.offsetY / 100 * height * 0.25;
-    std::array<PointD, 4> corners{PointD{-width / 2, -height / 2}, {width / 2, -height / 2}, {width / 2, height / 2},
-                                  {-width / 2, height / 2}};
+    std::array<PointD, 4> corners{
+        PointD{-width / 2, -height / 2}, {width / 2, -height / 2}, {width / 2, height / 2}, {-width / 2, height / 2}};
     for (PointD& c : corners) {
         const double x = s.flipH ? -c.x : c.x, y = s.flipV ? -c.y : c.y;
         const double a = -x * std::sin(th);
@@ -89,7 +89,8 @@ Image EditRenderer::crop(const Image& image, const CropSettings& s) const {
                                      .then(Affine::translation(cx, cy));
         result = image.clampedToExtent().transformed(transform).cropped(e);
     }
-    const Rect rect = Rect{e.x + s.x * w, e.y + (1 - s.y - s.height) * h, s.width * w, s.height * h}.integral().intersected(e);
+    const Rect rect =
+        Rect{e.x + s.x * w, e.y + (1 - s.y - s.height) * h, s.width * w, s.height * h}.integral().intersected(e);
     if (rect.width >= 1 && rect.height >= 1) result = result.cropped(rect).translated(-rect.x, -rect.y);
     return turned(result, s.quarterTurns);
 }

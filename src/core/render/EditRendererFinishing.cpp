@@ -25,8 +25,8 @@ Image softened(const Image& image, double sigma) {
 Image EditRenderer::applyLensVignette(const Image& image, const BasicExtras& extra) const {
     if (!(std::fabs(extra.lensVignette) > 0.5)) return image;
     const FrameGeometry f = FrameGeometry::of(image.extent());
-    return image.applyColor("lensVignette", {f.centre, f.halfDiagonal, extra.lensVignette / 100,
-                                             extra.lensVignetteMidpoint / 100});
+    return image.applyColor("lensVignette",
+                            {f.centre, f.halfDiagonal, extra.lensVignette / 100, extra.lensVignetteMidpoint / 100});
 }
 
 Image EditRenderer::applyCleanup(const Image& image, const BasicExtras& extra) const {
@@ -51,8 +51,8 @@ Image EditRenderer::applySharpen(const Image& image, const BasicAdjustments& bas
     const FrameGeometry f = FrameGeometry::of(extent);
     const double detail = extra.sharpenDetail / 62.5 + 0.6;  // 1.0 at the default 25
     const double radius = std::max(0.5, f.longSide / 2500 * 1.7 * extra.sharpenRadius);
-    const Image sharp = image.applyingFilter("CISharpenLuminance", {{"inputSharpness", basic.sharpness / 100 * 0.9 * detail},
-                                                                   {"inputRadius", radius}});
+    const Image sharp = image.applyingFilter(
+        "CISharpenLuminance", {{"inputSharpness", basic.sharpness / 100 * 0.9 * detail}, {"inputRadius", radius}});
     if (!(extra.sharpenMasking > 0.5)) return sharp;
     const Image soft = softened(image, std::max(f.longSide / 1200, 1.0));
     return image.applyColor("sharpenMasked", {sharp.cropped(extent), soft, extra.sharpenMasking / 100});
@@ -67,10 +67,11 @@ Image EditRenderer::applyGlow(const Image& image, const BasicExtras& extra) cons
     const Rect smallExtent = small.extent();
     const Image bright = small.applyColor("brightPass", {0.75f});
     const Image wide = extra.glow > 0.5 ? softened(bright, 0.25 * f.longSide * 0.015).cropped(smallExtent) : bright;
-    const Image narrow = extra.halation > 0.5 ? softened(bright, 0.25 * f.longSide * 0.006).cropped(smallExtent) : bright;
+    const Image narrow =
+        extra.halation > 0.5 ? softened(bright, 0.25 * f.longSide * 0.006).cropped(smallExtent) : bright;
     const auto back = [&](const Image& i) { return i.transformed(Affine::scale(4, 4)).cropped(extent); };
-    return image.applyColor("addGlow", {back(bright), back(wide), back(narrow), extra.glow / 100 * 1.2,
-                                        extra.halation / 100 * 3});
+    return image.applyColor("addGlow",
+                            {back(bright), back(wide), back(narrow), extra.glow / 100 * 1.2, extra.halation / 100 * 3});
 }
 
 Image EditRenderer::applyVignette(const Image& image, const BasicAdjustments& basic) const {
@@ -79,8 +80,8 @@ Image EditRenderer::applyVignette(const Image& image, const BasicAdjustments& ba
     const FrameGeometry f = FrameGeometry::of(image.extent());
     const float4 shape{float(extra.vignetteMidpoint / 100), float(extra.vignetteRoundness / 100),
                        float(extra.vignetteFeather / 100), float(extra.vignetteHighlights / 100)};
-    return image.applyColor("vignetteShaped", {f.centre, float2{float(f.width / 2), float(f.height / 2)},
-                                               basic.vignette / 100, shape});
+    return image.applyColor("vignetteShaped",
+                            {f.centre, float2{float(f.width / 2), float(f.height / 2)}, basic.vignette / 100, shape});
 }
 
 Image EditRenderer::applyGrain(const Image& image, const BasicExtras& extra) const {
@@ -88,8 +89,7 @@ Image EditRenderer::applyGrain(const Image& image, const BasicExtras& extra) con
     const FrameGeometry f = FrameGeometry::of(image.extent());
     // Anchored to the output position: the same photo at the same size always gets the same grain.
     const double cell = std::max(0.8, (extra.grainSize / 25 + 0.5) * f.longSide / 2400);
-    const float4 prm{float(extra.grain / 100 * 0.16), float(cell),
-                     float(extra.grainRoughness / 100), 0};
+    const float4 prm{float(extra.grain / 100 * 0.16), float(cell), float(extra.grainRoughness / 100), 0};
     return image.applyColor("filmGrain", {prm});
 }
 

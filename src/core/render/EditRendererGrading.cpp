@@ -53,11 +53,12 @@ EditRenderer::Color EditRenderer::hueColor(double hue) {
 Image EditRenderer::applyGrading(const Image& image, const BasicExtras& extra) const {
     Image current = image;
     if (extra.hasGrading()) {
-        current = current.applyColor("colorGrade", {rangeVector(extra.shadowsHue, extra.shadowsSat, extra.shadowsLum),
-                                                    rangeVector(extra.midHue, extra.midSat, extra.midLum),
-                                                    rangeVector(extra.highHue, extra.highSat, extra.highLum),
-                                                    rangeVector(extra.globalHue, extra.globalSat, extra.globalLum),
-                                                    float2{float(extra.gradeBlend / 100), float(extra.gradeBalance / 100)}});
+        current =
+            current.applyColor("colorGrade", {rangeVector(extra.shadowsHue, extra.shadowsSat, extra.shadowsLum),
+                                              rangeVector(extra.midHue, extra.midSat, extra.midLum),
+                                              rangeVector(extra.highHue, extra.highSat, extra.highLum),
+                                              rangeVector(extra.globalHue, extra.globalSat, extra.globalLum),
+                                              float2{float(extra.gradeBlend / 100), float(extra.gradeBalance / 100)}});
     }
     return applyPointColors(current, extra.points);
 }

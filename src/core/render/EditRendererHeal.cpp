@@ -91,21 +91,26 @@ std::optional<Image> EditRenderer::aiFill(const Image& base, const std::vector<P
     const double side = std::max((2 * radius + std::max(box.width, box.height)) * 2.2, 12 * radius);
     const double scale = LaMa::side / side;
     const Affine toSquare =
-        Affine::translation(-(box.x + box.width / 2 - side / 2), -(box.y + box.height / 2 - side / 2)).then(Affine::scale(scale, scale));
+        Affine::translation(-(box.x + box.width / 2 - side / 2), -(box.y + box.height / 2 - side / 2))
+            .then(Affine::scale(scale, scale));
     const Rect square{0, 0, double(LaMa::side), double(LaMa::side)};
     const Bitmap8 picture = PhotoAnalyzer::renderRGBA8(base.transformed(toSquare), square);
     if (picture.width != LaMa::side || picture.height != LaMa::side) return std::nullopt;
     const LaMa::Picture filled = lama.fill(picture, fillMask(points, 2.3 * radius * scale, toSquare));
     if (!filled || filled->channels != 4 || filled->empty()) return std::nullopt;
     // The fill covers the square whatever its pixel size.
-    const Affine toSquarePixels = Affine::scale(double(LaMa::side) / filled->width, double(LaMa::side) / filled->height);
-    return PhotoAnalyzer::imageFromRGBA8(*filled).transformed(toSquarePixels.then(toSquare.inverted())).clampedToExtent();
+    const Affine toSquarePixels =
+        Affine::scale(double(LaMa::side) / filled->width, double(LaMa::side) / filled->height);
+    return PhotoAnalyzer::imageFromRGBA8(*filled)
+        .transformed(toSquarePixels.then(toSquare.inverted()))
+        .clampedToExtent();
 }
 
 Rect healArea(const HealSpot& spot, const Rect& extent) {
     if (extent.isEmpty() || extent.isInfinite()) return {};
     std::vector<PointD> points;
-    for (const auto& p : spot.points()) points.push_back({extent.minX() + p.x * extent.width, extent.maxY() - p.y * extent.height});
+    for (const auto& p : spot.points())
+        points.push_back({extent.minX() + p.x * extent.width, extent.maxY() - p.y * extent.height});
     const Rect box = boundingBox(points);
     const double r = std::max(spot.radius * extent.width, 1.5);
     // Grown by hand: a single point's box has no area, and Rect grows only rectangles with one.
@@ -118,7 +123,9 @@ Image EditRenderer::heal(const Image& image, const HealSpot& spot) const {
     const Rect extent = image.extent();
     if (extent.isEmpty() || extent.isInfinite()) return image;
     // Spot positions are fractions of the photo from its top left; images have y up.
-    const auto place = [&](double fx, double fy) { return PointD{extent.minX() + fx * extent.width, extent.maxY() - fy * extent.height}; };
+    const auto place = [&](double fx, double fy) {
+        return PointD{extent.minX() + fx * extent.width, extent.maxY() - fy * extent.height};
+    };
     std::vector<PointD> points;
     for (const auto& p : spot.points()) points.push_back(place(p.x, p.y));
     const PointD target = place(spot.x, spot.y), source = place(spot.sourceX, spot.sourceY);
@@ -134,8 +141,10 @@ Image EditRenderer::heal(const Image& image, const HealSpot& spot) const {
     const Image base = image.clampedToExtent();
     const Image patch = base.translated(dx, dy);  // the source area lands on the spot
 
-    Image mask = circle ? disc(target, (1 - softness) * r, r) : strokeImage(points, (1 - 0.5 * softness) * r, area.outset(2 * r));
-    if (!circle && softness >= 0.06) mask = mask.applyingFilter("CIGaussianBlur", {{"inputRadius", softness * r * 0.4}});
+    Image mask = circle ? disc(target, (1 - softness) * r, r)
+                        : strokeImage(points, (1 - 0.5 * softness) * r, area.outset(2 * r));
+    if (!circle && softness >= 0.06)
+        mask = mask.applyingFilter("CIGaussianBlur", {{"inputRadius", softness * r * 0.4}});
     const double opacity = std::max(spot.opacity, 0.0);
     if (opacity < 1) mask = mask.applyingFilter("CIColorMatrix", {{"inputRVector", float4{float(opacity), 0, 0, 0}}});
     mask = mask.cropped(area);
@@ -151,8 +160,9 @@ Image EditRenderer::heal(const Image& image, const HealSpot& spot) const {
             return insideArea(image, Kernels::shared().color("blendByMask").apply(area, {base, *fill, mask}), area);
 
     // The hole is 1 round the spot and 0 over it, so the surroundings leave the spot out.
-    const Image hole = (circle ? disc(target, 0.95 * 1.05 * r, 1.05 * r) : strokeImage(points, 0.975 * 1.05 * r, fillArea))
-                           .applyingFilter("CIColorInvert");
+    const Image hole =
+        (circle ? disc(target, 0.95 * 1.05 * r, 1.05 * r) : strokeImage(points, 0.975 * 1.05 * r, fillArea))
+            .applyingFilter("CIColorInvert");
     const double sigma = 0.7 * r;
     const Image spotSurroundings = surroundings(base, hole, fillArea, sigma);
     const Image sourceSurroundings =

@@ -55,7 +55,8 @@ SunPlacement sunPlacement(std::int64_t style, const Rect& e, const std::optional
 
 }  // namespace
 
-Image EditRenderer::applyLightEffects(const Image& image, const PhotoAnalysis& analysis, const BasicExtras& extra) const {
+Image EditRenderer::applyLightEffects(const Image& image, const PhotoAnalysis& analysis,
+                                      const BasicExtras& extra) const {
     const bool flash = extra.flashStyle >= 1 && extra.flash > 0.5;
     const bool sun = extra.sunStyle > 0 && extra.sun > 0.5;
     const bool shadow = extra.shadowStyle > 0 && extra.shadow > 0.5;
@@ -68,24 +69,27 @@ Image EditRenderer::applyLightEffects(const Image& image, const PhotoAnalysis& a
     Image mask;
     if (auto subject = subjectMask(image, analysis, 0.4)) mask = *subject;
     else
-        mask = Image().applyingFilter("CIRadialGradient", {{"inputCenter", f.centre},
-                                                           {"inputRadius0", 0.18 * shorter},
-                                                           {"inputRadius1", 0.45 * shorter},
-                                                           {"inputColor0", float4{1, 1, 1, 1}},
-                                                           {"inputColor1", float4{0, 0, 0, 1}}})
+        mask = Image()
+                   .applyingFilter("CIRadialGradient", {{"inputCenter", f.centre},
+                                                        {"inputRadius0", 0.18 * shorter},
+                                                        {"inputRadius1", 0.45 * shorter},
+                                                        {"inputColor0", float4{1, 1, 1, 1}},
+                                                        {"inputColor1", float4{0, 0, 0, 1}}})
                    .cropped(e);
     const std::optional<RectD> face = firstFace(analysis, e);
 
     Image current = image;
     if (flash) {
         const double k = std::min(extra.flash / 100, 1.0);
-        const auto& t = kFlashStyles[extra.flashStyle >= 2 && extra.flashStyle <= 4 ? std::size_t(extra.flashStyle - 1) : 0];
+        const auto& t =
+            kFlashStyles[extra.flashStyle >= 2 && extra.flashStyle <= 4 ? std::size_t(extra.flashStyle - 1) : 0];
         const float4 p1{float(std::exp2(t[0] * k)), float(std::exp2(t[1] * k)), float(t[2] * k), float(t[3] * k)};
         const float4 p2{float(t[4] * k), float(t[5] * k), float(t[6] * k), float(t[7] * k)};
         const float4 frame{f.centre.x, f.centre.y, float(e.width * 0.5), float(e.height * 0.5)};
         const double s = f.longSide * (extra.flashStyle == 2 ? 0.02 : 0.012);
-        const float3 hot = face ? float3{float(face->midX()), float(face->midY() - 0.3 * face->height), float(2.2 * face->height)}
-                                : float3{f.centre.x, f.centre.y, float(0.35 * shorter)};
+        const float3 hot =
+            face ? float3{float(face->midX()), float(face->midY() - 0.3 * face->height), float(2.2 * face->height)}
+                 : float3{f.centre.x, f.centre.y, float(0.35 * shorter)};
         // The cast shadow reads the mask s pixels away: the region of interest grows by that much.
         current = Kernels::shared()
                       .sampled("fakeFlash", e, s + 2,
@@ -100,8 +104,9 @@ Image EditRenderer::applyLightEffects(const Image& image, const PhotoAnalysis& a
                                                  withAlpha(placed.colour, k), placed.behind});
     }
     if (shadow)
-        current = current.applyColor("shadowPattern", {float(extra.shadowStyle), std::min(extra.shadow / 100, 1.0) * 0.85,
-                                                       float2{float(e.width), float(e.height)}});
+        current =
+            current.applyColor("shadowPattern", {float(extra.shadowStyle), std::min(extra.shadow / 100, 1.0) * 0.85,
+                                                 float2{float(e.width), float(e.height)}});
     return current;
 }
 

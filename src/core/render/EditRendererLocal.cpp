@@ -23,25 +23,27 @@ Image EditRenderer::applyLocal(const Image& image, const MaskedLocal& masked) co
         detail.exposure = detail.contrast = detail.highlights = detail.shadows = 0;
         detail.whites = detail.blacks = detail.temperature = detail.tint = 0;
         const auto& keys = LocalAdjustment::adjustmentKeys();
-        if (std::none_of(keys.begin(), keys.end(), [&](const auto& s) { return std::fabs(detail.*s.field) > 0.5; })) continue;
+        if (std::none_of(keys.begin(), keys.end(), [&](const auto& s) { return std::fabs(detail.*s.field) > 0.5; }))
+            continue;
         const Rect area = mask.extent().intersected(e);
         if (area.isEmpty()) continue;  // a mask that selects nothing
 
         Image processed = applyBasic(current, detail.basic(), std::nullopt, 1, false, std::nullopt, {});
         if (detail.noise > 0.5)
             processed = processed
-                            .applyingFilter("CINoiseReduction",
-                                            {{"inputNoiseLevel", detail.noise * 0.05 / 100 + 0.004}, {"inputSharpness", 0.4}})
+                            .applyingFilter("CINoiseReduction", {{"inputNoiseLevel", detail.noise * 0.05 / 100 + 0.004},
+                                                                 {"inputSharpness", 0.4}})
                             .cropped(e);
         if (detail.sharpness > 0.5)
             processed = processed
-                            .applyingFilter("CISharpenLuminance",
-                                            {{"inputSharpness", detail.sharpness / 100 * 1.2}, {"inputRadius", sharpenRadius}})
+                            .applyingFilter("CISharpenLuminance", {{"inputSharpness", detail.sharpness / 100 * 1.2},
+                                                                   {"inputRadius", sharpenRadius}})
                             .cropped(e);
         else if (detail.sharpness < -0.5)  // negative sharpness softens
-            processed = processed.clampedToExtent()
-                            .applyingFilter("CIGaussianBlur", {{"inputRadius", std::fabs(detail.sharpness) * blurUnit / 100}})
-                            .cropped(e);
+            processed =
+                processed.clampedToExtent()
+                    .applyingFilter("CIGaussianBlur", {{"inputRadius", std::fabs(detail.sharpness) * blurUnit / 100}})
+                    .cropped(e);
         const Image blended =
             processed.applyingFilter("CIBlendWithMask", {{"inputBackgroundImage", current}, {"inputMaskImage", mask}})
                 .cropped(e);

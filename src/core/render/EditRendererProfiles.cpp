@@ -56,7 +56,8 @@ double mono(const Color& c, const std::vector<double>& grayMix) {
     struct Band {
         double centre, width;
     };
-    static constexpr Band kBands[8] = {{0, 32}, {30, 32}, {60, 32}, {120, 50}, {180, 50}, {240, 50}, {280, 32}, {320, 32}};
+    static constexpr Band kBands[8] = {{0, 32},   {30, 32},  {60, 32},  {120, 50},
+                                       {180, 50}, {240, 50}, {280, 32}, {320, 32}};
     const Hsv h = hsv(c);
     const double degrees = h.hue * 360;
     double w = 0;
@@ -138,7 +139,8 @@ EditRenderer::Color EditRenderer::profileColor(Profile profile, const Color& q, 
 }
 
 EditRenderer::Matrix3 EditRenderer::calibrationMatrix(const BasicExtras& extra) {
-    const double shifts[3][2] = {{extra.redHue, extra.redSat}, {extra.greenHue, extra.greenSat}, {extra.blueHue, extra.blueSat}};
+    const double shifts[3][2] = {
+        {extra.redHue, extra.redSat}, {extra.greenHue, extra.greenSat}, {extra.blueHue, extra.blueSat}};
     const double root3 = std::sqrt(3.0), u = 1 / root3;
     Matrix3 m{};
     for (int k = 0; k < 3; ++k) {
@@ -151,7 +153,8 @@ EditRenderer::Matrix3 EditRenderer::calibrationMatrix(const BasicExtras& extra) 
         const double along = u * (s[0] + s[1] + s[2]);
         const double gain = 1 + 0.6 * shifts[k][1] / 100;
         for (int i = 0; i < 3; ++i) {
-            const double turned = s[i] * std::cos(theta) + cross[i] * std::sin(theta) + u * along * (1 - std::cos(theta));
+            const double turned =
+                s[i] * std::cos(theta) + cross[i] * std::sin(theta) + u * along * (1 - std::cos(theta));
             m[std::size_t(i)][std::size_t(k)] = y + gain * turned;
         }
     }
@@ -192,10 +195,12 @@ Image EditRenderer::applyCalibrationAndProfile(const Image& image, const BasicEx
                       .cropped(extent);
         if (std::fabs(extra.shadowTint) > 0.5) current = current.applyColor("shadowTint", {extra.shadowTint / 100});
     }
-    const bool monochrome = extra.profile == std::int64_t(Profile::Monochrome) || extra.profile == std::int64_t(Profile::MonoContrast);
+    const bool monochrome =
+        extra.profile == std::int64_t(Profile::Monochrome) || extra.profile == std::int64_t(Profile::MonoContrast);
     if (!(extra.hasProfile() || monochrome)) return current;
     return current
-        .applyingFilter("CIColorCubeWithColorSpace", {{"inputCubeDimension", kProfileCubeSize}, {"inputCubeData", profileCube(extra)}})
+        .applyingFilter("CIColorCubeWithColorSpace",
+                        {{"inputCubeDimension", kProfileCubeSize}, {"inputCubeData", profileCube(extra)}})
         .cropped(extent);
 }
 

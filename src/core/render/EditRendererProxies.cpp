@@ -31,7 +31,8 @@ std::optional<EditRenderer::QuickPicture> quickJpeg(const std::filesystem::path&
     auto decoded = jpeg::decode(span, side);
     if (!decoded) return std::nullopt;
     RgbImage picture = fitWithin(*decoded, side);
-    if (auto profile = jpeg::iccProfile(span); !profile.empty()) picture = srgbPicture(storedPicture(std::move(picture), std::move(profile)));
+    if (auto profile = jpeg::iccProfile(span); !profile.empty())
+        picture = srgbPicture(storedPicture(std::move(picture), std::move(profile)));
     const int orientation = exifOrientation(file);
     const bool swap = swapsSides(orientation);
     return EditRenderer::QuickPicture{oriented(picture, orientation), swap ? size->second : size->first,
@@ -40,7 +41,8 @@ std::optional<EditRenderer::QuickPicture> quickJpeg(const std::filesystem::path&
 
 }  // namespace
 
-std::optional<EditRenderer::QuickPicture> EditRenderer::quickPicture(const std::filesystem::path& file, double maxSide) {
+std::optional<EditRenderer::QuickPicture> EditRenderer::quickPicture(const std::filesystem::path& file,
+                                                                     double maxSide) {
     if (isRAW(file)) return std::nullopt;
     if (sniffPictureFormat(file) == PictureFormat::Jpeg) return quickJpeg(file, maxSide);
     const auto stored = readStoredPicture(file);
@@ -57,7 +59,8 @@ std::optional<Image> EditRenderer::proxy(const Image& image, double maxSide) con
     if (image.isEmpty() || e.isInfinite()) return std::nullopt;
     const double scale = maxSide / std::max(e.width, e.height);
     const Image scaled =
-        scale < 1 ? image.applyingFilter("CILanczosScaleTransform", {{"inputScale", scale}, {"inputAspectRatio", 1.0}}) : image;
+        scale < 1 ? image.applyingFilter("CILanczosScaleTransform", {{"inputScale", scale}, {"inputAspectRatio", 1.0}})
+                  : image;
     const Rect s = scaled.extent();
     const Rect rect{0, 0, std::floor(s.width), std::floor(s.height)};
     const Image cropped = scaled.cropped(rect);

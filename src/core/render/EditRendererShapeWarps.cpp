@@ -22,7 +22,8 @@ Image EditRenderer::applyShapeWarps(const Image& image, const PhotoAnalysis& ana
     const BeautySettings& beauty = settings.beauty;
     const BeautySettings scaled = beauty.scaledShape(maps.mainShape);
     const bool hasShoulders = estimatedShoulders(analysis, extent).has_value();
-    const bool automatic = (beauty.hasFaceWarps() && !analysis.faces.empty()) || (scaled.hasBodyWarps() && hasShoulders) ||
+    const bool automatic = (beauty.hasFaceWarps() && !analysis.faces.empty()) ||
+                           (scaled.hasBodyWarps() && hasShoulders) ||
                            ((scaled.legLengthen > 0.01 || scaled.heightLengthen > 0.01) && analysis.legSpan()) ||
                            (scaled.neckLengthen > 0.01 && hasShoulders);
     std::optional<LiquifyField> field;

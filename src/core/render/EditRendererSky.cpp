@@ -42,8 +42,10 @@ Image EditRenderer::applySky(const Image& image, const PhotoAnalysis& analysis, 
     const Image painted = Kernels::shared().color("skyGen").apply(
         extent, {float(style), float2{float(extent.width), float(extent.height)}, float(skyHorizon(*mask))});
     const auto& tint = tints[std::size_t(style)];
-    return Kernels::shared().color("skyBlend").apply(
-        extent, {image, painted, *mask, std::min(background.sky, 1.0), float3{float(tint[0]), float(tint[1]), float(tint[2])}});
+    return Kernels::shared()
+        .color("skyBlend")
+        .apply(extent, {image, painted, *mask, std::min(background.sky, 1.0),
+                        float3{float(tint[0]), float(tint[1]), float(tint[2])}});
 }
 
 std::optional<Image> EditRenderer::applySkyAI(const Image& image, const AIResultRef& ref, double amount) const {
@@ -53,17 +55,19 @@ std::optional<Image> EditRenderer::applySkyAI(const Image& image, const AIResult
     const auto maskPicture = AIResultStore::shared().image(ref.id + "-mask");
     if (!maskPicture) return std::nullopt;
     const Rect extent = image.extent();
-    const Rect placement{extent.minX() + extent.width * ref.x, extent.minY() + extent.height * ref.y, extent.width * ref.w,
-                         extent.height * ref.h};
+    const Rect placement{extent.minX() + extent.width * ref.x, extent.minY() + extent.height * ref.y,
+                         extent.width * ref.w, extent.height * ref.h};
     if (placement.isEmpty() || extent.isInfinite()) return std::nullopt;
     const Image skyImage = placed(resultImage(*sky, true), placement, extent);
     // The mask's numbers are weights, not colours: read without colour management.
     const Image maskImage = placed(resultImage(*maskPicture, false), placement, extent);
     if (skyImage.isEmpty() || maskImage.isEmpty()) return std::nullopt;
 
-    Image refined = image.applyingFilter("CIEdgePreserveUpsampleFilter",
-                                         {{"inputSmallImage", maskImage}, {"inputSpatialSigma", 3.0}, {"inputLumaSigma", 0.12}})
-                        .cropped(extent);
+    Image refined =
+        image
+            .applyingFilter("CIEdgePreserveUpsampleFilter",
+                            {{"inputSmallImage", maskImage}, {"inputSpatialSigma", 3.0}, {"inputLumaSigma", 0.12}})
+            .cropped(extent);
     if (refined.isEmpty()) refined = maskImage;
     const Image choked = Kernels::shared().color("levelsMask").apply(extent, {refined, 0.3, 0.7});
     return Kernels::shared().color("skyAIBlend").apply(extent, {image, skyImage, choked, std::min(amount, 1.0)});
@@ -77,7 +81,8 @@ double EditRenderer::skyHorizon(const Image& mask) const {
         const double sx = kColumns / e.width, sy = kRows / e.height;
         const Image small = scaledDown(mask.translated(-e.minX(), -e.minY()), sx, sy);
         // Rows of the bitmap run from the top of the mask.
-        if (const auto bitmap = m_context.createBitmap(small, Rect{0, 0, kColumns, kRows}, PixelFormat::RGBAf, std::nullopt))
+        if (const auto bitmap =
+                m_context.createBitmap(small, Rect{0, 0, kColumns, kRows}, PixelFormat::RGBAf, std::nullopt))
             for (int row = 0; row < kRows; ++row) {
                 const auto* pixels = reinterpret_cast<const float*>(bitmap->row(row));
                 float sum = 0;

@@ -51,7 +51,8 @@ KeyParts keyParts(const Rect& extent, const PhotoAnalysis& analysis, const EditS
     parts.skinRect = rectText(skin.x, skin.y, skin.width, skin.height);
     parts.beautyPrint = EditRenderer::fingerprint(std::vector<std::string>{
         EditRenderer::fingerprint(beauty.groupProfiles), EditRenderer::fingerprint(beauty.faceTags),
-        EditRenderer::fingerprint(beauty.personProfiles), decimal(beauty.amount) + " " + caseName(beauty.defaultGroup)});
+        EditRenderer::fingerprint(beauty.personProfiles),
+        decimal(beauty.amount) + " " + caseName(beauty.defaultGroup)});
     return parts;
 }
 
@@ -91,9 +92,10 @@ bool EditRenderer::slowChange(const EditSettings& from, const EditSettings& to) 
     const BeautySettings a = from.beauty.withSkinFinish(), b = to.beauty.withSkinFinish();
     const SkinStage sa = skinStage(a), sb = skinStage(b);
     // Numbers compare exactly: a value that is not a number differs even from itself.
-    return sa.spots != sb.spots || sa.skin != sb.skin || a.groupProfiles != b.groupProfiles || a.faceTags != b.faceTags ||
-           a.personProfiles != b.personProfiles || a.amount != b.amount || a.defaultGroup != b.defaultGroup ||
-           from.manual.heal != to.manual.heal || a.body() != b.body() || a.bodyPeople != b.bodyPeople;
+    return sa.spots != sb.spots || sa.skin != sb.skin || a.groupProfiles != b.groupProfiles ||
+           a.faceTags != b.faceTags || a.personProfiles != b.personProfiles || a.amount != b.amount ||
+           a.defaultGroup != b.defaultGroup || from.manual.heal != to.manual.heal || a.body() != b.body() ||
+           a.bodyPeople != b.bodyPeople;
 }
 
 Image EditRenderer::keep(const Image& image, const std::optional<std::string>& key) const {

@@ -14,15 +14,14 @@
 
 namespace velmora {
 
-
 // Each reshaping pass gathers its warps into one field and resamples the image once.
 Image EditRenderer::applyFaceWarps(const Image& image, const PhotoAnalysis& analysis, const BeautySettings& beauty,
-                                  const std::vector<double>& faceShapes) const {
+                                   const std::vector<double>& faceShapes) const {
     return reshape::warpedByField(image, reshape::faceWarps(analysis, beauty, faceShapes, image.extent()));
 }
 
-Image EditRenderer::applyPeopleBodyWarps(const Image& image, const PhotoAnalysis& analysis, const BeautySettings& beauty,
-                                         double mainShape) const {
+Image EditRenderer::applyPeopleBodyWarps(const Image& image, const PhotoAnalysis& analysis,
+                                         const BeautySettings& beauty, double mainShape) const {
     reshape::BodyPlan plan = reshape::peopleBodyWarps(analysis, beauty, mainShape, image.extent());
     const Image warped = reshape::warpedByField(image, std::move(plan.field));
     return reshape::withChestShadows(warped, analysis, plan.shadows);

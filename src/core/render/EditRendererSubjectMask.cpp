@@ -7,15 +7,16 @@
 
 namespace velmora {
 
-std::optional<Image> EditRenderer::subjectMask(const Image& image, const PhotoAnalysis& analysis, double feather) const {
+std::optional<Image> EditRenderer::subjectMask(const Image& image, const PhotoAnalysis& analysis,
+                                               double feather) const {
     const MaskImage& stored = analysis.personMask;
     if (!stored || stored->empty()) return std::nullopt;
     const Rect e = image.extent();
     const std::optional<Image> small =
         PhotoAnalysis::mask(stored, Rect{0, 0, double(stored->width), double(stored->height)});
-    Image mask = image.applyingFilter("CIEdgePreserveUpsampleFilter", {{"inputSmallImage", *small},
-                                                                       {"inputSpatialSigma", 3},
-                                                                       {"inputLumaSigma", 0.15}})
+    Image mask = image
+                     .applyingFilter("CIEdgePreserveUpsampleFilter",
+                                     {{"inputSmallImage", *small}, {"inputSpatialSigma", 3}, {"inputLumaSigma", 0.15}})
                      .cropped(e);
     if (mask.isEmpty()) mask = *PhotoAnalysis::mask(stored, e);  // plain scaling
     // A hard edge at feather 0, the whole ramp at 1.

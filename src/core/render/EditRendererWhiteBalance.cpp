@@ -42,8 +42,9 @@ public:
         : m_target{float(asShot.temperature), float(asShot.tint)} {}
 
     Color gains(double temperature, double tint) const {
-        const Image out = m_probe.applyingFilter("CITemperatureAndTint", {{"inputNeutral", float2{float(temperature), float(tint)}},
-                                                                          {"inputTargetNeutral", m_target}});
+        const Image out = m_probe.applyingFilter(
+            "CITemperatureAndTint",
+            {{"inputNeutral", float2{float(temperature), float(tint)}}, {"inputTargetNeutral", m_target}});
         const float4 c = render(out, {0, 0, 1, 1}).at(0, 0);
         return {std::max(double(c.r), 0.00001), std::max(double(c.g), 0.00001), std::max(double(c.b), 0.00001)};
     }
@@ -91,11 +92,13 @@ whitebalance::TemperatureTint EditRenderer::whiteBalance(const Color& p, const w
     double logCentre = kFirstLogCentre, tintCentre = 0;
     for (const Pass& pass : kPasses) {
         for (int i = -kHalfSteps; i <= kHalfSteps; ++i) {
-            const double temperature = std::clamp(std::exp(logCentre + i * pass.logHalfWidth / kHalfSteps), kMinKelvin, kMaxKelvin);
+            const double temperature =
+                std::clamp(std::exp(logCentre + i * pass.logHalfWidth / kHalfSteps), kMinKelvin, kMaxKelvin);
             for (int j = -kHalfSteps; j <= kHalfSteps; ++j) {
                 const double tint = std::clamp(tintCentre + j * pass.tintStep, -kMaxTint, kMaxTint);
                 const double e = error(temperature, tint);
-                if (e < bestError) bestError = e, bestTemperature = temperature, bestTint = tint;  // ties keep the earlier
+                if (e < bestError)
+                    bestError = e, bestTemperature = temperature, bestTint = tint;  // ties keep the earlier
             }
         }
         logCentre = std::log(bestTemperature);

@@ -16,7 +16,8 @@ bool isPictureFile(const std::filesystem::path& file) {
     std::string extension = file.extension().string();
     if (extension.size() < 2) return false;
     extension.erase(0, 1);
-    std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     return EditRenderer::imageExtensions().contains(extension);
 }
 

@@ -34,7 +34,8 @@ std::vector<std::uint8_t> iccSegments(const std::vector<std::uint8_t>& icc) {
         out.insert(out.end(), tag, tag + 12);
         out.push_back(std::uint8_t(i + 1));
         out.push_back(std::uint8_t(count));
-        out.insert(out.end(), icc.begin() + std::ptrdiff_t(i * kChunk), icc.begin() + std::ptrdiff_t(i * kChunk + size));
+        out.insert(out.end(), icc.begin() + std::ptrdiff_t(i * kChunk),
+                   icc.begin() + std::ptrdiff_t(i * kChunk + size));
     }
     return out;
 }
@@ -61,8 +62,9 @@ Result<void> writeJpeg(const ExportBitmap& bitmap, double quality, const std::fi
 }
 
 Result<void> writePng(const ExportBitmap& bitmap, const std::filesystem::path& file) {
-    const png::WriteLayout layout{bitmap.width,     bitmap.height,       bitmap.channels, bitmap.bytesPerSample * 8,
-                                  png::Compression::Smaller, bitmap.pngGamma, bitmap.iccProfile};
+    const png::WriteLayout layout{
+        bitmap.width,    bitmap.height,    bitmap.channels, bitmap.bytesPerSample * 8, png::Compression::Smaller,
+        bitmap.pngGamma, bitmap.iccProfile};
     return png::writeRows(file, layout, [&](int y) { return bitmap.row(y); });
 }
 
@@ -117,19 +119,21 @@ Result<void> writeHeic(const ExportBitmap& bitmap, double quality, const std::fi
             .code != heif_error_Ok)
         return failure("Cannot make a HEIC image");
     const std::unique_ptr<heif_image, ImageDeleter> image(rawImage);
-    if (heif_image_add_plane(image.get(), heif_channel_interleaved, bitmap.width, bitmap.height, 8).code != heif_error_Ok)
+    if (heif_image_add_plane(image.get(), heif_channel_interleaved, bitmap.width, bitmap.height, 8).code !=
+        heif_error_Ok)
         return failure("Cannot make a HEIC image");
     int stride = 0;
     std::uint8_t* plane = heif_image_get_plane(image.get(), heif_channel_interleaved, &stride);
-    for (int y = 0; y < bitmap.height; ++y) std::memcpy(plane + std::size_t(y) * stride, bitmap.row(y), bitmap.rowBytes());
+    for (int y = 0; y < bitmap.height; ++y)
+        std::memcpy(plane + std::size_t(y) * stride, bitmap.row(y), bitmap.rowBytes());
     if (!bitmap.iccProfile.empty())
         heif_image_set_raw_color_profile(image.get(), "prof", bitmap.iccProfile.data(), bitmap.iccProfile.size());
     heif_image_handle* handle = nullptr;
     if (heif_context_encode_image(context.get(), image.get(), encoder.get(), nullptr, &handle).code != heif_error_Ok)
         return failure("HEIC encode failed");
     if (!bitmap.heicExif.empty() &&
-        heif_context_add_exif_metadata(context.get(), handle, bitmap.heicExif.data(), int(bitmap.heicExif.size())).code !=
-            heif_error_Ok) {
+        heif_context_add_exif_metadata(context.get(), handle, bitmap.heicExif.data(), int(bitmap.heicExif.size()))
+                .code != heif_error_Ok) {
         heif_image_handle_release(handle);
         return failure("Cannot add Exif to a HEIC file");
     }

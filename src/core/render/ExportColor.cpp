@@ -1,9 +1,9 @@
 #include "render/ExportColor.h"
 
-#include "util/Srgb.h"
-#include "render/OutputEncoding.h"
 #include "image/TableIndex.h"
+#include "render/OutputEncoding.h"
 #include "util/Error.h"
+#include "util/Srgb.h"
 
 #include <lcms2.h>
 
@@ -109,7 +109,8 @@ namespace {
 // The same codes as every other output of the space (OutputEncoding), so an export matches the
 // screen's bitmap to the code value.
 template <class Sample, class Code>
-void encodeRow(const float4* row, int width, bool withAlpha, const std::array<float, 9>& m, const Code& code, Sample* out) {
+void encodeRow(const float4* row, int width, bool withAlpha, const std::array<float, 9>& m, const Code& code,
+               Sample* out) {
     constexpr float kMax = float(std::numeric_limits<Sample>::max());
     for (int x = 0; x < width; ++x) {
         const float4 p = row[x];
@@ -128,12 +129,14 @@ void encodeRow(const float4* row, int width, bool withAlpha, const std::array<fl
 void ExportColorConverter::convertRow(const float4* row, int width, void* out) const {
     const OutputTransfer transfer = m_transfer;
     if (m_depth == Depth::Bits16) {
-        encodeRow(row, width, m_withAlpha, m_matrix, [transfer](float v) { return wordCode(v, transfer); },
-                  static_cast<std::uint16_t*>(out));
+        encodeRow(
+            row, width, m_withAlpha, m_matrix, [transfer](float v) { return wordCode(v, transfer); },
+            static_cast<std::uint16_t*>(out));
     } else {
         const std::uint8_t* codes = byteCodes(transfer);
-        encodeRow(row, width, m_withAlpha, m_matrix, [codes](float v) { return byteCode(codes, v); },
-                  static_cast<std::uint8_t*>(out));
+        encodeRow(
+            row, width, m_withAlpha, m_matrix, [codes](float v) { return byteCode(codes, v); },
+            static_cast<std::uint8_t*>(out));
     }
 }
 

@@ -25,14 +25,42 @@ void prepareLibrary() {
 // IFD0 tags that describe the source's pixel layout or carry whole blocks of other metadata:
 // the exported file has its own layout, and maker, XMP and Photoshop blocks are not copied.
 const std::set<std::string>& layoutAndBlockTags() {
-    static const std::set<std::string> tags{
-        "ImageWidth", "ImageLength", "BitsPerSample", "Compression", "PhotometricInterpretation",
-        "StripOffsets", "SamplesPerPixel", "RowsPerStrip", "StripByteCounts", "PlanarConfiguration",
-        "TileWidth", "TileLength", "TileOffsets", "TileByteCounts", "SubIFDs", "JPEGInterchangeFormat",
-        "JPEGInterchangeFormatLength", "ExtraSamples", "SampleFormat", "Predictor", "InterColorProfile",
-        "XMLPacket", "IPTCNAA", "ImageResources", "DNGPrivateData", "NewSubfileType", "SubfileType",
-        "FillOrder", "YCbCrCoefficients", "YCbCrSubSampling", "YCbCrPositioning", "TransferFunction",
-        "ExifTag", "GPSTag", "PrintImageMatching", "Orientation"};
+    static const std::set<std::string> tags{"ImageWidth",
+                                            "ImageLength",
+                                            "BitsPerSample",
+                                            "Compression",
+                                            "PhotometricInterpretation",
+                                            "StripOffsets",
+                                            "SamplesPerPixel",
+                                            "RowsPerStrip",
+                                            "StripByteCounts",
+                                            "PlanarConfiguration",
+                                            "TileWidth",
+                                            "TileLength",
+                                            "TileOffsets",
+                                            "TileByteCounts",
+                                            "SubIFDs",
+                                            "JPEGInterchangeFormat",
+                                            "JPEGInterchangeFormatLength",
+                                            "ExtraSamples",
+                                            "SampleFormat",
+                                            "Predictor",
+                                            "InterColorProfile",
+                                            "XMLPacket",
+                                            "IPTCNAA",
+                                            "ImageResources",
+                                            "DNGPrivateData",
+                                            "NewSubfileType",
+                                            "SubfileType",
+                                            "FillOrder",
+                                            "YCbCrCoefficients",
+                                            "YCbCrSubSampling",
+                                            "YCbCrPositioning",
+                                            "TransferFunction",
+                                            "ExifTag",
+                                            "GPSTag",
+                                            "PrintImageMatching",
+                                            "Orientation"};
     return tags;
 }
 
@@ -51,7 +79,8 @@ bool copied(const Exiv2::Exifdatum& datum, bool& tiffTag) {
 // index names sRGB ("R98") or Adobe RGB ("R03") and has no value for Display P3.
 void describeColorSpace(Exiv2::ExifData& exif, ExportSettings::ColorSpace space) {
     const auto has = [&exif](const char* group) {
-        return std::any_of(exif.begin(), exif.end(), [group](const Exiv2::Exifdatum& d) { return d.groupName() == group; });
+        return std::any_of(exif.begin(), exif.end(),
+                           [group](const Exiv2::Exifdatum& d) { return d.groupName() == group; });
     };
     if (!has("Photo")) return;
     const bool srgb = space == ExportSettings::ColorSpace::SRGB;

@@ -19,7 +19,8 @@ class ExportMetadata {
 public:
     // `space` is the exported pixels' colour space: the Exif ColorSpace and interoperability tags
     // kept from the source are set to match it, so a wide-gamut file never claims sRGB.
-    ExportMetadata(const std::filesystem::path& source, bool keep, int width, int height, ExportSettings::ColorSpace space);
+    ExportMetadata(const std::filesystem::path& source, bool keep, int width, int height,
+                   ExportSettings::ColorSpace space);
     ~ExportMetadata();
     ExportMetadata(ExportMetadata&&) noexcept;
     ExportMetadata& operator=(ExportMetadata&&) noexcept;

@@ -21,7 +21,7 @@ struct ExportSettings {
     enum class ColorSpace { SRGB, DisplayP3, AdobeRGB };
 
     Format format = Format::Jpeg;
-    double quality = 0.92;  // 0…1, used by JPEG and HEIC only
+    double quality = 0.92;   // 0…1, used by JPEG and HEIC only
     long long longEdge = 0;  // pixels of the longer side; 0 or less keeps the full size, never enlarges
     ColorSpace colorSpace = ColorSpace::SRGB;
     std::string nameTemplate = "{name}_edit";  // "{name}": source base name, "{n}": position, %04d

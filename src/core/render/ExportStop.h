@@ -24,7 +24,8 @@ public:
 
     // Runs body on this thread with `token` as the current token (none removes it), then removes
     // it, also when body throws. An outer token is not restored.
-    template <class Body> static auto run(std::shared_ptr<ExportStop> token, Body&& body) {
+    template <class Body>
+    static auto run(std::shared_ptr<ExportStop> token, Body&& body) {
         const CurrentScope scope(std::move(token));
         return std::forward<Body>(body)();
     }

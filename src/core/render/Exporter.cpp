@@ -4,8 +4,8 @@
 #include "image/Parallel.h"
 #include "image/Render.h"
 #include "io/PictureFile.h"
-#include "render/ExportBackground.h"
 #include "render/EditRenderer.h"
+#include "render/ExportBackground.h"
 #include "render/ExportBitmap.h"
 #include "render/ExportColor.h"
 #include "render/ExportMetadata.h"
@@ -16,15 +16,15 @@
 
 #include <QtGlobal>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace velmora::Exporter {
 
@@ -71,7 +71,8 @@ class TemporaryOutput {
 public:
     explicit TemporaryOutput(const std::filesystem::path& destination) {
         const std::string extension = destination.extension().string();
-        std::string pattern = (destination.parent_path() / ("." + destination.stem().string() + "-XXXXXX" + extension)).string();
+        std::string pattern =
+            (destination.parent_path() / ("." + destination.stem().string() + "-XXXXXX" + extension)).string();
         const int fd = ::mkstemps(pattern.data(), int(extension.size()));
         if (fd < 0) return;
         ::fchmod(fd, 0644);  // mkstemp makes the file private; an export is an ordinary document
@@ -104,9 +105,8 @@ std::optional<ExportBitmap> makeBitmap(const Image& image, const ExportSettings&
     if (rect.isEmpty() || rect.isInfinite()) return std::nullopt;
     const bool wide = settings.format == ExportSettings::Format::Png || settings.format == ExportSettings::Format::Tiff;
     const bool alpha = ExportSettings::supportsAlpha(settings.format);
-    const ExportColorConverter converter(settings.colorSpace,
-                                         wide ? ExportColorConverter::Depth::Bits16 : ExportColorConverter::Depth::Bits8,
-                                         alpha);
+    const ExportColorConverter converter(
+        settings.colorSpace, wide ? ExportColorConverter::Depth::Bits16 : ExportColorConverter::Depth::Bits8, alpha);
     ExportBitmap bitmap;
     bitmap.width = int(rect.width);
     bitmap.height = int(rect.height);
@@ -138,7 +138,8 @@ ExportResult<std::filesystem::path> exportOnce(const Request& request, const Ren
     const auto start = Clock::now();
     const std::string name = fileNameOf(request.source);
     note("export start " + name);
-    const auto decoded = request.decoded ? request.decoded : EditRenderer::load(request.source, request.settings.longEdge);
+    const auto decoded =
+        request.decoded ? request.decoded : EditRenderer::load(request.source, request.settings.longEdge);
     if (!decoded || decoded->isEmpty()) return tl::unexpected(error(ExportError::Kind::CannotRead, request.source));
     Image scaled = scaledToLongEdge(*decoded, request.settings.longEdge, request.edits.crop);
     // The resampler reads its whole input for every region asked of it: keep its result once, so
@@ -225,7 +226,8 @@ Image scaledToLongEdge(const Image& photo, long long longEdge, const CropSetting
     const double shown = std::max(share(crop.width) * extent.width, share(crop.height) * extent.height);
     const double scale = double(longEdge) / shown;
     if (!(scale < 1)) return photo;
-    const Image scaled = photo.applyingFilter("CILanczosScaleTransform", {{"inputScale", scale}, {"inputAspectRatio", 1.0}});
+    const Image scaled =
+        photo.applyingFilter("CILanczosScaleTransform", {{"inputScale", scale}, {"inputAspectRatio", 1.0}});
     // Whole pixels of the exact scaled size (the resampler rounds its extent, which may add a
     // row); the tolerance keeps 6000 × (2048 / 6000) from flooring to 2047.
     const auto whole = [](double v) { return std::floor(v + 1e-6); };
@@ -241,19 +243,22 @@ ExportResult<std::filesystem::path> write(const Image& image, const std::filesys
     note("pixels done");
     if (stopped()) return tl::unexpected(error(ExportError::Kind::Stopped, to));
     if (!bitmap) return tl::unexpected(error(ExportError::Kind::CannotWrite, to, "no pixels"));
-    const ExportMetadata metadata(metadataFrom, settings.keepMetadata, bitmap->width, bitmap->height, settings.colorSpace);
+    const ExportMetadata metadata(metadataFrom, settings.keepMetadata, bitmap->width, bitmap->height,
+                                  settings.colorSpace);
     if (settings.format == ExportSettings::Format::Heic) {
         bitmap->heicExif = metadata.exifBlock();
         bitmap->heicXmp = metadata.xmpPacket();
     }
     TemporaryOutput temporary(to);
     if (!temporary.valid())
-        return tl::unexpected(error(ExportError::Kind::CannotWrite, to, std::string("temporary file: ") + std::strerror(errno)));
+        return tl::unexpected(
+            error(ExportError::Kind::CannotWrite, to, std::string("temporary file: ") + std::strerror(errno)));
     auto written = writeExportBitmap(*bitmap, settings.format, settings.quality, temporary.path());
     if (written && settings.format != ExportSettings::Format::Heic) written = metadata.writeInto(temporary.path());
     if (!written) return tl::unexpected(error(ExportError::Kind::CannotWrite, to, written.error().message));
     if (!temporary.commit(to))
-        return tl::unexpected(error(ExportError::Kind::CannotWrite, to, std::string("rename: ") + std::strerror(errno)));
+        return tl::unexpected(
+            error(ExportError::Kind::CannotWrite, to, std::string("rename: ") + std::strerror(errno)));
     return to;
 }
 
@@ -270,7 +275,8 @@ ExportResult<std::filesystem::path> exportPhoto(const Request& request, const Re
                 return result;
             }
             if (attempt == kMostAttempts || GPUGate::epoch() == epochBefore || stopped()) return result;
-            Log::info(kLogCategory, "export " + fileNameOf(request.source) + ": the app went to the background, made again");
+            Log::info(kLogCategory,
+                      "export " + fileNameOf(request.source) + ": the app went to the background, made again");
         }
     });
 }

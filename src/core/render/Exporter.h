@@ -23,10 +23,10 @@ namespace Exporter {
 
 struct ExportError {
     enum class Kind {
-        CannotRead,           // the source, or the background picture the edit names, is no image
-        CannotWrite,          // no pixels, or the file could not be written
-        Stopped,              // the export's stop token was stopped before anything was written
-        WouldReplaceSource,   // the destination is the photo's own file
+        CannotRead,          // the source, or the background picture the edit names, is no image
+        CannotWrite,         // no pixels, or the file could not be written
+        Stopped,             // the export's stop token was stopped before anything was written
+        WouldReplaceSource,  // the destination is the photo's own file
     };
     Kind kind = Kind::CannotWrite;
     std::filesystem::path url;  // the unreadable file (CannotRead), the source (WouldReplaceSource) or the destination

@@ -23,7 +23,8 @@ std::optional<Rect> flatRect(const EditRenderer& renderer, const Image& image) {
 // The image rendered into the pixels `make` gives and rounded to half floats; none when working
 // memory could not be had or a filter's library failed.
 template <class Make>
-auto renderRounded(const Image& image, RenderResources& resources, const Make& make) -> std::optional<decltype(make())> {
+auto renderRounded(const Image& image, RenderResources& resources, const Make& make)
+    -> std::optional<decltype(make())> {
     GPUGate::waitForeground();
     try {
         auto pixels = make();
@@ -37,7 +38,8 @@ auto renderRounded(const Image& image, RenderResources& resources, const Make& m
 
 }  // namespace
 
-std::optional<PixelPool::Lease> renderFlat(const EditRenderer& renderer, const Image& image, RenderResources& resources) {
+std::optional<PixelPool::Lease> renderFlat(const EditRenderer& renderer, const Image& image,
+                                           RenderResources& resources) {
     if (EditRenderer::memHook) EditRenderer::memHook("materialize");
     const auto rect = flatRect(renderer, image);
     if (!rect) return std::nullopt;

@@ -16,7 +16,7 @@ using Kind = MaskComponent::Kind;
 using Op = MaskComponent::Op;
 
 constexpr double kColourBlurDivisor = 700;  // colour range blur sigma = long side / 700
-constexpr std::size_t kColourSamples = 5;  // the colour range kernel's slots
+constexpr std::size_t kColourSamples = 5;   // the colour range kernel's slots
 
 Image solid(float v, const Rect& extent) { return Image::constant({v, v, v, 1}).cropped(extent); }
 
@@ -28,7 +28,9 @@ Image multiplied(const Image& a, const Image& b, const Rect& extent) {
 }
 
 // One channel of a parse map (0 red, 1 green, 2 blue) as a grey mask stretched over the extent.
-std::optional<Image> channel(const MaskImage& map, int index, const Rect& extent) { return beauty::mapChannel(map, index, extent); }
+std::optional<Image> channel(const MaskImage& map, int index, const Rect& extent) {
+    return beauty::mapChannel(map, index, extent);
+}
 
 Image linearGradient(const MaskComponent& c, const Rect& e) {
     const float2 p0{float(e.minX() + c.x0 * e.width), float(e.maxY() - c.y0 * e.height)};
@@ -45,13 +47,15 @@ Image linearGradient(const MaskComponent& c, const Rect& e) {
 
 Image radialGradient(const MaskComponent& c, const Rect& e) {
     const double ry = std::max(c.radiusY * e.height, 1.0), rx = std::max(c.radiusX * e.width, 1.0);
-    const Image circle = Image().applyingFilter("CIRadialGradient", {{"inputCenter", float2{0, 0}},
-                                                                      {"inputRadius0", (1 - std::min(c.feather, 0.99)) * ry},
-                                                                      {"inputRadius1", ry},
-                                                                      {"inputColor0", float4{1, 1, 1, 1}},
-                                                                      {"inputColor1", float4{0, 0, 0, 1}}});
-    const Affine ellipse = Affine::scale(rx / ry, 1).then(
-        Affine::translation(e.minX() + c.centerX * e.width, e.minY() + (1 - c.centerY) * e.height));
+    const Image circle =
+        Image().applyingFilter("CIRadialGradient", {{"inputCenter", float2{0, 0}},
+                                                    {"inputRadius0", (1 - std::min(c.feather, 0.99)) * ry},
+                                                    {"inputRadius1", ry},
+                                                    {"inputColor0", float4{1, 1, 1, 1}},
+                                                    {"inputColor1", float4{0, 0, 0, 1}}});
+    const Affine ellipse =
+        Affine::scale(rx / ry, 1)
+            .then(Affine::translation(e.minX() + c.centerX * e.width, e.minY() + (1 - c.centerY) * e.height));
     return circle.transformed(ellipse).cropped(e);
 }
 
@@ -155,7 +159,8 @@ std::optional<Image> EditRenderer::componentMask(const MaskComponent& component,
             .cropped(e);
     }
     case Kind::Luminance: {
-        const double lo = std::min(component.lumLow, component.lumHigh), hi = std::max(component.lumLow, component.lumHigh);
+        const double lo = std::min(component.lumLow, component.lumHigh),
+                     hi = std::max(component.lumLow, component.lumHigh);
         return source.applyColor("lumRangeMask", {lo, hi, std::max(component.lumFeather, 0.005)});
     }
     }
@@ -174,10 +179,12 @@ Rect componentArea(const EditRenderer& renderer, const MaskComponent& component,
     switch (component.kind) {
     case Kind::Subject: area = litArea(analysis.personMask, 0, stretched); break;
     case Kind::FaceSkin:
-        area = analysis.skinParse ? litArea(analysis.skinParse, 0, stretched) : litArea(analysis.faceMask, 0, stretched);
+        area =
+            analysis.skinParse ? litArea(analysis.skinParse, 0, stretched) : litArea(analysis.faceMask, 0, stretched);
         break;
     case Kind::BodySkin:
-        area = analysis.skinParse ? litArea(analysis.skinParse, 1, stretched) : litArea(analysis.skinMask, 0, stretched);
+        area =
+            analysis.skinParse ? litArea(analysis.skinParse, 1, stretched) : litArea(analysis.skinMask, 0, stretched);
         break;
     case Kind::Skin: area = litArea(analysis.skinMask, 0, stretched); break;
     case Kind::Hair: area = litArea(analysis.skinParse, 2, stretched); break;

@@ -25,10 +25,11 @@ Image withLUT(const Image& current, const std::string& id) {
     const auto cube = LUTStore::shared().cube(id);
     if (!cube) return current;
     const auto bound = [](const std::array<float, 3>& v) { return float4{v[0], v[1], v[2], 0}; };
-    const Image looked = current.applyingFilter("CIColorCubeWithColorSpace", {{"inputCubeDimension", cube->size},
-                                                                              {"inputCubeData", lutTableImage(*cube)},
-                                                                              {"inputDomainMin", bound(cube->domainMin)},
-                                                                              {"inputDomainMax", bound(cube->domainMax)}});
+    const Image looked =
+        current.applyingFilter("CIColorCubeWithColorSpace", {{"inputCubeDimension", cube->size},
+                                                             {"inputCubeData", lutTableImage(*cube)},
+                                                             {"inputDomainMin", bound(cube->domainMin)},
+                                                             {"inputDomainMax", bound(cube->domainMax)}});
     return looked.isEmpty() ? current : looked.cropped(current.extent());
 }
 
@@ -47,17 +48,18 @@ Image MonitorAids::graph(const Image& frame) const {
     Image out = current.cropped(extent);
     if (falseColor) out = current.applyColor("monitorFalseColor").cropped(extent);
     if (peaking) {
-        const Image blurred =
-            current.clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", float(kPeakingSigma)}}).cropped(extent);
+        const Image blurred = current.clampedToExtent()
+                                  .applyingFilter("CIGaussianBlur", {{"inputRadius", float(kPeakingSigma)}})
+                                  .cropped(extent);
         const Image edges = blurred.applyingFilter("CIEdges", {{"inputIntensity", kEdgeIntensity}}).cropped(extent);
-        out = out.applyColor("monitorPeaking", {edges, kEdgeThreshold, float3{1.0f, 0.05f, 0.05f}})
-                  .cropped(extent);
+        out = out.applyColor("monitorPeaking", {edges, kEdgeThreshold, float3{1.0f, 0.05f, 0.05f}}).cropped(extent);
     }
     if (zebra) out = out.applyColor("monitorZebra", {float(*zebra)}).cropped(extent);
     return out;
 }
 
-std::shared_ptr<const Bitmap> MonitorAids::apply(const std::shared_ptr<const Bitmap>& frame, const RenderContext& context) const {
+std::shared_ptr<const Bitmap> MonitorAids::apply(const std::shared_ptr<const Bitmap>& frame,
+                                                 const RenderContext& context) const {
     if (!isOn() || !frame) return frame;
     // A live view frame: the one-pass 8-bit path, the very bytes the graph gives.
     if (opaqueSrgb8(*frame)) return MonitorRenderer(*this).render(*frame);

@@ -16,7 +16,7 @@ struct MonitorAids {
     std::optional<std::string> lut;  // an id of the LUT store
     double desqueeze = 1.0;          // horizontal stretch; 1.001 or less is none
     bool falseColor = false;
-    std::optional<double> zebra;     // level on the encoded luma scale 0…1; absent: off
+    std::optional<double> zebra;  // level on the encoded luma scale 0…1; absent: off
     bool peaking = false;
 
     static constexpr double kPeakingSigma = 0.6;

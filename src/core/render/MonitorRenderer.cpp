@@ -46,7 +46,8 @@ using Codes = std::array<std::uint8_t, 3>;
 // The least Rec. 709 sum of linear light from which `reached` holds, for a predicate that turns true
 // once as the sum grows: `sum >= level` then decides it with the bits the kernels compute. -inf when
 // it holds from zero on, NaN when never.
-template <class Predicate> float levelWhere(const Predicate& reached) {
+template <class Predicate>
+float levelWhere(const Predicate& reached) {
     if (reached(0.0f)) return -kInfinity;
     if (!reached(kInfinity)) return std::numeric_limits<float>::quiet_NaN();
     // Non-negative floats order as their bit patterns.
@@ -78,7 +79,9 @@ struct Steps {
     }
 };
 
-Codes codesOf(const std::uint8_t* codes, float3 c) { return {byteCode(codes, c.r), byteCode(codes, c.g), byteCode(codes, c.b)}; }
+Codes codesOf(const std::uint8_t* codes, float3 c) {
+    return {byteCode(codes, c.r), byteCode(codes, c.g), byteCode(codes, c.b)};
+}
 
 const std::uint8_t* srgbCodes() { return byteCodes(OutputTransfer::SRGB); }
 
@@ -87,7 +90,9 @@ const Steps& greyCodes() {
     static const Steps steps = [] {
         Steps s;
         const std::uint8_t* codes = srgbCodes();
-        const auto codeAt = [codes](float sum) { return byteCode(codes, kernels::falseColorGrey(monitorLumaOfSum(sum))); };
+        const auto codeAt = [codes](float sum) {
+            return byteCode(codes, kernels::falseColorGrey(monitorLumaOfSum(sum)));
+        };
         s.from.push_back(-kInfinity);
         for (int k = 1; k < 256; ++k) s.from.push_back(levelWhere([&](float sum) { return codeAt(sum) >= k; }));
         s.index();
@@ -103,7 +108,8 @@ const Steps& regradedCodes() {
         Steps s;
         const std::uint8_t* codes = srgbCodes();
         s.from.push_back(-kInfinity);
-        for (int k = 1; k < 256; ++k) s.from.push_back(levelWhere([&](float e) { return byteCode(codes, srgbDecode(e)) >= k; }));
+        for (int k = 1; k < 256; ++k)
+            s.from.push_back(levelWhere([&](float e) { return byteCode(codes, srgbDecode(e)) >= k; }));
         s.index();
         return s;
     }();
@@ -204,7 +210,8 @@ Shades shadesOf(const FalseColorRuns& runs, float greyZebraFrom) {
 // Span loops as the graph's filters build them: clones for AVX2 and AVX-512 that give the same bits.
 // out[x] = w0·taps[0][x] + w1·(taps[1][x] + taps[2][x]) + w2·(taps[3][x] + taps[4][x]) …, summed
 // in that order, as the graph's Gaussian does.
-[[gnu::flatten, VELMORA_SPAN_CLONES]] void weightedTaps(const float* const* taps, const float* w, int radius, float* out, int count) {
+[[gnu::flatten, VELMORA_SPAN_CLONES]] void weightedTaps(const float* const* taps, const float* w, int radius,
+                                                        float* out, int count) {
     const float* centre = taps[0];
     for (int x = 0; x < count; ++x) out[x] = w[0] * centre[x];
     for (int k = 1; k <= radius; ++k) {
@@ -214,14 +221,18 @@ Shades shadesOf(const FalseColorRuns& runs, float greyZebraFrom) {
     }
 }
 
-// strongest[x] = the larger of (first ? nothing : strongest[x]) and intensity · max(|row[x] − row[x + 1]|, |row[x] − up[x]|).
-[[gnu::flatten, VELMORA_SPAN_CLONES]] void edgeSteps(const float* row, const float* up, float intensity, float* strongest, int count, bool first) {
+// strongest[x] = the larger of (first ? nothing : strongest[x]) and intensity · max(|row[x] − row[x + 1]|, |row[x] −
+// up[x]|).
+[[gnu::flatten, VELMORA_SPAN_CLONES]] void edgeSteps(const float* row, const float* up, float intensity,
+                                                     float* strongest, int count, bool first) {
     if (first) {
-        for (int x = 0; x < count; ++x) strongest[x] = intensity * std::max(std::abs(row[x] - row[x + 1]), std::abs(row[x] - up[x]));
+        for (int x = 0; x < count; ++x)
+            strongest[x] = intensity * std::max(std::abs(row[x] - row[x + 1]), std::abs(row[x] - up[x]));
         return;
     }
     for (int x = 0; x < count; ++x)
-        strongest[x] = std::max(strongest[x], intensity * std::max(std::abs(row[x] - row[x + 1]), std::abs(row[x] - up[x])));
+        strongest[x] =
+            std::max(strongest[x], intensity * std::max(std::abs(row[x] - row[x + 1]), std::abs(row[x] - up[x])));
 }
 
 // One output column of a desqueeze: the two source pixels it mixes, as the graph's bilinear
@@ -245,7 +256,7 @@ struct MonitorRenderer::Tables {
 
     const std::uint8_t* codes = srgbCodes();
     const std::array<float, 256>& linear = srgbToLinearTable();  // held, so no pixel asks for it
-    std::array<std::uint8_t, 256> plainCodes{};  // an 8-bit value back through the graph's encoder
+    std::array<std::uint8_t, 256> plainCodes{};                  // an 8-bit value back through the graph's encoder
 
     std::optional<Shades> falseColor;
     float zebraFrom = kInfinity;      // the sum from which a pixel reaches the zebra level
@@ -330,7 +341,9 @@ struct MonitorRenderer::Tables {
             const float* e = data + (std::size_t(gi + n * bi) * std::size_t(n) + std::size_t(i)) * 4;
             return float3{e[0], e[1], e[2]};
         };
-        const auto along = [&](int gi, int bi) { return mix(entry(r.index, gi, bi), entry(r.index + 1, gi, bi), r.fraction); };
+        const auto along = [&](int gi, int bi) {
+            return mix(entry(r.index, gi, bi), entry(r.index + 1, gi, bi), r.fraction);
+        };
         const float3 lower = mix(along(g.index, b.index), along(g.index + 1, b.index), g.fraction);
         const float3 upper = mix(along(g.index, b.index + 1), along(g.index + 1, b.index + 1), g.fraction);
         return mix(lower, upper, b.fraction);
@@ -462,7 +475,8 @@ private:
             const Tap& t = m_taps[std::size_t(x)];
             const int i = t.index;
             if (t.inside) {
-                r[x] = mix(sr[i], sr[i + 1], t.weight), g[x] = mix(sg[i], sg[i + 1], t.weight), b[x] = mix(sb[i], sb[i + 1], t.weight);
+                r[x] = mix(sr[i], sr[i + 1], t.weight), g[x] = mix(sg[i], sg[i + 1], t.weight),
+                b[x] = mix(sb[i], sb[i + 1], t.weight);
                 a[x] = 1;
                 continue;
             }
@@ -486,7 +500,8 @@ private:
         const std::size_t width = std::size_t(m_width), padded = width + 2 * std::size_t(radius);
         static_assert(3 * MonitorAids::kPeakingSigma < 4, "the blur's rows fit the ring and the tap lists");
         std::array<const float*, 9> rows{}, taps{};
-        for (int k = -radius; k <= radius; ++k) rows[std::size_t(k + radius)] = picture(std::clamp(y + k, 0, m_height - 1));
+        for (int k = -radius; k <= radius; ++k)
+            rows[std::size_t(k + radius)] = picture(std::clamp(y + k, 0, m_height - 1));
         float* out = m_s.blurredSlot(y);
         for (std::size_t c = 0; c < 3; ++c) {
             float* across = m_s.across.data() + c * padded + std::size_t(radius);
@@ -498,7 +513,8 @@ private:
             weightedTaps(taps.data(), m_t.weights.data(), radius, across, m_width);
             for (int k = 1; k <= radius; ++k) across[-k] = across[0], across[int(width) - 1 + k] = across[width - 1];
             taps[0] = across;
-            for (int k = 1; k <= radius; ++k) taps[std::size_t(2 * k - 1)] = across - k, taps[std::size_t(2 * k)] = across + k;
+            for (int k = 1; k <= radius; ++k)
+                taps[std::size_t(2 * k - 1)] = across - k, taps[std::size_t(2 * k)] = across + k;
             weightedTaps(taps.data(), m_t.weights.data(), radius, out + c * width, m_width);
         }
     }
@@ -514,7 +530,8 @@ private:
         for (std::size_t c = 0; c < 3; ++c) {
             const float *p = row + c * w, *u = up + c * w;
             edgeSteps(p, u, MonitorAids::kEdgeIntensity, strongest, last, c == 0);
-            const float s = MonitorAids::kEdgeIntensity * std::max(std::abs(p[last] - p[last]), std::abs(p[last] - u[last]));
+            const float s =
+                MonitorAids::kEdgeIntensity * std::max(std::abs(p[last] - p[last]), std::abs(p[last] - u[last]));
             strongest[last] = c == 0 ? s : std::max(strongest[last], s);
         }
     }
@@ -523,12 +540,14 @@ private:
     // themselves, and the graph's encoder.
     void writeByKernels(int x, int y, const float* pic, std::uint8_t* dst) {
         const std::size_t w = std::size_t(m_width);
-        const sample_t current{{pic[x], pic[w + std::size_t(x)], pic[2 * w + std::size_t(x)], pic[3 * w + std::size_t(x)]}};
+        const sample_t current{
+            {pic[x], pic[w + std::size_t(x)], pic[2 * w + std::size_t(x)], pic[3 * w + std::size_t(x)]}};
         float4 out = current;
         if (m_t.falseColor) out = kernels::monitorFalseColor(current);
         if (m_t.peaking) {
             const float e = m_s.strengths[std::size_t(x)];
-            out = kernels::monitorPeaking(sample_t{out}, sample_t{{e, e, e, 1}}, MonitorAids::kEdgeThreshold, kPeakingColor);
+            out = kernels::monitorPeaking(sample_t{out}, sample_t{{e, e, e, 1}}, MonitorAids::kEdgeThreshold,
+                                          kPeakingColor);
         }
         if (m_t.zebra) {
             const destination at{{float(x) + 0.5f, float(m_height - 1 - y) + 0.5f}};
@@ -544,7 +563,8 @@ private:
             const Steps& regraded = regradedCodes();
             for (int x = 0; x < m_width; ++x, dst += 4) {
                 const float3 e = m_t.gradedOf(in + x * m_frame.pixelBytes);
-                dst[0] = std::uint8_t(regraded.of(e.r)), dst[1] = std::uint8_t(regraded.of(e.g)), dst[2] = std::uint8_t(regraded.of(e.b));
+                dst[0] = std::uint8_t(regraded.of(e.r)), dst[1] = std::uint8_t(regraded.of(e.g)),
+                dst[2] = std::uint8_t(regraded.of(e.b));
                 dst[3] = 255;
             }
             return;
@@ -553,7 +573,8 @@ private:
         // Without peaking a plain picture needs no rows of its own: the sums come from the bytes.
         const float* pic = plain && !m_t.peaking ? nullptr : picture(y);
         const std::size_t w = std::size_t(m_width);
-        const float *r = pic, *g = pic ? pic + w : nullptr, *b = pic ? pic + 2 * w : nullptr, *a = pic ? pic + 3 * w : nullptr;
+        const float *r = pic, *g = pic ? pic + w : nullptr, *b = pic ? pic + 2 * w : nullptr,
+                    *a = pic ? pic + 3 * w : nullptr;
         const bool judged = m_t.falseColor || m_t.zebra;
         float* sums = m_s.sums.data();
         if (judged && pic) {
@@ -610,7 +631,8 @@ private:
 }  // namespace
 
 MonitorRenderer::MonitorRenderer(MonitorAids aids)
-    : m_tables(std::make_unique<const Tables>(std::move(aids))), m_workspace(std::make_unique<Workspace>()),
+    : m_tables(std::make_unique<const Tables>(std::move(aids))),
+      m_workspace(std::make_unique<Workspace>()),
       m_pool(std::make_shared<Pool>()) {}
 
 MonitorRenderer::~MonitorRenderer() = default;
@@ -627,7 +649,8 @@ MonitorRenderer::Size MonitorRenderer::outputSize(int width, int height) const {
     if (width <= 0 || height <= 0) return {};
     if (!m_tables->desqueeze) return {width, height};
     // The graph's extent: the frame scaled, rounded outwards to whole pixels.
-    const Rect extent = Affine::scale(m_tables->aids.desqueeze, 1).apply(Rect{0, 0, double(width), double(height)}).integral();
+    const Rect extent =
+        Affine::scale(m_tables->aids.desqueeze, 1).apply(Rect{0, 0, double(width), double(height)}).integral();
     if (!(extent.width <= double(std::numeric_limits<int>::max() / 4))) return {};
     return {int(extent.width), height};
 }

@@ -13,17 +13,18 @@ constexpr int kTableSize = 65536;
 
 // Rows give each output channel from linear sRGB, from the spaces' primaries and the D65 white.
 constexpr std::array<float, 9> kIdentity{1, 0, 0, 0, 1, 0, 0, 0, 1};
-constexpr std::array<float, 9> kToDisplayP3{0.8224621f, 0.1775380f, 0.0f, 0.0331941f, 0.9668058f, 0.0f,
-                                            0.0170827f, 0.0723974f, 0.9105199f};
-constexpr std::array<float, 9> kToAdobeRGB{0.7151627f, 0.2848373f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0411705f, 0.9588295f};
+constexpr std::array<float, 9> kToDisplayP3{0.8224621f, 0.1775380f, 0.0f,       0.0331941f, 0.9668058f,
+                                            0.0f,       0.0170827f, 0.0723974f, 0.9105199f};
+constexpr std::array<float, 9> kToAdobeRGB{0.7151627f, 0.2848373f, 0.0f,       0.0f,      1.0f,
+                                           0.0f,       0.0f,       0.0411705f, 0.9588295f};
 
 const std::array<std::uint8_t, kTableSize>& byteTable(OutputTransfer transfer) {
     static const auto tables = [] {
         std::array<std::array<std::uint8_t, kTableSize>, 3> t{};
         for (int k = 0; k < 3; ++k)
             for (int i = 0; i < kTableSize; ++i)
-                t[std::size_t(k)][std::size_t(i)] = std::uint8_t(
-                    std::lround(std::clamp(encodeTransfer(float(i) / (kTableSize - 1), OutputTransfer(k)), 0.0f, 1.0f) * 255));
+                t[std::size_t(k)][std::size_t(i)] = std::uint8_t(std::lround(
+                    std::clamp(encodeTransfer(float(i) / (kTableSize - 1), OutputTransfer(k)), 0.0f, 1.0f) * 255));
         return t;
     }();
     return tables[std::size_t(transfer)];

@@ -1,9 +1,9 @@
 #include "render/PictureConversion.h"
 
 #include "image/Parallel.h"
-#include "util/Srgb.h"
 #include "io/Orientation.h"
 #include "io/PictureColor.h"
+#include "util/Srgb.h"
 
 #include <lcms2.h>
 
@@ -19,7 +19,8 @@ namespace {
 
 using Transform = IccTransform;
 
-template <int Levels> const std::array<float, Levels>& srgbToLinear() {
+template <int Levels>
+const std::array<float, Levels>& srgbToLinear() {
     static const std::array<float, Levels> table = [] {
         std::array<float, Levels> t{};
         for (int i = 0; i < Levels; ++i) t[std::size_t(i)] = srgbDecode(float(i) / (Levels - 1));
@@ -31,7 +32,8 @@ template <int Levels> const std::array<float, Levels>& srgbToLinear() {
 IccProfile linearSRGBProfile() {
     const cmsCIExyY d65{0.3127, 0.3290, 1.0};
     const cmsCIExyYTRIPLE primaries{{0.64, 0.33, 1.0}, {0.30, 0.60, 1.0}, {0.15, 0.06, 1.0}};
-    const std::unique_ptr<cmsToneCurve, decltype(&cmsFreeToneCurve)> linear(cmsBuildGamma(nullptr, 1.0), &cmsFreeToneCurve);
+    const std::unique_ptr<cmsToneCurve, decltype(&cmsFreeToneCurve)> linear(cmsBuildGamma(nullptr, 1.0),
+                                                                            &cmsFreeToneCurve);
     cmsToneCurve* curves[3] = {linear.get(), linear.get(), linear.get()};
     return IccProfile(cmsCreateRGBProfile(&d65, &primaries, curves));
 }
@@ -56,7 +58,8 @@ std::optional<ShaperConversion> shaperConversion(void* source, void* target, int
         if (!curve) return std::nullopt;
         auto& table = conversion.curves[std::size_t(c)];
         table.resize(std::size_t(levels));
-        for (int i = 0; i < levels; ++i) table[std::size_t(i)] = cmsEvalToneCurveFloat(curve, float(i) / float(levels - 1));
+        for (int i = 0; i < levels; ++i)
+            table[std::size_t(i)] = cmsEvalToneCurveFloat(curve, float(i) / float(levels - 1));
         // The matrix's column c is where the pure primary goes (its curve takes 1 to 1).
         float primary[3] = {0, 0, 0}, out[3];
         primary[c] = 1;
@@ -66,14 +69,17 @@ std::optional<ShaperConversion> shaperConversion(void* source, void* target, int
         for (int r = 0; r < 3; ++r) conversion.matrix[std::size_t(r * 3 + c)] = out[r] / top;
     }
     // Trust the tables only where they agree with lcms2 itself.
-    for (const std::array<int, 3> probe : {std::array{0, levels / 2, levels - 1}, {levels / 5, levels / 3, levels / 7},
+    for (const std::array<int, 3> probe : {std::array{0, levels / 2, levels - 1},
+                                           {levels / 5, levels / 3, levels / 7},
                                            {levels - 1, levels / 9, levels / 2}}) {
         float in[3], want[3];
         for (int c = 0; c < 3; ++c) in[c] = float(probe[std::size_t(c)]) / float(levels - 1);
         cmsDoTransform(exact.get(), in, want, 1);
         for (int r = 0; r < 3; ++r) {
             float got = 0;
-            for (int c = 0; c < 3; ++c) got += conversion.matrix[std::size_t(r * 3 + c)] * conversion.curves[std::size_t(c)][std::size_t(probe[std::size_t(c)])];
+            for (int c = 0; c < 3; ++c)
+                got += conversion.matrix[std::size_t(r * 3 + c)] *
+                       conversion.curves[std::size_t(c)][std::size_t(probe[std::size_t(c)])];
             if (!(std::abs(got - want[r]) <= 1e-4f)) return std::nullopt;
         }
     }
@@ -147,8 +153,9 @@ PixelBuffer linearPixels(const StoredPicture& picture) {
             transform.reset(cmsCreateTransform(source.get(), storedFormat(picture), target.get(), TYPE_RGB_FLT,
                                                INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOCACHE));
     }
-    const bool coverage = !picture.alpha.empty() &&
-                          picture.alpha.size() == std::size_t(picture.width) * std::size_t(picture.height) * std::size_t(picture.bitsPerSample / 8);
+    const bool coverage = !picture.alpha.empty() && picture.alpha.size() == std::size_t(picture.width) *
+                                                                                std::size_t(picture.height) *
+                                                                                std::size_t(picture.bitsPerSample / 8);
     parallelRows(0, picture.height, picture.width, [&](int y) {
         float4* dst = out + place.base + std::ptrdiff_t(y) * place.dy;
         if (shaper) {
@@ -157,15 +164,18 @@ PixelBuffer linearPixels(const StoredPicture& picture) {
         } else if (transform) {
             std::vector<float> row(std::size_t(picture.width) * 3);
             cmsDoTransform(transform.get(), picture.row(y), row.data(), cmsUInt32Number(picture.width));
-            for (int x = 0; x < picture.width; ++x, dst += place.dx) *dst = {row[3 * x], row[3 * x + 1], row[3 * x + 2], 1.0f};
+            for (int x = 0; x < picture.width; ++x, dst += place.dx)
+                *dst = {row[3 * x], row[3 * x + 1], row[3 * x + 2], 1.0f};
         } else if (deep) {
             const auto& linear = srgbToLinear<65536>();
             const std::uint16_t* src = picture.row16(y);
-            for (int x = 0; x < picture.width; ++x, src += 3, dst += place.dx) *dst = {linear[src[0]], linear[src[1]], linear[src[2]], 1.0f};
+            for (int x = 0; x < picture.width; ++x, src += 3, dst += place.dx)
+                *dst = {linear[src[0]], linear[src[1]], linear[src[2]], 1.0f};
         } else {
             const auto& linear = srgbToLinear<256>();
             const std::uint8_t* src = picture.row(y);
-            for (int x = 0; x < picture.width; ++x, src += 3, dst += place.dx) *dst = {linear[src[0]], linear[src[1]], linear[src[2]], 1.0f};
+            for (int x = 0; x < picture.width; ++x, src += 3, dst += place.dx)
+                *dst = {linear[src[0]], linear[src[1]], linear[src[2]], 1.0f};
         }
         if (coverage) premultiplyRow(picture, y, out + place.base + std::ptrdiff_t(y) * place.dy, place.dx);
     });

@@ -2,8 +2,8 @@
 
 #include "image/Parallel.h"
 #include "image/SourceNodes.h"
-#include "render/DevelopingLibRaw.h"
 #include "io/RawLimits.h"
+#include "render/DevelopingLibRaw.h"
 
 #include <algorithm>
 #include <array>
@@ -19,7 +19,8 @@ using whitebalance::Matrix3;
 
 // LibRaw's state is far too large for the stack. Its default handler prints damaged or missing
 // pixel data to stderr and carries on; here it is noted in `damaged` instead.
-template <class Raw = LibRaw> std::unique_ptr<Raw> quietLibRaw(bool* damaged = nullptr) {
+template <class Raw = LibRaw>
+std::unique_ptr<Raw> quietLibRaw(bool* damaged = nullptr) {
     auto raw = std::make_unique<Raw>();
     limitRawMemory(*raw);
     raw->set_dataerror_handler(
@@ -37,22 +38,25 @@ struct ProcessedDeleter {
 // Colour temperatures of the EXIF light sources a DNG names for its calibration; 0 when unknown.
 double temperatureOfLightSource(int code) {
     switch (code) {
-    case 1: case 4: case 9: return 5500;  // daylight, flash, fine weather
-    case 2: case 14: return 4150;         // fluorescent, cool white fluorescent
-    case 3: return 2850;                  // tungsten
-    case 10: return 6500;                 // cloudy
-    case 11: return 7500;                 // shade
-    case 12: return 6430;                 // daylight fluorescent
-    case 13: return 5000;                 // day white fluorescent
-    case 15: return 3450;                 // white fluorescent
-    case 17: return 2856;                 // standard light A
-    case 18: return 4874;                 // B
-    case 19: return 6774;                 // C
-    case 20: return 5503;                 // D55
-    case 21: return 6504;                 // D65
-    case 22: return 7504;                 // D75
-    case 23: return 5003;                 // D50
-    case 24: return 3200;                 // studio tungsten
+    case 1:
+    case 4:
+    case 9: return 5500;  // daylight, flash, fine weather
+    case 2:
+    case 14: return 4150;  // fluorescent, cool white fluorescent
+    case 3: return 2850;   // tungsten
+    case 10: return 6500;  // cloudy
+    case 11: return 7500;  // shade
+    case 12: return 6430;  // daylight fluorescent
+    case 13: return 5000;  // day white fluorescent
+    case 15: return 3450;  // white fluorescent
+    case 17: return 2856;  // standard light A
+    case 18: return 4874;  // B
+    case 19: return 6774;  // C
+    case 20: return 5503;  // D55
+    case 21: return 6504;  // D65
+    case 22: return 7504;  // D75
+    case 23: return 5003;  // D50
+    case 24: return 3200;  // studio tungsten
     default: return 0;
     }
 }
@@ -119,8 +123,8 @@ inline void neutraliseClipped(float (&v)[3], const ChannelCeilings& ceilings) {
 // Three-colour cameras get their clipped highlights neutralised first; LibRaw has blended those
 // of others.
 template <int Colors>
-void cameraRowToWorking(const std::uint16_t* src, int width, const std::array<float, 12>& m, const ChannelCeilings& ceilings,
-                        float4* dst) {
+void cameraRowToWorking(const std::uint16_t* src, int width, const std::array<float, 12>& m,
+                        const ChannelCeilings& ceilings, float4* dst) {
     for (int x = 0; x < width; ++x, src += Colors) {
         float camera[Colors];
         for (int c = 0; c < Colors; ++c) camera[c] = float(src[c]);
@@ -143,7 +147,8 @@ namespace {
 // 16-bit memory image, with what turns camera values into working ones.
 class Development {
 public:
-    static std::optional<Development> make(const std::filesystem::path& file, long long neededLongEdge, RawReading reading);
+    static std::optional<Development> make(const std::filesystem::path& file, long long neededLongEdge,
+                                           RawReading reading);
 
     int width() const { return m_width; }
     int height() const { return m_height; }
@@ -155,7 +160,9 @@ public:
         for (int x = column; x < column + count; x += kChunk) {
             const int n = std::min(kChunk, column + count - x);
             const std::uint16_t* src = gathered;
-            if (m_image) src = reinterpret_cast<const std::uint16_t*>(m_image->data) + (std::size_t(top) * std::size_t(m_width) + std::size_t(x)) * std::size_t(m_colors);
+            if (m_image)
+                src = reinterpret_cast<const std::uint16_t*>(m_image->data) +
+                      (std::size_t(top) * std::size_t(m_width) + std::size_t(x)) * std::size_t(m_colors);
             else m_raw->developedRow(top, x, n, gathered);
             if (m_colors == 3) cameraRowToWorking<3>(src, n, m_matrix, m_ceilings, dst + (x - column));
             else cameraRowToWorking<4>(src, n, m_matrix, m_ceilings, dst + (x - column));
@@ -170,7 +177,8 @@ private:
     ChannelCeilings m_ceilings;
 };
 
-std::optional<Development> Development::make(const std::filesystem::path& file, long long neededLongEdge, RawReading reading) {
+std::optional<Development> Development::make(const std::filesystem::path& file, long long neededLongEdge,
+                                             RawReading reading) {
     bool damaged = false;
     auto raw = quietLibRaw<DevelopingLibRaw>(&damaged);
     auto& params = raw->imgdata.params;
@@ -179,9 +187,9 @@ std::optional<Development> Development::make(const std::filesystem::path& file, 
     params.gamm[1] = 1.0;
     params.no_auto_bright = 1;
     params.use_camera_wb = 1;
-    params.output_color = 0;         // camera space: LibRaw's integer conversion would clip the gamut
-    params.highlight = 1;            // unclip: every channel up to its own white level, neutralised below
-    params.adjust_maximum_thr = 0;   // the file's white level, not a guess from the brightest pixel
+    params.output_color = 0;        // camera space: LibRaw's integer conversion would clip the gamut
+    params.highlight = 1;           // unclip: every channel up to its own white level, neutralised below
+    params.adjust_maximum_thr = 0;  // the file's white level, not a guess from the brightest pixel
     if (raw->open_file(file.c_str()) != LIBRAW_SUCCESS || !rawSizeFits(*raw)) return std::nullopt;
     const auto& sizes = raw->imgdata.sizes;
     const long long sensorLongEdge = std::max<long long>(sizes.width, sizes.height);
@@ -239,7 +247,8 @@ private:
 
 }  // namespace
 
-std::optional<PixelBuffer> decodeRawLinear(const std::filesystem::path& file, long long neededLongEdge, RawReading reading) {
+std::optional<PixelBuffer> decodeRawLinear(const std::filesystem::path& file, long long neededLongEdge,
+                                           RawReading reading) {
     const auto development = Development::make(file, neededLongEdge, reading);
     if (!development) return std::nullopt;
     const int width = development->width(), height = development->height();
@@ -265,7 +274,7 @@ std::optional<Chromaticity> rawAsShotWhite(const std::filesystem::path& file) {
         neutral[c] = 1.0 / colour.cam_mul[c];
     }
 
-    const auto matrixOf = [](const float (&m)[4][3]) {
+    const auto matrixOf = [](const float(&m)[4][3]) {
         Matrix3 out{};
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 3; ++j) out[i][j] = m[i][j];

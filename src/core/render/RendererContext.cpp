@@ -3,8 +3,8 @@
 #include "image/Node.h"
 #include "image/Parallel.h"
 #include "image/Render.h"
-#include "render/OutputEncoding.h"
 #include "image/TableIndex.h"
+#include "render/OutputEncoding.h"
 
 #include <algorithm>
 #include <array>
@@ -74,7 +74,8 @@ PixelMemory allocatePixelMemory(std::size_t bytes, Clearing clearing) {
     } catch (const std::bad_alloc&) {
         return {};
     }
-    auto* aligned = reinterpret_cast<std::uint8_t*>((reinterpret_cast<std::uintptr_t>(block.data.get()) + kHugePage - 1) & ~(kHugePage - 1));
+    auto* aligned = reinterpret_cast<std::uint8_t*>(
+        (reinterpret_cast<std::uintptr_t>(block.data.get()) + kHugePage - 1) & ~(kHugePage - 1));
     if (clearing == Clearing::Zeroed && !block.zeroed) std::memset(aligned, 0, bytes);  // as a fresh mapping reads
     return PixelMemory(aligned, PixelMemoryRelease{spares::release(std::move(block))});
 }
@@ -128,7 +129,8 @@ inline float4 convert(float4 p, const Encoding& e) {
     if (straighten) c = {c.r / p.a, c.g / p.a, c.b / p.a};
     if (e.matrix) {
         const auto& m = *e.matrix;
-        c = {m[0] * c.r + m[1] * c.g + m[2] * c.b, m[3] * c.r + m[4] * c.g + m[5] * c.b, m[6] * c.r + m[7] * c.g + m[8] * c.b};
+        c = {m[0] * c.r + m[1] * c.g + m[2] * c.b, m[3] * c.r + m[4] * c.g + m[5] * c.b,
+             m[6] * c.r + m[7] * c.g + m[8] * c.b};
     }
     if (e.transfer == Transfer::Linear) return withAlpha(c, p.a);
     c = {encode(c.r, e.transfer), encode(c.g, e.transfer), encode(c.b, e.transfer)};
@@ -172,7 +174,8 @@ void encodePixels(const float4* src, int count, PixelFormat format, std::optiona
         for (int i = 0; i < count; ++i, out += 4) {
             const float4 q = convert(src[i], e);
             const float a = unitClamped(q.a);
-            for (int c = 0; c < 3; ++c) out[c] = std::uint16_t(std::lround(std::min(unitClamped((&q.r)[c]), a) * 65535));
+            for (int c = 0; c < 3; ++c)
+                out[c] = std::uint16_t(std::lround(std::min(unitClamped((&q.r)[c]), a) * 65535));
             out[3] = std::uint16_t(std::lround(a * 65535));
         }
         return;
@@ -216,14 +219,15 @@ void encodeRows(const PixelView& view, const Rect& band, int firstRow, std::uint
     const int rows = int(band.height), width = int(band.width);
     parallelRows(0, rows, width, [&](int i) {
         const int y = int(band.maxY()) - 1 - i;
-        encodePixels(view.row(y) + int(band.x), width, format, colorSpace, base + std::ptrdiff_t(firstRow + i) * rowBytes);
+        encodePixels(view.row(y) + int(band.x), width, format, colorSpace,
+                     base + std::ptrdiff_t(firstRow + i) * rowBytes);
     });
 }
 
 }  // namespace
 
-bool RenderContext::render(const Image& image, const Rect& rect, void* memory, std::ptrdiff_t rowBytes, PixelFormat format,
-                           std::optional<ColorSpace> colorSpace, RenderScratch* scratch) const {
+bool RenderContext::render(const Image& image, const Rect& rect, void* memory, std::ptrdiff_t rowBytes,
+                           PixelFormat format, std::optional<ColorSpace> colorSpace, RenderScratch* scratch) const {
     if (rect.isEmpty() || rect.isInfinite()) return false;
     auto* base = static_cast<std::uint8_t*>(memory);
     // Pixels already in memory (a decoded photo, a flat stage) need no working copy.
@@ -257,7 +261,8 @@ bool RenderContext::render(const Image& image, const Rect& rect, void* memory, s
 }
 
 bool RenderContext::renderSafely(const Image& image, void* bitmap, std::ptrdiff_t rowBytes, const Rect& bounds,
-                                 PixelFormat format, std::optional<ColorSpace> colorSpace, RenderScratch* scratch) const {
+                                 PixelFormat format, std::optional<ColorSpace> colorSpace,
+                                 RenderScratch* scratch) const {
     const long width = std::lround(bounds.width), height = std::lround(bounds.height);
     if (width <= 0 || height <= 0 || !bitmap) return false;
     // The bounds' corner lands on the destination's origin, whatever its fraction.
@@ -269,9 +274,11 @@ std::optional<Bitmap> RenderContext::createBitmap(const Image& image, const Rect
                                                   std::optional<ColorSpace> colorSpace) const {
     if (rect.isEmpty() || rect.isInfinite()) return std::nullopt;
     // Every row is written, or the bitmap is dropped: its memory need not be cleared first.
-    auto bitmap = Bitmap::allocate(std::int64_t(rect.width), std::int64_t(rect.height), format, colorSpace, Clearing::Overwritten);
+    auto bitmap = Bitmap::allocate(std::int64_t(rect.width), std::int64_t(rect.height), format, colorSpace,
+                                   Clearing::Overwritten);
     if (!bitmap) return std::nullopt;
-    if (!render(image, rect, bitmap->bytes.get(), std::ptrdiff_t(bitmap->rowBytes), format, colorSpace)) return std::nullopt;
+    if (!render(image, rect, bitmap->bytes.get(), std::ptrdiff_t(bitmap->rowBytes), format, colorSpace))
+        return std::nullopt;
     return bitmap;
 }
 
@@ -281,7 +288,8 @@ namespace {
 class HalfBitmapNode final : public Node {
 public:
     HalfBitmapNode(Bitmap bitmap, double x, double y, std::string label)
-        : m_bitmap(std::move(bitmap)), m_rect{x, y, double(m_bitmap.width), double(m_bitmap.height)},
+        : m_bitmap(std::move(bitmap)),
+          m_rect{x, y, double(m_bitmap.width), double(m_bitmap.height)},
           m_label(std::move(label)) {}
 
     std::string name() const override { return m_label; }
@@ -291,7 +299,8 @@ public:
         const int x0 = int(out.x), width = int(out.width), top = int(m_rect.maxY()) - 1;
         parallelRows(int(out.y), int(out.maxY()), width, [&](int y) {
             const auto* row = reinterpret_cast<const std::uint16_t*>(m_bitmap.row(top - y));
-            const cv::Mat halves(1, width * 4, CV_16F, const_cast<std::uint16_t*>(row + std::size_t(x0 - int(m_rect.x)) * 4));
+            const cv::Mat halves(1, width * 4, CV_16F,
+                                 const_cast<std::uint16_t*>(row + std::size_t(x0 - int(m_rect.x)) * 4));
             cv::Mat floats(1, width * 4, CV_32F, dst.row(y) + x0);
             halves.convertTo(floats, CV_32F);
         });

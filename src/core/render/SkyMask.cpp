@@ -12,9 +12,9 @@ namespace velmora {
 
 namespace {
 
-constexpr int kMinSide = 18;               // small copies below this have no sky
-constexpr float kStep = 0.09f;             // largest colour step between neighbouring sky cells
-constexpr double kSoftEdgeDivisor = 800;   // blur sigma = long side / 800
+constexpr int kMinSide = 18;              // small copies below this have no sky
+constexpr float kStep = 0.09f;            // largest colour step between neighbouring sky cells
+constexpr double kSoftEdgeDivisor = 800;  // blur sigma = long side / 800
 
 bool looksLikeSky(float r, float g, float b) {
     const float y = 0.299f * r + 0.587f * g + 0.114f * b;
@@ -62,7 +62,8 @@ MaskImage EditRenderer::findSky(const MaskCache::Small& small) {
             const std::size_t n = std::size_t(ny) * gw + nx;
             if (marked[n] || !candidate[n]) return;
             const float* there = &colour[n * 3];
-            if (std::fabs(here[0] - there[0]) + std::fabs(here[1] - there[1]) + std::fabs(here[2] - there[2]) >= kStep) return;
+            if (std::fabs(here[0] - there[0]) + std::fabs(here[1] - there[1]) + std::fabs(here[2] - there[2]) >= kStep)
+                return;
             marked[n] = 255;
             queue.push_back(n);
         };
@@ -93,11 +94,14 @@ std::optional<Image> EditRenderer::skyMask(const PhotoAnalysis& analysis, const 
     // Clamped before the blur, so the sky keeps full weight (and alpha 1) up to the photo's edges.
     Image sky = scaled(found, extent)
                     .clampedToExtent()
-                    .applyingFilter("CIGaussianBlur", {{"inputRadius", std::max(extent.width, extent.height) / kSoftEdgeDivisor}})
+                    .applyingFilter("CIGaussianBlur",
+                                    {{"inputRadius", std::max(extent.width, extent.height) / kSoftEdgeDivisor}})
                     .cropped(extent);
     if (const auto person = PhotoAnalysis::mask(analysis.personMask, extent)) {
         const Image white = Image::constant({1, 1, 1, 1}).cropped(extent);
-        sky = Kernels::shared().color("multiplyMasks").apply(extent, {sky, person->applyingFilter("CIColorInvert"), white});
+        sky = Kernels::shared()
+                  .color("multiplyMasks")
+                  .apply(extent, {sky, person->applyingFilter("CIColorInvert"), white});
     }
     return sky;
 }

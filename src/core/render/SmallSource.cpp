@@ -14,7 +14,8 @@ constexpr double kSmallLongSide = 1600;
 
 }  // namespace
 
-std::shared_ptr<const MaskCache::Small> EditRenderer::smallSource(const Image& source, const PhotoAnalysis& analysis) const {
+std::shared_ptr<const MaskCache::Small> EditRenderer::smallSource(const Image& source,
+                                                                  const PhotoAnalysis& analysis) const {
     const Rect extent = source.extent();
     if (extent.isEmpty() || extent.isInfinite()) return nullptr;
     const bool keep = MaskCache::keeps(analysis);
@@ -29,8 +30,8 @@ std::shared_ptr<const MaskCache::Small> EditRenderer::smallSource(const Image& s
                             .applyingFilter("CILanczosScaleTransform", {{"inputScale", s}, {"inputAspectRatio", 1.0}});
     // A copy that could not be rendered is not kept: its black pixels would pass for the photo's
     // colours, and the sky search would remember "no sky" for good.
-    const auto bitmap = context().createBitmap(small, Rect{0, 0, double(width), double(height)}, PixelFormat::RGBA8,
-                                               ColorSpace::sRGB);
+    const auto bitmap =
+        context().createBitmap(small, Rect{0, 0, double(width), double(height)}, PixelFormat::RGBA8, ColorSpace::sRGB);
     if (!bitmap) return nullptr;
 
     auto made = std::make_shared<MaskCache::Small>();

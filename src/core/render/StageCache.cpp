@@ -17,7 +17,8 @@ std::int64_t StageCache::cost(const Image& image) {
 namespace {
 
 // Saturating: an entry of infinite cost must not wrap the total.
-template <class Entries> std::int64_t summedCost(const Entries& entries) {
+template <class Entries>
+std::int64_t summedCost(const Entries& entries) {
     std::int64_t sum = 0;
     for (const auto& e : entries)
         if (__builtin_add_overflow(sum, e.cost, &sum)) return std::numeric_limits<std::int64_t>::max();

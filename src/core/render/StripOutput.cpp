@@ -105,9 +105,8 @@ std::optional<Image> EditRenderer::renderToSurface(const Image& image, const Rec
 Image EditRenderer::lowResBlur(const Image& image, double sigma, const Rect& extent) {
     // Never more than a 12-pixel radius on the reduced image: the cost stays bounded.
     const double s = sigma <= 0.001 ? 1 : std::min(1.0, 12 / sigma);
-    const Image blurred = scaledDown(image, s, s)
-                              .clampedToExtent()
-                              .applyingFilter("CIGaussianBlur", {{"inputRadius", s * sigma}});
+    const Image blurred =
+        scaledDown(image, s, s).clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", s * sigma}});
     return blurred.transformed(Affine::scale(1 / s, 1 / s)).cropped(extent);
 }
 

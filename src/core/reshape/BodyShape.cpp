@@ -39,7 +39,8 @@ void sidePatches(WarpField& field, PointD left, PointD right, double offset, dou
 bool shoulderIsWrong(PointD p, const PhotoAnalysis::Face& face, const Rect& extent) {
     const double W = extent.width, H = extent.height;
     const PointD chin = face.chin ? *face.chin : PointD{face.bounds.midX(), face.bounds.y};
-    return p.y > chin.y * H - 0.1 * face.bounds.height * H || 0.45 * face.bounds.width * W > std::fabs(p.x - chin.x * W);
+    return p.y > chin.y * H - 0.1 * face.bounds.height * H ||
+           0.45 * face.bounds.width * W > std::fabs(p.x - chin.x * W);
 }
 
 std::optional<std::pair<PointD, PointD>> estimatedHips(const PhotoAnalysis& analysis, const Rect& extent) {
@@ -59,12 +60,15 @@ std::optional<std::pair<PointD, PointD>> estimatedHips(const PhotoAnalysis& anal
     return std::nullopt;
 }
 
-double besideArms(const PhotoAnalysis& analysis, const Rect& extent, PointD c, double h, double want, double shoulderW) {
+double besideArms(const PhotoAnalysis& analysis, const Rect& extent, PointD c, double h, double want,
+                  double shoulderW) {
     double r = want;
     const PhotoAnalysis::Face* face = mainFace(analysis);
     using namespace joint;
-    const std::pair<const char*, const char*> segments[] = {
-        {kLeftShoulder, kLeftElbow}, {kLeftElbow, kLeftWrist}, {kRightShoulder, kRightElbow}, {kRightElbow, kRightWrist}};
+    const std::pair<const char*, const char*> segments[] = {{kLeftShoulder, kLeftElbow},
+                                                            {kLeftElbow, kLeftWrist},
+                                                            {kRightShoulder, kRightElbow},
+                                                            {kRightElbow, kRightWrist}};
     const auto isShoulder = [](std::string_view name) { return name == kLeftShoulder || name == kRightShoulder; };
     for (const auto& [from, to] : segments) {
         const auto a = jointAt(analysis, from, extent.width, extent.height);

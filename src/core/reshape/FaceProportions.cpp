@@ -146,12 +146,15 @@ void addFaceProportions(WarpField& field, const PhotoAnalysis::Face& face, const
     std::stable_sort(eyes.begin(), eyes.end(), [](PointD a, PointD b) { return a.x < b.x; });
     const double e = std::max(face.eyeWidth * W, 0.16 * w);
     Axis axis;
-    if (eyes.size() == 2 && distance(eyes[0], eyes[1]) > 1) axis.u = (eyes[1] - eyes[0]) * (1 / distance(eyes[0], eyes[1]));
+    if (eyes.size() == 2 && distance(eyes[0], eyes[1]) > 1)
+        axis.u = (eyes[1] - eyes[0]) * (1 / distance(eyes[0], eyes[1]));
     axis.n = {-axis.u.y, axis.u.x};
     const PointD u = axis.u, n = axis.n;
     const PointD m = eyes.size() == 2 ? (eyes[0] + eyes[1]) * 0.5 : PointD{F.midX(), F.y + 0.62 * h};
-    const double noseW = std::max(face.noseSize.width * W, 0.18 * w), noseH = std::max(face.noseSize.height * H, 0.2 * h);
-    const double mouthW = std::max(face.mouthSize.width * W, 0.3 * w), mouthH = std::max(face.mouthSize.height * H, 0.08 * h);
+    const double noseW = std::max(face.noseSize.width * W, 0.18 * w),
+                 noseH = std::max(face.noseSize.height * H, 0.2 * h);
+    const double mouthW = std::max(face.mouthSize.width * W, 0.3 * w),
+                 mouthH = std::max(face.mouthSize.height * H, 0.08 * h);
 
     if (eyes.size() == 2) {
         if (x.faceSymmetry > 0.005) {
@@ -180,8 +183,8 @@ void addFaceProportions(WarpField& field, const PhotoAnalysis::Face& face, const
         }
         if (std::fabs(x.eyeDistance) > 0.005)
             for (int i = 0; i < 2; ++i)
-                boundedShift(field, eyes[std::size_t(i)], {1.25 * e, 0.95 * e}, u * ((i ? 1 : -1) * x.eyeDistance * 0.2 * e),
-                             0.2 * std::min(1.25 * e, 0.95 * e));
+                boundedShift(field, eyes[std::size_t(i)], {1.25 * e, 0.95 * e},
+                             u * ((i ? 1 : -1) * x.eyeDistance * 0.2 * e), 0.2 * std::min(1.25 * e, 0.95 * e));
         if (std::fabs(x.eyeHeight) > 0.005)
             for (const PointD& eye : eyes)
                 boundedShift(field, eye + n * (0.25 * e), {1.4 * e, 1.5 * e}, n * (x.eyeHeight * 0.2 * e),

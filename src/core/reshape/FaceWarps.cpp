@@ -28,7 +28,8 @@ void addFace(WarpField& field, const PhotoAnalysis::Face& face, const BeautySett
     const std::optional<PointD> leftEye = pixels(face.leftEye, W, H), rightEye = pixels(face.rightEye, W, H);
     const std::optional<PointD> nose = pixels(face.nose, W, H);
 
-    if (s.headSmaller > 0.01) field.add(WarpStep::bulge({F.midX(), F.midY() + 0.12 * h}, 1.05 * h, -0.12 * s.headSmaller));
+    if (s.headSmaller > 0.01)
+        field.add(WarpStep::bulge({F.midX(), F.midY() + 0.12 * h}, 1.05 * h, -0.12 * s.headSmaller));
     if (std::fabs(s.faceSlim) > 0.01)
         field.add(WarpStep::slim({F.midX(), F.y + 0.3 * h}, {0.75 * w, 0.55 * h}, 0.14 * s.faceSlim));
     if (std::fabs(s.jawSlim) > 0.01)

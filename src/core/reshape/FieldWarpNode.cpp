@@ -38,9 +38,7 @@ struct ClampedInput {
         if (nx == 1 && ny == 1) return bilinear(q);
         // Taps stay within the footprint's half-widths, capped where the margin ends.
         const float lim = kMaxTaps / 2.0f;
-        const auto capped = [lim](float2 v) {
-            return float2{std::clamp(v.x, -lim, lim), std::clamp(v.y, -lim, lim)};
-        };
+        const auto capped = [lim](float2 v) { return float2{std::clamp(v.x, -lim, lim), std::clamp(v.y, -lim, lim)}; };
         const float2 ex = capped(dx), ey = capped(dy);
         float4 sum{0, 0, 0, 0};
         for (int j = 0; j < ny; ++j)
@@ -59,9 +57,7 @@ FieldWarpNode::FieldWarpNode(const Image& input, WarpField field)
 
 Rect FieldWarpNode::extent() const { return inputs()[0].extent(); }
 
-NodeParams FieldWarpNode::params() const {
-    return {{"margin", m_margin}, {"warps", double(m_field.steps().size())}};
-}
+NodeParams FieldWarpNode::params() const { return {{"margin", m_margin}, {"warps", double(m_field.steps().size())}}; }
 
 Rect FieldWarpNode::regionOfInterest(int, const Rect& out) const {
     // The footprint of the pixels along out's edge reaches one pixel beyond it.

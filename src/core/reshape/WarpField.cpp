@@ -24,7 +24,8 @@ bool inside(const Rect& r, float2 p) { return p.x >= r.x && p.y >= r.y && p.x < 
 
 float2 bandSource(const std::vector<float>& v, float2 p) {
     for (std::size_t i = 0; i + 3 < v.size(); i += 4)
-        if (p.y >= v[i] && p.y < v[i + 1]) return {p.x, v[i + 2] + (p.y - v[i]) * (v[i + 3] - v[i + 2]) / (v[i + 1] - v[i])};
+        if (p.y >= v[i] && p.y < v[i + 1])
+            return {p.x, v[i + 2] + (p.y - v[i]) * (v[i + 3] - v[i + 2]) / (v[i + 1] - v[i])};
     return p;
 }
 
@@ -53,8 +54,8 @@ WarpStep WarpStep::bulge(PointD c, double r, double s) {
 }
 
 WarpStep WarpStep::slim(PointD c, PointD radii, double s) {
-    return make(Kind::Slim, {float(c.x), float(c.y), float(radii.x), float(radii.y), float(s)}, around(c, radii.x, radii.y),
-                radii.x * std::fabs(s));
+    return make(Kind::Slim, {float(c.x), float(c.y), float(radii.x), float(radii.y), float(s)},
+                around(c, radii.x, radii.y), radii.x * std::fabs(s));
 }
 
 WarpStep WarpStep::sidePinch(PointD c, PointD radii, double s) {
@@ -75,8 +76,8 @@ WarpStep WarpStep::slimAxis(PointD c, PointD radii, double s, PointD axis) {
 }
 
 WarpStep WarpStep::segPinch(PointD a, PointD b, double r, double s) {
-    const Rect reach = Rect::fromEdges(std::min(a.x, b.x) - r, std::min(a.y, b.y) - r, std::max(a.x, b.x) + r,
-                                       std::max(a.y, b.y) + r);
+    const Rect reach =
+        Rect::fromEdges(std::min(a.x, b.x) - r, std::min(a.y, b.y) - r, std::max(a.x, b.x) + r, std::max(a.y, b.y) + r);
     return make(Kind::SegPinch, {float(a.x), float(a.y), float(b.x), float(b.y), float(r), float(s)}, reach,
                 r * std::fabs(s));
 }

@@ -2,13 +2,13 @@
 
 #include "util/FileOps.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <system_error>
-#include <unistd.h>
 
 namespace velmora::files {
 namespace {
@@ -19,10 +19,8 @@ public:
     FileDescriptor(FileOps& ops, int fd) : m_ops(&ops), m_fd(fd) {}
     ~FileDescriptor() {
         if (m_fd < 0) return;
-        if (m_ops)
-            m_ops->close(m_fd);
-        else
-            ::close(m_fd);
+        if (m_ops) m_ops->close(m_fd);
+        else ::close(m_fd);
     }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
@@ -135,8 +133,8 @@ Result<void> writeAtomically(FileOps& ops, const std::filesystem::path& file, st
     // A hard link never replaces an existing file, unlike rename; where links are not
     // supported, a file that appeared in the meantime is still kept.
     std::error_code ignored;
-    const bool kept = existing == Existing::Keep &&
-                      (ops.link(temporary.path(), file) == 0 || errno == EEXIST || std::filesystem::exists(file, ignored));
+    const bool kept = existing == Existing::Keep && (ops.link(temporary.path(), file) == 0 || errno == EEXIST ||
+                                                     std::filesystem::exists(file, ignored));
     if (!kept) {
         if (ops.rename(temporary.path(), file) != 0) return systemFailure("Cannot store", file);
         temporary.release();

@@ -1,10 +1,10 @@
 #include "util/FileOps.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdio>
 
 namespace velmora::files {
 namespace {

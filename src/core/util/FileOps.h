@@ -2,11 +2,11 @@
 
 #include "util/FileIO.h"
 
+#include <sys/types.h>
 #include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 
 namespace velmora::files {
 

@@ -45,7 +45,9 @@ template <class T>
 struct Codec;
 
 template <class E>
-concept TextEnum = std::is_enum_v<E> && requires(E e) { enumStrings(e); };
+concept TextEnum = std::is_enum_v<E> && requires(E e) {
+    enumStrings(e);
+};
 
 template <class T>
 concept Record = std::is_class_v<T> && requires(const Json& j, T& t, Json& out, const T& c) {
@@ -81,12 +83,11 @@ struct Codec<T> {
 };
 
 template <std::integral T>
-    requires(!std::same_as<T, bool>)
-struct Codec<T> {
+requires(!std::same_as<T, bool>) struct Codec<T> {
     static bool read(const Json& j, T& out) {
         long long value = 0;
-        if (!readInteger(j, (long double)std::numeric_limits<T>::min(),
-                         (long double)std::numeric_limits<T>::max(), value))
+        if (!readInteger(j, (long double)std::numeric_limits<T>::min(), (long double)std::numeric_limits<T>::max(),
+                         value))
             return false;
         out = T(value);
         return true;

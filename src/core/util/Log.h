@@ -18,10 +18,18 @@ public:
     // An empty sink restores standard error.
     void setSink(Sink sink);
 
-    static void debug(std::string_view category, std::string_view message) { shared().write(Level::Debug, category, message); }
-    static void info(std::string_view category, std::string_view message) { shared().write(Level::Info, category, message); }
-    static void warning(std::string_view category, std::string_view message) { shared().write(Level::Warning, category, message); }
-    static void error(std::string_view category, std::string_view message) { shared().write(Level::Error, category, message); }
+    static void debug(std::string_view category, std::string_view message) {
+        shared().write(Level::Debug, category, message);
+    }
+    static void info(std::string_view category, std::string_view message) {
+        shared().write(Level::Info, category, message);
+    }
+    static void warning(std::string_view category, std::string_view message) {
+        shared().write(Level::Warning, category, message);
+    }
+    static void error(std::string_view category, std::string_view message) {
+        shared().write(Level::Error, category, message);
+    }
 
 private:
     Log() = default;

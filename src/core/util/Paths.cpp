@@ -21,7 +21,8 @@ std::filesystem::path appData() {
 
 std::filesystem::path logs() {
     // Qt 6.4 has no state location; follow the XDG rule directly.
-    if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state) return std::filesystem::path(state) / "Velmora";
+    if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state)
+        return std::filesystem::path(state) / "Velmora";
     return fromQt(QDir::homePath()) / ".local" / "state" / "Velmora";
 }
 

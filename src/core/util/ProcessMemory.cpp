@@ -1,7 +1,7 @@
 #include "util/ProcessMemory.h"
 
-#include <fstream>
 #include <malloc.h>
+#include <fstream>
 #include <string>
 
 namespace velmora {

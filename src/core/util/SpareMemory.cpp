@@ -2,13 +2,13 @@
 
 #include "util/HugePages.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
 #include <algorithm>
 #include <bit>
 #include <cstring>
 #include <limits>
 #include <mutex>
-#include <sys/mman.h>
-#include <unistd.h>
 
 namespace velmora::spares {
 
@@ -77,7 +77,7 @@ public:
     void put(Block block) {
         // The allocator reuses small blocks well by itself; those are freed with `block`.
         if (!block.data || block.bytes < kMinBytes || block.bytes > maxBytes()) return;
-        block.zeroed = false;  // it has been written
+        block.zeroed = false;      // it has been written
         std::vector<Block> freed;  // released outside the lock
         std::lock_guard lock(m_lock);
         try {
@@ -97,7 +97,8 @@ public:
         std::lock_guard lock(m_lock);
         auto best = m_blocks.end();
         for (auto it = m_blocks.begin(); it != m_blocks.end(); ++it)
-            if (it->bytes >= bytes && it->bytes / 4 <= bytes && (best == m_blocks.end() || it->bytes < best->bytes)) best = it;
+            if (it->bytes >= bytes && it->bytes / 4 <= bytes && (best == m_blocks.end() || it->bytes < best->bytes))
+                best = it;
         if (best == m_blocks.end()) return {};
         Block block = std::move(*best);
         m_blocks.erase(best);

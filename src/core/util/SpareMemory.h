@@ -31,7 +31,10 @@ struct Block {
     std::size_t bytes = 0;
     bool zeroed = false;  // fresh from the system: every byte reads 0
 
-    template <class T> T* as() const { return reinterpret_cast<T*>(data.get()); }
+    template <class T>
+    T* as() const {
+        return reinterpret_cast<T*>(data.get());
+    }
 };
 
 // A block's memory while something other than a Block holds it (a byte vector's allocator, a
@@ -72,7 +75,10 @@ public:
     }
     ~Lent() { put(std::move(m_block)); }
 
-    template <class T> T* as() const { return m_block.as<T>(); }
+    template <class T>
+    T* as() const {
+        return m_block.as<T>();
+    }
 
 private:
     Block m_block;
@@ -84,16 +90,21 @@ void putBytes(std::byte* data) noexcept;
 
 // For a picture's bytes (decoded, or about to be encoded): their memory comes from the spare
 // blocks and goes back to them, so a picture's worth of pages is not faulted in for every photo.
-template <class T> struct Allocator {
+template <class T>
+struct Allocator {
     using value_type = T;
     Allocator() = default;
-    template <class U> Allocator(const Allocator<U>&) noexcept {}
+    template <class U>
+    Allocator(const Allocator<U>&) noexcept {}
     T* allocate(std::size_t n) {
         if (n > std::size_t(-1) / sizeof(T)) throw std::bad_array_new_length();
         return reinterpret_cast<T*>(takeBytes(n * sizeof(T)));
     }
     void deallocate(T* p, std::size_t) noexcept { putBytes(reinterpret_cast<std::byte*>(p)); }
-    template <class U> bool operator==(const Allocator<U>&) const noexcept { return true; }
+    template <class U>
+    bool operator==(const Allocator<U>&) const noexcept {
+        return true;
+    }
 };
 
 }  // namespace velmora::spares

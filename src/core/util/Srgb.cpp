@@ -37,7 +37,8 @@ const std::array<std::uint8_t, kSteps + 1>& encodeTable() {
 inline std::uint8_t encodedWith(const std::array<std::uint8_t, kSteps + 1>& table, float linear) {
     if (!(linear > 0)) return 0;
     if (linear >= 1) return 255;
-    if (linear < 0.0031308f) return std::uint8_t(std::lround(srgbEncode(linear) * 255));  // the steep toe needs the formula
+    if (linear < 0.0031308f)
+        return std::uint8_t(std::lround(srgbEncode(linear) * 255));  // the steep toe needs the formula
     // Above the toe the index is at least 12.8, where adding a half and truncating rounds exactly
     // as lround does, without a call.
     return table[std::size_t(linear * kSteps + 0.5f)];

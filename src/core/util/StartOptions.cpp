@@ -1,7 +1,7 @@
 #include "util/StartOptions.h"
 
-#include <string_view>
 #include <unistd.h>
+#include <string_view>
 
 namespace velmora {
 

@@ -28,8 +28,9 @@ UserDefaults& UserDefaults::standard() {
 }
 
 UserDefaults::UserDefaults(const std::string& suite)
-    : m_suite(suite), m_settings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                                             QStringLiteral("Velmora"), qt(suite))) {}
+    : m_suite(suite),
+      m_settings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Velmora"),
+                                             qt(suite))) {}
 
 UserDefaults::~UserDefaults() = default;
 

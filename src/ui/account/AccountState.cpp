@@ -40,9 +40,13 @@ void AccountState::setConfigured(bool configured) {
 
 bool AccountState::signedIn() const { return m_auth && m_auth->state().account.has_value(); }
 
-QString AccountState::accountId() const { return signedIn() ? QString::fromStdString(m_auth->state().account->id) : QString(); }
+QString AccountState::accountId() const {
+    return signedIn() ? QString::fromStdString(m_auth->state().account->id) : QString();
+}
 
-QString AccountState::email() const { return signedIn() ? QString::fromStdString(m_auth->state().account->email) : QString(); }
+QString AccountState::email() const {
+    return signedIn() ? QString::fromStdString(m_auth->state().account->email) : QString();
+}
 
 QString AccountState::displayName() const {
     if (!signedIn()) return {};

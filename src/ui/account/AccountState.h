@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
-#include <QtQml/qqmlregistration.h>
 
 namespace velmora {
 class AuthManager;
@@ -24,8 +24,8 @@ class AccountState : public QObject {
     Q_PROPERTY(QString email READ email NOTIFY accountChanged)
     Q_PROPERTY(QString displayName READ displayName NOTIFY accountChanged)  // the name, else the e-mail
     Q_PROPERTY(QString picture READ picture NOTIFY accountChanged)
-    Q_PROPERTY(QVariant emailNews READ emailNews NOTIFY accountChanged)       // null while never chosen
-    Q_PROPERTY(QString signingIn READ signingIn NOTIFY signingInChanged)      // "google", "apple" or empty
+    Q_PROPERTY(QVariant emailNews READ emailNews NOTIFY accountChanged)   // null while never chosen
+    Q_PROPERTY(QString signingIn READ signingIn NOTIFY signingInChanged)  // "google", "apple" or empty
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorMessageChanged)
     Q_PROPERTY(bool deleting READ deleting NOTIFY deletingChanged)
 

@@ -3,10 +3,10 @@
 #include "GateDecision.h"
 #include "WarmUpState.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
-#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 #include <string>

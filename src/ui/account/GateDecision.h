@@ -21,7 +21,7 @@ struct GateInputs {
     bool consent = false;            // "privacyConsent"
     std::string onboardedAccounts;   // "onboardedAccounts": ids joined by ","
     bool showSplash = false;
-    bool warmingUp = false;          // a warm-up step is running
+    bool warmingUp = false;  // a warm-up step is running
 };
 
 // What the window shows. Sheets are never both true: the terms wait for onboarding.

@@ -57,7 +57,8 @@ void NimbraIntroScene::paint(QPainter* painter) {
     paintCard(*painter, {left + kCard.width() / 2, middle});
     painter->setPen(m_accent);
     painter->setFont(font(m_symbolFamily, 16, QFont::Bold));
-    painter->drawText(QRectF(left + kCard.width() + kSpacing, middle - 10, kArrowWidth, 20), Qt::AlignCenter, m_arrowGlyph);
+    painter->drawText(QRectF(left + kCard.width() + kSpacing, middle - 10, kArrowWidth, 20), Qt::AlignCenter,
+                      m_arrowGlyph);
     paintPhone(*painter, QRectF(QPointF(left + rowWidth - kPhone.width(), middle - kPhone.height() / 2), kPhone));
 }
 

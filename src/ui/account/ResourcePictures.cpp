@@ -13,20 +13,19 @@ ResourcePictures& ResourcePictures::splash() {
 }
 
 ResourcePictures& ResourcePictures::introPhotos() {
-    static ResourcePictures pictures({QStringLiteral("home-1-sau"), QStringLiteral("look-2"), QStringLiteral("look-4"),
-                                      QStringLiteral("finish-2")});
+    static ResourcePictures pictures(
+        {QStringLiteral("home-1-sau"), QStringLiteral("look-2"), QStringLiteral("look-4"), QStringLiteral("finish-2")});
     return pictures;
 }
 
 ResourcePictures::ResourcePictures(QStringList names, QObject* parent)
-    : QObject(parent), m_names(std::move(names)),
+    : QObject(parent),
+      m_names(std::move(names)),
       m_queue(std::make_unique<DispatchQueue>("velmora.resources.pictures", DispatchQueue::Kind::Serial)) {}
 
 ResourcePictures::~ResourcePictures() = default;
 
-QString ResourcePictures::folder() {
-    return QString::fromStdString((paths::resources() / "ZedariRod").string());
-}
+QString ResourcePictures::folder() { return QString::fromStdString((paths::resources() / "ZedariRod").string()); }
 
 void ResourcePictures::load() {
     if (m_loading || m_loaded) return;

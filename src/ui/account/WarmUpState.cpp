@@ -23,11 +23,13 @@ WarmUpState::WarmUpState(QObject* parent) : QObject(parent) {
     });
 }
 
-QString WarmUpState::stepLine() const { return (m_step ? m_step->title : text(QT_TRANSLATE_NOOP("Velmora", "Sẵn sàng"))) + QStringLiteral("…"); }
+QString WarmUpState::stepLine() const {
+    return (m_step ? m_step->title : text(QT_TRANSLATE_NOOP("Velmora", "Sẵn sàng"))) + QStringLiteral("…");
+}
 
 QString WarmUpState::badgeText() const {
-    return text(QT_TRANSLATE_NOOP("Velmora", "Đang chuẩn bị công cụ AI · ")) + QString::number(percent(m_step ? std::optional(m_step->progress) : std::nullopt)) +
-           QStringLiteral("%");
+    return text(QT_TRANSLATE_NOOP("Velmora", "Đang chuẩn bị công cụ AI · ")) +
+           QString::number(percent(m_step ? std::optional(m_step->progress) : std::nullopt)) + QStringLiteral("%");
 }
 
 void WarmUpState::setSplashDurations(std::chrono::milliseconds normal, std::chrono::milliseconds firstSetup) {

@@ -47,7 +47,8 @@ void WebSignInState::approve() {
     const auto token = m_auth ? m_auth->sessionToken() : std::nullopt;
     if (!token) return setPhase(Phase::Failed, text(QT_TRANSLATE_NOOP("Velmora", "Hãy đăng nhập app trước")));
     setPhase(Phase::Sending);
-    [[maybe_unused]] auto task = [](QPointer<WebSignInState> self, std::string token, std::string code) -> QCoro::Task<> {
+    [[maybe_unused]] auto task = [](QPointer<WebSignInState> self, std::string token,
+                                    std::string code) -> QCoro::Task<> {
         const json::Json body{{"code", code}};
         const auto reply = co_await API::request<API::OK>(kApprovePath, "POST", token, body, 20);
         if (!self) co_return;

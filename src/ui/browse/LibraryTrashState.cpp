@@ -151,18 +151,14 @@ void LibraryTrashState::askEmptyAll() {
 
 void LibraryTrashState::restoreEntry(const Uuid& id) {
     if (!m_library) return;
-    if (m_operations.restore)
-        m_operations.restore(*m_library, id);
-    else
-        m_library->restore(id);
+    if (m_operations.restore) m_operations.restore(*m_library, id);
+    else m_library->restore(id);
 }
 
 void LibraryTrashState::purgeEntries(const QPointer<LibraryTrashState>& self, Library& library,
                                      const std::set<Uuid>& ids) {
-    if (self && self->m_operations.purge)
-        self->m_operations.purge(library, ids);
-    else
-        library.purge(ids);
+    if (self && self->m_operations.purge) self->m_operations.purge(library, ids);
+    else library.purge(ids);
 }
 
 void LibraryTrashState::refresh() {

@@ -27,23 +27,22 @@ struct Look {
 Look look(const TrashEntry& entry) {
     using Kind = TrashEntry::Kind;
     switch (entry.kind) {
-        case Kind::Project:
-            return {"camera.on.rectangle",
-                    localized(QT_TRANSLATE_NOOP("Velmora", "Dự án · %lld ảnh"), {count(entry.photos.size())})};
-        case Kind::Album:
-            return {"rectangle.stack", localized(QT_TRANSLATE_NOOP("Velmora", "Album"))};
-        case Kind::Photos:
-            if (!entry.files.empty())
-                return {"doc.on.doc",
-                        localized(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh và file gốc"), {count(entry.photos.size())})};
-            return {"photo.on.rectangle",
-                    localized(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh"), {count(entry.photos.size())})};
-        case Kind::Preset:
-            if (entry.preset && holdsOnlyALut(*entry.preset))
-                return {"cube", localized(QT_TRANSLATE_NOOP("Velmora", "LUT"))};
-            return {"slider.horizontal.3", localized(QT_TRANSLATE_NOOP("Velmora", "Preset"))};
-        case Kind::Snapshot:
-            return {"camera.metering.center.weighted", localized(QT_TRANSLATE_NOOP("Velmora", "Snapshot"))};
+    case Kind::Project:
+        return {"camera.on.rectangle",
+                localized(QT_TRANSLATE_NOOP("Velmora", "Dự án · %lld ảnh"), {count(entry.photos.size())})};
+    case Kind::Album: return {"rectangle.stack", localized(QT_TRANSLATE_NOOP("Velmora", "Album"))};
+    case Kind::Photos:
+        if (!entry.files.empty())
+            return {"doc.on.doc",
+                    localized(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh và file gốc"), {count(entry.photos.size())})};
+        return {"photo.on.rectangle",
+                localized(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh"), {count(entry.photos.size())})};
+    case Kind::Preset:
+        if (entry.preset && holdsOnlyALut(*entry.preset))
+            return {"cube", localized(QT_TRANSLATE_NOOP("Velmora", "LUT"))};
+        return {"slider.horizontal.3", localized(QT_TRANSLATE_NOOP("Velmora", "Preset"))};
+    case Kind::Snapshot:
+        return {"camera.metering.center.weighted", localized(QT_TRANSLATE_NOOP("Velmora", "Snapshot"))};
     }
     return {"trash", {}};
 }

@@ -62,10 +62,8 @@ void UndoToastState::offerChanged() {
     // The same offer published again keeps its timer; a new one gets its own full time.
     if (current != m_timedOffer) {
         m_timedOffer = current;
-        if (current)
-            m_timer->start(std::chrono::milliseconds(m_withdrawDelay));
-        else
-            m_timer->stop();
+        if (current) m_timer->start(std::chrono::milliseconds(m_withdrawDelay));
+        else m_timer->stop();
     }
     Q_EMIT changed();
 }

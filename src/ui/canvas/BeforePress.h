@@ -2,9 +2,9 @@
 
 #include "library/Library.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
-#include <QtQml/qqmlregistration.h>
 
 namespace velmora {
 class Library;

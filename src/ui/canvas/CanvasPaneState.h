@@ -5,11 +5,11 @@
 #include "PaneLayout.h"
 #include "ZoomPan.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QRectF>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 

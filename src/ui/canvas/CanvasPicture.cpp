@@ -16,15 +16,16 @@ QImage PictureRef::image() const {
     if (m_bitmap) {
         if (m_bitmap->format != PixelFormat::RGBA8 || !m_bitmap->bytes) return {};
         auto* keep = new std::shared_ptr<const Bitmap>(m_bitmap);
-        return QImage(static_cast<const uchar*>(m_bitmap->bytes.get()), m_bitmap->width, m_bitmap->height, qsizetype(m_bitmap->rowBytes),
-                      QImage::Format_RGBA8888_Premultiplied,
-                      [](void* held) { delete static_cast<std::shared_ptr<const Bitmap>*>(held); }, keep);
+        return QImage(
+            static_cast<const uchar*>(m_bitmap->bytes.get()), m_bitmap->width, m_bitmap->height,
+            qsizetype(m_bitmap->rowBytes), QImage::Format_RGBA8888_Premultiplied,
+            [](void* held) { delete static_cast<std::shared_ptr<const Bitmap>*>(held); }, keep);
     }
     if (m_thumbnail->pixels.size() < std::size_t(m_thumbnail->width) * std::size_t(m_thumbnail->height) * 3) return {};
     auto* keep = new std::shared_ptr<const RgbImage>(m_thumbnail);
-    return QImage(m_thumbnail->pixels.data(), m_thumbnail->width, m_thumbnail->height, qsizetype(m_thumbnail->width) * 3,
-                  QImage::Format_RGB888, [](void* held) { delete static_cast<std::shared_ptr<const RgbImage>*>(held); },
-                  keep);
+    return QImage(
+        m_thumbnail->pixels.data(), m_thumbnail->width, m_thumbnail->height, qsizetype(m_thumbnail->width) * 3,
+        QImage::Format_RGB888, [](void* held) { delete static_cast<std::shared_ptr<const RgbImage>*>(held); }, keep);
 }
 
 CanvasPicture::CanvasPicture(QQuickItem* parent) : QQuickItem(parent) { setFlag(ItemHasContents, true); }
@@ -61,8 +62,8 @@ QSGNode* CanvasPicture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         // Runs while the GUI thread waits for the frame's sync: the upload wraps the library's
         // pixels and copies them only into the texture.
         const QImage image = m_picture.image();
-        QSGTexture* texture = image.isNull() ? nullptr
-                                             : window()->createTextureFromImage(image, QQuickWindow::TextureHasMipmaps);
+        QSGTexture* texture =
+            image.isNull() ? nullptr : window()->createTextureFromImage(image, QQuickWindow::TextureHasMipmaps);
         if (!texture) return nullptr;
         node = window()->createImageNode();
         node->setOwnsTexture(true);

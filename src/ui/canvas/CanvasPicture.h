@@ -3,10 +3,10 @@
 #include "io/RgbImage.h"
 #include "render/RendererContext.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QImage>
 #include <QMetaType>
 #include <QQuickItem>
-#include <QtQml/qqmlregistration.h>
 
 #include <atomic>
 #include <memory>

@@ -65,8 +65,8 @@ void CanvasState::setLibrary(QObject* library) {
                      {&Library::currentIDChanged, &Library::previewChanged, &Library::detailChanged,
                       &Library::compareChanged, &Library::showBeforeChanged, &Library::editTabChanged,
                       &Library::viewModeChanged, &Library::retouchToolChanged, &Library::renderingChanged,
-                      &Library::lastMessageChanged, &Library::visibleChanged,
-                      &Library::beautyPersonChanged, &Library::brushPreviewChanged, &Library::cameraChanged},
+                      &Library::lastMessageChanged, &Library::visibleChanged, &Library::beautyPersonChanged,
+                      &Library::brushPreviewChanged, &Library::cameraChanged},
                      [this] { refresh(); }))
         return;
     // Undo and redo of the current photo; bindLibrary drops this with the other connections.
@@ -180,7 +180,8 @@ bool CanvasState::cropEditing() const { return m_library && m_library->cropEditi
 bool CanvasState::retouchEditing() const { return m_library && m_library->retouchEditing(); }
 
 void CanvasState::setTwoFingers(bool on) {
-    if (m_library && std::as_const(*m_library).editTools().twoFingers() != on) m_library->editTools()->setTwoFingers(on);
+    if (m_library && std::as_const(*m_library).editTools().twoFingers() != on)
+        m_library->editTools()->setTwoFingers(on);
 }
 
 QString CanvasState::toolOverlay() const {

@@ -6,6 +6,7 @@
 #include "ZoomPan.h"
 #include "library/Library.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QRectF>
@@ -13,7 +14,6 @@
 #include <QVariant>
 #include <QVariantAnimation>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 #include <vector>
@@ -21,7 +21,7 @@
 namespace velmora {
 class Library;
 class PhotoItem;
-}
+}  // namespace velmora
 
 namespace velmora::ui {
 

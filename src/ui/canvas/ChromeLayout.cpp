@@ -10,10 +10,9 @@ ChromeLayout chromeLayout(const ChromeInput& in) {
         out.counter = QStringLiteral("%1/%2").arg(in.currentIndex + 1).arg(in.visibleCount);
     if (in.hasCurrent) {
         if (in.barBelow)
-            out.nameBox = in.sideBySide && !in.toolOpen ? ChromeLayout::NameBox::TopTrailing
-                                                        : ChromeLayout::NameBox::TopLeading;
-        else if (!in.phoneChrome)
-            out.nameBox = ChromeLayout::NameBox::BottomLeading;
+            out.nameBox =
+                in.sideBySide && !in.toolOpen ? ChromeLayout::NameBox::TopTrailing : ChromeLayout::NameBox::TopLeading;
+        else if (!in.phoneChrome) out.nameBox = ChromeLayout::NameBox::BottomLeading;
     }
     out.undoRedo = in.phoneChrome;
     if (in.phoneChrome) {
@@ -28,7 +27,8 @@ std::optional<QString> workStatus(const WorkInput& in) {
     using Kind = PhotoItem::Status::Kind;
     const auto tr = [](const char* text) { return QCoreApplication::translate("Velmora", text); };
     if (in.status == Kind::Idle || in.status == Kind::Loading)
-        return in.hasBefore ? tr(QT_TRANSLATE_NOOP("Velmora", "Phân tích ảnh")) : tr(QT_TRANSLATE_NOOP("Velmora", "Đọc ảnh"));
+        return in.hasBefore ? tr(QT_TRANSLATE_NOOP("Velmora", "Phân tích ảnh"))
+                            : tr(QT_TRANSLATE_NOOP("Velmora", "Đọc ảnh"));
     if (in.rendering && !in.quietRender) {
         if (!in.renderingWhat) return tr(QT_TRANSLATE_NOOP("Velmora", "Dựng ảnh xem trước"));
         return tr(QT_TRANSLATE_NOOP("Velmora", "Áp dụng: ")) + tr(in.renderingWhat->c_str());

@@ -14,17 +14,17 @@ struct ChromeInput {
     bool phoneChrome = false;
     bool barBelow = false;
     bool hasCurrent = false;
-    bool sideBySide = false;   // the compare mode, whether or not a pane can show it
+    bool sideBySide = false;  // the compare mode, whether or not a pane can show it
     bool compareOff = true;
-    bool toolOpen = false;     // the crop, retouch or body tab
-    int currentIndex = -1;     // of the current photo among the visible ones; -1 when absent
+    bool toolOpen = false;  // the crop, retouch or body tab
+    int currentIndex = -1;  // of the current photo among the visible ones; -1 when absent
     int visibleCount = 0;
 };
 
 struct ChromeLayout {
     enum class NameBox { None, TopLeading, TopTrailing, BottomLeading };
     enum class Before { None, IconOnly, Labelled };
-    QString counter;           // "3/20"; empty hides it
+    QString counter;  // "3/20"; empty hides it
     NameBox nameBox = NameBox::None;
     Before before = Before::None;
     bool undoRedo = false;
@@ -36,7 +36,7 @@ ChromeLayout chromeLayout(const ChromeInput& in);
 // open; none when neither.
 struct WorkInput {
     std::optional<PhotoItem::Status::Kind> status;  // of the current photo
-    bool hasBefore = false;                          // its unedited picture exists
+    bool hasBefore = false;                         // its unedited picture exists
     bool rendering = false;
     bool quietRender = false;
     std::optional<std::string> renderingWhat;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QPointF>
 #include <QQuickItem>
-#include <QtQml/qqmlregistration.h>
 
 namespace velmora::ui {
 

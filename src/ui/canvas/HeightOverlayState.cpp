@@ -6,9 +6,7 @@
 
 namespace velmora::ui {
 
-HeightStretch HeightOverlayState::band() const {
-    return operations() ? operations()->heightBand() : HeightStretch{};
-}
+HeightStretch HeightOverlayState::band() const { return operations() ? operations()->heightBand() : HeightStretch{}; }
 
 double HeightOverlayState::top() const {
     const HeightStretch b = band();

@@ -10,7 +10,7 @@ namespace velmora::ui {
 class HeightOverlayState : public OverlayState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(double top READ top NOTIFY changed)        // points from the photo's top
+    Q_PROPERTY(double top READ top NOTIFY changed)  // points from the photo's top
     Q_PROPERTY(double bottom READ bottom NOTIFY changed)
 
 public:

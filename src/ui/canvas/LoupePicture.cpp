@@ -48,9 +48,9 @@ public:
             }
             const RectD& b = bands[i];
             band->setRect(QRectF(b.x, b.y, b.width, b.height));
-            band->setSourceRect(QRectF((b.x - frame.x) / frame.width * pixels.width(),
-                                       (b.y - frame.y) / frame.height * pixels.height(),
-                                       b.width / frame.width * pixels.width(), b.height / frame.height * pixels.height()));
+            band->setSourceRect(
+                QRectF((b.x - frame.x) / frame.width * pixels.width(), (b.y - frame.y) / frame.height * pixels.height(),
+                       b.width / frame.width * pixels.width(), b.height / frame.height * pixels.height()));
         }
     }
 
@@ -93,8 +93,8 @@ void LoupePicture::setZoom(double zoom) {
 
 QSGNode* LoupePicture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     auto* node = static_cast<LoupeNode*>(old);
-    const RectD frame = canvas::loupePictureFrame({m_point.x(), m_point.y()}, {m_drawnSize.width(), m_drawnSize.height()},
-                                                  m_zoom, width());
+    const RectD frame = canvas::loupePictureFrame({m_point.x(), m_point.y()},
+                                                  {m_drawnSize.width(), m_drawnSize.height()}, m_zoom, width());
     const bool drawable = !m_picture.empty() && !frame.isEmpty() && width() > 0;
     const int bandCount = int(std::ceil(width() / canvas::kLoupeBand));
     if (m_pictureDirty || !drawable || (node && node->childCount() < bandCount)) {

@@ -2,10 +2,10 @@
 
 #include "CanvasPicture.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QPointF>
 #include <QQuickItem>
 #include <QSizeF>
-#include <QtQml/qqmlregistration.h>
 
 namespace velmora::ui {
 

@@ -28,7 +28,8 @@ std::vector<RectD> loupeBands(const RectD& frame, double side) {
     // narrowest covers everything within its inner edge.
     for (double top = radius - cut; top < radius + cut; top += kLoupeBand) {
         const double bottom = std::min(top + kLoupeBand, radius + cut);
-        const double nearest = top <= radius && radius <= bottom ? 0 : std::min(std::fabs(top - radius), std::fabs(bottom - radius));
+        const double nearest =
+            top <= radius && radius <= bottom ? 0 : std::min(std::fabs(top - radius), std::fabs(bottom - radius));
         const double half = std::sqrt(std::max(0.0, cut * cut - nearest * nearest));
         const RectD band = RectD{radius - half, top, 2 * half, bottom - top}.intersected(frame);
         if (!band.isEmpty()) bands.push_back(band);

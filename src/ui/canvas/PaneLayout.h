@@ -12,31 +12,31 @@ namespace velmora::ui::canvas {
 // the crop angle, moved by `offset` plus the library's pan and turned by `turnAngle` about its
 // centre.
 struct PaneInput {
-    SizeD box;               // the pane
-    double inset = 0;        // room kept free around the fitted photo
-    SizeD picture;           // the picture's own size
-    bool main = true;        // the pane of the edited photo, which hosts the tools
+    SizeD box;         // the pane
+    double inset = 0;  // room kept free around the fitted photo
+    SizeD picture;     // the picture's own size
+    bool main = true;  // the pane of the edited photo, which hosts the tools
     bool cropEditing = false;
     bool retouchEditing = false;
     bool maskEditing = false;
     bool maskCanvasActive = false;
     bool cropOnScreen = false;  // the library keeps this crop on screen for the retouch tools
     CropSettings crop;
-    double fillScale = 1;    // of the crop's angle, when the crop is on screen
+    double fillScale = 1;  // of the crop's angle, when the crop is on screen
     double zoom = 1;
 };
 
 struct PaneLayout {
-    int quarterTurns = 0;    // -3…3, with the sign of the stored count
-    SizeD fitBox;            // the pane, sides exchanged for an odd quarter turn
-    SizeD fit;               // the photo's size at zoom 1
-    SizeD bounds;            // the visible region's size at zoom 1 (the crop's when on screen)
-    SizeD drawn;             // fit × zoom
+    int quarterTurns = 0;  // -3…3, with the sign of the stored count
+    SizeD fitBox;          // the pane, sides exchanged for an odd quarter turn
+    SizeD fit;             // the photo's size at zoom 1
+    SizeD bounds;          // the visible region's size at zoom 1 (the crop's when on screen)
+    SizeD drawn;           // fit × zoom
     bool cropOnScreen = false;
     SizeD cropFraction{1, 1};
     double scaleX = 1, scaleY = 1;  // fill scale, negative when flipped
-    double cropAngle = 0;    // degrees
-    PointD offset;           // centring of the crop, before the pan
+    double cropAngle = 0;           // degrees
+    PointD offset;                  // centring of the crop, before the pan
     bool panEnabled = false;
 
     double turnAngle() const { return quarterTurns * 90.0; }

@@ -13,7 +13,8 @@ SizeD panLimit(SizeD size, SizeD box) {
 }
 
 PointD clampPan(PointD pan, SizeD limit) {
-    return {std::min(std::max(pan.x, -limit.width), limit.width), std::min(std::max(pan.y, -limit.height), limit.height)};
+    return {std::min(std::max(pan.x, -limit.width), limit.width),
+            std::min(std::max(pan.y, -limit.height), limit.height)};
 }
 
 std::optional<double> oneToOneZoom(double fitWidth, double fileWidth, double displayScale) {

@@ -70,7 +70,8 @@ QVariant AlbumCardModel::data(const QModelIndex& index, int role) const {
     case SymbolRole: return symbolOf(*album);
     case CountsRole: {
         const auto photos = m_library->photos(LibrarySource::album(album->id));
-        const auto edited = std::count_if(photos.begin(), photos.end(), [](const PhotoRef& p) { return p->isEdited(); });
+        const auto edited =
+            std::count_if(photos.begin(), photos.end(), [](const PhotoRef& p) { return p->isEdited(); });
         const QDate created = QDateTime::fromMSecsSinceEpoch(qint64(album->created.unixSeconds() * 1000)).date();
         return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh · %lld đã chỉnh · %@"),
                                                 {std::to_string(photos.size()), std::to_string(edited),

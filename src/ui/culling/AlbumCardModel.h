@@ -2,9 +2,9 @@
 
 #include "util/Uuid.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QPointer>
-#include <QtQml/qqmlregistration.h>
 
 #include <vector>
 

@@ -17,7 +17,7 @@ struct MenuItem {
     QString icon;
     bool destructive = false;
     bool enabled = true;
-    std::optional<bool> checked;    // a choice; none for a plain command
+    std::optional<bool> checked;     // a choice; none for a plain command
     std::vector<MenuItem> children;  // a submenu when not empty
     std::function<void()> action;
 };

@@ -3,10 +3,10 @@
 #include "CullingMenu.h"
 #include "util/Uuid.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 

@@ -19,9 +19,8 @@ QObject* FilterBarState::library() const { return m_library; }
 
 void FilterBarState::setLibrary(QObject* library) {
     if (!bindLibrary(m_library, library, this,
-                     {&Library::sourceChanged, &Library::filterChanged, &Library::sortChanged,
-                      &Library::visibleChanged, &Library::selectionChanged, &Library::thumbSizeChanged,
-                      &Library::albumsChanged},
+                     {&Library::sourceChanged, &Library::filterChanged, &Library::sortChanged, &Library::visibleChanged,
+                      &Library::selectionChanged, &Library::thumbSizeChanged, &Library::albumsChanged},
                      [this] { Q_EMIT changed(); }))
         return;
     Q_EMIT libraryChanged();
@@ -62,7 +61,8 @@ int FilterBarState::labelFilter() const {
 bool FilterBarState::filtered() const { return m_library && !(m_library->filter() == LibraryFilter{}); }
 
 bool FilterBarState::offersBlurryReject() const {
-    return m_library && m_library->filter().state == LibraryFilter::StateFilter::Blurry && !m_library->visible().empty();
+    return m_library && m_library->filter().state == LibraryFilter::StateFilter::Blurry &&
+           !m_library->visible().empty();
 }
 
 QString FilterBarState::sortLabel() const { return text(velmora::title(m_library ? m_library->sortKey() : SortKey{})); }
@@ -100,8 +100,8 @@ int FilterBarState::rejectBlurry() {
     for (const PhotoRef& photo : m_library->visible())
         if (photo->blurry() && photo->flag() != PhotoFlag::Reject) blurry.push_back(photo);
     for (const PhotoRef& photo : blurry) photo->setFlag(PhotoFlag::Reject);
-    m_library->setLastMessage(
-        localized(QT_TRANSLATE_NOOP("Velmora", "Đã gắn cờ loại %lld ảnh mờ (bỏ cờ: U)"), {std::to_string(blurry.size())}));
+    m_library->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã gắn cờ loại %lld ảnh mờ (bỏ cờ: U)"),
+                                        {std::to_string(blurry.size())}));
     m_library->refreshVisible(true);
     m_library->scheduleSave();
     return int(blurry.size());
@@ -137,7 +137,8 @@ MenuSections FilterBarState::sortSections() {
     Library& library = *m_library;
     std::vector<MenuItem> keys;
     for (const auto& [key, raw] : kSortKeyTexts)
-        keys.push_back({.title = velmora::title(key), .checked = library.sortKey() == key,
+        keys.push_back({.title = velmora::title(key),
+                        .checked = library.sortKey() == key,
                         .action = [&library, key = key] { library.setSortKey(key); }});
     const bool ascending = library.sortAscending();
     return {keys,

@@ -2,11 +2,11 @@
 
 #include "CullingMenu.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 namespace velmora {
 class Library;

@@ -78,8 +78,7 @@ void GridCellModel::sourceDataChanged(const QModelIndex& first, const QModelInde
     const int firstRow = from / m_columns, lastRow = to / m_columns;
     if (firstRow == lastRow)
         Q_EMIT dataChanged(index(firstRow, from % m_columns), index(lastRow, to % m_columns), roles);
-    else
-        Q_EMIT dataChanged(index(firstRow, 0), index(lastRow, m_columns - 1), roles);
+    else Q_EMIT dataChanged(index(firstRow, 0), index(lastRow, m_columns - 1), roles);
 }
 
 }  // namespace velmora::ui

@@ -2,9 +2,9 @@
 
 #include "VisiblePhotoModel.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QAbstractTableModel>
 #include <QPointer>
-#include <QtQml/qqmlregistration.h>
 
 namespace velmora::ui {
 

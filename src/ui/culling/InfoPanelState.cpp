@@ -26,10 +26,10 @@ QString dateText(const Date& date, QLocale::FormatType timeFormat) {
 QObject* InfoPanelState::library() const { return m_library; }
 
 void InfoPanelState::setLibrary(QObject* library) {
-    if (!bindLibrary(m_library, library, this,
-                     {&Library::selectionChanged, &Library::albumsChanged, &Library::itemsChanged,
-                      &Library::visibleChanged},
-                     [this] { Q_EMIT changed(); }))
+    if (!bindLibrary(
+            m_library, library, this,
+            {&Library::selectionChanged, &Library::albumsChanged, &Library::itemsChanged, &Library::visibleChanged},
+            [this] { Q_EMIT changed(); }))
         return;
     if (m_library) connect(m_library, &Library::currentIDChanged, this, &InfoPanelState::follow);
     Q_EMIT libraryChanged();
@@ -90,7 +90,8 @@ QVariantList InfoPanelState::facts() const {
     };
     add(QT_TRANSLATE_NOOP("Velmora", "Tên file"), text(current->name()));
     if (const auto& meta = current->meta) {
-        if (meta->captureDate) add(QT_TRANSLATE_NOOP("Velmora", "Ngày chụp"), dateText(*meta->captureDate, QLocale::LongFormat));
+        if (meta->captureDate)
+            add(QT_TRANSLATE_NOOP("Velmora", "Ngày chụp"), dateText(*meta->captureDate, QLocale::LongFormat));
         add(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh"), text(meta->camera.value_or("")));
         add(QT_TRANSLATE_NOOP("Velmora", "Ống kính"), text(meta->lens.value_or("")));
         add(QT_TRANSLATE_NOOP("Velmora", "Thông số"), text(meta->exposureText()));

@@ -1,16 +1,16 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 namespace velmora {
 class Library;
 class PhotoItem;
-}
+}  // namespace velmora
 
 namespace velmora::ui {
 

@@ -5,7 +5,7 @@
 namespace velmora {
 class Library;
 class PhotoItem;
-}
+}  // namespace velmora
 
 namespace velmora::ui {
 

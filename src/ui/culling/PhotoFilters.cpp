@@ -62,13 +62,16 @@ MenuSections all(Library& library) {
     sections.push_back({
         {.title = localized(QT_TRANSLATE_NOOP("Velmora", "Đánh giá")), .icon = "star", .children = rating(library)},
         {.title = localized(QT_TRANSLATE_NOOP("Velmora", "Cờ")), .icon = "flag", .children = flag(library)},
-        {.title = localized(QT_TRANSLATE_NOOP("Velmora", "Trạng thái")), .icon = "wand.and.stars",
+        {.title = localized(QT_TRANSLATE_NOOP("Velmora", "Trạng thái")),
+         .icon = "wand.and.stars",
          .children = state(library)},
     });
     if (!(library.filter() == LibraryFilter{}))
-        sections.push_back({{.title = localized(QT_TRANSLATE_NOOP("Velmora", "Bỏ lọc")), .icon = "xmark.circle",
+        sections.push_back({{.title = localized(QT_TRANSLATE_NOOP("Velmora", "Bỏ lọc")),
+                             .icon = "xmark.circle",
                              .action = [&library] { library.setFilter(LibraryFilter{}); }}});
-    sections.push_back({{.title = localized(QT_TRANSLATE_NOOP("Velmora", "Chọn tất cả")), .icon = "checkmark.circle",
+    sections.push_back({{.title = localized(QT_TRANSLATE_NOOP("Velmora", "Chọn tất cả")),
+                         .icon = "checkmark.circle",
                          .action = [&library] { library.selectAll(); }}});
     return sections;
 }

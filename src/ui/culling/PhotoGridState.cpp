@@ -7,7 +7,6 @@
 #include "library/Library.h"
 #include "util/Localized.h"
 
-
 namespace velmora::ui {
 
 namespace {
@@ -22,18 +21,16 @@ PhotoRef photoOf(const Library* library, const QString& text) {
 QObject* PhotoGridState::library() const { return m_library; }
 
 void PhotoGridState::setLibrary(QObject* library) {
-    if (!bindLibrary(m_library, library, this,
-                     {&Library::sourceChanged, &Library::filterChanged, &Library::pickingChanged,
-                      &Library::albumsChanged},
-                     [this] { Q_EMIT changed(); }))
+    if (!bindLibrary(
+            m_library, library, this,
+            {&Library::sourceChanged, &Library::filterChanged, &Library::pickingChanged, &Library::albumsChanged},
+            [this] { Q_EMIT changed(); }))
         return;
     Q_EMIT libraryChanged();
     Q_EMIT changed();
 }
 
-bool PhotoGridState::overview() const {
-    return m_library && m_library->source().kind == LibrarySource::Kind::Overview;
-}
+bool PhotoGridState::overview() const { return m_library && m_library->source().kind == LibrarySource::Kind::Overview; }
 
 bool PhotoGridState::picking() const { return m_library && m_library->picking(); }
 
@@ -42,8 +39,8 @@ bool PhotoGridState::filtered() const { return m_library && !(m_library->filter(
 QString PhotoGridState::emptyTitle() const {
     if (!m_library) return {};
     if (filtered()) return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Không có ảnh khớp bộ lọc")));
-    return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa có ảnh trong “%@”"),
-                                            {m_library->title(m_library->source())}));
+    return QString::fromStdString(
+        localized(QT_TRANSLATE_NOOP("Velmora", "Chưa có ảnh trong “%@”"), {m_library->title(m_library->source())}));
 }
 
 int PhotoGridState::columns(double width, double cellSize) { return gridColumnCount(width, cellSize); }

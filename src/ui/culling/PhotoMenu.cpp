@@ -43,34 +43,39 @@ std::vector<MenuItem> tagging(Library& library, const PhotoRef& photo) {
                            .action = onTargets(library, photo, [&library, n] { library.setRating(n); })});
     }
     std::vector<MenuItem> flags{
-        {.title = localized(QT_TRANSLATE_NOOP("Velmora", "Chọn (P)")), .icon = "flag.fill",
+        {.title = localized(QT_TRANSLATE_NOOP("Velmora", "Chọn (P)")),
+         .icon = "flag.fill",
          .checked = photo->flag() == PhotoFlag::Pick,
          .action = onTargets(library, photo, [&library] { library.setFlag(PhotoFlag::Pick, true); })},
-        {.title = localized(QT_TRANSLATE_NOOP("Velmora", "Loại (X)")), .icon = "xmark.circle",
+        {.title = localized(QT_TRANSLATE_NOOP("Velmora", "Loại (X)")),
+         .icon = "xmark.circle",
          .checked = photo->flag() == PhotoFlag::Reject,
          .action = onTargets(library, photo, [&library] { library.setFlag(PhotoFlag::Reject, true); })},
-        {.title = localized(QT_TRANSLATE_NOOP("Velmora", "Bỏ cờ (U)")), .icon = "flag.slash",
+        {.title = localized(QT_TRANSLATE_NOOP("Velmora", "Bỏ cờ (U)")),
+         .icon = "flag.slash",
          .action = onTargets(library, photo, [&library] { library.unflagTargets(); })},
     };
     std::vector<MenuItem> labels;
     for (ColorLabel label : kAllColorLabels)
-        labels.push_back({.title = title(label), .checked = photo->label() == label,
+        labels.push_back({.title = title(label),
+                          .checked = photo->label() == label,
                           .action = onTargets(library, photo, [&library, label] { library.setLabel(label); })});
     std::vector<MenuItem> albums;
     for (const Album& album : library.albums()) {
         if (album.kind.isSmart()) continue;
-        albums.push_back({.title = album.name,
-                          .action = onTargets(library, photo, [&library, id = album.id] {
-                              library.add(idsOf(library.targets()), id);
-                          })});
+        albums.push_back({.title = album.name, .action = onTargets(library, photo, [&library, id = album.id] {
+                                                   library.add(idsOf(library.targets()), id);
+                                               })});
     }
     const bool anyAlbum = !albums.empty();
     return {
         {.title = localized(QT_TRANSLATE_NOOP("Velmora", "Đánh giá")), .icon = "star", .children = std::move(ratings)},
         {.title = localized(QT_TRANSLATE_NOOP("Velmora", "Cờ")), .icon = "flag", .children = std::move(flags)},
         {.title = localized(QT_TRANSLATE_NOOP("Velmora", "Nhãn màu")), .icon = "tag", .children = std::move(labels)},
-        {.title = localized(QT_TRANSLATE_NOOP("Velmora", "Thêm vào album")), .icon = "rectangle.stack.badge.plus",
-         .enabled = anyAlbum, .children = std::move(albums)},
+        {.title = localized(QT_TRANSLATE_NOOP("Velmora", "Thêm vào album")),
+         .icon = "rectangle.stack.badge.plus",
+         .enabled = anyAlbum,
+         .children = std::move(albums)},
     };
 }
 
@@ -90,49 +95,59 @@ std::vector<MenuItem> editing(Library& library, const PhotoRef& photo) {
     if (library.viewMode() == Library::ViewMode::Edit)
         if (const PhotoRef current = library.current()) {
             const bool isCurrent = current->id == photo->id;
-            items.push_back(
-                {.title = isCurrent ? localized(QT_TRANSLATE_NOOP("Velmora", "Đồng bộ chỉnh sửa sang ảnh khác…"))
-                                    : localized(QT_TRANSLATE_NOOP("Velmora", "Đồng bộ chỉnh sửa sang ảnh này…")),
-                 .icon = "arrow.triangle.2.circlepath",
-                 .action = [&library, current, other = isCurrent ? nullptr : photo] {
-                     openSync(library, current, other);
-                 }});
+            items.push_back({.title = isCurrent
+                                          ? localized(QT_TRANSLATE_NOOP("Velmora", "Đồng bộ chỉnh sửa sang ảnh khác…"))
+                                          : localized(QT_TRANSLATE_NOOP("Velmora", "Đồng bộ chỉnh sửa sang ảnh này…")),
+                             .icon = "arrow.triangle.2.circlepath",
+                             .action = [&library, current, other = isCurrent ? nullptr : photo] {
+                                 openSync(library, current, other);
+                             }});
         }
     // Listed in the export queue with the saved export settings; no upload.
     items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Xuất %lld ảnh"), {number(n)}),
-                     .icon = "square.and.arrow.up", .action = onTargets(library, photo, [&library] {
+                     .icon = "square.and.arrow.up",
+                     .action = onTargets(library, photo, [&library] {
                          library.exportPhotos(library.targets(), false, false, false, false);
                      })});
-    items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Sao chép chỉnh sửa…")), .icon = "doc.on.doc",
+    items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Sao chép chỉnh sửa…")),
+                     .icon = "doc.on.doc",
                      .action = [&library, photo] {
                          library.select(photo, false, false);
                          library.setCopySheet(Library::CopySheetMode::Copy);
                      }});
     items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Sao chép tất cả chỉnh sửa")),
-                     .icon = "doc.on.doc.fill", .action = [&library, photo] {
+                     .icon = "doc.on.doc.fill",
+                     .action = [&library, photo] {
                          library.select(photo, false, false);
                          library.copySettings({kSettingsParts.begin(), kSettingsParts.end()});
                      }});
     if (inSelection && library.selection().size() > 1) {
         const std::string others = number(library.selection().size() - 1);
-        items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Đồng bộ từ ảnh này sang %lld ảnh…"), {others}),
-                         .icon = "arrow.triangle.2.circlepath", .action = [&library, photo] {
-                             library.setCurrentID(photo->id);
-                             library.setSelectionAnchor(photo->id);
-                             library.setCopySheet(Library::CopySheetMode::Sync);
-                         }});
-        items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Đồng bộ màu %lld ảnh theo ảnh này"), {others}),
-                         .icon = "paintpalette", .action = [&library, photo] {
-                             library.setCurrentID(photo->id);
-                             EditOperations::of(library).matchColorsToCurrent();
-                         }});
+        items.push_back(
+            {.title = localized(QT_TRANSLATE_NOOP("Velmora", "Đồng bộ từ ảnh này sang %lld ảnh…"), {others}),
+             .icon = "arrow.triangle.2.circlepath",
+             .action = [&library, photo] {
+                 library.setCurrentID(photo->id);
+                 library.setSelectionAnchor(photo->id);
+                 library.setCopySheet(Library::CopySheetMode::Sync);
+             }});
+        items.push_back(
+            {.title = localized(QT_TRANSLATE_NOOP("Velmora", "Đồng bộ màu %lld ảnh theo ảnh này"), {others}),
+             .icon = "paintpalette",
+             .action = [&library, photo] {
+                 library.setCurrentID(photo->id);
+                 EditOperations::of(library).matchColorsToCurrent();
+             }});
     }
     items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Dán chỉnh sửa cho %lld ảnh"), {number(n)}),
-                     .icon = "doc.on.clipboard", .enabled = library.clipboard().has_value(),
+                     .icon = "doc.on.clipboard",
+                     .enabled = library.clipboard().has_value(),
                      .action = onTargets(library, photo, [&library] { library.pasteSettings(); })});
-    items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Đặt lại chỉnh sửa")), .icon = "arrow.counterclockwise",
+    items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Đặt lại chỉnh sửa")),
+                     .icon = "arrow.counterclockwise",
                      .action = onTargets(library, photo, [&library] { library.resetCurrent(); })});
-    items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Tạo bản sao ảo")), .icon = "plus.square.on.square",
+    items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Tạo bản sao ảo")),
+                     .icon = "plus.square.on.square",
                      .action = [&library, photo] {
                          library.select(photo, false, false);
                          library.createVirtualCopy();
@@ -151,10 +166,11 @@ std::vector<MenuItem> removal(Library& library, const PhotoRef& photo) {
                                  library.remove(idSet(library.targets()), id);
                              })});
     items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Xóa khỏi thư viện (giữ file)…")),
-                     .icon = "minus.circle", .action = onTargets(library, photo, [&library] {
-                         library.removeFromLibraryAsking(idSet(library.targets()));
-                     })});
-    items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Chuyển file vào Thùng rác…")), .icon = "trash",
+                     .icon = "minus.circle",
+                     .action = onTargets(library, photo,
+                                         [&library] { library.removeFromLibraryAsking(idSet(library.targets())); })});
+    items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Chuyển file vào Thùng rác…")),
+                     .icon = "trash",
                      .destructive = true,
                      .action = onTargets(library, photo, [&library] { library.trash(idSet(library.targets())); })});
     return items;
@@ -167,9 +183,11 @@ MenuSections photoMenu(Library& library, const PhotoRef& photo) {
     // The file manager opens the folder that holds the last exported file, else the photo itself.
     const std::filesystem::path shown = photo->exportedURL().value_or(photo->url).parent_path();
     return {
-        {{.title = localized(QT_TRANSLATE_NOOP("Velmora", "Mở để chỉnh sửa")), .icon = "slider.horizontal.3",
+        {{.title = localized(QT_TRANSLATE_NOOP("Velmora", "Mở để chỉnh sửa")),
+          .icon = "slider.horizontal.3",
           .action = [&library, photo] { library.open(photo); }},
-         {.title = localized(QT_TRANSLATE_NOOP("Velmora", "Hiện trong Finder")), .icon = "folder",
+         {.title = localized(QT_TRANSLATE_NOOP("Velmora", "Hiện trong Finder")),
+          .icon = "folder",
           .action = [&library, shown] { library.desktop().reveal(shown); }}},
         tagging(library, photo),
         editing(library, photo),

@@ -136,8 +136,8 @@ void PhotoPicture::paint(QPainter* painter) {
     if (area.width() <= 0 || area.height() <= 0) return;
     const QSizeF scaled =
         QSizeF(m_image.size()).scaled(area.size(), m_fill ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
-    const QRectF target(area.center().x() - scaled.width() / 2, area.center().y() - scaled.height() / 2,
-                        scaled.width(), scaled.height());
+    const QRectF target(area.center().x() - scaled.width() / 2, area.center().y() - scaled.height() / 2, scaled.width(),
+                        scaled.height());
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->setRenderHint(QPainter::Antialiasing);
     const QRectF shown = m_fill ? area : target;

@@ -3,11 +3,11 @@
 #include "ThumbnailRequests.h"
 #include "library/PhotoCatalog.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QImage>
 #include <QMetaObject>
 #include <QPointer>
 #include <QQuickPaintedItem>
-#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 #include <optional>

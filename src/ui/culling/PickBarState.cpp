@@ -9,10 +9,10 @@ namespace velmora::ui {
 QObject* PickBarState::library() const { return m_library; }
 
 void PickBarState::setLibrary(QObject* library) {
-    if (!bindLibrary(m_library, library, this,
-                     {&Library::selectionChanged, &Library::visibleChanged, &Library::sourceChanged,
-                      &Library::albumsChanged},
-                     [this] { Q_EMIT changed(); }))
+    if (!bindLibrary(
+            m_library, library, this,
+            {&Library::selectionChanged, &Library::visibleChanged, &Library::sourceChanged, &Library::albumsChanged},
+            [this] { Q_EMIT changed(); }))
         return;
     Q_EMIT libraryChanged();
     Q_EMIT changed();

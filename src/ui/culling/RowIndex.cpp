@@ -18,7 +18,7 @@ RowIndex::RowIndex(const std::vector<Uuid>& ids) {
 std::optional<int> RowIndex::find(const Uuid& id) const {
     if (m_slots.empty()) return std::nullopt;
     const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t at = std::hash<Uuid>{}(id) & mask;; at = (at + 1) & mask) {
+    for (std::size_t at = std::hash<Uuid>{}(id)&mask;; at = (at + 1) & mask) {
         if (m_slots[at].row < 0) return std::nullopt;
         if (m_slots[at].id == id) return m_slots[at].row;
     }

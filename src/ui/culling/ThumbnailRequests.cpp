@@ -5,14 +5,15 @@
 namespace velmora::ui {
 
 ThumbnailRequests& ThumbnailRequests::shared() {
-    static ThumbnailRequests requests([](const Uuid& id, const std::filesystem::path& url, bool edited,
-                                         std::function<void(Thumbnail)> done) {
-        ThumbnailStore::shared().load(id, url, edited, std::move(done));
-    });
+    static ThumbnailRequests requests(
+        [](const Uuid& id, const std::filesystem::path& url, bool edited, std::function<void(Thumbnail)> done) {
+            ThumbnailStore::shared().load(id, url, edited, std::move(done));
+        });
     return requests;
 }
 
-ThumbnailRequests::ThumbnailRequests(Load load, int inFlight) : m_load(std::move(load)), m_inFlight(std::max(1, inFlight)) {}
+ThumbnailRequests::ThumbnailRequests(Load load, int inFlight)
+    : m_load(std::move(load)), m_inFlight(std::max(1, inFlight)) {}
 
 ThumbnailRequests::Ticket ThumbnailRequests::request(const Uuid& id, const std::filesystem::path& url, bool edited,
                                                      std::function<void(Thumbnail)> deliver) {

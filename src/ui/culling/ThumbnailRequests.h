@@ -17,8 +17,8 @@ namespace velmora::ui {
 class ThumbnailRequests {
 public:
     using Ticket = std::uint64_t;
-    using Load = std::function<void(const Uuid&, const std::filesystem::path&, bool edited,
-                                    std::function<void(Thumbnail)>)>;
+    using Load =
+        std::function<void(const Uuid&, const std::filesystem::path&, bool edited, std::function<void(Thumbnail)>)>;
     static constexpr int kInFlight = 6;  // the store decodes on 4 threads; a little more keeps them fed
 
     // The requests of every view, over the shared thumbnail store.
@@ -27,7 +27,8 @@ public:
 
     // `deliver` runs on the main thread with the picture (null when none could be made), unless
     // the ticket was cancelled first. A picture the store holds in memory is delivered at once.
-    Ticket request(const Uuid& id, const std::filesystem::path& url, bool edited, std::function<void(Thumbnail)> deliver);
+    Ticket request(const Uuid& id, const std::filesystem::path& url, bool edited,
+                   std::function<void(Thumbnail)> deliver);
     void cancel(Ticket ticket);
 
     int waiting() const { return int(m_waiting.size()); }

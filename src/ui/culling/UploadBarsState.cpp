@@ -65,7 +65,8 @@ void UploadBarsState::refresh() {
     if (m_library) {
         const std::vector<Uuid> candidates = m_library->staleUploads(browsedAlbum(*m_library));
         std::set<Uuid> running;
-        if (const auto& run = m_library->uploadRun(); run && !finished()) running.insert(run->ids.begin(), run->ids.end());
+        if (const auto& run = m_library->uploadRun(); run && !finished())
+            running.insert(run->ids.begin(), run->ids.end());
         m_staleCount = int(std::count_if(candidates.begin(), candidates.end(), [&](const Uuid& id) {
             return !m_library->refreshingUploads().contains(id) && !running.contains(id);
         }));
@@ -97,19 +98,22 @@ UploadBarsState::Look UploadBarsState::describe(const Counts& c) {
     const std::string done = std::to_string(c.done);
     const std::string total = std::to_string(c.total);
     if (c.finished()) {
-        look.symbol = c.failed > 0 ? QStringLiteral("exclamationmark.icloud.fill") : QStringLiteral("checkmark.icloud.fill");
+        look.symbol =
+            c.failed > 0 ? QStringLiteral("exclamationmark.icloud.fill") : QStringLiteral("checkmark.icloud.fill");
         look.tone = c.failed > 0 ? QStringLiteral("warning") : QStringLiteral("success");
         look.title = text(QT_TRANSLATE_NOOP("Velmora", "Đã cập nhật %lld/%lld ảnh lên cloud"), {done, total});
         if (c.failed > 0)
-            look.subtitle = text(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh chưa lên, vẫn chờ Cập nhật"), {std::to_string(c.failed)});
+            look.subtitle =
+                text(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh chưa lên, vẫn chờ Cập nhật"), {std::to_string(c.failed)});
     } else {
         look.symbol = QStringLiteral("arrow.triangle.2.circlepath.icloud");
         look.tone = QStringLiteral("accent");
         look.title = text(QT_TRANSLATE_NOOP("Velmora", "Đang cập nhật lên cloud · %lld/%lld"), {done, total});
         look.canStop = c.waiting + c.exporting > 0;
-        look.subtitle = look.canStop ? text(QT_TRANSLATE_NOOP("Velmora", "Đang xuất lại ảnh %lld/%lld"),
-                                            {std::to_string(std::min(c.exported + 1, c.total)), total})
-                                     : text(QT_TRANSLATE_NOOP("Velmora", "Đang tải lên %lld ảnh"), {std::to_string(c.uploading)});
+        look.subtitle =
+            look.canStop ? text(QT_TRANSLATE_NOOP("Velmora", "Đang xuất lại ảnh %lld/%lld"),
+                                {std::to_string(std::min(c.exported + 1, c.total)), total})
+                         : text(QT_TRANSLATE_NOOP("Velmora", "Đang tải lên %lld ảnh"), {std::to_string(c.uploading)});
     }
     look.progress = c.done + c.exported;
     look.progressTotal = c.total > 0 ? 2 * c.total : 1;

@@ -3,10 +3,10 @@
 #include "library/UploadRun.h"
 #include "util/Uuid.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 #include <chrono>
 #include <optional>
@@ -57,7 +57,7 @@ public:
     // What the run bar shows for those counts.
     struct Look {
         QString symbol;
-        QString tone;      // "warning", "success" or "accent"
+        QString tone;  // "warning", "success" or "accent"
         QString title;
         QString subtitle;  // empty: none
         int progress = 0;  // each photo gives a half-step for its export and one for its upload

@@ -33,9 +33,7 @@ int VisiblePhotoModel::currentRow() const {
     return rowOf(*m_current).value_or(-1);
 }
 
-std::optional<int> VisiblePhotoModel::rowOf(const Uuid& id) const {
-    return m_rowOf.find(id);
-}
+std::optional<int> VisiblePhotoModel::rowOf(const Uuid& id) const { return m_rowOf.find(id); }
 
 PhotoRef VisiblePhotoModel::photoAt(int row) const {
     return row >= 0 && row < count() ? m_rows[std::size_t(row)] : nullptr;
@@ -80,7 +78,8 @@ void VisiblePhotoModel::visibleChanged() {
     const std::vector<PhotoRef>& fresh = m_library->visible();
     const auto sameId = [](const PhotoRef& a, const PhotoRef& b) { return a->id == b->id; };
     if (fresh.size() != m_rows.size() || !std::equal(m_rows.begin(), m_rows.end(), fresh.begin(), sameId)) {
-        const bool appended = fresh.size() > m_rows.size() && std::equal(m_rows.begin(), m_rows.end(), fresh.begin(), sameId);
+        const bool appended =
+            fresh.size() > m_rows.size() && std::equal(m_rows.begin(), m_rows.end(), fresh.begin(), sameId);
         if (!appended) {
             reload();
             return;
@@ -138,8 +137,8 @@ void VisiblePhotoModel::rowsChanged(const std::set<Uuid>& ids, const QList<int>&
 void VisiblePhotoModel::watch(const PhotoRef& photo) const {
     if (m_watched.contains(photo->id)) return;
     auto* self = const_cast<VisiblePhotoModel*>(this);
-    m_watched.emplace(photo->id, connect(photo.get(), &PhotoItem::changed, self,
-                                         [self, id = photo->id] { self->photoChanged(id); }));
+    m_watched.emplace(
+        photo->id, connect(photo.get(), &PhotoItem::changed, self, [self, id = photo->id] { self->photoChanged(id); }));
 }
 
 void VisiblePhotoModel::photoChanged(const Uuid& id) {
@@ -231,12 +230,24 @@ QVariant VisiblePhotoModel::data(const QModelIndex& index, int role) const {
 QHash<int, QByteArray> VisiblePhotoModel::roleNames() const { return roles(); }
 
 QHash<int, QByteArray> VisiblePhotoModel::roles() {
-    return {{PhotoIdRole, "photoId"},       {NameRole, "name"},           {TooltipRole, "tooltip"},
-            {RatingRole, "rating"},         {FlagRole, "flag"},           {LabelRole, "label"},
-            {LabelColorRole, "labelColor"}, {EditedRole, "edited"},       {ExportedRole, "exported"},
-            {BlurryRole, "blurry"},         {FromCameraRole, "fromCamera"}, {RawRole, "raw"},
-            {LoadingRole, "loading"},       {FailedRole, "failed"},       {MissingRole, "missing"},
-            {StackCountRole, "stackCount"}, {CurrentRole, "current"},     {SelectedRole, "selected"},
+    return {{PhotoIdRole, "photoId"},
+            {NameRole, "name"},
+            {TooltipRole, "tooltip"},
+            {RatingRole, "rating"},
+            {FlagRole, "flag"},
+            {LabelRole, "label"},
+            {LabelColorRole, "labelColor"},
+            {EditedRole, "edited"},
+            {ExportedRole, "exported"},
+            {BlurryRole, "blurry"},
+            {FromCameraRole, "fromCamera"},
+            {RawRole, "raw"},
+            {LoadingRole, "loading"},
+            {FailedRole, "failed"},
+            {MissingRole, "missing"},
+            {StackCountRole, "stackCount"},
+            {CurrentRole, "current"},
+            {SelectedRole, "selected"},
             {CloudStateRole, "cloudState"}};
 }
 

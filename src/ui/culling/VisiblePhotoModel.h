@@ -4,9 +4,9 @@
 #include "library/PhotoCatalog.h"
 #include "util/Uuid.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QPointer>
-#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 #include <set>
@@ -104,8 +104,8 @@ private:
     QPointer<Library> m_library;
     std::vector<PhotoRef> m_rows;
     RowIndex m_rowOf;
-    std::set<Uuid> m_selection;         // as last announced
-    std::optional<Uuid> m_current;      // as last announced
+    std::set<Uuid> m_selection;     // as last announced
+    std::optional<Uuid> m_current;  // as last announced
     bool m_trailingCell = false;
     mutable std::unordered_map<Uuid, QMetaObject::Connection> m_watched;
 };

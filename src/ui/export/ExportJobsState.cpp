@@ -39,8 +39,10 @@ QStringList ExportJobsState::nimbraLines() const {
     const UploadStatus::State state = m_nimbra ? m_nimbra->state() : UploadStatus::State{};
     QStringList lines;
     if (state.activity) lines.append(QString::fromStdString(*state.activity));
-    lines.append(QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Đang chờ: %lld ảnh"), {std::to_string(state.queued)})));
-    lines.append(QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Đã gửi: %lld ảnh"), {std::to_string(state.sent)})));
+    lines.append(QString::fromStdString(
+        localized(QT_TRANSLATE_NOOP("Velmora", "Đang chờ: %lld ảnh"), {std::to_string(state.queued)})));
+    lines.append(QString::fromStdString(
+        localized(QT_TRANSLATE_NOOP("Velmora", "Đã gửi: %lld ảnh"), {std::to_string(state.sent)})));
     if (state.lastError) lines.append(QString::fromStdString(*state.lastError));
     return lines;
 }
@@ -73,12 +75,15 @@ QStringList ExportJobsState::tabTitles() const {
     if (m_library && !m_library->exportJobs().empty())
         running += " (" + QString::number(m_library->exportJobs().size()) + ")";
     return {running, text(QT_TRANSLATE_NOOP("Velmora", "Đã xuất")),
-            compact() ? text(QT_TRANSLATE_NOOP("Velmora", "Google Drive")) : text(QT_TRANSLATE_NOOP("Velmora", "Gửi lên Google Drive")),
-            compact() ? text(QT_TRANSLATE_NOOP("Velmora", "Nimbra")) : text(QT_TRANSLATE_NOOP("Velmora", "Gửi lên Nimbra"))};
+            compact() ? text(QT_TRANSLATE_NOOP("Velmora", "Google Drive"))
+                      : text(QT_TRANSLATE_NOOP("Velmora", "Gửi lên Google Drive")),
+            compact() ? text(QT_TRANSLATE_NOOP("Velmora", "Nimbra"))
+                      : text(QT_TRANSLATE_NOOP("Velmora", "Gửi lên Nimbra"))};
 }
 
 QString ExportJobsState::resultTitle() const {
-    return m_tab == Running ? text(QT_TRANSLATE_NOOP("Velmora", "Tiến độ")) : text(QT_TRANSLATE_NOOP("Velmora", "Kết quả"));
+    return m_tab == Running ? text(QT_TRANSLATE_NOOP("Velmora", "Tiến độ"))
+                            : text(QT_TRANSLATE_NOOP("Velmora", "Kết quả"));
 }
 
 bool ExportJobsState::nothingRunning() const { return !m_library || m_library->exportJobs().empty(); }
@@ -118,10 +123,8 @@ void ExportJobsState::appear() {
 void ExportJobsState::toggleJob(int row) {
     if (!m_library || row < 0 || row >= m_jobs.rowCount()) return;
     ExportJob& job = *m_jobs.job(row);
-    if (job.paused())
-        m_library->resumeExport(job);
-    else
-        job.setPaused(true);
+    if (job.paused()) m_library->resumeExport(job);
+    else job.setPaused(true);
 }
 
 void ExportJobsState::cancelJob(int row) {
@@ -153,7 +156,8 @@ void ExportJobsState::revealRecord(int row) {
 }
 
 void ExportJobsState::revealFile(const QString& path) {
-    if (m_library && !path.isEmpty()) m_library->desktop().reveal(std::filesystem::path(path.toStdString()).parent_path());
+    if (m_library && !path.isEmpty())
+        m_library->desktop().reveal(std::filesystem::path(path.toStdString()).parent_path());
 }
 
 void ExportJobsState::startAll() {

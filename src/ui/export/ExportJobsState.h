@@ -2,15 +2,15 @@
 
 #include "ExportRows.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
-#include <QtQml/qqmlregistration.h>
 
 namespace velmora {
 class Library;
 class UploadStatus;
-}
+}  // namespace velmora
 
 namespace velmora::ui {
 

@@ -13,9 +13,12 @@ namespace velmora::ui {
 namespace {
 
 QVariantMap line(const QString& name, const char* icon, const char* tone, const QString& path) {
-    return {{QStringLiteral("name"), name},          {QStringLiteral("icon"), QString::fromLatin1(icon)},
-            {QStringLiteral("tone"), QString::fromLatin1(tone)}, {QStringLiteral("path"), path},
-            {QStringLiteral("since"), -1.0},         {QStringLiteral("expected"), -1.0},
+    return {{QStringLiteral("name"), name},
+            {QStringLiteral("icon"), QString::fromLatin1(icon)},
+            {QStringLiteral("tone"), QString::fromLatin1(tone)},
+            {QStringLiteral("path"), path},
+            {QStringLiteral("since"), -1.0},
+            {QStringLiteral("expected"), -1.0},
             {QStringLiteral("canStop"), false}};
 }
 
@@ -56,7 +59,7 @@ QVariant ExportJobRows::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> ExportJobRows::roleNames() const {
-    return {{JobIdRole, "jobId"}, {NameRole, "name"}, {TimeRole, "time"}, {DoneRole, "done"},
+    return {{JobIdRole, "jobId"}, {NameRole, "name"},   {TimeRole, "time"},    {DoneRole, "done"},
             {TotalRole, "total"}, {CountRole, "count"}, {PausedRole, "paused"}};
 }
 
@@ -112,7 +115,8 @@ QVariant ExportRecordRows::data(const QModelIndex& index, int role) const {
     case CountRole: return QString::number(written) + "/" + QString::number(files);
     case AllWrittenRole: return written == files;
     case FailedHelpRole:
-        return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh lỗi"), {std::to_string(files - written)}));
+        return QString::fromStdString(
+            localized(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh lỗi"), {std::to_string(files - written)}));
     case HasFoldersRole: return !record.folders().empty();
     case ThumbPathRole:
         for (const auto& file : record.files)
@@ -123,15 +127,21 @@ QVariant ExportRecordRows::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> ExportRecordRows::roleNames() const {
-    return {{RecordIdRole, "recordId"},   {NameRole, "name"},         {TimeRole, "time"},
-            {CountRole, "count"},         {AllWrittenRole, "allWritten"}, {FailedHelpRole, "failedHelp"},
-            {HasFoldersRole, "hasFolders"}, {ThumbPathRole, "thumbPath"}};
+    return {{RecordIdRole, "recordId"},
+            {NameRole, "name"},
+            {TimeRole, "time"},
+            {CountRole, "count"},
+            {AllWrittenRole, "allWritten"},
+            {FailedHelpRole, "failedHelp"},
+            {HasFoldersRole, "hasFolders"},
+            {ThumbPathRole, "thumbPath"}};
 }
 
 QVariantList ExportRecordRows::lines(const ExportRecord& record) {
     QVariantList lines;
     for (const auto& file : record.files)
-        lines.append(line(QString::fromStdString(file.name), file.path ? "checkmark.circle.fill" : "exclamationmark.circle.fill",
+        lines.append(line(QString::fromStdString(file.name),
+                          file.path ? "checkmark.circle.fill" : "exclamationmark.circle.fill",
                           file.path ? "success" : "failure", QString::fromStdString(file.path.value_or(""))));
     return lines;
 }

@@ -47,7 +47,13 @@ class ExportRecordRows : public QAbstractListModel {
     Q_OBJECT
 public:
     enum Role {
-        RecordIdRole = Qt::UserRole + 1, NameRole, TimeRole, CountRole, AllWrittenRole, FailedHelpRole, HasFoldersRole,
+        RecordIdRole = Qt::UserRole + 1,
+        NameRole,
+        TimeRole,
+        CountRole,
+        AllWrittenRole,
+        FailedHelpRole,
+        HasFoldersRole,
         ThumbPathRole
     };
 

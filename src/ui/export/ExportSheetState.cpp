@@ -90,8 +90,7 @@ std::vector<PhotoRef> ExportSheetState::targets(Scope scope) const {
         return {};
     };
     switch (scope) {
-    case Current:
-        return current();
+    case Current: return current();
     case Selected: {
         auto selected = m_library->selectedItems();
         return selected.empty() ? current() : selected;
@@ -102,16 +101,15 @@ std::vector<PhotoRef> ExportSheetState::targets(Scope scope) const {
             if (photo && photo->settings() != EditSettings::neutral()) edited.push_back(photo);
         return edited;
     }
-    case All:
-        return m_library->visible();
+    case All: return m_library->visible();
     }
     return {};
 }
 
 QVariantList ExportSheetState::scopes() const {
-    static const char* const labels[] = {QT_TRANSLATE_NOOP("Velmora", "Ảnh hiện tại"), QT_TRANSLATE_NOOP("Velmora", "Ảnh đang chọn"),
-                                         QT_TRANSLATE_NOOP("Velmora", "Chỉ ảnh đã chỉnh sửa"),
-                                         QT_TRANSLATE_NOOP("Velmora", "Tất cả ảnh trong dự án")};
+    static const char* const labels[] = {
+        QT_TRANSLATE_NOOP("Velmora", "Ảnh hiện tại"), QT_TRANSLATE_NOOP("Velmora", "Ảnh đang chọn"),
+        QT_TRANSLATE_NOOP("Velmora", "Chỉ ảnh đã chỉnh sửa"), QT_TRANSLATE_NOOP("Velmora", "Tất cả ảnh trong dự án")};
     const bool offerSelected = m_library && m_library->selectedItems().size() >= 2;
     QVariantList list;
     for (int scope = Current; scope <= All; ++scope) {
@@ -140,14 +138,15 @@ QString ExportSheetState::summary() const {
     if (!m_library) return {};
     const ExportSettings& s = m_library->exportSettings();
     return text(localized(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh"), {std::to_string(targetCount())})) + " · " +
-           text(ExportSettings::title(s.format)) + " · " + sizeText(s.longEdge) + " · " + text(ExportSettings::title(s.colorSpace));
+           text(ExportSettings::title(s.format)) + " · " + sizeText(s.longEdge) + " · " +
+           text(ExportSettings::title(s.colorSpace));
 }
 
-#define VELMORA_EDIT_SETTINGS(body)                    \
-    if (!m_library) return;                            \
-    ExportSettings s = m_library->exportSettings();    \
-    const ExportSettings before = s;                   \
-    body;                                              \
+#define VELMORA_EDIT_SETTINGS(body)                 \
+    if (!m_library) return;                         \
+    ExportSettings s = m_library->exportSettings(); \
+    const ExportSettings before = s;                \
+    body;                                           \
     if (!(s == before)) m_library->setExportSettings(std::move(s));
 
 int ExportSheetState::format() const { return m_library ? int(m_library->exportSettings().format) : 0; }
@@ -184,8 +183,9 @@ void ExportSheetState::setSizeIndex(int index) {
 QStringList ExportSheetState::sizeTitles() {
     QStringList titles;
     for (long long edge : kSizes)
-        titles.append(edge == 0 ? text(localized(QT_TRANSLATE_NOOP("Velmora", "Gốc (đầy đủ)")))
-                                : text(localized(QT_TRANSLATE_NOOP("Velmora", "Cạnh dài %lld px"), {std::to_string(edge)})));
+        titles.append(edge == 0
+                          ? text(localized(QT_TRANSLATE_NOOP("Velmora", "Gốc (đầy đủ)")))
+                          : text(localized(QT_TRANSLATE_NOOP("Velmora", "Cạnh dài %lld px"), {std::to_string(edge)})));
     return titles;
 }
 
@@ -200,8 +200,12 @@ QStringList ExportSheetState::colorSpaceTitles() {
     return titles;
 }
 
-QString ExportSheetState::nameTemplate() const { return m_library ? text(m_library->exportSettings().nameTemplate) : QString(); }
-void ExportSheetState::setNameTemplate(const QString& value) { VELMORA_EDIT_SETTINGS(s.nameTemplate = value.toStdString()) }
+QString ExportSheetState::nameTemplate() const {
+    return m_library ? text(m_library->exportSettings().nameTemplate) : QString();
+}
+void ExportSheetState::setNameTemplate(const QString& value) {
+    VELMORA_EDIT_SETTINGS(s.nameTemplate = value.toStdString())
+}
 bool ExportSheetState::keepMetadata() const { return !m_library || m_library->exportSettings().keepMetadata; }
 void ExportSheetState::setKeepMetadata(bool keep) { VELMORA_EDIT_SETTINGS(s.keepMetadata = keep) }
 bool ExportSheetState::revealAfterExport() const { return !m_library || m_library->exportSettings().revealAfterExport; }
@@ -272,7 +276,8 @@ bool ExportSheetState::canCloud() const { return m_auth && m_auth->sessionToken(
 
 QString ExportSheetState::cloudSubtitle() const {
     if (!canCloud()) return text(localized(QT_TRANSLATE_NOOP("Velmora", "Cần đăng nhập và mở một dự án (phiên chụp)")));
-    if (browsedProject()->live) return text(localized(QT_TRANSLATE_NOOP("Velmora", "Thay vào album của phiên chụp (khách thấy bản mới)")));
+    if (browsedProject()->live)
+        return text(localized(QT_TRANSLATE_NOOP("Velmora", "Thay vào album của phiên chụp (khách thấy bản mới)")));
     return text(localized(QT_TRANSLATE_NOOP("Velmora", "Album “Ảnh đã chỉnh” của dự án, gửi link cho khách")));
 }
 

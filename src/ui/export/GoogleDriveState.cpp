@@ -70,7 +70,9 @@ QString GoogleDriveState::folderURL() const {
     return folder && parses(folder->url) ? text(folder->url) : QString();
 }
 
-bool GoogleDriveState::showsRun() const { return m_google && (m_google->queued() > 0 || m_google->lastError() || running()); }
+bool GoogleDriveState::showsRun() const {
+    return m_google && (m_google->queued() > 0 || m_google->lastError() || running());
+}
 
 QString GoogleDriveState::activity() const {
     if (m_google && m_google->activity()) return text(*m_google->activity());
@@ -78,7 +80,9 @@ QString GoogleDriveState::activity() const {
 }
 
 int GoogleDriveState::progressValue() const { return m_google ? m_google->runDone() : 0; }
-int GoogleDriveState::progressTotal() const { return m_google ? std::max(1, m_google->runDone() + m_google->queued()) : 1; }
+int GoogleDriveState::progressTotal() const {
+    return m_google ? std::max(1, m_google->runDone() + m_google->queued()) : 1;
+}
 
 QString GoogleDriveState::doneLine() const {
     const int done = progressValue(), all = m_google ? m_google->runDone() + m_google->queued() : 0;
@@ -87,7 +91,8 @@ QString GoogleDriveState::doneLine() const {
 }
 
 QString GoogleDriveState::waitingTitle() const {
-    return text(localized(QT_TRANSLATE_NOOP("Velmora", "Đang chờ: %lld ảnh"), {std::to_string(m_google ? m_google->queued() : 0)}));
+    return text(localized(QT_TRANSLATE_NOOP("Velmora", "Đang chờ: %lld ảnh"),
+                          {std::to_string(m_google ? m_google->queued() : 0)}));
 }
 
 QVariantList GoogleDriveState::waiting() const { return m_google ? waitingRows(m_google->queue()) : QVariantList(); }
@@ -98,7 +103,8 @@ QVariantList GoogleDriveState::waitingRows(const std::vector<GoogleJob>& queue) 
         const GoogleJob& job = queue[i];
         QString line = text(job.file.filename().string()) + " → " + text(job.albumTitle);
         if (job.attempts >= 1)
-            line += text(localized(QT_TRANSLATE_NOOP("Velmora", " (lần thử %lld)"), {std::to_string(job.attempts + 1)}));
+            line +=
+                text(localized(QT_TRANSLATE_NOOP("Velmora", " (lần thử %lld)"), {std::to_string(job.attempts + 1)}));
         rows.append(QVariantMap{{QStringLiteral("path"), text(job.file.string())}, {QStringLiteral("text"), line}});
     }
     return rows;
@@ -144,7 +150,8 @@ QVariantList GoogleDriveState::historyRowsOf(const std::vector<GoogleUploadRecor
             tip = text(*entry.error);
         } else {
             QStringList names;
-            for (std::size_t i = 0; i < std::min(kTipNames, entry.files.size()); ++i) names.append(text(entry.files[i]));
+            for (std::size_t i = 0; i < std::min(kTipNames, entry.files.size()); ++i)
+                names.append(text(entry.files[i]));
             tip = names.join(QStringLiteral(", ")) + (entry.files.size() > kTipNames ? QStringLiteral("…") : QString());
         }
         const QString detail =
@@ -152,14 +159,15 @@ QVariantList GoogleDriveState::historyRowsOf(const std::vector<GoogleUploadRecor
                    : text(localized(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh"), {std::to_string(entry.count)}));
         const QString url = text(entry.albumURL.value_or(""));
         const QString open = text(localized(QT_TRANSLATE_NOOP("Velmora", "Mở thư mục trên Google Drive")));
-        rows.append(QVariantMap{{QStringLiteral("id"), text(entry.id.string())},
-                                {QStringLiteral("icon"), failed ? "exclamationmark.triangle.fill" : "checkmark.circle.fill"},
-                                {QStringLiteral("tone"), failed ? "warning" : "success"},
-                                {QStringLiteral("title"), text(entry.albumTitle)},
-                                {QStringLiteral("detail"), detail + " · " + when(entry.date, now)},
-                                {QStringLiteral("url"), url},
-                                {QStringLiteral("opens"), parses(entry.albumURL)},
-                                {QStringLiteral("tip"), url.isEmpty() ? tip : open + "\n" + tip}});
+        rows.append(
+            QVariantMap{{QStringLiteral("id"), text(entry.id.string())},
+                        {QStringLiteral("icon"), failed ? "exclamationmark.triangle.fill" : "checkmark.circle.fill"},
+                        {QStringLiteral("tone"), failed ? "warning" : "success"},
+                        {QStringLiteral("title"), text(entry.albumTitle)},
+                        {QStringLiteral("detail"), detail + " · " + when(entry.date, now)},
+                        {QStringLiteral("url"), url},
+                        {QStringLiteral("opens"), parses(entry.albumURL)},
+                        {QStringLiteral("tip"), url.isEmpty() ? tip : open + "\n" + tip}});
     }
     return rows;
 }
@@ -175,11 +183,14 @@ QVariantList GoogleDriveState::albumRows() const {
             {QStringLiteral("icon"), "rectangle.stack.fill"},
             {QStringLiteral("tone"), "accent"},
             {QStringLiteral("title"), text(group.title)},
-            {QStringLiteral("detail"), text(localized(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh · lần cuối "), {std::to_string(group.count)})) +
-                                           when(group.last, now)},
+            {QStringLiteral("detail"),
+             text(localized(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh · lần cuối "), {std::to_string(group.count)})) +
+                 when(group.last, now)},
             {QStringLiteral("url"), url},
             {QStringLiteral("opens"), parses(group.url)},
-            {QStringLiteral("tip"), url.isEmpty() ? QString() : text(localized(QT_TRANSLATE_NOOP("Velmora", "Mở thư mục trên Google Drive")))}});
+            {QStringLiteral("tip"),
+             url.isEmpty() ? QString()
+                           : text(localized(QT_TRANSLATE_NOOP("Velmora", "Mở thư mục trên Google Drive")))}});
     }
     return rows;
 }

@@ -31,6 +31,8 @@ double PhotoBarState::fraction() const {
     return photoBarFraction(elapsed(), m_expected >= 0 ? std::optional(m_expected) : std::nullopt);
 }
 
-QString PhotoBarState::elapsedText() const { return QString::number((long long)std::floor(elapsed())) + QStringLiteral(" s"); }
+QString PhotoBarState::elapsedText() const {
+    return QString::number((long long)std::floor(elapsed())) + QStringLiteral(" s");
+}
 
 }  // namespace velmora::ui

@@ -77,7 +77,8 @@ AlbumListModel::Card AlbumListModel::cardOf(const Uuid& id) const {
                                         : QStringLiteral("manual");
     card.photoCount = int(photos.size());
     card.editedCount = int(std::ranges::count_if(photos, [](const PhotoRef& p) { return p->isEdited(); }));
-    card.exportedCount = int(std::ranges::count_if(photos, [](const PhotoRef& p) { return p->exportedURL().has_value(); }));
+    card.exportedCount =
+        int(std::ranges::count_if(photos, [](const PhotoRef& p) { return p->exportedURL().has_value(); }));
     std::optional<Date> earliest;
     for (const PhotoRef& photo : photos)
         if (photo->meta && photo->meta->captureDate && (!earliest || *photo->meta->captureDate < *earliest))
@@ -86,11 +87,10 @@ AlbumListModel::Card AlbumListModel::cardOf(const Uuid& id) const {
     card.missing = m_library->missingProjects().contains(album->id);
     card.activeProject = m_library->activeSessionID() == album->id;
     if (card.missing)
-        card.tooltip = QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Thư mục của dự án đã bị xóa khỏi ổ đĩa")));
-    else if (const std::string* path = album->kind.sessionPath())
-        card.tooltip = QString::fromStdString(*path);
-    else
-        card.tooltip = card.name;
+        card.tooltip =
+            QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Thư mục của dự án đã bị xóa khỏi ổ đĩa")));
+    else if (const std::string* path = album->kind.sessionPath()) card.tooltip = QString::fromStdString(*path);
+    else card.tooltip = card.name;
     // Keyed by the chosen cover, else the first photo.
     card.coverKey = album->coverID;
     if (!card.coverKey && !photos.empty()) card.coverKey = photos.front()->id;
@@ -108,15 +108,14 @@ void AlbumListModel::loadCover(std::size_t row) {
         return;
     }
     const bool edited = photo->isEdited() && ThumbnailStore::shared().hasEdited(photo->id);
-    ui::loadCover(this, *photo, edited,
-                  [this, albumId = m_ids[row], key = m_cards[row].coverKey](QImage image) {
-                      const auto found = std::ranges::find(m_ids, albumId);
-                      if (found == m_ids.end()) return;
-                      const auto at = std::size_t(found - m_ids.begin());
-                      if (m_cards[at].coverKey != key) return;
-                      m_covers[at] = std::move(image);
-                      Q_EMIT dataChanged(index(int(at)), index(int(at)), {CoverRole, HasCoverRole});
-                  });
+    ui::loadCover(this, *photo, edited, [this, albumId = m_ids[row], key = m_cards[row].coverKey](QImage image) {
+        const auto found = std::ranges::find(m_ids, albumId);
+        if (found == m_ids.end()) return;
+        const auto at = std::size_t(found - m_ids.begin());
+        if (m_cards[at].coverKey != key) return;
+        m_covers[at] = std::move(image);
+        Q_EMIT dataChanged(index(int(at)), index(int(at)), {CoverRole, HasCoverRole});
+    });
 }
 
 int AlbumListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_ids.size()); }

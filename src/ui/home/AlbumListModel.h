@@ -2,10 +2,10 @@
 
 #include "util/Uuid.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QImage>
 #include <QPointer>
-#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 #include <vector>

@@ -2,10 +2,10 @@
 
 #include "library/ThumbnailStore.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QImage>
 #include <QPointer>
 #include <QQuickPaintedItem>
-#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 

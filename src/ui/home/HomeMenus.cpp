@@ -5,8 +5,7 @@
 namespace velmora::ui {
 
 QVariantMap menuEntry(const MenuEntry& entry) {
-    return {{QStringLiteral("title"),
-             QString::fromStdString(entry.text.empty() ? localized(entry.title) : entry.text)},
+    return {{QStringLiteral("title"), QString::fromStdString(entry.text.empty() ? localized(entry.title) : entry.text)},
             {QStringLiteral("icon"), entry.icon},
             {QStringLiteral("role"), entry.destructive ? QStringLiteral("destructive") : QStringLiteral("normal")},
             {QStringLiteral("enabled"), entry.enabled},

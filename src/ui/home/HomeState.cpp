@@ -21,11 +21,10 @@ HomeState::~HomeState() {
 QObject* HomeState::library() const { return m_library; }
 
 void HomeState::setLibrary(QObject* library) {
-    const bool changed =
-        bindLibrary(m_library, library, this,
-                    {&Library::albumsChanged, &Library::itemsChanged, &Library::trashChanged,
-                     &Library::activeSessionIDChanged},
-                    [this] { refresh(); });
+    const bool changed = bindLibrary(
+        m_library, library, this,
+        {&Library::albumsChanged, &Library::itemsChanged, &Library::trashChanged, &Library::activeSessionIDChanged},
+        [this] { refresh(); });
     if (!changed) return;
     if (m_library) connect(m_library, &Library::albumsChanged, this, &HomeState::keepPicksValid);
     m_projectCards.setLibrary(m_library);
@@ -51,7 +50,8 @@ void HomeState::setSort(int sort) {
 
 QStringList HomeState::sortTitles() {
     QStringList titles;
-    for (const auto& [sort, text] : kHomeSortTexts) titles.append(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    for (const auto& [sort, text] : kHomeSortTexts)
+        titles.append(QString::fromUtf8(text.data(), qsizetype(text.size())));
     return titles;
 }
 
@@ -76,7 +76,8 @@ void HomeState::refresh() {
     m_albumIds = idTexts(albums);
     m_projectCards.setAlbums(projects);
     m_albumCards.setAlbums(albums);
-    m_showUnfiled = m_search.isEmpty() && !m_library->photos(LibrarySource::fixed(LibrarySource::Kind::Unfiled)).empty();
+    m_showUnfiled =
+        m_search.isEmpty() && !m_library->photos(LibrarySource::fixed(LibrarySource::Kind::Unfiled)).empty();
     m_trashCount = int(m_library->trash().size());
     const Album* active = m_library->activeSession();
     m_activeProjectId = active ? idText(active->id) : QString();
@@ -190,9 +191,7 @@ void HomeState::openTarget(const QString& target) {
     if (!parts.isEmpty() && parts.first() == QStringLiteral("community")) setCommunity(QStringLiteral("browse"));
 }
 
-QStringList HomeState::launchArguments() const {
-    return m_launchArguments.value_or(QCoreApplication::arguments());
-}
+QStringList HomeState::launchArguments() const { return m_launchArguments.value_or(QCoreApplication::arguments()); }
 
 void HomeState::setLaunchArguments(const QStringList& arguments) {
     m_launchArguments = arguments;

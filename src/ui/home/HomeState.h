@@ -4,11 +4,11 @@
 #include "library/HomeSort.h"
 #include "util/Uuid.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 #include <set>
@@ -50,8 +50,7 @@ class HomeState : public QObject {
     Q_PROPERTY(QString renamingName READ renamingName NOTIFY sheetsChanged)
     Q_PROPERTY(bool showTrash READ showTrash WRITE setShowTrash NOTIFY sheetsChanged)
     Q_PROPERTY(QString community READ community WRITE setCommunity NOTIFY sheetsChanged)
-    Q_PROPERTY(QStringList launchArguments READ launchArguments WRITE setLaunchArguments NOTIFY
-                   launchArgumentsChanged)
+    Q_PROPERTY(QStringList launchArguments READ launchArguments WRITE setLaunchArguments NOTIFY launchArgumentsChanged)
 
 public:
     static constexpr const char* kKeysOwner = "home";

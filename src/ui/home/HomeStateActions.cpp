@@ -37,20 +37,32 @@ QVariantList HomeState::menu(const QString& text) const {
     const QString key = idText(*id);
     const bool missing = m_library->missingProjects().contains(*id);
     const bool active = m_library->activeSessionID() == id;
-    return {QVariantList{
-                menuEntry({.title = QT_TRANSLATE_NOOP("Velmora", "Mở"), .icon = "arrow.up.forward.square",
-                           .command = "open", .id = key}),
-                menuEntry({.title = QT_TRANSLATE_NOOP("Velmora", "Đổi tên…"), .icon = "pencil", .command = "rename",
-                           .id = key}),
-                menuEntry({.title = QT_TRANSLATE_NOOP("Velmora", "Ảnh chụp có dây vào dự án này"),
-                           .icon = "cable.connector", .enabled = !missing && !active, .command = "tether", .id = key}),
-                menuEntry({.title = QT_TRANSLATE_NOOP("Velmora", "Mở thư mục dự án"), .icon = "folder",
-                           .enabled = !missing, .command = "reveal", .id = key}),
-            },
-            QVariantList{
-                menuEntry({.title = QT_TRANSLATE_NOOP("Velmora", "Xóa dự án…"), .icon = "trash", .destructive = true,
-                           .command = "deleteProject", .id = key}),
-            }};
+    return {
+        QVariantList{
+            menuEntry({.title = QT_TRANSLATE_NOOP("Velmora", "Mở"),
+                       .icon = "arrow.up.forward.square",
+                       .command = "open",
+                       .id = key}),
+            menuEntry(
+                {.title = QT_TRANSLATE_NOOP("Velmora", "Đổi tên…"), .icon = "pencil", .command = "rename", .id = key}),
+            menuEntry({.title = QT_TRANSLATE_NOOP("Velmora", "Ảnh chụp có dây vào dự án này"),
+                       .icon = "cable.connector",
+                       .enabled = !missing && !active,
+                       .command = "tether",
+                       .id = key}),
+            menuEntry({.title = QT_TRANSLATE_NOOP("Velmora", "Mở thư mục dự án"),
+                       .icon = "folder",
+                       .enabled = !missing,
+                       .command = "reveal",
+                       .id = key}),
+        },
+        QVariantList{
+            menuEntry({.title = QT_TRANSLATE_NOOP("Velmora", "Xóa dự án…"),
+                       .icon = "trash",
+                       .destructive = true,
+                       .command = "deleteProject",
+                       .id = key}),
+        }};
 }
 
 QVariantList HomeState::albumMenu(const QString& text) const {
@@ -60,16 +72,23 @@ QVariantList HomeState::albumMenu(const QString& text) const {
     const QString key = idText(*id);
     return {QVariantList{menuEntry(
                 {.title = QT_TRANSLATE_NOOP("Velmora", "Đổi tên…"), .icon = "pencil", .command = "rename", .id = key})},
-            QVariantList{menuEntry({.title = QT_TRANSLATE_NOOP("Velmora", "Xóa album…"), .icon = "trash",
-                                    .destructive = true, .command = "deleteAlbum", .id = key})}};
+            QVariantList{menuEntry({.title = QT_TRANSLATE_NOOP("Velmora", "Xóa album…"),
+                                    .icon = "trash",
+                                    .destructive = true,
+                                    .command = "deleteAlbum",
+                                    .id = key})}};
 }
 
 QVariantList HomeState::groupMenu() const {
     const std::string title =
         localized(QT_TRANSLATE_NOOP("Velmora", "Xóa %lld mục…"), {std::to_string(m_picked.size())});
     // The entry keeps the picks as they were when the menu opened.
-    return {QVariantList{menuEntry({.title = nullptr, .icon = "trash", .destructive = true,
-                                    .command = "deletePicked", .ids = picked(), .text = title})}};
+    return {QVariantList{menuEntry({.title = nullptr,
+                                    .icon = "trash",
+                                    .destructive = true,
+                                    .command = "deletePicked",
+                                    .ids = picked(),
+                                    .text = title})}};
 }
 
 void HomeState::run(const QString& command, const QString& text, const QStringList& ids) {
@@ -102,10 +121,8 @@ void HomeState::deletePicked(const QStringList& texts) {
     std::set<Uuid> chosenProjects;
     std::vector<Uuid> albums;
     for (const Uuid& id : parseIds(texts)) {
-        if (projects.contains(id))
-            chosenProjects.insert(id);
-        else if (isOtherAlbum(*m_library, id))
-            albums.push_back(id);
+        if (projects.contains(id)) chosenProjects.insert(id);
+        else if (isOtherAlbum(*m_library, id)) albums.push_back(id);
     }
     if (albums.empty()) {
         m_library->deleteProjectsAsking(chosenProjects);
@@ -119,11 +136,10 @@ void HomeState::deletePicked(const QStringList& texts) {
 void HomeState::confirmDeletion(const std::set<Uuid>& projects, const std::vector<Uuid>& albums,
                                 const QStringList& ids) {
     const std::string albumCount = std::to_string(albums.size());
-    const std::string title =
-        projects.empty()
-            ? localized(QT_TRANSLATE_NOOP("Velmora", "Xóa %lld album?"), {albumCount})
-            : localized(QT_TRANSLATE_NOOP("Velmora", "Xóa %lld dự án và %lld album?"),
-                        {std::to_string(projects.size()), albumCount});
+    const std::string title = projects.empty()
+                                  ? localized(QT_TRANSLATE_NOOP("Velmora", "Xóa %lld album?"), {albumCount})
+                                  : localized(QT_TRANSLATE_NOOP("Velmora", "Xóa %lld dự án và %lld album?"),
+                                              {std::to_string(projects.size()), albumCount});
     QPointer<HomeState> self(this);
     QPointer<Library> library = m_library;
     m_library->ask(trashQuestion(title, [self, library, projects, albums, ids] {

@@ -64,7 +64,8 @@ void ProjectSheetActions::choosePhotos() {
                                        if (!self) return;  // the sheet went away while the chooser was open
                                        QStringList out;
                                        if (chosen)
-                                           for (const auto& path : *chosen) out.push_back(QString::fromStdString(path.string()));
+                                           for (const auto& path : *chosen)
+                                               out.push_back(QString::fromStdString(path.string()));
                                        Q_EMIT self->photosChosen(out);
                                    });
 }
@@ -77,7 +78,9 @@ void ProjectSheetActions::makeProject(const QStringList& chosen, const QString& 
         return;
     }
     // The name is taken now, at creation, not when the sheet was drawn.
-    m_library->newProject(items, chosenName(typed, QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Album")))).toStdString());
+    m_library->newProject(
+        items,
+        chosenName(typed, QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Album")))).toStdString());
 }
 
 void ProjectSheetActions::openSessionWizard() const {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QImage>
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
 
 #include <qcoro/qcorotask.h>
 

@@ -18,7 +18,8 @@ const LibrarySource kUnfiled = LibrarySource::fixed(LibrarySource::Kind::Unfiled
 QObject* UnfiledState::library() const { return m_library; }
 
 void UnfiledState::setLibrary(QObject* library) {
-    if (!bindLibrary(m_library, library, this, {&Library::itemsChanged, &Library::albumsChanged}, [this] { refresh(); }))
+    if (!bindLibrary(m_library, library, this, {&Library::itemsChanged, &Library::albumsChanged},
+                     [this] { refresh(); }))
         return;
     Q_EMIT libraryChanged();
     refresh();
@@ -53,23 +54,26 @@ void UnfiledState::open() {
 QVariantList UnfiledState::menu() const {
     const std::string trash =
         localized(QT_TRANSLATE_NOOP("Velmora", "Bỏ %lld ảnh khỏi thư viện…"), {std::to_string(m_photos.size())});
-    return {QVariantList{menuEntry({.title = QT_TRANSLATE_NOOP("Velmora", "Mở"), .icon = "arrow.up.forward.square",
+    return {QVariantList{menuEntry({.title = QT_TRANSLATE_NOOP("Velmora", "Mở"),
+                                    .icon = "arrow.up.forward.square",
                                     .command = "open"}),
                          menuEntry({.title = QT_TRANSLATE_NOOP("Velmora", "Gom thành dự án theo thư mục"),
-                                    .icon = "folder.badge.plus", .command = "group"})},
+                                    .icon = "folder.badge.plus",
+                                    .command = "group"})},
             // The entry keeps the photos it counted, so the alert and the trash name the same ones.
-            QVariantList{menuEntry({.title = nullptr, .icon = "trash", .destructive = true, .command = "trash",
-                                    .ids = idTexts(m_photos), .text = trash})}};
+            QVariantList{menuEntry({.title = nullptr,
+                                    .icon = "trash",
+                                    .destructive = true,
+                                    .command = "trash",
+                                    .ids = idTexts(m_photos),
+                                    .text = trash})}};
 }
 
 void UnfiledState::run(const QString& command, const QStringList& ids) {
     if (!m_library) return;
-    if (command == QStringLiteral("open"))
-        open();
-    else if (command == QStringLiteral("group"))
-        m_library->groupUnfiledIntoProjects();
-    else if (command == QStringLiteral("trash"))
-        askToTrash(ids);
+    if (command == QStringLiteral("open")) open();
+    else if (command == QStringLiteral("group")) m_library->groupUnfiledIntoProjects();
+    else if (command == QStringLiteral("trash")) askToTrash(ids);
 }
 
 void UnfiledState::askToTrash(const QStringList& texts) {

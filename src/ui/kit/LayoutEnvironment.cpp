@@ -12,7 +12,8 @@ LayoutEnvironment* existingEnvironment(QQuickItem* item) {
 
 }  // namespace
 
-LayoutEnvironment::LayoutEnvironment(QObject* attachee) : QObject(attachee), m_item(qobject_cast<QQuickItem*>(attachee)) {
+LayoutEnvironment::LayoutEnvironment(QObject* attachee)
+    : QObject(attachee), m_item(qobject_cast<QQuickItem*>(attachee)) {
     if (!m_item) return;
     connect(m_item, &QQuickItem::parentChanged, this, &LayoutEnvironment::inherit);
     // A subtree built apart and then attached reaches its window once: look up again then, since
@@ -21,9 +22,7 @@ LayoutEnvironment::LayoutEnvironment(QObject* attachee) : QObject(attachee), m_i
     inherit();
 }
 
-LayoutEnvironment* LayoutEnvironment::qmlAttachedProperties(QObject* object) {
-    return new LayoutEnvironment(object);
-}
+LayoutEnvironment* LayoutEnvironment::qmlAttachedProperties(QObject* object) { return new LayoutEnvironment(object); }
 
 void LayoutEnvironment::setExplicit(Flag flag, bool on) {
     m_explicit[flag] = true;

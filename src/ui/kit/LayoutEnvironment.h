@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QObject>
 #include <QtQml/qqml.h>
+#include <QObject>
 
 #include <array>
 
@@ -18,8 +18,8 @@ class LayoutEnvironment : public QObject {
     QML_ATTACHED(LayoutEnvironment)
     Q_PROPERTY(bool roomy READ roomy WRITE setRoomy RESET resetRoomy NOTIFY roomyChanged)
     Q_PROPERTY(bool touchIcons READ touchIcons WRITE setTouchIcons RESET resetTouchIcons NOTIFY touchIconsChanged)
-    Q_PROPERTY(bool inspectorSectionStandalone READ inspectorSectionStandalone WRITE setInspectorSectionStandalone
-                   RESET resetInspectorSectionStandalone NOTIFY inspectorSectionStandaloneChanged)
+    Q_PROPERTY(bool inspectorSectionStandalone READ inspectorSectionStandalone WRITE setInspectorSectionStandalone RESET
+                   resetInspectorSectionStandalone NOTIFY inspectorSectionStandaloneChanged)
 
 public:
     explicit LayoutEnvironment(QObject* attachee);

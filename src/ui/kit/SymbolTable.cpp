@@ -235,8 +235,9 @@ constexpr SymbolGlyph kSymbols[] = {
 std::span<const SymbolGlyph> symbolTable() { return kSymbols; }
 
 const SymbolGlyph* findSymbol(std::string_view name) {
-    const auto found = std::lower_bound(std::begin(kSymbols), std::end(kSymbols), name,
-                                        [](const SymbolGlyph& entry, std::string_view key) { return entry.name < key; });
+    const auto found =
+        std::lower_bound(std::begin(kSymbols), std::end(kSymbols), name,
+                         [](const SymbolGlyph& entry, std::string_view key) { return entry.name < key; });
     return found != std::end(kSymbols) && found->name == name ? found : nullptr;
 }
 

@@ -15,7 +15,8 @@ struct SymbolGlyph {
 };
 
 inline constexpr SymbolGlyph kFallbackSymbol{"", "help_center", 0xf1c0};  // shown for a name the table lacks
-inline constexpr const char* kSymbolFontFile = "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
+inline constexpr const char* kSymbolFontFile =
+    "/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf";
 
 std::span<const SymbolGlyph> symbolTable();
 const SymbolGlyph* findSymbol(std::string_view name);

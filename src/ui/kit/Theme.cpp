@@ -5,7 +5,9 @@
 namespace velmora::ui {
 namespace {
 
-QColor srgb(double r, double g, double b, double a = 1) { return QColor::fromRgbF(float(r), float(g), float(b), float(a)); }
+QColor srgb(double r, double g, double b, double a = 1) {
+    return QColor::fromRgbF(float(r), float(g), float(b), float(a));
+}
 QColor white(double opacity) { return srgb(1, 1, 1, opacity); }
 
 }  // namespace

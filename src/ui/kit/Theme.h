@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QObject>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 #include <array>
 #include <optional>
@@ -51,8 +51,8 @@ public:
     static std::optional<std::array<double, 3>> srgbComponentsOf(const QColor& color);
 
 private:
-    QColor m_window, m_canvas, m_panel, m_panelRaised, m_section, m_stroke, m_text, m_secondary,
-        m_tertiary, m_hover, m_accent, m_accent2, m_accentSoft, m_success, m_warning, m_danger;
+    QColor m_window, m_canvas, m_panel, m_panelRaised, m_section, m_stroke, m_text, m_secondary, m_tertiary, m_hover,
+        m_accent, m_accent2, m_accentSoft, m_success, m_warning, m_danger;
     QVariantList m_temperatureTrack, m_tintTrack;
     QString m_fontFamily = QStringLiteral("Noto Sans");
     QString m_monoFontFamily = QStringLiteral("Noto Sans Mono");

@@ -25,10 +25,8 @@ void AppDelegate::setLibrary(Library* library) {
 void AppDelegate::receive(const QList<QUrl>& urls) {
     if (urls.isEmpty()) return;
     Q_EMIT activationRequested();
-    if (m_library)
-        m_opener(*m_library, urls);
-    else
-        m_waitingURLs.append(urls);
+    if (m_library) m_opener(*m_library, urls);
+    else m_waitingURLs.append(urls);
 }
 
 void AppDelegate::applicationWillTerminate() {
@@ -37,8 +35,8 @@ void AppDelegate::applicationWillTerminate() {
 
 QList<QUrl> AppDelegate::openableArguments(const QStringList& arguments) {
     // Flags that take the next argument as their value.
-    static const QStringList kValued = {"--window", "--snapshot", "--project", "--edit", "--tab",
-                                        "--scroll-tools", "--phone-tab", "--phone-open"};
+    static const QStringList kValued = {"--window", "--snapshot",     "--project",   "--edit",
+                                        "--tab",    "--scroll-tools", "--phone-tab", "--phone-open"};
     QList<QUrl> urls;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];

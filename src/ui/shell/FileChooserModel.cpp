@@ -30,9 +30,7 @@ bool FileChooserModel::offers(const QString& fileName, bool videos) {
     return EditRenderer::imageExtensions().contains(extension) || (videos && isMovie(extension));
 }
 
-int FileChooserModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_entries.size());
-}
+int FileChooserModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_entries.size()); }
 
 QVariant FileChooserModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= int(m_entries.size())) return {};
@@ -49,7 +47,10 @@ QVariant FileChooserModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> FileChooserModel::roleNames() const {
-    return {{NameRole, "name"}, {PathRole, "path"}, {FolderRole, "isFolder"}, {MovieRole, "isMovie"},
+    return {{NameRole, "name"},
+            {PathRole, "path"},
+            {FolderRole, "isFolder"},
+            {MovieRole, "isMovie"},
             {ChosenRole, "chosen"}};
 }
 
@@ -78,13 +79,15 @@ void FileChooserModel::reload() {
     m_anchor = -1;
     std::vector<Entry> folders, files;
     // No folder yet lists nothing (QDir would read the working directory).
-    const QFileInfoList listed = m_folder.isEmpty() ? QFileInfoList()
-                                                    : QDir(m_folder).entryInfoList(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
+    const QFileInfoList listed = m_folder.isEmpty()
+                                     ? QFileInfoList()
+                                     : QDir(m_folder).entryInfoList(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
     for (const QFileInfo& info : listed) {
         if (info.isDir()) {
             folders.push_back({info.fileName(), info.absoluteFilePath(), true, false});
         } else if (offers(info.fileName(), m_videos)) {
-            files.push_back({info.fileName(), info.absoluteFilePath(), false, isMovie(info.suffix().toLower().toStdString())});
+            files.push_back(
+                {info.fileName(), info.absoluteFilePath(), false, isMovie(info.suffix().toLower().toStdString())});
         }
     }
     QCollator collator;

@@ -82,8 +82,8 @@ bool KeyMonitor::handle(const QKeyEvent& event, const Focus& focus) {
     if (down && commandAlone(event) && event.key() == Qt::Key_A) {
         if (!noSheet || !project) return false;
         library->selectAll();
-        library->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã chọn %lld ảnh"),
-                                          {std::to_string(library->selection().size())}));
+        library->setLastMessage(
+            localized(QT_TRANSLATE_NOOP("Velmora", "Đã chọn %lld ảnh"), {std::to_string(library->selection().size())}));
         return true;
     }
     if (down && commandAlone(event) && (event.key() == Qt::Key_C || event.key() == Qt::Key_V)) {

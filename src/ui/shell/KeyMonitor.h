@@ -24,9 +24,9 @@ public:
 
     // What the monitor needs to know about where the key goes.
     struct Focus {
-        bool textField = false;     // the focused item takes text input
-        bool sheetOpen = false;     // the key window shows a modal popup
-        bool windowIsSheet = false; // the key window is itself a dialog over another window
+        bool textField = false;      // the focused item takes text input
+        bool sheetOpen = false;      // the key window shows a modal popup
+        bool windowIsSheet = false;  // the key window is itself a dialog over another window
     };
     static Focus focusOf(QWindow* window);
 

@@ -8,8 +8,8 @@
 namespace velmora {
 
 MenuCommands::MenuCommands(Library& library, QObject* parent) : QObject(parent), m_library(&library) {
-    for (auto signal : {&Library::currentIDChanged, &Library::sourceChanged, &Library::albumsChanged,
-                        &Library::showTetherChanged})
+    for (auto signal :
+         {&Library::currentIDChanged, &Library::sourceChanged, &Library::albumsChanged, &Library::showTetherChanged})
         connect(&library, signal, this, &MenuCommands::changed);
 }
 
@@ -172,10 +172,8 @@ void MenuCommands::readCameraSettings() {
 
 void MenuCommands::toggleSessionPanel() {
     if (!m_library) return;
-    if (m_library->showTether())
-        m_library->setShowTether(false);
-    else
-        m_library->openSessionPanel(std::nullopt, std::nullopt);
+    if (m_library->showTether()) m_library->setShowTether(false);
+    else m_library->openSessionPanel(std::nullopt, std::nullopt);
 }
 
 void MenuCommands::openDelivery() {

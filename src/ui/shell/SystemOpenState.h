@@ -3,10 +3,10 @@
 #include "util/Dispatch.h"
 #include "util/Uuid.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QPointer>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 #include <vector>

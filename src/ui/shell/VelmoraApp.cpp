@@ -1,8 +1,8 @@
 #include "VelmoraApp.h"
 
 #include "AppDelegate.h"
-#include "KeyMonitor.h"
 #include "KeyModifiers.h"
+#include "KeyMonitor.h"
 #include "MenuCommands.h"
 #include "WindowSizes.h"
 #include "WindowedDesktop.h"
@@ -21,9 +21,9 @@
 
 #include <QGuiApplication>
 #include <QPointer>
+#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
-#include <QProcess>
 #include <QQuickWindow>
 
 namespace velmora {
@@ -82,13 +82,14 @@ VelmoraApp::~VelmoraApp() {
 bool VelmoraApp::start() {
     if (m_mainWindow) return true;
     const QSize minimum = mainWindowMinimumSize(m_arguments);
-    m_mainWindow = createWindow("MainWindow", {{QStringLiteral("commands"), QVariant::fromValue<QObject*>(m_commands.get())},
-                                               {QStringLiteral("updates"), QVariant::fromValue<QObject*>(&Updates::shared())},
-                                               {QStringLiteral("language"), QVariant::fromValue<QObject*>(&AppLanguage::shared())},
-                                               {QStringLiteral("minimumWidth"), minimum.width()},
-                                               {QStringLiteral("minimumHeight"), minimum.height()},
-                                               {QStringLiteral("width"), minimum.width()},
-                                               {QStringLiteral("height"), minimum.height()}});
+    m_mainWindow =
+        createWindow("MainWindow", {{QStringLiteral("commands"), QVariant::fromValue<QObject*>(m_commands.get())},
+                                    {QStringLiteral("updates"), QVariant::fromValue<QObject*>(&Updates::shared())},
+                                    {QStringLiteral("language"), QVariant::fromValue<QObject*>(&AppLanguage::shared())},
+                                    {QStringLiteral("minimumWidth"), minimum.width()},
+                                    {QStringLiteral("minimumHeight"), minimum.height()},
+                                    {QStringLiteral("width"), minimum.width()},
+                                    {QStringLiteral("height"), minimum.height()}});
     if (!m_mainWindow) return false;
     m_mainWindow->show();
     // The start-up sequence runs once the window is on screen, after the first events.
@@ -97,14 +98,12 @@ bool VelmoraApp::start() {
 }
 
 QQuickWindow* VelmoraApp::showClientWindow() {
-    return showSingle(m_clientWindow, "ClientWindow",
-                      {{QStringLiteral("width"), kClientWindowSize.width()},
-                       {QStringLiteral("height"), kClientWindowSize.height()}});
+    return showSingle(
+        m_clientWindow, "ClientWindow",
+        {{QStringLiteral("width"), kClientWindowSize.width()}, {QStringLiteral("height"), kClientWindowSize.height()}});
 }
 
-QQuickWindow* VelmoraApp::showSettingsWindow() {
-    return showSingle(m_settingsWindow, "SettingsWindow", {});
-}
+QQuickWindow* VelmoraApp::showSettingsWindow() { return showSingle(m_settingsWindow, "SettingsWindow", {}); }
 
 QQuickWindow* VelmoraApp::showSingle(WindowPtr& window, const char* name, const QVariantMap& properties) {
     if (!window) window = createWindow(name, properties);
@@ -124,8 +123,8 @@ VelmoraApp::WindowPtr VelmoraApp::createWindow(const char* name, const QVariantM
     std::unique_ptr<QObject> created(component.createWithInitialProperties(initial));
     auto* window = qobject_cast<QQuickWindow*>(created.get());
     if (!window) {
-        Log::error("shell", "The window " + std::string(name) + " did not load: " +
-                                component.errorString().toStdString());
+        Log::error("shell",
+                   "The window " + std::string(name) + " did not load: " + component.errorString().toStdString());
         return nullptr;
     }
     created.release();
@@ -152,14 +151,13 @@ void VelmoraApp::launch() {
     });
     m_delegate->receive(AppDelegate::openableArguments(m_arguments));
     ui::KeyModifiers::shared().watchClicks();
-    Updates::createShared({.config = Updates::Config::builtIn(), .arguments = m_arguments, .environmentHas = {},
-                           .currentVersion = {}});
+    Updates::createShared(
+        {.config = Updates::Config::builtIn(), .arguments = m_arguments, .environmentHas = {}, .currentVersion = {}});
     CrashReports::shared().start();
     if (CrashReports::shared().started()) {
         // Hangs are reported like crashes; the watchdog only runs where reports can go.
-        m_watchdog = std::make_unique<HangWatchdog>(HangWatchdog::Options{}, [](const QByteArray& payload) {
-            CrashReports::shared().didReceive({payload});
-        });
+        m_watchdog = std::make_unique<HangWatchdog>(
+            HangWatchdog::Options{}, [](const QByteArray& payload) { CrashReports::shared().didReceive({payload}); });
         m_watchdog->start();
     }
     Usage::shared().start();
@@ -173,7 +171,8 @@ void VelmoraApp::restart() {
     if (m_instance) m_instance->release();
     // The new process must find the catalog written and free to take.
     m_library->closeCatalog();
-    if (!m_startNewProcess()) Log::warning("shell", "The new instance did not start; start Velmora Photo again by hand");
+    if (!m_startNewProcess())
+        Log::warning("shell", "The new instance did not start; start Velmora Photo again by hand");
     m_quit();
 }
 

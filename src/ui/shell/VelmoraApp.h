@@ -36,9 +36,9 @@ class VelmoraApp : public QObject {
 
 public:
     struct Options {
-        QStringList arguments;              // the launch arguments (--phone, --window, ...)
-        AuthManager::Dependencies auth;     // default: the system's credential store and service
-        GoogleDrive::Dependencies google;   // default: the system's credential store and Google
+        QStringList arguments;             // the launch arguments (--phone, --window, ...)
+        AuthManager::Dependencies auth;    // default: the system's credential store and service
+        GoogleDrive::Dependencies google;  // default: the system's credential store and Google
         // The claimed single-instance socket: later launches forward their files and links through
         // it; a language restart releases it. Null: none (tests).
         SingleInstance* instance = nullptr;

@@ -73,7 +73,9 @@ QString WindowRequests::alertAlternative() const {
     return alert() ? text(m_library->alert()->alternativeButton.value_or("")) : QString();
 }
 bool WindowRequests::alertHasField() const { return alert() && m_library->alert()->textField; }
-QString WindowRequests::alertField() const { return alertHasField() ? text(*m_library->alert()->textField) : QString(); }
+QString WindowRequests::alertField() const {
+    return alertHasField() ? text(*m_library->alert()->textField) : QString();
+}
 bool WindowRequests::alertWarning() const { return alert() && m_library->alert()->warning; }
 
 void WindowRequests::closeCopySheet() {

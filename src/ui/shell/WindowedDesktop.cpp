@@ -81,18 +81,21 @@ void WindowedDesktop::reveal(const std::filesystem::path& folder) {
     m_options.openUrl(QUrl::fromLocalFile(QString::fromStdString(folder.string())));
 }
 
-void WindowedDesktop::chooseFolder(const std::string& prompt, std::function<void(std::optional<std::filesystem::path>)> done) {
+void WindowedDesktop::chooseFolder(const std::string& prompt,
+                                   std::function<void(std::optional<std::filesystem::path>)> done) {
     if (!m_options.engine || m_folderChooser) return done(std::nullopt);
-    QQmlComponent component(m_options.engine, QUrl(QStringLiteral("qrc:/qt/qml/Velmora/Shell/FolderChooserDialog.qml")));
-    std::unique_ptr<QObject> created(component.createWithInitialProperties(
-        {{QStringLiteral("prompt"), QString::fromStdString(prompt)},
-         {QStringLiteral("currentFolder"), QUrl::fromLocalFile(m_lastFolder)}}));
+    QQmlComponent component(m_options.engine,
+                            QUrl(QStringLiteral("qrc:/qt/qml/Velmora/Shell/FolderChooserDialog.qml")));
+    std::unique_ptr<QObject> created(
+        component.createWithInitialProperties({{QStringLiteral("prompt"), QString::fromStdString(prompt)},
+                                               {QStringLiteral("currentFolder"), QUrl::fromLocalFile(m_lastFolder)}}));
     if (!created) {
         Log::error("shell", "The folder chooser did not load: " + component.errorString().toStdString());
         return done(std::nullopt);
     }
     if (m_options.parentWindow)
-        if (QWindow* parent = m_options.parentWindow()) created->setProperty("parentWindow", QVariant::fromValue(parent));
+        if (QWindow* parent = m_options.parentWindow())
+            created->setProperty("parentWindow", QVariant::fromValue(parent));
     QObject* dialog = created.get();
     m_folderChooser = std::move(created);
     new ChooserEnd(dialog, [this, dialog, done = std::move(done)] {

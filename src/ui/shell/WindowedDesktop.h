@@ -23,10 +23,10 @@ namespace velmora::ui {
 class WindowedDesktop final : public Desktop {
 public:
     struct Options {
-        QQmlEngine* engine = nullptr;               // creates the chooser window
-        std::function<QWindow*()> parentWindow;     // the chooser stays over it; may give null
-        std::function<void(const QUrl&)> openUrl;   // default: QDesktopServices
-        QString startFolder;                        // default: the home folder
+        QQmlEngine* engine = nullptr;              // creates the chooser window
+        std::function<QWindow*()> parentWindow;    // the chooser stays over it; may give null
+        std::function<void(const QUrl&)> openUrl;  // default: QDesktopServices
+        QString startFolder;                       // default: the home folder
     };
 
     explicit WindowedDesktop(Options options);
@@ -37,16 +37,17 @@ public:
     void chooseFilesOrFolders(const FileChoice& choice, std::function<void(Chosen)> done) override;
     void reveal(const std::filesystem::path& folder) override;
     // The system's folder chooser; one at a time, like the file chooser.
-    void chooseFolder(const std::string& prompt, std::function<void(std::optional<std::filesystem::path>)> done) override;
+    void chooseFolder(const std::string& prompt,
+                      std::function<void(std::optional<std::filesystem::path>)> done) override;
     // A login-manager lock against idle sleep while exports run.
     void keepAwake(bool awake, const std::string& reason) override;
 
 private:
     Options m_options;
-    std::unique_ptr<QObject> m_open;  // the chooser window while it shows
+    std::unique_ptr<QObject> m_open;           // the chooser window while it shows
     std::unique_ptr<QObject> m_folderChooser;  // the folder chooser while it shows
-    std::unique_ptr<SleepInhibitor> m_awake;    // made on first use
-    QString m_lastFolder;  // the next chooser opens where the last one was confirmed
+    std::unique_ptr<SleepInhibitor> m_awake;   // made on first use
+    QString m_lastFolder;                      // the next chooser opens where the last one was confirmed
 };
 
 }  // namespace velmora::ui

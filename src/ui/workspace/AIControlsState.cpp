@@ -3,7 +3,6 @@
 #include "library/EditOperations.h"
 #include "library/Library.h"
 
-
 namespace velmora::ui {
 namespace {
 

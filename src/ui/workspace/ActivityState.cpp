@@ -99,7 +99,8 @@ QString ActivityState::toolTip() const {
 }
 
 QString ActivityState::pauseTitle() const {
-    return allPaused() ? text(QT_TRANSLATE_NOOP("Velmora", "Tiếp tục")) : text(QT_TRANSLATE_NOOP("Velmora", "Tạm dừng"));
+    return allPaused() ? text(QT_TRANSLATE_NOOP("Velmora", "Tiếp tục"))
+                       : text(QT_TRANSLATE_NOOP("Velmora", "Tạm dừng"));
 }
 
 QString ActivityState::nimbraLine() const {

@@ -2,10 +2,10 @@
 
 #include <QObject>
 
-#include <algorithm>
+#include <QtQml/qqmlregistration.h>
 #include <QPointer>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
+#include <algorithm>
 
 namespace velmora {
 class Library;

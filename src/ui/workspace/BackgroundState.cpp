@@ -69,8 +69,8 @@ QVariantList BackgroundState::modes() const {
 }
 
 QVariantList BackgroundState::swatches() const {
-    static const double kSwatches[][3] = {{1.0, 1.0, 1.0},  {0.93, 0.93, 0.93}, {0.2, 0.45, 0.85},
-                                          {0.75, 0.86, 0.98}, {0.85, 0.15, 0.2}, {0.1, 0.1, 0.1}};
+    static const double kSwatches[][3] = {{1.0, 1.0, 1.0},    {0.93, 0.93, 0.93}, {0.2, 0.45, 0.85},
+                                          {0.75, 0.86, 0.98}, {0.85, 0.15, 0.2},  {0.1, 0.1, 0.1}};
     QVariantList list;
     for (const auto& swatch : kSwatches) list.append(QVariant(QVariantList{swatch[0], swatch[1], swatch[2]}));
     return list;

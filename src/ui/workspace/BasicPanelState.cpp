@@ -29,7 +29,8 @@ void BasicPanelState::setLibrary(QObject* library) {
     QObject::disconnect(m_pickWatch);
     if (m_library) {
         EditOperations& operations = EditOperations::of(*m_library);
-        m_progressWatch = connect(&operations, &EditOperations::colorMatchProgressChanged, this, &BasicPanelState::changed);
+        m_progressWatch =
+            connect(&operations, &EditOperations::colorMatchProgressChanged, this, &BasicPanelState::changed);
         m_pickWatch = connect(&operations, &EditOperations::colorPickChanged, this, &BasicPanelState::changed);
     }
     Q_EMIT libraryChanged();
@@ -54,9 +55,8 @@ bool BasicPanelState::matching() const {
 
 QString BasicPanelState::matchProgress() const {
     const EditOperations* operations = operationsOf(m_library);
-    return operations && operations->colorMatchProgress()
-               ? QString::fromStdString(*operations->colorMatchProgress())
-               : QString();
+    return operations && operations->colorMatchProgress() ? QString::fromStdString(*operations->colorMatchProgress())
+                                                          : QString();
 }
 
 bool BasicPanelState::whiteBalancePicking() const {

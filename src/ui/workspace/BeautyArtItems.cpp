@@ -21,8 +21,9 @@ void ArtTile::paint(QPainter* painter) {
     if (m_picture.isNull() || width() <= 0 || height() <= 0) return;
     const QSizeF drawn = QSizeF(m_picture.size()).scaled(size(), Qt::KeepAspectRatioByExpanding);
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawImage(QRectF((width() - drawn.width()) / 2, (height() - drawn.height()) / 2, drawn.width(), drawn.height()),
-                       m_picture);
+    painter->drawImage(
+        QRectF((width() - drawn.width()) / 2, (height() - drawn.height()) / 2, drawn.width(), drawn.height()),
+        m_picture);
 }
 
 BeautyArt::BeautyArt(QQuickItem* parent) : QQuickPaintedItem(parent) { setAntialiasing(true); }

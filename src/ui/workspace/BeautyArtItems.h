@@ -2,10 +2,10 @@
 
 #include "BeautyIllustrations.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QImage>
 #include <QQuickPaintedItem>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 
 namespace velmora::ui {
 

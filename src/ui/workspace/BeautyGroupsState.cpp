@@ -19,7 +19,7 @@ int indexOf(PersonGroup group) {
     return 0;
 }
 
-double GroupProfile::* fieldOf(const QString& name) {
+double GroupProfile::*fieldOf(const QString& name) {
     if (name == QLatin1String("strength")) return &GroupProfile::strength;
     if (name == QLatin1String("skin")) return &GroupProfile::skin;
     if (name == QLatin1String("wrinkles")) return &GroupProfile::wrinkles;

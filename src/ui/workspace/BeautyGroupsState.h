@@ -3,11 +3,11 @@
 #include "FaceRowModel.h"
 #include "LibraryBinding.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 namespace velmora {
 class Library;

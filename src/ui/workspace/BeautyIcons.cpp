@@ -30,7 +30,8 @@ Result<IconIndexEntry> parseIconIndexLine(QStringView line) {
     qsizetype start = 0;
     while (start < line.size() && line[start] == kSeparator) ++start;
     const qsizetype end = line.indexOf(kSeparator, start);
-    if (start == line.size() || end < 0 || end + 1 == line.size()) return failure("not a title and a file name around \"|\"");
+    if (start == line.size() || end < 0 || end + 1 == line.size())
+        return failure("not a title and a file name around \"|\"");
     IconIndexEntry entry{line.sliced(start, end - start).toString(), line.sliced(end + 1).toString()};
     if (entry.key.contains(kPathSeparator)) return failure("the title holds \"/\"");
     if (entry.fileName.contains(kPathSeparator)) return failure("the file name holds \"/\"");

@@ -20,7 +20,9 @@ namespace {
 
 constexpr Rgb kDefaultLip{0.82, 0.55, 0.52};
 
-QColor colour(const Rgb& c, double opacity = 1) { return QColor::fromRgbF(float(c[0]), float(c[1]), float(c[2]), float(opacity)); }
+QColor colour(const Rgb& c, double opacity = 1) {
+    return QColor::fromRgbF(float(c[0]), float(c[1]), float(c[2]), float(opacity));
+}
 
 Rgb scaled(const Rgb& c, double factor) {
     return {std::min(c[0] * factor, 1.0), std::min(c[1] * factor, 1.0), std::min(c[2] * factor, 1.0)};
@@ -32,7 +34,8 @@ void blur(QImage& image, double sigma) {
     const int reach = int(std::ceil(3 * sigma));
     std::vector<float> weights(std::size_t(2 * reach + 1));
     float total = 0;
-    for (int i = -reach; i <= reach; ++i) total += weights[std::size_t(i + reach)] = float(std::exp(-0.5 * i * i / (sigma * sigma)));
+    for (int i = -reach; i <= reach; ++i)
+        total += weights[std::size_t(i + reach)] = float(std::exp(-0.5 * i * i / (sigma * sigma)));
     for (float& w : weights) w /= total;
     const int width = image.width(), height = image.height();
     std::vector<float> line;
@@ -140,12 +143,12 @@ void drawFace(QPainter& p, QSizeF size, const FaceArt& a) {
         const auto& style = styles[std::min(std::size_t(a.contourStyle), styles.size() - 1)];
         blurred(p, 3, nullptr, [&](QPainter& c) {
             const QColor shade = colour({0.55, 0.38, 0.3}, style.shadow * 0.55);
-            for (QRectF r : {QRectF(22, 62, 10, 20), QRectF(68, 62, 10, 20), QRectF(27, 85, 12, 10), QRectF(61, 85, 12, 10),
-                             QRectF(43.9, 59, 3.2, 14), QRectF(52.9, 59, 3.2, 14)})
+            for (QRectF r : {QRectF(22, 62, 10, 20), QRectF(68, 62, 10, 20), QRectF(27, 85, 12, 10),
+                             QRectF(61, 85, 12, 10), QRectF(43.9, 59, 3.2, 14), QRectF(52.9, 59, 3.2, 14)})
                 fillEllipse(c, r, shade);
             const QColor light = QColor::fromRgbF(1, 1, 1, float(style.highlight * 0.55));
-            for (QRectF r : {QRectF(40, 35, 20, 10), QRectF(48.2, 55, 3.6, 18), QRectF(32, 63.5, 12, 5), QRectF(56, 63.5, 12, 5),
-                             QRectF(46.5, 89, 7, 4)})
+            for (QRectF r : {QRectF(40, 35, 20, 10), QRectF(48.2, 55, 3.6, 18), QRectF(32, 63.5, 12, 5),
+                             QRectF(56, 63.5, 12, 5), QRectF(46.5, 89, 7, 4)})
                 fillEllipse(c, r, light);
         });
     }
@@ -156,8 +159,9 @@ void drawFace(QPainter& p, QSizeF size, const FaceArt& a) {
         switch (a.blushStyle) {
         case 1: shapes = {{26.5, 67, 13, 12}, {60.5, 67, 13, 12}}; break;
         case 2:
-            shapes = {{27, 69.6, 12, 8.8}, {25.5, 67.45, 11, 8.1}, {24, 65.3, 10, 7.4}, {22.5, 63.15, 9, 6.7}, {21, 61, 8, 6},
-                      {61, 69.6, 12, 8.8}, {63.5, 67.45, 11, 8.1}, {66, 65.3, 10, 7.4}, {68.5, 63.15, 9, 6.7}, {71, 61, 8, 6}};
+            shapes = {{27, 69.6, 12, 8.8},   {25.5, 67.45, 11, 8.1}, {24, 65.3, 10, 7.4},    {22.5, 63.15, 9, 6.7},
+                      {21, 61, 8, 6},        {61, 69.6, 12, 8.8},    {63.5, 67.45, 11, 8.1}, {66, 65.3, 10, 7.4},
+                      {68.5, 63.15, 9, 6.7}, {71, 61, 8, 6}};
             break;
         case 3: shapes = {{29, 64.7, 14, 7.6}, {57, 64.7, 14, 7.6}, {44, 64.9, 12, 5.2}}; break;
         case 4: shapes = {{31, 62.5, 16, 6}, {53, 62.5, 16, 6}}; break;
@@ -213,11 +217,13 @@ void drawBrow(QPainter& p, QSizeF size, const BrowArt& a) {
     p.fillRect(QRectF(QPointF(0, 0), size), back);
     enterDesignSpace(p, size, {100, 100});
 
-    struct Shape { double head, tail, peak, arch; };
-    const Shape s = a.style == 1 ? Shape{0.17, 0.07, 0.7, 0.03}
-                  : a.style == 2 ? Shape{0.13, 0.04, 0.66, 0.16}
-                  : a.style == 3 ? Shape{0.15, 0.06, 0.5, 0.08}
-                                 : Shape{0.14, 0.05, 0.62, 0.1};
+    struct Shape {
+        double head, tail, peak, arch;
+    };
+    const Shape s = a.style == 1   ? Shape{0.17, 0.07, 0.7, 0.03}
+                    : a.style == 2 ? Shape{0.13, 0.04, 0.66, 0.16}
+                    : a.style == 3 ? Shape{0.15, 0.06, 0.5, 0.08}
+                                   : Shape{0.14, 0.05, 0.62, 0.1};
     std::vector<QPointF> upper, lower;
     for (int i = 0; i <= 24; ++i) {
         const double t = i / 24.0;
@@ -388,10 +394,17 @@ QVariantMap toVariantMap(const Illustration& art) {
         [](const auto& a) -> QVariantMap {
             using T = std::decay_t<decltype(a)>;
             if constexpr (std::is_same_v<T, FaceArt>)
-                return {{"kind", "face"}, {"lip", rgbVariant(a.lip)}, {"lipAmount", a.lipAmount},
-                        {"blush", rgbVariant(a.blush)}, {"blushAmount", a.blushAmount},
-                        {"shadow", rgbVariant(a.shadow)}, {"shadowAmount", a.shadowAmount}, {"brow", a.brow},
-                        {"blushStyle", a.blushStyle}, {"contourStyle", a.contourStyle}, {"hair", rgbVariant(a.hair)}};
+                return {{"kind", "face"},
+                        {"lip", rgbVariant(a.lip)},
+                        {"lipAmount", a.lipAmount},
+                        {"blush", rgbVariant(a.blush)},
+                        {"blushAmount", a.blushAmount},
+                        {"shadow", rgbVariant(a.shadow)},
+                        {"shadowAmount", a.shadowAmount},
+                        {"brow", a.brow},
+                        {"blushStyle", a.blushStyle},
+                        {"contourStyle", a.contourStyle},
+                        {"hair", rgbVariant(a.hair)}};
             else if constexpr (std::is_same_v<T, BrowArt>) return {{"kind", "brow"}, {"style", a.style}};
             else if constexpr (std::is_same_v<T, LinerArt>) return {{"kind", "liner"}, {"style", a.style}};
             else if constexpr (std::is_same_v<T, EyeArt>)
@@ -404,10 +417,11 @@ QVariantMap toVariantMap(const Illustration& art) {
 std::optional<Illustration> illustrationFromMap(const QVariantMap& map) {
     const QString kind = map.value("kind").toString();
     if (kind == "face")
-        return FaceArt{rgbOf(map.value("lip")), map.value("lipAmount").toDouble(), rgbOf(map.value("blush")),
-                       map.value("blushAmount").toDouble(), rgbOf(map.value("shadow")), map.value("shadowAmount").toDouble(),
-                       map.value("brow").toDouble(), map.value("blushStyle").toInt(), map.value("contourStyle").toInt(),
-                       rgbOf(map.value("hair")).value_or(kDefaultHair)};
+        return FaceArt{rgbOf(map.value("lip")),           map.value("lipAmount").toDouble(),
+                       rgbOf(map.value("blush")),         map.value("blushAmount").toDouble(),
+                       rgbOf(map.value("shadow")),        map.value("shadowAmount").toDouble(),
+                       map.value("brow").toDouble(),      map.value("blushStyle").toInt(),
+                       map.value("contourStyle").toInt(), rgbOf(map.value("hair")).value_or(kDefaultHair)};
     if (kind == "brow") return BrowArt{map.value("style").toInt()};
     if (kind == "liner") return LinerArt{map.value("style").toInt()};
     if (kind == "eye") return EyeArt{rgbOf(map.value("iris")).value_or(kDefaultIris), map.value("catchlight").toInt()};

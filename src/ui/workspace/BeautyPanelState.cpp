@@ -14,7 +14,7 @@
 namespace velmora::ui {
 namespace {
 
-constexpr double kStyleOn = 0.01;   // a style or contour counts from this amount on
+constexpr double kStyleOn = 0.01;    // a style or contour counts from this amount on
 constexpr double kSwatchOn = 0.005;  // a swatch row counts from this amount on
 
 QString translated(const QString& text) { return QCoreApplication::translate("Velmora", text.toUtf8().constData()); }
@@ -31,9 +31,8 @@ bool same(const std::optional<std::vector<double>>& c, const Rgb& rgb) { return 
 
 QVariantMap tile(const QString& id, const QString& label, bool on, bool isNone, const QString& artKey,
                  const std::optional<Illustration>& art) {
-    return {{"id", id},         {"label", label},
-            {"on", on},         {"none", isNone},
-            {"artKey", artKey}, {"art", art ? QVariant(toVariantMap(*art)) : QVariant()}};
+    return {{"id", id},       {"label", label},   {"on", on},
+            {"none", isNone}, {"artKey", artKey}, {"art", art ? QVariant(toVariantMap(*art)) : QVariant()}};
 }
 
 FaceArt plainFace() { return FaceArt{}; }
@@ -63,14 +62,16 @@ struct SwatchFields {
 std::optional<SwatchFields> swatchFields(const QString& row, BeautySettings& b) {
     if (row == QLatin1String("lipstick")) return SwatchFields{SwatchSet::lipstick(), b.lipTint, b.lipColor};
     if (row == QLatin1String("blush")) return SwatchFields{SwatchSet::blush(), b.blushTint, b.blush};
-    if (row == QLatin1String("shadow")) return SwatchFields{SwatchSet::eyeShadow(), b.extra.eyeShadowTint, b.extra.eyeShadow};
+    if (row == QLatin1String("shadow"))
+        return SwatchFields{SwatchSet::eyeShadow(), b.extra.eyeShadowTint, b.extra.eyeShadow};
     return std::nullopt;
 }
 
 QVariantMap swatchRow(const SwatchSet& set, const std::vector<double>& colour, double amount) {
     QVariantList colours;
     for (const Rgb& c : set.colours) colours.append(colourVariant(c));
-    return {{"colours", colours}, {"selected", amount >= kSwatchOn ? colourVariant(colour) : QVariant::fromValue(nullptr)}};
+    return {{"colours", colours},
+            {"selected", amount >= kSwatchOn ? colourVariant(colour) : QVariant::fromValue(nullptr)}};
 }
 
 QVariantList styleTiles(const StyleList& list, BeautySettings b) {
@@ -188,7 +189,8 @@ bool BeautyPanelState::toneAmountShown() const { return shown().beauty.extra.ton
 
 bool BeautyPanelState::handHint() const {
     const PhotoRef photo = m_library ? m_library->current() : nullptr;
-    return photo && photo->analysis && photo->analysis->hands.empty() && photo->settings().beauty.extra.handSmooth > 0.005;
+    return photo && photo->analysis && photo->analysis->hands.empty() &&
+           photo->settings().beauty.extra.handSmooth > 0.005;
 }
 
 QVariantList BeautyPanelState::catchlightTiles() const {
@@ -197,8 +199,9 @@ QVariantList BeautyPanelState::catchlightTiles() const {
     for (int n = m_studioLights ? 11 : 1; n <= (m_studioLights ? 13 : 6); ++n) shapes.push_back(n);
     QVariantList tiles;
     for (int n : shapes)
-        tiles.append(tile(QStringLiteral("cl%1").arg(n), n == 0 ? none() : QString::asprintf("%02d", n >= 11 ? n - 10 : n),
-                          n == current, n == 0, QStringLiteral("catch-%1").arg(n), EyeArt{kDefaultIris, n}));
+        tiles.append(tile(QStringLiteral("cl%1").arg(n),
+                          n == 0 ? none() : QString::asprintf("%02d", n >= 11 ? n - 10 : n), n == current, n == 0,
+                          QStringLiteral("catch-%1").arg(n), EyeArt{kDefaultIris, n}));
     return tiles;
 }
 
@@ -206,7 +209,8 @@ bool BeautyPanelState::catchlightAmountShown() const { return shown().beauty.ext
 
 QVariantList BeautyPanelState::lensTiles() const {
     const auto& lens = shown().beauty.extra.lensColor;
-    QVariantList tiles{tile(QStringLiteral("lensnone"), none(), !lens, true, QStringLiteral("lens-"), EyeArt{kDefaultIris, 0})};
+    QVariantList tiles{
+        tile(QStringLiteral("lensnone"), none(), !lens, true, QStringLiteral("lens-"), EyeArt{kDefaultIris, 0})};
     for (const LensColor& c : LensColor::all())
         tiles.append(tile(QStringLiteral("lens") + c.name, translated(c.name), same(lens, c.rgb), false,
                           QStringLiteral("lens-") + artKeyForm(c.name), EyeArt{c.rgb, 0}));
@@ -250,8 +254,8 @@ QVariantList BeautyPanelState::contourTiles() const {
         const bool on = n == 0 ? b.contour < kStyleOn : b.contour >= kStyleOn && b.extra.contourStyle == n;
         FaceArt face = plainFace();
         face.contourStyle = n;
-        tiles.append(tile(QStringLiteral("contour%1").arg(n), n == 0 ? none() : QString::asprintf("%02d", n), on, n == 0,
-                          QStringLiteral("contour-%1").arg(n), face));
+        tiles.append(tile(QStringLiteral("contour%1").arg(n), n == 0 ? none() : QString::asprintf("%02d", n), on,
+                          n == 0, QStringLiteral("contour-%1").arg(n), face));
     }
     return tiles;
 }

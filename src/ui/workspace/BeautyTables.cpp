@@ -10,13 +10,83 @@ QString tr(const char* text) { return QString::fromUtf8(text); }
 
 const std::vector<MakeupLook>& MakeupLook::all() {
     static const std::vector<MakeupLook> looks{
-        {0, tr(QT_TRANSLATE_NOOP("Velmora", "Trống")), 0, {0.8, 0.16, 0.25}, 0, {0.95, 0.45, 0.5}, 0, {0.55, 0.36, 0.3}, 0, 1, 0},
-        {1, tr(QT_TRANSLATE_NOOP("Velmora", "Trong veo")), 0.2, {0.88, 0.52, 0.5}, 0.15, {0.98, 0.68, 0.6}, 0.08, {0.86, 0.66, 0.56}, 0.05, 4, 0},
-        {2, tr(QT_TRANSLATE_NOOP("Velmora", "Hồng sữa")), 0.3, {0.92, 0.5, 0.55}, 0.25, {0.98, 0.64, 0.68}, 0.12, {0.9, 0.68, 0.64}, 0, 1, 0},
-        {3, tr(QT_TRANSLATE_NOOP("Velmora", "Đào ngọt")), 0.3, {0.96, 0.56, 0.48}, 0.28, {0.99, 0.68, 0.56}, 0.14, {0.93, 0.7, 0.56}, 0, 1, 0},
-        {4, tr(QT_TRANSLATE_NOOP("Velmora", "Hồng đất")), 0.35, {0.8, 0.44, 0.44}, 0.2, {0.92, 0.6, 0.56}, 0.15, {0.74, 0.55, 0.48}, 0.08, 4, 0.08},
-        {5, tr(QT_TRANSLATE_NOOP("Velmora", "San hô")), 0.32, {0.97, 0.52, 0.42}, 0.24, {0.99, 0.64, 0.5}, 0.12, {0.93, 0.72, 0.52}, 0, 1, 0},
-        {6, tr(QT_TRANSLATE_NOOP("Velmora", "Dịu dàng")), 0.4, {0.84, 0.36, 0.4}, 0.2, {0.95, 0.6, 0.62}, 0.18, {0.76, 0.56, 0.5}, 0.12, 2, 0.12},
+        {0,
+         tr(QT_TRANSLATE_NOOP("Velmora", "Trống")),
+         0,
+         {0.8, 0.16, 0.25},
+         0,
+         {0.95, 0.45, 0.5},
+         0,
+         {0.55, 0.36, 0.3},
+         0,
+         1,
+         0},
+        {1,
+         tr(QT_TRANSLATE_NOOP("Velmora", "Trong veo")),
+         0.2,
+         {0.88, 0.52, 0.5},
+         0.15,
+         {0.98, 0.68, 0.6},
+         0.08,
+         {0.86, 0.66, 0.56},
+         0.05,
+         4,
+         0},
+        {2,
+         tr(QT_TRANSLATE_NOOP("Velmora", "Hồng sữa")),
+         0.3,
+         {0.92, 0.5, 0.55},
+         0.25,
+         {0.98, 0.64, 0.68},
+         0.12,
+         {0.9, 0.68, 0.64},
+         0,
+         1,
+         0},
+        {3,
+         tr(QT_TRANSLATE_NOOP("Velmora", "Đào ngọt")),
+         0.3,
+         {0.96, 0.56, 0.48},
+         0.28,
+         {0.99, 0.68, 0.56},
+         0.14,
+         {0.93, 0.7, 0.56},
+         0,
+         1,
+         0},
+        {4,
+         tr(QT_TRANSLATE_NOOP("Velmora", "Hồng đất")),
+         0.35,
+         {0.8, 0.44, 0.44},
+         0.2,
+         {0.92, 0.6, 0.56},
+         0.15,
+         {0.74, 0.55, 0.48},
+         0.08,
+         4,
+         0.08},
+        {5,
+         tr(QT_TRANSLATE_NOOP("Velmora", "San hô")),
+         0.32,
+         {0.97, 0.52, 0.42},
+         0.24,
+         {0.99, 0.64, 0.5},
+         0.12,
+         {0.93, 0.72, 0.52},
+         0,
+         1,
+         0},
+        {6,
+         tr(QT_TRANSLATE_NOOP("Velmora", "Dịu dàng")),
+         0.4,
+         {0.84, 0.36, 0.4},
+         0.2,
+         {0.95, 0.6, 0.62},
+         0.18,
+         {0.76, 0.56, 0.5},
+         0.12,
+         2,
+         0.12},
     };
     return looks;
 }
@@ -30,9 +100,8 @@ const std::vector<SkinFinish>& SkinFinish::all() {
 }
 
 const std::vector<Rgb>& SkinTone::all() {
-    static const std::vector<Rgb> tones{{0.98, 0.91, 0.87}, {0.96, 0.83, 0.82}, {0.92, 0.89, 0.92},
-                                        {0.96, 0.87, 0.74}, {0.8, 0.6, 0.53},   {0.78, 0.57, 0.42},
-                                        {0.56, 0.41, 0.33}, {0.45, 0.3, 0.23}};
+    static const std::vector<Rgb> tones{{0.98, 0.91, 0.87}, {0.96, 0.83, 0.82}, {0.92, 0.89, 0.92}, {0.96, 0.87, 0.74},
+                                        {0.8, 0.6, 0.53},   {0.78, 0.57, 0.42}, {0.56, 0.41, 0.33}, {0.45, 0.3, 0.23}};
     return tones;
 }
 
@@ -51,44 +120,47 @@ const std::vector<LensColor>& LensColor::all() {
 
 const std::vector<HairColor>& HairColor::all() {
     static const std::vector<HairColor> colours{
-        {QStringLiteral("Đen"), {0.06, 0.05, 0.05}},      {QStringLiteral("Nâu khói"), {0.45, 0.35, 0.28}},
-        {QStringLiteral("Nâu đỏ"), {0.5, 0.25, 0.18}},    {QStringLiteral("Cam đồng"), {0.8, 0.4, 0.15}},
-        {QStringLiteral("Đỏ rượu"), {0.45, 0.08, 0.15}},  {QStringLiteral("Đỏ"), {0.7, 0.12, 0.1}},
-        {QStringLiteral("Mận"), {0.45, 0.2, 0.35}},       {QStringLiteral("Hồng khói"), {0.75, 0.5, 0.55}},
+        {QStringLiteral("Đen"), {0.06, 0.05, 0.05}},     {QStringLiteral("Nâu khói"), {0.45, 0.35, 0.28}},
+        {QStringLiteral("Nâu đỏ"), {0.5, 0.25, 0.18}},   {QStringLiteral("Cam đồng"), {0.8, 0.4, 0.15}},
+        {QStringLiteral("Đỏ rượu"), {0.45, 0.08, 0.15}}, {QStringLiteral("Đỏ"), {0.7, 0.12, 0.1}},
+        {QStringLiteral("Mận"), {0.45, 0.2, 0.35}},      {QStringLiteral("Hồng khói"), {0.75, 0.5, 0.55}},
         {QStringLiteral("Vàng nâu"), {0.7, 0.55, 0.3}},
     };
     return colours;
 }
 
 const StyleList& StyleList::blush() {
-    static const StyleList list{QStringLiteral("blushStyle"),
-                                {tr(QT_TRANSLATE_NOOP("Velmora", "Tự nhiên")), tr(QT_TRANSLATE_NOOP("Velmora", "Táo má")),
-                                 tr(QT_TRANSLATE_NOOP("Velmora", "Nâng má")), tr(QT_TRANSLATE_NOOP("Velmora", "Ngang mũi")),
-                                 tr(QT_TRANSLATE_NOOP("Velmora", "Dưới mắt"))},
-                                0.5};
+    static const StyleList list{
+        QStringLiteral("blushStyle"),
+        {tr(QT_TRANSLATE_NOOP("Velmora", "Tự nhiên")), tr(QT_TRANSLATE_NOOP("Velmora", "Táo má")),
+         tr(QT_TRANSLATE_NOOP("Velmora", "Nâng má")), tr(QT_TRANSLATE_NOOP("Velmora", "Ngang mũi")),
+         tr(QT_TRANSLATE_NOOP("Velmora", "Dưới mắt"))},
+        0.5};
     return list;
 }
 
 const StyleList& StyleList::brow() {
-    static const StyleList list{QStringLiteral("browStyle"),
-                                {tr(QT_TRANSLATE_NOOP("Velmora", "Tự nhiên")), tr(QT_TRANSLATE_NOOP("Velmora", "Ngang")),
-                                 tr(QT_TRANSLATE_NOOP("Velmora", "Cong")), tr(QT_TRANSLATE_NOOP("Velmora", "Mềm"))},
-                                0.6};
+    static const StyleList list{
+        QStringLiteral("browStyle"),
+        {tr(QT_TRANSLATE_NOOP("Velmora", "Tự nhiên")), tr(QT_TRANSLATE_NOOP("Velmora", "Ngang")),
+         tr(QT_TRANSLATE_NOOP("Velmora", "Cong")), tr(QT_TRANSLATE_NOOP("Velmora", "Mềm"))},
+        0.6};
     return list;
 }
 
 const StyleList& StyleList::liner() {
-    static const StyleList list{QStringLiteral("linerStyle"),
-                                {tr(QT_TRANSLATE_NOOP("Velmora", "Tự nhiên")), tr(QT_TRANSLATE_NOOP("Velmora", "Đuôi dài")),
-                                 tr(QT_TRANSLATE_NOOP("Velmora", "Mắt mèo"))},
-                                0.7};
+    static const StyleList list{
+        QStringLiteral("linerStyle"),
+        {tr(QT_TRANSLATE_NOOP("Velmora", "Tự nhiên")), tr(QT_TRANSLATE_NOOP("Velmora", "Đuôi dài")),
+         tr(QT_TRANSLATE_NOOP("Velmora", "Mắt mèo"))},
+        0.7};
     return list;
 }
 
 const SwatchSet& SwatchSet::lipstick() {
-    static const SwatchSet set{{{0.8, 0.16, 0.25}, {0.86, 0.32, 0.38}, {0.92, 0.45, 0.5}, {0.7, 0.12, 0.2},
-                                {0.88, 0.4, 0.3}, {0.6, 0.1, 0.3}},
-                               0.5};
+    static const SwatchSet set{
+        {{0.8, 0.16, 0.25}, {0.86, 0.32, 0.38}, {0.92, 0.45, 0.5}, {0.7, 0.12, 0.2}, {0.88, 0.4, 0.3}, {0.6, 0.1, 0.3}},
+        0.5};
     return set;
 }
 
@@ -98,8 +170,12 @@ const SwatchSet& SwatchSet::blush() {
 }
 
 const SwatchSet& SwatchSet::eyeShadow() {
-    static const SwatchSet set{{{0.55, 0.36, 0.3}, {0.65, 0.3, 0.35}, {0.85, 0.55, 0.45}, {0.8, 0.62, 0.4},
-                                {0.35, 0.28, 0.3}, {0.55, 0.4, 0.6}},
+    static const SwatchSet set{{{0.55, 0.36, 0.3},
+                                {0.65, 0.3, 0.35},
+                                {0.85, 0.55, 0.45},
+                                {0.8, 0.62, 0.4},
+                                {0.35, 0.28, 0.3},
+                                {0.55, 0.4, 0.6}},
                                0.4};
     return set;
 }

@@ -57,9 +57,9 @@ struct HairColor {
 
 // A named style list of the makeup section and what a first pick of one of its styles sets.
 struct StyleList {
-    QString idPrefix;                      // "blushStyle", "browStyle", "linerStyle"
-    std::vector<QString> names;            // in index order
-    double firstPickAmount = 0;            // the amount a pick sets while the amount is below 0.01
+    QString idPrefix;            // "blushStyle", "browStyle", "linerStyle"
+    std::vector<QString> names;  // in index order
+    double firstPickAmount = 0;  // the amount a pick sets while the amount is below 0.01
 
     static const StyleList& blush();
     static const StyleList& brow();

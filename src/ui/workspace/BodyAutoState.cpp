@@ -16,7 +16,7 @@ constexpr double kSamePerson = 0.08;
 QString translated(const char* text) { return QCoreApplication::translate("Velmora", text); }
 QString titleOf(PersonGroup group) { return QString::fromStdString(title(group)); }
 
-double BodyShape::* shapeField(const QString& name) {
+double BodyShape::*shapeField(const QString& name) {
     static const std::pair<const char*, double BodyShape::*> fields[] = {
         {"bodySlim", &BodyShape::bodySlim},   {"chest", &BodyShape::chest},
         {"waistSlim", &BodyShape::waistSlim}, {"hipWidth", &BodyShape::hipWidth},
@@ -28,7 +28,7 @@ double BodyShape::* shapeField(const QString& name) {
     return nullptr;
 }
 
-double BeautySettings::* lengthenField(const QString& name) {
+double BeautySettings::*lengthenField(const QString& name) {
     if (name == QLatin1String("neckLengthen")) return &BeautySettings::neckLengthen;
     if (name == QLatin1String("legLengthen")) return &BeautySettings::legLengthen;
     if (name == QLatin1String("heightLengthen")) return &BeautySettings::heightLengthen;
@@ -74,10 +74,10 @@ QVariantList BodyAutoState::faces() const {
         const PersonGroup group = b.group(list[i]);
         const bool highlighted = (t.face < 0 && t.group < 0) || int(i) == t.face ||
                                  (t.group >= 0 && kPersonGroups[std::size_t(t.group)] == group);
-        out.append(QVariantMap{
-            {QStringLiteral("caption"), translated("Người ") + QString::number(i + 1) + QStringLiteral(" · ") + titleOf(group)},
-            {QStringLiteral("highlighted"), highlighted},
-            {QStringLiteral("own"), b.personBody(list[i].centre()).has_value()}});
+        out.append(QVariantMap{{QStringLiteral("caption"),
+                                translated("Người ") + QString::number(i + 1) + QStringLiteral(" · ") + titleOf(group)},
+                               {QStringLiteral("highlighted"), highlighted},
+                               {QStringLiteral("own"), b.personBody(list[i].centre()).has_value()}});
     }
     return out;
 }
@@ -106,8 +106,8 @@ QString BodyAutoState::note() const {
         if (b.personBody(face.centre())) return translated("Người ") + n + translated(" có mức riêng.");
         const PersonGroup group = b.group(face);
         const QString following = b.bodyGroups.contains(group) ? titleOf(group) : translated("Mọi người");
-        return translated("Đang theo ") + following +
-               translated(" — kéo thanh trượt để đặt mức riêng cho người ") + n + QStringLiteral(".");
+        return translated("Đang theo ") + following + translated(" — kéo thanh trượt để đặt mức riêng cho người ") + n +
+               QStringLiteral(".");
     }
     if (t.group >= 0) {
         const PersonGroup group = kPersonGroups[std::size_t(t.group)];
@@ -116,7 +116,8 @@ QString BodyAutoState::note() const {
                QStringLiteral(".");
     }
     const auto own = b.bodyGroups.size() + b.bodyPeople.size();
-    if (own == 0) return translated("Áp dụng cho mọi người trong ảnh. Chọn nhóm hoặc bấm một khuôn mặt để chỉnh riêng.");
+    if (own == 0)
+        return translated("Áp dụng cho mọi người trong ảnh. Chọn nhóm hoặc bấm một khuôn mặt để chỉnh riêng.");
     return translated("Áp dụng cho mọi người, trừ ") + QString::number(own) + translated(" nhóm / người có mức riêng.");
 }
 
@@ -197,10 +198,8 @@ void BodyAutoState::noteAction() {
     if (!photo()) return;
     BeautySettings b = beauty();
     const Target t = effective();
-    if (t.face >= 0)
-        dropPerson(b, faceList()[std::size_t(t.face)].centre());
-    else if (t.group >= 0)
-        b.bodyGroups.erase(kPersonGroups[std::size_t(t.group)]);
+    if (t.face >= 0) dropPerson(b, faceList()[std::size_t(t.face)].centre());
+    else if (t.group >= 0) b.bodyGroups.erase(kPersonGroups[std::size_t(t.group)]);
     store(b);
 }
 

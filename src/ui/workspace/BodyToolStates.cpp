@@ -31,7 +31,8 @@ double LiquifyControlsState::density() const { return lib() ? toolState().liquif
 
 void LiquifyControlsState::pickTool(int index) {
     const auto& modes = LiquifyStroke::allModes();
-    if (lib() && index >= 0 && std::size_t(index) < modes.size()) lib()->editTools()->setLiquifyMode(modes[std::size_t(index)]);
+    if (lib() && index >= 0 && std::size_t(index) < modes.size())
+        lib()->editTools()->setLiquifyMode(modes[std::size_t(index)]);
 }
 
 void LiquifyControlsState::setSize(double shown) {
@@ -78,7 +79,8 @@ static auto findArea(Areas& areas, const std::optional<Uuid>& id) {
 
 bool BodyAreaControlsState::hasSelection() const {
     const auto id = selectedID();
-    return m_zoom ? findArea(manual().zoom, id) != manual().zoom.end() : findArea(manual().slim, id) != manual().slim.end();
+    return m_zoom ? findArea(manual().zoom, id) != manual().zoom.end()
+                  : findArea(manual().slim, id) != manual().slim.end();
 }
 
 double BodyAreaControlsState::amount() const {
@@ -108,24 +110,18 @@ void BodyAreaControlsState::add() {
 
 void BodyAreaControlsState::removeSelected() {
     if (!operations()) return;
-    if (m_zoom)
-        operations()->deleteSelectedZoom();
-    else
-        operations()->deleteSelectedSlim();
+    if (m_zoom) operations()->deleteSelectedZoom();
+    else operations()->deleteSelectedSlim();
 }
 
 void BodyAreaControlsState::removeAll() {
     changeManual([&](ManualRetouch& m) {
-        if (m_zoom)
-            m.zoom.clear();
-        else
-            m.slim.clear();
+        if (m_zoom) m.zoom.clear();
+        else m.slim.clear();
     });
     if (!operations()) return;
-    if (m_zoom)
-        operations()->setZoomSelectedID(std::nullopt);
-    else
-        operations()->setSlimSelectedID(std::nullopt);
+    if (m_zoom) operations()->setZoomSelectedID(std::nullopt);
+    else operations()->setSlimSelectedID(std::nullopt);
 }
 
 // Height stretch ---------------------------------------------------------------------------------
@@ -164,8 +160,10 @@ struct BodyTool {
 };
 
 constexpr BodyTool kBodyTools[] = {
-    {Library::RetouchTool::Height, "height", QT_TRANSLATE_NOOP("Velmora", "Chiều cao"), "arrow.up.and.down.text.horizontal"},
-    {Library::RetouchTool::Slim, "slim", QT_TRANSLATE_NOOP("Velmora", "Cơ thể"), "arrow.right.and.line.vertical.and.arrow.left"},
+    {Library::RetouchTool::Height, "height", QT_TRANSLATE_NOOP("Velmora", "Chiều cao"),
+     "arrow.up.and.down.text.horizontal"},
+    {Library::RetouchTool::Slim, "slim", QT_TRANSLATE_NOOP("Velmora", "Cơ thể"),
+     "arrow.right.and.line.vertical.and.arrow.left"},
     {Library::RetouchTool::Zoom, "zoom", QT_TRANSLATE_NOOP("Velmora", "Thu phóng"), "plus.magnifyingglass"},
     {Library::RetouchTool::Liquify, "liquify", QT_TRANSLATE_NOOP("Velmora", "Méo hình"), "hand.draw"},
 };

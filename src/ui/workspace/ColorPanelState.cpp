@@ -103,7 +103,9 @@ bool ColorPanelState::isRaw() const {
     return photo && EditRenderer::isRAW(photo->url);
 }
 
-bool ColorPanelState::hasRawControls() const { return asShotOf(m_library ? m_library->current() : nullptr).has_value(); }
+bool ColorPanelState::hasRawControls() const {
+    return asShotOf(m_library ? m_library->current() : nullptr).has_value();
+}
 
 double ColorPanelState::asShotTemperature() const {
     return asShotOf(m_library ? m_library->current() : nullptr).value_or(Rules::AsShot{}).temperature;
@@ -116,8 +118,7 @@ double ColorPanelState::asShotTint() const {
 QString ColorPanelState::asShotText() const {
     const auto asShot = asShotOf(m_library ? m_library->current() : nullptr);
     if (!asShot) return {};
-    return tr("Lúc chụp: ") + whole(asShot->temperature) + QStringLiteral(" K / ") +
-           signedText(asShot->tint);
+    return tr("Lúc chụp: ") + whole(asShot->temperature) + QStringLiteral(" K / ") + signedText(asShot->tint);
 }
 
 QString ColorPanelState::camera() const {
@@ -166,7 +167,8 @@ void ColorPanelState::changeBasic(Change&& change) {
 }
 
 void ColorPanelState::chooseRawAsShot() {
-    changeBasic([](const BasicAdjustments& basic, const Rules::AsShot& asShot) { return Rules::asShotMode(basic, asShot); });
+    changeBasic(
+        [](const BasicAdjustments& basic, const Rules::AsShot& asShot) { return Rules::asShotMode(basic, asShot); });
 }
 
 void ColorPanelState::chooseRawAutomatic() {

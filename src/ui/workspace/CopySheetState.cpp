@@ -22,8 +22,10 @@ std::optional<SettingsPart> partNamed(std::string_view name) {
 }  // namespace
 
 std::set<SettingsPart> CopySheetState::storedParts() {
-    const std::string stored = Library::defaults().string(kStoredKey).value_or(
-        settingsParts::upgraded(Library::defaults().string(kOlderKey).value_or("basic,beauty,background")));
+    const std::string stored = Library::defaults()
+                                   .string(kStoredKey)
+                                   .value_or(settingsParts::upgraded(
+                                       Library::defaults().string(kOlderKey).value_or("basic,beauty,background")));
     std::set<SettingsPart> parts;
     for (std::size_t start = 0; start <= stored.size();) {
         const std::size_t comma = std::min(stored.find(',', start), stored.size());
@@ -46,10 +48,10 @@ QObject* CopySheetState::library() const { return m_library; }
 
 void CopySheetState::setLibrary(QObject* library) {
     const auto refresh = [this] { Q_EMIT changed(); };
-    if (!bindLibrary(m_library, library, this,
-                     {&Library::currentIDChanged, &Library::visibleChanged, &Library::selectionChanged,
-                      &Library::itemsChanged},
-                     refresh))
+    if (!bindLibrary(
+            m_library, library, this,
+            {&Library::currentIDChanged, &Library::visibleChanged, &Library::selectionChanged, &Library::itemsChanged},
+            refresh))
         return;
     if (m_library) connect(m_library, &Library::photoEdited, this, refresh);
     Q_EMIT libraryChanged();
@@ -110,14 +112,16 @@ int CopySheetState::pickedCount() const {
 
 bool CopySheetState::allPicked() const {
     const auto photos = candidates();
-    return !photos.empty() && std::all_of(photos.begin(), photos.end(), [&](const PhotoRef& p) { return m_picked.contains(p->id); });
+    return !photos.empty() &&
+           std::all_of(photos.begin(), photos.end(), [&](const PhotoRef& p) { return m_picked.contains(p->id); });
 }
 
 int CopySheetState::uneditedCount() const { return int(unedited().size()); }
 
 bool CopySheetState::uneditedPicked() const {
     const auto photos = unedited();
-    return !photos.empty() && std::all_of(photos.begin(), photos.end(), [&](const PhotoRef& p) { return m_picked.contains(p->id); });
+    return !photos.empty() &&
+           std::all_of(photos.begin(), photos.end(), [&](const PhotoRef& p) { return m_picked.contains(p->id); });
 }
 
 QString CopySheetState::startLabel() const {
@@ -154,7 +158,8 @@ void CopySheetState::click(const QString& id, bool shift) {
     if (!clicked) return;
     const auto photos = candidates();
     const auto position = [&](const Uuid& wanted) {
-        const auto found = std::find_if(photos.begin(), photos.end(), [&](const PhotoRef& p) { return p->id == wanted; });
+        const auto found =
+            std::find_if(photos.begin(), photos.end(), [&](const PhotoRef& p) { return p->id == wanted; });
         return found == photos.end() ? std::optional<std::size_t>() : std::size_t(found - photos.begin());
     };
     const auto from = shift && m_anchor ? position(*m_anchor) : std::nullopt;

@@ -4,11 +4,11 @@
 #include "library/SettingsPart.h"
 #include "util/Uuid.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 #include <set>

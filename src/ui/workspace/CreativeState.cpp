@@ -16,8 +16,8 @@ QStringList list(const std::vector<std::string>& titles) {
 
 struct Effect {
     const char* name;
-    std::int64_t BasicExtras::* style;
-    double BasicExtras::* level;
+    std::int64_t BasicExtras::*style;
+    double BasicExtras::*level;
     const std::vector<std::string>& (*titles)();
 };
 const Effect kEffects[] = {{"flash", &BasicExtras::flashStyle, &BasicExtras::flash, &LightEffect::flashStyles},

@@ -2,10 +2,10 @@
 
 #include "LibraryBinding.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QRectF>
-#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 

@@ -56,8 +56,9 @@ QVariantList CropPanelState::aspects() const {
     const double width = photo ? photo->fullSize.width : 0, height = photo ? photo->fullSize.height : 0;
     QVariantList rows;
     for (const AspectChoice& choice : aspectChoices()) {
-        rows.append(QVariantMap{{QStringLiteral("label"), QCoreApplication::translate("CropPanel", choice.label)},
-                                {QStringLiteral("selected"), crop::aspectSelected(choice.ratio, crop.aspect, width, height)}});
+        rows.append(
+            QVariantMap{{QStringLiteral("label"), QCoreApplication::translate("CropPanel", choice.label)},
+                        {QStringLiteral("selected"), crop::aspectSelected(choice.ratio, crop.aspect, width, height)}});
     }
     return rows;
 }

@@ -30,10 +30,8 @@ Curve CurveEditing::sortedByX(Curve points) {
 }
 
 std::optional<Curve> CurveEditing::change(const Curve& bound, QPointF location, QPointF translation, QSizeF box) {
-    if (!m_active)
-        m_moved = false;
-    else if (std::hypot(translation.x(), translation.y()) > kTapTravel)
-        m_moved = true;
+    if (!m_active) m_moved = false;
+    else if (std::hypot(translation.x(), translation.y()) > kTapTravel) m_moved = true;
     return drag(bound, location, box, !m_active);
 }
 
@@ -44,8 +42,7 @@ std::optional<Curve> CurveEditing::drag(const Curve& bound, QPointF location, QS
         std::optional<int> nearest;
         double nearestDistance = std::numeric_limits<double>::infinity();
         for (std::size_t i = 0; i < sorted.size(); ++i) {
-            const double distance =
-                std::hypot((sorted[i].x - x) * box.width(), (sorted[i].y - y) * box.height());
+            const double distance = std::hypot((sorted[i].x - x) * box.width(), (sorted[i].y - y) * box.height());
             if (distance < nearestDistance) {  // strict: the earlier point wins a tie
                 nearestDistance = distance;
                 nearest = int(i);

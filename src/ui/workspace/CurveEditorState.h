@@ -2,9 +2,9 @@
 
 #include "CurveEditing.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 
@@ -17,7 +17,7 @@ class CurveEditorState : public QObject {
     QML_ELEMENT
     Q_PROPERTY(QVariant points READ points WRITE setPoints NOTIFY pointsChanged)
     Q_PROPERTY(bool overPhoto READ overPhoto WRITE setOverPhoto NOTIFY overPhotoChanged)
-    Q_PROPERTY(int active READ active NOTIFY stateChanged)   // -1: none
+    Q_PROPERTY(int active READ active NOTIFY stateChanged)  // -1: none
     Q_PROPERTY(bool removing READ removing NOTIFY stateChanged)
     // The active point on a 0…255 scale, "64 → 128"; empty while none is active.
     Q_PROPERTY(QString readout READ readout NOTIFY stateChanged)

@@ -21,8 +21,7 @@ QObject* EditHistoryState::library() const { return m_library; }
 
 void EditHistoryState::setLibrary(QObject* library) {
     const auto refresh = [this] { Q_EMIT changed(); };
-    if (!bindLibrary(m_library, library, this, {&Library::currentIDChanged, &Library::itemsChanged}, refresh))
-        return;
+    if (!bindLibrary(m_library, library, this, {&Library::currentIDChanged, &Library::itemsChanged}, refresh)) return;
     if (m_library) connect(m_library, &Library::photoEdited, this, refresh);
     Q_EMIT libraryChanged();
     Q_EMIT changed();
@@ -50,7 +49,9 @@ QVariantList EditHistoryState::rows() const {
     for (int i = 0; i < int(states.size()); ++i) {
         rows.append(QVariantMap{
             {QStringLiteral("label"), i == 0 ? tr("Lúc mở ảnh") : label(*states[i - 1], *states[i])},
-            {QStringLiteral("place"), i < present ? -1 : i == present ? 0 : 1},
+            {QStringLiteral("place"), i < present    ? -1
+                                      : i == present ? 0
+                                                     : 1},
         });
     }
     return rows;

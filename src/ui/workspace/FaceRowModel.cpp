@@ -62,11 +62,13 @@ QVariant FaceRowModel::data(const QModelIndex& index, int role) const {
     case Chosen: return row.chosen;
     case Ringed: return row.ringed;
     case Opacity: return row.opacity;
-    case Label: return row.automatic ? titleOf(row.group) + QStringLiteral(" · ") + percent + QStringLiteral("%") : titleOf(row.group);
+    case Label:
+        return row.automatic ? titleOf(row.group) + QStringLiteral(" · ") + percent + QStringLiteral("%")
+                             : titleOf(row.group);
     case HasAuto: return row.autoGroup.has_value();
     case AutoEntry:
-        return row.autoGroup ? QCoreApplication::translate("Velmora", "Tự động: ") + titleOf(*row.autoGroup) + QStringLiteral(" (") +
-                                   percent + QStringLiteral("%)")
+        return row.autoGroup ? QCoreApplication::translate("Velmora", "Tự động: ") + titleOf(*row.autoGroup) +
+                                   QStringLiteral(" (") + percent + QStringLiteral("%)")
                              : QString();
     case TaggedGroup: {
         if (!row.tagged) return -1;
@@ -79,10 +81,20 @@ QVariant FaceRowModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> FaceRowModel::roleNames() const {
-    return {{Bounds, "bounds"},         {GroupTitle, "groupTitle"}, {GroupSymbol, "groupSymbol"}, {Tagged, "tagged"},
-            {Automatic, "automatic"},   {OwnProfile, "ownProfile"}, {Percent, "percent"},         {Chosen, "chosen"},
-            {Ringed, "ringed"},         {Opacity, "thumbOpacity"},       {Label, "label"},             {HasAuto, "hasAuto"},
-            {AutoEntry, "autoEntry"},   {TaggedGroup, "taggedGroup"}};
+    return {{Bounds, "bounds"},
+            {GroupTitle, "groupTitle"},
+            {GroupSymbol, "groupSymbol"},
+            {Tagged, "tagged"},
+            {Automatic, "automatic"},
+            {OwnProfile, "ownProfile"},
+            {Percent, "percent"},
+            {Chosen, "chosen"},
+            {Ringed, "ringed"},
+            {Opacity, "thumbOpacity"},
+            {Label, "label"},
+            {HasAuto, "hasAuto"},
+            {AutoEntry, "autoEntry"},
+            {TaggedGroup, "taggedGroup"}};
 }
 
 }  // namespace velmora::ui

@@ -3,10 +3,10 @@
 #include "analysis/PhotoAnalysis.h"
 #include "edit/BeautySettings.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QRectF>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 #include <set>
@@ -42,8 +42,20 @@ class FaceRowModel : public QAbstractListModel {
 
 public:
     enum Role {
-        Bounds = Qt::UserRole + 1, GroupTitle, GroupSymbol, Tagged, Automatic, OwnProfile, Percent, Chosen, Ringed,
-        Opacity, Label, HasAuto, AutoEntry, TaggedGroup
+        Bounds = Qt::UserRole + 1,
+        GroupTitle,
+        GroupSymbol,
+        Tagged,
+        Automatic,
+        OwnProfile,
+        Percent,
+        Chosen,
+        Ringed,
+        Opacity,
+        Label,
+        HasAuto,
+        AutoEntry,
+        TaggedGroup
     };
     using QAbstractListModel::QAbstractListModel;
 

@@ -106,8 +106,8 @@ void FaceThumb::paint(QPainter* painter) {
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->setClipPath(circle);
     const QSizeF drawn = QSizeF(m_crop.size()).scaled(size(), Qt::KeepAspectRatioByExpanding);
-    painter->drawImage(QRectF((width() - drawn.width()) / 2, (height() - drawn.height()) / 2, drawn.width(), drawn.height()),
-                       m_crop);
+    painter->drawImage(
+        QRectF((width() - drawn.width()) / 2, (height() - drawn.height()) / 2, drawn.width(), drawn.height()), m_crop);
 }
 
 }  // namespace velmora::ui

@@ -2,11 +2,11 @@
 
 #include "LibraryBinding.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QImage>
 #include <QPointer>
 #include <QQuickPaintedItem>
 #include <QRectF>
-#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 #include <optional>

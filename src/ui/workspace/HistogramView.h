@@ -2,10 +2,10 @@
 
 #include "library/PreviewHistogram.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QPointer>
 #include <QPolygonF>
 #include <QQuickPaintedItem>
-#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 #include <span>
@@ -23,7 +23,7 @@ class HistogramView : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
-    Q_PROPERTY(int channel READ channel WRITE setChannel NOTIFY channelChanged)   // -1: the three colours
+    Q_PROPERTY(int channel READ channel WRITE setChannel NOTIFY channelChanged)  // -1: the three colours
     Q_PROPERTY(bool empty READ empty NOTIFY histogramChanged)
 
 public:

@@ -61,26 +61,26 @@ void LUTPanelState::reload() {
     const auto lut = currentLut();
     m_checkedLut = lut ? lut->id : std::string();
     m_queue->cancelPending();
-    m_queue->async([self = QPointer<LUTPanelState>(this), presets = m_library->presets(),
-                    lutId = lut ? lut->id : std::string()] {
-        auto choices = lutChoices(BuiltInLUTs::refs(), presets, LUTStore::shared());
-        const bool missing = !lutId.empty() && (!LUTStore::isValidId(lutId) || !LUTStore::shared().has(lutId));
-        QMetaObject::invokeMethod(
-            self.data(),
-            [self, choices = std::move(choices), missing, lutId]() mutable {
-                if (!self) return;
-                self->m_choices = std::move(choices);
-                if (QVariantList sections = self->grouped(); sections != self->m_sections) {
-                    self->m_sections = std::move(sections);
-                    Q_EMIT self->sectionsChanged();
-                }
-                if (missing) self->m_missing.insert(lutId);
-                else self->m_missing.erase(lutId);
-                self->m_loaded = true;
-                Q_EMIT self->changed();
-            },
-            Qt::QueuedConnection);
-    });
+    m_queue->async(
+        [self = QPointer<LUTPanelState>(this), presets = m_library->presets(), lutId = lut ? lut->id : std::string()] {
+            auto choices = lutChoices(BuiltInLUTs::refs(), presets, LUTStore::shared());
+            const bool missing = !lutId.empty() && (!LUTStore::isValidId(lutId) || !LUTStore::shared().has(lutId));
+            QMetaObject::invokeMethod(
+                self.data(),
+                [self, choices = std::move(choices), missing, lutId]() mutable {
+                    if (!self) return;
+                    self->m_choices = std::move(choices);
+                    if (QVariantList sections = self->grouped(); sections != self->m_sections) {
+                        self->m_sections = std::move(sections);
+                        Q_EMIT self->sectionsChanged();
+                    }
+                    if (missing) self->m_missing.insert(lutId);
+                    else self->m_missing.erase(lutId);
+                    self->m_loaded = true;
+                    Q_EMIT self->changed();
+                },
+                Qt::QueuedConnection);
+        });
 }
 
 std::optional<LUTRef> LUTPanelState::currentLut() const {
@@ -101,10 +101,11 @@ QVariantList LUTPanelState::grouped() const {
         QVariantList rows;
         for (const LUTChoice& choice : m_choices) {
             if (groupOf(choice) != info.group) continue;
-            rows.append(QVariantMap{
-                {QStringLiteral("title"), text(choice.imported ? choice.imported->name : choice.ref.name)},
-                {QStringLiteral("id"), text(choice.ref.id)},
-                {QStringLiteral("preset"), choice.imported ? QString::fromStdString(choice.imported->id.string()) : QString()}});
+            rows.append(
+                QVariantMap{{QStringLiteral("title"), text(choice.imported ? choice.imported->name : choice.ref.name)},
+                            {QStringLiteral("id"), text(choice.ref.id)},
+                            {QStringLiteral("preset"),
+                             choice.imported ? QString::fromStdString(choice.imported->id.string()) : QString()}});
         }
         if (rows.isEmpty() && info.group != LUTGroup::Imported) continue;
         list.append(QVariantMap{{QStringLiteral("group"), QString::fromLatin1(info.key)},
@@ -146,8 +147,8 @@ void LUTPanelState::chooseNone() {
 
 void LUTPanelState::choose(const QString& id) {
     if (!m_library) return;
-    const auto choice = std::find_if(m_choices.begin(), m_choices.end(),
-                                     [&](const LUTChoice& c) { return text(c.ref.id) == id; });
+    const auto choice =
+        std::find_if(m_choices.begin(), m_choices.end(), [&](const LUTChoice& c) { return text(c.ref.id) == id; });
     if (choice != m_choices.end()) looks::applyLUT(*m_library, choice->ref);
 }
 

@@ -3,12 +3,12 @@
 #include "LibraryBinding.h"
 #include "library/LUTChoices.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 #include <set>
@@ -17,7 +17,7 @@
 namespace velmora {
 class DispatchQueue;
 class Library;
-}
+}  // namespace velmora
 
 namespace velmora::ui {
 

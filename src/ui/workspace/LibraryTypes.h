@@ -5,8 +5,8 @@
 #include "library/Library.h"
 #include "library/PhotoListModel.h"
 
-#include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <QObject>
 
 namespace velmora::ui {
 

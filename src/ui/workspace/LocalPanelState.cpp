@@ -34,8 +34,9 @@ QVariantList kindList(const auto& kinds, const EditOperations* ops) {
             {QStringLiteral("title"), text(title)},
             {QStringLiteral("symbol"), text(MaskComponent::icon(kind))},
             {QStringLiteral("available"), available},
-            {QStringLiteral("help"), available ? text(localized(QT_TRANSLATE_NOOP("Velmora", "Mặt nạ mới: %@"), {title}))
-                                               : text(localized(QT_TRANSLATE_NOOP("Velmora", "AI không tìm thấy vùng này trong ảnh")))},
+            {QStringLiteral("help"),
+             available ? text(localized(QT_TRANSLATE_NOOP("Velmora", "Mặt nạ mới: %@"), {title}))
+                       : text(localized(QT_TRANSLATE_NOOP("Velmora", "AI không tìm thấy vùng này trong ảnh")))},
         });
     }
     return list;
@@ -57,19 +58,22 @@ struct SliderSection {
 
 const std::vector<SliderSection>& sliderSections() {
     static const std::vector<SliderSection> table{
-        {QT_TRANSLATE_NOOP("Velmora", "Ánh sáng"), "sun.max",
+        {QT_TRANSLATE_NOOP("Velmora", "Ánh sáng"),
+         "sun.max",
          {{"exposure", QT_TRANSLATE_NOOP("Velmora", "Phơi sáng"), -4, 4, 0.05, "%+.2f", ""},
           {"contrast", QT_TRANSLATE_NOOP("Velmora", "Tương phản"), -100, 100, 1, "%.0f", ""},
           {"highlights", QT_TRANSLATE_NOOP("Velmora", "Vùng sáng"), -100, 100, 1, "%.0f", ""},
           {"shadows", QT_TRANSLATE_NOOP("Velmora", "Vùng tối"), -100, 100, 1, "%.0f", ""},
           {"whites", QT_TRANSLATE_NOOP("Velmora", "Trắng"), -100, 100, 1, "%.0f", ""},
           {"blacks", QT_TRANSLATE_NOOP("Velmora", "Đen"), -100, 100, 1, "%.0f", ""}}},
-        {QT_TRANSLATE_NOOP("Velmora", "Màu"), "paintpalette",
+        {QT_TRANSLATE_NOOP("Velmora", "Màu"),
+         "paintpalette",
          {{"temperature", QT_TRANSLATE_NOOP("Velmora", "Nhiệt độ"), -100, 100, 1, "%.0f", "temperature"},
           {"tint", QT_TRANSLATE_NOOP("Velmora", "Sắc thái"), -100, 100, 1, "%.0f", "tint"},
           {"vibrance", QT_TRANSLATE_NOOP("Velmora", "Sống động"), -100, 100, 1, "%.0f", ""},
           {"saturation", QT_TRANSLATE_NOOP("Velmora", "Độ bão hòa"), -100, 100, 1, "%.0f", ""}}},
-        {QT_TRANSLATE_NOOP("Velmora", "Hiệu ứng & chi tiết"), "sparkles",
+        {QT_TRANSLATE_NOOP("Velmora", "Hiệu ứng & chi tiết"),
+         "sparkles",
          {{"texture", QT_TRANSLATE_NOOP("Velmora", "Kết cấu"), -100, 100, 1, "%.0f", ""},
           {"clarity", QT_TRANSLATE_NOOP("Velmora", "Độ rõ nét"), -100, 100, 1, "%.0f", ""},
           {"dehaze", QT_TRANSLATE_NOOP("Velmora", "Khử mờ"), -100, 100, 1, "%.0f", ""},
@@ -139,7 +143,8 @@ QVariantList LocalPanelState::masks() const {
                 {QStringLiteral("symbol"), text(MaskComponent::icon(part.kind))},
                 {QStringLiteral("op"), maskOpName(part.op)},
                 {QStringLiteral("opTitle"), first ? QString() : text(MaskComponent::title(part.op))},
-                {QStringLiteral("opSymbol"), first ? QStringLiteral("circle.fill") : text(MaskComponent::icon(part.op))},
+                {QStringLiteral("opSymbol"),
+                 first ? QStringLiteral("circle.fill") : text(MaskComponent::icon(part.op))},
                 {QStringLiteral("first"), first},
                 {QStringLiteral("selected"), comp && comp->id == part.id},
                 {QStringLiteral("invert"), part.invert},
@@ -170,7 +175,9 @@ QVariantList LocalPanelState::peopleKinds() const {
     return kindList(MaskComponent::people(), m_library ? &EditOperations::of(*m_library) : nullptr);
 }
 
-bool LocalPanelState::peopleEnabled() const { return m_library && EditOperations::of(*m_library).maskPeopleAvailable(); }
+bool LocalPanelState::peopleEnabled() const {
+    return m_library && EditOperations::of(*m_library).maskPeopleAvailable();
+}
 
 bool LocalPanelState::hasSelection() const {
     const LocalAdjustment* sel = selected();
@@ -282,7 +289,8 @@ void LocalPanelState::selectMask(const QString& id) {
     const PhotoRef photo = m_library ? m_library->current() : nullptr;
     if (!mask || !photo) return;
     const auto& local = photo->settings().local;
-    const auto found = std::find_if(local.begin(), local.end(), [&](const LocalAdjustment& a) { return a.id == *mask; });
+    const auto found =
+        std::find_if(local.begin(), local.end(), [&](const LocalAdjustment& a) { return a.id == *mask; });
     if (found == local.end()) return;
     const std::optional<Uuid> first =
         found->components.empty() ? std::nullopt : std::optional(found->components.front().id);
@@ -296,7 +304,8 @@ void LocalPanelState::selectComponent(const QString& id) {
 }
 
 void LocalPanelState::removeMask(const QString& id) {
-    if (const std::optional<Uuid> mask = idNamed(id); mask && m_library) EditOperations::of(*m_library).removeMask(*mask);
+    if (const std::optional<Uuid> mask = idNamed(id); mask && m_library)
+        EditOperations::of(*m_library).removeMask(*mask);
 }
 
 void LocalPanelState::duplicateMask(const QString& id) {

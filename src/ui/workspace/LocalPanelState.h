@@ -2,17 +2,17 @@
 
 #include "LibraryBinding.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 
 namespace velmora {
 class Library;
 struct LocalAdjustment;
-}
+}  // namespace velmora
 
 namespace velmora::ui {
 

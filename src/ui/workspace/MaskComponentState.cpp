@@ -18,8 +18,9 @@ struct BoundField {
 };
 
 constexpr BoundField kFields[] = {
-    {"feather", &MaskComponent::feather}, {"radiusX", &MaskComponent::radiusX}, {"radiusY", &MaskComponent::radiusY},
-    {"range", &MaskComponent::range},     {"lumLow", &MaskComponent::lumLow},   {"lumHigh", &MaskComponent::lumHigh},
+    {"feather", &MaskComponent::feather},       {"radiusX", &MaskComponent::radiusX},
+    {"radiusY", &MaskComponent::radiusY},       {"range", &MaskComponent::range},
+    {"lumLow", &MaskComponent::lumLow},         {"lumHigh", &MaskComponent::lumHigh},
     {"lumFeather", &MaskComponent::lumFeather},
 };
 
@@ -28,9 +29,10 @@ constexpr BoundField kFields[] = {
 QObject* MaskComponentState::library() const { return m_library; }
 
 void MaskComponentState::setLibrary(QObject* library) {
-    const bool fresh = bindLibrary(m_library, library, this,
-                                   {&Library::currentIDChanged, &Library::itemsChanged, &Library::selectedLocalIDChanged},
-                                   [this] { followCurrent(); });
+    const bool fresh =
+        bindLibrary(m_library, library, this,
+                    {&Library::currentIDChanged, &Library::itemsChanged, &Library::selectedLocalIDChanged},
+                    [this] { followCurrent(); });
     if (!fresh) return;
     if (m_library) {
         connect(m_library, &Library::brushSizesChanged, this, &MaskComponentState::brushChanged);
@@ -157,7 +159,9 @@ void MaskComponentState::setBrushFeather(double shown) {
     if (m_library && std::isfinite(shown)) EditOperations::of(*m_library).setMaskBrushFeather(shown / 100);
 }
 
-double MaskComponentState::brushFlow() const { return m_library ? EditOperations::of(*m_library).maskBrushFlow() * 100 : 100; }
+double MaskComponentState::brushFlow() const {
+    return m_library ? EditOperations::of(*m_library).maskBrushFlow() * 100 : 100;
+}
 
 void MaskComponentState::setBrushFlow(double shown) {
     if (m_library && std::isfinite(shown))

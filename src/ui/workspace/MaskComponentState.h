@@ -2,11 +2,11 @@
 
 #include "LibraryBinding.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVariantMap>
-#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <optional>
@@ -14,7 +14,7 @@
 namespace velmora {
 class Library;
 struct MaskComponent;
-}
+}  // namespace velmora
 
 namespace velmora::ui {
 

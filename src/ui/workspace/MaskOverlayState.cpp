@@ -23,7 +23,9 @@ double fraction(double value, double extent) {
     return std::isfinite(r) ? r : 0.0;
 }
 
-double atLeastMinRadius(double radius) { return std::isnan(radius) ? kMinRadialRadius : std::max(radius, kMinRadialRadius); }
+double atLeastMinRadius(double radius) {
+    return std::isnan(radius) ? kMinRadialRadius : std::max(radius, kMinRadialRadius);
+}
 
 }  // namespace
 
@@ -88,7 +90,9 @@ void MaskOverlayState::write(const std::function<void(MaskComponent&)>& change) 
         EditOperations::of(*m_library).updateComponent(*m_library->selectedComponentID(), change);
 }
 
-PointD MaskOverlayState::normalised(QPointF point) const { return {ratio(point.x(), m_width), ratio(point.y(), m_height)}; }
+PointD MaskOverlayState::normalised(QPointF point) const {
+    return {ratio(point.x(), m_width), ratio(point.y(), m_height)};
+}
 
 QString MaskOverlayState::kind() const {
     const std::optional<MaskComponent> component = shown();
@@ -253,19 +257,30 @@ void MaskOverlayState::dragHandle(Handle handle, double dx, double dy) {
     // Every rule starts from the geometry before the drag, so values never drift.
     switch (handle) {
     case Handle::LinearStart:
-        write([&](MaskComponent& c) { c.x0 = b.x0 + x; c.y0 = b.y0 + y; });
+        write([&](MaskComponent& c) {
+            c.x0 = b.x0 + x;
+            c.y0 = b.y0 + y;
+        });
         break;
     case Handle::LinearEnd:
-        write([&](MaskComponent& c) { c.x1 = b.x1 + x; c.y1 = b.y1 + y; });
+        write([&](MaskComponent& c) {
+            c.x1 = b.x1 + x;
+            c.y1 = b.y1 + y;
+        });
         break;
     case Handle::LinearMove:
         write([&](MaskComponent& c) {
-            c.x0 = b.x0 + x; c.x1 = b.x1 + x;
-            c.y0 = b.y0 + y; c.y1 = b.y1 + y;
+            c.x0 = b.x0 + x;
+            c.x1 = b.x1 + x;
+            c.y0 = b.y0 + y;
+            c.y1 = b.y1 + y;
         });
         break;
     case Handle::RadialMove:
-        write([&](MaskComponent& c) { c.centerX = b.centerX + x; c.centerY = b.centerY + y; });
+        write([&](MaskComponent& c) {
+            c.centerX = b.centerX + x;
+            c.centerY = b.centerY + y;
+        });
         break;
     case Handle::RadialRight: write([&](MaskComponent& c) { c.radiusX = atLeastMinRadius(b.radiusX + x); }); break;
     case Handle::RadialLeft: write([&](MaskComponent& c) { c.radiusX = atLeastMinRadius(b.radiusX - x); }); break;

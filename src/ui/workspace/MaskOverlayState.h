@@ -4,12 +4,12 @@
 #include "edit/MaskComponent.h"
 #include "util/Geometry.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
 #include <QString>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <optional>
@@ -55,12 +55,21 @@ public:
     using QObject::QObject;
 
     // Handles of the gradients, as the view names them.
-    enum class Handle { LinearStart, LinearEnd, LinearMove, RadialMove, RadialRight, RadialLeft, RadialBottom, RadialTop };
+    enum class Handle {
+        LinearStart,
+        LinearEnd,
+        LinearMove,
+        RadialMove,
+        RadialRight,
+        RadialLeft,
+        RadialBottom,
+        RadialTop
+    };
     Q_ENUM(Handle)
 
-    static constexpr double kThinning = 0.15;   // of the brush size: closer points add nothing
-    static constexpr double kDrawSlop = 3;      // points a gradient drag must exceed to draw
-    static constexpr double kClickSlop = 4;     // points under which a colour drag is a click
+    static constexpr double kThinning = 0.15;  // of the brush size: closer points add nothing
+    static constexpr double kDrawSlop = 3;     // points a gradient drag must exceed to draw
+    static constexpr double kClickSlop = 4;    // points under which a colour drag is a click
     static constexpr int kMaxSamples = 5;
 
     QObject* library() const;

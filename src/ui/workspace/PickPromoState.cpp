@@ -20,10 +20,10 @@ bool PickPromoState::shows(const Library& library, bool dismissed) {
 QObject* PickPromoState::library() const { return m_library; }
 
 void PickPromoState::setLibrary(QObject* library) {
-    if (!bindLibrary(m_library, library, this,
-                     {&Library::itemsChanged, &Library::albumsChanged, &Library::sourceChanged,
-                      &Library::showTetherChanged},
-                     [this] { refresh(); }))
+    if (!bindLibrary(
+            m_library, library, this,
+            {&Library::itemsChanged, &Library::albumsChanged, &Library::sourceChanged, &Library::showTetherChanged},
+            [this] { refresh(); }))
         return;
     Q_EMIT libraryChanged();
     refresh();

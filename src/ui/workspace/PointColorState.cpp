@@ -43,7 +43,7 @@ QColor swatchColor(const PointColor& p) {
 
 struct Field {
     const char* name;
-    double PointColor::* member;
+    double PointColor::*member;
     double low;
 };
 constexpr Field kFields[] = {{"hueShift", &PointColor::hueShift, -100},
@@ -86,7 +86,8 @@ QVariantList PointColorState::swatches() const {
     if (!m_library) return list;
     const auto selected = selectedID(m_library);
     for (const PointColor& p : pointsOf(m_library->current()))
-        list.append(QVariantMap{{QStringLiteral("color"), swatchColor(p)}, {QStringLiteral("selected"), selected == p.id}});
+        list.append(
+            QVariantMap{{QStringLiteral("color"), swatchColor(p)}, {QStringLiteral("selected"), selected == p.id}});
     return list;
 }
 

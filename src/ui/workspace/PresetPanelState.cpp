@@ -113,16 +113,17 @@ QVariantList PresetPanelState::grouped() const {
         QVariantList rows;
         for (const Preset& preset : m_library->presets()) {
             if (!contains(info.group, preset)) continue;
-            const QString name = preset.builtIn ? QCoreApplication::translate("Velmora", preset.name.c_str()) : text(preset.name);
-            rows.append(QVariantMap{
-                {QStringLiteral("id"), text(preset.id.string())},
-                {QStringLiteral("title"), name},
-                {QStringLiteral("icon"), QString::fromLatin1(preset.colorOnly() ? "paintpalette.fill"
-                                                               : preset.builtIn   ? "star.fill"
-                                                                                  : "person.fill")},
-                {QStringLiteral("builtIn"), preset.builtIn},
-                {QStringLiteral("colorOnly"), preset.colorOnly()},
-                {QStringLiteral("onShoot"), onShoot == preset.id}});
+            const QString name =
+                preset.builtIn ? QCoreApplication::translate("Velmora", preset.name.c_str()) : text(preset.name);
+            rows.append(
+                QVariantMap{{QStringLiteral("id"), text(preset.id.string())},
+                            {QStringLiteral("title"), name},
+                            {QStringLiteral("icon"), QString::fromLatin1(preset.colorOnly() ? "paintpalette.fill"
+                                                                         : preset.builtIn   ? "star.fill"
+                                                                                            : "person.fill")},
+                            {QStringLiteral("builtIn"), preset.builtIn},
+                            {QStringLiteral("colorOnly"), preset.colorOnly()},
+                            {QStringLiteral("onShoot"), onShoot == preset.id}});
         }
         if (rows.isEmpty() && info.group != Group::Mine) continue;
         list.append(QVariantMap{{QStringLiteral("title"), tr(info.title)},

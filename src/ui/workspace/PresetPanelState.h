@@ -3,17 +3,17 @@
 #include "LibraryBinding.h"
 #include "edit/Preset.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
-#include <QtQml/qqmlregistration.h>
 
 namespace velmora {
 class AuthManager;
 class Library;
-}
+}  // namespace velmora
 
 namespace velmora::ui {
 

@@ -12,10 +12,10 @@ namespace velmora::ui {
 QObject* ProjectBarState::library() const { return m_library; }
 
 void ProjectBarState::setLibrary(QObject* library) {
-    const bool changed = bindLibrary(m_library, library, this,
-                                     {&Library::itemsChanged, &Library::albumsChanged, &Library::sourceChanged,
-                                      &Library::visibleChanged},
-                                     [this] { refresh(); });
+    const bool changed = bindLibrary(
+        m_library, library, this,
+        {&Library::itemsChanged, &Library::albumsChanged, &Library::sourceChanged, &Library::visibleChanged},
+        [this] { refresh(); });
     if (!changed) return;
     if (m_library) {
         connect(m_library, &Library::photoEdited, this, &ProjectBarState::refresh);
@@ -33,8 +33,8 @@ void ProjectBarState::refresh() {
     m_title = QString::fromStdString(m_library->title(source));
     m_photoCount = int(photos.size());
     m_editedCount = int(std::count_if(photos.begin(), photos.end(), [](const PhotoRef& p) { return p->isEdited(); }));
-    m_exportedCount =
-        int(std::count_if(photos.begin(), photos.end(), [](const PhotoRef& p) { return p->exportedURL().has_value(); }));
+    m_exportedCount = int(
+        std::count_if(photos.begin(), photos.end(), [](const PhotoRef& p) { return p->exportedURL().has_value(); }));
     const Album* album = source.kind == LibrarySource::Kind::Album ? m_library->album(source.albumID) : nullptr;
     m_isProject = album && album->kind.isSession();
     Q_EMIT changed();

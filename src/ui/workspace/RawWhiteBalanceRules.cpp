@@ -17,7 +17,8 @@ bool matches(double temperature, double tint, double wantTemperature, double wan
 
 std::string modeName(const BasicAdjustments& basic, const AsShot& asShot) {
     if (!basic.rawTemperature)
-        return localized(basic.autoTone ? QT_TRANSLATE_NOOP("Velmora", "Tự động") : QT_TRANSLATE_NOOP("Velmora", "Như lúc chụp"));
+        return localized(basic.autoTone ? QT_TRANSLATE_NOOP("Velmora", "Tự động")
+                                        : QT_TRANSLATE_NOOP("Velmora", "Như lúc chụp"));
     const double t = *basic.rawTemperature;
     const double u = basic.rawTint.value_or(asShot.tint);
     if (matches(t, u, asShot.temperature, asShot.tint)) return localized(QT_TRANSLATE_NOOP("Velmora", "Như lúc chụp"));

@@ -14,9 +14,7 @@ bool RetouchPanelState::marks() const { return lib() && toolState().healOverlay(
 
 bool RetouchPanelState::visualize() const { return operations() && operations()->healVisualize(); }
 
-double RetouchPanelState::sensitivity() const {
-    return operations() ? operations()->healVisualizeLevel() * 100 : 50;
-}
+double RetouchPanelState::sensitivity() const { return operations() ? operations()->healVisualizeLevel() * 100 : 50; }
 
 std::optional<HealSpot> RetouchPanelState::selectedSpot() const {
     const auto id = operations() ? operations()->healSelectedID() : std::nullopt;
@@ -31,17 +29,18 @@ bool RetouchPanelState::selectionIsAI() const {
     return spot && spot->mode == HealSpot::Mode::AI;
 }
 
-double RetouchPanelState::spotValue(double HealSpot::* field, double scale) const {
+double RetouchPanelState::spotValue(double HealSpot::*field, double scale) const {
     const auto spot = selectedSpot();
     return spot ? (*spot).*field * scale : 0;
 }
 
-void RetouchPanelState::setSpotValue(double HealSpot::* field, double scale, double shown) {
+void RetouchPanelState::setSpotValue(double HealSpot::*field, double scale, double shown) {
     const auto id = operations() ? operations()->healSelectedID() : std::nullopt;
     if (!lib()) return;
     if (id) {
         changeManual([&](ManualRetouch& m) {
-            const auto spot = std::find_if(m.heal.begin(), m.heal.end(), [&](const HealSpot& s) { return s.id == *id; });
+            const auto spot =
+                std::find_if(m.heal.begin(), m.heal.end(), [&](const HealSpot& s) { return s.id == *id; });
             if (spot != m.heal.end()) (*spot).*field = shown / scale;
         });
     }

@@ -55,8 +55,8 @@ public:
 
 private:
     std::optional<HealSpot> selectedSpot() const;
-    double spotValue(double HealSpot::* field, double scale) const;
-    void setSpotValue(double HealSpot::* field, double scale, double shown);
+    double spotValue(double HealSpot::*field, double scale) const;
+    void setSpotValue(double HealSpot::*field, double scale, double shown);
 };
 
 }  // namespace velmora::ui

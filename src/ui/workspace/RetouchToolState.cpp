@@ -41,9 +41,7 @@ void RetouchToolState::refresh() { Q_EMIT changed(); }
 
 PhotoRef RetouchToolState::photo() const { return m_library ? m_library->current() : nullptr; }
 
-EditOperations* RetouchToolState::operations() const {
-    return m_library ? &EditOperations::of(*m_library) : nullptr;
-}
+EditOperations* RetouchToolState::operations() const { return m_library ? &EditOperations::of(*m_library) : nullptr; }
 
 const ManualRetouch& RetouchToolState::manual() const {
     static const ManualRetouch none;

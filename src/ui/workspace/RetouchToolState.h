@@ -3,9 +3,9 @@
 #include "LibraryBinding.h"
 #include "library/Library.h"
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
-#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <utility>

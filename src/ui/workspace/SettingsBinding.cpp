@@ -7,9 +7,9 @@
 #include "util/Json.h"
 #include "util/Log.h"
 
+#include <QJSValue>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QJSValue>
 #include <QJsonValue>
 
 namespace velmora::ui {

@@ -45,7 +45,8 @@ void SnapshotListState::apply(const QString& id) {
     const auto uuid = Uuid::parse(id.toStdString());
     if (!photo || !uuid) return;
     const auto& snapshots = photo->snapshots();
-    const auto found = std::find_if(snapshots.begin(), snapshots.end(), [&](const Snapshot& s) { return s.id == *uuid; });
+    const auto found =
+        std::find_if(snapshots.begin(), snapshots.end(), [&](const Snapshot& s) { return s.id == *uuid; });
     if (found == snapshots.end()) return;
     const EditSettings settings = found->settings;  // setSettings may change the list it points into
     m_library->setSettings(settings, photo, true);

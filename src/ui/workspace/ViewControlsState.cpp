@@ -16,11 +16,11 @@ QString ViewControlsState::zoomText(double zoom) {
 QObject* ViewControlsState::library() const { return m_library; }
 
 void ViewControlsState::setLibrary(QObject* library) {
-    if (!bindLibrary(m_library, library, this,
-                     {&Library::currentIDChanged, &Library::compareChanged, &Library::zoomChanged,
-                      &Library::editTabChanged, &Library::viewModeChanged, &Library::itemsChanged,
-                      &Library::showBeforeChanged},
-                     [this] { Q_EMIT changed(); }))
+    if (!bindLibrary(
+            m_library, library, this,
+            {&Library::currentIDChanged, &Library::compareChanged, &Library::zoomChanged, &Library::editTabChanged,
+             &Library::viewModeChanged, &Library::itemsChanged, &Library::showBeforeChanged},
+            [this] { Q_EMIT changed(); }))
         return;
     Q_EMIT libraryChanged();
     Q_EMIT changed();

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QQuickItem>
 #include <QSizeF>
-#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 #include <vector>

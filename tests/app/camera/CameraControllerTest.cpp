@@ -23,7 +23,8 @@ using testing::IsEmpty;
 // A camera on the bench: its interface replays the script; it may refuse to open.
 class BenchCamera final : public CameraDevice {
 public:
-    BenchCamera(CameraDeviceInfo info, std::shared_ptr<test::UsbScript> script) : m_info(std::move(info)), m_script(std::move(script)) {}
+    BenchCamera(CameraDeviceInfo info, std::shared_ptr<test::UsbScript> script)
+        : m_info(std::move(info)), m_script(std::move(script)) {}
     const CameraDeviceInfo& info() const override { return m_info; }
     Result<std::unique_ptr<UsbPtpLink>> open() override {
         ++opens;
@@ -65,9 +66,20 @@ CameraDeviceInfo named(std::optional<std::string> name, std::uint16_t vendor = 0
 
 Bytes deviceInfo(std::uint32_t extension, const std::string& manufacturer, const std::string& model) {
     return PtpBytes()
-        .u16(100).u32(extension).u16(100).string("").u16(0)
-        .u16Array({0x1001, 0x1002, 0x1009}).u16Array({0x4002}).u16Array({0x5001}).u16Array({}).u16Array({})
-        .string(manufacturer).string(model).string("1.0").string("SN1");
+        .u16(100)
+        .u32(extension)
+        .u16(100)
+        .string("")
+        .u16(0)
+        .u16Array({0x1001, 0x1002, 0x1009})
+        .u16Array({0x4002})
+        .u16Array({0x5001})
+        .u16Array({})
+        .u16Array({})
+        .string(manufacturer)
+        .string(model)
+        .string("1.0")
+        .string("SN1");
 }
 
 // The exchanges of opening a session and reading a card with three objects on one storage.
@@ -134,10 +146,11 @@ TEST_F(CameraControllerTest, FindsCamerasSkipsPhonesAndOpensASessionOnTheFirst) 
     EXPECT_TRUE(hub.isPanasonic()) << "vendor extension 28 whatever the name";
     EXPECT_FALSE(hub.isCanonEOS());
     EXPECT_THAT(hub.handledHandles(), ElementsAre(0x11, 0x12, 0x13)) << "what is on the card is never imported";
-    EXPECT_THAT(lines(), ElementsAre("Đang tìm máy ảnh qua USB…", "Bỏ qua iPhone/iPad: không phải máy ảnh.",
-                                     "Phát hiện: Camera X (USB)", "Mở phiên làm việc với Camera X…",
-                                     "Đã mở phiên. Khả năng: 0x1001, 0x1002, 0x1009",
-                                     "Sẵn sàng. Thẻ nhớ có 3 file (sẽ bỏ qua, chỉ lấy ảnh mới chụp).", "Phát hiện: máy ảnh (?)"));
+    EXPECT_THAT(
+        lines(),
+        ElementsAre("Đang tìm máy ảnh qua USB…", "Bỏ qua iPhone/iPad: không phải máy ảnh.", "Phát hiện: Camera X (USB)",
+                    "Mở phiên làm việc với Camera X…", "Đã mở phiên. Khả năng: 0x1001, 0x1002, 0x1009",
+                    "Sẵn sàng. Thẻ nhớ có 3 file (sẽ bỏ qua, chỉ lấy ảnh mới chụp).", "Phát hiện: máy ảnh (?)"));
 }
 
 TEST_F(CameraControllerTest, UnpluggingTheCameraResetsTheSessionAndFailsItsJobs) {
@@ -168,7 +181,9 @@ TEST_F(CameraControllerTest, UnpluggingTheCameraResetsTheSessionAndFailsItsJobs)
     ASSERT_TRUE(waitFor([&] { return hub.sessionError().has_value(); }));
     EXPECT_EQ(*hub.sessionError(), "LIBUSB_ERROR_BUSY");
     EXPECT_FALSE(hub.sessionOpen());
-    EXPECT_EQ(lines().back(), "!Không mở được phiên: LIBUSB_ERROR_BUSY. Hãy đóng các chương trình khác đang dùng máy ảnh (kể cả trình tự gắn máy ảnh của màn hình nền) nếu đang mở.");
+    EXPECT_EQ(lines().back(),
+              "!Không mở được phiên: LIBUSB_ERROR_BUSY. Hãy đóng các chương trình khác đang dùng máy ảnh (kể cả trình "
+              "tự gắn máy ảnh của màn hình nền) nếu đang mở.");
 }
 
 TEST_F(CameraControllerTest, EventsAreLoggedAndHandedOn) {
@@ -212,7 +227,8 @@ TEST_F(CameraControllerTest, SelectingAnotherCameraClosesTheFirstSessionPolitely
     ASSERT_TRUE(script->waitUntilFinished());
     ASSERT_TRUE(waitFor([&] { return hub.sessionError().has_value(); }));
     EXPECT_THAT(lines(), Contains("Mở phiên làm việc với Camera W…"));
-    EXPECT_THAT(lines(), testing::Not(Contains("Đã đóng phiên."))) << "the old camera's close does not end the new session";
+    EXPECT_THAT(lines(), testing::Not(Contains("Đã đóng phiên.")))
+        << "the old camera's close does not end the new session";
 }
 
 // A maker the hub has never heard of, added the way every maker is: one entry.

@@ -76,9 +76,15 @@ TEST_F(CameraWiFiRemoteTest, APanasonicConnectionRunsOnTheRemoteAtItsOwnAddressA
         std::vector<Kind> kinds;
         std::pair<std::string, bool> lastLine;
     } cases[] = {
-        {"approved on the camera after a wait", {"ok,1a2b3c4d"}, {"ok_under_research", "ok,,,,0123456789abcdef"},
-         {Kind::connecting, Kind::waitingApproval, Kind::connected}, {"Wi-Fi: đã nối DC-GH6.", false}},
-        {"refused on the camera", {"err_unknown"}, {"err_user_refused"}, {Kind::connecting, Kind::failed},
+        {"approved on the camera after a wait",
+         {"ok,1a2b3c4d"},
+         {"ok_under_research", "ok,,,,0123456789abcdef"},
+         {Kind::connecting, Kind::waitingApproval, Kind::connected},
+         {"Wi-Fi: đã nối DC-GH6.", false}},
+        {"refused on the camera",
+         {"err_unknown"},
+         {"err_user_refused"},
+         {Kind::connecting, Kind::failed},
          {"Wi-Fi: Máy ảnh đã từ chối kết nối.", true}},
     };
     for (const auto& c : cases) {
@@ -173,8 +179,8 @@ TEST_F(CameraWiFiRemoteTest, WithNoSessionOpenLiveViewAutofocusMoviesAndTheShutt
     hub.capture();
     EXPECT_EQ(answers, std::vector<std::optional<std::string>>{std::nullopt});
     EXPECT_TRUE(settle([&] {
-        return camera.count("mode=camcmd&value=oneshot_af") == 1 && camera.count("mode=camcmd&value=video_recstart") == 1 &&
-               camera.count("mode=camcmd&value=capture") == 1;
+        return camera.count("mode=camcmd&value=oneshot_af") == 1 &&
+               camera.count("mode=camcmd&value=video_recstart") == 1 && camera.count("mode=camcmd&value=capture") == 1;
     }));
     EXPECT_FALSE(logged("Chưa kết nối máy ảnh."));
     EXPECT_EQ(hub.busy(), false) << "no PTP command was queued";

@@ -32,12 +32,16 @@ Bytes fileBytes(const std::filesystem::path& path) {
 
 class CameraWiFiTest : public testing::Test {
 protected:
-    CameraWiFiTest() : downloads(test::freshDirectory("wifi-downloads") / "shots"), hub(downloads, std::make_unique<NoUsbCameras>()) {
+    CameraWiFiTest()
+        : downloads(test::freshDirectory("wifi-downloads") / "shots"),
+          hub(downloads, std::make_unique<NoUsbCameras>()) {
         camera.setProperty(0x500F, {0x0004, 400, {100, 200, 400, 800}});
         camera.setProperty(0x5001, {0x0002, 55, {}});
         hub.onNewPhoto = [this](const std::filesystem::path& file) { photos.push_back(file); };
     }
-    static bool waitFor(const std::function<bool()>& condition, int ms = 30000) { return QTest::qWaitFor(condition, ms); }
+    static bool waitFor(const std::function<bool()>& condition, int ms = 30000) {
+        return QTest::qWaitFor(condition, ms);
+    }
     void connectToSim() {
         hub.connectWiFi(" 127.0.0.1 ", WiFiBrand::nikon, camera.port());
         ASSERT_EQ(hub.ptpipState().kind, PTPIPState::Kind::connecting);
@@ -56,7 +60,8 @@ protected:
         });
     }
     bool logged(const std::string& text) const {
-        return std::any_of(hub.log().begin(), hub.log().end(), [&](const auto& line) { return line.text.find(text) != std::string::npos; });
+        return std::any_of(hub.log().begin(), hub.log().end(),
+                           [&](const auto& line) { return line.text.find(text) != std::string::npos; });
     }
 
     PtpipCameraSim camera;

@@ -238,7 +238,8 @@ TEST_F(ExportQueueTest, HistoryKeepsTheNewest300AndForgetsWhatDoesNotDecode) {
 // One flat colour as an 8-bit JPEG.
 void writeFlat(const std::filesystem::path& file, int width, int height, std::array<std::uint8_t, 3> colour) {
     RgbImage picture(width, height);
-    for (std::size_t i = 0; i < picture.pixels.size(); i += 3) std::copy(colour.begin(), colour.end(), &picture.pixels[i]);
+    for (std::size_t i = 0; i < picture.pixels.size(); i += 3)
+        std::copy(colour.begin(), colour.end(), &picture.pixels[i]);
     ASSERT_TRUE(jpeg::writeFile(picture, file, 95));
 }
 

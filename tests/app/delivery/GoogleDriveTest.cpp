@@ -20,7 +20,8 @@ std::string read(const std::filesystem::path& file) {
 }
 
 TEST(GoogleFailure, FollowsTheTables) {
-    const std::string quota = R"({"error":{"code":403,"message":"quota","errors":[{"reason":"storageQuotaExceeded"}]}})";
+    const std::string quota =
+        R"({"error":{"code":403,"message":"quota","errors":[{"reason":"storageQuotaExceeded"}]}})";
     const struct {
         int status;
         std::string body;
@@ -28,24 +29,40 @@ TEST(GoogleFailure, FollowsTheTables) {
         GoogleFailure want;
         const char* why;
     } cases[] = {
-        {429, R"({"error":{"message":"slow down"}})", false,
-         {"Google Drive đang giới hạn lượt tải, thử lại sau\n(Google: slow down)", 429}, "rate limit with Google's message"},
-        {403, R"({"error":{"message":"x userRateLimitExceeded"}})", false,
-         {"Google Drive đang giới hạn lượt tải, thử lại sau\n(Google: x userRateLimitExceeded)", 403}, "a 403 rate limit retries"},
-        {403, quota, false,
+        {429,
+         R"({"error":{"message":"slow down"}})",
+         false,
+         {"Google Drive đang giới hạn lượt tải, thử lại sau\n(Google: slow down)", 429},
+         "rate limit with Google's message"},
+        {403,
+         R"({"error":{"message":"x userRateLimitExceeded"}})",
+         false,
+         {"Google Drive đang giới hạn lượt tải, thử lại sau\n(Google: x userRateLimitExceeded)", 403},
+         "a 403 rate limit retries"},
+        {403,
+         quota,
+         false,
          {"Google Drive của bạn đã đầy — dọn bớt hoặc mua thêm dung lượng Google One, rồi bấm Thử lại", 403, true},
          "a full Drive pauses"},
-        {403, "accessNotConfigured", false,
-         {"Google Drive API chưa được bật cho Velmora trên Google Cloud (APIs & Services → Library → Google Drive API → Enable)",
+        {403,
+         "accessNotConfigured",
+         false,
+         {"Google Drive API chưa được bật cho Velmora trên Google Cloud (APIs & Services → Library → Google Drive API "
+          "→ Enable)",
           403, true},
          "the API switched off"},
-        {403, R"({"error":{"message":"M"}})", false,
+        {403,
+         R"({"error":{"message":"M"}})",
+         false,
          {"Google Drive từ chối quyền (kết nối lại và cho phép lưu ảnh)\n(Google: M)", 403, true, true},
          "any other 403 forgets the connection"},
         {401, "{}", false, {"Google Drive lỗi 401", 401}, "a second 401"},
         {500, "not json", false, {"Google Drive lỗi 500", 500}, "a body that is not JSON adds nothing"},
-        {403, "insufficient scopes", true,
-         {"Chưa có quyền thêm ảnh vào Google Photos — bấm Kết nối lại và cho phép", 403, true}, "Photos permission"},
+        {403,
+         "insufficient scopes",
+         true,
+         {"Chưa có quyền thêm ảnh vào Google Photos — bấm Kết nối lại và cho phép", 403, true},
+         "Photos permission"},
         {403, "other", true, {"Google Photos 403", 403, true}, "another Photos 403"},
         {404, "{}", true, {"Google Photos 404", 404, false}, "a Photos 404 is never fatal"},
         {500, "{}", true, {"Google Drive lỗi 500", 500}, "a Photos 5xx falls to the general table"},
@@ -160,7 +177,8 @@ TEST_F(GoogleDriveTest, ASecondRefusalAfterTheRenewalIsAnOrdinaryFailure) {
     service.script("POST", "/drive/v3/files", 401, R"({"error":{"code":401,"message":"nope"}})", 2);
     std::vector<std::string> errors;
     QObject::connect(google.get(), &GoogleDrive::changed, [&] {
-        if (google->lastError() && (errors.empty() || errors.back() != *google->lastError())) errors.push_back(*google->lastError());
+        if (google->lastError() && (errors.empty() || errors.back() != *google->lastError()))
+            errors.push_back(*google->lastError());
     });
     google->enqueue(makeFiles(1), project, "Cưới", false);
     ASSERT_TRUE(waitUntilIdle());
@@ -173,8 +191,9 @@ TEST_F(GoogleDriveTest, ASecondRefusalAfterTheRenewalIsAnOrdinaryFailure) {
 
 TEST_F(GoogleDriveTest, AFullDrivePausesTheQueueAndKeepsItsJobs) {
     connect();
-    service.script("PUT", "/upload/drive/v3/files", 403,
-                   R"({"error":{"code":403,"message":"The user's Drive storage quota has been exceeded.","errors":[{"reason":"storageQuotaExceeded"}]}})");
+    service.script(
+        "PUT", "/upload/drive/v3/files", 403,
+        R"({"error":{"code":403,"message":"The user's Drive storage quota has been exceeded.","errors":[{"reason":"storageQuotaExceeded"}]}})");
     google->enqueue(makeFiles(3), project, "Cưới", false);
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_TRUE(google->paused());
@@ -213,7 +232,9 @@ TEST_F(GoogleDriveTest, ARetryWaitsAsLongAsTheServerAsksWithinALimit) {
     google = std::make_unique<GoogleDrive>(made);
     connect();
     const auto refuse = [&](int status, const std::string& retryAfter) {
-        nlohmann::json script{{"method", "POST"}, {"path", "/upload/drive/v3/files"}, {"status", status},
+        nlohmann::json script{{"method", "POST"},
+                              {"path", "/upload/drive/v3/files"},
+                              {"status", status},
                               {"body", R"({"error":{"message":"busy"}})"}};
         if (!retryAfter.empty()) script["headers"] = {{"Retry-After", retryAfter}};
         service.call("POST", "/test/script", script);
@@ -247,7 +268,8 @@ TEST_F(GoogleDriveTest, AServerErrorWithoutRetryAfterIsTriedAgainAfterTheUsualWa
     ASSERT_TRUE(waitUntilIdle());
 
     using std::chrono::milliseconds;
-    EXPECT_EQ(waits, (std::vector<milliseconds>{milliseconds(5000), milliseconds(5000)})) << "five seconds before each new try";
+    EXPECT_EQ(waits, (std::vector<milliseconds>{milliseconds(5000), milliseconds(5000)}))
+        << "five seconds before each new try";
     ASSERT_EQ(linesWhileWaiting.size(), 2u);
     EXPECT_EQ(linesWhileWaiting[0], "Google Drive: Google Drive lỗi 500\n(Google: backend) — đang thử lại");
     EXPECT_EQ(linesWhileWaiting[1], "Google Drive: Google Drive lỗi 502 — đang thử lại");
@@ -258,7 +280,8 @@ TEST_F(GoogleDriveTest, AServerErrorWithoutRetryAfterIsTriedAgainAfterTheUsualWa
 TEST_F(GoogleDriveTest, ADroppedConnectionResumesAtTheConfirmedByte) {
     connect();
     const auto file = makeFiles(1, (1 << 20) + 100).front();  // five chunks of 256 KiB
-    service.call("POST", "/test/google/fault", {{"method", "PUT"}, {"path", "/upload/drive/v3/files"}, {"afterBytes", 100000}});
+    service.call("POST", "/test/google/fault",
+                 {{"method", "PUT"}, {"path", "/upload/drive/v3/files"}, {"afterBytes", 100000}});
     google->enqueue({file}, project, "Cưới", false);
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_EQ(google->lastError(), std::nullopt);
@@ -266,7 +289,8 @@ TEST_F(GoogleDriveTest, ADroppedConnectionResumesAtTheConfirmedByte) {
     EXPECT_EQ(content(google->files().begin()->second), read(file)) << "byte for byte";
 
     std::vector<std::string> ranges;
-    for (const auto& put : requestsTo("PUT", "/upload/drive/v3/files")) ranges.push_back(put["headers"]["Content-Range"]);
+    for (const auto& put : requestsTo("PUT", "/upload/drive/v3/files"))
+        ranges.push_back(put["headers"]["Content-Range"]);
     const std::string size = std::to_string((1 << 20) + 100);
     ASSERT_GE(ranges.size(), 3u);
     EXPECT_EQ(ranges[0], "bytes 0-262143/" + size);
@@ -340,7 +364,8 @@ TEST_F(GoogleDriveTest, TheHistoryFileSurvivesAndGroupsByAlbum) {
     google->enqueue(makeFiles(2), project, "Cưới", false);
     ASSERT_TRUE(waitUntilIdle());
     const auto text = read(folder / "history" / "googledrive-history.json");
-    EXPECT_TRUE(std::regex_search(text, std::regex(R"("date":"[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}Z")")))
+    EXPECT_TRUE(
+        std::regex_search(text, std::regex(R"("date":"[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}Z")")))
         << "whole seconds in UTC: " << text;
     GoogleDrive reloaded(dependencies());
     ASSERT_EQ(reloaded.history().size(), 1u);

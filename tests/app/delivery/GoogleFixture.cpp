@@ -2,9 +2,9 @@
 
 #include "TestEnvironment.h"
 
+#include <gtest/gtest.h>
 #include <QNetworkReply>
 #include <QRandomGenerator>
-#include <gtest/gtest.h>
 
 #include <fstream>
 
@@ -38,9 +38,10 @@ GoogleDrive::Dependencies GoogleFixture::dependencies() {
 }
 
 void GoogleFixture::connect(const std::string& scopes) {
-    const auto granted = service.call("POST", "/test/google/tokens", {{"email", "studio@example.test"}, {"scope", scopes}});
-    google->install({granted["refresh"], granted["access"].get<std::string>(), Date{Date::now().secondsSince2001 + 3000},
-                     "studio@example.test", scopes});
+    const auto granted =
+        service.call("POST", "/test/google/tokens", {{"email", "studio@example.test"}, {"scope", scopes}});
+    google->install({granted["refresh"], granted["access"].get<std::string>(),
+                     Date{Date::now().secondsSince2001 + 3000}, "studio@example.test", scopes});
 }
 
 std::vector<std::filesystem::path> GoogleFixture::makeFiles(int count, std::size_t bytes) {
@@ -63,7 +64,8 @@ std::string GoogleFixture::content(const std::string& driveID) {
     // The content reply is bytes, not JSON: read it raw.
     QNetworkRequest request(QUrl(QString::fromStdString(service.baseURL() + "/test/drive/" + driveID + "/content")));
     QNetworkReply* reply = API::network().get(request);
-    if (!QTest::qWaitFor([&] { return reply->isFinished(); }, 30000)) ADD_FAILURE() << "no content reply for " << driveID;
+    if (!QTest::qWaitFor([&] { return reply->isFinished(); }, 30000))
+        ADD_FAILURE() << "no content reply for " << driveID;
     const QByteArray body = reply->readAll();
     reply->deleteLater();
     return body.toStdString();
@@ -72,7 +74,8 @@ std::string GoogleFixture::content(const std::string& driveID) {
 nlohmann::json GoogleFixture::requestsTo(const std::string& method, const std::string& pathPrefix) {
     nlohmann::json found = nlohmann::json::array();
     for (const auto& request : service.requests())
-        if (request["method"] == method && request["path"].get<std::string>().starts_with(pathPrefix)) found.push_back(request);
+        if (request["method"] == method && request["path"].get<std::string>().starts_with(pathPrefix))
+            found.push_back(request);
     return found;
 }
 

@@ -38,7 +38,9 @@ protected:
     }
     void TearDown() override { defaults.remove("privacyConsent"); }
 
-    std::unique_ptr<CrashReports> reports(std::function<bool(const char*)> environmentHas = [](const char*) { return false; }) {
+    std::unique_ptr<CrashReports> reports(std::function<bool(const char*)> environmentHas = [](const char*) {
+        return false;
+    }) {
         return std::make_unique<CrashReports>(CrashReports::Dependencies{.baseURL = service.baseURL(),
                                                                          .folder = folder / "Diagnostics",
                                                                          .spool = folder / "Crashes",

@@ -1,9 +1,9 @@
 // The fast catalog reader against the reader it replaced, and the saves that reuse each unchanged
 // record's bytes against a fresh encoding: the file format is the same both ways.
+#include "camera/ManualLoop.h"
 #include "library/CatalogEncoder.h"
 #include "library/CatalogStore.h"
 #include "library/PhotoCatalog.h"
-#include "camera/ManualLoop.h"
 
 #include "CatalogFixture.h"
 #include "PreviousCatalogReader.h"
@@ -59,11 +59,16 @@ TEST(CatalogReader, ReadsEveryFileAsThePreviousReaderDid) {
         change(stored);
         return stored.dump();
     };
-    const struct { std::string text; const char* why; } cases[] = {
+    const struct {
+        std::string text;
+        const char* why;
+    } cases[] = {
         {test::fixtureCatalog().dump(), "a catalog of the whole-document writer: keys sorted, photos in the middle"},
         {test::fixtureCatalog().dump(2), "indented, as a person might save it"},
         {changed([](Json& j) { j["photos"][0]["flag"] = 2; }), "a record out of range is left out"},
-        {changed([](Json& j) { j["photos"].insert(j["photos"].begin() + 1, {3, Json::array({1}), "x", nullptr}); }),
+        {changed([](Json& j) {
+             j["photos"].insert(j["photos"].begin() + 1, {3, Json::array({1}), "x", nullptr});
+         }),
          "elements that are no object among photos"},
         {changed([](Json& j) { j["albums"][0]["kind"] = Json::object(); }), "an album left out"},
         {changed([](Json& j) { j["photos"] = Json::array(); }), "no photos"},
@@ -71,7 +76,10 @@ TEST(CatalogReader, ReadsEveryFileAsThePreviousReaderDid) {
         {changed([](Json& j) { j.erase("photos"); }), "no photos key"},
         {changed([](Json& j) { j.erase("version"); }), "no version"},
         {changed([](Json& j) { j["trash"] = nullptr; }), "null trash"},
-        {changed([](Json& j) { j["future"] = {{"photos", {1, 2}}}; }), "an unknown key, with a photos key inside"},
+        {changed([](Json& j) {
+             j["future"] = {{"photos", {1, 2}}};
+         }),
+         "an unknown key, with a photos key inside"},
         {changed([](Json& j) { j["photos"][0]["path"] = "/ảnh/\"quoted\"\\back\tslash\u0001"; }), "escapes in a path"},
         {R"({"photos":[{"id":"E621E1F8-C36C-495A-93FC-0C247A3E6E5F"}],"version":1,"albums":[],"folders":[]})",
          "a photo without its keys, with its id in the reason"},

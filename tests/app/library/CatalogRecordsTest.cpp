@@ -45,12 +45,20 @@ TEST(CatalogFile, IdentifiersAreWrittenUpperCaseAndReadInEitherCase) {
 }
 
 TEST(AlbumKind, ReadsExactlyOneCase) {
-    const struct { Json kind; std::optional<Album::Kind> want; const char* why; } cases[] = {
+    const struct {
+        Json kind;
+        std::optional<Album::Kind> want;
+        const char* why;
+    } cases[] = {
         {{{"manual", Json::object()}}, Album::Kind::manual(), "manual with an empty inner object"},
         {{{"session", {{"path", "/p"}}}, {"other", 1}}, Album::Kind::session("/p"), "unknown keys are not counted"},
-        {{{"smart", {{"_0", {{"minRating", 2}, {"text", ""}}}}}}, Album::Kind::smart(SmartRule{.minRating = 2}), "smart rule"},
+        {{{"smart", {{"_0", {{"minRating", 2}, {"text", ""}}}}}},
+         Album::Kind::smart(SmartRule{.minRating = 2}),
+         "smart rule"},
         {Json::object(), std::nullopt, "no case"},
-        {{{"manual", Json::object()}, {"smart", {{"_0", {{"minRating", 0}, {"text", ""}}}}}}, std::nullopt, "two cases"},
+        {{{"manual", Json::object()}, {"smart", {{"_0", {{"minRating", 0}, {"text", ""}}}}}},
+         std::nullopt,
+         "two cases"},
         {{{"session", Json::object()}}, std::nullopt, "a session needs its path"},
         {{{"smart", Json::object()}}, std::nullopt, "a smart album needs _0"},
         {{{"smart", {{"_0", {{"text", ""}}}}}}, std::nullopt, "a rule needs minRating"},
@@ -69,7 +77,11 @@ TEST(AlbumKind, ReadsExactlyOneCase) {
 }
 
 TEST(CatalogFile, RecordFaultsLeaveOutOnlyThatRecord) {
-    const struct { const char* pointer; Json value; const char* why; } cases[] = {
+    const struct {
+        const char* pointer;
+        Json value;
+        const char* why;
+    } cases[] = {
         {"/photos/0/flag", 2, "a flag outside -1..1"},
         {"/photos/0/label", 6, "a label outside 0..5"},
         {"/photos/0/rating", "4", "a wrong type"},

@@ -40,12 +40,15 @@ TEST_F(CatalogPath, OneFilePerOwnerInTheAppDataFolder) {
     const auto folder = paths::appData();
     EXPECT_EQ(catalog::catalogPath(std::nullopt), folder / "catalog.glintcat.json");
     EXPECT_TRUE(std::filesystem::is_directory(folder));
-    const struct { std::string owner; std::string file; } cases[] = {
+    const struct {
+        std::string owner;
+        std::string file;
+    } cases[] = {
         {"64f1a2_b-c.9", "catalog-64f1a2_b-c9.glintcat.json"},
         {std::string(100, 'x'), "catalog-" + std::string(64, 'x') + ".glintcat.json"},
         {". . .", "catalog-.glintcat.json"},
         {"Nguyễn/../../x", "catalog-Nguyễnx.glintcat.json"},
-        {std::string(70, 'e') , "catalog-" + std::string(64, 'e') + ".glintcat.json"},
+        {std::string(70, 'e'), "catalog-" + std::string(64, 'e') + ".glintcat.json"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.owner);

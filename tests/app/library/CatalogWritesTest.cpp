@@ -16,16 +16,16 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <condition_variable>
-#include <cstdlib>
 #include <fcntl.h>
-#include <functional>
-#include <latch>
-#include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <atomic>
+#include <condition_variable>
+#include <cstdlib>
+#include <functional>
+#include <latch>
+#include <mutex>
 
 namespace velmora {
 namespace {
@@ -90,12 +90,16 @@ TEST_F(CatalogWrites, ASaveSharesUnchangedRecordsAndSeesEveryChange) {
     } changes[] = {
         {"rating", [](PhotoItem& p) { p.setRating(4); }},
         {"keywords", [](PhotoItem& p) { p.setKeywords({"cưới"}); }},
-        {"settings", [](PhotoItem& p) {
+        {"settings",
+         [](PhotoItem& p) {
              EditSettings s = p.settings();
              s.basic.exposure = 1;
              p.setSettings(s);
          }},
-        {"snapshots", [](PhotoItem& p) { p.setSnapshots({Snapshot{Uuid::random(), "A", Date{3}, p.settings()}}); }},
+        {"snapshots",
+         [](PhotoItem& p) {
+             p.setSnapshots({Snapshot{Uuid::random(), "A", Date{3}, p.settings()}});
+         }},
         {"sharpness", [](PhotoItem& p) { p.meta->sharpness = 3.5; }},
         {"preset amount", [](PhotoItem& p) { p.presetAmount = 0.5; }},
         {"preset before", [](PhotoItem& p) { p.presetBefore = EditSettings::neutral(); }},
@@ -130,7 +134,8 @@ TEST(CatalogWriter, KeepsOnlyTheNewestWaitingSnapshotOfAFile) {
         CatalogSnapshot snapshot;
         for (int i = 0; i < count; ++i)
             snapshot.photos.push_back(std::make_shared<const PhotoRecord>(
-                PhotoItem(Uuid::random(), "/p/" + std::to_string(i) + ".jpg", EditSettings::neutral(), false).record()));
+                PhotoItem(Uuid::random(), "/p/" + std::to_string(i) + ".jpg", EditSettings::neutral(), false)
+                    .record()));
         return snapshot;
     };
     writer.submit(file, withPhotos(1));
@@ -158,7 +163,8 @@ TEST_F(CatalogWrites, ASecondProcessOnAHeldCatalogSaysSoAndWritesNothing) {
         if (other.holdsCatalog()) return 1;
         if (!other.lastMessage() || other.lastMessage()->find(catalogFile().string()) == std::string::npos) return 2;
         if (other.items().size() != 1) return 3;  // it still shows what is there
-        other.registerPhoto(std::make_shared<PhotoItem>(Uuid::random(), folder / "b.jpg", EditSettings::neutral(), false));
+        other.registerPhoto(
+            std::make_shared<PhotoItem>(Uuid::random(), folder / "b.jpg", EditSettings::neutral(), false));
         if (other.saveCatalogNow()) return 4;
         other.scheduleSave();
         return 0;  // its end must not write the pending save either

@@ -1,8 +1,8 @@
 #include "ChildProcess.h"
 
-#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 namespace velmora::test {
 
@@ -19,8 +19,7 @@ ChildEnd runInChild(const std::function<int()>& body) {
         ::_exit(code);  // no static destructors, no gtest report from the child
     }
     int status = 0;
-    while (::waitpid(child, &status, 0) < 0) {
-    }
+    while (::waitpid(child, &status, 0) < 0) {}
     if (WIFSIGNALED(status)) return {WTERMSIG(status) == SIGKILL, -1};
     return {false, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
 }

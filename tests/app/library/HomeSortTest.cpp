@@ -36,13 +36,10 @@ TEST_F(HomeSortTest, RawTextsAreExactAndOnlyExact) {
         const char* raw;
         std::optional<HomeSort> want;
     } cases[] = {
-        {"Mới nhất", HomeSort::Newest},
-        {"Ngày chụp", HomeSort::ShootDate},
-        {"Tên", HomeSort::Name},
-        {"", std::nullopt},
-        {"tên", std::nullopt},          // other letter case
-        {" Tên", std::nullopt},         // surrounding space
-        {"Name", std::nullopt},         // written by another version
+        {"Mới nhất", HomeSort::Newest}, {"Ngày chụp", HomeSort::ShootDate}, {"Tên", HomeSort::Name}, {"", std::nullopt},
+        {"tên", std::nullopt},   // other letter case
+        {" Tên", std::nullopt},  // surrounding space
+        {"Name", std::nullopt},  // written by another version
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.raw);
@@ -78,7 +75,8 @@ TEST_F(HomeSortTest, ShootDateUsesEarliestCaptureElseCreation) {
     Album early = project("Early", 900);
     Album late = project("Late", 100);
     Album undated = project("Undated", 150);
-    for (double seconds : {50.0, 10.0}) early.photoIDs.push_back(add({"E" + std::to_string(seconds) + ".JPG", seconds})->id);
+    for (double seconds : {50.0, 10.0})
+        early.photoIDs.push_back(add({"E" + std::to_string(seconds) + ".JPG", seconds})->id);
     late.photoIDs.push_back(add({"L.JPG", 500})->id);
     late.photoIDs.push_back(add({"L2.JPG", std::nullopt})->id);  // no capture date: skipped
     undated.photoIDs.push_back(add({"U.JPG", std::nullopt})->id);

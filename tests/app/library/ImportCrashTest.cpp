@@ -28,7 +28,12 @@ protected:
 };
 
 TEST_F(ImportCrash, AKillAtAnyStepLosesNothingAndImportingAgainAddsEachPhotoOnce) {
-    const struct { const char* step; int reached; bool midCopy; const char* why; } cases[] = {
+    const struct {
+        const char* step;
+        int reached;
+        bool midCopy;
+        const char* why;
+    } cases[] = {
         {"import.copied", 1, false, "after the first copy"},
         {"import.copied", 5, false, "halfway through the copies"},
         {"import.registered", 1, false, "registered, before the save"},

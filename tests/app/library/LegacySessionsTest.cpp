@@ -53,8 +53,9 @@ protected:
 TEST_F(LegacySessionsTest, SessionsBecomeProjectsInNameOrderAndTheLastStaysActive) {
     const std::string first = photoFile("1.jpg"), shared = photoFile("shared.jpg"), second = photoFile("2.jpg");
     writeSession("b-chieu", {"Chiều", {shot(shared, 5, true), shot(second, 2, std::nullopt)}});
-    writeSession("a-sang", {"Sáng", {shot(first, 4, true), shot((folder / "gone.jpg").string(), 1, true),
-                                     shot(shared, 3, std::nullopt)}});
+    writeSession(
+        "a-sang",
+        {"Sáng", {shot(first, 4, true), shot((folder / "gone.jpg").string(), 1, true), shot(shared, 3, std::nullopt)}});
     writeSession("c-toi", {"Tối", {shot(first, 1, false)}});  // all known by then: an empty project
     std::filesystem::create_directories(root() / "d-no-session");
     std::filesystem::create_directories(root() / "e-broken");

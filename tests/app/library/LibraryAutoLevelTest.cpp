@@ -68,7 +68,9 @@ TEST(LineTilt, FindsTheLeanOfTheDominantLines) {
         SCOPED_TRACE(c.why);
         const auto tilt = lineTilt(bitmapOf(tiltedLines(c.width, c.height, c.degrees)));
         ASSERT_EQ(tilt.has_value(), c.want.has_value());
-        if (c.want) { EXPECT_NEAR(*tilt, *c.want, c.within); }
+        if (c.want) {
+            EXPECT_NEAR(*tilt, *c.want, c.within);
+        }
     }
     EXPECT_EQ(lineTilt(bitmapOf(flat(200, 100, 128))), std::nullopt) << "no edge at all";
 }

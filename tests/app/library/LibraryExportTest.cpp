@@ -2,8 +2,8 @@
 
 #include <QTest>
 
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace velmora {
 namespace {
@@ -40,12 +40,14 @@ TEST_F(LibraryExportTest, AnExportKeepsTheMachineAwakeUntilItsLastJobEndsAndWrit
     library->exportPhotos({photos[0]}, false, false, false, false);
     library->exportPhotos({photos[1]}, true, false, false, false);
     EXPECT_THAT(desktop->awake, ElementsAre(Pair(true, "Xuất ảnh"))) << "one hold for both jobs, silent ones included";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return library->exportHistory().size() == 1 && desktop->awake.size() == 2; }, 20000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return library->exportHistory().size() == 1 && desktop->awake.size() == 2; }, 20000));
 
     EXPECT_THAT(desktop->awake, ElementsAre(Pair(true, "Xuất ảnh"), Pair(false, "Xuất ảnh")));
     EXPECT_TRUE(fs::exists(folder / "Out" / "IMG_1_edit.jpg"));
     EXPECT_TRUE(fs::exists(folder / "Out" / "IMG_2_edit.jpg"));
-    EXPECT_THAT(desktop->revealed, ElementsAre(folder / "Out")) << "the visible job opens its folder, the silent one none";
+    EXPECT_THAT(desktop->revealed, ElementsAre(folder / "Out"))
+        << "the visible job opens its folder, the silent one none";
     EXPECT_EQ(library->exportHistory().front().succeeded(), 1);
 }
 
@@ -53,7 +55,8 @@ TEST_F(LibraryExportTest, TheChosenFolderBecomesTheStoredExportFolderAndACancelK
     desktop->chosenFolder = folder / "Delivery";
     library->chooseExportFolder();
     EXPECT_EQ(library->exportSettings().folderPath, (folder / "Delivery").string());
-    EXPECT_EQ(ExportSettings::stored(library->defaults()).folderPath, (folder / "Delivery").string()) << "stored at once";
+    EXPECT_EQ(ExportSettings::stored(library->defaults()).folderPath, (folder / "Delivery").string())
+        << "stored at once";
 
     desktop->chosenFolder.reset();
     library->chooseExportFolder();

@@ -87,8 +87,9 @@ TEST_F(LibraryImportTest, TheRawJpegQuestionChoosesTheFileOfEachPair) {
     import({folder / "card"});
     ASSERT_TRUE(library->alert());
     EXPECT_EQ(library->alert()->title, "Ảnh có cả RAW và JPEG");
-    EXPECT_EQ(library->alert()->message, "1 ảnh có cả RAW và JPEG cùng tên. Nhập loại nào? Áp dụng cho cả dự án, đổi "
-                                         "lại được ở “Dùng JPEG thay RAW” (Bảng phiên chụp).");
+    EXPECT_EQ(library->alert()->message,
+              "1 ảnh có cả RAW và JPEG cùng tên. Nhập loại nào? Áp dụng cho cả dự án, đổi "
+              "lại được ở “Dùng JPEG thay RAW” (Bảng phiên chụp).");
     EXPECT_EQ(library->alert()->confirmButton, "Nhập RAW");
     EXPECT_EQ(library->alert()->alternativeButton, "Nhập JPEG");
     EXPECT_EQ(library->alert()->cancelButton, "Hủy");

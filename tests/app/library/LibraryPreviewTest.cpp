@@ -18,7 +18,8 @@ namespace {
 class LibraryPreviewTest : public EditingFixture {
 protected:
     PhotoRef photoFile(const std::string& name, int orientation = 1, int width = 320, int height = 200) {
-        writeJpegWithExif(folder / name, twoColourPicture(width, height), {{"Exif.Image.Orientation", std::to_string(orientation)}});
+        writeJpegWithExif(folder / name, twoColourPicture(width, height),
+                          {{"Exif.Image.Orientation", std::to_string(orientation)}});
         return addPhoto(name);
     }
     static double meanLevel(const RgbImage& picture) {

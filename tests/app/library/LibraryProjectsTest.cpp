@@ -60,7 +60,8 @@ TEST_F(LibraryProjectsTest, ThePhotosRoadShowsTheNewProjectAndKeepsTheActiveOne)
     EXPECT_EQ(memberNames(made), (std::vector<std::string>{"a.jpg", "b.jpg"}));
     EXPECT_TRUE(fs::is_directory(projectsRoot() / "Cuoi" / "Goc"));
     EXPECT_TRUE(albumNamed("Tiec").photoIDs.empty());
-    for (const PhotoRef& photo : library->items()) EXPECT_EQ(photo->url.parent_path(), folder / "Picked") << "referenced";
+    for (const PhotoRef& photo : library->items())
+        EXPECT_EQ(photo->url.parent_path(), folder / "Picked") << "referenced";
 }
 
 TEST_F(LibraryProjectsTest, ThePhotosRoadCopiesIntoTheNewProjectWhenImportsCopy) {

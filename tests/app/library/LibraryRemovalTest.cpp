@@ -37,8 +37,9 @@ TEST_F(RemovalTest, TheProjectQuestionCountsPhotosOnceAndWarnsAboutLiveAlbums) {
     const Uuid wedding = project("Cưới", {shared, a});
     const Uuid studio = project("Studio", {shared, b}, 100);
     const Uuid album = manualAlbum("Chọn", {a});
-    const std::string live = "\n\nDự án đang gửi ảnh live cho khách: ảnh chụp tiếp sẽ không lên album nữa. Album trên "
-                             "Nimbra vẫn còn, khách vẫn xem được ảnh đã gửi.";
+    const std::string live =
+        "\n\nDự án đang gửi ảnh live cho khách: ảnh chụp tiếp sẽ không lên album nữa. Album trên "
+        "Nimbra vẫn còn, khách vẫn xem được ảnh đã gửi.";
 
     library->deleteProjectsAsking({album, Uuid::random()});
     EXPECT_FALSE(library->alert()) << "no project among the ids: nothing is asked";
@@ -46,8 +47,9 @@ TEST_F(RemovalTest, TheProjectQuestionCountsPhotosOnceAndWarnsAboutLiveAlbums) {
     library->deleteProjectsAsking({wedding});
     ASSERT_TRUE(library->alert());
     EXPECT_EQ(library->alert()->title, "Xóa dự án “Cưới”?");
-    EXPECT_EQ(library->alert()->message, "2 ảnh và các chỉnh sửa vào Thùng rác, khôi phục được trong 30 ngày. File ảnh "
-                                         "gốc trên ổ đĩa vẫn giữ nguyên.");
+    EXPECT_EQ(library->alert()->message,
+              "2 ảnh và các chỉnh sửa vào Thùng rác, khôi phục được trong 30 ngày. File ảnh "
+              "gốc trên ổ đĩa vẫn giữ nguyên.");
     EXPECT_EQ(library->alert()->confirmButton, "Chuyển vào Thùng rác");
     EXPECT_EQ(library->alert()->cancelButton, "Hủy");
     EXPECT_TRUE(library->alert()->warning);
@@ -61,8 +63,10 @@ TEST_F(RemovalTest, TheProjectQuestionCountsPhotosOnceAndWarnsAboutLiveAlbums) {
 
     library->deleteProjectsAsking({wedding, studio, album});
     EXPECT_EQ(library->alert()->title, "Xóa 2 dự án?");
-    EXPECT_EQ(library->alert()->message, "3 ảnh và các chỉnh sửa vào Thùng rác, khôi phục được trong 30 ngày. File ảnh "
-                                         "gốc trên ổ đĩa vẫn giữ nguyên." + live);
+    EXPECT_EQ(library->alert()->message,
+              "3 ảnh và các chỉnh sửa vào Thùng rác, khôi phục được trong 30 ngày. File ảnh "
+              "gốc trên ổ đĩa vẫn giữ nguyên." +
+                  live);
     library->answerAlert(true);
     EXPECT_FALSE(library->album(wedding));
     EXPECT_FALSE(library->album(studio));
@@ -78,8 +82,9 @@ TEST_F(RemovalTest, TheAlbumQuestionTrashesOnlyOnConfirmation) {
     library->deleteAlbumAsking(album);
     ASSERT_TRUE(library->alert());
     EXPECT_EQ(library->alert()->title, "Xóa album “Đẹp”?");
-    EXPECT_EQ(library->alert()->message, "Chuyển vào Thùng rác, khôi phục được trong 30 ngày. Ảnh trong album vẫn còn "
-                                         "trong thư viện và trên ổ đĩa.");
+    EXPECT_EQ(library->alert()->message,
+              "Chuyển vào Thùng rác, khôi phục được trong 30 ngày. Ảnh trong album vẫn còn "
+              "trong thư viện và trên ổ đĩa.");
     library->answerAlert(true);
     EXPECT_FALSE(library->album(album));
     EXPECT_TRUE(holds(a));
@@ -115,8 +120,9 @@ TEST_F(RemovalTest, PhotoQuestionsTurnToPermanentDeletionWhenEveryFileIsGone) {
         (library.get()->*c.ask)({gone->id});
         ASSERT_TRUE(library->alert());
         EXPECT_EQ(library->alert()->title, "Xóa hẳn 1 ảnh đã bị xóa?");
-        EXPECT_EQ(library->alert()->message, "File của các ảnh này không còn trên ổ đĩa. Ảnh và chỉnh sửa bị xóa hẳn "
-                                             "khỏi thư viện, không vào Thùng rác.");
+        EXPECT_EQ(library->alert()->message,
+                  "File của các ảnh này không còn trên ổ đĩa. Ảnh và chỉnh sửa bị xóa hẳn "
+                  "khỏi thư viện, không vào Thùng rác.");
         EXPECT_EQ(library->alert()->confirmButton, "Xóa hẳn");
         library->answerAlert(false);
     }

@@ -127,7 +127,7 @@ TEST_F(SelectionTest, TargetsAndSyncSource) {
     library->setCurrentID(p[2]->id);
     library->setSelection(ids({5}));
     EXPECT_THAT(library->targets(), ElementsAre(p[2]));  // one selected photo that is not current
-    EXPECT_EQ(library->syncSource(), p[5]);             // the anchor follows the selection
+    EXPECT_EQ(library->syncSource(), p[5]);              // the anchor follows the selection
 
     library->setSelection(ids({6, 3, 9}));
     EXPECT_THAT(library->targets(), ElementsAre(p[3], p[6], p[9]));

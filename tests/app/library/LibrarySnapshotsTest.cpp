@@ -28,7 +28,8 @@ TEST_F(SnapshotsTest, NamesAreTrimmedAndBlankNamesTakeTheNumberedDefault) {
     library->addSnapshot(" \t ");
     library->addSnapshot("  Ấm áp\t");
     library->addSnapshot("");
-    EXPECT_THAT(names(photo), testing::ElementsAre("Snapshot 1 · " + localTime(), "Ấm áp", "Snapshot 3 · " + localTime()));
+    EXPECT_THAT(names(photo),
+                testing::ElementsAre("Snapshot 1 · " + localTime(), "Ấm áp", "Snapshot 3 · " + localTime()));
     EXPECT_EQ(photo->snapshots()[1].settings, photo->settings());
     EXPECT_TRUE(library->savePending());
 

@@ -14,8 +14,8 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstdlib>
-#include <mutex>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <string>
 

@@ -3,8 +3,8 @@
 
 #include "CatalogFixture.h"
 #include "FaultyFileOps.h"
-#include "camera/ManualLoop.h"
 #include "TestEnvironment.h"
+#include "camera/ManualLoop.h"
 #include "util/FileIO.h"
 #include "util/Paths.h"
 

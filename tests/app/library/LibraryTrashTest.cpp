@@ -12,10 +12,10 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
 #include <atomic>
 #include <fstream>
 #include <future>
-#include <sys/stat.h>
 
 namespace velmora {
 namespace {
@@ -65,12 +65,9 @@ TEST(TrashEntryTest, DaysLeftCountsWholeDaysOfTheThirty) {
         bool expired;
         const char* why;
     } cases[] = {
-        {1, 29, false, "a second old: 29 whole days left"},
-        {kDay + 1, 28, false, "one day and a second ago"},
-        {29 * kDay + 3600, 0, false, "its last 24 hours"},
-        {30 * kDay - 60, 0, false, "a minute before expiry"},
-        {30 * kDay + 60, 0, true, "a minute after expiry"},
-        {31 * kDay, 0, true, "never below zero"},
+        {1, 29, false, "a second old: 29 whole days left"}, {kDay + 1, 28, false, "one day and a second ago"},
+        {29 * kDay + 3600, 0, false, "its last 24 hours"},  {30 * kDay - 60, 0, false, "a minute before expiry"},
+        {30 * kDay + 60, 0, true, "a minute after expiry"}, {31 * kDay, 0, true, "never below zero"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -184,7 +181,8 @@ TEST_F(TrashTest, AnAlbumLeavesAloneAndItsPhotosStay) {
 
     library->trashPhotos({a->id}, false);
     EXPECT_EQ(library->trash().size(), 2u);
-    EXPECT_EQ(library->undoOffer()->message, "Đã chuyển “a.jpg” vào Thùng rác") << "the offer names the newer entry only";
+    EXPECT_EQ(library->undoOffer()->message, "Đã chuyển “a.jpg” vào Thùng rác")
+        << "the offer names the newer entry only";
     undo();
     EXPECT_EQ(library->trash().size(), 1u) << "the undo restores only the newer entry";
     EXPECT_THAT(members(trip), ElementsAre(a->id));
@@ -357,7 +355,8 @@ TEST_F(TrashTest, MovingNeverReplacesAFileAndCrossesVolumes) {
     EXPECT_EQ(content(to), "theirs");
 
     // /dev/shm is a separate memory file system on most machines.
-    struct stat here {}, there {};
+    struct stat here {
+    }, there{};
     if (::stat(folder.c_str(), &here) != 0 || ::stat("/dev/shm", &there) != 0 || here.st_dev == there.st_dev)
         GTEST_SKIP() << "no second volume";
     std::string pattern = "/dev/shm/velmora-move-XXXXXX";

@@ -60,13 +60,14 @@ protected:
         library->setGoogleDrive(nullptr);
         ProjectFixture::TearDown();
         drive.reset();
-        for (const char* key : {kGoogleDrivePrintsKey, kGoogleDriveFoldersKey, kGoogleDriveFilesKey}) driveDefaults->remove(key);
+        for (const char* key : {kGoogleDrivePrintsKey, kGoogleDriveFoldersKey, kGoogleDriveFilesKey})
+            driveDefaults->remove(key);
         for (const char* key : {"exportSettings", "exportHistory"}) Library::defaults().remove(key);
     }
 
     void connectDrive() {
-        drive->install({"refresh", std::string("access"), Date{Date::now().secondsSince2001 + 3000}, "studio@example.test",
-                        GoogleDrive::scope});
+        drive->install({"refresh", std::string("access"), Date{Date::now().secondsSince2001 + 3000},
+                        "studio@example.test", GoogleDrive::scope});
     }
 
     void edit(int position, double exposure) {
@@ -77,7 +78,9 @@ protected:
     std::optional<CloudState> state(int position) const { return library->cloudState(*photos[std::size_t(position)]); }
     const Uuid& id(int position) const { return photos[std::size_t(position)]->id; }
     std::vector<Uuid> staleInProject() const { return library->staleUploads(library->album(project)); }
-    bool runOver() { return QTest::qWaitFor([&] { return library->uploadRunOver() && library->exportJobs().empty(); }, 60000); }
+    bool runOver() {
+        return QTest::qWaitFor([&] { return library->uploadRunOver() && library->exportJobs().empty(); }, 60000);
+    }
 
     std::unique_ptr<UserDefaults> driveDefaults;
     std::unique_ptr<GoogleDrive> drive;
@@ -111,7 +114,9 @@ TEST_F(LibraryUploadsTest, TheCloudStateShowsOnlyWhileADeliveringProjectIsBrowse
     };
     const Case cases[] = {
         {"the project", [] {}, {CloudState::Up, CloudState::Stale, CloudState::NotYet}},
-        {"all photos", [&] { library->setSource(LibrarySource::fixed(LibrarySource::Kind::All)); }, {std::nullopt, std::nullopt, std::nullopt}},
+        {"all photos",
+         [&] { library->setSource(LibrarySource::fixed(LibrarySource::Kind::All)); },
+         {std::nullopt, std::nullopt, std::nullopt}},
         {"without Drive upload",
          [&] {
              library->setSource(LibrarySource::album(project));
@@ -201,11 +206,13 @@ TEST_F(LibraryUploadsTest, StagesFollowTheNewestJobAndStoppingSkipsTheWaitingPho
     older->setState(1, State::Failed);
     newer->setState(0, State::Waiting);
     library->setUploadRun(UploadRun{{id(0), id(1), id(2)}, {older, newer}});
-    EXPECT_THAT(library->refreshStages(), ElementsAre(RefreshStage::Exporting, RefreshStage::Waiting, RefreshStage::Waiting));
+    EXPECT_THAT(library->refreshStages(),
+                ElementsAre(RefreshStage::Exporting, RefreshStage::Waiting, RefreshStage::Waiting));
     EXPECT_EQ(library->refreshStage(id(1)), RefreshStage::Waiting);
 
     library->stopUploadRun();
-    EXPECT_THAT(library->refreshStages(), ElementsAre(RefreshStage::Exporting, RefreshStage::Stopped, RefreshStage::Stopped))
+    EXPECT_THAT(library->refreshStages(),
+                ElementsAre(RefreshStage::Exporting, RefreshStage::Stopped, RefreshStage::Stopped))
         << "the photo in flight goes on";
     EXPECT_FALSE(library->uploadRunOver());
     older->setState(0, State::Done);

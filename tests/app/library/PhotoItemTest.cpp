@@ -6,7 +6,9 @@
 namespace velmora {
 namespace {
 
-PhotoItem makeItem(std::string path) { return PhotoItem(Uuid::random(), std::move(path), EditSettings::neutral(), false); }
+PhotoItem makeItem(std::string path) {
+    return PhotoItem(Uuid::random(), std::move(path), EditSettings::neutral(), false);
+}
 
 TEST(PhotoItem, VirtualCopiesAreNamedAndExportedApart) {
     PhotoItem master = makeItem("/shots/A.JPG");
@@ -22,16 +24,14 @@ TEST(PhotoItem, VirtualCopiesAreNamedAndExportedApart) {
 }
 
 TEST(SearchText, FoldsCaseDiacriticsWidthAndD) {
-    const struct { const char* text; const char* query; bool want; } cases[] = {
-        {"Đà Lạt", "da lat", true},
-        {"Nguyễn", "NGUYEN", true},
-        {"Đen", "đ", true},
-        {"den", "đ", true},
-        {"anything", "  \t ", true},
-        {"", "", true},
-        {"ＡＢＣ", "abc", true},
-        {"Huế", " hue\t", true},
-        {"Huế", "hue\n", false},
+    const struct {
+        const char* text;
+        const char* query;
+        bool want;
+    } cases[] = {
+        {"Đà Lạt", "da lat", true},   {"Nguyễn", "NGUYEN", true},  {"Đen", "đ", true},
+        {"den", "đ", true},           {"anything", "  \t ", true}, {"", "", true},
+        {"ＡＢＣ", "abc", true},      {"Huế", " hue\t", true},     {"Huế", "hue\n", false},
         {"Sài Gòn", "ha noi", false},
     };
     for (const auto& c : cases) {

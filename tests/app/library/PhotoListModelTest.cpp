@@ -28,7 +28,8 @@ protected:
     // Shots ten seconds apart on two lenses (no bursts), named so that name and time orders differ.
     void addShots(int count) {
         for (int i = 0; i < count; ++i)
-            add({.name = "IMG_" + std::to_string((i * 7) % count) + ".jpg", .seconds = 10.0 * i,
+            add({.name = "IMG_" + std::to_string((i * 7) % count) + ".jpg",
+                 .seconds = 10.0 * i,
                  .lens = i % 2 ? "35mm" : "85mm"});
     }
 };

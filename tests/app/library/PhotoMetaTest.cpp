@@ -52,7 +52,11 @@ TEST(PhotoMeta, ExposureTextJoinsThePartsPresent) {
 }
 
 TEST(PhotoMeta, CameraNameFromMakeAndModel) {
-    const struct { const char* make; const char* model; std::optional<std::string> want; } cases[] = {
+    const struct {
+        const char* make;
+        const char* model;
+        std::optional<std::string> want;
+    } cases[] = {
         {"Canon", "Canon EOS R5", "Canon EOS R5"},
         {"NIKON CORPORATION", "NIKON Z 6", "NIKON CORPORATION NIKON Z 6"},
         {"SONY", "", "SONY"},

@@ -53,7 +53,8 @@ struct Delivered {
 };
 
 PreviewEngine::PreviewCompletion recordInto(Delivered& into) {
-    return [&into](PreviewEngine::Picture image, PreviewEngine::Picture before, std::optional<Histogram> histogram, Uuid token) {
+    return [&into](PreviewEngine::Picture image, PreviewEngine::Picture before, std::optional<Histogram> histogram,
+                   Uuid token) {
         ++into.count;
         into.image = std::move(image);
         into.before = std::move(before);
@@ -115,7 +116,12 @@ TEST(PreviewEngine, ACropBringsAComparisonPictureOfTheSameFrame) {
 
 TEST(PreviewHistogram, BinsTheEncodedValues) {
     const RenderContext context({"test", std::nullopt});
-    const struct { float linear; int bin; double black; const char* why; } cases[] = {
+    const struct {
+        float linear;
+        int bin;
+        double black;
+        const char* why;
+    } cases[] = {
         {0, 0, 1, "all black: bin 0 holds everything and is capped at 1"},
         {1, 63, 0, "white lands in the last bin"},
         {0.22f, 32, 0, "linear 0.22 encodes to sRGB 0.506"},
@@ -142,10 +148,11 @@ struct DetailDelivered {
 
 DetailDelivered detailNow(PreviewEngine& engine, const std::filesystem::path& file, RectD area, double scale) {
     DetailDelivered out;
-    engine.requestDetail({file, std::make_shared<const PhotoAnalysis>(), EditSettings{}, std::nullopt, area, scale, Uuid::random()},
-                         [&](PreviewEngine::Picture image, PreviewEngine::Picture before, RectD rect, Uuid) {
-                             out = {1, std::move(image), std::move(before), rect};
-                         });
+    engine.requestDetail(
+        {file, std::make_shared<const PhotoAnalysis>(), EditSettings{}, std::nullopt, area, scale, Uuid::random()},
+        [&](PreviewEngine::Picture image, PreviewEngine::Picture before, RectD rect, Uuid) {
+            out = {1, std::move(image), std::move(before), rect};
+        });
     EXPECT_TRUE(QTest::qWaitFor([&] { return out.count == 1; }, 10000));
     return out;
 }
@@ -156,7 +163,13 @@ TEST(PreviewEngine, DetailsAreCutFromTheFullResolutionRender) {
     test::writeJpegWithExif(file, test::twoColourPicture(200, 100), {});
     EditRenderer renderer;
     PreviewEngine engine(renderer);
-    const struct { RectD area; double scale; int width, height; RectD rect; const char* why; } cases[] = {
+    const struct {
+        RectD area;
+        double scale;
+        int width, height;
+        RectD rect;
+        const char* why;
+    } cases[] = {
         {{0, 0, 0.5, 0.5}, 1.0, 100, 50, {0, 0, 0.5, 0.5}, "full resolution"},
         {{0, 0, 0.5, 0.5}, 0.9995, 100, 50, {0, 0, 0.5, 0.5}, "0.999 and above counts as full resolution"},
         {{0.5, 0.5, 0.5, 0.5}, 0.5, 50, 25, {0.5, 0.5, 0.5, 0.5}, "half resolution"},

@@ -72,7 +72,8 @@ Result<DecodedCatalog> decodeCatalogAsBefore(std::string_view text) {
             if (event == Event::array_end) inPhotos = false;
             return true;
         }
-        if (depth == 2 && inPhotos && (event == Event::object_end || event == Event::array_end || event == Event::value)) {
+        if (depth == 2 && inPhotos &&
+            (event == Event::object_end || event == Event::array_end || event == Event::value)) {
             takePhoto(parsed);
             return false;
         }

@@ -27,11 +27,11 @@ std::filesystem::path ProjectFixture::writePhoto(const std::string& relative) {
     std::filesystem::create_directories(file.parent_path());
     const RgbImage picture = twoColourPicture(16, 8);
     std::string extension = file.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     if (extension == ".jpg" || extension == ".jpeg")
         writeJpegWithExif(file, picture, {{"Exif.Image.Model", "Canon EOS R5"}});
-    else
-        writeSyntheticDng(file, picture, 1);
+    else writeSyntheticDng(file, picture, 1);
     return file;
 }
 

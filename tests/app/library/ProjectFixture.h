@@ -49,6 +49,7 @@ protected:
     public:
         DatedProjects();
         ~DatedProjects();
+
     private:
         std::string m_catalog;
     };

@@ -13,11 +13,14 @@ namespace {
 
 using json::Json;
 
-template <class T> struct IsOptional : std::false_type {};
-template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
 
 // The keys of a record's field list, in list order.
-template <class Record> std::vector<std::string> fieldKeys() {
+template <class Record>
+std::vector<std::string> fieldKeys() {
     std::vector<std::string> keys;
     Record record;
     Record::forEachField(record, [&keys](std::string_view key, auto&) { keys.emplace_back(key); });
@@ -31,7 +34,8 @@ std::vector<std::string> storedKeys(const Json& object) {
 }
 
 // Each key once and the stored keys exactly the list's, compared as sets (the document sorts them).
-template <class Record> void expectKeysInPlace(const Json& stored) {
+template <class Record>
+void expectKeysInPlace(const Json& stored) {
     const std::vector<std::string> listed = fieldKeys<Record>();
     const std::set<std::string> unique(listed.begin(), listed.end());
     EXPECT_EQ(unique.size(), listed.size()) << "a key listed twice";
@@ -54,9 +58,17 @@ PhotoRecord filledRecord() {
     r.added = Date{757382400.25};
     r.fromCamera = true;
     r.exported = "/exports/a.jpg";
-    r.meta = PhotoMeta{.captureDate = Date{757380000}, .camera = "Camera X", .lens = "85mm", .iso = 400,
-                       .shutter = 0.004, .aperture = 1.8, .focal = 85, .width = 6000, .height = 4000,
-                       .fileSize = 45123456789, .sharpness = 0.75};
+    r.meta = PhotoMeta{.captureDate = Date{757380000},
+                       .camera = "Camera X",
+                       .lens = "85mm",
+                       .iso = 400,
+                       .shutter = 0.004,
+                       .aperture = 1.8,
+                       .focal = 85,
+                       .width = 6000,
+                       .height = 4000,
+                       .fileSize = 45123456789,
+                       .sharpness = 0.75};
     r.importBatch = Uuid::nameBased(space, "batch");
     r.copyOf = Uuid::nameBased(space, "original");
     r.copyNumber = 2;
@@ -75,7 +87,8 @@ TEST(RecordFields, AFullyFilledPhotoRecordStoresEveryListedKeyAndRoundTripsEqual
 }
 
 // Each settings group with every optional present stores exactly its list's keys.
-template <class Group> void expectGroupKeysInPlace() {
+template <class Group>
+void expectGroupKeysInPlace() {
     Group group;
     Group::forEachField(group, [](std::string_view, auto& field) {
         if constexpr (IsOptional<std::remove_cvref_t<decltype(field)>>::value) field.emplace();

@@ -5,9 +5,9 @@
 #include "TestEnvironment.h"
 #include "io/Jpeg.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QSignalSpy>
-#include <QCoreApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -42,11 +42,15 @@ int redness(const RgbImage& image, int x, int y) {
 TEST(ThumbnailStore, QuickThumbnailsAreUprightAndAtMost480) {
     const auto folder = test::freshDirectory("thumbs-upright");
     ThumbnailStore store(folder / "Thumbs");
-    const struct { int orientation; int width, height; bool redOnTop, redOnLeft; } cases[] = {
-        {1, 480, 240, false, true},  // stored landscape, red on the left
-        {6, 240, 480, true, false},  // turned clockwise: the left half goes to the top
-        {8, 240, 480, false, false}, // turned counter-clockwise: the left half goes to the bottom
-        {3, 480, 240, false, false}, // upside down: red on the right
+    const struct {
+        int orientation;
+        int width, height;
+        bool redOnTop, redOnLeft;
+    } cases[] = {
+        {1, 480, 240, false, true},   // stored landscape, red on the left
+        {6, 240, 480, true, false},   // turned clockwise: the left half goes to the top
+        {8, 240, 480, false, false},  // turned counter-clockwise: the left half goes to the bottom
+        {3, 480, 240, false, false},  // upside down: red on the right
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.orientation);
@@ -103,7 +107,11 @@ TEST(ThumbnailStore, PhotosWithoutAQuickPathAreReadWhole) {
         EXPECT_TRUE(image.save(QString::fromStdString(file.string())));
         return file;
     };
-    const struct { const char* name; std::filesystem::path file; int width, height; } cases[] = {
+    const struct {
+        const char* name;
+        std::filesystem::path file;
+        int width, height;
+    } cases[] = {
         {"RAW without a preview, developed at half size", rawFile(1200, 800), 480, 320},
         {"RAW smaller than a thumbnail, never enlarged", rawFile(200, 100), 200, 100},
         {"PNG", pngFile(), 480, 240},

@@ -115,7 +115,8 @@ TEST_F(TrashCrash, AKillAsARestorePutsAFileBackUnderANumberedNameKeepsThePhotoOn
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         const fs::path place = folder / c.why;
-        const PhotoRef taken = photoFile(std::string(c.why) + "/a.jpg"), free = photoFile(std::string(c.why) + "/b.jpg");
+        const PhotoRef taken = photoFile(std::string(c.why) + "/a.jpg"),
+                       free = photoFile(std::string(c.why) + "/b.jpg");
         library->trashPhotos({taken->id, free->id}, true);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !library->trashWorkPending(); }, 30000));
         const Uuid entry = library->trash().front().id;
@@ -125,7 +126,8 @@ TEST_F(TrashCrash, AKillAsARestorePutsAFileBackUnderANumberedNameKeepsThePhotoOn
         test::FaultyFileOps ops;
         ops.setAcrossVolumes(c.acrossVolumes);
         if (c.acrossVolumes) ops.arm(test::FaultyFileOps::Fault::dieAfterBytes, 3, place);
-        const auto end = killedAt(c.step, [&](Library& child) { child.restore(entry); }, &ops);
+        const auto end = killedAt(
+            c.step, [&](Library& child) { child.restore(entry); }, &ops);
         EXPECT_TRUE(end.killed) << "exit " << end.exitCode;
         ASSERT_EQ(library->trash().size(), 1u) << "killed before the save: the entry is still recorded";
 

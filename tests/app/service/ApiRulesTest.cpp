@@ -20,7 +20,8 @@ bool isCodingError(const API::Error& error) { return std::holds_alternative<API:
 
 TEST(ApiFailure, ReadsAsTheUserSeesIt) {
     EXPECT_EQ(API::Failure::http(403, "forbidden").text(), "Máy chủ báo lỗi (403): forbidden");
-    EXPECT_EQ(API::Failure::http(500, "%1 %2").text(), "Máy chủ báo lỗi (500): %1 %2") << "placeholders in the message stay";
+    EXPECT_EQ(API::Failure::http(500, "%1 %2").text(), "Máy chủ báo lỗi (500): %1 %2")
+        << "placeholders in the message stay";
     EXPECT_EQ(API::Failure::described("Phản hồi đăng nhập không hợp lệ").text(), "Phản hồi đăng nhập không hợp lệ");
 
     const API::Error transport = API::TransportError{1, "Connection refused"};
@@ -67,11 +68,11 @@ TEST(ApiURL, PlainHttpOnlyReachesThisMachine) {
         const char* url;
         bool allowed;
     } cases[] = {
-        {"https://api.example.test/v1/me", true},   {"http://127.0.0.1:8080/v1/me", true},
-        {"http://[::1]:8080/v1/me", true},          {"http://localhost:8080/v1/me", true},
-        {"http://api.example.test/v1/me", false},   {"http://10.0.0.2/v1/me", false},
-        {"ftp://api.example.test/v1/me", false},    {"/v1/me", false},
-        {"REPLACE_WITH_SERVICE_URL/v1/me", false},  {"https:///v1/me", false},
+        {"https://api.example.test/v1/me", true},  {"http://127.0.0.1:8080/v1/me", true},
+        {"http://[::1]:8080/v1/me", true},         {"http://localhost:8080/v1/me", true},
+        {"http://api.example.test/v1/me", false},  {"http://10.0.0.2/v1/me", false},
+        {"ftp://api.example.test/v1/me", false},   {"/v1/me", false},
+        {"REPLACE_WITH_SERVICE_URL/v1/me", false}, {"https:///v1/me", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);

@@ -135,13 +135,19 @@ TEST_F(ApiService, TheTokenFollowsRedirectsWithinItsOwnOriginOnly) {
     ASSERT_TRUE(elsewhere.running());
     const std::string token = service.createUser("an@example.test")["token"];
 
-    scriptReply(service, {{"method", "GET"}, {"path", "/v1/me"}, {"status", 302}, {"body", ""},
+    scriptReply(service, {{"method", "GET"},
+                          {"path", "/v1/me"},
+                          {"status", 302},
+                          {"body", ""},
                           {"headers", {{"Location", service.baseURL() + "/v1/moved"}}}});
     service.script("GET", "/v1/moved", 200, R"({"ok":true})");
     EXPECT_TRUE(QCoro::waitFor(API::request<OK>("/v1/me", token))) << "the same origin is followed";
     EXPECT_EQ(service.requests("GET", "/v1/moved").at(0)["authorization"], "Bearer " + token);
 
-    scriptReply(service, {{"method", "GET"}, {"path", "/v1/me"}, {"status", 307}, {"body", ""},
+    scriptReply(service, {{"method", "GET"},
+                          {"path", "/v1/me"},
+                          {"status", 307},
+                          {"body", ""},
                           {"headers", {{"Location", elsewhere.baseURL() + "/v1/me"}}}});
     const auto away = QCoro::waitFor(API::request<OK>("/v1/me", token));
     ASSERT_FALSE(away);
@@ -153,10 +159,16 @@ TEST_F(ApiService, RequestsWithoutATokenFollowOnlyRedirectsThatKeepTheSchemeRule
     test::TestService elsewhere;
     ASSERT_TRUE(elsewhere.running());
     const auto fetch = [&] {
-        return QCoro::waitFor(API::exchange({QNetworkRequest(QUrl(QString::fromStdString(service.baseURL() + "/cdn/a.png"))),
-                                             "GET", {}, API::kMaxMediaReply}));
+        return QCoro::waitFor(
+            API::exchange({QNetworkRequest(QUrl(QString::fromStdString(service.baseURL() + "/cdn/a.png"))),
+                           "GET",
+                           {},
+                           API::kMaxMediaReply}));
     };
-    scriptReply(service, {{"method", "GET"}, {"path", "/cdn/a.png"}, {"status", 302}, {"body", ""},
+    scriptReply(service, {{"method", "GET"},
+                          {"path", "/cdn/a.png"},
+                          {"status", 302},
+                          {"body", ""},
                           {"headers", {{"Location", elsewhere.baseURL() + "/cdn/b.png"}}}});
     elsewhere.script("GET", "/cdn/b.png", 200, "picture");
     const auto loopback = fetch();
@@ -164,8 +176,12 @@ TEST_F(ApiService, RequestsWithoutATokenFollowOnlyRedirectsThatKeepTheSchemeRule
     EXPECT_EQ(loopback->body, "picture") << "plain http to this machine is allowed";
 
     // 0.0.0.0 lands on this machine, yet plain http to a host that is not loopback is refused.
-    scriptReply(service, {{"method", "GET"}, {"path", "/cdn/a.png"}, {"status", 302}, {"body", ""},
-                          {"headers", {{"Location", "http://0.0.0.0:" + std::to_string(elsewhere.port()) + "/cdn/c.png"}}}});
+    scriptReply(service,
+                {{"method", "GET"},
+                 {"path", "/cdn/a.png"},
+                 {"status", 302},
+                 {"body", ""},
+                 {"headers", {{"Location", "http://0.0.0.0:" + std::to_string(elsewhere.port()) + "/cdn/c.png"}}}});
     elsewhere.clearRequests();
     EXPECT_FALSE(fetch());
     EXPECT_TRUE(elsewhere.requests().empty());
@@ -176,8 +192,8 @@ TEST_F(ApiService, AReplyLargerThanItsCapFailsWhateverItDeclares) {
     EXPECT_EQ(API::buildRequest("/v1/me", "PUT", std::string("t"), json::Json::object(), 20).value().maxReplyBytes,
               64LL << 20);
     const auto fetch = [&](qint64 cap) {
-        return QCoro::waitFor(API::exchange({QNetworkRequest(QUrl(QString::fromStdString(service.baseURL() + "/v1/big"))),
-                                             "GET", {}, cap}));
+        return QCoro::waitFor(API::exchange(
+            {QNetworkRequest(QUrl(QString::fromStdString(service.baseURL() + "/v1/big"))), "GET", {}, cap}));
     };
     const struct {
         std::size_t bytes;
@@ -192,8 +208,9 @@ TEST_F(ApiService, AReplyLargerThanItsCapFailsWhateverItDeclares) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        scriptReply(service, {{"method", "GET"}, {"path", "/v1/big"}, {"status", 200}, {"bodyBytes", c.bytes},
-                              {"chunked", c.chunked}});
+        scriptReply(
+            service,
+            {{"method", "GET"}, {"path", "/v1/big"}, {"status", 200}, {"bodyBytes", c.bytes}, {"chunked", c.chunked}});
         const auto reply = fetch(4096);
         if (c.fits) {
             ASSERT_TRUE(reply);

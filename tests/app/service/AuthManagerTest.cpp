@@ -183,8 +183,7 @@ TEST_F(AuthManagerTest, ARefreshReplyOlderThanTheUsersChangeDoesNotUndoIt) {
     } cases[] = {
         {"no change meanwhile: the reply is the newest word", [](AuthManager&) {},
          [](const Account& a) { EXPECT_EQ(a.name, "Bình"); }},
-        {"e-mail news switched on meanwhile",
-         [](AuthManager& auth) { QCoro::waitFor(auth.setEmailNews(true)); },
+        {"e-mail news switched on meanwhile", [](AuthManager& auth) { QCoro::waitFor(auth.setEmailNews(true)); },
          [](const Account& a) {
              EXPECT_EQ(a.emailNews, true);
              EXPECT_EQ(a.name, std::nullopt);

@@ -20,13 +20,15 @@ namespace {
 TEST(KeychainUnavailable, ADesktopWithoutASecretServiceReportsUnavailable) {
     EXPECT_EXIT(
         {
-            test::ScopedEnvironment noBus("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + (test::sandbox() / "no-bus").string());
+            test::ScopedEnvironment noBus("DBUS_SESSION_BUS_ADDRESS",
+                                          "unix:path=" + (test::sandbox() / "no-bus").string());
             KeychainCredentialStore store;
             const auto read = QCoro::waitFor(store.read(SessionStore::kService, "probe")).status;
             const auto write = QCoro::waitFor(store.write(SessionStore::kService, "probe", "secret"));
             std::fprintf(stderr, "read %d, write %d\n", int(read), int(write));
             std::filesystem::remove_all(test::sandbox());
-            std::exit(read == CredentialStore::Status::Unavailable && write == CredentialStore::Status::Unavailable ? 0 : 1);
+            std::exit(
+                read == CredentialStore::Status::Unavailable && write == CredentialStore::Status::Unavailable ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
 }
@@ -62,7 +64,8 @@ protected:
         return run;
     }
     static std::optional<std::string> storedToken() {
-        const auto lookup = QCoro::waitFor(KeychainCredentialStore().read(SessionStore::kService, SessionStore::kTokenItem));
+        const auto lookup =
+            QCoro::waitFor(KeychainCredentialStore().read(SessionStore::kService, SessionStore::kTokenItem));
         if (lookup.status != CredentialStore::Status::Ok) return std::nullopt;
         return lookup.secret;
     }

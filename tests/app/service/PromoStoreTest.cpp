@@ -8,8 +8,10 @@ namespace velmora {
 namespace {
 
 json::Json promo(const std::string& id, const std::string& kind = "promo") {
-    return {{"id", id},       {"kind", kind},     {"slots", {"home"}}, {"title", "T"},
-            {"subtitle", ""}, {"button", ""},     {"alt", "a"},        {"action", {{"type", "screen"}, {"target", "community"}}}};
+    return {{"id", id},          {"kind", kind},
+            {"slots", {"home"}}, {"title", "T"},
+            {"subtitle", ""},    {"button", ""},
+            {"alt", "a"},        {"action", {{"type", "screen"}, {"target", "community"}}}};
 }
 
 class PromoStoreTest : public test::ServiceFixture {
@@ -60,7 +62,8 @@ TEST_F(PromoStoreTest, ABadReplyChangesNothingAndAnEmptyOneEmptiesTheList) {
 
     auto withoutAlt = promo("B");
     withoutAlt.erase("alt");
-    for (const json::Json& bad : {json::Json{{"promos", {promo("C"), withoutAlt}}}, json::Json{{"other", 1}}, json::Json()}) {
+    for (const json::Json& bad :
+         {json::Json{{"promos", {promo("C"), withoutAlt}}}, json::Json{{"other", 1}}, json::Json()}) {
         publish(bad);
         QCoro::waitFor(store->refresh(true));
         EXPECT_EQ(ids(*store), std::vector<std::string>{"A"}) << bad.dump();
@@ -111,7 +114,8 @@ TEST_F(PromoStoreTest, ReportsViewsOncePerSlotAndDismissalsWithTheIdAsOneSegment
         kinds.emplace_back(e["event"]["kind"], e["event"]["slot"]);
     }
     std::sort(kinds.begin(), kinds.end());
-    EXPECT_EQ(kinds, (std::vector<std::pair<std::string, std::string>>{{"dismiss", "home"}, {"view", "home"}, {"view", "me"}}));
+    EXPECT_EQ(kinds, (std::vector<std::pair<std::string, std::string>>{
+                         {"dismiss", "home"}, {"view", "home"}, {"view", "me"}}));
     for (const auto& request : service.requests()) EXPECT_EQ(request["authorization"], "Bearer " + *token);
 
     Promo dots = target;

@@ -62,9 +62,12 @@ TEST(Promo, HandsOnlyWebPagesToTheSystem) {
         std::optional<std::string> target;
         bool opened;
     } cases[] = {
-        {"web", "https://velmora.example/offer", true}, {"web", "http://velmora.example", true},
-        {"web", "file:///etc/passwd", false},            {"web", "javascript:alert(1)", false},
-        {"web", "velmora-auth://x", false},              {"web", std::nullopt, false},
+        {"web", "https://velmora.example/offer", true},
+        {"web", "http://velmora.example", true},
+        {"web", "file:///etc/passwd", false},
+        {"web", "javascript:alert(1)", false},
+        {"web", "velmora-auth://x", false},
+        {"web", std::nullopt, false},
         {"screen", "https://velmora.example", false},
     };
     for (const auto& c : cases) {
@@ -78,8 +81,8 @@ TEST(PromoStore, ChoosesTheFirstUnexpiredMatchAndOnlyNoticesWhenSwitchedOff) {
     UserDefaults defaults("Velmora Promo Choice");
     defaults.remove(PromoStore::kCacheKey);
     defaults.remove(PromoStore::kEnabledKey);
-    const std::vector<Promo> list{promo("A", "promo", {"home"}, "2026-01-01T00:00:00.000Z"), promo("B", "promo", {"home"}),
-                                  promo("C", "notice", {"home"})};
+    const std::vector<Promo> list{promo("A", "promo", {"home"}, "2026-01-01T00:00:00.000Z"),
+                                  promo("B", "promo", {"home"}), promo("C", "notice", {"home"})};
     defaults.setJson(PromoStore::kCacheKey, json::toJson(list).value());
 
     PromoStore store({&defaults, [] { return kNow; }, [] { return true; }});

@@ -52,7 +52,8 @@ bool SecretServiceSession::start() {
         return false;
     }
 
-    m_bus.start(busDaemon, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+    m_bus.start(busDaemon,
+                {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
     if (!m_bus.waitForStarted(5000)) {
         m_error = "dbus-daemon did not start";
         return false;
@@ -86,8 +87,9 @@ bool SecretServiceSession::start() {
     while (!secretsServiceOwned(environment)) {
         if (deadline.hasExpired() || m_keyring.state() == QProcess::NotRunning) {
             m_error = "gnome-keyring-daemon did not take the Secret Service name (" +
-                      std::string(m_keyring.state() == QProcess::NotRunning ? "exited" : "still running") + "): " +
-                      m_keyring.readAllStandardError().toStdString() + m_keyring.readAllStandardOutput().toStdString();
+                      std::string(m_keyring.state() == QProcess::NotRunning ? "exited" : "still running") +
+                      "): " + m_keyring.readAllStandardError().toStdString() +
+                      m_keyring.readAllStandardOutput().toStdString();
             return false;
         }
         QThread::msleep(50);
@@ -99,10 +101,11 @@ bool SecretServiceSession::start() {
 bool SecretServiceSession::secretsServiceOwned(const QProcessEnvironment& environment) {
     QProcess query;
     query.setProcessEnvironment(environment);
-    query.start(QStringLiteral("dbus-send"),
-                {QStringLiteral("--session"), QStringLiteral("--print-reply"), QStringLiteral("--dest=org.freedesktop.DBus"),
-                 QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus.NameHasOwner"),
-                 QStringLiteral("string:org.freedesktop.secrets")});
+    query.start(
+        QStringLiteral("dbus-send"),
+        {QStringLiteral("--session"), QStringLiteral("--print-reply"), QStringLiteral("--dest=org.freedesktop.DBus"),
+         QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus.NameHasOwner"),
+         QStringLiteral("string:org.freedesktop.secrets")});
     return query.waitForFinished(5000) && query.readAllStandardOutput().contains("boolean true");
 }
 

@@ -36,7 +36,8 @@ protected:
     // are made, so none under way right after a call means the call sent nothing.
     static bool requestsUnderWay() {
         const auto replies = API::network().findChildren<QNetworkReply*>();
-        return std::any_of(replies.begin(), replies.end(), [](const QNetworkReply* reply) { return reply->isRunning(); });
+        return std::any_of(replies.begin(), replies.end(),
+                           [](const QNetworkReply* reply) { return reply->isRunning(); });
     }
 
     TestService service;

@@ -12,10 +12,14 @@ namespace velmora {
 namespace {
 
 std::string base64URL(const std::string& text) {
-    return QByteArray::fromStdString(text).toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals).toStdString();
+    return QByteArray::fromStdString(text)
+        .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)
+        .toStdString();
 }
 
-std::string tokenWithPayload(const std::string& payload) { return "eyJhbGciOiJIUzI1NiJ9." + base64URL(payload) + ".c2ln"; }
+std::string tokenWithPayload(const std::string& payload) {
+    return "eyJhbGciOiJIUzI1NiJ9." + base64URL(payload) + ".c2ln";
+}
 
 TEST(SessionToken, ExpiryFollowsTheExpClaim) {
     const QDateTime now = QDateTime::fromSecsSinceEpoch(1'800'000'000, Qt::UTC);
@@ -49,7 +53,8 @@ TEST(RandomURLSafe, HasTheLengthAndAlphabetAsked) {
     for (int length : {0, 1, 24, 32, 43, 64}) {
         const std::string text = AuthManager::randomURLSafe(length);
         EXPECT_EQ(int(text.size()), length);
-        EXPECT_EQ(text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"), std::string::npos);
+        EXPECT_EQ(text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"),
+                  std::string::npos);
         seen.insert(text);
     }
     EXPECT_NE(AuthManager::randomURLSafe(64), AuthManager::randomURLSafe(64));

@@ -23,13 +23,13 @@ protected:
     void SetUp() override {
         ServiceFixture::SetUp();
         defaults.remove(SessionStore::kAccountKey);
-        auth = std::make_unique<AuthManager>(AuthManager::Dependencies{
-            config(), credentials, &defaults, test::freshDirectory("signin-legacy") / "session.token",
-            [this](const QUrl& url) {
-                opened.push_back(url);
-                if (browse) QTimer::singleShot(0, [this, url] { browse(url); });
-                return opens;
-            }});
+        auth = std::make_unique<AuthManager>(
+            AuthManager::Dependencies{config(), credentials, &defaults,
+                                      test::freshDirectory("signin-legacy") / "session.token", [this](const QUrl& url) {
+                                          opened.push_back(url);
+                                          if (browse) QTimer::singleShot(0, [this, url] { browse(url); });
+                                          return opens;
+                                      }});
         // The stored session is read in the background; the flows start from its outcome.
         ASSERT_TRUE(QTest::qWaitFor([&] { return auth->status() != AuthManager::Status::Checking; }, 30000));
     }
@@ -85,7 +85,8 @@ TEST_F(SignInTest, GoogleSignsInWithAPKCEPairThroughTheLoopbackRedirect) {
     const QUrlQuery fields{QString::fromStdString(form)};
     std::vector<std::string> formNames;
     for (const auto& [name, value] : fields.queryItems()) formNames.push_back(name.toStdString());
-    EXPECT_EQ(formNames, (std::vector<std::string>{"client_id", "code", "code_verifier", "grant_type", "redirect_uri"}));
+    EXPECT_EQ(formNames,
+              (std::vector<std::string>{"client_id", "code", "code_verifier", "grant_type", "redirect_uri"}));
     const QByteArray verifier = fields.queryItemValue(QStringLiteral("code_verifier")).toUtf8();
     EXPECT_EQ(verifier.size(), 64);
     EXPECT_EQ(QCryptographicHash::hash(verifier, QCryptographicHash::Sha256)
@@ -158,7 +159,8 @@ TEST_F(SignInTest, AWindowThatCannotOpenIsReported) {
 TEST_F(SignInTest, AppleSignsInThroughTheAppLinkWithTheNoncePair) {
     browse = [this](const QUrl& page) {
         const std::string idToken =
-            service.call("POST", "/test/apple/id-token", {{"email", "apple.user@example.test"}, {"nonceHash", item(page, "nonce")}})["id_token"];
+            service.call("POST", "/test/apple/id-token",
+                         {{"email", "apple.user@example.test"}, {"nonceHash", item(page, "nonce")}})["id_token"];
         QUrlQuery answer;
         answer.addQueryItem("state", QString::fromStdString(item(page, "state")));
         answer.addQueryItem("id_token", QString::fromStdString(idToken));

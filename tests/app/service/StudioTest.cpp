@@ -29,7 +29,8 @@ protected:
 };
 
 TEST_F(StudioTest, ProfileAndLogoRoundTrip) {
-    QCoro::waitFor(studio.save("Studio Ánh Dương", Studio::Contact{"0901 234 567", {}, {}, {}, {}, "https://anhduong.test"}));
+    QCoro::waitFor(
+        studio.save("Studio Ánh Dương", Studio::Contact{"0901 234 567", {}, {}, {}, {}, "https://anhduong.test"}));
     ASSERT_TRUE(studio.info());
     EXPECT_EQ(studio.info()->name, "Studio Ánh Dương");
     EXPECT_EQ(studio.info()->contact->website, "https://anhduong.test");

@@ -18,7 +18,9 @@ protected:
         defaults.setBoolean("privacyConsent", true);
     }
     // A normal run of the app: no test or scenario variables in its environment.
-    std::unique_ptr<Usage> makeUsage(std::function<bool(const char*)> environmentHas = [](const char*) { return false; }) {
+    std::unique_ptr<Usage> makeUsage(std::function<bool(const char*)> environmentHas = [](const char*) {
+        return false;
+    }) {
         return std::make_unique<Usage>(Usage::Dependencies{config(), &defaults, std::move(environmentHas)});
     }
     json::Json sentBatches() { return service.call("GET", "/test/usage"); }

@@ -17,8 +17,8 @@ namespace {
 // An Ed25519 key pair made for the test.
 struct SigningKey {
     SigningKey() {
-        std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> context(EVP_PKEY_CTX_new_id(EVP_PKEY_ED25519, nullptr),
-                                                                           EVP_PKEY_CTX_free);
+        std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> context(
+            EVP_PKEY_CTX_new_id(EVP_PKEY_ED25519, nullptr), EVP_PKEY_CTX_free);
         EVP_PKEY* made = nullptr;
         EVP_PKEY_keygen_init(context.get());
         EVP_PKEY_keygen(context.get(), &made);
@@ -71,9 +71,12 @@ private:
     QTcpServer m_server;
 };
 
-Updates::Dependencies dependencies(Updates::Config config, QStringList arguments = {"velmora"},
-                                   std::function<bool(const char*)> environmentHas = [](const char*) { return false; }) {
-    return {.config = std::move(config), .arguments = std::move(arguments), .environmentHas = std::move(environmentHas),
+Updates::Dependencies dependencies(
+    Updates::Config config, QStringList arguments = {"velmora"},
+    std::function<bool(const char*)> environmentHas = [](const char*) { return false; }) {
+    return {.config = std::move(config),
+            .arguments = std::move(arguments),
+            .environmentHas = std::move(environmentHas),
             .currentVersion = "1.4.2"};
 }
 
@@ -118,8 +121,8 @@ TEST(UpdatesTest, SignaturesAndVersions) {
         const char* current;
         bool newer;
     } versions[] = {
-        {"1.5.0", "1.4.2", true}, {"1.10", "1.9", true}, {"1.4.2", "1.4.2", false}, {"1.4", "1.4.0", false},
-        {"1.4.2.1", "1.4.2", true}, {"0.9", "1.0", false}, {"1.x", "1.0", false}, {"", "1.0", false},
+        {"1.5.0", "1.4.2", true},   {"1.10", "1.9", true}, {"1.4.2", "1.4.2", false}, {"1.4", "1.4.0", false},
+        {"1.4.2.1", "1.4.2", true}, {"0.9", "1.0", false}, {"1.x", "1.0", false},     {"", "1.0", false},
     };
     for (const auto& v : versions) {
         SCOPED_TRACE(std::string(v.candidate) + " vs " + v.current);

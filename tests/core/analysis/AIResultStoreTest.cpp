@@ -32,9 +32,12 @@ TEST(AIResultStore, SavesAndReadsBackEveryLayoutItStores) {
     const auto folder = test::freshDirectory("ai-results") / "AIResults";
     AIResultStore store;
     store.setDirectory(folder);
-    const struct { int channels, bits; const char* why; } cases[] = {
-        {4, 16, "skin residual"}, {3, 8, "sky answer"}, {1, 8, "sky mask"}, {4, 8, "RGBA"}, {1, 16, "deep grey"},
-        {3, 16, "deep RGB"},
+    const struct {
+        int channels, bits;
+        const char* why;
+    } cases[] = {
+        {4, 16, "skin residual"}, {3, 8, "sky answer"}, {1, 8, "sky mask"},
+        {4, 8, "RGBA"},           {1, 16, "deep grey"}, {3, 16, "deep RGB"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -93,8 +96,13 @@ TEST(AIResultStore, FilesHoldTheSamplesInPngsOwnLayout) {
     const auto folder = test::freshDirectory("ai-results-layout");
     AIResultStore store;
     store.setDirectory(folder);
-    const struct { int channels, bits, colourType; } cases[] = {
-        {1, 8, PNG_COLOR_TYPE_GRAY}, {3, 16, PNG_COLOR_TYPE_RGB}, {4, 8, PNG_COLOR_TYPE_RGBA}, {4, 16, PNG_COLOR_TYPE_RGBA},
+    const struct {
+        int channels, bits, colourType;
+    } cases[] = {
+        {1, 8, PNG_COLOR_TYPE_GRAY},
+        {3, 16, PNG_COLOR_TYPE_RGB},
+        {4, 8, PNG_COLOR_TYPE_RGBA},
+        {4, 16, PNG_COLOR_TYPE_RGBA},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.channels << " channels, " << c.bits << " bits");
@@ -122,7 +130,10 @@ TEST(AIResultStore, ADamagedFileReadsAsMissing) {
     const auto file = folder / (*id + ".png");
     const std::string whole = files::read(file).value_or("");
     ASSERT_GT(whole.size(), 100u);
-    const struct { std::string bytes; const char* what; } cases[] = {
+    const struct {
+        std::string bytes;
+        const char* what;
+    } cases[] = {
         {whole.substr(0, whole.size() / 2), "cut in half"},
         {whole.substr(0, 33), "signature and header only"},
         {"not a picture", "not a PNG"},
@@ -159,7 +170,7 @@ TEST(AIResultStore, AcceptsOnlyItsOwnIds) {
     for (char& ch : lower) ch = char(std::tolower(static_cast<unsigned char>(ch)));
 
     for (const std::string& bad : {std::string(), std::string("abc"), std::string("../") + uuid, lower, uuid + "-other",
-                                  uuid + "-mask-mask", std::string("-mask"), uuid + "/x"}) {
+                                   uuid + "-mask-mask", std::string("-mask"), uuid + "/x"}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(AIResultStore::isValidId(bad));
         EXPECT_FALSE(store.save(gradient(1, 8), bad));

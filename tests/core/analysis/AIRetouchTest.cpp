@@ -32,7 +32,8 @@ struct ModelFolder {
     std::filesystem::path path;
     LaMa inpainting;
     AIRetouch retouch;
-    explicit ModelFolder(const std::filesystem::path& folder) : path(folder), inpainting(folder), retouch(folder, inpainting) {}
+    explicit ModelFolder(const std::filesystem::path& folder)
+        : path(folder), inpainting(folder), retouch(folder, inpainting) {}
 };
 
 TEST(ModelLoadState, IsOfferedUntilALoadSettlesWithoutModels) {
@@ -64,7 +65,8 @@ TEST(AIRetouch, WithoutModelsReportsAbsent) {
 
 TEST(AIRetouch, MapsEachModelsOutputsPerFace) {
     const auto onlyBlemish = test::freshDirectory("retouch-blemish");
-    test::writeConstantModel(onlyBlemish / "BlemishRemover.onnx", kSide, {{"masks", {0.1f, 0.05f, 0}}, {"residual", {0.1f, -0.2f, 0}}});
+    test::writeConstantModel(onlyBlemish / "BlemishRemover.onnx", kSide,
+                             {{"masks", {0.1f, 0.05f, 0}}, {"residual", {0.1f, -0.2f, 0}}});
     const auto onlySmooth = test::freshDirectory("retouch-smooth");
     test::writeConstantModel(onlySmooth / "SkinRetouch.onnx", kSide, {{"residual", {-0.05f, 0, 0.3f}}});
 
@@ -99,9 +101,9 @@ TEST(AIRetouch, SkipsSmallFacesAndPlacesSquaresPastTheEdges) {
     ModelFolder models(folder);
     const double W = 400, H = 300;
     const std::vector<RectD> boxes{
-        {0.5, 0.5, 21 / W, 10 / H},      // 21 × 2.2 = 46.2 pixels: too small
-        {0.0, 0.0, 0.1, 0.1},            // at the corner
-        {0.5, 0.5, 22 / W, 22 / H},      // 48.4 pixels: kept
+        {0.5, 0.5, 21 / W, 10 / H},  // 21 × 2.2 = 46.2 pixels: too small
+        {0.0, 0.0, 0.1, 0.1},        // at the corner
+        {0.5, 0.5, 22 / W, 22 / H},  // 48.4 pixels: kept
     };
     const auto faces = models.retouch.analyze(photo(int(W), int(H)), boxes);
     ASSERT_EQ(faces.size(), 2u);
@@ -114,10 +116,16 @@ TEST(AIRetouch, SkipsSmallFacesAndPlacesSquaresPastTheEdges) {
 }
 
 TEST(AIRetouch, EncodesResidualsInSixteenBits) {
-    const struct { float d; float want; const char* why; } cases[] = {
+    const struct {
+        float d;
+        float want;
+        const char* why;
+    } cases[] = {
         {0, 32767, "no change is the middle code"},
-        {-0.5f, 0, "full negative"}, {-0.9f, 0, "clamped below"},
-        {0.5f, 65535, "full positive"}, {2, 65535, "clamped above"},
+        {-0.5f, 0, "full negative"},
+        {-0.9f, 0, "clamped below"},
+        {0.5f, 65535, "full positive"},
+        {2, 65535, "clamped above"},
         {0.25f, 49151, "truncated, not rounded"},
     };
     for (const auto& c : cases) {
@@ -126,7 +134,8 @@ TEST(AIRetouch, EncodesResidualsInSixteenBits) {
         EXPECT_FLOAT_EQ(at(residual, 7, 9).g, c.want / 65535.0f);
         EXPECT_EQ(at(residual, 7, 9).a, 1.0f);
     }
-    EXPECT_TRUE(AIRetouch::residualImage(std::vector<float>(AIRetouch::kPlanes - 1, 0)).isEmpty()) << "a wrong size gives no map";
+    EXPECT_TRUE(AIRetouch::residualImage(std::vector<float>(AIRetouch::kPlanes - 1, 0)).isEmpty())
+        << "a wrong size gives no map";
     EXPECT_FALSE(AIRetouch::probabilityMap(std::vector<float>(12, 0)));
 }
 

@@ -33,7 +33,8 @@ TEST(AnalysisImage, BandedPictureEqualsTheWholeRender) {
     const Image source = ramp(90, 70);
     // An upscaled crop, as the face search renders its tiles, taller than several bands and not a
     // whole number of them, at an offset; and the plain picture, shorter than one band.
-    const Image tile = source.cropped({10, 5, 60, 50}).transformed(Affine::translation(-10, -5).then(Affine::scale(3.3, 3.3)));
+    const Image tile =
+        source.cropped({10, 5, 60, 50}).transformed(Affine::translation(-10, -5).then(Affine::scale(3.3, 3.3)));
     for (const auto& [image, rect] : {std::pair{tile, tile.extent()}, std::pair{source, Rect{3, 4, 50, 40}}}) {
         const Bitmap8 whole = renderRGBA8(image, rect);
         const Bitmap8 banded = gathered(image, rect);

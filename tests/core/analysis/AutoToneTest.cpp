@@ -93,8 +93,10 @@ TEST(AutoTone, ACoolCastIsPartlyCorrected) {
     EXPECT_GT(tone.whiteBalance->neutral, 6500);
     EXPECT_LT(tone.whiteBalance->target, tone.whiteBalance->neutral);
     // The correction warms the photo: blue falls against red.
-    const Image corrected = photo.applyingFilter("CITemperatureAndTint", {{"inputNeutral", float2{float(tone.whiteBalance->neutral), float(tone.whiteBalance->tint)}},
-                                                                         {"inputTargetNeutral", float2{float(tone.whiteBalance->target), 0}}});
+    const Image corrected = photo.applyingFilter(
+        "CITemperatureAndTint",
+        {{"inputNeutral", float2{float(tone.whiteBalance->neutral), float(tone.whiteBalance->tint)}},
+         {"inputTargetNeutral", float2{float(tone.whiteBalance->target), 0}}});
     const RGBA after = averageColor(corrected, {0, 0, 300, 200});
     EXPECT_LT(after.b / after.r, 0.24 / 0.12);
 }
@@ -109,19 +111,23 @@ TEST(AutoTone, McCamyGuardsItsPole) {
 
 TEST(TemperatureAndTint, SameWhitesLeaveColoursAlone) {
     const Image photo = flat({0.2f, 0.4f, 0.6f, 1});
-    const RGBA same = averageColor(photo.applyingFilter("CITemperatureAndTint", {{"inputNeutral", float2{4000, 10}},
-                                                                                {"inputTargetNeutral", float2{4000, 10}}}),
-                                   {0, 0, 10, 10});
+    const RGBA same = averageColor(
+        photo.applyingFilter("CITemperatureAndTint",
+                             {{"inputNeutral", float2{4000, 10}}, {"inputTargetNeutral", float2{4000, 10}}}),
+        {0, 0, 10, 10});
     EXPECT_NEAR(same.r, 0.2, 1e-5);
     EXPECT_NEAR(same.g, 0.4, 1e-5);
     EXPECT_NEAR(same.b, 0.6, 1e-5);
-    const RGBA warmLight = averageColor(flat({0.5f, 0.5f, 0.5f, 1}).applyingFilter("CITemperatureAndTint", {{"inputNeutral", float2{3000, 0}}}),
-                                        {0, 0, 10, 10});
+    const RGBA warmLight = averageColor(
+        flat({0.5f, 0.5f, 0.5f, 1}).applyingFilter("CITemperatureAndTint", {{"inputNeutral", float2{3000, 0}}}),
+        {0, 0, 10, 10});
     EXPECT_GT(warmLight.b, warmLight.r);  // a warm light's white is corrected towards blue
-    const RGBA greenLight = averageColor(flat({0.5f, 0.5f, 0.5f, 1}).applyingFilter("CITemperatureAndTint", {{"inputNeutral", float2{6500, 40}}}),
-                                         {0, 0, 10, 10});
+    const RGBA greenLight = averageColor(
+        flat({0.5f, 0.5f, 0.5f, 1}).applyingFilter("CITemperatureAndTint", {{"inputNeutral", float2{6500, 40}}}),
+        {0, 0, 10, 10});
     EXPECT_LT(greenLight.g, greenLight.r);  // a green light's white is corrected towards magenta
-    const RGBA brighter = averageColor(flat({0.25f, 0.25f, 0.25f, 1}).applyingFilter("CIExposureAdjust", {{"inputEV", 1.0f}}), {0, 0, 10, 10});
+    const RGBA brighter = averageColor(
+        flat({0.25f, 0.25f, 0.25f, 1}).applyingFilter("CIExposureAdjust", {{"inputEV", 1.0f}}), {0, 0, 10, 10});
     EXPECT_NEAR(brighter.r, 0.5, 1e-6);
 }
 
@@ -135,7 +141,8 @@ namespace {
 Image dullPicture() {
     PixelBuffer pixels(Rect{0, 0, 200, 100});
     for (int y = 0; y < 100; ++y)
-        for (int x = 0; x < 200; ++x) pixels(x, y) = x < 100 ? float4{0.06f, 0.05f, 0.05f, 1} : float4{0.3f, 0.3f, 0.28f, 1};
+        for (int x = 0; x < 200; ++x)
+            pixels(x, y) = x < 100 ? float4{0.06f, 0.05f, 0.05f, 1} : float4{0.3f, 0.3f, 0.28f, 1};
     return Image::fromPixels(std::move(pixels));
 }
 

@@ -1,8 +1,8 @@
 #include "analysis/DlibFaceDetector.h"
 
+#include "TestPhotos.h"
 #include "analysis/PhotoAnalyzer.h"
 #include "render/EditRenderer.h"
-#include "TestPhotos.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ TEST(DlibFaceDetector, Maps68PointsOntoTheLandmarkRegions) {
     EXPECT_EQ(xs(l.outerLips).size(), 12u);
     EXPECT_EQ(xs(l.innerLips), (std::vector<int>{60, 61, 62, 63, 64, 65, 66, 67}));
     ASSERT_EQ(l.leftPupil.size(), 1u);
-    EXPECT_DOUBLE_EQ(l.leftPupil[0].x, 38.5);          // the eye outline's centre
+    EXPECT_DOUBLE_EQ(l.leftPupil[0].x, 38.5);            // the eye outline's centre
     EXPECT_DOUBLE_EQ(l.leftPupil[0].y, 200 - 38.5 * 2);  // y flipped to grow upwards
     EXPECT_DOUBLE_EQ(l.faceContour[8].y, 200 - 16);
 }
@@ -38,8 +38,8 @@ TEST(DlibFaceDetector, Maps68PointsOntoTheLandmarkRegions) {
 TEST(DlibFaceDetector, TheFaceFrameRoundTrips) {
     const RectD detector{100, 50, 80, 80};
     const RectD frame = faceFrameFromDetectorBox(detector);
-    EXPECT_LT(frame.y, detector.y);                                           // reaches up to the forehead
-    EXPECT_GT(frame.y + frame.height, detector.y + detector.height);          // and below the chin
+    EXPECT_LT(frame.y, detector.y);                                   // reaches up to the forehead
+    EXPECT_GT(frame.y + frame.height, detector.y + detector.height);  // and below the chin
     EXPECT_NEAR(frame.midX(), detector.midX(), 1e-12);
     const RectD back = detectorBoxFromFaceFrame(frame);
     EXPECT_NEAR(back.x, detector.x, 1e-9);
@@ -73,7 +73,8 @@ TEST(DlibFaceDetector, FindsTheFaceInARealPhotograph) {
     const auto record = PhotoAnalyzer::analyze(*image, false);
     ASSERT_FALSE(record->faces.empty());
     const bool whole = std::any_of(record->faces.begin(), record->faces.end(), [](const PhotoAnalysis::Face& f) {
-        return inside(f.bounds, f.leftEye) && inside(f.bounds, f.rightEye) && inside(f.bounds, f.mouth) && inside(f.bounds, f.chin);
+        return inside(f.bounds, f.leftEye) && inside(f.bounds, f.rightEye) && inside(f.bounds, f.mouth) &&
+               inside(f.bounds, f.chin);
     });
     EXPECT_TRUE(whole);
     const auto& face = record->faces[0];

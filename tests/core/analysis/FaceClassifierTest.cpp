@@ -28,22 +28,23 @@ TEST(FaceClassifier, DecidesTheGroupInTheTablesOrder) {
         double confidence;
     };
     const Case cases[] = {
-        {0.1f, 0.3f, 0.5f, 0.9f, Group::Child, 0.55},             // y = 0.55 wins over gender and age
-        {0.9f, 0.8f, 0.8f, 0.0f, Group::Child, 1.0},              // y over 1 counts as 1
+        {0.1f, 0.3f, 0.5f, 0.9f, Group::Child, 0.55},  // y = 0.55 wins over gender and age
+        {0.9f, 0.8f, 0.8f, 0.0f, Group::Child, 1.0},   // y over 1 counts as 1
         {0.9f, 0.2f, 0.0f, 0.6f, Group::ElderWoman, 0.54},
         {0.2f, 0.4f, 0.0f, 0.3f, Group::Man, 0.8 * (1 - 0.32)},  // 0.544
-        {0.5f, 0.0f, 0.0f, 0.0f, Group::Woman, 0.5},               // pWoman 0.5 is a woman
+        {0.5f, 0.0f, 0.0f, 0.0f, Group::Woman, 0.5},             // pWoman 0.5 is a woman
         {0.5f, 0.0f, 0.0f, 0.7f, Group::ElderWoman, 0.35},
-        {0.3f, 0.5f, 0.0f, 0.0f, Group::Man, 0.7 * 0.6},           // y exactly 0.5 is no child
-        {0.3f, 0.0f, 1.0f, 0.0f, Group::Man, 0.7 * 0.6},           // nor is a sure teenager alone
-        {0.3f, 0.0f, 0.0f, 0.5f, Group::Man, 0.7 * 0.6},           // pElder exactly 0.5 is not elderly
+        {0.3f, 0.5f, 0.0f, 0.0f, Group::Man, 0.7 * 0.6},  // y exactly 0.5 is no child
+        {0.3f, 0.0f, 1.0f, 0.0f, Group::Man, 0.7 * 0.6},  // nor is a sure teenager alone
+        {0.3f, 0.0f, 0.0f, 0.5f, Group::Man, 0.7 * 0.6},  // pElder exactly 0.5 is not elderly
     };
     for (const Case& c : cases) {
         const std::vector<float> gender{1 - c.pWoman, c.pWoman};
         const auto e = FaceClassifier::decide(gender, ages(c.pChild, c.pTeen, c.pElder));
         ASSERT_TRUE(e) << c.pWoman << " " << c.pChild << " " << c.pTeen << " " << c.pElder;
         EXPECT_EQ(e->group, c.group) << c.pWoman << " " << c.pChild << " " << c.pTeen << " " << c.pElder;
-        EXPECT_NEAR(e->confidence, c.confidence, 1e-6) << c.pWoman << " " << c.pChild << " " << c.pTeen << " " << c.pElder;
+        EXPECT_NEAR(e->confidence, c.confidence, 1e-6)
+            << c.pWoman << " " << c.pChild << " " << c.pTeen << " " << c.pElder;
         EXPECT_NEAR(e->pWoman, c.pWoman, 1e-6);
         EXPECT_NEAR(e->pChild, c.pChild, 1e-6);
         EXPECT_NEAR(e->pTeen, c.pTeen, 1e-6);

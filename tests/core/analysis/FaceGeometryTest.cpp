@@ -78,8 +78,8 @@ PhotoAnalysis::Face faceAt(double cx, double cy, double w = 0.1, double h = 0.1)
 TEST(PhotoAnalysisPose, FindsTheBodyUnderAFace) {
     PhotoAnalysis a;
     const PhotoAnalysis::Joints above{{joint::kNeck, {0.5, 0.75}}};
-    const PhotoAnalysis::Joints farSide{{joint::kNeck, {0.75, 0.5}}};     // 2.5 face widths aside
-    const PhotoAnalysis::Joints tooLow{{joint::kNeck, {0.5, 0.35}}};      // 3 face heights below
+    const PhotoAnalysis::Joints farSide{{joint::kNeck, {0.75, 0.5}}};  // 2.5 face widths aside
+    const PhotoAnalysis::Joints tooLow{{joint::kNeck, {0.5, 0.35}}};   // 3 face heights below
     const PhotoAnalysis::Joints oneShoulder{{joint::kLeftShoulder, {0.58, 0.6}}};
     const PhotoAnalysis::Joints nearer{{joint::kNeck, {0.52, 0.6}}};
     a.bodies = {above, farSide, tooLow};
@@ -125,16 +125,26 @@ TEST(PhotoAnalysisLegSpan, Examples) {
         std::optional<PhotoAnalysis::LegSpan> want;
         const char* why;
     } cases[] = {
-        {{{joint::kLeftShoulder, {0.4, 0.8}}, {joint::kRightShoulder, {0.6, 0.8}}, {joint::kLeftKnee, {0.4, 0.4}},
+        {{{joint::kLeftShoulder, {0.4, 0.8}},
+          {joint::kRightShoulder, {0.6, 0.8}},
+          {joint::kLeftKnee, {0.4, 0.4}},
           {joint::kLeftAnkle, {0.4, 0.1}}},
-         {}, PhotoAnalysis::LegSpan{0.1, 0.588}, "no hips: 47 % of the way from knee to shoulder"},
-        {{{joint::kLeftHip, {0.4, 0.5}}, {joint::kLeftKnee, {0.4, 0.3}}}, 0.2, PhotoAnalysis::LegSpan{0.2, 0.5},
+         {},
+         PhotoAnalysis::LegSpan{0.1, 0.588},
+         "no hips: 47 % of the way from knee to shoulder"},
+        {{{joint::kLeftHip, {0.4, 0.5}}, {joint::kLeftKnee, {0.4, 0.3}}},
+         0.2,
+         PhotoAnalysis::LegSpan{0.2, 0.5},
          "no ankles: e = 0.11 against b − 0.6d = 0.08, so the person's bottom"},
         {{{joint::kLeftHip, {0.4, 0.5}}, {joint::kNeck, {0.5, 0.8}}}, {}, {}, "no knees and no person mask"},
         {{{joint::kLeftHip, {0.4, 0.3}}, {joint::kLeftAnkle, {0.4, 0.2}}}, {}, {}, "hips only 0.1 above the ankles"},
-        {{{joint::kRoot, {0.5, 0.6}}, {joint::kNeck, {0.5, 0.8}}}, 0.2, PhotoAnalysis::LegSpan{0.2 + 0.04 * 0.4, 0.6},
+        {{{joint::kRoot, {0.5, 0.6}}, {joint::kNeck, {0.5, 0.8}}},
+         0.2,
+         PhotoAnalysis::LegSpan{0.2 + 0.04 * 0.4, 0.6},
          "no knees: the bottom of the person mask, a little raised"},
-        {{{joint::kLeftHip, {0.4, 0.5}}, {joint::kLeftKnee, {0.4, 0.3}}}, 0.25, {},
+        {{{joint::kLeftHip, {0.4, 0.5}}, {joint::kLeftKnee, {0.4, 0.3}}},
+         0.25,
+         {},
          "the estimated ankles fall further below the person's bottom than 0.6 of the thigh"},
     };
     for (const auto& c : cases) {

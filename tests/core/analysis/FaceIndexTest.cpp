@@ -1,10 +1,10 @@
+#include "../render/LoadingFixtures.h"
+#include "TestEnvironment.h"
+#include "TestPhotos.h"
 #include "analysis/FaceIndex.h"
 #include "analysis/OnnxNet.h"
 #include "io/Jpeg.h"
 #include "io/Png.h"
-#include "TestEnvironment.h"
-#include "TestPhotos.h"
-#include "../render/LoadingFixtures.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
@@ -34,7 +34,8 @@ std::vector<std::int8_t> faceWith(int hot, std::int8_t value) {
 }
 
 TEST(FaceIndex, QuantisesHalvesAwayFromZeroAndClamps) {
-    const std::vector<float> values{0.5f, -0.5f, 1.0f, -1.0f, 0.0039f, 2.0f, -3.0f, std::numeric_limits<float>::quiet_NaN()};
+    const std::vector<float> values{0.5f,    -0.5f, 1.0f,  -1.0f,
+                                    0.0039f, 2.0f,  -3.0f, std::numeric_limits<float>::quiet_NaN()};
     EXPECT_EQ(FaceIndex::int8(values), (std::vector<std::int8_t>{64, -64, 127, -127, 0, 127, -127, 0}));
 }
 
@@ -45,7 +46,8 @@ TEST(FaceIndex, RecordsCarryALittleEndianKeyAndTheFaceCount) {
     block.insert(block.end(), second.begin(), second.end());
     FaceIndex::appendRecord(index, 258, block);
     ASSERT_EQ(index.size(), 5u + 256u);
-    EXPECT_EQ((std::vector<std::uint8_t>(index.begin(), index.begin() + 5)), (std::vector<std::uint8_t>{0x02, 0x01, 0x00, 0x00, 2}));
+    EXPECT_EQ((std::vector<std::uint8_t>(index.begin(), index.begin() + 5)),
+              (std::vector<std::uint8_t>{0x02, 0x01, 0x00, 0x00, 2}));
     EXPECT_EQ(index[5], 5);
     EXPECT_EQ(index[5 + 128 + 1], std::uint8_t(-7));
 
@@ -62,7 +64,7 @@ TEST(FaceIndex, MatchesByThresholdBestFirstAndInIndexOrderOnTies) {
     const auto best = faceWith(0, 127);
     twoFaces.insert(twoFaces.end(), best.begin(), best.end());
     FaceIndex::appendRecord(index, 4, twoFaces);  // the record's best face counts
-    index.insert(index.end(), {7, 0, 0, 0, 0});    // a record without faces never matches
+    index.insert(index.end(), {7, 0, 0, 0, 0});   // a record without faces never matches
 
     EXPECT_EQ(FaceIndex::matches(unit(0), index), (std::vector<std::uint32_t>{1, 3, 4}));
     EXPECT_EQ(FaceIndex::matches(unit(0, FaceIndex::threshold), index), (std::vector<std::uint32_t>{1, 3, 4}));
@@ -103,8 +105,9 @@ FaceIndex::Face faceAt(double score, RectD box) {
 TEST(FaceIndex, KeepsTheStrongestOfOverlappingFaces) {
     // IoU of two 10 × 10 boxes shifted by d: (10 − d)·10 / (200 − (10 − d)·10); 0.3 at d = 10 × (1 − 6/13).
     const double atThreshold = 10.0 * (1 - 6.0 / 13.0);
-    const auto kept = FaceIndex::keepStrongest({faceAt(0.7, {0, 0, 10, 10}), faceAt(0.9, {1, 0, 10, 10}),
-                                                faceAt(0.8, {100, 0, 10, 10}), faceAt(0.65, {100 + atThreshold, 0, 10, 10})});
+    const auto kept =
+        FaceIndex::keepStrongest({faceAt(0.7, {0, 0, 10, 10}), faceAt(0.9, {1, 0, 10, 10}),
+                                  faceAt(0.8, {100, 0, 10, 10}), faceAt(0.65, {100 + atThreshold, 0, 10, 10})});
     ASSERT_EQ(kept.size(), 3u);
     EXPECT_EQ(kept[0].score, 0.9);
     EXPECT_EQ(kept[1].score, 0.8);
@@ -125,7 +128,8 @@ TEST(FaceIndex, AlignsTheTemplateOntoItselfAndRefusesCollapsedLandmarks) {
     ASSERT_TRUE(aligned);
     for (const auto& [row, column] : {std::pair{0, 0}, {5, 17}, {111, 111}})
         for (int k = 0; k < 3; ++k)
-            EXPECT_NEAR((*aligned)[std::size_t(k * 112 * 112 + row * 112 + column)], pixels.data[std::size_t((row * 200 + column) * 4 + k)], 1e-3);
+            EXPECT_NEAR((*aligned)[std::size_t(k * 112 * 112 + row * 112 + column)],
+                        pixels.data[std::size_t((row * 200 + column) * 4 + k)], 1e-3);
 
     const PointD p{10, 10}, nan{std::nan(""), 1};
     EXPECT_FALSE(FaceIndex::similarity({p, p, p, p, p}));
@@ -152,8 +156,8 @@ TEST(FaceDetection, DecodesCellsAboveTheScoreIntoPictureCoordinatesAndSkipsUnsou
     EXPECT_NEAR(f.box.y, (12 - 12) / 0.5 + 200, 1e-9);
     EXPECT_NEAR(f.box.width, 40, 1e-9);
     EXPECT_NEAR(f.box.height, 48, 1e-9);
-    EXPECT_NEAR(f.points[0].x, 9 / 0.5 + 100, 1e-9);   // eye on the left
-    EXPECT_NEAR(f.points[1].x, 19 / 0.5 + 100, 1e-9);  // eye on the right
+    EXPECT_NEAR(f.points[0].x, 9 / 0.5 + 100, 1e-9);                  // eye on the left
+    EXPECT_NEAR(f.points[1].x, 19 / 0.5 + 100, 1e-9);                 // eye on the right
     EXPECT_NEAR(f.points[3].x, (14 - 0.414 * 10) / 0.5 + 100, 1e-6);  // mouth corners either side of its centre
     EXPECT_NEAR(f.points[4].x, (14 + 0.414 * 10) / 0.5 + 100, 1e-6);
     EXPECT_NEAR(f.points[4].y, 20 / 0.5 + 200, 1e-9);
@@ -220,7 +224,8 @@ TEST(FaceIndex, DecodesJpegsAndPngsUprightByTheirOrientation) {
             ASSERT_EQ(pixels->height, turned ? 60 : 40);
             const int w = pixels->width, h = pixels->height;
             const std::array<Rgb, 4> corners{pixelAt(*pixels, w / 4, h / 4), pixelAt(*pixels, 3 * w / 4, h / 4),
-                                             pixelAt(*pixels, w / 4, 3 * h / 4), pixelAt(*pixels, 3 * w / 4, 3 * h / 4)};
+                                             pixelAt(*pixels, w / 4, 3 * h / 4),
+                                             pixelAt(*pixels, 3 * w / 4, 3 * h / 4)};
             for (std::size_t i = 0; i < 4; ++i)
                 for (std::size_t c = 0; c < 3; ++c) EXPECT_NEAR(corners[i][c], want[i][c], 8) << "corner " << i;
         }
@@ -244,9 +249,11 @@ TEST(FaceIndex, DecodesSixteenBitPngsToTheirHighBytesAndOpaque) {
 class FaceIndexOnPhotos : public testing::Test {
 protected:
     void SetUp() override {
-        if (!std::filesystem::exists(test::testPhoto("sample6.jpg"))) GTEST_SKIP() << "the test photos are missing: run scripts/install-deps";
+        if (!std::filesystem::exists(test::testPhoto("sample6.jpg")))
+            GTEST_SKIP() << "the test photos are missing: run scripts/install-deps";
         detector = OnnxNet::installed(face_detection::kModelFile);
-        if (!detector || !FaceIndex::shared().isAvailable()) GTEST_SKIP() << "the face models are not installed: run scripts/install-deps";
+        if (!detector || !FaceIndex::shared().isAvailable())
+            GTEST_SKIP() << "the face models are not installed: run scripts/install-deps";
     }
     std::shared_ptr<const OnnxNet> detector;
 };
@@ -275,14 +282,16 @@ std::vector<std::uint8_t> mirroredCrop(const FaceIndex::Pixels& pixels, const Re
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x)
             for (int k = 0; k < 3; ++k)
-                crop.row(y)[(side - 1 - x) * 3 + k] = pixels.data[(std::size_t(y0 + y) * pixels.width + std::size_t(x0 + x)) * 4 + std::size_t(k)];
+                crop.row(y)[(side - 1 - x) * 3 + k] =
+                    pixels.data[(std::size_t(y0 + y) * pixels.width + std::size_t(x0 + x)) * 4 + std::size_t(k)];
     return *jpeg::encode(crop, 92);
 }
 
 TEST_F(FaceIndexOnPhotos, AMirroredSelfieFindsItsPhotoAndAStrangerFindsNone) {
     std::vector<std::uint8_t> index;
     for (std::uint32_t i = 1; i <= 6; ++i) {
-        const auto block = FaceIndex::shared().vectors(test::bytesOf(test::testPhoto("sample" + std::to_string(i) + ".jpg")));
+        const auto block =
+            FaceIndex::shared().vectors(test::bytesOf(test::testPhoto("sample" + std::to_string(i) + ".jpg")));
         ASSERT_TRUE(block);
         EXPECT_EQ(block->size() % 128, 0u);
         FaceIndex::appendRecord(index, i, *block);
@@ -313,7 +322,8 @@ TEST_F(FaceIndexOnPhotos, AMirroredSelfieFindsItsPhotoAndAStrangerFindsNone) {
 }
 
 TEST_F(FaceIndexOnPhotos, TheTwoPortraitsDoNotMatchEachOther) {
-    for (const auto& [album, guest] : {std::pair{"astronaut.png", "grace_hopper.jpg"}, {"grace_hopper.jpg", "astronaut.png"}}) {
+    for (const auto& [album, guest] :
+         {std::pair{"astronaut.png", "grace_hopper.jpg"}, {"grace_hopper.jpg", "astronaut.png"}}) {
         std::vector<std::uint8_t> index;
         const auto block = FaceIndex::shared().vectors(test::bytesOf(test::testPhoto(album)));
         ASSERT_TRUE(block);
@@ -334,8 +344,8 @@ TEST_F(FaceIndexOnPhotos, FindsCloseUpsThatFillHalfThePicture) {
         const int y0 = std::clamp(int(face.box.midY()) - side / 2, 0, pixels->height - side);
         FaceIndex::Pixels closeUp{side, side, std::vector<std::uint8_t>(std::size_t(side) * side * 4)};
         for (int y = 0; y < side; ++y)
-            std::copy_n(pixels->data.data() + (std::size_t(y0 + y) * pixels->width + std::size_t(x0)) * 4, std::size_t(side) * 4,
-                        closeUp.data.data() + std::size_t(y) * side * 4);
+            std::copy_n(pixels->data.data() + (std::size_t(y0 + y) * pixels->width + std::size_t(x0)) * 4,
+                        std::size_t(side) * 4, closeUp.data.data() + std::size_t(y) * side * 4);
         EXPECT_TRUE(FaceIndex::largestFace(closeUp, *detector)) << "the face at " << face.box.x << ", " << face.box.y;
     }
 }

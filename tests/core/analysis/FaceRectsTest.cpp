@@ -43,7 +43,8 @@ TEST(TiledFaceRects, MapsTileBoxesAndKeepsEachFaceOnce) {
     EXPECT_EQ(detector.rectangleCalls, 12);
     ASSERT_FALSE(rects.empty());
     const TileGrid g = tileGrid(600, 400);
-    EXPECT_EQ(rects[0], (RectD{0.4 * g.tileWidth / 600, 0.4 * g.tileHeight / 400, 0.2 * g.tileWidth / 600, 0.2 * g.tileHeight / 400}));
+    EXPECT_EQ(rects[0], (RectD{0.4 * g.tileWidth / 600, 0.4 * g.tileHeight / 400, 0.2 * g.tileWidth / 600,
+                               0.2 * g.tileHeight / 400}));
     for (std::size_t i = 0; i < rects.size(); ++i)
         for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(overlapsMore(rects[i], rects[j], 0.3));
 
@@ -64,7 +65,9 @@ TEST(FaceRects, OverlapIsMeasuredAgainstTheSmallerBox) {
 TEST(PaddedFaceRects, MapsBackAndClipsToThePicture) {
     test::FakeFaceDetector detector;
     // In the padded picture: one face cut by the top border, one tiny face, one whole face.
-    detector.paddedPass = {{{0.3, 0.8, 0.3, 0.25}, std::nullopt}, {{0.5, 0.5, 0.05, 0.05}, std::nullopt}, {{0.2, 0.2, 0.3, 0.3}, std::nullopt}};
+    detector.paddedPass = {{{0.3, 0.8, 0.3, 0.25}, std::nullopt},
+                           {{0.5, 0.5, 0.05, 0.05}, std::nullopt},
+                           {{0.2, 0.2, 0.3, 0.3}, std::nullopt}};
     const auto rects = paddedFaceRects(Bitmap8(100, 80, 4), detector);
     ASSERT_EQ(rects.size(), 2u);
     EXPECT_NEAR(rects[0].x, 0.24, 1e-12);

@@ -9,19 +9,21 @@
 namespace velmora::test {
 
 struct FakeFaceDetector final : FaceDetector {
-    std::vector<FaceObservation> firstPass;              // on the analysis picture
-    std::vector<FaceObservation> paddedPass;             // on the grey-framed picture (told apart by size)
-    std::vector<FaceObservation> secondPass;             // for boxed faces
-    std::vector<RectD> tileRects;                        // on every tile
+    std::vector<FaceObservation> firstPass;   // on the analysis picture
+    std::vector<FaceObservation> paddedPass;  // on the grey-framed picture (told apart by size)
+    std::vector<FaceObservation> secondPass;  // for boxed faces
+    std::vector<RectD> tileRects;             // on every tile
     mutable std::atomic<int> landmarkCalls = 0;
     mutable std::atomic<int> rectangleCalls = 0;
-    int analysisWidth = 0;                               // the analysis picture's width
+    int analysisWidth = 0;  // the analysis picture's width
 
     std::vector<FaceObservation> faceLandmarks(const Bitmap8& picture) const override {
         ++landmarkCalls;
         return picture.width == analysisWidth ? firstPass : paddedPass;
     }
-    std::vector<FaceObservation> faceLandmarks(const Bitmap8&, const std::vector<RectD>&) const override { return secondPass; }
+    std::vector<FaceObservation> faceLandmarks(const Bitmap8&, const std::vector<RectD>&) const override {
+        return secondPass;
+    }
     std::vector<RectD> faceRectangles(const Bitmap8&) const override {
         ++rectangleCalls;
         return tileRects;
@@ -34,7 +36,7 @@ struct FakeBodyDetector final : BodyPoseDetector {
 };
 
 struct FakeHandDetector final : HandPoseDetector {
-    std::vector<HandObservation> whole;   // on the analysis picture (asked for up to 6)
+    std::vector<HandObservation> whole;      // on the analysis picture (asked for up to 6)
     std::vector<HandObservation> nearWrist;  // on wrist crops (asked for up to 2)
     mutable std::atomic<int> wristSearches = 0;
     std::vector<HandObservation> hands(const Bitmap8&, int maxHands) const override {

@@ -89,7 +89,8 @@ TEST(FeatureMasks, APortraitsMasksSitOnItsFeatures) {
     const auto image = EditRenderer::load(photo);
     ASSERT_TRUE(image);
     const std::pair<const char*, std::shared_ptr<const FaceDetector>> detectors[]{
-        {"face mesh", MeshFaceDetector::load()}, {"dlib", DlibFaceDetector::load(faceModelFolder() / kLandmarkModelName)}};
+        {"face mesh", MeshFaceDetector::load()},
+        {"dlib", DlibFaceDetector::load(faceModelFolder() / kLandmarkModelName)}};
     int tried = 0;
     for (const auto& [name, detector] : detectors) {
         if (!detector) continue;
@@ -122,7 +123,8 @@ TEST(FeatureMasks, APortraitsMasksSitOnItsFeatures) {
         double cheeks = 0;
         for (const double fx : {-0.3, -0.25, -0.2, 0.2, 0.25, 0.3})
             for (const double fy : {-0.05, 0.0, 0.05, 0.1})
-                cheeks += at(record->skinMask, *face.mouth, fx * face.bounds.width * W, fy * face.bounds.height * H) / 24.0;
+                cheeks +=
+                    at(record->skinMask, *face.mouth, fx * face.bounds.width * W, fy * face.bounds.height * H) / 24.0;
         EXPECT_GT(cheeks, 150) << name;
         EXPECT_LT(at(record->skinMask, *face.leftEye), 30) << name;
     }
@@ -136,10 +138,18 @@ TEST(FeatureMasks, ArmpitsSitBelowTheShouldersTowardsTheBody) {
         PointD left, right;  // in pixels
     } cases[] = {
         // Without hips: 0.26 shoulder widths below, 15 % of the way to the centre line.
-        {{{joint::kLeftShoulder, {0.25, 0.75}}, {joint::kRightShoulder, {0.5, 0.75}}}, true, {107.5, 274}, {192.5, 274}},
+        {{{joint::kLeftShoulder, {0.25, 0.75}}, {joint::kRightShoulder, {0.5, 0.75}}},
+         true,
+         {107.5, 274},
+         {192.5, 274}},
         {{{joint::kLeftShoulder, {0.25, 0.75}}, {joint::kRightShoulder, {0.5, 0.75}}, {joint::kLeftHip, {0.3, 0.25}}},
-         true, {110.9, 260}, {192.5, 274}},
-        {{{joint::kLeftShoulder, {0.25, 0.75}}, {joint::kRightShoulder, {0.27, 0.75}}}, false, {}, {}},  // 8 pixels apart
+         true,
+         {110.9, 260},
+         {192.5, 274}},
+        {{{joint::kLeftShoulder, {0.25, 0.75}}, {joint::kRightShoulder, {0.27, 0.75}}},
+         false,
+         {},
+         {}},  // 8 pixels apart
         {{{joint::kLeftShoulder, {0.25, 0.75}}}, false, {}, {}},
     };
     for (const auto& c : cases) {

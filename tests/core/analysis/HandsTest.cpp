@@ -9,10 +9,12 @@ const auto identity = [](PointD p) { return p; };
 
 TEST(HandShape, KeepsConfidentJointsOnly) {
     HandObservation allAtThreshold;
-    for (const char* name : {"wrist", "thumbCMC", "thumbTip", "indexMCP", "indexTip"}) allAtThreshold[name] = {{0.5, 0.5}, 0.3};
+    for (const char* name : {"wrist", "thumbCMC", "thumbTip", "indexMCP", "indexTip"})
+        allAtThreshold[name] = {{0.5, 0.5}, 0.3};
     EXPECT_FALSE(handShape(allAtThreshold, identity));
 
-    const HandObservation thumbOnly{{"wrist", {{0.5, 0.1}, 0.9}}, {"thumbCMC", {{0.55, 0.15}, 0.9}}, {"indexTip", {{0.5, 0.3}, 0.2}}};
+    const HandObservation thumbOnly{
+        {"wrist", {{0.5, 0.1}, 0.9}}, {"thumbCMC", {{0.55, 0.15}, 0.9}}, {"indexTip", {{0.5, 0.3}, 0.2}}};
     const auto thumb = handShape(thumbOnly, identity);
     ASSERT_TRUE(thumb);
     // The thumb keeps wrist and CMC; the other fingers keep only the wrist and are dropped.
@@ -46,7 +48,8 @@ TEST(WristCrop, FollowsTheForearm) {
 }
 
 TEST(BodyHeight, SpansTheConfidentJoints) {
-    const BodyObservation body{{"nose", {{0.5, 0.9}, 0.9}}, {"leftAnkle", {{0.5, 0.2}, 0.5}}, {"rightAnkle", {{0.5, 0.05}, 0.25}}};
+    const BodyObservation body{
+        {"nose", {{0.5, 0.9}, 0.9}}, {"leftAnkle", {{0.5, 0.2}, 0.5}}, {"rightAnkle", {{0.5, 0.05}, 0.25}}};
     EXPECT_DOUBLE_EQ(bodyHeight(body), 0.7);
     EXPECT_EQ(bodyHeight({}), 0);
 }

@@ -23,7 +23,8 @@ void writeInpainter(const std::filesystem::path& file, float lift) {
 
 Bitmap8 picture(std::uint8_t level, int side = kSide) {
     Bitmap8 p(side, side, 4);
-    for (std::size_t i = 0; i < p.data.size(); i += 4) p.data[i] = p.data[i + 1] = p.data[i + 2] = level, p.data[i + 3] = 255;
+    for (std::size_t i = 0; i < p.data.size(); i += 4)
+        p.data[i] = p.data[i + 1] = p.data[i + 2] = level, p.data[i + 3] = 255;
     return p;
 }
 
@@ -65,7 +66,11 @@ TEST(LaMa, PrefersTheFullModelAndFallsBackToTheSmallOne) {
     const auto small = test::freshDirectory("lama-small");
     writeInpainter(small / "LaMa32.onnx", 0.5f);
 
-    const struct { std::filesystem::path folder; int want; const char* why; } cases[] = {
+    const struct {
+        std::filesystem::path folder;
+        int want;
+        const char* why;
+    } cases[] = {
         {both, 100 + 64, "LaMa comes first"},
         {small, 100 + 128, "LaMa32 alone is used"},
     };

@@ -99,7 +99,8 @@ TEST(LiveScopes, WaveformKindsReadOnlyTheirExactText) {
 TEST(LiveHistogram, BinsAreScaledToTheFullestInnerBin) {
     const auto white = LiveHistogram::of(solid(10, 10, 255, 255, 255));
     ASSERT_TRUE(white);
-    for (int i = 0; i < 63; ++i) ASSERT_EQ(white->r[std::size_t(i)] + white->g[std::size_t(i)] + white->l[std::size_t(i)], 0) << i;
+    for (int i = 0; i < 63; ++i)
+        ASSERT_EQ(white->r[std::size_t(i)] + white->g[std::size_t(i)] + white->l[std::size_t(i)], 0) << i;
     EXPECT_EQ(white->r[63], 1.0f);
     EXPECT_EQ(white->b[63], 1.0f);
     EXPECT_EQ(white->l[63], 1.0f);
@@ -107,7 +108,7 @@ TEST(LiveHistogram, BinsAreScaledToTheFullestInnerBin) {
     RgbImage mixed = solid(96, 64, 0, 0, 0);
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 96; ++x) mixed.row(y)[3 * x + 2] = 100;  // blue bin 25 in half the picture
-    mixed.row(40)[0] = 200;                                         // one red pixel in bin 50
+    mixed.row(40)[0] = 200;                                          // one red pixel in bin 50
     const auto h = LiveHistogram::of(mixed);
     ASSERT_TRUE(h);
     EXPECT_EQ(h->b[25], 1.0f);

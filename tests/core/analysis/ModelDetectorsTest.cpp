@@ -1,8 +1,8 @@
+#include "TestPhotos.h"
 #include "analysis/FaceIndex.h"
 #include "analysis/ModelDetectors.h"
 #include "analysis/OnnxNet.h"
 #include "analysis/PhotoAnalysis.h"
-#include "TestPhotos.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +21,9 @@ std::optional<Bitmap8> photo(const std::string& name) {
 
 bool contains(const RectD& r, PointD p) { return p.x >= r.x && p.x <= r.maxX() && p.y >= r.y && p.y <= r.maxY(); }
 
-#define REQUIRE_PHOTO(name)                                                                                                \
-    if (!std::filesystem::exists(test::testPhoto(name))) GTEST_SKIP() << name << " is missing: run scripts/install-deps to fetch it"
+#define REQUIRE_PHOTO(name)                              \
+    if (!std::filesystem::exists(test::testPhoto(name))) \
+    GTEST_SKIP() << name << " is missing: run scripts/install-deps to fetch it"
 #define REQUIRE_MODEL(loaded, file) \
     if (!(loaded)) GTEST_SKIP() << (file) << " is not installed: run scripts/install-deps"
 
@@ -44,7 +45,8 @@ TEST(ModelDetectors, ThePersonMaskCoversThePeopleOfTheGroupPhotos) {
         const FaceIndex::Pixels pixels{picture->width, picture->height, picture->data};
         for (const auto& face : FaceIndex::faces(pixels, *detector)) {
             EXPECT_GT(at(face.box.midX(), face.box.midY()), 128) << "face of sample" << i;
-            EXPECT_GT(at(face.box.midX(), face.box.maxY() + face.box.height * 0.6), 128) << "below a face of sample" << i;
+            EXPECT_GT(at(face.box.midX(), face.box.maxY() + face.box.height * 0.6), 128)
+                << "below a face of sample" << i;
         }
         double covered = 0;
         for (std::uint8_t v : mask->data) covered += v / 255.0;
@@ -69,10 +71,10 @@ TEST(ModelDetectors, TheFaceMeshPlacesTheFeaturesOfARealFace) {
     const auto normalised = [&](PointD p) { return PointD{p.x / picture->width, p.y / picture->height}; };
     for (const auto* region : {&l.leftEye, &l.rightEye, &l.outerLips, &l.noseCrest})
         for (const PointD& p : *region) EXPECT_TRUE(contains(face.boundingBox, normalised(p)));
-    EXPECT_LT(l.leftPupil[0].x, l.rightPupil[0].x);         // left as seen
-    EXPECT_GT(l.leftPupil[0].y, l.outerLips[0].y);          // y grows upwards
-    EXPECT_GT(l.outerLips[5].y, l.faceContour[10].y);       // lips above the chin
-    EXPECT_GT(face.boundingBox.width, 0.12);                // a face of about a fifth of the picture
+    EXPECT_LT(l.leftPupil[0].x, l.rightPupil[0].x);    // left as seen
+    EXPECT_GT(l.leftPupil[0].y, l.outerLips[0].y);     // y grows upwards
+    EXPECT_GT(l.outerLips[5].y, l.faceContour[10].y);  // lips above the chin
+    EXPECT_GT(face.boundingBox.width, 0.12);           // a face of about a fifth of the picture
     EXPECT_LT(face.boundingBox.width, 0.35);
 }
 
@@ -122,7 +124,8 @@ TEST(ModelDetectors, AModelOfSeveralCopiesAnswersManyThreadsAsOneCopyDoes) {
                 const std::size_t r = std::size_t(t + i) % regions.size();
                 const auto got = FaceIndex::detect(pixels, regions[r], *three);
                 same = same && got.size() == want[r].size();
-                for (std::size_t f = 0; same && f < got.size(); ++f) same = got[f].box == want[r][f].box && got[f].score == want[r][f].score;
+                for (std::size_t f = 0; same && f < got.size(); ++f)
+                    same = got[f].box == want[r][f].box && got[f].score == want[r][f].score;
             }
             return same;
         }));

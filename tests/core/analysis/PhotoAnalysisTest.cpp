@@ -89,10 +89,10 @@ TEST(PhotoAnalysis, AMaskStretchesFromTheOriginAndRepeatsItsEdges) {
     ASSERT_TRUE(shifted);
     EXPECT_EQ(shifted->extent(), (Rect{5, 5, 20, 20}));
     const PixelBuffer far = render(*shifted, {5, 5, 20, 20});
-    EXPECT_FLOAT_EQ(far.at(7, 17).r, 1);              // the stretched mask's top-left quadrant
-    EXPECT_FLOAT_EQ(far.at(17, 7).r, 128 / 255.0f);   // its bottom right
-    EXPECT_FLOAT_EQ(far.at(22, 7).r, 128 / 255.0f);   // beyond it: the right edge repeated
-    EXPECT_FLOAT_EQ(far.at(7, 22).r, 1);              // and the top edge
+    EXPECT_FLOAT_EQ(far.at(7, 17).r, 1);             // the stretched mask's top-left quadrant
+    EXPECT_FLOAT_EQ(far.at(17, 7).r, 128 / 255.0f);  // its bottom right
+    EXPECT_FLOAT_EQ(far.at(22, 7).r, 128 / 255.0f);  // beyond it: the right edge repeated
+    EXPECT_FLOAT_EQ(far.at(7, 22).r, 1);             // and the top edge
     EXPECT_FLOAT_EQ(far.at(22, 22).a, 1);
 }
 

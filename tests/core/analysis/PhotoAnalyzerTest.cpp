@@ -35,8 +35,8 @@ TEST(PhotoAnalyzer, WarmUpFindsNothingAndTimesEveryStage) {
     for (const auto& [name, seconds] : PhotoAnalyzer::timings())
         if (name[0] >= '1' && name[0] <= '7') names.push_back(name);
     EXPECT_EQ(names, (std::vector<std::string>{"1 vision", "1b small faces", "2 face classifier", "1c hands",
-                                               "3 instances, pose, features", "4 skin parsing", "5 skin mask", "6 scales",
-                                               "7 auto tone"}));
+                                               "3 instances, pose, features", "4 skin parsing", "5 skin mask",
+                                               "6 scales", "7 auto tone"}));
     EXPECT_EQ(names, PhotoAnalyzer::stageNames());
 
     const auto record = PhotoAnalyzer::analyze(grey(384, 512), false);
@@ -177,7 +177,8 @@ TEST(PhotoAnalyzer, FacesBelongToTheInstanceCoveringMoreThanAFifth) {
     EXPECT_FALSE(record->faces[1].instance);  // no instance reaches the right face
 
     people->instances = {leftPart(100, 100, 0.1)};  // exactly 0.2: no instance
-    EXPECT_FALSE(PhotoAnalyzer::analyze(grey(100, 100), false, Detectors{.faces = faces, .people = people})->faces[0].instance);
+    EXPECT_FALSE(
+        PhotoAnalyzer::analyze(grey(100, 100), false, Detectors{.faces = faces, .people = people})->faces[0].instance);
 }
 
 TEST(PhotoAnalyzer, BodiesTallestFirstWithConfidentJoints) {

@@ -18,12 +18,18 @@ using test::within;
 constexpr int N = kFaceCanvas;
 
 std::vector<std::pair<const char*, MaskImage PhotoAnalysis::*>> zoneFields() {
-    return {{"lips", &PhotoAnalysis::lipsMask},           {"brows", &PhotoAnalysis::browMask},
-            {"under eyes", &PhotoAnalysis::underEyeMask}, {"crow's feet", &PhotoAnalysis::crowsFeetMask},
-            {"forehead", &PhotoAnalysis::foreheadMask},   {"smile lines", &PhotoAnalysis::smileLineMask},
-            {"neck", &PhotoAnalysis::neckMask},           {"cheeks", &PhotoAnalysis::cheekMask},
-            {"contour shadow", &PhotoAnalysis::contourShadowMask}, {"contour highlight", &PhotoAnalysis::contourHighlightMask},
-            {"face", &PhotoAnalysis::faceMask},           {"blemish", &PhotoAnalysis::blemishMask},
+    return {{"lips", &PhotoAnalysis::lipsMask},
+            {"brows", &PhotoAnalysis::browMask},
+            {"under eyes", &PhotoAnalysis::underEyeMask},
+            {"crow's feet", &PhotoAnalysis::crowsFeetMask},
+            {"forehead", &PhotoAnalysis::foreheadMask},
+            {"smile lines", &PhotoAnalysis::smileLineMask},
+            {"neck", &PhotoAnalysis::neckMask},
+            {"cheeks", &PhotoAnalysis::cheekMask},
+            {"contour shadow", &PhotoAnalysis::contourShadowMask},
+            {"contour highlight", &PhotoAnalysis::contourHighlightMask},
+            {"face", &PhotoAnalysis::faceMask},
+            {"blemish", &PhotoAnalysis::blemishMask},
             {"nose", &PhotoAnalysis::noseMask}};
 }
 
@@ -37,7 +43,7 @@ TEST(RetouchMasks, EachZoneOfTheSyntheticFaceLiesInItsRegion) {
         RectD region;
         PointD inside, outside;
     } zones[] = {
-        {&PhotoAnalysis::lipsMask, {160, 128, 80, 34}, {200, 153}, {200, 145}},      // the opening stays black
+        {&PhotoAnalysis::lipsMask, {160, 128, 80, 34}, {200, 153}, {200, 145}},  // the opening stays black
         {&PhotoAnalysis::browMask, {128, 238, 144, 32}, {162, 257}, {165, 225}},
         {&PhotoAnalysis::underEyeMask, {120, 170, 160, 62}, {165, 197}, {165, 225}},  // not on the eye
         {&PhotoAnalysis::crowsFeetMask, {112, 198, 176, 50}, {136, 223}, {165, 225}},
@@ -56,7 +62,8 @@ TEST(RetouchMasks, EachZoneOfTheSyntheticFaceLiesInItsRegion) {
         ASSERT_TRUE(mask);
         const auto bright = brightBox(mask);
         ASSERT_TRUE(bright);
-        EXPECT_TRUE(within(*bright, zone.region)) << bright->x << " " << bright->y << " " << bright->width << " " << bright->height;
+        EXPECT_TRUE(within(*bright, zone.region))
+            << bright->x << " " << bright->y << " " << bright->width << " " << bright->height;
         EXPECT_GT(valueAt(mask, zone.inside.x, zone.inside.y), 128) << zone.inside.x << ", " << zone.inside.y;
         EXPECT_LT(valueAt(mask, zone.outside.x, zone.outside.y), 40) << zone.outside.x << ", " << zone.outside.y;
     }

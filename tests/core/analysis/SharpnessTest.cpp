@@ -41,7 +41,7 @@ TEST(Sharpness, ScoresOnAtMost512PixelsAndAtLeast16) {
         {6000, 4000, {512, 341}},  // 4000 × 512/6000 = 341.33, truncated
         {300, 200, {300, 200}},    // never enlarged
         {10, 10, {16, 16}},
-        {2000, 40, {512, 16}},     // 10.24 raised to 16
+        {2000, 40, {512, 16}},  // 10.24 raised to 16
     };
     for (const auto& c : cases) EXPECT_EQ(Sharpness::scoringSize(c.w, c.h), c.want) << c.w << "x" << c.h;
 }
@@ -63,10 +63,17 @@ TEST(Sharpness, BlurTest) {
         std::optional<double> reference;
         bool blurry;
     } cases[] = {
-        {100, {}, true},  {110, {}, false}, {100, 0.0, true},
-        {89.9, 200.0, true}, {90, 200.0, false}, {NAN, {}, false},
+        {100, {}, true},
+        {110, {}, false},
+        {100, 0.0, true},
+        {89.9, 200.0, true},
+        {90, 200.0, false},
+        {NAN, {}, false},
         // A burst of 400, 150 and 190: the floor is 180, so only 150 is blurry; alone, 150 passes.
-        {400, 400.0, false}, {150, 400.0, true}, {190, 400.0, false}, {150, {}, false},
+        {400, 400.0, false},
+        {150, 400.0, true},
+        {190, 400.0, false},
+        {150, {}, false},
     };
     for (const auto& c : cases) EXPECT_EQ(Sharpness::isBlurry(c.score, c.reference), c.blurry) << c.score;
 }

@@ -72,15 +72,16 @@ TEST(SkinMasks, ColourMaskIsLimitedByPersonAndProtection) {
     // 0.6 × 0.2 W = 24 pixels wide when the shoulders are missing.
     record.personMask = maskWhere(200, 100, [](int x, int) { return x < 150; });
     record.joints = {{joint::kNose, {0.25, 0.5}}};
-    const MaskImage protect = maskWhere(200, 100, [](int x, int y) { return !(x >= 100 && x < 120 && y >= 40 && y < 60); });
+    const MaskImage protect =
+        maskWhere(200, 100, [](int x, int y) { return !(x >= 100 && x < 120 && y >= 40 && y < 60); });
     MaskImage mask = buildColourSkinMask(photo, record, protect, 200, 100);
     ASSERT_TRUE(mask);
-    EXPECT_EQ(valueAt(mask, 50, 50), 0);    // the nose
+    EXPECT_EQ(valueAt(mask, 50, 50), 0);        // the nose
     EXPECT_LT(valueAt(mask, 50 + 19, 50), 10);  // within 0.85 of the radius
     EXPECT_EQ(valueAt(mask, 50 + 30, 50), 255);
-    EXPECT_EQ(valueAt(mask, 110, 50), 0);   // protected
+    EXPECT_EQ(valueAt(mask, 110, 50), 0);  // protected
     EXPECT_EQ(valueAt(mask, 110, 80), 255);
-    EXPECT_EQ(valueAt(mask, 170, 50), 0);   // outside the person
+    EXPECT_EQ(valueAt(mask, 170, 50), 0);  // outside the person
 
     // Shoulders 100 pixels apart: the cut reaches 60 pixels.
     record.joints[joint::kLeftShoulder] = {0.2, 0.2};
@@ -170,7 +171,8 @@ TEST(SkinMasks, TheAnalyzerStoresTheColourMaskWithoutTheParser) {
     ASSERT_EQ(record->skinScales.size(), 1u);
     EXPECT_NEAR(record->skinScales[0].faceWidth, 0.4, 1e-12);
     // The feature and zone masks are stored too.
-    EXPECT_TRUE(record->eyeMask && record->mouthMask && record->lipsMask && record->browMask && record->faceMask && record->blemishMask);
+    EXPECT_TRUE(record->eyeMask && record->mouthMask && record->lipsMask && record->browMask && record->faceMask &&
+                record->blemishMask);
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ namespace {
 
 Bitmap8 photo(int width, int height) {
     Bitmap8 p(width, height, 4);
-    for (std::size_t i = 0; i < p.data.size(); i += 4) p.data[i] = 200, p.data[i + 1] = 150, p.data[i + 2] = 120, p.data[i + 3] = 255;
+    for (std::size_t i = 0; i < p.data.size(); i += 4)
+        p.data[i] = 200, p.data[i + 1] = 150, p.data[i + 2] = 120, p.data[i + 3] = 255;
     return p;
 }
 
@@ -59,8 +60,7 @@ TEST(SkinParser, DisabledActsAsIfThereWereNoModel) {
 
 TEST(SkinParser, PlansCropsForPeopleThenFaces) {
     const int W = 1000, H = 500;
-    const auto plan = SkinParser::cropPlan(W, H,
-                                           {{0.01, 0.5, 0.05, 0.1}, {0.5, 0.5, 0.08, 0.1}, {0.7, 0.5, 0.05, 0.2}},
+    const auto plan = SkinParser::cropPlan(W, H, {{0.01, 0.5, 0.05, 0.1}, {0.5, 0.5, 0.08, 0.1}, {0.7, 0.5, 0.05, 0.2}},
                                            {{0.2, 0.0, 0.1, 0.4}, {0.0, 0.0, 0.9, 0.9}, {0.5, 0.0, 0.2, 0.8}});
     ASSERT_EQ(plan.size(), 1u + 2 + 3);
     EXPECT_EQ(plan[0], (RectD{0, 0, W, H}));

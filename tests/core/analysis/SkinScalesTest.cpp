@@ -26,7 +26,9 @@ MaskImage instance(int W, int H, const std::function<bool(int x, int top)>& insi
     return mask;
 }
 
-int weightAt(const PhotoAnalysis::SkinScale& scale, int column, int row) { return scale.weight->data[std::size_t(row) * 160 + column]; }
+int weightAt(const PhotoAnalysis::SkinScale& scale, int column, int row) {
+    return scale.weight->data[std::size_t(row) * 160 + column];
+}
 
 TEST(SkinScales, GridRowsFollowTheAspect) {
     const struct {
@@ -41,7 +43,7 @@ TEST(SkinScales, FacesOfSimilarSizeShareOneLevelWithoutWeight) {
         double width;
     } cases[] = {
         {{faceAt(0.5, 0.5, 0.2)}, 0.2},
-        {{faceAt(0.5, 0.5, 0.001)}, 0.002},  // raised to the smallest width
+        {{faceAt(0.5, 0.5, 0.001)}, 0.002},                                        // raised to the smallest width
         {{faceAt(0.3, 0.5, 0.1), faceAt(0.7, 0.5, 0.13)}, std::sqrt(0.1 * 0.13)},  // less than √2 apart
     };
     for (const auto& c : cases) {
@@ -58,7 +60,8 @@ TEST(SkinScales, FacesOfSimilarSizeShareOneLevelWithoutWeight) {
 TEST(SkinScales, ANearAndAFarPersonEachGetTheirOwnFaceWidth) {
     // 320 × 160: a = 0.5 and G = 80. The near person fills the left half, the far one the right.
     PhotoAnalysis record;
-    record.personInstances = {instance(320, 160, [](int x, int) { return x < 160; }), instance(320, 160, [](int x, int) { return x >= 160; })};
+    record.personInstances = {instance(320, 160, [](int x, int) { return x < 160; }),
+                              instance(320, 160, [](int x, int) { return x >= 160; })};
     record.faces = {faceAt(0.25, 0.7, 0.2, 0), faceAt(0.75, 0.7, 0.05, 1)};
     const auto scales = buildSkinScales(record, 320, 160);
     ASSERT_EQ(scales.size(), 2u);

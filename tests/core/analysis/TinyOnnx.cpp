@@ -88,9 +88,13 @@ std::string node(const std::string& op, const std::vector<std::string>& inputs, 
 
 }  // namespace
 
-void TinyOnnx::input(const std::string& name, const std::vector<long>& shape) { lengthDelimited(m_inputs, 11, valueInfo(name, shape)); }
+void TinyOnnx::input(const std::string& name, const std::vector<long>& shape) {
+    lengthDelimited(m_inputs, 11, valueInfo(name, shape));
+}
 
-void TinyOnnx::output(const std::string& name, const std::vector<long>& shape) { lengthDelimited(m_outputs, 12, valueInfo(name, shape)); }
+void TinyOnnx::output(const std::string& name, const std::vector<long>& shape) {
+    lengthDelimited(m_outputs, 12, valueInfo(name, shape));
+}
 
 void TinyOnnx::conv1x1(const std::string& in, const std::string& out, const std::vector<std::vector<float>>& weights,
                        const std::vector<float>& bias) {
@@ -100,11 +104,13 @@ void TinyOnnx::conv1x1(const std::string& in, const std::string& out, const std:
     const long outC = long(bias.size()), inC = weights.empty() ? 0 : long(weights[0].size());
     lengthDelimited(m_initializers, 5, tensor("w" + id, {outC, inC, 1, 1}, w));
     lengthDelimited(m_initializers, 5, tensor("b" + id, {outC}, bias));
-    lengthDelimited(m_nodes, 1, node("Conv", {in, "w" + id, "b" + id}, out, "conv" + id, {intsAttribute("kernel_shape", {1, 1})}));
+    lengthDelimited(m_nodes, 1,
+                    node("Conv", {in, "w" + id, "b" + id}, out, "conv" + id, {intsAttribute("kernel_shape", {1, 1})}));
 }
 
 void TinyOnnx::concat(const std::vector<std::string>& inputs, const std::string& out, long axis) {
-    lengthDelimited(m_nodes, 1, node("Concat", inputs, out, "concat" + std::to_string(m_count++), {intAttribute("axis", axis)}));
+    lengthDelimited(m_nodes, 1,
+                    node("Concat", inputs, out, "concat" + std::to_string(m_count++), {intAttribute("axis", axis)}));
 }
 
 void TinyOnnx::globalAveragePool(const std::string& in, const std::string& out) {
@@ -139,7 +145,8 @@ void writeConstantModel(const std::filesystem::path& file, int side,
     TinyOnnx model;
     model.input("image", {1, 3, side, side});
     for (const auto& [name, values] : outputs) {
-        model.conv1x1("image", name, std::vector<std::vector<float>>(values.size(), std::vector<float>(3, 0.0f)), values);
+        model.conv1x1("image", name, std::vector<std::vector<float>>(values.size(), std::vector<float>(3, 0.0f)),
+                      values);
         model.output(name, {1, long(values.size()), side, side});
     }
     model.write(file);

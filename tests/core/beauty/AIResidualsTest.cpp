@@ -1,5 +1,5 @@
-#include "BeautyTesting.h"
 #include "../render/KernelTesting.h"
+#include "BeautyTesting.h"
 #include "beauty/AIResiduals.h"
 #include "render/EditRenderer.h"
 #include "render/kernels/AIRetouchKernels.h"
@@ -56,8 +56,10 @@ TEST(AIRetouch, BlemishResidualsLandInsideTheFeatheredCropOnTheSkin) {
     const auto gammaG = [](float4 c) { return std::pow(c.g, 1 / 2.2f); };
     // The crop is 60…180 pixels on both axes, feathered over 18 pixels inside each edge.
     EXPECT_NEAR(gammaG(test::pixelAt(out, 120, 120)) - gammaG(test::pixelAt(p.image, 120, 120)), 0.1, 1e-3);
-    EXPECT_THAT(test::pixelAt(out, 59, 120), test::Float4Near(test::pixelAt(p.image, 59, 120), 1e-6f));  // skin beyond the crop
-    EXPECT_LT(gammaG(test::pixelAt(out, 62, 120)) - gammaG(test::pixelAt(p.image, 62, 120)), 0.01);  // inside the feather
+    EXPECT_THAT(test::pixelAt(out, 59, 120),
+                test::Float4Near(test::pixelAt(p.image, 59, 120), 1e-6f));  // skin beyond the crop
+    EXPECT_LT(gammaG(test::pixelAt(out, 62, 120)) - gammaG(test::pixelAt(p.image, 62, 120)),
+              0.01);  // inside the feather
     beauty::applyAIRetouch(p.image, p.analysis, x, skin, counting.model());
     EXPECT_EQ(counting.runs, 1);  // the model ran once for the analysis
 }

@@ -1,7 +1,7 @@
-#include "BeautyTesting.h"
 #include "../render/RenderTesting.h"
-#include "image/Kernels.h"
+#include "BeautyTesting.h"
 #include "TestEnvironment.h"
+#include "image/Kernels.h"
 #include "render/EditRenderer.h"
 #include "render/Exporter.h"
 
@@ -21,10 +21,13 @@ using Mode = BackgroundSettings::Mode;
 // A square photo whose middle third is the person.
 struct Scene {
     static constexpr int kSide = 300;
-    Image image = test::picture(kSide, kSide, [](int x, int) { return float4{0.2f + 0.002f * float(x), 0.3f, 0.4f, 1}; });
+    Image image = test::picture(kSide, kSide, [](int x, int) {
+        return float4{0.2f + 0.002f * float(x), 0.3f, 0.4f, 1};
+    });
     PhotoAnalysis analysis;
     Scene() {
-        analysis.personMask = test::maskOf(kSide, kSide, [](int x, int top) { return x >= 100 && x < 200 && top >= 100 && top < 200; });
+        analysis.personMask =
+            test::maskOf(kSide, kSide, [](int x, int top) { return x >= 100 && x < 200 && top >= 100 && top < 200; });
     }
 };
 
@@ -65,9 +68,13 @@ TEST(Background, BlurSigmaFollowsTheAmount) {
         b.blur = blur;
         // Only background pixels feed the blur: 0.004 of the long side at 0, 0.034 at 1.
         const double sigma = 200 * (0.03 * blur + 0.004);
-        const Image outside = EditRenderer::lowResBlur(k.color("premultiplyByInverseMask").apply(frame, {photo, m}), sigma, frame);
-        const Image want = k.color("blendByMask").apply(frame, {k.color("unpremultiplyOver").apply(frame, {outside, photo}), photo, m});
-        EXPECT_EQ(test::firstDifference(render(renderer.applyBackground(photo, analysis, b, std::nullopt), frame), render(want, frame)), "");
+        const Image outside =
+            EditRenderer::lowResBlur(k.color("premultiplyByInverseMask").apply(frame, {photo, m}), sigma, frame);
+        const Image want = k.color("blendByMask")
+                               .apply(frame, {k.color("unpremultiplyOver").apply(frame, {outside, photo}), photo, m});
+        EXPECT_EQ(test::firstDifference(render(renderer.applyBackground(photo, analysis, b, std::nullopt), frame),
+                                        render(want, frame)),
+                  "");
     }
 }
 
@@ -85,7 +92,9 @@ TEST(Background, ColourFillsShortListsWithOneAndImagesFillTheFrame) {
 
     // A wide picture is scaled to the frame's height and centred, its sides cut off.
     b.mode = Mode::Image;
-    const Image wide = test::picture(40, 10, [](int x, int) { return x < 20 ? float4{1, 0, 0, 1} : float4{0, 0, 1, 1}; });
+    const Image wide = test::picture(40, 10, [](int x, int) {
+        return x < 20 ? float4{1, 0, 0, 1} : float4{0, 0, 1, 1};
+    });
     const Image out = renderer.applyBackground(s.image, s.analysis, b, wide);
     EXPECT_GT(test::pixelAt(out, 100, 20).r, 0.99f);
     EXPECT_GT(test::pixelAt(out, 200, 20).b, 0.99f);

@@ -1,5 +1,5 @@
-#include "BeautyTesting.h"
 #include "../render/RenderTesting.h"
+#include "BeautyTesting.h"
 #include "beauty/BeautyOperations.h"
 #include "beauty/Blemishes.h"
 #include "render/EditRenderer.h"
@@ -94,7 +94,8 @@ TEST(BlemishRemoval, AnEmptySkinMaskChangesNothing) {
     const Portrait p;
     const EditRenderer renderer;
     const Rect extent = p.image.extent();
-    const Image out = beauty::removeBlemishes(renderer, p.image, beauty::black(extent), {140, 1, 1, false}, std::nullopt);
+    const Image out =
+        beauty::removeBlemishes(renderer, p.image, beauty::black(extent), {140, 1, 1, false}, std::nullopt);
     EXPECT_EQ(test::firstDifference(render(p.image, extent), render(out, extent)), "");
 }
 
@@ -114,7 +115,8 @@ TEST(BlemishRemoval, KeepingToTheSkinGivesTheWholeFrameResult) {
     ASSERT_TRUE(within);
     const EditRenderer renderer;
     // A 600-pixel face adds the finer raised-spot search at twice the working size.
-    const beauty::BlemishPass passes[] = {{140, 1, 1, false}, {600, 1, 1, false}, {140, 0.5, 2, false}, {140, 1, 1.3, true}};
+    const beauty::BlemishPass passes[] = {
+        {140, 1, 1, false}, {600, 1, 1, false}, {140, 0.5, 2, false}, {140, 1, 1.3, true}};
     for (beauty::BlemishPass pass : passes) {
         SCOPED_TRACE(std::to_string(pass.faceWidth) + " " + std::to_string(pass.scale) + (pass.moles ? " moles" : ""));
         const PixelBuffer whole = render(beauty::removeBlemishes(renderer, frame, skin, pass, std::nullopt), extent);
@@ -123,9 +125,11 @@ TEST(BlemishRemoval, KeepingToTheSkinGivesTheWholeFrameResult) {
         EXPECT_EQ(test::firstDifference(whole, render(kept, extent)), "");
         EXPECT_EQ(test::firstDifference(whole, test::renderTiled(kept, extent, 128)), "");
     }
-    EXPECT_EQ(test::firstDifference(render(frame, extent),
-                                    render(beauty::removeBlemishes(renderer, frame, skin, {140, 1, 1, false, Rect{}}, std::nullopt), extent)),
-              "");
+    EXPECT_EQ(
+        test::firstDifference(
+            render(frame, extent),
+            render(beauty::removeBlemishes(renderer, frame, skin, {140, 1, 1, false, Rect{}}, std::nullopt), extent)),
+        "");
 }
 
 // The blend runs only where the scaled-up spot mask can be lit: a lit working pixel anywhere,
@@ -218,8 +222,8 @@ TEST(BeautyPass, AnApproximateRenderCarriesTheExactRatioOver) {
     // Another extent than the stored pair: the exact path.
     const Image cropped = p.image.cropped({0, 0, 200, 200});
     renderer.setLastRenderApproximate(false);
-    renderer.applyBeauty(cropped, p.analysis, s, renderer.strengthMaps(p.analysis, s, cropped.extent()), "small", "family",
-                         true);
+    renderer.applyBeauty(cropped, p.analysis, s, renderer.strengthMaps(p.analysis, s, cropped.extent()), "small",
+                         "family", true);
     EXPECT_FALSE(renderer.lastRenderApproximate());
 }
 
@@ -278,9 +282,12 @@ TEST(BeautyPass, ALargeUncachedRenderLeavesEverythingPastTheSkinsReachAsItWas) {
     };
     const PixelBuffer before = portrait(frame), after = portrait(out);
     for (const auto& [x, top] : Portrait::kSpots)
-        EXPECT_LE(Portrait::spotContrast(after, x, top), 0.3 * Portrait::spotContrast(before, x, top)) << x << ", " << top;
-    const float4 bodyBefore = test::pixelAt(frame, 120, kHeight - 1 - 260), bodyAfter = test::pixelAt(out, 120, kHeight - 1 - 260);
-    EXPECT_GT(std::fabs(bodyAfter.r - bodyBefore.r) + std::fabs(bodyAfter.b - bodyBefore.b), 0.01) << "the body took the face's colour";
+        EXPECT_LE(Portrait::spotContrast(after, x, top), 0.3 * Portrait::spotContrast(before, x, top))
+            << x << ", " << top;
+    const float4 bodyBefore = test::pixelAt(frame, 120, kHeight - 1 - 260),
+                 bodyAfter = test::pixelAt(out, 120, kHeight - 1 - 260);
+    EXPECT_GT(std::fabs(bodyAfter.r - bodyBefore.r) + std::fabs(bodyAfter.b - bodyBefore.b), 0.01)
+        << "the body took the face's colour";
     // The face is 140 pixels wide: nothing reaches 40 pixels past the bounds of the skin and the body skin.
     int compared = 0;
     for (int y = int(near.y); y < int(near.maxY()); ++y)

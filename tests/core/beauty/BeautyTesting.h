@@ -35,7 +35,9 @@ struct Portrait {
         const double u = (x + 0.5 - kCx) / kRx, v = (top + 0.5 - kCy) / kRy;
         return u * u + v * v <= 1;
     }
-    static float4 linear(float r, float g, float b) { return {std::pow(r, 2.2f), std::pow(g, 2.2f), std::pow(b, 2.2f), 1}; }
+    static float4 linear(float r, float g, float b) {
+        return {std::pow(r, 2.2f), std::pow(g, 2.2f), std::pow(b, 2.2f), 1};
+    }
 
     Image image;
     PhotoAnalysis analysis;
@@ -47,7 +49,8 @@ struct Portrait {
                 if (std::hypot(x + 0.5 - sx, top + 0.5 - st) <= 3) return linear(0.62f, 0.44f, 0.37f);
             if (std::hypot(x + 0.5 - kBlotchX, top + 0.5 - kBlotchTop) <= 7) return linear(0.86f, 0.56f, 0.50f);
             // Thin dark creases under the eyes.
-            if ((top == 100 || top == 101) && ((x > 80 && x < 108) || (x > 132 && x < 160))) return linear(0.70f, 0.53f, 0.45f);
+            if ((top == 100 || top == 101) && ((x > 80 && x < 108) || (x > 132 && x < 160)))
+                return linear(0.70f, 0.53f, 0.45f);
             return linear(0.80f, 0.62f, 0.52f);
         });
         analysis.skinMask = maskOf(kSide, kSide, [](int x, int top) { return inSkin(x, top); });

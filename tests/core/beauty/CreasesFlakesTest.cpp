@@ -1,5 +1,5 @@
-#include "BeautyTesting.h"
 #include "../render/KernelTesting.h"
+#include "BeautyTesting.h"
 #include "beauty/Creases.h"
 #include "beauty/Flakes.h"
 #include "render/EditRenderer.h"
@@ -15,8 +15,8 @@ namespace {
 
 using test::fromGamma;
 using test::grey;
-using test::px;
 using test::Portrait;
+using test::px;
 
 TEST(DodgeCreases, KernelLiftsOnlyDarkerLinesAndCapsTheChange) {
     const sample_t o = grey(fromGamma(0.5f));
@@ -32,16 +32,16 @@ TEST(DodgeCreases, KernelLiftsOnlyDarkerLinesAndCapsTheChange) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        const float4 out = kernels::dodgeCreases(o, grey(fromGamma(c.narrow)), grey(fromGamma(c.wide)), grey(c.mask), 2.4f);
+        const float4 out =
+            kernels::dodgeCreases(o, grey(fromGamma(c.narrow)), grey(fromGamma(c.wide)), grey(c.mask), 2.4f);
         EXPECT_NEAR(std::pow(out.g, 1 / 2.2f), c.want, 1e-4);
     }
 }
 
 TEST(DodgeCreases, UnderEyeCreasesFadeInTheirZone) {
     Portrait p;
-    p.analysis.underEyeMask = test::maskOf(Portrait::kSide, Portrait::kSide, [](int x, int top) {
-        return top > 92 && top < 110 && x > 76 && x < 164;
-    });
+    p.analysis.underEyeMask = test::maskOf(Portrait::kSide, Portrait::kSide,
+                                           [](int x, int top) { return top > 92 && top < 110 && x > 76 && x < 164; });
     const EditRenderer renderer;
     BeautySettings s = test::beautyOff();
     s.eyeBags = 1;

@@ -1,5 +1,5 @@
-#include "BeautyTesting.h"
 #include "../render/KernelTesting.h"
+#include "BeautyTesting.h"
 #include "beauty/ChinJaw.h"
 #include "beauty/ExtrasPass.h"
 #include "render/EditRenderer.h"
@@ -12,8 +12,8 @@ namespace {
 
 using test::fromGamma;
 using test::grey;
-using test::px;
 using test::Portrait;
+using test::px;
 
 TEST(BeautyExtras, AllOffReturnsTheImageObject) {
     const Portrait p;
@@ -66,7 +66,8 @@ TEST(SkinExtrasKernels, GlossColourAndDodgeBurn) {
     const sample_t dark = grey(fromGamma(0.4f));
     EXPECT_GT(kernels::dodgeBurn(dark, grey(fromGamma(0.4f)), grey(fromGamma(0.5f)), grey(1), 1).g, dark.g);
     const sample_t red = px(fromGamma(0.7f), fromGamma(0.35f), fromGamma(0.35f));
-    EXPECT_THAT(kernels::dodgeBurn(red, grey(fromGamma(0.4f)), grey(fromGamma(0.5f)), grey(1), 1), test::Float4Near(red, 1e-5f));
+    EXPECT_THAT(kernels::dodgeBurn(red, grey(fromGamma(0.4f)), grey(fromGamma(0.5f)), grey(1), 1),
+                test::Float4Near(red, 1e-5f));
 }
 
 PhotoAnalysis::Face chinFace() {
@@ -106,7 +107,7 @@ TEST(ChinAndJaw, DarkensUnderTheJawOnBodySkinOnly) {
     EXPECT_EQ(beauty::applyChinAndJawLight(photo, a, s, maps).node(), photo.node());
     s.extra.jawDefine = 1;
     const Image out = beauty::applyChinAndJawLight(photo, a, s, maps);
-    EXPECT_LT(test::pixelAt(out, 100, 52).g, 0.35f - 0.01f);  // under the chin, on the neck
+    EXPECT_LT(test::pixelAt(out, 100, 52).g, 0.35f - 0.01f);   // under the chin, on the neck
     EXPECT_NEAR(test::pixelAt(out, 100, 150).g, 0.35f, 1e-5);  // the face is not body skin
 }
 

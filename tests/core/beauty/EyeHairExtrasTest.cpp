@@ -1,5 +1,5 @@
-#include "BeautyTesting.h"
 #include "../render/KernelTesting.h"
+#include "BeautyTesting.h"
 #include "beauty/BeautyOperations.h"
 #include "beauty/HairExtras.h"
 #include "beauty/Irises.h"
@@ -62,13 +62,13 @@ TEST(HairExtras, FlowSmoothingLeavesDirectionlessPixelsAlone) {
     const Image photo = test::photo(kFrame);
     const Image noDirection = Image::constant({1, 1, 0, 1});  // a = c, b = 0: coherence 0
     const Image white = Image::constant({1, 1, 1, 1});
-    const Image out = Kernels::shared().sampled("flowSmooth", kFrame, 5,
-                                                {photo.clampedToExtent(), noDirection, white, 4.0f, 1.0f});
+    const Image out =
+        Kernels::shared().sampled("flowSmooth", kFrame, 5, {photo.clampedToExtent(), noDirection, white, 4.0f, 1.0f});
     EXPECT_EQ(test::firstDifference(render(out, kFrame), render(photo, kFrame)), "");
     // Along a clear direction it does smooth.
     const Image horizontal = Image::constant({1, 0, 0, 1});
-    const Image along = Kernels::shared().sampled("flowSmooth", kFrame, 5,
-                                                  {photo.clampedToExtent(), horizontal, white, 4.0f, 1.0f});
+    const Image along =
+        Kernels::shared().sampled("flowSmooth", kFrame, 5, {photo.clampedToExtent(), horizontal, white, 4.0f, 1.0f});
     EXPECT_NE(test::firstDifference(render(along, kFrame), render(photo, kFrame)), "");
 }
 
@@ -94,7 +94,8 @@ TEST(HairExtras, StepsNeedTheParserMapAndTheirGates) {
     // Hair everywhere above the face: shine lightens it there.
     auto parse = std::make_shared<Bitmap8>(test::Portrait::kSide, test::Portrait::kSide, 4);
     for (int top = 0; top < 30; ++top)
-        for (int xx = 0; xx < test::Portrait::kSide; ++xx) parse->data[(std::size_t(top) * test::Portrait::kSide + xx) * 4 + 2] = 255;
+        for (int xx = 0; xx < test::Portrait::kSide; ++xx)
+            parse->data[(std::size_t(top) * test::Portrait::kSide + xx) * 4 + 2] = 255;
     for (std::size_t i = 3; i < parse->data.size(); i += 4) parse->data[i] = 255;
     p.analysis.skinParse = parse;
     const Image out = beauty::applyHairExtras(p.image, p.analysis, x, 140);

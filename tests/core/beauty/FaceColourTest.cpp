@@ -1,10 +1,10 @@
-#include "BeautyTesting.h"
 #include "../render/KernelTesting.h"
-#include "render/kernels/BeautyKernels.h"
-#include "render/kernels/ReshapeKernels.h"
+#include "BeautyTesting.h"
 #include "beauty/EyeRegions.h"
 #include "beauty/FaceColour.h"
 #include "render/EditRenderer.h"
+#include "render/kernels/BeautyKernels.h"
+#include "render/kernels/ReshapeKernels.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +76,9 @@ TEST(FaceFeatures, EyesAndTeethLeaveEveryPixelOutsideTheirMasksExactlyAsItWas) {
     const Image out = renderer.applyBeauty(p.image, p.analysis, s, renderer.strengthMaps(p.analysis, s, extent),
                                            std::nullopt, std::nullopt, false);
     const PixelBuffer before = render(p.image, extent), after = render(out, extent);
-    const auto near = [](int x, int top, int x0, int x1, int t0, int t1) { return x > x0 - 4 && x < x1 + 4 && top > t0 - 4 && top < t1 + 4; };
+    const auto near = [](int x, int top, int x0, int x1, int t0, int t1) {
+        return x > x0 - 4 && x < x1 + 4 && top > t0 - 4 && top < t1 + 4;
+    };
     int changed = 0;
     for (int top = 0; top < test::Portrait::kSide; ++top)
         for (int x = 0; x < test::Portrait::kSide; ++x) {
@@ -101,7 +103,8 @@ TEST(FaceColourKernels, GatesOfTeethLipsAndTone) {
     EXPECT_EQ(kernels::teethWhiten(dark, test::grey(1), 1), static_cast<const float4&>(dark));
     // Lip colour with white protection leaves pixels that are not red alone.
     const sample_t greyish = px(fromGamma(0.6f), fromGamma(0.55f), fromGamma(0.55f));
-    EXPECT_EQ(kernels::colorize(greyish, test::grey(1), {0.8f, 0.16f, 0.25f}, 1, 1), static_cast<const float4&>(greyish));
+    EXPECT_EQ(kernels::colorize(greyish, test::grey(1), {0.8f, 0.16f, 0.25f}, 1, 1),
+              static_cast<const float4&>(greyish));
     // toneMask clips gamma above 1 inside its mask, even at amount 0, and passes outside.
     const sample_t hot = px(2, 2, 2);
     EXPECT_NEAR(kernels::toneMask(hot, test::grey(1), 0).r, 1, 1e-5);
@@ -129,8 +132,8 @@ TEST(EyeWings, OnlyTheZoneBeyondTheOuterEyeCornerIsCutOut) {
     face.mouth = PointD{0.5, 0.35};
     analysis.faces.push_back(face);
     const Image wings = beauty::eyeWingsOut(analysis, extent);
-    EXPECT_LT(test::pixelAt(wings, 54, 121).r, 0.2f);  // 0.3 eye widths beyond the outer corner
-    EXPECT_NEAR(test::pixelAt(wings, 70, 120).r, 1, 1e-5);  // the eye itself
+    EXPECT_LT(test::pixelAt(wings, 54, 121).r, 0.2f);        // 0.3 eye widths beyond the outer corner
+    EXPECT_NEAR(test::pixelAt(wings, 70, 120).r, 1, 1e-5);   // the eye itself
     EXPECT_NEAR(test::pixelAt(wings, 100, 120).r, 1, 1e-5);  // towards the other eye
 }
 

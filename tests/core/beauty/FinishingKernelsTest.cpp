@@ -1,5 +1,5 @@
-#include "BeautyTesting.h"
 #include "../render/KernelTesting.h"
+#include "BeautyTesting.h"
 #include "beauty/Blemishes.h"
 #include "image/Kernels.h"
 #include "render/kernels/HairKernels.h"
@@ -18,7 +18,9 @@ using test::fromGamma;
 using test::grey;
 
 // A sample whose gamma-2.2 values are (r, g, b).
-sample_t gammaPx(float r, float g, float b, float a = 1) { return test::px(fromGamma(r), fromGamma(g), fromGamma(b), a); }
+sample_t gammaPx(float r, float g, float b, float a = 1) {
+    return test::px(fromGamma(r), fromGamma(g), fromGamma(b), a);
+}
 float3 gammaOf(float4 p) { return kernels::gam(p.rgb()); }
 
 void expectGamma(float4 got, float3 want, float tolerance) {
@@ -44,8 +46,8 @@ TEST(MakeupKernels, LinerDarkensAndLashesPaintWithinTheirStrength) {
 }
 
 TEST(MakeupKernels, DeglareTakesAGreyVeilOffButLeavesSkin) {
-    const sample_t veil = gammaPx(0.6f, 0.6f, 0.6f);     // the lens' own colour: bright and grey
-    const sample_t around = gammaPx(0.7f, 0.5f, 0.4f);   // skin around the lens
+    const sample_t veil = gammaPx(0.6f, 0.6f, 0.6f);    // the lens' own colour: bright and grey
+    const sample_t around = gammaPx(0.7f, 0.5f, 0.4f);  // skin around the lens
     const sample_t lens = grey(1);
     // A pixel at the veil's mean goes most of the way (w ≈ 0.84) to the colour around the lens.
     expectGamma(kernels::deglare(veil, veil, around, lens, 1), {0.684f, 0.516f, 0.432f}, 0.004f);
@@ -53,7 +55,11 @@ TEST(MakeupKernels, DeglareTakesAGreyVeilOffButLeavesSkin) {
     const float4 lash = kernels::deglare(gammaPx(0.5f, 0.5f, 0.5f), veil, around, lens, 1);
     EXPECT_NEAR(gammaOf(lash).g, 0.5f + 0.838f * (0.5f - 0.116f - 0.5f), 0.004f);
 
-    const struct { sample_t field, ref, mask; float amount; const char* why; } untouched[] = {
+    const struct {
+        sample_t field, ref, mask;
+        float amount;
+        const char* why;
+    } untouched[] = {
         {gammaPx(0.8f, 0.56f, 0.44f), around, lens, 1, "lighter but as colourful as its surroundings: skin, not glare"},
         {veil, around, grey(0.0009f), 1, "outside the lens"},
         {test::px(0.01f, 0.01f, 0.01f, 0.019f), around, lens, 1, "too little lens in the field average"},
@@ -73,10 +79,14 @@ TEST(HairKernels, GreyHairsTakeTheHairColourOrABrownWhenAllIsGrey) {
     const sample_t brown = gammaPx(0.35f, 0.22f, 0.12f);
     expectGamma(kernels::grayHair(gammaPx(0.6f, 0.6f, 0.6f), brown, hair, 1), {0.39375f, 0.2475f, 0.135f}, 1e-4f);
     // A whole grey head (grey local colour, not dark): towards (0.20, 0.14, 0.10) × (0.65 + 0.7 × 1.4).
-    expectGamma(kernels::grayHair(gammaPx(0.7f, 0.7f, 0.7f), gammaPx(0.5f, 0.5f, 0.5f), hair, 1), {0.326f, 0.2282f, 0.163f},
-                1e-4f);
+    expectGamma(kernels::grayHair(gammaPx(0.7f, 0.7f, 0.7f), gammaPx(0.5f, 0.5f, 0.5f), hair, 1),
+                {0.326f, 0.2282f, 0.163f}, 1e-4f);
 
-    const struct { sample_t o; sample_t mask; const char* why; } untouched[] = {
+    const struct {
+        sample_t o;
+        sample_t mask;
+        const char* why;
+    } untouched[] = {
         {gammaPx(0.7f, 0.35f, 0.2f), hair, "a saturated pixel is no grey hair"},
         {gammaPx(0.25f, 0.25f, 0.25f), hair, "not lighter than the hair around"},
         {gammaPx(0.6f, 0.6f, 0.6f), grey(0), "outside the hair"},
@@ -112,8 +122,9 @@ struct Parting {
         skin = test::picture(40, 20, [](int x, int) { return x == 20 ? float4{1, 1, 1, 1} : float4{0, 0, 0, 1}; });
     }
     float4 mask(const Image& face) const {
-        const Image m = Kernels::shared().sampled("partMask", kFrame, 6,
-                                                  {photo.clampedToExtent(), Image::constant({1, 1, 1, 1}), face, skin.clampedToExtent(), 2.0f});
+        const Image m = Kernels::shared().sampled(
+            "partMask", kFrame, 6,
+            {photo.clampedToExtent(), Image::constant({1, 1, 1, 1}), face, skin.clampedToExtent(), 2.0f});
         return test::pixelAt(m, 20, 10);
     }
 };
@@ -126,9 +137,12 @@ TEST(HairKernels, APartingIsANarrowLightLineBetweenStrands) {
 
     // The fill takes the strands either side; where the mask is 0 the photo stays.
     const Parting p(1);
-    const Image line = test::picture(40, 20, [](int x, int) { return x == 20 ? float4{1, 1, 1, 1} : float4{0, 0, 0, 1}; });
-    const Image filled = Kernels::shared().sampled("partFill", Parting::kFrame, 6,
-                                                   {p.photo.clampedToExtent(), line.clampedToExtent(), p.skin.clampedToExtent(), 2.0f, 1.0f});
+    const Image line = test::picture(40, 20, [](int x, int) {
+        return x == 20 ? float4{1, 1, 1, 1} : float4{0, 0, 0, 1};
+    });
+    const Image filled = Kernels::shared().sampled(
+        "partFill", Parting::kFrame, 6,
+        {p.photo.clampedToExtent(), line.clampedToExtent(), p.skin.clampedToExtent(), 2.0f, 1.0f});
     EXPECT_THAT(test::pixelAt(filled, 20, 10), Float4Near({0.03f, 0.02f, 0.015f, 1}, 1e-6f));
     EXPECT_EQ(test::pixelAt(filled, 10, 10), test::pixelAt(p.photo, 10, 10));
 
@@ -151,9 +165,12 @@ TEST(StrandMask, FindsThinLinesLighterOnBothSidesNotEdges) {
         const Image detail = beauty::lumaDetail(small, lo4, frame);
         const Image tensor = beauty::detailTensor(detail, 1.6, frame);
         const Image lo = small.applyingFilter("CIGaussianBlur", {{"inputRadius", 1.12}});
-        return test::pixelAt(Kernels::shared().sampled("strandMask", frame, 6.8, {detail, tensor, lo, 1.6f}), 40, 79 - top).r;
+        return test::pixelAt(Kernels::shared().sampled("strandMask", frame, 6.8, {detail, tensor, lo, 1.6f}), 40,
+                             79 - top)
+            .r;
     };
-    EXPECT_GT(strandAt([](int row) { return row == 40 || row == 41 ? 0.6f : 0.8f; }, 40), 0.5f) << "a two-pixel dark hair";
+    EXPECT_GT(strandAt([](int row) { return row == 40 || row == 41 ? 0.6f : 0.8f; }, 40), 0.5f)
+        << "a two-pixel dark hair";
     EXPECT_LT(strandAt([](int row) { return row < 40 ? 0.6f : 0.8f; }, 39), 0.05f) << "a shadow's edge";
     EXPECT_EQ(strandAt([](int) { return 0.7f; }, 40), 0) << "flat skin";
 }

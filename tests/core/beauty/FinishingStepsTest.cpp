@@ -37,15 +37,16 @@ struct Finishing {
     EditRenderer renderer;
     BeautySettings s = test::beautyOff();
     Image run() const {
-        return beauty::applyBeautyMore(p.image, p.analysis, s, renderer.strengthMaps(p.analysis, s, p.image.extent()), 140);
+        return beauty::applyBeautyMore(p.image, p.analysis, s, renderer.strengthMaps(p.analysis, s, p.image.extent()),
+                                       140);
     }
 };
 
 TEST(MakeupPass, GatesAreStrictAndTheEyeStepsNeedBothEyes) {
     Finishing f;
     BeautyExtras& x = f.s.extra;
-    for (double* amount : {&x.dodgeBurn, &x.noseLift, &x.underEyeLight, &x.eyeDetail, &x.glassesGlare, &x.eyeliner, &x.lashes,
-                           &x.grayHair, &x.hairRootFill, &x.hairPartFill})
+    for (double* amount : {&x.dodgeBurn, &x.noseLift, &x.underEyeLight, &x.eyeDetail, &x.glassesGlare, &x.eyeliner,
+                           &x.lashes, &x.grayHair, &x.hairRootFill, &x.hairPartFill})
         *amount = 0.01;
     EXPECT_EQ(f.run().node(), f.p.image.node());
 
@@ -97,7 +98,8 @@ TEST(MakeupPass, GlassesGlareComesOffTheLenses) {
     f.s.extra.glassesGlare = 1;
     const Image out = f.run();
     const auto distance = [&](const Image& image) {
-        const float3 d = kernels::gam(test::pixelAt(image, 108, 151).rgb()) - kernels::gam(test::pixelAt(clear, 108, 151).rgb());
+        const float3 d =
+            kernels::gam(test::pixelAt(image, 108, 151).rgb()) - kernels::gam(test::pixelAt(clear, 108, 151).rgb());
         return length(d);
     };
     EXPECT_LT(distance(out), 0.3 * distance(f.p.image)) << "the skin's colour comes back under the veil";
@@ -124,7 +126,12 @@ PhotoAnalysis::Face turnedFace(double chinX, bool crest) {
 TEST(NoseContour, ShadowsFollowTheTurnOfTheFace) {
     const Rect frame{0, 0, 1024, 1024};
     const double s = 0.24 * 512;  // the nose scale
-    const struct { double chinX; bool crest; std::vector<double> shadowX; const char* why; } cases[] = {
+    const struct {
+        double chinX;
+        bool crest;
+        std::vector<double> shadowX;
+        const char* why;
+    } cases[] = {
         {0.5, true, {512 - 0.42 * s, 512 + 0.42 * s}, "facing the camera: both sides, 0.42 nose scales out"},
         {0.5625, true, {512 + 0.3 * s}, "a turn of exactly 0.25 shades one side, 0.3 out"},
         {0.6, true, {512 + 0.3 * s}, "turned one way: the shadow on +n"},
@@ -206,12 +213,16 @@ struct HairScene {
     PhotoAnalysis analysis;
 
     static bool inHair(int x, int top) { return top >= 10 && top < 80 && x >= 10 && x < 190; }
-    static bool inScalp(int x, int top) { return top >= 62 && top < 68 && ((x >= 95 && x < 105) || (x >= 15 && x < 21)); }
+    static bool inScalp(int x, int top) {
+        return top >= 62 && top < 68 && ((x >= 95 && x < 105) || (x >= 15 && x < 21));
+    }
     static float4 gammaColour(float r, float g, float b) { return Portrait::linear(r, g, b); }
 
     HairScene() {
         image = test::picture(kSide, kSide, [](int x, int top) {
-            if (!inHair(x, top)) return top >= 80 && x >= 60 && x < 140 ? gammaColour(0.8f, 0.62f, 0.52f) : gammaColour(0.4f, 0.45f, 0.5f);
+            if (!inHair(x, top))
+                return top >= 80 && x >= 60 && x < 140 ? gammaColour(0.8f, 0.62f, 0.52f)
+                                                       : gammaColour(0.4f, 0.45f, 0.5f);
             if (x == 60 || x == 61) return gammaColour(0.7f, 0.7f, 0.7f);
             if (inScalp(x, top)) return gammaColour(0.8f, 0.62f, 0.52f);
             if ((x == 130 || x == 131) && top >= 15 && top < 55) return gammaColour(0.8f, 0.62f, 0.52f);
@@ -244,7 +255,8 @@ TEST(HairRepair, GreyHairsTakeTheColourOfTheHairAround) {
     EXPECT_GT(streak.r, streak.b) << "and takes its warmth";
     x.grayHair = 1;
     const Rect frame{0, 0, HairScene::kSide, HairScene::kSide};
-    EXPECT_EQ(test::firstDifference(render(scene.run(x), frame), render(out, frame)), "") << "2/3 is already full strength";
+    EXPECT_EQ(test::firstDifference(render(scene.run(x), frame), render(out, frame)), "")
+        << "2/3 is already full strength";
 }
 
 TEST(HairRepair, ScalpIsFilledOnlyInTheSearchRegionAboveAFace) {
@@ -260,7 +272,8 @@ TEST(HairRepair, ScalpIsFilledOnlyInTheSearchRegionAboveAFace) {
 
     scene.analysis.faces.clear();
     EXPECT_EQ(scene.at(scene.run(x), 100, 65), scene.at(scene.image, 100, 65)) << "no faces, no search region";
-    EXPECT_EQ(beauty::applyHairRepair(scene.image, PhotoAnalysis::empty(), x, 80).node(), scene.image.node()) << "no hair channel";
+    EXPECT_EQ(beauty::applyHairRepair(scene.image, PhotoAnalysis::empty(), x, 80).node(), scene.image.node())
+        << "no hair channel";
 }
 
 TEST(HairRepair, APartingIsFilledFromTheStrandsBesideIt) {
@@ -281,7 +294,10 @@ TEST(HairRepair, SearchRegionsSitOnTopOfEachFace) {
     const Image parting = beauty::hairSearchRegions(scene.analysis, frame, true);
     // Face box x 60…140, y 40…120 (up). Scalp: x 40…160, y 104…224, feathered 12 at the sides and
     // 9.6 at the bottom. Parting: x 44…156, y 110.4…222.4, feathered 12 and 8.
-    const struct { int x, y; float scalp, parting; } cases[] = {
+    const struct {
+        int x, y;
+        float scalp, parting;
+    } cases[] = {
         {100, 150, 1, 1}, {100, 100, 0, 0}, {30, 150, 0, 0}, {170, 150, 0, 0}, {100, 107, 0.30f, 0}, {100, 199, 1, 1},
     };
     for (const auto& c : cases) {
@@ -326,7 +342,8 @@ struct StrayScene {
         image = test::picture(Portrait::kSide, Portrait::kSide, [&](int x, int top) {
             const float4 c = base.at(x, Portrait::kSide - 1 - top);
             if (!Portrait::inSkin(x, top)) return c;
-            if ((top == kStrandTop || top == kStrandTop + 1) && x > 70 && x < 170) return Portrait::linear(0.55f, 0.42f, 0.35f);
+            if ((top == kStrandTop || top == kStrandTop + 1) && x > 70 && x < 170)
+                return Portrait::linear(0.55f, 0.42f, 0.35f);
             if (top >= kShadowTop && x > 112 && x < 135) return withAlpha(c.rgb() * 0.7f, 1);
             return c;
         });
@@ -336,21 +353,27 @@ struct StrayScene {
 TEST(StrayHair, RemovesAThinDarkHairButNotAShadowEdge) {
     const StrayScene scene;
     const Image out = beauty::removeStrayHair(scene.image, scene.p.analysis, 1, 140);
-    const auto luma = [&](const Image& image, int x, int top) { return test::lumaOf(test::pixelAt(image, x, 239 - top)); };
+    const auto luma = [&](const Image& image, int x, int top) {
+        return test::lumaOf(test::pixelAt(image, x, 239 - top));
+    };
     const auto contrast = [&](const Image& image) {
         return (luma(image, 115, StrayScene::kStrandTop - 8) + luma(image, 115, StrayScene::kStrandTop + 9)) / 2 -
                luma(image, 115, StrayScene::kStrandTop);
     };
     EXPECT_LT(contrast(out), 0.3 * contrast(scene.image)) << "the hair is filled with the skin around it";
-    EXPECT_NEAR(luma(out, 124, StrayScene::kShadowTop), luma(scene.image, 124, StrayScene::kShadowTop), 0.01) << "dark on one side only";
+    EXPECT_NEAR(luma(out, 124, StrayScene::kShadowTop), luma(scene.image, 124, StrayScene::kShadowTop), 0.01)
+        << "dark on one side only";
     EXPECT_EQ(test::pixelAt(out, 5, 5), test::pixelAt(scene.image, 5, 5));
     EXPECT_EQ(differenceOf(beauty::removeStrayHair(scene.image, scene.p.analysis, 1.5, 140), out), "") << "capped at 1";
 
-    EXPECT_EQ(beauty::removeStrayHair(scene.image, Portrait().analysis, 1, 140).node(), scene.image.node()) << "no face mask";
+    EXPECT_EQ(beauty::removeStrayHair(scene.image, Portrait().analysis, 1, 140).node(), scene.image.node())
+        << "no face mask";
     BeautySettings s = test::beautyOff();
     s.extra.strayHair = 0.5;
     const EditRenderer renderer;
-    EXPECT_EQ(beauty::applyBeautyExtras(scene.image, scene.p.analysis, s, renderer.strengthMaps(scene.p.analysis, s, kPortraitFrame), 0).node(),
+    EXPECT_EQ(beauty::applyBeautyExtras(scene.image, scene.p.analysis, s,
+                                        renderer.strengthMaps(scene.p.analysis, s, kPortraitFrame), 0)
+                  .node(),
               scene.image.node())
         << "without a face width";
 }

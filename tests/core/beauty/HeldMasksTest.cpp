@@ -12,7 +12,8 @@ namespace {
 bool samePixels(const PixelBuffer& a, const PixelBuffer& b) {
     if (!(a.rect() == b.rect())) return false;
     for (int y = a.view().y0(); y < a.view().y0() + a.height(); ++y)
-        if (std::memcmp(a.view().row(y) + a.view().x0(), b.view().row(y) + b.view().x0(), sizeof(float4) * std::size_t(a.width())) != 0)
+        if (std::memcmp(a.view().row(y) + a.view().x0(), b.view().row(y) + b.view().x0(),
+                        sizeof(float4) * std::size_t(a.width())) != 0)
             return false;
     return true;
 }
@@ -21,7 +22,8 @@ bool samePixels(const PixelBuffer& a, const PixelBuffer& b) {
 MaskImage blob() {
     auto mask = std::make_shared<Bitmap8>(40, 30, 1);
     for (int top = 0; top < 30; ++top)
-        for (int x = 0; x < 40; ++x) mask->data[std::size_t(top) * 40 + x] = x > 5 && x < 25 && top > 3 && top < 20 ? std::uint8_t(10 * x) : 0;
+        for (int x = 0; x < 40; ++x)
+            mask->data[std::size_t(top) * 40 + x] = x > 5 && x < 25 && top > 3 && top < 20 ? std::uint8_t(10 * x) : 0;
     return mask;
 }
 

@@ -23,7 +23,8 @@ enum class Region { Subject, Background, Edge };
 // the person mask, where the feathered edge may go either way.
 class Regions {
 public:
-    Regions(const Bitmap8& person, int width, int height) : m_width(width), m_height(height), m_region(std::size_t(width) * height) {
+    Regions(const Bitmap8& person, int width, int height)
+        : m_width(width), m_height(height), m_region(std::size_t(width) * height) {
         const int reach = std::max(2, person.width / 30);
         for (int top = 0; top < height; ++top)
             for (int x = 0; x < width; ++x) {
@@ -31,15 +32,20 @@ public:
                 int lo = 255, hi = 0;
                 for (int dy = -reach; dy <= reach; ++dy)
                     for (int dx = -reach; dx <= reach; ++dx) {
-                        const int sx = std::clamp(mx + dx, 0, person.width - 1), sy = std::clamp(my + dy, 0, person.height - 1);
+                        const int sx = std::clamp(mx + dx, 0, person.width - 1),
+                                  sy = std::clamp(my + dy, 0, person.height - 1);
                         const int v = person.data[std::size_t(sy) * person.width + sx];
                         lo = std::min(lo, v), hi = std::max(hi, v);
                     }
-                m_region[std::size_t(top) * width + x] = lo > 240 ? Region::Subject : hi < 15 ? Region::Background : Region::Edge;
+                m_region[std::size_t(top) * width + x] = lo > 240  ? Region::Subject
+                                                         : hi < 15 ? Region::Background
+                                                                   : Region::Edge;
             }
     }
     Region at(int x, int top) const { return m_region[std::size_t(top) * m_width + x]; }
-    double share(Region r) const { return double(std::count(m_region.begin(), m_region.end(), r)) / double(m_region.size()); }
+    double share(Region r) const {
+        return double(std::count(m_region.begin(), m_region.end(), r)) / double(m_region.size());
+    }
     int width() const { return m_width; }
     int height() const { return m_height; }
 
@@ -82,7 +88,8 @@ class PortraitExportTest : public testing::Test {
 protected:
     void SetUp() override {
         const auto photo = test::testPhoto("grace_hopper.jpg");
-        if (!std::filesystem::exists(photo)) GTEST_SKIP() << photo << " is missing: run scripts/install-deps to fetch it";
+        if (!std::filesystem::exists(photo))
+            GTEST_SKIP() << photo << " is missing: run scripts/install-deps to fetch it";
         // Analysed as the library analyses a photo before its export.
         const auto decoded = EditRenderer::load(photo, (long long)PhotoAnalyzer::kAnalysisMaxSide);
         ASSERT_TRUE(decoded);
@@ -125,7 +132,8 @@ TEST_F(PortraitExportTest, TheWhiteIdPhotoPresetWhitensTheBackdropAndKeepsThePer
     ASSERT_EQ(out.height, m_plain.height);
     const Measures backdrop = measure(out, m_plain, *m_regions, Region::Background);
     EXPECT_GT(backdrop.whiteShare, 0.99);
-    EXPECT_LT(measure(m_plain, m_plain, *m_regions, Region::Background).whiteShare, 0.05) << "the photo's own backdrop is blue";
+    EXPECT_LT(measure(m_plain, m_plain, *m_regions, Region::Background).whiteShare, 0.05)
+        << "the photo's own backdrop is blue";
     EXPECT_LT(measure(out, m_plain, *m_regions, Region::Subject).meanDifference, 1.5);
 }
 

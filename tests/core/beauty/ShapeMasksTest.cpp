@@ -28,7 +28,8 @@ PhotoAnalysis::Face face() {
     f.leftEyePts = contour(150);
     f.rightEyePts = contour(250);
     const auto brow = [](double cx) {
-        return std::vector<PointD>{{(cx - 35) / 400, 228 / 400.0}, {cx / 400, 236 / 400.0}, {(cx + 35) / 400, 230 / 400.0}};
+        return std::vector<PointD>{
+            {(cx - 35) / 400, 228 / 400.0}, {cx / 400, 236 / 400.0}, {(cx + 35) / 400, 230 / 400.0}};
     };
     f.leftBrowPts = brow(150);
     f.rightBrowPts = brow(250);

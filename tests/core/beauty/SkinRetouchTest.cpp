@@ -1,6 +1,6 @@
-#include "BeautyTesting.h"
 #include "../render/KernelTesting.h"
 #include "../render/RenderTesting.h"
+#include "BeautyTesting.h"
 #include "beauty/SkinRetouch.h"
 #include "image/Kernels.h"
 #include "render/EditRenderer.h"
@@ -30,14 +30,14 @@ TEST(SkinBands, KernelsKeepWhatTheyMustNotTouch) {
     const sample_t zero = px(0, 0, 0, 0), some = px(0.1f, 0.2f, 0.3f, 0.4f);
     const float4 pp{0.8f, 0.5f, 1.6f, 1.3f};
     // No control strength: bit for bit, whatever the bands say.
-    const float4 out = kernels::skinBands(o, some, some, some, some, some, px(0.0004f, 0.0005f, 0, 1), some, some, some, pp);
+    const float4 out =
+        kernels::skinBands(o, some, some, some, some, some, px(0.0004f, 0.0005f, 0, 1), some, some, some, pp);
     EXPECT_EQ(std::memcmp(&out, &o, sizeof o), 0);
     // No skin around: identity coefficients and a deviation of 1, which closes the guard.
     EXPECT_EQ(kernels::gfFinal(some, px(0, 0, 0, 0.0004f)), (float4{0, 0, 0, 1}));
     EXPECT_EQ(kernels::gfStats(zero, zero), (float4{0, 1, 0, 0}));
-    const float4 guarded =
-        kernels::skinBands(o, grey(0.5f), px(0, 0, 0, 1), px(0, 0, 0, 1), px(0.5f, 1, 0, 0), zero, px(1, 1, 0, 1), grey(1),
-                           grey(0), grey(1), pp);
+    const float4 guarded = kernels::skinBands(o, grey(0.5f), px(0, 0, 0, 1), px(0, 0, 0, 1), px(0.5f, 1, 0, 0), zero,
+                                              px(1, 1, 0, 1), grey(1), grey(0), grey(1), pp);
     EXPECT_THAT(guarded, test::Float4Near(o, 1e-5f));
 
     // Smoothing without a masked average and without texture keeps the pixel.
@@ -49,13 +49,17 @@ TEST(SkinBands, KernelsKeepWhatTheyMustNotTouch) {
 
 TEST(SkinBands, StrandMapFindsLinesNotBumps) {
     const Rect r{0, 0, 21, 21};
-    const Image line = test::picture(21, 21, [](int x, int) { return x == 10 ? float4{0.1f, 0.1f, 0.1f, 1} : float4{0.5f, 0.5f, 0.5f, 1}; });
+    const Image line = test::picture(21, 21, [](int x, int) {
+        return x == 10 ? float4{0.1f, 0.1f, 0.1f, 1} : float4{0.5f, 0.5f, 0.5f, 1};
+    });
     const Image bump = test::picture(21, 21, [](int x, int top) {
         return x == 10 && top == 10 ? float4{0.1f, 0.1f, 0.1f, 1} : float4{0.5f, 0.5f, 0.5f, 1};
     });
     const Kernels& k = Kernels::shared();
     const auto at = [&](const Image& img) {
-        return test::pixelAt(k.sampled("strandMap", r, 2, {img.clampedToExtent(), 1.0f, float2{0.004f, 0.011f}}), 10, 10).r;
+        return test::pixelAt(k.sampled("strandMap", r, 2, {img.clampedToExtent(), 1.0f, float2{0.004f, 0.011f}}), 10,
+                             10)
+            .r;
     };
     EXPECT_GT(at(line), 0.99f);
     EXPECT_LT(at(bump), 0.01f);
@@ -79,7 +83,8 @@ double roughness(const PixelBuffer& pixels) {
     int count = 0;
     for (int top = 110; top < 140; ++top)
         for (int x = 105; x < 135; ++x) {
-            sum += std::abs(test::lumaOf(test::Portrait::at(pixels, x + 1, top)) - test::lumaOf(test::Portrait::at(pixels, x, top)));
+            sum += std::abs(test::lumaOf(test::Portrait::at(pixels, x + 1, top)) -
+                            test::lumaOf(test::Portrait::at(pixels, x, top)));
             ++count;
         }
     return sum / count;
@@ -98,7 +103,8 @@ TEST(SkinRetouch, SmoothsTheSkinLeavesTheBackgroundAndRendersTheSameInTiles) {
     const PixelBuffer a = render(p.image, extent), b = render(out, extent);
     EXPECT_LT(roughness(b), 0.8 * roughness(a));
     for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < test::Portrait::kSide; ++x) ASSERT_EQ(a.view().row(y)[x], b.view().row(y)[x]) << x << ", " << y;
+        for (int x = 0; x < test::Portrait::kSide; ++x)
+            ASSERT_EQ(a.view().row(y)[x], b.view().row(y)[x]) << x << ", " << y;
     EXPECT_EQ(test::firstDifference(b, test::renderTiled(out, extent, 64)), "");
 }
 
@@ -108,7 +114,9 @@ TEST(SkinRetouch, WithoutSkinScalesOneWholeImageLevelAndAnEmptySkinRectangleChan
     const Rect extent = p.image.extent();
     const Image white = Image::constant({1, 1, 1, 1}).cropped(extent);
     beauty::SkinRetouch r{white, white, white, std::nullopt, 1, 0, 140};
-    EXPECT_NE(test::firstDifference(render(beauty::retouchSkin(p.image, p.analysis, r), extent), render(p.image, extent)), "");
+    EXPECT_NE(
+        test::firstDifference(render(beauty::retouchSkin(p.image, p.analysis, r), extent), render(p.image, extent)),
+        "");
     p.analysis.skinRect = {0, 0, 0, 0};
     EXPECT_EQ(beauty::retouchSkin(p.image, p.analysis, r).node(), p.image.node());
 }

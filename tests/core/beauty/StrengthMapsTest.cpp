@@ -63,7 +63,8 @@ TEST(StrengthMaps, FaceBoundEntriesAndAutomaticGroupsResolveAtTheirLimits) {
         analysis.faces.push_back(face);
         BeautySettings s = evenProfiles();
         s.groupProfiles[PersonGroup::Child].strength = 0.4;
-        if (c.profileOffset >= 0) s.personProfiles.push_back({0.25 + c.profileOffset, 0.5, GroupProfile{0.5, 1, 1, 1, 1}});
+        if (c.profileOffset >= 0)
+            s.personProfiles.push_back({0.25 + c.profileOffset, 0.5, GroupProfile{0.5, 1, 1, 1, 1}});
         const auto maps = renderer.strengthMaps(analysis, s, kExtent);
         if (c.wantGeneral == 1) {
             EXPECT_FALSE(maps.general);
@@ -127,9 +128,12 @@ TEST(BeautyOperations, MaskBoundsHoldEveryLitPixel) {
         int left, top, right, bottom;  // lit stored pixels, inclusive; left > right: none
         int channel;
     };
-    const Case cases[] = {{"middle block", 20, 10, 30, 25, 0}, {"one pixel", 40, 30, 40, 30, 0},
-                          {"touching the left and top edges", 0, 0, 12, 8, 0}, {"touching the right and bottom edges", 50, 35, 63, 47, 0},
-                          {"second channel", 5, 20, 9, 40, 1}, {"all black", 1, 0, 0, 0, 0}};
+    const Case cases[] = {{"middle block", 20, 10, 30, 25, 0},
+                          {"one pixel", 40, 30, 40, 30, 0},
+                          {"touching the left and top edges", 0, 0, 12, 8, 0},
+                          {"touching the right and bottom edges", 50, 35, 63, 47, 0},
+                          {"second channel", 5, 20, 9, 40, 1},
+                          {"all black", 1, 0, 0, 0, 0}};
     const Rect extent{0, 0, 200, 150};  // 3.125 times the stored size: lit pixels spread unevenly
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,7 +158,8 @@ TEST(BeautyOperations, MaskBoundsHoldEveryLitPixel) {
         }
         EXPECT_GT(litPixels, 0);
         // At most two stored pixels and two image pixels beyond the lit ones on each side.
-        const Rect litArea = Rect::fromEdges(c.left * 3.125, (47 - c.bottom) * 3.125, (c.right + 1) * 3.125, (48 - c.top) * 3.125);
+        const Rect litArea =
+            Rect::fromEdges(c.left * 3.125, (47 - c.bottom) * 3.125, (c.right + 1) * 3.125, (48 - c.top) * 3.125);
         EXPECT_TRUE(litArea.outset(2 * 3.125 + 2).intersected(extent).contains(*bounds));
     }
     EXPECT_FALSE(beauty::maskBounds(nullptr, 0, extent));

@@ -17,13 +17,19 @@ TEST(CameraFinderAddress, PrefersWiFiThenTheFirstWiredInterface) {
         std::optional<std::string> address;
         const char* why;
     } cases[] = {
-        {{up("eth0", "10.0.0.5"), up("wlan0", "192.168.54.10")}, "192.168.54.10", "Wi-Fi wins over an earlier wired one"},
+        {{up("eth0", "10.0.0.5"), up("wlan0", "192.168.54.10")},
+         "192.168.54.10",
+         "Wi-Fi wins over an earlier wired one"},
         {{up("enp3s0", "10.0.0.5"), up("eth1", "10.0.1.5")}, "10.0.0.5", "the first wired one"},
         {{up("wlp2s0", "169.254.12.7")}, std::nullopt, "a link-local address is ignored"},
-        {{up("docker0", "172.17.0.1"), up("virbr0", "192.168.122.1")}, std::nullopt, "virtual bridges are no camera network"},
+        {{up("docker0", "172.17.0.1"), up("virbr0", "192.168.122.1")},
+         std::nullopt,
+         "virtual bridges are no camera network"},
         {{{"wlan0", "192.168.54.10", false, false}}, std::nullopt, "an interface that is down"},
         {{{"wlan0", "127.0.0.1", true, true}}, std::nullopt, "a loopback interface"},
-        {{{"wlan0", std::nullopt, true, false}, up("wlan1", "192.168.0.3")}, "192.168.0.3", "an interface without IPv4"},
+        {{{"wlan0", std::nullopt, true, false}, up("wlan1", "192.168.0.3")},
+         "192.168.0.3",
+         "an interface without IPv4"},
         {{}, std::nullopt, "no interfaces"},
     };
     for (const auto& c : cases) {
@@ -94,10 +100,12 @@ TEST(CameraFinder, FindsOtherCamerasByTheirOpenPort) {
 
 TEST(CameraFinder, WithoutANetworkItSaysSoAndProbesNothing) {
     test::ManualLoop loop;
-    for (const auto& interfaces : {std::optional<std::vector<NetInterface>>(), std::optional(std::vector{up("wlan0", "169.254.12.7")})}) {
+    for (const auto& interfaces :
+         {std::optional<std::vector<NetInterface>>(), std::optional(std::vector{up("wlan0", "169.254.12.7")})}) {
         CameraFinder finder(loop, [&] { return interfaces; });
         finder.scan(true);
-        EXPECT_EQ(finder.problem(), "Thiết bị chưa vào Wi-Fi. Nối vào Wi-Fi của máy ảnh (hoặc cùng Wi-Fi với máy ảnh) rồi tìm lại.");
+        EXPECT_EQ(finder.problem(),
+                  "Thiết bị chưa vào Wi-Fi. Nối vào Wi-Fi của máy ảnh (hoặc cùng Wi-Fi với máy ảnh) rồi tìm lại.");
         EXPECT_FALSE(finder.scanning());
         EXPECT_FALSE(finder.didScan());
     }

@@ -6,11 +6,15 @@ namespace velmora {
 namespace {
 
 TEST(ImportFileTypes, AcceptsFilesByKindInAnyLetterCase) {
-    const struct { ImportFileTypes types; const char* name; bool taken; } cases[] = {
-        {ImportFileTypes::Both, "CLIP.MP4", false}, {ImportFileTypes::Both, "IMG_1.CR3", true},
-        {ImportFileTypes::Both, "img_1.hif", true}, {ImportFileTypes::Jpeg, "IMG_1.cr3", false},
+    const struct {
+        ImportFileTypes types;
+        const char* name;
+        bool taken;
+    } cases[] = {
+        {ImportFileTypes::Both, "CLIP.MP4", false},  {ImportFileTypes::Both, "IMG_1.CR3", true},
+        {ImportFileTypes::Both, "img_1.hif", true},  {ImportFileTypes::Jpeg, "IMG_1.cr3", false},
         {ImportFileTypes::Jpeg, "IMG_1.JPEG", true}, {ImportFileTypes::Raw, "IMG_1.JPG", false},
-        {ImportFileTypes::Raw, "DSC_1.NEF", true}, {ImportFileTypes::Raw, "NOEXT", false},
+        {ImportFileTypes::Raw, "DSC_1.NEF", true},   {ImportFileTypes::Raw, "NOEXT", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -99,7 +99,8 @@ TEST_F(CanonDriverTest, AReportedFileIsFetchedToDiskAfterItsWait) {
     for (std::size_t i : {std::size_t(0), std::size_t(kSize / 2), std::size_t(kSize - 1)})
         ASSERT_EQ(head[i], test::UsbScript::patternByte(i)) << "byte " << i;
     EXPECT_TRUE(host.handles.contains(0x9001));
-    EXPECT_TRUE(std::regex_match(host.lines().back(), std::regex(R"(Đã tải IMG_0001\.JPG \(3\.0 MB\) trong \d+\.\d s)")))
+    EXPECT_TRUE(
+        std::regex_match(host.lines().back(), std::regex(R"(Đã tải IMG_0001\.JPG \(3\.0 MB\) trong \d+\.\d s)")))
         << host.lines().back();
 }
 
@@ -202,8 +203,7 @@ TEST_F(CanonDriverTest, TheShutterIsPressedAndReleasedInOrder) {
         SCOPED_TRACE(c.why);
         host.expect(CanonEOS::remoteReleaseOn, {1, 0});
         host.expect(CanonEOS::remoteReleaseOn, {2, 0}, std::nullopt, c.fullPressResponse);
-        for (const auto& params : c.releases)
-            host.expect(CanonEOS::remoteReleaseOff, {params.front()});
+        for (const auto& params : c.releases) host.expect(CanonEOS::remoteReleaseOff, {params.front()});
         host.expect(CanonEOS::getEvent, {}, kEmpty);
         EXPECT_TRUE(driver.capture());
         ASSERT_TRUE(host.settle());
@@ -245,8 +245,27 @@ TEST_F(CanonDriverTest, TheCardScanFindsFilesTheCameraNeverReported) {
         return list.bytes();
     };
     auto objectInfo = [](std::uint16_t format, const std::string& name) {
-        return PtpBytes().u32(0x00010001).u16(format).u16(0).u32(10).u16(0).u32(0).u32(0).u32(0).u32(0).u32(0)
-            .u32(0).u32(0).u16(0).u32(0).u32(0).string(name).string("").string("").string("").bytes();
+        return PtpBytes()
+            .u32(0x00010001)
+            .u16(format)
+            .u16(0)
+            .u32(10)
+            .u16(0)
+            .u32(0)
+            .u32(0)
+            .u32(0)
+            .u32(0)
+            .u32(0)
+            .u32(0)
+            .u32(0)
+            .u16(0)
+            .u32(0)
+            .u32(0)
+            .string(name)
+            .string("")
+            .string("")
+            .string("")
+            .bytes();
     };
     for (int tick = 1; tick <= 26; ++tick) {
         if (tick == 13) host.expect(PTP::getObjectHandles, {0xFFFFFFFF, 0, 0}, handleList({0x1, 0x2}));

@@ -14,8 +14,8 @@ namespace {
 
 using namespace std::chrono_literals;
 using Lumix::Prop;
-using test::PtpBytes;
 using test::propDesc;
+using test::PtpBytes;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -72,17 +72,27 @@ TEST(FujifilmVocabulary, LabelsFollowTheCamerasEncodings) {
         std::uint32_t value;
         const char* want;
     } cases[] = {
-        {Prop::shutter, 0x500D, 4000, "1/250"},          {Prop::shutter, 0x500D, 0, "Bulb"},
-        {Prop::shutter, 0x500D, 0xFFFFFFFF, "Bulb"},     {Prop::shutter, 0x500D, 2500000, "2.5\""},
-        {Prop::shutter, 0x500D, 300000, "0.3\""},        {Prop::shutter, 0x500D, 1000000000, "30\""},
-        {Prop::shutter, 0x500D, 20, "1/32000"},          {Prop::shutter, 0x500D, 250000, "1/4"},
+        {Prop::shutter, 0x500D, 4000, "1/250"},
+        {Prop::shutter, 0x500D, 0, "Bulb"},
+        {Prop::shutter, 0x500D, 0xFFFFFFFF, "Bulb"},
+        {Prop::shutter, 0x500D, 2500000, "2.5\""},
+        {Prop::shutter, 0x500D, 300000, "0.3\""},
+        {Prop::shutter, 0x500D, 1000000000, "30\""},
+        {Prop::shutter, 0x500D, 20, "1/32000"},
+        {Prop::shutter, 0x500D, 250000, "1/4"},
         {Prop::shutter, 0x500D, std::uint32_t(-4000), "1/250"},
-        {Prop::iso, 0x500F, 0x80000C80, "Auto"},         {Prop::iso, 0xD02A, 0x80000C80, "Auto"},
-        {Prop::iso, 0x500F, 0xFFFF, "Auto"},             {Prop::iso, 0xD02A, 0x7F000C80, "3200"},
-        {Prop::aperture, 0x5007, 1600, "F16"},           {Prop::exposure, 0x5010, 333, "+0.3"},
-        {Prop::mode, 0x500E, 6, "P"},                    {Prop::mode, 0x500E, 3, "A"},
-        {Prop::mode, 0x500E, 9, "#0x9"},                 {Prop::quality, 0xD018, 4, "FINE + RAW"},
-        {Prop::whiteBalance, 0x5005, 0x8021, "AWB ưu tiên không khí"}, {Prop::driveMode, 0x5013, 2, "Liên tục"},
+        {Prop::iso, 0x500F, 0x80000C80, "Auto"},
+        {Prop::iso, 0xD02A, 0x80000C80, "Auto"},
+        {Prop::iso, 0x500F, 0xFFFF, "Auto"},
+        {Prop::iso, 0xD02A, 0x7F000C80, "3200"},
+        {Prop::aperture, 0x5007, 1600, "F16"},
+        {Prop::exposure, 0x5010, 333, "+0.3"},
+        {Prop::mode, 0x500E, 6, "P"},
+        {Prop::mode, 0x500E, 3, "A"},
+        {Prop::mode, 0x500E, 9, "#0x9"},
+        {Prop::quality, 0xD018, 4, "FINE + RAW"},
+        {Prop::whiteBalance, 0x5005, 0x8021, "AWB ưu tiên không khí"},
+        {Prop::driveMode, 0x5013, 2, "Liên tục"},
     };
     for (const auto& c : cases) EXPECT_EQ(Fujifilm::format(c.prop, c.code, c.value), c.want) << c.value;
 
@@ -99,18 +109,19 @@ TEST_F(FujifilmDriverTest, TheSessionKeepsCameraPriorityAndTurnsOnTheCardCopy) {
     expectPriority(kCameraPriority);
     host.expect(PTP::getDevicePropDesc, {Fujifilm::mediaRecord}, propDesc(Fujifilm::mediaRecord, 4, true, 4, {4, 2}));
     host.expect(PTP::getDevicePropValue, {Fujifilm::modeDial}, Bytes{0x61, 0x01});
-    for (const std::uint16_t code : {0xD02A, 0xD017, 0xD018}) host.expect(PTP::getDevicePropDesc, {code}, std::nullopt, PTP::responseGeneralError);
+    for (const std::uint16_t code : {0xD02A, 0xD017, 0xD018})
+        host.expect(PTP::getDevicePropDesc, {code}, std::nullopt, PTP::responseGeneralError);
     host.expect(PTP::setDevicePropValue, {Fujifilm::mediaRecord}, std::nullopt, PTP::responseOK, Bytes{0x02, 0x00});
     driver.start();
     ASSERT_TRUE(host.settle());
     EXPECT_TRUE(driver.tether());
     EXPECT_EQ(driver.dial(), 0x161u);
     EXPECT_EQ(driver.makerTables().fujiDial, 0x161u);
-    EXPECT_THAT(host.lines(), ElementsAre("Fujifilm: đọc thông số chụp…",
-                                          "Fujifilm: máy ảnh tự chụp được, ảnh tự vào app (PriorityMode = máy ảnh) → 0x2001 OK",
-                                          "Fujifilm ghi thẻ (0xD20C) = 4, cho phép [4, 2]",
-                                          "Fujifilm núm chế độ = 0x161",
-                                          "Fujifilm: lưu cả vào thẻ nhớ (MediaRecord = 2) → 0x2001 OK"));
+    EXPECT_THAT(host.lines(),
+                ElementsAre("Fujifilm: đọc thông số chụp…",
+                            "Fujifilm: máy ảnh tự chụp được, ảnh tự vào app (PriorityMode = máy ảnh) → 0x2001 OK",
+                            "Fujifilm ghi thẻ (0xD20C) = 4, cho phép [4, 2]", "Fujifilm núm chế độ = 0x161",
+                            "Fujifilm: lưu cả vào thẻ nhớ (MediaRecord = 2) → 0x2001 OK"));
 
     host.table[Lumix::id(Prop::mode)] = {2, 2, {}};
     EXPECT_EQ(driver.formatValue(Prop::mode, 2), "Vlog") << "the current mode reads as the dial";
@@ -127,9 +138,11 @@ TEST_F(FujifilmDriverTest, TheCardCopyIsOnlyTurnedOnFromOff) {
         std::optional<std::uint8_t> written;
     } cases[] = {{4, {4, 2}, 2}, {4, {4}, 1}, {4, {}, 1}, {4, {2, 1, 4}, 1}, {1, {1, 4}, std::nullopt}};
     for (const auto& c : cases) {
-        host.expect(PTP::getDevicePropDesc, {Fujifilm::mediaRecord}, propDesc(Fujifilm::mediaRecord, 4, true, c.current, c.allowed));
+        host.expect(PTP::getDevicePropDesc, {Fujifilm::mediaRecord},
+                    propDesc(Fujifilm::mediaRecord, 4, true, c.current, c.allowed));
         if (c.written)
-            host.expect(PTP::setDevicePropValue, {Fujifilm::mediaRecord}, std::nullopt, PTP::responseOK, Bytes{*c.written, 0});
+            host.expect(PTP::setDevicePropValue, {Fujifilm::mediaRecord}, std::nullopt, PTP::responseOK,
+                        Bytes{*c.written, 0});
         driver.fujifilmCardCopy();
         ASSERT_TRUE(host.settle());
     }
@@ -140,7 +153,7 @@ TEST_F(FujifilmDriverTest, TheBufferIsListedFetchedOnceAndEmptied) {
     host.expect(PTP::getObjectHandles, {0xFFFFFFFF, 0, 0}, handleList({0, 7}));
     expectDownload(7, "DSCF0007.JPG");
     driver.fujifilmPoll();
-    driver.fujifilmPoll();  // the first listing is still out
+    driver.fujifilmPoll();                                                         // the first listing is still out
     driver.handleEvent(PTP::Container(PTP::eventBlock, PTP::evObjectAdded, {7}));  // already being fetched
     ASSERT_TRUE(host.settle());
     ASSERT_EQ(host.saved.size(), 1u);
@@ -162,8 +175,8 @@ TEST_F(FujifilmDriverTest, TheBufferIsListedFetchedOnceAndEmptied) {
     driver.fujifilmPoll();
     ASSERT_TRUE(host.settle()) << "a folder is asked about again; import off still empties the buffer";
     EXPECT_EQ(host.saved.size(), 1u);
-    EXPECT_TRUE(std::regex_match(host.lines().front(),
-                                 std::regex(R"(Bỏ qua DSCF_\d{10}\.JPG \(không thuộc loại file cần nhập, hoặc đã có\))")))
+    EXPECT_TRUE(std::regex_match(
+        host.lines().front(), std::regex(R"(Bỏ qua DSCF_\d{10}\.JPG \(không thuộc loại file cần nhập, hoặc đã có\))")))
         << host.lines().front();
 
     host.importing = true;
@@ -235,7 +248,8 @@ TEST_F(FujifilmDriverTest, AShotFocusesWaitsForFocusAndReleasesInAnyCase) {
         const auto expectRead = [&](int read) {
             host.expect(PTP::getDevicePropValue, {Fujifilm::afStatus}, PtpBytes().u16(status(read)).bytes());
             if (read + 1 < c.reads) return;
-            host.expect(PTP::setDevicePropValue, {Fujifilm::releaseMode}, std::nullopt, PTP::responseOK, Bytes{0x04, 0x03});
+            host.expect(PTP::setDevicePropValue, {Fujifilm::releaseMode}, std::nullopt, PTP::responseOK,
+                        Bytes{0x04, 0x03});
             host.expect(PTP::initiateCapture, {0, 0});
         };
         expectRead(0);

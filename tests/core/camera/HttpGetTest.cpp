@@ -21,7 +21,8 @@ public:
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(m_listener, 1) != 0)
+        if (::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(m_listener, 1) != 0)
             throw std::runtime_error("no loopback listener");
         socklen_t size = sizeof address;
         ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &size);
@@ -52,8 +53,7 @@ private:
             sent += std::size_t(wrote);
         }
         if (m_keepOpen)
-            while (::recv(fd, buffer, sizeof buffer, 0) > 0) {
-            }
+            while (::recv(fd, buffer, sizeof buffer, 0) > 0) {}
         ::close(fd);
     }
 
@@ -76,9 +76,12 @@ TEST(HttpGet, ReadsWhatAPeerSendsAndRefusesWhatItShouldNot) {
         {"HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", true, "ok", "a sized body, the connection left open"},
         {"HTTP/1.1 500 Oops\r\nContent-Length: 3\r\n\r\nerr", false, "err", "an error status still has its body"},
         {"HTTP/1.0 200 OK\r\n\r\nuntil the end", false, "until the end", "no length: up to the close"},
-        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nok\r\n3;x=1\r\n,12\r\n0\r\n\r\n", true, "ok,12", "chunks"},
-        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nok\r\n0\r\n\r\n", false, std::nullopt, "a chunk size that is no number"},
-        {"HTTP/1.1 200 OK\r\nContent-Length: 99999999999\r\n\r\nok", false, std::nullopt, "a length past the cap is not trusted"},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\nok\r\n3;x=1\r\n,12\r\n0\r\n\r\n", true, "ok,12",
+         "chunks"},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nok\r\n0\r\n\r\n", false, std::nullopt,
+         "a chunk size that is no number"},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 99999999999\r\n\r\nok", false, std::nullopt,
+         "a length past the cap is not trusted"},
         {"HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nshort", false, std::nullopt, "a body cut short"},
         {"HTTP/1.1 200 OK\r\nContent-Length: x\r\n\r\nok", false, std::nullopt, "a length that is no number"},
         {"HTTP/1.1 200 OK\r\n\r\n" + big, false, std::nullopt, "a body past the cap"},

@@ -54,8 +54,9 @@ TEST(LumixWiFiCard, ReadsTheItemsOfABrowseReply) {
 }
 
 TEST(LumixWiFiCard, EntitiesAreUndoneWithAmpersandLast) {
-    const auto items = LumixWiFi::cardItems("<Result>&lt;item&gt;&lt;dc:title&gt;a&amp;lt;b &amp;amp; &apos;c&apos;"
-                                            "&lt;/dc:title&gt;&lt;res&gt;http://127.0.0.2/DO1.JPG&lt;/res&gt;&lt;/item&gt;</Result>");
+    const auto items = LumixWiFi::cardItems(
+        "<Result>&lt;item&gt;&lt;dc:title&gt;a&amp;lt;b &amp;amp; &apos;c&apos;"
+        "&lt;/dc:title&gt;&lt;res&gt;http://127.0.0.2/DO1.JPG&lt;/res&gt;&lt;/item&gt;</Result>");
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].title, "a&lt;b &amp; 'c'");
     // Without a Result element the whole reply is read.
@@ -89,10 +90,11 @@ TEST(LumixWiFiCard, TheBrowseRequestAsksForOneWindow) {
     const std::string body = LumixWiFi::browseBody(5, 3);
     EXPECT_TRUE(body.starts_with("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<s:Envelope "));
     EXPECT_EQ(std::count(body.begin(), body.end(), '\n'), 1);
-    EXPECT_NE(body.find("<ObjectID>0</ObjectID><BrowseFlag>BrowseDirectChildren</BrowseFlag><Filter>*</Filter>"
-                        "<StartingIndex>5</StartingIndex><RequestedCount>3</RequestedCount><SortCriteria></SortCriteria>"
-                        "<pana:X_FromCP>LumixLink2.0</pana:X_FromCP>"),
-              std::string::npos);
+    EXPECT_NE(
+        body.find("<ObjectID>0</ObjectID><BrowseFlag>BrowseDirectChildren</BrowseFlag><Filter>*</Filter>"
+                  "<StartingIndex>5</StartingIndex><RequestedCount>3</RequestedCount><SortCriteria></SortCriteria>"
+                  "<pana:X_FromCP>LumixLink2.0</pana:X_FromCP>"),
+        std::string::npos);
 }
 
 TEST(LumixWiFiLiveView, CutsThePictureOutOfADatagram) {

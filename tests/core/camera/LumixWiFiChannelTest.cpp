@@ -46,7 +46,8 @@ TEST(LumixWiFiReply, ReducesARepliesToItsResultWord) {
         SCOPED_TRACE(c.why);
         EXPECT_EQ(LumixWiFi::result(c.reply), c.word);
     }
-    EXPECT_EQ(LumixWiFi::tag("result", "<result a=\"1\">ok</result>"), std::nullopt) << "an opening tag with attributes";
+    EXPECT_EQ(LumixWiFi::tag("result", "<result a=\"1\">ok</result>"), std::nullopt)
+        << "an opening tag with attributes";
 }
 
 TEST(LumixWiFiChannel, RetriesABusyCameraFiveTimesWithAPauseAfterEach) {
@@ -89,7 +90,9 @@ TEST(LumixWiFiChannel, SendsOneRequestAtATimeInOrderAndAFailureDoesNotStopTheCha
     remote.camera.hold("mode=camcmd&value=first");
     std::vector<std::string> answers;
     const auto record = [&](const char* name) {
-        return [&answers, name](LumixWiFi::FetchResult reply) { answers.push_back(std::string(name) + (reply ? ":ok" : ":failed")); };
+        return [&answers, name](LumixWiFi::FetchResult reply) {
+            answers.push_back(std::string(name) + (reply ? ":ok" : ":failed"));
+        };
     };
     const std::string host = remote.camera.address();
     remote.wifi.call(host, "mode=camcmd&value=first", 10, record("first"));
@@ -113,9 +116,9 @@ TEST(LumixWiFiChannel, RepliesThatAreNotUtf8AreRepaired) {
         {"ok", "ok"},
         {"o\xFFk", "o\xEF\xBF\xBDk"},
         {"Vi\xE1\xBB\x87t", "Vi\xE1\xBB\x87t"},
-        {"\xE1\xBB", "\xEF\xBF\xBD"},                  // a sequence cut short
-        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},      // an overlong form
-        {"\xED\xA0\x80", "\xEF\xBF\xBD"},              // a surrogate
+        {"\xE1\xBB", "\xEF\xBF\xBD"},              // a sequence cut short
+        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},  // an overlong form
+        {"\xED\xA0\x80", "\xEF\xBF\xBD"},          // a surrogate
     };
     for (const auto& c : cases) EXPECT_EQ(repairUtf8(c.bytes), c.text);
 }

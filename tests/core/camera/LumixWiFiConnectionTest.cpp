@@ -40,7 +40,8 @@ class LumixWiFiConnection : public ::testing::Test {
 protected:
     void SetUp() override { UserDefaults::shared().remove("lumixWiFiUUID"); }
     static bool settled(LumixWiFiHarness& remote) {
-        return remote.settle([&] { return remote.wifi.state().kind == Kind::connected || remote.wifi.state().kind == Kind::failed; });
+        return remote.settle(
+            [&] { return remote.wifi.state().kind == Kind::connected || remote.wifi.state().kind == Kind::failed; });
     }
 };
 
@@ -100,21 +101,55 @@ TEST_F(LumixWiFiConnection, RegistrationOutcomes) {
         std::string message;
         const char* accessForm;
     } cases[] = {
-        {"a lenient camera without a nonce is asked plainly", test::LumixWiFiSim::description("DC-S5", "1.0,2,0"),
-         "err_unknown", {"ok"}, Kind::connected, "", kPlain},
-        {"a lenient camera with a nonce is asked in the encoded form", test::LumixWiFiSim::description("DC-S5", ""),
-         "ok,00000000", {"ok"}, Kind::connected, "", kEncoded},
-        {"a strict camera that gives no nonce refuses the registration", test::LumixWiFiSim::description("DC-G9", "1"),
-         "ok", {"ok"}, Kind::failed, "Máy ảnh từ chối đăng ký (ok).", nullptr},
-        {"the user refuses on the camera", test::LumixWiFiSim::description("DC-G9", "0"), "", {"err_user_refused"},
-         Kind::failed, "Máy ảnh đã từ chối kết nối.", kPlain},
-        {"another device holds the camera", test::LumixWiFiSim::description("DC-G9", "0"), "",
-         {"ok_under_research", "err_already_connected"}, Kind::failed,
-         "Máy ảnh đang nối với thiết bị khác (err_already_connected). Ngắt thiết bị đó hoặc tắt mở lại máy ảnh.", kPlain},
-        {"blanks around ok count as ok", test::LumixWiFiSim::description("DC-G9", "0"), "", {" ok \r\n"},
-         Kind::connected, "", kPlain},
-        {"a first field that is empty is judged by the result word", test::LumixWiFiSim::description("DC-G9", "0"), "",
-         {",ok"}, Kind::connected, "", kPlain},
+        {"a lenient camera without a nonce is asked plainly",
+         test::LumixWiFiSim::description("DC-S5", "1.0,2,0"),
+         "err_unknown",
+         {"ok"},
+         Kind::connected,
+         "",
+         kPlain},
+        {"a lenient camera with a nonce is asked in the encoded form",
+         test::LumixWiFiSim::description("DC-S5", ""),
+         "ok,00000000",
+         {"ok"},
+         Kind::connected,
+         "",
+         kEncoded},
+        {"a strict camera that gives no nonce refuses the registration",
+         test::LumixWiFiSim::description("DC-G9", "1"),
+         "ok",
+         {"ok"},
+         Kind::failed,
+         "Máy ảnh từ chối đăng ký (ok).",
+         nullptr},
+        {"the user refuses on the camera",
+         test::LumixWiFiSim::description("DC-G9", "0"),
+         "",
+         {"err_user_refused"},
+         Kind::failed,
+         "Máy ảnh đã từ chối kết nối.",
+         kPlain},
+        {"another device holds the camera",
+         test::LumixWiFiSim::description("DC-G9", "0"),
+         "",
+         {"ok_under_research", "err_already_connected"},
+         Kind::failed,
+         "Máy ảnh đang nối với thiết bị khác (err_already_connected). Ngắt thiết bị đó hoặc tắt mở lại máy ảnh.",
+         kPlain},
+        {"blanks around ok count as ok",
+         test::LumixWiFiSim::description("DC-G9", "0"),
+         "",
+         {" ok \r\n"},
+         Kind::connected,
+         "",
+         kPlain},
+        {"a first field that is empty is judged by the result word",
+         test::LumixWiFiSim::description("DC-G9", "0"),
+         "",
+         {",ok"},
+         Kind::connected,
+         "",
+         kPlain},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -206,13 +241,14 @@ TEST_F(LumixWiFiConnection, ACameraThatCannotBeFoundIsTriedFourTimes) {
     remote.wifi.connect();
     ASSERT_TRUE(settled(remote));
     const std::string host = remote.camera.address();
-    EXPECT_EQ(remote.wifi.state().message,
-              "Không thấy máy ảnh ở " + host +
-                  ". Kiểm tra máy đã bật Wi-Fi › Remote Shooting & View và điện thoại / máy tính đang ở cùng mạng Wi-Fi với máy ảnh.");
+    EXPECT_EQ(remote.wifi.state().message, "Không thấy máy ảnh ở " + host +
+                                               ". Kiểm tra máy đã bật Wi-Fi › Remote Shooting & View và điện thoại / "
+                                               "máy tính đang ở cùng mạng Wi-Fi với máy ảnh.");
     std::vector<std::string> tries;
     for (const auto& text : remote.texts())
         if (text.starts_with("Wi-Fi: ddd lần ")) tries.push_back(text.substr(0, 18));
-    EXPECT_EQ(tries, (std::vector<std::string>{"Wi-Fi: ddd lần 1", "Wi-Fi: ddd lần 2", "Wi-Fi: ddd lần 3", "Wi-Fi: ddd lần 4"}));
+    EXPECT_EQ(tries, (std::vector<std::string>{"Wi-Fi: ddd lần 1", "Wi-Fi: ddd lần 2", "Wi-Fi: ddd lần 3",
+                                               "Wi-Fi: ddd lần 4"}));
     EXPECT_TRUE(remote.logged("Wi-Fi: ddd lần 1: 111 Connection refused"));
     EXPECT_EQ(remote.loop.now() - std::chrono::steady_clock::time_point{}, std::chrono::seconds(6));
     EXPECT_TRUE(remote.camera.queries().empty());
@@ -317,8 +353,8 @@ TEST(LumixWiFiAccess, NonceAndEncoding) {
         const char* reply;
         std::optional<std::uint32_t> nonce;
     } nonces[] = {
-        {"ok,1a2b3c4d", 0x1a2b3c4d}, {" ok,FFFFFFFF\r\n", 0xFFFFFFFF}, {"err,1a2b", std::nullopt},
-        {"ok", std::nullopt},        {"ok,,", std::nullopt},          {"ok,12g4", std::nullopt},
+        {"ok,1a2b3c4d", 0x1a2b3c4d},    {" ok,FFFFFFFF\r\n", 0xFFFFFFFF}, {"err,1a2b", std::nullopt},
+        {"ok", std::nullopt},           {"ok,,", std::nullopt},           {"ok,12g4", std::nullopt},
         {"ok,100000000", std::nullopt}, {"ok,-1", std::nullopt},
     };
     for (const auto& c : nonces) EXPECT_EQ(LumixWiFi::nonce(c.reply), c.nonce) << c.reply;

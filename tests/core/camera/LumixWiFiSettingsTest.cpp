@@ -50,7 +50,8 @@ TEST(LumixWiFiSettingLabels, FollowTheCamerasNotation) {
 TEST(LumixWiFiSettingValues, ListsAndPositions) {
     const auto shutter = LumixWiFi::fallbackValues("shtrspeed");
     ASSERT_EQ(shutter.size(), 58u);
-    EXPECT_EQ(std::vector(shutter.begin(), shutter.begin() + 3), (std::vector<std::string>{"-1536/256", "-1451/256", "-1365/256"}));
+    EXPECT_EQ(std::vector(shutter.begin(), shutter.begin() + 3),
+              (std::vector<std::string>{"-1536/256", "-1451/256", "-1365/256"}));
     EXPECT_EQ(std::vector(shutter.end() - 2, shutter.end()), (std::vector<std::string>{"3243/256", "3328/256"}));
     const auto exposure = LumixWiFi::fallbackValues("exposure");
     ASSERT_EQ(exposure.size(), 31u);

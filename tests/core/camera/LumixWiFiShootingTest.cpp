@@ -87,8 +87,9 @@ TEST(LumixWiFiImport, ThreeShotsTakenOnTheCameraAreImportedInOnePassUnderTheirNa
     ASSERT_TRUE(remote.settle([&] { return remote.wifi.shutterWatch().capacity == 523; }));
     const std::size_t before = remote.camera.requests().size();
     for (int i = 1; i <= 3; ++i)
-        remote.camera.addShot("100-000" + std::to_string(i), {{"P100000" + std::to_string(i) + ".JPG", "jpeg " + std::to_string(i)},
-                                                              {"P100000" + std::to_string(i) + ".RW2", "raw"}});
+        remote.camera.addShot("100-000" + std::to_string(i),
+                              {{"P100000" + std::to_string(i) + ".JPG", "jpeg " + std::to_string(i)},
+                               {"P100000" + std::to_string(i) + ".RW2", "raw"}});
     remote.camera.setCapacity(520);
 
     ASSERT_TRUE(remote.settle([&] { return remote.photos.size() == 3 && !remote.wifi.importing(); }));
@@ -103,9 +104,11 @@ TEST(LumixWiFiImport, ThreeShotsTakenOnTheCameraAreImportedInOnePassUnderTheirNa
                                         "/DO1000003.JPG",
                                     }));
     const auto requests = remote.camera.requests();
-    const auto browse = std::find_if(requests.begin(), requests.end(), [](const auto& r) { return r.path == "/Server0/CDS_control"; });
+    const auto browse =
+        std::find_if(requests.begin(), requests.end(), [](const auto& r) { return r.path == "/Server0/CDS_control"; });
     ASSERT_NE(browse, requests.end());
-    EXPECT_NE(browse->body.find("<StartingIndex>0</StartingIndex><RequestedCount>3</RequestedCount>"), std::string::npos);
+    EXPECT_NE(browse->body.find("<StartingIndex>0</StartingIndex><RequestedCount>3</RequestedCount>"),
+              std::string::npos);
     for (const auto& request : requests) {
         if (request.path == "/Server0/CDS_control") {
             EXPECT_EQ(request.session, std::nullopt) << "the listing is asked without it";
@@ -119,7 +122,8 @@ TEST(LumixWiFiImport, ThreeShotsTakenOnTheCameraAreImportedInOnePassUnderTheirNa
         EXPECT_EQ(remote.photos.at(std::size_t(i - 1)), file);
         EXPECT_EQ(ShootingRemote::contents(file), "jpeg " + std::to_string(i));
     }
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(remote.folder), {}), 3) << "no spool file is left behind";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(remote.folder), {}), 3)
+        << "no spool file is left behind";
     EXPECT_EQ(remote.wifi.importedTitles(), (std::set<std::string>{"100-0001", "100-0002", "100-0003"}));
     EXPECT_EQ(remote.wifi.servesInRec(), true);
     EXPECT_TRUE(remote.logged("Wi-Fi: tải ảnh khi máy ở chế độ chụp → được"));
@@ -148,7 +152,8 @@ std::vector<std::string> browseWindows(const test::LumixWiFiSim& camera, std::si
 TEST(LumixWiFiImport, AnnouncementsCloseTogetherBecomeOnePassOnceTheCameraIsQuiet) {
     ShootingRemote remote;
     ASSERT_TRUE(remote.connected && remote.learned);
-    for (int i = 1; i <= 3; ++i) remote.camera.addShot("100-000" + std::to_string(i), {{"P100000" + std::to_string(i) + ".JPG", "x"}});
+    for (int i = 1; i <= 3; ++i)
+        remote.camera.addShot("100-000" + std::to_string(i), {{"P100000" + std::to_string(i) + ".JPG", "x"}});
     const std::size_t before = remote.camera.requests().size();
     remote.wifi.queueImport(1);
     remote.loop.advance(500ms);
@@ -167,7 +172,8 @@ TEST(LumixWiFiImport, AnnouncementsCloseTogetherBecomeOnePassOnceTheCameraIsQuie
 TEST(LumixWiFiImport, TheWindowAtTheCurrentPositionIsTriedFirstThenTheEndOfTheCard) {
     ShootingRemote remote;
     ASSERT_TRUE(remote.connected && remote.learned);
-    for (int i = 10; i < 20; ++i) remote.camera.addShot("100-00" + std::to_string(i), {{"P10000" + std::to_string(i) + ".JPG", "x"}});
+    for (int i = 10; i < 20; ++i)
+        remote.camera.addShot("100-00" + std::to_string(i), {{"P10000" + std::to_string(i) + ".JPG", "x"}});
     remote.camera.script("mode=get_content_info", {"<camrply><result>ok</result><current_position>9</current_position>"
                                                    "<total_content_number>10</total_content_number></camrply>"});
     remote.autoImport = false;
@@ -181,7 +187,8 @@ TEST(LumixWiFiImport, TheWindowAtTheCurrentPositionIsTriedFirstThenTheEndOfTheCa
     EXPECT_EQ(browseWindows(remote.camera, before), (std::vector<std::string>{"9+1", "9+1"}));
 
     // Without a current position, the window ends at the card's end.
-    remote.camera.script("mode=get_content_info", {"<camrply><result>ok</result><total_content_number>10</total_content_number></camrply>"});
+    remote.camera.script("mode=get_content_info",
+                         {"<camrply><result>ok</result><total_content_number>10</total_content_number></camrply>"});
     const std::size_t third = remote.camera.requests().size();
     remote.wifi.queueImport(3);
     ASSERT_TRUE(remote.settle([&] { return remote.wifi.importedTitles().size() == 4 && !remote.wifi.importing(); }));
@@ -217,9 +224,9 @@ TEST(LumixWiFiImport, ACameraThatServesFilesOnlyInPlaybackIsLearnedAndServedTher
     const std::size_t second = remote.camera.requests().size();
     remote.wifi.queueImport(1);
     ASSERT_TRUE(remote.settle([&] { return remote.photos.size() == 2 && !remote.wifi.importing(); }));
-    EXPECT_EQ(remote.asked(second), (std::vector<std::string>{"mode=camcmd&value=playmode", "mode=get_content_info",
-                                                              "/Server0/CDS_control", "/DO1000008.JPG",
-                                                              "mode=camcmd&value=recmode"}));
+    EXPECT_EQ(remote.asked(second),
+              (std::vector<std::string>{"mode=camcmd&value=playmode", "mode=get_content_info", "/Server0/CDS_control",
+                                        "/DO1000008.JPG", "mode=camcmd&value=recmode"}));
 }
 
 TEST(LumixWiFiImport, WithImportOffNewShotsAreMarkedSeenAndNeverFetched) {
@@ -281,14 +288,16 @@ TEST(LumixWiFiKeepAlive, PublishesTheCameraStateAndLogsTheFirstReplyOnce) {
     EXPECT_EQ(remote.wifi.cameraMode(), "rec");
     EXPECT_EQ(remote.wifi.battery(), "3/3");
     EXPECT_FALSE(remote.wifi.recording());
-    remote.camera.script("mode=getstate", {"<camrply><result>ok</result><state><cammode>rec</cammode><rec>on</rec></state></camrply>"});
+    remote.camera.script("mode=getstate",
+                         {"<camrply><result>ok</result><state><cammode>rec</cammode><rec>on</rec></state></camrply>"});
     ASSERT_TRUE(remote.settle([&] { return remote.wifi.recording(); }));
     EXPECT_EQ(remote.wifi.battery(), "3/3") << "a missing element keeps the last value";
     std::size_t stateLines = 0;
     for (const auto& text : remote.texts()) stateLines += text.starts_with("Wi-Fi: getstate ");
     EXPECT_EQ(stateLines, 1u);
-    EXPECT_TRUE(remote.logged("Wi-Fi: getstate <batt>3/3</batt><cammode>rec</cammode><remaincapacity>500</remaincapacity>"
-                              "<sd_access>off</sd_access><rec>off</rec>"));
+    EXPECT_TRUE(
+        remote.logged("Wi-Fi: getstate <batt>3/3</batt><cammode>rec</cammode><remaincapacity>500</remaincapacity>"
+                      "<sd_access>off</sd_access><rec>off</rec>"));
 }
 
 TEST(LumixWiFiKeepAlive, EndsTheLinkWhenTheCameraClosesItOrStopsAnswering) {
@@ -298,10 +307,14 @@ TEST(LumixWiFiKeepAlive, EndsTheLinkWhenTheCameraClosesItOrStopsAnswering) {
         std::string message;
         std::chrono::seconds atLeast;
     } cases[] = {
-        {"a rejection ends it at once", {"<camrply><result>err_reject</result></camrply>"},
-         "Máy ảnh đã đóng kết nối (err_reject). Bấm Kết nối lại.", 0s},
+        {"a rejection ends it at once",
+         {"<camrply><result>err_reject</result></camrply>"},
+         "Máy ảnh đã đóng kết nối (err_reject). Bấm Kết nối lại.",
+         0s},
         {"other errors neither renew nor end it; failures end it after 30 s",
-         {"<camrply><result>err_busy</result></camrply>", "<drop>"}, "Mất kết nối Wi-Fi với máy ảnh.", 30s},
+         {"<camrply><result>err_busy</result></camrply>", "<drop>"},
+         "Mất kết nối Wi-Fi với máy ảnh.",
+         30s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -334,12 +347,14 @@ TEST(LumixWiFiLiveView, DatagramsFromTheCameraBecomeFramesAndASilentStreamIsReop
     ShootingRemote remote;
     ASSERT_TRUE(remote.connected && remote.learned);
     remote.wifi.startLiveView();
-    ASSERT_TRUE(remote.settle([&] { return remote.camera.count("mode=startstream") == 1 && remote.wifi.liveViewPort(); }));
+    ASSERT_TRUE(
+        remote.settle([&] { return remote.camera.count("mode=startstream") == 1 && remote.wifi.liveViewPort(); }));
     const auto opened = remote.loop.now();
     const std::uint16_t port = *remote.wifi.liveViewPort();
     EXPECT_EQ(remote.camera.count("mode=camcmd&value=recmode"), 0u) << "the camera is already shooting";
     EXPECT_EQ(remote.camera.queries().back(), "mode=startstream&value=" + std::to_string(port));
-    ASSERT_TRUE(remote.settle([&] { return remote.logged("Wi-Fi: live view (UDP " + std::to_string(port) + ") → ok"); }));
+    ASSERT_TRUE(
+        remote.settle([&] { return remote.logged("Wi-Fi: live view (UDP " + std::to_string(port) + ") → ok"); }));
 
     test::UdpSender stranger("127.0.0.3");
     test::UdpSender camera(remote.camera.address());
@@ -375,7 +390,8 @@ TEST(LumixWiFiLiveView, ARefusedStartStopsTheStreamAndSaysWhy) {
     ASSERT_TRUE(remote.connected && remote.learned);
     remote.camera.script("mode=startstream", {"<camrply><result>err_param</result></camrply>"});
     remote.wifi.startLiveView();
-    ASSERT_TRUE(remote.settle([&] { return remote.camera.count("mode=startstream") == 1 && !remote.wifi.streaming(); }));
+    ASSERT_TRUE(
+        remote.settle([&] { return remote.camera.count("mode=startstream") == 1 && !remote.wifi.streaming(); }));
     EXPECT_EQ(remote.feed.problem, "Máy ảnh không bật được live view (err_param).");
     EXPECT_FALSE(remote.feed.on());
     EXPECT_FALSE(remote.wifi.liveViewPort());
@@ -385,7 +401,8 @@ TEST(LumixWiFiLiveView, AnImportPausesTheStreamAndBringsItBack) {
     ShootingRemote remote;
     ASSERT_TRUE(remote.connected && remote.learned);
     remote.wifi.startLiveView();
-    ASSERT_TRUE(remote.settle([&] { return remote.camera.count("mode=startstream") == 1 && remote.wifi.liveViewPort(); }));
+    ASSERT_TRUE(
+        remote.settle([&] { return remote.camera.count("mode=startstream") == 1 && remote.wifi.liveViewPort(); }));
     remote.camera.addShot("100-0001", {{"P1000001.JPG", "one"}});
     const std::size_t before = remote.camera.requests().size();
     remote.wifi.queueImport(1);

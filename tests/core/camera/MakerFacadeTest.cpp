@@ -81,7 +81,8 @@ TEST(MakerFacade, ACanonThatFailsTheEOSTestIsDrivenAsStandardPTP) {
     MakerFacts beforeSession;
     beforeSession.deviceName = "Canon Digital Camera";
     EXPECT_EQ(MakerFacade::connectionHint(beforeSession),
-              "Canon EOS: Tắt Wi-Fi/Bluetooth trên máy nếu không kết nối được qua USB (khi đang bật, cổng USB có thể bị khóa).");
+              "Canon EOS: Tắt Wi-Fi/Bluetooth trên máy nếu không kết nối được qua USB (khi đang bật, cổng USB có thể "
+              "bị khóa).");
 }
 
 TEST(MakerFacade, CanonHintsWhileTheSessionIsOpen) {

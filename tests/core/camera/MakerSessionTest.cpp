@@ -16,8 +16,8 @@ namespace {
 
 using namespace std::chrono_literals;
 using Lumix::Prop;
-using test::PtpBytes;
 using test::propDesc;
+using test::PtpBytes;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -35,7 +35,9 @@ protected:
         EXPECT_TRUE(host.script->finished()) << "every scripted exchange took place";
     }
     void expectDesc(std::uint16_t code, const Bytes& reply) { host.expect(PTP::getDevicePropDesc, {code}, reply); }
-    void expectNoDesc(std::uint16_t code) { host.expect(PTP::getDevicePropDesc, {code}, std::nullopt, PTP::responseGeneralError); }
+    void expectNoDesc(std::uint16_t code) {
+        host.expect(PTP::getDevicePropDesc, {code}, std::nullopt, PTP::responseGeneralError);
+    }
     long count(const std::string& line) const {
         const auto lines = host.lines();
         return std::count(lines.begin(), lines.end(), line);

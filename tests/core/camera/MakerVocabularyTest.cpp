@@ -11,10 +11,10 @@
 namespace velmora {
 namespace {
 
+using Lumix::Prop;
 using test::PtpBytes;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using Lumix::Prop;
 
 TEST(LumixVocabulary, LabelsFollowPanasonicEncodings) {
     const struct {
@@ -22,26 +22,39 @@ TEST(LumixVocabulary, LabelsFollowPanasonicEncodings) {
         std::uint32_t value;
         const char* want;
     } cases[] = {
-        {Prop::shutter, 250000, "1/250"},           {Prop::shutter, 2500, "1/2.5"},
-        {Prop::shutter, 0x80000000 + 2000, "2\""},  {Prop::shutter, 0x80000000 + 1300, "1.3\""},
-        {Prop::shutter, 0xFFFFFFFF, "Bulb"},        {Prop::aperture, 28, "F2.8"},
-        {Prop::aperture, 40, "F4"},                 {Prop::aperture, 0xFFFF, "—"},
-        {Prop::exposure, 0x8001, "-0.3"},           {Prop::exposure, 0, "0.0"},
-        {Prop::exposure, 5, "+1.7"},                {Prop::iso, 0xFFFFFFFE, "i-ISO"},
-        {Prop::iso, 0xFFFFFFFF, "Auto"},            {Prop::iso, 3200, "3200"},
-        {Prop::whiteBalance, 0x8016, "WB 0x8016"},  {Prop::whiteBalance, 0x8014, "AWBc"},
-        {Prop::mode, 4, "#4"},                      {Prop::mode, 12, "S&Q"},
-        {Prop::colorTemperature, 5500, "5500K"},    {Prop::colorTemperature, 0, "—"},
-        {Prop::quality, 4, "RAW+FINE"},             {Prop::quality, 2, "#2"},
+        {Prop::shutter, 250000, "1/250"},
+        {Prop::shutter, 2500, "1/2.5"},
+        {Prop::shutter, 0x80000000 + 2000, "2\""},
+        {Prop::shutter, 0x80000000 + 1300, "1.3\""},
+        {Prop::shutter, 0xFFFFFFFF, "Bulb"},
+        {Prop::aperture, 28, "F2.8"},
+        {Prop::aperture, 40, "F4"},
+        {Prop::aperture, 0xFFFF, "—"},
+        {Prop::exposure, 0x8001, "-0.3"},
+        {Prop::exposure, 0, "0.0"},
+        {Prop::exposure, 5, "+1.7"},
+        {Prop::iso, 0xFFFFFFFE, "i-ISO"},
+        {Prop::iso, 0xFFFFFFFF, "Auto"},
+        {Prop::iso, 3200, "3200"},
+        {Prop::whiteBalance, 0x8016, "WB 0x8016"},
+        {Prop::whiteBalance, 0x8014, "AWBc"},
+        {Prop::mode, 4, "#4"},
+        {Prop::mode, 12, "S&Q"},
+        {Prop::colorTemperature, 5500, "5500K"},
+        {Prop::colorTemperature, 0, "—"},
+        {Prop::quality, 4, "RAW+FINE"},
+        {Prop::quality, 2, "#2"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Lumix::format(c.prop, c.value), c.want) << Lumix::id(c.prop) << " " << c.value;
+    for (const auto& c : cases)
+        EXPECT_EQ(Lumix::format(c.prop, c.value), c.want) << Lumix::id(c.prop) << " " << c.value;
     EXPECT_EQ(Lumix::propFromRaw(0x02000051), std::nullopt) << "white balance's code is not its key";
     EXPECT_EQ(Lumix::propFromRaw(0x02000050), Prop::whiteBalance);
 }
 
 TEST(LumixVocabulary, ListAndGetRepliesAreReadWithinTheirBounds) {
     const Bytes twoOfThree = PtpBytes().u32(0x02000020).u32(0).u32(1000).u32(3).u32(100).u32(200).u16(3);
-    EXPECT_EQ(Lumix::parseList(twoOfThree, 4), (Lumix::Value{4, 1000, {100, 200}})) << "a value cut short ends the list";
+    EXPECT_EQ(Lumix::parseList(twoOfThree, 4), (Lumix::Value{4, 1000, {100, 200}}))
+        << "a value cut short ends the list";
     const Bytes shortValues = PtpBytes().u32(0).u32(1).u32(0xFFFF).u16(7).u32(2).u16(1).u16(2);
     EXPECT_EQ(Lumix::parseList(shortValues, 2), (Lumix::Value{2, 7, {1, 2}})) << "the header words are skipped";
     EXPECT_EQ(Lumix::parseList(PtpBytes().u32(0).u32(64).bytes(), 4), std::nullopt);
@@ -64,14 +77,26 @@ TEST(LumixVocabulary, RequestsHaveTheCamerasByteLayouts) {
 }
 
 TEST(LumixVocabulary, LiveViewRepliesAreCutWithinTheirBounds) {
-    const Bytes sizes = PtpBytes().u32(0x0D800012).u32(20).u16(2).u16(8).u16(1080).u16(1920).u16(0).u16(30)
-                            .u16(480).u16(640).u16(1).u16(60);
+    const Bytes sizes = PtpBytes()
+                            .u32(0x0D800012)
+                            .u32(20)
+                            .u16(2)
+                            .u16(8)
+                            .u16(1080)
+                            .u16(1920)
+                            .u16(0)
+                            .u16(30)
+                            .u16(480)
+                            .u16(640)
+                            .u16(1)
+                            .u16(60);
     EXPECT_THAT(Lumix::parseLiveViewSizes(sizes),
                 ElementsAre(Lumix::LiveViewSize{1920, 1080, 0, 30}, Lumix::LiveViewSize{640, 480, 1, 60}));
     Bytes wrongRecord = sizes;
     wrongRecord[10] = 6;
     EXPECT_THAT(Lumix::parseLiveViewSizes(wrongRecord), IsEmpty());
-    EXPECT_THAT(Lumix::parseLiveViewSizes(PtpBytes().u32(0).u32(200).u16(1).u16(8).bytes()), IsEmpty()) << "length past the data";
+    EXPECT_THAT(Lumix::parseLiveViewSizes(PtpBytes().u32(0).u32(200).u16(1).u16(8).bytes()), IsEmpty())
+        << "length past the data";
 
     const Bytes jpeg{0xFF, 0xD8, 0xFF, 0xE0, 1, 2, 0xFF, 0xD9};
     Bytes payload(100, 0x11);
@@ -114,7 +139,8 @@ TEST(CanonEOSVocabulary, EventDataSplitsIntoRecordsUntilTheEndOrABrokenOne) {
         {PtpBytes().u32(8).u32(0), {}, "only the end record"},
         {PtpBytes().u32(8).u32(0xC189), {0xC189}, "an empty record of another type"},
         {PtpBytes().raw(record(0xC189, Bytes(8))).u32(4).u32(0xC18A).u32(0), {0xC189}, "a size below 8 stops"},
-        {PtpBytes().raw(record(0xC189, Bytes(8))).u32(8).u32(0).raw(record(0xC18A, Bytes(4))), {0xC189},
+        {PtpBytes().raw(record(0xC189, Bytes(8))).u32(8).u32(0).raw(record(0xC18A, Bytes(4))),
+         {0xC189},
          "the end record ends the list"},
         {PtpBytes().raw(record(0xC189, Bytes(8))).u32(400).u32(0xC18A), {0xC189}, "a record past the data stops"},
         {PtpBytes().raw(record(0xC189, Bytes(8))).u16(7), {0xC189}, "a short tail is dropped"},
@@ -159,8 +185,10 @@ TEST(CanonEOSVocabulary, RecordFieldsAreReadOnlyWhereTheRecordHasThem) {
     EXPECT_EQ(*taken, (CanonEOS::Object{7, 0, 0x3801, 12, 0, "B"})) << "transfer requests carry no storage nor parent";
     EXPECT_EQ((CanonEOS::Record{0xC189, transfer}.object()), std::nullopt);
     EXPECT_EQ((CanonEOS::Record{0xC181, record(0xC181, PtpBytes().u32(1).raw(Bytes(28, 0)).raw({0xC3, 0x28, 0}))}
-                   .object()->name),
-              "\xEF\xBF\xBD(") << "invalid UTF-8 is replaced";
+                   .object()
+                   ->name),
+              "\xEF\xBF\xBD(")
+        << "invalid UTF-8 is replaced";
 }
 
 TEST(CanonEOSVocabulary, ImageFormatsPackAndRead) {
@@ -182,25 +210,43 @@ TEST(CanonEOSVocabulary, LabelsFollowCanonsExposureCoding) {
         std::uint32_t value;
         const char* want;
     } cases[] = {
-        {Prop::quality, 0x0031, "JPEG L Fine"},       {Prop::quality, 0x00060031, "JPEG L Fine + RAW"},
-        {Prop::quality, 0x0136, "cRAW"},              {Prop::quality, 0x0728, "HEIF"},
-        {Prop::quality, 0x0321, "JPEG ? Normal"},     {Prop::quality, 0xFFFFFFFF, "—"},
-        {Prop::quality, 0x0003, "loại 3"},            {Prop::shutter, 0x10, "30\""},
-        {Prop::shutter, 0x60, "1/30"},                {Prop::shutter, 0x11, "29.3\""},
-        {Prop::shutter, 0x61, "1/35"},                {Prop::shutter, 12, "Bulb"},
-        {Prop::shutter, 0, "Auto"},                   {Prop::shutter, 0x3B, "0.8\""},
-        {Prop::aperture, 0x09, "F1.0"},               {Prop::aperture, 0x20, "F2.8"},
-        {Prop::aperture, 0xB0, "Auto"},               {Prop::exposure, 0, "0.0"},
-        {Prop::exposure, 0x05, "+0.7"},               {Prop::exposure, 0xFD, "-0.3"},
-        {Prop::exposure, 0x04, "+0.5"},               {Prop::exposure, 0xF8, "-1.0"},
-        {Prop::exposure, 0x0B, "+1.3"},               {Prop::iso, 1, "Auto"},
-        {Prop::iso, 0x49, "#0x49"},                   {Prop::iso, 0x6D, "2500"},
-        {Prop::whiteBalance, 7, "WB 0x7"},            {Prop::whiteBalance, 0, "AWB"},
-        {Prop::driveMode, 3, "#3"},                   {Prop::driveMode, 2, "Video"},
-        {Prop::mode, 18, "#18"},                      {Prop::mode, 0x37, "Fv"},
-        {Prop::colorTemperature, 0, "—"},             {Prop::colorTemperature, 5200, "5200K"},
+        {Prop::quality, 0x0031, "JPEG L Fine"},
+        {Prop::quality, 0x00060031, "JPEG L Fine + RAW"},
+        {Prop::quality, 0x0136, "cRAW"},
+        {Prop::quality, 0x0728, "HEIF"},
+        {Prop::quality, 0x0321, "JPEG ? Normal"},
+        {Prop::quality, 0xFFFFFFFF, "—"},
+        {Prop::quality, 0x0003, "loại 3"},
+        {Prop::shutter, 0x10, "30\""},
+        {Prop::shutter, 0x60, "1/30"},
+        {Prop::shutter, 0x11, "29.3\""},
+        {Prop::shutter, 0x61, "1/35"},
+        {Prop::shutter, 12, "Bulb"},
+        {Prop::shutter, 0, "Auto"},
+        {Prop::shutter, 0x3B, "0.8\""},
+        {Prop::aperture, 0x09, "F1.0"},
+        {Prop::aperture, 0x20, "F2.8"},
+        {Prop::aperture, 0xB0, "Auto"},
+        {Prop::exposure, 0, "0.0"},
+        {Prop::exposure, 0x05, "+0.7"},
+        {Prop::exposure, 0xFD, "-0.3"},
+        {Prop::exposure, 0x04, "+0.5"},
+        {Prop::exposure, 0xF8, "-1.0"},
+        {Prop::exposure, 0x0B, "+1.3"},
+        {Prop::iso, 1, "Auto"},
+        {Prop::iso, 0x49, "#0x49"},
+        {Prop::iso, 0x6D, "2500"},
+        {Prop::whiteBalance, 7, "WB 0x7"},
+        {Prop::whiteBalance, 0, "AWB"},
+        {Prop::driveMode, 3, "#3"},
+        {Prop::driveMode, 2, "Video"},
+        {Prop::mode, 18, "#18"},
+        {Prop::mode, 0x37, "Fv"},
+        {Prop::colorTemperature, 0, "—"},
+        {Prop::colorTemperature, 5200, "5200K"},
     };
-    for (const auto& c : cases) EXPECT_EQ(CanonEOS::format(c.prop, c.value), c.want) << Lumix::id(c.prop) << " " << c.value;
+    for (const auto& c : cases)
+        EXPECT_EQ(CanonEOS::format(c.prop, c.value), c.want) << Lumix::id(c.prop) << " " << c.value;
 }
 
 TEST(CanonEOSVocabulary, CodesRulesAndNames) {

@@ -27,7 +27,8 @@ protected:
 };
 
 TEST_F(PanasonicDriverTest, ListGetAndSetRoundTripWithTheCamerasLayouts) {
-    host.expect(Lumix::listProperty, {0x02000020}, PtpBytes().u32(0x02000020).u32(0).u32(400).u32(3).u32(200).u32(400).u32(800));
+    host.expect(Lumix::listProperty, {0x02000020},
+                PtpBytes().u32(0x02000020).u32(0).u32(400).u32(3).u32(200).u32(400).u32(800));
     host.expect(Lumix::getProperty, {0x02000021}, PtpBytes().u32(0x02000021).u32(4).u32(400));
     driver.read(Prop::iso, false);
     ASSERT_TRUE(host.settle());
@@ -49,7 +50,8 @@ TEST_F(PanasonicDriverTest, ListGetAndSetRoundTripWithTheCamerasLayouts) {
 
 TEST_F(PanasonicDriverTest, TwoByteSettingsAreWrittenInTwoBytesAndReadOnlyOnesNotAtAll) {
     host.table[Lumix::id(Prop::aperture)] = {2, 40, {}};
-    host.expect(Lumix::setProperty, {0x02000041}, std::nullopt, PTP::responseOK, Bytes{0x41, 0, 0, 0x02, 2, 0, 0, 0, 56, 0});
+    host.expect(Lumix::setProperty, {0x02000041}, std::nullopt, PTP::responseOK,
+                Bytes{0x41, 0, 0, 0x02, 2, 0, 0, 0, 56, 0});
     driver.setSetting(Prop::mode, 1);
     driver.setSetting(Prop::driveMode, 1);
     driver.setSetting(Prop::aperture, 56);

@@ -19,13 +19,20 @@ TEST(PtpContainer, CommandHasTheUsbLayout) {
 }
 
 TEST(PtpContainer, ParsesParametersWithinTheDataAndTheLengthField) {
-    const struct { Bytes bytes; std::optional<std::vector<std::uint32_t>> params; const char* why; } cases[] = {
+    const struct {
+        Bytes bytes;
+        std::optional<std::vector<std::uint32_t>> params;
+        const char* why;
+    } cases[] = {
         {Bytes(11, 0), std::nullopt, "shorter than a header"},
         {test::container(3, 0x2001, 1), std::vector<std::uint32_t>{}, "a bare header"},
-        {PtpBytes().u32(16).u16(3).u16(0x2001).u32(1).u32(7).u32(8), std::vector<std::uint32_t>{7}, "length field 16 of 20 bytes"},
-        {PtpBytes().u32(22).u16(3).u16(0x2001).u32(1).u32(7).u32(8).u16(9), std::vector<std::uint32_t>{7, 8}, "2 trailing bytes ignored"},
+        {PtpBytes().u32(16).u16(3).u16(0x2001).u32(1).u32(7).u32(8), std::vector<std::uint32_t>{7},
+         "length field 16 of 20 bytes"},
+        {PtpBytes().u32(22).u16(3).u16(0x2001).u32(1).u32(7).u32(8).u16(9), std::vector<std::uint32_t>{7, 8},
+         "2 trailing bytes ignored"},
         {PtpBytes().u32(4).u16(3).u16(0x2001).u32(1).u32(7), std::vector<std::uint32_t>{}, "length field below 12"},
-        {PtpBytes().u32(0xFFFFFFFF).u16(3).u16(0x2001).u32(1).u32(7), std::vector<std::uint32_t>{7}, "oversized length cut to the data"},
+        {PtpBytes().u32(0xFFFFFFFF).u16(3).u16(0x2001).u32(1).u32(7), std::vector<std::uint32_t>{7},
+         "oversized length cut to the data"},
         {test::container(2, 0x1009, 1, {}, Bytes(1 << 20, 0xAB)), std::vector<std::uint32_t>(5, 0xABABABAB),
          "a 1 MB data container: five parameters at most, the payload is not read"},
     };
@@ -44,7 +51,8 @@ TEST(PtpContainer, RoundTripsAndDescribesItself) {
     response.transactionID = 42;
     EXPECT_EQ(PTP::Container::parse(response.bytes()), response);
     EXPECT_EQ(response.description(), "type=3 code=0x2001 params=[0x00000005]");
-    EXPECT_EQ(PTP::Container(4, 0x4002, {1, 0xABCDEF}).description(), "type=4 code=0x4002 params=[0x00000001, 0x00ABCDEF]");
+    EXPECT_EQ(PTP::Container(4, 0x4002, {1, 0xABCDEF}).description(),
+              "type=4 code=0x4002 params=[0x00000001, 0x00ABCDEF]");
     EXPECT_EQ(PTP::Container(4, 0xC108).description(), "type=4 code=0xC108");
     EXPECT_EQ(PTP::hex(0x9a), "0x009A");
 }
@@ -65,11 +73,17 @@ TEST(PtpReader, ReadsPastTheEndAsZerosWithoutMoving) {
 }
 
 TEST(PtpReader, ReadsStringsByTheirCount) {
-    const struct { Bytes bytes; std::string want; std::size_t offset; const char* why; } cases[] = {
+    const struct {
+        Bytes bytes;
+        std::string want;
+        std::size_t offset;
+        const char* why;
+    } cases[] = {
         {{}, "", 0, "no count byte: nothing consumed"},
         {{0}, "", 1, "count 0 consumes its byte"},
         {PtpBytes().string("EOS R6"), "EOS R6", 15, "terminator dropped"},
-        {PtpBytes().u8(5).u16('A').u16('B'), std::string("AB\0\0", 4), 5, "short data: missing units read as 0, last one dropped"},
+        {PtpBytes().u8(5).u16('A').u16('B'), std::string("AB\0\0", 4), 5,
+         "short data: missing units read as 0, last one dropped"},
         {PtpBytes().u8(3).u16('A').u16(0).u16('B'), std::string("A\0B", 3), 7, "an inner null stays"},
         {PtpBytes().u8(2).u16(0x1EA1).u16(0), "\xE1\xBA\xA1", 5, "Vietnamese letter"},
         {PtpBytes().u8(2).u16(0xD83D).u16(0xDE00), "\xF0\x9F\x98\x80", 5, "surrogate pair"},
@@ -104,7 +118,12 @@ TEST(PtpReader, SixteenBitArraysRejectHugeCountsWithoutSkipping) {
 }
 
 TEST(PtpReader, ReadsValuesOfEveryDataType) {
-    const struct { std::uint16_t type; Bytes bytes; std::optional<std::int64_t> want; std::size_t offset; } cases[] = {
+    const struct {
+        std::uint16_t type;
+        Bytes bytes;
+        std::optional<std::int64_t> want;
+        std::size_t offset;
+    } cases[] = {
         {1, {0xFF}, -1, 1},
         {2, {0xFF}, 255, 1},
         {3, {0x18, 0xFC}, -1000, 2},

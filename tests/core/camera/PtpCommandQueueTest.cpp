@@ -57,7 +57,9 @@ protected:
     PtpCommandQueue queue{loop,
                           {[this] { return hasTransport ? static_cast<PtpTransport*>(&transport) : nullptr; },
                            [this] { return sessionOpen; },
-                           [this](const std::string& text, bool isError) { logged.push_back({text, isError}); },
+                           [this](const std::string& text, bool isError) {
+                               logged.push_back({text, isError});
+                           },
                            [this](bool busy) { busyChanges.push_back(busy); }}};
 
     struct Outcome {
@@ -68,18 +70,21 @@ protected:
     std::shared_ptr<Outcome> run(std::uint16_t code, std::string label, double timeout = 15, bool urgent = false,
                                  bool quiet = false) {
         auto outcome = std::make_shared<Outcome>();
-        queue.command(code, {}, std::move(label), quiet, timeout, urgent, [outcome](const Bytes* data, const CommandError* error) {
-            ++outcome->calls;
-            if (data) outcome->data = *data;
-            if (error) outcome->error = *error;
-        });
+        queue.command(code, {}, std::move(label), quiet, timeout, urgent,
+                      [outcome](const Bytes* data, const CommandError* error) {
+                          ++outcome->calls;
+                          if (data) outcome->data = *data;
+                          if (error) outcome->error = *error;
+                      });
         return outcome;
     }
     PTPJob job(std::uint16_t code, std::vector<std::uint16_t>* finished, bool background = false) {
         PTPJob j;
         j.code = code;
         j.background = background;
-        j.completion = [finished, code](const Bytes&, const std::optional<PTP::Container>&) { finished->push_back(code); };
+        j.completion = [finished, code](const Bytes&, const std::optional<PTP::Container>&) {
+            finished->push_back(code);
+        };
         return j;
     }
 };
@@ -146,9 +151,10 @@ TEST_F(PtpCommandQueueTest, ChecksTheResponseTheTransportGaveAndPassesTheDataUnc
     loop.drain();
     EXPECT_EQ(noResponse->data, payload);
 
-    EXPECT_THAT(logged, ElementsAre(LogEntry{"GetObjectInfo → 0x2001 OK", false}, LogEntry{"GetObject → 0x2001 OK", false},
-                                    LogEntry{"InitiateCapture → 0x2019", true},
-                                    LogEntry{"Raw → đã gửi (3 byte dữ liệu)", false}));
+    EXPECT_THAT(
+        logged,
+        ElementsAre(LogEntry{"GetObjectInfo → 0x2001 OK", false}, LogEntry{"GetObject → 0x2001 OK", false},
+                    LogEntry{"InitiateCapture → 0x2019", true}, LogEntry{"Raw → đã gửi (3 byte dữ liệu)", false}));
 }
 
 TEST_F(PtpCommandQueueTest, ATimeOutFailsTheJobAbandonsTheTransactionAndStartsTheNextJob) {

@@ -14,10 +14,20 @@ using testing::ElementsAre;
 
 Bytes deviceInfoFixture() {
     return PtpBytes()
-        .u16(100).u32(28).u16(110).string("panasonic.com: 1.0").u16(0)
-        .u16Array({0x1001, 0x1002, 0x9404}).u16Array({0x4002, 0xC108}).u16Array({0x5001, 0x5007})
-        .u16Array({0x3801}).u16Array({0x3801, 0x3000})
-        .string("Panasonic").string("DC-S5").string("1.2").string("X123");
+        .u16(100)
+        .u32(28)
+        .u16(110)
+        .string("panasonic.com: 1.0")
+        .u16(0)
+        .u16Array({0x1001, 0x1002, 0x9404})
+        .u16Array({0x4002, 0xC108})
+        .u16Array({0x5001, 0x5007})
+        .u16Array({0x3801})
+        .u16Array({0x3801, 0x3000})
+        .string("Panasonic")
+        .string("DC-S5")
+        .string("1.2")
+        .string("X123");
 }
 
 TEST(PtpDeviceInfo, ReadsEveryFieldInOrder) {
@@ -54,9 +64,25 @@ TEST(PtpDeviceInfo, TruncatedDataGivesEmptyTailAndTinyDataNothing) {
 
 Bytes objectInfoFixture(std::uint16_t format, const std::string& name) {
     return PtpBytes()
-        .u32(0x00010001).u16(format).u16(0).u32(2048 * 1024).u16(0x3808).u32(9000).u32(160).u32(120)
-        .u32(6000).u32(4000).u32(24).u32(0x20).u16(0).u32(0).u32(7)
-        .string(name).string("20250614T101500").string("").u8(0);
+        .u32(0x00010001)
+        .u16(format)
+        .u16(0)
+        .u32(2048 * 1024)
+        .u16(0x3808)
+        .u32(9000)
+        .u32(160)
+        .u32(120)
+        .u32(6000)
+        .u32(4000)
+        .u32(24)
+        .u32(0x20)
+        .u16(0)
+        .u32(0)
+        .u32(7)
+        .string(name)
+        .string("20250614T101500")
+        .string("")
+        .u8(0);
 }
 
 TEST(PtpObjectInfo, ReadsTheFixedFieldsTheNameAndTheDate) {
@@ -80,16 +106,17 @@ TEST(PtpObjectInfo, ReadsTheFixedFieldsTheNameAndTheDate) {
 }
 
 TEST(PtpObjectInfo, TellsImagesAndVideosByNameThenFormat) {
-    const struct { std::string name; std::uint16_t format; bool image; bool video; } cases[] = {
-        {"CLIP0001", 0x300D, false, true},
-        {"CLIP0001", 0x300B, false, true},
+    const struct {
+        std::string name;
+        std::uint16_t format;
+        bool image;
+        bool video;
+    } cases[] = {
+        {"CLIP0001", 0x300D, false, true},        {"CLIP0001", 0x300B, false, true},
         {"IMG_1.MOV", 0x3801, true, true},  // JPEG format code makes it an image too
-        {"IMG_1.MOV", 0x3000, false, true},
-        {"IMG_1.XYZ", 0x300D, false, false},
-        {"DSC0001.ARW", 0x3000, true, false},
-        {"X", 0x3801, true, false},
-        {"IMG_2.HIF", 0x3000, true, false},
-        {"DCIM/100/IMG.3.cr3", 0x3000, true, false},
+        {"IMG_1.MOV", 0x3000, false, true},       {"IMG_1.XYZ", 0x300D, false, false},
+        {"DSC0001.ARW", 0x3000, true, false},     {"X", 0x3801, true, false},
+        {"IMG_2.HIF", 0x3000, true, false},       {"DCIM/100/IMG.3.cr3", 0x3000, true, false},
         {"DCIM.JPG/NOEXT", 0x3000, false, false},
     };
     for (const auto& c : cases) {
@@ -102,7 +129,8 @@ TEST(PtpObjectInfo, TellsImagesAndVideosByNameThenFormat) {
 }
 
 TEST(PtpStorageInfo, ReadsCapacityAndTexts) {
-    const Bytes bytes = PtpBytes().u16(4).u16(2).u16(0).u64(64ull << 30).u64(12ull << 30).u32(900).string("SD1").string("CARD");
+    const Bytes bytes =
+        PtpBytes().u16(4).u16(2).u16(0).u64(64ull << 30).u64(12ull << 30).u32(900).string("SD1").string("CARD");
     const auto info = PTP::StorageInfo::parse(bytes);
     ASSERT_TRUE(info);
     EXPECT_EQ(info->storageType, 4);
@@ -123,14 +151,24 @@ TEST(PtpPropDesc, ReadsEnumerationsAndRanges) {
     ASSERT_TRUE(iso);
     EXPECT_EQ(*iso, PTP::PropDesc(0x500F, 6, true, 400, {100, 200, 400}));
 
-    const auto bias = PTP::PropDesc::parse(
-        PtpBytes().u16(0x5010).u16(3).u8(0).u16(0).u16(0xFC18).u8(1).u16(std::uint16_t(-3000)).u16(3000).u16(333).bytes());
+    const auto bias = PTP::PropDesc::parse(PtpBytes()
+                                               .u16(0x5010)
+                                               .u16(3)
+                                               .u8(0)
+                                               .u16(0)
+                                               .u16(0xFC18)
+                                               .u8(1)
+                                               .u16(std::uint16_t(-3000))
+                                               .u16(3000)
+                                               .u16(333)
+                                               .bytes());
     ASSERT_TRUE(bias);
     EXPECT_FALSE(bias->writable);
     EXPECT_EQ(bias->current, -1000);
     EXPECT_EQ(bias->range, (PTP::PropDesc::Range{-3000, 3000, 333}));
 
-    const auto stepless = PTP::PropDesc::parse(PtpBytes().u16(0x5007).u16(4).u8(2).u16(0).u16(0).u8(1).u16(1).u16(1).u16(0).bytes());
+    const auto stepless =
+        PTP::PropDesc::parse(PtpBytes().u16(0x5007).u16(4).u8(2).u16(0).u16(0).u8(1).u16(1).u16(1).u16(0).bytes());
     ASSERT_TRUE(stepless);
     EXPECT_FALSE(stepless->writable) << "only get/set byte 1 is writable";
     EXPECT_EQ(stepless->range->step, 1);
@@ -156,7 +194,8 @@ TEST(PtpPropDesc, RejectsStringsAndShortDataAndCapsLongLists) {
     EXPECT_EQ(desc->values.back(), 511);
 
     // A count larger than the data reads zeros for the missing values but stays within the cap.
-    const auto cut = PTP::PropDesc::parse(PtpBytes().u16(0x500D).u16(4).u8(1).u16(0).u16(7).u8(2).u16(0xFFFF).u16(5).bytes());
+    const auto cut =
+        PTP::PropDesc::parse(PtpBytes().u16(0x500D).u16(4).u8(1).u16(0).u16(7).u8(2).u16(0xFFFF).u16(5).bytes());
     ASSERT_TRUE(cut);
     EXPECT_EQ(cut->values.size(), 512u);
     EXPECT_EQ(cut->values.front(), 5);
@@ -164,15 +203,24 @@ TEST(PtpPropDesc, RejectsStringsAndShortDataAndCapsLongLists) {
 
 TEST(PtpPropDesc, ChoicesStayWithin151Values) {
     using Range = PTP::PropDesc::Range;
-    const struct { Range range; std::size_t count; std::int64_t first; std::int64_t last; const char* why; } cases[] = {
+    const struct {
+        Range range;
+        std::size_t count;
+        std::int64_t first;
+        std::int64_t last;
+        const char* why;
+    } cases[] = {
         {{100, 25600, 1}, 26, 100, 25100, "stride 1000"},
         {{-3000, 3000, 333}, 19, -3000, 2994, "stride 333, max not on the stride"},
         {{0, 150, 1}, 151, 0, 150, "exactly 150 steps keeps stride 1"},
         {{0, 151, 1}, 76, 0, 150, "151 steps doubles the stride"},
         {{0, 10'000'000, 1}, 150, 0, 9'933'383, "no listed stride fits: stride 66667"},
         {{1, 1, 1}, 0, 0, 0, "empty range"},
-        {{std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(), std::int64_t(1) << 62}, 4,
-         std::numeric_limits<std::int64_t>::min(), std::int64_t(1) << 62, "full 64-bit span"},
+        {{std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(), std::int64_t(1) << 62},
+         4,
+         std::numeric_limits<std::int64_t>::min(),
+         std::int64_t(1) << 62,
+         "full 64-bit span"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -197,16 +245,33 @@ TEST(PtpPropDesc, EncodesInTheTypeWidth) {
 
 TEST(PtpProp, FormatsValuesAsThePanelsShowThem) {
     using PTP::Prop;
-    const struct { Prop prop; std::int64_t value; std::string want; } cases[] = {
-        {Prop::program, 2, "P"}, {Prop::program, 6, "Thể thao"}, {Prop::program, 0x8001, "32769"},
-        {Prop::fNumber, 280, "f/2.8"}, {Prop::fNumber, 1100, "f/11.0"},
-        {Prop::shutter, 0, "Auto"}, {Prop::shutter, -5, "Auto"}, {Prop::shutter, 40, "1/250"},
-        {Prop::shutter, 3, "1/3333"}, {Prop::shutter, 9999, "1/1"}, {Prop::shutter, 25000, "2.5\""},
-        {Prop::iso, 0xFFFFFF, "Auto"}, {Prop::iso, 0xFFFF, "Auto"}, {Prop::iso, 3200, "3200"},
-        {Prop::exposureBias, 0x0000FC18, "-1.0 EV"}, {Prop::exposureBias, -1333, "-1.3 EV"}, {Prop::exposureBias, 0, "+0.0 EV"},
+    const struct {
+        Prop prop;
+        std::int64_t value;
+        std::string want;
+    } cases[] = {
+        {Prop::program, 2, "P"},
+        {Prop::program, 6, "Thể thao"},
+        {Prop::program, 0x8001, "32769"},
+        {Prop::fNumber, 280, "f/2.8"},
+        {Prop::fNumber, 1100, "f/11.0"},
+        {Prop::shutter, 0, "Auto"},
+        {Prop::shutter, -5, "Auto"},
+        {Prop::shutter, 40, "1/250"},
+        {Prop::shutter, 3, "1/3333"},
+        {Prop::shutter, 9999, "1/1"},
+        {Prop::shutter, 25000, "2.5\""},
+        {Prop::iso, 0xFFFFFF, "Auto"},
+        {Prop::iso, 0xFFFF, "Auto"},
+        {Prop::iso, 3200, "3200"},
+        {Prop::exposureBias, 0x0000FC18, "-1.0 EV"},
+        {Prop::exposureBias, -1333, "-1.3 EV"},
+        {Prop::exposureBias, 0, "+0.0 EV"},
         {Prop::exposureBias, 700, "+0.7 EV"},
-        {Prop::whiteBalance, 4, "Nắng"}, {Prop::whiteBalance, 0x8001, "0x8001"},
-        {Prop::focusMode, 2, "AF"}, {Prop::focusMode, 0x8010, "0x8010"},
+        {Prop::whiteBalance, 4, "Nắng"},
+        {Prop::whiteBalance, 0x8001, "0x8001"},
+        {Prop::focusMode, 2, "AF"},
+        {Prop::focusMode, 0x8010, "0x8010"},
         {Prop::battery, 75, "75%"},
     };
     for (const auto& c : cases) {

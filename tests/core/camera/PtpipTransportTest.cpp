@@ -8,10 +8,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <future>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <future>
 
 namespace velmora {
 namespace {
@@ -48,9 +48,10 @@ protected:
     }
     static Reply send(PtpipTransport& transport, PtpOperation operation, std::chrono::milliseconds timeout = 5s) {
         std::promise<Reply> done;
-        transport.send(std::move(operation), timeout, [&](Bytes data, Bytes response, std::optional<std::string> error) {
-            done.set_value({std::move(data), PTP::Container::parse(response), std::move(error)});
-        });
+        transport.send(std::move(operation), timeout,
+                       [&](Bytes data, Bytes response, std::optional<std::string> error) {
+                           done.set_value({std::move(data), PTP::Container::parse(response), std::move(error)});
+                       });
         return done.get_future().get();
     }
     bool waitFor(const std::function<bool()>& condition) {
@@ -235,7 +236,8 @@ TEST_F(PtpipTransportTest, ConnectFailuresReadAsTheUserShouldSeeThem) {
     const std::uint16_t closedPort = ntohs(address.sin_port);
     ::close(probe);
     auto nobody = make(closedPort);
-    EXPECT_EQ(connect(*nobody), "Máy ảnh ở 127.0.0.1 không nhận kết nối điều khiển (cổng " + std::to_string(closedPort) +
+    EXPECT_EQ(connect(*nobody), "Máy ảnh ở 127.0.0.1 không nhận kết nối điều khiển (cổng " +
+                                    std::to_string(closedPort) +
                                     "). Bật chế độ điều khiển từ xa qua Wi-Fi trên máy ảnh rồi thử lại.");
     EXPECT_EQ(connect(*make(0)), "Cổng không hợp lệ");
     EXPECT_EQ(send(*nobody, {PTP::getDeviceInfo, {}, {}, {}}).error, "Mất kết nối Wi-Fi với máy ảnh");
@@ -247,9 +249,8 @@ TEST_F(PtpipTransportTest, CloseFailsThePendingTransactionWithoutNotifying) {
     auto transport = make(camera.port());
     ASSERT_EQ(connect(*transport), std::nullopt);
     std::promise<std::optional<std::string>> done;
-    transport->send({PTP::getObject, {0x42}, {}, {}}, 5s, [&](Bytes, Bytes, std::optional<std::string> error) {
-        done.set_value(std::move(error));
-    });
+    transport->send({PTP::getObject, {0x42}, {}, {}}, 5s,
+                    [&](Bytes, Bytes, std::optional<std::string> error) { done.set_value(std::move(error)); });
     std::this_thread::sleep_for(100ms);
     transport->close();
     EXPECT_EQ(done.get_future().get(), "Mất kết nối Wi-Fi với máy ảnh");
@@ -284,7 +285,8 @@ TEST_F(PtpipTransportTest, TheFujifilmFlavourSpeaksContainers) {
     EXPECT_TRUE(transport.cameraName().empty());
     {
         std::lock_guard lock(mutex);
-        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& l) { return l.find("vẫn tiếp tục") != std::string::npos; }));
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [](const auto& l) { return l.find("vẫn tiếp tục") != std::string::npos; }));
     }
 
     EXPECT_EQ(send(transport, {PTP::openSession, {1}, {}, {}}).response->code, PTP::responseOK);

@@ -109,7 +109,8 @@ TEST(SonyVocabulary, TheDataSetIsReadWithinItsBounds) {
     secondList.u16(2).u16(8).u16(9);  // a second list, read and dropped
     record(secondList, {0x5004, 2, 3});
     table = Sony::parseAll(secondList.bytes());
-    ASSERT_THAT(table, ElementsAre(testing::Key(0x5004), testing::Key(0x5005), testing::Key(0x5013), testing::Key(0xD20D)));
+    ASSERT_THAT(table,
+                ElementsAre(testing::Key(0x5004), testing::Key(0x5005), testing::Key(0x5013), testing::Key(0xD20D)));
     EXPECT_THAT(table.at(0x5013).values, ElementsAre(1, 2));
     EXPECT_EQ(table.at(0x5004).current, 3);
 }
@@ -121,16 +122,26 @@ TEST(SonyVocabulary, LabelsFollowTheCamerasEncodings) {
         std::uint32_t value;
         const char* want;
     } cases[] = {
-        {Prop::exposure, 0x5010, 0xFD44, "-0.7"},      {Prop::exposure, 0x5010, 30, "0.0"},
-        {Prop::exposure, 0x5010, 1300, "+1.3"},        {Prop::aperture, 0x5007, 0, "—"},
-        {Prop::aperture, 0x5007, 280, "F2.8"},         {Prop::aperture, 0x5007, 400, "F4"},
-        {Prop::iso, 0xD21E, 0x01000C80, "3200 NR"},    {Prop::iso, 0xD21E, 0xFFFFFF, "Auto"},
-        {Prop::iso, 0xD21E, 0x02000C80, "3200"},       {Prop::iso, 0x500F, 0xFFFF, "Auto"},
-        {Prop::iso, 0x500F, 800, "800"},               {Prop::mode, 0x500E, 0x8054, "Phim Auto"},
-        {Prop::mode, 0x500E, 3, "A"},                  {Prop::mode, 0x500E, 0x9999, "#0x9999"},
-        {Prop::shutter, 0xD20D, 0x000100FA, "1/250"},  {Prop::whiteBalance, 0x5005, 0x8012, "Nhiệt độ màu"},
-        {Prop::whiteBalance, 0x5005, 0x9, "#0x9"},     {Prop::colorTemperature, 0xD20F, 5600, "5600K"},
-        {Prop::driveMode, 0x5013, 0x8005, "Hẹn giờ 2 s"}, {Prop::quality, 0x5004, 0x13, "RAW + JPEG Fine"},
+        {Prop::exposure, 0x5010, 0xFD44, "-0.7"},
+        {Prop::exposure, 0x5010, 30, "0.0"},
+        {Prop::exposure, 0x5010, 1300, "+1.3"},
+        {Prop::aperture, 0x5007, 0, "—"},
+        {Prop::aperture, 0x5007, 280, "F2.8"},
+        {Prop::aperture, 0x5007, 400, "F4"},
+        {Prop::iso, 0xD21E, 0x01000C80, "3200 NR"},
+        {Prop::iso, 0xD21E, 0xFFFFFF, "Auto"},
+        {Prop::iso, 0xD21E, 0x02000C80, "3200"},
+        {Prop::iso, 0x500F, 0xFFFF, "Auto"},
+        {Prop::iso, 0x500F, 800, "800"},
+        {Prop::mode, 0x500E, 0x8054, "Phim Auto"},
+        {Prop::mode, 0x500E, 3, "A"},
+        {Prop::mode, 0x500E, 0x9999, "#0x9999"},
+        {Prop::shutter, 0xD20D, 0x000100FA, "1/250"},
+        {Prop::whiteBalance, 0x5005, 0x8012, "Nhiệt độ màu"},
+        {Prop::whiteBalance, 0x5005, 0x9, "#0x9"},
+        {Prop::colorTemperature, 0xD20F, 5600, "5600K"},
+        {Prop::driveMode, 0x5013, 0x8005, "Hẹn giờ 2 s"},
+        {Prop::quality, 0x5004, 0x13, "RAW + JPEG Fine"},
     };
     for (const auto& c : cases) EXPECT_EQ(Sony::format(c.prop, c.code, c.value), c.want) << std::hex << c.value;
     EXPECT_TRUE(Sony::isVideoMode(0x8050));
@@ -146,8 +157,9 @@ TEST_F(SonyDriverTest, TheHandshakeLeadsToAForcedReadAndTheTick) {
     expectRefresh({iso(0), {Sony::batteryLevel, 2, 80}});
     driver.start();
     ASSERT_TRUE(host.settle());
-    EXPECT_THAT(host.lines(), ElementsAre("Sony: bắt tay SDIO (PC Remote)…", "Sony: giao thức 300, 4 byte thông tin mở rộng",
-                                          "Sony: sẵn sàng điều khiển — đọc thông số chụp…", "Sony: 2 thuộc tính"));
+    EXPECT_THAT(host.lines(),
+                ElementsAre("Sony: bắt tay SDIO (PC Remote)…", "Sony: giao thức 300, 4 byte thông tin mở rộng",
+                            "Sony: sẵn sàng điều khiển — đọc thông số chụp…", "Sony: 2 thuộc tính"));
     EXPECT_EQ(host.table.at(Lumix::id(Prop::iso)).current, 100u);
     EXPECT_EQ(host.battery, "80%");
     expectRefresh({iso(0), {Sony::batteryLevel, 2, 101}});

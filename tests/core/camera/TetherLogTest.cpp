@@ -1,5 +1,5 @@
-#include "camera/TetherLog.h"
 #include "camera/Ptp.h"
+#include "camera/TetherLog.h"
 
 #include "TestEnvironment.h"
 

@@ -74,10 +74,10 @@ protected:
     }
     void expectFrame(std::optional<Bytes> reply, std::uint16_t response = PTP::responseOK) {
         switch (dialect.value_or(LiveViewProtocol::lumix)) {
-            case LiveViewProtocol::lumix: host.expect(Lumix::liveViewImage, {}, reply, response); break;
-            case LiveViewProtocol::canon: host.expect(0x9153, {0x00200000, 0, 0}, reply, response); break;
-            case LiveViewProtocol::nikon: host.expect(0x9203, {}, reply, response); break;
-            case LiveViewProtocol::sony: host.expect(PTP::getObject, {0xFFFFC002}, reply, response); break;
+        case LiveViewProtocol::lumix: host.expect(Lumix::liveViewImage, {}, reply, response); break;
+        case LiveViewProtocol::canon: host.expect(0x9153, {0x00200000, 0, 0}, reply, response); break;
+        case LiveViewProtocol::nikon: host.expect(0x9203, {}, reply, response); break;
+        case LiveViewProtocol::sony: host.expect(PTP::getObject, {0xFFFFC002}, reply, response); break;
         }
     }
     void expectMeter(const Bytes& reply) { host.expect(Lumix::getProperty, {Lumix::meteringInfo}, reply); }
@@ -88,7 +88,8 @@ protected:
     bool panasonic = true;
     bool sharp = true;
     RecordingRemote remote;
-    UsbLiveView live{host, feed, {[this] { return dialect; }, [this] { return panasonic; }, [this] { return sharp; }, &remote}};
+    UsbLiveView live{
+        host, feed, {[this] { return dialect; }, [this] { return panasonic; }, [this] { return sharp; }, &remote}};
 };
 
 TEST(LiveViewProtocol, ByMakerAndWhatTheCameraLists) {
@@ -103,7 +104,8 @@ TEST(LiveViewProtocol, ByMakerAndWhatTheCameraLists) {
     EXPECT_EQ(liveViewProtocolFor(true, info, CameraVendor::canon, false), std::nullopt);
     EXPECT_EQ(liveViewProtocolFor(true, info, CameraVendor::nikon, false), LiveViewProtocol::nikon);
     EXPECT_EQ(liveViewProtocolFor(false, info, CameraVendor::panasonic, false), std::nullopt) << "no session";
-    EXPECT_EQ(liveViewProtocolFor(true, std::nullopt, CameraVendor::panasonic, false), std::nullopt) << "no device info";
+    EXPECT_EQ(liveViewProtocolFor(true, std::nullopt, CameraVendor::panasonic, false), std::nullopt)
+        << "no device info";
 }
 
 TEST_F(UsbLiveViewTest, PanasonicGetsItsSizesSetsTheWidestThenStarts) {
@@ -155,7 +157,9 @@ TEST_F(UsbLiveViewTest, TwoHundredBusyAnswersEndPanasonicLiveViewWithTheHint) {
         ASSERT_TRUE(host.step(1ms)) << "a busy Panasonic is asked again after 0.05 s";
     }
     EXPECT_FALSE(feed.on());
-    const std::string hint = "Máy ảnh không gửi hình live view qua cáp. Bật chế độ điều khiển từ máy tính (PC Remote / Tether) trên máy rồi thử lại.";
+    const std::string hint =
+        "Máy ảnh không gửi hình live view qua cáp. Bật chế độ điều khiển từ máy tính (PC Remote / Tether) trên máy rồi "
+        "thử lại.";
     EXPECT_EQ(feed.problem, hint);
     EXPECT_EQ(host.lines().back(), "!" + hint);
     ASSERT_TRUE(host.step(1s)) << "no request after the end";
@@ -243,7 +247,8 @@ TEST_F(UsbLiveViewTest, TheMeterIsReadEveryHalfSecondAndLoggedOnlyWhenItChanges)
     }
     EXPECT_EQ(feed.meter, 4);
     const auto lines = host.lines();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("Đo sáng"); }), 2)
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("Đo sáng"); }),
+              2)
         << "the same reply twice is logged once";
     EXPECT_THAT(lines, Contains("Đo sáng 0x020000B0: B0 00 00 02 02 00 00 00 04 00"));
 }
@@ -290,8 +295,9 @@ TEST_F(UsbLiveViewTest, MoviesStartAndStopInTheDialectOfTheCamera) {
     live.toggleRecording(done);
     ASSERT_TRUE(host.settle());
     EXPECT_TRUE(host.movie) << "a refused stop leaves it recording";
-    EXPECT_EQ(answers.back(), "Máy ảnh không bắt đầu quay (Máy ảnh trả lời 0x2002). Xoay núm sang chế độ quay phim, "
-                              "kiểm tra thẻ nhớ rồi thử lại.");
+    EXPECT_EQ(answers.back(),
+              "Máy ảnh không bắt đầu quay (Máy ảnh trả lời 0x2002). Xoay núm sang chế độ quay phim, "
+              "kiểm tra thẻ nhớ rồi thử lại.");
     EXPECT_THAT(host.lines(), ElementsAre("Quay: bắt đầu", "Quay: dừng", "Quay: bắt đầu", "!Quay → 0x2002",
                                           "Quay: máy ảnh không nhận (Máy ảnh trả lời 0x2002)"));
 }
@@ -305,7 +311,12 @@ TEST_F(UsbLiveViewTest, WithNoSessionOpenAConnectedWiFiRemoteTakesLiveViewAutofo
         std::vector<std::string> remoteCalls;
         std::optional<std::string> movieAnswer;
     } cases[] = {
-        {"no session, remote connected", false, true, std::nullopt, {"start", "stop", "autofocus", "movie"}, std::nullopt},
+        {"no session, remote connected",
+         false,
+         true,
+         std::nullopt,
+         {"start", "stop", "autofocus", "movie"},
+         std::nullopt},
         {"an open session wins over the remote", true, true, LiveViewProtocol::nikon, {}, std::nullopt},
         {"no session, remote not connected", false, false, std::nullopt, {}, "Máy ảnh này chưa quay được từ app."},
     };
@@ -351,7 +362,9 @@ TEST_F(UsbLiveViewTest, PanasonicMovieEventsOutsideTheEchoOfOurCommand) {
     live.lumixMovieEvent(started);
     ASSERT_TRUE(host.settle());
     EXPECT_FALSE(host.movie) << "1 s after our own command: its echo";
-    EXPECT_THAT(host.lines(), ElementsAre("LUMIX 0x06000030: AB AB AB AB AB AB AB AB AB AB AB AB AB AB AB AB AB AB AB AB AB AB AB AB"));
+    EXPECT_THAT(
+        host.lines(),
+        ElementsAre("LUMIX 0x06000030: AB AB AB AB AB AB AB AB AB AB AB AB AB AB AB AB AB AB AB AB AB AB AB AB"));
 
     ASSERT_TRUE(host.step(4s));
     host.expect(Lumix::getProperty, {0x06000030}, Bytes{1});

@@ -45,10 +45,11 @@ protected:
     };
     std::shared_ptr<Outcome> run(std::uint16_t code, std::vector<std::uint32_t> params, double timeout = 15) {
         auto outcome = std::make_shared<Outcome>();
-        queue.command(code, std::move(params), "", true, timeout, false, [outcome](const Bytes* data, const CommandError* error) {
-            if (data) outcome->data = *data;
-            if (error) outcome->error = *error;
-        });
+        queue.command(code, std::move(params), "", true, timeout, false,
+                      [outcome](const Bytes* data, const CommandError* error) {
+                          if (data) outcome->data = *data;
+                          if (error) outcome->error = *error;
+                      });
         return outcome;
     }
     bool settled(const std::shared_ptr<Outcome>& o) {
@@ -154,8 +155,9 @@ TEST_F(UsbPtpTransportTest, ALargeObjectStreamsToItsSinkWithBoundedMemory) {
     const std::int64_t before = heldBytes();
     std::int64_t grownMost = 0;
     std::uint64_t chunks = 0;
-    script->expectOut(container(1, PTP::getObject, 0, {0x101})).replyData(PTP::getObject, 0, kSize).reply(
-        container(3, PTP::responseOK, 0));
+    script->expectOut(container(1, PTP::getObject, 0, {0x101}))
+        .replyData(PTP::getObject, 0, kSize)
+        .reply(container(3, PTP::responseOK, 0));
 
     auto outcome = std::make_shared<Outcome>();
     PTPJob job;
@@ -203,7 +205,8 @@ TEST_F(UsbPtpTransportTest, ADataPhaseOverItsCapIsRefusedBeforeItIsRead) {
     std::uint32_t transaction = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        Bytes head = PtpBytes().u32(std::uint32_t(c.declared + 12)).u16(PTP::dataBlock).u16(PTP::getObject).u32(transaction);
+        Bytes head =
+            PtpBytes().u32(std::uint32_t(c.declared + 12)).u16(PTP::dataBlock).u16(PTP::getObject).u32(transaction);
         head.resize(head.size() + 500, 0x55);  // the first bytes of a transfer the camera would go on with
         script->expectOut(container(1, PTP::getObject, transaction, {0x101}))
             .reply(head)

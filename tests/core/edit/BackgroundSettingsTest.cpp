@@ -50,7 +50,11 @@ TEST(BackgroundSettings, EveryFieldRoundTripsAndTheSkyReferenceCounts) {
     without.skyAI.reset();
     EXPECT_NE(without, b);
 
-    const struct { BackgroundSettings::Mode mode; const char* text; const char* title; } rows[] = {
+    const struct {
+        BackgroundSettings::Mode mode;
+        const char* text;
+        const char* title;
+    } rows[] = {
         {BackgroundSettings::Mode::Original, "original", "Giữ nguyên"},
         {BackgroundSettings::Mode::Blur, "blur", "Xóa phông"},
         {BackgroundSettings::Mode::Color, "color", "Màu trơn"},

@@ -79,18 +79,42 @@ TEST(BasicExtras, StageTestsCountValuesAboveOneHalf) {
         change(e);
         return e;
     };
-    const struct { BasicExtras e; bool profile, grading, calibration, light; const char* why; } cases[] = {
+    const struct {
+        BasicExtras e;
+        bool profile, grading, calibration, light;
+        const char* why;
+    } cases[] = {
         {BasicExtras(), false, false, false, false, "the default"},
-        {with([](auto& e) { e.profile = 0; e.profileAmount = 100; }), false, false, false, false, "standard profile"},
-        {with([](auto& e) { e.profile = 3; e.profileAmount = 0.5; }), false, false, false, false, "amount 0.5"},
-        {with([](auto& e) { e.profile = 3; e.profileAmount = 0.51; }), true, false, false, false, "amount 0.51"},
+        {with([](auto& e) {
+             e.profile = 0;
+             e.profileAmount = 100;
+         }),
+         false, false, false, false, "standard profile"},
+        {with([](auto& e) {
+             e.profile = 3;
+             e.profileAmount = 0.5;
+         }),
+         false, false, false, false, "amount 0.5"},
+        {with([](auto& e) {
+             e.profile = 3;
+             e.profileAmount = 0.51;
+         }),
+         true, false, false, false, "amount 0.51"},
         {with([](auto& e) { e.profile = 42; }), true, false, false, false, "an unknown profile number"},
-        {with([](auto& e) { e.shadowsHue = 200; e.gradeBlend = 90; }), false, false, false, false, "hues only"},
+        {with([](auto& e) {
+             e.shadowsHue = 200;
+             e.gradeBlend = 90;
+         }),
+         false, false, false, false, "hues only"},
         {with([](auto& e) { e.globalLum = -0.6; }), false, true, false, false, "global luminance"},
         {with([](auto& e) { e.blueSat = 0.6; }), false, false, true, false, "calibration"},
         {with([](auto& e) { e.flashStyle = 2; }), false, false, false, false, "a style without strength"},
         {with([](auto& e) { e.flash = 80; }), false, false, false, false, "strength without a style"},
-        {with([](auto& e) { e.sunStyle = 1; e.sun = 0.6; }), false, false, false, true, "sun"},
+        {with([](auto& e) {
+             e.sunStyle = 1;
+             e.sun = 0.6;
+         }),
+         false, false, false, true, "sun"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);

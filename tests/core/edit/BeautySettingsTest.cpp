@@ -19,11 +19,22 @@ BeautySettings decoded(const std::string& text) {
 TEST(BeautySettings, MissingKeysTakeTheirFallbackNotAlwaysTheirDefault) {
     const BeautySettings s = decoded(R"({"amount": 0.7})");
     EXPECT_EQ(s.amount, 0.7);
-    const struct { double value, want; const char* name; } fields[] = {
-        {s.redness, 0, "redness"},         {s.darkCircles, 0, "darkCircles"},    {s.eyeBags, 0, "eyeBags"},
-        {s.crowsFeet, 0, "crowsFeet"},     {s.foreheadLines, 0, "foreheadLines"}, {s.smileLines, 0, "smileLines"},
-        {s.shine, 0, "shine"},             {s.blemish, 0.6, "blemish"},          {s.skinSmooth, 0.22, "skinSmooth"},
-        {s.skinTexture, 0.8, "skinTexture"}, {s.evenTone, 0.2, "evenTone"},      {s.eyeBrighten, 0.2, "eyeBrighten"},
+    const struct {
+        double value, want;
+        const char* name;
+    } fields[] = {
+        {s.redness, 0, "redness"},
+        {s.darkCircles, 0, "darkCircles"},
+        {s.eyeBags, 0, "eyeBags"},
+        {s.crowsFeet, 0, "crowsFeet"},
+        {s.foreheadLines, 0, "foreheadLines"},
+        {s.smileLines, 0, "smileLines"},
+        {s.shine, 0, "shine"},
+        {s.blemish, 0.6, "blemish"},
+        {s.skinSmooth, 0.22, "skinSmooth"},
+        {s.skinTexture, 0.8, "skinTexture"},
+        {s.evenTone, 0.2, "evenTone"},
+        {s.eyeBrighten, 0.2, "eyeBrighten"},
         {s.teethWhiten, 0.2, "teethWhiten"},
     };
     for (const auto& f : fields) EXPECT_EQ(f.value, f.want) << f.name;
@@ -75,7 +86,8 @@ TEST(BeautySettings, GroupTablesAreFlatPairsInGroupOrder) {
     EXPECT_EQ(j["bodyGroups"][2], "elderMan");
     const Json& profiles = j["groupProfiles"];
     ASSERT_EQ(profiles.size(), 10u);
-    for (std::size_t i = 0; i < kPersonGroups.size(); ++i) EXPECT_EQ(profiles[2 * i], json::Codec<PersonGroup>::write(kPersonGroups[i]));
+    for (std::size_t i = 0; i < kPersonGroups.size(); ++i)
+        EXPECT_EQ(profiles[2 * i], json::Codec<PersonGroup>::write(kPersonGroups[i]));
 
     const BeautySettings reordered = decoded(
         R"({"groupProfiles": ["man", {"strength": 0.5, "skin": 0, "wrinkles": 0, "makeup": 0, "shape": 0},
@@ -87,9 +99,13 @@ TEST(BeautySettings, GroupTablesAreFlatPairsInGroupOrder) {
 
 TEST(BeautySettings, AnUnreadableTableOrListFallsBackAsAWhole) {
     const std::string profile = R"({"strength": 1, "skin": 1, "wrinkles": 1, "makeup": 1, "shape": 1})";
-    const struct { std::string text; const char* why; } tables[] = {
+    const struct {
+        std::string text;
+        const char* why;
+    } tables[] = {
         {R"({"groupProfiles": ["woman", )" + profile + R"(, "man"]})", "odd length"},
-        {R"({"groupProfiles": ["woman", {"strength": 1, "skin": 1, "wrinkles": 1, "makeup": 1}]})", "a profile without shape"},
+        {R"({"groupProfiles": ["woman", {"strength": 1, "skin": 1, "wrinkles": 1, "makeup": 1}]})",
+         "a profile without shape"},
         {R"({"groupProfiles": ["girl", )" + profile + "]}", "an unknown group"},
         {R"({"groupProfiles": {"woman": )" + profile + "}}", "an object instead of pairs"},
     };

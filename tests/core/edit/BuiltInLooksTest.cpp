@@ -32,9 +32,9 @@ Json describe(const Preset& look, int position) {
     Json written, defaults;
     to_json(written, look);
     to_json(defaults, EditSettings());
-    return {{"position", position},       {"id", written["id"]},
-            {"name", written["name"]},    {"category", written["category"]},
-            {"kind", written["kind"]},    {"settings", changedFields(written["settings"], defaults)}};
+    return {{"position", position},    {"id", written["id"]},
+            {"name", written["name"]}, {"category", written["category"]},
+            {"kind", written["kind"]}, {"settings", changedFields(written["settings"], defaults)}};
 }
 
 TEST(BuiltInLooks, EveryLookMatchesTheHandWrittenTable) {

@@ -26,7 +26,12 @@ TEST(HeightStretch, SourceMapsTheBandAndGivesUpSpaceAroundIt) {
     const HeightStretch locked{.top = 0.45, .bottom = 0.85, .amount = 1, .lockHead = true, .keepFace = true};
     // keepFace false: room = 0.135 + 0.405 = 0.54, s = 0.12, t = 0.09; the band starts at 0.36.
     const HeightStretch shared{.top = 0.45, .bottom = 0.85, .amount = 1, .lockHead = false, .keepFace = false};
-    const struct { const HeightStretch& stretch; double y; double want; const char* why; } cases[] = {
+    const struct {
+        const HeightStretch& stretch;
+        double y;
+        double want;
+        const char* why;
+    } cases[] = {
         {locked, 0.3, 0.3, "above the band stays"},
         {locked, 0.45, 0.45, "the band keeps its top"},
         {locked, 0.97, 0.85, "output band 0.45…0.97 maps onto 0.45…0.85"},

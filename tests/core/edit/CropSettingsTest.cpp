@@ -17,11 +17,15 @@ TEST(CropSettings, EmptyObjectIsTheIdentity) {
 }
 
 TEST(CropSettings, DecodingKeepsTheTurnsInRangeAndConstrainOn) {
-    const struct { const char* text; std::int64_t turns; bool constrain; } cases[] = {
-        {R"({"quarterTurns": 7})", 3, true},        {R"({"quarterTurns": -2})", 2, true},
-        {R"({"quarterTurns": -1})", 3, true},       {R"({"quarterTurns": 5})", 1, true},
-        {R"({"quarterTurns": "two"})", 0, true},    {R"({"quarterTurns": 2.5})", 0, true},
-        {R"({"constrain": false})", 0, false},      {R"({"constrain": null})", 0, true},
+    const struct {
+        const char* text;
+        std::int64_t turns;
+        bool constrain;
+    } cases[] = {
+        {R"({"quarterTurns": 7})", 3, true},     {R"({"quarterTurns": -2})", 2, true},
+        {R"({"quarterTurns": -1})", 3, true},    {R"({"quarterTurns": 5})", 1, true},
+        {R"({"quarterTurns": "two"})", 0, true}, {R"({"quarterTurns": 2.5})", 0, true},
+        {R"({"constrain": false})", 0, false},   {R"({"constrain": null})", 0, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -66,8 +70,19 @@ TEST(CropSettings, TurnsWrapAndResetKeepsTheGeometry) {
     crop.turn(-7);
     EXPECT_EQ(crop.quarterTurns, 0);
 
-    crop = {.x = 0.1, .y = 0.2, .width = 0.5, .height = 0.6, .angle = 3, .flipH = true, .vertical = 20,
-            .horizontal = -5, .stretch = 10, .scale = 120, .offsetX = 4, .offsetY = -4, .quarterTurns = 2};
+    crop = {.x = 0.1,
+            .y = 0.2,
+            .width = 0.5,
+            .height = 0.6,
+            .angle = 3,
+            .flipH = true,
+            .vertical = 20,
+            .horizontal = -5,
+            .stretch = 10,
+            .scale = 120,
+            .offsetX = 4,
+            .offsetY = -4,
+            .quarterTurns = 2};
     CropSettings want = crop;
     want.vertical = want.horizontal = want.stretch = want.offsetX = want.offsetY = 0;
     want.scale = 100;

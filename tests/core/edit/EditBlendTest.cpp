@@ -21,7 +21,10 @@ TEST(EditBlend, AmountsAtOrBeyondTheEndsReturnThoseEnds) {
 }
 
 TEST(EditBlend, NumbersMixAndWholeNumbersStayWhole) {
-    const struct { double a, b, t, want; const char* why; } cases[] = {
+    const struct {
+        double a, b, t, want;
+        const char* why;
+    } cases[] = {
         {0, 2, 0.25, 1, "whole ends round half away from zero"},
         {0, 2.5, 0.25, 0.625, "a real end mixes as a real"},
         {0, 1, 0.3, 0, "whole ends stay whole"},

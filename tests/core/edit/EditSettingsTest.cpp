@@ -37,7 +37,10 @@ TEST(EditSettings, OnlyANonObjectFailsToDecode) {
 }
 
 TEST(EditSettings, DefectsFallBackGroupByGroup) {
-    const struct { const char* text; const char* why; } cases[] = {
+    const struct {
+        const char* text;
+        const char* why;
+    } cases[] = {
         {R"({"basic": 5, "presetSource": "imported"})", "a non-object group takes its default"},
         {R"({"local": [{}, 3], "presetSource": "imported"})", "one bad local element empties the list"},
     };

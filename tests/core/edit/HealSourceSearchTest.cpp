@@ -32,9 +32,15 @@ void expectPoint(const Point& got, double x, double y) {
 }
 
 TEST(HealSourceSearch, SampledPathIndices) {
-    const struct { std::size_t count; std::vector<std::size_t> want; const char* why; } cases[] = {
+    const struct {
+        std::size_t count;
+        std::vector<std::size_t> want;
+        const char* why;
+    } cases[] = {
         {1, {0}, "a single point"},
-        {23, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}, "short paths keep every point"},
+        {23,
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22},
+         "short paths keep every point"},
         {24, {0, 4, 8, 12, 16, 20}, "from 24 points the stride is count / 6"},
         {30, {0, 5, 10, 15, 20, 25}, "30 points: every fifth"},
         {29, {0, 4, 8, 12, 16, 20, 24, 28}, "the stride rounds down, so up to 8 points"},
@@ -77,12 +83,19 @@ TEST(HealSourceSearch, CircularSpotMatchesSurroundingsAndAvoidsTexture) {
 
 TEST(HealSourceSearch, Fallbacks) {
     const RgbImage grey = uniform(200, 100);
-    const struct { Point got; Point want; const char* why; } cases[] = {
+    const struct {
+        Point got;
+        Point want;
+        const char* why;
+    } cases[] = {
         {HealSpot::autoSource(grey, 3, 0.5, 0.02), {1, 0.5}, "a spot far outside the photo: no crop; x capped at 1"},
         {HealSpot::autoSource(uniform(4, 4), 0.5, 0.5, 0.1), {0.72, 0.5}, "a photo a few pixels in size"},
         {HealSpot::autoSource(RgbImage(), 0.2, 0.3, 0.05), {0.31, 0.3}, "no picture"},
-        {HealSpot::autoSource(grey, -0.06, 0.5, 0.05), {0.05, 0.5}, "only 3 samples of the target ring lie in the photo"},
-        {HealSpot::autoSource(grey, {{-0.05, 0.5}, {-0.06, 0.5}}, 0.01, -0.055, 0.5), {-0.025, 0.5},
+        {HealSpot::autoSource(grey, -0.06, 0.5, 0.05),
+         {0.05, 0.5},
+         "only 3 samples of the target ring lie in the photo"},
+        {HealSpot::autoSource(grey, {{-0.05, 0.5}, {-0.06, 0.5}}, 0.01, -0.055, 0.5),
+         {-0.025, 0.5},
          "no sampled point of the path has a readable ring"},
         {HealSpot::autoSource(grey, {{5, 5}, {5.1, 5}}, 0.01, 5.05, 5), {1, 5}, "a path far outside the photo"},
     };

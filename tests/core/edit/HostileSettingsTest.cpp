@@ -21,7 +21,10 @@ TEST(SettingsRanges, HugeNumbersLandOnTheEdgeOfTheirRange) {
     const auto decoded = json::decode<EditSettings>(test::settingsWithHugeNumbers());
     ASSERT_TRUE(decoded);
     const EditSettings& s = *decoded;
-    const struct { double got, want; const char* why; } cases[] = {
+    const struct {
+        double got, want;
+        const char* why;
+    } cases[] = {
         {s.basic.exposure, 4, "exposure slider −4…4"},
         {s.basic.contrast, -100, "two-sided percent"},
         {s.basic.whites, 100, "the largest double"},
@@ -83,7 +86,10 @@ TEST(SettingsRanges, NonFiniteValuesInMemoryBecomeTheirDefaults) {
 
 TEST(CubeParser, RefusesTablesWithEntriesThatAreNotFinite) {
     const std::string rest = "\n1 0 0\n0 1 0\n1 1 0\n0 0 1\n1 0 1\n0 1 1\n1 1 1\n";
-    const struct { std::string text; const char* why; } cases[] = {
+    const struct {
+        std::string text;
+        const char* why;
+    } cases[] = {
         {test::cubeWithNanEntry(), "a line of nan"},
         {"LUT_3D_SIZE 2\ninf 0 0" + rest, "an infinite entry, which poisons a mix even at weight 0"},
         {"LUT_3D_SIZE 2\n0 -inf 0" + rest, "a negative infinity"},
@@ -98,7 +104,8 @@ TEST(CubeParser, RefusesTablesWithEntriesThatAreNotFinite) {
     EXPECT_TRUE(parseCube("LUT_3D_SIZE 2\n0 0 0" + rest)) << "the same table with finite entries";
     EXPECT_TRUE(parseCube("LUT_3D_SIZE 2\n1e-50 0 0" + rest)) << "a tiny number is a number";
     // A domain whose span overflows a float is still a range to look up in; the entries stay as written.
-    const auto wide = parseCube("LUT_3D_SIZE 2\nDOMAIN_MIN -3e38 -3e38 -3e38\nDOMAIN_MAX 3e38 3e38 3e38\n3e38 0 0" + rest);
+    const auto wide =
+        parseCube("LUT_3D_SIZE 2\nDOMAIN_MIN -3e38 -3e38 -3e38\nDOMAIN_MAX 3e38 3e38 3e38\n3e38 0 0" + rest);
     ASSERT_TRUE(wide);
     EXPECT_EQ(wide->data[0], 3e38f);
     EXPECT_EQ(wide->domainMax[0], 3e38f);

@@ -80,7 +80,10 @@ TEST(CubeParser, StopsAtTheFirstDataLineBeyondTheSize) {
 }
 
 TEST(CubeParser, ReadsTheGrammarTolerantly) {
-    const struct { std::string text; const char* why; } accepted[] = {
+    const struct {
+        std::string text;
+        const char* why;
+    } accepted[] = {
         {identityCube(2, "", "\r\n"), "CR LF line endings"},
         {identityCube(2, "", "\r"), "CR line endings"},
         {"lut_3d_size 2\n" + identityCube(2).substr(identityCube(2).find('\n') + 1), "a lower-case keyword"},
@@ -100,7 +103,8 @@ TEST(CubeParser, ReadsTheGrammarTolerantly) {
 }
 
 TEST(CubeParser, PacksEntriesInFileOrderWithAlphaOne) {
-    const auto cube = LUTStore::parse("LUT_3D_SIZE 2\n0.1 0.2 0.3 0.9\n1 0 0\n0 1 0\n1 1 0\n0 0 1\n1 0 1\n0 1 1\n1 1 1\n");
+    const auto cube =
+        LUTStore::parse("LUT_3D_SIZE 2\n0.1 0.2 0.3 0.9\n1 0 0\n0 1 0\n1 1 0\n0 0 1\n1 0 1\n0 1 1\n1 1 1\n");
     ASSERT_TRUE(cube);
     EXPECT_EQ(std::vector<float>(cube->data.begin(), cube->data.begin() + 8),
               (std::vector<float>{0.1f, 0.2f, 0.3f, 1, 1, 0, 0, 1}))
@@ -113,16 +117,23 @@ TEST(CubeParser, PacksEntriesInFileOrderWithAlphaOne) {
 TEST(CubeParser, KeepsTheDomainAsTheInputRange) {
     using Bounds = std::pair<std::array<float, 3>, std::array<float, 3>>;
     const auto parsed = [](const std::string& header) -> std::optional<std::pair<Bounds, std::vector<float>>> {
-        const auto cube = LUTStore::parse(header + "LUT_3D_SIZE 2\n2 1 0.5\n0 0 0\n0 0 0\n0 0 0\n0 0 0\n0 0 0\n0 0 0\n0 0 0\n");
+        const auto cube =
+            LUTStore::parse(header + "LUT_3D_SIZE 2\n2 1 0.5\n0 0 0\n0 0 0\n0 0 0\n0 0 0\n0 0 0\n0 0 0\n0 0 0\n");
         if (!cube) return std::nullopt;
-        return std::pair{Bounds{cube->domainMin, cube->domainMax}, std::vector<float>(cube->data.begin(), cube->data.begin() + 4)};
+        return std::pair{Bounds{cube->domainMin, cube->domainMax},
+                         std::vector<float>(cube->data.begin(), cube->data.begin() + 4)};
     };
     const std::vector<float> firstEntry{2, 1, 0.5f, 1};
-    const struct { const char* header; std::optional<Bounds> want; const char* why; } cases[] = {
+    const struct {
+        const char* header;
+        std::optional<Bounds> want;
+        const char* why;
+    } cases[] = {
         {"", Bounds{{0, 0, 0}, {1, 1, 1}}, "no domain lines: 0…1"},
         {"DOMAIN_MIN 0 0 0\nDOMAIN_MAX 1 1 1\n", Bounds{{0, 0, 0}, {1, 1, 1}}, "written out"},
         {"DOMAIN_MAX 2 2 2\n", Bounds{{0, 0, 0}, {2, 2, 2}}, "a wider range"},
-        {"domain_min -0.5 0 0\nDOMAIN_MAX 3 x 2 2\n", Bounds{{-0.5f, 0, 0}, {3, 2, 2}}, "tokens that are no numbers are skipped"},
+        {"domain_min -0.5 0 0\nDOMAIN_MAX 3 x 2 2\n", Bounds{{-0.5f, 0, 0}, {3, 2, 2}},
+         "tokens that are no numbers are skipped"},
         {"DOMAIN_MIN 0 0\n", std::nullopt, "two bounds fail the table"},
         {"DOMAIN_MIN 1 0 0\nDOMAIN_MAX 1 1 1\n", std::nullopt, "an empty range cannot be looked up"},
         {"DOMAIN_MIN 0 2 0\n", std::nullopt, "a reversed range"},
@@ -209,7 +220,8 @@ TEST_F(LUTStoreFiles, OnlyLooksUpIdsOfItsOwnForm) {
     std::filesystem::create_directories(folder);
     ASSERT_TRUE(files::writeAtomically(folder.parent_path() / "x.cube", identityCube(2)));
     ASSERT_TRUE(files::writeAtomically(folder / "ABCDEF0123456789.cube", identityCube(2)));
-    for (const char* id : {"../x", "ABCDEF0123456789", "abcdef012345678", "abcdef01234567890", "", "abcdef012345678g"}) {
+    for (const char* id :
+         {"../x", "ABCDEF0123456789", "abcdef012345678", "abcdef01234567890", "", "abcdef012345678g"}) {
         SCOPED_TRACE(id);
         EXPECT_FALSE(LUTStore::isValidId(id));
         EXPECT_FALSE(store.cube(id));

@@ -27,7 +27,10 @@ std::pair<float, float> node(const LiquifyField& field, int i, int j) {
 }
 
 TEST(LiquifyField, GridSizeFollowsTheAspectAndTheFinestBrush) {
-    const struct { double aspect; int gw, gh; } sizes[] = {{1.5, 320, 213}, {0.5, 160, 320}, {100, 320, 8}, {0.001, 8, 320}};
+    const struct {
+        double aspect;
+        int gw, gh;
+    } sizes[] = {{1.5, 320, 213}, {0.5, 160, 320}, {100, 320, 8}, {0.001, 8, 320}};
     for (const auto& s : sizes) {
         const ManualRetouch layer{.zoom = {ZoomArea{.amount = 0.5}}};
         const auto field = LiquifyField::with(layer, s.aspect);
@@ -170,11 +173,11 @@ TEST(LiquifyField, TheCacheGivesTheSameGridAsBuildingIt) {
     check({first}, 1.5);
     check({first, second}, 1.5);
     second.points = {{0.62, 0.6}};
-    check({first, second}, 1.5);   // the cached first stroke is reused
+    check({first, second}, 1.5);  // the cached first stroke is reused
     auto pressed = first;
     pressed.pressure = 0.2;
-    check({pressed, second}, 1.5);  // the first stroke changed: rebuilt
-    check({first, second}, 0.75);   // another aspect: rebuilt
+    check({pressed, second}, 1.5);                                            // the first stroke changed: rebuilt
+    check({first, second}, 0.75);                                             // another aspect: rebuilt
     check({first, second, stroke(Mode::Pucker, 0.004, {{0.5, 0.5}})}, 0.75);  // a finer grid
     check({}, 1);
 }

@@ -46,12 +46,16 @@ TEST(LocalAdjustment, ConvertsALegacyRadialMask) {
 }
 
 TEST(LocalAdjustment, ConvertsALegacyLinearMask) {
-    const struct { const char* text; double x0, y0, x1, y1; const char* why; } cases[] = {
+    const struct {
+        const char* text;
+        double x0, y0, x1, y1;
+        const char* why;
+    } cases[] = {
         {R"({"area": "linear"})", 0.5, 0.35, 0.5, 0.65, "defaults 90°, 0.35, 0.3"},
         {R"({"area": "linear", "angle": 0, "position": 0.5, "width": 0.3})", 0.8, 0.5, 0.5, 0.5, "horizontal"},
         {R"({"area": "linear", "angle": 0, "position": 0.5, "width": 0})", 0.51, 0.5, 0.5, 0.5, "width raised to 0.01"},
-        {R"({"area": "linear", "angle": 45, "position": 0.5, "width": 0.3, "feather": 0.9})", 0.5 + 0.3,
-         0.5 - 0.3, 0.5, 0.5, "45° stretches the unit direction by √2"},
+        {R"({"area": "linear", "angle": 45, "position": 0.5, "width": 0.3, "feather": 0.9})", 0.5 + 0.3, 0.5 - 0.3, 0.5,
+         0.5, "45° stretches the unit direction by √2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -71,7 +75,11 @@ TEST(LocalAdjustment, ConvertsALegacyLinearMask) {
 TEST(LocalAdjustment, ThresholdsOfActivity) {
     LocalAdjustment adjustment(Kind::Brush);
     EXPECT_FALSE(adjustment.hasAdjustments());
-    const struct { double LocalAdjustment::*field; double value; bool counts; } sliders[] = {
+    const struct {
+        double LocalAdjustment::*field;
+        double value;
+        bool counts;
+    } sliders[] = {
         {&LocalAdjustment::exposure, 0.005, false}, {&LocalAdjustment::exposure, 0.0051, true},
         {&LocalAdjustment::contrast, 0.5, false},   {&LocalAdjustment::contrast, -0.51, true},
         {&LocalAdjustment::sharpness, 1, true},     {&LocalAdjustment::noise, 0.6, true},

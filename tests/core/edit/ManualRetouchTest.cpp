@@ -59,7 +59,12 @@ TEST(ManualRetouch, TheSameIdlessJsonDecodesToEqualLayers) {
 }
 
 TEST(ManualRetouch, EmptinessAndWarping) {
-    const struct { ManualRetouch layer; bool empty; bool warps; const char* why; } cases[] = {
+    const struct {
+        ManualRetouch layer;
+        bool empty;
+        bool warps;
+        const char* why;
+    } cases[] = {
         {{}, true, false, "nothing"},
         {{.slim = {SlimArea{.amount = 0}}}, false, false, "a slim area of zero amount"},
         {{.slim = {SlimArea{.amount = 0.0051}}}, false, true, "a slim area that moves"},
@@ -105,7 +110,9 @@ TEST(ManualRetouch, AFullDocumentRoundTrips) {
     LiquifyStroke stroke;
     stroke.mode = LiquifyStroke::Mode::TwirlLeft;
     stroke.points = {{0.1, 0.2}, {0.15, 0.25}};
-    settings.manual = {.heal = {spot}, .liquify = {stroke}, .slim = {SlimArea{.angle = 0.3, .amount = 0.4}},
+    settings.manual = {.heal = {spot},
+                       .liquify = {stroke},
+                       .slim = {SlimArea{.angle = 0.3, .amount = 0.4}},
                        .height = {.amount = -0.5, .lockHead = true, .keepFace = false},
                        .zoom = {ZoomArea{.radius = 0.05, .amount = 0.25}}};
     LocalAdjustment local(MaskComponent::Kind::Brush);

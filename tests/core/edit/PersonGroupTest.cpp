@@ -12,7 +12,12 @@ PhotoAnalysis::Face faceAtOrigin(std::optional<PersonGroup> autoGroup = {}, doub
 }
 
 TEST(PersonGroup, TitlesSymbolsAndTextsFollowTheCaseTable) {
-    const struct { PersonGroup group; const char* text; const char* title; const char* symbol; } rows[] = {
+    const struct {
+        PersonGroup group;
+        const char* text;
+        const char* title;
+        const char* symbol;
+    } rows[] = {
         {PersonGroup::Woman, "woman", "Nữ", "figure.stand.dress"},
         {PersonGroup::Man, "man", "Nam", "figure.stand"},
         {PersonGroup::Child, "child", "Trẻ em", "figure.child"},
@@ -31,9 +36,12 @@ TEST(PersonGroup, TitlesSymbolsAndTextsFollowTheCaseTable) {
 }
 
 TEST(GroupProfile, StandardRowsAndDefaultsAgree) {
-    const struct { PersonGroup group; GroupProfile row; } rows[] = {
-        {PersonGroup::Woman, {1.0, 1.0, 1.0, 1.0, 1.0}},   {PersonGroup::Man, {1.0, 0.6, 0.8, 0.0, 0.6}},
-        {PersonGroup::Child, {0.6, 0.4, 0.0, 0.0, 0.0}},   {PersonGroup::ElderWoman, {1.0, 0.8, 0.6, 0.6, 0.5}},
+    const struct {
+        PersonGroup group;
+        GroupProfile row;
+    } rows[] = {
+        {PersonGroup::Woman, {1.0, 1.0, 1.0, 1.0, 1.0}},    {PersonGroup::Man, {1.0, 0.6, 0.8, 0.0, 0.6}},
+        {PersonGroup::Child, {0.6, 0.4, 0.0, 0.0, 0.0}},    {PersonGroup::ElderWoman, {1.0, 0.8, 0.6, 0.6, 0.5}},
         {PersonGroup::ElderMan, {0.8, 0.5, 0.5, 0.0, 0.3}},
     };
     EXPECT_EQ(GroupProfile::defaults().size(), 5u);
@@ -44,14 +52,19 @@ TEST(GroupProfile, StandardRowsAndDefaultsAgree) {
 }
 
 TEST(PersonGroupRecords, StrictOnesFailOnAnyMissingKeyAndBodyShapeReadsWhatItCan) {
-    const struct { const char* text; bool reads; const char* why; } tags[] = {
+    const struct {
+        const char* text;
+        bool reads;
+        const char* why;
+    } tags[] = {
         {R"({"x": 0.1, "y": 0.2, "group": "child"})", true, "complete"},
         {R"({"y": 0.2, "group": "child"})", false, "no x"},
         {R"({"x": 0.1, "y": "0.2", "group": "child"})", false, "y not a number"},
         {R"({"x": 0.1, "y": 0.2, "group": "Child"})", false, "group texts are case-sensitive"},
     };
     for (const auto& c : tags) EXPECT_EQ(bool(json::decode<FaceTag>(c.text)), c.reads) << c.why;
-    EXPECT_FALSE(json::decode<GroupProfile>(R"({"strength": 1, "skin": 1, "wrinkles": 1, "makeup": 1, "shape": true})"));
+    EXPECT_FALSE(
+        json::decode<GroupProfile>(R"({"strength": 1, "skin": 1, "wrinkles": 1, "makeup": 1, "shape": true})"));
     EXPECT_FALSE(json::decode<PersonProfile>(R"({"x": 0, "y": 0})"));
 
     const auto chest = json::decode<BodyShape>(R"({"chest": 0.3, "armSlim": "wide"})");
@@ -82,14 +95,21 @@ TEST(FaceResolution, AutomaticGroupCountsFromConfidence055) {
 
 TEST(FaceResolution, TheNearestTagStrictlyWithinReachWinsEarliestOnTies) {
     const auto face = faceAtOrigin(PersonGroup::Man, 0.99);
-    const struct { std::vector<FaceTag> tags; PersonGroup want; const char* why; } cases[] = {
+    const struct {
+        std::vector<FaceTag> tags;
+        PersonGroup want;
+        const char* why;
+    } cases[] = {
         {{{0.079, 0, PersonGroup::Child}}, PersonGroup::Child, "a tag inside the reach beats the automatic group"},
         {{{0.08, 0, PersonGroup::Child}}, PersonGroup::Man, "exactly 0.08 away is out of reach"},
-        {{{0, 0.05, PersonGroup::Child}, {0.05, 0, PersonGroup::ElderWoman}}, PersonGroup::Child,
+        {{{0, 0.05, PersonGroup::Child}, {0.05, 0, PersonGroup::ElderWoman}},
+         PersonGroup::Child,
          "equal distances: the earliest"},
-        {{{0, 0.06, PersonGroup::Child}, {0.01, 0.01, PersonGroup::ElderWoman}}, PersonGroup::ElderWoman,
+        {{{0, 0.06, PersonGroup::Child}, {0.01, 0.01, PersonGroup::ElderWoman}},
+         PersonGroup::ElderWoman,
          "a nearer later tag wins"},
-        {{{0.07, 0, PersonGroup::Child}, {0.5, 0.5, PersonGroup::ElderWoman}}, PersonGroup::Child,
+        {{{0.07, 0, PersonGroup::Child}, {0.5, 0.5, PersonGroup::ElderWoman}},
+         PersonGroup::Child,
          "far tags do not matter"},
     };
     for (const auto& c : cases) {

@@ -8,7 +8,8 @@ namespace {
 TEST(Preset, BuiltInsBeginWithTheSixBasePresets) {
     const auto& presets = Preset::builtIns();
     ASSERT_GE(presets.size(), 6u);
-    const char* names[] = {"Studio (mặc định)", "Tự nhiên", "Làm đẹp mạnh", "Ảnh thẻ nền trắng", "Xóa phông", "Không chỉnh"};
+    const char* names[] = {"Studio (mặc định)", "Tự nhiên",  "Làm đẹp mạnh",
+                           "Ảnh thẻ nền trắng", "Xóa phông", "Không chỉnh"};
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(names[i]);
         const Preset& p = presets[i];
@@ -40,18 +41,32 @@ TEST(Preset, BasePresetsSetTheirPortraitAndBackgroundFields) {
     EXPECT_EQ(presets[1].settings, natural);
 
     const BeautySettings& strong = presets[2].settings.beauty;
-    const struct { double value, want; const char* name; } fields[] = {
-        {strong.blemish, 0.85, "blemish"},   {strong.redness, 0.5, "redness"},
-        {strong.darkCircles, 0.7, "darkCircles"}, {strong.eyeBags, 0.7, "eyeBags"},
-        {strong.crowsFeet, 0.7, "crowsFeet"}, {strong.foreheadLines, 0.6, "foreheadLines"},
-        {strong.smileLines, 0.6, "smileLines"}, {strong.neckLines, 0.5, "neckLines"},
-        {strong.skinSmooth, 0.4, "skinSmooth"}, {strong.skinTexture, 0.7, "skinTexture"},
-        {strong.evenTone, 0.35, "evenTone"},  {strong.shine, 0.5, "shine"},
-        {strong.skinBrighten, 0.06, "skinBrighten"}, {strong.faceLight, 0.2, "faceLight"},
-        {strong.faceSlim, 0.2, "faceSlim"},   {strong.jawSlim, 0.2, "jawSlim"},
-        {strong.noseSlim, 0.15, "noseSlim"},  {strong.eyeEnlarge, 0.12, "eyeEnlarge"},
-        {strong.legLengthen, 0.35, "legLengthen"}, {strong.heightLengthen, 0.3, "heightLengthen"},
-        {strong.waistSlim, 0.2, "waistSlim"}, {strong.armSlim, 0.15, "armSlim"},
+    const struct {
+        double value, want;
+        const char* name;
+    } fields[] = {
+        {strong.blemish, 0.85, "blemish"},
+        {strong.redness, 0.5, "redness"},
+        {strong.darkCircles, 0.7, "darkCircles"},
+        {strong.eyeBags, 0.7, "eyeBags"},
+        {strong.crowsFeet, 0.7, "crowsFeet"},
+        {strong.foreheadLines, 0.6, "foreheadLines"},
+        {strong.smileLines, 0.6, "smileLines"},
+        {strong.neckLines, 0.5, "neckLines"},
+        {strong.skinSmooth, 0.4, "skinSmooth"},
+        {strong.skinTexture, 0.7, "skinTexture"},
+        {strong.evenTone, 0.35, "evenTone"},
+        {strong.shine, 0.5, "shine"},
+        {strong.skinBrighten, 0.06, "skinBrighten"},
+        {strong.faceLight, 0.2, "faceLight"},
+        {strong.faceSlim, 0.2, "faceSlim"},
+        {strong.jawSlim, 0.2, "jawSlim"},
+        {strong.noseSlim, 0.15, "noseSlim"},
+        {strong.eyeEnlarge, 0.12, "eyeEnlarge"},
+        {strong.legLengthen, 0.35, "legLengthen"},
+        {strong.heightLengthen, 0.3, "heightLengthen"},
+        {strong.waistSlim, 0.2, "waistSlim"},
+        {strong.armSlim, 0.15, "armSlim"},
         {strong.eyeBrighten, 0.2, "eyeBrighten keeps its default"},
     };
     for (const auto& f : fields) EXPECT_EQ(f.value, f.want) << f.name;
@@ -93,7 +108,11 @@ TEST(Preset, ConstructionDropsThePhotosAIResultsButReadingKeepsThem) {
 
 TEST(Preset, ReadsStrictly) {
     const std::string id = R"("id": "00000000-0000-0000-0000-0000000000AB", "name": "Mine", "settings": {})";
-    const struct { std::string text; bool reads; const char* why; } cases[] = {
+    const struct {
+        std::string text;
+        bool reads;
+        const char* why;
+    } cases[] = {
         {"{" + id + "}", false, "builtIn is required"},
         {"{" + id + R"(, "builtIn": false})", true, "the four required keys"},
         {"{" + id + R"(, "builtIn": false, "kind": "mono"})", false, "an unknown kind fails the preset"},

@@ -9,7 +9,12 @@ namespace velmora {
 namespace {
 
 TEST(ToneCurve, EvaluatesTheEdgeCases) {
-    const struct { Curve curve; double x; double want; const char* why; } cases[] = {
+    const struct {
+        Curve curve;
+        double x;
+        double want;
+        const char* why;
+    } cases[] = {
         {ToneCurve::identity(), 0.3, 0.3, "linear data keep tangent 1"},
         {{}, 1.7, 1.7, "an empty curve is the identity, unclamped"},
         {{{0.5, 0.8}}, 0.2, 0.2, "a one-point curve is the identity"},
@@ -27,7 +32,8 @@ TEST(ToneCurve, EvaluatesTheEdgeCases) {
 TEST(ToneCurve, SortsItsPointsAndNeverOvershoots) {
     const Curve unsorted{{1, 1}, {0, 0}, {0.5, 0.6}};
     const Curve sorted{{0, 0}, {0.5, 0.6}, {1, 1}};
-    for (double x = -0.1; x <= 1.1; x += 0.05) EXPECT_EQ(ToneCurve::evaluate(unsorted, x), ToneCurve::evaluate(sorted, x));
+    for (double x = -0.1; x <= 1.1; x += 0.05)
+        EXPECT_EQ(ToneCurve::evaluate(unsorted, x), ToneCurve::evaluate(sorted, x));
 
     const Curve peak{{0, 0}, {0.5, 0.5}, {1, 0}};
     for (double x = 0; x <= 1; x += 0.01) EXPECT_LE(ToneCurve::evaluate(peak, x), 0.5 + 1e-12);

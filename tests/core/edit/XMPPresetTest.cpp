@@ -94,19 +94,24 @@ TEST(XMPPreset, ReportListsChangedValuesCurveAndSkippedKeys) {
     ASSERT_TRUE(result);
     result->name = "exposureOnly.xmp";
     const std::string zeros = "[0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0]";
-    EXPECT_EQ(XMPPreset::report(*result), "name: exposureOnly.xmp · autoTone: false\n"
-                                          "  exposure 0.5\n"
-                                          "  hslHue " + zeros + " hslSat " + zeros + "\n"
-                                          "  curve (0,0) (255,255) · red 2\n"
-                                          "  skipped []\n");
+    EXPECT_EQ(XMPPreset::report(*result),
+              "name: exposureOnly.xmp · autoTone: false\n"
+              "  exposure 0.5\n"
+              "  hslHue " +
+                  zeros + " hslSat " + zeros +
+                  "\n"
+                  "  curve (0,0) (255,255) · red 2\n"
+                  "  skipped []\n");
 
     const auto full = parseFixture("full.xmp");
     ASSERT_TRUE(full);
     const std::string report = XMPPreset::report(*full);
     EXPECT_NE(report.find("  saturation -100.0\n"), std::string::npos);
     EXPECT_NE(report.find("  curve (0,0) (64,70) (128,140) (255,255) · red 2\n"), std::string::npos);
-    EXPECT_NE(report.find(R"(  skipped ["CameraProfile", "LensProfileEnable", "MaskGroupBasedCorrections", "ParametricHighlights"])"),
-              std::string::npos);
+    EXPECT_NE(
+        report.find(
+            R"(  skipped ["CameraProfile", "LensProfileEnable", "MaskGroupBasedCorrections", "ParametricHighlights"])"),
+        std::string::npos);
 }
 
 }  // namespace

@@ -21,7 +21,12 @@ Image ramp(const Rect& rect) {
 
 TEST(AreaReduce, AveragesTheAreaEachPixelCovers) {
     const Image in = ramp({0, 0, 100, 60});
-    const struct { double sx, sy; int x, y; float4 want; const char* why; } cases[] = {
+    const struct {
+        double sx, sy;
+        int x, y;
+        float4 want;
+        const char* why;
+    } cases[] = {
         {0.25, 0.25, 3, 2, {13.5f, 9.5f, 1, 1}, "whole pixels: columns 12…15, rows 8…11"},
         {0.4, 0.1, 2, 1, {5.8f, 14.5f, 1, 1}, "fractional footprint: columns 5, 6 and half of 7; rows 10…19"},
         {1.0 / 3, 0.2, 0, 0, {1, 2, 1, 1}, "a third: columns 0…2"},
@@ -52,7 +57,8 @@ TEST(AreaReduce, KeepsACheckerboardGreyWhereSamplingAliases) {
         const PixelBuffer reduced = render(out, inner);
         for (int y = int(inner.minY()); y < int(inner.maxY()); ++y)
             for (int x = int(inner.minX()); x < int(inner.maxX()); ++x)
-                ASSERT_NEAR(reduced.at(x, y).r, 0.5f, 0.5 * s * s + 1e-4) << x << ", " << y;  // half a pixel over the area
+                ASSERT_NEAR(reduced.at(x, y).r, 0.5f, 0.5 * s * s + 1e-4)
+                    << x << ", " << y;  // half a pixel over the area
     }
     EXPECT_EQ(scaledDown(board, 0.5, 0.6).node()->name(), "affineTransform") << "2× or less stays bilinear";
 }

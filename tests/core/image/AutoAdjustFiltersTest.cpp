@@ -3,8 +3,8 @@
 #include "image/Filters.h"
 #include "image/FixedPower.h"
 #include "image/Node.h"
-#include "util/Srgb.h"
 #include "render/ExportBitmap.h"
+#include "util/Srgb.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +70,8 @@ std::optional<PixelBuffer> readGolden(const std::string& name, const Rect& rect)
     std::ifstream in(goldenPath(name), std::ios::binary);
     char magic[4];
     std::int32_t size[2];
-    if (!in.read(magic, 4) || std::memcmp(magic, kMagic, 4) != 0 || !in.read(reinterpret_cast<char*>(size), sizeof size))
+    if (!in.read(magic, 4) || std::memcmp(magic, kMagic, 4) != 0 ||
+        !in.read(reinterpret_cast<char*>(size), sizeof size))
         return std::nullopt;
     if (size[0] != int(rect.width) || size[1] != int(rect.height)) return std::nullopt;
     PixelBuffer pixels(rect);
@@ -103,12 +104,19 @@ struct GoldenCase {
 const GoldenCase kGoldenCases[] = {
     {"CIVibrance", {{"inputAmount", 0.45f}}, true},
     {"CIToneCurve",
-     {{"inputPoint0", float2{0, 0.05f}}, {"inputPoint1", float2{0.25f, 0.2f}}, {"inputPoint2", float2{0.5f, 0.55f}},
-      {"inputPoint3", float2{0.75f, 0.85f}}, {"inputPoint4", float2{1, 0.97f}}},
+     {{"inputPoint0", float2{0, 0.05f}},
+      {"inputPoint1", float2{0.25f, 0.2f}},
+      {"inputPoint2", float2{0.5f, 0.55f}},
+      {"inputPoint3", float2{0.75f, 0.85f}},
+      {"inputPoint4", float2{1, 0.97f}}},
      true},
     {"CISharpenLuminance", {{"inputSharpness", 0.8f}, {"inputRadius", 2.0f}}, true},
-    {"CIHighlightShadowAdjust", {{"inputShadowAmount", 0.6f}, {"inputHighlightAmount", 0.5f}, {"inputRadius", 3.0f}}, true},
-    {"CIFaceBalance", {{"inputOrigI", 0.15f}, {"inputOrigQ", 0.05f}, {"inputStrength", 1.0f}, {"inputWarmth", 0.6f}}, false},
+    {"CIHighlightShadowAdjust",
+     {{"inputShadowAmount", 0.6f}, {"inputHighlightAmount", 0.5f}, {"inputRadius", 3.0f}},
+     true},
+    {"CIFaceBalance",
+     {{"inputOrigI", 0.15f}, {"inputOrigQ", 0.05f}, {"inputStrength", 1.0f}, {"inputWarmth", 0.6f}},
+     false},
 };
 
 const GoldenCase& goldenCase(std::string_view name) {
@@ -129,7 +137,8 @@ TEST(AutoAdjustFilters, MatchTheirGoldenImages) {
         const Image out = photo.applyingFilter(c.name, c.params);
         EXPECT_EQ(out.extent(), kFrame);
         expectGolden(c.name, photo, out, kFrame);
-        EXPECT_EQ(test::firstDifference(render(out, kFrame), test::renderTiled(out, kFrame, 16)), "") << "tiles show seams";
+        EXPECT_EQ(test::firstDifference(render(out, kFrame), test::renderTiled(out, kFrame, 16)), "")
+            << "tiles show seams";
     }
 }
 
@@ -158,7 +167,8 @@ float searchedCurve(const std::array<float2, 5>& p, float v) {
     const float h = x[k + 1] - x[k];
     if (!(h > 0)) return y[k];
     const float t = (v - x[k]) / h, t2 = t * t, t3 = t2 * t;
-    return (2 * t3 - 3 * t2 + 1) * y[k] + (t3 - 2 * t2 + t) * h * m[k] + (-2 * t3 + 3 * t2) * y[k + 1] + (t3 - t2) * h * m[k + 1];
+    return (2 * t3 - 3 * t2 + 1) * y[k] + (t3 - 2 * t2 + t) * h * m[k] + (-2 * t3 + 3 * t2) * y[k + 1] +
+           (t3 - t2) * h * m[k + 1];
 }
 
 // The filter evaluates its curve without branches, so that its pixel loop vectorises; it must
@@ -182,9 +192,11 @@ TEST(AutoAdjustFilters, TheToneCurveFindsTheSameSegmentAsASearchFromTheLeft) {
     const PixelBuffer in = render(input, frame);
     for (const auto& [name, p] : cases) {
         SCOPED_TRACE(name);
-        const PixelBuffer out = render(input.applyingFilter("CIToneCurve", {{"inputPoint0", p[0]}, {"inputPoint1", p[1]},
-                                                                             {"inputPoint2", p[2]}, {"inputPoint3", p[3]},
-                                                                             {"inputPoint4", p[4]}}),
+        const PixelBuffer out = render(input.applyingFilter("CIToneCurve", {{"inputPoint0", p[0]},
+                                                                            {"inputPoint1", p[1]},
+                                                                            {"inputPoint2", p[2]},
+                                                                            {"inputPoint3", p[3]},
+                                                                            {"inputPoint4", p[4]}}),
                                        frame);
         const auto expected = [&](float c) {
             return gammaDecodingPower(std::max(searchedCurve(p, gammaEncodingPower(std::max(c, 0.0f))), 0.0f));
@@ -209,11 +221,13 @@ TEST(AutoAdjustFilters, AFlatPictureStaysFlatAndGreyStaysGrey) {
     const Image grey = Image::fromPixels(std::move(greyPhoto));
     for (const auto& c : kGoldenCases) {
         SCOPED_TRACE(c.name);
-        const PixelBuffer flat = render(Image::constant(colour).cropped(kFrame).applyingFilter(c.name, c.params), kFrame);
+        const PixelBuffer flat =
+            render(Image::constant(colour).cropped(kFrame).applyingFilter(c.name, c.params), kFrame);
         const float4 first = flat.at(0, 0);
         for (int y = 0; y < int(kFrame.height); ++y)
             for (int x = 0; x < int(kFrame.width); ++x)
-                ASSERT_THAT(flat.at(x, y), Float4Near(first, 1e-6f)) << "flat stays flat, at (" << x << ", " << y << ")";
+                ASSERT_THAT(flat.at(x, y), Float4Near(first, 1e-6f))
+                    << "flat stays flat, at (" << x << ", " << y << ")";
         if (!c.keepsGrey) continue;
         const PixelBuffer out = render(grey.applyingFilter(c.name, c.params), kFrame);
         for (int y = 0; y < int(kFrame.height); ++y)
@@ -238,7 +252,8 @@ TEST(AutoAdjustFilters, SharpeningRaisesEdgeContrastAndKeepsACheckerboardsMean) 
         }
     checkersMean /= kFrame.width * kFrame.height;
 
-    const PixelBuffer sharpEdge = render(Image::fromPixels(std::move(edge)).applyingFilter(sharpen.name, sharpen.params), kFrame);
+    const PixelBuffer sharpEdge =
+        render(Image::fromPixels(std::move(edge)).applyingFilter(sharpen.name, sharpen.params), kFrame);
     const float dark = sharpEdge.at(19, 15).g, bright = sharpEdge.at(20, 15).g;
     EXPECT_LT(dark, 0.2f) << "the dark side darkens at the edge";
     EXPECT_GT(bright, 0.6f) << "the bright side brightens";
@@ -272,12 +287,15 @@ TEST(AutoAdjustFilters, FaceBalanceKeepsTheLumaOfEveryPixel) {
 
 TEST(AutoAdjustFilters, NeutralParametersBuildNothing) {
     const Image photo = test::photo(kFrame);
-    EXPECT_EQ(photo.applyingFilter("CIHighlightShadowAdjust").node(), photo.node()) << "defaults: no shadow lift, highlights kept";
+    EXPECT_EQ(photo.applyingFilter("CIHighlightShadowAdjust").node(), photo.node())
+        << "defaults: no shadow lift, highlights kept";
 }
 
 TEST(AutoAdjustFilters, HighlightShadowAdjustActsOnItsTonesOnly) {
     const auto through = [](float v, FilterParams params) {
-        return render(Image::constant({v, v, v, 1}).cropped(kFrame).applyingFilter("CIHighlightShadowAdjust", params), kFrame).at(5, 5);
+        return render(Image::constant({v, v, v, 1}).cropped(kFrame).applyingFilter("CIHighlightShadowAdjust", params),
+                      kFrame)
+            .at(5, 5);
     };
     const float dark = std::pow(0.1f, 2.2f), mid = std::pow(0.7f, 2.2f), bright = std::pow(0.95f, 2.2f);
     EXPECT_GT(through(dark, {{"inputShadowAmount", 1.0f}}).r, dark * 2) << "deep shadows are lifted";
@@ -291,7 +309,8 @@ TEST(AutoAdjustFilters, HighlightShadowAdjustActsOnItsTonesOnly) {
 TEST(AutoAdjustFilters, FaceBalanceMovesTheMeasuredSkinOntoTheTarget) {
     // A skin colour at the model's skin luma, given in gamma YIQ.
     const float Y = 0.55f, I = 0.16f, Q = 0.05f;
-    const float3 g{Y + 0.9561707f * I + 0.6214326f * Q, Y - 0.2726886f * I - 0.6468132f * Q, Y - 1.1037441f * I + 1.7006231f * Q};
+    const float3 g{Y + 0.9561707f * I + 0.6214326f * Q, Y - 0.2726886f * I - 0.6468132f * Q,
+                   Y - 1.1037441f * I + 1.7006231f * Q};
     const auto lin = [](float v) { return std::pow(v, 2.2f); };
     const Image skin = Image::constant({lin(g.r), lin(g.g), lin(g.b), 1}).cropped(kFrame);
     const FilterParams params{{"inputOrigI", I}, {"inputOrigQ", Q}, {"inputStrength", 1.0f}, {"inputWarmth", 0.5f}};
@@ -302,7 +321,8 @@ TEST(AutoAdjustFilters, FaceBalanceMovesTheMeasuredSkinOntoTheTarget) {
     EXPECT_NEAR(0.596f * r - 0.274f * gg - 0.322f * b, 0.105f, 1e-4) << "I on the warmth's target";
     EXPECT_NEAR(0.211f * r - 0.523f * gg + 0.312f * b, 0.0176465f, 1e-4) << "Q on the target";
     const Image black = Image::constant({0, 0, 0, 1}).cropped(kFrame);
-    EXPECT_THAT(render(black.applyingFilter("CIFaceBalance", params), kFrame).at(1, 1), Float4Near({0, 0, 0, 1}, 1e-7f));
+    EXPECT_THAT(render(black.applyingFilter("CIFaceBalance", params), kFrame).at(1, 1),
+                Float4Near({0, 0, 0, 1}, 1e-7f));
 }
 
 TEST(AutoAdjustFilters, RedEyeDarkensRedPupilsOnlyInsideTheEyeRegions) {
@@ -313,7 +333,8 @@ TEST(AutoAdjustFilters, RedEyeDarkensRedPupilsOnlyInsideTheEyeRegions) {
     PixelBuffer pixels(frame);
     for (int y = 0; y < 50; ++y)
         for (int x = 0; x < 100; ++x) {
-            const bool pupil = std::hypot(x + 0.5 - 30, y + 0.5 - 20) < 4, flower = std::hypot(x + 0.5 - 80, y + 0.5 - 30) < 4;
+            const bool pupil = std::hypot(x + 0.5 - 30, y + 0.5 - 20) < 4,
+                       flower = std::hypot(x + 0.5 - 80, y + 0.5 - 30) < 4;
             pixels(x, y) = pupil || flower ? red : skin;
         }
     const Image photo = Image::fromPixels(std::move(pixels));
@@ -327,7 +348,8 @@ TEST(AutoAdjustFilters, RedEyeDarkensRedPupilsOnlyInsideTheEyeRegions) {
     EXPECT_THAT(result.at(33, 23), Float4Near(skin, 1e-6f)) << "skin inside the region stays";
     EXPECT_THAT(result.at(80, 30), Float4Near(red, 1e-6f)) << "red outside every eye region stays";
     EXPECT_THAT(result.at(30, 38), Float4Near(skin, 1e-6f));
-    EXPECT_EQ(test::firstDifference(render(photo.applyingFilter("CIRedEyeCorrection", {}), frame), render(photo, frame)), "")
+    EXPECT_EQ(
+        test::firstDifference(render(photo.applyingFilter("CIRedEyeCorrection", {}), frame), render(photo, frame)), "")
         << "no eyes: unchanged";
 }
 

@@ -44,13 +44,15 @@ TEST(DiscMorphology, RowPassesGiveTheExtremumOverEveryPixelOfTheDisc) {
     const struct {
         int radius;
         Rect out;
-    } cases[] = {{1, {-3, 5, 17, 4}}, {3, {10, -2, 31, 6}}, {4, {0, 0, 40, 5}}, {9, {-7, 3, 23, 7}}, {36, {2, 1, 5, 3}}, {36, {-50, 0, 90, 3}}};
+    } cases[] = {{1, {-3, 5, 17, 4}}, {3, {10, -2, 31, 6}}, {4, {0, 0, 40, 5}},
+                 {9, {-7, 3, 23, 7}}, {36, {2, 1, 5, 3}},   {36, {-50, 0, 90, 3}}};
     for (const auto& [radius, out] : cases) {
         const std::vector<int> halfWidths = discRowHalfWidths(radius);
         PixelBuffer source(out.outset(radius));
         const PixelSpan s = source.span();
         for (int y = s.y0(); y < s.y0() + s.height(); ++y)
-            for (int x = s.x0(); x < s.x0() + s.width(); ++x) s.row(y)[x] = {value(random), value(random), value(random), value(random)};
+            for (int x = s.x0(); x < s.x0() + s.width(); ++x)
+                s.row(y)[x] = {value(random), value(random), value(random), value(random)};
         for (const bool maximum : {true, false}) {
             PixelBuffer result(out);
             discExtremum(source.view(), out, halfWidths, maximum, result.span());
@@ -70,7 +72,8 @@ TEST(SquareExtremum, EachPixelTakesItsWholeSquareAndTheImageIsClearOutside) {
     std::mt19937 random(11);
     std::uniform_real_distribution<float> value(-1, 1);
     for (int y = 3; y < 3 + kHeight; ++y)
-        for (int x = 2; x < 2 + kWidth; ++x) pixels(x, y) = {value(random), value(random), value(random), value(random)};
+        for (int x = 2; x < 2 + kWidth; ++x)
+            pixels(x, y) = {value(random), value(random), value(random), value(random)};
     const Image image = Image::fromPixels(std::move(pixels));
     const PixelBuffer source = render(image, image.extent().outset(20));
 
@@ -84,7 +87,8 @@ TEST(SquareExtremum, EachPixelTakesItsWholeSquareAndTheImageIsClearOutside) {
                     const float4 expected = maximum || image.extent().contains({x + 0.5, y + 0.5})
                                                 ? extremumOverDisc(source.view(), x, y, square, maximum)
                                                 : float4{0, 0, 0, 0};
-                    ASSERT_EQ(out.at(x, y), expected) << "half width " << halfWidth << (maximum ? " max" : " min") << " at " << x << "," << y;
+                    ASSERT_EQ(out.at(x, y), expected)
+                        << "half width " << halfWidth << (maximum ? " max" : " min") << " at " << x << "," << y;
                 }
         }
     }
@@ -107,8 +111,9 @@ TEST(SquareExtremum, WideRowsInSeveralChunksTakeTheirWholeSquare) {
         const PixelBuffer out = render(squareExtremum(image, kHalfWidth, maximum), frame.outset(kHalfWidth));
         for (int y = 2 - kHalfWidth; y < 92 + kHalfWidth; ++y)
             for (int x = -5 - kHalfWidth; x < 1395 + kHalfWidth; x += 3) {
-                const float4 expected = maximum || frame.contains({x + 0.5, y + 0.5}) ? extremumOverDisc(source.view(), x, y, square, maximum)
-                                                                                      : float4{0, 0, 0, 0};
+                const float4 expected = maximum || frame.contains({x + 0.5, y + 0.5})
+                                            ? extremumOverDisc(source.view(), x, y, square, maximum)
+                                            : float4{0, 0, 0, 0};
                 ASSERT_EQ(out.at(x, y), expected) << (maximum ? "max" : "min") << " at " << x << "," << y;
             }
     }

@@ -13,7 +13,9 @@ TEST(DissolveTransition, MixesTowardTheTargetWithTime) {
     const Image source = Image::constant({1, 0, 0, 1}).cropped({0, 0, 2, 2});
     const Image target = Image::constant({0, 0, 1, 1}).cropped({0, 0, 2, 2});
     const auto at = [&](float time) {
-        return render(source.applyingFilter("CIDissolveTransition", {{"inputTargetImage", target}, {"inputTime", time}}), {0, 0, 2, 2})
+        return render(
+                   source.applyingFilter("CIDissolveTransition", {{"inputTargetImage", target}, {"inputTime", time}}),
+                   {0, 0, 2, 2})
             .at(1, 1);
     };
     EXPECT_THAT(at(0), Float4Near({1, 0, 0, 1}, 0));

@@ -16,15 +16,16 @@ using test::Float4Near;
 TEST(Filters, GaussianBlurKeepsFlatAreasAndTheMean) {
     const Rect frame{0, 0, 64, 64};
     const Image flat = Image::constant({0.3f, 0.6f, 2.0f, 1}).cropped(frame);
-    const PixelBuffer out = render(flat.clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", 5}}), frame);
+    const PixelBuffer out =
+        render(flat.clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", 5}}), frame);
     EXPECT_THAT(out.at(0, 0), Float4Near({0.3f, 0.6f, 2.0f, 1}, 1e-5f)) << "weights sum to 1; clamped edges stay flat";
 
     // A single bright pixel spreads into a normalised bell whose spread is sigma.
     PixelBuffer dot(frame);
     dot.span().fill({0, 0, 0, 0});
     dot(32, 32) = {1, 1, 1, 1};
-    const PixelBuffer bell = render(Image::fromPixels(std::move(dot)).applyingFilter("CIGaussianBlur", {{"inputRadius", 3}}),
-                                    frame.outset(9));
+    const PixelBuffer bell = render(
+        Image::fromPixels(std::move(dot)).applyingFilter("CIGaussianBlur", {{"inputRadius", 3}}), frame.outset(9));
     double sum = 0, second = 0;
     for (int y = -9; y < 73; ++y)
         for (int x = -9; x < 73; ++x) sum += bell.at(x, y).r, second += bell.at(x, y).r * (x - 32) * (x - 32);
@@ -43,13 +44,15 @@ TEST(Filters, GaussianBlurIsTheSeparableWeightedSumAtEveryPixel) {
     constexpr int kRadius = 8;  // 3 sigma, rounded up
     std::vector<double> weights(kRadius + 1);
     double total = 0;
-    for (int k = 0; k <= kRadius; ++k) total += (k ? 2 : 1) * (weights[std::size_t(k)] = std::exp(-k * k / (2 * kSigma * kSigma)));
+    for (int k = 0; k <= kRadius; ++k)
+        total += (k ? 2 : 1) * (weights[std::size_t(k)] = std::exp(-k * k / (2 * kSigma * kSigma)));
     const auto edge = [&](int x, int y) { return pixels.at(std::clamp(x, -7, 53), std::clamp(y, 3, 47)); };
     const auto expected = [&](int x, int y) {
         double sum[4] = {};
         for (int dy = -kRadius; dy <= kRadius; ++dy)
             for (int dx = -kRadius; dx <= kRadius; ++dx) {
-                const double w = weights[std::size_t(std::abs(dy))] * weights[std::size_t(std::abs(dx))] / (total * total);
+                const double w =
+                    weights[std::size_t(std::abs(dy))] * weights[std::size_t(std::abs(dx))] / (total * total);
                 const float4 v = edge(x + dx, y + dy);
                 sum[0] += w * v.r, sum[1] += w * v.g, sum[2] += w * v.b, sum[3] += w * v.a;
             }
@@ -71,9 +74,11 @@ TEST(Filters, GaussianBlurOfAClampEqualsTheBlurOfTheClampedPixels) {
     const Image src = test::photo(frame);
     const Rect wide = frame.outset(40);
     const Image copied = Image::fromPixels(render(src.clampedToExtent(), wide));
-    for (const Rect& area : {frame, wide.outset(-25), Rect{frame.maxX() + 2, frame.y, 20, 30}, Rect{frame.x - 21, frame.maxY() + 3, 15, 8}}) {
+    for (const Rect& area : {frame, wide.outset(-25), Rect{frame.maxX() + 2, frame.y, 20, 30},
+                             Rect{frame.x - 21, frame.maxY() + 3, 15, 8}}) {
         SCOPED_TRACE(::testing::PrintToString(std::vector<double>{area.x, area.y, area.width, area.height}));
-        const PixelBuffer direct = render(src.clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", 4.5}}), area);
+        const PixelBuffer direct =
+            render(src.clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", 4.5}}), area);
         const PixelBuffer viaCopy = render(copied.applyingFilter("CIGaussianBlur", {{"inputRadius", 4.5}}), area);
         EXPECT_EQ(test::firstDifference(direct, viaCopy), "");
     }
@@ -122,8 +127,9 @@ TEST(Filters, GradientsMorphologyAndScaling) {
 
     const Image half = test::photo({0, 0, 64, 48}).applyingFilter("CILanczosScaleTransform", {{"inputScale", 0.5}});
     EXPECT_EQ(half.extent(), (Rect{0, 0, 32, 24}));
-    const Image flatUp = Image::constant({0.4f, 0.4f, 0.4f, 1}).cropped({0, 0, 8, 8}).applyingFilter("CILanczosScaleTransform",
-                                                                                                        {{"inputScale", 2.5}});
+    const Image flatUp = Image::constant({0.4f, 0.4f, 0.4f, 1})
+                             .cropped({0, 0, 8, 8})
+                             .applyingFilter("CILanczosScaleTransform", {{"inputScale", 2.5}});
     EXPECT_THAT(render(flatUp, flatUp.extent()).at(10, 10), Float4Near({0.4f, 0.4f, 0.4f, 1}, 1e-5f));
 }
 
@@ -170,8 +176,10 @@ TEST(Filters, AbsoluteDifferenceAndClamp) {
 
     const Image clamped = Image::constant({-0.5f, 0.5f, 3, 2}).cropped({0, 0, 2, 2}).applyingFilter("CIColorClamp");
     EXPECT_EQ(render(clamped, clamped.extent()).at(1, 1), (float4{0, 0.5f, 1, 1})) << "defaults: 0…1 per channel";
-    const Image ranged = Image::constant({0.1f, 0.5f, 0.9f, 1}).cropped({0, 0, 2, 2}).applyingFilter(
-        "CIColorClamp", {{"inputMinComponents", float4{0.2f, 0, 0, 0}}, {"inputMaxComponents", float4{1, 0.4f, 1, 1}}});
+    const Image ranged = Image::constant({0.1f, 0.5f, 0.9f, 1})
+                             .cropped({0, 0, 2, 2})
+                             .applyingFilter("CIColorClamp", {{"inputMinComponents", float4{0.2f, 0, 0, 0}},
+                                                              {"inputMaxComponents", float4{1, 0.4f, 1, 1}}});
     EXPECT_EQ(render(ranged, ranged.extent()).at(0, 0), (float4{0.2f, 0.4f, 0.9f, 1}));
 }
 
@@ -183,7 +191,8 @@ TEST(Filters, EdgesAreTheLargerNeighbourDifferenceScaled) {
     const Image wide = src.clampedToExtent();
     const Image across = src.applyingFilter("CIColorAbsoluteDifference", {{"inputImage2", wide.translated(-1, 0)}});
     const Image up = src.applyingFilter("CIColorAbsoluteDifference", {{"inputImage2", wide.translated(0, -1)}});
-    const PixelBuffer want = render(across.applyingFilter("CIMaximumCompositing", {{"inputBackgroundImage", up}}), frame);
+    const PixelBuffer want =
+        render(across.applyingFilter("CIMaximumCompositing", {{"inputBackgroundImage", up}}), frame);
     const Image edges = src.applyingFilter("CIEdges", {{"inputIntensity", 4}});
     EXPECT_EQ(edges.extent(), frame);
     for (const Rect& area : {frame, Rect{frame.maxX() - 7, frame.maxY() - 5, 7, 5}}) {
@@ -195,7 +204,8 @@ TEST(Filters, EdgesAreTheLargerNeighbourDifferenceScaled) {
             }
     }
     const float4 corner = render(edges, frame).at(int(frame.maxX()) - 1, int(frame.maxY()) - 1);
-    EXPECT_EQ((float3{corner.r, corner.g, corner.b}), (float3{0, 0, 0})) << "the corner has no neighbour to differ from";
+    EXPECT_EQ((float3{corner.r, corner.g, corner.b}), (float3{0, 0, 0}))
+        << "the corner has no neighbour to differ from";
 }
 
 TEST(FiltersDeathTest, AnUnknownFilterStopsTheProgram) {

@@ -17,7 +17,8 @@ TEST(FixedPower, StaysWithinTwoUlpsOfPowForTheGammaExponents) {
     for (const float exponent : {1.0f / 2.2f, 2.2f}) {
         const FixedPower power(exponent);
         double worst = 0;
-        for (float x = 1e-30f; x < 1e6f; x *= 1.00001f) worst = std::max(worst, ulpsApart(power(x), std::pow(x, exponent)));
+        for (float x = 1e-30f; x < 1e6f; x *= 1.00001f)
+            worst = std::max(worst, ulpsApart(power(x), std::pow(x, exponent)));
         EXPECT_LE(worst, 2.0) << "exponent " << exponent;
     }
 }

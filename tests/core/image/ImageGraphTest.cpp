@@ -75,7 +75,8 @@ TEST(ImageGraph, AScaleEqualsBilinearSamplesOfTheSource) {
         const Affine back = scale.inverted();
         for (int y = int(area.y); y < int(area.maxY()); ++y)
             for (int x = int(area.x); x < int(area.maxX()); ++x)
-                ASSERT_EQ(out.at(x, y), pixels.view().sample(back.apply(float2{float(x) + 0.5f, float(y) + 0.5f}))) << x << ", " << y;
+                ASSERT_EQ(out.at(x, y), pixels.view().sample(back.apply(float2{float(x) + 0.5f, float(y) + 0.5f})))
+                    << x << ", " << y;
     }
 }
 
@@ -165,12 +166,21 @@ TEST(ImageGraph, AOneColourInputReadsAsAValue) {
         int renders;                               // nodes a whole render counts
     };
     const std::vector<Case> cases = {
-        {"second input, cropped", [&](const Image& c) { return src.applyColor("chromaDenoise", {c.cropped(frame), 0.7f}); }, 1},
+        {"second input, cropped",
+         [&](const Image& c) {
+             return src.applyColor("chromaDenoise", {c.cropped(frame), 0.7f});
+         },
+         1},
         {"mask of a blend, shifted",
-         [&](const Image& c) { return src.applyColor("blendByMask", {src.translated(3, 0).cropped(frame), c.translated(5, -2).cropped(frame)}); },
+         [&](const Image& c) {
+             return src.applyColor("blendByMask",
+                                   {src.translated(3, 0).cropped(frame), c.translated(5, -2).cropped(frame)});
+         },
          2},
         {"first input of a chain",
-         [&](const Image& c) { return c.cropped(frame).applyColor("brightPass", {0.2f}).applyColor("chromaDenoise", {src, 0.4f}); },
+         [&](const Image& c) {
+             return c.cropped(frame).applyColor("brightPass", {0.2f}).applyColor("chromaDenoise", {src, 0.4f});
+         },
          2},
         {"same input read twice in a chain",
          [&](const Image& c) {
@@ -178,7 +188,11 @@ TEST(ImageGraph, AOneColourInputReadsAsAValue) {
              return src.applyColor("chromaDenoise", {m, 0.5f}).applyColor("blendByMask", {src, m});
          },
          2},
-        {"crop covering part of the area", [&](const Image& c) { return src.applyColor("chromaDenoise", {c.cropped(half), 0.7f}); }, 2},
+        {"crop covering part of the area",
+         [&](const Image& c) {
+             return src.applyColor("chromaDenoise", {c.cropped(half), 0.7f});
+         },
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -199,8 +213,8 @@ TEST(ImageGraph, AOneColourInputReadsAsAValue) {
 // rendered once into a buffer both share.
 // `graph` of `input`, rendered whole and in tiles, gives the pixels of the same graph of `input`
 // rendered into memory first, with the nodes a whole render counts and the working buffers it takes.
-void expectFusedInput(const std::function<Image(const Image&)>& graph, const Image& input, const Rect& frame, int renders,
-                      int buffers) {
+void expectFusedInput(const std::function<Image(const Image&)>& graph, const Image& input, const Rect& frame,
+                      int renders, int buffers) {
     const Image image = graph(input);
     const PixelBuffer want = render(graph(Image::fromPixels(render(input, frame))), frame);
     const std::uint64_t before = renderedNodeCount();
@@ -228,12 +242,26 @@ TEST(ImageGraph, AChainResamplesAScaledInputItAloneReads) {
         int buffers;  // working buffers the render takes
     };
     const std::vector<Case> cases = {
-        {"later input, through a crop", [&](const Image& m) { return src.applyColor("blendByMask", {src, m}); }, clamped, 3, 1},
-        {"later input at the border", [&](const Image& m) { return src.applyColor("chromaDenoise", {m, 0.6f}); }, edged, 2, 0},
+        {"later input, through a crop",
+         [&](const Image& m) {
+             return src.applyColor("blendByMask", {src, m});
+         },
+         clamped, 3, 1},
+        {"later input at the border",
+         [&](const Image& m) {
+             return src.applyColor("chromaDenoise", {m, 0.6f});
+         },
+         edged, 2, 0},
         {"first input of a chain",
-         [&](const Image& m) { return m.applyColor("brightPass", {0.2f}).applyColor("chromaDenoise", {src, 0.4f}); }, clamped, 4, 1},
+         [&](const Image& m) {
+             return m.applyColor("brightPass", {0.2f}).applyColor("chromaDenoise", {src, 0.4f});
+         },
+         clamped, 4, 1},
         {"read by two stages",
-         [&](const Image& m) { return src.applyColor("chromaDenoise", {m, 0.5f}).applyColor("blendByMask", {src, m}); }, edged, 3, 1},
+         [&](const Image& m) {
+             return src.applyColor("chromaDenoise", {m, 0.5f}).applyColor("blendByMask", {src, m});
+         },
+         edged, 3, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -248,9 +276,8 @@ TEST(ImageGraph, AChainRunsAColourChainItAloneReadsInsideTheStageThatReadsIt) {
     const Rect frame{-7, 20, 613, 37};
     const Image src = test::photo(frame);
     const Image other = test::photo(Rect{-40, 0, 700, 80}).applyColor("brightPass", {0.3f});
-    const Image disc = Image().applyingFilter("CIRadialGradient", {{"inputCenter", float2{200, 40}},
-                                                                    {"inputRadius0", 20.0f},
-                                                                    {"inputRadius1", 90.0f}});
+    const Image disc = Image().applyingFilter(
+        "CIRadialGradient", {{"inputCenter", float2{200, 40}}, {"inputRadius0", 20.0f}, {"inputRadius1", 90.0f}});
     struct Case {
         const char* what;
         std::function<Image(const Image&)> graph;  // of the mask
@@ -259,16 +286,30 @@ TEST(ImageGraph, AChainRunsAColourChainItAloneReadsInsideTheStageThatReadsIt) {
         int buffers;  // working buffers the render takes
     };
     const std::vector<Case> cases = {
-        {"a chain of the photo", [&](const Image& m) { return src.applyColor("blendByMask", {src.applyColor("brightPass", {0.1f}), m}); },
+        {"a chain of the photo",
+         [&](const Image& m) {
+             return src.applyColor("blendByMask", {src.applyColor("brightPass", {0.1f}), m});
+         },
          other.applyColor("brightPass", {0.2f}), 4, 0},
-        {"a gradient through a crop", [&](const Image& m) { return src.applyColor("blendByMask", {other, m}); },
+        {"a gradient through a crop",
+         [&](const Image& m) {
+             return src.applyColor("blendByMask", {other, m});
+         },
          disc.applyColor("brightPass", {0.05f}).cropped(frame), 4, 0},
         {"a chain reading a chain",
-         [&](const Image& m) { return src.applyColor("chromaDenoise", {m, 0.6f}); },
+         [&](const Image& m) {
+             return src.applyColor("chromaDenoise", {m, 0.6f});
+         },
          src.applyColor("blendByMask", {other, disc.cropped(frame)}).cropped(frame), 4, 0},
-        {"read by two stages", [&](const Image& m) { return src.applyColor("chromaDenoise", {m, 0.5f}).applyColor("blendByMask", {src, m}); },
+        {"read by two stages",
+         [&](const Image& m) {
+             return src.applyColor("chromaDenoise", {m, 0.5f}).applyColor("blendByMask", {src, m});
+         },
          other.applyColor("brightPass", {0.2f}), 4, 1},
-        {"a chain that starts through a crop", [&](const Image& m) { return src.applyColor("blendByMask", {other, m}); },
+        {"a chain that starts through a crop",
+         [&](const Image& m) {
+             return src.applyColor("blendByMask", {other, m});
+         },
          disc.cropped(frame).applyColor("brightPass", {0.05f}), 4, 0},
     };
     for (const Case& c : cases) {
@@ -288,7 +329,7 @@ TEST(ImageGraph, AnInsetIsReadInPlaceOnEitherSideOfItsRectangle) {
     ASSERT_TRUE(inPlace);
     EXPECT_EQ(std::memcmp(inPlace->row(30) + 40, held.view().row(30) + 40, sizeof(float4)), 0);
     EXPECT_EQ(inPlace->row(30) + 40, inner.node()->view(inside)->row(30) + 40);  // the held pixels themselves
-    EXPECT_FALSE(overBlack.view({20, 25, 20, 20}));  // across the left edge
+    EXPECT_FALSE(overBlack.view({20, 25, 20, 20}));                              // across the left edge
     EXPECT_EQ(overBlack.uniformColour({90, 0, 30, 90}), (float4{0, 0, 0, 1}));
     EXPECT_FALSE(overBlack.uniformColour({70, 0, 30, 90}));
     EXPECT_FALSE(overBlack.view({100, 80, 30, 20}));  // past the frame
@@ -306,15 +347,18 @@ TEST(ImageGraph, AnInsetRendersItsOuterImageOnlyAroundItsRectangle) {
     const PixelBuffer around = render(outer, frame), within = render(inner, frame);
     PixelBuffer want(frame);
     for (int y = 0; y < 90; ++y)
-        for (int x = 0; x < 120; ++x) want(x, y) = inside.contains(Rect{double(x), double(y), 1, 1}) ? within.at(x, y) : around.at(x, y);
+        for (int x = 0; x < 120; ++x)
+            want(x, y) = inside.contains(Rect{double(x), double(y), 1, 1}) ? within.at(x, y) : around.at(x, y);
     struct Case {
         const char* what;
         Rect area;
         int renders;  // the inner pixels' copy, and the outer image's colour kernel where it shows
     };
     // Round a thin ring the outer image is rendered part by part, never under the rectangle.
-    const Case cases[] = {{"inside", {35, 25, 20, 20}, 1},       {"across one edge", {10, 25, 40, 20}, 2},
-                          {"across a corner", {60, 50, 40, 30}, 2}, {"around it", frame, 2},
+    const Case cases[] = {{"inside", {35, 25, 20, 20}, 1},
+                          {"across one edge", {10, 25, 40, 20}, 2},
+                          {"across a corner", {60, 50, 40, 30}, 2},
+                          {"around it", frame, 2},
                           {"a thin ring round it", inside.outset(3), 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -336,7 +380,8 @@ TEST(ImageGraph, StackedCheckpointsAreCopiedStraightIntoPlace) {
     const Image photo = Image::fromPixels(render(test::photo(frame), frame));
     const Image first = Image::fromPixels(render(test::photo(frame).applyColor("brightPass", {0.2f}), lower));
     const Image second = Image::fromPixels(render(test::photo(frame).translated(3, 0).cropped(frame), upper));
-    const Image stacked(std::make_shared<InsetNode>(Image(std::make_shared<InsetNode>(photo, first, lower)), second, upper));
+    const Image stacked(
+        std::make_shared<InsetNode>(Image(std::make_shared<InsetNode>(photo, first, lower)), second, upper));
     const auto want = [&](int x, int y) {
         const Rect pixel{double(x), double(y), 1, 1};
         const Image& from = upper.contains(pixel) ? second : lower.contains(pixel) ? first : photo;
@@ -394,7 +439,10 @@ TEST(ImageGraph, AScaleAcrossCheckpointEdgesReadsEachImageWhereItShows) {
         for (const Image& stacked : {one, two, graded}) {
             const Image together = Image::fromPixels(render(stacked, frame));
             const bool stored = stacked.node() != graded.node();
-            SCOPED_TRACE(testing::Message() << "scale " << scale << (stacked.node() == two.node() ? ", two checkpoints" : stored ? ", one" : ", over a graph"));
+            SCOPED_TRACE(testing::Message() << "scale " << scale
+                                            << (stacked.node() == two.node() ? ", two checkpoints"
+                                                : stored                     ? ", one"
+                                                                             : ", over a graph"));
             const Affine by = Affine::scale(scale, scale);
             const Rect scaled{0, 0, frame.width * scale, frame.height * scale};
             const Rect area = scaled.integral().outset(-1);
@@ -410,7 +458,9 @@ TEST(ImageGraph, AScaleAcrossCheckpointEdgesReadsEachImageWhereItShows) {
             const Image base = test::photo(scaled.integral());
             const Image mask = base.applyColor("brightPass", {0.5f});
             const auto chain = [&](const Image& scaled) { return base.applyColor("blendByMask", {scaled, mask}); };
-            EXPECT_EQ(test::firstDifference(render(chain(stacked.transformed(by)), area), render(chain(together.transformed(by)), area)), "");
+            EXPECT_EQ(test::firstDifference(render(chain(stacked.transformed(by)), area),
+                                            render(chain(together.transformed(by)), area)),
+                      "");
         }
 }
 

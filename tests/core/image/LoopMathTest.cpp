@@ -48,8 +48,14 @@ TEST(LoopMath, EdgeValuesFollowTheLibrary) {
     const float subnormal = std::numeric_limits<float>::denorm_min() * 1000;
     const struct {
         float x, y;
-    } powCases[] = {{0.0f, 2.0f}, {-0.0f, 0.5f}, {kInf, 1.5f}, {subnormal, 0.4545454f}, {subnormal, 2.0f},
-                    {1.0f, 7.0f}, {std::numeric_limits<float>::max(), 0.5f}, {3e38f, 2.0f}};
+    } powCases[] = {{0.0f, 2.0f},
+                    {-0.0f, 0.5f},
+                    {kInf, 1.5f},
+                    {subnormal, 0.4545454f},
+                    {subnormal, 2.0f},
+                    {1.0f, 7.0f},
+                    {std::numeric_limits<float>::max(), 0.5f},
+                    {3e38f, 2.0f}};
     for (const auto& c : powCases) EXPECT_FLOAT_EQ(loopPow(c.x, c.y), std::pow(c.x, c.y)) << c.x << "^" << c.y;
     EXPECT_TRUE(std::isnan(loopPow(NAN, 2.0f)));
     EXPECT_TRUE(std::isnan(loopPow(-1.0f, 1.5f))) << "a negative base has no real power";

@@ -19,7 +19,8 @@ Image noisyStep(const Rect& rect) {
 
 TEST(NoiseReduction, SmoothsStepsBelowTheLevelAndSharpensEdges) {
     const Rect rect{0, 0, 40, 20};
-    const Image out = noisyStep(rect).applyingFilter("CINoiseReduction", {{"inputNoiseLevel", 0.01}, {"inputSharpness", 1.0}});
+    const Image out =
+        noisyStep(rect).applyingFilter("CINoiseReduction", {{"inputNoiseLevel", 0.01}, {"inputSharpness", 1.0}});
     ASSERT_TRUE(out.node());
     EXPECT_EQ(out.extent(), rect);
     const PixelBuffer pixels = render(out, rect);

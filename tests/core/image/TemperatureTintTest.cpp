@@ -6,7 +6,11 @@ namespace velmora::whitebalance {
 namespace {
 
 TEST(TemperatureTint, KnownLightsHaveTheirPublishedTemperatures) {
-    const struct { Chromaticity white; double temperature, tint; const char* why; } cases[] = {
+    const struct {
+        Chromaticity white;
+        double temperature, tint;
+        const char* why;
+    } cases[] = {
         {{0.44757, 0.40745}, 2856, 0, "light A is a Planckian radiator"},
         {{0.34567, 0.35850}, 5003, 10, "D50, Duv +0.0033"},
         {{0.31271, 0.32902}, 6504, 10, "D65, Duv +0.0032"},

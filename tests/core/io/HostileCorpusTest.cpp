@@ -62,14 +62,17 @@ TEST(HostileCorpus, TextReadersAcceptOnlyFiniteValuesInRange) {
             EXPECT_EQ(clampedToRanges(*settings), *settings);
             EXPECT_TRUE(json::encode(*settings));
         }
-        if (const auto preset = json::decode<Preset>(text)) { EXPECT_TRUE(json::encode(*preset)); }
+        if (const auto preset = json::decode<Preset>(text)) {
+            EXPECT_TRUE(json::encode(*preset));
+        }
     });
 }
 
 TEST(HostileCorpus, PictureFilesLoadOrFailCleanly) {
     for (const std::string kind : {"jpeg", "png", "tiff", "heif"})
         replay(kind, [](const fs::path& file, const std::string&) {
-            if (const auto picture = readStoredPicture(file); picture && !picture->empty()) (void)linearPixels(*picture);
+            if (const auto picture = readStoredPicture(file); picture && !picture->empty())
+                (void)linearPixels(*picture);
             (void)embeddedThumbnail(file);
         });
     replay("raw", [](const fs::path& file, const std::string&) {

@@ -42,15 +42,18 @@ std::vector<int> numbers(const RgbImage& image) {
 TEST(Orientation, TurnsEveryExifCaseUpright) {
     // Stored:  0 1 2     Each row: the picture as displayed, read row by row.
     //          3 4 5
-    const struct { int orientation; int width; std::vector<int> want; } cases[] = {
-        {1, 3, {0, 1, 2, 3, 4, 5}},
-        {2, 3, {2, 1, 0, 5, 4, 3}},  // mirrored
-        {3, 3, {5, 4, 3, 2, 1, 0}},  // half turn
-        {4, 3, {3, 4, 5, 0, 1, 2}},  // mirrored vertically
-        {5, 2, {0, 3, 1, 4, 2, 5}},  // transposed
-        {6, 2, {3, 0, 4, 1, 5, 2}},  // quarter turn clockwise
-        {7, 2, {5, 2, 4, 1, 3, 0}},  // transverse
-        {8, 2, {2, 5, 1, 4, 0, 3}},  // quarter turn counter-clockwise
+    const struct {
+        int orientation;
+        int width;
+        std::vector<int> want;
+    } cases[] = {
+        {1, 3, {0, 1, 2, 3, 4, 5}}, {2, 3, {2, 1, 0, 5, 4, 3}},  // mirrored
+        {3, 3, {5, 4, 3, 2, 1, 0}},                              // half turn
+        {4, 3, {3, 4, 5, 0, 1, 2}},                              // mirrored vertically
+        {5, 2, {0, 3, 1, 4, 2, 5}},                              // transposed
+        {6, 2, {3, 0, 4, 1, 5, 2}},                              // quarter turn clockwise
+        {7, 2, {5, 2, 4, 1, 3, 0}},                              // transverse
+        {8, 2, {2, 5, 1, 4, 0, 3}},                              // quarter turn counter-clockwise
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.orientation);
@@ -76,7 +79,10 @@ TEST(Resample, FitsTheLongerSideAndKeepsColour) {
 TEST(Jpeg, DecodesAtTheSmallestScaleThatIsLargeEnough) {
     const auto file = test::freshDirectory("jpeg") / "p.jpg";
     ASSERT_TRUE(jpeg::writeFile(solid(1600, 1200, 30, 160, 90), file, 90));
-    const struct { int atLeast; int width; } cases[] = {{0, 1600}, {480, 600}, {800, 800}, {200, 200}, {5000, 1600}};
+    const struct {
+        int atLeast;
+        int width;
+    } cases[] = {{0, 1600}, {480, 600}, {800, 800}, {200, 200}, {5000, 1600}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.atLeast);
         const auto image = jpeg::decodeFile(file, c.atLeast);
@@ -95,7 +101,8 @@ RgbImage texture(int width, int height) {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             std::uint8_t* p = image.row(y) + x * 3;
-            p[0] = std::uint8_t((x * 37 + y * 11) % 256), p[1] = std::uint8_t((x * 5 + y * 23) % 256), p[2] = std::uint8_t((x * y) % 256);
+            p[0] = std::uint8_t((x * 37 + y * 11) % 256), p[1] = std::uint8_t((x * 5 + y * 23) % 256),
+            p[2] = std::uint8_t((x * y) % 256);
         }
     return image;
 }
@@ -106,7 +113,9 @@ TEST(Jpeg, FullSizeDecodesUseTheAccurateIdct) {
     const auto reference = [&](int flags) {
         const std::unique_ptr<void, decltype(&tjDestroy)> handle(tjInitDecompress(), &tjDestroy);
         PictureBytes out(96 * 64 * 3);
-        EXPECT_EQ(tjDecompress2(handle.get(), bytes->data(), (unsigned long)bytes->size(), out.data(), 96, 0, 64, TJPF_RGB, flags), 0);
+        EXPECT_EQ(tjDecompress2(handle.get(), bytes->data(), (unsigned long)bytes->size(), out.data(), 96, 0, 64,
+                                TJPF_RGB, flags),
+                  0);
         return out;
     };
     ASSERT_NE(reference(TJFLAG_ACCURATEDCT), reference(TJFLAG_FASTDCT)) << "the fixture must tell the two apart";
@@ -120,7 +129,9 @@ TEST(Jpeg, HighQualityKeepsFullChromaResolution) {
         ASSERT_TRUE(bytes);
         const std::unique_ptr<void, decltype(&tjDestroy)> handle(tjInitDecompress(), &tjDestroy);
         int width = 0, height = 0, sampling = -1, colourspace = 0;
-        ASSERT_EQ(tjDecompressHeader3(handle.get(), bytes->data(), (unsigned long)bytes->size(), &width, &height, &sampling, &colourspace), 0);
+        ASSERT_EQ(tjDecompressHeader3(handle.get(), bytes->data(), (unsigned long)bytes->size(), &width, &height,
+                                      &sampling, &colourspace),
+                  0);
         EXPECT_EQ(sampling, quality >= 90 ? TJSAMP_444 : TJSAMP_420);
     }
 }
@@ -140,7 +151,8 @@ TEST(Png, DecodesBytesInMemoryAsTheirFileAndRefusesThemCutShort) {
     EXPECT_EQ(fromMemory->bitsPerSample, 16);
     EXPECT_EQ(fromMemory->data, fromFile->data);
     EXPECT_EQ(fromMemory->alpha, fromFile->alpha);
-    for (const std::size_t length : {std::size_t(0), std::size_t(8), std::size_t(40), bytes.size() / 2, bytes.size() - 1}) {
+    for (const std::size_t length :
+         {std::size_t(0), std::size_t(8), std::size_t(40), bytes.size() / 2, bytes.size() - 1}) {
         SCOPED_TRACE(length);
         EXPECT_FALSE(png::decode(std::span(bytes.data(), length)));
     }

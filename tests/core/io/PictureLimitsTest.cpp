@@ -20,12 +20,17 @@ using testing::HasSubstr;
 
 TEST(PixelLimits, CheckedBytesRefusesOverflowAndNegativeFactors) {
     constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-    const struct { std::int64_t a, b, c; std::optional<std::size_t> want; const char* why; } cases[] = {
+    const struct {
+        std::int64_t a, b, c;
+        std::optional<std::size_t> want;
+        const char* why;
+    } cases[] = {
         {6000, 4000, 16, 384'000'000u, "an ordinary photo in working pixels"},
         {0, 4000, 16, 0u, "an empty side is zero bytes, not a failure"},
         {-1, 4000, 16, std::nullopt, "a negative side"},
         {kMax, kMax, 1, std::nullopt, "a product beyond size_t"},
-        {std::int64_t(1) << 31, std::int64_t(1) << 31, std::int64_t(1) << 31, std::nullopt, "factors that overflow only together"},
+        {std::int64_t(1) << 31, std::int64_t(1) << 31, std::int64_t(1) << 31, std::nullopt,
+         "factors that overflow only together"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -34,7 +39,11 @@ TEST(PixelLimits, CheckedBytesRefusesOverflowAndNegativeFactors) {
 }
 
 TEST(PixelLimits, PictureSizesAreCheckedAgainstOneLimit) {
-    const struct { std::int64_t width, height; bool fits; const char* why; } cases[] = {
+    const struct {
+        std::int64_t width, height;
+        bool fits;
+        const char* why;
+    } cases[] = {
         {6000, 4000, true, "24 megapixels"},
         {20000, 12500, true, "exactly the pixel limit"},
         {20000, 12501, false, "one row beyond it"},
@@ -80,7 +89,9 @@ fs::path tiffClaimingHugeSize(const fs::path& folder) {
     const fs::path file = folder / "huge.tif";
     test::writeTiff(test::quadrantPicture(8, 8), {}, file);
     std::string bytes = files::read(file).value();
-    const auto u16 = [&](std::size_t at) { return unsigned(std::uint8_t(bytes[at])) | unsigned(std::uint8_t(bytes[at + 1])) << 8; };
+    const auto u16 = [&](std::size_t at) {
+        return unsigned(std::uint8_t(bytes[at])) | unsigned(std::uint8_t(bytes[at + 1])) << 8;
+    };
     const std::size_t ifd = u16(4) | std::size_t(u16(6)) << 16;
     for (std::size_t i = 0, count = u16(ifd); i < count; ++i) {
         const std::size_t entry = ifd + 2 + 12 * i;
@@ -123,7 +134,10 @@ fs::path heifStatingSize(const fs::path& folder, std::uint32_t width, std::uint3
 TEST(PixelLimits, HeifStreamsLargerThanTheirHeaderAreRefused) {
     const fs::path folder = test::freshDirectory("pixel-limits-heif");
     EXPECT_TRUE(readStoredPicture(heifStatingSize(folder, 640, 480))) << "the true size reads";
-    const struct { std::uint32_t width, height; const char* why; } cases[] = {
+    const struct {
+        std::uint32_t width, height;
+        const char* why;
+    } cases[] = {
         {40, 30, "the stream states a picture far beyond the header: refused before decoding"},
         {600, 480, "a little beyond: decoded, then refused for not matching"},
     };

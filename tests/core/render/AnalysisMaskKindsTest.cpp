@@ -31,7 +31,8 @@ protected:
         for (int y = 0; y < N; ++y)
             for (int x = 0; x < N; ++x) {
                 const double dx = (x + 0.5 - 200) / 80, dy = (y + 0.5 - 200) / 110;
-                pixels(x, y) = dx * dx + dy * dy <= 1 ? float4{0.751f, 0.421f, 0.267f, 1} : float4{0.073f, 0.214f, 0.604f, 1};
+                pixels(x, y) =
+                    dx * dx + dy * dy <= 1 ? float4{0.751f, 0.421f, 0.267f, 1} : float4{0.073f, 0.214f, 0.604f, 1};
             }
         source = new Image(Image::fromPixels(std::move(pixels)));
         analysis = PhotoAnalyzer::analyze(*source, false, Detectors{.faces = faces, .people = people});
@@ -56,9 +57,10 @@ TEST_F(AnalysisMaskKinds, EachRegionKindRendersItsRegion) {
         Kind kind;
         PointD inside, outside;
     } kinds[] = {
-        {Kind::Eyes, {165, 225}, {200, 225}},   {Kind::Lips, {200, 153}, {200, 200}}, {Kind::Brows, {162, 257}, {165, 225}},
-        {Kind::Skin, {150, 160}, {165, 225}},   {Kind::FaceSkin, {200, 200}, {30, 200}},
-        {Kind::BodySkin, {150, 160}, {40, 40}}, {Kind::Clothes, {200, 40}, {150, 160}},
+        {Kind::Eyes, {165, 225}, {200, 225}},    {Kind::Lips, {200, 153}, {200, 200}},
+        {Kind::Brows, {162, 257}, {165, 225}},   {Kind::Skin, {150, 160}, {165, 225}},
+        {Kind::FaceSkin, {200, 200}, {30, 200}}, {Kind::BodySkin, {150, 160}, {40, 40}},
+        {Kind::Clothes, {200, 40}, {150, 160}},
     };
     for (const auto& k : kinds) {
         const auto mask = renderer.componentMask(MaskComponent(k.kind), *analysis, *source);

@@ -15,10 +15,16 @@ using test::nodesNamed;
 
 const Rect kFrame{0, 0, 40, 30};
 
-PhotoAnalysis::AutoTone::Filter filter(std::string name, FilterParams params = {}) { return {std::move(name), std::move(params)}; }
+PhotoAnalysis::AutoTone::Filter filter(std::string name, FilterParams params = {}) {
+    return {std::move(name), std::move(params)};
+}
 
 TEST(WhiteBalanceGains, KeepGreyLuminance) {
-    const struct { double temperature, tint; std::optional<EditRenderer::Gains> want; const char* why; } cases[] = {
+    const struct {
+        double temperature, tint;
+        std::optional<EditRenderer::Gains> want;
+        const char* why;
+    } cases[] = {
         {0.5, -0.5, std::nullopt, "both at the threshold"},
         {0, 0, std::nullopt, "neutral"},
         {100, 0, EditRenderer::Gains{1.18345, 0.97004, 0.75663}, "warmest: (1.22, 1, 0.78) / 1.030888"},
@@ -58,13 +64,17 @@ TEST(AutoToneStage, AppliesGainsWhiteBalanceAndExposureAboveTheirThresholds) {
     tone.whiteBalance = PhotoAnalysis::AutoTone::WhiteBalance{4000, 5, 5500};
     out = renderer.applyAuto(image, tone, true, false);
     EXPECT_EQ(nodesNamed(out, "CIColorMatrix").size(), 2u) << "channel gains, then temperature and tint";
-    const Image want = image
-                           .applyingFilter("CIColorMatrix", {{"inputRVector", float4{1.2f, 0, 0, 0}}, {"inputBVector", float4{0, 0, 0.8f, 0}}})
-                           .applyingFilter("CITemperatureAndTint", {{"inputNeutral", float2{4000, 5}}, {"inputTargetNeutral", float2{5500, 0}}});
+    const Image want =
+        image
+            .applyingFilter("CIColorMatrix",
+                            {{"inputRVector", float4{1.2f, 0, 0, 0}}, {"inputBVector", float4{0, 0, 0.8f, 0}}})
+            .applyingFilter("CITemperatureAndTint",
+                            {{"inputNeutral", float2{4000, 5}}, {"inputTargetNeutral", float2{5500, 0}}});
     EXPECT_EQ(test::firstDifference(render(out, kFrame), render(want, kFrame)), "");
 
     out = renderer.applyAuto(image, tone, false, false);
-    EXPECT_TRUE(nodesNamed(out, "CIColorMatrix").empty()) << "without white balance neither gains nor temperature apply";
+    EXPECT_TRUE(nodesNamed(out, "CIColorMatrix").empty())
+        << "without white balance neither gains nor temperature apply";
 }
 
 TEST(AutoToneStage, RunsTheFiltersOnlyWhenAsked) {
@@ -78,8 +88,9 @@ TEST(AutoToneStage, RunsTheFiltersOnlyWhenAsked) {
 TEST(AutoFilters, SkipsUnknownFiltersAndFaceBalanceWithoutWhiteBalance) {
     const EditRenderer renderer;
     PhotoAnalysis::AutoTone tone;
-    tone.filters = {filter("CIRedEyeCorrection"), filter("CIFaceBalance", {{"inputOrigI", 0.2f}}), filter("CINoSuchFilter"),
-                    filter("CIToneCurve", {{"inputPoint2", float2{0.5f, 0.6f}}}), filter("CIVibrance", {{"inputAmount", 0.2f}})};
+    tone.filters = {filter("CIRedEyeCorrection"), filter("CIFaceBalance", {{"inputOrigI", 0.2f}}),
+                    filter("CINoSuchFilter"), filter("CIToneCurve", {{"inputPoint2", float2{0.5f, 0.6f}}}),
+                    filter("CIVibrance", {{"inputAmount", 0.2f}})};
     Image out = renderer.applyAutoFilters(flat(kFrame), tone, false);
     EXPECT_TRUE(nodesNamed(out, "CIFaceBalance").empty());
     ASSERT_EQ(nodesNamed(out, "CIVibrance").size(), 1u);
@@ -146,7 +157,8 @@ TEST(MaskTone, FoldsTheMasksIntoMapsGainsAndLift) {
 
     EXPECT_FALSE(renderer.maskTone({}, kFrame));
     EXPECT_FALSE(renderer.maskTone({{adjustment([](auto& a) { a.exposure = 0.004; }), half}}, kFrame));
-    EXPECT_FALSE(renderer.maskTone({{adjustment([](auto& a) { a.vibrance = 40; }), half}}, kFrame)) << "not a tone setting";
+    EXPECT_FALSE(renderer.maskTone({{adjustment([](auto& a) { a.vibrance = 40; }), half}}, kFrame))
+        << "not a tone setting";
 
     auto tone = renderer.maskTone({{adjustment([](auto& a) { a.exposure = 0.006; }), half}}, kFrame);
     ASSERT_TRUE(tone);
@@ -157,10 +169,11 @@ TEST(MaskTone, FoldsTheMasksIntoMapsGainsAndLift) {
     EXPECT_TRUE(tone->gains.empty());
 
     const Image full = flat(kFrame, {1, 1, 1, 1});
-    tone = renderer.maskTone({{adjustment([](auto& a) { a.highlights = 40, a.contrast = 20, a.temperature = 100; }), full},
-                              {adjustment([](auto& a) { a.exposure = 0.5, a.whites = -10, a.blacks = 30; }), half},
-                              {adjustment([](auto& a) { a.exposure = -1, a.highlights = -20, a.shadows = 10; }), full}},
-                             kFrame);
+    tone =
+        renderer.maskTone({{adjustment([](auto& a) { a.highlights = 40, a.contrast = 20, a.temperature = 100; }), full},
+                           {adjustment([](auto& a) { a.exposure = 0.5, a.whites = -10, a.blacks = 30; }), half},
+                           {adjustment([](auto& a) { a.exposure = -1, a.highlights = -20, a.shadows = 10; }), full}},
+                          kFrame);
     ASSERT_TRUE(tone);
     EXPECT_DOUBLE_EQ(tone->lift, 0.5) << "the largest single lift; a darkening mask adds nothing";
     EXPECT_TRUE(tone->hasHighlightsShadows);

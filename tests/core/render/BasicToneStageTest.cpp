@@ -47,7 +47,8 @@ TEST(BasicToneStage, NeutralSettingsBuildNothing) {
     const Image out = call.run(renderer, image);
     EXPECT_EQ(out.extent(), kToneFrame);
     EXPECT_EQ(test::firstDifference(render(out, kToneFrame), render(image, kToneFrame)), "");
-    for (const char* name : {"CIColorMatrix", "basicTone", "toneMoments", "localContrast", "hslAdjust", "CIColorCurves"})
+    for (const char* name :
+         {"CIColorMatrix", "basicTone", "toneMoments", "localContrast", "hslAdjust", "CIColorCurves"})
         EXPECT_TRUE(nodesNamed(out, name).empty()) << name;
 }
 
@@ -102,8 +103,8 @@ TEST(BasicToneStage, SliderAndMaskWhiteBalanceScaleTheChannels) {
     const auto gainNodes = nodesNamed(out, "gainMasked");  // reached twice: as the image and as the guide
     EXPECT_EQ(std::set<const Node*>(gainNodes.begin(), gainNodes.end()).size(), 1u);
     ASSERT_EQ(nodesNamed(out, "basicTone").size(), 1u);
-    const float4 want = kernels::basicTone({{0.3f, 0.2f, 0.15f, 1}}, {{0.3f, 0.2f, 0.15f, 1}}, {{0, 0, 0, 1}}, {{0, 0, 0, 1}},
-                                           {1, 0, 0, 0}, {0, 0, 1, 0});
+    const float4 want = kernels::basicTone({{0.3f, 0.2f, 0.15f, 1}}, {{0.3f, 0.2f, 0.15f, 1}}, {{0, 0, 0, 1}},
+                                           {{0, 0, 0, 1}}, {1, 0, 0, 0}, {0, 0, 1, 0});
     EXPECT_THAT(render(out, kToneFrame).at(7, 7), Float4Near(want, 1e-6f));
 }
 
@@ -116,14 +117,25 @@ TEST(BasicToneStage, ToneStageGatesAndParameters) {
         const char* why;
     } cases[] = {
         {[](BasicCall& c) { c.basic.texture = 20; }, false, false, {}, "texture alone skips the tone stage"},
-        {[](BasicCall& c) { c.sceneLinear = true; }, true, false, {1, 0, 0, 0, 0, 0, 1, 1}, "scene-linear always tones"},
-        {[](BasicCall& c) { c.basic.exposure = 1; }, true, false, {2, 0, 0, 0, 0, 0, 2, 0}, "exposure doubles the headroom"},
+        {[](BasicCall& c) { c.sceneLinear = true; },
+         true,
+         false,
+         {1, 0, 0, 0, 0, 0, 1, 1},
+         "scene-linear always tones"},
+        {[](BasicCall& c) { c.basic.exposure = 1; },
+         true,
+         false,
+         {2, 0, 0, 0, 0, 0, 2, 0},
+         "exposure doubles the headroom"},
         {[](BasicCall& c) { c.headroom = 1.002; }, false, false, {}, "headroom at the threshold"},
         {[](BasicCall& c) { c.headroom = 1.0021; }, true, false, {1, 0, 0, 0, 0, 0, 1.0021, 0}, "headroom above it"},
         {[](BasicCall& c) { c.basic.highlights = -0.4; }, false, false, {}, "highlights below the gate"},
         {[](BasicCall& c) { c.basic.shadows = 30; }, true, true, {1, 0, 0, 0.3, 0, 0, 1, 0}, "shadows need the guide"},
-        {[](BasicCall& c) { c.basic.contrast = 0.6, c.basic.whites = -10, c.basic.blacks = 12; }, true, false,
-         {1, 0.006, 0, 0, -0.1, 0.12, 1, 0}, "contrast, whites and blacks"},
+        {[](BasicCall& c) { c.basic.contrast = 0.6, c.basic.whites = -10, c.basic.blacks = 12; },
+         true,
+         false,
+         {1, 0.006, 0, 0, -0.1, 0.12, 1, 0},
+         "contrast, whites and blacks"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -161,7 +173,8 @@ TEST(BasicToneStage, DetailAndColourStagesRunAboveHalfAPercent) {
         for (const double v : {0.5, -0.5, 0.6, -0.6}) {
             BasicCall call;
             c.set(call.basic, v);
-            EXPECT_EQ(nodesNamed(call.run(renderer, flat(kToneFrame)), c.node).size(), std::fabs(v) > 0.55 ? 1u : 0u) << v;
+            EXPECT_EQ(nodesNamed(call.run(renderer, flat(kToneFrame)), c.node).size(), std::fabs(v) > 0.55 ? 1u : 0u)
+                << v;
         }
     }
 }
@@ -202,7 +215,8 @@ TEST(BasicToneStage, SaturationAndAfterToneOnPixels) {
     call.basic.saturation = -100;
     const float4 c{0.2f, 0.5f, 0.8f, 1};
     const float luma = 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
-    EXPECT_THAT(render(call.run(renderer, flat(kToneFrame, c)), kToneFrame).at(1, 1), Float4Near({luma, luma, luma, 1}, 1e-6f));
+    EXPECT_THAT(render(call.run(renderer, flat(kToneFrame, c)), kToneFrame).at(1, 1),
+                Float4Near({luma, luma, luma, 1}, 1e-6f));
 
     // The after-tone function runs after the tone stage and before saturation.
     call.sceneLinear = true;
@@ -281,7 +295,8 @@ TEST(BasicToneStage, CurvesFollowASteepCurveBetweenCoarseSamples) {
         SCOPED_TRACE(encoded);
         const float linear = float(decode(encoded));
         const float want = float(decode(ToneCurve::evaluate(call.basic.curveMaster, encoded)));
-        const float4 out = render(call.run(renderer, flat(kToneFrame, {linear, linear, linear, 1})), kToneFrame).at(1, 1);
+        const float4 out =
+            render(call.run(renderer, flat(kToneFrame, {linear, linear, linear, 1})), kToneFrame).at(1, 1);
         EXPECT_THAT(out, Float4Near({want, want, want, 1}, 2e-4f));
     }
 }
@@ -303,11 +318,16 @@ TEST(BasicToneStage, TilesMatchTheWholeImage) {
     call.basic.hslHue[2] = 40;
     call.basic.curveMaster = {{0, 0.05}, {0.5, 0.55}, {1, 1}};
     call.headroom = 1.3;
-    const Image mask = Image::constant({0, 0, 0, 0}).applyingFilter(
-        "CIRadialGradient", {{"inputCenter", float2{300, 200}}, {"inputRadius0", 50.0f}, {"inputRadius1", 200.0f}});
+    const Image mask =
+        Image::constant({0, 0, 0, 0})
+            .applyingFilter("CIRadialGradient",
+                            {{"inputCenter", float2{300, 200}}, {"inputRadius0", 50.0f}, {"inputRadius1", 200.0f}});
     const Image black = flat(frame, {0, 0, 0, 1});
-    call.masks = EditRenderer::MaskTone{black.applyColor("addMasked", {mask, float3{0.5f, 0.2f, 0}}), black,
-                                        {{mask, float3{1.1f, 1, 0.9f}}}, true, 0.7};
+    call.masks = EditRenderer::MaskTone{black.applyColor("addMasked", {mask, float3{0.5f, 0.2f, 0}}),
+                                        black,
+                                        {{mask, float3{1.1f, 1, 0.9f}}},
+                                        true,
+                                        0.7};
     const Image out = call.run(renderer, test::photo(frame));
     EXPECT_EQ(test::firstDifference(render(out, frame), test::renderTiled(out, frame, 256)), "");
 }

@@ -21,7 +21,8 @@ struct Developed {
     std::vector<int> writes;
 };
 
-template <class Scene> Developed develop(int width, int height, std::array<int, 4> pattern, Scene scene) {
+template <class Scene>
+Developed develop(int width, int height, std::array<int, 4> pattern, Scene scene) {
     BayerMosaic mosaic;
     mosaic.width = width, mosaic.height = height, mosaic.pattern = pattern;
     mosaic.readRow = [&](int row, float* out) {
@@ -56,13 +57,17 @@ float worstError(const Developed& d, auto scene) {
 TEST(BayerDemosaic, RebuildsSmoothScenesInEveryPatternAndWritesEachRowOnce) {
     // Taller than one band, so band edges lie inside the picture.
     const auto flat = [](int, int) { return Rgb{0.2f, 0.5f, 0.3f}; };
-    const auto ramp = [](int x, int y) { return Rgb{0.1f + 0.002f * float(x), 0.3f + 0.001f * float(y), 0.6f - 0.001f * float(x + y)}; };
+    const auto ramp = [](int x, int y) {
+        return Rgb{0.1f + 0.002f * float(x), 0.3f + 0.001f * float(y), 0.6f - 0.001f * float(x + y)};
+    };
     const auto bright = [](int x, int) { return Rgb{1.6f, 1.4f, 1.2f + 0.001f * float(x)}; };  // above 1 is kept
-    for (const auto& pattern : {std::array{0, 1, 1, 2}, std::array{2, 1, 1, 0}, std::array{1, 0, 2, 1}, std::array{1, 2, 0, 1}}) {
+    for (const auto& pattern :
+         {std::array{0, 1, 1, 2}, std::array{2, 1, 1, 0}, std::array{1, 0, 2, 1}, std::array{1, 2, 0, 1}}) {
         SCOPED_TRACE(testing::Message() << pattern[0] << pattern[1] << pattern[2] << pattern[3]);
-        for (const auto& [what, scene, tolerance] : {std::tuple<const char*, Rgb (*)(int, int), float>{"flat", flat, 1e-5f},
-                                                      {"ramp", ramp, 4e-3f},
-                                                      {"bright", bright, 2e-3f}}) {
+        for (const auto& [what, scene, tolerance] :
+             {std::tuple<const char*, Rgb (*)(int, int), float>{"flat", flat, 1e-5f},
+              {"ramp", ramp, 4e-3f},
+              {"bright", bright, 2e-3f}}) {
             SCOPED_TRACE(what);
             const Developed d = develop(150, 300, pattern, scene);
             ASSERT_TRUE(d.ok);
@@ -95,7 +100,10 @@ TEST(BayerDemosaic, EdgesAlongRowsAndColumnsShowNoZipper) {
         SCOPED_TRACE(vertical ? "edge down the columns" : "edge along the rows");
         const Developed d = vertical ? develop(80, 80, {0, 1, 1, 2}, across) : develop(80, 80, {0, 1, 1, 2}, down);
         ASSERT_TRUE(d.ok);
-        const auto at = [&](int along, int offset) { return vertical ? d.rows[std::size_t(along)][std::size_t(offset)] : d.rows[std::size_t(offset)][std::size_t(along)]; };
+        const auto at = [&](int along, int offset) {
+            return vertical ? d.rows[std::size_t(along)][std::size_t(offset)]
+                            : d.rows[std::size_t(offset)][std::size_t(along)];
+        };
         for (int offset = 36; offset < 46; ++offset) {
             float low[3] = {1e9f, 1e9f, 1e9f}, high[3] = {-1e9f, -1e9f, -1e9f};
             for (int along = 8; along < 72; ++along) {

@@ -58,8 +58,10 @@ TEST(BlemishKernels, TheEnvelopesSpanFormGivesThePixelFormsBits) {
                         pixelForm(GeneralSpanCall{expected.data(), views, values, count, x0, y});
                         kernels::blemishEnvelopeSpan(GeneralSpanCall{actual.data(), views, values, count, x0, y});
                         for (int i = 0; i < count; ++i, ++compared)
-                            ASSERT_EQ(std::memcmp(&expected[std::size_t(i)], &actual[std::size_t(i)], sizeof(float4)), 0)
-                                << "rho " << rho << (dir.x != 0 ? " across" : " along") << " at " << x0 + i << ", " << y;
+                            ASSERT_EQ(std::memcmp(&expected[std::size_t(i)], &actual[std::size_t(i)], sizeof(float4)),
+                                      0)
+                                << "rho " << rho << (dir.x != 0 ? " across" : " along") << " at " << x0 + i << ", "
+                                << y;
                     }
     EXPECT_GT(compared, 10000);
 }
@@ -80,8 +82,9 @@ TEST(BlemishKernels, TheSpotKernelsSpanFormsGiveThePixelFormsBits) {
         const char* name;
         GeneralSpanFn pixels, span;
     };
-    const Form forms[] = {{"blemishSpots", KernelFunction<kernels::blemishSpots>::generalSpan(), &kernels::blemishSpotsSpan},
-                          {"moleSpots", KernelFunction<kernels::moleSpots>::generalSpan(), &kernels::moleSpotsSpan}};
+    const Form forms[] = {
+        {"blemishSpots", KernelFunction<kernels::blemishSpots>::generalSpan(), &kernels::blemishSpotsSpan},
+        {"moleSpots", KernelFunction<kernels::moleSpots>::generalSpan(), &kernels::moleSpotsSpan}};
     std::vector<float4> expected(kSpanPixels), actual(kSpanPixels);
     int compared = 0, lit = 0;
     for (const Form& form : forms)
@@ -94,7 +97,8 @@ TEST(BlemishKernels, TheSpotKernelsSpanFormsGiveThePixelFormsBits) {
                         form.span(GeneralSpanCall{actual.data(), views, values, count, x0, y});
                         for (int i = 0; i < count; ++i, ++compared) {
                             lit += expected[std::size_t(i)].r > 0;
-                            ASSERT_EQ(std::memcmp(&expected[std::size_t(i)], &actual[std::size_t(i)], sizeof(float4)), 0)
+                            ASSERT_EQ(std::memcmp(&expected[std::size_t(i)], &actual[std::size_t(i)], sizeof(float4)),
+                                      0)
                                 << form.name << " radius " << radius << " at " << x0 + i << ", " << y;
                         }
                     }
@@ -153,9 +157,18 @@ TEST(BlemishKernels, TheTensorAndStrandSpanFormsGiveThePixelFormsBits) {
     };
     const Form forms[] = {
         {"bumpTensor", KernelFunction<kernels::bumpTensor>::generalSpan(), &kernels::bumpTensorSpan, {}},
-        {"strandMap whole", KernelFunction<kernels::strandMap>::generalSpan(), &kernels::strandMapSpan, {1, 0.004f, 0.011f}},
-        {"strandMap fractional", KernelFunction<kernels::strandMap>::generalSpan(), &kernels::strandMapSpan, {1.83f, 0.004f, 0.011f}},
-        {"strandMap wide", KernelFunction<kernels::strandMap>::generalSpan(), &kernels::strandMapSpan, {4.2f, 0.01f, 0.05f}},
+        {"strandMap whole",
+         KernelFunction<kernels::strandMap>::generalSpan(),
+         &kernels::strandMapSpan,
+         {1, 0.004f, 0.011f}},
+        {"strandMap fractional",
+         KernelFunction<kernels::strandMap>::generalSpan(),
+         &kernels::strandMapSpan,
+         {1.83f, 0.004f, 0.011f}},
+        {"strandMap wide",
+         KernelFunction<kernels::strandMap>::generalSpan(),
+         &kernels::strandMapSpan,
+         {4.2f, 0.01f, 0.05f}},
     };
     std::vector<float4> expected(kSpanPixels), actual(kSpanPixels);
     for (const Form& form : forms) {

@@ -52,8 +52,8 @@ TEST_F(BrushMask, OnePointIsADiscWhoseFeatherShrinksTheCore) {
     // r = 0.05 × 200 = 10 pixels around the centre pixel's corner (100, 50).
     const auto hard = renderer.brushMask({stroke({{0.5, 0.5}}, 0.05)}, source, analysis);
     EXPECT_EQ(valueAt(hard, 100, 50), 255);
-    EXPECT_EQ(valueAt(hard, 100 + 8, 50), 255);   // centre 8.5 from the point
-    EXPECT_EQ(valueAt(hard, 100 + 11, 50), 0);    // centre 11.5 from the point
+    EXPECT_EQ(valueAt(hard, 100 + 8, 50), 255);  // centre 8.5 from the point
+    EXPECT_EQ(valueAt(hard, 100 + 11, 50), 0);   // centre 11.5 from the point
     EXPECT_EQ(valueAt(hard, 100 - 12, 50), 0);
 
     // Feather 1 with r = 1.5: k = 1, so no blur, and a core of 0.75 pixels.
@@ -146,7 +146,9 @@ TEST_F(BrushMask, CachesByStrokesAndSizeAndForAutomaticStrokesByPhoto) {
 
 TEST(StrokeImage, DrawsARoundWhitePolylineOnEndlessBlack) {
     const Rect rect{10, 20, 40, 30};
-    const auto valueAt = [](const Image& image, int x, int y) { return render(image, Rect{double(x), double(y), 1, 1}).at(x, y).r; };
+    const auto valueAt = [](const Image& image, int x, int y) {
+        return render(image, Rect{double(x), double(y), 1, 1}).at(x, y).r;
+    };
 
     const Image thin = EditRenderer::strokeImage({{15, 30.5}, {45, 30.5}}, 0.2, rect);
     EXPECT_TRUE(thin.extent().isInfinite());
@@ -165,7 +167,8 @@ TEST(StrokeImage, DrawsARoundWhitePolylineOnEndlessBlack) {
     EXPECT_NEAR(valueAt(wide, 40, 49), 1, 0.01);
     EXPECT_NEAR(valueAt(wide, 40, 50), 0, 0.01) << "the rectangle cuts the drawing";
 
-    EXPECT_NEAR(valueAt(EditRenderer::strokeImage({{30, 30}}, 4, rect), 30, 30), 0, 0) << "a lone start point draws nothing";
+    EXPECT_NEAR(valueAt(EditRenderer::strokeImage({{30, 30}}, 4, rect), 30, 30), 0, 0)
+        << "a lone start point draws nothing";
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ Image ramp(double width, double height) {
 
 Bitmap8 flat(int width, int height, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     Bitmap8 p(width, height, 4);
-    for (std::size_t i = 0; i < p.data.size(); i += 4) p.data[i] = r, p.data[i + 1] = g, p.data[i + 2] = b, p.data[i + 3] = 255;
+    for (std::size_t i = 0; i < p.data.size(); i += 4)
+        p.data[i] = r, p.data[i + 1] = g, p.data[i + 2] = b, p.data[i + 3] = 255;
     return p;
 }
 
@@ -43,7 +44,11 @@ TEST(CloudAI, SkinSquareIsTwiceTheFacesLargerSide) {
 TEST(CloudAI, SkinCropsAreBetween256And1024PixelsAndRepeatTheEdges) {
     const EditRenderer renderer;
     const Image source = ramp(2000, 1000);
-    const struct { RectD face; int side; const char* why; } cases[] = {
+    const struct {
+        RectD face;
+        int side;
+        const char* why;
+    } cases[] = {
         {{0.5, 0.5, 60 / 2000.0, 60 / 1000.0}, 256, "a 120-pixel square is rendered up"},
         {{0.3, 0.05, 900 / 2000.0, 900 / 1000.0}, 1024, "an 1800-pixel square is rendered down"},
         {{0.45, 0.4, 200 / 2000.0, 100 / 1000.0}, 400, "in between, its own size"},
@@ -57,13 +62,15 @@ TEST(CloudAI, SkinCropsAreBetween256And1024PixelsAndRepeatTheEdges) {
         EXPECT_EQ(crop->square, CloudAI::skinSquare(c.face, 2000, 1000));
     }
 
-    const auto corner = CloudAI::skinCrop(renderer, source, PhotoAnalysis::empty(), EditSettings::neutral(), {0, 0, 0.05, 0.1});
+    const auto corner =
+        CloudAI::skinCrop(renderer, source, PhotoAnalysis::empty(), EditSettings::neutral(), {0, 0, 0.05, 0.1});
     ASSERT_TRUE(corner);
     EXPECT_LT(corner->square.x, 0);
     EXPECT_LT(corner->square.y, 0);
     const Bitmap8& img = corner->image;
     const auto red = [&](int x, int y) { return int(img.row(y)[4 * x]); };
-    EXPECT_EQ(red(0, img.height - 1), red(img.width / 4, img.height - 1)) << "left of the photo repeats its first column";
+    EXPECT_EQ(red(0, img.height - 1), red(img.width / 4, img.height - 1))
+        << "left of the photo repeats its first column";
     EXPECT_LT(red(img.width / 2, img.height / 4), red(img.width - 1, img.height / 4)) << "the ramp still rises inside";
 }
 

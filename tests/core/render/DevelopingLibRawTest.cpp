@@ -14,7 +14,8 @@ namespace {
 // Develops without demosaicing (so only the passes we replace differ from LibRaw's own) and with
 // automatic brightening, which LibRaw does from the histogram of the result when highlights are
 // clipped: the histogram shows in the memory image.
-template <class Raw> std::unique_ptr<Raw> developed(const std::filesystem::path& file) {
+template <class Raw>
+std::unique_ptr<Raw> developed(const std::filesystem::path& file) {
     auto raw = std::make_unique<Raw>();
     auto& params = raw->imgdata.params;
     params.output_bps = 16;
@@ -61,9 +62,10 @@ TEST(DevelopingLibRaw, ScalesAndCountsThePhotositesAsLibRawDoes) {
             ASSERT_EQ(sizes.iwidth, ours->imgdata.sizes.iwidth);
             ASSERT_EQ(sizes.iheight, ours->imgdata.sizes.iheight);
             ASSERT_TRUE(reference->imgdata.image && ours->imgdata.image);
-            EXPECT_EQ(std::memcmp(reference->imgdata.image, ours->imgdata.image,
-                                  std::size_t(sizes.iwidth) * std::size_t(sizes.iheight) * sizeof(*reference->imgdata.image)),
-                      0);
+            EXPECT_EQ(
+                std::memcmp(reference->imgdata.image, ours->imgdata.image,
+                            std::size_t(sizes.iwidth) * std::size_t(sizes.iheight) * sizeof(*reference->imgdata.image)),
+                0);
             const auto expected = memoryImage(*reference);
             ASSERT_FALSE(expected.empty());
             EXPECT_EQ(memoryImage(*ours), expected);

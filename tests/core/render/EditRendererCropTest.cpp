@@ -70,11 +70,8 @@ TEST(EditRendererCrop, IdentitySettingsReturnTheVerySameImage) {
 TEST(EditRendererCrop, TurnedMovesEveryCornerAndStartsAtTheOrigin) {
     const Image image = quadrants(40, 30).translated(3, 4);
     const std::pair<std::int64_t, std::array<float4, 4>> cases[] = {
-        {1, {kBlue, kRed, kWhite, kGreen}},
-        {2, {kWhite, kBlue, kGreen, kRed}},
-        {3, {kGreen, kWhite, kRed, kBlue}},
-        {-1, {kGreen, kWhite, kRed, kBlue}},
-        {5, {kBlue, kRed, kWhite, kGreen}},
+        {1, {kBlue, kRed, kWhite, kGreen}},  {2, {kWhite, kBlue, kGreen, kRed}}, {3, {kGreen, kWhite, kRed, kBlue}},
+        {-1, {kGreen, kWhite, kRed, kBlue}}, {5, {kBlue, kRed, kWhite, kGreen}},
     };
     for (const auto& [turns, want] : cases) {
         SCOPED_TRACE(turns);
@@ -129,7 +126,8 @@ TEST(EditRendererCrop, StraighteningWithConstrainZoomsToFill) {
     ASSERT_TRUE(affine);
     const auto m = std::get<std::vector<double>>(*affine->param("transform"));
     const double t = 10 * std::numbers::pi / 180;
-    const double fill = std::max((4000 * std::cos(t) + 3000 * std::sin(t)) / 4000, (4000 * std::sin(t) + 3000 * std::cos(t)) / 3000);
+    const double fill =
+        std::max((4000 * std::cos(t) + 3000 * std::sin(t)) / 4000, (4000 * std::sin(t) + 3000 * std::cos(t)) / 3000);
     EXPECT_NEAR(fill, 1.2163, 1e-4);
     EXPECT_NEAR(std::hypot(m[0], m[1]), fill, 1e-9);
     EXPECT_NEAR(std::atan2(m[1], m[0]), -t, 1e-9) << "positive angles turn the picture clockwise";

@@ -1,9 +1,9 @@
 #include "render/EditRenderer.h"
 
 #include "LoadingFixtures.h"
-#include "image/Render.h"
 #include "PixelTesting.h"
 #include "TestEnvironment.h"
+#include "image/Render.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,8 @@ constexpr float4 kRedCorner{1, 0, 0, 1}, kGreenCorner{0, 1, 0, 1}, kBlueCorner{0
 
 TEST(EditRendererFileTypes, RawIsDecidedByTheLowerCasedExtension) {
     const std::pair<const char*, bool> cases[] = {
-        {"IMG_1.CR3", true}, {"a.Dng", true}, {"/x/y.nef", true}, {"a.raf", true},
-        {"a.jpg", false},    {"a.cr", false}, {"README", false},  {"a.rw", false}, {".dng", false},
+        {"IMG_1.CR3", true}, {"a.Dng", true},   {"/x/y.nef", true}, {"a.raf", true}, {"a.jpg", false},
+        {"a.cr", false},     {"README", false}, {"a.rw", false},    {".dng", false},
     };
     for (const auto& [name, raw] : cases) EXPECT_EQ(EditRenderer::isRAW(name), raw) << name;
 }
@@ -103,10 +103,14 @@ TEST(EditRendererLoad, TiffIsTurnedUprightByItsOrientationTag) {
     // Each orientation names where the stored first row and column belong; the stored picture's
     // cornerColours (red, green, blue, white) must come out as listed.
     const std::pair<int, std::array<float4, 4>> cases[] = {
-        {1, {kRedCorner, kGreenCorner, kBlueCorner, kWhiteCorner}}, {2, {kGreenCorner, kRedCorner, kWhiteCorner, kBlueCorner}},
-        {3, {kWhiteCorner, kBlueCorner, kGreenCorner, kRedCorner}}, {4, {kBlueCorner, kWhiteCorner, kRedCorner, kGreenCorner}},
-        {5, {kRedCorner, kBlueCorner, kGreenCorner, kWhiteCorner}}, {6, {kBlueCorner, kRedCorner, kWhiteCorner, kGreenCorner}},
-        {7, {kWhiteCorner, kGreenCorner, kBlueCorner, kRedCorner}}, {8, {kGreenCorner, kWhiteCorner, kRedCorner, kBlueCorner}},
+        {1, {kRedCorner, kGreenCorner, kBlueCorner, kWhiteCorner}},
+        {2, {kGreenCorner, kRedCorner, kWhiteCorner, kBlueCorner}},
+        {3, {kWhiteCorner, kBlueCorner, kGreenCorner, kRedCorner}},
+        {4, {kBlueCorner, kWhiteCorner, kRedCorner, kGreenCorner}},
+        {5, {kRedCorner, kBlueCorner, kGreenCorner, kWhiteCorner}},
+        {6, {kBlueCorner, kRedCorner, kWhiteCorner, kGreenCorner}},
+        {7, {kWhiteCorner, kGreenCorner, kBlueCorner, kRedCorner}},
+        {8, {kGreenCorner, kWhiteCorner, kRedCorner, kBlueCorner}},
     };
     for (const bool tiled : {false, true}) {
         for (const auto& [orientation, want] : cases) {
@@ -141,7 +145,8 @@ TEST(EditRendererLoad, SixteenBitFilesKeepTheirDepth) {
         EXPECT_EQ(e, std::string(name).find("tiled") == 0 ? (Rect{0, 0, 20, 18}) : (Rect{0, 0, 6, 4}));
         const PixelBuffer pixels = render(*image, e);
         EXPECT_THAT(pixels.at(2, 2), Float4Near(want, 1e-6f));
-        EXPECT_THAT(pixels.at(int(e.width) - 1, int(e.height) - 1), Float4Near(want, 1e-6f)) << "the last, partial tile";
+        EXPECT_THAT(pixels.at(int(e.width) - 1, int(e.height) - 1), Float4Near(want, 1e-6f))
+            << "the last, partial tile";
     }
 }
 

@@ -5,11 +5,11 @@
 #include "PixelTesting.h"
 #include "TestEnvironment.h"
 #include "image/Render.h"
-#include "util/Srgb.h"
 #include "render/ExportColor.h"
 #include "render/OutputEncoding.h"
 #include "render/RawDecode.h"
 #include "render/kernels/RawLook.h"
+#include "util/Srgb.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +81,10 @@ TEST_F(RawFiles, ClippedHighlightsComeOutNeutralAndBrightColoursKeepTheirValues)
     };
     for (const bool mosaic : {true, false}) {
         SCOPED_TRACE(mosaic ? "mosaic" : "linear raw");
-        const struct { std::array<double, 3> recorded; const char* why; } clipped[] = {
+        const struct {
+            std::array<double, 3> recorded;
+            const char* why;
+        } clipped[] = {
             {{1, 1, 1}, "every channel at its white level"},
             {{0.6, 1, 0.96}, "a neutral 1.2: green clipped, red and blue still below their white level"},
         };
@@ -102,7 +105,7 @@ TEST_F(RawFiles, ColoursOutsideSrgbReachAWiderExportSpace) {
     // cannot hold: in linear sRGB its red is about -0.076.
     test::DngSpec spec;
     spec.colorMatrix1 = {2.4934969, -0.9313836, -0.4027108, -0.8294890, 1.7626641,
-                         0.0236247, 0.0358458, -0.0761724, 0.9568845};
+                         0.0236247, 0.0358458,  -0.0761724, 0.9568845};
     const std::array<double, 3> patch{0.03, 0.5, 0.03};
     for (const bool mosaic : {true, false}) {
         SCOPED_TRACE(mosaic ? "mosaic" : "linear raw");
@@ -142,7 +145,9 @@ TEST_F(RawFiles, OutputsAtMostHalfTheSensorDevelopAtHalfSizeWithTheSameColours) 
     const auto neutral = spec.asShotNeutral;
     spec.scene = [neutral](int x, int, int c) { return (x < 32 ? 0.1 : 0.4) * neutral[std::size_t(c)]; };
     const auto file = write(spec, "halves.dng");
-    for (const auto& [needed, size] : {std::pair{0LL, Rect{0, 0, 64, 48}}, {33LL, Rect{0, 0, 64, 48}}, {32LL, Rect{0, 0, 32, 24}},
+    for (const auto& [needed, size] : {std::pair{0LL, Rect{0, 0, 64, 48}},
+                                       {33LL, Rect{0, 0, 64, 48}},
+                                       {32LL, Rect{0, 0, 32, 24}},
                                        {10LL, Rect{0, 0, 32, 24}}}) {
         SCOPED_TRACE(needed);
         const auto image = EditRenderer::load(file, needed);
@@ -199,7 +204,9 @@ TEST_F(RawFiles, DevelopedValuesReadInPlaceEqualLibRawsMemoryImage) {
 // developed frame of floats, whole, in tiles, and read span by span as a colour chain's input.
 TEST_F(RawFiles, TheDevelopedImageGivesTheDevelopedPixelsWhereverItIsRead) {
     test::DngSpec spec = distinctValues();
-    const auto chain = [](const Image& in) { return in.applyColor("brightPass", {0.1f}).applyColor("chromaDenoise", {in, 0.4f}); };
+    const auto chain = [](const Image& in) {
+        return in.applyColor("brightPass", {0.1f}).applyColor("chromaDenoise", {in, 0.4f});
+    };
     for (const bool mosaic : {true, false})
         for (const int orientation : {1, 6}) {
             SCOPED_TRACE(testing::Message() << (mosaic ? "mosaic" : "linear") << ", orientation " << orientation);
@@ -249,7 +256,11 @@ TEST_F(RawFiles, OrientationTagTurnsTheDevelopedPhoto) {
 TEST_F(RawFiles, AsShotTemperatureAndTintComeFromTheMultipliersAndMatrix) {
     // Published correlated colour temperatures; the daylight illuminants lie on the green side
     // of the Planckian locus (Duv about +0.0032, tint about +10), light A on it.
-    const struct { std::array<double, 3> light; double temperature, tint; const char* why; } cases[] = {
+    const struct {
+        std::array<double, 3> light;
+        double temperature, tint;
+        const char* why;
+    } cases[] = {
         {kIlluminantA, 2856, 0, "tungsten: on the locus"},
         {kD50, 5003, 10, "D50"},
         {kD65, 6504, 10, "D65"},
@@ -279,8 +290,8 @@ TEST_F(RawFiles, AsShotTemperatureAndTintComeFromTheMultipliersAndMatrix) {
     // tungsten shot comes out a couple of hundred kelvin off.
     test::DngSpec dual;
     dual.colorMatrix2 = dual.colorMatrix1;
-    for (int i = 0; i < 3; ++i) (*dual.colorMatrix2)[std::size_t(i)] *= 1.08;      // red row
-    for (int i = 6; i < 9; ++i) (*dual.colorMatrix2)[std::size_t(i)] *= 0.92;      // blue row
+    for (int i = 0; i < 3; ++i) (*dual.colorMatrix2)[std::size_t(i)] *= 1.08;  // red row
+    for (int i = 6; i < 9; ++i) (*dual.colorMatrix2)[std::size_t(i)] *= 0.92;  // blue row
     for (const auto& [light, matrix, temperature] :
          {std::tuple{kIlluminantA, *dual.colorMatrix2, 2856.0}, std::tuple{kD65, dual.colorMatrix1, 6504.0}}) {
         SCOPED_TRACE(temperature);
@@ -317,9 +328,9 @@ TEST_F(RawFiles, RawLookMapsEachChannelThroughTheRawCurve) {
     const float4 linear = centre(*image);
     const Image looked = EditRenderer::rawLook(*image);
     EXPECT_EQ(looked.extent(), image->extent());
-    EXPECT_THAT(centre(looked), Float4Near({RawLook::rawCurve(linear.r), RawLook::rawCurve(linear.g),
-                                            RawLook::rawCurve(linear.b), 1},
-                                           1e-5f));
+    EXPECT_THAT(
+        centre(looked),
+        Float4Near({RawLook::rawCurve(linear.r), RawLook::rawCurve(linear.g), RawLook::rawCurve(linear.b), 1}, 1e-5f));
 }
 
 }  // namespace

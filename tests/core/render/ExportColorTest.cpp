@@ -18,23 +18,52 @@ std::vector<int> encoded(Space space, Depth depth, bool alpha, float4 pixel) {
     converter.convertRow(&pixel, 1, bytes.data());
     std::vector<int> samples;
     for (int i = 0; i < converter.channels(); ++i)
-        samples.push_back(depth == Depth::Bits16 ? reinterpret_cast<const std::uint16_t*>(bytes.data())[i] : bytes[std::size_t(i)]);
+        samples.push_back(depth == Depth::Bits16 ? reinterpret_cast<const std::uint16_t*>(bytes.data())[i]
+                                                 : bytes[std::size_t(i)]);
     return samples;
 }
 
-double srgbCode(double linear) { return linear <= 0.0031308 ? 12.92 * linear : 1.055 * std::pow(linear, 1 / 2.4) - 0.055; }
+double srgbCode(double linear) {
+    return linear <= 0.0031308 ? 12.92 * linear : 1.055 * std::pow(linear, 1 / 2.4) - 0.055;
+}
 
 TEST(ExportColor, EncodesWithEachSpacesCurveAndPrimaries) {
     const int mid8 = int(std::lround(srgbCode(0.5) * 255));
     const int mid16 = int(std::lround(srgbCode(0.5) * 65535));
     const int dark16 = int(std::lround(srgbCode(0.001) * 65535));
     const int adobeMid = int(std::lround(std::pow(0.5, 256.0 / 563.0) * 255));
-    const struct { Space space; Depth depth; bool alpha; float4 in; std::vector<int> want; int tolerance; const char* why; } cases[] = {
+    const struct {
+        Space space;
+        Depth depth;
+        bool alpha;
+        float4 in;
+        std::vector<int> want;
+        int tolerance;
+        const char* why;
+    } cases[] = {
         {Space::SRGB, Depth::Bits8, false, {0.5f, 0.5f, 0.5f, 1}, {mid8, mid8, mid8}, 0, "the sRGB curve"},
         {Space::SRGB, Depth::Bits16, true, {0.5f, 0.5f, 0.5f, 1}, {mid16, mid16, mid16, 65535}, 2, "16 bits and alpha"},
-        {Space::SRGB, Depth::Bits16, false, {0.001f, 0.001f, 0.001f, 1}, {dark16, dark16, dark16}, 2, "precise near black"},
-        {Space::DisplayP3, Depth::Bits8, false, {0.5f, 0.5f, 0.5f, 1}, {mid8, mid8, mid8}, 1, "grey stays grey, same curve"},
-        {Space::AdobeRGB, Depth::Bits8, false, {0.5f, 0.5f, 0.5f, 1}, {adobeMid, adobeMid, adobeMid}, 1, "Adobe RGB gamma"},
+        {Space::SRGB,
+         Depth::Bits16,
+         false,
+         {0.001f, 0.001f, 0.001f, 1},
+         {dark16, dark16, dark16},
+         2,
+         "precise near black"},
+        {Space::DisplayP3,
+         Depth::Bits8,
+         false,
+         {0.5f, 0.5f, 0.5f, 1},
+         {mid8, mid8, mid8},
+         1,
+         "grey stays grey, same curve"},
+        {Space::AdobeRGB,
+         Depth::Bits8,
+         false,
+         {0.5f, 0.5f, 0.5f, 1},
+         {adobeMid, adobeMid, adobeMid},
+         1,
+         "Adobe RGB gamma"},
         {Space::SRGB, Depth::Bits8, true, {0.25f, 0.25f, 0.25f, 0.5f}, {mid8, mid8, mid8, 128}, 1, "un-premultiplied"},
         {Space::SRGB, Depth::Bits8, false, {2, -1, 0, 1}, {255, 0, 0}, 0, "clipped after conversion"},
         {Space::SRGB, Depth::Bits8, true, {0, 0, 0, 0}, {0, 0, 0, 0}, 0, "clear stays clear"},
@@ -60,8 +89,12 @@ TEST(ExportColor, AgreesWithTheScreensBitmapsToTheCodeValue) {
         const auto level = [i](int k) { return float((i * k) % 1000) / 800.0f - 0.1f; };
         colours.push_back({level(7), level(13), level(29), 1});
     }
-    const struct { Space space; ColorSpace bitmap; } spaces[] = {
-        {Space::SRGB, ColorSpace::sRGB}, {Space::DisplayP3, ColorSpace::displayP3}, {Space::AdobeRGB, ColorSpace::adobeRGB}};
+    const struct {
+        Space space;
+        ColorSpace bitmap;
+    } spaces[] = {{Space::SRGB, ColorSpace::sRGB},
+                  {Space::DisplayP3, ColorSpace::displayP3},
+                  {Space::AdobeRGB, ColorSpace::adobeRGB}};
     for (const auto& s : spaces) {
         SCOPED_TRACE(ExportSettings::id(s.space));
         const ExportColorConverter converter(s.space, Depth::Bits8, false);

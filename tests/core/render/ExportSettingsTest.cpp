@@ -25,7 +25,14 @@ TEST(ExportSettings, DefaultsAreJpegAtQuality92InSrgbFullSize) {
 }
 
 TEST(ExportSettings, FormatsAndColourSpacesDescribeThemselves) {
-    const struct { Format format; const char* id; const char* title; const char* extension; const char* uti; bool alpha; } formats[] = {
+    const struct {
+        Format format;
+        const char* id;
+        const char* title;
+        const char* extension;
+        const char* uti;
+        bool alpha;
+    } formats[] = {
         {Format::Jpeg, "jpeg", "JPEG", "jpg", "public.jpeg", false},
         {Format::Png, "png", "PNG", "png", "public.png", true},
         {Format::Heic, "heic", "HEIC", "heic", "public.heic", true},
@@ -51,7 +58,14 @@ TEST(ExportSettings, FormatsAndColourSpacesDescribeThemselves) {
 }
 
 TEST(ExportSettings, FileNameFollowsTheTemplate) {
-    const struct { const char* source; const char* nameTemplate; Format format; long long index; const char* want; const char* why; } cases[] = {
+    const struct {
+        const char* source;
+        const char* nameTemplate;
+        Format format;
+        long long index;
+        const char* want;
+        const char* why;
+    } cases[] = {
         {"/photos/P1000123.JPG", "{name}_edit", Format::Jpeg, 1, "P1000123_edit.jpg", "default template"},
         {"/photos/P1000123.JPG", "{name}_edit", Format::Png, 1, "P1000123_edit.png", "extension of the format"},
         {"/photos/P1000123.JPG", "{name}_edit", Format::Heic, 1, "P1000123_edit.heic", "HEIC"},
@@ -117,7 +131,8 @@ TEST(ExportSettings, DecodingIsStrict) {
         j.erase(key);
         return json::fromJson<ExportSettings>(j);
     };
-    for (const char* key : {"format", "quality", "longEdge", "colorSpace", "nameTemplate", "keepMetadata", "revealAfterExport"}) {
+    for (const char* key :
+         {"format", "quality", "longEdge", "colorSpace", "nameTemplate", "keepMetadata", "revealAfterExport"}) {
         SCOPED_TRACE(key);
         EXPECT_FALSE(without(key)) << "required";
     }

@@ -93,11 +93,13 @@ std::string heifXmp(const fs::path& file) {
     if (heif_context_read_from_file(context.get(), file.c_str(), nullptr).code != heif_error_Ok) return {};
     heif_image_handle* raw = nullptr;
     if (heif_context_get_primary_image_handle(context.get(), &raw).code != heif_error_Ok) return {};
-    const std::unique_ptr<heif_image_handle, decltype(&heif_image_handle_release)> handle(raw, &heif_image_handle_release);
+    const std::unique_ptr<heif_image_handle, decltype(&heif_image_handle_release)> handle(raw,
+                                                                                          &heif_image_handle_release);
     heif_item_id ids[8];
     const int count = heif_image_handle_get_list_of_metadata_block_IDs(handle.get(), "mime", ids, 8);
     for (int i = 0; i < count; ++i) {
-        if (std::string(heif_image_handle_get_metadata_content_type(handle.get(), ids[i])) != "application/rdf+xml") continue;
+        if (std::string(heif_image_handle_get_metadata_content_type(handle.get(), ids[i])) != "application/rdf+xml")
+            continue;
         std::string packet(heif_image_handle_get_metadata_size(handle.get(), ids[i]), '\0');
         if (heif_image_handle_get_metadata(handle.get(), ids[i], packet.data()).code == heif_error_Ok) return packet;
     }
@@ -108,8 +110,8 @@ std::string heifXmp(const fs::path& file) {
 std::string jpegSubsampling(const std::string& bytes) {
     const std::unique_ptr<void, decltype(&tjDestroy)> handle(tjInitDecompress(), &tjDestroy);
     int width = 0, height = 0, sampling = -1, colourspace = 0;
-    tjDecompressHeader3(handle.get(), reinterpret_cast<const unsigned char*>(bytes.data()), (unsigned long)bytes.size(), &width,
-                        &height, &sampling, &colourspace);
+    tjDecompressHeader3(handle.get(), reinterpret_cast<const unsigned char*>(bytes.data()), (unsigned long)bytes.size(),
+                        &width, &height, &sampling, &colourspace);
     switch (sampling) {
     case TJSAMP_444: return "4:4:4";
     case TJSAMP_420: return "4:2:0";
@@ -257,7 +259,7 @@ TEST_F(ExporterTest, RawColoursOutsideSrgbSurviveToADisplayP3Export) {
     test::DngSpec spec;
     spec.mosaic = false;
     spec.colorMatrix1 = {2.4934969, -0.9313836, -0.4027108, -0.8294890, 1.7626641,
-                         0.0236247, 0.0358458, -0.0761724, 0.9568845};
+                         0.0236247, 0.0358458,  -0.0761724, 0.9568845};
     spec.scene = [](int, int, int c) { return c == 1 ? 0.5 : 0.03; };
     const fs::path source = folder / "green.dng";
     ASSERT_TRUE(test::writeDng(spec, source));
@@ -267,7 +269,8 @@ TEST_F(ExporterTest, RawColoursOutsideSrgbSurviveToADisplayP3Export) {
         ExportSettings settings;
         settings.format = ExportSettings::Format::Tiff;
         settings.colorSpace = space;
-        const auto written = Exporter::exportPhoto(request(source, std::string(ExportSettings::id(space)) + ".tiff", settings));
+        const auto written =
+            Exporter::exportPhoto(request(source, std::string(ExportSettings::id(space)) + ".tiff", settings));
         EXPECT_TRUE(written);
         const auto loaded = written ? EditRenderer::load(*written) : std::nullopt;
         EXPECT_TRUE(loaded);
@@ -313,7 +316,8 @@ TEST_F(ExporterTest, LongEdgeIsThatOfTheCroppedPhoto) {
     const auto picture = jpeg::decodeFile(*written);
     ASSERT_TRUE(picture);
     EXPECT_EQ(std::max(picture->width, picture->height), 40) << "not 20, as a limit applied before the crop gives";
-    EXPECT_EQ(Exporter::scaledToLongEdge(Image::constant({1, 1, 1, 1}).cropped(Rect{0, 0, 200, 100}), 40, r.edits.crop).extent(),
+    EXPECT_EQ(Exporter::scaledToLongEdge(Image::constant({1, 1, 1, 1}).cropped(Rect{0, 0, 200, 100}), 40, r.edits.crop)
+                  .extent(),
               (Rect{0, 0, 80, 40}));
 }
 
@@ -326,7 +330,11 @@ TEST_F(ExporterTest, ExifColourSpaceMatchesTheEmbeddedProfile) {
         image->exifData()["Exif.Iop.InteroperabilityIndex"] = std::string("R98");
         image->writeMetadata();
     }
-    const struct { ExportSettings::ColorSpace space; const char* colorSpace; const char* index; } cases[] = {
+    const struct {
+        ExportSettings::ColorSpace space;
+        const char* colorSpace;
+        const char* index;
+    } cases[] = {
         {ExportSettings::ColorSpace::SRGB, "1", "R98"},
         {ExportSettings::ColorSpace::DisplayP3, "65535", nullptr},
         {ExportSettings::ColorSpace::AdobeRGB, "65535", "R03"},
@@ -336,7 +344,8 @@ TEST_F(ExporterTest, ExifColourSpaceMatchesTheEmbeddedProfile) {
             ExportSettings settings;
             settings.colorSpace = c.space;
             settings.format = format;
-            const std::string name = std::string(ExportSettings::id(c.space)) + (format == ExportSettings::Format::Jpeg ? ".jpg" : ".tif");
+            const std::string name =
+                std::string(ExportSettings::id(c.space)) + (format == ExportSettings::Format::Jpeg ? ".jpg" : ".tif");
             SCOPED_TRACE(name);
             const auto written = Exporter::exportPhoto(request(source, name, settings));
             ASSERT_TRUE(written) << written.error().detail;
@@ -374,7 +383,8 @@ TEST_F(ExporterTest, HighQualityJpegKeepsFullColourResolution) {
         SCOPED_TRACE(quality);
         ExportSettings settings;
         settings.quality = quality;
-        const auto written = Exporter::exportPhoto(request(source, "Q" + std::to_string(int(quality * 100)) + ".jpg", settings));
+        const auto written =
+            Exporter::exportPhoto(request(source, "Q" + std::to_string(int(quality * 100)) + ".jpg", settings));
         ASSERT_TRUE(written);
         const auto bytes = files::read(*written);
         ASSERT_TRUE(bytes);
@@ -411,7 +421,8 @@ TEST_F(ExporterTest, PngCoverageIsKeptOrFlattenedOnWhite) {
     const fs::path source = folder / "cut.png";
     std::vector<std::uint8_t> rgba;
     for (int y = 0; y < 4; ++y)
-        for (const std::array<std::uint8_t, 4> p : {std::array<std::uint8_t, 4>{255, 0, 0, 255}, {0, 255, 0, 0}, {0, 0, 255, 128}})
+        for (const std::array<std::uint8_t, 4> p :
+             {std::array<std::uint8_t, 4>{255, 0, 0, 255}, {0, 255, 0, 0}, {0, 0, 255, 128}})
             rgba.insert(rgba.end(), p.begin(), p.end());
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
@@ -429,7 +440,8 @@ TEST_F(ExporterTest, PngCoverageIsKeptOrFlattenedOnWhite) {
     const auto quick = EditRenderer::quickPicture(source, 64);
     ASSERT_TRUE(quick);
     const std::uint8_t* thumbClear = quick->picture.row(1) + 3;
-    EXPECT_EQ(std::vector<int>(thumbClear, thumbClear + 3), (std::vector<int>{255, 255, 255})) << "thumbnails flatten on white too";
+    EXPECT_EQ(std::vector<int>(thumbClear, thumbClear + 3), (std::vector<int>{255, 255, 255}))
+        << "thumbnails flatten on white too";
 
     ExportSettings settings;
     settings.keepMetadata = false;
@@ -562,7 +574,6 @@ TEST_F(ExporterTest, AnAttemptInterruptedByTheGateIsMadeAgain) {
     };
     ASSERT_TRUE(Exporter::exportPhoto(request(source, "P4b.jpg"), everyTime));
     EXPECT_EQ(always, 4) << "at most four attempts";
-
 }
 
 }  // namespace

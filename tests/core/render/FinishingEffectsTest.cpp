@@ -34,12 +34,16 @@ const std::vector<Stage>& stages() {
          [](auto& b, double v) { b.extra.colorNoise = v; }},
         {"defringe", [](auto& r, auto& i, auto& b) { return r.applyCleanup(i, b.extra); },
          [](auto& b, double v) { b.extra.defringe = v; }},
-        {"sharpen", [](auto& r, auto& i, auto& b) { return r.applySharpen(i, b); }, [](auto& b, double v) { b.sharpness = v; }},
-        {"glow", [](auto& r, auto& i, auto& b) { return r.applyGlow(i, b.extra); }, [](auto& b, double v) { b.extra.glow = v; }},
+        {"sharpen", [](auto& r, auto& i, auto& b) { return r.applySharpen(i, b); },
+         [](auto& b, double v) { b.sharpness = v; }},
+        {"glow", [](auto& r, auto& i, auto& b) { return r.applyGlow(i, b.extra); },
+         [](auto& b, double v) { b.extra.glow = v; }},
         {"halation", [](auto& r, auto& i, auto& b) { return r.applyGlow(i, b.extra); },
          [](auto& b, double v) { b.extra.halation = v; }},
-        {"vignette", [](auto& r, auto& i, auto& b) { return r.applyVignette(i, b); }, [](auto& b, double v) { b.vignette = v; }},
-        {"grain", [](auto& r, auto& i, auto& b) { return r.applyGrain(i, b.extra); }, [](auto& b, double v) { b.extra.grain = v; }},
+        {"vignette", [](auto& r, auto& i, auto& b) { return r.applyVignette(i, b); },
+         [](auto& b, double v) { b.vignette = v; }},
+        {"grain", [](auto& r, auto& i, auto& b) { return r.applyGrain(i, b.extra); },
+         [](auto& b, double v) { b.extra.grain = v; }},
         {"distortion", [](auto& r, auto& i, auto& b) { return r.applyDistortion(i, b.extra); },
          [](auto& b, double v) { b.extra.distortion = v; }},
     };
@@ -64,13 +68,15 @@ TEST(FinishingEffects, EachStageRunsAboveItsGateOnly) {
     }
     // The signed gates are on magnitude, the others are not.
     for (const char* name : {"lens vignette", "vignette", "distortion"}) {
-        const Stage& stage = *std::find_if(stages().begin(), stages().end(), [&](auto& s) { return s.name == std::string(name); });
+        const Stage& stage =
+            *std::find_if(stages().begin(), stages().end(), [&](auto& s) { return s.name == std::string(name); });
         BasicAdjustments basic;
         stage.set(basic, -0.6);
         EXPECT_NE(stage.run(renderer, image, basic).node(), image.node()) << name;
     }
     for (const char* name : {"colour noise", "defringe", "sharpen", "glow", "halation", "grain"}) {
-        const Stage& stage = *std::find_if(stages().begin(), stages().end(), [&](auto& s) { return s.name == std::string(name); });
+        const Stage& stage =
+            *std::find_if(stages().begin(), stages().end(), [&](auto& s) { return s.name == std::string(name); });
         BasicAdjustments basic;
         stage.set(basic, -80);
         EXPECT_EQ(stage.run(renderer, image, basic).node(), image.node()) << name;
@@ -95,7 +101,11 @@ TEST(FinishingEffects, EachStageRendersTheSamePixelsInTiles) {
 
 TEST(FinishingEffects, SizesScaleWithTheLongSide) {
     const EditRenderer renderer;
-    const struct { Rect frame; double sharpenSigma, grainCell, fringeSigma, glowSigma; const char* why; } cases[] = {
+    const struct {
+        Rect frame;
+        double sharpenSigma, grainCell, fringeSigma, glowSigma;
+        const char* why;
+    } cases[] = {
         {{0, 0, 6000, 4000}, 4.08, 3.75, 4, 22.5, "a 6000 × 4000 photo at default settings"},
         {{0, 0, 300, 200}, 0.5, 0.8, 1, 1.125, "a 300-pixel preview: the minimum radius and cell"},
     };
@@ -166,8 +176,7 @@ TEST(FinishingEffects, LensDistortionAtTheEndsLeavesNoEmptyBorder) {
         EXPECT_FLOAT_EQ(float(valuesOf(*warp[0])[3]), float(distortion / 400)) << "k = ±0.25";
         const PixelBuffer pixels = render(out, kFrame);
         for (int y = int(kFrame.y); y < int(kFrame.maxY()); ++y)
-            for (int x = int(kFrame.x); x < int(kFrame.maxX()); ++x)
-                ASSERT_EQ(pixels.at(x, y).a, 1) << x << ", " << y;
+            for (int x = int(kFrame.x); x < int(kFrame.maxX()); ++x) ASSERT_EQ(pixels.at(x, y).a, 1) << x << ", " << y;
     }
 }
 

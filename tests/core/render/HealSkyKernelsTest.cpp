@@ -26,8 +26,13 @@ TEST(HealSpot, CopiesMatchesAndBlends) {
     EXPECT_EQ(healSpot(o, patch, clear, clear, grey(3)), healSpot(o, patch, clear, clear, grey(1))) << "mask clamped";
     EXPECT_THAT(healSpot(o, patch, clear, clear, grey(0.5f)), Float4Near({0.45f, 0.3f, 0.95f, 0.8f}, 1e-6f));
 
-    const struct { sample_t fillD, fillS; float3 ratio; const char* why; } cases[] = {
-        {fill(0.2f, 0.2f, 0.2f, 0.5f), fill(0.4f, 0.4f, 0.4f, 0.25f), float3{0.204f / 0.404f, 0.204f / 0.404f, 0.204f / 0.404f},
+    const struct {
+        sample_t fillD, fillS;
+        float3 ratio;
+        const char* why;
+    } cases[] = {
+        {fill(0.2f, 0.2f, 0.2f, 0.5f), fill(0.4f, 0.4f, 0.4f, 0.25f),
+         float3{0.204f / 0.404f, 0.204f / 0.404f, 0.204f / 0.404f},
          "source surroundings twice as bright: the patch to about half"},
         {fill(0.05f, 0.5f, 1, 1), fill(1, 0.5f, 0.1f, 1), float3{0.5f, 1, 2}, "ratios beyond 0.5…2 are clamped"},
         {fill(0.3f, 0.3f, 0.3f, 0.00002f), clear, float3{2, 2, 2}, "one side with weight is enough to match"},
@@ -42,7 +47,10 @@ TEST(HealSpot, CopiesMatchesAndBlends) {
 
 TEST(SkyGen, PaintsTheHorizonColourAtAndBelowTheHorizon) {
     const float2 size{1000, 600};
-    const struct { float style; float3 horizon; } palettes[] = {
+    const struct {
+        float style;
+        float3 horizon;
+    } palettes[] = {
         {1, {0.70f, 0.84f, 0.97f}}, {2, {0.80f, 0.88f, 0.96f}}, {4, {1.00f, 0.80f, 0.78f}}, {5, {0.05f, 0.08f, 0.18f}}};
     for (const auto& c : palettes)
         for (const destination d : {at(123.5f, 300.5f), at(777.5f, 12.5f)}) {
@@ -76,10 +84,12 @@ TEST(SkyBlends, MaskStrengthAndTint) {
     const sample_t img = px(0.5f, 0.4f, 0.3f, 0.9f), sky = px(0.1f, 0.2f, 0.9f);
     const float3 tint{1.12f, 0.98f, 0.86f};
     EXPECT_THAT(skyBlend(img, sky, grey(1), 1, tint), Float4Near({0.1f, 0.2f, 0.9f, 0.9f}, 1e-6f)) << "all sky";
-    EXPECT_THAT(skyBlend(img, sky, grey(0), 1, tint), Float4Near({0.5f * (1 + 0.7f * 0.12f), 0.4f * (1 - 0.7f * 0.02f),
-                                                                 0.3f * (1 - 0.7f * 0.14f), 0.9f}, 1e-6f))
+    EXPECT_THAT(
+        skyBlend(img, sky, grey(0), 1, tint),
+        Float4Near({0.5f * (1 + 0.7f * 0.12f), 0.4f * (1 - 0.7f * 0.02f), 0.3f * (1 - 0.7f * 0.14f), 0.9f}, 1e-6f))
         << "outside the sky the scene takes 0.7 of the tint";
-    EXPECT_EQ(skyBlend(img, sky, grey(0.1f), 1, tint), skyBlend(img, sky, grey(0), 1, tint)) << "the mask is choked below 0.1";
+    EXPECT_EQ(skyBlend(img, sky, grey(0.1f), 1, tint), skyBlend(img, sky, grey(0), 1, tint))
+        << "the mask is choked below 0.1";
     EXPECT_THAT(skyBlend(img, sky, grey(0.5f), 0.5f, float3{1, 1, 1}), Float4Near({0.3f, 0.3f, 0.6f, 0.9f}, 1e-6f));
 
     EXPECT_THAT(skyAIBlend(img, sky, grey(0.5f), 1), Float4Near({0.3f, 0.3f, 0.6f, 0.9f}, 1e-6f));

@@ -65,7 +65,8 @@ TEST(HealStage, CloneCopiesTheSourceExactlyUnderAFullMask) {
 TEST(HealStage, HealMatchesTheColourOfTheSurroundings) {
     // Source surroundings twice as bright as the spot's: the patch comes over at about half.
     const Image image = halves(0.2f, 0.4f);
-    const PixelBuffer out = render(renderer().heal(image, spotAt(0.25, 0.5, 0.05, 0.75, 0.5, HealSpot::Mode::Heal)), image.extent());
+    const PixelBuffer out =
+        render(renderer().heal(image, spotAt(0.25, 0.5, 0.05, 0.75, 0.5, HealSpot::Mode::Heal)), image.extent());
     EXPECT_NEAR(out.at(50, 50).r, 0.4f * 0.204f / 0.404f, 2e-4f);
     EXPECT_EQ(out.at(50, 50).a, 1);
     EXPECT_EQ(out.at(150, 50), (float4{0.4f, 0.4f, 0.4f, 1})) << "the source is untouched";
@@ -91,14 +92,20 @@ TEST(HealStage, AIWithoutTheModelHealsInstead) {
     ASSERT_FALSE(LaMa::shared().hasModel()) << "the test sandbox has no inpainting model";
     const Rect rect{0, 0, 300, 200};
     const Image image = Image::fromPixels(render(test::photo(rect), rect));
-    const struct { HealSpot ai, heal; const char* why; } cases[] = {
-        {spotAt(0.4, 0.5, 0.04, 0.6, 0.4, HealSpot::Mode::AI), spotAt(0.4, 0.5, 0.04, 0.6, 0.4, HealSpot::Mode::Heal), "a spot"},
-        {brushed(0.3, 0.5, 0.5, 0.55, 0.02, 0.1, HealSpot::Mode::AI), brushed(0.3, 0.5, 0.5, 0.55, 0.02, 0.1, HealSpot::Mode::Heal),
-         "a brushed area"},
+    const struct {
+        HealSpot ai, heal;
+        const char* why;
+    } cases[] = {
+        {spotAt(0.4, 0.5, 0.04, 0.6, 0.4, HealSpot::Mode::AI), spotAt(0.4, 0.5, 0.04, 0.6, 0.4, HealSpot::Mode::Heal),
+         "a spot"},
+        {brushed(0.3, 0.5, 0.5, 0.55, 0.02, 0.1, HealSpot::Mode::AI),
+         brushed(0.3, 0.5, 0.5, 0.55, 0.02, 0.1, HealSpot::Mode::Heal), "a brushed area"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        EXPECT_EQ(firstDifference(render(renderer().heal(image, c.ai), rect), render(renderer().heal(image, c.heal), rect)), "");
+        EXPECT_EQ(
+            firstDifference(render(renderer().heal(image, c.ai), rect), render(renderer().heal(image, c.heal), rect)),
+            "");
     }
 }
 

@@ -37,9 +37,10 @@ Image hostilePixels(const Rect& extent) {
 }
 
 TEST(HostileRender, NonFinitePixelsEncodeToBytesInEveryColourSpace) {
-    const float4 pixels[] = {{kNaN, kNaN, kNaN, 1}, {kInf, -kInf, kNaN, 1}, {0.5f, kNaN, 2, 0.5f},
-                             {1, 1, 1, kNaN}, {kInf, kInf, kInf, kInf}, {-1e30f, 1e30f, 0, 0.25f}};
-    const std::optional<ColorSpace> spaces[] = {std::nullopt, ColorSpace::sRGB, ColorSpace::displayP3, ColorSpace::adobeRGB};
+    const float4 pixels[] = {{kNaN, kNaN, kNaN, 1}, {kInf, -kInf, kNaN, 1},   {0.5f, kNaN, 2, 0.5f},
+                             {1, 1, 1, kNaN},       {kInf, kInf, kInf, kInf}, {-1e30f, 1e30f, 0, 0.25f}};
+    const std::optional<ColorSpace> spaces[] = {std::nullopt, ColorSpace::sRGB, ColorSpace::displayP3,
+                                                ColorSpace::adobeRGB};
     for (const auto& space : spaces) {
         std::uint8_t bytes[std::size(pixels) * 4];
         encodePixels(pixels, int(std::size(pixels)), PixelFormat::RGBA8, space, bytes);
@@ -55,7 +56,8 @@ TEST(HostileRender, HostilePixelsAndSettingsExportAsAReadableFile) {
     const fs::path source = folder / "photo.jpg";
     test::writeJpeg(test::quadrantPicture(48, 32), 0, source);
     LUTStore::shared().setDirectory(folder / "LUTs");
-    const auto lut = LUTStore::shared().add("LUT_3D_SIZE 2\n0 0 0\n1 0 0\n0 1 0\n1 1 0\n0 0 1\n1 0 1\n0 1 1\n1 1 1\n", "Plain");
+    const auto lut =
+        LUTStore::shared().add("LUT_3D_SIZE 2\n0 0 0\n1 0 0\n0 1 0\n1 1 0\n0 0 1\n1 0 1\n0 1 1\n1 1 1\n", "Plain");
     ASSERT_TRUE(lut);
 
     auto settings = json::decode<EditSettings>(test::settingsWithHugeNumbers());
@@ -67,7 +69,8 @@ TEST(HostileRender, HostilePixelsAndSettingsExportAsAReadableFile) {
     const auto hostileRender = [](const Image& scaled, const Exporter::RenderInputs& inputs) {
         return Exporter::pipelineRender()(hostilePixels(scaled.extent()), inputs);
     };
-    for (const auto format : {ExportSettings::Format::Jpeg, ExportSettings::Format::Png, ExportSettings::Format::Tiff}) {
+    for (const auto format :
+         {ExportSettings::Format::Jpeg, ExportSettings::Format::Png, ExportSettings::Format::Tiff}) {
         SCOPED_TRACE(std::string(ExportSettings::id(format)));
         Exporter::Request request;
         request.source = source;
@@ -90,9 +93,8 @@ TEST(HostileRender, AnExceptionInTheRenderFailsThatExportAlone) {
     Exporter::Request request;
     request.source = source;
     request.destination = folder / "out.jpg";
-    const auto failed = Exporter::exportPhoto(request, [](const Image&, const Exporter::RenderInputs&) -> Image {
-        throw std::bad_alloc();
-    });
+    const auto failed = Exporter::exportPhoto(
+        request, [](const Image&, const Exporter::RenderInputs&) -> Image { throw std::bad_alloc(); });
     ASSERT_FALSE(failed);
     EXPECT_EQ(failed.error().kind, Exporter::ExportError::Kind::CannotWrite);
     EXPECT_THAT(failed.error().detail, testing::HasSubstr("bad_alloc"));

@@ -20,8 +20,7 @@ double srgbEncode(double v) { return v <= 0.0031308 ? v * 12.92 : 1.055 * std::p
 double srgbDecode(double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); }
 
 // A 2-edge table that inverts every sRGB code.
-const char* kInvertingCube =
-    "LUT_3D_SIZE 2\n1 1 1\n0 1 1\n1 0 1\n0 0 1\n1 1 0\n0 1 0\n1 0 0\n0 0 0\n";
+const char* kInvertingCube = "LUT_3D_SIZE 2\n1 1 1\n0 1 1\n1 0 1\n0 0 1\n1 1 0\n0 1 0\n1 0 0\n0 0 0\n";
 
 class LUTStage : public testing::Test {
 protected:
@@ -49,7 +48,12 @@ private:
 };
 
 TEST_F(LUTStage, AmountDecidesBetweenNothingADissolveAndTheFullTable) {
-    const struct { double amount; bool table; std::optional<double> time; const char* why; } cases[] = {
+    const struct {
+        double amount;
+        bool table;
+        std::optional<double> time;
+        const char* why;
+    } cases[] = {
         {0.5, false, std::nullopt, "0.5 applies nothing"},
         {0.6, true, 0.994, "0.6 mixes in 0.6 %"},
         {99.5, true, 0.005, "99.5 still dissolves"},
@@ -78,7 +82,8 @@ TEST_F(LUTStage, MixesTheTableWithTheInputByTheAmount) {
     EXPECT_THAT(render(renderer.applyLUT(image, withLUT(100)), image.extent()).at(1, 1),
                 Float4Near({inverted, inverted, inverted, 1}, 2e-4f));
     const float half = 0.5f * inverted + 0.5f * 0.2f;
-    EXPECT_THAT(render(renderer.applyLUT(image, withLUT(50)), image.extent()).at(2, 0), Float4Near({half, half, half, 1}, 2e-4f));
+    EXPECT_THAT(render(renderer.applyLUT(image, withLUT(50)), image.extent()).at(2, 0),
+                Float4Near({half, half, half, 1}, 2e-4f));
 }
 
 TEST_F(LUTStage, AppliesA65EdgeTable) {
@@ -87,7 +92,8 @@ TEST_F(LUTStage, AppliesA65EdgeTable) {
     for (int b = 0; b < 65; ++b)
         for (int g = 0; g < 65; ++g)
             for (int r = 0; r < 65; ++r)
-                text += std::to_string(0.8 * r / 64) + " " + std::to_string(0.8 * g / 64) + " " + std::to_string(0.8 * b / 64) + "\n";
+                text += std::to_string(0.8 * r / 64) + " " + std::to_string(0.8 * g / 64) + " " +
+                        std::to_string(0.8 * b / 64) + "\n";
     const auto ref = LUTStore::shared().add(text, "Dim");
     ASSERT_TRUE(ref);
     const Image out = renderer.applyLUT(image, withLUT(100, ref->id));

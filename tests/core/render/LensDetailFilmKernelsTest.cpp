@@ -22,16 +22,20 @@ TEST(Vignette, AmountsAndTheShapedVariant) {
     const sample_t s = px(0.4f, 0.5f, 0.6f);
     const destination corner = at(300, 100);  // r = 2
     EXPECT_EQ(vignette(s, kCentre, kHalf, 0, corner), s);
-    EXPECT_THAT(vignette(s, kCentre, kHalf, -1, corner), Float4Near({0.06f, 0.075f, 0.09f, 1}, 1e-6f)) << "0.15 of its value";
-    EXPECT_THAT(vignette(s, kCentre, kHalf, 1, corner), Float4Near({0.76f, 0.8f, 0.84f, 1}, 1e-6f)) << "60% towards white";
+    EXPECT_THAT(vignette(s, kCentre, kHalf, -1, corner), Float4Near({0.06f, 0.075f, 0.09f, 1}, 1e-6f))
+        << "0.15 of its value";
+    EXPECT_THAT(vignette(s, kCentre, kHalf, 1, corner), Float4Near({0.76f, 0.8f, 0.84f, 1}, 1e-6f))
+        << "60% towards white";
     const float4 plain{0.5f, 0, 0.5f, 0};
     for (const destination d : {at(110, 100), at(300, 100), at(160, 140)}) {
         const float r = length((d.coord() - kCentre) / kHalf);
         if (r < 1.3f && r > 0.5f) continue;  // the outer edges differ: 1.37 against 1.35
-        EXPECT_THAT(vignetteShaped(s, kCentre, kHalf, -0.7f, plain, d), Float4Near(vignette(s, kCentre, kHalf, -0.7f, d), 1e-6f));
+        EXPECT_THAT(vignetteShaped(s, kCentre, kHalf, -0.7f, plain, d),
+                    Float4Near(vignette(s, kCentre, kHalf, -0.7f, d), 1e-6f));
     }
     const float4 noFeather{0.5f, 0, 0, 0};  // edge from 0.45 to 0.47
-    EXPECT_THAT(vignetteShaped(grey(1), kCentre, kHalf, -1, noFeather, at(146, 100)), Float4Near(grey(1 - 0.85f * 0.5f), 1e-5f));
+    EXPECT_THAT(vignetteShaped(grey(1), kCentre, kHalf, -1, noFeather, at(146, 100)),
+                Float4Near(grey(1 - 0.85f * 0.5f), 1e-5f));
 }
 
 TEST(LensVignette, NeverScalesBelowFivePercent) {

@@ -59,7 +59,12 @@ TEST(LightEffects, NothingToDoReturnsTheInputItself) {
 TEST(LightEffects, FlashStrengthScalesTheStyleRow) {
     const EditRenderer renderer;
     const Image image = flat({0, 0, 60, 40});
-    const struct { BasicExtras extra; double k; std::array<double, 8> row; const char* why; } cases[] = {
+    const struct {
+        BasicExtras extra;
+        double k;
+        std::array<double, 8> row;
+        const char* why;
+    } cases[] = {
         {flash(1, 0.51), 0.0051, {0.7, -0.7, 0.15, -0.5, 0.5, 0.3, 0.12, 0.3}, "just above the gate"},
         {flash(1, 150), 1, {0.7, -0.7, 0.15, -0.5, 0.5, 0.3, 0.12, 0.3}, "capped at 1"},
         {flash(3, 100), 1, {0.7, -0.8, 0.25, 0.8, 0.6, 0.35, 0.15, -0.3}, "film flash"},
@@ -88,8 +93,10 @@ TEST(LightEffects, FlashShadowOffsetAndMarginAt6000Pixels) {
         EXPECT_NEAR(v[12], shift, 1e-3) << "right";
         EXPECT_NEAR(v[13], -shift, 1e-3) << "and down: the mask is read at p − (s, −s)";
         EXPECT_NEAR(test::numberOf(*node, "margin"), shift + 2, 1e-3);
-        EXPECT_EQ((std::vector<double>{v[8], v[9], v[10], v[11]}), (std::vector<double>{3000, 2000, 3000, 2000})) << "frame";
-        EXPECT_EQ((std::vector<double>{v[14], v[15], v[16]}), (std::vector<double>{3000, 2000, 0.35 * 4000})) << "hot spot";
+        EXPECT_EQ((std::vector<double>{v[8], v[9], v[10], v[11]}), (std::vector<double>{3000, 2000, 3000, 2000}))
+            << "frame";
+        EXPECT_EQ((std::vector<double>{v[14], v[15], v[16]}), (std::vector<double>{3000, 2000, 0.35 * 4000}))
+            << "hot spot";
     }
 }
 
@@ -120,7 +127,12 @@ TEST(LightEffects, TheFirstFacePlacesTheHotSpotAndTheBacklight) {
 TEST(LightEffects, SunPlacementPerStyle) {
     const EditRenderer renderer;
     const Image image = flat({10, 20, 1000, 800});
-    const struct { std::int64_t style; double x, y; float3 colour; const char* why; } cases[] = {
+    const struct {
+        std::int64_t style;
+        double x, y;
+        float3 colour;
+        const char* why;
+    } cases[] = {
         {1, 10 - 100, 820 + 40, {1, 0.646f, 0.3f}, "left"},
         {2, 1010 + 100, 820 + 40, {1, 0.646f, 0.3f}, "right"},
         {3, 510, 820 + 200, {1, 0.89f, 0.7f}, "noon"},
@@ -145,7 +157,8 @@ TEST(LightEffects, TheSubjectMaskOrASoftCentredDisc) {
     const EditRenderer renderer;
     const Image image = test::photo({0, 0, 80, 60});
     const BasicExtras extra = flash(2, 100);
-    EXPECT_TRUE(only(renderer.applyLightEffects(image, PhotoAnalysis{}, extra), "CIRadialGradient")) << "no person mask";
+    EXPECT_TRUE(only(renderer.applyLightEffects(image, PhotoAnalysis{}, extra), "CIRadialGradient"))
+        << "no person mask";
     PhotoAnalysis analysis;
     analysis.personMask = personMask();
     const Image lit = renderer.applyLightEffects(image, analysis, extra);
@@ -169,7 +182,11 @@ TEST(LightEffects, AllThreeEffectsRenderTheSamePixelsInTiles) {
     // Every style on the centred disc; the person mask once (its edge-aware upsampling reads the
     // whole photo for every tile, so on a smaller frame), with the widest cast shadow.
     const Rect frame{-37, 13, 700, 530}, small{-37, 13, 380, 300};
-    const struct { std::int64_t style; const PhotoAnalysis& analysis; Rect frame; } cases[] = {
+    const struct {
+        std::int64_t style;
+        const PhotoAnalysis& analysis;
+        Rect frame;
+    } cases[] = {
         {1, analysis, frame}, {2, analysis, frame}, {3, analysis, frame}, {4, analysis, frame}, {2, masked, small}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.style);

@@ -50,11 +50,10 @@ void writeJpeg(const RgbImage& picture, int orientation, const std::filesystem::
     std::vector<std::uint8_t> out(bytes->begin(), bytes->begin() + 2);  // SOI
     if (orientation > 0) {
         // APP1 "Exif": a big-endian TIFF header with one IFD holding only the orientation.
-        const std::uint8_t app1[] = {0xFF, 0xE1, 0x00, 34, 'E', 'x', 'i', 'f', 0, 0,
-                                     'M', 'M', 0x00, 0x2A, 0, 0, 0, 8,
-                                     0, 1,
-                                     0x01, 0x12, 0, 3, 0, 0, 0, 1, 0, std::uint8_t(orientation), 0, 0,
-                                     0, 0, 0, 0};
+        const std::uint8_t app1[] = {0xFF, 0xE1, 0x00, 34,   'E', 'x', 'i', 'f', 0, 0,
+                                     'M',  'M',  0x00, 0x2A, 0,   0,   0,   8,   0, 1,
+                                     0x01, 0x12, 0,    3,    0,   0,   0,   1,   0, std::uint8_t(orientation),
+                                     0,    0,    0,    0,    0,   0};
         out.insert(out.end(), std::begin(app1), std::end(app1));
     }
     if (!iccProfile.empty()) {
@@ -130,7 +129,8 @@ void writeTiff(const RgbImage& picture, const TiffOptions& options, const std::f
     TIFFSetField(tif.get(), TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
     TIFFSetField(tif.get(), TIFFTAG_ORIENTATION, std::uint16_t(options.orientation));
     if (!options.iccProfile.empty())
-        TIFFSetField(tif.get(), TIFFTAG_ICCPROFILE, std::uint32_t(options.iccProfile.size()), options.iccProfile.data());
+        TIFFSetField(tif.get(), TIFFTAG_ICCPROFILE, std::uint32_t(options.iccProfile.size()),
+                     options.iccProfile.data());
     if (!options.tiled) {
         TIFFSetField(tif.get(), TIFFTAG_ROWSPERSTRIP, std::uint32_t(picture.height));
         for (int y = 0; y < picture.height; ++y)
@@ -160,8 +160,10 @@ void writeHeif(const RgbImage& picture, const std::filesystem::path& file, const
                   .code,
               heif_error_Ok);
     const std::unique_ptr<heif_image, decltype(&heif_image_release)> image(rawImage, &heif_image_release);
-    ASSERT_EQ(heif_image_add_plane(image.get(), heif_channel_interleaved, picture.width, picture.height, tenBits ? 10 : 8).code,
-              heif_error_Ok);
+    ASSERT_EQ(
+        heif_image_add_plane(image.get(), heif_channel_interleaved, picture.width, picture.height, tenBits ? 10 : 8)
+            .code,
+        heif_error_Ok);
     int stride = 0;
     std::uint8_t* plane = heif_image_get_plane(image.get(), heif_channel_interleaved, &stride);
     for (int y = 0; y < picture.height; ++y) {
@@ -178,10 +180,12 @@ void writeHeif(const RgbImage& picture, const std::filesystem::path& file, const
         }
     }
     if (!iccProfile.empty()) {
-        ASSERT_EQ(heif_image_set_raw_color_profile(image.get(), "prof", iccProfile.data(), iccProfile.size()).code, heif_error_Ok);
+        ASSERT_EQ(heif_image_set_raw_color_profile(image.get(), "prof", iccProfile.data(), iccProfile.size()).code,
+                  heif_error_Ok);
     }
     heif_encoder* rawEncoder = nullptr;
-    ASSERT_EQ(heif_context_get_encoder_for_format(context.get(), heif_compression_HEVC, &rawEncoder).code, heif_error_Ok);
+    ASSERT_EQ(heif_context_get_encoder_for_format(context.get(), heif_compression_HEVC, &rawEncoder).code,
+              heif_error_Ok);
     const std::unique_ptr<heif_encoder, decltype(&heif_encoder_release)> encoder(rawEncoder, &heif_encoder_release);
     heif_encoder_set_lossless(encoder.get(), 1);
     heif_encoding_options* options = heif_encoding_options_alloc();
@@ -207,7 +211,8 @@ void writeTiff16(int width, int height, std::array<std::uint16_t, 3> colour, con
     const auto block = [&](int pixels, int plane) {
         std::vector<std::uint16_t> samples(std::size_t(pixels) * perPixel);
         for (int i = 0; i < pixels; ++i)
-            for (int c = 0; c < perPixel; ++c) samples[std::size_t(i * perPixel + c)] = colour[std::size_t(layout.planar ? plane : c)];
+            for (int c = 0; c < perPixel; ++c)
+                samples[std::size_t(i * perPixel + c)] = colour[std::size_t(layout.planar ? plane : c)];
         return samples;
     };
     if (layout.tiled) {
@@ -217,14 +222,17 @@ void writeTiff16(int width, int height, std::array<std::uint16_t, 3> colour, con
             for (int y = 0; y < height; y += 16)
                 for (int x = 0; x < width; x += 16) {
                     auto samples = block(16 * 16, plane);
-                    ASSERT_GE(TIFFWriteTile(tif.get(), samples.data(), std::uint32_t(x), std::uint32_t(y), 0, std::uint16_t(plane)), 0);
+                    ASSERT_GE(TIFFWriteTile(tif.get(), samples.data(), std::uint32_t(x), std::uint32_t(y), 0,
+                                            std::uint16_t(plane)),
+                              0);
                 }
         return;
     }
     TIFFSetField(tif.get(), TIFFTAG_ROWSPERSTRIP, std::uint32_t(height));
     for (int plane = 0; plane < planes; ++plane) {
         auto row = block(width, plane);
-        for (int y = 0; y < height; ++y) ASSERT_EQ(TIFFWriteScanline(tif.get(), row.data(), std::uint32_t(y), std::uint16_t(plane)), 1);
+        for (int y = 0; y < height; ++y)
+            ASSERT_EQ(TIFFWriteScanline(tif.get(), row.data(), std::uint32_t(y), std::uint16_t(plane)), 1);
     }
 }
 

@@ -37,8 +37,8 @@ void writePng16(int width, int height, std::array<std::uint16_t, 3> colour, cons
                 const std::vector<std::uint8_t>& iccProfile = {});
 // A HEIF (HEVC, lossless) of `picture`, optionally with an ICC profile; with `tenBits` the
 // samples are stored in 10 bits, each 8-bit value v as 4v + 2: half-way to the next 8-bit level.
-void writeHeif(const RgbImage& picture, const std::filesystem::path& file, const std::vector<std::uint8_t>& iccProfile = {},
-               bool tenBits = false);
+void writeHeif(const RgbImage& picture, const std::filesystem::path& file,
+               const std::vector<std::uint8_t>& iccProfile = {}, bool tenBits = false);
 // Stored in strips of interleaved samples, or in 16 × 16 tiles, or one plane per channel.
 struct Tiff16Layout {
     bool tiled = false;

@@ -30,7 +30,9 @@ LocalAdjustment adjustmentOf(std::vector<MaskComponent> components, double amoun
 }
 
 // The red channel of a mask at (x, row from the top) of a 40 × 20 source.
-float at(const Image& mask, int x, int top) { return render(mask, Rect{double(x), 19.0 - top, 1, 1}).at(x, 19 - top).r; }
+float at(const Image& mask, int x, int top) {
+    return render(mask, Rect{double(x), 19.0 - top, 1, 1}).at(x, 19 - top).r;
+}
 
 class LocalMasks : public ::testing::Test {
 protected:
@@ -67,10 +69,14 @@ TEST_F(LocalMasks, JoinTermsInListOrder) {
         {adjustmentOf({term(Kind::Subject), term(Kind::Skin)}), {1, 1, 1, 0}, "add is the maximum"},
         {adjustmentOf({term(Kind::Subject), term(Kind::Skin, Op::Subtract)}), {0, 0, 1, 0}, "subtract"},
         {adjustmentOf({term(Kind::Subject), term(Kind::Skin, Op::Intersect)}), {1, 0, 0, 0}, "intersect"},
-        {adjustmentOf({term(Kind::Hair, Op::Intersect), term(Kind::Skin)}), {1, 1, 0, 0}, "add after an empty term starts the mask"},
+        {adjustmentOf({term(Kind::Hair, Op::Intersect), term(Kind::Skin)}),
+         {1, 1, 0, 0},
+         "add after an empty term starts the mask"},
         {adjustmentOf({term(Kind::Hair), term(Kind::Skin, Op::Subtract)}), none, "subtracting from nothing is nothing"},
         {adjustmentOf({term(Kind::Hair), term(Kind::Skin, Op::Intersect)}), none, "intersect after nothing is nothing"},
-        {adjustmentOf({term(Kind::Subject), term(Kind::Hair, Op::Intersect)}), {0, 0, 0, 0}, "intersecting with nothing is black"},
+        {adjustmentOf({term(Kind::Subject), term(Kind::Hair, Op::Intersect)}),
+         {0, 0, 0, 0},
+         "intersecting with nothing is black"},
         {adjustmentOf({term(Kind::Subject), term(Kind::Hair, Op::Add)}), {1, 0, 1, 0}, "adding nothing keeps the mask"},
         {adjustmentOf({term(Kind::Hair, Op::Add, true)}), {1, 1, 1, 1}, "inverted missing hair is all white"},
         {adjustmentOf({term(Kind::Subject, Op::Add, true)}), {0, 1, 0, 1}, "an inverted term"},
@@ -142,7 +148,10 @@ TEST_F(LocalMasks, GradientsUseNormalisedPositionsFromTheTop) {
 TEST_F(LocalMasks, AnAdjustmentsMaskIsCutOnlyWhereItsTermIsBlack) {
     MaskComponent radial(Kind::Radial);
     radial.centerX = 0.3, radial.centerY = 0.4, radial.radiusX = 0.15, radial.radiusY = 0.3, radial.feather = 0.5;
-    const struct { MaskComponent component; const char* why; } cases[] = {
+    const struct {
+        MaskComponent component;
+        const char* why;
+    } cases[] = {
         {radial, "an ellipse's box"},
         {term(Kind::Subject), "the person's half of the analysis mask"},
         {term(Kind::Skin), "the skin's half"},
@@ -152,7 +161,8 @@ TEST_F(LocalMasks, AnAdjustmentsMaskIsCutOnlyWhereItsTermIsBlack) {
         const auto whole = renderer.componentMask(c.component, analysis, source);
         const auto cut = renderer.localMask(adjustmentOf({c.component}), analysis, source);
         ASSERT_TRUE(whole && cut);
-        EXPECT_LT(cut->extent().pixelCount(), source.extent().pixelCount()) << "the processing need not cover the photo";
+        EXPECT_LT(cut->extent().pixelCount(), source.extent().pixelCount())
+            << "the processing need not cover the photo";
         const PixelBuffer want = render(*whole, source.extent()), got = render(*cut, source.extent());
         for (int y = 0; y < 20; ++y)
             for (int x = 0; x < 40; ++x) ASSERT_EQ(got.at(x, y).r, want.at(x, y).r) << x << ", " << y;
@@ -161,8 +171,9 @@ TEST_F(LocalMasks, AnAdjustmentsMaskIsCutOnlyWhereItsTermIsBlack) {
 
 TEST_F(LocalMasks, ColourRangesUseTheFirstFiveSamplesAndAToleranceFromTheRange) {
     // Seven vertical bands of clearly different colours.
-    const float4 colours[7] = {{0.8f, 0.1f, 0.1f, 1}, {0.1f, 0.8f, 0.1f, 1}, {0.1f, 0.1f, 0.8f, 1}, {0.8f, 0.8f, 0.1f, 1},
-                               {0.1f, 0.8f, 0.8f, 1}, {0.8f, 0.1f, 0.8f, 1}, {0.02f, 0.02f, 0.02f, 1}};
+    const float4 colours[7] = {{0.8f, 0.1f, 0.1f, 1},   {0.1f, 0.8f, 0.1f, 1}, {0.1f, 0.1f, 0.8f, 1},
+                               {0.8f, 0.8f, 0.1f, 1},   {0.1f, 0.8f, 0.8f, 1}, {0.8f, 0.1f, 0.8f, 1},
+                               {0.02f, 0.02f, 0.02f, 1}};
     const Image bands = test::picture(70, 10, [&](int x, int) { return colours[x / 10]; });
     MaskComponent colour(Kind::Color);
     for (int i = 0; i < 7; ++i) colour.samples.push_back({(i * 10 + 5) / 70.0, 0.5});

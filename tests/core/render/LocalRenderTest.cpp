@@ -28,7 +28,8 @@ protected:
     // The masked list as the pipeline hands it over: a left-half mask for every adjustment.
     EditRenderer::MaskedLocal masked(const Image& image, std::vector<LocalAdjustment> adjustments) const {
         const Rect e = image.extent();
-        const Image mask = Image::constant({1, 1, 1, 1}).cropped({e.x, e.y, e.width / 2, e.height})
+        const Image mask = Image::constant({1, 1, 1, 1})
+                               .cropped({e.x, e.y, e.width / 2, e.height})
                                .compositedOver(Image::constant({0, 0, 0, 1}))
                                .cropped(e);
         EditRenderer::MaskedLocal out;

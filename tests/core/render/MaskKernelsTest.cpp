@@ -18,12 +18,18 @@ float maskOf(float4 m) { return m.r; }
 
 TEST(MaskKernels, RangesAndLevels) {
     const float4 none{0, 0, 0, 0};
-    EXPECT_EQ(maskOf(colorRangeMask(px(0.3f, 0.5f, 0.1f), none, none, none, none, none, 8.6f)), 0) << "nothing picked: d = 10";
+    EXPECT_EQ(maskOf(colorRangeMask(px(0.3f, 0.5f, 0.1f), none, none, none, none, none, 8.6f)), 0)
+        << "nothing picked: d = 10";
     const float4 pick{0.8f, 0.5f, 0.2f, 1};
-    EXPECT_NEAR(maskOf(colorRangeMask(px(fromGamma(0.8f), fromGamma(0.5f), fromGamma(0.2f)), none, pick, none, none, none, 0.2f)), 1,
-                1e-6f) << "the picked colour itself";
+    EXPECT_NEAR(maskOf(colorRangeMask(px(fromGamma(0.8f), fromGamma(0.5f), fromGamma(0.2f)), none, pick, none, none,
+                                      none, 0.2f)),
+                1, 1e-6f)
+        << "the picked colour itself";
 
-    const struct { float l, lo, hi, f, want; const char* why; } lum[] = {
+    const struct {
+        float l, lo, hi, f, want;
+        const char* why;
+    } lum[] = {
         {0.0f, 0, 1, 0.3f, 1, "full range is 1 everywhere"},
         {1.0f, 0, 1, 0.3f, 1, "full range is 1 everywhere"},
         {0.45f, 0.3f, 0.6f, 0.1f, 1, "inside"},
@@ -65,7 +71,8 @@ TEST(MaskKernels, PremultiplicationAndMeans) {
     EXPECT_EQ(unpremultiplyOver(px(0.1f, 0.1f, 0.1f, 0.01f), px(1, 2, 3, 0.5f)), (float4{1, 2, 3, 0.5f})) << "fallback";
     EXPECT_THAT(unpremultiplyOver(px(0.01f, 0.02f, 0, 0.02f), px(1, 2, 3, 0.5f)), Float4Near({0.5f, 1, 0, 1}, 1e-6f));
     EXPECT_EQ(blendByMask(px(0, 0, 0, 0), px(1, 1, 1, 1), grey(0.25f)), (float4{0.25f, 0.25f, 0.25f, 0.25f}));
-    EXPECT_EQ(blendWithMasks(px(0, 0, 0, 0.5f), px(1, 1, 1, 1), grey(0.5f), grey(0.5f), 2), (float4{0.5f, 0.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(blendWithMasks(px(0, 0, 0, 0.5f), px(1, 1, 1, 1), grey(0.5f), grey(0.5f), 2),
+              (float4{0.5f, 0.5f, 0.5f, 0.5f}));
 }
 
 TEST(MaskKernels, TransferRatioIsBounded) {

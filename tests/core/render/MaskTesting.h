@@ -22,7 +22,8 @@ inline Image picture(int width, int height, const std::function<float4(int x, in
 }
 
 // An 8-bit sRGB small copy whose pixel (column, row from the top) is `colour(x, top)`.
-inline MaskCache::Small smallOf(int width, int height, const std::function<std::array<std::uint8_t, 3>(int x, int top)>& colour) {
+inline MaskCache::Small smallOf(int width, int height,
+                                const std::function<std::array<std::uint8_t, 3>(int x, int top)>& colour) {
     MaskCache::Small small{width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 4)};
     for (int top = 0; top < height; ++top)
         for (int x = 0; x < width; ++x) {

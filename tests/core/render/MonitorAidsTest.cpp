@@ -59,7 +59,8 @@ TEST(MonitorAids, DesqueezeWidensToWholePixelsFromTheOrigin) {
     MonitorAids aids;
     aids.desqueeze = 1.33;
     const Image frame = rowsOf(1920, 1080, [](int) { return float4{0.2f, 0.2f, 0.2f, 1}; });
-    EXPECT_EQ(aids.graph(frame).extent().integral(), (Rect{0, 0, 2554, 1080})) << "the picture rendered is whole pixels";
+    EXPECT_EQ(aids.graph(frame).extent().integral(), (Rect{0, 0, 2554, 1080}))
+        << "the picture rendered is whole pixels";
 }
 
 // A ramp whose encoded luma runs from 0 to 1 across 1000 columns.
@@ -79,9 +80,12 @@ TEST(MonitorAids, FalseColourPaintsTheExposureBandsOfARamp) {
         float3 colour;
         const char* why;
     } cases[] = {
-        {0.01f, {0.5f, 0.0f, 0.6f}, "crushed"},       {0.05f, {0.1f, 0.3f, 1.0f}, "under"},
-        {0.40f, {0.1f, 0.85f, 0.2f}, "18 % grey"},    {0.54f, {1.0f, 0.45f, 0.7f}, "skin"},
-        {0.98f, {1.0f, 0.9f, 0.0f}, "near clipping"}, {0.9995f, {1.0f, 0.0f, 0.0f}, "clipped"},
+        {0.01f, {0.5f, 0.0f, 0.6f}, "crushed"},
+        {0.05f, {0.1f, 0.3f, 1.0f}, "under"},
+        {0.40f, {0.1f, 0.85f, 0.2f}, "18 % grey"},
+        {0.54f, {1.0f, 0.45f, 0.7f}, "skin"},
+        {0.98f, {1.0f, 0.9f, 0.0f}, "near clipping"},
+        {0.9995f, {1.0f, 0.0f, 0.0f}, "clipped"},
         {0.70f, {0.2796f, 0.2796f, 0.2796f}, "between bands: darker grey, (0.8 y)^2.2"},
     };
     for (const auto& c : cases) {
@@ -102,7 +106,9 @@ TEST(MonitorAids, PeakingMarksTheGradedEdgesOverFalseColour) {
 }
 
 TEST(MonitorAids, ZebraStripesOnlyWhatReachesItsLevel) {
-    const Image frame = rowsOf(24, 1, [](int x) { return x < 12 ? float4{1.2f, 1.2f, 1.2f, 1} : float4{0.5f, 0.5f, 0.5f, 1}; });
+    const Image frame = rowsOf(24, 1, [](int x) {
+        return x < 12 ? float4{1.2f, 1.2f, 1.2f, 1} : float4{0.5f, 0.5f, 0.5f, 1};
+    });
     MonitorAids aids;
     aids.zebra = 1.0;
     const auto row = firstRow(aids.graph(frame));

@@ -78,7 +78,8 @@ std::string differences(const Bitmap& want, const Bitmap& got) {
         for (int i = 0; i < want.width * 4; ++i) {
             const int a = want.row(y)[i], b = got.row(y)[i];
             if (a == b) continue;
-            if (count++ == 0) text << "first at x " << i / 4 << " y " << y << " channel " << i % 4 << ": " << b << " want " << a;
+            if (count++ == 0)
+                text << "first at x " << i / 4 << " y " << y << " channel " << i % 4 << ": " << b << " want " << a;
         }
     if (count) text << "; " << count << " bytes differ";
     return text.str();
@@ -89,8 +90,9 @@ std::string addTwistedLUT() {
     std::string text = "LUT_3D_SIZE 3\n";
     for (int b = 0; b < 3; ++b)
         for (int g = 0; g < 3; ++g)
-            for (int r = 0; r < 3; ++r) text += std::to_string(0.1 + 0.4 * g * g / 4 + 0.3 * b / 2) + " " + std::to_string(b / 2.0) +
-                                                " " + std::to_string(0.05 + 0.9 * r / 2) + "\n";
+            for (int r = 0; r < 3; ++r)
+                text += std::to_string(0.1 + 0.4 * g * g / 4 + 0.3 * b / 2) + " " + std::to_string(b / 2.0) + " " +
+                        std::to_string(0.05 + 0.9 * r / 2) + "\n";
     const auto ref = LUTStore::shared().add(text, "Twisted");
     return ref ? ref->id : std::string();
 }
@@ -118,8 +120,10 @@ TEST(MonitorRenderer, GivesTheGraphsBytesForEachAidAndTheirCombination) {
         {with([](auto& a) { a.peaking = true; }), "peaking, on colour edges of nearly one luma"},
         {with([](auto& a) { a.zebra = 0.9; }), "zebra"},
         {with([](auto& a) { a.zebra = 0.0; }), "zebra at 0: stripes by position alone"},
-        {with([](auto& a) { a.falseColor = true, a.peaking = true, a.zebra = 0.45; }), "zebra judged on false colour and marks"},
-        {with([&](auto& a) { a.lut = lut, a.desqueeze = 1.5, a.falseColor = true, a.peaking = true, a.zebra = 0.6; }), "all"},
+        {with([](auto& a) { a.falseColor = true, a.peaking = true, a.zebra = 0.45; }),
+         "zebra judged on false colour and marks"},
+        {with([&](auto& a) { a.lut = lut, a.desqueeze = 1.5, a.falseColor = true, a.peaking = true, a.zebra = 0.6; }),
+         "all"},
         {with([](auto& a) { a.lut = "0123456789abcdef"; }), "a LUT the store lacks: the frame as it is"},
     };
     MonitorRenderer renderer;  // one for all: changing the aids must leave nothing of the last ones
@@ -152,7 +156,8 @@ TEST(MonitorRenderer, DesqueezeWidensToWholePixels) {
     MonitorAids aids;
     aids.desqueeze = 1.33;
     MonitorRenderer renderer(aids);
-    EXPECT_EQ(renderer.outputSize(1920, 1080), (MonitorRenderer::Size{2554, 1080})) << "1920 x 1.33 = 2553.6, rounded outwards";
+    EXPECT_EQ(renderer.outputSize(1920, 1080), (MonitorRenderer::Size{2554, 1080}))
+        << "1920 x 1.33 = 2553.6, rounded outwards";
     const auto out = renderer.render(frameOf(1920, 1080, [](int, int) { return Rgb{120, 120, 120}; }));
     ASSERT_TRUE(out);
     EXPECT_EQ(out->width, 2554);
@@ -229,7 +234,8 @@ TEST(MonitorRenderer, ReusesAPictureOnlyOnceNobodyHoldsIt) {
     auto second = renderer.render(black);
     ASSERT_TRUE(second);
     EXPECT_NE(second->bytes.get(), firstMemory);
-    EXPECT_TRUE(std::equal(shown.begin(), shown.end(), first->bytes.get())) << "a picture still shown is never drawn over";
+    EXPECT_TRUE(std::equal(shown.begin(), shown.end(), first->bytes.get()))
+        << "a picture still shown is never drawn over";
     first.reset();
     const auto third = renderer.render(black);
     ASSERT_TRUE(third);

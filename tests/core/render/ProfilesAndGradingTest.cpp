@@ -40,7 +40,11 @@ BasicExtras withProfile(Profile profile, double amount) {
 }
 
 TEST(Profiles, ProfileColoursLiftBlackAsEachLookDoes) {
-    const struct { Profile profile; Color black; const char* why; } cases[] = {
+    const struct {
+        Profile profile;
+        Color black;
+        const char* why;
+    } cases[] = {
         {Profile::Standard, {0, 0, 0}, "identity"},
         {Profile::Portrait, {0.012, 0.01, 0.008}, "portrait: warm lifted black"},
         {Profile::Neutral, {0.03, 0.03, 0.03}, "neutral: flat lift"},
@@ -58,7 +62,8 @@ TEST(Profiles, ProfileColoursLiftBlackAsEachLookDoes) {
         EXPECT_EQ(render(cube, {0, 0, 1, 1}).at(0, 0).a, 1.0f);
     }
     // Half the amount moves halfway.
-    expectNear(cubeAt(EditRenderer::profileCube(withProfile(Profile::Neutral, 50)), 0, 0, 0), {0.015, 0.015, 0.015}, 1e-7);
+    expectNear(cubeAt(EditRenderer::profileCube(withProfile(Profile::Neutral, 50)), 0, 0, 0), {0.015, 0.015, 0.015},
+               1e-7);
     // The lattice runs red fastest: entry (47, 0, 0) is red, (0, 0, 47) blue, at sRGB values.
     const Image standard = EditRenderer::profileCube(withProfile(Profile::Standard, 100));
     expectNear(cubeAt(standard, 47, 0, 0), {1, 0, 0}, 1e-7);
@@ -71,7 +76,8 @@ TEST(Profiles, MonochromeIsTheCurvedLuminanceOrTheWeightedMix) {
     const Color orange{0.9, 0.5, 0.1};
     const double y = 0.2126 * 0.9 + 0.7152 * 0.5 + 0.0722 * 0.1;
     const std::vector<double> none(8, 0.0);
-    expectNear(EditRenderer::profileColor(Profile::Monochrome, orange, none), {curve(y, 0.08), curve(y, 0.08), curve(y, 0.08)}, 1e-12);
+    expectNear(EditRenderer::profileColor(Profile::Monochrome, orange, none),
+               {curve(y, 0.08), curve(y, 0.08), curve(y, 0.08)}, 1e-12);
     const double contrast = curve(curve(y, 0.45), 0.2);
     expectNear(EditRenderer::profileColor(Profile::MonoContrast, orange, none), {contrast, contrast, contrast}, 1e-12);
 
@@ -94,7 +100,11 @@ TEST(Profiles, LandscapeSaturatesOnlyGreensCyansAndBlues) {
         return Color{y + (c.r - y) * k, y + (c.g - y) * k, y + (c.b - y) * k};
     };
     const auto curved = [](const Color& c, double k) { return Color{curve(c.r, k), curve(c.g, k), curve(c.b, k)}; };
-    const struct { Color in; bool extra; const char* why; } cases[] = {
+    const struct {
+        Color in;
+        bool extra;
+        const char* why;
+    } cases[] = {
         {{0.3, 0.6, 0.3}, true, "green (120°)"},
         {{0.3, 0.4, 0.7}, true, "blue (225°)"},
         {{0.6, 0.3, 0.3}, false, "red (0°)"},
@@ -112,7 +122,12 @@ TEST(Profiles, LandscapeSaturatesOnlyGreensCyansAndBlues) {
 TEST(Profiles, StageAppliesTheCubeOnlyWhenAProfileIsOnOrMonochrome) {
     const EditRenderer renderer;
     const Image image = onePixel({0.6f, 0.2f, 0.1f, 1});
-    const struct { std::int64_t profile; double amount; bool cube; const char* why; } cases[] = {
+    const struct {
+        std::int64_t profile;
+        double amount;
+        bool cube;
+        const char* why;
+    } cases[] = {
         {0, 100, false, "standard"},
         {1, 0.5, false, "portrait at 0.5 or less"},
         {1, 0.6, true, "portrait just above"},
@@ -143,8 +158,9 @@ TEST(Profiles, StageAppliesTheCubeOnlyWhenAProfileIsOnOrMonochrome) {
     EXPECT_THAT(pixelOf(renderer.applyCalibrationAndProfile(onePixel({1.4f, 0.3f, -0.1f, 1}), unknown)),
                 Float4Near({1, 0.3f, 0, 1}, 2e-4f));
     // Black through the portrait profile: the cube's lift, decoded from sRGB.
-    EXPECT_THAT(pixelOf(renderer.applyCalibrationAndProfile(onePixel({0, 0, 0, 1}), withProfile(Profile::Portrait, 100))),
-                Float4Near({float(srgbDecode(0.012)), float(srgbDecode(0.01)), float(srgbDecode(0.008)), 1}, 2e-5f));
+    EXPECT_THAT(
+        pixelOf(renderer.applyCalibrationAndProfile(onePixel({0, 0, 0, 1}), withProfile(Profile::Portrait, 100))),
+        Float4Near({float(srgbDecode(0.012)), float(srgbDecode(0.01)), float(srgbDecode(0.008)), 1}, 2e-5f));
 }
 
 TEST(Profiles, TheCacheKeepsTheLastCube) {
@@ -215,13 +231,14 @@ TEST(Calibration, StageRunsTheMatrixAndTheShadowTintAboveHalfAPercent) {
 }
 
 TEST(Grading, HueColourIsTheSaturatedHue) {
-    const struct { double hue; Color want; const char* why; } cases[] = {
-        {0, {1, 0, 0}, "red"},
-        {1.0 / 12, {1, 0.5, 0}, "30° is orange"},
-        {1.0 / 3, {0, 1, 0}, "green"},
-        {2.0 / 3, {0, 0, 1}, "blue"},
-        {1, {1, 0, 0}, "360° is 0°"},
-        {0.5, {0, 1, 1}, "cyan"},
+    const struct {
+        double hue;
+        Color want;
+        const char* why;
+    } cases[] = {
+        {0, {1, 0, 0}, "red"},         {1.0 / 12, {1, 0.5, 0}, "30° is orange"},
+        {1.0 / 3, {0, 1, 0}, "green"}, {2.0 / 3, {0, 0, 1}, "blue"},
+        {1, {1, 0, 0}, "360° is 0°"},  {0.5, {0, 1, 1}, "cyan"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);

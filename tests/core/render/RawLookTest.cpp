@@ -10,7 +10,10 @@ namespace {
 using RawLook::rawCurve;
 
 TEST(RawLook, CurveValues) {
-    const struct { float v, want; const char* why; } cases[] = {
+    const struct {
+        float v, want;
+        const char* why;
+    } cases[] = {
         {std::exp2(-5.0f), std::exp2(-5.0f) * std::exp2(0.315f), "on a knot the offset is the table's"},
         {1.0f, 1.5316f, "one stop above mid: 2^0.615"},
         {16.0f, 16 * std::exp2(0.3f), "past the table: flat at +0.3"},
@@ -50,7 +53,8 @@ TEST(RawLook, TableFollowsTheSplineFormula) {
         worst = std::max(worst, std::fabs(rawCurve(v) - exact) / exact);
     }
     EXPECT_LT(worst, 5e-7f) << "relative, a few float ulps";
-    for (const float v : {0.0f, -0.5f, 1.0f / 4096, 4.0f, 1e30f}) EXPECT_FLOAT_EQ(rawCurve(v), RawLook::rawCurveExact(v)) << v;
+    for (const float v : {0.0f, -0.5f, 1.0f / 4096, 4.0f, 1e30f})
+        EXPECT_FLOAT_EQ(rawCurve(v), RawLook::rawCurveExact(v)) << v;
     EXPECT_TRUE(std::isnan(rawCurve(NAN)));
 }
 

@@ -21,10 +21,11 @@ TEST(RendererEnvironment, ReadsTheTileSideAsANumberOrFallsBack) {
         const char* text;
         double want;
     } cases[] = {
-        {nullptr, 1536}, {"1024", 1024}, {"abc", 1536}, {"", 1536},   {"100", 100},
-        {"2048.5", 2048.5}, {"1e3", 1000}, {"12px", 1536}, {" 512", 1536}, {"nan", 1536},
+        {nullptr, 1536},    {"1024", 1024}, {"abc", 1536},  {"", 1536},     {"100", 100},
+        {"2048.5", 2048.5}, {"1e3", 1000},  {"12px", 1536}, {" 512", 1536}, {"nan", 1536},
     };
-    for (const auto& c : cases) EXPECT_EQ(RendererEnvironment::parseTileSide(c.text), c.want) << (c.text ? c.text : "unset");
+    for (const auto& c : cases)
+        EXPECT_EQ(RendererEnvironment::parseTileSide(c.text), c.want) << (c.text ? c.text : "unset");
 }
 
 TEST(RendererEnvironment, ReadsTheMemoryLimitOnlyAsASignedInteger) {
@@ -32,9 +33,18 @@ TEST(RendererEnvironment, ReadsTheMemoryLimitOnlyAsASignedInteger) {
         const char* text;
         std::optional<std::int64_t> want;
     } cases[] = {
-        {nullptr, std::nullopt}, {"", std::nullopt},      {"512", 512},           {"+512", 512},
-        {"-3", -3},              {"512MB", std::nullopt}, {" 512", std::nullopt}, {"5 12", std::nullopt},
-        {"+", std::nullopt},     {"-", std::nullopt},     {"+-1", std::nullopt},  {"1.5", std::nullopt},
+        {nullptr, std::nullopt},
+        {"", std::nullopt},
+        {"512", 512},
+        {"+512", 512},
+        {"-3", -3},
+        {"512MB", std::nullopt},
+        {" 512", std::nullopt},
+        {"5 12", std::nullopt},
+        {"+", std::nullopt},
+        {"-", std::nullopt},
+        {"+-1", std::nullopt},
+        {"1.5", std::nullopt},
         {"99999999999999999999", std::nullopt},
     };
     for (const auto& c : cases)
@@ -91,7 +101,8 @@ TEST(Materialize, GoesThroughTilesOnlyAboveTheStripLimit) {
     EXPECT_EQ(atLimit.node()->name(), "bitmap");
     EXPECT_EQ(above.node()->name(), "surface");
     EXPECT_EQ(above.extent(), (Rect{0, 0, 8'000'001, 1}));
-    EXPECT_THAT(render(above, {7'999'990, 0, 11, 1}).at(8'000'000, 0), test::Float4Near({0.25f, 0.5f, 0.75f, 1}, 0.001f));
+    EXPECT_THAT(render(above, {7'999'990, 0, 11, 1}).at(8'000'000, 0),
+                test::Float4Near({0.25f, 0.5f, 0.75f, 1}, 0.001f));
     EXPECT_EQ(hook.labels().front(), "materialize");
 }
 
@@ -112,7 +123,8 @@ TEST(Materialize, AFlatRenderHoldsTheVeryValuesAMaterialisedImageGives) {
     const PixelBuffer kept = render(renderer.materialize(graph), frame);
     EXPECT_EQ(test::firstDifference(kept, render(flatImage(*pixels), frame)), "") << "rounded as half floats";
     EXPECT_FALSE(renderFlat(renderer, Image::constant({1, 1, 1, 1}), resources)) << "an endless image has no pixels";
-    EXPECT_FALSE(renderFlat(renderer, flat({0, 0, 8'000'001, 1}), resources)) << "above the strip limit tiles render it";
+    EXPECT_FALSE(renderFlat(renderer, flat({0, 0, 8'000'001, 1}), resources))
+        << "above the strip limit tiles render it";
 }
 
 // Held in full float, a materialised image still gives the half floats' values, extended range
@@ -163,7 +175,7 @@ TEST(OutputEncoding, EncodesEachFormatAndColourSpace) {
     EXPECT_EQ(words[1], 32768);
     float4 back{};
     encodePixels(&over, 1, PixelFormat::RGBAf, ColorSpace::sRGB, &back);
-    EXPECT_GT(back.r, 1.0f);  // floats keep the extended range
+    EXPECT_GT(back.r, 1.0f);                             // floats keep the extended range
     const float4 half{0.1070f, 0.1070f, 0.1070f, 0.5f};  // premultiplied sRGB 0.5 at half alpha
     encodePixels(&half, 1, PixelFormat::RGBA8, ColorSpace::sRGB, bytes);
     EXPECT_EQ(bytes[0], 64);
@@ -191,7 +203,9 @@ TEST(Bitmap, ReusedMemoryArrivesCleared) {
         ASSERT_TRUE(bitmap);
         const std::size_t size = bitmap->rowBytes * std::size_t(side);
         EXPECT_EQ(std::count(bitmap->bytes.get(), bitmap->bytes.get() + size, 0), std::ptrdiff_t(size));
-        if (side == 1000 && first) { EXPECT_EQ(bitmap->bytes.get(), first) << "the kept block is taken again"; }
+        if (side == 1000 && first) {
+            EXPECT_EQ(bitmap->bytes.get(), first) << "the kept block is taken again";
+        }
         if (side == 1000) first = bitmap->bytes.get();
         std::memset(bitmap->bytes.get(), 0xAB, size);
     }

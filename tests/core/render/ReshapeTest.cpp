@@ -59,11 +59,12 @@ void fillPerson(PhotoAnalysis& a) {
     f.mouth = PointD{0.5, 0.78};
     f.contourPts = {{0.42, 0.78}, {0.46, 0.755}, {0.5, 0.75}, {0.54, 0.755}, {0.58, 0.78}};
     a.faces = {f};
-    a.joints = {{joint::kNeck, {0.5, 0.72}},      {joint::kLeftShoulder, {0.38, 0.68}}, {joint::kRightShoulder, {0.62, 0.68}},
-                {joint::kLeftElbow, {0.34, 0.52}}, {joint::kRightElbow, {0.66, 0.52}},   {joint::kLeftWrist, {0.33, 0.38}},
-                {joint::kRightWrist, {0.67, 0.38}}, {joint::kLeftHip, {0.44, 0.42}},     {joint::kRightHip, {0.56, 0.42}},
-                {joint::kLeftKnee, {0.45, 0.22}}, {joint::kRightKnee, {0.55, 0.22}},    {joint::kLeftAnkle, {0.45, 0.04}},
-                {joint::kRightAnkle, {0.55, 0.04}}};
+    a.joints = {
+        {joint::kNeck, {0.5, 0.72}},        {joint::kLeftShoulder, {0.38, 0.68}}, {joint::kRightShoulder, {0.62, 0.68}},
+        {joint::kLeftElbow, {0.34, 0.52}},  {joint::kRightElbow, {0.66, 0.52}},   {joint::kLeftWrist, {0.33, 0.38}},
+        {joint::kRightWrist, {0.67, 0.38}}, {joint::kLeftHip, {0.44, 0.42}},      {joint::kRightHip, {0.56, 0.42}},
+        {joint::kLeftKnee, {0.45, 0.22}},   {joint::kRightKnee, {0.55, 0.22}},    {joint::kLeftAnkle, {0.45, 0.04}},
+        {joint::kRightAnkle, {0.55, 0.04}}};
     a.bodies = {a.joints};
     a.personTop = 0.93;
 }
@@ -153,15 +154,15 @@ TEST(Reshape, EverySliderWithinTheDeadZoneReturnsTheSameImage) {
     std::vector<Set> sliders;
     for (double BeautySettings::*f :
          {&BeautySettings::faceSlim, &BeautySettings::jawSlim, &BeautySettings::chinLength, &BeautySettings::noseSlim,
-          &BeautySettings::headSmaller, &BeautySettings::eyeEnlarge, &BeautySettings::lipsFuller, &BeautySettings::armpit,
-          &BeautySettings::waistSlim, &BeautySettings::armSlim, &BeautySettings::legSlim, &BeautySettings::legLengthen,
-          &BeautySettings::heightLengthen, &BeautySettings::neckLengthen})
+          &BeautySettings::headSmaller, &BeautySettings::eyeEnlarge, &BeautySettings::lipsFuller,
+          &BeautySettings::armpit, &BeautySettings::waistSlim, &BeautySettings::armSlim, &BeautySettings::legSlim,
+          &BeautySettings::legLengthen, &BeautySettings::heightLengthen, &BeautySettings::neckLengthen})
         sliders.push_back([f](BeautySettings& b, double v) { b.*f = v; });
     for (double BeautyExtras::*f : BeautyExtras::faceShapeExtras())
         sliders.push_back([f](BeautySettings& b, double v) { b.extra.*f = v; });
-    for (double BeautyExtras::*f : {&BeautyExtras::jawBone, &BeautyExtras::cheekbone, &BeautyExtras::bodySlim,
-                                    &BeautyExtras::shoulderWidth, &BeautyExtras::chest, &BeautyExtras::hipWidth,
-                                    &BeautyExtras::neckSlim, &BeautyExtras::bellySlim})
+    for (double BeautyExtras::*f :
+         {&BeautyExtras::jawBone, &BeautyExtras::cheekbone, &BeautyExtras::bodySlim, &BeautyExtras::shoulderWidth,
+          &BeautyExtras::chest, &BeautyExtras::hipWidth, &BeautyExtras::neckSlim, &BeautyExtras::bellySlim})
         sliders.push_back([f](BeautySettings& b, double v) { b.extra.*f = v; });
     sliders.push_back([](BeautySettings& b, double v) { b.extra.eyeEnlargeR = v; });
     for (std::size_t i = 0; i < sliders.size(); ++i)
@@ -258,11 +259,17 @@ TEST(Reshape, FigureBandsForAThousandPixelHighPhoto) {
         const char* why;
     } cases[] = {
         // Legs ×1.12 × 1.112, torso ×1.048: 100.3 extra, scaled by 81 / 100.3 to the budget.
-        {1, 1, {{0, 50, 0, 50}, {50, 400, 50, 469}, {400, 700, 469, 781}, {700, 865, 781, 946}, {865, 1000, 946, 1000}},
+        {1,
+         1,
+         {{0, 50, 0, 50}, {50, 400, 50, 469}, {400, 700, 469, 781}, {700, 865, 781, 946}, {865, 1000, 946, 1000}},
          "both at full: growth held to the budget"},
-        {0.5, 0, {{0, 50, 0, 50}, {50, 400, 50, 421}, {400, 700, 421, 721}, {700, 865, 721, 886}, {865, 1000, 886, 1000}},
+        {0.5,
+         0,
+         {{0, 50, 0, 50}, {50, 400, 50, 421}, {400, 700, 421, 721}, {700, 865, 721, 886}, {865, 1000, 886, 1000}},
          "half legs: 21 pixels, within the budget"},
-        {0, 1, {{0, 50, 0, 50}, {50, 400, 50, 439}, {400, 700, 439, 753}, {700, 865, 753, 918}, {865, 1000, 918, 1000}},
+        {0,
+         1,
+         {{0, 50, 0, 50}, {50, 400, 50, 439}, {400, 700, 439, 753}, {700, 865, 753, 918}, {865, 1000, 918, 1000}},
          "height alone still stretches the legs"},
     };
     for (const auto& c : cases) {
@@ -336,7 +343,8 @@ TEST(Reshape, WholeAndTiledRendersAreEqual) {
     fillPerson(analysis);
     EditSettings settings = EditSettings::neutral();
     BeautySettings& b = settings.beauty;
-    b.faceSlim = 0.6, b.eyeEnlarge = 0.8, b.headSmaller = 0.5, b.chinLength = -0.4, b.noseSlim = 0.5, b.lipsFuller = 0.5;
+    b.faceSlim = 0.6, b.eyeEnlarge = 0.8, b.headSmaller = 0.5, b.chinLength = -0.4, b.noseSlim = 0.5,
+    b.lipsFuller = 0.5;
     b.extra.eyeDistance = 0.5, b.extra.doubleChin = 0.8, b.extra.eyeTilt = 0.4, b.extra.faceSymmetry = 0.5;
     b.extra.bodySlim = 0.7, b.waistSlim = 0.5, b.armSlim = 0.5, b.legSlim = 0.5, b.extra.shoulderWidth = 0.6;
     b.extra.chest = 0.8, b.extra.hipWidth = -0.5, b.extra.neckSlim = 0.5, b.legLengthen = 0.8;

@@ -32,7 +32,10 @@ ZoomArea zoom(double amount) {
 TEST(ShapeWarps, NothingToWarpPassesTheImageThroughUntouched) {
     const EditRenderer renderer;
     const Image big = flat({0, 0, 6000, 4000});
-    const struct { std::function<void(EditSettings&, PhotoAnalysis&)> set; const char* why; } cases[] = {
+    const struct {
+        std::function<void(EditSettings&, PhotoAnalysis&)> set;
+        const char* why;
+    } cases[] = {
         {[](EditSettings&, PhotoAnalysis&) {}, "no shape slider, no manual warps"},
         {[](EditSettings& s, PhotoAnalysis&) { s.beauty.faceSlim = 40; }, "face sliders but no faces"},
         {[](EditSettings& s, PhotoAnalysis&) { s.beauty.legLengthen = 0.02; }, "legs without a leg span or shoulders"},
@@ -135,7 +138,8 @@ TEST(ShapeWarps, ShoulderAndHeadTopEstimates) {
         analysis.joints = joints;
         Pair found = EditRenderer::estimatedShoulders(analysis, extent);
         if (found)
-            for (PointD* p : {&found->first, &found->second}) *p = {std::round(p->x * 1e6) / 1e6, std::round(p->y * 1e6) / 1e6};
+            for (PointD* p : {&found->first, &found->second})
+                *p = {std::round(p->x * 1e6) / 1e6, std::round(p->y * 1e6) / 1e6};
         return found;
     };
     const PhotoAnalysis::Joints both{{joint::kLeftShoulder, {0.7, 0.4}}, {joint::kRightShoulder, {0.3, 0.4}}};
@@ -148,7 +152,8 @@ TEST(ShapeWarps, ShoulderAndHeadTopEstimates) {
         << "one too close to the chin horizontally: the other is mirrored";
     EXPECT_EQ(shoulders({f}, {{joint::kLeftShoulder, {0.7, 0.59}}}), (Pair{{{400, 260}, {600, 260}}}))
         << "too high: estimated from the face";
-    EXPECT_EQ(shoulders({face({0.45, 0.1, 0.1, 0.2})}, {}), Pair{}) << "the line would fall within a face height of the bottom";
+    EXPECT_EQ(shoulders({face({0.45, 0.1, 0.1, 0.2})}, {}), Pair{})
+        << "the line would fall within a face height of the bottom";
     EXPECT_EQ(shoulders({face({0.1, 0.6, 0.1, 0.2}), face({0.6, 0.6, 0.1, 0.2})}, {}), (Pair{{{50, 260}, {250, 260}}}))
         << "equally wide faces: the first";
 

@@ -30,7 +30,8 @@ struct Recorded {
         return Image(node);
     }
     void expectEachRendered(int times) const {
-        for (std::size_t i = 0; i < recorders.size(); ++i) EXPECT_EQ(recorders[i]->renders(), times) << "recorder " << i;
+        for (std::size_t i = 0; i < recorders.size(); ++i)
+            EXPECT_EQ(recorders[i]->renders(), times) << "recorder " << i;
     }
 };
 
@@ -48,10 +49,14 @@ const Rect kFrame{0, 0, 600, 420};
 Recorded fanOutGraph(const EditRenderer& renderer) {
     Recorded g;
     Image current = g.record(test::photo(kFrame));
-    const HealSpot spots[] = {spotAt(0.3, 0.4, 0.5, 0.45, HealSpot::Mode::Heal), spotAt(0.7, 0.6, 0.6, 0.3, HealSpot::Mode::Clone),
+    const HealSpot spots[] = {spotAt(0.3, 0.4, 0.5, 0.45, HealSpot::Mode::Heal),
+                              spotAt(0.7, 0.6, 0.6, 0.3, HealSpot::Mode::Clone),
                               spotAt(0.45, 0.5, 0.3, 0.7, HealSpot::Mode::Heal)};
     for (const HealSpot& spot : spots) current = g.record(renderer.heal(current, spot));
-    const Image mask = Image::constant({1, 1, 1, 1}).cropped({0, 0, 300, 420}).compositedOver(Image::constant({0, 0, 0, 1})).cropped(kFrame);
+    const Image mask = Image::constant({1, 1, 1, 1})
+                           .cropped({0, 0, 300, 420})
+                           .compositedOver(Image::constant({0, 0, 0, 1}))
+                           .cropped(kFrame);
     LocalAdjustment detail;
     detail.clarity = 40, detail.saturation = 30;
     LocalAdjustment soft;
@@ -87,10 +92,11 @@ TEST(SharedRender, WholeStripAndTileRendersAreByteIdentical) {
     PixelBuffer strips(kFrame);
     std::vector<float4> rows(std::size_t(kFrame.pixelCount()));
     const RenderContext bands({"bands", 1});  // 1 MB: 109-row bands
-    ASSERT_TRUE(bands.render(image, kFrame, rows.data(), std::ptrdiff_t(kFrame.width * sizeof(float4)), PixelFormat::RGBAf,
-                             std::nullopt));
+    ASSERT_TRUE(bands.render(image, kFrame, rows.data(), std::ptrdiff_t(kFrame.width * sizeof(float4)),
+                             PixelFormat::RGBAf, std::nullopt));
     for (int y = 0; y < int(kFrame.height); ++y)
-        std::memcpy(strips.span().row(int(kFrame.height) - 1 - y), rows.data() + std::size_t(y) * std::size_t(kFrame.width),
+        std::memcpy(strips.span().row(int(kFrame.height) - 1 - y),
+                    rows.data() + std::size_t(y) * std::size_t(kFrame.width),
                     std::size_t(kFrame.width) * sizeof(float4));
     EXPECT_EQ(test::firstDifference(whole, strips), "") << "strips";
 }
@@ -99,7 +105,8 @@ TEST(SharedRender, AWholeInputNodeRendersItsInputOncePerOutput) {
     Recorded g;
     const Image guide = g.record(test::photo(kFrame));
     const Image small = test::photo({0, 0, 60, 42});
-    const Image mask = guide.applyingFilter("CIEdgePreserveUpsampleFilter", {{"inputSmallImage", small}}).cropped(kFrame);
+    const Image mask =
+        guide.applyingFilter("CIEdgePreserveUpsampleFilter", {{"inputSmallImage", small}}).cropped(kFrame);
     RenderResources resources;
     PixelBuffer tiled(kFrame);
     for (double y = 0; y < kFrame.height; y += 128)
@@ -114,14 +121,16 @@ TEST(SharedRender, AColourChainReadsASharedFirstInputOnceAndInPlace) {
     const auto graph = [](Recorded& g, bool share) {
         const Image photo = test::photo(kFrame);
         const Image s = g.record(photo);
-        const Image blurred = (share ? s : g.record(photo)).applyingFilter("CIGaussianBlur", {{"inputRadius", 3}}).cropped(kFrame);
+        const Image blurred =
+            (share ? s : g.record(photo)).applyingFilter("CIGaussianBlur", {{"inputRadius", 3}}).cropped(kFrame);
         return s.applyColor("localContrast", {blurred, 0.6f, 1.0f}).applyColor("minChannel");
     };
     Recorded shared, apart;
     const Image image = graph(shared, true);
     const PixelBuffer whole = render(image, kFrame);
     shared.expectEachRendered(1);
-    EXPECT_EQ(test::firstDifference(whole, render(graph(apart, false), kFrame)), "") << "as if each reader had its own copy";
+    EXPECT_EQ(test::firstDifference(whole, render(graph(apart, false), kFrame)), "")
+        << "as if each reader had its own copy";
     EXPECT_EQ(test::firstDifference(whole, test::renderTiled(image, kFrame, 256)), "") << "tiles";
     shared.expectEachRendered(7);
 }
@@ -134,7 +143,8 @@ TEST(SharedRender, AReaderKeepsASharedNodesPixelsWhileADeeperReaderFinishesThem)
         Recorded g;
         const Image photo = test::photo(kFrame);
         const Image s = g.record(photo);
-        const Image blurred = (share ? s : g.record(photo)).applyingFilter("CIGaussianBlur", {{"inputRadius", 2}}).cropped(kFrame);
+        const Image blurred =
+            (share ? s : g.record(photo)).applyingFilter("CIGaussianBlur", {{"inputRadius", 2}}).cropped(kFrame);
         const Image white = g.record(Image::constant({1, 1, 1, 1}).cropped(kFrame));
         return Kernels::shared().color("blendWithMasks").apply(kFrame, {test::flat(kFrame), s, blurred, white, 1.0f});
     };

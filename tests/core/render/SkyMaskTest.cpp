@@ -35,12 +35,14 @@ TEST(FindSky, GrowsFromTheTopRowsOverSkyColours) {
 
 TEST(FindSky, ACloudJoinsOnlyThroughSmallColourSteps) {
     // A bright grey cloud inside the blue: the step from blue to white is far above 0.09.
-    const auto hard = test::smallOf(80, 80, [](int x, int top) { return (x >= 30 && x < 50 && top >= 10 && top < 20) ? kCloud : kBlue; });
+    const auto hard = test::smallOf(
+        80, 80, [](int x, int top) { return (x >= 30 && x < 50 && top >= 10 && top < 20) ? kCloud : kBlue; });
     const MaskImage sky = EditRenderer::findSky(hard);
     ASSERT_TRUE(sky);
     EXPECT_EQ(test::valueAt(sky, 20, 7), 0) << "the cloud is a candidate but not reached";
     // Seeded from the top, a cloud in the top row grows on its own.
-    const auto seeded = test::smallOf(80, 80, [](int x, int top) { return (x >= 30 && x < 50 && top < 20) ? kCloud : kBlue; });
+    const auto seeded =
+        test::smallOf(80, 80, [](int x, int top) { return (x >= 30 && x < 50 && top < 20) ? kCloud : kBlue; });
     EXPECT_EQ(test::valueAt(EditRenderer::findSky(seeded), 20, 7), 255);
 }
 
@@ -51,7 +53,8 @@ TEST(FindSky, NeedsEighteenPixelsAndMoreThanHalfAPercentOfTheGrid) {
     EXPECT_EQ(tiny->width, 9);
     EXPECT_EQ(tiny->height, 9);
     // A one-row seed band: blue only in the second grid row does not start a region.
-    EXPECT_FALSE(EditRenderer::findSky(test::smallOf(18, 18, [](int, int top) { return top / 2 == 1 ? kBlue : kDark; })));
+    EXPECT_FALSE(
+        EditRenderer::findSky(test::smallOf(18, 18, [](int, int top) { return top / 2 == 1 ? kBlue : kDark; })));
 
     // An 80 × 80 copy has a 40 × 40 grid: 1600 / 200 = 8 cells are too few, 9 are enough.
     const auto band = [](int cells) {
@@ -71,7 +74,9 @@ protected:
     static Image landscape(bool blueTop) {
         return test::picture(160, 100, [=](int, int top) { return linear((top < 40) == blueTop ? kBlue : kDark); });
     }
-    static float at(const Image& mask, int x, int top) { return render(mask, Rect{double(x), 99.0 - top, 1, 1}).at(x, 99 - top).r; }
+    static float at(const Image& mask, int x, int top) {
+        return render(mask, Rect{double(x), 99.0 - top, 1, 1}).at(x, 99 - top).r;
+    }
 
     EditRenderer renderer;
 };

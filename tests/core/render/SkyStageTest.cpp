@@ -48,12 +48,18 @@ Image applySky(const Image& image, const PhotoAnalysis& analysis, const Backgrou
 // White over the rows y ≥ skyFrom of `rect`, black below.
 Image skyMaskImage(const Rect& rect, double skyFrom) {
     const Image black = Image::constant({0, 0, 0, 1}).cropped(rect);
-    return Image::constant({1, 1, 1, 1}).cropped(Rect::fromEdges(rect.x, skyFrom, rect.maxX(), rect.maxY())).compositedOver(black);
+    return Image::constant({1, 1, 1, 1})
+        .cropped(Rect::fromEdges(rect.x, skyFrom, rect.maxX(), rect.maxY()))
+        .compositedOver(black);
 }
 
 TEST(SkyStage, HorizonOfASyntheticMask) {
     const Rect rect{0, 0, 800, 480};
-    const struct { Image mask; double want; const char* why; } cases[] = {
+    const struct {
+        Image mask;
+        double want;
+        const char* why;
+    } cases[] = {
         {skyMaskImage(rect, 240), 1 - 24.0 / 48 - 0.04, "sky down to row 23 of 48"},
         {skyMaskImage(Rect{100, 50, 800, 480}, 290), 1 - 24.0 / 48 - 0.04, "a mask away from the origin"},
         {skyMaskImage(rect, 0), 0, "sky everywhere: clamped from −0.04"},
@@ -76,10 +82,16 @@ TEST(SkyStage, PaintsIntoTheSkyAndTintsTheRest) {
     EXPECT_LT(sky.b, before.at(200, 290).b * 0.5f) << "a sunset replaced the blue";
     // Land is only tinted: 0.7 of the sunset's scene tint (1.12, 0.98, 0.86) at full strength.
     const float4 was = before.at(200, 20);
-    EXPECT_THAT(land, test::Float4Near({was.r * (1 + 0.7f * 0.12f), was.g * (1 - 0.7f * 0.02f), was.b * (1 - 0.7f * 0.14f), 1}, 1e-6f));
+    EXPECT_THAT(
+        land, test::Float4Near({was.r * (1 + 0.7f * 0.12f), was.g * (1 - 0.7f * 0.02f), was.b * (1 - 0.7f * 0.14f), 1},
+                               1e-6f));
 
-    EXPECT_EQ(firstDifference(render(applySky(photo, analysis, painted(3, 1.7)), rect), after), "") << "strength capped at 1";
-    const struct { BackgroundSettings background; const char* why; } unchanged[] = {
+    EXPECT_EQ(firstDifference(render(applySky(photo, analysis, painted(3, 1.7)), rect), after), "")
+        << "strength capped at 1";
+    const struct {
+        BackgroundSettings background;
+        const char* why;
+    } unchanged[] = {
         {painted(0, 1), "no style"},
         {painted(6, 1), "a style beyond the titles"},
         {painted(3, 0.01), "strength not above 0.01"},
@@ -134,7 +146,10 @@ TEST_F(AISkyStage, PlacesTheStoredSkyWithItsMask) {
     const PixelBuffer paintedSky = render(applySky(photo, analysis, painted(2, 1)), rect);
     std::string lower = m_id;
     for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
-    const struct { BackgroundSettings background; const char* why; } fallbacks[] = {
+    const struct {
+        BackgroundSettings background;
+        const char* why;
+    } fallbacks[] = {
         {withAI(m_id, 1, 2), "made for another style"},
         {withAI(m_withoutMask, 2, 2), "its mask is missing"},
         {withAI(lower, 2, 2), "a lower-case id"},

@@ -102,7 +102,8 @@ TEST(BeautyKeys, NameFacesMasksAndSettings) {
     const EditSettings& s = EditSettings::neutral();
     const Rect extent{0, 0, 4000, 1500};
     const std::string input = *EditRenderer::beautyInputKey("photo", extent, analysis, s);
-    EXPECT_EQ(input.rfind("photo|(0.0, 0.0, 4000.0, 1500.0)|(0.25, 0.5, 0.125, 0.25)-,-,-,-|(0.0, 0.0, 1.0, 1.0)|", 0), 0u)
+    EXPECT_EQ(input.rfind("photo|(0.0, 0.0, 4000.0, 1500.0)|(0.25, 0.5, 0.125, 0.25)-,-,-,-|(0.0, 0.0, 1.0, 1.0)|", 0),
+              0u)
         << input;
     const std::string family = *EditRenderer::beautyFamilyKey("photo", extent, analysis, s);
     EXPECT_EQ(family.rfind("family|photo|", 0), 0u);
@@ -154,7 +155,8 @@ TEST(SkinStage, ListsTheSpotAndSkinInputsInOrder) {
     b.blemish = 0.1, b.redness = 0.2, b.extra.aiBlemish = 0.3, b.extra.aiSmooth = 0.4, b.extra.moleRemove = 0.5;
     const auto stage = EditRenderer::skinStage(b);
     ASSERT_EQ(stage.spots.size(), 6u);
-    EXPECT_EQ((std::vector<double>(stage.spots.begin(), stage.spots.begin() + 5)), (std::vector<double>{0.1, 0.2, 0.3, 0.4, 0.5}));
+    EXPECT_EQ((std::vector<double>(stage.spots.begin(), stage.spots.begin() + 5)),
+              (std::vector<double>{0.1, 0.2, 0.3, 0.4, 0.5}));
     ASSERT_EQ(stage.skin.size(), 16u);
     EXPECT_EQ(stage.skin[4], -9) << "no separate right smile line";
     EXPECT_EQ(stage.skin[9], b.skinSmooth);
@@ -176,7 +178,8 @@ TEST(SlowChange, OnlyWhatTheCachedPortraitStagesRead) {
     EXPECT_TRUE(changed([](EditSettings& s) { s.beauty.amount = 0.5; }));
     EXPECT_TRUE(changed([](EditSettings& s) { s.beauty.defaultGroup = PersonGroup::Man; }));
     EXPECT_FALSE(changed([](EditSettings& s) { s.local.push_back(LocalAdjustment(MaskComponent::Kind::Sky)); }));
-    EXPECT_TRUE(changed([](EditSettings& s) { s.beauty.blemish = std::nan(""); })) << "not a number differs from itself";
+    EXPECT_TRUE(changed([](EditSettings& s) { s.beauty.blemish = std::nan(""); }))
+        << "not a number differs from itself";
 }
 
 }  // namespace

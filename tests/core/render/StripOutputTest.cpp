@@ -31,7 +31,8 @@ public:
             m_rects.push_back(out);
         }
         if (!out.intersected(m_failing).isEmpty()) throw std::runtime_error("tile failed");
-        for (int y = int(out.y); y < int(out.maxY()); ++y) std::fill_n(dst.row(y) + int(out.x), int(out.width), float4{0.5f, 0.5f, 0.5f, 1});
+        for (int y = int(out.y); y < int(out.maxY()); ++y)
+            std::fill_n(dst.row(y) + int(out.x), int(out.width), float4{0.5f, 0.5f, 0.5f, 1});
     }
     std::vector<Rect> rects() const {
         std::lock_guard lock(m_lock);
@@ -46,7 +47,8 @@ private:
 
 std::vector<std::uint8_t> bytesOf(const Bitmap& b) {
     std::vector<std::uint8_t> out;
-    for (int y = 0; y < b.height; ++y) out.insert(out.end(), b.row(y), b.row(y) + std::size_t(b.width) * bytesPerPixel(b.format));
+    for (int y = 0; y < b.height; ++y)
+        out.insert(out.end(), b.row(y), b.row(y) + std::size_t(b.width) * bytesPerPixel(b.format));
     return out;
 }
 
@@ -110,8 +112,9 @@ TEST(StripOutput, TilesRunRowByRowFromTheTop) {
     auto bitmap = Bitmap::allocate(3000, 2000, PixelFormat::RGBA8, std::nullopt);
     test::MemHookLabels hook;
     renderer.renderStrips(Image(node), rect, PixelFormat::RGBA8, std::nullopt, bitmap->bytes.get(), 3000 * 4);
-    EXPECT_EQ(node->rects(), (std::vector<Rect>{{0, 464, 1536, 1536}, {1536, 464, 1464, 1536}, {0, 0, 1536, 464},
-                                                {1536, 0, 1464, 464}}));
+    EXPECT_EQ(
+        node->rects(),
+        (std::vector<Rect>{{0, 464, 1536, 1536}, {1536, 464, 1464, 1536}, {0, 0, 1536, 464}, {1536, 0, 1464, 464}}));
     EXPECT_EQ(hook.labels(), (std::vector<std::string>{"tiles 0 (1536 px)", "tiles 1536 (1536 px)"}));
     EXPECT_EQ(bitmap->row(0)[0], 128);  // the top row is the buffer's first
 }
@@ -141,7 +144,8 @@ TEST(StripOutput, OnePiecePathUpToTheLimitAndRgba8ForUnknownFormatsAbove) {
     EXPECT_EQ(large->format, PixelFormat::RGBA8);
     EXPECT_EQ(large->colorSpace, ColorSpace::sRGB);
     EXPECT_FALSE(hook.labels().empty());
-    const auto half = renderer.createCGImageInStrips(flat({0, 0, 4001, 2000}), PixelFormat::RGBAh, ColorSpace::displayP3);
+    const auto half =
+        renderer.createCGImageInStrips(flat({0, 0, 4001, 2000}), PixelFormat::RGBAh, ColorSpace::displayP3);
     EXPECT_EQ(half->format, PixelFormat::RGBAh);
 }
 
@@ -158,9 +162,8 @@ TEST(StripOutput, AStoppedExportSkipsEveryTileAndLeavesTheBitmapClear) {
     const auto node = std::make_shared<RecordingNode>(rect);
     auto stop = std::make_shared<ExportStop>();
     stop->stop();
-    const auto bitmap = ExportStop::run(stop, [&] {
-        return renderer.createCGImageInStrips(Image(node), PixelFormat::RGBA8, ColorSpace::sRGB);
-    });
+    const auto bitmap = ExportStop::run(
+        stop, [&] { return renderer.createCGImageInStrips(Image(node), PixelFormat::RGBA8, ColorSpace::sRGB); });
     ASSERT_TRUE(bitmap);
     EXPECT_TRUE(node->rects().empty());
     const auto bytes = bytesOf(*bitmap);
@@ -187,7 +190,8 @@ TEST(LowResBlur, BlursAReducedCopyForWideRadii) {
         double sigma;
         const char* reduction;  // the node that shrinks the image, if any
         double radius;          // of the blur, on the scaled image; 0: no blur node
-    } cases[] = {{24, "affineTransform", 12}, {48, "areaReduce", 12}, {6, nullptr, 6}, {12, nullptr, 12}, {0, nullptr, 0}};
+    } cases[] = {
+        {24, "affineTransform", 12}, {48, "areaReduce", 12}, {6, nullptr, 6}, {12, nullptr, 12}, {0, nullptr, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sigma);
         const Image out = EditRenderer::lowResBlur(image, c.sigma, extent);
@@ -199,11 +203,13 @@ TEST(LowResBlur, BlursAReducedCopyForWideRadii) {
             ASSERT_EQ(blurs.size(), 1u);
             EXPECT_NEAR(test::numberOf(*blurs[0], "sigma"), c.radius, 1e-6);
         }
-        const std::size_t down = nodesNamed(out, "areaReduce").size(), bilinear = nodesNamed(out, "affineTransform").size();
+        const std::size_t down = nodesNamed(out, "areaReduce").size(),
+                          bilinear = nodesNamed(out, "affineTransform").size();
         if (!c.reduction) {
             EXPECT_EQ(down + bilinear, 0u);
         } else {
-            EXPECT_EQ(std::string(c.reduction) == "areaReduce" ? down : bilinear - 1, 1u) << "down, then bilinear back up";
+            EXPECT_EQ(std::string(c.reduction) == "areaReduce" ? down : bilinear - 1, 1u)
+                << "down, then bilinear back up";
         }
     }
     EXPECT_THAT(render(EditRenderer::lowResBlur(image, 24, extent), extent).at(100, 50),

@@ -24,7 +24,11 @@ const float4 kNeutral1{1, 0, 0, 0};  // exposure gain 1, no contrast, highlights
 const float4 kNeutral2{0, 0, 1, 0};  // no whites or blacks, top 1, not RAW
 
 TEST(ClipWarning, MarksClippedAndCrushedPixels) {
-    const struct { float4 in; float4 want; const char* why; } cases[] = {
+    const struct {
+        float4 in;
+        float4 want;
+        const char* why;
+    } cases[] = {
         {{0.996f, 0, 0, 1}, {1, 0.1f, 0.1f, 1}, "one channel at the threshold is clipped, others dark"},
         {{0.2f, 3.0f, 0.1f, 1}, {1, 0.1f, 0.1f, 1}, "extended range counts as clipped"},
         {{0.004f, 0.004f, 0.004f, 1}, {0.15f, 0.35f, 1, 1}, "black everywhere at the threshold"},
@@ -38,10 +42,11 @@ TEST(ClipWarning, MarksClippedAndCrushedPixels) {
 }
 
 TEST(BasicTone, NeutralParametersReturnTheInput) {
-    for (const float4 in : {float4{0.18f, 0.3f, 0.05f, 1}, float4{0.9f, 0.8f, 0.95f, 0.5f}, float4{0.001f, 0.002f, 0.0005f, 1},
-                            float4{1.4f, 1.2f, 0.9f, 1}}) {
+    for (const float4 in : {float4{0.18f, 0.3f, 0.05f, 1}, float4{0.9f, 0.8f, 0.95f, 0.5f},
+                            float4{0.001f, 0.002f, 0.0005f, 1}, float4{1.4f, 1.2f, 0.9f, 1}}) {
         for (const sample_t cf : {px(0.3f, 0.2f, 0, 1), px(1, 0, 0, 1)})
-            EXPECT_THAT(basicTone({in}, cf, kZero, kZero, kNeutral1, kNeutral2), Float4Near(in, 2e-5f * std::max(1.0f, in.r)));
+            EXPECT_THAT(basicTone({in}, cf, kZero, kZero, kNeutral1, kNeutral2),
+                        Float4Near(in, 2e-5f * std::max(1.0f, in.r)));
     }
 }
 
@@ -81,10 +86,16 @@ TEST(BasicTone, TheVectorLoopsGiveThePerPixelFormulasBits) {
     const Rect rect{0, 0, 61, 23};
     const auto u = [](int x) { return float(x) / 60; };
     const auto v = [](int y) { return float(y) / 22; };
-    const auto image = [&](int x, int y) { return float4{2.5f * u(x) * u(x), 0.8f * v(y) + 0.02f * float(x % 3), u(x) * (1 - v(y)) + 1e-5f, 1}; };
+    const auto image = [&](int x, int y) {
+        return float4{2.5f * u(x) * u(x), 0.8f * v(y) + 0.02f * float(x % 3), u(x) * (1 - v(y)) + 1e-5f, 1};
+    };
     const auto guide = [&](int x, int y) { return float4{0.8f * v(y), 0.1f * u(x), 0, 1}; };
-    const auto m1 = [&](int x, int y) { return float4{x % 4 == 0 ? 0.0f : 0.5f * (u(x) - 0.5f), 0.3f * v(y) - 0.1f, 0.2f * u(x), 1}; };
-    const auto m2 = [&](int x, int y) { return float4{y % 5 == 0 ? 0.0f : 0.6f * (v(y) - 0.3f), 0.1f * u(x), -0.1f * v(y), 1}; };
+    const auto m1 = [&](int x, int y) {
+        return float4{x % 4 == 0 ? 0.0f : 0.5f * (u(x) - 0.5f), 0.3f * v(y) - 0.1f, 0.2f * u(x), 1};
+    };
+    const auto m2 = [&](int x, int y) {
+        return float4{y % 5 == 0 ? 0.0f : 0.6f * (v(y) - 0.3f), 0.1f * u(x), -0.1f * v(y), 1};
+    };
     const auto filled = [&](const auto& at) {
         PixelBuffer b(rect);
         for (int y = 0; y < 23; ++y)
@@ -113,7 +124,8 @@ TEST(ToneKernels, SmallFormulas) {
     EXPECT_EQ(toneCoef(px(0.4f, 0.16f, 0, 1), 0.01f), (float4{0, 0.4f, 0, 1})) << "flat window: its mean";
     EXPECT_THAT(rawLook(px(1, 1, 1, 0.5f)), Float4Near({1.5316f, 1.5316f, 1.5316f, 0.5f}, 1e-4f));
     EXPECT_EQ(minChannel(px(0.3f, 0.1f, 0.2f)), (float4{0.1f, 0.1f, 0.1f, 1}));
-    EXPECT_EQ(addMasked(px(0.1f, 0.2f, 0.3f, 0.5f), px(0.5f, 0, 0), {2, -2, 4}), (float4{1.1f, -0.8f, 2.3f, 1})) << "no clamp";
+    EXPECT_EQ(addMasked(px(0.1f, 0.2f, 0.3f, 0.5f), px(0.5f, 0, 0), {2, -2, 4}), (float4{1.1f, -0.8f, 2.3f, 1}))
+        << "no clamp";
     EXPECT_EQ(gainMasked(px(0.4f, 0.4f, 0.4f, 0.7f), px(0.5f, 0, 0), {2, 1, 0}), (float4{0.6f, 0.4f, 0.2f, 0.7f}));
 }
 

@@ -96,7 +96,8 @@ TEST(LiquifyWarp, ReadsThePhotoAtTheDisplacedPoint) {
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 40; ++x) wide(x, y) = {0.1f, 0.05f, 0, 1};
     const PixelView fieldView = wide.view();
-    EXPECT_THAT(liquifyWarp(sampler(view), sampler(fieldView), {40, 40}, at(10.5f, 20.5f)), Float4Near({14, 18, 0, 1}, 1e-5f))
+    EXPECT_THAT(liquifyWarp(sampler(view), sampler(fieldView), {40, 40}, at(10.5f, 20.5f)),
+                Float4Near({14, 18, 0, 1}, 1e-5f))
         << "positive green moves content up on screen";
 }
 
@@ -108,8 +109,9 @@ TEST(FakeFlash, NeutralParametersOnlyRollOffTheLitSubject) {
         SCOPED_TRACE(v);
         const OnePixel photo({v, v, v, 1});
         const float want = v >= 0.85f ? 0.85f + (v - 0.85f) / (1 + 2.5f * (v - 0.85f)) : v;
-        EXPECT_THAT(fakeFlash(photo.read(), subject.read(), {1, 1, 0, 0}, zero, frame, {0, 0}, {0.5f, 0.5f, 1}, at(0.5f, 0.5f)),
-                    Float4Near({want, want, want, 1}, 2e-6f));
+        EXPECT_THAT(
+            fakeFlash(photo.read(), subject.read(), {1, 1, 0, 0}, zero, frame, {0, 0}, {0.5f, 0.5f, 1}, at(0.5f, 0.5f)),
+            Float4Near({want, want, want, 1}, 2e-6f));
     }
     const OnePixel background({0, 0, 0, 1}), photo({0.5f, 0.5f, 0.5f, 1});
     const float4 lit = fakeFlash(photo.read(), background.read(), {1, 0.5f, 0, 0}, zero, frame, {0, 0}, {0.5f, 0.5f, 1},
@@ -140,15 +142,15 @@ TEST(ShadowPattern, BlindsDarkenTheShadedStripesByTheShade) {
 }
 
 TEST(MonitorFalseColor, BandsAreOpenIntervalsOfMonitorLuma) {
-    const struct { float y; float3 want; const char* why; } cases[] = {
-        {0.01f, {0.5f, 0, 0.6f}, "crushed"},
-        {0.05f, {0.1f, 0.3f, 1}, "under"},
-        {0.40f, {0.1f, 0.85f, 0.2f}, "18 % grey"},
-        {0.4201f, {-1, -1, -1}, "just past the grey band: grey"},
-        {0.54f, {1, 0.45f, 0.7f}, "skin"},
-        {0.70f, {-1, -1, -1}, "no band: grey"},
-        {0.98f, {1, 0.9f, 0}, "near clip"},
-        {0.9951f, {1, 0, 0}, "clipped"},
+    const struct {
+        float y;
+        float3 want;
+        const char* why;
+    } cases[] = {
+        {0.01f, {0.5f, 0, 0.6f}, "crushed"},       {0.05f, {0.1f, 0.3f, 1}, "under"},
+        {0.40f, {0.1f, 0.85f, 0.2f}, "18 % grey"}, {0.4201f, {-1, -1, -1}, "just past the grey band: grey"},
+        {0.54f, {1, 0.45f, 0.7f}, "skin"},         {0.70f, {-1, -1, -1}, "no band: grey"},
+        {0.98f, {1, 0.9f, 0}, "near clip"},        {0.9951f, {1, 0, 0}, "clipped"},
         {1.5f, {1, 0, 0}, "above white"},
     };
     for (const auto& c : cases) {
@@ -156,7 +158,8 @@ TEST(MonitorFalseColor, BandsAreOpenIntervalsOfMonitorLuma) {
         const float linear = std::pow(c.y, 2.2f);
         const float g = std::pow(0.8f * monitorLuma({linear, linear, linear}), 2.2f);
         const float3 want = c.want.r < 0 ? float3{g, g, g} : c.want;
-        EXPECT_THAT(monitorFalseColor(test::px(linear, linear, linear, 0.5f)), Float4Near(withAlpha(want, 0.5f), 1e-6f));
+        EXPECT_THAT(monitorFalseColor(test::px(linear, linear, linear, 0.5f)),
+                    Float4Near(withAlpha(want, 0.5f), 1e-6f));
     }
 }
 

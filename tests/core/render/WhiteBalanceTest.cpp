@@ -36,7 +36,12 @@ float4 centre(const Image& image) {
 }
 
 TEST(SliderWhiteBalance, InvertsTheGainModel) {
-    const struct { Color picked; double temperature, tint; EditRenderer::SliderWhiteBalance want; const char* why; } cases[] = {
+    const struct {
+        Color picked;
+        double temperature, tint;
+        EditRenderer::SliderWhiteBalance want;
+        const char* why;
+    } cases[] = {
         {{0.3, 0.3, 0.3}, 0, 0, {0, 0}, "neutral stays neutral"},
         {{0.3, 0.3, 0.3}, 30, -20, {30, -20}, "already neutral under the current values keeps them"},
         {{0.05, 0.1, 0.9}, 0, 0, {100, 100}, "strongly blue: warmest, and the tint clamped"},
@@ -119,7 +124,8 @@ Image framed(int width, int height, float4 inside, float4 border, double margin)
     PixelBuffer pixels(Rect{0, 0, double(width), double(height)});
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            const bool in = x >= margin * width && x < (1 - margin) * width && y >= margin * height && y < (1 - margin) * height;
+            const bool in =
+                x >= margin * width && x < (1 - margin) * width && y >= margin * height && y < (1 - margin) * height;
             pixels(x, y) = in ? inside : border;
         }
     return Image::fromPixels(std::move(pixels));
@@ -147,14 +153,16 @@ TEST(MeasuredColor, AveragesTheFrameCentreOrTheFaceCentres) {
     expectNear(*uncropped, *centreColour, 1e-9);
 
     // A large photo is measured at 512 pixels on its long side.
-    const auto large = renderer.measuredColor(framed(1600, 900, {0.4f, 0.3f, 0.2f, 1}, {0, 0, 1, 1}, 0.15), none, settings);
+    const auto large =
+        renderer.measuredColor(framed(1600, 900, {0.4f, 0.3f, 0.2f, 1}, {0, 0, 1, 1}, 0.15), none, settings);
     ASSERT_TRUE(large);
     expectNear(*large, {0.4, 0.3, 0.2}, 1e-3);
 
     // Two faces, the right one twice as tall: its centre weighs twice as much.
     PixelBuffer halves(Rect{0, 0, 200, 100});
     for (int y = 0; y < 100; ++y)
-        for (int x = 0; x < 200; ++x) halves(x, y) = x < 100 ? float4{0.6f, 0.2f, 0.2f, 1} : float4{0.2f, 0.2f, 0.5f, 1};
+        for (int x = 0; x < 200; ++x)
+            halves(x, y) = x < 100 ? float4{0.6f, 0.2f, 0.2f, 1} : float4{0.2f, 0.2f, 0.5f, 1};
     PhotoAnalysis faces;
     faces.faces.resize(2);
     faces.faces[0].bounds = {0.05, 0.3, 0.4, 0.3};
@@ -167,15 +175,18 @@ TEST(MeasuredColor, AveragesTheFrameCentreOrTheFaceCentres) {
 TEST(MeasuredColor, FloorsDarkChannelsAndMeasuresNothingOnATinyRender) {
     const EditRenderer renderer;
     const PhotoAnalysis none;
-    const auto dark = renderer.measuredColor(Image::constant({0, 0.2f, 0, 1}).cropped({0, 0, 20, 20}), none, EditSettings::neutral());
+    const auto dark =
+        renderer.measuredColor(Image::constant({0, 0.2f, 0, 1}).cropped({0, 0, 20, 20}), none, EditSettings::neutral());
     ASSERT_TRUE(dark);
     expectNear(*dark, {0.0001, 0.2, 0.0001}, 1e-7);
-    EXPECT_FALSE(renderer.measuredColor(Image::constant({0.5f, 0.5f, 0.5f, 1}).cropped({0, 0, 4, 40}), none, EditSettings::neutral()));
+    EXPECT_FALSE(renderer.measuredColor(Image::constant({0.5f, 0.5f, 0.5f, 1}).cropped({0, 0, 4, 40}), none,
+                                        EditSettings::neutral()));
     // A face entirely outside the frame counts no pixel.
     PhotoAnalysis outside;
     outside.faces.resize(1);
     outside.faces[0].bounds = {1.2, 0.2, 0.3, 0.3};
-    EXPECT_FALSE(renderer.measuredColor(Image::constant({0.5f, 0.5f, 0.5f, 1}).cropped({0, 0, 20, 20}), outside, EditSettings::neutral()));
+    EXPECT_FALSE(renderer.measuredColor(Image::constant({0.5f, 0.5f, 0.5f, 1}).cropped({0, 0, 20, 20}), outside,
+                                        EditSettings::neutral()));
 }
 
 TEST(MatchColor, LeavesTheSettingsWhenNothingCanBeMeasured) {
@@ -249,9 +260,9 @@ TEST(ClippingOverlay, MarksClippedHighlightsRedAndCrushedShadowsBlue) {
     EXPECT_EQ(overlay->format, PixelFormat::RGBA8);
     const std::uint8_t* row = overlay->row(0);
     const std::vector<std::uint8_t> got(row, row + 12);
-    const std::vector<std::uint8_t> want{0, 0, 0, 0,
-                                         255, linearToSrgb8(0.1f), linearToSrgb8(0.1f), 255,
-                                         linearToSrgb8(0.15f), linearToSrgb8(0.35f), 255, 255};
+    const std::vector<std::uint8_t> want{
+        0,   0,  0, 0, 255, linearToSrgb8(0.1f), linearToSrgb8(0.1f), 255, linearToSrgb8(0.15f), linearToSrgb8(0.35f),
+        255, 255};
     EXPECT_EQ(got, want);
     EXPECT_FALSE(renderer.clippingOverlay(Bitmap{}));
 }

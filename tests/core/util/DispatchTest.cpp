@@ -36,8 +36,7 @@ TEST(DispatchQueue, ConcurrentQueueRespectsItsWidth) {
         queue.async([&] {
             const int now = running.fetch_add(1) + 1;
             int seen = peak.load();
-            while (now > seen && !peak.compare_exchange_weak(seen, now)) {
-            }
+            while (now > seen && !peak.compare_exchange_weak(seen, now)) {}
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
             running.fetch_sub(1);
         });

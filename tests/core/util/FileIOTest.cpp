@@ -10,7 +10,8 @@ namespace velmora {
 namespace {
 
 std::size_t entriesIn(const std::filesystem::path& folder) {
-    return std::size_t(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()));
+    return std::size_t(
+        std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()));
 }
 
 TEST(FileIO, WritesWholeFilesAndLeavesNoTemporaryBehind) {

@@ -70,13 +70,12 @@ void from_json(const Json& j, Holder& h) {
 }
 
 TEST(JsonRules, WholeRealsHaveNoFractionAndRealsRoundTrip) {
-    const struct { double value; const char* text; } cases[] = {
-        {1.0, "1"},
-        {100.0, "100"},
-        {-0.0, "0"},
-        {-3.0, "-3"},
-        {0.1, "0.1"},
-        {0.44000000000000006, "0.44000000000000006"},
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {1.0, "1"},        {100.0, "100"}, {-0.0, "0"},
+        {-3.0, "-3"},      {0.1, "0.1"},   {0.44000000000000006, "0.44000000000000006"},
         {1e300, "1e+300"},
     };
     for (const auto& c : cases) {
@@ -134,7 +133,11 @@ TEST(JsonRules, AbsentOptionalsAreLeftOut) {
 }
 
 TEST(JsonRules, TolerantReadKeepsDefaultsFieldByField) {
-    const struct { const char* text; Sample want; const char* why; } cases[] = {
+    const struct {
+        const char* text;
+        Sample want;
+        const char* why;
+    } cases[] = {
         {R"({})", Sample{}, "missing keys keep defaults"},
         {R"({"level": null, "count": null})", Sample{}, "null keeps defaults"},
         {R"({"level": "high", "count": 2.5, "on": 1, "name": 4})", Sample{}, "wrong kinds keep defaults"},

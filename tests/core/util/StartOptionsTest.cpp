@@ -14,13 +14,16 @@ TEST(StartOptions, AreAddedToTheEnvironmentOnceBesideTheUsersOwn) {
         std::vector<const char*> before;
         std::optional<std::vector<std::string>> after;
     } cases[] = {
-        {{"HOME=/root", "LANG=vi_VN.UTF-8"}, std::vector<std::string>{"HOME=/root", "LANG=vi_VN.UTF-8", hugePages, passive}},
+        {{"HOME=/root", "LANG=vi_VN.UTF-8"},
+         std::vector<std::string>{"HOME=/root", "LANG=vi_VN.UTF-8", hugePages, passive}},
         {{}, std::vector<std::string>{hugePages, passive}},
         {{"GLIBC_TUNABLES=glibc.malloc.arena_max=2", "HOME=/root"},
-         std::vector<std::string>{"HOME=/root", "GLIBC_TUNABLES=glibc.malloc.arena_max=2:glibc.malloc.hugetlb=1", passive}},
+         std::vector<std::string>{"HOME=/root", "GLIBC_TUNABLES=glibc.malloc.arena_max=2:glibc.malloc.hugetlb=1",
+                                  passive}},
         {{"GLIBC_TUNABLES=", "HOME=/root"}, std::vector<std::string>{"HOME=/root", hugePages, passive}},
-        {{"OMP_WAIT_POLICY=active", "HOME=/root"}, std::vector<std::string>{"OMP_WAIT_POLICY=active", "HOME=/root", hugePages}},
-        {{"HOME=/root", "GLIBC_TUNABLES=glibc.malloc.hugetlb=0"}, std::nullopt},  // the user's own choice
+        {{"OMP_WAIT_POLICY=active", "HOME=/root"},
+         std::vector<std::string>{"OMP_WAIT_POLICY=active", "HOME=/root", hugePages}},
+        {{"HOME=/root", "GLIBC_TUNABLES=glibc.malloc.hugetlb=0"}, std::nullopt},             // the user's own choice
         {{"GLIBC_TUNABLES=glibc.malloc.arena_max=2:glibc.malloc.hugetlb=1"}, std::nullopt},  // restarted already
     };
     for (const auto& c : cases) {

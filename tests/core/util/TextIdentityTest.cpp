@@ -16,7 +16,11 @@ TEST(StableId, DependsOnlyOnPositionAndContent) {
 }
 
 TEST(Utf8, AcceptsWellFormedTextOnly) {
-    const struct { std::string bytes; bool valid; const char* why; } cases[] = {
+    const struct {
+        std::string bytes;
+        bool valid;
+        const char* why;
+    } cases[] = {
         {"", true, "empty"},
         {"LUT_3D_SIZE 2", true, "ASCII"},
         {"Trời xanh \xE2\x80\xA8 \xF0\x9F\x8C\x85", true, "two-, three- and four-byte forms"},

@@ -40,11 +40,15 @@ constexpr const char* kOk = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<camrpl
 
 }  // namespace
 
-LumixWiFiSim::LumixWiFiSim(std::string address, std::uint16_t port) : m_address(std::move(address)), m_server(std::make_unique<httplib::Server>()) {
+LumixWiFiSim::LumixWiFiSim(std::string address, std::uint16_t port)
+    : m_address(std::move(address)), m_server(std::make_unique<httplib::Server>()) {
     m_description = description("DC-S5M2", "1.0,2,0");
     const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
         const auto questionMark = request.target.find('?');
-        Request seen{request.path, questionMark == std::string::npos ? "" : request.target.substr(questionMark + 1), {}, request.body};
+        Request seen{request.path,
+                     questionMark == std::string::npos ? "" : request.target.substr(questionMark + 1),
+                     {},
+                     request.body};
         if (request.has_header("X-SESSION_ID")) seen.session = request.get_header_value("X-SESSION_ID");
         std::unique_lock lock(m_mutex);
         m_requests.push_back(seen);
@@ -80,7 +84,8 @@ LumixWiFiSim::LumixWiFiSim(std::string address, std::uint16_t port) : m_address(
         --m_active;
         lock.unlock();
         if (body == kDrop) {  // the connection ends before the promised body: a failed transfer
-            response.set_content_provider(64, "text/xml", [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+            response.set_content_provider(64, "text/xml",
+                                          [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
             return;
         }
         response.set_content(body, "text/xml");
@@ -89,7 +94,8 @@ LumixWiFiSim::LumixWiFiSim(std::string address, std::uint16_t port) : m_address(
     m_server->Get("/cam.cgi", handler);
     m_server->Post("/Server0/CDS_control", handler);
     m_server->Get(R"(/DO[^/]*)", handler);
-    const int bound = port ? (m_server->bind_to_port(m_address, port) ? port : -1) : m_server->bind_to_any_port(m_address);
+    const int bound =
+        port ? (m_server->bind_to_port(m_address, port) ? port : -1) : m_server->bind_to_any_port(m_address);
     if (bound <= 0) throw std::runtime_error("the camera simulator cannot listen on " + m_address);
     m_port = std::uint16_t(bound);
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
@@ -103,11 +109,18 @@ LumixWiFiSim::~LumixWiFiSim() {
     m_thread.join();
 }
 
-std::string LumixWiFiSim::description(const std::string& model, const std::string& capability, const std::string& firmware) {
-    return "<?xml version=\"1.0\"?>\n<root xmlns=\"urn:schemas-upnp-org:device-1-0\" xmlns:pana=\"urn:schemas-panasonic-com:pana\">"
-           "<device><modelName>LUMIX</modelName><modelNumber>" + model + "</modelNumber>"
-           "<pana:X_CamCapability>" + capability + "</pana:X_CamCapability>"
-           "<pana:X_FirmVersion>" + firmware + "</pana:X_FirmVersion></device></root>";
+std::string LumixWiFiSim::description(const std::string& model, const std::string& capability,
+                                      const std::string& firmware) {
+    return "<?xml version=\"1.0\"?>\n<root xmlns=\"urn:schemas-upnp-org:device-1-0\" "
+           "xmlns:pana=\"urn:schemas-panasonic-com:pana\">"
+           "<device><modelName>LUMIX</modelName><modelNumber>" +
+           model +
+           "</modelNumber>"
+           "<pana:X_CamCapability>" +
+           capability +
+           "</pana:X_CamCapability>"
+           "<pana:X_FirmVersion>" +
+           firmware + "</pana:X_FirmVersion></device></root>";
 }
 
 void LumixWiFiSim::setDescription(std::optional<std::string> xml) {
@@ -198,12 +211,15 @@ std::string LumixWiFiSim::browse(const std::string& body) const {
     };
     const std::size_t start = std::size_t(number("StartingIndex"));
     const std::size_t count = std::size_t(number("RequestedCount"));
-    std::string didl = "<DIDL-Lite xmlns=\"urn:schemas-upnp-org:metadata-1-0/DIDL-Lite/\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\">";
+    std::string didl =
+        "<DIDL-Lite xmlns=\"urn:schemas-upnp-org:metadata-1-0/DIDL-Lite/\" "
+        "xmlns:dc=\"http://purl.org/dc/elements/1.1/\">";
     for (std::size_t i = start; i < m_card.size() && i < start + count; ++i) {
         didl += "<item id=\"" + std::to_string(i) + "\"><dc:title>" + m_card[i].title + "</dc:title>";
         for (const auto& [path, file] : m_card[i].files)
-            didl += "<res protocolInfo=\"http-get:*:image/jpeg:*\" pana:OriginalFileName=\"/DCIM/100_PANA/" + file.name +
-                    "\">http://" + (file.listedHost.empty() ? m_address : file.listedHost) + ":" + std::to_string(m_port) + path + "</res>";
+            didl += "<res protocolInfo=\"http-get:*:image/jpeg:*\" pana:OriginalFileName=\"/DCIM/100_PANA/" +
+                    file.name + "\">http://" + (file.listedHost.empty() ? m_address : file.listedHost) + ":" +
+                    std::to_string(m_port) + path + "</res>";
         didl += "</item>";
     }
     didl += "</DIDL-Lite>";
@@ -215,7 +231,8 @@ std::string LumixWiFiSim::answer(const std::string& query) {
     // The longest matching prefix wins, so a test can script one setting apart from the rest.
     const std::pair<std::string, std::vector<std::string>>* chosen = nullptr;
     for (const auto& scripted : m_scripts)
-        if (query.starts_with(scripted.first) && (!chosen || scripted.first.size() > chosen->first.size())) chosen = &scripted;
+        if (query.starts_with(scripted.first) && (!chosen || scripted.first.size() > chosen->first.size()))
+            chosen = &scripted;
     if (chosen && !chosen->second.empty()) {
         std::size_t& turn = m_scriptTurns[chosen->first];
         const std::string& reply = chosen->second[std::min(turn, chosen->second.size() - 1)];
@@ -231,14 +248,15 @@ std::string LumixWiFiSim::answer(const std::string& query) {
     if (field("mode") == "getsetting") {
         const auto found = m_values.find(field("type"));
         if (found == m_values.end()) return "<camrply><result>err_param</result></camrply>";
-        return "<camrply><result>ok</result><settingvalue " + found->first + "=\"" + found->second + "\"></settingvalue></camrply>";
+        return "<camrply><result>ok</result><settingvalue " + found->first + "=\"" + found->second +
+               "\"></settingvalue></camrply>";
     }
     if (field("mode") == "setsetting") m_values[field("type")] = field("value");
     if (query == "mode=camcmd&value=playmode") m_mode = "play";
     if (query == "mode=camcmd&value=recmode") m_mode = "rec";
     if (query == "mode=getstate")
-        return "<camrply><result>ok</result><state><batt>3/3</batt><cammode>" + m_mode +
-               "</cammode><remaincapacity>" + std::to_string(m_capacity) +
+        return "<camrply><result>ok</result><state><batt>3/3</batt><cammode>" + m_mode + "</cammode><remaincapacity>" +
+               std::to_string(m_capacity) +
                "</remaincapacity><sd_access>off</sd_access><rec>off</rec></state></camrply>";
     if (query == "mode=get_content_info")
         return "<camrply><result>ok</result><total_content_number>" + std::to_string(m_card.size()) +

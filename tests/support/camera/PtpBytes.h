@@ -12,10 +12,22 @@ namespace velmora::test {
 
 class PtpBytes {
 public:
-    PtpBytes& u8(std::uint8_t v) { m_bytes.push_back(v); return *this; }
-    PtpBytes& u16(std::uint16_t v) { PTP::appendU16(m_bytes, v); return *this; }
-    PtpBytes& u32(std::uint32_t v) { PTP::appendU32(m_bytes, v); return *this; }
-    PtpBytes& u64(std::uint64_t v) { u32(std::uint32_t(v)); return u32(std::uint32_t(v >> 32)); }
+    PtpBytes& u8(std::uint8_t v) {
+        m_bytes.push_back(v);
+        return *this;
+    }
+    PtpBytes& u16(std::uint16_t v) {
+        PTP::appendU16(m_bytes, v);
+        return *this;
+    }
+    PtpBytes& u32(std::uint32_t v) {
+        PTP::appendU32(m_bytes, v);
+        return *this;
+    }
+    PtpBytes& u64(std::uint64_t v) {
+        u32(std::uint32_t(v));
+        return u32(std::uint32_t(v >> 32));
+    }
     // A PTP string of ASCII text, with its terminating null unit counted.
     PtpBytes& string(const std::string& text) {
         if (text.empty()) return u8(0);
@@ -28,7 +40,10 @@ public:
         for (const auto v : values) u16(v);
         return *this;
     }
-    PtpBytes& raw(const Bytes& bytes) { m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end()); return *this; }
+    PtpBytes& raw(const Bytes& bytes) {
+        m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
+        return *this;
+    }
     const Bytes& bytes() const { return m_bytes; }
     operator const Bytes&() const { return m_bytes; }
 
@@ -53,8 +68,27 @@ inline Bytes propDesc(std::uint16_t code, std::uint16_t dataType, bool writable,
 
 // A GetObjectInfo reply of a file of the format (0x3001: a folder) and name.
 inline Bytes objectInfo(std::uint16_t format, const std::string& name) {
-    return PtpBytes().u32(0x00010001).u16(format).u16(0).u32(10).u16(0).u32(0).u32(0).u32(0).u32(0).u32(0)
-        .u32(0).u32(0).u16(0).u32(0).u32(0).string(name).string("").string("").string("").bytes();
+    return PtpBytes()
+        .u32(0x00010001)
+        .u16(format)
+        .u16(0)
+        .u32(10)
+        .u16(0)
+        .u32(0)
+        .u32(0)
+        .u32(0)
+        .u32(0)
+        .u32(0)
+        .u32(0)
+        .u32(0)
+        .u16(0)
+        .u32(0)
+        .u32(0)
+        .string(name)
+        .string("")
+        .string("")
+        .string("")
+        .bytes();
 }
 
 // A container of the given type with its transaction id, parameters and optional payload.

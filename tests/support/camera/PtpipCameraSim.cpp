@@ -15,8 +15,20 @@ namespace velmora::test {
 namespace {
 
 enum : std::uint32_t {
-    initCommandRequest = 1, initCommandAck, initEventRequest, initEventAck, initFail, operationRequest,
-    operationResponse, event, startData, dataPacket, cancelPacket, endData, probeRequest, probeResponse,
+    initCommandRequest = 1,
+    initCommandAck,
+    initEventRequest,
+    initEventAck,
+    initFail,
+    operationRequest,
+    operationResponse,
+    event,
+    startData,
+    dataPacket,
+    cancelPacket,
+    endData,
+    probeRequest,
+    probeResponse,
 };
 
 bool readAll(int fd, std::uint8_t* into, std::size_t count) {
@@ -39,7 +51,8 @@ void writeAll(int fd, const Bytes& bytes) {
 }
 
 std::uint32_t u32At(const Bytes& b, std::size_t at) {
-    return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 | std::uint32_t(b[at + 3]) << 24;
+    return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 |
+           std::uint32_t(b[at + 3]) << 24;
 }
 
 // One whole PTP/IP packet or PTP container (the length leads both), or nothing when the peer
@@ -178,7 +191,8 @@ bool PtpipCameraSim::handshake(int fd) {
     }
     {
         std::lock_guard lock(m_mutex);
-        m_initiatorGUID.assign(request->begin() + std::ptrdiff_t(nameAt - 16), request->begin() + std::ptrdiff_t(nameAt));
+        m_initiatorGUID.assign(request->begin() + std::ptrdiff_t(nameAt - 16),
+                               request->begin() + std::ptrdiff_t(nameAt));
         m_initiatorName = name;
         if (m_fault == Fault::refuse) {
             writeAll(fd, packet(initFail, PtpBytes().u32(0x2019)));
@@ -247,13 +261,16 @@ void PtpipCameraSim::runContainers(int fd) {
             m_requests.push_back(request);
         }
         const std::uint32_t tid = request.transactionID;
-        if (request.code == PTP::getDeviceInfo) writeAll(fd, container(PTP::dataBlock, request.code, tid, {}, deviceInfo()));
+        if (request.code == PTP::getDeviceInfo)
+            writeAll(fd, container(PTP::dataBlock, request.code, tid, {}, deviceInfo()));
         if (request.code == PTP::setDevicePropValue && !request.params.empty()) {
             std::lock_guard lock(m_mutex);
-            if (request.data.size() >= 2) m_properties[std::uint16_t(request.params[0])].current = request.data[0] | request.data[1] << 8;
+            if (request.data.size() >= 2)
+                m_properties[std::uint16_t(request.params[0])].current = request.data[0] | request.data[1] << 8;
         }
         writeAll(fd, container(PTP::responseBlock, PTP::responseOK, tid));
-        if (request.code == PTP::initiateCapture) writeAll(fd, container(PTP::eventBlock, PTP::evObjectAdded, 0, {0x77}));
+        if (request.code == PTP::initiateCapture)
+            writeAll(fd, container(PTP::eventBlock, PTP::evObjectAdded, 0, {0x77}));
     }
 }
 
@@ -399,9 +416,25 @@ Bytes PtpipCameraSim::deviceInfo() const {
 
 Bytes PtpipCameraSim::objectInfo(const Object& object) const {
     return PtpBytes()
-        .u32(0x00010001).u16(0x3801).u16(0).u32(std::uint32_t(object.bytes.size()))
-        .u16(0).u32(0).u32(0).u32(0).u32(64).u32(48).u32(24).u32(0).u16(0).u32(0).u32(0)
-        .string(object.name).string("20261216T050000").string("").string("")
+        .u32(0x00010001)
+        .u16(0x3801)
+        .u16(0)
+        .u32(std::uint32_t(object.bytes.size()))
+        .u16(0)
+        .u32(0)
+        .u32(0)
+        .u32(0)
+        .u32(64)
+        .u32(48)
+        .u32(24)
+        .u32(0)
+        .u16(0)
+        .u32(0)
+        .u32(0)
+        .string(object.name)
+        .string("20261216T050000")
+        .string("")
+        .string("")
         .bytes();
 }
 

@@ -57,7 +57,8 @@ public:
     std::string cameraName = "Sim Z 9";
     std::string manufacturer = "Simcam";
     std::string model = "Z 9";
-    std::vector<std::uint16_t> operations{0x1001, 0x1002, 0x1003, 0x1004, 0x1007, 0x1008, 0x1009, 0x100E, 0x1014, 0x1016};
+    std::vector<std::uint16_t> operations{0x1001, 0x1002, 0x1003, 0x1004, 0x1007,
+                                          0x1008, 0x1009, 0x100E, 0x1014, 0x1016};
 
     // Objects on the card before the session, and the file the next capture writes.
     void addObject(std::uint32_t handle, Object object);

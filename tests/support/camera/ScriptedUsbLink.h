@@ -42,8 +42,12 @@ public:
         PTP::appendU32(header, transaction);
         return push({Kind::in, std::move(header), 0, size});
     }
-    UsbScript& expectClassOut(std::uint8_t request, Bytes bytes) { return push({Kind::classOut, std::move(bytes), request}); }
-    UsbScript& classReply(std::uint8_t request, Bytes bytes) { return push({Kind::classIn, std::move(bytes), request}); }
+    UsbScript& expectClassOut(std::uint8_t request, Bytes bytes) {
+        return push({Kind::classOut, std::move(bytes), request});
+    }
+    UsbScript& classReply(std::uint8_t request, Bytes bytes) {
+        return push({Kind::classIn, std::move(bytes), request});
+    }
     void event(Bytes bytes) {
         std::lock_guard lock(m_mutex);
         m_events.push_back(std::move(bytes));

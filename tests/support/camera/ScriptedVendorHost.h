@@ -36,7 +36,9 @@ public:
         ++tid;
     }
     // Runs posted work until the queue has nothing in flight or waiting.
-    bool settle() { return loop.runUntil([&] { return !queue.inFlight() && queue.waitingCount() == 0; }); }
+    bool settle() {
+        return loop.runUntil([&] { return !queue.inFlight() && queue.waitingCount() == 0; });
+    }
     // Moves the clock and lets what it started finish.
     bool step(std::chrono::milliseconds by) {
         loop.advance(by);
@@ -109,8 +111,10 @@ public:
     UsbPtpTransport transport{std::make_unique<ScriptedUsbLink>(script)};
     bool open = true;
     PtpCommandQueue queue{loop,
-                          {[this] { return &transport; }, [this] { return open; },
-                           [this](const std::string& text, bool isError) { log.emplace_back(text, isError); }, {}}};
+                          {[this] { return &transport; },
+                           [this] { return open; },
+                           [this](const std::string& text, bool isError) { log.emplace_back(text, isError); },
+                           {}}};
     std::uint32_t tid = 0;
     std::optional<PTP::DeviceInfo> info;
     bool importing = true;

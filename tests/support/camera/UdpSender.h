@@ -27,7 +27,8 @@ public:
     UdpSender(const UdpSender&) = delete;
     UdpSender& operator=(const UdpSender&) = delete;
 
-    void send(std::uint16_t port, const std::vector<std::uint8_t>& datagram, const std::string& to = "127.0.0.1") const {
+    void send(std::uint16_t port, const std::vector<std::uint8_t>& datagram,
+              const std::string& to = "127.0.0.1") const {
         sockaddr_in target{};
         target.sin_family = AF_INET;
         target.sin_port = htons(port);

@@ -49,7 +49,9 @@ protected:
             UserDefaults::shared().remove(key);
         Q_EMIT ui::OnboardingSettings::shared().changed();
     }
-    static void useLanguage(const char* language) { AppLanguage::shared().applyAtStartUp({language}, VELMORA_TRANSLATIONS); }
+    static void useLanguage(const char* language) {
+        AppLanguage::shared().applyAtStartUp({language}, VELMORA_TRANSLATIONS);
+    }
 
     // A user of the service, stored as a previous run left the session. `account` edits the record
     // that the store and the service's next answer hold.
@@ -68,15 +70,16 @@ protected:
     // The account manager of this test, also as `testAuth` in QML.
     AuthManager& makeAuth(AppConfig serviceConfig) {
         clearView();
-        auth = std::make_unique<AuthManager>(AuthManager::Dependencies{
-            std::move(serviceConfig), credentials, &sessionDefaults,
-            freshDirectory("first-launch-legacy") / "session.token", [this](const QUrl& url) {
-                openedUrls.push_back(url);
-                return browserOpens;
-            }});
+        auth = std::make_unique<AuthManager>(
+            AuthManager::Dependencies{std::move(serviceConfig), credentials, &sessionDefaults,
+                                      freshDirectory("first-launch-legacy") / "session.token", [this](const QUrl& url) {
+                                          openedUrls.push_back(url);
+                                          return browserOpens;
+                                      }});
         ui.engine().rootContext()->setContextProperty(QStringLiteral("testAuth"), auth.get());
         // The stored session is read in the background; the tests start from its outcome.
-        EXPECT_TRUE(QTest::qWaitFor([this] { return auth->status() != AuthManager::Status::Checking; }, kConditionTimeout));
+        EXPECT_TRUE(
+            QTest::qWaitFor([this] { return auth->status() != AuthManager::Status::Checking; }, kConditionTimeout));
         return *auth;
     }
     AuthManager& makeAuth() { return makeAuth(config()); }

@@ -42,11 +42,28 @@ GateInputs signedOut(QStringList arguments = {}) {
 }
 
 TEST(GateDecision, FollowsTheGateTable) {
-    auto splashUp = [](GateInputs in) { in.showSplash = true; in.warmingUp = true; return in; };
-    auto warming = [](GateInputs in) { in.warmingUp = true; return in; };
-    auto unconfigured = [](GateInputs in) { in.configured = false; return in; };
-    auto checking = [](GateInputs in) { in.status = Status::Checking; in.account.reset(); return in; };
-    auto notOnboarded = [](GateInputs in) { in.onboardedAccounts = "other"; return in; };
+    auto splashUp = [](GateInputs in) {
+        in.showSplash = true;
+        in.warmingUp = true;
+        return in;
+    };
+    auto warming = [](GateInputs in) {
+        in.warmingUp = true;
+        return in;
+    };
+    auto unconfigured = [](GateInputs in) {
+        in.configured = false;
+        return in;
+    };
+    auto checking = [](GateInputs in) {
+        in.status = Status::Checking;
+        in.account.reset();
+        return in;
+    };
+    auto notOnboarded = [](GateInputs in) {
+        in.onboardedAccounts = "other";
+        return in;
+    };
     const struct {
         GateInputs in;
         GateView want;
@@ -59,21 +76,28 @@ TEST(GateDecision, FollowsTheGateTable) {
         {splashUp(signedIn(account("a"), {"--show-signin"})), {Root::SignIn}, "--show-signin attaches no overlay"},
         {signedOut({"--snapshot"}), {Root::PassThrough}, "--snapshot passes without sign-in"},
         {splashUp(signedOut({"--snapshot"})), {Root::PassThrough}, "--snapshot alone shows no splash"},
-        {splashUp(signedOut({"--snapshot", "--show-warmup"})), {Root::PassThrough, true}, "--show-warmup: the splash while it is up"},
+        {splashUp(signedOut({"--snapshot", "--show-warmup"})),
+         {Root::PassThrough, true},
+         "--show-warmup: the splash while it is up"},
         {signedOut({"--snapshot", "--show-warmup"}), {Root::PassThrough}, "--show-warmup once the splash has ended"},
         {warming(signedOut({"--snapshot"})), {Root::PassThrough}, "the pass-through shows no badge"},
         {notOnboarded(signedIn(account("a"), {"--snapshot"})), {Root::PassThrough}, "the pass-through shows no sheet"},
         {splashUp(signedOut({"--show-warmup"})), {Root::SignIn}, "--show-warmup alone changes nothing"},
         {unconfigured(signedOut()), {Root::PassThrough}, "an unconfigured build passes"},
-        {signedOut({"--show-signin=1", "-snapshot", "x--snapshot"}), {Root::SignIn}, "flags match whole arguments only"},
+        {signedOut({"--show-signin=1", "-snapshot", "x--snapshot"}),
+         {Root::SignIn},
+         "flags match whole arguments only"},
         {signedOut({"--Snapshot"}), {Root::SignIn}, "flags are case-sensitive"},
         {splashUp(notOnboarded(signedIn(account("a")))), {Root::Content, true}, "the splash holds the sheets back"},
         {warming(signedIn(account("a"))), {Root::Content, false, true}, "a step after the splash: the badge"},
         {notOnboarded(signedIn(account("a"))), {Root::Content, false, false, true}, "a new account: the welcome sheet"},
         {signedIn(account("a", "2025-01-01")), {Root::Content, false, false, false, true}, "older terms: the notice"},
-        {signedIn(account("a", "2027-01-01")), {Root::Content, false, false, false, true}, "a later date is outdated too"},
+        {signedIn(account("a", "2027-01-01")),
+         {Root::Content, false, false, false, true},
+         "a later date is outdated too"},
         {signedIn(account("a", std::nullopt)), {Root::Content}, "no version known: no notice"},
-        {notOnboarded(signedIn(account("a", "2025-01-01"))), {Root::Content, false, false, true, false},
+        {notOnboarded(signedIn(account("a", "2025-01-01"))),
+         {Root::Content, false, false, true, false},
          "the notice waits for onboarding"},
     };
     for (const auto& c : cases) {
@@ -146,7 +170,8 @@ TEST_F(FirstLaunchGateTest, ShowsSignInContentOrPassesByFlag) {
     EXPECT_TRUE(showsContent());
     EXPECT_TRUE(QTest::qWaitFor([&] { return shown("warmUpView"); }, kConditionTimeout));
     warmUp.setShowSplash(false);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown("warmUpView"); }, kConditionTimeout)) << "fades out with the splash";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown("warmUpView"); }, kConditionTimeout))
+        << "fades out with the splash";
 
     loadGate({}, false);
     EXPECT_TRUE(showsContent()) << "an unconfigured build";
@@ -170,7 +195,7 @@ TEST_F(FirstLaunchGateTest, ShowsSignInContentOrPassesByFlag) {
 TEST_F(FirstLaunchGateTest, SplashThenBadgeWhileTheWarmUpRuns) {
     storeSession("warm@example.test", [](Account& a) { a.termsVersion = AuthManager::kTermsVersion; });
     UserDefaults::shared().setString("onboardedAccounts",
-                                    sessionDefaults.json(SessionStore::kAccountKey).value()["id"].get<std::string>());
+                                     sessionDefaults.json(SessionStore::kAccountKey).value()["id"].get<std::string>());
     makeAuth();
     warmUp.setWork([](ui::WarmUpState& state) { state.step(QStringLiteral("Phân tích ảnh mẫu"), 0.65); });
     loadGate();
@@ -211,7 +236,8 @@ TEST_F(FirstLaunchGateTest, WelcomeRecordsConsentAndOnboardsTheAccount) {
     ASSERT_TRUE(start->isEnabled());
     service.clearRequests();
     ui.click(start);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !gate->chooser(); }, kConditionTimeout)) << "the gate takes the welcome away";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !gate->chooser(); }, kConditionTimeout))
+        << "the gate takes the welcome away";
 
     EXPECT_TRUE(UserDefaults::shared().boolean("privacyConsent"));
     EXPECT_EQ(UserDefaults::shared().string("onboardedAccounts"), "someone,else," + id);
@@ -324,7 +350,8 @@ TEST_F(FirstLaunchWindowTest, TheGuideStartsASessionFromItsLastPage) {
     auto click = [&](const char* name) {
         QQuickItem* item = child(window, name);
         ASSERT_NE(item, nullptr) << name;
-        QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene({item->width() / 2, item->height() / 2}).toPoint());
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          item->mapToScene({item->width() / 2, item->height() / 2}).toPoint());
         settleWindow(window);
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return child(window, "quickStartGuide") != nullptr; }, kConditionTimeout));
@@ -332,7 +359,8 @@ TEST_F(FirstLaunchWindowTest, TheGuideStartsASessionFromItsLastPage) {
     settleWindow(window);
     saveScreenshot(window, "first-launch-guide-in-window");
     click("guideStart");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return app->library().sessionWizard(); }, kConditionTimeout)) << "the session wizard opens";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return app->library().sessionWizard(); }, kConditionTimeout))
+        << "the session wizard opens";
     EXPECT_FALSE(window->property("showGuide").toBool());
     EXPECT_TRUE(Library::defaults().boolean("guideSeen"));
     Library::defaults().remove("guideSeen");

@@ -36,7 +36,8 @@ TEST(GoogleLogo, DrawsTheRingRoundInTheSmallerSide) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        EXPECT_TRUE(near(image.pixelColor(c.at), c.want, 10)) << image.pixelColor(c.at).name(QColor::HexArgb).toStdString();
+        EXPECT_TRUE(near(image.pixelColor(c.at), c.want, 10))
+            << image.pixelColor(c.at).name(QColor::HexArgb).toStdString();
     }
 }
 
@@ -98,8 +99,9 @@ TEST(WebSignIn, ACodeNeedsSixLettersOrDigits) {
         const char* code;
         bool complete;
     } cases[] = {{"ABC-123", true}, {"ABC123", true}, {"ABC 123", true}, {"abc-123", true},
-                 {"ABC-12", false}, {"", false}, {"------", false}, {"ĐĂÂ-123", true}};
-    for (const auto& c : cases) EXPECT_EQ(WebSignInState::codeIsComplete(QString::fromUtf8(c.code)), c.complete) << c.code;
+                 {"ABC-12", false}, {"", false},      {"------", false}, {"ĐĂÂ-123", true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(WebSignInState::codeIsComplete(QString::fromUtf8(c.code)), c.complete) << c.code;
 }
 
 TEST(QuickStart, FourPagesWithTheDeviceWordFilledIn) {
@@ -126,7 +128,8 @@ TEST_F(FirstLaunchViewsTest, SignInShowsTheRunningSignInAndTheMessage) {
     for (const char* language : {"vi", "en"}) {
         useLanguage(language);
         makeAuth();
-        loadView(QStringLiteral("Item { SignInView { anchors.fill: parent; account: AccountState { auth: testAuth } } }"));
+        loadView(
+            QStringLiteral("Item { SignInView { anchors.fill: parent; account: AccountState { auth: testAuth } } }"));
         ui.screenshot(QStringLiteral("first-launch-signin-%1").arg(QLatin1String(language)));
     }
     useLanguage("vi");
@@ -233,8 +236,9 @@ TEST_F(FirstLaunchViewsTest, WebPairFailuresShowTheirTextAndASlowServiceNeverBlo
 TEST_F(FirstLaunchViewsTest, InterfaceLevelToggleFollowsTheStoredLevel) {
     std::vector<std::string> events;
     ui::OnboardingSettings::shared().setUsageCounter([&](const std::string& event) { events.push_back(event); });
-    loadView(QStringLiteral("Column { width: 320; UILevelToggle { objectName: \"first\"; width: 320 } "
-                            "UILevelToggle { objectName: \"second\"; width: 320 } }"));
+    loadView(
+        QStringLiteral("Column { width: 320; UILevelToggle { objectName: \"first\"; width: 320 } "
+                       "UILevelToggle { objectName: \"second\"; width: 320 } }"));
     QQuickItem* first = ui.item("first");
     QQuickItem* second = ui.item("second");
     auto levelSwitch = [&](QQuickItem* toggle) { return ui.item(toggle, "levelSwitch"); };
@@ -268,7 +272,8 @@ TEST_F(FirstLaunchViewsTest, AccountPageShowsTheAccountAndItsActions) {
     }
     useLanguage("vi");
     loadView(QStringLiteral("AccountServicesView { account: AccountState { auth: testAuth } }"));
-    EXPECT_EQ(ui.property("accountName", "text").toString(), QStringLiteral("page@example.test")) << "no name: the e-mail";
+    EXPECT_EQ(ui.property("accountName", "text").toString(), QStringLiteral("page@example.test"))
+        << "no name: the e-mail";
     EXPECT_EQ(ui.property("accountMail", "text").toString(), QStringLiteral("page@example.test"));
     EXPECT_FALSE(find("emailNewsSwitch")->isEnabled()) << "never chosen: off and disabled";
     EXPECT_EQ(find("studioSectionSlot")->height(), 0) << "later sections take no space";
@@ -329,7 +334,8 @@ TEST_F(FirstLaunchViewsTest, AccountButtonOnlyForASignedInUser) {
     loadView(QStringLiteral("Row { AccountButton { account: AccountState { auth: testAuth; configured: true } } }"));
     QQuickItem* button = find("accountButton");
     ASSERT_EQ(button->width(), 30);
-    EXPECT_EQ(ui.item(button, "avatarLetter")->property("text").toString(), QStringLiteral("B")) << "the e-mail's letter";
+    EXPECT_EQ(ui.item(button, "avatarLetter")->property("text").toString(), QStringLiteral("B"))
+        << "the e-mail's letter";
     service.clearRequests();
     ui.click(button);
     ui.settle();
@@ -440,9 +446,12 @@ TEST_F(FirstLaunchViewsTest, AvatarFallsBackToTheUpperCasedLetter) {
     }
 
     // A 2 × 2 picture in the text form of PPM, served by the test service.
-    service.call("POST", "/test/script", {{"method", "GET"}, {"path", "/me.ppm"}, {"status", 200},
-                                          {"body", "P3\n2 2\n255\n255 0 0  255 0 0\n255 0 0  255 0 0\n"},
-                                          {"contentType", "image/x-portable-pixmap"}});
+    service.call("POST", "/test/script",
+                 {{"method", "GET"},
+                  {"path", "/me.ppm"},
+                  {"status", 200},
+                  {"body", "P3\n2 2\n255\n255 0 0  255 0 0\n255 0 0  255 0 0\n"},
+                  {"contentType", "image/x-portable-pixmap"}});
     loadView(QStringLiteral("Item { Avatar { objectName: \"avatar\"; size: 40; url: \"%1/me.ppm\"; name: \"An\" } }")
                  .arg(QString::fromStdString(service.baseURL())));
     ASSERT_TRUE(QTest::qWaitFor([&] { return ui.property("avatar", "pictureShown").toBool(); }, kConditionTimeout));

@@ -632,7 +632,8 @@ TEST_F(TrashViewTest, TheMainWindowsAlertAsksOverTheSheet) {
     QQuickItem* confirm = child(window, "alertConfirm");
     ASSERT_TRUE(confirm && confirm->isVisible());
     saveScreenshot(window, "main-trash-sheet-question-1440x900");
-    QTest::mouseClick(window, Qt::LeftButton, {}, confirm->mapToScene({confirm->width() / 2, confirm->height() / 2}).toPoint());
+    QTest::mouseClick(window, Qt::LeftButton, {},
+                      confirm->mapToScene({confirm->width() / 2, confirm->height() / 2}).toPoint());
     settleWindow(window);
     ASSERT_EQ(asked.size(), 1u) << "the click reached the alert, not the sheet under it";
     EXPECT_EQ(asked[0], std::set<Uuid>{trash[3].id});

@@ -44,7 +44,13 @@ TEST(PaneLayout, FitsTheTurnedPhotoIntoTheExchangedBox) {
         double angle;
     } cases[] = {
         {"no turn: the pane as it is", true, true, 0, {1000, 800}, {968, 968.0 / 1.5}, 0},
-        {"a quarter turn on the crop tab fits as if the pane were portrait", true, true, 1, {800, 1000}, {768, 512}, 90},
+        {"a quarter turn on the crop tab fits as if the pane were portrait",
+         true,
+         true,
+         1,
+         {800, 1000},
+         {768, 512},
+         90},
         {"a turn to the left keeps its sign", true, true, -1, {800, 1000}, {768, 512}, -90},
         {"a half turn keeps the box", true, true, 2, {1000, 800}, {968, 968.0 / 1.5}, 180},
         {"five turns are one", true, true, 5, {800, 1000}, {768, 512}, 90},
@@ -141,8 +147,9 @@ TEST(ZoomPan, OneToOneAndTheLargestZoom) {
         const ZoomPan zoomed = toggleZoom({}, {500, 400}, {1000, 800}, {c.fitWidth, 600}, real);
         EXPECT_NEAR(zoomed.zoom, c.doubleClickZoom, 1e-9);
         EXPECT_NEAR(maxZoom(c.fitWidth, c.fileWidth, c.scale), c.maximum, 1e-9);
-        EXPECT_NEAR(pinch({}, 100, {500, 400}, {1000, 800}, {c.fitWidth, 600}, maxZoom(c.fitWidth, c.fileWidth, c.scale)).zoom,
-                    c.maximum, 1e-9)
+        EXPECT_NEAR(
+            pinch({}, 100, {500, 400}, {1000, 800}, {c.fitWidth, 600}, maxZoom(c.fitWidth, c.fileWidth, c.scale)).zoom,
+            c.maximum, 1e-9)
             << "a pinch stops at the largest zoom";
     }
 }
@@ -184,7 +191,8 @@ TEST(ZoomPan, DoubleClickEaseStartsWhereThePhotoWasAndEndsOnTheNewLayout) {
     const PointD v{130, -75};
     const auto placed = [&](const ZoomPan& zp, double turn) {
         const double a = turn * std::numbers::pi / 180;
-        const PointD pan{zp.pan.x * std::cos(a) - zp.pan.y * std::sin(a), zp.pan.x * std::sin(a) + zp.pan.y * std::cos(a)};
+        const PointD pan{zp.pan.x * std::cos(a) - zp.pan.y * std::sin(a),
+                         zp.pan.x * std::sin(a) + zp.pan.y * std::cos(a)};
         return PointD{pan.x + zp.zoom * v.x, pan.y + zp.zoom * v.y};
     };
     for (const auto& c : cases) {
@@ -292,8 +300,12 @@ TEST(OnPhoto, LoupeMagnifiesAboutThePointAndDrawsOnlyThePictureUnderItsRing) {
                 });
                 const double r = std::hypot(x - 56, y - 56);
                 const bool onPicture = x >= frame.x && x < frame.maxX() && y >= frame.y && y < frame.maxY();
-                if (r < 56 - kLoupeRing && onPicture) { ASSERT_TRUE(drawn) << x << ", " << y; }
-                if (r > 56 || !onPicture) { ASSERT_FALSE(drawn) << x << ", " << y; }
+                if (r < 56 - kLoupeRing && onPicture) {
+                    ASSERT_TRUE(drawn) << x << ", " << y;
+                }
+                if (r > 56 || !onPicture) {
+                    ASSERT_FALSE(drawn) << x << ", " << y;
+                }
             }
     }
     EXPECT_TRUE(loupeBands({200, 200, 50, 50}, 112).empty()) << "a picture out of reach draws nothing";
@@ -337,7 +349,11 @@ TEST(OnPhoto, FaceBoxesNeedTheAnalysedGeometry) {
         bool keeps;
     } cases[] = {
         {"untouched", CropSettings{}, true},
-        {"within 0.0005 of the full frame", crop([](CropSettings& c) { c.x = 0.0005; c.width = 0.9995; }), true},
+        {"within 0.0005 of the full frame", crop([](CropSettings& c) {
+             c.x = 0.0005;
+             c.width = 0.9995;
+         }),
+         true},
         {"moved off the frame", crop([](CropSettings& c) { c.x = 0.0006; }), false},
         {"narrower", crop([](CropSettings& c) { c.height = 0.999; }), false},
         {"turned", crop([](CropSettings& c) { c.angle = -0.01; }), false},
@@ -376,23 +392,60 @@ TEST(ChromeLayout, PlacesTheNameBoxBeforeButtonAndCounter) {
         QString counter;
     } cases[] = {
         {"desktop without a bar below: name bottom left, before button in the canvas",
-         input([](ChromeInput&) {}), NameBox::BottomLeading, Before::Labelled, {}},
+         input([](ChromeInput&) {}),
+         NameBox::BottomLeading,
+         Before::Labelled,
+         {}},
         {"bar below: name at the top, the bar holds the before button",
-         input([](ChromeInput& in) { in.barBelow = true; }), NameBox::TopLeading, Before::None, {}},
+         input([](ChromeInput& in) { in.barBelow = true; }),
+         NameBox::TopLeading,
+         Before::None,
+         {}},
         {"side by side with the bar below: top right",
-         input([](ChromeInput& in) { in.barBelow = true; in.sideBySide = true; in.compareOff = false; }),
-         NameBox::TopTrailing, Before::None, {}},
+         input([](ChromeInput& in) {
+             in.barBelow = true;
+             in.sideBySide = true;
+             in.compareOff = false;
+         }),
+         NameBox::TopTrailing,
+         Before::None,
+         {}},
         {"side by side while a tool is open: top left again",
-         input([](ChromeInput& in) { in.barBelow = true; in.sideBySide = true; in.compareOff = false; in.toolOpen = true; }),
-         NameBox::TopLeading, Before::None, {}},
-        {"phone: counter and round before button, no name box",
-         input([](ChromeInput& in) { in.phoneChrome = true; }), NameBox::None, Before::IconOnly, QStringLiteral("1/5")},
+         input([](ChromeInput& in) {
+             in.barBelow = true;
+             in.sideBySide = true;
+             in.compareOff = false;
+             in.toolOpen = true;
+         }),
+         NameBox::TopLeading,
+         Before::None,
+         {}},
+        {"phone: counter and round before button, no name box", input([](ChromeInput& in) { in.phoneChrome = true; }),
+         NameBox::None, Before::IconOnly, QStringLiteral("1/5")},
         {"phone comparing: neither counter nor before button",
-         input([](ChromeInput& in) { in.phoneChrome = true; in.compareOff = false; }), NameBox::None, Before::None, {}},
+         input([](ChromeInput& in) {
+             in.phoneChrome = true;
+             in.compareOff = false;
+         }),
+         NameBox::None,
+         Before::None,
+         {}},
         {"phone, one visible photo: no counter",
-         input([](ChromeInput& in) { in.phoneChrome = true; in.visibleCount = 1; }), NameBox::None, Before::IconOnly, {}},
+         input([](ChromeInput& in) {
+             in.phoneChrome = true;
+             in.visibleCount = 1;
+         }),
+         NameBox::None,
+         Before::IconOnly,
+         {}},
         {"phone, current photo not visible: no counter",
-         input([](ChromeInput& in) { in.phoneChrome = true; in.currentIndex = -1; }), NameBox::None, Before::IconOnly, {}},
+         input([](ChromeInput& in) {
+             in.phoneChrome = true;
+             in.currentIndex = -1;
+         }),
+         NameBox::None,
+         Before::IconOnly,
+         {}},
         {"no photo: nothing", input([](ChromeInput& in) { in.hasCurrent = false; }), NameBox::None, Before::None, {}},
     };
     for (const auto& c : cases) {
@@ -417,18 +470,35 @@ TEST(ChromeLayout, WorkStatusTexts) {
         WorkInput in;
         std::optional<QString> want;
     } cases[] = {
-        {"loading without a picture yet", work([](WorkInput& in) { in.status = Kind::Loading; }), QStringLiteral("Đọc ảnh")},
-        {"loading with the unedited picture: the analysis runs",
-         work([](WorkInput& in) { in.status = Kind::Idle; in.hasBefore = true; }), QStringLiteral("Phân tích ảnh")},
-        {"loading wins over a render",
-         work([](WorkInput& in) { in.status = Kind::Loading; in.rendering = true; }), QStringLiteral("Đọc ảnh")},
-        {"a render of named changes",
-         work([](WorkInput& in) { in.status = Kind::Ready; in.rendering = true; in.renderingWhat = "Phơi sáng"; }),
+        {"loading without a picture yet", work([](WorkInput& in) { in.status = Kind::Loading; }),
+         QStringLiteral("Đọc ảnh")},
+        {"loading with the unedited picture: the analysis runs", work([](WorkInput& in) {
+             in.status = Kind::Idle;
+             in.hasBefore = true;
+         }),
+         QStringLiteral("Phân tích ảnh")},
+        {"loading wins over a render", work([](WorkInput& in) {
+             in.status = Kind::Loading;
+             in.rendering = true;
+         }),
+         QStringLiteral("Đọc ảnh")},
+        {"a render of named changes", work([](WorkInput& in) {
+             in.status = Kind::Ready;
+             in.rendering = true;
+             in.renderingWhat = "Phơi sáng";
+         }),
          QStringLiteral("Áp dụng: Phơi sáng")},
-        {"a render of nothing named",
-         work([](WorkInput& in) { in.status = Kind::Ready; in.rendering = true; }), QStringLiteral("Dựng ảnh xem trước")},
-        {"a quiet render shows nothing",
-         work([](WorkInput& in) { in.status = Kind::Ready; in.rendering = true; in.quietRender = true; }), std::nullopt},
+        {"a render of nothing named", work([](WorkInput& in) {
+             in.status = Kind::Ready;
+             in.rendering = true;
+         }),
+         QStringLiteral("Dựng ảnh xem trước")},
+        {"a quiet render shows nothing", work([](WorkInput& in) {
+             in.status = Kind::Ready;
+             in.rendering = true;
+             in.quietRender = true;
+         }),
+         std::nullopt},
         {"a failed load shows no reading badge", work([](WorkInput& in) { in.status = Kind::Failed; }), std::nullopt},
         {"no photo, no render", work([](WorkInput&) {}), std::nullopt},
     };

@@ -65,7 +65,8 @@ protected:
     }
 
     void waitForPreview(QmlHarness& ui) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return library->preview() != nullptr && !library->rendering(); }, kLoadTimeout));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return library->preview() != nullptr && !library->rendering(); }, kLoadTimeout));
         ui.settle();
     }
 
@@ -119,7 +120,9 @@ TEST_F(CanvasViewTest, DrawsThePreviewFittedThenZoomedAndPannedWithoutUploadingA
     EXPECT_TRUE(reddish(ui.pixel(pane, {590, 400})));
     EXPECT_TRUE(bluish(ui.pixel(pane, {610, 400})));
     EXPECT_TRUE(reddish(ui.pixel(pane, {500, 60}))) << "zoomed, the photo covers the pane";
-    if (library->preview() == shown) { EXPECT_EQ(picture->uploads(), uploads) << "zoom and pan only move the texture"; }
+    if (library->preview() == shown) {
+        EXPECT_EQ(picture->uploads(), uploads) << "zoom and pan only move the texture";
+    }
 
     // The viewport the pane reported: x from 368 / 1936 to 1368 / 1936 of the photo.
     ASSERT_TRUE(library->viewport());
@@ -169,7 +172,6 @@ TEST_F(CanvasViewTest, SideBySideLabelsBothPanesAndTheEditedOneReportsTheViewpor
     EXPECT_DOUBLE_EQ(after->drawnWidth(), before->drawnWidth()) << "one zoom for both panes";
     ASSERT_TRUE(library->viewport());
     EXPECT_NEAR(library->viewport()->screenWidth, after->drawnWidth(), 1e-6);
-
 }
 
 // Without a view around it, so that no other pane reports: the role alone decides.
@@ -387,7 +389,9 @@ TEST_F(CanvasViewTest, EyedropperLayerShowsTheLoupeAndPicksTheHeldPixel) {
     EXPECT_NEAR(layer->width(), 968, 1) << "the layer covers the drawn photo";
     const QCursor cursor = layer->cursor();
     EXPECT_TRUE(cursor.shape() == Qt::BitmapCursor || cursor.shape() == Qt::CrossCursor);
-    if (cursor.shape() == Qt::BitmapCursor) { EXPECT_EQ(cursor.hotSpot(), QPoint(3, 19)) << "on the tip"; }
+    if (cursor.shape() == Qt::BitmapCursor) {
+        EXPECT_EQ(cursor.hotSpot(), QPoint(3, 19)) << "on the tip";
+    }
     QQuickItem* loupe = ui.item(QStringLiteral("colorLoupe"));
     EXPECT_FALSE(loupe->isVisible());
 
@@ -405,7 +409,8 @@ TEST_F(CanvasViewTest, EyedropperLayerShowsTheLoupeAndPicksTheHeldPixel) {
     EXPECT_LT(std::abs(outside.red() - canvasColour.red()) + std::abs(outside.blue() - canvasColour.blue()), 12)
         << outside.name().toStdString();
     for (const QPointF spot : {QPointF(20, 20), QPointF(-10, 40), QPointF(40, 10), QPointF(30, 30)})
-        EXPECT_TRUE(reddish(ui.pixel(pane, (centre + spot).toPoint()))) << "the photo magnified at " << spot.x() << ", " << spot.y();
+        EXPECT_TRUE(reddish(ui.pixel(pane, (centre + spot).toPoint())))
+            << "the photo magnified at " << spot.x() << ", " << spot.y();
     EXPECT_TRUE(reddish(ui.pixel(pane, (centre + QPointF(51, 0)).toPoint()))) << "the ring in the sampled red";
 
     // Over the blue half with room above: 106 points up, the ring blue.

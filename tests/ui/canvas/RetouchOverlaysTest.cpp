@@ -317,14 +317,10 @@ TEST_F(RetouchOverlaysTest, TheCanvasChoosesTheToolOfTheTabAndMode) {
         Tool tool;
         const char* want;
     } cases[] = {
-        {EditModule::Retouch, false, Tool::Heal, "heal"},
-        {EditModule::Retouch, false, Tool::Liquify, "liquify"},
-        {EditModule::Body, false, Tool::Liquify, ""},
-        {EditModule::Body, true, Tool::Liquify, "liquify"},
-        {EditModule::Body, true, Tool::Heal, ""},
-        {EditModule::Body, true, Tool::Slim, "slim"},
-        {EditModule::Body, true, Tool::Height, "height"},
-        {EditModule::Body, true, Tool::Zoom, "zoom"},
+        {EditModule::Retouch, false, Tool::Heal, "heal"}, {EditModule::Retouch, false, Tool::Liquify, "liquify"},
+        {EditModule::Body, false, Tool::Liquify, ""},     {EditModule::Body, true, Tool::Liquify, "liquify"},
+        {EditModule::Body, true, Tool::Heal, ""},         {EditModule::Body, true, Tool::Slim, "slim"},
+        {EditModule::Body, true, Tool::Height, "height"}, {EditModule::Body, true, Tool::Zoom, "zoom"},
         {EditModule::Color, true, Tool::Slim, ""},
     };
     for (const auto& c : cases) {

@@ -38,12 +38,16 @@ TEST_F(AlbumsOverviewTest, ProjectsThenAlbumsAndAClickBrowsesTheCard) {
     EXPECT_TRUE(ui.item(QStringLiteral("albumsGroup"))->isVisible());
     QQuickItem* project = ui.item(QStringLiteral("albumCard_Cưới Lan & Minh"));
     EXPECT_TRUE(ui.item(project, QStringLiteral("shootingBadge"))->isVisible());
-    EXPECT_TRUE(ui.item(project, QStringLiteral("albumCounts"))->property("text").toString().startsWith(
-        QStringLiteral("5 ảnh · 1 đã chỉnh · ")));
+    EXPECT_TRUE(ui.item(project, QStringLiteral("albumCounts"))
+                    ->property("text")
+                    .toString()
+                    .startsWith(QStringLiteral("5 ảnh · 1 đã chỉnh · ")));
     QQuickItem* chosen = ui.item(QStringLiteral("albumCard_Chọn lọc"));
     EXPECT_FALSE(ui.item(chosen, QStringLiteral("shootingBadge"))->isVisible());
-    EXPECT_TRUE(ui.item(chosen, QStringLiteral("albumCounts"))->property("text").toString().startsWith(
-        QStringLiteral("0 ảnh · 0 đã chỉnh · ")));
+    EXPECT_TRUE(ui.item(chosen, QStringLiteral("albumCounts"))
+                    ->property("text")
+                    .toString()
+                    .startsWith(QStringLiteral("0 ảnh · 0 đã chỉnh · ")));
     ui.item(QStringLiteral("albumCard_Năm sao"));
     ASSERT_TRUE(eventually([&] { return ui.item(project, QStringLiteral("albumCover"))->property("ready").toBool(); }));
     ui.settle();

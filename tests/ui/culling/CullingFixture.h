@@ -36,7 +36,7 @@ inline bool eventually(const std::function<bool()>& condition, int milliseconds 
 // do not exist. Capture times follow the order the photos were added, so the grid shows them so.
 class CullingFixture : public testing::Test {
 protected:
-    static constexpr const char* kPhotoNames[] = {"sample1.jpg", "sample2.jpg", "sample3.jpg",       "sample4.jpg",
+    static constexpr const char* kPhotoNames[] = {"sample1.jpg", "sample2.jpg", "sample3.jpg",     "sample4.jpg",
                                                   "sample5.jpg", "sample6.jpg", "grace_hopper.jpg"};
 
     void SetUp() override {

@@ -12,9 +12,10 @@ class FilmstripTest : public CullingFixture {
 protected:
     QQuickItem* loadStrip(QmlHarness& ui, bool vertical) {
         expose(ui);
-        QQuickItem* strip = ui.load(QStringLiteral("import Velmora.Culling\nRectangle { color: Theme.panel\n"
-                                                   "FilmstripView { anchors.fill: parent; library: testLibrary; vertical: %1 } }")
-                                        .arg(vertical ? "true" : "false"));
+        QQuickItem* strip =
+            ui.load(QStringLiteral("import Velmora.Culling\nRectangle { color: Theme.panel\n"
+                                   "FilmstripView { anchors.fill: parent; library: testLibrary; vertical: %1 } }")
+                        .arg(vertical ? "true" : "false"));
         ui.settle();
         return strip;
     }
@@ -72,7 +73,9 @@ TEST_F(FilmstripTest, HeaderCountsTheSelectionFromTwoAndFlagsAFilterThatHidesPho
     ASSERT_TRUE(ui.item(QStringLiteral("filmstripClearFilter"))->isVisible());
     ASSERT_TRUE(eventually([&] {
         for (int p = 0; p < 7; ++p)
-            if (!ui.item(ui.item(QStringLiteral("stripThumb%1").arg(p)), QStringLiteral("thumbPicture"))->property("ready").toBool())
+            if (!ui.item(ui.item(QStringLiteral("stripThumb%1").arg(p)), QStringLiteral("thumbPicture"))
+                     ->property("ready")
+                     .toBool())
                 return false;
         return true;
     }));
@@ -99,7 +102,9 @@ TEST_F(FilmstripTest, VerticalCountTurnsToTheAccentWithTwoSelected) {
     ui.settle();
     EXPECT_TRUE(ui.item(QStringLiteral("filterWarningDot"))->isVisible());
     ASSERT_TRUE(eventually([&] {
-        return ui.item(ui.item(QStringLiteral("stripThumb0")), QStringLiteral("thumbPicture"))->property("ready").toBool();
+        return ui.item(ui.item(QStringLiteral("stripThumb0")), QStringLiteral("thumbPicture"))
+            ->property("ready")
+            .toBool();
     }));
     ui.settle();
     ui.screenshot(QStringLiteral("culling-filmstrip-vertical"));

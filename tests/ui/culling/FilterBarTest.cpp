@@ -27,7 +27,8 @@ protected:
         return page;
     }
     FilterBarState* barState(QmlHarness& ui) {
-        return qobject_cast<FilterBarState*>(ui.item(QStringLiteral("filterBar"))->property("filterState").value<QObject*>());
+        return qobject_cast<FilterBarState*>(
+            ui.item(QStringLiteral("filterBar"))->property("filterState").value<QObject*>());
     }
     std::vector<Uuid> visibleIds() const {
         std::vector<Uuid> ids;
@@ -93,7 +94,8 @@ TEST_F(FilterBarTest, RejectingBlurryPhotosFlagsThoseInViewAndSaysHowMany) {
     EXPECT_TRUE(library->visible().empty());
     EXPECT_FALSE(ui.item(QStringLiteral("rejectBlurry"))->isVisible());
     EXPECT_TRUE(ui.item(QStringLiteral("gridEmptyState"))->isVisible());
-    EXPECT_EQ(ui.evaluate(QStringLiteral("gridState.emptyTitle")).toString(), QStringLiteral("Không có ảnh khớp bộ lọc"));
+    EXPECT_EQ(ui.evaluate(QStringLiteral("gridState.emptyTitle")).toString(),
+              QStringLiteral("Không có ảnh khớp bộ lọc"));
 }
 
 TEST_F(FilterBarTest, MenusAndDotsWriteOneFieldOfTheFilter) {

@@ -13,12 +13,15 @@ class InfoPanelTest : public CullingFixture {
 protected:
     QQuickItem* loadPanel(QmlHarness& ui) {
         expose(ui);
-        QQuickItem* panel = ui.load(QStringLiteral("import Velmora.Culling\nRectangle { color: Theme.panel\n"
-                                                   "InfoPanel { anchors.fill: parent; library: testLibrary } }"));
+        QQuickItem* panel =
+            ui.load(QStringLiteral("import Velmora.Culling\nRectangle { color: Theme.panel\n"
+                                   "InfoPanel { anchors.fill: parent; library: testLibrary } }"));
         ui.settle();
         return panel;
     }
-    std::vector<std::string> keywordsOf(int position) const { return library->visible()[std::size_t(position)]->keywords(); }
+    std::vector<std::string> keywordsOf(int position) const {
+        return library->visible()[std::size_t(position)]->keywords();
+    }
 };
 
 TEST_F(InfoPanelTest, WithoutACurrentPhotoItAsksForOne) {

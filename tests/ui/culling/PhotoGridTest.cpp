@@ -75,7 +75,8 @@ TEST(ThumbnailRequests, FewAtATimeNewestFirstAndDroppedWhenScrolledPast) {
     std::vector<ThumbnailRequests::Ticket> tickets;
     for (int i = 0; i < 6; ++i) {
         ids.push_back(Uuid::random());
-        tickets.push_back(requests.request(ids.back(), "x.jpg", false, [&delivered, i](Thumbnail) { delivered.push_back(i); }));
+        tickets.push_back(
+            requests.request(ids.back(), "x.jpg", false, [&delivered, i](Thumbnail) { delivered.push_back(i); }));
     }
     ASSERT_EQ(store.loads.size(), 2u) << "only two loads run at once";
     EXPECT_EQ(requests.waiting(), 4);
@@ -100,11 +101,9 @@ TEST(ThumbnailRequests, FewAtATimeNewestFirstAndDroppedWhenScrolledPast) {
 }
 
 TEST(ThumbnailRequests, APictureInMemoryArrivesAtOnce) {
-    ThumbnailRequests requests(
-        [](const Uuid&, const std::filesystem::path&, bool, std::function<void(Thumbnail)> done) {
-            done(std::make_shared<const RgbImage>());
-        },
-        1);
+    ThumbnailRequests requests([](const Uuid&, const std::filesystem::path&, bool,
+                                  std::function<void(Thumbnail)> done) { done(std::make_shared<const RgbImage>()); },
+                               1);
     int delivered = 0;
     for (int i = 0; i < 3; ++i) requests.request(Uuid::random(), "x.jpg", false, [&](Thumbnail) { ++delivered; });
     EXPECT_EQ(delivered, 3);
@@ -163,14 +162,49 @@ TEST_F(PhotoGridTest, ClicksWithModifiersFollowTheSelectionRule) {
         const char* why;
     } cases[] = {
         {{1, 2, 3, 4, 5}, 1, 1, false, 7, {}, {7}, 7, 7, "a plain click selects the photo alone, current and anchor"},
-        {{3, 12}, 3, 3, false, 8, Qt::ShiftModifier, {3, 4, 5, 6, 7, 8, 12}, 8, 3,
+        {{3, 12},
+         3,
+         3,
+         false,
+         8,
+         Qt::ShiftModifier,
+         {3, 4, 5, 6, 7, 8, 12},
+         8,
+         3,
          "shift adds the run from the current photo and keeps the selected anchor"},
-        {{}, std::nullopt, std::nullopt, false, 8, Qt::ShiftModifier, {8}, 8, 8, "shift without a current photo is a plain click"},
+        {{},
+         std::nullopt,
+         std::nullopt,
+         false,
+         8,
+         Qt::ShiftModifier,
+         {8},
+         8,
+         8,
+         "shift without a current photo is a plain click"},
         {{4}, 4, 4, false, 4, Qt::ControlModifier, {4}, 4, 4, "command on the only selected photo keeps it"},
-        {{2, 5, 9}, 5, 2, false, 5, Qt::ControlModifier, {2, 9}, 9, 2, "deselecting the current photo: the next selected after it"},
+        {{2, 5, 9},
+         5,
+         2,
+         false,
+         5,
+         Qt::ControlModifier,
+         {2, 9},
+         9,
+         2,
+         "deselecting the current photo: the next selected after it"},
         {{2, 5}, 5, 2, false, 5, Qt::ControlModifier, {2}, 2, 2, "none after it: the one before"},
         {{2, 5}, 5, 5, false, 9, Qt::ControlModifier, {2, 5, 9}, 9, 5, "command adds a photo and makes it current"},
-        {{2, 5}, 5, 5, true, 9, Qt::ControlModifier, {2, 5, 9}, 5, 5, "in the edit view the selected current photo stays"},
+        {{2, 5},
+         5,
+         5,
+         true,
+         9,
+         Qt::ControlModifier,
+         {2, 5, 9},
+         5,
+         5,
+         "in the edit view the selected current photo stays"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -220,7 +254,8 @@ TEST_F(PhotoGridTest, ScrollsJustEnoughToShowANewCurrentPhoto) {
     QQuickItem* shown = cell(ui, 200);
     const QPointF top = shown->mapToItem(grid, QPointF(0, 0));
     EXPECT_GE(top.y(), 0);
-    EXPECT_NEAR(top.y() + shown->height(), grid->height(), 12) << "scrolled down just far enough: its row at the bottom";
+    EXPECT_NEAR(top.y() + shown->height(), grid->height(), 12)
+        << "scrolled down just far enough: its row at the bottom";
     library->setCurrentID(std::nullopt);
     ui.settle();
     EXPECT_EQ(grid->property("contentY").toDouble(), afterDown) << "no current photo: no scroll";
@@ -235,7 +270,8 @@ TEST_F(PhotoGridTest, DragCarriesTheSelectionOnlyWhenTheDraggedPhotoIsInIt) {
     loadGrid(ui);
     given({1, 2, 3}, 2, 2);
     const auto drag = [&](int position) {
-        return ui.evaluate(QStringLiteral("gridState.dragText('%1')").arg(QString::fromStdString(id(position).string())))
+        return ui
+            .evaluate(QStringLiteral("gridState.dragText('%1')").arg(QString::fromStdString(id(position).string())))
             .toString();
     };
     EXPECT_EQ(drag(5), QString::fromStdString(id(5).string()));
@@ -249,8 +285,10 @@ TEST_F(PhotoGridTest, EmptyStateOffersImportOrClearingTheFilter) {
     QmlHarness ui(QSize(900, 500));
     loadGrid(ui);
     EXPECT_TRUE(ui.item(QStringLiteral("gridEmptyState"))->isVisible());
-    EXPECT_EQ(ui.evaluate(QStringLiteral("gridState.emptyTitle")).toString(), QStringLiteral("Chưa có ảnh trong “Cưới Lan & Minh”"));
-    EXPECT_EQ(ui.property(QStringLiteral("emptyStateButton"), "text").toString(), QStringLiteral("Nhập ảnh / thư mục…"));
+    EXPECT_EQ(ui.evaluate(QStringLiteral("gridState.emptyTitle")).toString(),
+              QStringLiteral("Chưa có ảnh trong “Cưới Lan & Minh”"));
+    EXPECT_EQ(ui.property(QStringLiteral("emptyStateButton"), "text").toString(),
+              QStringLiteral("Nhập ảnh / thư mục…"));
     ui.screenshot(QStringLiteral("culling-grid-empty"));
 
     makeProject(2);
@@ -258,7 +296,8 @@ TEST_F(PhotoGridTest, EmptyStateOffersImportOrClearingTheFilter) {
     fiveStars.minRating = 5;
     library->setFilter(fiveStars);
     ui.settle();
-    EXPECT_EQ(ui.evaluate(QStringLiteral("gridState.emptyTitle")).toString(), QStringLiteral("Không có ảnh khớp bộ lọc"));
+    EXPECT_EQ(ui.evaluate(QStringLiteral("gridState.emptyTitle")).toString(),
+              QStringLiteral("Không có ảnh khớp bộ lọc"));
     ui.click(ui.item(QStringLiteral("emptyStateButton")));
     ui.settle();
     EXPECT_EQ(library->filter(), LibraryFilter{});
@@ -297,8 +336,9 @@ TEST_F(PhotoGridTest, PhotosAddedAfterTheLastKeepTheTilesOnScreen) {
     const auto addPhotos = [&](int count) {
         Album project = library->albums().front();
         for (int i = 0; i < count; ++i) {
-            auto photo = std::make_shared<PhotoItem>(Uuid::random(), folder / "photos" / ("IMG_2" + std::to_string(photos.size()) + ".JPG"),
-                                                     EditSettings::neutral(), false);
+            auto photo = std::make_shared<PhotoItem>(
+                Uuid::random(), folder / "photos" / ("IMG_2" + std::to_string(photos.size()) + ".JPG"),
+                EditSettings::neutral(), false);
             PhotoMeta meta;
             meta.captureDate = Date{900'000'000.0 + double(photos.size()) * 10};
             photo->meta = meta;
@@ -375,7 +415,8 @@ TEST_F(PhotoGridTest, ShowsTheRealThumbnailsOfTheTestPhotos) {
             for (int dx = -20; dx <= 20; ++dx) colours.insert(frame.pixel(int(centre.x()) + dx, int(centre.y()) + dy));
         return colours.size();
     };
-    for (int p : {0, 3, 6}) EXPECT_GT(coloursInTheMiddleOf(ui.item(cell(ui, p), QStringLiteral("cellPicture"))), 50) << p;
+    for (int p : {0, 3, 6})
+        EXPECT_GT(coloursInTheMiddleOf(ui.item(cell(ui, p), QStringLiteral("cellPicture"))), 50) << p;
     ui.screenshot(QStringLiteral("culling-grid"));
 }
 

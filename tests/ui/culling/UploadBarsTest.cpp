@@ -81,8 +81,8 @@ protected:
         dependencies.openURL = [](const QUrl&) { return false; };
         dependencies.retryWait = std::chrono::milliseconds(20);
         drive = std::make_unique<GoogleDrive>(std::move(dependencies));
-        drive->install({"refresh", std::string("access"), Date{Date::now().secondsSince2001 + 3000}, "studio@example.test",
-                        GoogleDrive::scope});
+        drive->install({"refresh", std::string("access"), Date{Date::now().secondsSince2001 + 3000},
+                        "studio@example.test", GoogleDrive::scope});
         std::map<std::string, std::string> prints;
         for (const PhotoRef& photo : photos) prints[photo->id.string()] = LiveShare::fingerprint(photo->settings());
         drive->setPrints(prints);
@@ -161,7 +161,11 @@ TEST_F(UploadBarsTest, ACleanFinishClosesItselfUnlessTheQueueIsOpenOrAnotherRunT
     const Case cases[] = {
         {"nothing else happens", [] {}, true},
         {"the export queue is open", [&] { library->setShowExportJobs(true); }, false},
-        {"a run of other photos started", [&] { library->setUploadRun(UploadRun{{photos[3]->id}, {}}); }, false},
+        {"a run of other photos started",
+         [&] {
+             library->setUploadRun(UploadRun{{photos[3]->id}, {}});
+         },
+         false},
         {"a run of the same photos started", [&] { library->setUploadRun(UploadRun{*library->uploadRun()}); }, true},
         {"the user closed it", [&] { library->setUploadRun(std::nullopt); }, true},
     };
@@ -204,9 +208,10 @@ TEST_F(UploadBarsTest, TheBarTakesNoSpaceUntilARunOrAStalePhotoAndItsButtonsAct)
     deliver();
     QmlHarness ui(QSize(700, 300));
     expose(ui);
-    ui.load(QStringLiteral("import QtQuick\nimport QtQuick.Layouts\nimport Velmora.Culling\n"
-                           "ColumnLayout { width: 700; spacing: 0\n"
-                           "StaleUploadsBar { Layout.fillWidth: true; library: testLibrary } }"));
+    ui.load(
+        QStringLiteral("import QtQuick\nimport QtQuick.Layouts\nimport Velmora.Culling\n"
+                       "ColumnLayout { width: 700; spacing: 0\n"
+                       "StaleUploadsBar { Layout.fillWidth: true; library: testLibrary } }"));
     ui.settle();
     QQuickItem* bar = ui.item(QStringLiteral("staleUploadsBar"));
     EXPECT_FALSE(bar->isVisible());
@@ -223,7 +228,8 @@ TEST_F(UploadBarsTest, TheBarTakesNoSpaceUntilARunOrAStalePhotoAndItsButtonsAct)
     ui.settle();
     EXPECT_FALSE(ui.item(QStringLiteral("staleRow"))->isVisible()) << "the stale photo is in the unfinished run";
     EXPECT_TRUE(ui.item(QStringLiteral("uploadRunBar"))->isVisible());
-    EXPECT_EQ(ui.property(QStringLiteral("runTitle"), "text").toString(), QStringLiteral("Đang cập nhật lên cloud · 1/2"));
+    EXPECT_EQ(ui.property(QStringLiteral("runTitle"), "text").toString(),
+              QStringLiteral("Đang cập nhật lên cloud · 1/2"));
     EXPECT_TRUE(ui.item(QStringLiteral("runStop"))->isVisible());
     EXPECT_FALSE(ui.item(QStringLiteral("runClose"))->isVisible());
     ui.click(ui.item(QStringLiteral("runStop")));
@@ -231,7 +237,8 @@ TEST_F(UploadBarsTest, TheBarTakesNoSpaceUntilARunOrAStalePhotoAndItsButtonsAct)
 
     job->setState(1, State::Failed);
     ui.settle();
-    EXPECT_EQ(ui.property(QStringLiteral("runSubtitle"), "text").toString(), QStringLiteral("1 ảnh chưa lên, vẫn chờ Cập nhật"));
+    EXPECT_EQ(ui.property(QStringLiteral("runSubtitle"), "text").toString(),
+              QStringLiteral("1 ảnh chưa lên, vẫn chờ Cập nhật"));
     EXPECT_FALSE(ui.item(QStringLiteral("runProgress"))->isVisible());
     EXPECT_TRUE(ui.item(QStringLiteral("staleRow"))->isVisible()) << "the run is over: the stale photo counts again";
     ui.screenshot(QStringLiteral("culling-upload-bars"));

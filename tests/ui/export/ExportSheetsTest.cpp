@@ -30,14 +30,17 @@ protected:
             ExportRecord record;
             record.name = name;
             record.date = Date::now();
-            record.files = {{"IMG_1_edit.jpg", (folder / "Out" / "IMG_1_edit.jpg").string()}, {"IMG_2.JPG", std::nullopt}};
+            record.files = {{"IMG_1_edit.jpg", (folder / "Out" / "IMG_1_edit.jpg").string()},
+                            {"IMG_2.JPG", std::nullopt}};
             history.push_back(record);
         }
         Library::save(history, "exportHistory");
         library = std::make_unique<Library>();
         const auto photos = library->photos(LibrarySource::album(wedding));
-        library->addExportJob(std::make_shared<ExportJob>("Cưới Lan & Minh", std::vector<PhotoRef>(photos.begin(), photos.begin() + 5)));
-        library->addExportJob(std::make_shared<ExportJob>("Chân dung", std::vector<PhotoRef>(photos.begin() + 5, photos.end())));
+        library->addExportJob(
+            std::make_shared<ExportJob>("Cưới Lan & Minh", std::vector<PhotoRef>(photos.begin(), photos.begin() + 5)));
+        library->addExportJob(
+            std::make_shared<ExportJob>("Chân dung", std::vector<PhotoRef>(photos.begin() + 5, photos.end())));
 
         googleDefaults = std::make_unique<UserDefaults>("export-views-" + Uuid::random().string());
         GoogleDrive::Dependencies made;

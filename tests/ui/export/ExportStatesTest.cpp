@@ -46,7 +46,9 @@ TEST(PhotoBar, EstimatesFromTheElapsedTimeAlone) {
 
 TEST(GoogleDrivePanel, WaitingJobsAndTheActionThatApplies) {
     std::vector<GoogleJob> queue;
-    for (int i = 0; i < 4; ++i) queue.push_back({Uuid::random(), "/out/IMG_" + std::to_string(i) + ".jpg", Uuid::random(), "Cưới", false, i == 1 ? 2 : 0});
+    for (int i = 0; i < 4; ++i)
+        queue.push_back(
+            {Uuid::random(), "/out/IMG_" + std::to_string(i) + ".jpg", Uuid::random(), "Cưới", false, i == 1 ? 2 : 0});
     const QVariantList rows = GoogleDriveState::waitingRows(queue);
     ASSERT_EQ(rows.size(), 3) << "at most three, however long the queue";
     EXPECT_EQ(rows[0].toMap()["text"], QStringLiteral("IMG_0.jpg → Cưới")) << "no try number before a failure";
@@ -143,7 +145,8 @@ TEST_F(ExportSheetStateTest, TheSummaryCountsTheScopeAndNamesTheSettings) {
     sheet.setFormat(0);
     EXPECT_TRUE(sheet.showsQuality());
     EXPECT_EQ(sheet.qualityNumber(), 92) << "the default 0.92 reads 92, kept while hidden";
-    EXPECT_EQ(ExportSettings::stored(Library::defaults()).format, ExportSettings::Format::Jpeg) << "every change is stored";
+    EXPECT_EQ(ExportSettings::stored(Library::defaults()).format, ExportSettings::Format::Jpeg)
+        << "every change is stored";
 }
 
 TEST_F(ExportSheetStateTest, ScopesOfferTheSelectionOnlyWhenTwoAreSelected) {
@@ -172,8 +175,10 @@ TEST_F(ExportSheetStateTest, TheExportButtonFollowsTheDeliveryChoice) {
         {false, true, true, false, "Xuất 12 ảnh", true, "square.and.arrow.up", "no delivery"},
         {true, false, false, false, "Xuất 12 ảnh", true, "square.and.arrow.up", "delivery on with no destination"},
         {true, true, false, false, "Xuất & gửi lên 12 ảnh", false, "icloud.and.arrow.up", "Nimbra while signed out"},
-        {true, true, true, false, "Xuất & gửi lên 12 ảnh", false, "icloud.and.arrow.up", "Nimbra still blocks with Drive on"},
-        {true, false, true, true, "Xuất & gửi lên 12 ảnh", true, "icloud.and.arrow.up", "Google destinations sign in on export"},
+        {true, true, true, false, "Xuất & gửi lên 12 ảnh", false, "icloud.and.arrow.up",
+         "Nimbra still blocks with Drive on"},
+        {true, false, true, true, "Xuất & gửi lên 12 ảnh", true, "icloud.and.arrow.up",
+         "Google destinations sign in on export"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -230,7 +235,8 @@ protected:
         Library::defaults().remove("exportHistory");
     }
     std::shared_ptr<ExportJob> listJob(const std::string& name) {
-        auto job = std::make_shared<ExportJob>(name, std::vector<PhotoRef>{library->photos(LibrarySource::album(wedding)).at(0)});
+        auto job = std::make_shared<ExportJob>(
+            name, std::vector<PhotoRef>{library->photos(LibrarySource::album(wedding)).at(0)});
         library->addExportJob(job);
         return job;
     }

@@ -1,5 +1,5 @@
-#include "AnimationClock.h"
 #include "AlbumListModel.h"
+#include "AnimationClock.h"
 #include "CatalogViewFixture.h"
 #include "HomeState.h"
 #include "QmlHarness.h"
@@ -47,10 +47,8 @@ public:
 
 private:
     static void setZone(const std::optional<std::string>& zone) {
-        if (zone)
-            ::setenv("TZ", zone->c_str(), 1);
-        else
-            ::unsetenv("TZ");
+        if (zone) ::setenv("TZ", zone->c_str(), 1);
+        else ::unsetenv("TZ");
         ::tzset();
     }
 
@@ -244,8 +242,8 @@ TEST_F(HomeTest, MenusOfProjectsAlbumsAndGroups) {
     const auto state = homeState();
     const QVariantList projectMenu = state->menu(text(wedding));
     ASSERT_EQ(projectMenu.size(), 2);
-    EXPECT_EQ(titles(projectMenu), (QStringList{"Mở", "Đổi tên…", "Ảnh chụp có dây vào dự án này", "Mở thư mục dự án",
-                                                "Xóa dự án…"}));
+    EXPECT_EQ(titles(projectMenu),
+              (QStringList{"Mở", "Đổi tên…", "Ảnh chụp có dây vào dự án này", "Mở thư mục dự án", "Xóa dự án…"}));
     EXPECT_EQ(entryTitled(projectMenu, "Xóa dự án…")["role"], QStringLiteral("destructive"));
     EXPECT_TRUE(entryTitled(projectMenu, "Ảnh chụp có dây vào dự án này")["enabled"].toBool());
 
@@ -298,7 +296,7 @@ TEST_F(HomeTest, DeletingProjectsWithAlbumsAsksOnceAndKeepsPickMode) {
             EXPECT_EQ(alert->cancelButton, "Hủy");
             EXPECT_TRUE(alert->warning);
         } else {
-            EXPECT_TRUE(!alert || !alert->title.starts_with("Xóa 1 dự án") ) << "no alert of the home screen";
+            EXPECT_TRUE(!alert || !alert->title.starts_with("Xóa 1 dự án")) << "no alert of the home screen";
         }
         library->answerAlert(false);
     }
@@ -555,7 +553,8 @@ TEST_F(HomeViewTest, ShowsProjectsAlbumsAndTheUnfiledCard) {
     QmlHarness ui(QSize(1440, 900));
     addUnfiled(1);
     // Real files behind two projects, so that their cards show covers.
-    for (const auto& [project, colour] : {std::pair{wedding, QColor(156, 96, 72)}, std::pair{portrait, QColor(64, 96, 136)}})
+    for (const auto& [project, colour] :
+         {std::pair{wedding, QColor(156, 96, 72)}, std::pair{portrait, QColor(64, 96, 136)}})
         for (const PhotoRef& photo : library->photos(LibrarySource::album(project))) {
             std::filesystem::create_directories(photo->url.parent_path());
             writeJpeg(photo->url, colour);
@@ -651,7 +650,8 @@ TEST_F(HomeViewTest, ClicksPickAndOpen) {
     ui.click(projectCards[0]);
     ui.settle();
     EXPECT_EQ(library->screen(), Library::Screen::Project);
-    EXPECT_EQ(library->source().albumID, Uuid(*Uuid::parse(projectCards[0]->property("albumId").toString().toStdString())));
+    EXPECT_EQ(library->source().albumID,
+              Uuid(*Uuid::parse(projectCards[0]->property("albumId").toString().toStdString())));
 }
 
 TEST_F(HomeViewTest, SheetsOpenFromTheirStateAndResetItOnClose) {
@@ -699,7 +699,8 @@ TEST_F(HomeViewTest, CameraChipFollowsTheCamera) {
     EXPECT_EQ(chip->property("accessibleLabel").toString(), QStringLiteral("Chưa cắm máy"));
     EXPECT_EQ(chip->property("toolTipText").toString(),
               QStringLiteral("Chưa cắm máy ảnh · Chụp có dây: ảnh mới vào dự án “—”"));
-    EXPECT_EQ(ui.item(chip, "cameraChipSymbol")->property("symbol").toString(), QStringLiteral("cable.connector.slash"));
+    EXPECT_EQ(ui.item(chip, "cameraChipSymbol")->property("symbol").toString(),
+              QStringLiteral("cable.connector.slash"));
 
     camera->setProperty("sessionOpen", true);
     library->setActiveSessionID(wedding);

@@ -31,7 +31,8 @@ public:
 TEST(ProjectSheetNames, AutomaticNameIsPrefixDateAndTime) {
     const QDateTime moment(QDate(2026, 10, 25), QTime(15, 20, 59));
     EXPECT_EQ(ProjectSheetActions::autoName("Phiên chụp", moment), "Phiên chụp 25-10-2026 15h20");
-    EXPECT_EQ(ProjectSheetActions::autoName("Album", QDateTime(QDate(2027, 1, 2), QTime(3, 4))), "Album 02-01-2027 03h04");
+    EXPECT_EQ(ProjectSheetActions::autoName("Album", QDateTime(QDate(2027, 1, 2), QTime(3, 4))),
+              "Album 02-01-2027 03h04");
 }
 
 TEST(ProjectSheetNames, ChosenNameTrimsSpacesAndTabsOnly) {
@@ -96,7 +97,8 @@ protected:
                 property alias sheet: sheet
                 property int sessions: 0
                 NewProjectSheet { id: sheet; library: testLibrary; %1 }
-            })").arg(extra));
+            })")
+                                       .arg(extra));
         ui.evaluate("sheet.open()");
         ui.settle();
         return root;
@@ -242,7 +244,8 @@ protected:
             Item {
                 property alias sheet: sheet
                 RenameProjectSheet { id: sheet; library: testLibrary; albumId: "%1"; albumName: "%2" }
-            })").arg(QString::fromStdString(album.string()), QString::fromStdString(name)));
+            })")
+                    .arg(QString::fromStdString(album.string()), QString::fromStdString(name)));
         ui.evaluate("sheet.open()");
         ui.settle();
     }

@@ -13,14 +13,14 @@
 #include <algorithm>
 
 #include <QJsonArray>
-#include <QMediaPlayer>
-#include <QVideoFrame>
-#include <QVideoSink>
-#include <QScopeGuard>
 #include <QJsonDocument>
+#include <QMediaPlayer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QScopeGuard>
+#include <QVideoFrame>
+#include <QVideoSink>
 
 #include <qcoro/qcorotask.h>
 
@@ -33,8 +33,14 @@ using json::Json;
 constexpr const char* kPicture = "P3\n2 2\n255\n255 0 0  0 255 0\n0 0 255  255 255 255\n";
 
 Json announcement(const std::string& id, Json action, const std::string& button = "") {
-    return {{"id", id},       {"kind", "promo"}, {"slots", {"home"}}, {"title", "Ưu đãi " + id},
-            {"subtitle", "Giảm 20% cho gói Studio"}, {"button", button}, {"alt", "ảnh " + id}, {"action", action}};
+    return {{"id", id},
+            {"kind", "promo"},
+            {"slots", {"home"}},
+            {"title", "Ưu đãi " + id},
+            {"subtitle", "Giảm 20% cho gói Studio"},
+            {"button", button},
+            {"alt", "ảnh " + id},
+            {"action", action}};
 }
 
 Json screenAction(std::optional<std::string> target) {
@@ -47,7 +53,8 @@ class PromoBannerTest : public ServiceFixture {
 protected:
     void SetUp() override {
         ServiceFixture::SetUp();
-        for (const char* key : {PromoStore::kCacheKey, PromoStore::kDeviceKey, PromoStore::kEnabledKey}) defaults.remove(key);
+        for (const char* key : {PromoStore::kCacheKey, PromoStore::kDeviceKey, PromoStore::kEnabledKey})
+            defaults.remove(key);
         store = std::make_unique<PromoStore>(PromoStore::Dependencies{&defaults, {}, [] { return true; }});
         store->setSetup({"photo", {"community"}, [] { return std::optional<std::string>(); }});
         ui.engine().rootContext()->setContextProperty(QStringLiteral("testPromoStore"), store.get());
@@ -62,8 +69,9 @@ protected:
     void loadBanners(int count = 1, const QString& extra = {}) {
         QString banners;
         for (int i = 0; i < count; ++i)
-            banners += QStringLiteral("PromoBanner { objectName: \"banner%1\"; width: 540; store: testPromoStore; "
-                                      "onOpen: target => { host.opened = host.opened.concat([target]) }; %2 }\n")
+            banners += QStringLiteral(
+                           "PromoBanner { objectName: \"banner%1\"; width: 540; store: testPromoStore; "
+                           "onOpen: target => { host.opened = host.opened.concat([target]) }; %2 }\n")
                            .arg(i)
                            .arg(extra);
         delete ui.root();  // one screen at a time: an earlier one would still answer the store
@@ -73,7 +81,8 @@ protected:
                 id: host
                 property var opened: []
                 Column { x: 20; y: 20; spacing: 10; %1 }
-            })").arg(banners));
+            })")
+                    .arg(banners));
         ui.settle();
         state = qobject_cast<ui::PromoBannerState*>(ui.object("promoBannerState"));
         ASSERT_TRUE(state);
@@ -105,7 +114,8 @@ protected:
     // The events reported so far, once each has its answer: the service then holds every one of
     // them, so one that must not come would be among them.
     std::vector<std::string> answeredEvents() {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return store->eventsUnderWay() == 0; }, 30000)) << "an event was never answered";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return store->eventsUnderWay() == 0; }, 30000))
+            << "an event was never answered";
         return events();
     }
     // Waits for the media request, then for the card's answer to it.
@@ -116,7 +126,8 @@ protected:
                         [](const ui::PromoMedia* m) { return m->status() == ui::PromoMedia::Status::Loading; }))
             return true;
         const auto children = item->childItems();
-        return std::any_of(children.begin(), children.end(), [](const QQuickItem* child) { return anyFetching(child); });
+        return std::any_of(children.begin(), children.end(),
+                           [](const QQuickItem* child) { return anyFetching(child); });
     }
 
     // Every card's picture fetch has ended (loaded or failed) and the views have come to rest.
@@ -187,8 +198,8 @@ TEST_F(PromoBannerTest, PictureShowsOnlyAfterAWholeDecodedReply) {
         EXPECT_EQ(card()->isVisible(), c.shown);
         EXPECT_EQ(bannerHeight() > 0, c.shown);
         const auto seen = answeredEvents();
-        EXPECT_EQ(seen.size(), c.shown ? 1u : 0u) << "a card never shown is never reported as seen: "
-                                                   << testing::PrintToString(seen);
+        EXPECT_EQ(seen.size(), c.shown ? 1u : 0u)
+            << "a card never shown is never reported as seen: " << testing::PrintToString(seen);
         if (c.shown) {
             const auto picture = ui.item(card(), "promoPicture");
             EXPECT_NEAR(picture->height(), 516 / 4.0, 1) << "as wide as the card's content, at its aspect";
@@ -218,11 +229,9 @@ TEST_F(PromoBannerTest, InvalidMediaUrlLeavesAnInvisiblePlaceholder) {
         const char* url;
         bool valid;
     } cases[] = {
-        {"http://exa mple.test/a b.png", false},
-        {"relative/picture.png", false},
+        {"http://exa mple.test/a b.png", false},  {"relative/picture.png", false},
         {"http://cdn.example.test/a.png", false},  // plain http only to this machine
-        {"ftp://cdn.example.test/a.png", false},
-        {"https://cdn.example.test/a.png", true},
+        {"ftp://cdn.example.test/a.png", false},  {"https://cdn.example.test/a.png", true},
         {"http://127.0.0.1:9/a.png", true},
     };
     for (const auto& c : cases) EXPECT_EQ(ui::PromoMedia::resolve(c.url).has_value(), c.valid) << c.url;
@@ -237,8 +246,13 @@ TEST_F(PromoBannerTest, InvalidMediaUrlLeavesAnInvisiblePlaceholder) {
 }
 
 TEST_F(PromoBannerTest, APictureOverTheSizeCapIsHiddenUnread) {
-    service.call("POST", "/test/script", {{"method", "GET"}, {"path", "/cdn/huge.png"}, {"status", 200},
-                                          {"bodyBytes", (32 << 20) + 1}, {"contentType", "image/png"}, {"times", 1}});
+    service.call("POST", "/test/script",
+                 {{"method", "GET"},
+                  {"path", "/cdn/huge.png"},
+                  {"status", 200},
+                  {"bodyBytes", (32 << 20) + 1},
+                  {"contentType", "image/png"},
+                  {"times", 1}});
     Json promo = announcement("H", screenAction("community"));
     promo["media"] = {{"type", "image"}, {"url", "/cdn/huge.png"}, {"w", 1}, {"h", 1}};
     publish(Json::array({promo}));
@@ -268,9 +282,13 @@ TEST_F(PromoBannerTest, VideoPlaysMutedInALoop) {
     const auto restore = qScopeGuard([] { ui::MotionPreference::shared().setProbe({}); });
     const auto folder = freshDirectory("promo-video");
     ASSERT_TRUE(writeTestVideo(folder / "loop.avi", 160, 90, 8));
-    service.call("POST", "/test/script", {{"method", "GET"}, {"path", "/media/loop.avi"}, {"status", 200},
-                                          {"bodyFile", (folder / "loop.avi").string()},
-                                          {"contentType", "video/x-msvideo"}, {"times", 1000}});
+    service.call("POST", "/test/script",
+                 {{"method", "GET"},
+                  {"path", "/media/loop.avi"},
+                  {"status", 200},
+                  {"bodyFile", (folder / "loop.avi").string()},
+                  {"contentType", "video/x-msvideo"},
+                  {"times", 1000}});
     Json promo = announcement("V", screenAction("community"));
     promo["media"] = {{"type", "video"}, {"url", "/media/loop.avi"}, {"w", 16}, {"h", 9}};
     publish(Json::array({promo}));
@@ -287,8 +305,8 @@ TEST_F(PromoBannerTest, VideoPlaysMutedInALoop) {
     ASSERT_TRUE(player);
     EXPECT_EQ(player->loops(), int(QMediaPlayer::Infinite));
     EXPECT_EQ(player->audioOutput(), nullptr) << "no sound is ever played";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return player->position() > 300 || player->error() != QMediaPlayer::NoError; },
-                                10000))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return player->position() > 300 || player->error() != QMediaPlayer::NoError; }, 10000))
         << "the video never played";
     ASSERT_EQ(player->error(), QMediaPlayer::NoError) << player->errorString().toStdString();
     const auto* sink = video->property("sink").value<QVideoSink*>();

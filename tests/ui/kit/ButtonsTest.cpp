@@ -84,7 +84,8 @@ TEST(PillButton, OpacityForDisabledAndPressedAndTheDestructiveProminentLook) {
     EXPECT_GT(right.red(), right.blue()) << "and ends at the second accent";
     const QColor border = ui.pixel(danger, {0.6, danger->height() / 2});
     EXPECT_GT(border.red(), 150) << "danger border";
-    EXPECT_EQ(ui.item(danger, "labelText")->property("color").value<QColor>().rgb(), QColor::fromRgbF(1.0f, 0.36f, 0.36f).rgb());
+    EXPECT_EQ(ui.item(danger, "labelText")->property("color").value<QColor>().rgb(),
+              QColor::fromRgbF(1.0f, 0.36f, 0.36f).rgb());
     ui.hover(on);
     ui.screenshot("pill-buttons");
 }

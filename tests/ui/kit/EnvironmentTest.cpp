@@ -33,7 +33,8 @@ TEST(LayoutEnvironment, FlagsInheritDownTheTreeAndDefaultToFalse) {
                 }
             }
         })");
-    for (const char* flag : {"roomy", "touch", "standalone"}) EXPECT_FALSE(ui.property("outside", flag).toBool()) << flag;
+    for (const char* flag : {"roomy", "touch", "standalone"})
+        EXPECT_FALSE(ui.property("outside", flag).toBool()) << flag;
     EXPECT_TRUE(ui.property("deep", "roomy").toBool());
     EXPECT_FALSE(ui.property("deep", "touch").toBool());
     EXPECT_FALSE(ui.property("belowOverride", "roomy").toBool());

@@ -65,7 +65,7 @@ TEST_F(SectionFixture, HeaderClickTogglesTheBody) {
     ui.settle();
     EXPECT_DOUBLE_EQ(in("closed", "sectionChevron")->rotation(), 90);
 
-    ui.click(in("closed", "sectionHeader"), {4, 4});   // the inset around the row does not react
+    ui.click(in("closed", "sectionHeader"), {4, 4});  // the inset around the row does not react
     EXPECT_TRUE(closed->property("expanded").toBool());
 }
 
@@ -83,12 +83,14 @@ TEST_F(SectionFixture, ClosedHeaderIsRoundedAndOpenSectionIsOneShape) {
     const QColor section = ui.pixel(in("closed", "sectionHeader"), {20, 4});
     QQuickItem* closedHeader = in("closed", "sectionHeader");
     EXPECT_TRUE(near(ui.pixel(closedHeader, {0.5, 0.5}), Qt::black, 30)) << "top corner rounded";
-    EXPECT_TRUE(near(ui.pixel(closedHeader, {0.5, closedHeader->height() - 1}), Qt::black, 30)) << "bottom corner rounded";
+    EXPECT_TRUE(near(ui.pixel(closedHeader, {0.5, closedHeader->height() - 1}), Qt::black, 30))
+        << "bottom corner rounded";
 
     QQuickItem* openHeader = in("open", "sectionHeader");
     QQuickItem* openBody = in("open", "sectionBody");
     EXPECT_TRUE(near(ui.pixel(openHeader, {0.5, 0.5}), Qt::black, 30));
-    EXPECT_TRUE(near(ui.pixel(openHeader, {0.5, openHeader->height() - 0.5}), section)) << "square where header meets body";
+    EXPECT_TRUE(near(ui.pixel(openHeader, {0.5, openHeader->height() - 0.5}), section))
+        << "square where header meets body";
     EXPECT_TRUE(near(ui.pixel(openBody, {0.5, 0.5}), section));
     EXPECT_TRUE(near(ui.pixel(openBody, {0.5, openBody->height() - 0.5}), Qt::black, 30)) << "body bottom rounded";
     ui.screenshot("inspector-sections");
@@ -153,7 +155,7 @@ TEST(AdvancedGroup, SummaryOnlyWhileClosedAndSharedOpenState) {
     EXPECT_TRUE(ui.item("firstBody")->isVisible());
     ui.screenshot("advanced-group");
 
-    QmlHarness later;   // a new screen reads the stored state
+    QmlHarness later;  // a new screen reads the stored state
     later.load(R"(AdvancedGroup { objectName: "again"; title: "Nâng cao"; defaultsKey: "test.advanced.shared" })");
     EXPECT_TRUE(later.rootProperty("open").toBool());
 }

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QtQuickTest/quicktest.h>
 #include <QQuickItem>
 #include <QTest>
-#include <QtQuickTest/quicktest.h>
 
 using velmora::test::QmlHarness;
 
@@ -57,16 +57,23 @@ struct MenuFixture : ::testing::Test {
 }  // namespace
 
 TEST_F(MenuFixture, SectionsBecomeItemsWithDividersBetween) {
-    const struct { const char* sections; const char* want; const char* why; } cases[] = {
+    const struct {
+        const char* sections;
+        const char* want;
+        const char* why;
+    } cases[] = {
         {"[]", "", "no sections, no items"},
         {"[[], []]", "|", "two empty sections leave one divider"},
         {"[[], [e({title: 'A'})]]", "| button(A,)", "an empty first section still puts a divider first"},
         {"[[e({title: 'A'}), e({title: 'B'})], [e({title: 'C'})]]", "button(A,) button(B,) | button(C,)", "order kept"},
-        {"[[e({title: 'S', isInfo: true, children: [e({title: 'x'})]})]]", "submenu(S,)[button(x,)]", "children win over info"},
+        {"[[e({title: 'S', isInfo: true, children: [e({title: 'x'})]})]]", "submenu(S,)[button(x,)]",
+         "children win over info"},
         {"[[e({title: 'S', role: 'destructive', children: [e({title: 'x'})]})]]", "submenu(S,)[button(x,)]",
          "a destructive entry with children is an ordinary submenu"},
-        {"[[e({title: 'S', enabled: false, children: [e({title: 'x'})]})]]", "submenu(S,,off)[button(x,)]", "dimmed submenu"},
-        {"[[e({title: 'A', icon: 'folder', checked: true})]]", "button(A,checkmark)", "the check mark replaces the icon"},
+        {"[[e({title: 'S', enabled: false, children: [e({title: 'x'})]})]]", "submenu(S,,off)[button(x,)]",
+         "dimmed submenu"},
+        {"[[e({title: 'A', icon: 'folder', checked: true})]]", "button(A,checkmark)",
+         "the check mark replaces the icon"},
         {"[[e({title: 'A', icon: 'folder', checked: false})]]", "button(A,folder)", "unchecked shows the icon"},
         {"[[e({title: 'A', checked: false})]]", "button(A,)", "title alone"},
         {"[[MenuActions.info('Thông tin', 'photo')]]", "info(Thông tin,,off)", "an info line shows its title only"},
@@ -80,7 +87,8 @@ TEST_F(MenuFixture, SectionsBecomeItemsWithDividersBetween) {
 
 TEST_F(MenuFixture, EntriesGetFreshIdsAndDefaults) {
     EXPECT_EQ(ui.evaluate("e({title: 'A'}).id !== e({title: 'A'}).id").toBool(), true);
-    EXPECT_EQ(ui.evaluate("JSON.stringify([e({title: 'A'}).role, e({title: 'A'}).enabled, e({title: 'A'}).isInfo])").toString(),
+    EXPECT_EQ(ui.evaluate("JSON.stringify([e({title: 'A'}).role, e({title: 'A'}).enabled, e({title: 'A'}).isInfo])")
+                  .toString(),
               "[\"normal\",true,false]");
 }
 

@@ -4,8 +4,8 @@
 
 #include <QQuickItem>
 
-using velmora::test::QmlHarness;
 using velmora::test::near;
+using velmora::test::QmlHarness;
 
 namespace {
 
@@ -76,8 +76,8 @@ TEST_F(SliderFixture, PressAwayFromTheKnobJumpsThenFollowsTheDragAsOneGesture) {
 }
 
 TEST_F(SliderFixture, PressOnTheKnobKeepsItUnderThePointer) {
-    setValue(20);                           // knob at x = 120
-    ui.press(strip, at(126));               // 6 points right of the knob centre: no jump
+    setValue(20);              // knob at x = 120
+    ui.press(strip, at(126));  // 6 points right of the knob centre: no jump
     EXPECT_DOUBLE_EQ(value(), 20);
     EXPECT_TRUE(slider->property("startedOnKnob").toBool());
     EXPECT_DOUBLE_EQ(slider->property("grabOffset").toDouble(), -6);
@@ -109,7 +109,7 @@ TEST_F(SliderFixture, ValueTextTurnsAccentHalfAStepFromTheDefault) {
 }
 
 TEST_F(SliderFixture, KnobDoubleClickResetsButTrackClicksDoNot) {
-    setValue(30);                            // knob at x = 130
+    setValue(30);  // knob at x = 130
     ui.click(strip, at(130));
     ui.click(strip, at(131));
     EXPECT_DOUBLE_EQ(value(), 0) << "two knob clicks within the double-click interval reset";
@@ -119,9 +119,9 @@ TEST_F(SliderFixture, KnobDoubleClickResetsButTrackClicksDoNot) {
     EXPECT_DOUBLE_EQ(value(), -80) << "each track click jumps; no reset";
 
     setValue(30);
-    ui.click(strip, at(130));                // knob click…
-    ui.drag(strip, at(130), at(150));        // …then a drag clears it…
-    ui.click(strip, at(150));                // …so this click on the knob is a first click
+    ui.click(strip, at(130));          // knob click…
+    ui.drag(strip, at(130), at(150));  // …then a drag clears it…
+    ui.click(strip, at(150));          // …so this click on the knob is a first click
     EXPECT_DOUBLE_EQ(value(), 50);
 }
 
@@ -138,7 +138,12 @@ TEST_F(SliderFixture, TitleRowDoubleClickWritesTheDefault) {
 }
 
 TEST_F(SliderFixture, TypedEntries) {
-    const struct { double step; const char* typed; double want; const char* why; } cases[] = {
+    const struct {
+        double step;
+        const char* typed;
+        double want;
+        const char* why;
+    } cases[] = {
         {0.1, "1,5", 1.5, "comma as decimal point"},
         {1, "+12 %", 12, "plus, blank and percent dropped"},
         {1, "abc", 7, "letters leave the value"},
@@ -151,7 +156,7 @@ TEST_F(SliderFixture, TypedEntries) {
         ui.click(ui.item(slider, "sliderValue"));
         ASSERT_TRUE(slider->property("typing").toBool());
         EXPECT_EQ(ui.property("sliderField", "text").toString(), "7");
-        ui.type(QString::fromUtf8(c.typed));   // the field's text was selected: typing replaces it
+        ui.type(QString::fromUtf8(c.typed));  // the field's text was selected: typing replaces it
         ui.key(Qt::Key_Return);
         EXPECT_FALSE(slider->property("typing").toBool());
         EXPECT_NEAR(value(), c.want, 1e-9);

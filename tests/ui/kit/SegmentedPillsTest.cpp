@@ -55,7 +55,7 @@ TEST(SegmentedPills, TapSelectsAndRewritesTheSameValue) {
     EXPECT_TRUE(ui.item(natural, "pill1")->property("selected").toBool());
     EXPECT_TRUE(ui.item(ui.item("filled"), "pill1")->property("selected").toBool());
 
-    ui.click(ui.item(natural, "pill1"), {2, 2});   // the transparent corner is part of the pill
+    ui.click(ui.item(natural, "pill1"), {2, 2});  // the transparent corner is part of the pill
     EXPECT_EQ(ui.rootProperty("writes").toInt(), 2) << "a tap on the selected pill writes again";
 
     const QColor selected = ui.pixel(ui.item(natural, "pill1"), {3, 13});
@@ -70,7 +70,8 @@ TEST(SegmentedPills, FillSharesTheWidthAndNaturalHugsItsPills) {
     QQuickItem* filled = ui.item("filled");
     QQuickItem* natural = ui.item("natural");
     EXPECT_DOUBLE_EQ(filled->width(), 360);
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(ui.item(filled, QString("pill%1").arg(i))->width(), (360 - 4 - 4) / 3.0, 0.01);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(ui.item(filled, QString("pill%1").arg(i))->width(), (360 - 4 - 4) / 3.0, 0.01);
     EXPECT_LT(natural->width(), 360);
     EXPECT_DOUBLE_EQ(natural->width(), natural->implicitWidth());
     EXPECT_DOUBLE_EQ(ui.item(natural, "pill0")->height(), 26);

@@ -5,7 +5,10 @@
 using velmora::ui::SliderMath;
 
 TEST(SliderMath, SnapRoundsHalvesAwayFromZeroThenClamps) {
-    const struct { double raw, step, lower, upper, want; const char* why; } cases[] = {
+    const struct {
+        double raw, step, lower, upper, want;
+        const char* why;
+    } cases[] = {
         {2.5, 1, -100, 100, 3, "half goes up"},
         {-2.5, 1, -100, 100, -3, "negative half goes down"},
         {0.4, 1, -100, 100, 0, "a knob click snaps an outside value onto the grid"},
@@ -27,7 +30,12 @@ TEST(SliderMath, FractionOfANarrowStripIsThePointerItself) {
 }
 
 TEST(SliderMath, TypedEntries) {
-    const struct { const char* typed; double step, lower, upper; std::optional<double> want; const char* why; } cases[] = {
+    const struct {
+        const char* typed;
+        double step, lower, upper;
+        std::optional<double> want;
+        const char* why;
+    } cases[] = {
         {"1,5", 0.1, -10, 10, 1.5, "a comma is a decimal point"},
         {"+12 %", 1, -100, 100, 12, "plus, blank and percent are dropped"},
         {"abc", 1, -100, 100, std::nullopt, "letters only do not parse"},
@@ -35,7 +43,9 @@ TEST(SliderMath, TypedEntries) {
         {"", 1, -100, 100, std::nullopt, "empty text"},
         {"1.2.3", 1, -100, 100, std::nullopt, "two points do not parse"},
         {"7.6", 1, -100, 100, 8, "snapped to the step"},
-        {"\u2212" "40", 1, -100, 100, -40, "a minus sign counts as a minus"},
+        {"\u2212"
+         "40",
+         1, -100, 100, -40, "a minus sign counts as a minus"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);

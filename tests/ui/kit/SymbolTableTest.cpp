@@ -15,9 +15,11 @@ using namespace velmora::ui;
 
 TEST(SymbolTable, IsSortedAndUnique) {
     const auto table = symbolTable();
-    EXPECT_TRUE(std::is_sorted(table.begin(), table.end(), [](const auto& a, const auto& b) { return a.name < b.name; }));
-    EXPECT_EQ(std::adjacent_find(table.begin(), table.end(), [](const auto& a, const auto& b) { return a.name == b.name; }),
-              table.end());
+    EXPECT_TRUE(
+        std::is_sorted(table.begin(), table.end(), [](const auto& a, const auto& b) { return a.name < b.name; }));
+    EXPECT_EQ(
+        std::adjacent_find(table.begin(), table.end(), [](const auto& a, const auto& b) { return a.name == b.name; }),
+        table.end());
 }
 
 TEST(SymbolTable, EveryGlyphIsInTheInstalledFont) {
@@ -47,7 +49,8 @@ TEST(SymbolTable, CoversEverySymbolNamedInTheViews) {
     const QRegularExpression use(QStringLiteral(R"(\b(?:symbol|systemImage|icon)\s*:\s*"([^"]+)\")"));
     std::set<std::string> missing;
     int uses = 0;
-    QDirIterator files(QStringLiteral(VELMORA_UI_SOURCE_DIR), {"*.qml", "*.js"}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator files(QStringLiteral(VELMORA_UI_SOURCE_DIR), {"*.qml", "*.js"}, QDir::Files,
+                       QDirIterator::Subdirectories);
     while (files.hasNext()) {
         QFile file(files.next());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -5,7 +5,12 @@
 using velmora::ui::Theme;
 
 TEST(ThemeUi, ScalesOnlyRoomySizesBelowFourteen) {
-    const struct { double size; bool roomy; double want; const char* why; } cases[] = {
+    const struct {
+        double size;
+        bool roomy;
+        double want;
+        const char* why;
+    } cases[] = {
         {8, true, 11, "table value"},
         {9.5, true, 13, "12.92 rounds up"},
         {10.5, true, 14, "14.28 rounds down"},

@@ -43,10 +43,17 @@ TEST_F(AppCommandsTest, TheMenuBarHoldsEveryMenu) {
         const char* menu;
         const char* title;
     } menus[] = {
-        {"appMenu", "Velmora Photo"}, {"fileMenu", "Tệp"},         {"editMenu", "Sửa"},
-        {"photoEditMenu", "Chỉnh sửa ảnh"}, {"nimbraMenu", "Nimbra"}, {"cameraMenu", "Máy ảnh"},
-        {"libraryMenu", "Thư viện"},  {"viewMenu", "Xem"},          {"cameraControlMenu", "Máy ảnh"},
-        {"helpMenu", "Trợ giúp"},     {"languageMenu", "Ngôn ngữ / Language"},
+        {"appMenu", "Velmora Photo"},
+        {"fileMenu", "Tệp"},
+        {"editMenu", "Sửa"},
+        {"photoEditMenu", "Chỉnh sửa ảnh"},
+        {"nimbraMenu", "Nimbra"},
+        {"cameraMenu", "Máy ảnh"},
+        {"libraryMenu", "Thư viện"},
+        {"viewMenu", "Xem"},
+        {"cameraControlMenu", "Máy ảnh"},
+        {"helpMenu", "Trợ giúp"},
+        {"languageMenu", "Ngôn ngữ / Language"},
     };
     for (const auto& m : menus) {
         SCOPED_TRACE(m.menu);
@@ -58,13 +65,27 @@ TEST_F(AppCommandsTest, TheMenuBarHoldsEveryMenu) {
         const char* action;
         const char* shortcut;
     } shortcuts[] = {
-        {"importPhotos", "Ctrl+I"},      {"exportPhotos", "Ctrl+E"},    {"undo", "Ctrl+Z"},
-        {"redo", "Ctrl+Shift+Z"},        {"copyAllEdits", "Ctrl+Alt+Shift+C"}, {"syncEdits", "Ctrl+Shift+S"},
-        {"virtualCopy", "Ctrl+'"},       {"resetPhoto", "Ctrl+Alt+R"},  {"selectAllPhotos", "Ctrl+Alt+A"},
-        {"manageNimbra", "Ctrl+Shift+K"}, {"fullLiveView", "Ctrl+Shift+M"}, {"projectList", "Ctrl+Shift+0"},
-        {"newAlbumFromSelection", "Ctrl+Shift+N"}, {"zoomFit", "Ctrl+0"}, {"zoomIn", "Ctrl+="},
-        {"zoomOut", "Ctrl+-"},           {"compareOff", "Alt+1"},       {"compareSplit", "Alt+2"},
-        {"compareSideBySide", "Alt+3"},  {"capture", "Ctrl+Return"},    {"sessionPanel", "Ctrl+Shift+T"},
+        {"importPhotos", "Ctrl+I"},
+        {"exportPhotos", "Ctrl+E"},
+        {"undo", "Ctrl+Z"},
+        {"redo", "Ctrl+Shift+Z"},
+        {"copyAllEdits", "Ctrl+Alt+Shift+C"},
+        {"syncEdits", "Ctrl+Shift+S"},
+        {"virtualCopy", "Ctrl+'"},
+        {"resetPhoto", "Ctrl+Alt+R"},
+        {"selectAllPhotos", "Ctrl+Alt+A"},
+        {"manageNimbra", "Ctrl+Shift+K"},
+        {"fullLiveView", "Ctrl+Shift+M"},
+        {"projectList", "Ctrl+Shift+0"},
+        {"newAlbumFromSelection", "Ctrl+Shift+N"},
+        {"zoomFit", "Ctrl+0"},
+        {"zoomIn", "Ctrl+="},
+        {"zoomOut", "Ctrl+-"},
+        {"compareOff", "Alt+1"},
+        {"compareSplit", "Alt+2"},
+        {"compareSideBySide", "Alt+3"},
+        {"capture", "Ctrl+Return"},
+        {"sessionPanel", "Ctrl+Shift+T"},
     };
     for (const auto& s : shortcuts) {
         SCOPED_TRACE(s.action);
@@ -135,7 +156,10 @@ TEST_F(AppCommandsTest, ItemsCallTheLibrary) {
 
 TEST_F(AppCommandsTest, ViewLibraryAndCameraItemsAct) {
     Library& library = app->library();
-    struct ZoomStep { const char* item; double zoom; };
+    struct ZoomStep {
+        const char* item;
+        double zoom;
+    };
     for (const ZoomStep& step : {ZoomStep{"zoomIn", 1.5}, {"zoomIn", 2.25}, {"zoomOut", 1.5}, {"zoomFit", 1.0}}) {
         if (std::string(step.item) != "zoomFit") library.setPan({10, -4});
         trigger(step.item);

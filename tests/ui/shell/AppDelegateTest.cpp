@@ -58,8 +58,9 @@ TEST(AppDelegateTest, LaunchArgumentsGiveTheirFilesAndLinks) {
     const auto folder = test::freshDirectory("arguments");
     std::ofstream(folder / "shot.jpg") << "x";
     const QString photo = QString::fromStdString((folder / "shot.jpg").string());
-    const QStringList arguments = {"velmora",      "--window", "900x600", photo, "--phone",
-                                   "missing.jpg", "velmora-photo://album/xyz", "--snapshot", "out.png"};
+    const QStringList arguments = {
+        "velmora",    "--window", "900x600", photo, "--phone", "missing.jpg", "velmora-photo://album/xyz",
+        "--snapshot", "out.png"};
     EXPECT_EQ(AppDelegate::openableArguments(arguments),
               (QList<QUrl>{QUrl::fromLocalFile(photo), QUrl("velmora-photo://album/xyz")}));
 }

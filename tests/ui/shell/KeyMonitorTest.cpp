@@ -86,7 +86,7 @@ TEST_F(KeyMonitorTest, MarkKeysChangeTheCurrentPhoto) {
         long long rating;
         ColorLabel label;
     } cases[] = {
-        {3, 3, ColorLabel::None}, {5, 5, ColorLabel::None}, {0, 0, ColorLabel::None}, {6, 0, ColorLabel::Red},
+        {3, 3, ColorLabel::None},   {5, 5, ColorLabel::None},  {0, 0, ColorLabel::None}, {6, 0, ColorLabel::Red},
         {7, 0, ColorLabel::Yellow}, {8, 0, ColorLabel::Green}, {9, 0, ColorLabel::Blue}, {9, 0, ColorLabel::None},
     };
     for (const auto& c : cases) {

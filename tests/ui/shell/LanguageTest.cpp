@@ -32,7 +32,9 @@ protected:
         UserDefaults::standard().remove(AppLanguage::kChoiceKey);
         UserDefaults::standard().remove(AppLanguage::kPreferredKey);
     }
-    static std::optional<nlohmann::json> preferred() { return UserDefaults::standard().json(AppLanguage::kPreferredKey); }
+    static std::optional<nlohmann::json> preferred() {
+        return UserDefaults::standard().json(AppLanguage::kPreferredKey);
+    }
     static QString clientTitle() { return QCoreApplication::translate("Velmora", "Màn hình khách"); }
     // Whether a new process could take the catalog now: a fresh open of its lock file locks.
     static bool catalogFree(const std::filesystem::path& catalog) {

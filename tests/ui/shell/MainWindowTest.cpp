@@ -1,17 +1,17 @@
 #include "AnimationClock.h"
 #include "CatalogViewFixture.h"
 #include "MenuCommands.h"
-#include "SystemOpenState.h"
 #include "ShellTesting.h"
+#include "SystemOpenState.h"
 #include "WindowRequests.h"
 
 #include <gtest/gtest.h>
 
 #include <QDate>
-#include <fstream>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+#include <fstream>
 
 namespace velmora::test {
 namespace {
@@ -42,7 +42,9 @@ protected:
     }
     // A popup (sheet) of the window by its objectName.
     QObject* sheet(const char* name) const { return window()->findChild<QObject*>(QLatin1String(name)); }
-    bool sheetOpen(const char* name) const { return sheet(name)->property("opened").toBool() || sheet(name)->property("visible").toBool(); }
+    bool sheetOpen(const char* name) const {
+        return sheet(name)->property("opened").toBool() || sheet(name)->property("visible").toBool();
+    }
     void settle() const { settleWindow(window()); }
 
     std::unique_ptr<VelmoraApp> app;
@@ -68,7 +70,8 @@ TEST_F(MainWindowTest, NavigatesBetweenHomeWorkspaceAndNimbra) {
 
     QQuickItem* back = find("backButton");
     ASSERT_NE(back, nullptr);
-    QTest::mouseClick(window(), Qt::LeftButton, {}, back->mapToScene({back->width() / 2, back->height() / 2}).toPoint());
+    QTest::mouseClick(window(), Qt::LeftButton, {},
+                      back->mapToScene({back->width() / 2, back->height() / 2}).toPoint());
     settle();
     EXPECT_EQ(lib().screen(), Library::Screen::Home);
     EXPECT_EQ(lib().viewMode(), Library::ViewMode::Grid);
@@ -88,8 +91,10 @@ TEST_F(MainWindowTest, LibraryPropertiesOpenSheetsAndUserClosesWriteThemBack) {
     } cases[] = {
         {"copySettingsSheet", [](Library& l) { l.setCopySheet(Library::CopySheetMode::Sync); },
          [](Library& l) { return l.copySheet().has_value(); }},
-        {"sessionWizardSheet", [](Library& l) { l.setSessionWizard(true); }, [](Library& l) { return l.sessionWizard(); }},
-        {"exportJobsSheet", [](Library& l) { l.setShowExportJobs(true); }, [](Library& l) { return l.showExportJobs(); }},
+        {"sessionWizardSheet", [](Library& l) { l.setSessionWizard(true); },
+         [](Library& l) { return l.sessionWizard(); }},
+        {"exportJobsSheet", [](Library& l) { l.setShowExportJobs(true); },
+         [](Library& l) { return l.showExportJobs(); }},
         {"cameraRemoteSheet", [](Library& l) { l.setCameraRemote(true); }, [](Library& l) { return l.cameraRemote(); }},
         {"systemOpenSheet", [](Library& l) { l.openFromSystem({QUrl::fromLocalFile("/tmp/none/IMG_1.JPG")}); },
          [](Library& l) { return l.systemOpen().has_value(); }},
@@ -121,7 +126,9 @@ TEST_F(MainWindowTest, TheSystemOpenSheetAddsTheFilesToTheChosenProject) {
     const auto folder = freshDirectory("system-open") / "Tiệc cuối năm";
     std::filesystem::create_directories(folder);
     for (const char* name : {"a.jpg", "b.jpg"}) std::ofstream(folder / name) << "jpeg";
-    const auto url = [&](const char* name) { return QUrl::fromLocalFile(QString::fromStdString((folder / name).string())); };
+    const auto url = [&](const char* name) {
+        return QUrl::fromLocalFile(QString::fromStdString((folder / name).string()));
+    };
     lib().openFromSystem({url("a.jpg"), url("b.jpg")});
     settle();
     ASSERT_TRUE(sheetOpen("systemOpenSheet"));
@@ -171,7 +178,8 @@ TEST_F(MainWindowTest, CloudAIConsentRunsOnlyOnAcceptance) {
     QQuickItem* agree = find("consent-checkmark");
     ASSERT_NE(agree, nullptr);
     saveScreenshot(window(), "main-cloud-ai-consent");
-    QTest::mouseClick(window(), Qt::LeftButton, {}, agree->mapToScene({agree->width() / 2, agree->height() / 2}).toPoint());
+    QTest::mouseClick(window(), Qt::LeftButton, {},
+                      agree->mapToScene({agree->width() / 2, agree->height() / 2}).toPoint());
     settle();
     EXPECT_EQ(lib().cloudAIConsent(), std::nullopt);
     EXPECT_TRUE(Library::defaults().boolean("cloudAIConsent"));

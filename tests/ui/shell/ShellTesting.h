@@ -11,11 +11,11 @@
 #include <QDir>
 #include <QSignalSpy>
 
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <cstdlib>
 #include <memory>
 #include <vector>
-#include <QQuickItem>
-#include <QQuickWindow>
 
 namespace velmora::test {
 

@@ -7,9 +7,9 @@
 #include "ToolIcon.h"
 #include "WrapLayout.h"
 
+#include "TestEnvironment.h"
 #include "edit/BeautyExtras.h"
 #include "util/Log.h"
-#include "TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -32,12 +32,12 @@ QImage drawn(const Illustration& art, QSize size = {90, 110}) {
 }
 
 TEST(BeautyTables, ArtKeysFoldVietnameseNames) {
-    const struct { const char* name; const char* key; } cases[] = {
-        {"Đen tự nhiên", "den-tu-nhien"},
-        {"Nâu choco", "nau-choco"},
-        {"", ""},
-        {"Xanh ô liu", "xanh-o-liu"},
-        {"Đỏ rượu", "do-ruou"},
+    const struct {
+        const char* name;
+        const char* key;
+    } cases[] = {
+        {"Đen tự nhiên", "den-tu-nhien"}, {"Nâu choco", "nau-choco"}, {"", ""},
+        {"Xanh ô liu", "xanh-o-liu"},     {"Đỏ rượu", "do-ruou"},
     };
     for (const auto& c : cases) EXPECT_EQ(artKeyForm(QString::fromUtf8(c.name)), QString::fromUtf8(c.key)) << c.name;
 }
@@ -48,7 +48,8 @@ TEST(BeautyTables, LooksUseContourStylesThatExistAndTheEmptyLookAddsNothing) {
     for (std::size_t i = 0; i < looks.size(); ++i) {
         EXPECT_EQ(looks[i].id, int(i));
         EXPECT_GE(looks[i].contourStyle, 0);
-        EXPECT_LT(std::size_t(looks[i].contourStyle), BeautyExtras::contourStyles().size()) << looks[i].name.toStdString();
+        EXPECT_LT(std::size_t(looks[i].contourStyle), BeautyExtras::contourStyles().size())
+            << looks[i].name.toStdString();
     }
     const MakeupLook& empty = looks[0];
     EXPECT_EQ(empty.lip + empty.blush + empty.shadow + empty.contour + empty.brow, 0);
@@ -188,7 +189,12 @@ TEST(ArtStore, AMissingPictureIsLookedForOnce) {
 }
 
 TEST(BeautyIcons, IndexLinesGiveATitleAndAFileName) {
-    const struct { const char* line; const char* key; const char* file; const char* why; } cases[] = {
+    const struct {
+        const char* line;
+        const char* key;
+        const char* file;
+        const char* why;
+    } cases[] = {
         {"Mịn da|min-da.png", "Mịn da", "min-da.png", "plain"},
         {" Mịn da | a.png ", " Mịn da ", " a.png ", "nothing is trimmed"},
         {"|Mịn da|a.png", "Mịn da", "a.png", "a leading separator is skipped"},
@@ -208,7 +214,10 @@ TEST(BeautyIcons, IndexLinesGiveATitleAndAFileName) {
 
 TEST(BeautyIcons, MalformedLongOrHostileLinesAreSkippedWithAReason) {
     const QString tooLong = QStringLiteral("Mịn da|") + QString(BeautyIcons::kMaxLineLength, u'a');
-    const struct { QString line; const char* reason; } cases[] = {
+    const struct {
+        QString line;
+        const char* reason;
+    } cases[] = {
         {QStringLiteral("Mịn da"), "not a title and a file name"},
         {QStringLiteral("|a.png"), "not a title and a file name"},
         {QStringLiteral("Mịn da|"), "not a title and a file name"},
@@ -230,7 +239,8 @@ class BeautyIconsFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = test::freshDirectory("BeautyIcons");
-        Log::shared().setSink([this](Log::Level, std::string_view, std::string_view line) { logged.emplace_back(line); });
+        Log::shared().setSink(
+            [this](Log::Level, std::string_view, std::string_view line) { logged.emplace_back(line); });
     }
     void TearDown() override { Log::shared().setSink({}); }
 

@@ -210,8 +210,8 @@ TEST_F(BeautyPanelTest, SectionsStartAsLaidOutAndSlidersResetToTheirOwnValues) {
     const struct {
         const char* slider;
         double reset;
-    } resets[] = {{"skinTexture", 0.6}, {"toneAmount", 0.4}, {"catchlightAmount", 0.8}, {"lensAmount", 0.5},
-                  {"hairColorAmount", 0.6}, {"blemish", 0}, {"skinSmooth", 0}, {"quickBlemish", 0}};
+    } resets[] = {{"skinTexture", 0.6},     {"toneAmount", 0.4}, {"catchlightAmount", 0.8}, {"lensAmount", 0.5},
+                  {"hairColorAmount", 0.6}, {"blemish", 0},      {"skinSmooth", 0},         {"quickBlemish", 0}};
     for (const auto& r : resets) {
         SCOPED_TRACE(r.slider);
         QQuickItem* inner = ui.item(ui.item(QString::fromLatin1(r.slider)), QStringLiteral("strengthInner"));
@@ -227,7 +227,10 @@ TEST_F(BeautyPanelTest, LooksFinishesAndContoursGoToEveryTargetAndKeepOtherField
     QmlHarness ui(QSize(400, kTall));
     loadPanel(ui);
     selectFour();
-    store([](EditSettings& s) { s.beauty.extra.blushStyle = 3; s.beauty.extra.lashes = 0.3; });
+    store([](EditSettings& s) {
+        s.beauty.extra.blushStyle = 3;
+        s.beauty.extra.lashes = 0.3;
+    });
 
     tap(ui, ui.item("look2"));  // "Hồng sữa"
     ui.settle();
@@ -297,9 +300,14 @@ TEST_F(BeautyPanelTest, StylesSwatchesAndEyeTilesChangeTheCurrentPhoto) {
         double after;
     } styles[] = {{0, 0.5}, {0.3, 0.3}};
     for (const auto& s : styles) {
-        store([&](EditSettings& e) { e.beauty.blush = s.blush; e.beauty.extra.blushStyle = 4; });
+        store([&](EditSettings& e) {
+            e.beauty.blush = s.blush;
+            e.beauty.extra.blushStyle = 4;
+        });
         ui.settle();
-        if (s.blush == 0) { EXPECT_TRUE(onTiles(state.property("blushStyleTiles").toList()).isEmpty()) << "blush off: no style marked"; }
+        if (s.blush == 0) {
+            EXPECT_TRUE(onTiles(state.property("blushStyleTiles").toList()).isEmpty()) << "blush off: no style marked";
+        }
         tap(ui, ui.item("blushStyle1"));  // "Táo má"
         ui.settle();
         EXPECT_EQ(settings().beauty.extra.blushStyle, 1);
@@ -314,7 +322,11 @@ TEST_F(BeautyPanelTest, StylesSwatchesAndEyeTilesChangeTheCurrentPhoto) {
     pickDot(ui, "lipstickSwatches", 3);
     EXPECT_EQ(settings().beauty.lipTint, (std::vector<double>{0.7, 0.12, 0.2}));
     EXPECT_EQ(settings().beauty.lipColor, 0.5) << "a first pick turns the lipstick on";
-    EXPECT_EQ(ui.item(ui.item("lipstickSwatches"), "dot3")->property("border").value<QObject*>()->property("color").value<QColor>(),
+    EXPECT_EQ(ui.item(ui.item("lipstickSwatches"), "dot3")
+                  ->property("border")
+                  .value<QObject*>()
+                  ->property("color")
+                  .value<QColor>(),
               QColor(Qt::white));
     pickDot(ui, "lipstickSwatches", -1);
     EXPECT_EQ(settings().beauty.lipColor, 0);
@@ -323,7 +335,8 @@ TEST_F(BeautyPanelTest, StylesSwatchesAndEyeTilesChangeTheCurrentPhoto) {
     tap(ui, ui.item(ui.item("catchlightSets"), "chip1"));  // "Studio"
     ui.settle();
     QStringList labels;
-    for (const QVariant& t : state.property("catchlightTiles").toList()) labels.append(t.toMap()[QStringLiteral("label")].toString());
+    for (const QVariant& t : state.property("catchlightTiles").toList())
+        labels.append(t.toMap()[QStringLiteral("label")].toString());
     EXPECT_EQ(labels, (QStringList{QStringLiteral("Trống"), "01", "02", "03"}));
     for (int shape : {11, 12, 13, 0}) {
         tap(ui, ui.item(QStringLiteral("cl%1").arg(shape)));
@@ -341,8 +354,9 @@ TEST_F(BeautyPanelTest, StylesSwatchesAndEyeTilesChangeTheCurrentPhoto) {
     tap(ui, ui.item(QStringLiteral("lensXám khói")));
     EXPECT_EQ(settings().beauty.extra.lensColor, (std::vector<double>{0.5, 0.5, 0.51}));
     EXPECT_TRUE(shown(ui, "lensAmount"));
-    EXPECT_EQ(tileOf(state.property("lensTiles").toList(), QStringLiteral("lensĐen tự nhiên"))[QStringLiteral("artKey")],
-              QStringLiteral("lens-den-tu-nhien"));
+    EXPECT_EQ(
+        tileOf(state.property("lensTiles").toList(), QStringLiteral("lensĐen tự nhiên"))[QStringLiteral("artKey")],
+        QStringLiteral("lens-den-tu-nhien"));
     tap(ui, ui.item("lensnone"));
     EXPECT_FALSE(settings().beauty.extra.lensColor);
     EXPECT_FALSE(shown(ui, "lensAmount"));
@@ -359,7 +373,10 @@ TEST_F(BeautyPanelTest, StylesSwatchesAndEyeTilesChangeTheCurrentPhoto) {
 TEST_F(BeautyPanelTest, HairAndHandHintsNeedAnAnalysisThatMissesThem) {
     ui::BeautyPanelState state;
     state.setLibrary(library.get());
-    store([](EditSettings& s) { s.beauty.extra.handSmooth = 0.01; s.beauty.extra.hairColor = std::vector<double>{0.7, 0.12, 0.1}; });
+    store([](EditSettings& s) {
+        s.beauty.extra.handSmooth = 0.01;
+        s.beauty.extra.hairColor = std::vector<double>{0.7, 0.12, 0.1};
+    });
     EXPECT_FALSE(state.handHint()) << "not analysed yet";
     EXPECT_FALSE(state.hairHint());
     photos[5]->analysis = std::make_shared<PhotoAnalysis>();
@@ -385,10 +402,13 @@ protected:
     void SetUp() override {
         BeautyPanelTest::SetUp();
         auto analysis = std::make_shared<PhotoAnalysis>();
-        const struct { RectD bounds; PersonGroup group; double confidence; } faces[] = {
-            {{0.1, 0.5, 0.15, 0.2}, PersonGroup::Woman, 0.9},
-            {{0.4, 0.5, 0.15, 0.2}, PersonGroup::Man, 0.8},
-            {{0.7, 0.5, 0.15, 0.2}, PersonGroup::Woman, 0.7}};
+        const struct {
+            RectD bounds;
+            PersonGroup group;
+            double confidence;
+        } faces[] = {{{0.1, 0.5, 0.15, 0.2}, PersonGroup::Woman, 0.9},
+                     {{0.4, 0.5, 0.15, 0.2}, PersonGroup::Man, 0.8},
+                     {{0.7, 0.5, 0.15, 0.2}, PersonGroup::Woman, 0.7}};
         for (const auto& f : faces) {
             PhotoAnalysis::Face face;
             face.bounds = f.bounds;
@@ -405,7 +425,8 @@ TEST_F(BeautyGroupsTest, CardCountsGroupsAndSetsTheirStrengths) {
     loadPanel(ui);
     auto* groups = qobject_cast<ui::BeautyGroupsState*>(ui.object("groupsState"));
     ASSERT_TRUE(groups);
-    EXPECT_EQ(groups->chips(), (QStringList{"Mọi người", "Nữ · 2", "Nam · 1", "Trẻ em", "Nữ cao tuổi", "Nam cao tuổi"}));
+    EXPECT_EQ(groups->chips(),
+              (QStringList{"Mọi người", "Nữ · 2", "Nam · 1", "Trẻ em", "Nữ cao tuổi", "Nam cao tuổi"}));
     EXPECT_EQ(groups->mode(), "all");
     EXPECT_TRUE(shown(ui, "groupFacts"));
 
@@ -421,7 +442,15 @@ TEST_F(BeautyGroupsTest, CardCountsGroupsAndSetsTheirStrengths) {
     edit(ui, "groupMaster", 100);  // the reset
     EXPECT_EQ(settings().beauty.groupProfiles.at(PersonGroup::Child).strength, 1.0);
     EXPECT_EQ(ui.property("groupMaster", "value").toDouble(), 100);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(ui.item(QStringLiteral("face%1").arg(i))->findChild<QQuickItem*>("faceRing")->property("border").value<QObject*>()->property("width").toDouble(), 0) << "no child: nobody ringed";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(ui.item(QStringLiteral("face%1").arg(i))
+                      ->findChild<QQuickItem*>("faceRing")
+                      ->property("border")
+                      .value<QObject*>()
+                      ->property("width")
+                      .toDouble(),
+                  0)
+            << "no child: nobody ringed";
 
     tap(ui, ui.item(ui.item("groupChips"), "chip2"));  // "Nam · 1"
     ui.settle();
@@ -501,7 +530,8 @@ TEST_F(BeautyPanelTest, CardShowsTheFacesOfARealGroupPhoto) {
     auto before = Bitmap::allocate(picture.width(), picture.height(), PixelFormat::RGBA8, ColorSpace::sRGB);
     ASSERT_TRUE(before);
     for (int y = 0; y < picture.height(); ++y)
-        std::memcpy(before->bytes.get() + std::size_t(y) * before->rowBytes, picture.constScanLine(y), std::size_t(picture.width()) * 4);
+        std::memcpy(before->bytes.get() + std::size_t(y) * before->rowBytes, picture.constScanLine(y),
+                    std::size_t(picture.width()) * 4);
     photos[5]->analysis = std::move(analysis);
     photos[5]->before = std::make_shared<const Bitmap>(std::move(*before));
 
@@ -512,7 +542,11 @@ TEST_F(BeautyPanelTest, CardShowsTheFacesOfARealGroupPhoto) {
     ASSERT_GE(faces, 2);
     const auto thumbsLoaded = [&] {
         for (int i = 0; i < faces; ++i)
-            if (!ui.item(QStringLiteral("face%1").arg(i))->findChild<QQuickItem*>("faceThumb")->property("loaded").toBool()) return false;
+            if (!ui.item(QStringLiteral("face%1").arg(i))
+                     ->findChild<QQuickItem*>("faceThumb")
+                     ->property("loaded")
+                     .toBool())
+                return false;
         return true;
     };
     ASSERT_TRUE(eventually(thumbsLoaded)) << "crops are made off the GUI thread and arrive";

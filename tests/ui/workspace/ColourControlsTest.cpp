@@ -43,7 +43,8 @@ TEST(ColorWheel, Readout) {
         {0, 50, "0° · 50"}, {212.7, 35.2, "212° · 35"}, {359.9, 99.9, "359° · 99"},
         {120, 0.4, "—"},    {120, 0.5, "120° · 0"},     {0, 0, "—"},
     };
-    for (const auto& c : cases) EXPECT_EQ(gradingReadout(c.hue, c.saturation), QString::fromUtf8(c.want)) << c.hue << " " << c.saturation;
+    for (const auto& c : cases)
+        EXPECT_EQ(gradingReadout(c.hue, c.saturation), QString::fromUtf8(c.want)) << c.hue << " " << c.saturation;
     EXPECT_EQ(ColorWheelMath::degrees(212.7), QStringLiteral("212°"));
 }
 
@@ -107,8 +108,12 @@ TEST_F(CurveEditingTest, GrabbedPointsJumpToThePointerWithinTheirLimits) {
         Curve want;
         const char* why;
     } cases[] = {
-        {{{0.32, 0.33}}, {{0, 0}, {0.32, 0.33}, {0.6, 0.6}, {1, 1}}, "grabbed within 14 points, it jumps to the pointer"},
-        {{{0.3, 0.3}, {0.9, 0.3}}, {{0, 0}, {0.59, 0.3}, {0.6, 0.6}, {1, 1}}, "stops 0.01 short of its right neighbour"},
+        {{{0.32, 0.33}},
+         {{0, 0}, {0.32, 0.33}, {0.6, 0.6}, {1, 1}},
+         "grabbed within 14 points, it jumps to the pointer"},
+        {{{0.3, 0.3}, {0.9, 0.3}},
+         {{0, 0}, {0.59, 0.3}, {0.6, 0.6}, {1, 1}},
+         "stops 0.01 short of its right neighbour"},
         {{{0.3, 0.3}, {0.1, -0.05}}, {{0, 0}, {0.1, 0}, {0.6, 0.6}, {1, 1}}, "y is clamped to 0…1"},
         {{{0, 0}, {0.2, 0.1}}, {{0, 0.1}, {0.3, 0.3}, {0.6, 0.6}, {1, 1}}, "the first point only moves up and down"},
         {{{1, 1}, {0.7, 1.5}}, {{0, 0}, {0.3, 0.3}, {0.6, 0.6}, {1, 1}}, "the last point is never removed"},
@@ -129,7 +134,8 @@ TEST_F(CurveEditingTest, TiesGoToTheEarlierPointAndFullCurvesTakeNoMore) {
 
     Curve full;
     for (int i = 0; i < CurveEditing::kMaxPoints; ++i) full.push_back({i / 13.0, i / 13.0});
-    EXPECT_FALSE(editing.change(full, at(0.5, 0.1), {}, {kSide, kSide})) << "14 points: a press away from all adds none";
+    EXPECT_FALSE(editing.change(full, at(0.5, 0.1), {}, {kSide, kSide}))
+        << "14 points: a press away from all adds none";
 }
 
 TEST_F(CurveEditingTest, TwoTapsInPlaceRemoveAnInteriorPoint) {
@@ -202,9 +208,17 @@ TEST(ColorPanelState, ProfilesOutsideTheListShowAsStandard) {
         QVariant stored;
         int shown;
         bool monochrome;
-    } cases[] = {{0.0, 0, false},  {1.0, 1, false},           {qlonglong(5), 5, true}, {6.0, 6, true},
-                 {7.0, 7, false},  {8.0, 0, false},           {-1.0, 0, false},        {2.5, 0, false},
-                 {NAN, 0, false},  {QVariant(), 0, false},    {QStringLiteral("x"), 0, false}};
+    } cases[] = {{0.0, 0, false},
+                 {1.0, 1, false},
+                 {qlonglong(5), 5, true},
+                 {6.0, 6, true},
+                 {7.0, 7, false},
+                 {8.0, 0, false},
+                 {-1.0, 0, false},
+                 {2.5, 0, false},
+                 {NAN, 0, false},
+                 {QVariant(), 0, false},
+                 {QStringLiteral("x"), 0, false}};
     for (const auto& c : cases) {
         EXPECT_EQ(ColorPanelState::shownProfile(c.stored), c.shown) << c.stored.toString().toStdString();
         EXPECT_EQ(ColorPanelState::isMonochromeProfile(c.shown), c.monochrome) << c.stored.toString().toStdString();

@@ -59,7 +59,8 @@ protected:
                     spacing: 10
                     %1
                 }
-            })").arg(sections));
+            })")
+                    .arg(sections));
         ui.settle();
     }
 
@@ -74,7 +75,8 @@ TEST_F(ColourPanelsTest, RawWhiteBalanceNamesItsModeFromTheStoredKelvin) {
     ColorPanelState colour;
     colour.setLibrary(library.get());
     ASSERT_TRUE(colour.hasRawControls());
-    EXPECT_EQ(colour.rawModeName(), QStringLiteral("Như lúc chụp")) << "the photo's own white balance without automatic tone";
+    EXPECT_EQ(colour.rawModeName(), QStringLiteral("Như lúc chụp"))
+        << "the photo's own white balance without automatic tone";
     EditSettings automatic = raw->settings();
     automatic.basic.autoTone = true;
     library->setSettings(automatic, raw);
@@ -245,7 +247,8 @@ TEST_F(ColourPanelsTest, ProfileShowsItsStrengthAndTheGreyMixOfMonochrome) {
     choose(5);
     const QJSValue entries = ui.item("profileMenu")->property("sections").value<QJSValue>().call().property(0);
     for (quint32 i = 0; i < 8; ++i)
-        EXPECT_EQ(entries.property(i).property("checked").toBool(), i == 5) << "the menu marks the profile shown: " << i;
+        EXPECT_EQ(entries.property(i).property("checked").toBool(), i == 5)
+            << "the menu marks the profile shown: " << i;
     EXPECT_EQ(ui.property("profileAmount", "title").toString(), QStringLiteral("Độ tương phản"));
     EXPECT_EQ(ui.property("profileAmount", "value").toDouble(), 150) << "the amount above 100 is kept";
     EXPECT_TRUE(ui.property("grayMix7", "visible").toBool());
@@ -295,9 +298,10 @@ TEST_F(ColourPanelsTest, LensMidpointAndRawNoteAndCalibrationReset) {
     }
 
     EditSettings calibrated = settings(5);
-    for (double* field : {&calibrated.basic.extra.shadowTint, &calibrated.basic.extra.redHue, &calibrated.basic.extra.redSat,
-                          &calibrated.basic.extra.greenHue, &calibrated.basic.extra.greenSat,
-                          &calibrated.basic.extra.blueHue, &calibrated.basic.extra.blueSat})
+    for (double* field :
+         {&calibrated.basic.extra.shadowTint, &calibrated.basic.extra.redHue, &calibrated.basic.extra.redSat,
+          &calibrated.basic.extra.greenHue, &calibrated.basic.extra.greenSat, &calibrated.basic.extra.blueHue,
+          &calibrated.basic.extra.blueSat})
         *field = 30;
     calibrated.basic.exposure = 0.7;
     library->setSettings(calibrated, photos[5]);
@@ -316,7 +320,8 @@ TEST_F(ColourPanelsTest, LensMidpointAndRawNoteAndCalibrationReset) {
 
 TEST_F(ColourPanelsTest, ColourSyncCountsTheOtherSelectedPhotosAndStaysWhileItsMatchRuns) {
     QmlHarness ui(QSize(400, 900));
-    loadSections(ui, QStringLiteral("BasicPanel { width: 376; library: testLibrary; inspector: inspector; colour: colour }"));
+    loadSections(
+        ui, QStringLiteral("BasicPanel { width: 376; library: testLibrary; inspector: inspector; colour: colour }"));
     const auto shown = [&](const char* name) { return ui.item(QString::fromLatin1(name))->isVisible(); };
     library->setSelection({photos[5]->id});
     ui.settle();

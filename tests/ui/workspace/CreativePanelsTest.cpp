@@ -55,7 +55,8 @@ protected:
                         %1
                     }
                 }
-            })").arg(panel));
+            })")
+                    .arg(panel));
         ui.settle();
     }
 
@@ -68,7 +69,9 @@ protected:
     bool shown(QmlHarness& ui, const char* name) { return ui.item(QString::fromLatin1(name))->isVisible(); }
     // What a strength slider shows, 0…100.
     double percent(QmlHarness& ui, const char* name) {
-        return ui.item(ui.item(QString::fromLatin1(name)), QStringLiteral("strengthInner"))->property("value").toDouble();
+        return ui.item(ui.item(QString::fromLatin1(name)), QStringLiteral("strengthInner"))
+            ->property("value")
+            .toDouble();
     }
 
     std::vector<PhotoRef> photos;
@@ -76,13 +79,18 @@ protected:
 
 TEST_F(CreativePanelsTest, EffectsGroupsFollowTheStoredValuesAndKeepTheirHiddenValues) {
     QmlHarness ui(QSize(400, 1500));
-    loadPanel(ui, QStringLiteral("EffectsPanel { objectName: \"effects\"; width: 376; inspector: inspector; library: testLibrary }"));
+    loadPanel(ui,
+              QStringLiteral(
+                  "EffectsPanel { objectName: \"effects\"; width: 376; inspector: inspector; library: testLibrary }"));
     const struct {
         double vignette, grain;
         bool vignetteGroup, grainGroup;
     } cases[] = {{0, 0, false, false}, {0.5, 0.5, false, false}, {0.6, 1, true, true}, {-0.6, 0.4, true, false}};
     for (const auto& c : cases) {
-        store([&](EditSettings& s) { s.basic.vignette = c.vignette; s.basic.extra.grain = c.grain; });
+        store([&](EditSettings& s) {
+            s.basic.vignette = c.vignette;
+            s.basic.extra.grain = c.grain;
+        });
         ui.settle();
         EXPECT_EQ(shown(ui, "vignetteMidpoint"), c.vignetteGroup) << c.vignette;
         EXPECT_EQ(shown(ui, "vignetteHighlights"), c.vignetteGroup) << c.vignette;
@@ -103,7 +111,9 @@ TEST_F(CreativePanelsTest, EffectsGroupsFollowTheStoredValuesAndKeepTheirHiddenV
 
 TEST_F(CreativePanelsTest, LightEffectChipsStartAtSixtyAndKeepTheLevelBetweenStyles) {
     QmlHarness ui(QSize(400, 1500));
-    loadPanel(ui, QStringLiteral("EffectsPanel { objectName: \"effects\"; width: 376; inspector: inspector; library: testLibrary }"));
+    loadPanel(ui,
+              QStringLiteral(
+                  "EffectsPanel { objectName: \"effects\"; width: 376; inspector: inspector; library: testLibrary }"));
     QQuickItem* sun = ui.item("sunChips");
     EXPECT_FALSE(shown(ui, "sunLevel"));
 
@@ -122,11 +132,12 @@ TEST_F(CreativePanelsTest, LightEffectChipsStartAtSixtyAndKeepTheLevelBetweenSty
     EXPECT_FALSE(shown(ui, "sunLevel"));
     ui.screenshot(QStringLiteral("inspector-effects"));
 
-    const struct {
-        double stored, after;
-    } starts[] = {{0.49, 60}, {0.5, 0.5}, {35, 35}};
+    const struct { double stored, after; } starts[] = {{0.49, 60}, {0.5, 0.5}, {35, 35}};
     for (const auto& s : starts) {
-        store([&](EditSettings& e) { e.basic.extra.flashStyle = 0; e.basic.extra.flash = s.stored; });
+        store([&](EditSettings& e) {
+            e.basic.extra.flashStyle = 0;
+            e.basic.extra.flash = s.stored;
+        });
         ui.click(ui.item(ui.item("flashChips"), "chip2"));
         EXPECT_EQ(settings().basic.extra.flash, s.after) << s.stored;
     }
@@ -142,7 +153,8 @@ TEST_F(CreativePanelsTest, BackgroundModesShowTheirOwnControls) {
     library->setDesktop(desktop);
     QmlHarness ui(QSize(400, 1300));
     loadPanel(ui, QStringLiteral("BackgroundPanel { width: 376; inspector: inspector; library: testLibrary }"));
-    for (const char* control : {"backgroundBlur", "backgroundColours", "backgroundFeather", "transparentNote", "noPersonWarning"})
+    for (const char* control :
+         {"backgroundBlur", "backgroundColours", "backgroundFeather", "transparentNote", "noPersonWarning"})
         EXPECT_FALSE(shown(ui, control)) << control;
 
     ui.click(ui.item("backgroundMode_blur"));  // "Xóa phông"
@@ -155,7 +167,10 @@ TEST_F(CreativePanelsTest, BackgroundModesShowTheirOwnControls) {
     ui.click(ui.item("backgroundMode_color"));
     ui.settle();
     const auto ring = [&](int swatch) {
-        return ui.property(QStringLiteral("backgroundSwatch%1").arg(swatch), "border").value<QObject*>()->property("color").value<QColor>();
+        return ui.property(QStringLiteral("backgroundSwatch%1").arg(swatch), "border")
+            .value<QObject*>()
+            ->property("color")
+            .value<QColor>();
     };
     const QColor accent = ui.evaluate("Theme.accent").value<QColor>();
     EXPECT_EQ(ring(0), accent) << "the stored white";
@@ -191,7 +206,10 @@ TEST_F(CreativePanelsTest, BackgroundModesShowTheirOwnControls) {
 
     auto analysis = std::make_shared<PhotoAnalysis>();  // analysed, no person found
     photos[5]->analysis = analysis;
-    store([](EditSettings& s) { s.background.clean = 0.4; s.background.mode = BackgroundSettings::Mode::Original; });
+    store([](EditSettings& s) {
+        s.background.clean = 0.4;
+        s.background.mode = BackgroundSettings::Mode::Original;
+    });
     ui.settle();
     EXPECT_TRUE(shown(ui, "noPersonWarning"));
 
@@ -238,7 +256,8 @@ TEST_F(CreativePanelsTest, ImportedLutsJoinMineAndKeepTheStrengthBetweenThem) {
     ASSERT_TRUE(ui.item("lutGroup_imported")->isVisible()) << "mine shows even when empty";
     EXPECT_TRUE(ui.item(ui.item("lutGroup_imported"), "lutEmptyHint")->isVisible());
     EXPECT_FALSE(ui.property("lookAction_share", "enabled").toBool());
-    EXPECT_EQ(ui.property("lutState", "shareHelp").toString(), QStringLiteral("Nhập một LUT (.cube) của bạn trước khi chia sẻ"));
+    EXPECT_EQ(ui.property("lutState", "shareHelp").toString(),
+              QStringLiteral("Nhập một LUT (.cube) của bạn trước khi chia sẻ"));
     EXPECT_TRUE(ui.property("noLutRow", "on").toBool());
     EXPECT_FALSE(ui.item("lutAmount")->isVisible());
 
@@ -247,12 +266,14 @@ TEST_F(CreativePanelsTest, ImportedLutsJoinMineAndKeepTheStrengthBetweenThem) {
     ui.click(ui.item("lookAction_import"));
     const auto mineRows = [&] {
         for (const QVariant& section : ui.property("lutState", "sections").toList())
-            if (section.toMap().value("group") == QStringLiteral("imported")) return section.toMap().value("rows").toList();
+            if (section.toMap().value("group") == QStringLiteral("imported"))
+                return section.toMap().value("rows").toList();
         return QVariantList();
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return mineRows().size() == 2; }, 30000)) << mineRows().size() << " rows";
     ui.settle();
-    EXPECT_EQ(ui.item(ui.item("lutGroup_imported"), "lutRow_imported_1")->property("title").toString(), QStringLiteral("Ấm áp"));
+    EXPECT_EQ(ui.item(ui.item("lutGroup_imported"), "lutRow_imported_1")->property("title").toString(),
+              QStringLiteral("Ấm áp"));
     EXPECT_EQ(library->lastMessage(), "Đã nhập 2 preset") << "the text file never reaches the import";
     EXPECT_TRUE(ui.property("lookAction_share", "enabled").toBool());
 
@@ -277,7 +298,8 @@ TEST_F(CreativePanelsTest, ImportedLutsJoinMineAndKeepTheStrengthBetweenThem) {
     QMetaObject::invokeMethod(ui.object("lutState"), "shareOwn");
     const QVariantMap share = ui.property("lutState", "community").toMap();
     EXPECT_EQ(share.value("start").toString(), QStringLiteral("shareLUT"));
-    EXPECT_EQ(share.value("lutId").toString(), QString::fromStdString(settings().basic.extra.lut->id)) << "the own LUT in use";
+    EXPECT_EQ(share.value("lutId").toString(), QString::fromStdString(settings().basic.extra.lut->id))
+        << "the own LUT in use";
 
     ui.click(ui.item("noLutRow"));
     ui.settle();
@@ -328,7 +350,8 @@ TEST_F(CreativePanelsTest, PresetListShowsMineAndSavesUnderATypedOrNumberedName)
 
     // A built-in preset applied: its row is on and the amount shows.
     const Preset& builtIn = library->presets().front();
-    const QPointer<QQuickItem> row = ui.item(QStringLiteral("presetRow_") + QString::fromStdString(builtIn.id.string()));
+    const QPointer<QQuickItem> row =
+        ui.item(QStringLiteral("presetRow_") + QString::fromStdString(builtIn.id.string()));
     ASSERT_TRUE(row);
     EXPECT_FALSE(ui.item(row, "lookRowCheck")->isVisible());
     library->apply(builtIn);

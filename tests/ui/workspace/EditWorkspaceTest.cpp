@@ -1,4 +1,3 @@
-#include "WorkspaceFixture.h"
 #include "EditBarState.h"
 #include "EditCentreState.h"
 #include "EditHistoryState.h"
@@ -8,6 +7,7 @@
 #include "SettingsBinding.h"
 #include "SnapshotListState.h"
 #include "ViewControlsState.h"
+#include "WorkspaceFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "WorkspaceFixture.h"
 #include "CopySheetState.h"
 #include "CropPanelState.h"
 #include "InspectorState.h"
 #include "OnboardingSettings.h"
 #include "QmlHarness.h"
+#include "WorkspaceFixture.h"
 #include "library/SettingsPart.h"
 
 #include <gtest/gtest.h>
@@ -376,7 +376,8 @@ TEST_F(InspectorViewTest, ColourModuleSectionsFollowTheLevelAndTheEdit) {
     const std::string level = ui::OnboardingSettings::shared().uiLevel();
     QmlHarness ui(QSize(1440, 1400));
     loadWorkspace(ui);
-    const QStringList advanced{"profileSection", "curvesSection", "gradingSection", "lensSection", "calibrationSection"};
+    const QStringList advanced{"profileSection", "curvesSection", "gradingSection", "lensSection",
+                               "calibrationSection"};
     const struct {
         const char* level;
         bool shown;
@@ -384,7 +385,8 @@ TEST_F(InspectorViewTest, ColourModuleSectionsFollowTheLevelAndTheEdit) {
     for (const auto& c : levels) {
         ui::OnboardingSettings::shared().setUILevel(c.level);
         ui.settle();
-        for (const QString& slot : advanced) EXPECT_EQ(ui.property(slot, "visible").toBool(), c.shown) << c.level << " " << slot.toStdString();
+        for (const QString& slot : advanced)
+            EXPECT_EQ(ui.property(slot, "visible").toBool(), c.shown) << c.level << " " << slot.toStdString();
     }
     ui::OnboardingSettings::shared().setUILevel(level);
 

@@ -83,8 +83,8 @@ TEST_F(MaskEditingTest, AClickIsOneOnePointStrokeWithTheBrushOfThatMoment) {
     EXPECT_EQ(overlay.kind(), QStringLiteral("brush"));
     click({250, 100});
     ASSERT_EQ(component().strokes.size(), 1u);
-    const MaskStroke expected{.erase = true, .radius = 0.05, .feather = 0.3, .flow = 0.7, .autoMask = true,
-                              .points = {{0.25, 0.2}}};
+    const MaskStroke expected{
+        .erase = true, .radius = 0.05, .feather = 0.3, .flow = 0.7, .autoMask = true, .points = {{0.25, 0.2}}};
     EXPECT_EQ(component().strokes[0], expected);
 
     library->setMaskBrushSize(0.1);
@@ -105,14 +105,11 @@ TEST_F(MaskEditingTest, BrushPointsAreThinnedByTheSizeAndClampedToTheEdge) {
         bool added;
         LiquifyStroke::Point stored;  // the last point after the move
     } moves[] = {
-        {{505, 250}, false, {0.5, 0.5}},
-        {{505.9, 250}, false, {0.5, 0.5}},
-        {{507, 250}, true, {0.507, 0.5}},  // the pointer's own position, not an interpolated one
+        {{505, 250}, false, {0.5, 0.5}},     {{505.9, 250}, false, {0.5, 0.5}},
+        {{507, 250}, true, {0.507, 0.5}},     // the pointer's own position, not an interpolated one
         {{507, 252.9}, false, {0.507, 0.5}},  // along y the same distance is half the points
-        {{507, 254}, true, {0.507, 0.508}},
-        {{1400, 600}, true, {1, 1}},
-        {{-50, 600}, true, {0, 1}},
-        {{-80, 700}, false, {0, 1}},  // still the same clamped point
+        {{507, 254}, true, {0.507, 0.508}},  {{1400, 600}, true, {1, 1}},
+        {{-50, 600}, true, {0, 1}},          {{-80, 700}, false, {0, 1}},  // still the same clamped point
     };
     for (const auto& move : moves) {
         const EditSettings before = photo->settings();
@@ -159,7 +156,7 @@ TEST_F(MaskEditingTest, GradientDragsOfThreePointsOrLessWriteNothing) {
         QPointF to;
         bool writes;
     } cases[] = {
-        {Kind::Linear, {503, 250}, false}, {Kind::Linear, {502, 252}, false}, {Kind::Linear, {500, 247}, false},
+        {Kind::Linear, {503, 250}, false},  {Kind::Linear, {502, 252}, false}, {Kind::Linear, {500, 247}, false},
         {Kind::Linear, {503.5, 250}, true}, {Kind::Linear, {700, 400}, true},  {Kind::Radial, {503, 250}, false},
         {Kind::Radial, {502, 252}, false},  {Kind::Radial, {600, 250}, true},  {Kind::Radial, {500, 450}, true},
     };

@@ -30,7 +30,8 @@ protected:
         library->enterEdit();
         bool loaded = false;
         library->ensureLoaded(item, true, [&] { loaded = true; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return loaded && bool(library->preview()) && !library->rendering(); }, 30000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return loaded && bool(library->preview()) && !library->rendering(); }, 30000));
         return item;
     }
 
@@ -41,12 +42,15 @@ protected:
             Rectangle {
                 color: Theme.panel
                 Column { x: 10; y: 10; width: 376; spacing: 10; %1 }
-            })").arg(controls));
+            })")
+                    .arg(controls));
         ui.settle();
     }
 
     bool shown(QmlHarness& ui, const char* name) { return ui.item(QString::fromLatin1(name))->isVisible(); }
-    double slider(QmlHarness& ui, const char* name) { return ui.property(QString::fromLatin1(name), "value").toDouble(); }
+    double slider(QmlHarness& ui, const char* name) {
+        return ui.property(QString::fromLatin1(name), "value").toDouble();
+    }
 };
 
 // Red on the upper left, mid grey on the right.

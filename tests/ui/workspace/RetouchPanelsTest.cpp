@@ -78,7 +78,8 @@ TEST_F(RetouchPanelsTest, LiquifyPanelSetsTheNextStrokeAndRemovesStrokes) {
     } sliders[] = {
         {&ui::LiquifyControlsState::setSize, 300, 0.3, [](const Library& l) { return l.liquifySize(); }},
         {&ui::LiquifyControlsState::setSize, 1, 0.001, [](const Library& l) { return l.liquifySize(); }},
-        {&ui::LiquifyControlsState::setPressure, 5, 0.05, [](const Library& l) { return l.editTools().liquifyPressure(); }},
+        {&ui::LiquifyControlsState::setPressure, 5, 0.05,
+         [](const Library& l) { return l.editTools().liquifyPressure(); }},
         {&ui::LiquifyControlsState::setDensity, 0, 0, [](const Library& l) { return l.editTools().liquifyDensity(); }},
     };
     for (const auto& c : sliders) {
@@ -198,9 +199,13 @@ TEST_F(RetouchPanelsTest, BodyPanelShowsTheChosenToolsControls) {
     const struct {
         const char* tool;
         const char* controls;
-    } cases[] = {{"height", "heightControls"}, {"slim", "slimControls"}, {"zoom", "zoomControls"}, {"liquify", "liquifyControls"}};
+    } cases[] = {{"height", "heightControls"},
+                 {"slim", "slimControls"},
+                 {"zoom", "zoomControls"},
+                 {"liquify", "liquifyControls"}};
     for (const auto& c : cases) {
-        QMetaObject::invokeMethod(ui.item(QStringLiteral("bodyTools")), "picked", Q_ARG(QVariant, QString::fromLatin1(c.tool)));
+        QMetaObject::invokeMethod(ui.item(QStringLiteral("bodyTools")), "picked",
+                                  Q_ARG(QVariant, QString::fromLatin1(c.tool)));
         ui.settle();
         EXPECT_TRUE(ui.item(QString::fromLatin1(c.controls))->isVisible()) << c.tool;
     }

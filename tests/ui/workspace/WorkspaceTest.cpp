@@ -1,8 +1,8 @@
 #include "ActivityState.h"
 #include "BarPlacement.h"
-#include "WorkspaceFixture.h"
 #include "PickPromoState.h"
 #include "QmlHarness.h"
+#include "WorkspaceFixture.h"
 #include "delivery/UploadStatus.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +28,11 @@ using State = ExportJob::PhotoState;
 
 // Leading 200..400 wide, centre 220, trailing 300 (180 icon-only).
 BarMeasures bar(double width) {
-    return {.width = width, .leadingMinimum = 200, .leadingIdeal = 400, .centre = 220, .trailingFull = 300,
+    return {.width = width,
+            .leadingMinimum = 200,
+            .leadingIdeal = 400,
+            .centre = 220,
+            .trailingFull = 300,
             .trailingCompact = 180};
 }
 
@@ -270,8 +274,8 @@ TEST_F(WorkspaceViewTest, AnImportShowsItsProgressAndStopsWhenAsked) {
     const int before = library->photoCount();
     library->importFiles({QUrl::fromLocalFile(QString::fromStdString(card.string()))}, false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return firstRead.try_wait(); }, 30000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return library->importProgress() && library->importProgress()->totalBytes > 0; },
-                                30000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return library->importProgress() && library->importProgress()->totalBytes > 0; }, 30000));
     ui.settle();
     EXPECT_TRUE(ui.property("importProgress", "visible").toBool());
     EXPECT_EQ(ui.property("importProgressText", "text").toString(), QStringLiteral("Đang nhập 0/3 ảnh"));
@@ -310,7 +314,8 @@ TEST_F(WorkspaceViewTest, ActivityPopoverFollowsARunningJob) {
     EXPECT_EQ(ui.property("exportCountText", "text").toString(), QStringLiteral("1/4 ảnh"));
     EXPECT_DOUBLE_EQ(ui.property("exportProgressBar", "value").toDouble(), 1);
     EXPECT_EQ(ui.property("nimbraLine", "text").toString(), QStringLiteral("Chưa tải gì lên"));
-    EXPECT_EQ(ui.property("driveLine", "text").toString(), QStringLiteral("Chưa kết nối — Cài đặt › Tài khoản & dịch vụ"));
+    EXPECT_EQ(ui.property("driveLine", "text").toString(),
+              QStringLiteral("Chưa kết nối — Cài đặt › Tài khoản & dịch vụ"));
     ui.screenshot(QStringLiteral("workspace-activity-popover"));
 
     // The job moves on while the popover is open.
@@ -404,9 +409,9 @@ TEST_F(CatalogViewFixture, PickPromoRules) {
     EXPECT_FALSE(shows()) << "the session panel is open";
     library->setShowTether(false);
 
-    for (const LibrarySource& other : {LibrarySource::album(portrait), LibrarySource::album(picks),
-                                       LibrarySource::album(fiveStars), LibrarySource::fixed(LibrarySource::Kind::All),
-                                       LibrarySource::folderAt((folder / "wedding").string())}) {
+    for (const LibrarySource& other :
+         {LibrarySource::album(portrait), LibrarySource::album(picks), LibrarySource::album(fiveStars),
+          LibrarySource::fixed(LibrarySource::Kind::All), LibrarySource::folderAt((folder / "wedding").string())}) {
         library->setSource(other);
         EXPECT_FALSE(shows());
     }

@@ -22,7 +22,9 @@ constexpr VendorRow kVendors[] = {
     {CameraVendor::panasonic, "panasonic", "Panasonic", false,
      QT_TRANSLATE_NOOP("Velmora", "MENU › Cài đặt › IN/OUT › USB › Chế độ USB = PC(Tether).")},
     {CameraVendor::canon, "canon", "Canon EOS", false,
-     QT_TRANSLATE_NOOP("Velmora", "Tắt Wi-Fi/Bluetooth trên máy nếu không kết nối được qua USB (khi đang bật, cổng USB có thể bị khóa).")},
+     QT_TRANSLATE_NOOP(
+         "Velmora",
+         "Tắt Wi-Fi/Bluetooth trên máy nếu không kết nối được qua USB (khi đang bật, cổng USB có thể bị khóa).")},
     {CameraVendor::nikon, "nikon", "Nikon", false,
      QT_TRANSLATE_NOOP("Velmora", "Tắt Wi-Fi/Bluetooth (SnapBridge) trên máy nếu không kết nối được qua USB.")},
     {CameraVendor::sony, "sony", "Sony", false,
@@ -30,7 +32,8 @@ constexpr VendorRow kVendors[] = {
     {CameraVendor::fujifilm, "fujifilm", "Fujifilm", false,
      QT_TRANSLATE_NOOP("Velmora", "Cài đặt › Kết nối › Chế độ kết nối PC = Chụp tether USB tự động.")},
     {CameraVendor::olympus, "olympus", "OM System / Olympus", false,
-     QT_TRANSLATE_NOOP("Velmora", "Khi cắm cáp, chọn chế độ USB có biểu tượng máy tính + máy ảnh (Tether / RAW·Control).")},
+     QT_TRANSLATE_NOOP("Velmora",
+                       "Khi cắm cáp, chọn chế độ USB có biểu tượng máy tính + máy ảnh (Tether / RAW·Control).")},
     {CameraVendor::generic, "generic", QT_TRANSLATE_NOOP("Velmora", "PTP chuẩn"), true, nullptr},
 };
 

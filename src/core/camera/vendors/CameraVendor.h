@@ -13,10 +13,9 @@ namespace velmora {
 
 enum class CameraVendor { panasonic, canon, nikon, sony, fujifilm, olympus, generic };
 
-inline constexpr CameraVendor allCameraVendors[] = {CameraVendor::panasonic, CameraVendor::canon,
-                                                    CameraVendor::nikon,     CameraVendor::sony,
-                                                    CameraVendor::fujifilm,  CameraVendor::olympus,
-                                                    CameraVendor::generic};
+inline constexpr CameraVendor allCameraVendors[] = {
+    CameraVendor::panasonic, CameraVendor::canon,   CameraVendor::nikon,  CameraVendor::sony,
+    CameraVendor::fujifilm,  CameraVendor::olympus, CameraVendor::generic};
 
 std::string_view rawValue(CameraVendor vendor);
 std::optional<CameraVendor> cameraVendorFromRaw(std::string_view raw);

@@ -14,12 +14,20 @@ VendorEntry canonVendor() {
     entry.displayName = "Canon EOS";
     entry.recognises = [](const DeviceFacts& facts) {
         if (!facts.mentions({"canon"})) return false;
-        return !facts.vendorExtensionID || *facts.vendorExtensionID == CanonEOS::vendorID || facts.supports(CanonEOS::getEvent);
+        return !facts.vendorExtensionID || *facts.vendorExtensionID == CanonEOS::vendorID ||
+               facts.supports(CanonEOS::getEvent);
     };
     entry.captureMethod = CaptureMethod::Canon;
-    entry.wifi = WiFiAccess{WiFiBrand::canon, "Canon",
-                            QT_TRANSLATE_NOOP("Velmora", "Canon EOS: MENU › Mạng › Wi-Fi/Bluetooth › Điều khiển từ xa (EOS Utility), kết nối máy ảnh vào cùng Wi-Fi với thiết bị này (hoặc dùng Wi-Fi của máy ảnh), xem IP trong thông tin kết nối rồi nhập vào đây. Lần đầu máy ảnh hỏi ghép nối: chọn OK. Tắt kết nối Wi-Fi khác của máy (Camera Connect)."),
-                            true, {}};
+    entry.wifi = WiFiAccess{
+        WiFiBrand::canon,
+        "Canon",
+        QT_TRANSLATE_NOOP(
+            "Velmora",
+            "Canon EOS: MENU › Mạng › Wi-Fi/Bluetooth › Điều khiển từ xa (EOS Utility), kết nối máy ảnh vào cùng Wi-Fi "
+            "với thiết bị này (hoặc dùng Wi-Fi của máy ảnh), xem IP trong thông tin kết nối rồi nhập vào đây. Lần đầu "
+            "máy ảnh hỏi ghép nối: chọn OK. Tắt kết nối Wi-Fi khác của máy (Camera Connect)."),
+        true,
+        {}};
     entry.makeDriver = [](VendorHost& host) { return std::make_unique<CanonDriver>(host); };
     return entry;
 }

@@ -78,26 +78,30 @@ void CanonDriver::download(std::uint32_t handle, const std::string& name, std::o
 
 void CanonDriver::fetch(std::uint32_t handle, const std::string& name, std::chrono::milliseconds wait,
                         std::optional<std::uint32_t> size) {
-    m_host.mainLoop().after(wait, guarded([this, handle, name, size] {
-        auto& names = m_host.takenNames();
-        auto& handles = m_host.takenHandles();
-        if (names.contains(name) || handles.contains(handle)) return;
-        names.insert(name);
-        handles.insert(handle);
-        const auto began = std::chrono::steady_clock::now();
-        download(handle, name, size, guarded([this, handle, name, began](std::shared_ptr<SpoolFile> spool, const std::string* failure) {
-            if (failure) {
-                m_host.append("Tải " + name + " lỗi: " + *failure, true);
-                m_host.takenHandles().erase(handle);
-                m_host.takenNames().erase(name);
-                return;
-            }
-            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-            m_host.append(actionText("Đã tải %s (%.1f MB) trong %.1f s", name.c_str(), double(spool->size()) / 1048576.0, seconds),
-                          false);
-            m_host.saveSpooled(std::move(spool), name);
+    m_host.mainLoop().after(
+        wait, guarded([this, handle, name, size] {
+            auto& names = m_host.takenNames();
+            auto& handles = m_host.takenHandles();
+            if (names.contains(name) || handles.contains(handle)) return;
+            names.insert(name);
+            handles.insert(handle);
+            const auto began = std::chrono::steady_clock::now();
+            download(handle, name, size,
+                     guarded([this, handle, name, began](std::shared_ptr<SpoolFile> spool, const std::string* failure) {
+                         if (failure) {
+                             m_host.append("Tải " + name + " lỗi: " + *failure, true);
+                             m_host.takenHandles().erase(handle);
+                             m_host.takenNames().erase(name);
+                             return;
+                         }
+                         const double seconds =
+                             std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+                         m_host.append(actionText("Đã tải %s (%.1f MB) trong %.1f s", name.c_str(),
+                                                  double(spool->size()) / 1048576.0, seconds),
+                                       false);
+                         m_host.saveSpooled(std::move(spool), name);
+                     }));
         }));
-    }));
 }
 
 void CanonDriver::transfer(std::uint32_t handle, const std::string& name, std::optional<std::uint32_t> size) {
@@ -105,13 +109,15 @@ void CanonDriver::transfer(std::uint32_t handle, const std::string& name, std::o
     if (handles.contains(handle)) return;
     handles.insert(handle);
     m_host.takenNames().insert(name);
-    download(handle, name, size, guarded([this, handle, name](std::shared_ptr<SpoolFile> spool, const std::string* failure) {
-        if (!failure && m_host.autoImport()) {
-            auto keep = guarded([this, spool, name] { m_host.saveSpooled(spool, name); });
-            if (m_host.takeNow(name, keep)) m_host.saveSpooled(spool, name);
-        }
-        m_host.command(CanonEOS::transferComplete, {handle}, "TransferComplete", true, kCommandTimeout, false, [](auto, auto) {});
-    }));
+    download(handle, name, size,
+             guarded([this, handle, name](std::shared_ptr<SpoolFile> spool, const std::string* failure) {
+                 if (!failure && m_host.autoImport()) {
+                     auto keep = guarded([this, spool, name] { m_host.saveSpooled(spool, name); });
+                     if (m_host.takeNow(name, keep)) m_host.saveSpooled(spool, name);
+                 }
+                 m_host.command(CanonEOS::transferComplete, {handle}, "TransferComplete", true, kCommandTimeout, false,
+                                [](auto, auto) {});
+             }));
 }
 
 void CanonDriver::refreshSettings(bool) { refresh(); }
@@ -131,15 +137,17 @@ void CanonDriver::requestProp(std::size_t index) {
         return pollEvents();
     }
     const std::uint32_t code = kRequestList[index];
-    m_host.command(CanonEOS::requestDevicePropValue, {code}, "", true, kRequestTimeout, false,
-                   guarded([this, index, code](const Bytes* data, const CommandError* error) {
-                       if (data) return requestProp(index + 1);
-                       m_requesting = false;
-                       m_requestOff = true;
-                       m_host.append(actionText("Canon: máy không nhận RequestDevicePropValue 0x%04X (%s) — chỉ đọc thông số qua sự kiện.",
-                                               code, error->message.c_str()),
-                                     false);
-                   }));
+    m_host.command(
+        CanonEOS::requestDevicePropValue, {code}, "", true, kRequestTimeout, false,
+        guarded([this, index, code](const Bytes* data, const CommandError* error) {
+            if (data) return requestProp(index + 1);
+            m_requesting = false;
+            m_requestOff = true;
+            m_host.append(
+                actionText("Canon: máy không nhận RequestDevicePropValue 0x%04X (%s) — chỉ đọc thông số qua sự kiện.",
+                           code, error->message.c_str()),
+                false);
+        }));
 }
 
 void CanonDriver::setSetting(Lumix::Prop prop, std::uint32_t value) {
@@ -162,7 +170,8 @@ void CanonDriver::setSetting(Lumix::Prop prop, std::uint32_t value) {
         }
         pollEvents();
     });
-    job.failure = guarded([this, label](const CommandError& error) { m_host.append(label + ": " + error.message, true); });
+    job.failure =
+        guarded([this, label](const CommandError& error) { m_host.append(label + ": " + error.message, true); });
     m_host.enqueue(std::move(job), true);
     m_host.pumpPTP();
 }

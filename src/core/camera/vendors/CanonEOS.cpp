@@ -38,17 +38,30 @@ constexpr std::uint32_t kStopOffsets[4] = {0, 3, 4, 5};
 std::optional<std::string> stopLabel(std::span<const StopRow> rows, std::uint32_t value) {
     for (const auto& row : rows)
         for (int i = 0; i < 4; ++i)
-            if (row.base + kStopOffsets[i] == value && row.labels[i] && *row.labels[i]) return std::string(row.labels[i]);
+            if (row.base + kStopOffsets[i] == value && row.labels[i] && *row.labels[i])
+                return std::string(row.labels[i]);
     return std::nullopt;
 }
 
 constexpr StopRow kIso[] = {
-    {0x28, {"6", "", "", ""}},           {0x30, {"12", "", "", ""}},           {0x38, {"25", "", "", ""}},
-    {0x40, {"50", "64", "", "80"}},      {0x48, {"100", "125", "", "160"}},    {0x50, {"200", "250", "", "320"}},
-    {0x58, {"400", "500", "", "640"}},   {0x60, {"800", "1000", "", "1250"}},  {0x68, {"1600", "2000", "", "2500"}},
-    {0x70, {"3200", "4000", "", "5000"}}, {0x78, {"6400", "8000", "", "10000"}}, {0x80, {"12800", "16000", "", "20000"}},
-    {0x88, {"25600", "32000", "", "40000"}}, {0x90, {"51200", "64000", "", "80000"}}, {0x98, {"102400", "", "", ""}},
-    {0xA0, {"204800", "", "", ""}},      {0xA8, {"409600", "", "", ""}},       {0xB0, {"819200", "", "", ""}},
+    {0x28, {"6", "", "", ""}},
+    {0x30, {"12", "", "", ""}},
+    {0x38, {"25", "", "", ""}},
+    {0x40, {"50", "64", "", "80"}},
+    {0x48, {"100", "125", "", "160"}},
+    {0x50, {"200", "250", "", "320"}},
+    {0x58, {"400", "500", "", "640"}},
+    {0x60, {"800", "1000", "", "1250"}},
+    {0x68, {"1600", "2000", "", "2500"}},
+    {0x70, {"3200", "4000", "", "5000"}},
+    {0x78, {"6400", "8000", "", "10000"}},
+    {0x80, {"12800", "16000", "", "20000"}},
+    {0x88, {"25600", "32000", "", "40000"}},
+    {0x90, {"51200", "64000", "", "80000"}},
+    {0x98, {"102400", "", "", ""}},
+    {0xA0, {"204800", "", "", ""}},
+    {0xA8, {"409600", "", "", ""}},
+    {0xB0, {"819200", "", "", ""}},
 };
 
 constexpr StopRow kAperture[] = {
@@ -60,60 +73,121 @@ constexpr StopRow kAperture[] = {
 };
 
 constexpr StopRow kShutter[] = {
-    {0x10, {"30", "25", "20", "20"}},             {0x18, {"15", "13", "10", "10"}},
-    {0x20, {"8", "6", "6", "5"}},                 {0x28, {"4", "3.2", "3", "2.5"}},
-    {0x30, {"2", "1.6", "1.5", "1.3"}},           {0x38, {"1", "0.8", "0.7", "0.6"}},
-    {0x40, {"0.5", "0.4", "0.3", "0.3"}},         {0x48, {"1/4", "1/5", "1/6", "1/6"}},
-    {0x50, {"1/8", "1/10", "1/10", "1/13"}},      {0x58, {"1/15", "1/20", "1/20", "1/25"}},
-    {0x60, {"1/30", "1/40", "1/45", "1/50"}},     {0x68, {"1/60", "1/80", "1/90", "1/100"}},
-    {0x70, {"1/125", "1/160", "1/180", "1/200"}}, {0x78, {"1/250", "1/320", "1/350", "1/400"}},
-    {0x80, {"1/500", "1/640", "1/750", "1/800"}}, {0x88, {"1/1000", "1/1250", "1/1500", "1/1600"}},
-    {0x90, {"1/2000", "1/2500", "1/3000", "1/3200"}}, {0x98, {"1/4000", "1/5000", "1/6000", "1/6400"}},
-    {0xA0, {"1/8000", "", "", ""}},               {0xA8, {"1/16000", "", "", ""}},
+    {0x10, {"30", "25", "20", "20"}},
+    {0x18, {"15", "13", "10", "10"}},
+    {0x20, {"8", "6", "6", "5"}},
+    {0x28, {"4", "3.2", "3", "2.5"}},
+    {0x30, {"2", "1.6", "1.5", "1.3"}},
+    {0x38, {"1", "0.8", "0.7", "0.6"}},
+    {0x40, {"0.5", "0.4", "0.3", "0.3"}},
+    {0x48, {"1/4", "1/5", "1/6", "1/6"}},
+    {0x50, {"1/8", "1/10", "1/10", "1/13"}},
+    {0x58, {"1/15", "1/20", "1/20", "1/25"}},
+    {0x60, {"1/30", "1/40", "1/45", "1/50"}},
+    {0x68, {"1/60", "1/80", "1/90", "1/100"}},
+    {0x70, {"1/125", "1/160", "1/180", "1/200"}},
+    {0x78, {"1/250", "1/320", "1/350", "1/400"}},
+    {0x80, {"1/500", "1/640", "1/750", "1/800"}},
+    {0x88, {"1/1000", "1/1250", "1/1500", "1/1600"}},
+    {0x90, {"1/2000", "1/2500", "1/3000", "1/3200"}},
+    {0x98, {"1/4000", "1/5000", "1/6000", "1/6400"}},
+    {0xA0, {"1/8000", "", "", ""}},
+    {0xA8, {"1/16000", "", "", ""}},
 };
 
 constexpr Label kModes[] = {
-    {0, "P"}, {1, "Tv"}, {2, "Av"}, {3, "M"}, {4, "B"}, {5, "A-DEP"}, {6, "DEP"}, {7, "C1"},
-    {8, QT_TRANSLATE_NOOP("Velmora", "Khóa"), true}, {9, QT_TRANSLATE_NOOP("Velmora", "Tự động"), true},
-    {10, QT_TRANSLATE_NOOP("Velmora", "Chân dung đêm"), true}, {11, QT_TRANSLATE_NOOP("Velmora", "Thể thao"), true},
-    {12, QT_TRANSLATE_NOOP("Velmora", "Chân dung"), true}, {13, QT_TRANSLATE_NOOP("Velmora", "Phong cảnh"), true},
-    {14, QT_TRANSLATE_NOOP("Velmora", "Cận cảnh"), true}, {15, QT_TRANSLATE_NOOP("Velmora", "Tắt flash"), true},
-    {16, "C2"}, {17, "C3"}, {19, "Creative Auto"}, {20, "Quay phim"},
-    {22, QT_TRANSLATE_NOOP("Velmora", "A+ (tự động)"), true}, {25, "SCN"}, {0x31, "HDR"}, {0x37, "Fv"},
+    {0, "P"},
+    {1, "Tv"},
+    {2, "Av"},
+    {3, "M"},
+    {4, "B"},
+    {5, "A-DEP"},
+    {6, "DEP"},
+    {7, "C1"},
+    {8, QT_TRANSLATE_NOOP("Velmora", "Khóa"), true},
+    {9, QT_TRANSLATE_NOOP("Velmora", "Tự động"), true},
+    {10, QT_TRANSLATE_NOOP("Velmora", "Chân dung đêm"), true},
+    {11, QT_TRANSLATE_NOOP("Velmora", "Thể thao"), true},
+    {12, QT_TRANSLATE_NOOP("Velmora", "Chân dung"), true},
+    {13, QT_TRANSLATE_NOOP("Velmora", "Phong cảnh"), true},
+    {14, QT_TRANSLATE_NOOP("Velmora", "Cận cảnh"), true},
+    {15, QT_TRANSLATE_NOOP("Velmora", "Tắt flash"), true},
+    {16, "C2"},
+    {17, "C3"},
+    {19, "Creative Auto"},
+    {20, "Quay phim"},
+    {22, QT_TRANSLATE_NOOP("Velmora", "A+ (tự động)"), true},
+    {25, "SCN"},
+    {0x31, "HDR"},
+    {0x37, "Fv"},
 };
 
 constexpr Label kWhiteBalance[] = {
-    {0, "AWB"}, {1, QT_TRANSLATE_NOOP("Velmora", "Nắng"), true}, {2, QT_TRANSLATE_NOOP("Velmora", "Trời mây"), true},
-    {3, QT_TRANSLATE_NOOP("Velmora", "Đèn sợi đốt"), true}, {4, QT_TRANSLATE_NOOP("Velmora", "Huỳnh quang"), true},
-    {5, "Flash"}, {6, QT_TRANSLATE_NOOP("Velmora", "Tùy chỉnh"), true}, {8, QT_TRANSLATE_NOOP("Velmora", "Bóng râm"), true},
-    {9, QT_TRANSLATE_NOOP("Velmora", "Nhiệt độ màu"), true}, {10, "PC-1"}, {11, "PC-2"}, {12, "PC-3"},
-    {15, QT_TRANSLATE_NOOP("Velmora", "Tùy chỉnh 2"), true}, {16, QT_TRANSLATE_NOOP("Velmora", "Tùy chỉnh 3"), true},
-    {18, QT_TRANSLATE_NOOP("Velmora", "Tùy chỉnh 4"), true}, {19, QT_TRANSLATE_NOOP("Velmora", "Tùy chỉnh 5"), true},
-    {20, "PC-4"}, {21, "PC-5"}, {23, QT_TRANSLATE_NOOP("Velmora", "AWB trắng"), true},
+    {0, "AWB"},
+    {1, QT_TRANSLATE_NOOP("Velmora", "Nắng"), true},
+    {2, QT_TRANSLATE_NOOP("Velmora", "Trời mây"), true},
+    {3, QT_TRANSLATE_NOOP("Velmora", "Đèn sợi đốt"), true},
+    {4, QT_TRANSLATE_NOOP("Velmora", "Huỳnh quang"), true},
+    {5, "Flash"},
+    {6, QT_TRANSLATE_NOOP("Velmora", "Tùy chỉnh"), true},
+    {8, QT_TRANSLATE_NOOP("Velmora", "Bóng râm"), true},
+    {9, QT_TRANSLATE_NOOP("Velmora", "Nhiệt độ màu"), true},
+    {10, "PC-1"},
+    {11, "PC-2"},
+    {12, "PC-3"},
+    {15, QT_TRANSLATE_NOOP("Velmora", "Tùy chỉnh 2"), true},
+    {16, QT_TRANSLATE_NOOP("Velmora", "Tùy chỉnh 3"), true},
+    {18, QT_TRANSLATE_NOOP("Velmora", "Tùy chỉnh 4"), true},
+    {19, QT_TRANSLATE_NOOP("Velmora", "Tùy chỉnh 5"), true},
+    {20, "PC-4"},
+    {21, "PC-5"},
+    {23, QT_TRANSLATE_NOOP("Velmora", "AWB trắng"), true},
 };
 
 constexpr Label kDrive[] = {
-    {0, QT_TRANSLATE_NOOP("Velmora", "Đơn"), true}, {1, QT_TRANSLATE_NOOP("Velmora", "Liên tục"), true}, {2, "Video"},
-    {4, QT_TRANSLATE_NOOP("Velmora", "Liên tục nhanh"), true}, {5, QT_TRANSLATE_NOOP("Velmora", "Liên tục chậm"), true},
-    {6, QT_TRANSLATE_NOOP("Velmora", "Đơn (im lặng)"), true}, {7, QT_TRANSLATE_NOOP("Velmora", "Hẹn giờ liên tục"), true},
-    {16, QT_TRANSLATE_NOOP("Velmora", "Hẹn giờ 10 s"), true}, {17, QT_TRANSLATE_NOOP("Velmora", "Hẹn giờ 2 s"), true},
-    {18, QT_TRANSLATE_NOOP("Velmora", "Liên tục siêu nhanh"), true}, {19, QT_TRANSLATE_NOOP("Velmora", "Đơn im lặng"), true},
-    {20, QT_TRANSLATE_NOOP("Velmora", "Liên tục im lặng"), true}, {21, QT_TRANSLATE_NOOP("Velmora", "Im lặng nhanh"), true},
+    {0, QT_TRANSLATE_NOOP("Velmora", "Đơn"), true},
+    {1, QT_TRANSLATE_NOOP("Velmora", "Liên tục"), true},
+    {2, "Video"},
+    {4, QT_TRANSLATE_NOOP("Velmora", "Liên tục nhanh"), true},
+    {5, QT_TRANSLATE_NOOP("Velmora", "Liên tục chậm"), true},
+    {6, QT_TRANSLATE_NOOP("Velmora", "Đơn (im lặng)"), true},
+    {7, QT_TRANSLATE_NOOP("Velmora", "Hẹn giờ liên tục"), true},
+    {16, QT_TRANSLATE_NOOP("Velmora", "Hẹn giờ 10 s"), true},
+    {17, QT_TRANSLATE_NOOP("Velmora", "Hẹn giờ 2 s"), true},
+    {18, QT_TRANSLATE_NOOP("Velmora", "Liên tục siêu nhanh"), true},
+    {19, QT_TRANSLATE_NOOP("Velmora", "Đơn im lặng"), true},
+    {20, QT_TRANSLATE_NOOP("Velmora", "Liên tục im lặng"), true},
+    {21, QT_TRANSLATE_NOOP("Velmora", "Im lặng nhanh"), true},
     {22, QT_TRANSLATE_NOOP("Velmora", "Im lặng chậm"), true},
 };
 
 constexpr Label kJpegSizes[] = {{0, "L"}, {1, "M"}, {2, "S"}, {5, "M1"}, {6, "M2"}, {14, "S1"}, {15, "S2"}, {16, "S3"}};
 
-constexpr Label kBattery[] = {{0, QT_TRANSLATE_NOOP("Velmora", "Yếu"), true}, {1, "50%"}, {2, "100%"}, {4, "75%"}, {5, "25%"}};
+constexpr Label kBattery[] = {
+    {0, QT_TRANSLATE_NOOP("Velmora", "Yếu"), true}, {1, "50%"}, {2, "100%"}, {4, "75%"}, {5, "25%"}};
 
 constexpr Label kEventNames[] = {
-    {0xC181, "ObjectAddedEx"},        {0xC182, "ObjectRemoved"},        {0xC183, "RequestGetObjectInfoEx"},
-    {0xC184, "StorageStatusChanged"}, {0xC185, "StorageInfoChanged"},   {0xC186, "RequestObjectTransfer"},
-    {0xC187, "ObjectInfoChangedEx"},  {0xC188, "ObjectContentChanged"}, {0xC189, "PropValueChanged"},
-    {0xC18A, "AvailListChanged"},     {0xC18B, "CameraStatusChanged"},  {0xC18D, "WillSoonShutdown"},
-    {0xC18E, "ShutdownTimerUpdated"}, {0xC192, "StoreAdded"},           {0xC193, "StoreRemoved"},
-    {0xC195, "RecordingTime"},        {0xC1A3, "AfResult"},             {0xC1A5, "OLCInfoChanged"},
-    {0xC1A7, "ObjectAddedEx64"},      {0xC1A8, "ObjectInfoChangedEx64"}, {0xC1A9, "RequestObjectTransfer64"},
+    {0xC181, "ObjectAddedEx"},
+    {0xC182, "ObjectRemoved"},
+    {0xC183, "RequestGetObjectInfoEx"},
+    {0xC184, "StorageStatusChanged"},
+    {0xC185, "StorageInfoChanged"},
+    {0xC186, "RequestObjectTransfer"},
+    {0xC187, "ObjectInfoChangedEx"},
+    {0xC188, "ObjectContentChanged"},
+    {0xC189, "PropValueChanged"},
+    {0xC18A, "AvailListChanged"},
+    {0xC18B, "CameraStatusChanged"},
+    {0xC18D, "WillSoonShutdown"},
+    {0xC18E, "ShutdownTimerUpdated"},
+    {0xC192, "StoreAdded"},
+    {0xC193, "StoreRemoved"},
+    {0xC195, "RecordingTime"},
+    {0xC1A3, "AfResult"},
+    {0xC1A5, "OLCInfoChanged"},
+    {0xC1A7, "ObjectAddedEx64"},
+    {0xC1A8, "ObjectInfoChangedEx64"},
+    {0xC1A9, "RequestObjectTransfer64"},
     {0xC1B6, "ObjectAddedEx64LFN"},
 };
 
@@ -134,7 +208,8 @@ std::string hexText(const char* pattern, std::uint32_t value) {
 std::string shutterLabel(std::uint32_t v) {
     if (v == 0) return "Auto";
     if (v == 4 || v == 12) return "Bulb";
-    if (const auto label = stopLabel(kShutter, v)) return label->find('/') != std::string::npos ? *label : *label + "\"";
+    if (const auto label = stopLabel(kShutter, v))
+        return label->find('/') != std::string::npos ? *label : *label + "\"";
     const double seconds = std::exp2((56.0 - double(v)) / 8.0);
     if (seconds < 1) return "1/" + std::to_string(std::llround(1 / seconds));
     return printf1("%.1f", seconds) + "\"";
@@ -236,7 +311,8 @@ std::vector<Record> parseEvents(std::span<const std::uint8_t> data) {
         const std::uint32_t size = le32(data, offset);
         const std::uint32_t type = le32(data, offset + 4);
         if (size < 8 || size > data.size() - offset || (size == 8 && type == 0)) break;
-        records.push_back({type, Bytes(data.begin() + std::ptrdiff_t(offset), data.begin() + std::ptrdiff_t(offset + size))});
+        records.push_back(
+            {type, Bytes(data.begin() + std::ptrdiff_t(offset), data.begin() + std::ptrdiff_t(offset + size))});
         offset += size;
     }
     return records;

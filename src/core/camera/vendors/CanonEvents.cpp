@@ -61,16 +61,17 @@ void CanonDriver::stop() {
 
 void CanonDriver::leave() {
     stop();
-    if (m_host.sessionOpen()) m_host.command(CanonEOS::setEventMode, {0}, "", true, kModeTimeout, false, [](auto, auto) {});
+    if (m_host.sessionOpen())
+        m_host.command(CanonEOS::setEventMode, {0}, "", true, kModeTimeout, false, [](auto, auto) {});
 }
 
 void CanonDriver::scheduleTick() {
     const std::uint64_t generation = ++m_timerGeneration;
     m_host.mainLoop().after(kPollInterval, guarded([this, generation] {
-        if (generation != m_timerGeneration) return;
-        scheduleTick();
-        tick();
-    }));
+                                if (generation != m_timerGeneration) return;
+                                scheduleTick();
+                                tick();
+                            }));
 }
 
 void CanonDriver::handleEvent(const PTP::Container& event) {
@@ -87,7 +88,8 @@ void CanonDriver::enterRemoteMode(std::function<void()> action) {
                        if (data) {
                            m_remoteOn = true;
                        } else {
-                           m_host.append("SetRemoteMode lỗi: " + error->message + " — tiếp tục chỉ với chế độ sự kiện.", true);
+                           m_host.append("SetRemoteMode lỗi: " + error->message + " — tiếp tục chỉ với chế độ sự kiện.",
+                                         true);
                        }
                        if (action) action();
                    }));
@@ -130,8 +132,8 @@ void CanonDriver::handleEvents(const Bytes& data) {
         std::string summary;
         for (const auto& [type, count] : counts)
             summary += (summary.empty() ? "" : ", ") + CanonEOS::eventName(type) + "×" + std::to_string(count);
-        m_host.append("Canon GetEvent đầu tiên: " + std::to_string(data.size()) + " byte, " + std::to_string(records.size()) +
-                          " bản ghi — " + summary,
+        m_host.append("Canon GetEvent đầu tiên: " + std::to_string(data.size()) + " byte, " +
+                          std::to_string(records.size()) + " bản ghi — " + summary,
                       false);
     }
     for (const auto& record : records) {
@@ -140,23 +142,25 @@ void CanonDriver::handleEvents(const Bytes& data) {
         case CanonEOS::evObjectAddedEx:
         case CanonEOS::evObjectAddedEx64:
             if (const auto object = record.object()) {
-                m_host.append(eventText("Canon %s: %s · handle 0x%08X · storage 0x%08X · format 0x%04X · %u byte", name.c_str(),
-                                        object->name.c_str(), object->handle, object->storage, unsigned(object->format),
-                                        object->size),
+                m_host.append(eventText("Canon %s: %s · handle 0x%08X · storage 0x%08X · format 0x%04X · %u byte",
+                                        name.c_str(), object->name.c_str(), object->handle, object->storage,
+                                        unsigned(object->format), object->size),
                               false);
                 m_objectEvents = true;
                 objectAdded(object->handle, object->name, object->size);
             } else {
-                m_host.append("Canon " + name + ": bản ghi ngắn " + std::to_string(record.data.size()) + " byte", false);
+                m_host.append("Canon " + name + ": bản ghi ngắn " + std::to_string(record.data.size()) + " byte",
+                              false);
             }
             break;
         case CanonEOS::evRequestObjectTransfer:
         case CanonEOS::evRequestObjectTransfer64:
             if (const auto object = record.object()) {
                 m_objectEvents = true;
-                m_host.append(eventText("Canon RequestObjectTransfer: %s · handle 0x%08X · %u byte (ảnh trong bộ nhớ tạm)",
-                                        object->name.c_str(), object->handle, object->size),
-                              false);
+                m_host.append(
+                    eventText("Canon RequestObjectTransfer: %s · handle 0x%08X · %u byte (ảnh trong bộ nhớ tạm)",
+                              object->name.c_str(), object->handle, object->size),
+                    false);
                 transfer(object->handle, object->name, object->size);
             }
             break;
@@ -170,8 +174,10 @@ void CanonDriver::handleEvents(const Bytes& data) {
             {
                 std::string dump;
                 const std::size_t shown = std::min(record.data.size(), kDumpBytes);
-                for (std::size_t i = 0; i < shown; ++i) dump += (i ? " " : "") + eventText("%02X", unsigned(record.data[i]));
-                m_host.append("Canon sự kiện " + name + " (" + std::to_string(record.data.size()) + " byte): " + dump, false);
+                for (std::size_t i = 0; i < shown; ++i)
+                    dump += (i ? " " : "") + eventText("%02X", unsigned(record.data[i]));
+                m_host.append("Canon sự kiện " + name + " (" + std::to_string(record.data.size()) + " byte): " + dump,
+                              false);
             }
         }
     }
@@ -189,8 +195,9 @@ void CanonDriver::propertyValue(const CanonEOS::Record& record, bool firstBatch)
     if (!prop) {
         if (firstBatch && m_unmappedLogged < kUnmappedLines) {
             ++m_unmappedLogged;
-            m_host.append(eventText("  thuộc tính 0x%04X = 0x%X (%d byte)", code, record.value(), int(record.data.size()) - 12),
-                          false);
+            m_host.append(
+                eventText("  thuộc tính 0x%04X = 0x%X (%d byte)", code, record.value(), int(record.data.size()) - 12),
+                false);
         }
         return;
     }
@@ -234,46 +241,48 @@ void CanonDriver::allowedValues(const CanonEOS::Record& record) {
 void CanonDriver::scanCard() {
     if (!m_host.autoImport() || m_objectEvents || m_scanOff || m_scanning) return;
     m_scanning = true;
-    m_host.command(PTP::getObjectHandles, {0xFFFFFFFF, 0, 0}, "", true, kScanTimeout, false,
-                   guarded([this](const Bytes* data, const CommandError*) {
-                       m_scanning = false;
-                       const std::uint32_t count = data ? Lumix::le32(*data, 0) : 0;
-                       if (!data || data->size() < 4 || (data->size() - 4) / 4 < count) {
-                           m_scanOff = true;
-                           m_host.append("Canon: không đọc được danh sách file trên thẻ — chỉ chờ máy báo ảnh mới.", false);
-                           return;
-                       }
-                       std::vector<std::uint32_t> handles;
-                       handles.reserve(count);
-                       for (std::uint32_t i = 0; i < count; ++i) handles.push_back(Lumix::le32(*data, 4 + 4 * std::size_t(i)));
-                       if (!m_handles) {
-                           m_handles.emplace(handles.begin(), handles.end());
-                           m_host.append("Canon: thẻ có " + std::to_string(handles.size()) +
-                                             " mục — sẽ so danh sách để lấy ảnh mới.",
-                                         false);
-                           return;
-                       }
-                       const std::set<std::uint32_t> previous = std::move(*m_handles);
-                       m_handles.emplace(handles.begin(), handles.end());
-                       for (const std::uint32_t handle : handles) {
-                           if (previous.contains(handle) || m_host.takenHandles().contains(handle)) continue;
-                           m_host.command(PTP::getObjectInfo, {handle}, "", true, kInfoTimeout, false,
-                                          guarded([this, handle](const Bytes* info, const CommandError*) {
-                                              if (!info) return;
-                                              const auto object = PTP::ObjectInfo::parse(*info);
-                                              if (!object || object->format == kFolderFormat || object->filename.empty()) return;
-                                              m_host.append(eventText("Canon: file mới trên thẻ %s · handle 0x%08X",
-                                                                      object->filename.c_str(), handle),
-                                                            false);
-                                              objectAdded(handle, object->filename, object->compressedSize);
-                                          }));
-                       }
-                   }));
+    m_host.command(
+        PTP::getObjectHandles, {0xFFFFFFFF, 0, 0}, "", true, kScanTimeout, false,
+        guarded([this](const Bytes* data, const CommandError*) {
+            m_scanning = false;
+            const std::uint32_t count = data ? Lumix::le32(*data, 0) : 0;
+            if (!data || data->size() < 4 || (data->size() - 4) / 4 < count) {
+                m_scanOff = true;
+                m_host.append("Canon: không đọc được danh sách file trên thẻ — chỉ chờ máy báo ảnh mới.", false);
+                return;
+            }
+            std::vector<std::uint32_t> handles;
+            handles.reserve(count);
+            for (std::uint32_t i = 0; i < count; ++i) handles.push_back(Lumix::le32(*data, 4 + 4 * std::size_t(i)));
+            if (!m_handles) {
+                m_handles.emplace(handles.begin(), handles.end());
+                m_host.append(
+                    "Canon: thẻ có " + std::to_string(handles.size()) + " mục — sẽ so danh sách để lấy ảnh mới.",
+                    false);
+                return;
+            }
+            const std::set<std::uint32_t> previous = std::move(*m_handles);
+            m_handles.emplace(handles.begin(), handles.end());
+            for (const std::uint32_t handle : handles) {
+                if (previous.contains(handle) || m_host.takenHandles().contains(handle)) continue;
+                m_host.command(PTP::getObjectInfo, {handle}, "", true, kInfoTimeout, false,
+                               guarded([this, handle](const Bytes* info, const CommandError*) {
+                                   if (!info) return;
+                                   const auto object = PTP::ObjectInfo::parse(*info);
+                                   if (!object || object->format == kFolderFormat || object->filename.empty()) return;
+                                   m_host.append(eventText("Canon: file mới trên thẻ %s · handle 0x%08X",
+                                                           object->filename.c_str(), handle),
+                                                 false);
+                                   objectAdded(handle, object->filename, object->compressedSize);
+                               }));
+            }
+        }));
 }
 
 void CanonDriver::objectAdded(std::uint32_t handle, const std::string& name, std::optional<std::uint32_t> size) {
     if (onObjectAdded) onObjectAdded(handle, name);
-    if (!m_host.autoImport() || name.empty() || m_host.takenHandles().contains(handle) || m_host.takenNames().contains(name))
+    if (!m_host.autoImport() || name.empty() || m_host.takenHandles().contains(handle) ||
+        m_host.takenNames().contains(name))
         return;
     auto fallback = guarded([this, handle, name, size] { fetch(handle, name, {}, size); });
     if (m_host.takeNow(name, std::move(fallback))) fetch(handle, name, kFetchWait, size);

@@ -11,9 +11,7 @@ namespace {
 
 Bytes le16Data(std::uint16_t value) { return {std::uint8_t(value & 0xFF), std::uint8_t(value >> 8)}; }
 
-PtpStep priority(std::uint16_t who) {
-    return {PTP::setDevicePropValue, {Fujifilm::priorityMode}, le16Data(who), ""};
-}
+PtpStep priority(std::uint16_t who) { return {PTP::setDevicePropValue, {Fujifilm::priorityMode}, le16Data(who), ""}; }
 
 }  // namespace
 
@@ -85,7 +83,8 @@ void FujifilmDriver::fujifilmUSB(std::chrono::milliseconds hold, std::function<v
 
 void FujifilmDriver::writeVendor(Lumix::Prop prop, std::uint16_t code, const PTP::PropDesc& desc, std::uint32_t value,
                                  std::string label) {
-    if (!deviceProps().contains(Fujifilm::priorityMode)) return writeStandard(prop, code, desc, value, std::move(label));
+    if (!deviceProps().contains(Fujifilm::priorityMode))
+        return writeStandard(prop, code, desc, value, std::move(label));
     fujifilmUSB(kWriteHold, [this, prop, code, desc, value, label = std::move(label)] {
         writeStandard(prop, code, desc, value, label);
     });
@@ -160,7 +159,8 @@ void FujifilmDriver::fujifilmPoll() {
         const std::uint64_t count = Lumix::le32(data, 0);
         if (count == 0 || data.size() < 4 + 4 * count) return;
         for (std::uint64_t i = 0; i < count; ++i)
-            if (const std::uint32_t handle = Lumix::le32(data, std::size_t(4 + 4 * i)); handle != 0) fujifilmFetch(handle);
+            if (const std::uint32_t handle = Lumix::le32(data, std::size_t(4 + 4 * i)); handle != 0)
+                fujifilmFetch(handle);
     });
     job.failure = guarded([this](const CommandError&) { m_polling = false; });
     m_host.enqueue(std::move(job), true);
@@ -181,21 +181,22 @@ void FujifilmDriver::fujifilmFetch(std::uint32_t handle) {
                                          ? "DSCF_" + std::to_string(std::int64_t(std::time(nullptr))) + ".JPG"
                                          : safeShotName(info->filename, handle);
             const auto began = m_host.mainLoop().now();
-            m_host.command(PTP::getObject, {handle}, "GetObject " + name, true, kObjectTimeout, false,
-                           guarded([this, handle, name, began](const Bytes* object, const CommandError* error) {
-                               if (!object) {
-                                   m_host.takenHandles().erase(handle);
-                                   m_host.append(localized(QT_TRANSLATE_NOOP("Velmora", "Tải %@ lỗi: %@"), {name, error->message}),
-                                                 true);
-                                   return;
-                               }
-                               if (object->empty()) {
-                                   m_host.takenHandles().erase(handle);
-                                   return;
-                               }
-                               deliver(*object, name, began, false);
-                               deleteFromBuffer(handle);
-                           }));
+            m_host.command(
+                PTP::getObject, {handle}, "GetObject " + name, true, kObjectTimeout, false,
+                guarded([this, handle, name, began](const Bytes* object, const CommandError* error) {
+                    if (!object) {
+                        m_host.takenHandles().erase(handle);
+                        m_host.append(localized(QT_TRANSLATE_NOOP("Velmora", "Tải %@ lỗi: %@"), {name, error->message}),
+                                      true);
+                        return;
+                    }
+                    if (object->empty()) {
+                        m_host.takenHandles().erase(handle);
+                        return;
+                    }
+                    deliver(*object, name, began, false);
+                    deleteFromBuffer(handle);
+                }));
         }));
 }
 
@@ -206,14 +207,13 @@ void FujifilmDriver::deleteFromBuffer(std::uint32_t handle) {
     job.params = {handle, 0};
     job.label = printed("Fujifilm: xoá ảnh khỏi bộ đệm 0x%08X", unsigned(handle));
     job.timeout = kCommandTimeout;
-    job.completion = guarded([this, handle](const Bytes&, const std::optional<PTP::Container>&) {
-        m_host.takenHandles().erase(handle);
-    });
+    job.completion = guarded(
+        [this, handle](const Bytes&, const std::optional<PTP::Container>&) { m_host.takenHandles().erase(handle); });
     job.failure = guarded([this, handle](const CommandError& error) {
         m_host.takenHandles().erase(handle);
-        m_host.append("Fujifilm: không xoá được ảnh khỏi bộ đệm (" + error.message +
-                          ") — máy có thể không gửi ảnh tiếp theo",
-                      true);
+        m_host.append(
+            "Fujifilm: không xoá được ảnh khỏi bộ đệm (" + error.message + ") — máy có thể không gửi ảnh tiếp theo",
+            true);
     });
     if (!send(std::move(job), true)) m_host.takenHandles().erase(handle);
 }
@@ -221,30 +221,31 @@ void FujifilmDriver::deleteFromBuffer(std::uint32_t handle) {
 // Card copy and dial ---------------------------------------------------------------------------
 
 void FujifilmDriver::fujifilmCardCopy() {
-    m_host.command(PTP::getDevicePropDesc, {Fujifilm::mediaRecord}, "", true, kCommandTimeout, false,
-                   guarded([this](const Bytes* data, const CommandError*) {
-                       const auto desc = data ? PTP::PropDesc::parse(*data) : std::nullopt;
-                       if (!desc) return;
-                       const auto allowed = desc->choices();
-                       std::string list;
-                       for (const auto v : allowed) list += (list.empty() ? "" : ", ") + std::to_string(v);
-                       m_host.append("Fujifilm ghi thẻ (0xD20C) = " + std::to_string(desc->current) + ", cho phép [" + list + "]",
-                                     false);
-                       if (desc->current != Fujifilm::mediaRecordOff) return;
-                       std::int64_t chosen = Fujifilm::mediaRecordAsShot;
-                       if (std::find(allowed.begin(), allowed.end(), Fujifilm::mediaRecordAsShot) == allowed.end()) {
-                           const auto other = std::find_if(allowed.begin(), allowed.end(),
-                                                           [](std::int64_t v) { return v != Fujifilm::mediaRecordOff; });
-                           if (other != allowed.end()) chosen = *other;
-                       }
-                       PTPJob job;
-                       job.code = PTP::setDevicePropValue;
-                       job.params = {Fujifilm::mediaRecord};
-                       job.outData = le16Data(std::uint16_t(chosen));
-                       job.label = "Fujifilm: lưu cả vào thẻ nhớ (MediaRecord = " + std::to_string(chosen) + ")";
-                       job.timeout = kCommandTimeout;
-                       send(std::move(job), false);
-                   }));
+    m_host.command(
+        PTP::getDevicePropDesc, {Fujifilm::mediaRecord}, "", true, kCommandTimeout, false,
+        guarded([this](const Bytes* data, const CommandError*) {
+            const auto desc = data ? PTP::PropDesc::parse(*data) : std::nullopt;
+            if (!desc) return;
+            const auto allowed = desc->choices();
+            std::string list;
+            for (const auto v : allowed) list += (list.empty() ? "" : ", ") + std::to_string(v);
+            m_host.append("Fujifilm ghi thẻ (0xD20C) = " + std::to_string(desc->current) + ", cho phép [" + list + "]",
+                          false);
+            if (desc->current != Fujifilm::mediaRecordOff) return;
+            std::int64_t chosen = Fujifilm::mediaRecordAsShot;
+            if (std::find(allowed.begin(), allowed.end(), Fujifilm::mediaRecordAsShot) == allowed.end()) {
+                const auto other = std::find_if(allowed.begin(), allowed.end(),
+                                                [](std::int64_t v) { return v != Fujifilm::mediaRecordOff; });
+                if (other != allowed.end()) chosen = *other;
+            }
+            PTPJob job;
+            job.code = PTP::setDevicePropValue;
+            job.params = {Fujifilm::mediaRecord};
+            job.outData = le16Data(std::uint16_t(chosen));
+            job.label = "Fujifilm: lưu cả vào thẻ nhớ (MediaRecord = " + std::to_string(chosen) + ")";
+            job.timeout = kCommandTimeout;
+            send(std::move(job), false);
+        }));
 }
 
 void FujifilmDriver::readFujiDial() {

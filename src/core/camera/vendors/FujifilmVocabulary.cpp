@@ -43,14 +43,13 @@ constexpr Label kDrive[] = {
 
 // Seconds, in the order a tie is decided.
 constexpr std::array<double, 61> kSpeeds{
-    1.0 / 4,     1.0 / 5,     1.0 / 6,     1.0 / 8,     1.0 / 10,    1.0 / 13,    1.0 / 15,    1.0 / 20,
-    1.0 / 25,    1.0 / 30,    1.0 / 40,    1.0 / 50,    1.0 / 60,    1.0 / 80,    1.0 / 100,   1.0 / 125,
-    1.0 / 160,   1.0 / 200,   1.0 / 250,   1.0 / 320,   1.0 / 400,   1.0 / 500,   1.0 / 640,   1.0 / 800,
-    1.0 / 1000,  1.0 / 1250,  1.0 / 1600,  1.0 / 2000,  1.0 / 2500,  1.0 / 3200,  1.0 / 4000,  1.0 / 5000,
-    1.0 / 6400,  1.0 / 8000,  1.0 / 10000, 1.0 / 12800, 1.0 / 16000, 1.0 / 20000, 1.0 / 25000, 1.0 / 32000,
-    30,          25,          20,          15,          13,          10,          8,           6,
-    5,           4,           3,           2.5,         2,           1.6,         1.3,         1,
-    0.8,         0.6,         0.5,         0.4,         0.3,
+    1.0 / 4,     1.0 / 5,     1.0 / 6,     1.0 / 8,     1.0 / 10,   1.0 / 13,   1.0 / 15,   1.0 / 20,    1.0 / 25,
+    1.0 / 30,    1.0 / 40,    1.0 / 50,    1.0 / 60,    1.0 / 80,   1.0 / 100,  1.0 / 125,  1.0 / 160,   1.0 / 200,
+    1.0 / 250,   1.0 / 320,   1.0 / 400,   1.0 / 500,   1.0 / 640,  1.0 / 800,  1.0 / 1000, 1.0 / 1250,  1.0 / 1600,
+    1.0 / 2000,  1.0 / 2500,  1.0 / 3200,  1.0 / 4000,  1.0 / 5000, 1.0 / 6400, 1.0 / 8000, 1.0 / 10000, 1.0 / 12800,
+    1.0 / 16000, 1.0 / 20000, 1.0 / 25000, 1.0 / 32000, 30,         25,         20,         15,          13,
+    10,          8,           6,           5,           4,          3,          2.5,        2,           1.6,
+    1.3,         1,           0.8,         0.6,         0.5,        0.4,        0.3,
 };
 
 std::string iso(std::uint16_t code, std::uint32_t value) {
@@ -71,15 +70,15 @@ public:
 
 std::vector<std::uint16_t> codes(Lumix::Prop prop) {
     switch (prop) {
-        case Lumix::Prop::mode: return {0x500E};
-        case Lumix::Prop::shutter: return {0x500D};
-        case Lumix::Prop::aperture: return {0x5007};
-        case Lumix::Prop::exposure: return {0x5010};
-        case Lumix::Prop::iso: return {0x500F, 0xD02A};
-        case Lumix::Prop::whiteBalance: return {0x5005};
-        case Lumix::Prop::colorTemperature: return {0xD017};
-        case Lumix::Prop::driveMode: return {0x5013};
-        case Lumix::Prop::quality: return {0xD018};
+    case Lumix::Prop::mode: return {0x500E};
+    case Lumix::Prop::shutter: return {0x500D};
+    case Lumix::Prop::aperture: return {0x5007};
+    case Lumix::Prop::exposure: return {0x5010};
+    case Lumix::Prop::iso: return {0x500F, 0xD02A};
+    case Lumix::Prop::whiteBalance: return {0x5005};
+    case Lumix::Prop::colorTemperature: return {0xD017};
+    case Lumix::Prop::driveMode: return {0x5013};
+    case Lumix::Prop::quality: return {0xD018};
     }
     return {};
 }
@@ -108,17 +107,17 @@ std::optional<std::string> dialName(std::uint32_t dial) {
 
 std::string format(Lumix::Prop prop, std::uint16_t code, std::uint32_t value) {
     switch (prop) {
-        case Lumix::Prop::mode:
-            if (value == 6) return "P";
-            return PTPValue::program(value).value_or(MakerLabels::fallback(value));
-        case Lumix::Prop::shutter: return shutter(value);
-        case Lumix::Prop::aperture: return MakerLabels::aperture(value, 100);
-        case Lumix::Prop::exposure: return MakerLabels::exposure(double(std::int16_t(value & 0xFFFF)) / 1000);
-        case Lumix::Prop::iso: return iso(code, value);
-        case Lumix::Prop::whiteBalance: return MakerLabels::tableOrFallback(kWhiteBalance, value);
-        case Lumix::Prop::colorTemperature: return MakerLabels::kelvin(value);
-        case Lumix::Prop::driveMode: return MakerLabels::tableOrFallback(kDrive, value);
-        case Lumix::Prop::quality: return MakerLabels::tableOrFallback(kQuality, value);
+    case Lumix::Prop::mode:
+        if (value == 6) return "P";
+        return PTPValue::program(value).value_or(MakerLabels::fallback(value));
+    case Lumix::Prop::shutter: return shutter(value);
+    case Lumix::Prop::aperture: return MakerLabels::aperture(value, 100);
+    case Lumix::Prop::exposure: return MakerLabels::exposure(double(std::int16_t(value & 0xFFFF)) / 1000);
+    case Lumix::Prop::iso: return iso(code, value);
+    case Lumix::Prop::whiteBalance: return MakerLabels::tableOrFallback(kWhiteBalance, value);
+    case Lumix::Prop::colorTemperature: return MakerLabels::kelvin(value);
+    case Lumix::Prop::driveMode: return MakerLabels::tableOrFallback(kDrive, value);
+    case Lumix::Prop::quality: return MakerLabels::tableOrFallback(kQuality, value);
     }
     return MakerLabels::fallback(value);
 }

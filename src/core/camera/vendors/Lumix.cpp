@@ -59,16 +59,27 @@ std::string hashNumber(std::uint32_t v) { return "#" + std::to_string(v); }
 
 double tenth(double value) { return std::round(value * 10) / 10; }
 
-constexpr Label kModes[] = {{0, "P"}, {1, "A"}, {2, "S"}, {3, "M"}, {5, "Quay phim"}, {7, "iA"},
-                            {8, "C1"}, {9, "C2"}, {10, "C3"}, {12, "S&Q"}};
-constexpr Label kWhiteBalance[] = {
-    {2, "AWB"}, {4, QT_TRANSLATE_NOOP("Velmora", "Nắng"), true}, {5, QT_TRANSLATE_NOOP("Velmora", "Huỳnh quang"), true},
-    {6, QT_TRANSLATE_NOOP("Velmora", "Đèn sợi đốt"), true}, {7, "Flash"},
-    {0x8008, QT_TRANSLATE_NOOP("Velmora", "Trời mây"), true}, {0x8009, "White Set"},
-    {0x800A, QT_TRANSLATE_NOOP("Velmora", "Đen trắng"), true}, {0x800B, "Preset 1"}, {0x800C, "Preset 2"},
-    {0x800D, "Preset 3"}, {0x800E, "Preset 4"}, {0x800F, QT_TRANSLATE_NOOP("Velmora", "Bóng râm"), true},
-    {0x8010, "Temperature 1"}, {0x8011, "Temperature 2"}, {0x8012, "Temperature 3"}, {0x8013, "Temperature 4"},
-    {0x8014, "AWBc"}, {0x8015, "AWBw"}};
+constexpr Label kModes[] = {{0, "P"},  {1, "A"},  {2, "S"},  {3, "M"},   {5, "Quay phim"},
+                            {7, "iA"}, {8, "C1"}, {9, "C2"}, {10, "C3"}, {12, "S&Q"}};
+constexpr Label kWhiteBalance[] = {{2, "AWB"},
+                                   {4, QT_TRANSLATE_NOOP("Velmora", "Nắng"), true},
+                                   {5, QT_TRANSLATE_NOOP("Velmora", "Huỳnh quang"), true},
+                                   {6, QT_TRANSLATE_NOOP("Velmora", "Đèn sợi đốt"), true},
+                                   {7, "Flash"},
+                                   {0x8008, QT_TRANSLATE_NOOP("Velmora", "Trời mây"), true},
+                                   {0x8009, "White Set"},
+                                   {0x800A, QT_TRANSLATE_NOOP("Velmora", "Đen trắng"), true},
+                                   {0x800B, "Preset 1"},
+                                   {0x800C, "Preset 2"},
+                                   {0x800D, "Preset 3"},
+                                   {0x800E, "Preset 4"},
+                                   {0x800F, QT_TRANSLATE_NOOP("Velmora", "Bóng râm"), true},
+                                   {0x8010, "Temperature 1"},
+                                   {0x8011, "Temperature 2"},
+                                   {0x8012, "Temperature 3"},
+                                   {0x8013, "Temperature 4"},
+                                   {0x8014, "AWBc"},
+                                   {0x8015, "AWBw"}};
 constexpr Label kDrive[] = {{0, QT_TRANSLATE_NOOP("Velmora", "Trập cơ"), true},
                             {1, QT_TRANSLATE_NOOP("Velmora", "Trập điện tử"), true}};
 constexpr Label kQuality[] = {{0, "FINE"}, {1, "STD"}, {3, "RAW"}, {4, "RAW+FINE"}, {5, "RAW+STD"}};

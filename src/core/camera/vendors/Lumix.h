@@ -47,9 +47,9 @@ enum class Prop : std::uint32_t {
     quality = 0x020000A2,
 };
 
-inline constexpr std::array<Prop, 9> allProps{Prop::mode,         Prop::shutter,          Prop::aperture,
-                                              Prop::exposure,     Prop::iso,              Prop::whiteBalance,
-                                              Prop::colorTemperature, Prop::driveMode,    Prop::quality};
+inline constexpr std::array<Prop, 9> allProps{Prop::mode,   Prop::shutter,      Prop::aperture,         Prop::exposure,
+                                              Prop::iso,    Prop::whiteBalance, Prop::colorTemperature, Prop::driveMode,
+                                              Prop::quality};
 
 constexpr std::uint32_t id(Prop p) { return std::uint32_t(p); }
 std::optional<Prop> propFromRaw(std::uint32_t raw);

@@ -34,7 +34,8 @@ std::optional<std::uint16_t> vendorCode(const MakerFacts& facts, Lumix::Prop pro
 }
 
 bool contains(const std::string& text, std::initializer_list<const char*> words) {
-    return std::any_of(words.begin(), words.end(), [&](const char* word) { return text.find(word) != std::string::npos; });
+    return std::any_of(words.begin(), words.end(),
+                       [&](const char* word) { return text.find(word) != std::string::npos; });
 }
 
 }  // namespace
@@ -60,12 +61,16 @@ std::optional<std::string> connectionHint(const MakerFacts& facts) {
     if (facts.sessionOpen && facts.sessionError.value_or("").empty()) {
         if (!facts.isCanonEOS) return std::nullopt;
         if (!facts.hasDeviceInfo)
-            return localized(QT_TRANSLATE_NOOP("Velmora", "Máy Canon đang kết nối — có máy (như EOS RP) mất tới 1 phút."));
+            return localized(
+                QT_TRANSLATE_NOOP("Velmora", "Máy Canon đang kết nối — có máy (như EOS RP) mất tới 1 phút."));
         if (CanonEOS::locksButtonsWhenTethered(facts.model))
-            return localized(QT_TRANSLATE_NOOP("Velmora", "Máy này khóa nút khi nối máy tính (Canon thiết kế vậy) — chụp và chỉnh thông số từ app. Rút cáp để dùng nút trên máy."));
+            return localized(QT_TRANSLATE_NOOP("Velmora",
+                                               "Máy này khóa nút khi nối máy tính (Canon thiết kế vậy) — chụp và chỉnh "
+                                               "thông số từ app. Rút cáp để dùng nút trên máy."));
         return std::nullopt;
     }
-    const CameraVendor maker = facts.hasDeviceInfo ? vendor(facts) : detectCameraVendor(std::nullopt, {facts.deviceName.value_or("")});
+    const CameraVendor maker =
+        facts.hasDeviceInfo ? vendor(facts) : detectCameraVendor(std::nullopt, {facts.deviceName.value_or("")});
     return usbHint(maker);
 }
 

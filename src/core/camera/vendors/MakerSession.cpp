@@ -9,7 +9,9 @@
 namespace velmora {
 
 MakerSession::MakerSession(VendorHost& host, std::string displayName, const PropertyVendor& vocabulary)
-    : m_host(host), m_displayName(std::move(displayName)), m_vocabulary(vocabulary),
+    : m_host(host),
+      m_displayName(std::move(displayName)),
+      m_vocabulary(vocabulary),
       m_self(std::make_shared<MakerSession*>(this)) {}
 
 MakerSession::~MakerSession() = default;
@@ -54,10 +56,10 @@ void MakerSession::startVendorTimer() {
 
 void MakerSession::scheduleTick(std::uint64_t generation) {
     m_host.mainLoop().after(kTickInterval, guarded([this, generation] {
-        if (generation != m_timerGeneration) return;
-        scheduleTick(generation);
-        tick();
-    }));
+                                if (generation != m_timerGeneration) return;
+                                scheduleTick(generation);
+                                tick();
+                            }));
 }
 
 void MakerSession::tick() {
@@ -135,10 +137,13 @@ void MakerSession::storeVendor(Lumix::Prop prop, std::uint16_t code, const PTP::
     if (newTables) m_host.makerTablesChanged();
     int size = 8;
     switch (desc.dataType) {
-        case 1: case 2: size = 1; break;
-        case 3: case 4: size = 2; break;
-        case 5: case 6: size = 4; break;
-        default: break;
+    case 1:
+    case 2: size = 1; break;
+    case 3:
+    case 4: size = 2; break;
+    case 5:
+    case 6: size = 4; break;
+    default: break;
     }
     Lumix::Value value{size, std::uint32_t(desc.current), {}};
     for (const std::int64_t choice : desc.choices()) value.allowed.push_back(std::uint32_t(choice));
@@ -191,8 +196,7 @@ void MakerSession::setSetting(Lumix::Prop prop, std::uint32_t value) {
     const auto desc = m_descs.find(code->second);
     if (desc == m_descs.end() || !desc->second.writable) return;
     const PTP::PropDesc description = desc->second;
-    writeVendor(prop, code->second, description, value,
-                "Đặt " + Lumix::title(prop) + " = " + formatValue(prop, value));
+    writeVendor(prop, code->second, description, value, "Đặt " + Lumix::title(prop) + " = " + formatValue(prop, value));
 }
 
 void MakerSession::writeVendor(Lumix::Prop prop, std::uint16_t code, const PTP::PropDesc& desc, std::uint32_t value,
@@ -236,15 +240,15 @@ void MakerSession::stepSetting(Lumix::Prop prop, int by) {
         for (std::size_t i = 1; i < list.size(); ++i)
             if (distance(list[i]) < distance(list[index])) index = i;
     }
-    const long long target = std::clamp<long long>(static_cast<long long>(index) + by, 0, static_cast<long long>(list.size()) - 1);
+    const long long target =
+        std::clamp<long long>(static_cast<long long>(index) + by, 0, static_cast<long long>(list.size()) - 1);
     if (std::size_t(target) != index) setSetting(prop, list[std::size_t(target)]);
 }
 
 // Events and buffered shots ---------------------------------------------------------------------
 
 void MakerSession::handleEvent(const PTP::Container& event) {
-    if (event.code == PTP::evDevicePropChanged)
-        propertyChanged(event.code, event.params.empty() ? 0 : event.params[0]);
+    if (event.code == PTP::evDevicePropChanged) propertyChanged(event.code, event.params.empty() ? 0 : event.params[0]);
 }
 
 void MakerSession::propertyChanged(std::uint16_t, std::uint32_t param) { rereadSettingWithCode(param); }
@@ -278,16 +282,18 @@ void MakerSession::fetchBuffered(std::uint32_t handle, bool dedupeByName) {
             const std::string name = info->filename.empty() ? unnamedObject(std::int64_t(std::time(nullptr)))
                                                             : safeShotName(info->filename, handle);
             const auto began = m_host.mainLoop().now();
-            m_host.command(PTP::getObject, {handle}, "GetObject " + name, true, kObjectTimeout, false,
-                           guarded([this, name, began, dedupeByName](const Bytes* object, const CommandError* error) {
-                               m_bufferFetching = false;
-                               if (object) {
-                                   deliver(*object, name, began, dedupeByName);
-                               } else {
-                                   m_host.append(localized(QT_TRANSLATE_NOOP("Velmora", "Tải %@ lỗi: %@"), {name, error->message}), true);
-                               }
-                               bufferedFetchEnded();
-                           }));
+            m_host.command(
+                PTP::getObject, {handle}, "GetObject " + name, true, kObjectTimeout, false,
+                guarded([this, name, began, dedupeByName](const Bytes* object, const CommandError* error) {
+                    m_bufferFetching = false;
+                    if (object) {
+                        deliver(*object, name, began, dedupeByName);
+                    } else {
+                        m_host.append(localized(QT_TRANSLATE_NOOP("Velmora", "Tải %@ lỗi: %@"), {name, error->message}),
+                                      true);
+                    }
+                    bufferedFetchEnded();
+                }));
         }));
 }
 
@@ -304,13 +310,15 @@ void MakerSession::deliver(Bytes data, const std::string& name, std::chrono::ste
     if (m_host.autoImport() && fresh && m_host.takeNow(name, fallback)) {
         known.insert(name);
         const double seconds = std::chrono::duration<double>(m_host.mainLoop().now() - began).count();
-        m_host.append(printed("Đã tải %s (%.1f MB) trong %.1f s", name.c_str(), double(shared->size()) / 1048576.0, seconds),
-                      false);
+        m_host.append(
+            printed("Đã tải %s (%.1f MB) trong %.1f s", name.c_str(), double(shared->size()) / 1048576.0, seconds),
+            false);
         m_host.save(std::move(*shared), name);
         return;
     }
-    m_host.append(localized(QT_TRANSLATE_NOOP("Velmora", "Bỏ qua %@ (không thuộc loại file cần nhập, hoặc đã có)"), {name}),
-                  false);
+    m_host.append(
+        localized(QT_TRANSLATE_NOOP("Velmora", "Bỏ qua %@ (không thuộc loại file cần nhập, hoặc đã có)"), {name}),
+        false);
 }
 
 // Steps -----------------------------------------------------------------------------------------

@@ -114,10 +114,8 @@ protected:
     }
     template <class F>
     void later(std::chrono::milliseconds delay, F work) {
-        if (delay.count() <= 0)
-            m_host.mainLoop().post(guarded(std::move(work)));
-        else
-            m_host.mainLoop().after(delay, guarded(std::move(work)));
+        if (delay.count() <= 0) m_host.mainLoop().post(guarded(std::move(work)));
+        else m_host.mainLoop().after(delay, guarded(std::move(work)));
     }
 
     VendorHost& m_host;

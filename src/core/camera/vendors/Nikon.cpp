@@ -12,11 +12,19 @@ VendorEntry nikonVendor() {
     VendorEntry entry;
     entry.key = "nikon";
     entry.displayName = "Nikon";
-    entry.recognises = [](const DeviceFacts& facts) { return facts.vendorExtensionID == 0x0Au || facts.mentions({"nikon"}); };
+    entry.recognises = [](const DeviceFacts& facts) {
+        return facts.vendorExtensionID == 0x0Au || facts.mentions({"nikon"});
+    };
     entry.captureMethod = CaptureMethod::Nikon;
-    entry.wifi = WiFiAccess{WiFiBrand::nikon, "Nikon",
-                            QT_TRANSLATE_NOOP("Velmora", "Nikon Z: MENU › Mạng › Kết nối với máy tính (Wi-Fi), chọn chế độ điểm truy cập hoặc cùng mạng, xem IP của máy ảnh. Nhiều đời máy chỉ nhận máy tính đã ghép nối: lần đầu bấm cho phép trên máy ảnh. Tắt SnapBridge trong lúc dùng."),
-                            true, {}};
+    entry.wifi =
+        WiFiAccess{WiFiBrand::nikon,
+                   "Nikon",
+                   QT_TRANSLATE_NOOP("Velmora",
+                                     "Nikon Z: MENU › Mạng › Kết nối với máy tính (Wi-Fi), chọn chế độ điểm truy cập "
+                                     "hoặc cùng mạng, xem IP của máy ảnh. Nhiều đời máy chỉ nhận máy tính đã ghép nối: "
+                                     "lần đầu bấm cho phép trên máy ảnh. Tắt SnapBridge trong lúc dùng."),
+                   true,
+                   {}};
     entry.vocabulary = &Nikon::vocabulary();
     entry.makeDriver = [](VendorHost& host) { return std::make_unique<NikonDriver>(host); };
     return entry;

@@ -50,7 +50,7 @@ constexpr Label kDrive[] = {
 };
 
 constexpr Label kQuality[] = {
-    {0, "JPEG Basic", false}, {1, "JPEG Normal", false},  {2, "JPEG Fine", false},   {4, "NEF (RAW)", false},
+    {0, "JPEG Basic", false},  {1, "JPEG Normal", false},  {2, "JPEG Fine", false},  {4, "NEF (RAW)", false},
     {5, "NEF + Basic", false}, {6, "NEF + Normal", false}, {7, "NEF + Fine", false},
 };
 
@@ -73,32 +73,32 @@ public:
 
 std::vector<std::uint16_t> codes(Lumix::Prop prop) {
     switch (prop) {
-        case Lumix::Prop::mode: return {0x500E};
-        case Lumix::Prop::shutter: return {exposureTime, 0x500D};
-        case Lumix::Prop::aperture: return {0x5007};
-        case Lumix::Prop::exposure: return {0x5010};
-        case Lumix::Prop::iso: return {0x500F};
-        case Lumix::Prop::whiteBalance: return {0x5005};
-        case Lumix::Prop::colorTemperature: return {colorTemperature};
-        case Lumix::Prop::driveMode: return {0x5013};
-        case Lumix::Prop::quality: return {0x5004};
+    case Lumix::Prop::mode: return {0x500E};
+    case Lumix::Prop::shutter: return {exposureTime, 0x500D};
+    case Lumix::Prop::aperture: return {0x5007};
+    case Lumix::Prop::exposure: return {0x5010};
+    case Lumix::Prop::iso: return {0x500F};
+    case Lumix::Prop::whiteBalance: return {0x5005};
+    case Lumix::Prop::colorTemperature: return {colorTemperature};
+    case Lumix::Prop::driveMode: return {0x5013};
+    case Lumix::Prop::quality: return {0x5004};
     }
     return {};
 }
 
 std::string format(Lumix::Prop prop, std::uint16_t code, std::uint32_t value) {
     switch (prop) {
-        case Lumix::Prop::mode:
-            if (auto label = MakerLabels::lookup(kModes, value)) return *label;
-            return PTPValue::program(value).value_or(MakerLabels::fallback(value));
-        case Lumix::Prop::shutter: return shutter(code, value);
-        case Lumix::Prop::aperture: return MakerLabels::aperture(value, 100);
-        case Lumix::Prop::exposure: return MakerLabels::exposure(double(std::int16_t(value & 0xFFFF)) / 1000);
-        case Lumix::Prop::iso: return std::to_string(value);
-        case Lumix::Prop::whiteBalance: return MakerLabels::tableOrFallback(kWhiteBalance, value);
-        case Lumix::Prop::colorTemperature: return MakerLabels::kelvin(value);
-        case Lumix::Prop::driveMode: return MakerLabels::tableOrFallback(kDrive, value);
-        case Lumix::Prop::quality: return MakerLabels::tableOrFallback(kQuality, value);
+    case Lumix::Prop::mode:
+        if (auto label = MakerLabels::lookup(kModes, value)) return *label;
+        return PTPValue::program(value).value_or(MakerLabels::fallback(value));
+    case Lumix::Prop::shutter: return shutter(code, value);
+    case Lumix::Prop::aperture: return MakerLabels::aperture(value, 100);
+    case Lumix::Prop::exposure: return MakerLabels::exposure(double(std::int16_t(value & 0xFFFF)) / 1000);
+    case Lumix::Prop::iso: return std::to_string(value);
+    case Lumix::Prop::whiteBalance: return MakerLabels::tableOrFallback(kWhiteBalance, value);
+    case Lumix::Prop::colorTemperature: return MakerLabels::kelvin(value);
+    case Lumix::Prop::driveMode: return MakerLabels::tableOrFallback(kDrive, value);
+    case Lumix::Prop::quality: return MakerLabels::tableOrFallback(kQuality, value);
     }
     return MakerLabels::fallback(value);
 }

@@ -45,15 +45,15 @@ public:
 
 std::vector<std::uint16_t> codes(Lumix::Prop prop) {
     switch (prop) {
-        case Lumix::Prop::mode: return {0x500E};
-        case Lumix::Prop::shutter: return {kOwnShutter, 0x500D};
-        case Lumix::Prop::aperture: return {kOwnAperture, 0x5007};
-        case Lumix::Prop::exposure: return {kOwnExposure, 0x5010};
-        case Lumix::Prop::iso: return {0xD007, 0x500F};
-        case Lumix::Prop::whiteBalance: return {0xD01E, 0x5005};
-        case Lumix::Prop::colorTemperature: return {};
-        case Lumix::Prop::driveMode: return {0xD00C, 0x5013};
-        case Lumix::Prop::quality: return {0xD00D};
+    case Lumix::Prop::mode: return {0x500E};
+    case Lumix::Prop::shutter: return {kOwnShutter, 0x500D};
+    case Lumix::Prop::aperture: return {kOwnAperture, 0x5007};
+    case Lumix::Prop::exposure: return {kOwnExposure, 0x5010};
+    case Lumix::Prop::iso: return {0xD007, 0x500F};
+    case Lumix::Prop::whiteBalance: return {0xD01E, 0x5005};
+    case Lumix::Prop::colorTemperature: return {};
+    case Lumix::Prop::driveMode: return {0xD00C, 0x5013};
+    case Lumix::Prop::quality: return {0xD00D};
     }
     return {};
 }
@@ -62,17 +62,17 @@ double exposureThirds(std::uint16_t code, std::uint32_t value) { return exposure
 
 std::string format(Lumix::Prop prop, std::uint16_t code, std::uint32_t value) {
     switch (prop) {
-        case Lumix::Prop::mode: return PTPValue::program(value).value_or(MakerLabels::fallback(value));
-        case Lumix::Prop::shutter: return shutter(code, value);
-        case Lumix::Prop::aperture: return MakerLabels::aperture(value, code == kOwnAperture ? 10 : 100);
-        case Lumix::Prop::exposure: return MakerLabels::exposure(exposureStops(code, value));
-        case Lumix::Prop::iso: return iso(code, value);
-        case Lumix::Prop::whiteBalance:
-            if (code == 0x5005) return PTP::format(PTP::Prop::whiteBalance, value);
-            return "WB " + MakerLabels::fallback(value);
-        case Lumix::Prop::colorTemperature: return MakerLabels::kelvin(value);
-        case Lumix::Prop::driveMode:
-        case Lumix::Prop::quality: return MakerLabels::fallback(value);
+    case Lumix::Prop::mode: return PTPValue::program(value).value_or(MakerLabels::fallback(value));
+    case Lumix::Prop::shutter: return shutter(code, value);
+    case Lumix::Prop::aperture: return MakerLabels::aperture(value, code == kOwnAperture ? 10 : 100);
+    case Lumix::Prop::exposure: return MakerLabels::exposure(exposureStops(code, value));
+    case Lumix::Prop::iso: return iso(code, value);
+    case Lumix::Prop::whiteBalance:
+        if (code == 0x5005) return PTP::format(PTP::Prop::whiteBalance, value);
+        return "WB " + MakerLabels::fallback(value);
+    case Lumix::Prop::colorTemperature: return MakerLabels::kelvin(value);
+    case Lumix::Prop::driveMode:
+    case Lumix::Prop::quality: return MakerLabels::fallback(value);
     }
     return MakerLabels::fallback(value);
 }

@@ -91,7 +91,8 @@ void PanasonicDriver::readCurrent(Lumix::Prop prop, bool quiet) {
             for (const Lumix::Prop other : Lumix::allProps)
                 if (other != Lumix::Prop::mode) read(other, true);
         }
-        if (!quiet) m_host.append(Lumix::title(prop) + ": " + Lumix::format(prop, now) + formatted(" (0x%X)", now), false);
+        if (!quiet)
+            m_host.append(Lumix::title(prop) + ": " + Lumix::format(prop, now) + formatted(" (0x%X)", now), false);
     });
     m_host.enqueue(std::move(job), false);
 }
@@ -136,7 +137,8 @@ void PanasonicDriver::stepSetting(Lumix::Prop prop, int by) {
         for (std::size_t i = 1; i < list.size(); ++i)
             if (distance(list[i]) < distance(list[index])) index = i;
     }
-    const long long target = std::clamp<long long>(static_cast<long long>(index) + by, 0, static_cast<long long>(list.size()) - 1);
+    const long long target =
+        std::clamp<long long>(static_cast<long long>(index) + by, 0, static_cast<long long>(list.size()) - 1);
     if (std::size_t(target) == index) return;
     setSetting(prop, list[std::size_t(target)]);
 }
@@ -150,8 +152,9 @@ std::vector<std::uint32_t> PanasonicDriver::choices(Lumix::Prop prop) const {
 }
 
 void PanasonicDriver::pollSettings() {
-    for (const Lumix::Prop prop : {Lumix::Prop::mode, Lumix::Prop::shutter, Lumix::Prop::aperture, Lumix::Prop::exposure,
-                                   Lumix::Prop::iso, Lumix::Prop::whiteBalance, Lumix::Prop::colorTemperature})
+    for (const Lumix::Prop prop :
+         {Lumix::Prop::mode, Lumix::Prop::shutter, Lumix::Prop::aperture, Lumix::Prop::exposure, Lumix::Prop::iso,
+          Lumix::Prop::whiteBalance, Lumix::Prop::colorTemperature})
         readCurrent(prop, true);
 }
 
@@ -164,17 +167,18 @@ void PanasonicDriver::probe() {
                        guarded([this, code](const Bytes* data, const CommandError*) {
                            const auto got = data ? Lumix::parseGet(*data) : std::nullopt;
                            if (!got || !m_host.sessionOpen()) return;
-                           m_host.command(Lumix::listProperty, {code}, "", true, kCommandTimeout, false,
-                                          guarded([this, code, got = *got](const Bytes* list, const CommandError*) {
-                                              if (!list) return;
-                                              const auto parsed = Lumix::parseList(*list, got.size);
-                                              const auto allowed = parsed ? parsed->allowed : std::vector<std::uint32_t>{};
-                                              std::string line = formatted("  0x%08X size=%d cur=0x%X (%u) n=%d: ", code, got.size,
-                                                                           got.current, got.current, int(allowed.size()));
-                                              for (std::size_t i = 0; i < std::min(allowed.size(), kProbeValuesShown); ++i)
-                                                  line += (i ? " " : "") + formatted("0x%X", allowed[i]);
-                                              m_host.append(line, false);
-                                          }));
+                           m_host.command(
+                               Lumix::listProperty, {code}, "", true, kCommandTimeout, false,
+                               guarded([this, code, got = *got](const Bytes* list, const CommandError*) {
+                                   if (!list) return;
+                                   const auto parsed = Lumix::parseList(*list, got.size);
+                                   const auto allowed = parsed ? parsed->allowed : std::vector<std::uint32_t>{};
+                                   std::string line = formatted("  0x%08X size=%d cur=0x%X (%u) n=%d: ", code, got.size,
+                                                                got.current, got.current, int(allowed.size()));
+                                   for (std::size_t i = 0; i < std::min(allowed.size(), kProbeValuesShown); ++i)
+                                       line += (i ? " " : "") + formatted("0x%X", allowed[i]);
+                                   m_host.append(line, false);
+                               }));
                        }));
     }
     m_host.command(Lumix::getProperty, {Lumix::probeCodes().front()}, "", true, kCommandTimeout, false,

@@ -44,21 +44,23 @@ void SonyDriver::handshake(std::size_t step) {
         return;
     }
     const HandshakeStep& s = kHandshake[step];
-    m_host.command(s.code, s.params, s.label, true, kSonyTimeout, false,
-                   guarded([this, step](const Bytes* data, const CommandError* error) {
-                       const HandshakeStep& done = kHandshake[step];
-                       if (!data) {
-                           m_host.append(std::string("Sony ") + done.label + " lỗi: " + error->message, true);
-                           m_host.setVendorProblem(
-                               "Sony: " + localized(QT_TRANSLATE_NOOP("Velmora", "MENU › Mạng › Kết nối USB = PC Remote (Điều khiển từ xa PC).")));
-                           return;
-                       }
-                       if (done.code == Sony::getSDIOExtDeviceInfo && data->size() > 1)
-                           m_host.append("Sony: giao thức " + std::to_string(*Lumix::le16(*data, 0)) + ", " +
-                                             std::to_string(data->size()) + " byte thông tin mở rộng",
-                                         false);
-                       handshake(step + 1);
-                   }));
+    m_host.command(
+        s.code, s.params, s.label, true, kSonyTimeout, false,
+        guarded([this, step](const Bytes* data, const CommandError* error) {
+            const HandshakeStep& done = kHandshake[step];
+            if (!data) {
+                m_host.append(std::string("Sony ") + done.label + " lỗi: " + error->message, true);
+                m_host.setVendorProblem(
+                    "Sony: " + localized(QT_TRANSLATE_NOOP(
+                                   "Velmora", "MENU › Mạng › Kết nối USB = PC Remote (Điều khiển từ xa PC).")));
+                return;
+            }
+            if (done.code == Sony::getSDIOExtDeviceInfo && data->size() > 1)
+                m_host.append("Sony: giao thức " + std::to_string(*Lumix::le16(*data, 0)) + ", " +
+                                  std::to_string(data->size()) + " byte thông tin mở rộng",
+                              false);
+            handshake(step + 1);
+        }));
 }
 
 void SonyDriver::refreshSony(bool force, std::function<void()> then) {
@@ -68,7 +70,8 @@ void SonyDriver::refreshSony(bool force, std::function<void()> then) {
                    guarded([this, then = std::move(then)](const Bytes* data, const CommandError* error) {
                        m_refreshing = false;
                        if (!data) {
-                           if (++m_failures == 1) m_host.append("Sony GetAllDevicePropData lỗi: " + error->message, true);
+                           if (++m_failures == 1)
+                               m_host.append("Sony GetAllDevicePropData lỗi: " + error->message, true);
                            return;
                        }
                        const auto table = Sony::parseAll(*data);
@@ -90,8 +93,8 @@ void SonyDriver::refreshSony(bool force, std::function<void()> then) {
                        }
                        if (const auto battery = table.find(Sony::batteryLevel); battery != table.end()) {
                            const std::int64_t level = battery->second.current;
-                           m_host.setVendorBattery(level >= 0 && level <= 100 ? std::optional(std::to_string(level) + "%")
-                                                                              : std::nullopt);
+                           m_host.setVendorBattery(
+                               level >= 0 && level <= 100 ? std::optional(std::to_string(level) + "%") : std::nullopt);
                        }
                        if (const auto waiting = table.find(Sony::objectInMemory);
                            waiting != table.end() && waiting->second.current > 0x8000)
@@ -131,7 +134,9 @@ void SonyDriver::sonyApproach(Lumix::Prop prop, std::uint16_t code, std::uint32_
     const long long gap = (goal - allowed.begin()) - (at - allowed.begin());
     if (lastGap && std::llabs(*lastGap) < std::llabs(gap)) sign = -sign;
     sendSonySteps(code, gap * sign, [this, prop, code, target, tries, sign, gap] {
-        refreshSony(true, [this, prop, code, target, tries, sign, gap] { sonyApproach(prop, code, target, tries - 1, sign, gap); });
+        refreshSony(true, [this, prop, code, target, tries, sign, gap] {
+            sonyApproach(prop, code, target, tries - 1, sign, gap);
+        });
     });
 }
 
@@ -168,11 +173,11 @@ bool SonyDriver::capture() {
 
 void SonyDriver::handleEvent(const PTP::Container& event) {
     switch (event.code) {
-        case Sony::evPropertyChanged:
-        case PTP::evDevicePropChanged: refreshSony(false); break;
-        case Sony::evMovieRec: sonyMovieEvent(); break;
-        case Sony::evObjectAdded: fetchBuffered(Sony::bufferHandle, true); break;
-        default: break;
+    case Sony::evPropertyChanged:
+    case PTP::evDevicePropChanged: refreshSony(false); break;
+    case Sony::evMovieRec: sonyMovieEvent(); break;
+    case Sony::evObjectAdded: fetchBuffered(Sony::bufferHandle, true); break;
+    default: break;
     }
 }
 

@@ -16,9 +16,9 @@ namespace velmora {
 class SonyDriver final : public MakerSession {
 public:
     static constexpr double kSonyTimeout = 10;
-    static constexpr std::chrono::milliseconds kSettleWait{800};    // the camera applies a set value
-    static constexpr std::chrono::milliseconds kPressGap{150};      // between the shutter steps
-    static constexpr std::chrono::milliseconds kEchoWindow{3000};   // a movie event this soon echoes our command
+    static constexpr std::chrono::milliseconds kSettleWait{800};   // the camera applies a set value
+    static constexpr std::chrono::milliseconds kPressGap{150};     // between the shutter steps
+    static constexpr std::chrono::milliseconds kEchoWindow{3000};  // a movie event this soon echoes our command
     static constexpr int kMaxSteps = 60;
 
     explicit SonyDriver(VendorHost& host);

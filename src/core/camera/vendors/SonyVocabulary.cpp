@@ -65,8 +65,9 @@ constexpr Label kDrive[] = {
 };
 
 constexpr Label kQuality[] = {
-    {0x02, "JPEG Standard", false}, {0x03, "JPEG Fine", false},        {0x04, "JPEG Extra Fine", false},
-    {0x10, "RAW", false},           {0x12, "RAW + JPEG Std", false},   {0x13, "RAW + JPEG Fine", false},
+    {0x02, "JPEG Standard", false},     {0x03, "JPEG Fine", false},
+    {0x04, "JPEG Extra Fine", false},   {0x10, "RAW", false},
+    {0x12, "RAW + JPEG Std", false},    {0x13, "RAW + JPEG Fine", false},
     {0x14, "RAW + JPEG X.Fine", false},
 };
 
@@ -91,10 +92,13 @@ public:
 
 int width(std::uint16_t dataType) {
     switch (dataType) {
-        case 1: case 2: return 1;
-        case 3: case 4: return 2;
-        case 5: case 6: return 4;
-        default: return 8;
+    case 1:
+    case 2: return 1;
+    case 3:
+    case 4: return 2;
+    case 5:
+    case 6: return 4;
+    default: return 8;
     }
 }
 
@@ -111,32 +115,32 @@ std::optional<std::int64_t> readValue(PTPReader& reader, std::uint16_t dataType)
 
 std::vector<std::uint16_t> codes(Lumix::Prop prop) {
     switch (prop) {
-        case Lumix::Prop::mode: return {0x500E};
-        case Lumix::Prop::shutter: return {0xD20D};
-        case Lumix::Prop::aperture: return {0x5007};
-        case Lumix::Prop::exposure: return {0x5010};
-        case Lumix::Prop::iso: return {0xD21E, 0x500F};
-        case Lumix::Prop::whiteBalance: return {0x5005};
-        case Lumix::Prop::colorTemperature: return {0xD20F};
-        case Lumix::Prop::driveMode: return {0x5013};
-        case Lumix::Prop::quality: return {0x5004};
+    case Lumix::Prop::mode: return {0x500E};
+    case Lumix::Prop::shutter: return {0xD20D};
+    case Lumix::Prop::aperture: return {0x5007};
+    case Lumix::Prop::exposure: return {0x5010};
+    case Lumix::Prop::iso: return {0xD21E, 0x500F};
+    case Lumix::Prop::whiteBalance: return {0x5005};
+    case Lumix::Prop::colorTemperature: return {0xD20F};
+    case Lumix::Prop::driveMode: return {0x5013};
+    case Lumix::Prop::quality: return {0x5004};
     }
     return {};
 }
 
 std::string format(Lumix::Prop prop, std::uint16_t code, std::uint32_t value) {
     switch (prop) {
-        case Lumix::Prop::mode:
-            if (auto label = MakerLabels::lookup(kModes, value)) return *label;
-            return PTPValue::program(value).value_or(MakerLabels::fallback(value));
-        case Lumix::Prop::shutter: return PTPValue::fraction(value);
-        case Lumix::Prop::aperture: return MakerLabels::aperture(value, 100);
-        case Lumix::Prop::exposure: return MakerLabels::exposure(double(std::int16_t(value & 0xFFFF)) / 1000);
-        case Lumix::Prop::iso: return iso(code, value);
-        case Lumix::Prop::whiteBalance: return MakerLabels::tableOrFallback(kWhiteBalance, value);
-        case Lumix::Prop::colorTemperature: return MakerLabels::kelvin(value);
-        case Lumix::Prop::driveMode: return MakerLabels::tableOrFallback(kDrive, value);
-        case Lumix::Prop::quality: return MakerLabels::tableOrFallback(kQuality, value);
+    case Lumix::Prop::mode:
+        if (auto label = MakerLabels::lookup(kModes, value)) return *label;
+        return PTPValue::program(value).value_or(MakerLabels::fallback(value));
+    case Lumix::Prop::shutter: return PTPValue::fraction(value);
+    case Lumix::Prop::aperture: return MakerLabels::aperture(value, 100);
+    case Lumix::Prop::exposure: return MakerLabels::exposure(double(std::int16_t(value & 0xFFFF)) / 1000);
+    case Lumix::Prop::iso: return iso(code, value);
+    case Lumix::Prop::whiteBalance: return MakerLabels::tableOrFallback(kWhiteBalance, value);
+    case Lumix::Prop::colorTemperature: return MakerLabels::kelvin(value);
+    case Lumix::Prop::driveMode: return MakerLabels::tableOrFallback(kDrive, value);
+    case Lumix::Prop::quality: return MakerLabels::tableOrFallback(kQuality, value);
     }
     return MakerLabels::fallback(value);
 }
@@ -175,7 +179,8 @@ std::map<std::uint16_t, PTP::PropDesc> parseAll(std::span<const std::uint8_t> da
                 const auto next = reader.peekU16();
                 if (next && (*next & 0x7000) != 0x5000) {
                     const std::uint16_t m = reader.u16();
-                    for (std::size_t i = 0; i < std::min<std::size_t>(m, kMaxListValues); ++i) readValue(reader, dataType);
+                    for (std::size_t i = 0; i < std::min<std::size_t>(m, kMaxListValues); ++i)
+                        readValue(reader, dataType);
                 }
             }
         }

@@ -76,7 +76,8 @@ public:
     class Registration {
     public:
         Registration(VendorRegistry* registry, std::string key) : m_registry(registry), m_key(std::move(key)) {}
-        Registration(Registration&& other) noexcept : m_registry(std::exchange(other.m_registry, nullptr)), m_key(std::move(other.m_key)) {}
+        Registration(Registration&& other) noexcept
+            : m_registry(std::exchange(other.m_registry, nullptr)), m_key(std::move(other.m_key)) {}
         Registration& operator=(Registration&&) = delete;
         ~Registration();
 

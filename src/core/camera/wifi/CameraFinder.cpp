@@ -55,8 +55,10 @@ void CameraFinder::scan(bool lumix) {
     const auto interfaces = m_interfaces();
     const auto address = interfaces ? localIPv4(*interfaces) : std::nullopt;
     if (!address) {
-        publish(m_problem, std::optional<std::string>(localized(QT_TRANSLATE_NOOP(
-                               "Velmora", "Thiết bị chưa vào Wi-Fi. Nối vào Wi-Fi của máy ảnh (hoặc cùng Wi-Fi với máy ảnh) rồi tìm lại."))));
+        publish(m_problem,
+                std::optional<std::string>(localized(QT_TRANSLATE_NOOP(
+                    "Velmora",
+                    "Thiết bị chưa vào Wi-Fi. Nối vào Wi-Fi của máy ảnh (hoặc cùng Wi-Fi với máy ảnh) rồi tìm lại."))));
         return;
     }
     publish(m_scanning, true);
@@ -117,7 +119,8 @@ void CameraFinder::complete(const std::shared_ptr<Run>& run) {
     // A scan replaced by a newer one leaves the newer one's list and flag alone.
     if (run != m_run) return;
     std::vector<Found> sorted = m_found;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Found& a, const Found& b) { return order(a.host) < order(b.host); });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const Found& a, const Found& b) { return order(a.host) < order(b.host); });
     publish(m_found, std::move(sorted));
     publish(m_scanning, false);
     publish(m_didScan, true);
@@ -146,15 +149,19 @@ std::optional<CameraFinder::Found> CameraFinder::probeLumix(const std::string& h
                                                             const std::atomic<bool>* cancelled) {
     if (!open(host, probes.httpPort, probes.connectTimeout, cancelled)) return std::nullopt;
     const std::string port = probes.httpPort == 80 ? "" : ":" + std::to_string(probes.httpPort);
-    const auto reply =
-        httpGet({"http://" + host + port + "/cam.cgi?mode=getinfo&type=capability", {}, probes.httpTimeout, kMaxCapabilityReply, cancelled});
+    const auto reply = httpGet({"http://" + host + port + "/cam.cgi?mode=getinfo&type=capability",
+                                {},
+                                probes.httpTimeout,
+                                kMaxCapabilityReply,
+                                cancelled});
     if (!reply) return std::nullopt;
     const std::string body = repairUtf8(reply->body);
     if (body.find("<camrply>") == std::string::npos) return std::nullopt;
     std::string model = "LUMIX";
     if (const auto open = body.find("<model>"); open != std::string::npos) {
         const auto start = open + 7;
-        if (const auto close = body.find("</model>", start); close != std::string::npos) model = body.substr(start, close - start);
+        if (const auto close = body.find("</model>", start); close != std::string::npos)
+            model = body.substr(start, close - start);
     }
     return Found{host, std::move(model)};
 }

@@ -59,7 +59,8 @@ int waitFor(int fd, short events, Clock::time_point deadline, const std::atomic<
 }
 
 bool isHostCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+           c == '_';
 }
 
 std::string lowered(std::string_view text) {
@@ -85,7 +86,8 @@ std::optional<Head> parseHead(std::string_view head) {
     const std::string_view statusLine = head.substr(0, lineEnd);
     if (!statusLine.starts_with("HTTP/1.") || statusLine.size() < 12 || statusLine[8] != ' ') return std::nullopt;
     Head parsed;
-    if (std::from_chars(statusLine.data() + 9, statusLine.data() + 12, parsed.status).ec != std::errc()) return std::nullopt;
+    if (std::from_chars(statusLine.data() + 9, statusLine.data() + 12, parsed.status).ec != std::errc())
+        return std::nullopt;
     std::size_t at = lineEnd == std::string_view::npos ? head.size() : lineEnd + 2;
     while (at < head.size()) {
         auto end = head.find("\r\n", at);
@@ -158,7 +160,8 @@ public:
         for (;;) {
             if (m_chunkLeft == 0) {
                 const auto lineEnd = m_pending.find("\r\n");
-                if (lineEnd == std::string::npos) return m_pending.size() > 1024 ? std::optional(malformed()) : std::nullopt;
+                if (lineEnd == std::string::npos)
+                    return m_pending.size() > 1024 ? std::optional(malformed()) : std::nullopt;
                 if (m_afterChunk) {  // the line ending a chunk's data
                     if (lineEnd != 0) return malformed();
                     m_pending.erase(0, 2);
@@ -169,7 +172,8 @@ public:
                 sizeText = trimmedView(sizeText.substr(0, sizeText.find(';')));
                 std::size_t size = 0;
                 const auto [end, ec] = std::from_chars(sizeText.data(), sizeText.data() + sizeText.size(), size, 16);
-                if (sizeText.empty() || ec != std::errc() || end != sizeText.data() + sizeText.size()) return malformed();
+                if (sizeText.empty() || ec != std::errc() || end != sizeText.data() + sizeText.size())
+                    return malformed();
                 m_pending.erase(0, lineEnd + 2);
                 if (size == 0) {
                     m_complete = true;  // trailers, if any, are not read
@@ -239,7 +243,8 @@ std::optional<HttpUrl> parseHttpUrl(std::string_view url) {
     } else {
         const auto colon = authority.find(':');
         parsed.host = std::string(authority.substr(0, colon));
-        if (parsed.host.empty() || !std::all_of(parsed.host.begin(), parsed.host.end(), isHostCharacter)) return std::nullopt;
+        if (parsed.host.empty() || !std::all_of(parsed.host.begin(), parsed.host.end(), isHostCharacter))
+            return std::nullopt;
         if (colon != std::string_view::npos) {
             portText = authority.substr(colon + 1);
             if (portText.empty()) return std::nullopt;
@@ -248,7 +253,8 @@ std::optional<HttpUrl> parseHttpUrl(std::string_view url) {
     if (!portText.empty()) {
         unsigned port = 0;
         const auto [end, ec] = std::from_chars(portText.data(), portText.data() + portText.size(), port);
-        if (ec != std::errc() || end != portText.data() + portText.size() || port == 0 || port > 65535) return std::nullopt;
+        if (ec != std::errc() || end != portText.data() + portText.size() || port == 0 || port > 65535)
+            return std::nullopt;
         parsed.port = std::uint16_t(port);
     }
     parsed.target = authorityEnd == std::string_view::npos ? "/" : std::string(url.substr(authorityEnd));
@@ -271,7 +277,8 @@ tl::expected<int, TransferError> connectTcp(const std::string& host, std::uint16
     std::unique_ptr<addrinfo, decltype(&::freeaddrinfo)> addresses(found, &::freeaddrinfo);
     int error = EHOSTUNREACH;
     for (const addrinfo* address = found; address; address = address->ai_next) {
-        const int fd = ::socket(address->ai_family, address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, address->ai_protocol);
+        const int fd =
+            ::socket(address->ai_family, address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, address->ai_protocol);
         if (fd < 0) {
             error = errno;
             continue;
@@ -317,7 +324,8 @@ tl::expected<HttpReply, TransferError> httpGet(const HttpGetRequest& request) {
     const Socket socket(*opened);
 
     for (std::size_t sent = 0; sent < message.size();) {
-        if (const int error = waitFor(socket.fd(), POLLOUT, deadline, request.cancelled)) return tl::unexpected(errorFrom(error));
+        if (const int error = waitFor(socket.fd(), POLLOUT, deadline, request.cancelled))
+            return tl::unexpected(errorFrom(error));
         const ssize_t wrote = ::send(socket.fd(), message.data() + sent, message.size() - sent, MSG_NOSIGNAL);
         if (wrote < 0 && errno != EAGAIN && errno != EINTR) return tl::unexpected(errorFrom(errno));
         if (wrote > 0) sent += std::size_t(wrote);
@@ -331,7 +339,8 @@ tl::expected<HttpReply, TransferError> httpGet(const HttpGetRequest& request) {
     const auto tooLarge = [&] { return tl::unexpected(TransferError{EMSGSIZE, "Máy ảnh trả lời quá dài"}); };
     for (;;) {
         bool ended = false;
-        if (const int error = waitFor(socket.fd(), POLLIN, deadline, request.cancelled)) return tl::unexpected(errorFrom(error));
+        if (const int error = waitFor(socket.fd(), POLLIN, deadline, request.cancelled))
+            return tl::unexpected(errorFrom(error));
         const ssize_t got = ::recv(socket.fd(), buffer, sizeof buffer, 0);
         if (got < 0) {
             if (errno == EAGAIN || errno == EINTR) continue;

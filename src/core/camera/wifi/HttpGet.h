@@ -6,10 +6,10 @@
 
 #include <atomic>
 #include <chrono>
-#include <functional>
-#include <span>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -29,8 +29,8 @@ struct TransferError {
 struct HttpGetRequest {
     std::string url;  // "http://host[:port]/path?query"; anything else fails
     std::vector<std::pair<std::string, std::string>> headers;
-    std::chrono::milliseconds timeout{10000};  // for the whole exchange, connection included
-    std::size_t maxBody = 4u << 20;            // camera replies are short texts and menu listings
+    std::chrono::milliseconds timeout{10000};      // for the whole exchange, connection included
+    std::size_t maxBody = 4u << 20;                // camera replies are short texts and menu listings
     const std::atomic<bool>* cancelled = nullptr;  // checked at least every 100 ms
     // A POST sends `body` (with its length); any other method sends none.
     std::string method = "GET";

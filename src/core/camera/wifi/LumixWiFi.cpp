@@ -34,8 +34,12 @@ void LumixWiFi::Task::cancel() {
 }
 
 LumixWiFi::LumixWiFi(MainLoop& loop, UserDefaults& defaults, Ports ports, Fetcher fetcher)
-    : m_loop(loop), m_defaults(defaults), m_ports(ports), m_fetcher(fetcher ? std::move(fetcher) : Fetcher(realFetch)),
-      m_host(defaults.string(kHostKey).value_or(directHost)), m_lastSuccess(loop.now()) {}
+    : m_loop(loop),
+      m_defaults(defaults),
+      m_ports(ports),
+      m_fetcher(fetcher ? std::move(fetcher) : Fetcher(realFetch)),
+      m_host(defaults.string(kHostKey).value_or(directHost)),
+      m_lastSuccess(loop.now()) {}
 
 LumixWiFi::~LumixWiFi() {
     m_closing->store(true);

@@ -45,7 +45,7 @@ struct WiFiError {
 // Where the camera listens: its command interface and its device description.
 struct WiFiCameraPorts {
     std::uint16_t commands = 80;
-    std::uint16_t description = 60606;  // also the card's content directory
+    std::uint16_t description = 60606;        // also the card's content directory
     std::string liveViewAddress = "0.0.0.0";  // where live view datagrams are received
 };
 
@@ -240,7 +240,8 @@ private:
     void fail(const std::string& message);
     bool isCurrent(std::int64_t gen) const { return m_generation == gen; }
     std::string commandURL(const std::string& host, const std::string& query) const;
-    void commandAttempt(const std::string& host, const std::string& query, int attempt, std::function<void(std::string)> done);
+    void commandAttempt(const std::string& host, const std::string& query, int attempt,
+                        std::function<void(std::string)> done);
     // Runs `work` on the main loop with this remote, unless it is gone by then.
     std::function<void()> guarded(std::function<void(LumixWiFi&)> work) const;
     // Counts the transfer in flight until `done` has its answer.
@@ -327,7 +328,7 @@ private:
     std::size_t m_answered = 0;
 
     std::shared_ptr<std::atomic<bool>> m_closing = std::make_shared<std::atomic<bool>>(false);
-    std::shared_ptr<LumixWiFi*> m_self = std::make_shared<LumixWiFi*>(this);  // held weakly by late work
+    std::shared_ptr<LumixWiFi*> m_self = std::make_shared<LumixWiFi*>(this);            // held weakly by late work
     DispatchQueue m_direct{"velmora.wifi.direct", DispatchQueue::Kind::Concurrent, 2};  // transfers outside the chain
     Serial m_http{m_loop};  // last: its transfers stop first
 };

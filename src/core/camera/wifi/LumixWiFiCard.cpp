@@ -61,8 +61,12 @@ std::string LumixWiFi::browseBody(int start, int count) {
            "<u:Browse xmlns:u=\"urn:schemas-upnp-org:service:ContentDirectory:1\" "
            "xmlns:pana=\"urn:schemas-panasonic-com:pana\">"
            "<ObjectID>0</ObjectID><BrowseFlag>BrowseDirectChildren</BrowseFlag><Filter>*</Filter>"
-           "<StartingIndex>" + std::to_string(start) + "</StartingIndex>"
-           "<RequestedCount>" + std::to_string(count) + "</RequestedCount>"
+           "<StartingIndex>" +
+           std::to_string(start) +
+           "</StartingIndex>"
+           "<RequestedCount>" +
+           std::to_string(count) +
+           "</RequestedCount>"
            "<SortCriteria></SortCriteria><pana:X_FromCP>LumixLink2.0</pana:X_FromCP>"
            "</u:Browse></s:Body></s:Envelope>";
 }
@@ -112,8 +116,9 @@ std::vector<LumixWiFi::CardItem> LumixWiFi::cardItems(std::string_view reply) {
             std::string_view address = r.substr(tagEnd + 1, resEnd - tagEnd - 1);
             r = r.substr(resEnd + 6);
             const auto first = address.find_first_not_of(" \t\r\n");
-            address = first == std::string_view::npos ? std::string_view()
-                                                      : address.substr(first, address.find_last_not_of(" \t\r\n") - first + 1);
+            address = first == std::string_view::npos
+                          ? std::string_view()
+                          : address.substr(first, address.find_last_not_of(" \t\r\n") - first + 1);
             const std::string url(address);
             const auto component = lastComponent(url);
             if (!component || !upper(*component).starts_with("DO")) continue;
@@ -145,31 +150,32 @@ void LumixWiFi::browse(const std::string& host, std::int64_t start, std::int64_t
         std::vector<CardItem> items;
     };
     auto finished = counted([](FetchResult) {});
-    m_direct.async([this, closing = m_closing, request = std::move(request), start, finished, done = std::move(done)]() mutable {
-        auto reply = httpGet(request);
-        auto answer = std::make_shared<Answer>(Answer{reply ? tl::expected<int, TransferError>(reply->status)
-                                                            : tl::unexpected(reply.error()),
-                                                      {}});
-        // The listing is read here, off the main thread.
-        if (reply && reply->status == 200) answer->items = cardItems(repairUtf8(reply->body));
-        if (closing->load()) return;
-        m_loop.post(guarded([answer, start, finished, done = std::move(done)](LumixWiFi& remote) {
-            finished(std::string());
-            if (!answer->status) return done(std::nullopt);
-            if (*answer->status != 200) {
-                remote.log("Wi-Fi: Browse " + std::to_string(start) + " → HTTP " + std::to_string(*answer->status), true);
-                return done(std::nullopt);
-            }
-            std::string listed;
-            for (const auto& item : answer->items) {
-                std::string names;
-                for (const auto& file : item.files) names += (names.empty() ? "" : ", ") + file.name;
-                listed += (listed.empty() ? "" : "; ") + item.title + " [" + names + "]";
-            }
-            remote.log("Wi-Fi: thẻ nhớ #" + std::to_string(start) + ": " + listed, false);
-            done(std::move(answer->items));
-        }));
-    });
+    m_direct.async(
+        [this, closing = m_closing, request = std::move(request), start, finished, done = std::move(done)]() mutable {
+            auto reply = httpGet(request);
+            auto answer = std::make_shared<Answer>(
+                Answer{reply ? tl::expected<int, TransferError>(reply->status) : tl::unexpected(reply.error()), {}});
+            // The listing is read here, off the main thread.
+            if (reply && reply->status == 200) answer->items = cardItems(repairUtf8(reply->body));
+            if (closing->load()) return;
+            m_loop.post(guarded([answer, start, finished, done = std::move(done)](LumixWiFi& remote) {
+                finished(std::string());
+                if (!answer->status) return done(std::nullopt);
+                if (*answer->status != 200) {
+                    remote.log("Wi-Fi: Browse " + std::to_string(start) + " → HTTP " + std::to_string(*answer->status),
+                               true);
+                    return done(std::nullopt);
+                }
+                std::string listed;
+                for (const auto& item : answer->items) {
+                    std::string names;
+                    for (const auto& file : item.files) names += (names.empty() ? "" : ", ") + file.name;
+                    listed += (listed.empty() ? "" : "; ") + item.title + " [" + names + "]";
+                }
+                remote.log("Wi-Fi: thẻ nhớ #" + std::to_string(start) + ": " + listed, false);
+                done(std::move(answer->items));
+            }));
+        });
 }
 
 void LumixWiFi::download(CardItem item, std::string host, std::int64_t gen, std::function<void(bool)> done) {
@@ -217,7 +223,9 @@ void LumixWiFi::downloadFile(std::shared_ptr<std::vector<CardItem::File>> chosen
             received->error = TransferError{0, created.error().message};
         } else {
             received->spool = std::make_shared<SpoolFile>(std::move(*created));
-            request.sink = [spool = received->spool](std::span<const std::uint8_t> chunk) { return spool->write(chunk); };
+            request.sink = [spool = received->spool](std::span<const std::uint8_t> chunk) {
+                return spool->write(chunk);
+            };
             auto reply = httpGet(request);
             if (!reply) received->error = reply.error();
             else received->status = reply->status;
@@ -246,19 +254,20 @@ void LumixWiFi::downloadFile(std::shared_ptr<std::vector<CardItem::File>> chosen
             // Synced and named in the folder off the main thread; only then is it handed on.
             auto saved = std::make_shared<Result<std::filesystem::path>>(failure(""));
             auto committed = remote.counted([](FetchResult) {});
-            remote.m_direct.async([&remote, closing = remote.m_closing, spool, saved, name = file.name, committed, next, delivered] {
-                *saved = spool->commit(safeShotName(name, 0));
-                if (closing->load()) return;
-                remote.m_loop.post(remote.guarded([saved, name, committed, next, delivered](LumixWiFi& again) {
-                    committed(std::string());
-                    if (!*saved) {
-                        again.log("Wi-Fi: tải " + name + " lỗi: " + saved->error().message, true);
-                        return next(delivered);
-                    }
-                    again.onPhoto(**saved);
-                    next(true);
-                }));
-            });
+            remote.m_direct.async(
+                [&remote, closing = remote.m_closing, spool, saved, name = file.name, committed, next, delivered] {
+                    *saved = spool->commit(safeShotName(name, 0));
+                    if (closing->load()) return;
+                    remote.m_loop.post(remote.guarded([saved, name, committed, next, delivered](LumixWiFi& again) {
+                        committed(std::string());
+                        if (!*saved) {
+                            again.log("Wi-Fi: tải " + name + " lỗi: " + saved->error().message, true);
+                            return next(delivered);
+                        }
+                        again.onPhoto(**saved);
+                        next(true);
+                    }));
+                });
         }));
     });
 }

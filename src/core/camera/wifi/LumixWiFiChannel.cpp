@@ -53,20 +53,21 @@ void LumixWiFi::commandAttempt(const std::string& host, const std::string& query
         std::string word = result(*reply);
         if (word != "err_busy") return done(std::move(word));
         m_loop.after(kBusyPause, guarded([host, query, attempt, done = std::move(done)](LumixWiFi& remote) mutable {
-            if (attempt + 1 == kBusyTries) return done("err_busy");
-            remote.commandAttempt(host, query, attempt + 1, std::move(done));
-        }));
+                         if (attempt + 1 == kBusyTries) return done("err_busy");
+                         remote.commandAttempt(host, query, attempt + 1, std::move(done));
+                     }));
     });
 }
 
 void LumixWiFi::fetch(std::string url, std::optional<std::string> session, double timeoutSeconds,
                       std::function<void(FetchResult)> done) {
     FetchRequest request{std::move(url), std::move(session), millisecondsOf(timeoutSeconds), m_closing.get()};
-    m_direct.async([this, closing = m_closing, request = std::move(request), done = counted(std::move(done))]() mutable {
-        auto reply = std::make_shared<FetchResult>(m_fetcher(request));
-        if (closing->load()) return;
-        m_loop.post(guarded([reply, done = std::move(done)](LumixWiFi&) { done(std::move(*reply)); }));
-    });
+    m_direct.async(
+        [this, closing = m_closing, request = std::move(request), done = counted(std::move(done))]() mutable {
+            auto reply = std::make_shared<FetchResult>(m_fetcher(request));
+            if (closing->load()) return;
+            m_loop.post(guarded([reply, done = std::move(done)](LumixWiFi&) { done(std::move(*reply)); }));
+        });
 }
 
 std::optional<std::string> LumixWiFi::tag(std::string_view name, std::string_view text) {

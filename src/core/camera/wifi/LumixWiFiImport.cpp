@@ -33,7 +33,8 @@ void LumixWiFi::importLoop(std::shared_ptr<Task> task, std::string host, std::in
         return;
     }
     if (m_loop.now() - m_lastQueued < kImportQuiet) {
-        m_loop.after(kImportLook, guarded([task, host, gen](LumixWiFi& remote) { remote.importLoop(task, host, gen); }));
+        m_loop.after(kImportLook,
+                     guarded([task, host, gen](LumixWiFi& remote) { remote.importLoop(task, host, gen); }));
         return;
     }
     auto pass = std::make_shared<ImportPass>();
@@ -82,9 +83,10 @@ void LumixWiFi::downloadPass(std::shared_ptr<ImportPass> pass) {
             // Only a pass of the current connection teaches it: after a change nothing counts as failed.
             if (!m_servesInRec && isCurrent(pass->gen)) {
                 m_servesInRec = failed.size() < pass->items.size();
-                log(localized(QT_TRANSLATE_NOOP("Velmora", "Wi-Fi: tải ảnh khi máy ở chế độ chụp → %@"),
-                              {*m_servesInRec ? localized(QT_TRANSLATE_NOOP("Velmora", "được"))
-                                              : localized(QT_TRANSLATE_NOOP("Velmora", "không, tải trong chế độ xem lại"))}),
+                log(localized(
+                        QT_TRANSLATE_NOOP("Velmora", "Wi-Fi: tải ảnh khi máy ở chế độ chụp → %@"),
+                        {*m_servesInRec ? localized(QT_TRANSLATE_NOOP("Velmora", "được"))
+                                        : localized(QT_TRANSLATE_NOOP("Velmora", "không, tải trong chế độ xem lại"))}),
                     false);
             }
             if (failed.empty() || m_servesInRec != false || !isCurrent(pass->gen)) return finishPass(pass);
@@ -109,33 +111,37 @@ void LumixWiFi::finishPass(std::shared_ptr<ImportPass> pass) {
 
 void LumixWiFi::listNew(std::shared_ptr<ImportPass> pass, std::function<void(std::vector<CardItem>)> done) {
     m_inPlayback = true;
-    command(pass->host, "mode=camcmd&value=playmode", [this, pass, done = std::move(done)](const std::string& code) mutable {
-        if (code != "ok") log("Wi-Fi: playmode → " + code, true);
-        contentInfo(pass, false, std::move(done));
-    });
+    command(pass->host, "mode=camcmd&value=playmode",
+            [this, pass, done = std::move(done)](const std::string& code) mutable {
+                if (code != "ok") log("Wi-Fi: playmode → " + code, true);
+                contentInfo(pass, false, std::move(done));
+            });
 }
 
-void LumixWiFi::contentInfo(std::shared_ptr<ImportPass> pass, bool repeated, std::function<void(std::vector<CardItem>)> done) {
-    call(pass->host, "mode=get_content_info", 5, [this, pass, repeated, done = std::move(done)](FetchResult reply) mutable {
-        const std::string text = reply ? *reply : std::string();
-        const auto totalText = tag("total_content_number", text);
-        if (!totalText && !repeated) {
-            m_loop.after(std::chrono::milliseconds(800), guarded([pass, done = std::move(done)](LumixWiFi& remote) mutable {
-                remote.contentInfo(pass, true, std::move(done));
-            }));
-            return;
-        }
-        // Unset counts as 0 here: neither lets the listing go on.
-        const std::int64_t total = totalText ? ShutterWatch::decimal(*totalText).value_or(0) : 0;
-        const auto currentText = tag("current_position", text);
-        const auto current = currentText ? ShutterWatch::decimal(*currentText) : std::nullopt;
-        std::vector<std::int64_t> positions;
-        if (total > 0 && isCurrent(pass->gen)) {
-            if (current) positions.push_back(*current);
-            positions.push_back(std::max<std::int64_t>(total - pass->count, 0));
-        }
-        browseWindows(pass, std::move(positions), 0, total, std::move(done));
-    });
+void LumixWiFi::contentInfo(std::shared_ptr<ImportPass> pass, bool repeated,
+                            std::function<void(std::vector<CardItem>)> done) {
+    call(pass->host, "mode=get_content_info", 5,
+         [this, pass, repeated, done = std::move(done)](FetchResult reply) mutable {
+             const std::string text = reply ? *reply : std::string();
+             const auto totalText = tag("total_content_number", text);
+             if (!totalText && !repeated) {
+                 m_loop.after(std::chrono::milliseconds(800),
+                              guarded([pass, done = std::move(done)](LumixWiFi& remote) mutable {
+                                  remote.contentInfo(pass, true, std::move(done));
+                              }));
+                 return;
+             }
+             // Unset counts as 0 here: neither lets the listing go on.
+             const std::int64_t total = totalText ? ShutterWatch::decimal(*totalText).value_or(0) : 0;
+             const auto currentText = tag("current_position", text);
+             const auto current = currentText ? ShutterWatch::decimal(*currentText) : std::nullopt;
+             std::vector<std::int64_t> positions;
+             if (total > 0 && isCurrent(pass->gen)) {
+                 if (current) positions.push_back(*current);
+                 positions.push_back(std::max<std::int64_t>(total - pass->count, 0));
+             }
+             browseWindows(pass, std::move(positions), 0, total, std::move(done));
+         });
 }
 
 void LumixWiFi::browseWindows(std::shared_ptr<ImportPass> pass, std::vector<std::int64_t> positions, std::size_t next,
@@ -149,7 +155,8 @@ void LumixWiFi::browseWindows(std::shared_ptr<ImportPass> pass, std::vector<std:
     }
     const std::int64_t start = std::max<std::int64_t>(positions[next] - (pass->count - 1), 0);
     browse(pass->host, start, pass->count,
-           [this, pass, positions, next, total, done = std::move(done)](std::optional<std::vector<CardItem>> items) mutable {
+           [this, pass, positions, next, total,
+            done = std::move(done)](std::optional<std::vector<CardItem>> items) mutable {
                std::vector<CardItem> fresh;
                for (auto& item : items.value_or(std::vector<CardItem>()))
                    if (!m_importedTitles.contains(item.title)) fresh.push_back(std::move(item));

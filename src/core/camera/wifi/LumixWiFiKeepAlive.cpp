@@ -39,15 +39,16 @@ void LumixWiFi::startKeepAlive(const std::string& host, std::int64_t gen) {
 void LumixWiFi::keepAlivePass(std::shared_ptr<Task> task, std::string host, std::int64_t gen) {
     if (task->cancelled) return;
     m_loop.after(kKeepAlivePause, guarded([task, host, gen](LumixWiFi& remote) {
-        // A cancelled loop sends nothing more: after a lost link the camera is not polled again.
-        if (task->cancelled || !remote.isCurrent(gen)) return;
-        remote.call(host, "mode=getstate", 4, [&remote, task, host, gen](FetchResult reply) {
-            remote.stateReplied(task, host, gen, reply);
-        });
-    }));
+                     // A cancelled loop sends nothing more: after a lost link the camera is not polled again.
+                     if (task->cancelled || !remote.isCurrent(gen)) return;
+                     remote.call(host, "mode=getstate", 4, [&remote, task, host, gen](FetchResult reply) {
+                         remote.stateReplied(task, host, gen, reply);
+                     });
+                 }));
 }
 
-void LumixWiFi::stateReplied(std::shared_ptr<Task> task, const std::string& host, std::int64_t gen, const FetchResult& reply) {
+void LumixWiFi::stateReplied(std::shared_ptr<Task> task, const std::string& host, std::int64_t gen,
+                             const FetchResult& reply) {
     if (task->cancelled || !isCurrent(gen)) return;
     if (!reply) {
         if (m_loop.now() - m_lastSuccess > kLinkLost)
@@ -55,10 +56,12 @@ void LumixWiFi::stateReplied(std::shared_ptr<Task> task, const std::string& host
     } else {
         const std::string code = result(*reply);
         if (code == "err_reject" || code == "err_critical")
-            return fail(localized(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh đã đóng kết nối (%@). Bấm Kết nối lại."), {code}));
+            return fail(
+                localized(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh đã đóng kết nối (%@). Bấm Kết nối lại."), {code}));
         if (code == "ok") {
             m_lastSuccess = m_loop.now();
-            if (auto mode = tag("cammode", *reply); mode && mode != m_cameraMode) publish(m_cameraMode, std::move(mode));
+            if (auto mode = tag("cammode", *reply); mode && mode != m_cameraMode)
+                publish(m_cameraMode, std::move(mode));
             if (auto level = tag("batt", *reply); level && level != m_battery) publish(m_battery, std::move(level));
             const bool rec = tag("rec", *reply) == "on";
             if (rec != m_recording) publish(m_recording, rec);

@@ -18,7 +18,8 @@ std::optional<Bytes> LumixWiFi::liveViewJPEG(std::span<const std::uint8_t> datag
     if (datagram.size() <= 40) return std::nullopt;
     const std::size_t extra = std::size_t(datagram[30]) << 8 | datagram[31];
     const std::size_t start = 32 + extra;
-    if (extra + 35 < datagram.size() && datagram[start] == 0xFF && datagram[start + 1] == 0xD8 && datagram[start + 2] == 0xFF)
+    if (extra + 35 < datagram.size() && datagram[start] == 0xFF && datagram[start + 1] == 0xD8 &&
+        datagram[start + 2] == 0xFF)
         return Bytes(datagram.begin() + std::ptrdiff_t(start), datagram.end());
     return Lumix::liveViewJPEG(datagram);
 }
@@ -52,8 +53,8 @@ void LumixWiFi::openStream(std::shared_ptr<Task> task, std::string host, std::in
     if (task->cancelled) return;
     if (!m_cameraMode && modeWaits < kModeWaits) {
         m_loop.after(kModeWait, guarded([task, host, gen, modeWaits](LumixWiFi& remote) {
-            remote.openStream(task, host, gen, modeWaits + 1);
-        }));
+                         remote.openStream(task, host, gen, modeWaits + 1);
+                     }));
         return;
     }
     if (!isCurrent(gen) || !feedOn()) return;
@@ -87,7 +88,8 @@ std::optional<std::uint16_t> LumixWiFi::bindUDP(const std::string& host, std::in
     m_listener.reset();
     // Datagrams cross to the main loop one task each; while the loop is behind, newer ones are
     // dropped instead of piling up.
-    auto received = [self = std::weak_ptr<LumixWiFi*>(m_self), loop = &m_loop, waiting = m_datagramsWaiting, gen](Bytes datagram) {
+    auto received = [self = std::weak_ptr<LumixWiFi*>(m_self), loop = &m_loop, waiting = m_datagramsWaiting,
+                     gen](Bytes datagram) {
         if (waiting->fetch_add(1) >= kMostDatagramsWaiting) {
             waiting->fetch_sub(1);
             return;
@@ -114,9 +116,10 @@ void LumixWiFi::watchStream(const std::string& host, std::int64_t gen) {
     if (!m_streaming || m_importing || !feedOn() || !m_listener) return;
     const auto now = m_loop.now();
     if (now - m_lastFrame <= kFrameStall || now - m_lastStreamStart <= kStreamRestart) return;
-    setFeedProblem(m_cameraMode == "play"
-                       ? localized(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh đang ở chế độ xem lại — đang chuyển về chế độ chụp…"))
-                       : localized(QT_TRANSLATE_NOOP("Velmora", "Không nhận được hình từ máy ảnh — đang thử lại…")));
+    setFeedProblem(
+        m_cameraMode == "play"
+            ? localized(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh đang ở chế độ xem lại — đang chuyển về chế độ chụp…"))
+            : localized(QT_TRANSLATE_NOOP("Velmora", "Không nhận được hình từ máy ảnh — đang thử lại…")));
     m_lastStreamStart = now;
     m_listener.reset();
     if (auto task = std::exchange(m_streamTask, nullptr)) task->cancel();

@@ -29,7 +29,8 @@ std::vector<std::string> fieldsOf(std::string_view reply) {
     std::size_t at = 0;
     for (;;) {
         const auto comma = reply.find(',', at);
-        fields.push_back(trimmed(reply.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at)));
+        fields.push_back(
+            trimmed(reply.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at)));
         if (comma == std::string_view::npos) return fields;
         at = comma + 1;
     }
@@ -122,11 +123,14 @@ void LumixWiFi::requestDescription(std::shared_ptr<Registration> run, int attemp
                 reply.error().message,
             false);
         if (attempt == kDescriptionTries)
-            return fail(localized(QT_TRANSLATE_NOOP("Velmora", "Không thấy máy ảnh ở %@. Kiểm tra máy đã bật Wi-Fi › Remote Shooting & View và điện thoại / máy tính đang ở cùng mạng Wi-Fi với máy ảnh."),
-                                  {run->host}));
+            return fail(
+                localized(QT_TRANSLATE_NOOP("Velmora",
+                                            "Không thấy máy ảnh ở %@. Kiểm tra máy đã bật Wi-Fi › Remote Shooting & "
+                                            "View và điện thoại / máy tính đang ở cùng mạng Wi-Fi với máy ảnh."),
+                          {run->host}));
         m_loop.after(kDescriptionRetryWait, guarded([run, attempt](LumixWiFi& remote) {
-            if (remote.isCurrent(run->gen)) remote.requestDescription(run, attempt + 1);
-        }));
+                         if (remote.isCurrent(run->gen)) remote.requestDescription(run, attempt + 1);
+                     }));
     });
 }
 
@@ -152,9 +156,9 @@ void LumixWiFi::describe(std::shared_ptr<Registration> run, const std::string& d
         } else if (reply) {
             key = nonce(*reply);
         }
-        run->accessQuery = key ? "mode=accctrl&type=req_acc_e&value=" + encode(identity, *key) + "&value2=" +
-                                     encode(deviceName, *key)
-                               : "mode=accctrl&type=req_acc&value=" + identity + "&value2=" + percentEncodeAlphanumerics(deviceName);
+        run->accessQuery =
+            key ? "mode=accctrl&type=req_acc_e&value=" + encode(identity, *key) + "&value2=" + encode(deviceName, *key)
+                : "mode=accctrl&type=req_acc&value=" + identity + "&value2=" + percentEncodeAlphanumerics(deviceName);
         run->deadline = m_loop.now() + kApprovalWait;
         askAccess(run);
     });
@@ -170,30 +174,34 @@ void LumixWiFi::askAccess(std::shared_ptr<Registration> run) {
         if (status.starts_with("ok_under_research")) {
             if (m_state.kind != State::Kind::waitingApproval) {
                 setState({State::Kind::waitingApproval, {}});
-                log(localized(QT_TRANSLATE_NOOP("Velmora", "Wi-Fi: chờ bạn cho phép Velmora trên màn hình máy ảnh…")), false);
+                log(localized(QT_TRANSLATE_NOOP("Velmora", "Wi-Fi: chờ bạn cho phép Velmora trên màn hình máy ảnh…")),
+                    false);
             }
         } else if (status == "err_user_refused") {
             return fail(localized(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh đã từ chối kết nối.")));
         } else if (status == "err_others_requesting" || status == "err_already_connected") {
-            return fail(localized(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh đang nối với thiết bị khác (%@). Ngắt thiết bị đó hoặc tắt mở lại máy ảnh."),
-                                  {status}));
+            return fail(localized(
+                QT_TRANSLATE_NOOP("Velmora",
+                                  "Máy ảnh đang nối với thiết bị khác (%@). Ngắt thiết bị đó hoặc tắt mở lại máy ảnh."),
+                {status}));
         } else if (!reply.empty()) {
             log("Wi-Fi: accctrl → " + firstCharacters(reply, kLoggedReply), true);
         }
         if (m_loop.now() >= run->deadline)
             return fail(localized(QT_TRANSLATE_NOOP("Velmora", "Hết thời gian chờ máy ảnh cho phép kết nối.")));
         m_loop.after(kApprovalPoll, guarded([run](LumixWiFi& remote) {
-            if (remote.isCurrent(run->gen)) remote.askAccess(run);
-        }));
+                         if (remote.isCurrent(run->gen)) remote.askAccess(run);
+                     }));
     });
 }
 
 void LumixWiFi::accessGranted(std::shared_ptr<Registration> run, const std::vector<std::string>& fields) {
     if (fields.size() >= 5 && fields[4].size() == 16 && std::all_of(fields[4].begin(), fields[4].end(), isHex))
         m_sessionID = fields[4];
-    call(run->host, "mode=setsetting&type=device_name&value=" + percentEncodeAlphanumerics(deviceName), 4, [this, run](FetchResult) {
-        if (isCurrent(run->gen)) connected(run);
-    });
+    call(run->host, "mode=setsetting&type=device_name&value=" + percentEncodeAlphanumerics(deviceName), 4,
+         [this, run](FetchResult) {
+             if (isCurrent(run->gen)) connected(run);
+         });
 }
 
 void LumixWiFi::connected(std::shared_ptr<Registration> run) {

@@ -18,7 +18,7 @@ namespace {
 constexpr std::string_view kSettingBlanks = " \t\r\n";
 
 const std::vector<double> kShutterDenominators = {8000, 6400, 5000, 4000, 3200, 2500, 2000, 1600, 1250, 1000, 800, 640,
-                                                  500,  400,  320,  250,  200,  160,  125,  100,  80,   60,   50,   40,
+                                                  500,  400,  320,  250,  200,  160,  125,  100,  80,   60,   50,  40,
                                                   30,   25,   20,   15,   13,   10,   8,    6,    5,    4};
 const std::vector<double> kShutterSeconds = {0.3, 0.4, 0.5, 0.6, 0.8, 1,  1.3, 1.6, 2,  2.5, 3.2, 4,
                                              5,   6,   8,   10,  13,  15, 20,  25,  30, 40,  50,  60};
@@ -42,9 +42,7 @@ std::string fixed(const char* format, double value) {
     return text;
 }
 
-std::string halvesAwayFromZero(double value) {
-    return std::to_string(static_cast<long long>(std::round(value)));
-}
+std::string halvesAwayFromZero(double value) { return std::to_string(static_cast<long long>(std::round(value))); }
 
 }  // namespace
 
@@ -71,12 +69,12 @@ std::vector<std::string> LumixWiFi::fallbackValues(const std::string& id) {
     } else if (id == "exposure") {
         for (int i = -15; i <= 15; ++i) values.push_back(i % 3 != 0 ? std::to_string(i) + "/3" : std::to_string(i / 3));
     } else if (id == "iso") {
-        values = {"auto", "100",  "125",  "160",  "200",   "250",   "320",   "400",   "500",   "640",
-                  "800",  "1000", "1250", "1600", "2000",  "2500",  "3200",  "4000",  "5000",  "6400",
+        values = {"auto", "100",   "125",   "160",   "200",   "250",   "320",   "400",   "500",  "640",
+                  "800",  "1000",  "1250",  "1600",  "2000",  "2500",  "3200",  "4000",  "5000", "6400",
                   "8000", "10000", "12800", "16000", "20000", "25600", "32000", "40000", "51200"};
     } else if (id == "whitebalance") {
-        values = {"auto",       "auto_cool",  "auto_warm",  "daylight",   "cloudy",      "shade",
-                  "halogen",    "flash",      "white_set1", "white_set2", "white_set3",  "white_set4",
+        values = {"auto",        "auto_cool",   "auto_warm",   "daylight",   "cloudy",     "shade",
+                  "halogen",     "flash",       "white_set1",  "white_set2", "white_set3", "white_set4",
                   "color_temp1", "color_temp2", "color_temp3", "color_temp4"};
     } else if (id == "focusmode") {
         values = {"afs", "afc", "mf"};
@@ -218,7 +216,8 @@ std::string LumixWiFi::label(const std::string& id, const std::string& value) {
     }
     if (id == "focusmode") {
         std::string upper = value;
-        std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+        std::transform(upper.begin(), upper.end(), upper.begin(),
+                       [](unsigned char c) { return char(std::toupper(c)); });
         return upper;
     }
     std::string words = value;

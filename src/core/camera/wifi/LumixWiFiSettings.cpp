@@ -26,7 +26,8 @@ void LumixWiFi::loadSettings(const std::string& host, std::int64_t gen) {
         if (!isCurrent(gen)) return;
         call(host, "mode=getinfo&type=lens", 5, [this, host, gen, lists](FetchResult lens) {
             if (lens) {
-                if (auto apertures = apertureValues(*lens); !apertures.empty()) (*lists)["focal"] = std::move(apertures);
+                if (auto apertures = apertureValues(*lens); !apertures.empty())
+                    (*lists)["focal"] = std::move(apertures);
             }
             if (!isCurrent(gen)) return;
             m_menuValues = std::move(*lists);
@@ -133,7 +134,8 @@ void LumixWiFi::set(std::string id, std::string value) {
 }
 
 void LumixWiFi::step(const std::string& id, int by) {
-    const auto entry = std::find_if(m_settings.begin(), m_settings.end(), [&](const WiFiSetting& s) { return s.id == id; });
+    const auto entry =
+        std::find_if(m_settings.begin(), m_settings.end(), [&](const WiFiSetting& s) { return s.id == id; });
     if (entry == m_settings.end() || entry->values.empty()) return;
     const long long last = static_cast<long long>(entry->values.size()) - 1;
     const long long k = std::clamp(static_cast<long long>(entry->currentIndex().value_or(0)) + by, 0LL, last);

@@ -51,10 +51,11 @@ void LumixWiFi::focus(double x, double y) {
     if (!isConnected()) return;
     const std::string point = std::to_string(focusCoordinate(x)) + "/" + std::to_string(focusCoordinate(y));
     m_loop.post(guarded([host = currentHost(), point](LumixWiFi& remote) {
-        remote.command(host, "mode=camctrl&type=touch&value=" + point + "&value2=on", [&remote, host, point](const std::string& code) {
-            if (code != "ok") remote.log("Wi-Fi: lấy nét tại " + point + " → " + code, true);
-            remote.command(host, "mode=camctrl&type=touch&value=0/0&value2=off", [](std::string) {});
-        });
+        remote.command(host, "mode=camctrl&type=touch&value=" + point + "&value2=on",
+                       [&remote, host, point](const std::string& code) {
+                           if (code != "ok") remote.log("Wi-Fi: lấy nét tại " + point + " → " + code, true);
+                           remote.command(host, "mode=camctrl&type=touch&value=0/0&value2=off", [](std::string) {});
+                       });
     }));
 }
 

@@ -15,8 +15,10 @@ std::optional<std::vector<NetInterface>> systemInterfaces() {
     const std::unique_ptr<ifaddrs, decltype(&::freeifaddrs)> owned(list, &::freeifaddrs);
     std::vector<NetInterface> interfaces;
     for (const ifaddrs* entry = list; entry; entry = entry->ifa_next) {
-        NetInterface interface{entry->ifa_name ? entry->ifa_name : "", std::nullopt, (entry->ifa_flags & IFF_UP) != 0,
-                               (entry->ifa_flags & IFF_LOOPBACK) != 0};
+        NetInterface interface {
+            entry->ifa_name ? entry->ifa_name : "", std::nullopt, (entry->ifa_flags & IFF_UP) != 0,
+                (entry->ifa_flags & IFF_LOOPBACK) != 0
+        };
         if (entry->ifa_addr && entry->ifa_addr->sa_family == AF_INET) {
             char host[1025];
             if (::getnameinfo(entry->ifa_addr, sizeof(sockaddr_in), host, sizeof host, nullptr, 0, NI_NUMERICHOST) == 0)

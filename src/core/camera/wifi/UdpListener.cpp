@@ -89,7 +89,8 @@ std::unique_ptr<UdpListener> UdpListener::open(const std::string& address, std::
     if (auto* in = reinterpret_cast<sockaddr_in*>(&local); ::inet_pton(AF_INET, address.c_str(), &in->sin_addr) == 1) {
         in->sin_family = AF_INET;
         length = sizeof(sockaddr_in);
-    } else if (auto* in6 = reinterpret_cast<sockaddr_in6*>(&local); ::inet_pton(AF_INET6, address.c_str(), &in6->sin6_addr) == 1) {
+    } else if (auto* in6 = reinterpret_cast<sockaddr_in6*>(&local);
+               ::inet_pton(AF_INET6, address.c_str(), &in6->sin6_addr) == 1) {
         in6->sin6_family = AF_INET6;
         length = sizeof(sockaddr_in6);
     } else {
@@ -110,9 +111,10 @@ std::unique_ptr<UdpListener> UdpListener::open(const std::string& address, std::
     const std::uint16_t port = ntohs(local.ss_family == AF_INET ? reinterpret_cast<sockaddr_in&>(local).sin_port
                                                                 : reinterpret_cast<sockaddr_in6&>(local).sin6_port);
     std::unique_ptr<UdpListener> listener(new UdpListener(fd, wake, port));
-    listener->m_thread = std::thread([raw = listener.get(), sender = std::move(sender), received = std::move(received)]() mutable {
-        raw->run(std::move(sender), std::move(received));
-    });
+    listener->m_thread =
+        std::thread([raw = listener.get(), sender = std::move(sender), received = std::move(received)]() mutable {
+            raw->run(std::move(sender), std::move(received));
+        });
     return listener;
 }
 

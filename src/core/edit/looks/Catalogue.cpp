@@ -73,7 +73,8 @@ std::vector<Preset> makeLooks() {
         looks.push_back(builtInLook(number, name, std::move(basic), Kind::Color, Preset::filmCategory()));
     };
     const auto style = [&](int number, std::string name, BasicAdjustments basic, const BeautySettings& beauty) {
-        looks.push_back(builtInLook(number, std::move(name), std::move(basic), Kind::Full, Preset::styleCategory(), beauty));
+        looks.push_back(
+            builtInLook(number, std::move(name), std::move(basic), Kind::Full, Preset::styleCategory(), beauty));
     };
 
     color(101, localized(QT_TRANSLATE_NOOP("Velmora", "Trong trẻo")), Preset::clearGrade());
@@ -103,10 +104,12 @@ std::vector<Preset> makeLooks() {
     style(201, localized(QT_TRANSLATE_NOOP("Velmora", "Cưới")), Preset::weddingGrade(), Preset::weddingBeauty());
     style(202, localized(QT_TRANSLATE_NOOP("Velmora", "Thời trang ban ngày")), Preset::daylightGrade(),
           Preset::daylightBeauty());
-    style(203, localized(QT_TRANSLATE_NOOP("Velmora", "Lookbook ban đêm")), Preset::nightGrade(), Preset::nightBeauty());
+    style(203, localized(QT_TRANSLATE_NOOP("Velmora", "Lookbook ban đêm")), Preset::nightGrade(),
+          Preset::nightBeauty());
     style(204, localized(QT_TRANSLATE_NOOP("Velmora", "Hàn Quốc")), Preset::koreanGrade(), Preset::koreanBeauty());
     style(205, "Street", Preset::streetGrade(), Preset::streetBeauty());
-    style(206, localized(QT_TRANSLATE_NOOP("Velmora", "Street chân dung")), streetPortraitGrade(), Preset::streetBeauty());
+    style(206, localized(QT_TRANSLATE_NOOP("Velmora", "Street chân dung")), streetPortraitGrade(),
+          Preset::streetBeauty());
     style(207, localized(QT_TRANSLATE_NOOP("Velmora", "Chân dung film")), Preset::kodakGrade(), Preset::filmBeauty());
     style(208, localized(QT_TRANSLATE_NOOP("Velmora", "Trong trẻo")), Preset::clearGrade(), clearBeauty());
 

@@ -14,8 +14,8 @@ std::vector<double> bands(std::initializer_list<std::pair<int, double>> values) 
     return result;
 }
 
-Preset builtInLook(int number, std::string name, BasicAdjustments basic, Preset::Kind kind,
-                   const std::string& category, const BeautySettings& beauty) {
+Preset builtInLook(int number, std::string name, BasicAdjustments basic, Preset::Kind kind, const std::string& category,
+                   const BeautySettings& beauty) {
     EditSettings settings;
     settings.basic = std::move(basic);
     settings.beauty = beauty;

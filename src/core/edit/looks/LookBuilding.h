@@ -16,8 +16,8 @@ Curve curve(std::initializer_list<CurvePoint> points);
 std::vector<double> bands(std::initializer_list<std::pair<int, double>> values);
 
 // A built-in look over the default document: `basic` replaced and, for portrait looks, `beauty`.
-Preset builtInLook(int number, std::string name, BasicAdjustments basic, Preset::Kind kind,
-                   const std::string& category, const BeautySettings& beauty = {});
+Preset builtInLook(int number, std::string name, BasicAdjustments basic, Preset::Kind kind, const std::string& category,
+                   const BeautySettings& beauty = {});
 
 // The tone and presence sliders of a scene look, in the order of its table row; 0 keeps the default.
 struct Tone {

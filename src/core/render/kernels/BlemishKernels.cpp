@@ -56,7 +56,8 @@ const std::array<float2, 4> kRoundnessAxes = [] {
 }();
 
 // On every axis through a spot at least one side is lighter; along a crease one axis stays flat.
-template <class Measure> float roundness(const sampler& lo, float2 p, float r, float c0, Measure measure) {
+template <class Measure>
+float roundness(const sampler& lo, float2 p, float r, float c0, Measure measure) {
     float best = -1;
     for (int j = 1; j <= 2; ++j) {
         float rnd = 1;
@@ -150,7 +151,8 @@ float4 blemishEnvelope(sampler src, sampler gamma, float2 dir, destination dest)
     }
 }
 
-float4 blemishSpots(sampler o, sampler lo, sampler env, sampler region, float r, float darkMax, float t, destination dest) {
+float4 blemishSpots(sampler o, sampler lo, sampler env, sampler region, float r, float darkMax, float t,
+                    destination dest) {
     const float2 p = dest.coord();
     const float3 go = rgbAt(o, p), gl = rgbAt(lo, p), ge = rgbAt(env, p);
     const float m = region.sample(p).r;
@@ -218,7 +220,9 @@ struct SpanTaps {
 }
 
 // roundness(lo, p, radius, c0, measure) of every pixel, into `out`.
-template <class Measure> [[gnu::always_inline]] inline void roundnesses(SpanTaps& taps, float radius, const float* c0, Measure measure, float* out) {
+template <class Measure>
+[[gnu::always_inline]] inline void roundnesses(SpanTaps& taps, float radius, const float* c0, Measure measure,
+                                               float* out) {
     float plus[kSpanPixels], rnd[kSpanPixels];
     const int n = taps.call.count;
     for (int i = 0; i < n; ++i) out[i] = -1;
@@ -236,7 +240,8 @@ template <class Measure> [[gnu::always_inline]] inline void roundnesses(SpanTaps
 }
 
 // Inputs o, lo, env, region; the per-pixel values before the slope and roundness terms.
-template <bool Moles> [[gnu::always_inline]] inline void spotsSpan(const GeneralSpanCall& call) {
+template <bool Moles>
+[[gnu::always_inline]] inline void spotsSpan(const GeneralSpanCall& call) {
     const float radius = call.values[0];
     const int n = call.count;
     SpanTaps taps(call);
@@ -272,7 +277,9 @@ template <bool Moles> [[gnu::always_inline]] inline void spotsSpan(const General
         }
     }
     slopes(taps, radius, slope);
-    if constexpr (Moles) roundnesses(taps, radius, c0, [](float3 g) { return L601(g); }, best);
+    if constexpr (Moles)
+        roundnesses(
+            taps, radius, c0, [](float3 g) { return L601(g); }, best);
     else roundnesses(taps, radius, c0, blemScore, best);
     for (int i = 0; i < n; ++i) {
         const float hf = base[i] - 1.1f * slope[i];
@@ -319,7 +326,8 @@ float4 bumpTensor(sampler det, destination dest) {
     }
 }
 
-float4 bumpSpots(sampler ext, sampler typ, sampler lo, sampler tens, sampler region, sampler near, float r, destination dest) {
+float4 bumpSpots(sampler ext, sampler typ, sampler lo, sampler tens, sampler region, sampler near, float r,
+                 destination dest) {
     const float2 p = dest.coord();
     const float4 e = ext.sample(p);
     const float dmax = e.r - 0.5f, dmin = 0.5f - e.g;
@@ -381,7 +389,8 @@ float4 rejectLines(sample_t m, sample_t j) {
 float4 strandMask(sampler det, sampler tens, sampler lo, float r, destination dest) {
     const float2 p = dest.coord();
     const float4 j = tens.sample(p);
-    const float line = smoothstep(0.25f, 0.5f, coherence(j.r, j.g, j.b)) * smoothstep(0.015f, 0.045f, 0.5f - det.sample(p).r);
+    const float line =
+        smoothstep(0.25f, 0.5f, coherence(j.r, j.g, j.b)) * smoothstep(0.015f, 0.045f, 0.5f - det.sample(p).r);
     if (line <= 0) return maskValue(0);
     const float a = 0.5f * std::atan2(2 * j.b, j.r - j.g);  // across the line
     const float2 n = float2{std::cos(a), std::sin(a)} * (2.5f * r);
@@ -413,7 +422,8 @@ float4 creaseMask(sample_t det, sample_t j) {
     const float coh = coherence(j.r, j.g, j.b);
     const float dark = 0.5f - det.r;
     // Much darker than a faint crease is a feature's edge: a nose wing, a lid, a lip corner.
-    return maskValue(smoothstep(0.3f, 0.6f, coh) * smoothstep(0.004f, 0.02f, dark) * (1 - smoothstep(0.035f, 0.06f, dark)));
+    return maskValue(smoothstep(0.3f, 0.6f, coh) * smoothstep(0.004f, 0.02f, dark) *
+                     (1 - smoothstep(0.035f, 0.06f, dark)));
 }
 
 float4 dodgeCreases(sample_t o, sample_t narrow, sample_t wide, sample_t m, float amount) {
@@ -431,8 +441,8 @@ float4 flakeMask(sample_t med, sample_t local, sample_t skin) {
     const float pale = 1 - length(blemChroma(go)) / std::max(length(blemChroma(gl)), 0.001f);
     const float dy = L601(go) - L601(gl);
     // A highlight is as pale but much lighter; the skin's edge against a jaw or collar is no veil.
-    return maskValue(smoothstep(0.06f, 0.13f, pale) * smoothstep(0.003f, 0.01f, dy) * (1 - smoothstep(0.035f, 0.06f, dy)) *
-                     smoothstep(0.6f, 0.95f, skin.r));
+    return maskValue(smoothstep(0.06f, 0.13f, pale) * smoothstep(0.003f, 0.01f, dy) *
+                     (1 - smoothstep(0.035f, 0.06f, dy)) * smoothstep(0.6f, 0.95f, skin.r));
 }
 
 float4 flakeFix(sample_t o, sample_t fine, sample_t local, sample_t mask, float amount) {

@@ -21,7 +21,8 @@ namespace kernels {
 float4 blemishEnvelope(sampler src, sampler gamma, float2 dir, destination dest);
 void blemishEnvelopeSpan(const GeneralSpanCall& call);
 // Spot strengths from the gamma values (toGamma) of the photo o, its blur lo and its envelope.
-float4 blemishSpots(sampler o, sampler lo, sampler env, sampler region, float r, float darkMax, float t, destination dest);
+float4 blemishSpots(sampler o, sampler lo, sampler env, sampler region, float r, float darkMax, float t,
+                    destination dest);
 float4 moleSpots(sampler o, sampler lo, sampler env, sampler region, float r, destination dest);
 // Their table entries run these span forms, which give the same bits.
 void blemishSpotsSpan(const GeneralSpanCall& call);
@@ -30,9 +31,10 @@ void moleSpotsSpan(const GeneralSpanCall& call);
 float4 bumpDetail(sample_t o, sample_t lo);
 float4 bumpTensor(sampler det, destination dest);
 // lo: the gamma values (toGamma) of the photo's blur.
-float4 bumpSpots(sampler ext, sampler typ, sampler lo, sampler tens, sampler region, sampler near, float r, destination dest);
+float4 bumpSpots(sampler ext, sampler typ, sampler lo, sampler tens, sampler region, sampler near, float r,
+                 destination dest);
 void bumpTensorSpan(const GeneralSpanCall& call);  // its table entry's span form: the same bits
-void bumpSpotsSpan(const GeneralSpanCall& call);  // its table entry's span form: the same bits
+void bumpSpotsSpan(const GeneralSpanCall& call);   // its table entry's span form: the same bits
 float4 rejectLines(sample_t m, sample_t j);
 // Stray hairs: thin dark coherent lines with lighter skin on both sides. det: the packed detail;
 // tens: its blurred tensor; lo: a small blur of the photo; r: the strand radius, pixels.

@@ -67,7 +67,8 @@ float4 scalpFill(sample_t o, sample_t hair, sample_t fine, sample_t region, samp
     if (rr * amount < 0.001f) return o;
     const float3 g = gam(o.rgb()), h = gam(hair.rgb()), f = gam(fine.rgb());
     const float L = L709(g), Lh = L709(h), Lf = L709(f);
-    const float w = clamp(1.4f * rr * smoothstep(0.02f, 0.12f, L - Lh) * smoothstep(0.1f, 0.45f, skinP.r) * amount, 0, 1);
+    const float w =
+        clamp(1.4f * rr * smoothstep(0.02f, 0.12f, L - Lh) * smoothstep(0.1f, 0.45f, skinP.r) * amount, 0, 1);
     if (w <= 0) return o;  // no round trip through the gamma curve
     // The hair's colour carrying the pixel's fine detail.
     const float3 c = h * clamp(1 + 2 * (L - Lf), 0.6f, 1.4f);
@@ -92,7 +93,8 @@ float4 partSides(const sampler& o, const sampler& skin, float2 p, float d) {
 // on both sides and is left.
 float4 partMask(sampler o, sampler closed, sampler face, sampler skin, float d, destination dest) {
     const float2 p = dest.coord();
-    const float w = clamp(closed.sample(p).r * (1 - face.sample(p).r), 0, 1) * smoothstep(0.15f, 0.5f, skin.sample(p).r);
+    const float w =
+        clamp(closed.sample(p).r * (1 - face.sample(p).r), 0, 1) * smoothstep(0.15f, 0.5f, skin.sample(p).r);
     if (w < 0.001f) return maskValue(0);
     const float4 fill = partSides(o, skin, p, d);
     if (fill.a < 0.05f) return maskValue(0);

@@ -2,10 +2,10 @@
 
 #include "render/kernels/KernelLibrary.h"
 
-#include "render/kernels/BeautyKernels.h"
-#include "render/kernels/BlemishKernels.h"
 #include "image/Kernels.h"
 #include "render/kernels/AIRetouchKernels.h"
+#include "render/kernels/BeautyKernels.h"
+#include "render/kernels/BlemishKernels.h"
 #include "render/kernels/ColorKernels.h"
 #include "render/kernels/DetailKernels.h"
 #include "render/kernels/FilmKernels.h"
@@ -16,11 +16,11 @@
 #include "render/kernels/MakeupKernels.h"
 #include "render/kernels/MaskKernels.h"
 #include "render/kernels/MonitorKernels.h"
+#include "render/kernels/ReshapeKernels.h"
 #include "render/kernels/SkinBandKernels.h"
 #include "render/kernels/SkyKernels.h"
 #include "render/kernels/ToneKernels.h"
 #include "render/kernels/WarpKernels.h"
-#include "render/kernels/ReshapeKernels.h"
 
 namespace velmora {
 namespace {

@@ -12,8 +12,8 @@
 
 namespace velmora::kernels {
 
-inline constexpr float3 W{0.2126f, 0.7152f, 0.0722f};   // Rec. 709 luma, on linear and gamma values
-inline constexpr float3 Y601{0.299f, 0.587f, 0.114f};   // Rec. 601 luma, on gamma values
+inline constexpr float3 W{0.2126f, 0.7152f, 0.0722f};  // Rec. 709 luma, on linear and gamma values
+inline constexpr float3 Y601{0.299f, 0.587f, 0.114f};  // Rec. 601 luma, on gamma values
 
 inline float L709(float3 c) { return dot(c, W); }
 inline float L601(float3 c) { return dot(c, Y601); }
@@ -27,7 +27,9 @@ inline float3 lin(float3 c) { return {lin(c.r), lin(c.g), lin(c.b)}; }
 // a where c holds, else b, channel by channel: a select, not a branch, so the pixel loop around a
 // kernel that leaves some pixels as they are still vectorises. Both are computed for every pixel.
 inline float3 choose(bool c, float3 a, float3 b) { return {c ? a.r : b.r, c ? a.g : b.g, c ? a.b : b.b}; }
-inline float4 choose(bool c, float4 a, float4 b) { return {c ? a.r : b.r, c ? a.g : b.g, c ? a.b : b.b, c ? a.a : b.a}; }
+inline float4 choose(bool c, float4 a, float4 b) {
+    return {c ? a.r : b.r, c ? a.g : b.g, c ? a.b : b.b, c ? a.a : b.a};
+}
 
 // A mask's weight at an amount. Kernels that leave a pixel as it is where the weight is (near)
 // zero test it alone to say so to the chain (Kernels::addColorKeeping).
@@ -102,7 +104,8 @@ inline float hash21(float2 p) {
 inline float vnoise(float2 p) {
     const float2 i = floor(p), f = fract(p);
     const float2 u = f * f * (3.0f - 2.0f * f);
-    return mix(mix(hash21(i), hash21(i + float2{1, 0}), u.x), mix(hash21(i + float2{0, 1}), hash21(i + float2{1, 1}), u.x), u.y);
+    return mix(mix(hash21(i), hash21(i + float2{1, 0}), u.x),
+               mix(hash21(i + float2{0, 1}), hash21(i + float2{1, 1}), u.x), u.y);
 }
 
 inline float fbm(float2 p) {

@@ -41,7 +41,8 @@ float4 fakeSun(sample_t o, sample_t m, float2 sun, float diag, float4 col, float
     const float2 dv = dest.coord() - sun;
     const float d = length(dv) / diag;
     const float a = std::atan2(dv.y, dv.x);
-    const float ray = 0.5f + 0.3f * std::sin(11 * a + 1.0f) + 0.2f * std::sin(23 * a + 2.3f) + 0.15f * std::sin(37 * a + 0.7f);
+    const float ray =
+        0.5f + 0.3f * std::sin(11 * a + 1.0f) + 0.2f * std::sin(23 * a + 2.3f) + 0.15f * std::sin(37 * a + 0.7f);
     const float rays = std::pow(clamp(ray, 0, 1), 6.0f) * std::exp(-2.2f * d) * 0.45f;
     const float glow = 0.55f * std::exp(-5 * d * d) + 0.9f * std::exp(-70 * d * d);
 
@@ -67,8 +68,10 @@ float4 shadowPattern(sample_t o, float style, float k, float2 size, destination 
     } else if (style < 3.5f) {
         const float2 w0 = uv - float2{0.62f, 0.5f * size.y / size.x};
         const float2 w{0.92f * w0.x + 0.38f * w0.y, 0.92f * w0.y - 0.2f * w0.x};
-        const float inside = (1 - smoothstep(0.26f, 0.29f, std::fabs(w.x))) * (1 - smoothstep(0.34f, 0.37f, std::fabs(w.y)));
-        const float bars = std::max(1 - smoothstep(0.008f, 0.016f, std::fabs(w.x)), 1 - smoothstep(0.008f, 0.016f, std::fabs(w.y)));
+        const float inside =
+            (1 - smoothstep(0.26f, 0.29f, std::fabs(w.x))) * (1 - smoothstep(0.34f, 0.37f, std::fabs(w.y)));
+        const float bars =
+            std::max(1 - smoothstep(0.008f, 0.016f, std::fabs(w.x)), 1 - smoothstep(0.008f, 0.016f, std::fabs(w.y)));
         lit = inside * (1 - bars);
     } else {
         lit = smoothstep(0.38f, 0.62f, fbm(1.4f * uv + float2{3.1f, 7.7f}));

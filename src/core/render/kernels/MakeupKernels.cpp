@@ -30,7 +30,8 @@ float4 deglare(sample_t o, sample_t field, sample_t ref, sample_t m, float amoun
     const float3 gf = gam(field.rgb() / field.a), gr = gam(ref.rgb() / ref.a);
     const float excess = L709(gf - gr);
     const float desat = hsvSaturation(gr) - hsvSaturation(gf);
-    const float w = smoothstep(0.02f, 0.08f, excess) * smoothstep(0.0f, 0.06f, desat) * k * smoothstep(0.3f, 0.7f, field.a);
+    const float w =
+        smoothstep(0.02f, 0.08f, excess) * smoothstep(0.0f, 0.06f, desat) * k * smoothstep(0.3f, 0.7f, field.a);
     if (w < 0.001f) return o;
     const float Lr = L709(gr);
     const float alpha = clamp((L709(gf) - Lr) / std::max(1 - Lr, 0.1f), 0, 0.6f);

@@ -32,14 +32,15 @@ float4 skinAdaptive(sample_t s, float3 ref, float tol) {
     // Chroma scales with brightness in shadows: the reference is scaled half-way towards rel.
     const float2 d = float2{cb - 0.5f, cr - 0.5f} - float2{ref.g - 0.5f, ref.b - 0.5f} * mix(rel, 1.0f, 0.5f);
     const float dist = length(d) / tol;
-    const float m = (1 - smoothstep(0.75f, 1.6f, dist)) * smoothstep(0.28f, 0.45f, rel) * (1 - smoothstep(1.45f, 1.7f, rel));
+    const float m =
+        (1 - smoothstep(0.75f, 1.6f, dist)) * smoothstep(0.28f, 0.45f, rel) * (1 - smoothstep(1.45f, 1.7f, rel));
     return maskValue(m);
 }
 
 float4 parsedSkin(sample_t skin, sample_t other, sample_t colour, sample_t prot, sample_t person) {
     const float sk = skin.r + skin.g;
-    float m = smoothstep(0.3f, 0.65f, sk) * (1 - smoothstep(0.25f, 0.55f, skin.b)) * (1 - smoothstep(0.3f, 0.6f, other.g)) *
-              (1 - smoothstep(0.45f, 0.75f, other.r));
+    float m = smoothstep(0.3f, 0.65f, sk) * (1 - smoothstep(0.25f, 0.55f, skin.b)) *
+              (1 - smoothstep(0.3f, 0.6f, other.g)) * (1 - smoothstep(0.45f, 0.75f, other.r));
     m *= mix(0.12f, 1.0f, clamp01(colour.r));  // a colour mismatch alone never removes a sure pixel
     m *= clamp01(prot.r) * mix(0.25f, 1.0f, smoothstep(0.05f, 0.4f, person.r));
     return maskValue(m);

@@ -50,7 +50,8 @@ inline float rawCurve(float v) {
     constexpr float kFractionScale = 1.0f / float(1u << kFractionBits);
     const float inside = v > kLowest ? (v < kHighest ? v : kLowest) : kLowest;
     const std::uint32_t offset = std::bit_cast<std::uint32_t>(inside) - std::bit_cast<std::uint32_t>(kLowest);
-    const std::uint32_t k = v > kLowest ? (v < kHighest ? GainTable::kFirst + (offset >> kFractionBits) : GainTable::kAbove) : 0;
+    const std::uint32_t k =
+        v > kLowest ? (v < kHighest ? GainTable::kFirst + (offset >> kFractionBits) : GainTable::kAbove) : 0;
     const float f = float(offset & kFractionMask) * kFractionScale;
     const float lower = gainTable.gain[k], upper = gainTable.gain[k + 1];
     return v * (lower + (upper - lower) * f);

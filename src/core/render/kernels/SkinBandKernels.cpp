@@ -24,7 +24,8 @@ inline float strandLuma(const sampler& s, float2 p) { return L709(s.sample(p).rg
 
 // How much the lumas around a pixel (c at it, then ±h across, ±h along, and the four diagonals
 // (+,+), (−,−), (+,−), (−,+)) curve like a line: strongly across, hardly along.
-inline float lineStrength(float c, float xp, float xm, float yp, float ym, float a, float b, float d, float e, float2 thr) {
+inline float lineStrength(float c, float xp, float xm, float yp, float ym, float a, float b, float d, float e,
+                          float2 thr) {
     const float dxx = xp + xm - 2 * c, dyy = yp + ym - 2 * c, dxy = (a + b - d - e) * 0.25f;
     const float mid = 0.5f * (dxx + dyy), rr = std::sqrt(0.25f * bandSquare(dxx - dyy) + bandSquare(dxy));
     const float l1 = mid + rr, l2 = mid - rr;
@@ -77,7 +78,8 @@ float4 gfFinal(sample_t cb, sample_t ab) {
 float4 gfStats(sample_t ab, sample_t bb) {
     const float w = ab.a;
     if (w < 0.0005f) return {0, 1, 0, 0};
-    return {L709(ab.rgb() / w), std::sqrt(std::max(bb.r / w, 0.0f)), std::max(bb.g / w, 0.0f), std::max(bb.b / w, 0.0f)};
+    return {L709(ab.rgb() / w), std::sqrt(std::max(bb.r / w, 0.0f)), std::max(bb.g / w, 0.0f),
+            std::max(bb.b / w, 0.0f)};
 }
 
 float4 gfRegional(sample_t bb) {
@@ -91,7 +93,8 @@ float4 grainNoise(destination dest) {
     const float2 p = dest.coord();
     const auto x = std::uint32_t(std::int32_t(std::floor(p.x))), y = std::uint32_t(std::int32_t(std::floor(p.y)));
     const std::uint32_t h = pcg((x * 0x9E3779B9u) ^ pcg(y + 0x632BE5ABu));
-    const float u1 = float(h & 1023u) / 1023, u2 = float((h >> 10) & 1023u) / 1023, u3 = float((h >> 20) & 1023u) / 1023;
+    const float u1 = float(h & 1023u) / 1023, u2 = float((h >> 10) & 1023u) / 1023,
+                u3 = float((h >> 20) & 1023u) / 1023;
     return maskValue((u1 + u2 + u3 - 1.5f) * 2);
 }
 
@@ -119,8 +122,8 @@ float4 strandMap(sampler f, float h, float2 thr, destination dest) {
         for (int i = 0; i < n; ++i) luma[t][i] = L709(float3{rgb[i], rgb[kSpanPixels + i], rgb[2 * kSpanPixels + i]});
     }
     for (int i = 0; i < n; ++i)
-        call.out[i] = maskValue(lineStrength(luma[0][i], luma[1][i], luma[2][i], luma[3][i], luma[4][i], luma[5][i], luma[6][i],
-                                             luma[7][i], luma[8][i], thr));
+        call.out[i] = maskValue(lineStrength(luma[0][i], luma[1][i], luma[2][i], luma[3][i], luma[4][i], luma[5][i],
+                                             luma[6][i], luma[7][i], luma[8][i], thr));
 }
 
 float4 skinBands(sample_t o, sample_t fine, sample_t cm, sample_t cl, sample_t st, sample_t reg, sample_t ctrl,
@@ -145,9 +148,11 @@ float4 skinBands(sample_t o, sample_t fine, sample_t cm, sample_t cl, sample_t s
     const float t = 1.25f * reg.r + 0.002f;
     const float y2 = L709(d2), ay = std::fabs(y2);
     const float keepT = 1 - 0.3f * k2, excess = mix(1.0f, 0.35f, k2), tE = std::max(2.2f * t, 0.05f);
-    const float f2 = ay > 1e-5f ? (std::min(ay, t) * keepT + (std::max(ay - t, 0.0f) - std::max(ay - tE, 0.0f)) * excess +
-                                   std::max(ay - tE, 0.0f)) / ay
-                                : keepT;
+    const float f2 = ay > 1e-5f
+                         ? (std::min(ay, t) * keepT + (std::max(ay - t, 0.0f) - std::max(ay - tE, 0.0f)) * excess +
+                            std::max(ay - tE, 0.0f)) /
+                               ay
+                         : keepT;
     // Band 3: small blotches flattened, large shading kept.
     const float y3 = L709(d3);
     const float a3 = length(float2{y3, 0.5f * length(d3 - y3)});
@@ -157,7 +162,8 @@ float4 skinBands(sample_t o, sample_t fine, sample_t cm, sample_t cl, sample_t s
     // Grain where texture was taken away, never more than the skin around had.
     const float e1 = std::min(reg.g, 1.2f * std::sqrt(std::max(st.a, 0.0f)));
     const float e2 = std::min(reg.r, std::sqrt(std::max(st.b, 0.0f)));
-    const float lost = bandSquare(e1) * std::max(1 - bandSquare(keep1), 0.0f) + 0.1f * bandSquare(e2) * std::max(1 - bandSquare(keepT), 0.0f) * act;
+    const float lost = bandSquare(e1) * std::max(1 - bandSquare(keep1), 0.0f) +
+                       0.1f * bandSquare(e2) * std::max(1 - bandSquare(keepT), 0.0f) * act;
     const float grain = std::sqrt(std::max(lost, 0.0f)) * pp.g * noise.r;
 
     const float3 d2r = d2 + (f2 - 1) * y2;

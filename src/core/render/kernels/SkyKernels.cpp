@@ -35,7 +35,7 @@ float4 skyGen(float style, float2 size, float horizon, destination dest) {
     float3 col = mix(pal.horizon, pal.zenith, std::pow(h, 0.6f));
     if (style > 2.5f && style < 3.5f) {
         const float2 ds{(u - 0.66f) * size.x / size.y, v - horizon - 0.03f};
-        col = col + float3{1.0f, 0.62f, 0.32f} * (std::exp(-9 * dot(ds, ds)) * 0.6f);  // the setting sun's glow
+        col = col + float3{1.0f, 0.62f, 0.32f} * (std::exp(-9 * dot(ds, ds)) * 0.6f);         // the setting sun's glow
         col = mix(col, float3{0.86f, 0.44f, 0.42f}, std::exp(-sq((h - 0.35f) * 3)) * 0.35f);  // a pink band
     }
     // Noise in units of the photo's width: the same sky at every resolution.
@@ -52,7 +52,8 @@ float4 skyGen(float style, float2 size, float horizon, destination dest) {
         const float rr = hash21(cell);
         const float2 f = fract(gg) - float2{0.3f + 0.4f * hash21(cell + 17.0f), 0.3f + 0.4f * hash21(cell + 31.0f)};
         const float star = rr > 0.982f ? (rr - 0.982f) / 0.018f : 0.0f;
-        col = col + float3{0.9f, 0.92f, 1.0f} * (star * std::exp(-40 * dot(f, f)) * (1 - cl) * smoothstep(0.05f, 0.3f, h));
+        col = col +
+              float3{0.9f, 0.92f, 1.0f} * (star * std::exp(-40 * dot(f, f)) * (1 - cl) * smoothstep(0.05f, 0.3f, h));
         const float band = std::exp(-sq((u - 0.7f * v - 0.1f) * 3.5f));
         col = col + float3{0.10f, 0.10f, 0.16f} * (band * fbm(8 * w) * h);  // a faint milky band
     }

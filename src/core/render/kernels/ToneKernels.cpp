@@ -79,7 +79,8 @@ float4 basicToneOf(sample_t s, sample_t cf, sample_t m1, sample_t m2, float4 p1,
     if constexpr (!Raw) {
         const float ds = sh * 0.42f * powOneAndHalf(1 - smoothstep(0, 0.7f, lb)) * (sh > 0 ? 1 - lb : lb);
         const float dh = hi * 0.40f * powOneAndHalf(smoothstep(0.3f, 1.0f, lb)) * (hi > 0 ? 1 - lb : lb);
-        n = L + ds * (ds > 0 ? 1 - smoothstep(0.35f, 0.9f, L) : 1.0f) + dh * (dh < 0 ? smoothstep(0.05f, 0.35f, L) : 1.0f);
+        n = L + ds * (ds > 0 ? 1 - smoothstep(0.35f, 0.9f, L) : 1.0f) +
+            dh * (dh < 0 ? smoothstep(0.05f, 0.35f, L) : 1.0f);
     }
     // 8. Whites and blacks move the end points.
     n += (p2.r + m2.g) * 0.18f * smoothstep(0.45f, 1.0f, n);
