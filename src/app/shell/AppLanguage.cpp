@@ -68,6 +68,7 @@ AppLanguage::Choice AppLanguage::applyAtStartUp(const QStringList& systemLanguag
     // Vietnamese is the source language; every other preference gets the English table.
     const bool vietnamese = !preferred.isEmpty() && preferred.first().startsWith(QLatin1String("vi"));
     m_shown = vietnamese ? Choice::Vi : Choice::En;
+    QLocale::setDefault(formattingLocale(m_shown, QLocale::system()));
     if (m_translator) {
         QCoreApplication::removeTranslator(m_translator.get());
         m_translator.reset();
@@ -79,6 +80,12 @@ AppLanguage::Choice AppLanguage::applyAtStartUp(const QStringList& systemLanguag
             m_translator = std::move(translator);
     }
     return m_shown;
+}
+
+QLocale AppLanguage::formattingLocale(Choice shown, const QLocale& system) {
+    const QLocale::Language language = shown == Choice::En ? QLocale::English : QLocale::Vietnamese;
+    if (system.language() == language) return QLocale(language, system.territory());
+    return QLocale(language, shown == Choice::En ? QLocale::UnitedStates : QLocale::Vietnam);
 }
 
 bool AppLanguage::choose(const QString& raw) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -41,11 +42,15 @@ public:
     static void save(Choice choice);
 
     // At start-up, before any window: decides the running language from the preferred list (or
-    // the system's languages) and installs the English table from `folder` when it is English.
-    // Returns the running language.
+    // the system's languages), installs the English table from `folder` when it is English, and
+    // makes formattingLocale the default locale, so QLocale() in C++ and Qt.locale() in QML
+    // format dates and numbers in the running language. Returns the running language.
     Choice applyAtStartUp(const QStringList& systemLanguages, const QString& folder = QStringLiteral(":/i18n"));
     // The running language: Vi or En, never System.
     Choice shown() const { return m_shown; }
+    // The locale dates and numbers are written in: the running language, with the system's
+    // region when the system speaks that language (en_GB stays British), else its home region.
+    static QLocale formattingLocale(Choice shown, const QLocale& system);
 
     // The user's request: nothing when it is the stored choice; otherwise saves it and offers a
     // restart (`restartOffered`). Returns whether the offer was made.
