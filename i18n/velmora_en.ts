@@ -2,6 +2,174 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="vi">
 <context>
+    <name>AISkinControl</name>
+    <message>
+        <source>AI xoá mụn, đều màu và dodge &amp; burn như thợ retouch; giữ khối mặt và lỗ chân lông thật của ảnh.</source>
+        <translation>AI removes blemishes, evens out skin tone and dodges &amp; burns like a retoucher, keeping the face&apos;s shape and real pores.</translation>
+    </message>
+    <message>
+        <source>Đang làm mịn da bằng AI…</source>
+        <translation>Smoothing skin with AI…</translation>
+    </message>
+    <message>
+        <source>Mịn da AI</source>
+        <translation>AI Skin Smoothing</translation>
+    </message>
+</context>
+<context>
+    <name>AISkyToggle</name>
+    <message>
+        <source>AI vẽ kiểu trời đã chọn khớp phối cảnh và ánh sáng của ảnh, viền mái nhà, lá cây giữ nguyên.</source>
+        <translation>AI paints the chosen sky to match the photo&apos;s perspective and light; rooflines and leaves stay intact.</translation>
+    </message>
+    <message>
+        <source>Đang vẽ trời bằng AI…</source>
+        <translation>Painting the sky with AI…</translation>
+    </message>
+    <message>
+        <source>Trời AI</source>
+        <translation>AI Sky</translation>
+    </message>
+</context>
+<context>
+    <name>AccountButton</name>
+    <message>
+        <source>Tôi</source>
+        <translation>Me</translation>
+    </message>
+    <message>
+        <source>Xong</source>
+        <translation>Done</translation>
+    </message>
+</context>
+<context>
+    <name>AccountServicesView</name>
+    <message>
+        <source>Nhận email về tính năng mới và ưu đãi</source>
+        <translation>Receive e-mail about new features and offers</translation>
+    </message>
+    <message>
+        <source>Email về tài khoản và thay đổi điều khoản vẫn được gửi khi cần.</source>
+        <translation>E-mail about your account and changes to the terms is still sent when needed.</translation>
+    </message>
+    <message>
+        <source>Đăng xuất</source>
+        <translation>Sign Out</translation>
+    </message>
+    <message>
+        <source>Đang xoá…</source>
+        <translation>Deleting…</translation>
+    </message>
+    <message>
+        <source>Xoá tài khoản và toàn bộ dữ liệu</source>
+        <translation>Delete account and all data</translation>
+    </message>
+    <message>
+        <source>Chưa đăng nhập.</source>
+        <translation>Not signed in.</translation>
+    </message>
+    <message>
+        <source>Mở Nimbra</source>
+        <translation>Open Nimbra</translation>
+    </message>
+    <message>
+        <source>Xoá tài khoản Velmora?</source>
+        <translation>Delete your Velmora account?</translation>
+    </message>
+    <message>
+        <source>Xoá ngay trên máy chủ: tài khoản, mọi album Nimbra cùng ảnh (khách không mở được link nữa), studio, preset đã đồng bộ và kết nối Google Drive. Ảnh và dự án trên máy này không bị ảnh hưởng. Không thể hoàn tác.</source>
+        <translation>Deleted on the server at once: the account, every Nimbra album with its photos (guests can no longer open the links), the studio, synced presets and the Google Drive connection. Photos and projects on this computer are not affected. This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Xoá vĩnh viễn</source>
+        <translation>Delete Permanently</translation>
+    </message>
+    <message>
+        <source>Hủy</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ActivityPopover</name>
+    <message>
+        <source>Thử lại</source>
+        <translation>Try Again</translation>
+    </message>
+    <message>
+        <source>Xuất &amp; tải lên</source>
+        <translation>Export &amp; Upload</translation>
+    </message>
+    <message>
+        <source>Xuất ảnh</source>
+        <translation>Export Photos</translation>
+    </message>
+    <message>
+        <source>Không có ảnh đang xuất</source>
+        <translation>No photos are being exported</translation>
+    </message>
+    <message>
+        <source>%1/%2 ảnh</source>
+        <translation>%1/%2 photos</translation>
+    </message>
+    <message>
+        <source>Lịch sử xuất…</source>
+        <translation>Export History…</translation>
+    </message>
+    <message>
+        <source>Quản lý Nimbra</source>
+        <translation>Manage Nimbra</translation>
+    </message>
+</context>
+<context>
+    <name>AddPhotosCell</name>
+    <message>
+        <source>Thêm ảnh</source>
+        <translation>Add Photos</translation>
+    </message>
+</context>
+<context>
+    <name>AdjustPanel</name>
+    <message>
+        <source>Preset</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Giữ để xem ảnh khi chưa có “%1”</source>
+        <translation>Hold to see the photo without “%1”</translation>
+    </message>
+    <message>
+        <source>Không dùng preset: đưa ảnh về như trước khi áp preset</source>
+        <translation>No preset: return the photo to how it was before the preset</translation>
+    </message>
+    <message>
+        <source>Preset: áp, lưu, chia sẻ</source>
+        <translation>Presets: apply, save, share</translation>
+    </message>
+    <message>
+        <source>Làm mịn nếp nhăn trên quần áo của người trong ảnh, giữ đường may và hoạ tiết.</source>
+        <translation>Smooths wrinkles in the clothes of the people in the photo, keeping seams and patterns.</translation>
+    </message>
+    <message>
+        <source>Bảng của mục này</source>
+        <translation>This module&apos;s panel</translation>
+    </message>
+</context>
+<context>
+    <name>AlbumsOverview</name>
+    <message>
+        <source>Phiên chụp</source>
+        <translation>Session</translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation>Album</translation>
+    </message>
+    <message>
+        <source>Đang chụp</source>
+        <translation>Shooting</translation>
+    </message>
+</context>
+<context>
     <name>AppCommands</name>
     <message>
         <source>Kiểm tra cập nhật…</source>
@@ -82,10 +250,6 @@
     <message>
         <source>Quản lý Nimbra</source>
         <translation>Manage Nimbra</translation>
-    </message>
-    <message>
-        <source>Xuất &amp; tải lên…</source>
-        <translation>Export &amp; Upload…</translation>
     </message>
     <message>
         <source>Máy ảnh</source>
@@ -180,16 +344,846 @@
         <translation>Read Camera Settings</translation>
     </message>
     <message>
-        <source>Hiện Bảng phiên chụp</source>
-        <translation>Show Session Panel</translation>
-    </message>
-    <message>
         <source>Trợ giúp</source>
         <translation>Help</translation>
     </message>
     <message>
         <source>Hướng dẫn bắt đầu</source>
         <translation>Getting Started</translation>
+    </message>
+    <message>
+        <source>Xuất &amp;&amp; tải lên…</source>
+        <translation>Export &amp;&amp; Upload…</translation>
+    </message>
+</context>
+<context>
+    <name>AreaButtons</name>
+    <message numerus="yes">
+        <source>%n vùng</source>
+        <translation>
+            <numerusform>%n area</numerusform>
+            <numerusform>%n areas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Thêm vùng</source>
+        <translation>Add Area</translation>
+    </message>
+    <message>
+        <source>Xoá vùng</source>
+        <translation>Remove Area</translation>
+    </message>
+    <message>
+        <source>Xoá hết</source>
+        <translation>Clear All</translation>
+    </message>
+</context>
+<context>
+    <name>BackgroundPanel</name>
+    <message>
+        <source>Không — giữ phông gốc</source>
+        <translation>None — keep the original background</translation>
+    </message>
+    <message>
+        <source>Xanh dương / trắng: dùng cho ảnh thẻ</source>
+        <translation>Blue / white: for ID photos</translation>
+    </message>
+    <message>
+        <source>Chọn ảnh…</source>
+        <translation>Choose Image…</translation>
+    </message>
+    <message>
+        <source>Xuất PNG/HEIC/TIFF để giữ nền trong suốt (JPEG sẽ thành nền trắng).</source>
+        <translation>Export as PNG/HEIC/TIFF to keep the background transparent (JPEG turns it white).</translation>
+    </message>
+    <message>
+        <source>Không tìm thấy người trong ảnh để tách nền.</source>
+        <translation>No person found in the photo to separate from the background.</translation>
+    </message>
+    <message>
+        <source>Làm mịn phông nền studio, giữ chuyển sắc ánh sáng.</source>
+        <translation>Smooths the studio backdrop, keeping its light falloff.</translation>
+    </message>
+</context>
+<context>
+    <name>BasicPanel</name>
+    <message>
+        <source>Tự động sáng &amp; màu</source>
+        <translation>Auto Light &amp; Colour</translation>
+    </message>
+    <message>
+        <source>Chỉnh phơi sáng và cân bằng trắng của các ảnh đang chọn để màu da (hoặc màu ảnh, nếu không có người) giống ảnh đang mở</source>
+        <translation>Adjusts the exposure and white balance of the selected photos so their skin tones (or overall colour, when there are no people) match the open photo</translation>
+    </message>
+    <message>
+        <source>Hủy</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Bấm vào vùng trắng / xám trên ảnh…</source>
+        <translation>Click a white or grey area in the photo…</translation>
+    </message>
+    <message>
+        <source>Chọn điểm trắng</source>
+        <translation>Pick White Point</translation>
+    </message>
+    <message>
+        <source>Bấm vào chỗ đáng lẽ là trắng hoặc xám (áo trắng, phông xám): ảnh được cân lại màu theo chỗ đó</source>
+        <translation>Click something that should be white or grey (a white shirt, a grey backdrop): the photo&apos;s colour is balanced on that spot</translation>
+    </message>
+    <message>
+        <source>Sắc độ</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>Bão hòa</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Độ sáng</source>
+        <translation>Luminance</translation>
+    </message>
+</context>
+<context>
+    <name>BeautyEyesSection</name>
+    <message>
+        <source>Loại bỏ mắt đỏ</source>
+        <translation>Remove red-eye</translation>
+    </message>
+</context>
+<context>
+    <name>BeautyGroupsCard</name>
+    <message>
+        <source>Người trong ảnh</source>
+        <translation>People in the photo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mặt</source>
+        <translation>
+            <numerusform>%n face</numerusform>
+            <numerusform>%n faces</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Toàn thân</source>
+        <translation>Full body</translation>
+    </message>
+    <message>
+        <source>Bán thân</source>
+        <translation>Half body</translation>
+    </message>
+    <message>
+        <source>Đã tách người</source>
+        <translation>Person separated</translation>
+    </message>
+    <message>
+        <source>Chưa tách được người</source>
+        <translation>Person not separated</translation>
+    </message>
+    <message>
+        <source>Thanh trượt tổng · %1</source>
+        <translation>Master slider · %1</translation>
+    </message>
+    <message>
+        <source>Mức làm đẹp cho nhóm %1. Bấm vào một khuôn mặt (ở trên hoặc trên ảnh) để chỉnh riêng người đó.</source>
+        <translation>Retouch strength for the %1 group. Click a face (above or in the photo) to adjust that person alone.</translation>
+    </message>
+    <message>
+        <source>Chi tiết nhóm %1</source>
+        <translation>%1 group details</translation>
+    </message>
+    <message>
+        <source>Mặc định nhóm %1</source>
+        <translation>%1 Group Defaults</translation>
+    </message>
+    <message>
+        <source>Mức làm đẹp cho mọi người trong ảnh. Chọn một nhóm để chỉnh riêng nhóm đó, hoặc bấm vào một khuôn mặt để chỉnh riêng người đó.</source>
+        <translation>Retouch strength for everyone in the photo. Choose a group to adjust that group alone, or click a face to adjust that person alone.</translation>
+    </message>
+    <message>
+        <source>Mặt chưa xác định</source>
+        <translation>Unidentified face</translation>
+    </message>
+</context>
+<context>
+    <name>BeautyPanel</name>
+    <message>
+        <source>Nâng cao · chi tiết từng phần</source>
+        <translation>Advanced · each part in detail</translation>
+    </message>
+</context>
+<context>
+    <name>BeautySkinSections</name>
+    <message>
+        <source>Chọn tông màu da</source>
+        <translation>Choose a skin tone</translation>
+    </message>
+</context>
+<context>
+    <name>BeforeButton</name>
+    <message>
+        <source>ĐANG XEM ẢNH GỐC</source>
+        <translation>SHOWING ORIGINAL</translation>
+    </message>
+    <message>
+        <source>TRƯỚC</source>
+        <translation>BEFORE</translation>
+    </message>
+    <message>
+        <source>Giữ để xem ảnh gốc</source>
+        <translation>Hold to see the original</translation>
+    </message>
+    <message>
+        <source>Giữ để xem ảnh gốc, thả ra để quay lại ảnh đã chỉnh (hoặc giữ phím %1 / %2)</source>
+        <translation>Hold to see the original, release to return to the edit (or hold %1 / %2)</translation>
+    </message>
+</context>
+<context>
+    <name>BodyAutoSection</name>
+    <message>
+        <source>Bấm để chỉnh riêng người này</source>
+        <translation>Click to adjust this person alone</translation>
+    </message>
+</context>
+<context>
+    <name>BodyPanel</name>
+    <message>
+        <source>Tự động</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Thủ công</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Đang phóng to: giữ %1 rồi kéo để di chuyển ảnh.</source>
+        <translation>Zoomed in: hold %1 and drag to move around the photo.</translation>
+    </message>
+</context>
+<context>
+    <name>CameraChip</name>
+    <message>
+        <source>Máy ảnh</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Chưa cắm máy</source>
+        <translation>No camera</translation>
+    </message>
+    <message>
+        <source>máy ảnh</source>
+        <translation>a camera</translation>
+    </message>
+    <message>
+        <source>Chưa cắm máy ảnh</source>
+        <translation>No camera plugged in</translation>
+    </message>
+    <message>
+        <source>Đã kết nối %1</source>
+        <translation>Connected to %1</translation>
+    </message>
+    <message>
+        <source>Chụp có dây: ảnh mới vào dự án “%1”</source>
+        <translation>Tethering: new shots go to the project “%1”</translation>
+    </message>
+</context>
+<context>
+    <name>CanvasChrome</name>
+    <message>
+        <source>Hoàn tác</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Làm lại</source>
+        <translation>Redo</translation>
+    </message>
+</context>
+<context>
+    <name>CanvasPane</name>
+    <message>
+        <source>Bấm để chỉnh làm đẹp riêng người này</source>
+        <translation>Click to retouch this person alone</translation>
+    </message>
+</context>
+<context>
+    <name>CloudStateIcon</name>
+    <message>
+        <source>Chưa tải lên</source>
+        <translation>Not uploaded</translation>
+    </message>
+    <message>
+        <source>Đang tải lên</source>
+        <translation>Uploading</translation>
+    </message>
+    <message>
+        <source>Đã tải lên</source>
+        <translation>Uploaded</translation>
+    </message>
+    <message>
+        <source>Đã chỉnh lại — bản đã tải lên còn là bản cũ</source>
+        <translation>Edited again — the uploaded copy is out of date</translation>
+    </message>
+</context>
+<context>
+    <name>CopySettingsSheet</name>
+    <message>
+        <source>Đồng bộ</source>
+        <translation>Sync</translation>
+    </message>
+    <message>
+        <source>Sao chép chỉnh sửa</source>
+        <translation>Copy Edits</translation>
+    </message>
+    <message>
+        <source>Sao chép gì</source>
+        <translation>What to copy</translation>
+    </message>
+    <message>
+        <source>Tất cả</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Mọi chỉnh sửa của ảnh</source>
+        <translation>Every edit of the photo</translation>
+    </message>
+    <message>
+        <source>Sau đó chọn ảnh rồi bấm %1 để dán. Nhóm người đã gán cho từng khuôn mặt luôn giữ theo ảnh đích.</source>
+        <translation>Then select photos and press %1 to paste. The person groups assigned to each face always stay as they are in the target photos.</translation>
+    </message>
+    <message>
+        <source>Hủy</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Sao chép</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Đồng bộ:</source>
+        <translation>Sync:</translation>
+    </message>
+    <message>
+        <source>Giữ %1 rồi bấm một ảnh để chọn cả dải từ ảnh vừa bấm tới ảnh đó.</source>
+        <translation>Hold %1 and click a photo to select the whole range from the last photo you clicked.</translation>
+    </message>
+    <message>
+        <source>Chọn tất cả</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Chọn ảnh chưa chỉnh (%1)</source>
+        <translation>Select Unedited (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>CropPanel</name>
+    <message>
+        <source>Kéo các góc hoặc kéo khung trên ảnh để chọn vùng cắt.</source>
+        <translation>Drag the corners or the frame on the photo to set the crop.</translation>
+    </message>
+    <message>
+        <source>Xoay trái</source>
+        <translation>Rotate Left</translation>
+    </message>
+    <message>
+        <source>Xoay ảnh 90° ngược chiều kim đồng hồ (%1)</source>
+        <translation>Rotate 90° counter-clockwise (%1)</translation>
+    </message>
+    <message>
+        <source>Xoay phải</source>
+        <translation>Rotate Right</translation>
+    </message>
+    <message>
+        <source>Xoay ảnh 90° theo chiều kim đồng hồ (%1)</source>
+        <translation>Rotate 90° clockwise (%1)</translation>
+    </message>
+    <message>
+        <source>Lật ngang</source>
+        <translation>Flip Horizontal</translation>
+    </message>
+    <message>
+        <source>Lật dọc</source>
+        <translation>Flip Vertical</translation>
+    </message>
+    <message>
+        <source>Khi xoay, ảnh tự phóng vừa đủ để không lộ góc trống (tắt “Giới hạn cắt” ở mục Biến đổi để thấy cả ảnh).</source>
+        <translation>When rotating, the photo zooms in just enough to hide empty corners (turn off “Constrain crop” under Transform to see the whole photo).</translation>
+    </message>
+    <message>
+        <source>Đặt lại</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Giới hạn cắt (không lộ khoảng trống)</source>
+        <translation>Constrain crop (no empty areas)</translation>
+    </message>
+    <message>
+        <source>Dọc / Ngang: dựng thẳng phối cảnh. Tỉ lệ: + kéo ngang, − kéo dọc (cao, thon hơn). Bỏ giới hạn cắt: phần trống hiện màu trắng.</source>
+        <translation>Vertical / Horizontal: straighten the perspective. Aspect: + stretches sideways, − stretches upwards (taller, slimmer). Without the crop constraint, empty areas show white.</translation>
+    </message>
+    <message>
+        <source>Bỏ cắt, xoay &amp; biến đổi</source>
+        <translation>Remove Crop, Rotation &amp; Transform</translation>
+    </message>
+    <message>
+        <source>Tự do</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>Gốc</source>
+        <translation>Original</translation>
+    </message>
+</context>
+<context>
+    <name>CurvesSection</name>
+    <message>
+        <source>Mẫu đường cong</source>
+        <translation>Curve presets</translation>
+    </message>
+    <message>
+        <source>Đặt lại kênh này</source>
+        <translation>Reset This Channel</translation>
+    </message>
+    <message>
+        <source>Nhấp lên đường cong để thêm điểm · kéo ra ngoài khung để xóa</source>
+        <translation>Click the curve to add a point · drag it out of the box to remove it</translation>
+    </message>
+</context>
+<context>
+    <name>EditBar</name>
+    <message>
+        <source>Phiên chụp</source>
+        <translation>Session</translation>
+    </message>
+    <message>
+        <source>Hoàn tác (%1)</source>
+        <translation>Undo (%1)</translation>
+    </message>
+    <message>
+        <source>Làm lại (%1)</source>
+        <translation>Redo (%1)</translation>
+    </message>
+    <message>
+        <source>Sao chép chỉnh sửa… (%1) — chọn sao chép phần nào</source>
+        <translation>Copy Edits… (%1) — choose which parts to copy</translation>
+    </message>
+    <message>
+        <source>Dán chỉnh sửa đã sao chép vào ảnh đang chọn (%1)</source>
+        <translation>Paste the copied edits onto the selected photos (%1)</translation>
+    </message>
+    <message>
+        <source>Xuất ảnh</source>
+        <translation>Export Photos</translation>
+    </message>
+    <message>
+        <source>Xuất ảnh (%1)</source>
+        <translation>Export Photos (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>EditWorkspaceCentre</name>
+    <message>
+        <source>Lịch sử</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Lịch sử chỉnh sửa và snapshot</source>
+        <translation>Edit history and snapshots</translation>
+    </message>
+    <message>
+        <source>Khung ảnh</source>
+        <translation>Canvas</translation>
+    </message>
+    <message>
+        <source>Dải ảnh</source>
+        <translation>Filmstrip</translation>
+    </message>
+</context>
+<context>
+    <name>ExportSheet</name>
+    <message>
+        <source>{name} tên gốc · {n} số thứ tự — ví dụ: %1</source>
+        <translation>{name} original name · {n} sequence number — for example: %1</translation>
+    </message>
+    <message>
+        <source>Xuất (%1)</source>
+        <translation>Export (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>FaceGroupRow</name>
+    <message>
+        <source>Người này có mức làm đẹp riêng</source>
+        <translation>This person has their own retouch settings</translation>
+    </message>
+    <message>
+        <source>Bấm để chỉnh riêng người này (hoặc bấm vào mặt họ trên ảnh)</source>
+        <translation>Click to adjust this person alone (or click their face in the photo)</translation>
+    </message>
+</context>
+<context>
+    <name>FileChooserDialog</name>
+    <message>
+        <source>Không có ảnh hay thư mục</source>
+        <translation>No photos or folders</translation>
+    </message>
+    <message>
+        <source>Đã chọn %1</source>
+        <translation>%1 chosen</translation>
+    </message>
+    <message>
+        <source>Hủy</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Chọn</source>
+        <translation>Choose</translation>
+    </message>
+</context>
+<context>
+    <name>FilmstripView</name>
+    <message numerus="yes">
+        <source>%n ảnh · %1 chọn</source>
+        <translation>
+            <numerusform>%n photo · %1 selected</numerusform>
+            <numerusform>%n photos · %1 selected</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ảnh</source>
+        <translation>
+            <numerusform>%n photo</numerusform>
+            <numerusform>%n photos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lọc ảnh</source>
+        <translation>Filter photos</translation>
+    </message>
+    <message>
+        <source>· %1 đã chọn</source>
+        <translation>· %1 selected</translation>
+    </message>
+    <message>
+        <source>Bỏ lọc</source>
+        <translation>Clear Filter</translation>
+    </message>
+    <message>
+        <source>Chọn tất cả</source>
+        <translation>Select All</translation>
+    </message>
+</context>
+<context>
+    <name>FilterBar</name>
+    <message numerus="yes">
+        <source>%n ảnh</source>
+        <translation>
+            <numerusform>%n photo</numerusform>
+            <numerusform>%n photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chọn</source>
+        <translation>
+            <numerusform>%n selected</numerusform>
+            <numerusform>%n selected</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bỏ chọn nhiều ảnh</source>
+        <translation>Deselect photos</translation>
+    </message>
+    <message>
+        <source>Sắp xếp ảnh</source>
+        <translation>Sort photos</translation>
+    </message>
+    <message>
+        <source>Cỡ ảnh thu nhỏ</source>
+        <translation>Thumbnail size</translation>
+    </message>
+    <message>
+        <source>Tìm tên, từ khóa, máy…</source>
+        <translation>Search names, keywords, cameras…</translation>
+    </message>
+    <message>
+        <source>Lọc theo số sao</source>
+        <translation>Filter by star rating</translation>
+    </message>
+    <message>
+        <source>Lọc theo cờ chọn / loại</source>
+        <translation>Filter by pick / reject flag</translation>
+    </message>
+    <message>
+        <source>Lọc nhãn %1</source>
+        <translation>Filter by the %1 label</translation>
+    </message>
+    <message>
+        <source>Lọc theo trạng thái: đã chỉnh, đã xuất, ảnh mờ…</source>
+        <translation>Filter by state: edited, exported, blurry…</translation>
+    </message>
+    <message>
+        <source>Loại tất cả ảnh mờ</source>
+        <translation>Reject All Blurry Photos</translation>
+    </message>
+    <message>
+        <source>Bỏ lọc</source>
+        <translation>Clear Filter</translation>
+    </message>
+</context>
+<context>
+    <name>GridPage</name>
+    <message>
+        <source>Bỏ lọc</source>
+        <translation>Clear Filter</translation>
+    </message>
+    <message>
+        <source>Nhập ảnh / thư mục…</source>
+        <translation>Import Photos / Folder…</translation>
+    </message>
+</context>
+<context>
+    <name>HeightControls</name>
+    <message>
+        <source>Giữ khuôn mặt</source>
+        <translation>Protect face</translation>
+    </message>
+    <message>
+        <source>Đặt lại</source>
+        <translation>Reset</translation>
+    </message>
+</context>
+<context>
+    <name>HeightOverlay</name>
+    <message>
+        <source>Phạm vi kéo giãn</source>
+        <translation>Stretch range</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryPanel</name>
+    <message>
+        <source>Chọn một ảnh</source>
+        <translation>Select a photo</translation>
+    </message>
+    <message>
+        <source>hiện tại</source>
+        <translation>current</translation>
+    </message>
+    <message>
+        <source>Chưa có chỉnh sửa nào trên ảnh này trong lần mở này.</source>
+        <translation>No edits to this photo since it was opened.</translation>
+    </message>
+    <message>
+        <source>Đặt lại về ảnh gốc</source>
+        <translation>Reset to Original</translation>
+    </message>
+</context>
+<context>
+    <name>HomeHeader</name>
+    <message>
+        <source>Cộng đồng</source>
+        <translation>Community</translation>
+    </message>
+    <message>
+        <source>Kho preset cộng đồng: tìm, áp dụng và chia sẻ preset</source>
+        <translation>Community presets: find, apply and share presets</translation>
+    </message>
+    <message>
+        <source>Dự án mới</source>
+        <translation>New Project</translation>
+    </message>
+    <message>
+        <source>Tạo dự án mới (%1)</source>
+        <translation>New project (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>HomeSearchField</name>
+    <message>
+        <source>Tìm dự án</source>
+        <translation>Search projects</translation>
+    </message>
+</context>
+<context>
+    <name>HomeView</name>
+    <message>
+        <source>Bỏ tìm kiếm</source>
+        <translation>Clear Search</translation>
+    </message>
+    <message>
+        <source>Tạo dự án đầu tiên</source>
+        <translation>Create Your First Project</translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation>Albums</translation>
+    </message>
+    <message>
+        <source>Không có dự án khớp “%1”</source>
+        <translation>No projects match “%1”</translation>
+    </message>
+    <message>
+        <source>Chưa có dự án nào</source>
+        <translation>No projects yet</translation>
+    </message>
+    <message>
+        <source>Mỗi buổi chụp là một dự án: nhập ảnh hoặc chụp có dây vào dự án rồi chỉnh trong màn hình chỉnh sửa.</source>
+        <translation>Each shoot is a project: import or tether photos into it, then edit them in the editor.</translation>
+    </message>
+</context>
+<context>
+    <name>InfoPanel</name>
+    <message>
+        <source>Chọn ảnh để xem thông tin</source>
+        <translation>Select a photo to see its info</translation>
+    </message>
+    <message>
+        <source>Đánh giá</source>
+        <translation>Rating</translation>
+    </message>
+    <message>
+        <source>Cờ</source>
+        <translation>Flag</translation>
+    </message>
+    <message>
+        <source>Chọn (P)</source>
+        <translation>Pick (P)</translation>
+    </message>
+    <message>
+        <source>Loại (X)</source>
+        <translation>Reject (X)</translation>
+    </message>
+    <message>
+        <source>Nhãn màu</source>
+        <translation>Colour label</translation>
+    </message>
+    <message>
+        <source>Từ khóa (cách nhau dấu phẩy)</source>
+        <translation>Keywords (comma-separated)</translation>
+    </message>
+    <message>
+        <source>cưới, ngoại cảnh, KH Orvath</source>
+        <translation>wedding, outdoor, client Orvath</translation>
+    </message>
+    <message>
+        <source>Chưa có album.</source>
+        <translation>Not in any album.</translation>
+    </message>
+    <message>
+        <source>Chỉnh sửa</source>
+        <translation>Edit</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorFooter</name>
+    <message>
+        <source>Đặt lại</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Bỏ mọi chỉnh sửa của ảnh này (%1)</source>
+        <translation>Remove every edit of this photo (%1)</translation>
+    </message>
+    <message>
+        <source>Lưu preset</source>
+        <translation>Save Preset</translation>
+    </message>
+    <message>
+        <source>Lưu chỉnh sửa của ảnh này thành preset</source>
+        <translation>Save this photo&apos;s edits as a preset</translation>
+    </message>
+    <message>
+        <source>Đồng bộ chỉnh sửa của ảnh này: chọn đồng bộ gì và vào những ảnh nào</source>
+        <translation>Sync this photo&apos;s edits: choose what to sync and to which photos</translation>
+    </message>
+    <message>
+        <source>Tên preset</source>
+        <translation>Preset name</translation>
+    </message>
+    <message>
+        <source>Lưu</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Hủy</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>LRSlider</name>
+    <message>
+        <source>Đang khoá hai bên — bấm để chỉnh riêng từng bên</source>
+        <translation>Both sides locked — click to adjust each side separately</translation>
+    </message>
+    <message>
+        <source>Khoá hai bên cùng mức</source>
+        <translation>Lock both sides together</translation>
+    </message>
+</context>
+<context>
+    <name>LUTPanel</name>
+    <message>
+        <source>Nhập</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Nhập LUT (.cube)…</source>
+        <translation>Import LUT (.cube)…</translation>
+    </message>
+    <message>
+        <source>Cộng đồng</source>
+        <translation>Community</translation>
+    </message>
+    <message>
+        <source>Tìm LUT do thợ chụp ảnh khác chia sẻ</source>
+        <translation>Find LUTs shared by other photographers</translation>
+    </message>
+    <message>
+        <source>Chia sẻ</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>Không dùng LUT</source>
+        <translation>No LUT</translation>
+    </message>
+    <message>
+        <source>Chưa có LUT nào. Bấm “Nhập” ở trên để thêm file .cube.</source>
+        <translation>No LUTs yet. Click “Import” above to add a .cube file.</translation>
+    </message>
+    <message>
+        <source>Áp cho ảnh đang chọn</source>
+        <translation>Apply to Selected Photos</translation>
+    </message>
+    <message>
+        <source>Chia sẻ lên cộng đồng…</source>
+        <translation>Share with the Community…</translation>
+    </message>
+    <message>
+        <source>Xóa…</source>
+        <translation>Delete…</translation>
+    </message>
+</context>
+<context>
+    <name>LabelDots</name>
+    <message>
+        <source>Đỏ</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Vàng</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Xanh lá</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Xanh dương</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Tím</source>
+        <translation>Purple</translation>
     </message>
 </context>
 <context>
@@ -207,56 +1201,91 @@
     </message>
 </context>
 <context>
-    <name>ProSlider</name>
+    <name>LensSection</name>
     <message>
-        <source>Nhấp đúp vào tên hoặc nút tròn để đặt lại</source>
-        <translation>Double-click the name or the knob to reset</translation>
-    </message>
-    <message>
-        <source>Bấm vào số để nhập giá trị</source>
-        <translation>Click the number to type a value</translation>
+        <source>Ảnh RAW: hệ thống đã tự sửa méo và tối góc theo dữ liệu ống kính trong file (nếu máy ảnh có ghi).</source>
+        <translation>RAW photo: distortion and vignetting are already corrected from the lens data in the file (when the camera recorded it).</translation>
     </message>
 </context>
 <context>
-    <name>SectionResetButton</name>
-    <message>
-        <source>Đặt lại “%1”</source>
-        <translation>Reset “%1”</translation>
+    <name>LiquifyControls</name>
+    <message numerus="yes">
+        <source>%n nét</source>
+        <translation>
+            <numerusform>%n stroke</numerusform>
+            <numerusform>%n strokes</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Đặt lại “%1” cho %2 ảnh đang chọn</source>
-        <translation>Reset “%1” for %2 selected photos</translation>
+        <source>Bỏ nét cuối</source>
+        <translation>Undo Last Stroke</translation>
+    </message>
+    <message>
+        <source>Xoá hết</source>
+        <translation>Clear All</translation>
     </message>
 </context>
 <context>
-    <name>ActivityPopover</name>
+    <name>LocalPanel</name>
     <message>
-        <source>Thử lại</source>
-        <translation>Try Again</translation>
+        <source>Người: da mặt, da, tóc, mắt, môi, áo</source>
+        <translation>People: face skin, skin, hair, eyes, lips, clothes</translation>
     </message>
     <message>
-        <source>Xuất &amp; tải lên</source>
-        <translation>Export &amp; Upload</translation>
+        <source>Mặt nạ (%1)</source>
+        <translation>Masks (%1)</translation>
     </message>
     <message>
-        <source>Xuất ảnh</source>
-        <translation>Export Photos</translation>
+        <source>Hiện vùng chọn (tô đỏ)</source>
+        <translation>Show selection (red overlay)</translation>
     </message>
     <message>
-        <source>Không có ảnh đang xuất</source>
-        <translation>No photos are being exported</translation>
+        <source>Hiện mặt nạ</source>
+        <translation>Show Mask</translation>
     </message>
     <message>
-        <source>%1/%2 ảnh</source>
-        <translation>%1/%2 photos</translation>
+        <source>Ẩn mặt nạ</source>
+        <translation>Hide Mask</translation>
     </message>
     <message>
-        <source>Lịch sử xuất…</source>
-        <translation>Export History…</translation>
+        <source>chưa chỉnh</source>
+        <translation>no adjustments</translation>
     </message>
     <message>
-        <source>Quản lý Nimbra</source>
-        <translation>Manage Nimbra</translation>
+        <source>Nhân đôi</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Bỏ đảo mặt nạ</source>
+        <translation>Uninvert Mask</translation>
+    </message>
+    <message>
+        <source>Đảo mặt nạ</source>
+        <translation>Invert Mask</translation>
+    </message>
+    <message>
+        <source>Xoá mặt nạ</source>
+        <translation>Delete Mask</translation>
+    </message>
+    <message>
+        <source>Bỏ thành phần này</source>
+        <translation>Remove This Component</translation>
+    </message>
+    <message>
+        <source>Người</source>
+        <translation>People</translation>
+    </message>
+    <message>
+        <source>Chưa có mặt nạ nào. Chọn một loại ở trên để bắt đầu.</source>
+        <translation>No masks yet. Choose a kind above to start.</translation>
+    </message>
+    <message>
+        <source>Đảo mặt nạ (chỉnh phần còn lại)</source>
+        <translation>Invert mask (adjust everything else)</translation>
+    </message>
+    <message>
+        <source>Đặt lại các chỉnh</source>
+        <translation>Reset Adjustments</translation>
     </message>
 </context>
 <context>
@@ -270,26 +1299,6 @@
         <translation>Nimbra album manager</translation>
     </message>
     <message>
-        <source>Xuất ảnh</source>
-        <translation>Export Photos</translation>
-    </message>
-    <message>
-        <source>Hộp thoại xuất ảnh</source>
-        <translation>Export dialog</translation>
-    </message>
-    <message>
-        <source>Đồng bộ chỉnh sửa</source>
-        <translation>Sync Edits</translation>
-    </message>
-    <message>
-        <source>Sao chép chỉnh sửa</source>
-        <translation>Copy Edits</translation>
-    </message>
-    <message>
-        <source>Chọn phần chỉnh sửa</source>
-        <translation>Choose the edit parts</translation>
-    </message>
-    <message>
         <source>Trình tạo phiên chụp</source>
         <translation>Session wizard</translation>
     </message>
@@ -298,24 +1307,8 @@
         <translation>Guest QR code</translation>
     </message>
     <message>
-        <source>Hàng đợi xuất</source>
-        <translation>Export Queue</translation>
-    </message>
-    <message>
         <source>Điều khiển máy ảnh</source>
         <translation>Camera remote</translation>
-    </message>
-    <message>
-        <source>Mở %1 tệp</source>
-        <translation>Open %1 files</translation>
-    </message>
-    <message>
-        <source>Chọn dự án cho các tệp</source>
-        <translation>Choose a project for the files</translation>
-    </message>
-    <message>
-        <source>Hướng dẫn nhanh</source>
-        <translation>Quick start guide</translation>
     </message>
     <message>
         <source>Gửi ảnh cho AI xử lý?</source>
@@ -332,6 +1325,351 @@
     <message>
         <source>Không dùng</source>
         <translation>Don&apos;t Use</translation>
+    </message>
+</context>
+<context>
+    <name>MaskCanvasOverlay</name>
+    <message>
+        <source>Bỏ màu này</source>
+        <translation>Remove This Colour</translation>
+    </message>
+</context>
+<context>
+    <name>MaskComponentSettings</name>
+    <message>
+        <source>Tô</source>
+        <translation>Paint</translation>
+    </message>
+    <message>
+        <source>Xoá</source>
+        <translation>Erase</translation>
+    </message>
+    <message>
+        <source>Tự dò viền (Auto Mask)</source>
+        <translation>Auto Mask (finds edges)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n nét</source>
+        <translation>
+            <numerusform>%n stroke</numerusform>
+            <numerusform>%n strokes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bỏ nét cuối</source>
+        <translation>Undo Last Stroke</translation>
+    </message>
+    <message>
+        <source>Xoá hết</source>
+        <translation>Clear All</translation>
+    </message>
+    <message>
+        <source>Đảo hướng</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>Bấm vào ảnh để chọn màu. Giữ %1 khi bấm để thêm màu (tối đa 5).</source>
+        <translation>Click the photo to pick a colour. Hold %1 while clicking to add colours (up to 5).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n màu</source>
+        <translation>
+            <numerusform>%n colour</numerusform>
+            <numerusform>%n colours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chưa chọn màu</source>
+        <translation>No colour picked</translation>
+    </message>
+    <message>
+        <source>Bỏ màu đã chọn</source>
+        <translation>Clear Picked Colours</translation>
+    </message>
+    <message>
+        <source>AI tự tìm vùng này trên ảnh.</source>
+        <translation>AI finds this area in the photo.</translation>
+    </message>
+    <message>
+        <source>AI không tìm thấy vùng này trong ảnh.</source>
+        <translation>AI found no such area in this photo.</translation>
+    </message>
+    <message>
+        <source>Đảo thành phần này</source>
+        <translation>Invert This Component</translation>
+    </message>
+</context>
+<context>
+    <name>MissingFolderBadge</name>
+    <message>
+        <source>Đã bị xóa</source>
+        <translation>Deleted</translation>
+    </message>
+</context>
+<context>
+    <name>NewProjectCard</name>
+    <message>
+        <source>Dự án mới</source>
+        <translation>New Project</translation>
+    </message>
+    <message>
+        <source>Tạo dự án cho buổi chụp, rồi thêm ảnh hoặc chụp có dây</source>
+        <translation>Create a project for a shoot, then add photos or shoot tethered</translation>
+    </message>
+    <message>
+        <source>Chọn ảnh, thư mục hoặc chụp có dây</source>
+        <translation>Choose photos, folders or shoot tethered</translation>
+    </message>
+    <message>
+        <source>Tạo dự án mới (%1)</source>
+        <translation>New project (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>NewProjectSheet</name>
+    <message>
+        <source>Dự án mới</source>
+        <translation>New Project</translation>
+    </message>
+    <message>
+        <source>Chọn ảnh / thư mục</source>
+        <translation>Choose Photos / Folders</translation>
+    </message>
+    <message>
+        <source>Chọn ảnh, thư mục hoặc cả hai cùng lúc. Một thư mục: tên dự án là tên thư mục, ảnh để nguyên chỗ.</source>
+        <translation>Choose photos, folders or both at once. One folder: the project takes the folder&apos;s name and the photos stay where they are.</translation>
+    </message>
+    <message>
+        <source>Phiên chụp ảnh</source>
+        <translation>Shooting Session</translation>
+    </message>
+    <message>
+        <source>Chụp có dây: ảnh từ máy ảnh vào thẳng dự án, tên theo ngày giờ.</source>
+        <translation>Tethered shooting: photos go from the camera straight into the project, named by date and time.</translation>
+    </message>
+    <message>
+        <source>Tên dự án (không dùng khi chọn đúng một thư mục)</source>
+        <translation>Project name (not used when you choose exactly one folder)</translation>
+    </message>
+    <message>
+        <source>Tự đặt theo ngày giờ</source>
+        <translation>Named by date and time</translation>
+    </message>
+    <message>
+        <source>Album</source>
+        <translation>Album</translation>
+    </message>
+    <message>
+        <source>Phiên chụp</source>
+        <translation>Session</translation>
+    </message>
+    <message>
+        <source>Hủy</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Để trống: “Chọn ảnh” → %1, “Phiên chụp ảnh” → %2.</source>
+        <translation>Left empty: “Choose photos” → %1, “Photo session” → %2.</translation>
+    </message>
+</context>
+<context>
+    <name>NimbraIntro</name>
+    <message>
+        <source>In thẻ QR có tên cô dâu chú rể, đặt ở bàn tiệc</source>
+        <translation>Print a QR card with the couple&apos;s names for the party tables</translation>
+    </message>
+    <message>
+        <source>Khách quét là xem và tải ảnh, không cần cài app</source>
+        <translation>Guests scan it to view and download photos, no app to install</translation>
+    </message>
+    <message>
+        <source>Khách chụp một tấm selfie là tìm thấy ảnh có mình</source>
+        <translation>Guests take a selfie to find the photos they are in</translation>
+    </message>
+    <message>
+        <source>Album tự xoá đúng ngày bạn chọn</source>
+        <translation>The album deletes itself on the day you choose</translation>
+    </message>
+</context>
+<context>
+    <name>PersonControls</name>
+    <message>
+        <source>Thanh trượt tổng · người %1</source>
+        <translation>Master slider · person %1</translation>
+    </message>
+    <message>
+        <source>Người này có mức làm đẹp riêng (không theo nhóm %1).</source>
+        <translation>This person has their own retouch settings (not following the %1 group).</translation>
+    </message>
+    <message>
+        <source>Đang theo mức của nhóm %1 — kéo để chỉnh riêng người này.</source>
+        <translation>Following the %1 group — drag to adjust this person alone.</translation>
+    </message>
+    <message>
+        <source>Xong</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Theo nhóm %1</source>
+        <translation>Follow the %1 Group</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneMaskList</name>
+    <message>
+        <source>Mặt nạ (%1)</source>
+        <translation>Masks (%1)</translation>
+    </message>
+    <message>
+        <source>Hiện vùng chọn (tô đỏ)</source>
+        <translation>Show selection (red overlay)</translation>
+    </message>
+    <message>
+        <source>Hiện mặt nạ</source>
+        <translation>Show Mask</translation>
+    </message>
+    <message>
+        <source>Ẩn mặt nạ</source>
+        <translation>Hide Mask</translation>
+    </message>
+    <message>
+        <source>Bỏ đảo</source>
+        <translation>Uninvert</translation>
+    </message>
+    <message>
+        <source>Đảo</source>
+        <translation>Invert</translation>
+    </message>
+    <message>
+        <source>Nhân đôi</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>Xoá</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Bỏ đảo mặt nạ</source>
+        <translation>Uninvert Mask</translation>
+    </message>
+    <message>
+        <source>Đảo mặt nạ</source>
+        <translation>Invert Mask</translation>
+    </message>
+    <message>
+        <source>Xoá mặt nạ</source>
+        <translation>Delete Mask</translation>
+    </message>
+    <message>
+        <source>Chạm để chọn. Vuốt sang trái để xoá hoặc nhân đôi, sang phải để đảo.</source>
+        <translation>Tap to select. Swipe left to delete or duplicate, right to invert.</translation>
+    </message>
+    <message>
+        <source>Vùng của %1</source>
+        <translation>Areas of %1</translation>
+    </message>
+    <message>
+        <source>Bỏ</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Thêm, bớt, giao vùng</source>
+        <translation>Add, subtract, intersect areas</translation>
+    </message>
+    <message>
+        <source>Đảo mặt nạ (chỉnh phần còn lại)</source>
+        <translation>Invert mask (adjust everything else)</translation>
+    </message>
+    <message>
+        <source>Đặt lại các chỉnh</source>
+        <translation>Reset Adjustments</translation>
+    </message>
+    <message>
+        <source>Ánh sáng, màu, chi tiết của mặt nạ: các ô dưới ảnh.</source>
+        <translation>The mask&apos;s light, colour and detail: the tiles below the photo.</translation>
+    </message>
+    <message>
+        <source>Mặt nạ mới</source>
+        <translation>New Mask</translation>
+    </message>
+    <message>
+        <source>Người: da mặt, da, tóc, mắt, môi, áo</source>
+        <translation>People: face skin, skin, hair, eyes, lips, clothes</translation>
+    </message>
+    <message>
+        <source>AI tự tách người, bầu trời, nền, da mặt, tóc, mắt, môi. Cọ, chuyển sắc và chọn màu vẽ trực tiếp trên ảnh.</source>
+        <translation>AI separates people, sky, background, face skin, hair, eyes and lips. Brushes, gradients and colour picks are drawn right on the photo.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoCell</name>
+    <message>
+        <source>Không đọc được file</source>
+        <translation>Cannot read the file</translation>
+    </message>
+    <message>
+        <source>Ảnh chụp liên tiếp — bấm để mở / gộp</source>
+        <translation>Burst — click to expand / collapse</translation>
+    </message>
+    <message>
+        <source>Mờ</source>
+        <translation>Blurry</translation>
+    </message>
+    <message>
+        <source>Ảnh có vẻ bị mờ / rung (so với các tấm chụp liền nó)</source>
+        <translation>This photo looks blurred or shaken (compared with the shots around it)</translation>
+    </message>
+    <message>
+        <source>Đã bị xóa</source>
+        <translation>Deleted</translation>
+    </message>
+    <message>
+        <source>File ảnh đã bị xóa khỏi ổ đĩa. Xóa ảnh để bỏ khỏi dự án (xóa hẳn, không vào Thùng rác).</source>
+        <translation>The photo file was deleted from the disk. Delete the photo to remove it from the project (for good, without going to the Trash).</translation>
+    </message>
+</context>
+<context>
+    <name>PhotoPickBar</name>
+    <message numerus="yes">
+        <source>%n ảnh</source>
+        <translation>
+            <numerusform>%n photo</numerusform>
+            <numerusform>%n photos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bỏ chọn</source>
+        <translation>Deselect</translation>
+    </message>
+    <message>
+        <source>Chọn tất cả</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Xuất ảnh</source>
+        <translation>Export Photos</translation>
+    </message>
+    <message>
+        <source>Xóa</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>PickBar</name>
+    <message>
+        <source>Bỏ chọn</source>
+        <translation>Deselect</translation>
+    </message>
+    <message>
+        <source>Xóa</source>
+        <translation>Delete</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n đã chọn</source>
+        <translation>
+            <numerusform>%n selected</numerusform>
+            <numerusform>%n selected</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -354,11 +1692,127 @@
     </message>
 </context>
 <context>
-    <name>ProjectBar</name>
+    <name>PointColorControls</name>
     <message>
-        <source>%1 ảnh · %2 đã chỉnh · %3 đã xuất</source>
-        <translation>%1 photos · %2 edited · %3 exported</translation>
+        <source>Bấm vào ảnh…</source>
+        <translation>Click the photo…</translation>
     </message>
+    <message>
+        <source>Chọn màu</source>
+        <translation>Pick Colour</translation>
+    </message>
+    <message>
+        <source>Chọn một màu trên ảnh (áo, da, nền…) rồi đổi riêng màu đó, tối đa 4 màu.</source>
+        <translation>Pick a colour in the photo (clothes, skin, background…) and change that colour alone, up to 4 colours.</translation>
+    </message>
+    <message>
+        <source>Bỏ màu này</source>
+        <translation>Remove This Colour</translation>
+    </message>
+</context>
+<context>
+    <name>PresetPanel</name>
+    <message>
+        <source>Lưu</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Lưu toàn bộ chỉnh sửa của ảnh hiện tại thành preset</source>
+        <translation>Save all edits of the current photo as a preset</translation>
+    </message>
+    <message>
+        <source>Nhập</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Nhập preset (.xmp)…</source>
+        <translation>Import Preset (.xmp)…</translation>
+    </message>
+    <message>
+        <source>Cộng đồng</source>
+        <translation>Community</translation>
+    </message>
+    <message>
+        <source>Tìm preset do thợ chụp ảnh khác chia sẻ</source>
+        <translation>Find presets shared by other photographers</translation>
+    </message>
+    <message>
+        <source>Chia sẻ</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>Chia sẻ preset: chỉnh sửa của ảnh này lên cộng đồng</source>
+        <translation>Share a preset: this photo&apos;s edits, with the community</translation>
+    </message>
+    <message>
+        <source>Tên preset mới</source>
+        <translation>New preset name</translation>
+    </message>
+    <message>
+        <source>Không dùng preset</source>
+        <translation>No Preset</translation>
+    </message>
+    <message>
+        <source>Đưa ảnh về như trước khi áp preset</source>
+        <translation>Return the photo to how it was before the preset</translation>
+    </message>
+    <message>
+        <source>Chưa có preset nào. Chỉnh một ảnh rồi bấm “Lưu” ở trên.</source>
+        <translation>No presets yet. Edit a photo, then click “Save” above.</translation>
+    </message>
+    <message>
+        <source>Chỉ màu</source>
+        <translation>Colour only</translation>
+    </message>
+    <message>
+        <source>Khi chụp</source>
+        <translation>When shooting</translation>
+    </message>
+    <message>
+        <source>Áp cho ảnh đang chọn</source>
+        <translation>Apply to Selected Photos</translation>
+    </message>
+    <message>
+        <source>Đổi tên</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Cập nhật từ ảnh hiện tại</source>
+        <translation>Update from Current Photo</translation>
+    </message>
+    <message>
+        <source>Chia sẻ lên cộng đồng…</source>
+        <translation>Share with the Community…</translation>
+    </message>
+    <message>
+        <source>Xóa…</source>
+        <translation>Delete…</translation>
+    </message>
+</context>
+<context>
+    <name>ProSlider</name>
+    <message>
+        <source>Nhấp đúp vào tên hoặc nút tròn để đặt lại</source>
+        <translation>Double-click the name or the knob to reset</translation>
+    </message>
+    <message>
+        <source>Bấm vào số để nhập giá trị</source>
+        <translation>Click the number to type a value</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileSection</name>
+    <message>
+        <source>Kiểu màu</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Trộn đen trắng: mỗi màu gốc thành xám sáng hay tối</source>
+        <translation>Black-and-white mix: how light or dark each original colour turns</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectBar</name>
     <message>
         <source>Phiên chụp</source>
         <translation>Session</translation>
@@ -367,51 +1821,453 @@
         <source>Xuất ảnh</source>
         <translation>Export Photos</translation>
     </message>
+    <message numerus="yes">
+        <source>%n ảnh · %1 đã chỉnh · %2 đã xuất</source>
+        <translation>
+            <numerusform>%n photo · %1 edited · %2 exported</numerusform>
+            <numerusform>%n photos · %1 edited · %2 exported</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Xuất ảnh (⌘E)</source>
-        <translation>Export Photos (⌘E)</translation>
+        <source>Xuất ảnh (%1)</source>
+        <translation>Export Photos (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectCard</name>
+    <message>
+        <source>Đang chụp</source>
+        <translation>Shooting</translation>
+    </message>
+    <message>
+        <source>Nhận ảnh chụp</source>
+        <translation>Receives shots</translation>
+    </message>
+    <message>
+        <source>Đã xuất hết</source>
+        <translation>All exported</translation>
+    </message>
+    <message>
+        <source>Chưa chỉnh</source>
+        <translation>Not edited</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n đã chỉnh</source>
+        <translation>
+            <numerusform>%n edited</numerusform>
+            <numerusform>%n edited</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n đã xuất</source>
+        <translation>
+            <numerusform>%n exported</numerusform>
+            <numerusform>%n exported</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ProjectTabs</name>
+    <message>
+        <source>%1 (phím %2)</source>
+        <translation>%1 (key %2)</translation>
+    </message>
+    <message>
+        <source>Thư viện ảnh</source>
+        <translation>Library</translation>
+    </message>
+    <message>
+        <source>Chỉnh sửa</source>
+        <translation>Edit</translation>
     </message>
 </context>
 <context>
     <name>ProjectWorkspace</name>
     <message>
-        <source>Thanh chỉnh sửa</source>
-        <translation>Edit bar</translation>
-    </message>
-    <message>
-        <source>Lưới ảnh</source>
-        <translation>Photo grid</translation>
-    </message>
-    <message>
-        <source>Ảnh của nguồn đang xem, với thanh lọc</source>
-        <translation>The photos of the browsed source, with the filter bar</translation>
-    </message>
-    <message>
-        <source>Thông tin ảnh</source>
-        <translation>Photo info</translation>
-    </message>
-    <message>
         <source>Bảng phiên chụp</source>
         <translation>Session panel</translation>
     </message>
+</context>
+<context>
+    <name>ProjectsHeading</name>
     <message>
-        <source>Khung ảnh và dải ảnh</source>
-        <translation>Canvas and filmstrip</translation>
+        <source>Dự án</source>
+        <translation>Projects</translation>
     </message>
     <message>
-        <source>Bảng chỉnh sửa</source>
-        <translation>Adjustments panel</translation>
+        <source>Xong</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Chọn</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Thứ tự dự án</source>
+        <translation>Project order</translation>
+    </message>
+    <message>
+        <source>khớp “%1”</source>
+        <translation>matching “%1”</translation>
     </message>
 </context>
 <context>
-    <name>WorkspaceBar</name>
+    <name>PromoCard</name>
     <message>
-        <source>Về danh sách dự án (⇧⌘0)</source>
-        <translation>Back to projects (⇧⌘0)</translation>
+        <source>THÔNG BÁO</source>
+        <translation>NOTICE</translation>
     </message>
     <message>
-        <source>Thẻ dự án</source>
-        <translation>Project tabs</translation>
+        <source>Đóng giới thiệu</source>
+        <translation>Close announcement</translation>
+    </message>
+</context>
+<context>
+    <name>QuickStartGuide</name>
+    <message>
+        <source>Bỏ qua</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>Quay lại</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Để sau</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Bắt đầu phiên chụp</source>
+        <translation>Start Shooting Session</translation>
+    </message>
+    <message>
+        <source>Xong</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Tiếp</source>
+        <translation>Next</translation>
+    </message>
+</context>
+<context>
+    <name>RatingBar</name>
+    <message numerus="yes">
+        <source>%n sao (phím %1) — bấm sao đang chọn để bỏ</source>
+        <translation>
+            <numerusform>%n star (key %1) — click the chosen star to clear</numerusform>
+            <numerusform>%n stars (key %1) — click the chosen star to clear</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nhãn %1 — bấm để đổi</source>
+        <translation>%1 label — click to change</translation>
+    </message>
+    <message>
+        <source>Nhãn màu (phím 6–9)</source>
+        <translation>Colour label (keys 6–9)</translation>
+    </message>
+</context>
+<context>
+    <name>RawWhiteBalance</name>
+    <message>
+        <source>Chế độ</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Như lúc chụp</source>
+        <translation>As Shot</translation>
+    </message>
+    <message>
+        <source>Tự động</source>
+        <translation>Auto</translation>
+    </message>
+</context>
+<context>
+    <name>RenameProjectSheet</name>
+    <message>
+        <source>Đổi tên</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Tên</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Hủy</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>RetouchOverlay</name>
+    <message>
+        <source>Xoá vết này</source>
+        <translation>Remove This Spot</translation>
+    </message>
+</context>
+<context>
+    <name>RetouchPanel</name>
+    <message numerus="yes">
+        <source>%n vết</source>
+        <translation>
+            <numerusform>%n spot</numerusform>
+            <numerusform>%n spots</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bỏ vết cuối</source>
+        <translation>Undo Last Spot</translation>
+    </message>
+    <message>
+        <source>Xoá hết</source>
+        <translation>Clear All</translation>
+    </message>
+    <message>
+        <source>Hiện vòng đánh dấu mọi vết</source>
+        <translation>Show rings on every spot</translation>
+    </message>
+    <message>
+        <source>Xem vết trên da (trắng trên nền đen)</source>
+        <translation>View skin spots (white on black)</translation>
+    </message>
+    <message>
+        <source>Xoá lại bằng AI</source>
+        <translation>Redo with AI</translation>
+    </message>
+    <message>
+        <source>Tìm lại chỗ lấy da</source>
+        <translation>Find a New Source</translation>
+    </message>
+    <message>
+        <source>Xoá vết</source>
+        <translation>Retouch</translation>
+    </message>
+    <message>
+        <source>Đang phóng to: giữ %1 rồi kéo để di chuyển ảnh.</source>
+        <translation>Zoomed in: hold %1 and drag to move around the photo.</translation>
+    </message>
+</context>
+<context>
+    <name>SectionResetButton</name>
+    <message>
+        <source>Đặt lại “%1”</source>
+        <translation>Reset “%1”</translation>
+    </message>
+    <message numerus="yes">
+        <source>Đặt lại “%1” cho %n ảnh đang chọn</source>
+        <translation>
+            <numerusform>Reset “%1” for %n selected photo</numerusform>
+            <numerusform>Reset “%1” for %n selected photos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SignInView</name>
+    <message>
+        <source>Chụp là xong, cả trăm tấm cũng xong.</source>
+        <translation>Shoot and it is done, even a hundred shots.</translation>
+    </message>
+    <message>
+        <source>Chụp có dây: ảnh về máy là đã chỉnh xong, lấy liền</source>
+        <translation>Tethered shooting: photos arrive already edited, ready to take</translation>
+    </message>
+    <message>
+        <source>Chỉnh hàng loạt: đồng bộ màu &amp; làm đẹp cho cả bộ ảnh</source>
+        <translation>Batch editing: sync colour &amp; retouching across a whole set</translation>
+    </message>
+    <message>
+        <source>Làm đẹp, xoá khuyết điểm, chỉnh dáng theo từng người</source>
+        <translation>Retouch, remove blemishes, reshape each person</translation>
+    </message>
+    <message>
+        <source>Ảnh xử lý ngay trên máy, không tải lên mạng</source>
+        <translation>Photos are processed on this computer, never uploaded</translation>
+    </message>
+    <message>
+        <source>Đăng nhập với Google</source>
+        <translation>Sign in with Google</translation>
+    </message>
+    <message>
+        <source>Đăng nhập với Apple</source>
+        <translation>Sign in with Apple</translation>
+    </message>
+    <message>
+        <source>Velmora chỉ lưu email, tên (và ảnh đại diện Google) để quản lý tài khoản; Google hay Apple cùng email là một tài khoản.</source>
+        <translation>Velmora only keeps your e-mail, name (and Google profile picture) to manage your account; Google or Apple with the same e-mail is one account.</translation>
+    </message>
+</context>
+<context>
+    <name>SkyControls</name>
+    <message>
+        <source>Trời được tìm theo màu: trời trong và trời mây nhận tốt; trời lẫn sau lá cây có thể sót.</source>
+        <translation>The sky is found by colour: clear and cloudy skies work well; sky showing through leaves may be missed.</translation>
+    </message>
+</context>
+<context>
+    <name>SlimControls</name>
+    <message>
+        <source>Kéo sang phải: thon hơn. Sang trái: đầy đặn hơn.</source>
+        <translation>Drag right: slimmer. Left: fuller.</translation>
+    </message>
+</context>
+<context>
+    <name>SlimOverlay</name>
+    <message>
+        <source>Chạm vào eo, tay hoặc chân để đặt khung</source>
+        <translation>Tap the waist, an arm or a leg to place the frame</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotsSection</name>
+    <message>
+        <source>Snapshot</source>
+        <translation>Snapshot</translation>
+    </message>
+    <message>
+        <source>Tên snapshot</source>
+        <translation>Snapshot name</translation>
+    </message>
+    <message>
+        <source>Lưu trạng thái chỉnh sửa hiện tại</source>
+        <translation>Save the current edits</translation>
+    </message>
+    <message>
+        <source>Lưu lại các phiên bản chỉnh sửa (ví dụ: màu ấm, đen trắng) để so sánh và quay lại.</source>
+        <translation>Keep versions of your edit (say, warm and black and white) to compare and come back to.</translation>
+    </message>
+    <message>
+        <source>đang dùng</source>
+        <translation>in use</translation>
+    </message>
+    <message>
+        <source>Bấm để áp dụng lại snapshot này</source>
+        <translation>Click to apply this snapshot again</translation>
+    </message>
+    <message>
+        <source>Lưu chỉnh sửa hiện tại vào snapshot này</source>
+        <translation>Save the current edits into this snapshot</translation>
+    </message>
+    <message>
+        <source>Xoá snapshot…</source>
+        <translation>Delete Snapshot…</translation>
+    </message>
+</context>
+<context>
+    <name>StaleUploadsBar</name>
+    <message>
+        <source>Bản đã tải lên còn là bản cũ</source>
+        <translation>The uploaded copies are out of date</translation>
+    </message>
+    <message>
+        <source>Cập nhật</source>
+        <translation>Update</translation>
+    </message>
+</context>
+<context>
+    <name>SystemOpenSheet</name>
+    <message>
+        <source>Ảnh được thêm tại chỗ, không chép file. RAW và JPEG cùng tên: nhập RAW.</source>
+        <translation>Photos are added where they are, without copying. RAW and JPEG with the same name: the RAW is imported.</translation>
+    </message>
+    <message>
+        <source>Dự án mới</source>
+        <translation>New Project</translation>
+    </message>
+    <message>
+        <source>Tên dự án</source>
+        <translation>Project name</translation>
+    </message>
+    <message>
+        <source>Huỷ</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Thêm</source>
+        <translation>Add</translation>
+    </message>
+</context>
+<context>
+    <name>TermsUpdateSheet</name>
+    <message>
+        <source>Điều khoản đã được cập nhật</source>
+        <translation>The terms have been updated</translation>
+    </message>
+    <message>
+        <source>Velmora đã cập nhật Điều khoản sử dụng và Chính sách quyền riêng tư. Với tài khoản hiện có, phiên bản mới áp dụng từ ngày 17/12/2026.</source>
+        <translation>Velmora has updated its Terms of Use and Privacy Policy. For existing accounts the new version applies from 17/12/2026.</translation>
+    </message>
+    <message>
+        <source>Điều khoản sử dụng</source>
+        <translation>Terms of Use</translation>
+    </message>
+    <message>
+        <source>Ảnh và dữ liệu của khách bạn đưa lên Nimbra (kể cả tìm ảnh bằng selfie): bạn quyết định và xin sự đồng ý của người trong ảnh; Velmora chỉ lưu và xoá theo lệnh của bạn.</source>
+        <translation>Your clients&apos; photos and data that you put on Nimbra (selfie search included): you decide and ask the consent of the people in them; Velmora only stores and deletes them on your instruction.</translation>
+    </message>
+    <message>
+        <source>Thêm cách gửi góp ý, khiếu nại và thời hạn trả lời. Tài khoản dành cho người từ 16 tuổi.</source>
+        <translation>New ways to send feedback and complaints, with reply times. Accounts are for people aged 16 and over.</translation>
+    </message>
+    <message>
+        <source>Chính sách quyền riêng tư</source>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message>
+        <source>Email giới thiệu tính năng và ưu đãi chỉ gửi khi bạn bật trong Tài khoản &amp; dịch vụ.</source>
+        <translation>E-mail about features and offers is only sent when you turn it on in Account &amp; Services.</translation>
+    </message>
+    <message>
+        <source>Dữ liệu của bạn được xử lý qua các dịch vụ bên ngoài: nhà cung cấp lưu trữ web, Apple, Google, dịch vụ gửi email và một số dịch vụ khác; dữ liệu có thể được lưu ngoài Việt Nam.</source>
+        <translation>Your data is processed through outside services: a web hosting provider, Apple, Google, an e-mail delivery service and a few others; data may be stored outside Viet Nam.</translation>
+    </message>
+    <message>
+        <source>Quyền của bạn: xem, tải về, sửa, xoá dữ liệu, rút lại đồng ý, khiếu nại.</source>
+        <translation>Your rights: view, download, correct and delete your data, withdraw consent, complain.</translation>
+    </message>
+    <message>
+        <source>Cách Velmora xử lý ảnh không thay đổi: ảnh vẫn chỉnh trên máy của bạn, không dùng để huấn luyện AI, không bán hay chia sẻ.</source>
+        <translation>How Velmora handles photos has not changed: they are still edited on your computer, never used to train AI, never sold or shared.</translation>
+    </message>
+    <message>
+        <source>Không đồng ý? Bạn có thể ngừng dùng và xoá tài khoản trong Tài khoản &amp; dịch vụ › Xoá tài khoản và toàn bộ dữ liệu.</source>
+        <translation>Do not agree? You can stop using Velmora and delete your account in Account &amp; Services › Delete account and all data.</translation>
+    </message>
+    <message>
+        <source>Nhận email về tính năng mới và ưu đãi của Velmora (không bắt buộc, huỷ bất cứ lúc nào).</source>
+        <translation>Receive e-mail about new Velmora features and offers (optional, cancel any time).</translation>
+    </message>
+    <message>
+        <source>Đồng ý</source>
+        <translation>Agree</translation>
+    </message>
+    <message>
+        <source>Kéo xuống cuối để đồng ý</source>
+        <translation>Scroll to the end to agree</translation>
+    </message>
+</context>
+<context>
+    <name>TetherRow</name>
+    <message>
+        <source>Kết nối máy ảnh</source>
+        <translation>Connect a camera</translation>
+    </message>
+    <message>
+        <source>Máy ảnh đã kết nối</source>
+        <translation>Camera connected</translation>
+    </message>
+    <message>
+        <source>Cáp · Wi-Fi · Live view</source>
+        <translation>Cable · Wi-Fi · Live view</translation>
+    </message>
+</context>
+<context>
+    <name>ToolPanel</name>
+    <message>
+        <source>Lịch sử</source>
+        <translation>History</translation>
     </message>
 </context>
 <context>
@@ -475,10 +2331,82 @@
     </message>
 </context>
 <context>
+    <name>UILevelChooser</name>
+    <message>
+        <source>Chào mừng đến với Velmora</source>
+        <translation>Welcome to Velmora</translation>
+    </message>
+    <message>
+        <source>Trước khi bắt đầu, vui lòng đọc và đồng ý với điều khoản bên dưới.</source>
+        <translation>Before you start, please read and agree to the terms below.</translation>
+    </message>
+    <message>
+        <source>Điều khoản sử dụng</source>
+        <translation>Terms of Use</translation>
+    </message>
+    <message>
+        <source>Chính sách quyền riêng tư</source>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message>
+        <source>Nhận email về tính năng mới và ưu đãi của Velmora (không bắt buộc, huỷ bất cứ lúc nào).</source>
+        <translation>Receive e-mail about new Velmora features and offers (optional, cancel any time).</translation>
+    </message>
+    <message>
+        <source>Bắt đầu</source>
+        <translation>Get Started</translation>
+    </message>
+    <message>
+        <source>Tôi đồng ý với %1 và %2, gồm việc app tự gửi báo cáo lỗi và thống kê sử dụng ẩn danh (không ảnh, không tài khoản).</source>
+        <translation>I agree to the %1 and the %2, including the app sending crash reports and anonymous usage statistics on its own (no photos, no account details).</translation>
+    </message>
+</context>
+<context>
+    <name>UILevelToggle</name>
+    <message>
+        <source>Đơn giản</source>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <source>Giao diện chuyên nghiệp</source>
+        <translation>Professional interface</translation>
+    </message>
+    <message>
+        <source>Chuyên nghiệp</source>
+        <translation>Professional</translation>
+    </message>
+</context>
+<context>
     <name>UndoToast</name>
     <message>
         <source>Hoàn tác</source>
         <translation>Undo</translation>
+    </message>
+</context>
+<context>
+    <name>UnfiledCard</name>
+    <message>
+        <source>Ảnh chưa thuộc dự án</source>
+        <translation>Photos without a project</translation>
+    </message>
+    <message>
+        <source>Chuột phải để gom thành dự án hoặc bỏ khỏi thư viện</source>
+        <translation>Right-click to group into projects or remove from the library</translation>
+    </message>
+</context>
+<context>
+    <name>UploadRunBar</name>
+    <message>
+        <source>Chi tiết</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Dừng</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Đóng</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -492,20 +2420,8 @@
         <translation>Projects, albums, photos, presets… deleted on this computer. Deleted permanently after 30 days.</translation>
     </message>
     <message>
-        <source>Dự án · %lld ảnh</source>
-        <translation>Project · %lld photos</translation>
-    </message>
-    <message>
         <source>Album</source>
         <translation>Album</translation>
-    </message>
-    <message>
-        <source>%lld ảnh và file gốc</source>
-        <translation>%lld photos and original files</translation>
-    </message>
-    <message>
-        <source>%lld ảnh</source>
-        <translation>%lld photos</translation>
     </message>
     <message>
         <source>LUT</source>
@@ -524,20 +2440,8 @@
         <translation>Today</translation>
     </message>
     <message>
-        <source>%lld ngày</source>
-        <translation>%lld days</translation>
-    </message>
-    <message>
-        <source>còn %lld ngày</source>
-        <translation>%lld days left</translation>
-    </message>
-    <message>
         <source>Không khôi phục được nữa.</source>
         <translation>This cannot be undone.</translation>
-    </message>
-    <message>
-        <source>Không khôi phục được nữa. %lld file ảnh bị xoá khỏi ổ đĩa.</source>
-        <translation>This cannot be undone. %lld photo files will be deleted from the disk.</translation>
     </message>
     <message>
         <source>Xoá vĩnh viễn “%@”?</source>
@@ -548,16 +2452,8 @@
         <translation>Delete Permanently</translation>
     </message>
     <message>
-        <source>Xoá vĩnh viễn %lld mục?</source>
-        <translation>Delete %lld Items Permanently?</translation>
-    </message>
-    <message>
         <source>Dọn sạch Thùng rác?</source>
         <translation>Empty the Trash?</translation>
-    </message>
-    <message>
-        <source>%lld mục bị xoá hẳn, không khôi phục được. File ảnh đã xoá cũng bị xoá khỏi ổ đĩa.</source>
-        <translation>%lld items will be deleted permanently and cannot be restored. Deleted photo files are also removed from the disk.</translation>
     </message>
     <message>
         <source>Dọn sạch</source>
@@ -728,10 +2624,6 @@
         <translation>Could not move the photo library to your account; the library stays in its previous file.</translation>
     </message>
     <message>
-        <source>Có %1 mục trong thư viện ảnh không đọc được và đã được bỏ qua. Bản gốc được giữ tại “%2”.</source>
-        <translation>%1 items of the photo library could not be read and were left out. The original file is kept at “%2”.</translation>
-    </message>
-    <message>
         <source>Không đọc được thư viện ảnh. Tệp cũ được giữ nguyên tại “%1”; thư viện bắt đầu trống.</source>
         <translation>The photo library could not be read. The old file is kept unchanged at “%1”; the library starts empty.</translation>
     </message>
@@ -742,10 +2634,6 @@
     <message>
         <source>Không lưu được thư viện ảnh: %1</source>
         <translation>Could not save the photo library: %1</translation>
-    </message>
-    <message>
-        <source>Đã chuyển %lld phiên cũ vào thư viện</source>
-        <translation>Moved %lld earlier sessions into the library</translation>
     </message>
     <message>
         <source>Thư mục của dự án “%@” đã bị xóa khỏi ổ đĩa. Xóa dự án để bỏ khỏi danh sách.</source>
@@ -1193,7 +3081,7 @@
     </message>
     <message>
         <source>Phản hồi của máy chủ quá lớn (hơn %1 byte)</source>
-        <translation>The server's reply is too large (over %1 bytes)</translation>
+        <translation>The server&apos;s reply is too large (over %1 bytes)</translation>
     </message>
     <message>
         <source>lỗi không rõ</source>
@@ -1325,7 +3213,7 @@
     </message>
     <message>
         <source>Cafe ấm</source>
-        <translation>Warm café</translation>
+        <translation>Warm cafe</translation>
     </message>
     <message>
         <source>Nội thất sáng</source>
@@ -1561,7 +3449,7 @@
     </message>
     <message>
         <source>Áo dài</source>
-        <translation>Áo dài dress</translation>
+        <translation>Ao dai</translation>
     </message>
     <message>
         <source>Em bé</source>
@@ -1637,7 +3525,7 @@
     </message>
     <message>
         <source>Hẹn hò cafe</source>
-        <translation>Café date</translation>
+        <translation>Cafe date</translation>
     </message>
     <message>
         <source>Idol Hàn</source>
@@ -1649,7 +3537,7 @@
     </message>
     <message>
         <source>Học sinh áo dài</source>
-        <translation>Students in áo dài</translation>
+        <translation>Students in ao dai</translation>
     </message>
     <message>
         <source>Doanh nhân</source>
@@ -1806,10 +3694,6 @@
     <message>
         <source>Bỏ cờ</source>
         <translation>Flag removed</translation>
-    </message>
-    <message>
-        <source>Đã chọn %lld ảnh</source>
-        <translation>Selected %lld photos</translation>
     </message>
     <message>
         <source>Đang nhập %@/%@ ảnh</source>
@@ -2089,7 +3973,7 @@
     </message>
     <message>
         <source>Nếp nhăn mắt</source>
-        <translation>Crow's feet</translation>
+        <translation>Crow&apos;s feet</translation>
     </message>
     <message>
         <source>Nếp nhăn trán</source>
@@ -2424,36 +4308,8 @@
         <translation>Reset “%@”</translation>
     </message>
     <message>
-        <source>Đã đặt lại “%@” cho %lld ảnh</source>
-        <translation>Reset “%@” on %lld photos</translation>
-    </message>
-    <message>
-        <source>Đã sao chép: %@ — chọn ảnh rồi ⌘V để dán</source>
-        <translation>Copied: %@ — select photos, then press Ctrl+V to paste</translation>
-    </message>
-    <message>
-        <source>Chưa sao chép chỉnh sửa nào — mở một ảnh rồi bấm ⌘C</source>
-        <translation>Nothing copied yet — open a photo and press Ctrl+C</translation>
-    </message>
-    <message>
         <source>Chọn ảnh khác để dán chỉnh sửa vào</source>
         <translation>Select other photos to paste the edits into</translation>
-    </message>
-    <message>
-        <source>Đã dán (%@) cho %lld ảnh</source>
-        <translation>Pasted (%@) to %lld photos</translation>
-    </message>
-    <message>
-        <source>Đã đồng bộ %@ cho %lld ảnh</source>
-        <translation>Synced %@ to %lld photos</translation>
-    </message>
-    <message>
-        <source>Áp preset “%@” cho %lld ảnh</source>
-        <translation>Applied preset “%@” to %lld photos</translation>
-    </message>
-    <message>
-        <source>Đã bỏ preset cho %lld ảnh</source>
-        <translation>Removed the preset from %lld photos</translation>
     </message>
     <message>
         <source>Xóa LUT “%@”?</source>
@@ -2484,10 +4340,6 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Đã nhập %lld preset</source>
-        <translation>Imported %lld presets</translation>
-    </message>
-    <message>
         <source>không đọc được: %@</source>
         <translation>could not read: %@</translation>
     </message>
@@ -2505,7 +4357,7 @@
     </message>
     <message>
         <source>Lưu trạng thái chỉnh sửa hiện tại của ảnh để quay lại sau.</source>
-        <translation>Save the photo's current edits to come back to later.</translation>
+        <translation>Save the photo&apos;s current edits to come back to later.</translation>
     </message>
     <message>
         <source>Lưu</source>
@@ -2544,10 +4396,6 @@
         <translation>Photo info: stars, flags, labels, keywords, EXIF</translation>
     </message>
     <message>
-        <source>Đang tạo xem trước %lld ảnh</source>
-        <translation>Making previews of %lld photos</translation>
-    </message>
-    <message>
         <source>Xuất &amp; tải lên: đang xuất, Nimbra, Google Drive</source>
         <translation>Export &amp; upload: exporting, Nimbra, Google Drive</translation>
     </message>
@@ -2558,10 +4406,6 @@
     <message>
         <source>Tạm dừng</source>
         <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Đang tải %lld ảnh…</source>
-        <translation>Uploading %lld photos…</translation>
     </message>
     <message>
         <source>Chưa tải gì lên</source>
@@ -2588,32 +4432,12 @@
         <translation>New Album</translation>
     </message>
     <message>
-        <source>Chọn ảnh, video, thư mục, hoặc cả hai (giữ ⌘ để chọn nhiều)</source>
-        <translation>Choose photos, videos, folders, or both (hold ⌘ to choose several)</translation>
-    </message>
-    <message>
-        <source>Chọn ảnh, thư mục, hoặc cả hai (giữ ⌘ để chọn nhiều)</source>
-        <translation>Choose photos, folders, or both (hold ⌘ to choose several)</translation>
-    </message>
-    <message>
         <source>Thư mục của dự án “%@” đã bị xóa khỏi ổ đĩa</source>
         <translation>The folder of the project “%@” was deleted from the disk</translation>
     </message>
     <message>
-        <source>Thư mục của %lld dự án đã bị xóa khỏi ổ đĩa</source>
-        <translation>The folders of %lld projects were deleted from the disk</translation>
-    </message>
-    <message>
-        <source>Đã gom %lld ảnh thành %lld dự án theo thư mục</source>
-        <translation>Grouped %lld photos into %lld projects by folder</translation>
-    </message>
-    <message>
         <source>Ảnh có cả RAW và JPEG</source>
         <translation>Photos in both RAW and JPEG</translation>
-    </message>
-    <message>
-        <source>%lld ảnh có cả RAW và JPEG cùng tên. Nhập loại nào? Áp dụng cho cả dự án, đổi lại được ở “Dùng JPEG thay RAW” (Bảng phiên chụp).</source>
-        <translation>%lld photos have a RAW and a JPEG file of the same name. Which should be imported? This applies to the whole project and can be changed under “Use JPEG instead of RAW” (session panel).</translation>
     </message>
     <message>
         <source>Nhập RAW</source>
@@ -2626,26 +4450,6 @@
     <message>
         <source>Không có ảnh mới</source>
         <translation>No new photos</translation>
-    </message>
-    <message>
-        <source>Không chép được %lld ảnh vào thư viện</source>
-        <translation>Could not copy %lld photos into the library</translation>
-    </message>
-    <message>
-        <source>Đã nhập %lld ảnh</source>
-        <translation>Imported %lld photos</translation>
-    </message>
-    <message>
-        <source>Đã nhập %lld ảnh · %lld ảnh không chép được</source>
-        <translation>Imported %lld photos · %lld photos could not be copied</translation>
-    </message>
-    <message>
-        <source>Đã dùng JPEG cho %lld ảnh</source>
-        <translation>Using JPEG for %lld photos</translation>
-    </message>
-    <message>
-        <source>Đã dùng RAW cho %lld ảnh</source>
-        <translation>Using RAW for %lld photos</translation>
     </message>
     <message>
         <source>Mở</source>
@@ -2672,18 +4476,6 @@
         <translation>Delete Album…</translation>
     </message>
     <message>
-        <source>Xóa %lld mục…</source>
-        <translation>Delete %lld items…</translation>
-    </message>
-    <message>
-        <source>Xóa %lld album?</source>
-        <translation>Delete %lld albums?</translation>
-    </message>
-    <message>
-        <source>Xóa %lld dự án và %lld album?</source>
-        <translation>Delete %lld projects and %lld albums?</translation>
-    </message>
-    <message>
         <source>File ảnh gốc trên ổ đĩa vẫn giữ nguyên.</source>
         <translation>The original photo files stay on the disk.</translation>
     </message>
@@ -2692,16 +4484,8 @@
         <translation>Group into Projects by Folder</translation>
     </message>
     <message>
-        <source>Bỏ %lld ảnh khỏi thư viện…</source>
-        <translation>Remove %lld photos from the library…</translation>
-    </message>
-    <message>
-        <source>Bỏ %lld ảnh khỏi thư viện?</source>
-        <translation>Remove %lld photos from the library?</translation>
-    </message>
-    <message>
         <source>Thư mục của dự án đã bị xóa khỏi ổ đĩa</source>
-        <translation>The project's folder was deleted from the disk</translation>
+        <translation>The project&apos;s folder was deleted from the disk</translation>
     </message>
     <message>
         <source>Mới nhất</source>
@@ -2714,14 +4498,6 @@
     <message>
         <source>Tên</source>
         <translation>Name</translation>
-    </message>
-    <message>
-        <source>Chưa có dự án nào</source>
-        <translation>No projects yet</translation>
-    </message>
-    <message>
-        <source>Mỗi buổi chụp là một dự án: nhập ảnh hoặc chụp có dây vào dự án rồi chỉnh trong màn hình chỉnh sửa.</source>
-        <translation>Each shoot is a project: import or tether photos into it, then edit them in the edit screen.</translation>
     </message>
     <message>
         <source>Hướng dẫn bắt đầu</source>
@@ -2839,171 +4615,1490 @@
         <source>Hãy đăng nhập app trước</source>
         <translation>Sign in to the app first</translation>
     </message>
-</context>
-<context>
-    <name>HomeView</name>
     <message>
-        <source>Không có dự án khớp “</source>
-        <translation>No projects match “</translation>
+        <source>Tạo dự án</source>
+        <translation>Create Project</translation>
     </message>
     <message>
-        <source>Bỏ tìm kiếm</source>
-        <translation>Clear Search</translation>
+        <source>Thư mục cha</source>
+        <translation>Parent Folder</translation>
     </message>
     <message>
-        <source>Tạo dự án đầu tiên</source>
-        <translation>Create Your First Project</translation>
+        <source>Chưa có ảnh để chỉnh</source>
+        <translation>No photos to edit yet</translation>
     </message>
     <message>
-        <source>Album</source>
-        <translation>Albums</translation>
-    </message>
-</context>
-<context>
-    <name>HomeHeader</name>
-    <message>
-        <source>Cộng đồng</source>
-        <translation>Community</translation>
+        <source>Kéo thả ảnh vào đây, bấm Nhập, hoặc cắm máy ảnh để chụp tethered</source>
+        <translation>Drop photos here, click Import, or plug in a camera to shoot tethered</translation>
     </message>
     <message>
-        <source>Kho preset cộng đồng: tìm, áp dụng và chia sẻ preset</source>
-        <translation>Community presets: find, apply and share presets</translation>
+        <source>TRƯỚC</source>
+        <translation>BEFORE</translation>
     </message>
     <message>
-        <source>Dự án mới</source>
-        <translation>New Project</translation>
+        <source>SAU</source>
+        <translation>AFTER</translation>
     </message>
     <message>
-        <source>Tạo dự án mới (⌘N)</source>
-        <translation>New project (⌘N)</translation>
-    </message>
-</context>
-<context>
-    <name>HomeSearchField</name>
-    <message>
-        <source>Tìm dự án</source>
-        <translation>Search projects</translation>
-    </message>
-</context>
-<context>
-    <name>ProjectsHeading</name>
-    <message>
-        <source>Dự án</source>
-        <translation>Projects</translation>
+        <source>Bộ lọc đang ẩn hết ảnh của trang này.</source>
+        <translation>The filter hides every photo on this page.</translation>
     </message>
     <message>
-        <source>khớp “</source>
-        <translation>matching “</translation>
+        <source>Hoặc kéo thả ảnh vào cửa sổ, hoặc chụp có dây.</source>
+        <translation>Or drop photos onto the window, or shoot tethered.</translation>
     </message>
     <message>
-        <source>Xong</source>
-        <translation>Done</translation>
+        <source>Gắn nhãn</source>
+        <translation>Tagging</translation>
     </message>
     <message>
-        <source>Chọn</source>
-        <translation>Select</translation>
+        <source>Dừng ảnh này</source>
+        <translation>Stop This Photo</translation>
     </message>
     <message>
-        <source>Thứ tự dự án</source>
-        <translation>Project order</translation>
-    </message>
-</context>
-<context>
-    <name>PickBar</name>
-    <message>
-        <source> đã chọn</source>
-        <translation> selected</translation>
+        <source>Hiện trong trình quản lý tệp</source>
+        <translation>Show in File Manager</translation>
     </message>
     <message>
-        <source>Bỏ chọn</source>
-        <translation>Deselect</translation>
+        <source>Xuất &amp; tải lên</source>
+        <translation>Export &amp; Upload</translation>
     </message>
     <message>
-        <source>Xóa</source>
-        <translation>Delete</translation>
-    </message>
-</context>
-<context>
-    <name>ProjectCard</name>
-    <message>
-        <source>Đang chụp</source>
-        <translation>Shooting</translation>
+        <source>Đóng — ảnh vẫn xuất tiếp, mở lại bằng nút tiến trình</source>
+        <translation>Close — the export carries on; reopen it with the progress button</translation>
     </message>
     <message>
-        <source>Nhận ảnh chụp</source>
-        <translation>Receives shots</translation>
+        <source>Thời gian xuất</source>
+        <translation>Exported at</translation>
     </message>
     <message>
-        <source>Đã xuất hết</source>
+        <source>Thao tác</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Tên dự án</source>
+        <translation>Project name</translation>
+    </message>
+    <message>
+        <source>Xuất đủ</source>
         <translation>All exported</translation>
     </message>
     <message>
-        <source>đã chỉnh</source>
-        <translation>edited</translation>
+        <source>Mở thư mục đã xuất</source>
+        <translation>Open the Export Folder</translation>
     </message>
     <message>
-        <source>đã xuất</source>
-        <translation>exported</translation>
+        <source>Xoá bản ghi này (không xoá ảnh)</source>
+        <translation>Remove this record (the photos stay)</translation>
     </message>
     <message>
-        <source>Chưa chỉnh</source>
-        <translation>Not edited</translation>
-    </message>
-</context>
-<context>
-    <name>MissingFolderBadge</name>
-    <message>
-        <source>Đã bị xóa</source>
-        <translation>Deleted</translation>
-    </message>
-</context>
-<context>
-    <name>UnfiledCard</name>
-    <message>
-        <source>Ảnh chưa thuộc dự án</source>
-        <translation>Photos without a project</translation>
+        <source>Dừng: bỏ các ảnh chưa xuất</source>
+        <translation>Stop: skip the photos not yet exported</translation>
     </message>
     <message>
-        <source>Chuột phải để gom thành dự án hoặc bỏ khỏi thư viện</source>
-        <translation>Right-click to group into projects or remove from the library</translation>
-    </message>
-</context>
-<context>
-    <name>TetherRow</name>
-    <message>
-        <source>Kết nối máy ảnh</source>
-        <translation>Connect a camera</translation>
+        <source>Ảnh</source>
+        <translation>Photos</translation>
     </message>
     <message>
-        <source>Máy ảnh đã kết nối</source>
-        <translation>Camera connected</translation>
+        <source>Định dạng</source>
+        <translation>Format</translation>
     </message>
     <message>
-        <source>Cáp · Wi-Fi · Live view</source>
-        <translation>Cable · Wi-Fi · Live view</translation>
-    </message>
-</context>
-<context>
-    <name>NewProjectCard</name>
-    <message>
-        <source>Dự án mới</source>
-        <translation>New Project</translation>
+        <source>Chất lượng</source>
+        <translation>Quality</translation>
     </message>
     <message>
-        <source>Tạo dự án cho buổi chụp, rồi thêm ảnh hoặc chụp có dây</source>
-        <translation>Create a project for a shoot, then add photos or shoot tethered</translation>
+        <source>Kích thước</source>
+        <translation>Size</translation>
     </message>
     <message>
-        <source>Chọn ảnh, thư mục hoặc chụp có dây</source>
-        <translation>Choose photos, folders or shoot tethered</translation>
+        <source>Nâng cao</source>
+        <translation>Advanced</translation>
     </message>
     <message>
-        <source>Tạo dự án mới (⌘N)</source>
-        <translation>New project (⌘N)</translation>
+        <source>Hệ màu</source>
+        <translation>Colour space</translation>
     </message>
-</context>
-<context>
-    <name>CameraChip</name>
+    <message>
+        <source>Giữ thông tin EXIF (máy, ống kính, thông số)</source>
+        <translation>Keep EXIF data (camera, lens, settings)</translation>
+    </message>
+    <message>
+        <source>Thư mục</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Đổi…</source>
+        <translation>Change…</translation>
+    </message>
+    <message>
+        <source>Mặc định</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Mở thư mục sau khi xuất</source>
+        <translation>Open the folder after exporting</translation>
+    </message>
+    <message>
+        <source>Gửi lên sau khi xuất</source>
+        <translation>Upload after exporting</translation>
+    </message>
+    <message>
+        <source>Ảnh chụp xong (đã chỉnh, đã xuất) tự lưu vào thư mục Velmora/&lt;dự án&gt; trên Google Drive của bạn — Velmora chỉ thấy các tệp do app tạo.</source>
+        <translation>Finished photos (edited and exported) are saved to the Velmora/&lt;project&gt; folder in your Google Drive — Velmora only sees the files the app creates.</translation>
+    </message>
+    <message>
+        <source>Kết nối Google Drive</source>
+        <translation>Connect Google Drive</translation>
+    </message>
+    <message>
+        <source>Ngắt kết nối</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>Mở thư mục trên Google Drive</source>
+        <translation>Open the Folder in Google Drive</translation>
+    </message>
+    <message>
+        <source>Đã dừng — cần xử lý lỗi bên dưới rồi bấm Thử lại</source>
+        <translation>Stopped — fix the problem below, then click Try Again</translation>
+    </message>
+    <message>
+        <source>Huỷ hàng đợi</source>
+        <translation>Cancel Queue</translation>
+    </message>
+    <message>
+        <source>Kết nối lại</source>
+        <translation>Reconnect</translation>
+    </message>
+    <message>
+        <source>Thử lại</source>
+        <translation>Try Again</translation>
+    </message>
+    <message>
+        <source>Ẩn thông báo</source>
+        <translation>Dismiss</translation>
+    </message>
+    <message>
+        <source>Lịch sử</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Chưa có thư mục nào.</source>
+        <translation>No folders yet.</translation>
+    </message>
+    <message>
+        <source>Chưa tải ảnh nào lên Google Drive.</source>
+        <translation>No photos uploaded to Google Drive yet.</translation>
+    </message>
+    <message>
+        <source>Xuất ảnh, bật “Gửi lên sau khi xuất” › Google Drive.</source>
+        <translation>Export photos with “Upload after exporting” › Google Drive turned on.</translation>
+    </message>
+    <message>
+        <source>Xoá lịch sử</source>
+        <translation>Clear History</translation>
+    </message>
+    <message>
+        <source>Mở Google Drive</source>
+        <translation>Open Google Drive</translation>
+    </message>
+    <message>
+        <source>Xoá lịch sử gửi lên?</source>
+        <translation>Clear the upload history?</translation>
+    </message>
+    <message>
+        <source>Chỉ xoá danh sách trong Velmora Photo — ảnh và thư mục trên Google Drive vẫn giữ nguyên.</source>
+        <translation>Only the list in Velmora Photo is cleared — the photos and folders in Google Drive stay as they are.</translation>
+    </message>
+    <message>
+        <source>Mở album</source>
+        <translation>Open Album</translation>
+    </message>
+    <message>
+        <source>Xoá khỏi lịch sử</source>
+        <translation>Remove from History</translation>
+    </message>
+    <message>
+        <source>Bắt đầu tất cả</source>
+        <translation>Start All</translation>
+    </message>
+    <message>
+        <source>Tạm dừng tất cả</source>
+        <translation>Pause All</translation>
+    </message>
+    <message>
+        <source>Chọn một ảnh để chỉnh</source>
+        <translation>Select a photo to edit</translation>
+    </message>
+    <message>
+        <source>Bấm một ảnh trong dải ảnh, hoặc về Thư viện ảnh (phím G).</source>
+        <translation>Click a photo in the filmstrip, or go back to the Library (key G).</translation>
+    </message>
+    <message>
+        <source>Làm phẳng nếp nhăn quần áo</source>
+        <translation>Smooth clothing wrinkles</translation>
+    </message>
+    <message>
+        <source>Mịn da AI</source>
+        <translation>AI Skin Smoothing</translation>
+    </message>
+    <message>
+        <source>Độ mờ nền</source>
+        <translation>Background blur</translation>
+    </message>
+    <message>
+        <source>Làm mềm viền</source>
+        <translation>Soften edges</translation>
+    </message>
+    <message>
+        <source>Làm sạch phông</source>
+        <translation>Clean backdrop</translation>
+    </message>
+    <message>
+        <source>Xóa nếp nhăn / vết bẩn phông</source>
+        <translation>Remove backdrop creases / marks</translation>
+    </message>
+    <message>
+        <source>Tông màu</source>
+        <translation>Tone</translation>
+    </message>
+    <message>
+        <source>Hiện diện</source>
+        <translation>Presence</translation>
+    </message>
+    <message>
+        <source>Độ rõ nét</source>
+        <translation>Clarity</translation>
+    </message>
+    <message>
+        <source>Khử mù</source>
+        <translation>Dehaze</translation>
+    </message>
+    <message>
+        <source>Độ rực màu</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>Độ bão hòa</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Trộn màu</source>
+        <translation>Colour mixer</translation>
+    </message>
+    <message>
+        <source>Chi tiết</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Làm sắc nét</source>
+        <translation>Sharpening</translation>
+    </message>
+    <message>
+        <source>Bán kính</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Chỉ làm nét đường viền</source>
+        <translation>Sharpen edges only</translation>
+    </message>
+    <message>
+        <source>Giảm nhiễu</source>
+        <translation>Noise reduction</translation>
+    </message>
+    <message>
+        <source>Giữ chi tiết</source>
+        <translation>Preserve detail</translation>
+    </message>
+    <message>
+        <source>Giảm nhiễu màu</source>
+        <translation>Colour noise reduction</translation>
+    </message>
+    <message>
+        <source>Độ sáng mắt</source>
+        <translation>Eye brightness</translation>
+    </message>
+    <message>
+        <source>Tăng cường lòng trắng mắt</source>
+        <translation>Whiten eyes</translation>
+    </message>
+    <message>
+        <source>Xoá loá phản chiếu kính</source>
+        <translation>Remove glasses glare</translation>
+    </message>
+    <message>
+        <source>Điểm sáng trong mắt</source>
+        <translation>Catchlights</translation>
+    </message>
+    <message>
+        <source>Thông dụng</source>
+        <translation>Everyday</translation>
+    </message>
+    <message>
+        <source>Studio</source>
+        <translation>Studio</translation>
+    </message>
+    <message>
+        <source>Độ sáng điểm sáng</source>
+        <translation>Catchlight brightness</translation>
+    </message>
+    <message>
+        <source>Lens màu mắt</source>
+        <translation>Coloured contact lenses</translation>
+    </message>
+    <message>
+        <source>Độ đậm lens</source>
+        <translation>Lens strength</translation>
+    </message>
+    <message>
+        <source>Sửa dạng khuôn mặt</source>
+        <translation>Face shape</translation>
+    </message>
+    <message>
+        <source>Làm thon mặt</source>
+        <translation>Slim face</translation>
+    </message>
+    <message>
+        <source>Mặt V-line</source>
+        <translation>V-line face</translation>
+    </message>
+    <message>
+        <source>Gọn xương gò má</source>
+        <translation>Slim cheekbones</translation>
+    </message>
+    <message>
+        <source>Trán (thấp ↔ cao)</source>
+        <translation>Forehead (lower ↔ higher)</translation>
+    </message>
+    <message>
+        <source>Cân đối hai bên mặt (ảnh thẻ)</source>
+        <translation>Face symmetry (ID photos)</translation>
+    </message>
+    <message>
+        <source>Khoảng cách hai mắt</source>
+        <translation>Eye distance</translation>
+    </message>
+    <message>
+        <source>Vị trí mắt (thấp ↔ cao)</source>
+        <translation>Eye position (lower ↔ higher)</translation>
+    </message>
+    <message>
+        <source>Đuôi mắt (cụp ↔ xếch)</source>
+        <translation>Eye corners (down ↔ up)</translation>
+    </message>
+    <message>
+        <source>Nâng sống mũi (mũi cao hơn)</source>
+        <translation>Raise nose bridge (higher nose)</translation>
+    </message>
+    <message>
+        <source>Thon sống mũi</source>
+        <translation>Slim nose bridge</translation>
+    </message>
+    <message>
+        <source>Môi (mỏng ↔ dày)</source>
+        <translation>Lips (thinner ↔ fuller)</translation>
+    </message>
+    <message>
+        <source>Da (mịn, mụn, tông da)</source>
+        <translation>Skin (smoothing, blemishes, tone)</translation>
+    </message>
+    <message>
+        <source>Xóa nếp nhăn</source>
+        <translation>Wrinkle removal</translation>
+    </message>
+    <message>
+        <source>Trang điểm</source>
+        <translation>Makeup</translation>
+    </message>
+    <message>
+        <source>Chỉnh dáng (mặt &amp; cơ thể)</source>
+        <translation>Reshaping (face &amp; body)</translation>
+    </message>
+    <message>
+        <source>Thanh trượt tổng · Mọi người</source>
+        <translation>Master slider · Everyone</translation>
+    </message>
+    <message>
+        <source>Điều chỉnh tóc</source>
+        <translation>Hair adjustments</translation>
+    </message>
+    <message>
+        <source>Hoàn thiện tóc</source>
+        <translation>Hair finishing</translation>
+    </message>
+    <message>
+        <source>Tăng độ bóng cho tóc</source>
+        <translation>Hair shine</translation>
+    </message>
+    <message>
+        <source>Xoá tóc con dính trên mặt</source>
+        <translation>Remove flyaway hairs on the face</translation>
+    </message>
+    <message>
+        <source>Độ đậm màu tóc</source>
+        <translation>Hair colour strength</translation>
+    </message>
+    <message>
+        <source>Chưa tách được vùng tóc trong ảnh này.</source>
+        <translation>The hair could not be separated in this photo.</translation>
+    </message>
+    <message>
+        <source>Che khuyết điểm tóc</source>
+        <translation>Hair touch-up</translation>
+    </message>
+    <message>
+        <source>Che chân tóc (tóc thưa, hói)</source>
+        <translation>Fill in roots (thin hair, bald spots)</translation>
+    </message>
+    <message>
+        <source>Kiểu trang điểm sẵn</source>
+        <translation>Makeup looks</translation>
+    </message>
+    <message>
+        <source>Son</source>
+        <translation>Lipstick</translation>
+    </message>
+    <message>
+        <source>Son môi</source>
+        <translation>Lip colour</translation>
+    </message>
+    <message>
+        <source>Độ đậm lông mày</source>
+        <translation>Eyebrow strength</translation>
+    </message>
+    <message>
+        <source>Mức tạo khối</source>
+        <translation>Contour amount</translation>
+    </message>
+    <message>
+        <source>Làm đẹp nhanh</source>
+        <translation>Quick retouch</translation>
+    </message>
+    <message>
+        <source>Da</source>
+        <translation>Skin</translation>
+    </message>
+    <message>
+        <source>Xoá tàn nhang, mụn &amp; vệt kem nền</source>
+        <translation>Remove freckles, spots &amp; foundation marks</translation>
+    </message>
+    <message>
+        <source>Đều màu da cơ thể với mặt</source>
+        <translation>Match body skin tone to the face</translation>
+    </message>
+    <message>
+        <source>Màu da hồng hào</source>
+        <translation>Rosy skin</translation>
+    </message>
+    <message>
+        <source>Khuôn mặt</source>
+        <translation>Face</translation>
+    </message>
+    <message>
+        <source>Răng</source>
+        <translation>Teeth</translation>
+    </message>
+    <message>
+        <source>Xoá khuyết điểm</source>
+        <translation>Blemish removal</translation>
+    </message>
+    <message>
+        <source>Tinh chỉnh khuôn mặt</source>
+        <translation>Face refinements</translation>
+    </message>
+    <message>
+        <source>AI xoá mụn · thâm · nốt ruồi (thử nghiệm)</source>
+        <translation>AI removes acne · dark spots · moles (experimental)</translation>
+    </message>
+    <message>
+        <source>Giảm độ bóng khuôn mặt</source>
+        <translation>Reduce facial shine</translation>
+    </message>
+    <message>
+        <source>Loại bỏ bọng mắt</source>
+        <translation>Remove eye bags</translation>
+    </message>
+    <message>
+        <source>Nếp nhăn mặt</source>
+        <translation>Facial wrinkles</translation>
+    </message>
+    <message>
+        <source>Xoá nếp nhăn trên trán</source>
+        <translation>Forehead wrinkles</translation>
+    </message>
+    <message>
+        <source>Nếp nhăn giữa lông mày</source>
+        <translation>Frown lines</translation>
+    </message>
+    <message>
+        <source>Xoá nếp nhăn vùng mắt</source>
+        <translation>Crow&apos;s feet</translation>
+    </message>
+    <message>
+        <source>Xoá rãnh cười</source>
+        <translation>Smile lines</translation>
+    </message>
+    <message>
+        <source>Nếp nhăn quanh miệng</source>
+        <translation>Lines around the mouth</translation>
+    </message>
+    <message>
+        <source>Tinh chỉnh cơ thể</source>
+        <translation>Body refinements</translation>
+    </message>
+    <message>
+        <source>Xoá nếp nhăn cổ</source>
+        <translation>Neck wrinkles</translation>
+    </message>
+    <message>
+        <source>Loại bỏ mỡ nách</source>
+        <translation>Underarm smoothing</translation>
+    </message>
+    <message>
+        <source>Điều chỉnh da</source>
+        <translation>Skin adjustments</translation>
+    </message>
+    <message>
+        <source>Độ bóng</source>
+        <translation>Shine</translation>
+    </message>
+    <message>
+        <source>Kết cấu vân (giữ lỗ chân lông)</source>
+        <translation>Texture (keeps pores)</translation>
+    </message>
+    <message>
+        <source>Làm mịn kiểu dodge &amp; burn (giữ lỗ chân lông)</source>
+        <translation>Dodge &amp; burn smoothing (keeps pores)</translation>
+    </message>
+    <message>
+        <source>Màu da</source>
+        <translation>Skin tone</translation>
+    </message>
+    <message>
+        <source>Mức chuyển tông</source>
+        <translation>Tone shift amount</translation>
+    </message>
+    <message>
+        <source>Độ ấm màu da</source>
+        <translation>Skin warmth</translation>
+    </message>
+    <message>
+        <source>Làm sáng khuôn mặt</source>
+        <translation>Brighten face</translation>
+    </message>
+    <message>
+        <source>Không thấy bàn tay trong ảnh.</source>
+        <translation>No hands found in the photo.</translation>
+    </message>
+    <message>
+        <source>Nửa thân trên</source>
+        <translation>Upper body</translation>
+    </message>
+    <message>
+        <source>Thon cánh tay</source>
+        <translation>Slim arms</translation>
+    </message>
+    <message>
+        <source>Thon cổ</source>
+        <translation>Slim neck</translation>
+    </message>
+    <message>
+        <source>Chân</source>
+        <translation>Legs</translation>
+    </message>
+    <message>
+        <source>Kéo dài (cả ảnh)</source>
+        <translation>Lengthen (whole photo)</translation>
+    </message>
+    <message>
+        <source>Kéo giãn cả dải ngang của ảnh: người đứng cùng hàng cũng dài theo.</source>
+        <translation>Stretches a whole horizontal band of the photo: people standing in the same row get longer too.</translation>
+    </message>
+    <message>
+        <source>Chiều dài cổ</source>
+        <translation>Neck length</translation>
+    </message>
+    <message>
+        <source>Kéo dài chân / chiều cao cần thấy hông và phần lớn chân (không cần thấy bàn chân).</source>
+        <translation>Lengthening legs / height needs the hips and most of the legs in view (the feet are not needed).</translation>
+    </message>
+    <message>
+        <source>Hiệu chuẩn màu</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>Sắc thái vùng tối</source>
+        <translation>Shadows tint</translation>
+    </message>
+    <message>
+        <source>Đỏ gốc</source>
+        <translation>Red primary</translation>
+    </message>
+    <message>
+        <source>Lục gốc</source>
+        <translation>Green primary</translation>
+    </message>
+    <message>
+        <source>Lam gốc</source>
+        <translation>Blue primary</translation>
+    </message>
+    <message>
+        <source>Sắc độ</source>
+        <translation>Hue</translation>
+    </message>
+    <message>
+        <source>Bão hòa</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Trung tính</source>
+        <translation>Midtones</translation>
+    </message>
+    <message>
+        <source>Toàn ảnh</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>Độ sáng</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>3 vòng</source>
+        <translation>3-way</translation>
+    </message>
+    <message>
+        <source>Hoà trộn</source>
+        <translation>Blending</translation>
+    </message>
+    <message>
+        <source>Cân bằng</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Tỉ lệ khung</source>
+        <translation>Aspect ratio</translation>
+    </message>
+    <message>
+        <source>Xoay &amp; lật</source>
+        <translation>Rotate &amp; flip</translation>
+    </message>
+    <message>
+        <source>Góc xoay</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Biến đổi</source>
+        <translation>Transform</translation>
+    </message>
+    <message>
+        <source>Dọc</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Ngang</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Tỉ lệ (kéo dãn)</source>
+        <translation>Aspect (stretch)</translation>
+    </message>
+    <message>
+        <source>Lệch X</source>
+        <translation>Offset X</translation>
+    </message>
+    <message>
+        <source>Lệch Y</source>
+        <translation>Offset Y</translation>
+    </message>
+    <message>
+        <source>Đường cong (Curves)</source>
+        <translation>Curves</translation>
+    </message>
+    <message>
+        <source>Tự động sáng &amp; màu — bấm lần nữa để tắt</source>
+        <translation>Auto light &amp; colour — click again to turn it off</translation>
+    </message>
+    <message>
+        <source>Đồng bộ chỉnh sửa sang ảnh khác… (tích chọn ảnh)</source>
+        <translation>Sync edits to other photos… (tick the photos)</translation>
+    </message>
+    <message>
+        <source>Điểm giữa</source>
+        <translation>Midpoint</translation>
+    </message>
+    <message>
+        <source>Độ tròn</source>
+        <translation>Roundness</translation>
+    </message>
+    <message>
+        <source>Độ mềm</source>
+        <translation>Feather</translation>
+    </message>
+    <message>
+        <source>Giữ vùng sáng</source>
+        <translation>Protect highlights</translation>
+    </message>
+    <message>
+        <source>Toả sáng (glow)</source>
+        <translation>Glow</translation>
+    </message>
+    <message>
+        <source>Halation (viền đỏ phim)</source>
+        <translation>Halation (film red fringe)</translation>
+    </message>
+    <message>
+        <source>Hạt film (grain)</source>
+        <translation>Film grain</translation>
+    </message>
+    <message>
+        <source>Cỡ hạt</source>
+        <translation>Grain size</translation>
+    </message>
+    <message>
+        <source>Độ thô</source>
+        <translation>Roughness</translation>
+    </message>
+    <message>
+        <source>Kéo hai vạch trên ảnh để chọn phạm vi kéo giãn (thường từ eo hoặc hông tới mắt cá), rồi kéo thanh trượt. Bật “Giữ khuôn mặt” để đầu và mặt không bị bẹp.</source>
+        <translation>Drag the two lines on the photo to set the range to stretch (usually from the waist or hips to the ankles), then drag the slider. Turn on “Protect face” so the head and face are not squashed.</translation>
+    </message>
+    <message>
+        <source>Kéo giãn</source>
+        <translation>Stretch</translation>
+    </message>
+    <message>
+        <source>Hiệu chỉnh ống kính</source>
+        <translation>Lens corrections</translation>
+    </message>
+    <message>
+        <source>Méo hình (gối ↔ thùng)</source>
+        <translation>Distortion (pincushion ↔ barrel)</translation>
+    </message>
+    <message>
+        <source>Xoá viền màu tím / xanh</source>
+        <translation>Remove purple / green fringing</translation>
+    </message>
+    <message>
+        <source>Bù tối góc ống kính</source>
+        <translation>Lens vignetting</translation>
+    </message>
+    <message>
+        <source>Mức</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Kéo trên ảnh để bóp eo, gọn tay, chỉnh dáng. “Đẩy”: phần ảnh dưới cọ đi theo tay. Phình, thu, xoáy, làm mượt: giữ chuột tại chỗ để tác dụng tiếp. Dùng cọ lớn và kéo nhẹ nhiều lần để đường cong mượt.</source>
+        <translation>Drag on the photo to slim a waist, trim arms or reshape. “Push”: the picture under the brush follows your hand. Bloat, pucker, twirl and smooth keep working while you hold the mouse still. Use a large brush and several light strokes for smooth curves.</translation>
+    </message>
+    <message>
+        <source>Cỡ cọ</source>
+        <translation>Brush size</translation>
+    </message>
+    <message>
+        <source>Lực</source>
+        <translation>Pressure</translation>
+    </message>
+    <message>
+        <source>Mật độ</source>
+        <translation>Density</translation>
+    </message>
+    <message>
+        <source>Tạo mặt nạ mới</source>
+        <translation>Create a new mask</translation>
+    </message>
+    <message>
+        <source>AI tự tách người, bầu trời, nền, da mặt, tóc, mắt, môi. Cọ, chuyển sắc và chọn màu vẽ trực tiếp trên ảnh.</source>
+        <translation>AI separates people, sky, background, face skin, hair, eyes and lips. Brushes, gradients and colour picks are drawn right on the photo.</translation>
+    </message>
+    <message>
+        <source>Cường độ</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>Trái</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Phải</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Độ đậm</source>
+        <translation>Strength</translation>
+    </message>
+    <message>
+        <source>Tô lên ảnh để thêm vùng. “Tự dò viền” chỉ tô vào màu giống chỗ tâm cọ đi qua, dừng ở mép tóc, áo, trời.</source>
+        <translation>Paint on the photo to add to the area. “Auto Mask” only paints colours like the one under the brush centre, stopping at the edges of hair, clothes and sky.</translation>
+    </message>
+    <message>
+        <source>Độ mềm viền</source>
+        <translation>Feather</translation>
+    </message>
+    <message>
+        <source>Lưu lượng</source>
+        <translation>Flow</translation>
+    </message>
+    <message>
+        <source>Kéo trên ảnh để vẽ chuyển sắc mới. Chấm đặc: chỗ đủ hiệu ứng; chấm rỗng: chỗ hết hiệu ứng; kéo chấm giữa để dời cả dải.</source>
+        <translation>Drag on the photo to draw a new gradient. Solid dot: full effect; hollow dot: no effect; drag the middle dot to move the whole band.</translation>
+    </message>
+    <message>
+        <source>Kéo trên ảnh để vẽ vòng mới. Kéo chấm giữa để dời, chấm ở mép để đổi cỡ.</source>
+        <translation>Drag on the photo to draw a new ellipse. Drag the middle dot to move it and the edge dots to resize it.</translation>
+    </message>
+    <message>
+        <source>Bề rộng</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Chạm vào ảnh để chọn màu.</source>
+        <translation>Tap the photo to pick a colour.</translation>
+    </message>
+    <message>
+        <source>Phạm vi màu</source>
+        <translation>Colour range</translation>
+    </message>
+    <message>
+        <source>Chọn vùng theo độ sáng: 0 = đen, 100 = trắng.</source>
+        <translation>Selects by brightness: 0 = black, 100 = white.</translation>
+    </message>
+    <message>
+        <source>Từ</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Đến</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Bầu trời được dò theo màu (trời xanh, trời mây). Có thể dùng Bớt › Cọ để sửa chỗ sai.</source>
+        <translation>The sky is found by colour (blue or cloudy sky). Use Subtract › Brush to fix any mistakes.</translation>
+    </message>
+    <message>
+        <source>Dịch sắc độ</source>
+        <translation>Hue shift</translation>
+    </message>
+    <message>
+        <source>Dịch bão hòa</source>
+        <translation>Saturation shift</translation>
+    </message>
+    <message>
+        <source>Dịch độ sáng</source>
+        <translation>Luminance shift</translation>
+    </message>
+    <message>
+        <source>Phạm vi</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>Mức độ</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Độ tương phản</source>
+        <translation>Contrast</translation>
+    </message>
+    <message>
+        <source>Mức áp dụng</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Chọn (P) — bấm lần nữa để bỏ</source>
+        <translation>Pick (P) — click again to clear</translation>
+    </message>
+    <message>
+        <source>Loại (X) — bấm lần nữa để bỏ</source>
+        <translation>Reject (X) — click again to clear</translation>
+    </message>
+    <message>
+        <source>Xoá vết thủ công</source>
+        <translation>Manual spot removal</translation>
+    </message>
+    <message>
+        <source>Bấm vào mụn, nốt để xoá một chấm; kéo cọ dọc vết xước, sợi tóc, dây điện hoặc tô kín vật cần xoá. AI tự lấp lại từ vùng xung quanh. Vết vừa xoá được chọn: chỉnh cỡ, độ mềm hoặc phím Delete để bỏ.</source>
+        <translation>Click a spot or blemish to remove it; brush along a scratch, stray hair or power line, or paint over whatever should go. AI fills it in from the surroundings. The spot just removed stays selected: change its size or feather, or press Delete to undo it.</translation>
+    </message>
+    <message>
+        <source>Độ nhạy</source>
+        <translation>Sensitivity</translation>
+    </message>
+    <message>
+        <source>Vết đang chọn</source>
+        <translation>Selected spot</translation>
+    </message>
+    <message>
+        <source>Cỡ</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Mức thay trời</source>
+        <translation>Sky replacement amount</translation>
+    </message>
+    <message>
+        <source>Khung đã đặt sẵn quanh eo: bấm chỗ khác (tay, đùi…) để dời nó tới đó, kéo các nút ở cạnh để chỉnh rộng / dài, nút ở góc để xoay, rồi kéo thanh trượt.</source>
+        <translation>The frame starts around the waist: click elsewhere (an arm, a thigh…) to move it there, drag the side handles to change its width / length and the corner handle to rotate it, then drag the slider.</translation>
+    </message>
+    <message>
+        <source>Mức thon</source>
+        <translation>Slimming</translation>
+    </message>
+    <message>
+        <source>Chỉ ảnh sau · giữ Space để xem ảnh gốc</source>
+        <translation>After only · hold Space to see the original</translation>
+    </message>
+    <message>
+        <source>So sánh kéo trượt</source>
+        <translation>Split comparison</translation>
+    </message>
+    <message>
+        <source>Trước | Sau cạnh nhau</source>
+        <translation>Before | After side by side</translation>
+    </message>
+    <message>
+        <source>Phóng to</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>Vòng tròn đã đặt sẵn: bấm chỗ khác trên ảnh để dời nó tới đó, kéo nút để đổi cỡ, rồi kéo thanh trượt: sang phải phóng to, sang trái thu nhỏ.</source>
+        <translation>The circle is already placed: click elsewhere in the photo to move it there, drag its handle to resize it, then drag the slider: right enlarges, left shrinks.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Xuất xong, %n ảnh lỗi</source>
+        <translation>
+            <numerusform>Export finished, %n photo failed</numerusform>
+            <numerusform>Export finished, %n photos failed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã xuất %n ảnh</source>
+        <translation>
+            <numerusform>Exported %n photo</numerusform>
+            <numerusform>Exported %n photos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đang dựng ảnh</source>
+        <translation>Rendering the photo</translation>
+    </message>
+    <message>
+        <source>Đang đọc &amp; phân tích ảnh (AI)</source>
+        <translation>Reading &amp; analysing the photo (AI)</translation>
+    </message>
+    <message>
+        <source>Đang dựng ảnh cỡ gốc với các chỉnh sửa</source>
+        <translation>Rendering the full-size photo with its edits</translation>
+    </message>
+    <message>
+        <source>Đang dừng…</source>
+        <translation>Stopping…</translation>
+    </message>
+    <message>
+        <source>Tài khoản Google</source>
+        <translation>Google account</translation>
+    </message>
+    <message>
+        <source>Không mở được cửa sổ đăng nhập Google</source>
+        <translation>Could not open the Google sign-in window</translation>
+    </message>
+    <message>
+        <source>Phản hồi của Google không hợp lệ</source>
+        <translation>Google sent an invalid response</translation>
+    </message>
+    <message>
+        <source>Google chặn quyền: tài khoản chưa có trong danh sách người thử của Velmora (Google Cloud → Google Auth Platform → Audience → Test users), hoặc bạn đã bấm Huỷ.</source>
+        <translation>Google blocked access: the account is not on Velmora&apos;s list of test users (Google Cloud → Google Auth Platform → Audience → Test users), or you clicked Cancel.</translation>
+    </message>
+    <message>
+        <source>Google không cấp quyền tải ảnh lên</source>
+        <translation>Google did not grant permission to upload photos</translation>
+    </message>
+    <message>
+        <source>Bạn chưa cho phép Velmora lưu ảnh vào Google Drive</source>
+        <translation>You have not allowed Velmora to save photos to Google Drive</translation>
+    </message>
+    <message>
+        <source>Bạn chưa cho phép Velmora thêm ảnh vào Google Photos</source>
+        <translation>You have not allowed Velmora to add photos to Google Photos</translation>
+    </message>
+    <message>
+        <source>Google từ chối cấp quyền: </source>
+        <translation>Google refused access: </translation>
+    </message>
+    <message>
+        <source>Chưa kết nối Google Drive</source>
+        <translation>Google Drive is not connected</translation>
+    </message>
+    <message>
+        <source>Kết nối Google Drive đã hết hạn — hãy kết nối lại</source>
+        <translation>The Google Drive connection has expired — please reconnect</translation>
+    </message>
+    <message>
+        <source>Không gia hạn được kết nối Google Drive</source>
+        <translation>Could not renew the Google Drive connection</translation>
+    </message>
+    <message>
+        <source>Không đọc được tệp %@ (đã bị xoá hoặc di chuyển?)</source>
+        <translation>Could not read the file %@ (deleted or moved?)</translation>
+    </message>
+    <message>
+        <source>Google Drive không nhận ảnh</source>
+        <translation>Google Drive did not accept the photo</translation>
+    </message>
+    <message>
+        <source>đang thử lại</source>
+        <translation>retrying</translation>
+    </message>
+    <message numerus="yes">
+        <source>Google Drive: không tải được %n ảnh (%@)</source>
+        <translation>
+            <numerusform>Google Drive: could not upload %n photo (%@)</numerusform>
+            <numerusform>Google Drive: could not upload %n photos (%@)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đang tải ảnh %lld/%lld: %@</source>
+        <translation>Uploading photo %lld of %lld: %@</translation>
+    </message>
+    <message>
+        <source>Đang chuẩn bị album “%@”…</source>
+        <translation>Preparing the album “%@”…</translation>
+    </message>
+    <message>
+        <source>Đang chuẩn bị thư mục “%@”…</source>
+        <translation>Preparing the folder “%@”…</translation>
+    </message>
+    <message>
+        <source>Google Photos đang giới hạn lượt tải, thử lại sau</source>
+        <translation>Google Photos is limiting uploads; try again later</translation>
+    </message>
+    <message>
+        <source>Photos Library API chưa được bật cho Velmora trên Google Cloud (APIs &amp; Services → Library → Photos Library API → Enable)</source>
+        <translation>The Photos Library API is not enabled for Velmora on Google Cloud (APIs &amp; Services → Library → Photos Library API → Enable)</translation>
+    </message>
+    <message>
+        <source>Chưa có quyền thêm ảnh vào Google Photos — bấm Kết nối lại và cho phép</source>
+        <translation>No permission to add photos to Google Photos — click Reconnect and allow it</translation>
+    </message>
+    <message>
+        <source>Google Drive đang giới hạn lượt tải, thử lại sau</source>
+        <translation>Google Drive is limiting uploads; try again later</translation>
+    </message>
+    <message>
+        <source>Google Drive API chưa được bật cho Velmora trên Google Cloud (APIs &amp; Services → Library → Google Drive API → Enable)</source>
+        <translation>The Google Drive API is not enabled for Velmora on Google Cloud (APIs &amp; Services → Library → Google Drive API → Enable)</translation>
+    </message>
+    <message>
+        <source>Google Drive của bạn đã đầy — dọn bớt hoặc mua thêm dung lượng Google One, rồi bấm Thử lại</source>
+        <translation>Your Google Drive is full — free up space or buy more Google One storage, then click Try Again</translation>
+    </message>
+    <message>
+        <source>Google Drive từ chối quyền (kết nối lại và cho phép lưu ảnh)</source>
+        <translation>Google Drive refused access (reconnect and allow saving photos)</translation>
+    </message>
+    <message>
+        <source>Google Drive lỗi %lld</source>
+        <translation>Google Drive error %lld</translation>
+    </message>
+    <message>
+        <source>Không tìm thấy đường thẳng để cân bằng</source>
+        <translation>No straight lines found to level on</translation>
+    </message>
+    <message>
+        <source>Ảnh đã thẳng</source>
+        <translation>The photo is already level</translation>
+    </message>
+    <message>
+        <source>Đã cân bằng: xoay %@°</source>
+        <translation>Levelled: rotated %@°</translation>
+    </message>
+    <message>
+        <source>Không kết nối được máy chủ AI — kiểm tra mạng</source>
+        <translation>Could not reach the AI server — check your network</translation>
+    </message>
+    <message>
+        <source>Không đọc được ảnh</source>
+        <translation>Could not read the photo</translation>
+    </message>
+    <message>
+        <source>AI trả về ảnh không đọc được</source>
+        <translation>The AI returned an unreadable image</translation>
+    </message>
+    <message>
+        <source>Không lưu được kết quả AI</source>
+        <translation>Could not save the AI result</translation>
+    </message>
+    <message>
+        <source>Đã thay trời bằng AI</source>
+        <translation>Sky replaced with AI</translation>
+    </message>
+    <message>
+        <source>AI không tìm thấy bầu trời trong ảnh này</source>
+        <translation>AI found no sky in this photo</translation>
+    </message>
+    <message>
+        <source>Đã làm mịn da AI %lld/%lld khuôn mặt — %@</source>
+        <translation>AI skin smoothing done on %lld of %lld faces — %@</translation>
+    </message>
+    <message>
+        <source>Đã làm mịn da bằng AI</source>
+        <translation>Skin smoothed with AI</translation>
+    </message>
+    <message>
+        <source>AI chưa xử lý được ảnh này</source>
+        <translation>AI could not process this photo</translation>
+    </message>
+    <message>
+        <source>Đăng nhập để dùng AI</source>
+        <translation>Sign in to use AI</translation>
+    </message>
+    <message>
+        <source>Không thấy khuôn mặt trong ảnh</source>
+        <translation>No faces found in the photo</translation>
+    </message>
+    <message>
+        <source>Chọn một kiểu trời trước</source>
+        <translation>Choose a sky first</translation>
+    </message>
+    <message>
+        <source>Đang đo màu ảnh mẫu…</source>
+        <translation>Measuring the reference photo&apos;s colour…</translation>
+    </message>
+    <message>
+        <source>Đồng bộ màu %lld/%lld…</source>
+        <translation>Matching colour %lld of %lld…</translation>
+    </message>
+    <message>
+        <source>Mặt nạ %lld</source>
+        <translation>Mask %lld</translation>
+    </message>
+    <message>
+        <source>%@ (bản sao)</source>
+        <translation>%@ (copy)</translation>
+    </message>
+    <message>
+        <source>Chọn</source>
+        <translation>Choose</translation>
+    </message>
+    <message>
+        <source>Chọn ảnh nền</source>
+        <translation>Choose a background image</translation>
+    </message>
+    <message>
+        <source>Tên tập tin gốc</source>
+        <translation>Original file name</translation>
+    </message>
+    <message>
+        <source>Tên phiên_Số thứ tự</source>
+        <translation>Session name_Number</translation>
+    </message>
+    <message>
+        <source>Ngày_Số thứ tự</source>
+        <translation>Date_Number</translation>
+    </message>
+    <message>
+        <source>Tên phiên_Tên gốc</source>
+        <translation>Session name_Original name</translation>
+    </message>
+    <message>
+        <source>Thư viện ảnh “%1” đang được một cửa sổ Velmora Photo khác mở; thay đổi ở đây sẽ không được lưu.</source>
+        <translation>The photo library “%1” is open in another Velmora Photo window; changes made here will not be saved.</translation>
+    </message>
+    <message>
+        <source>Đã sao chép: %@ — chọn ảnh rồi %@ để dán</source>
+        <translation>Copied: %@ — select photos, then press %@ to paste</translation>
+    </message>
+    <message>
+        <source>Chưa sao chép chỉnh sửa nào — mở một ảnh rồi bấm %@</source>
+        <translation>No edits copied yet — open a photo, then press %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã dán (%@) cho %n ảnh</source>
+        <translation>
+            <numerusform>Pasted (%@) onto %n photo</numerusform>
+            <numerusform>Pasted (%@) onto %n photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã đồng bộ %@ cho %n ảnh</source>
+        <translation>
+            <numerusform>Synced %@ to %n photo</numerusform>
+            <numerusform>Synced %@ to %n photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã đặt lại “%@” cho %n ảnh</source>
+        <translation>
+            <numerusform>Reset “%@” for %n photo</numerusform>
+            <numerusform>Reset “%@” for %n photos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chọn thư mục xuất</source>
+        <translation>Choose the export folder</translation>
+    </message>
+    <message>
+        <source>Ảnh khác</source>
+        <translation>Other photos</translation>
+    </message>
+    <message numerus="yes">
+        <source>Đang tải %n ảnh lên Google Photos</source>
+        <translation>
+            <numerusform>Uploading %n photo to Google Photos</numerusform>
+            <numerusform>Uploading %n photos to Google Photos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chưa kết nối Google Photos — ảnh đã xuất nhưng chưa tải lên</source>
+        <translation>Google Photos is not connected — the photos were exported but not uploaded</translation>
+    </message>
+    <message>
+        <source>Chỉ ảnh trong một dự án mới tải lên Nimbra được</source>
+        <translation>Only photos in a project can be uploaded to Nimbra</translation>
+    </message>
+    <message numerus="yes">
+        <source>Đang tải %n ảnh đã chỉnh lên Nimbra</source>
+        <translation>
+            <numerusform>Uploading %n edited photo to Nimbra</numerusform>
+            <numerusform>Uploading %n edited photos to Nimbra</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chưa kết nối Google Drive — ảnh đã xuất nhưng chưa tải lên</source>
+        <translation>Google Drive is not connected — the photos were exported but not uploaded</translation>
+    </message>
+    <message numerus="yes">
+        <source>Đang tải %n ảnh lên Google Drive</source>
+        <translation>
+            <numerusform>Uploading %n photo to Google Drive</numerusform>
+            <numerusform>Uploading %n photos to Google Drive</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Không chép được %n ảnh vào thư viện</source>
+        <translation>
+            <numerusform>Could not copy %n photo into the library</numerusform>
+            <numerusform>Could not copy %n photos into the library</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã nhập %n ảnh</source>
+        <translation>
+            <numerusform>Imported %n photo</numerusform>
+            <numerusform>Imported %n photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ảnh không chép được</source>
+        <translation>
+            <numerusform>%n photo could not be copied</numerusform>
+            <numerusform>%n photos could not be copied</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ảnh đã có sẵn</source>
+        <translation>
+            <numerusform>%n photo was already there</numerusform>
+            <numerusform>%n photos were already there</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %n phiên cũ vào thư viện</source>
+        <translation>
+            <numerusform>Moved %n earlier session into the library</numerusform>
+            <numerusform>Moved %n earlier sessions into the library</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nhập</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Chọn file preset</source>
+        <translation>Choose preset files</translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã thêm %n ảnh vào “%@”</source>
+        <translation>
+            <numerusform>Added %n photo to “%@”</numerusform>
+            <numerusform>Added %n photos to “%@”</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Áp preset “%@” cho %n ảnh</source>
+        <translation>
+            <numerusform>Applied the preset “%@” to %n photo</numerusform>
+            <numerusform>Applied the preset “%@” to %n photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã bỏ preset cho %n ảnh</source>
+        <translation>
+            <numerusform>Removed the preset from %n photo</numerusform>
+            <numerusform>Removed the preset from %n photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã nhập %n preset</source>
+        <translation>
+            <numerusform>Imported %n preset</numerusform>
+            <numerusform>Imported %n presets</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chọn ảnh, video, thư mục, hoặc cả hai (giữ %@ để chọn nhiều)</source>
+        <translation>Choose photos, videos, folders, or both (hold %@ to choose several)</translation>
+    </message>
+    <message>
+        <source>Chọn ảnh, thư mục, hoặc cả hai (giữ %@ để chọn nhiều)</source>
+        <translation>Choose photos, folders, or both (hold %@ to choose several)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Thư mục của %n dự án đã bị xóa khỏi ổ đĩa</source>
+        <translation>
+            <numerusform>The folder of %n project was deleted from the disk</numerusform>
+            <numerusform>The folders of %n projects were deleted from the disk</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã gom %n ảnh thành %@ theo thư mục</source>
+        <translation>
+            <numerusform>Grouped %n photo into %@ by folder</numerusform>
+            <numerusform>Grouped %n photos into %@ by folder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dự án</source>
+        <translation>
+            <numerusform>%n project</numerusform>
+            <numerusform>%n projects</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã dùng JPEG cho %n ảnh</source>
+        <translation>
+            <numerusform>Using the JPEG for %n photo</numerusform>
+            <numerusform>Using the JPEG for %n photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã dùng RAW cho %n ảnh</source>
+        <translation>
+            <numerusform>Using the RAW for %n photo</numerusform>
+            <numerusform>Using the RAW for %n photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Xóa %n dự án?</source>
+        <translation>
+            <numerusform>Delete %n project?</numerusform>
+            <numerusform>Delete %n projects?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Dự án “%@” đang live — vẫn xoá?</source>
+        <translation>The project “%@” is live — delete it anyway?</translation>
+    </message>
+    <message>
+        <source>Xóa dự án “%@”?</source>
+        <translation>Delete the project “%@”?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ảnh và các chỉnh sửa vào Thùng rác, khôi phục được trong 30 ngày. File ảnh gốc trên ổ đĩa vẫn giữ nguyên.</source>
+        <translation>
+            <numerusform>%n photo and its edits go to the Trash and can be restored for 30 days. The original file on the disk stays where it is.</numerusform>
+            <numerusform>%n photos and their edits go to the Trash and can be restored for 30 days. The original files on the disk stay where they are.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Dự án đang gửi ảnh live cho khách: ảnh chụp tiếp sẽ không lên album nữa. Album trên Nimbra vẫn còn, khách vẫn xem được ảnh đã gửi.</source>
+        <translation>The project is sending photos live to the client: new shots will no longer reach the album. The Nimbra album stays, and the client can still see the photos already sent.</translation>
+    </message>
+    <message>
+        <source>Xóa album “%@”?</source>
+        <translation>Delete the album “%@”?</translation>
+    </message>
+    <message>
+        <source>Ảnh trong album vẫn còn trong thư viện và trên ổ đĩa.</source>
+        <translation>The album&apos;s photos stay in the library and on the disk.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Xóa %n ảnh và file gốc?</source>
+        <translation>
+            <numerusform>Delete %n photo and its original file?</numerusform>
+            <numerusform>Delete %n photos and their original files?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ảnh và file gốc vào Thùng rác của Velmora, khôi phục được trong 30 ngày (sau đó file bị xóa hẳn).</source>
+        <translation>The photos and their original files go to the Velmora Trash and can be restored for 30 days (after that the files are deleted for good).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Xóa %n ảnh khỏi thư viện?</source>
+        <translation>
+            <numerusform>Remove %n photo from the library?</numerusform>
+            <numerusform>Remove %n photos from the library?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>File gốc vẫn giữ nguyên trên ổ đĩa.</source>
+        <translation>The original files stay on the disk.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Xóa hẳn %n ảnh đã bị xóa?</source>
+        <translation>
+            <numerusform>Permanently remove %n deleted photo?</numerusform>
+            <numerusform>Permanently remove %n deleted photos?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>File của các ảnh này không còn trên ổ đĩa. Ảnh và chỉnh sửa bị xóa hẳn khỏi thư viện, không vào Thùng rác.</source>
+        <translation>The files of these photos are no longer on the disk. The photos and their edits are removed from the library for good, without going to the Trash.</translation>
+    </message>
+    <message>
+        <source>Xóa hẳn</source>
+        <translation>Delete for Good</translation>
+    </message>
+    <message>
+        <source>Đã chuyển “%@” vào Thùng rác</source>
+        <translation>Moved “%@” to the Trash</translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chuyển %n mục vào Thùng rác</source>
+        <translation>
+            <numerusform>Moved %n item to the Trash</numerusform>
+            <numerusform>Moved %n items to the Trash</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã khôi phục %n mục</source>
+        <translation>
+            <numerusform>Restored %n item</numerusform>
+            <numerusform>Restored %n items</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Không khôi phục được “%@”: ảnh của snapshot không còn trong thư viện.</source>
+        <translation>Could not restore “%@”: the snapshot&apos;s photo is no longer in the library.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã khôi phục “%@” · %n file không về được chỗ cũ, vẫn nằm trong thư mục Thùng rác</source>
+        <translation>
+            <numerusform>Restored “%@” · %n file could not go back and is still in the Trash folder</numerusform>
+            <numerusform>Restored “%@” · %n files could not go back and are still in the Trash folder</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đã khôi phục “%@”</source>
+        <translation>Restored “%@”</translation>
+    </message>
+    <message numerus="yes">
+        <source>Có %n thư mục trong Thùng rác không thuộc mục nào; đã giữ nguyên tại “%@”.</source>
+        <translation>
+            <numerusform>%n folder in the Trash belongs to no item; it was left in “%@”.</numerusform>
+            <numerusform>%n folders in the Trash belong to no item; they were left in “%@”.</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Máy ảnh</source>
         <translation>Camera</translation>
@@ -3018,486 +6113,1400 @@
     </message>
     <message>
         <source>Nhập ảnh / thư mục…</source>
-        <translation>Import Photos / Folders…</translation>
+        <translation>Import Photos / Folder…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã xóa hẳn %n ảnh đã bị xóa khỏi ổ đĩa</source>
+        <translation>
+            <numerusform>Permanently removed %n photo deleted from the disk</numerusform>
+            <numerusform>Permanently removed %n photos deleted from the disk</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ảnh</source>
+        <translation>
+            <numerusform>%n photo</numerusform>
+            <numerusform>%n photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Không chuyển được %n file vào Thùng rác; file vẫn nằm ở chỗ cũ.</source>
+        <translation>
+            <numerusform>Could not move %n file to the Trash; it is still where it was.</numerusform>
+            <numerusform>Could not move %n files to the Trash; they are still where they were.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đang cập nhật %n ảnh đã chỉnh lại</source>
+        <translation>
+            <numerusform>Updating %n re-edited photo</numerusform>
+            <numerusform>Updating %n re-edited photos</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Đã xóa hẳn %lld ảnh đã bị xóa khỏi ổ đĩa</source>
-        <translation>Permanently removed %lld photos deleted from disk</translation>
+        <source>Tổng quan bộ ảnh</source>
+        <translation>Collection Overview</translation>
     </message>
     <message>
-        <source>Không chuyển được %lld file vào Thùng rác; file vẫn nằm ở chỗ cũ.</source>
-        <translation>Could not move %lld files to the Trash; they are still where they were.</translation>
+        <source>Tất cả ảnh</source>
+        <translation>All Photos</translation>
     </message>
     <message>
-        <source>Đã chuyển “%@” vào Thùng rác</source>
-        <translation>Moved “%@” to the Trash</translation>
+        <source>Nhập gần đây</source>
+        <translation>Recent Import</translation>
     </message>
     <message>
-        <source>Đã chuyển %lld mục vào Thùng rác</source>
-        <translation>Moved %lld items to the Trash</translation>
+        <source>Ảnh đã chọn</source>
+        <translation>Picked Photos</translation>
     </message>
     <message>
-        <source>Đã khôi phục %lld mục</source>
-        <translation>Restored %lld items</translation>
+        <source>Chụp có dây</source>
+        <translation>Tethered</translation>
     </message>
     <message>
-        <source>Không khôi phục được “%@”: ảnh của snapshot không còn trong thư viện.</source>
-        <translation>Could not restore “%@”: the snapshot's photo is no longer in the library.</translation>
+        <source>Ảnh bị loại</source>
+        <translation>Rejected Photos</translation>
     </message>
     <message>
-        <source>Đã khôi phục “%@” · %lld file không về được chỗ cũ, vẫn nằm trong thư mục Thùng rác</source>
-        <translation>Restored “%@” · %lld files could not go back and are still in the Trash folder</translation>
+        <source>Ảnh chưa thuộc dự án</source>
+        <translation>Photos without a project</translation>
     </message>
     <message>
-        <source>Đã khôi phục “%@”</source>
-        <translation>Restored “%@”</translation>
+        <source>Nạp bộ xử lý ảnh và mô hình AI</source>
+        <translation>Loading the image engine and AI models</translation>
     </message>
     <message>
-        <source>Xóa %lld dự án?</source>
-        <translation>Delete %lld projects?</translation>
+        <source>Phân tích ảnh mẫu</source>
+        <translation>Analysing a sample photo</translation>
     </message>
     <message>
-        <source>Dự án “%@” đang live — vẫn xoá?</source>
-        <translation>Project “%@” is live — delete anyway?</translation>
+        <source>Chuẩn bị công cụ làm đẹp</source>
+        <translation>Preparing the retouching tools</translation>
     </message>
     <message>
-        <source>Xóa dự án “%@”?</source>
-        <translation>Delete project “%@”?</translation>
+        <source>chưa chỉnh</source>
+        <translation>no adjustments</translation>
     </message>
     <message>
-        <source>%lld ảnh và các chỉnh sửa vào Thùng rác, khôi phục được trong 30 ngày. File ảnh gốc trên ổ đĩa vẫn giữ nguyên.</source>
-        <translation>%lld photos and their edits go to the Trash and can be restored for 30 days. The original files on disk stay as they are.</translation>
+        <source>Bật live view…</source>
+        <translation>Starting live view…</translation>
     </message>
     <message>
-        <source>Dự án đang gửi ảnh live cho khách: ảnh chụp tiếp sẽ không lên album nữa. Album trên Nimbra vẫn còn, khách vẫn xem được ảnh đã gửi.</source>
-        <translation>The project is sending photos live to the client: new shots will no longer reach the album. The Nimbra album stays, and the client can still see the photos already sent.</translation>
+        <source>Máy ảnh không bật được live view (%@). Xoay núm về chế độ chụp ảnh rồi thử lại.</source>
+        <translation>The camera could not start live view (%@). Turn the dial to a photo mode and try again.</translation>
     </message>
     <message>
-        <source>Xóa album “%@”?</source>
-        <translation>Delete album “%@”?</translation>
+        <source>khung hình không có ảnh JPEG</source>
+        <translation>the frame holds no JPEG image</translation>
     </message>
     <message>
-        <source>Ảnh trong album vẫn còn trong thư viện và trên ổ đĩa.</source>
-        <translation>The album's photos stay in the library and on disk.</translation>
+        <source>Máy ảnh không gửi hình live view qua cáp. Bật chế độ điều khiển từ máy tính (PC Remote / Tether) trên máy rồi thử lại.</source>
+        <translation>The camera sends no live view over the cable. Turn on computer control (PC Remote / Tether) on the camera and try again.</translation>
     </message>
     <message>
-        <source>Xóa %lld ảnh và file gốc?</source>
-        <translation>Delete %lld photos and their original files?</translation>
+        <source>Live view dừng: %@</source>
+        <translation>Live view stopped: %@</translation>
     </message>
     <message>
-        <source>Ảnh và file gốc vào Thùng rác của Velmora, khôi phục được trong 30 ngày (sau đó file bị xóa hẳn).</source>
-        <translation>The photos and their original files go to the Velmora Trash and can be restored for 30 days (after that the files are deleted for good).</translation>
+        <source>Máy ảnh này chưa quay được từ app.</source>
+        <translation>This camera cannot record video from the app yet.</translation>
     </message>
     <message>
-        <source>Xóa %lld ảnh khỏi thư viện?</source>
-        <translation>Remove %lld photos from the library?</translation>
+        <source>Máy ảnh không bắt đầu quay (%@). Xoay núm sang chế độ quay phim, kiểm tra thẻ nhớ rồi thử lại.</source>
+        <translation>The camera did not start recording (%@). Turn the dial to movie mode, check the memory card and try again.</translation>
     </message>
     <message>
-        <source>File gốc vẫn giữ nguyên trên ổ đĩa.</source>
-        <translation>The original files stay on disk.</translation>
+        <source>MENU › Cài đặt › IN/OUT › USB › Chế độ USB = PC(Tether).</source>
+        <translation>MENU › Setup › IN/OUT › USB › USB Mode = PC(Tether).</translation>
     </message>
     <message>
-        <source>Xóa hẳn %lld ảnh đã bị xóa?</source>
-        <translation>Permanently remove %lld deleted photos?</translation>
+        <source>Tắt Wi-Fi/Bluetooth trên máy nếu không kết nối được qua USB (khi đang bật, cổng USB có thể bị khóa).</source>
+        <translation>Turn off Wi-Fi/Bluetooth on the camera if it will not connect over USB (while they are on, the USB port may be locked).</translation>
     </message>
     <message>
-        <source>File của các ảnh này không còn trên ổ đĩa. Ảnh và chỉnh sửa bị xóa hẳn khỏi thư viện, không vào Thùng rác.</source>
-        <translation>The files of these photos are no longer on disk. The photos and their edits are removed from the library for good, without going to the Trash.</translation>
+        <source>Tắt Wi-Fi/Bluetooth (SnapBridge) trên máy nếu không kết nối được qua USB.</source>
+        <translation>Turn off Wi-Fi/Bluetooth (SnapBridge) on the camera if it will not connect over USB.</translation>
     </message>
     <message>
-        <source>Xóa hẳn</source>
-        <translation>Delete for Good</translation>
+        <source>MENU › Mạng › Kết nối USB = PC Remote (Điều khiển từ xa PC).</source>
+        <translation>MENU › Network › USB Connection = PC Remote.</translation>
     </message>
     <message>
-        <source>Đã thêm %lld ảnh vào “%@”</source>
-        <translation>Added %lld photos to “%@”</translation>
+        <source>Cài đặt › Kết nối › Chế độ kết nối PC = Chụp tether USB tự động.</source>
+        <translation>Settings › Connection › PC Connection Mode = USB Tether Shooting Auto.</translation>
     </message>
     <message>
-        <source>Chưa cắm máy</source>
-        <translation>No camera</translation>
+        <source>Khi cắm cáp, chọn chế độ USB có biểu tượng máy tính + máy ảnh (Tether / RAW·Control).</source>
+        <translation>When you plug in the cable, choose the USB mode with the computer + camera icon (Tether / RAW·Control).</translation>
     </message>
     <message>
-        <source>Đã kết nối </source>
-        <translation>Connected to </translation>
+        <source>PTP chuẩn</source>
+        <translation>Standard PTP</translation>
     </message>
     <message>
-        <source>máy ảnh</source>
-        <translation>a camera</translation>
+        <source>Khóa</source>
+        <translation>Locked</translation>
     </message>
     <message>
-        <source>Chưa cắm máy ảnh</source>
-        <translation>No camera plugged in</translation>
+        <source>Chân dung đêm</source>
+        <translation>Night portrait</translation>
     </message>
     <message>
-        <source>Chụp có dây: ảnh mới vào dự án “</source>
-        <translation>Tethered: new photos go to project “</translation>
+        <source>Cận cảnh</source>
+        <translation>Close-up</translation>
+    </message>
+    <message>
+        <source>Tắt flash</source>
+        <translation>Flash off</translation>
+    </message>
+    <message>
+        <source>A+ (tự động)</source>
+        <translation>A+ (auto)</translation>
+    </message>
+    <message>
+        <source>Tùy chỉnh</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Nhiệt độ màu</source>
+        <translation>Colour temperature</translation>
+    </message>
+    <message>
+        <source>Tùy chỉnh 2</source>
+        <translation>Custom 2</translation>
+    </message>
+    <message>
+        <source>Tùy chỉnh 3</source>
+        <translation>Custom 3</translation>
+    </message>
+    <message>
+        <source>Tùy chỉnh 4</source>
+        <translation>Custom 4</translation>
+    </message>
+    <message>
+        <source>Tùy chỉnh 5</source>
+        <translation>Custom 5</translation>
+    </message>
+    <message>
+        <source>AWB trắng</source>
+        <translation>AWB white</translation>
+    </message>
+    <message>
+        <source>Đơn</source>
+        <translation>Single</translation>
+    </message>
+    <message>
+        <source>Liên tục</source>
+        <translation>Continuous</translation>
+    </message>
+    <message>
+        <source>Liên tục nhanh</source>
+        <translation>Continuous high</translation>
+    </message>
+    <message>
+        <source>Liên tục chậm</source>
+        <translation>Continuous low</translation>
+    </message>
+    <message>
+        <source>Đơn (im lặng)</source>
+        <translation>Single (silent)</translation>
+    </message>
+    <message>
+        <source>Hẹn giờ liên tục</source>
+        <translation>Self-timer, continuous</translation>
+    </message>
+    <message>
+        <source>Hẹn giờ 10 s</source>
+        <translation>Self-timer 10 s</translation>
+    </message>
+    <message>
+        <source>Hẹn giờ 2 s</source>
+        <translation>Self-timer 2 s</translation>
+    </message>
+    <message>
+        <source>Liên tục siêu nhanh</source>
+        <translation>Continuous super high</translation>
+    </message>
+    <message>
+        <source>Đơn im lặng</source>
+        <translation>Single silent</translation>
+    </message>
+    <message>
+        <source>Liên tục im lặng</source>
+        <translation>Continuous silent</translation>
+    </message>
+    <message>
+        <source>Im lặng nhanh</source>
+        <translation>Silent high</translation>
+    </message>
+    <message>
+        <source>Im lặng chậm</source>
+        <translation>Silent low</translation>
+    </message>
+    <message>
+        <source>Yếu</source>
+        <translation>Weak</translation>
+    </message>
+    <message>
+        <source>loại %lld</source>
+        <translation>type %lld</translation>
+    </message>
+    <message>
+        <source>Tải %@ lỗi: %@</source>
+        <translation>Download of %@ failed: %@</translation>
+    </message>
+    <message>
+        <source>Huỳnh quang 1</source>
+        <translation>Fluorescent 1</translation>
+    </message>
+    <message>
+        <source>Huỳnh quang 2</source>
+        <translation>Fluorescent 2</translation>
+    </message>
+    <message>
+        <source>Huỳnh quang 3</source>
+        <translation>Fluorescent 3</translation>
+    </message>
+    <message>
+        <source>Dưới nước</source>
+        <translation>Underwater</translation>
+    </message>
+    <message>
+        <source>Tùy chỉnh 1</source>
+        <translation>Custom 1</translation>
+    </message>
+    <message>
+        <source>AWB ưu tiên trắng</source>
+        <translation>AWB white priority</translation>
+    </message>
+    <message>
+        <source>AWB ưu tiên không khí</source>
+        <translation>AWB ambience priority</translation>
+    </message>
+    <message>
+        <source>Chế độ chụp</source>
+        <translation>Shooting mode</translation>
+    </message>
+    <message>
+        <source>Chế độ màn trập</source>
+        <translation>Shutter mode</translation>
+    </message>
+    <message>
+        <source>Chất lượng ảnh</source>
+        <translation>Image quality</translation>
+    </message>
+    <message>
+        <source>Trập cơ</source>
+        <translation>Mechanical shutter</translation>
+    </message>
+    <message>
+        <source>Trập điện tử</source>
+        <translation>Electronic shutter</translation>
+    </message>
+    <message>
+        <source>Máy Canon đang kết nối — có máy (như EOS RP) mất tới 1 phút.</source>
+        <translation>The Canon camera is connecting — some (such as the EOS RP) take up to a minute.</translation>
+    </message>
+    <message>
+        <source>Máy này khóa nút khi nối máy tính (Canon thiết kế vậy) — chụp và chỉnh thông số từ app. Rút cáp để dùng nút trên máy.</source>
+        <translation>This camera locks its buttons while connected to a computer (Canon&apos;s design) — shoot and change settings from the app. Unplug the cable to use the camera&apos;s buttons.</translation>
+    </message>
+    <message>
+        <source>Bỏ qua %@ (không thuộc loại file cần nhập, hoặc đã có)</source>
+        <translation>Skipped %@ (not a file type to import, or already there)</translation>
+    </message>
+    <message>
+        <source>Ánh sáng tự nhiên</source>
+        <translation>Natural light</translation>
+    </message>
+    <message>
+        <source>Hẹn giờ</source>
+        <translation>Self-timer</translation>
+    </message>
+    <message>
+        <source>Lật gương</source>
+        <translation>Mirror lock-up</translation>
+    </message>
+    <message>
+        <source>Im lặng</source>
+        <translation>Silent</translation>
+    </message>
+    <message>
+        <source>Điều khiển từ xa</source>
+        <translation>Remote control</translation>
+    </message>
+    <message>
+        <source>Cảnh đêm</source>
+        <translation>Night scene</translation>
+    </message>
+    <message>
+        <source>Cầm tay ban đêm</source>
+        <translation>Handheld night</translation>
+    </message>
+    <message>
+        <source>Chống mờ</source>
+        <translation>Anti-blur</translation>
+    </message>
+    <message>
+        <source>Phim P</source>
+        <translation>Movie P</translation>
+    </message>
+    <message>
+        <source>Phim A</source>
+        <translation>Movie A</translation>
+    </message>
+    <message>
+        <source>Phim S</source>
+        <translation>Movie S</translation>
+    </message>
+    <message>
+        <source>Phim M</source>
+        <translation>Movie M</translation>
+    </message>
+    <message>
+        <source>Phim Auto</source>
+        <translation>Movie Auto</translation>
+    </message>
+    <message>
+        <source>Huỳnh quang ấm</source>
+        <translation>Warm white fluorescent</translation>
+    </message>
+    <message>
+        <source>Huỳnh quang trắng lạnh</source>
+        <translation>Cool white fluorescent</translation>
+    </message>
+    <message>
+        <source>Huỳnh quang trắng ngày</source>
+        <translation>Day white fluorescent</translation>
+    </message>
+    <message>
+        <source>Huỳnh quang ánh sáng ngày</source>
+        <translation>Daylight fluorescent</translation>
+    </message>
+    <message>
+        <source>Liên tục Hi</source>
+        <translation>Continuous Hi</translation>
+    </message>
+    <message>
+        <source>Liên tục Hi+</source>
+        <translation>Continuous Hi+</translation>
+    </message>
+    <message>
+        <source>Liên tục Lo</source>
+        <translation>Continuous Lo</translation>
+    </message>
+    <message>
+        <source>Liên tục Mid</source>
+        <translation>Continuous Mid</translation>
+    </message>
+    <message>
+        <source>Hẹn giờ 5 s</source>
+        <translation>Self-timer 5 s</translation>
+    </message>
+    <message>
+        <source>Thiết bị chưa vào Wi-Fi. Nối vào Wi-Fi của máy ảnh (hoặc cùng Wi-Fi với máy ảnh) rồi tìm lại.</source>
+        <translation>This device is not on Wi-Fi. Join the camera&apos;s Wi-Fi (or the same Wi-Fi as the camera) and search again.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi: tìm máy ảnh ở %@…</source>
+        <translation>Wi-Fi: looking for the camera at %@…</translation>
+    </message>
+    <message>
+        <source>Wi-Fi: đã ngắt máy ảnh.</source>
+        <translation>Wi-Fi: camera disconnected.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi: %@</source>
+        <translation>Wi-Fi: %@</translation>
+    </message>
+    <message>
+        <source>Đang tải ảnh về app…</source>
+        <translation>Downloading photos to the app…</translation>
+    </message>
+    <message>
+        <source>Wi-Fi: tải ảnh khi máy ở chế độ chụp → %@</source>
+        <translation>Wi-Fi: downloading while the camera is in shooting mode → %@</translation>
+    </message>
+    <message>
+        <source>được</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>không, tải trong chế độ xem lại</source>
+        <translation>no, downloading in playback mode</translation>
+    </message>
+    <message>
+        <source>Wi-Fi: không tìm thấy ảnh mới trên thẻ (%@ tệp).</source>
+        <translation>Wi-Fi: no new photos on the card (%@ files).</translation>
+    </message>
+    <message>
+        <source>Mất kết nối Wi-Fi với máy ảnh.</source>
+        <translation>Lost the Wi-Fi connection to the camera.</translation>
+    </message>
+    <message>
+        <source>Máy ảnh đã đóng kết nối (%@). Bấm Kết nối lại.</source>
+        <translation>The camera closed the connection (%@). Click Reconnect.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi: máy ảnh vừa chụp %@ ảnh, đang tải về app.</source>
+        <translation>Wi-Fi: the camera just took %@ photos; downloading them to the app.</translation>
+    </message>
+    <message>
+        <source>Không mở được cổng nhận live view.</source>
+        <translation>Could not open the live view port.</translation>
+    </message>
+    <message>
+        <source>Máy ảnh không bật được live view (%@).</source>
+        <translation>The camera could not start live view (%@).</translation>
+    </message>
+    <message>
+        <source>Máy ảnh đang ở chế độ xem lại — đang chuyển về chế độ chụp…</source>
+        <translation>The camera is in playback mode — switching to shooting mode…</translation>
+    </message>
+    <message>
+        <source>Không nhận được hình từ máy ảnh — đang thử lại…</source>
+        <translation>No picture from the camera — retrying…</translation>
+    </message>
+    <message>
+        <source>Không thấy máy ảnh ở %@. Kiểm tra máy đã bật Wi-Fi › Remote Shooting &amp; View và điện thoại / máy tính đang ở cùng mạng Wi-Fi với máy ảnh.</source>
+        <translation>No camera found at %@. Check that Wi-Fi › Remote Shooting &amp; View is on in the camera and that the phone / computer is on the same Wi-Fi network as the camera.</translation>
+    </message>
+    <message>
+        <source>Máy ảnh từ chối đăng ký (%@).</source>
+        <translation>The camera refused the registration (%@).</translation>
+    </message>
+    <message>
+        <source>Wi-Fi: chờ bạn cho phép Velmora trên màn hình máy ảnh…</source>
+        <translation>Wi-Fi: waiting for you to allow Velmora on the camera&apos;s screen…</translation>
+    </message>
+    <message>
+        <source>Máy ảnh đã từ chối kết nối.</source>
+        <translation>The camera refused the connection.</translation>
+    </message>
+    <message>
+        <source>Máy ảnh đang nối với thiết bị khác (%@). Ngắt thiết bị đó hoặc tắt mở lại máy ảnh.</source>
+        <translation>The camera is connected to another device (%@). Disconnect that device or turn the camera off and on again.</translation>
+    </message>
+    <message>
+        <source>Hết thời gian chờ máy ảnh cho phép kết nối.</source>
+        <translation>Timed out waiting for the camera to allow the connection.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi: đã nối %@.</source>
+        <translation>Wi-Fi: connected to %@.</translation>
+    </message>
+    <message>
+        <source>Wi-Fi: thông số đọc được từ menu máy: %@</source>
+        <translation>Wi-Fi: settings read from the camera menu: %@</translation>
+    </message>
+    <message>
+        <source>Vùng lấy nét</source>
+        <translation>Focus area</translation>
+    </message>
+    <message>
+        <source>Đo sáng</source>
+        <translation>Metering</translation>
+    </message>
+    <message>
+        <source>Mây</source>
+        <translation>Cloudy</translation>
+    </message>
+    <message>
+        <source>Tự đặt </source>
+        <translation>Custom </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n khuôn mặt</source>
+        <translation>
+            <numerusform>%n face</numerusform>
+            <numerusform>%n faces</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>tự sáng %@ EV</source>
+        <translation>auto exposure %@ EV</translation>
+    </message>
+    <message>
+        <source>kéo chân: cần ảnh toàn thân</source>
+        <translation>leg lengthening: needs a full-body photo</translation>
+    </message>
+    <message>
+        <source>toàn thân ✓</source>
+        <translation>full body ✓</translation>
+    </message>
+    <message>
+        <source>không tách được người</source>
+        <translation>no person separated</translation>
+    </message>
+    <message>
+        <source>vùng da: theo màu (chưa có mô hình AI)</source>
+        <translation>skin areas: by colour (no AI model yet)</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message numerus="yes">
+        <source>Không khôi phục được nữa. %n file ảnh bị xoá khỏi ổ đĩa.</source>
+        <translation>
+            <numerusform>This cannot be undone. %n photo file is deleted from the disk.</numerusform>
+            <numerusform>This cannot be undone. %n photo files are deleted from the disk.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Xoá vĩnh viễn %n mục?</source>
+        <translation>
+            <numerusform>Delete %n Item Permanently?</numerusform>
+            <numerusform>Delete %n Items Permanently?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Dự án · %n ảnh</source>
+        <translation>
+            <numerusform>Project · %n photo</numerusform>
+            <numerusform>Project · %n photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ảnh và file gốc</source>
+        <translation>
+            <numerusform>%n photo and its original file</numerusform>
+            <numerusform>%n photos and their original files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ngày</source>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>còn %n ngày</source>
+        <translation>
+            <numerusform>%n day left</numerusform>
+            <numerusform>%n days left</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ảnh · %lld đã chỉnh · %@</source>
+        <translation>
+            <numerusform>%n photo · %lld edited · %@</numerusform>
+            <numerusform>%n photos · %lld edited · %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã gắn cờ loại %n ảnh mờ (bỏ cờ: U)</source>
+        <translation>
+            <numerusform>Rejected %n blurry photo (to unflag: U)</numerusform>
+            <numerusform>Rejected %n blurry photos (to unflag: U)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Gộp ảnh chụp liên tiếp</source>
+        <translation>Stack Bursts</translation>
+    </message>
+    <message>
+        <source>Đảo: mới → cũ</source>
+        <translation>Reversed: newest first</translation>
+    </message>
+    <message>
+        <source>Đảo: cũ → mới</source>
+        <translation>Reversed: oldest first</translation>
+    </message>
+    <message>
+        <source>Thông tin ảnh</source>
+        <translation>Photo Info</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ảnh đang chọn</source>
+        <translation>
+            <numerusform>%n photo selected</numerusform>
+            <numerusform>%n photos selected</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ống kính</source>
+        <translation>Lens</translation>
+    </message>
+    <message>
+        <source>Thông số</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>Nhập lúc</source>
+        <translation>Imported</translation>
+    </message>
+    <message numerus="yes">
+        <source>Xuất %n ảnh</source>
+        <translation>
+            <numerusform>Export %n Photo</numerusform>
+            <numerusform>Export %n Photos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%@ (phím %lld)</source>
+        <translation>%@ (key %lld)</translation>
+    </message>
+    <message>
+        <source>Mọi đánh giá</source>
+        <translation>Any rating</translation>
+    </message>
+    <message>
+        <source>%@ trở lên</source>
+        <translation>%@ and up</translation>
+    </message>
+    <message>
+        <source>Cờ</source>
+        <translation>Flag</translation>
+    </message>
+    <message>
+        <source>Trạng thái</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Bỏ lọc</source>
+        <translation>Clear Filter</translation>
+    </message>
+    <message>
+        <source>Chọn tất cả</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>★ Tất cả</source>
+        <translation>★ All</translation>
+    </message>
+    <message>
+        <source>Không có ảnh khớp bộ lọc</source>
+        <translation>No photos match the filter</translation>
+    </message>
+    <message>
+        <source>Chưa có ảnh trong “%@”</source>
+        <translation>No photos in “%@” yet</translation>
+    </message>
+    <message>
+        <source>Chọn (P)</source>
+        <translation>Pick (P)</translation>
+    </message>
+    <message>
+        <source>Loại (X)</source>
+        <translation>Reject (X)</translation>
+    </message>
+    <message>
+        <source>Bỏ cờ (U)</source>
+        <translation>Unflag (U)</translation>
+    </message>
+    <message>
+        <source>Thêm vào album</source>
+        <translation>Add to Album</translation>
+    </message>
+    <message>
+        <source>Đồng bộ chỉnh sửa sang ảnh khác…</source>
+        <translation>Sync Edits to Other Photos…</translation>
+    </message>
+    <message>
+        <source>Đồng bộ chỉnh sửa sang ảnh này…</source>
+        <translation>Sync Edits to This Photo…</translation>
+    </message>
+    <message>
+        <source>Sao chép chỉnh sửa…</source>
+        <translation>Copy Edits…</translation>
+    </message>
+    <message>
+        <source>Sao chép tất cả chỉnh sửa</source>
+        <translation>Copy All Edits</translation>
+    </message>
+    <message numerus="yes">
+        <source>Đồng bộ từ ảnh này sang %n ảnh…</source>
+        <translation>
+            <numerusform>Sync from This Photo to %n Photo…</numerusform>
+            <numerusform>Sync from This Photo to %n Photos…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đồng bộ màu %n ảnh theo ảnh này</source>
+        <translation>
+            <numerusform>Match Colour of %n Photo to This One</numerusform>
+            <numerusform>Match Colour of %n Photos to This One</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Dán chỉnh sửa cho %n ảnh</source>
+        <translation>
+            <numerusform>Paste Edits onto %n Photo</numerusform>
+            <numerusform>Paste Edits onto %n Photos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đặt lại chỉnh sửa</source>
+        <translation>Reset Edits</translation>
+    </message>
+    <message>
+        <source>Tạo bản sao ảo</source>
+        <translation>Create Virtual Copy</translation>
+    </message>
+    <message>
+        <source>Bỏ khỏi album</source>
+        <translation>Remove from Album</translation>
+    </message>
+    <message>
+        <source>Xóa khỏi thư viện (giữ file)…</source>
+        <translation>Remove from Library (Keep Files)…</translation>
+    </message>
+    <message>
+        <source>Chuyển file vào Thùng rác…</source>
+        <translation>Move Files to the Trash…</translation>
+    </message>
+    <message>
+        <source>Mở để chỉnh sửa</source>
+        <translation>Open for Editing</translation>
+    </message>
+    <message>
+        <source>Xóa file ảnh…</source>
+        <translation>Delete Photo Files…</translation>
+    </message>
+    <message>
+        <source>Đã cập nhật %lld/%lld ảnh lên cloud</source>
+        <translation>Updated %lld of %lld photos in the cloud</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ảnh chưa lên, vẫn chờ Cập nhật</source>
+        <translation>
+            <numerusform>%n photo not uploaded yet, still waiting for Update</numerusform>
+            <numerusform>%n photos not uploaded yet, still waiting for Update</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đang cập nhật lên cloud · %lld/%lld</source>
+        <translation>Updating in the cloud · %lld/%lld</translation>
+    </message>
+    <message>
+        <source>Đang xuất lại ảnh %lld/%lld</source>
+        <translation>Re-exporting photo %lld of %lld</translation>
+    </message>
+    <message numerus="yes">
+        <source>Đang tải lên %n ảnh</source>
+        <translation>
+            <numerusform>Uploading %n photo</numerusform>
+            <numerusform>Uploading %n photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ảnh đã chỉnh lại</source>
+        <translation>
+            <numerusform>%n photo edited again</numerusform>
+            <numerusform>%n photos edited again</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đang chờ: %n ảnh</source>
+        <translation>
+            <numerusform>Waiting: %n photo</numerusform>
+            <numerusform>Waiting: %n photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã gửi: %n ảnh</source>
+        <translation>
+            <numerusform>Sent: %n photo</numerusform>
+            <numerusform>Sent: %n photos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đang xuất</source>
+        <translation>Exporting</translation>
+    </message>
+    <message>
+        <source>Google Drive</source>
+        <translation>Google Drive</translation>
+    </message>
+    <message>
+        <source>Gửi lên Google Drive</source>
+        <translation>Upload to Google Drive</translation>
+    </message>
+    <message>
+        <source>Nimbra</source>
+        <translation>Nimbra</translation>
+    </message>
+    <message>
+        <source>Gửi lên Nimbra</source>
+        <translation>Upload to Nimbra</translation>
+    </message>
+    <message>
+        <source>Tiến độ</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>Kết quả</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Không có ảnh nào đang xuất</source>
+        <translation>No photos are being exported</translation>
+    </message>
+    <message>
+        <source>Chưa có lần xuất nào</source>
+        <translation>No exports yet</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ảnh lỗi</source>
+        <translation>
+            <numerusform>%n photo failed</numerusform>
+            <numerusform>%n photos failed</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ảnh hiện tại</source>
+        <translation>Current photo</translation>
+    </message>
+    <message>
+        <source>Ảnh đang chọn</source>
+        <translation>Selected photos</translation>
+    </message>
+    <message>
+        <source>Chỉ ảnh đã chỉnh sửa</source>
+        <translation>Edited photos only</translation>
+    </message>
+    <message>
+        <source>Tất cả ảnh trong dự án</source>
+        <translation>All photos in the project</translation>
+    </message>
+    <message>
+        <source>cỡ gốc</source>
+        <translation>full size</translation>
+    </message>
+    <message>
+        <source>Gốc (đầy đủ)</source>
+        <translation>Original (full size)</translation>
+    </message>
+    <message>
+        <source>Cạnh dài %lld px</source>
+        <translation>Long edge %lld px</translation>
+    </message>
+    <message>
+        <source>Không giữ EXIF</source>
+        <translation>No EXIF</translation>
+    </message>
+    <message>
+        <source>Hệ màu, tên file, EXIF, thư mục</source>
+        <translation>Colour space, file name, EXIF, folder</translation>
+    </message>
+    <message>
+        <source>Cần đăng nhập và mở một dự án (phiên chụp)</source>
+        <translation>Sign in and open a project (session) first</translation>
+    </message>
+    <message>
+        <source>Thay vào album của phiên chụp (khách thấy bản mới)</source>
+        <translation>Replace in the session&apos;s album (the client sees the new version)</translation>
+    </message>
+    <message>
+        <source>Album “Ảnh đã chỉnh” của dự án, gửi link cho khách</source>
+        <translation>The project&apos;s “Edited photos” album, with a link for the client</translation>
+    </message>
+    <message>
+        <source>Kết nối Google khi xuất</source>
+        <translation>Connect Google when exporting</translation>
+    </message>
+    <message>
+        <source>Kết nối Google Photos khi xuất</source>
+        <translation>Connect Google Photos when exporting</translation>
+    </message>
+    <message numerus="yes">
+        <source>Xuất &amp; gửi lên %n ảnh</source>
+        <translation>
+            <numerusform>Export &amp; Upload %n Photo</numerusform>
+            <numerusform>Export &amp; Upload %n Photos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Đang tải lên…</source>
+        <translation>Uploading…</translation>
+    </message>
+    <message>
+        <source>Đã xong %lld/%lld ảnh · ảnh hiện dần trong thư mục</source>
+        <translation>Done %lld of %lld photos · they appear in the folder one by one</translation>
+    </message>
+    <message>
+        <source> (lần thử %lld)</source>
+        <translation> (attempt %lld)</translation>
+    </message>
+    <message numerus="yes">
+        <source>… và %n ảnh khác</source>
+        <translation>
+            <numerusform>… and %n more photo</numerusform>
+            <numerusform>… and %n more photos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>hôm nay %@</source>
+        <translation>today %@</translation>
+    </message>
+    <message numerus="yes">
+        <source>Lỗi %n ảnh</source>
+        <translation>
+            <numerusform>%n photo failed</numerusform>
+            <numerusform>%n photos failed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ảnh · lần cuối %@</source>
+        <translation>
+            <numerusform>%n photo · last %@</numerusform>
+            <numerusform>%n photos · last %@</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Xóa %n mục…</source>
+        <translation>
+            <numerusform>Delete %n Item…</numerusform>
+            <numerusform>Delete %n Items…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Xóa %n album?</source>
+        <translation>
+            <numerusform>Delete %n album?</numerusform>
+            <numerusform>Delete %n albums?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Xóa %n dự án và %@?</source>
+        <translation>
+            <numerusform>Delete %n project and %@?</numerusform>
+            <numerusform>Delete %n projects and %@?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n album</source>
+        <translation>
+            <numerusform>%n album</numerusform>
+            <numerusform>%n albums</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bỏ %n ảnh khỏi thư viện…</source>
+        <translation>
+            <numerusform>Remove %n Photo from the Library…</numerusform>
+            <numerusform>Remove %n Photos from the Library…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bỏ %n ảnh khỏi thư viện?</source>
+        <translation>
+            <numerusform>Remove %n photo from the library?</numerusform>
+            <numerusform>Remove %n photos from the library?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đã chọn %n ảnh</source>
+        <translation>
+            <numerusform>Selected %n photo</numerusform>
+            <numerusform>Selected %n photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Thêm %n ảnh vào…</source>
+        <translation>
+            <numerusform>Add %n Photo to…</numerusform>
+            <numerusform>Add %n Photos to…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đang tạo xem trước %n ảnh</source>
+        <translation>
+            <numerusform>Making the preview of %n photo</numerusform>
+            <numerusform>Making previews of %n photos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Đang tải %n ảnh…</source>
+        <translation>
+            <numerusform>Uploading %n photo…</numerusform>
+            <numerusform>Uploading %n photos…</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Mọi người</source>
+        <translation>Everyone</translation>
+    </message>
+    <message>
+        <source>Hình dạng khuôn mặt</source>
+        <translation>Face shape</translation>
+    </message>
+    <message>
+        <source>Mũi</source>
+        <translation>Nose</translation>
+    </message>
+    <message>
+        <source>Miệng</source>
+        <translation>Mouth</translation>
+    </message>
+    <message>
+        <source>Nâu choco</source>
+        <translation>Chocolate brown</translation>
+    </message>
+    <message>
+        <source>Nâu hạt dẻ</source>
+        <translation>Chestnut brown</translation>
+    </message>
+    <message>
+        <source>Nâu mật ong</source>
+        <translation>Honey brown</translation>
+    </message>
+    <message>
+        <source>Be sữa</source>
+        <translation>Milky beige</translation>
+    </message>
+    <message>
+        <source>Hồng nâu</source>
+        <translation>Rosy brown</translation>
+    </message>
+    <message>
+        <source>Xám khói</source>
+        <translation>Smoky grey</translation>
+    </message>
+    <message>
+        <source>Xám tro</source>
+        <translation>Ash grey</translation>
+    </message>
+    <message>
+        <source>Xám nâu</source>
+        <translation>Taupe</translation>
+    </message>
+    <message>
+        <source>Xanh ô liu</source>
+        <translation>Olive green</translation>
+    </message>
+    <message>
+        <source>Xanh xám</source>
+        <translation>Grey blue</translation>
+    </message>
+    <message>
+        <source>Tím khói</source>
+        <translation>Smoky violet</translation>
+    </message>
+    <message>
+        <source>Đen tự nhiên</source>
+        <translation>Natural black</translation>
+    </message>
+    <message>
+        <source>Nâu khói</source>
+        <translation>Smoky brown</translation>
+    </message>
+    <message>
+        <source>Nâu đỏ</source>
+        <translation>Auburn</translation>
+    </message>
+    <message>
+        <source>Cam đồng</source>
+        <translation>Copper</translation>
+    </message>
+    <message>
+        <source>Đỏ rượu</source>
+        <translation>Burgundy</translation>
+    </message>
+    <message>
+        <source>Mận</source>
+        <translation>Plum</translation>
+    </message>
+    <message>
+        <source>Hồng khói</source>
+        <translation>Dusty pink</translation>
+    </message>
+    <message>
+        <source>Vàng nâu</source>
+        <translation>Caramel</translation>
+    </message>
+    <message>
+        <source>Người %1 · %2</source>
+        <translation>Person %1 · %2</translation>
+    </message>
+    <message>
+        <source>Người %1 có mức riêng.</source>
+        <translation>Person %1 has their own settings.</translation>
+    </message>
+    <message>
+        <source>Đang theo %1 — kéo thanh trượt để đặt mức riêng cho người %2.</source>
+        <translation>Following %1 — drag a slider to give person %2 their own settings.</translation>
+    </message>
+    <message>
+        <source>Nhóm %1 có mức riêng.</source>
+        <translation>The %1 group has its own settings.</translation>
+    </message>
+    <message>
+        <source>Đang theo Mọi người — kéo thanh trượt để đặt mức riêng cho nhóm %1.</source>
+        <translation>Following Everyone — drag a slider to give the %1 group its own settings.</translation>
+    </message>
+    <message>
+        <source>Áp dụng cho mọi người trong ảnh. Chọn nhóm hoặc bấm một khuôn mặt để chỉnh riêng.</source>
+        <translation>Applies to everyone in the photo. Choose a group or click a face to adjust it alone.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Áp dụng cho mọi người, trừ %n nhóm / người có mức riêng.</source>
+        <translation>
+            <numerusform>Applies to everyone except %n group / person with their own settings.</numerusform>
+            <numerusform>Applies to everyone except %n groups / people with their own settings.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bỏ mức riêng</source>
+        <translation>Remove Own Settings</translation>
+    </message>
+    <message>
+        <source>Theo Mọi người</source>
+        <translation>Follow Everyone</translation>
+    </message>
+    <message>
+        <source>Tự động: </source>
+        <translation>Auto: </translation>
+    </message>
+    <message>
+        <source>%@ (đảo)</source>
+        <translation>%@ (inverted)</translation>
+    </message>
+    <message>
+        <source>Mặt nạ mới: %@</source>
+        <translation>New mask: %@</translation>
+    </message>
+    <message>
+        <source>AI không tìm thấy vùng này trong ảnh</source>
+        <translation>AI found no such area in this photo</translation>
+    </message>
+    <message>
+        <source>Ánh sáng</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Sống động</source>
+        <translation>Vibrance</translation>
+    </message>
+    <message>
+        <source>Hiệu ứng &amp; chi tiết</source>
+        <translation>Effects &amp; detail</translation>
+    </message>
+    <message>
+        <source>Khử mờ</source>
+        <translation>Dehaze</translation>
+    </message>
+    <message>
+        <source>Độ sắc nét</source>
+        <translation>Sharpness</translation>
+    </message>
+    <message>
+        <source>Thêm vùng vào mặt nạ</source>
+        <translation>Add an area to the mask</translation>
+    </message>
+    <message>
+        <source>Trừ vùng khỏi mặt nạ</source>
+        <translation>Subtract an area from the mask</translation>
+    </message>
+    <message>
+        <source>Chỉ giữ phần chung với vùng này</source>
+        <translation>Keep only what overlaps this area</translation>
+    </message>
+    <message>
+        <source>Có sẵn</source>
+        <translation>Built-in</translation>
+    </message>
+    <message>
+        <source>Của tôi</source>
+        <translation>Mine</translation>
+    </message>
+    <message>
+        <source>Đã tải về</source>
+        <translation>Downloaded</translation>
+    </message>
+    <message>
+        <source>Trong preset</source>
+        <translation>In presets</translation>
+    </message>
+    <message>
+        <source>Đã nhập</source>
+        <translation>Imported</translation>
+    </message>
+    <message>
+        <source>Giả lập phim</source>
+        <translation>Film emulation</translation>
+    </message>
+    <message>
+        <source>Cơ bản</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <source>Như lúc chụp</source>
+        <translation>As Shot</translation>
+    </message>
+    <message numerus="yes">
+        <source>Có %n mục trong thư viện ảnh không đọc được và đã được bỏ qua. Bản gốc được giữ tại “%1”.</source>
+        <translation>
+            <numerusform>%n item of the photo library could not be read and was left out. The original file is kept at “%1”.</numerusform>
+            <numerusform>%n items of the photo library could not be read and were left out. The original file is kept at “%1”.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ảnh có cả RAW và JPEG cùng tên. Nhập loại nào? Áp dụng cho cả dự án, đổi lại được ở “Dùng JPEG thay RAW” (Bảng phiên chụp).</source>
+        <translation>
+            <numerusform>%n photo has a RAW and a JPEG file of the same name. Which should be imported? This applies to the whole project and can be changed under “Use JPEG instead of RAW” (session panel).</numerusform>
+            <numerusform>%n photos have a RAW and a JPEG file of the same name. Which should be imported? This applies to the whole project and can be changed under “Use JPEG instead of RAW” (session panel).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục bị xoá hẳn, không khôi phục được. File ảnh đã xoá cũng bị xoá khỏi ổ đĩa.</source>
+        <translation>
+            <numerusform>%n item will be deleted permanently and cannot be restored. Deleted photo files are also removed from the disk.</numerusform>
+            <numerusform>%n items will be deleted permanently and cannot be restored. Deleted photo files are also removed from the disk.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Phân tích ảnh</source>
+        <translation>Analysing the photo</translation>
+    </message>
+    <message>
+        <source>Đọc ảnh</source>
+        <translation>Reading the photo</translation>
+    </message>
+    <message>
+        <source>Dựng ảnh xem trước</source>
+        <translation>Rendering the preview</translation>
+    </message>
+    <message>
+        <source>Áp dụng: </source>
+        <translation>Applying: </translation>
+    </message>
+    <message>
+        <source>Trong veo</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Hồng sữa</source>
+        <translation>Milky pink</translation>
+    </message>
+    <message>
+        <source>Đào ngọt</source>
+        <translation>Sweet peach</translation>
+    </message>
+    <message>
+        <source>Hồng đất</source>
+        <translation>Earthy rose</translation>
+    </message>
+    <message>
+        <source>San hô</source>
+        <translation>Coral</translation>
+    </message>
+    <message>
+        <source>Dịu dàng</source>
+        <translation>Gentle</translation>
+    </message>
+    <message>
+        <source>Matte</source>
+        <translation>Matte</translation>
+    </message>
+    <message>
+        <source>Satin</source>
+        <translation>Satin</translation>
+    </message>
+    <message>
+        <source>Mềm mượt</source>
+        <translation>Silky</translation>
+    </message>
+    <message>
+        <source>Táo má</source>
+        <translation>Apples of the cheeks</translation>
+    </message>
+    <message>
+        <source>Nâng má</source>
+        <translation>Lifted</translation>
+    </message>
+    <message>
+        <source>Ngang mũi</source>
+        <translation>Across the nose</translation>
+    </message>
+    <message>
+        <source>Dưới mắt</source>
+        <translation>Under the eyes</translation>
+    </message>
+    <message>
+        <source>Cong</source>
+        <translation>Arched</translation>
+    </message>
+    <message>
+        <source>Mềm</source>
+        <translation>Soft</translation>
+    </message>
+    <message>
+        <source>Đuôi dài</source>
+        <translation>Long wing</translation>
+    </message>
+    <message>
+        <source>Mắt mèo</source>
+        <translation>Cat eye</translation>
+    </message>
+    <message>
+        <source>Mày ngang</source>
+        <translation>Straight</translation>
+    </message>
+    <message>
+        <source>Đen tuyền</source>
+        <translation>Jet black</translation>
     </message>
 </context>
 <context>
-    <name>FileChooserDialog</name>
+    <name>ViewControls</name>
     <message>
-        <source>Không có ảnh hay thư mục</source>
-        <translation>No photos or folders</translation>
+        <source>Vừa khung (%1)</source>
+        <translation>Fit (%1)</translation>
     </message>
     <message>
-        <source>Đã chọn %1</source>
-        <translation>%1 chosen</translation>
+        <source>Trước</source>
+        <translation>Before</translation>
     </message>
     <message>
-        <source>Hủy</source>
-        <translation>Cancel</translation>
+        <source>Giữ để xem ảnh gốc (%1)</source>
+        <translation>Hold to see the original (%1)</translation>
     </message>
     <message>
-        <source>Chọn</source>
-        <translation>Choose</translation>
+        <source>%1 — bấm để đổi: dưới ↔ cạnh trái</source>
+        <translation>%1 — click to switch: bottom ↔ left</translation>
     </message>
-</context>
-<context>
-    <name>NewProjectSheet</name>
     <message>
-        <source>Dự án mới</source>
-        <translation>New Project</translation>
-    </message>
-    <message>
-        <source>Chọn ảnh / thư mục</source>
-        <translation>Choose Photos / Folders</translation>
-    </message>
-    <message>
-        <source>Chọn ảnh, thư mục hoặc cả hai cùng lúc. Một thư mục: tên dự án là tên thư mục, ảnh để nguyên chỗ.</source>
-        <translation>Choose photos, folders or both at once. One folder: the project takes the folder&apos;s name and the photos stay where they are.</translation>
-    </message>
-    <message>
-        <source>Phiên chụp ảnh</source>
-        <translation>Shooting Session</translation>
-    </message>
-    <message>
-        <source>Chụp có dây: ảnh từ máy ảnh vào thẳng dự án, tên theo ngày giờ.</source>
-        <translation>Tethered shooting: photos go from the camera straight into the project, named by date and time.</translation>
-    </message>
-    <message>
-        <source>Tên dự án (không dùng khi chọn đúng một thư mục)</source>
-        <translation>Project name (not used when you choose exactly one folder)</translation>
-    </message>
-    <message>
-        <source>Tự đặt theo ngày giờ</source>
-        <translation>Named by date and time</translation>
-    </message>
-    <message>
-        <source>Để trống: “Chọn ảnh” → </source>
-        <translation>Left empty: “Choose Photos” → </translation>
-    </message>
-    <message>
-        <source>Album</source>
-        <translation>Album</translation>
-    </message>
-    <message>
-        <source>, “Phiên chụp ảnh” → </source>
-        <translation>, “Shooting Session” → </translation>
-    </message>
-    <message>
-        <source>Phiên chụp</source>
-        <translation>Session</translation>
-    </message>
-    <message>
-        <source>Hủy</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>PromoCard</name>
-    <message>
-        <source>THÔNG BÁO</source>
-        <translation>NOTICE</translation>
-    </message>
-    <message>
-        <source>Đóng giới thiệu</source>
-        <translation>Close announcement</translation>
-    </message>
-</context>
-<context>
-    <name>RenameProjectSheet</name>
-    <message>
-        <source>Đổi tên</source>
-        <translation>Rename</translation>
-    </message>
-    <message>
-        <source>Tên</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Hủy</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>Velmora</name>
-    <message>
-        <source>Tạo dự án</source>
-        <translation>Create Project</translation>
-    </message>
-    <message>
-        <source>Album</source>
-        <translation>Album</translation>
-    </message>
-    <message>
-        <source>Thư mục cha</source>
-        <translation>Parent Folder</translation>
-    </message>
-</context>
-<context>
-    <name>AccountButton</name>
-    <message>
-        <source>Tôi</source>
-        <translation>Me</translation>
-    </message>
-    <message>
-        <source>Xong</source>
-        <translation>Done</translation>
-    </message>
-</context>
-<context>
-    <name>AccountServicesView</name>
-    <message>
-        <source>Nhận email về tính năng mới và ưu đãi</source>
-        <translation>Receive e-mail about new features and offers</translation>
-    </message>
-    <message>
-        <source>Email về tài khoản và thay đổi điều khoản vẫn được gửi khi cần.</source>
-        <translation>E-mail about your account and changes to the terms is still sent when needed.</translation>
-    </message>
-    <message>
-        <source>Đăng xuất</source>
-        <translation>Sign Out</translation>
-    </message>
-    <message>
-        <source>Đang xoá…</source>
-        <translation>Deleting…</translation>
-    </message>
-    <message>
-        <source>Xoá tài khoản và toàn bộ dữ liệu</source>
-        <translation>Delete account and all data</translation>
-    </message>
-    <message>
-        <source>Chưa đăng nhập.</source>
-        <translation>Not signed in.</translation>
-    </message>
-    <message>
-        <source>Mở Nimbra</source>
-        <translation>Open Nimbra</translation>
-    </message>
-    <message>
-        <source>Xoá tài khoản Velmora?</source>
-        <translation>Delete your Velmora account?</translation>
-    </message>
-    <message>
-        <source>Xoá ngay trên máy chủ: tài khoản, mọi album Nimbra cùng ảnh (khách không mở được link nữa), studio, preset đã đồng bộ và kết nối Google Drive. Ảnh và dự án trên máy này không bị ảnh hưởng. Không thể hoàn tác.</source>
-        <translation>Deleted on the server at once: the account, every Nimbra album with its photos (guests can no longer open the links), the studio, synced presets and the Google Drive connection. Photos and projects on this computer are not affected. This cannot be undone.</translation>
-    </message>
-    <message>
-        <source>Xoá vĩnh viễn</source>
-        <translation>Delete Permanently</translation>
-    </message>
-    <message>
-        <source>Hủy</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>NimbraIntro</name>
-    <message>
-        <source>In thẻ QR có tên cô dâu chú rể, đặt ở bàn tiệc</source>
-        <translation>Print a QR card with the couple&apos;s names for the party tables</translation>
-    </message>
-    <message>
-        <source>Khách quét là xem và tải ảnh, không cần cài app</source>
-        <translation>Guests scan it to view and download photos, no app to install</translation>
-    </message>
-    <message>
-        <source>Khách chụp một tấm selfie là tìm thấy ảnh có mình</source>
-        <translation>Guests take a selfie to find the photos they are in</translation>
-    </message>
-    <message>
-        <source>Album tự xoá đúng ngày bạn chọn</source>
-        <translation>The album deletes itself on the day you choose</translation>
-    </message>
-</context>
-<context>
-    <name>QuickStartGuide</name>
-    <message>
-        <source>Bỏ qua</source>
-        <translation>Skip</translation>
-    </message>
-    <message>
-        <source>Quay lại</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>Để sau</source>
-        <translation>Later</translation>
-    </message>
-    <message>
-        <source>Bắt đầu phiên chụp</source>
-        <translation>Start Shooting Session</translation>
-    </message>
-    <message>
-        <source>Xong</source>
-        <translation>Done</translation>
-    </message>
-    <message>
-        <source>Tiếp</source>
-        <translation>Next</translation>
-    </message>
-</context>
-<context>
-    <name>SignInView</name>
-    <message>
-        <source>Chụp là xong, cả trăm tấm cũng xong.</source>
-        <translation>Shoot and it is done, even a hundred shots.</translation>
-    </message>
-    <message>
-        <source>Chụp có dây: ảnh về máy là đã chỉnh xong, lấy liền</source>
-        <translation>Tethered shooting: photos arrive already edited, ready to take</translation>
-    </message>
-    <message>
-        <source>Chỉnh hàng loạt: đồng bộ màu &amp; làm đẹp cho cả bộ ảnh</source>
-        <translation>Batch editing: sync colour &amp; retouching across a whole set</translation>
-    </message>
-    <message>
-        <source>Làm đẹp, xoá khuyết điểm, chỉnh dáng theo từng người</source>
-        <translation>Retouch, remove blemishes, reshape each person</translation>
-    </message>
-    <message>
-        <source>Ảnh xử lý ngay trên máy, không tải lên mạng</source>
-        <translation>Photos are processed on this computer, never uploaded</translation>
-    </message>
-    <message>
-        <source>Đăng nhập với Google</source>
-        <translation>Sign in with Google</translation>
-    </message>
-    <message>
-        <source>Đăng nhập với Apple</source>
-        <translation>Sign in with Apple</translation>
-    </message>
-    <message>
-        <source>Velmora chỉ lưu email, tên (và ảnh đại diện Google) để quản lý tài khoản; Google hay Apple cùng email là một tài khoản.</source>
-        <translation>Velmora only keeps your e-mail, name (and Google profile picture) to manage your account; Google or Apple with the same e-mail is one account.</translation>
-    </message>
-</context>
-<context>
-    <name>TermsUpdateSheet</name>
-    <message>
-        <source>Điều khoản đã được cập nhật</source>
-        <translation>The terms have been updated</translation>
-    </message>
-    <message>
-        <source>Velmora đã cập nhật Điều khoản sử dụng và Chính sách quyền riêng tư. Với tài khoản hiện có, phiên bản mới áp dụng từ ngày 17/12/2026.</source>
-        <translation>Velmora has updated its Terms of Use and Privacy Policy. For existing accounts the new version applies from 17/12/2026.</translation>
-    </message>
-    <message>
-        <source>Điều khoản sử dụng</source>
-        <translation>Terms of Use</translation>
-    </message>
-    <message>
-        <source>Ảnh và dữ liệu của khách bạn đưa lên Nimbra (kể cả tìm ảnh bằng selfie): bạn quyết định và xin sự đồng ý của người trong ảnh; Velmora chỉ lưu và xoá theo lệnh của bạn.</source>
-        <translation>Your clients&apos; photos and data that you put on Nimbra (selfie search included): you decide and ask the consent of the people in them; Velmora only stores and deletes them on your instruction.</translation>
-    </message>
-    <message>
-        <source>Thêm cách gửi góp ý, khiếu nại và thời hạn trả lời. Tài khoản dành cho người từ 16 tuổi.</source>
-        <translation>New ways to send feedback and complaints, with reply times. Accounts are for people aged 16 and over.</translation>
-    </message>
-    <message>
-        <source>Chính sách quyền riêng tư</source>
-        <translation>Privacy Policy</translation>
-    </message>
-    <message>
-        <source>Email giới thiệu tính năng và ưu đãi chỉ gửi khi bạn bật trong Tài khoản &amp; dịch vụ.</source>
-        <translation>E-mail about features and offers is only sent when you turn it on in Account &amp; Services.</translation>
-    </message>
-    <message>
-        <source>Dữ liệu của bạn được xử lý qua các dịch vụ bên ngoài: nhà cung cấp lưu trữ web, Apple, Google, dịch vụ gửi email và một số dịch vụ khác; dữ liệu có thể được lưu ngoài Việt Nam.</source>
-        <translation>Your data is processed through outside services: a web hosting provider, Apple, Google, an e-mail delivery service and a few others; data may be stored outside Viet Nam.</translation>
-    </message>
-    <message>
-        <source>Quyền của bạn: xem, tải về, sửa, xoá dữ liệu, rút lại đồng ý, khiếu nại.</source>
-        <translation>Your rights: view, download, correct and delete your data, withdraw consent, complain.</translation>
-    </message>
-    <message>
-        <source>Cách Velmora xử lý ảnh không thay đổi: ảnh vẫn chỉnh trên máy của bạn, không dùng để huấn luyện AI, không bán hay chia sẻ.</source>
-        <translation>How Velmora handles photos has not changed: they are still edited on your computer, never used to train AI, never sold or shared.</translation>
-    </message>
-    <message>
-        <source>Không đồng ý? Bạn có thể ngừng dùng và xoá tài khoản trong Tài khoản &amp; dịch vụ › Xoá tài khoản và toàn bộ dữ liệu.</source>
-        <translation>Do not agree? You can stop using Velmora and delete your account in Account &amp; Services › Delete account and all data.</translation>
-    </message>
-    <message>
-        <source>Nhận email về tính năng mới và ưu đãi của Velmora (không bắt buộc, huỷ bất cứ lúc nào).</source>
-        <translation>Receive e-mail about new Velmora features and offers (optional, cancel any time).</translation>
-    </message>
-    <message>
-        <source>Đồng ý</source>
-        <translation>Agree</translation>
-    </message>
-    <message>
-        <source>Kéo xuống cuối để đồng ý</source>
-        <translation>Scroll to the end to agree</translation>
-    </message>
-</context>
-<context>
-    <name>UILevelChooser</name>
-    <message>
-        <source>Chào mừng đến với Velmora</source>
-        <translation>Welcome to Velmora</translation>
-    </message>
-    <message>
-        <source>Trước khi bắt đầu, vui lòng đọc và đồng ý với điều khoản bên dưới.</source>
-        <translation>Before you start, please read and agree to the terms below.</translation>
-    </message>
-    <message>
-        <source>Tôi đồng ý với </source>
-        <translation>I agree to the </translation>
-    </message>
-    <message>
-        <source>Điều khoản sử dụng</source>
-        <translation>Terms of Use</translation>
-    </message>
-    <message>
-        <source> và </source>
-        <translation> and the </translation>
-    </message>
-    <message>
-        <source>Chính sách quyền riêng tư</source>
-        <translation>Privacy Policy</translation>
-    </message>
-    <message>
-        <source>, gồm việc app tự gửi báo cáo lỗi và thống kê sử dụng ẩn danh (không ảnh, không tài khoản).</source>
-        <translation>, including the app sending error reports and anonymous usage statistics by itself (no photos, no account).</translation>
-    </message>
-    <message>
-        <source>Nhận email về tính năng mới và ưu đãi của Velmora (không bắt buộc, huỷ bất cứ lúc nào).</source>
-        <translation>Receive e-mail about new Velmora features and offers (optional, cancel any time).</translation>
-    </message>
-    <message>
-        <source>Bắt đầu</source>
-        <translation>Get Started</translation>
-    </message>
-</context>
-<context>
-    <name>UILevelToggle</name>
-    <message>
-        <source>Đơn giản</source>
-        <translation>Simple</translation>
-    </message>
-    <message>
-        <source>Giao diện chuyên nghiệp</source>
-        <translation>Professional interface</translation>
-    </message>
-    <message>
-        <source>Chuyên nghiệp</source>
-        <translation>Professional</translation>
+        <source>Thu nhỏ</source>
+        <translation>Zoom Out</translation>
     </message>
 </context>
 <context>
@@ -3531,18 +7540,6 @@ The app opens in a few seconds; the rest runs in the background.</translation>
         <translation>Sign in on a computer</translation>
     </message>
     <message>
-        <source>Mở </source>
-        <translation>Open </translation>
-    </message>
-    <message>
-        <source> hoặc </source>
-        <translation> or </translation>
-    </message>
-    <message>
-        <source> trên máy tính</source>
-        <translation> on the computer</translation>
-    </message>
-    <message>
         <source>Trang web hiện mã QR và mã chữ</source>
         <translation>The web page shows a QR code and a text code</translation>
     </message>
@@ -3557,6 +7554,149 @@ The app opens in a few seconds; the rest runs in the background.</translation>
     <message>
         <source>Xong</source>
         <translation>Done</translation>
+    </message>
+    <message>
+        <source>Mở %1 hoặc %2 trên máy tính</source>
+        <translation>Open %1 or %2 on a computer</translation>
+    </message>
+</context>
+<context>
+    <name>WorkspaceBar</name>
+    <message>
+        <source>Về danh sách dự án (%1)</source>
+        <translation>Back to projects (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomOverlay</name>
+    <message>
+        <source>Chạm vào phần cần phóng to hoặc thu nhỏ</source>
+        <translation>Tap the part to enlarge or shrink</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::BackgroundState</name>
+    <message>
+        <source>Chưa chọn ảnh</source>
+        <translation>No image chosen</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::ColorPanelState</name>
+    <message>
+        <source>Lúc chụp: </source>
+        <translation>As shot: </translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::CopySheetState</name>
+    <message>
+        <source>Từ ảnh %1 (ảnh chọn đầu tiên)</source>
+        <translation>From photo %1 (the first one selected)</translation>
+    </message>
+    <message>
+        <source>Từ ảnh %1</source>
+        <translation>From photo %1</translation>
+    </message>
+    <message>
+        <source>Bắt đầu đồng bộ (%1)</source>
+        <translation>Start Sync (%1)</translation>
+    </message>
+    <message>
+        <source>Bắt đầu đồng bộ</source>
+        <translation>Start Sync</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::EditBarState</name>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::EditCentreState</name>
+    <message>
+        <source>Dải ảnh cạnh trái</source>
+        <translation>Filmstrip on the Left</translation>
+    </message>
+    <message>
+        <source>Dải ảnh ở dưới</source>
+        <translation>Filmstrip at Bottom</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::EditHistoryState</name>
+    <message>
+        <source>Chỉnh sửa</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Lúc mở ảnh</source>
+        <translation>When opened</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::InspectorState</name>
+    <message>
+        <source>Đồng bộ</source>
+        <translation>Sync</translation>
+    </message>
+    <message>
+        <source>Đồng bộ %1</source>
+        <translation>Sync %1</translation>
+    </message>
+    <message>
+        <source>Preset %1</source>
+        <translation>Preset %1</translation>
+    </message>
+    <message>
+        <source>Quần áo</source>
+        <translation>Clothes</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::LUTPanelState</name>
+    <message>
+        <source>%1: chưa có trên máy này</source>
+        <translation>%1: not on this computer</translation>
+    </message>
+    <message>
+        <source>Chia sẻ LUT: một LUT bạn đã nhập lên cộng đồng</source>
+        <translation>Share a LUT: one you imported, with the community</translation>
+    </message>
+    <message>
+        <source>Nhập một LUT (.cube) của bạn trước khi chia sẻ</source>
+        <translation>Import a LUT (.cube) of your own before sharing</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::PresetPanelState</name>
+    <message>
+        <source>Đăng nhập để lưu preset vào tài khoản, dùng trên mọi máy</source>
+        <translation>Sign in to save presets to your account and use them on every computer</translation>
+    </message>
+    <message>
+        <source>Lưu vào tài khoản %1</source>
+        <translation>Save to the account %1</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::RatingBarState</name>
+    <message>
+        <source>%1 — bấm lần nữa để bỏ</source>
+        <translation>%1 — click again to clear</translation>
+    </message>
+    <message>
+        <source>%1 (phím %2) — bấm lần nữa để bỏ</source>
+        <translation>%1 (key %2) — click again to clear</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::ViewControlsState</name>
+    <message>
+        <source>Vừa</source>
+        <translation>Fit</translation>
     </message>
 </context>
 </TS>

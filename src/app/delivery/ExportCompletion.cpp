@@ -23,9 +23,9 @@ void ExportQueue::finish(const std::shared_ptr<ExportJob>& job) {
 
     const int failures = job->failures(), done = job->done();
     if (!job->silent()) record(*job);
-    m_host.setLastMessage(
-        failures > 0 ? localized(QT_TRANSLATE_NOOP("Velmora", "Xuất xong, %lld ảnh lỗi"), {std::to_string(failures)})
-                     : localized(QT_TRANSLATE_NOOP("Velmora", "Đã xuất %lld ảnh"), {std::to_string(done)}));
+    m_host.setLastMessage(failures > 0
+                              ? localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Xuất xong, %n ảnh lỗi"), failures)
+                              : localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã xuất %n ảnh"), done));
     if (!job->silent() && job->settings().revealAfterExport && !job->written().empty())
         for (const auto& folder : job->folders) m_host.reveal(folder);
 

@@ -101,8 +101,8 @@ QCoro::Task<> GoogleDrive::run() {
             const auto stored = dropped.front().photos ? photosAlbums() : albums();
             const auto album = stored.find(dropped.front().projectID.string());
             record(dropped, album == stored.end() ? std::nullopt : std::optional<AlbumRef>(album->second), reason);
-            m_lastError = localized(QT_TRANSLATE_NOOP("Velmora", "Google Drive: không tải được %lld ảnh (%@)"),
-                                    {std::to_string(dropped.size()), reason});
+            m_lastError = localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Google Drive: không tải được %n ảnh (%@)"),
+                                         dropped.size(), {reason});
         } else {
             m_lastError = "Google Drive: " + reason + " — " + retrying();
         }

@@ -3,6 +3,8 @@
 #include "library/PhotoMarks.h"
 #include "util/Uuid.h"
 
+#include <QtGlobal>
+
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -52,24 +54,26 @@ struct LibraryFilter {
 // Sort key of the grid.
 enum class SortKey { CaptureDate, Added, Name, Rating };
 
-// The raw value of each choice is also its (Vietnamese) menu text; the menus show `localized()`.
+// The raw value of each choice is also its (Vietnamese) menu text, marked for lupdate; the menus
+// show `localized()`.
 inline constexpr std::array kFlagFilterTexts{
-    std::pair{LibraryFilter::FlagFilter::All, std::string_view("Tất cả")},
-    std::pair{LibraryFilter::FlagFilter::Picked, std::string_view("Đã chọn")},
-    std::pair{LibraryFilter::FlagFilter::Unflagged, std::string_view("Chưa gắn cờ")},
-    std::pair{LibraryFilter::FlagFilter::Rejected, std::string_view("Bị loại")},
-    std::pair{LibraryFilter::FlagFilter::NotRejected, std::string_view("Trừ ảnh loại")}};
+    std::pair{LibraryFilter::FlagFilter::All, std::string_view(QT_TRANSLATE_NOOP("Velmora", "Tất cả"))},
+    std::pair{LibraryFilter::FlagFilter::Picked, std::string_view(QT_TRANSLATE_NOOP("Velmora", "Đã chọn"))},
+    std::pair{LibraryFilter::FlagFilter::Unflagged, std::string_view(QT_TRANSLATE_NOOP("Velmora", "Chưa gắn cờ"))},
+    std::pair{LibraryFilter::FlagFilter::Rejected, std::string_view(QT_TRANSLATE_NOOP("Velmora", "Bị loại"))},
+    std::pair{LibraryFilter::FlagFilter::NotRejected, std::string_view(QT_TRANSLATE_NOOP("Velmora", "Trừ ảnh loại"))}};
 inline constexpr std::array kStateFilterTexts{
-    std::pair{LibraryFilter::StateFilter::All, std::string_view("Tất cả")},
-    std::pair{LibraryFilter::StateFilter::Edited, std::string_view("Đã chỉnh")},
-    std::pair{LibraryFilter::StateFilter::Unedited, std::string_view("Chưa chỉnh")},
-    std::pair{LibraryFilter::StateFilter::Exported, std::string_view("Đã xuất")},
-    std::pair{LibraryFilter::StateFilter::NotExported, std::string_view("Chưa xuất")},
-    std::pair{LibraryFilter::StateFilter::Blurry, std::string_view("Ảnh mờ")}};
-inline constexpr std::array kSortKeyTexts{std::pair{SortKey::CaptureDate, std::string_view("Thời gian chụp")},
-                                          std::pair{SortKey::Added, std::string_view("Ngày nhập")},
-                                          std::pair{SortKey::Name, std::string_view("Tên file")},
-                                          std::pair{SortKey::Rating, std::string_view("Đánh giá")}};
+    std::pair{LibraryFilter::StateFilter::All, std::string_view(QT_TRANSLATE_NOOP("Velmora", "Tất cả"))},
+    std::pair{LibraryFilter::StateFilter::Edited, std::string_view(QT_TRANSLATE_NOOP("Velmora", "Đã chỉnh"))},
+    std::pair{LibraryFilter::StateFilter::Unedited, std::string_view(QT_TRANSLATE_NOOP("Velmora", "Chưa chỉnh"))},
+    std::pair{LibraryFilter::StateFilter::Exported, std::string_view(QT_TRANSLATE_NOOP("Velmora", "Đã xuất"))},
+    std::pair{LibraryFilter::StateFilter::NotExported, std::string_view(QT_TRANSLATE_NOOP("Velmora", "Chưa xuất"))},
+    std::pair{LibraryFilter::StateFilter::Blurry, std::string_view(QT_TRANSLATE_NOOP("Velmora", "Ảnh mờ"))}};
+inline constexpr std::array kSortKeyTexts{
+    std::pair{SortKey::CaptureDate, std::string_view(QT_TRANSLATE_NOOP("Velmora", "Thời gian chụp"))},
+    std::pair{SortKey::Added, std::string_view(QT_TRANSLATE_NOOP("Velmora", "Ngày nhập"))},
+    std::pair{SortKey::Name, std::string_view(QT_TRANSLATE_NOOP("Velmora", "Tên file"))},
+    std::pair{SortKey::Rating, std::string_view(QT_TRANSLATE_NOOP("Velmora", "Đánh giá"))}};
 
 std::string_view rawValue(LibraryFilter::FlagFilter value);
 std::string_view rawValue(LibraryFilter::StateFilter value);

@@ -2,6 +2,8 @@
 
 #include "library/Album.h"
 
+#include <QtGlobal>
+
 #include <array>
 #include <optional>
 #include <string_view>
@@ -17,9 +19,10 @@ class Library;
 enum class HomeSort { Newest, ShootDate, Name };
 
 // In the order the sort menu offers them.
-inline constexpr std::array kHomeSortTexts{std::pair{HomeSort::Newest, std::string_view("Mới nhất")},
-                                           std::pair{HomeSort::ShootDate, std::string_view("Ngày chụp")},
-                                           std::pair{HomeSort::Name, std::string_view("Tên")}};
+inline constexpr std::array kHomeSortTexts{
+    std::pair{HomeSort::Newest, std::string_view(QT_TRANSLATE_NOOP("Velmora", "Mới nhất"))},
+    std::pair{HomeSort::ShootDate, std::string_view(QT_TRANSLATE_NOOP("Velmora", "Ngày chụp"))},
+    std::pair{HomeSort::Name, std::string_view(QT_TRANSLATE_NOOP("Velmora", "Tên"))}};
 inline constexpr std::string_view kHomeSortKey = "homeSort";
 
 std::string_view rawValue(HomeSort sort);

@@ -224,9 +224,9 @@ void Library::reportCatalogLoad(const std::filesystem::path& file, const catalog
         Log::error(kLogCategory, file.string() + ": " + outcome.problem);
         if (outcome.setAside) {
             setLastMessage(text(QCoreApplication::translate("Velmora",
-                                                            "Có %1 mục trong thư viện ảnh không đọc được "
-                                                            "và đã được bỏ qua. Bản gốc được giữ tại “%2”.")
-                                    .arg(qsizetype(outcome.catalog->skipped.size()))
+                                                            "Có %n mục trong thư viện ảnh không đọc được "
+                                                            "và đã được bỏ qua. Bản gốc được giữ tại “%1”.",
+                                                            nullptr, int(outcome.catalog->skipped.size()))
                                     .arg(qt(*outcome.setAside))));
         }
         break;

@@ -1,6 +1,7 @@
 // Copy, paste and sync of settings parts, and the document rules of applying a preset.
 #include "library/Library.h"
 
+#include "util/KeyNames.h"
 #include "util/Localized.h"
 
 namespace velmora {
@@ -9,14 +10,15 @@ void Library::copySettings(const std::set<SettingsPart>& parts) {
     const PhotoRef item = current();
     if (!item || parts.empty()) return;
     m_clipboard.set({item->settings(), parts, item->id});
-    setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã sao chép: %@ — chọn ảnh rồi ⌘V để dán"),
-                             {settingsParts::describe(parts)}));
+    setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã sao chép: %@ — chọn ảnh rồi %@ để dán"),
+                             {settingsParts::describe(parts), shortcutName("Ctrl+V")}));
 }
 
 void Library::pasteSettings() {
     const auto entry = m_clipboard.entry();
     if (!entry) {
-        setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa sao chép chỉnh sửa nào — mở một ảnh rồi bấm ⌘C")));
+        setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa sao chép chỉnh sửa nào — mở một ảnh rồi bấm %@"),
+                                 {shortcutName("Ctrl+C")}));
         return;
     }
     std::vector<PhotoRef> receivers = targets();
@@ -27,8 +29,8 @@ void Library::pasteSettings() {
     }
     for (const PhotoRef& item : receivers)
         setSettings(settingsParts::merged(entry->settings, entry->parts, item->settings()), item, true);
-    setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã dán (%@) cho %lld ảnh"),
-                             {settingsParts::describe(entry->parts), std::to_string(receivers.size())}));
+    setLastMessage(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã dán (%@) cho %n ảnh"), receivers.size(),
+                                  {settingsParts::describe(entry->parts)}));
 }
 
 void Library::sync(const std::set<SettingsPart>& parts, const std::vector<PhotoRef>& photos) {
@@ -41,8 +43,8 @@ void Library::sync(const std::set<SettingsPart>& parts, const std::vector<PhotoR
         setSettings(settingsParts::merged(settings, parts, item->settings()), item, true);
         ++count;
     }
-    setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã đồng bộ %@ cho %lld ảnh"),
-                             {settingsParts::describe(parts), std::to_string(count)}));
+    setLastMessage(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã đồng bộ %@ cho %n ảnh"), count,
+                                  {settingsParts::describe(parts)}));
 }
 
 EditSettings Library::settingsApplying(const Preset& preset, const PhotoItem& photo) const {

@@ -100,9 +100,9 @@ void Library::resetSection(const SectionReset& reset, const std::string& title) 
         setSettings(settings, item, true);
     }
     const std::size_t count = targets().size();
-    setLastMessage(count < 2 ? localized(QT_TRANSLATE_NOOP("Velmora", "Đã đặt lại “%@”"), {title})
-                             : localized(QT_TRANSLATE_NOOP("Velmora", "Đã đặt lại “%@” cho %lld ảnh"),
-                                         {title, std::to_string(count)}));
+    setLastMessage(count < 2
+                       ? localized(QT_TRANSLATE_NOOP("Velmora", "Đã đặt lại “%@”"), {title})
+                       : localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã đặt lại “%@” cho %n ảnh"), count, {title}));
 }
 
 void Library::replaceFaceEntries(int face, const std::function<void(EditSettings&, PointD)>& change) {

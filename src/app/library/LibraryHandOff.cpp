@@ -26,8 +26,8 @@ void Library::afterExport(const std::vector<ExportedPhoto>& exported, const std:
     if (toPhotos) {
         if (connected && m_google->photosGranted()) {
             m_google->enqueue(files, projectID, projectName, true);
-            setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đang tải %lld ảnh lên Google Photos"),
-                                     {std::to_string(files.size())}));
+            setLastMessage(
+                localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang tải %n ảnh lên Google Photos"), files.size()));
         } else {
             setLastMessage(
                 localized(QT_TRANSLATE_NOOP("Velmora", "Chưa kết nối Google Photos — ảnh đã xuất nhưng chưa tải lên")));
@@ -46,8 +46,8 @@ void Library::afterExport(const std::vector<ExportedPhoto>& exported, const std:
             }
             if (!kept.empty()) sendToNimbra(kept, project->id);
             else if (!sentEarly.empty())
-                setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đang tải %lld ảnh đã chỉnh lên Nimbra"),
-                                         {std::to_string(sentEarly.size())}));
+                setLastMessage(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang tải %n ảnh đã chỉnh lên Nimbra"),
+                                              sentEarly.size()));
         }
     }
 
@@ -73,8 +73,7 @@ void Library::afterExport(const std::vector<ExportedPhoto>& exported, const std:
         if (written.contains(photo->id.string()))
             prints[photo->id.string()] = LiveShare::fingerprint(photo->settings());
     m_google->setPrints(prints);
-    setLastMessage(
-        localized(QT_TRANSLATE_NOOP("Velmora", "Đang tải %lld ảnh lên Google Drive"), {std::to_string(files.size())}));
+    setLastMessage(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang tải %n ảnh lên Google Drive"), files.size()));
 }
 
 void Library::setGoogleDriveAuto(bool on, const Uuid& project) {

@@ -161,11 +161,11 @@ void Library::importWalked(const Paths& files, int pairs, ImportRequest request)
     }
     Alert question;
     question.title = localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh có cả RAW và JPEG"));
-    question.message = localized(QT_TRANSLATE_NOOP("Velmora",
-                                                   "%lld ảnh có cả RAW và JPEG cùng tên. Nhập loại nào? Áp "
-                                                   "dụng cho cả dự án, đổi lại được ở “Dùng JPEG thay RAW” "
-                                                   "(Bảng phiên chụp)."),
-                                 {std::to_string(pairs)});
+    question.message = localizedCount(QT_TRANSLATE_N_NOOP("Velmora",
+                                                          "%n ảnh có cả RAW và JPEG cùng tên. Nhập loại nào? Áp "
+                                                          "dụng cho cả dự án, đổi lại được ở “Dùng JPEG thay RAW” "
+                                                          "(Bảng phiên chụp)."),
+                                      pairs);
     question.confirmButton = localized(QT_TRANSLATE_NOOP("Velmora", "Nhập RAW"));
     question.alternativeButton = localized(QT_TRANSLATE_NOOP("Velmora", "Nhập JPEG"));
     question.cancelButton = localized(QT_TRANSLATE_NOOP("Velmora", "Hủy"));
@@ -322,10 +322,10 @@ void Library::finishImport(std::uint64_t id) {
 void Library::finishImportRun(ImportRun run) {
     const std::vector<PhotoRef>& imported = run.imported;
     if (imported.empty()) {
-        setLastMessage(run.failures == 0
-                           ? localized(QT_TRANSLATE_NOOP("Velmora", "Không có ảnh mới"))
-                           : localized(QT_TRANSLATE_NOOP("Velmora", "Không chép được %lld ảnh vào thư viện"),
-                                       {std::to_string(run.failures)}));
+        setLastMessage(
+            run.failures == 0
+                ? localized(QT_TRANSLATE_NOOP("Velmora", "Không có ảnh mới"))
+                : localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Không chép được %n ảnh vào thư viện"), run.failures));
         return;
     }
     setLastImportBatch(run.batch);
@@ -344,14 +344,12 @@ void Library::finishImportRun(ImportRun run) {
     std::set<Uuid> selected;
     for (const PhotoRef& photo : imported) selected.insert(photo->id);
     setSelection(std::move(selected));
-    const std::string count = std::to_string(imported.size() - std::size_t(run.alreadyThere));
-    std::string message = run.failures == 0
-                              ? localized(QT_TRANSLATE_NOOP("Velmora", "Đã nhập %lld ảnh"), {count})
-                              : localized(QT_TRANSLATE_NOOP("Velmora", "Đã nhập %lld ảnh · %lld ảnh không chép được"),
-                                          {count, std::to_string(run.failures)});
+    std::string message = localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã nhập %n ảnh"),
+                                         imported.size() - std::size_t(run.alreadyThere));
+    if (run.failures > 0)
+        message += " · " + localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh không chép được"), run.failures);
     if (run.alreadyThere > 0)
-        message +=
-            " · " + localized(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh đã có sẵn"), {std::to_string(run.alreadyThere)});
+        message += " · " + localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh đã có sẵn"), run.alreadyThere);
     setLastMessage(message);
     scheduleSave();
     if (run.openEditor) {

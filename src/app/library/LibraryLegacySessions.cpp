@@ -63,8 +63,8 @@ void Library::migrateLegacySessions() {
         setActiveSessionID(id);  // each in turn: the last one migrated stays active
     }
     if (!albums().empty())
-        setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã chuyển %lld phiên cũ vào thư viện"),
-                                 {std::to_string(albums().size())}));
+        setLastMessage(
+            localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã chuyển %n phiên cũ vào thư viện"), albums().size()));
 }
 
 }  // namespace velmora

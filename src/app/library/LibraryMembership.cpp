@@ -62,8 +62,8 @@ void Library::add(const std::vector<Uuid>& ids, const Uuid& albumID) {
     target->photoIDs.insert(target->photoIDs.end(), added.begin(), added.end());
     if (!added.empty()) target->touched = Date::now();
     m_catalog.announce(PhotoCatalog::Change::Albums);
-    setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã thêm %lld ảnh vào “%@”"),
-                             {std::to_string(added.size()), target->name}));
+    setLastMessage(
+        localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã thêm %n ảnh vào “%@”"), added.size(), {target->name}));
     if (source().kind == LibrarySource::Kind::Album && source().albumID == albumID) refreshVisible(true);
     scheduleSave();
 }

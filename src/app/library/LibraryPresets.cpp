@@ -59,8 +59,8 @@ void Library::apply(const Preset& preset) {
         item->presetAmount = 1;
         setSettings(settingsApplying(working, *item), item, true);
     }
-    setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Áp preset “%@” cho %lld ảnh"),
-                             {preset.name, std::to_string(photos.size())}));
+    setLastMessage(
+        localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Áp preset “%@” cho %n ảnh"), photos.size(), {preset.name}));
 }
 
 double Library::presetAmountPercent() const {
@@ -91,8 +91,7 @@ void Library::removePreset() {
         item->presetAmount = 1;
         ++count;
     }
-    if (count > 0)
-        setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã bỏ preset cho %lld ảnh"), {std::to_string(count)}));
+    if (count > 0) setLastMessage(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã bỏ preset cho %n ảnh"), count));
 }
 
 void Library::saveCurrentAsPreset(const std::string& name) {
@@ -191,7 +190,7 @@ void Library::importPresets(const std::vector<std::filesystem::path>& files) {
         }
     }
     Usage::shared().add("preset.import", imported);
-    std::string message = localized(QT_TRANSLATE_NOOP("Velmora", "Đã nhập %lld preset"), {std::to_string(imported)});
+    std::string message = localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã nhập %n preset"), imported);
     if (!unreadable.empty())
         message += " · " + localized(QT_TRANSLATE_NOOP("Velmora", "không đọc được: %@"), {joined(unreadable)});
     if (!skipped.empty())

@@ -44,8 +44,7 @@ void Library::checkMissingProjects() {
     const std::string message =
         fresh.size() == 1
             ? localized(QT_TRANSLATE_NOOP("Velmora", "Thư mục của dự án “%@” đã bị xóa khỏi ổ đĩa"), {fresh[0]->name})
-            : localized(QT_TRANSLATE_NOOP("Velmora", "Thư mục của %lld dự án đã bị xóa khỏi ổ đĩa"),
-                        {std::to_string(fresh.size())});
+            : localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Thư mục của %n dự án đã bị xóa khỏi ổ đĩa"), fresh.size());
     if (activeSessionID() && missing.contains(*activeSessionID())) {
         setActiveSessionID(std::nullopt);
         scheduleSave();
@@ -83,8 +82,8 @@ void Library::groupLooseIntoProjects() {
     }
     if (!byFolder.empty()) {
         m_catalog.announce(PhotoCatalog::Change::Albums);
-        setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã gom %lld ảnh thành %lld dự án theo thư mục"),
-                                 {std::to_string(loose), std::to_string(byFolder.size())}));
+        setLastMessage(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã gom %n ảnh thành %@ theo thư mục"), loose,
+                                      {localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n dự án"), byFolder.size())}));
     }
     scheduleSave();
 }

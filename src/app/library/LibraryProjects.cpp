@@ -1,6 +1,7 @@
 // Making, opening, deleting and revealing projects and albums, and refusing one whose folder is
 // gone from disk.
 #include "library/Library.h"
+#include "util/KeyNames.h"
 #include "util/Localized.h"
 
 #include <QDateTime>
@@ -196,12 +197,10 @@ void Library::pickPhotosOrFolders(const std::string& prompt, bool videos, std::f
     Desktop::FileChoice choice;
     choice.prompt = prompt;
     choice.videos = videos;
-    choice.message = videos ? localized(QT_TRANSLATE_NOOP("Velmora",
-                                                          "Chọn ảnh, video, thư mục, hoặc cả hai (giữ ⌘ "
-                                                          "để chọn nhiều)"))
-                            : localized(QT_TRANSLATE_NOOP("Velmora",
-                                                          "Chọn ảnh, thư mục, hoặc cả hai (giữ ⌘ để chọn "
-                                                          "nhiều)"));
+    choice.message =
+        localized(videos ? QT_TRANSLATE_NOOP("Velmora", "Chọn ảnh, video, thư mục, hoặc cả hai (giữ %@ để chọn nhiều)")
+                         : QT_TRANSLATE_NOOP("Velmora", "Chọn ảnh, thư mục, hoặc cả hai (giữ %@ để chọn nhiều)"),
+                  {keyName("Ctrl")});
     m_desktop->chooseFilesOrFolders(choice, [done = std::move(done)](Desktop::Chosen chosen) {
         if (chosen && chosen->empty()) chosen.reset();
         done(std::move(chosen));

@@ -47,9 +47,9 @@ void Library::setPreferJPEG(bool useJPEG, const Uuid& project) {
         setLastMessage(std::nullopt);
         return;
     }
-    setLastMessage(localized(useJPEG ? QT_TRANSLATE_NOOP("Velmora", "Đã dùng JPEG cho %lld ảnh")
-                                     : QT_TRANSLATE_NOOP("Velmora", "Đã dùng RAW cho %lld ảnh"),
-                             {std::to_string(switched.size())}));
+    setLastMessage(localizedCount(useJPEG ? QT_TRANSLATE_N_NOOP("Velmora", "Đã dùng JPEG cho %n ảnh")
+                                          : QT_TRANSLATE_N_NOOP("Velmora", "Đã dùng RAW cho %n ảnh"),
+                                  switched.size()));
 }
 
 }  // namespace velmora

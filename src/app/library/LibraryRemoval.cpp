@@ -10,8 +10,6 @@
 namespace velmora {
 namespace {
 
-std::string count(std::size_t n) { return std::to_string(n); }
-
 const char* const kToTrash = QT_TRANSLATE_NOOP("Velmora", "Chuyển vào Thùng rác");
 const char* const kCancel = QT_TRANSLATE_NOOP("Velmora", "Hủy");
 const char* const kRestorable = QT_TRANSLATE_NOOP("Velmora", "Chuyển vào Thùng rác, khôi phục được trong 30 ngày.");
@@ -61,14 +59,14 @@ void Library::deleteProjectsAsking(const std::set<Uuid>& ids) {
         anyLive = anyLive || (project.live && project.live->on);
     }
     std::string title;
-    if (targets.size() > 1) title = localized(QT_TRANSLATE_NOOP("Velmora", "Xóa %lld dự án?"), {count(targets.size())});
+    if (targets.size() > 1) title = localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Xóa %n dự án?"), targets.size());
     else if (anyLive)
         title = localized(QT_TRANSLATE_NOOP("Velmora", "Dự án “%@” đang live — vẫn xoá?"), {targets.front().name});
     else title = localized(QT_TRANSLATE_NOOP("Velmora", "Xóa dự án “%@”?"), {targets.front().name});
-    std::string message = localized(QT_TRANSLATE_NOOP("Velmora",
-                                                      "%lld ảnh và các chỉnh sửa vào Thùng rác, khôi phục được "
-                                                      "trong 30 ngày. File ảnh gốc trên ổ đĩa vẫn giữ nguyên."),
-                                    {count(photos.size())});
+    std::string message = localizedCount(QT_TRANSLATE_N_NOOP("Velmora",
+                                                             "%n ảnh và các chỉnh sửa vào Thùng rác, khôi phục được "
+                                                             "trong 30 ngày. File ảnh gốc trên ổ đĩa vẫn giữ nguyên."),
+                                         photos.size());
     if (anyLive)
         message += "\n\n" + localized(QT_TRANSLATE_NOOP("Velmora",
                                                         "Dự án đang gửi ảnh live cho khách: ảnh chụp tiếp sẽ "
@@ -95,7 +93,7 @@ void Library::trash(const std::set<Uuid>& ids) {
         deleteMissingAsking(ids);
         return;
     }
-    showAlert(question(localized(QT_TRANSLATE_NOOP("Velmora", "Xóa %lld ảnh và file gốc?"), {count(ids.size())}),
+    showAlert(question(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Xóa %n ảnh và file gốc?"), ids.size()),
                        localized(QT_TRANSLATE_NOOP("Velmora",
                                                    "Ảnh và file gốc vào Thùng rác của Velmora, khôi phục "
                                                    "được trong 30 ngày (sau đó file bị xóa hẳn).")),
@@ -109,14 +107,14 @@ void Library::removeFromLibraryAsking(const std::set<Uuid>& ids) {
         return;
     }
     showAlert(question(
-        localized(QT_TRANSLATE_NOOP("Velmora", "Xóa %lld ảnh khỏi thư viện?"), {count(ids.size())}),
+        localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Xóa %n ảnh khỏi thư viện?"), ids.size()),
         localized(kRestorable) + " " + localized(QT_TRANSLATE_NOOP("Velmora", "File gốc vẫn giữ nguyên trên ổ đĩa.")),
         [this, ids] { trashPhotos(ids, false); }));
 }
 
 void Library::deleteMissingAsking(const std::set<Uuid>& ids) {
     showAlert(question(
-        localized(QT_TRANSLATE_NOOP("Velmora", "Xóa hẳn %lld ảnh đã bị xóa?"), {count(ids.size())}),
+        localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Xóa hẳn %n ảnh đã bị xóa?"), ids.size()),
         localized(QT_TRANSLATE_NOOP("Velmora",
                                     "File của các ảnh này không còn trên ổ đĩa. Ảnh và chỉnh "
                                     "sửa bị xóa hẳn khỏi thư viện, không vào Thùng rác.")),

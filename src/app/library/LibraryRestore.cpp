@@ -154,8 +154,7 @@ void Library::offerTrashUndo(const std::vector<Uuid>& entries) {
     const std::string message =
         found.size() == 1
             ? localized(QT_TRANSLATE_NOOP("Velmora", "Đã chuyển “%@” vào Thùng rác"), {found.front()->title})
-            : localized(QT_TRANSLATE_NOOP("Velmora", "Đã chuyển %lld mục vào Thùng rác"),
-                        {std::to_string(found.size())});
+            : localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã chuyển %n mục vào Thùng rác"), found.size());
     // Undone newest first, like a stack: an entry made later may hold the photos that an earlier
     // entry's album lists (two projects sharing a photo), and those must be back before that album.
     // Undone newest first: each restore's files go back on the serial trash worker, so the entries
@@ -171,9 +170,8 @@ void Library::offerTrashUndo(const std::vector<Uuid>& entries) {
                                    self->restoreThen(*id, [self, tally](bool restored) {
                                        tally->restored += restored ? 1 : 0;
                                        if (--tally->waiting > 0 || tally->restored < 2 || !self) return;
-                                       self->setLastMessage(
-                                           localized(QT_TRANSLATE_NOOP("Velmora", "Đã khôi phục %lld mục"),
-                                                     {std::to_string(tally->restored)}));
+                                       self->setLastMessage(localizedCount(
+                                           QT_TRANSLATE_N_NOOP("Velmora", "Đã khôi phục %n mục"), tally->restored));
                                    });
                            }});
 }
@@ -325,10 +323,10 @@ bool Library::finishRestore(const Uuid& id, const std::map<std::string, std::str
     refreshVisible(true);
     scheduleSave();
     if (stranded > 0)
-        setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora",
-                                                   "Đã khôi phục “%@” · %lld file không về được chỗ cũ, vẫn "
-                                                   "nằm trong thư mục Thùng rác"),
-                                 {entry.title, std::to_string(stranded)}));
+        setLastMessage(localizedCount(QT_TRANSLATE_N_NOOP("Velmora",
+                                                          "Đã khôi phục “%@” · %n file không về được chỗ cũ, vẫn "
+                                                          "nằm trong thư mục Thùng rác"),
+                                      stranded, {entry.title}));
     else setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã khôi phục “%@”"), {entry.title}));
     return true;
 }
@@ -429,10 +427,10 @@ void Library::reconcileTrashFolder() {
                 if (unowned.empty()) return;
                 for (const fs::path& folder : unowned)
                     Log::warning("trash", "kept " + folder.string() + ": no trash entry owns it");
-                setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora",
-                                                           "Có %lld thư mục trong Thùng rác không thuộc mục "
-                                                           "nào; đã giữ nguyên tại “%@”."),
-                                         {std::to_string(unowned.size()), trashFolder().string()}));
+                setLastMessage(localizedCount(QT_TRANSLATE_N_NOOP("Velmora",
+                                                                  "Có %n thư mục trong Thùng rác không thuộc mục "
+                                                                  "nào; đã giữ nguyên tại “%@”."),
+                                              unowned.size(), {trashFolder().string()}));
             },
             Qt::QueuedConnection);
     });

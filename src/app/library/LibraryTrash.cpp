@@ -100,8 +100,8 @@ void Library::trashPhotos(const std::set<Uuid>& ids, bool moveFiles) {
         }
         Q_EMIT missingPhotosChanged();
         if (remaining.empty()) {
-            setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã xóa hẳn %lld ảnh đã bị xóa khỏi ổ đĩa"),
-                                     {std::to_string(gone.size())}));
+            setLastMessage(
+                localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã xóa hẳn %n ảnh đã bị xóa khỏi ổ đĩa"), gone.size()));
             return;
         }
     }
@@ -119,7 +119,7 @@ void Library::trashPhotos(const std::set<Uuid>& ids, bool moveFiles) {
     if (remaining.size() == 1) {
         if (const PhotoRef only = photo(*remaining.begin())) title = only->name();
     } else {
-        title = localized(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh"), {std::to_string(remaining.size())});
+        title = localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh"), remaining.size());
     }
     TrashEntry entry = newEntry(TrashEntry::Kind::Photos, std::move(title));
     for (const PhotoRef& item : items())
@@ -216,10 +216,10 @@ void Library::keepOutOfTrash(const Uuid& made, const std::vector<std::string>& s
         return true;
     });
     scheduleSave();
-    setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora",
-                                               "Không chuyển được %lld file vào Thùng rác; file vẫn "
-                                               "nằm ở chỗ cũ."),
-                             {std::to_string(stayed.size())}));
+    setLastMessage(localizedCount(QT_TRANSLATE_N_NOOP("Velmora",
+                                                      "Không chuyển được %n file vào Thùng rác; file vẫn "
+                                                      "nằm ở chỗ cũ."),
+                                  stayed.size()));
 }
 
 void Library::setTrashProgress(std::optional<FileProgress> progress) {

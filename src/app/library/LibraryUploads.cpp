@@ -106,8 +106,7 @@ void Library::updateStaleUploads(const Album* album) {
     const std::vector<Uuid> ids = staleUploads(album);
     if (ids.empty()) return;
     refreshUploads(ids);
-    setLastMessage(
-        localized(QT_TRANSLATE_NOOP("Velmora", "Đang cập nhật %lld ảnh đã chỉnh lại"), {std::to_string(ids.size())}));
+    setLastMessage(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang cập nhật %n ảnh đã chỉnh lại"), ids.size()));
 }
 
 void Library::refreshUploads(const std::vector<Uuid>& ids) {

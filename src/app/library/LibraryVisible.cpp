@@ -2,6 +2,7 @@
 // how the current photo and the selection follow each new list.
 #include "library/Library.h"
 #include "library/PhotoOrder.h"
+#include "util/Localized.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -129,18 +130,18 @@ std::string Library::title(const LibrarySource& source) const {
     switch (source.kind) {
     case Kind::Album: {
         const Album* found = album(source.albumID);
-        return found ? found->name : "Album";
+        return found ? found->name : localized(QT_TRANSLATE_NOOP("Velmora", "Album"));
     }
     case Kind::Folder: return std::filesystem::path(source.folder).filename().string();
-    case Kind::Overview: return "Tổng quan bộ ảnh";
-    case Kind::All: return "Tất cả ảnh";
-    case Kind::Recent: return "Nhập gần đây";
-    case Kind::Picks: return "Ảnh đã chọn";
-    case Kind::Edited: return "Đã chỉnh";
-    case Kind::Exported: return "Đã xuất";
-    case Kind::Tethered: return "Chụp có dây";
-    case Kind::Rejected: return "Ảnh bị loại";
-    case Kind::Unfiled: return "Ảnh chưa thuộc dự án";
+    case Kind::Overview: return localized(QT_TRANSLATE_NOOP("Velmora", "Tổng quan bộ ảnh"));
+    case Kind::All: return localized(QT_TRANSLATE_NOOP("Velmora", "Tất cả ảnh"));
+    case Kind::Recent: return localized(QT_TRANSLATE_NOOP("Velmora", "Nhập gần đây"));
+    case Kind::Picks: return localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh đã chọn"));
+    case Kind::Edited: return localized(QT_TRANSLATE_NOOP("Velmora", "Đã chỉnh"));
+    case Kind::Exported: return localized(QT_TRANSLATE_NOOP("Velmora", "Đã xuất"));
+    case Kind::Tethered: return localized(QT_TRANSLATE_NOOP("Velmora", "Chụp có dây"));
+    case Kind::Rejected: return localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh bị loại"));
+    case Kind::Unfiled: return localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh chưa thuộc dự án"));
     }
     return {};
 }

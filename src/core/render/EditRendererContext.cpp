@@ -43,7 +43,7 @@ Image EditRenderer::placedLikeRender(const Image& image, const PhotoAnalysis& an
 
 std::vector<std::string> EditRenderer::notes(const PhotoAnalysis& analysis, const EditSettings& settings) const {
     std::vector<std::string> out;
-    out.push_back(localized(QT_TRANSLATE_NOOP("Velmora", "%lld khuôn mặt"), {std::to_string(analysis.faces.size())}));
+    out.push_back(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n khuôn mặt"), analysis.faces.size()));
     if (settings.basic.autoTone) {
         char ev[32];
         std::snprintf(ev, sizeof ev, "%+.2f", analysis.autoTone.ev);

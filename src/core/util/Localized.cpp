@@ -2,14 +2,18 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <climits>
+
 namespace velmora {
 
 std::string localized(const char* vietnameseKey) {
     return QCoreApplication::translate(kTranslationContext, vietnameseKey).toStdString();
 }
 
-std::string localized(const char* vietnameseKey, std::initializer_list<std::string> values) {
-    const std::string pattern = localized(vietnameseKey);
+namespace {
+
+std::string filledIn(const std::string& pattern, std::initializer_list<std::string> values) {
     std::string text;
     auto value = values.begin();
     for (std::size_t at = 0; at < pattern.size();) {
@@ -23,6 +27,18 @@ std::string localized(const char* vietnameseKey, std::initializer_list<std::stri
         }
     }
     return text;
+}
+
+}  // namespace
+
+std::string localized(const char* vietnameseKey, std::initializer_list<std::string> values) {
+    return filledIn(localized(vietnameseKey), values);
+}
+
+std::string localizedCount(const char* vietnameseKey, long long count, std::initializer_list<std::string> values) {
+    // Qt's plural forms take an int; counts beyond it are no photo library's.
+    const int n = int(std::clamp<long long>(count, INT_MIN, INT_MAX));
+    return filledIn(QCoreApplication::translate(kTranslationContext, vietnameseKey, nullptr, n).toStdString(), values);
 }
 
 }  // namespace velmora

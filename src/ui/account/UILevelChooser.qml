@@ -57,9 +57,9 @@ Rectangle {
             Layout.topMargin: 4
             checked: root.agreed
             onToggled: root.agreed = checked
-            text: qsTr("Tôi đồng ý với ") + root.link(ServicePages.terms, qsTr("Điều khoản sử dụng")) + qsTr(" và ")
-                  + root.link(ServicePages.privacy, qsTr("Chính sách quyền riêng tư"))
-                  + qsTr(", gồm việc app tự gửi báo cáo lỗi và thống kê sử dụng ẩn danh (không ảnh, không tài khoản).")
+            text: qsTr("Tôi đồng ý với %1 và %2, gồm việc app tự gửi báo cáo lỗi và thống kê sử dụng ẩn danh (không ảnh, không tài khoản).")
+                  .arg(root.link(ServicePages.terms, qsTr("Điều khoản sử dụng")))
+                  .arg(root.link(ServicePages.privacy, qsTr("Chính sách quyền riêng tư")))
         }
         TickBox {
             objectName: "newsBox"

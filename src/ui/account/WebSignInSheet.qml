@@ -114,8 +114,7 @@ Rectangle {
             spacing: 8
             Step {
                 number: 1
-                text: qsTr("Mở ") + ServicePages.webAppHost + "/albums" + qsTr(" hoặc ") + ServicePages.crewHost
-                      + qsTr(" trên máy tính")
+                text: qsTr("Mở %1 hoặc %2 trên máy tính").arg(ServicePages.webAppHost + "/albums").arg(ServicePages.crewHost)
             }
             Step { number: 2; text: qsTr("Trang web hiện mã QR và mã chữ") }
             Step { number: 3; text: qsTr("Quét mã QR bằng nút dưới đây (hoặc nhập mã)") }

@@ -108,8 +108,8 @@ void LibraryTrashState::askPurge(const QString& id) {
     const std::string message =
         entry->files.empty()
             ? localized(QT_TRANSLATE_NOOP("Velmora", "Không khôi phục được nữa."))
-            : localized(QT_TRANSLATE_NOOP("Velmora", "Không khôi phục được nữa. %lld file ảnh bị xoá khỏi ổ đĩa."),
-                        {std::to_string(entry->files.size())});
+            : localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Không khôi phục được nữa. %n file ảnh bị xoá khỏi ổ đĩa."),
+                             entry->files.size());
     QPointer<Library> library = m_library;
     QPointer<LibraryTrashState> self = this;
     m_library->ask(purgeQuestion(localized(QT_TRANSLATE_NOOP("Velmora", "Xoá vĩnh viễn “%@”?"), {entry->title}),
@@ -123,13 +123,13 @@ void LibraryTrashState::askPurgePicked() {
     if (!m_library || m_picked.empty()) return;
     QPointer<Library> library = m_library;
     QPointer<LibraryTrashState> self = this;
-    m_library->ask(purgeQuestion(
-        localized(QT_TRANSLATE_NOOP("Velmora", "Xoá vĩnh viễn %lld mục?"), {std::to_string(m_picked.size())}),
-        localized(QT_TRANSLATE_NOOP("Velmora", "Không khôi phục được nữa.")),
-        localized(QT_TRANSLATE_NOOP("Velmora", "Xoá vĩnh viễn")), [library, self, ids = m_picked] {
-            if (library) purgeEntries(self, *library, ids);
-            if (self) self->leavePicking();
-        }));
+    m_library->ask(
+        purgeQuestion(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Xoá vĩnh viễn %n mục?"), m_picked.size()),
+                      localized(QT_TRANSLATE_NOOP("Velmora", "Không khôi phục được nữa.")),
+                      localized(QT_TRANSLATE_NOOP("Velmora", "Xoá vĩnh viễn")), [library, self, ids = m_picked] {
+                          if (library) purgeEntries(self, *library, ids);
+                          if (self) self->leavePicking();
+                      }));
 }
 
 void LibraryTrashState::askEmptyAll() {
@@ -138,9 +138,10 @@ void LibraryTrashState::askEmptyAll() {
     QPointer<LibraryTrashState> self = this;
     m_library->ask(purgeQuestion(
         localized(QT_TRANSLATE_NOOP("Velmora", "Dọn sạch Thùng rác?")),
-        localized(QT_TRANSLATE_NOOP(
-                      "Velmora", "%lld mục bị xoá hẳn, không khôi phục được. File ảnh đã xoá cũng bị xoá khỏi ổ đĩa."),
-                  {std::to_string(m_library->trash().size())}),
+        localizedCount(
+            QT_TRANSLATE_N_NOOP("Velmora",
+                                "%n mục bị xoá hẳn, không khôi phục được. File ảnh đã xoá cũng bị xoá khỏi ổ đĩa."),
+            m_library->trash().size()),
         localized(QT_TRANSLATE_NOOP("Velmora", "Dọn sạch")), [library, self] {
             if (!library) return;
             std::set<Uuid> all;

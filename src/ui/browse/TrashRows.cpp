@@ -8,8 +8,6 @@
 namespace velmora::ui {
 namespace {
 
-std::string count(std::size_t n) { return std::to_string(n); }
-
 // A preset that holds nothing but a LUT: made elsewhere, carrying a LUT, and with every other
 // basic adjustment at its default.
 bool holdsOnlyALut(const Preset& preset) {
@@ -29,14 +27,13 @@ Look look(const TrashEntry& entry) {
     switch (entry.kind) {
     case Kind::Project:
         return {"camera.on.rectangle",
-                localized(QT_TRANSLATE_NOOP("Velmora", "Dự án · %lld ảnh"), {count(entry.photos.size())})};
+                localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Dự án · %n ảnh"), entry.photos.size())};
     case Kind::Album: return {"rectangle.stack", localized(QT_TRANSLATE_NOOP("Velmora", "Album"))};
     case Kind::Photos:
         if (!entry.files.empty())
             return {"doc.on.doc",
-                    localized(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh và file gốc"), {count(entry.photos.size())})};
-        return {"photo.on.rectangle",
-                localized(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh"), {count(entry.photos.size())})};
+                    localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh và file gốc"), entry.photos.size())};
+        return {"photo.on.rectangle", localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh"), entry.photos.size())};
     case Kind::Preset:
         if (entry.preset && holdsOnlyALut(*entry.preset))
             return {"cube", localized(QT_TRANSLATE_NOOP("Velmora", "LUT"))};
@@ -51,11 +48,11 @@ Look look(const TrashEntry& entry) {
 
 std::string trashDaysLabel(int days) {
     if (days < 1) return localized(QT_TRANSLATE_NOOP("Velmora", "Hôm nay"));
-    return localized(QT_TRANSLATE_NOOP("Velmora", "%lld ngày"), {std::to_string(days)});
+    return localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ngày"), days);
 }
 
 std::string trashDetailLine(const std::string& detail, int daysLeft) {
-    return detail + " · " + localized(QT_TRANSLATE_NOOP("Velmora", "còn %lld ngày"), {std::to_string(daysLeft)});
+    return detail + " · " + localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "còn %n ngày"), daysLeft);
 }
 
 std::optional<PhotoRecord> trashCover(const TrashEntry& entry, const Library& library) {

@@ -65,7 +65,8 @@ Item {
         onCanceled: hold.release()
         Accessible.name: qsTr("Giữ để xem ảnh gốc")
         ToolTip.visible: containsMouse && !pressed
-        ToolTip.text: qsTr("Giữ để xem ảnh gốc, thả ra để quay lại ảnh đã chỉnh (hoặc giữ phím \\ / Space)")
+        ToolTip.text: qsTr("Giữ để xem ảnh gốc, thả ra để quay lại ảnh đã chỉnh (hoặc giữ phím %1 / %2)")
+                          .arg("\\").arg(KeyNames.key("Space"))
         ToolTip.delay: 700
     }
 }

@@ -25,13 +25,13 @@ ChromeLayout chromeLayout(const ChromeInput& in) {
 
 std::optional<QString> workStatus(const WorkInput& in) {
     using Kind = PhotoItem::Status::Kind;
-    const auto tr = [](const char* text) { return QCoreApplication::translate("Velmora", text); };
+    const auto translated = [](const char* text) { return QCoreApplication::translate("Velmora", text); };
     if (in.status == Kind::Idle || in.status == Kind::Loading)
-        return in.hasBefore ? tr(QT_TRANSLATE_NOOP("Velmora", "Phân tích ảnh"))
-                            : tr(QT_TRANSLATE_NOOP("Velmora", "Đọc ảnh"));
+        return in.hasBefore ? translated(QT_TRANSLATE_NOOP("Velmora", "Phân tích ảnh"))
+                            : translated(QT_TRANSLATE_NOOP("Velmora", "Đọc ảnh"));
     if (in.rendering && !in.quietRender) {
-        if (!in.renderingWhat) return tr(QT_TRANSLATE_NOOP("Velmora", "Dựng ảnh xem trước"));
-        return tr(QT_TRANSLATE_NOOP("Velmora", "Áp dụng: ")) + tr(in.renderingWhat->c_str());
+        if (!in.renderingWhat) return translated(QT_TRANSLATE_NOOP("Velmora", "Dựng ảnh xem trước"));
+        return translated(QT_TRANSLATE_NOOP("Velmora", "Áp dụng: ")) + translated(in.renderingWhat->c_str());
     }
     return std::nullopt;
 }

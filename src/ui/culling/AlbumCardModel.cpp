@@ -73,9 +73,9 @@ QVariant AlbumCardModel::data(const QModelIndex& index, int role) const {
         const auto edited =
             std::count_if(photos.begin(), photos.end(), [](const PhotoRef& p) { return p->isEdited(); });
         const QDate created = QDateTime::fromMSecsSinceEpoch(qint64(album->created.unixSeconds() * 1000)).date();
-        return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh · %lld đã chỉnh · %@"),
-                                                {std::to_string(photos.size()), std::to_string(edited),
-                                                 QLocale().toString(created, QLocale::ShortFormat).toStdString()}));
+        return QString::fromStdString(
+            localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh · %lld đã chỉnh · %@"), photos.size(),
+                           {std::to_string(edited), QLocale().toString(created, QLocale::ShortFormat).toStdString()}));
     }
     case ActiveRole: return m_library->activeSessionID() == album->id;
     case CoverIdRole: {

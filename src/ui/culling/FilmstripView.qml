@@ -155,8 +155,8 @@ Item {
                 Text {
                     objectName: "filmstripCount"
                     readonly property bool several: labels.selectedCount >= 2
-                    text: several ? qsTr("%1 ảnh · %2 chọn").arg(labels.visibleCount).arg(labels.selectedCount)
-                                  : qsTr("%1 ảnh").arg(labels.visibleCount)
+                    text: several ? qsTr("%n ảnh · %1 chọn", "", labels.visibleCount).arg(labels.selectedCount)
+                                  : qsTr("%n ảnh", "", labels.visibleCount)
                     color: several ? Theme.accent : Theme.secondary
                     font.family: Theme.fontFamily
                     font.pixelSize: 11
@@ -216,7 +216,7 @@ Item {
                 }
                 Text {
                     objectName: "filmstripCount"
-                    text: qsTr("%1 ảnh").arg(labels.visibleCount)
+                    text: qsTr("%n ảnh", "", labels.visibleCount)
                     color: Theme.secondary
                     font.family: Theme.fontFamily
                     font.pixelSize: 11

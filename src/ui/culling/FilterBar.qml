@@ -47,7 +47,7 @@ Rectangle {
                 Text {
                     objectName: "filterBarCount"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("%1 ảnh").arg(barState.visibleCount)
+                    text: qsTr("%n ảnh", "", barState.visibleCount)
                     color: Theme.secondary
                     font.family: Theme.fontFamily
                     font.pixelSize: 12
@@ -66,7 +66,7 @@ Rectangle {
                         spacing: 4
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
-                            text: qsTr("%1 chọn").arg(barState.selectedCount)
+                            text: qsTr("%n chọn", "", barState.selectedCount)
                             color: Theme.text
                             font.family: Theme.fontFamily
                             font.pixelSize: 11
@@ -211,7 +211,7 @@ Rectangle {
             spacing: 3
             chosen: barState.labelFilter
             dimOthers: true
-            helpText: (label, title) => qsTr("Lọc nhãn ") + title
+            helpText: (label, title) => qsTr("Lọc nhãn %1").arg(title)
             onDotClicked: (label) => barState.toggleLabel(label)
         }
         FilterMenuButton {

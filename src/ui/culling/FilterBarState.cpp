@@ -100,8 +100,8 @@ int FilterBarState::rejectBlurry() {
     for (const PhotoRef& photo : m_library->visible())
         if (photo->blurry() && photo->flag() != PhotoFlag::Reject) blurry.push_back(photo);
     for (const PhotoRef& photo : blurry) photo->setFlag(PhotoFlag::Reject);
-    m_library->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã gắn cờ loại %lld ảnh mờ (bỏ cờ: U)"),
-                                        {std::to_string(blurry.size())}));
+    m_library->setLastMessage(
+        localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã gắn cờ loại %n ảnh mờ (bỏ cờ: U)"), blurry.size()));
     m_library->refreshVisible(true);
     m_library->scheduleSave();
     return int(blurry.size());

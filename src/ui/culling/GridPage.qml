@@ -168,8 +168,8 @@ Rectangle {
                 width: Math.min(parent.width, 480)
                 systemImage: gridState.filtered ? "line.3.horizontal.decrease.circle" : "photo.stack"
                 title: gridState.emptyTitle
-                message: gridState.filtered ? "Bộ lọc đang ẩn hết ảnh của trang này."
-                                            : "Hoặc kéo thả ảnh vào cửa sổ, hoặc chụp có dây."
+                message: gridState.filtered ? QT_TRANSLATE_NOOP("Velmora", "Bộ lọc đang ẩn hết ảnh của trang này.")
+                                            : QT_TRANSLATE_NOOP("Velmora", "Hoặc kéo thả ảnh vào cửa sổ, hoặc chụp có dây.")
                 PillButton {
                     objectName: "emptyStateButton"
                     prominent: true

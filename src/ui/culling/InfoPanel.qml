@@ -95,7 +95,7 @@ Item {
                 InspectorSection {
                     objectName: "taggingSection"
                     Layout.fillWidth: true
-                    title: "Gắn nhãn"
+                    title: QT_TRANSLATE_NOOP("Velmora", "Gắn nhãn")
                     systemImage: "tag"
 
                     RowLayout {

@@ -50,7 +50,7 @@ bool InfoPanelState::hasCurrent() const { return m_library && m_library->current
 QString InfoPanelState::headerTitle() const {
     const std::size_t selected = m_library ? m_library->selection().size() : 0;
     if (selected < 2) return text(localized(QT_TRANSLATE_NOOP("Velmora", "Thông tin ảnh")));
-    return text(localized(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh đang chọn"), {std::to_string(selected)}));
+    return text(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh đang chọn"), selected));
 }
 
 QString InfoPanelState::photoId() const {
@@ -128,7 +128,7 @@ QVariantList InfoPanelState::albums() const {
 int InfoPanelState::targetCount() const { return m_library ? int(m_library->targets().size()) : 0; }
 
 QString InfoPanelState::exportTitle() const {
-    return text(localized(QT_TRANSLATE_NOOP("Velmora", "Xuất %lld ảnh"), {std::to_string(targetCount())}));
+    return text(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Xuất %n ảnh"), targetCount()));
 }
 
 void InfoPanelState::rate(int star) {
@@ -175,7 +175,8 @@ QString InfoPanelState::labelHelp(int value) {
     if (!label || *label == ColorLabel::None) return {};
     const QString name = text(title(*label));
     if (*label == ColorLabel::Purple) return name;
-    return name + QStringLiteral(" (phím %1)").arg(value + 5);
+    return text(
+        localized(QT_TRANSLATE_NOOP("Velmora", "%@ (phím %lld)"), {name.toStdString(), std::to_string(value + 5)}));
 }
 
 }  // namespace velmora::ui

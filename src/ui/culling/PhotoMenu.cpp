@@ -11,8 +11,6 @@ namespace velmora::ui {
 
 namespace {
 
-std::string number(std::size_t n) { return std::to_string(n); }
-
 std::vector<Uuid> idsOf(const std::vector<PhotoRef>& photos) {
     std::vector<Uuid> ids;
     for (const PhotoRef& p : photos) ids.push_back(p->id);
@@ -104,7 +102,7 @@ std::vector<MenuItem> editing(Library& library, const PhotoRef& photo) {
                              }});
         }
     // Listed in the export queue with the saved export settings; no upload.
-    items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Xuất %lld ảnh"), {number(n)}),
+    items.push_back({.title = localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Xuất %n ảnh"), n),
                      .icon = "square.and.arrow.up",
                      .action = onTargets(library, photo, [&library] {
                          library.exportPhotos(library.targets(), false, false, false, false);
@@ -122,9 +120,9 @@ std::vector<MenuItem> editing(Library& library, const PhotoRef& photo) {
                          library.copySettings({kSettingsParts.begin(), kSettingsParts.end()});
                      }});
     if (inSelection && library.selection().size() > 1) {
-        const std::string others = number(library.selection().size() - 1);
+        const auto others = library.selection().size() - 1;
         items.push_back(
-            {.title = localized(QT_TRANSLATE_NOOP("Velmora", "Đồng bộ từ ảnh này sang %lld ảnh…"), {others}),
+            {.title = localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đồng bộ từ ảnh này sang %n ảnh…"), others),
              .icon = "arrow.triangle.2.circlepath",
              .action = [&library, photo] {
                  library.setCurrentID(photo->id);
@@ -132,14 +130,14 @@ std::vector<MenuItem> editing(Library& library, const PhotoRef& photo) {
                  library.setCopySheet(Library::CopySheetMode::Sync);
              }});
         items.push_back(
-            {.title = localized(QT_TRANSLATE_NOOP("Velmora", "Đồng bộ màu %lld ảnh theo ảnh này"), {others}),
+            {.title = localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đồng bộ màu %n ảnh theo ảnh này"), others),
              .icon = "paintpalette",
              .action = [&library, photo] {
                  library.setCurrentID(photo->id);
                  EditOperations::of(library).matchColorsToCurrent();
              }});
     }
-    items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Dán chỉnh sửa cho %lld ảnh"), {number(n)}),
+    items.push_back({.title = localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Dán chỉnh sửa cho %n ảnh"), n),
                      .icon = "doc.on.clipboard",
                      .enabled = library.clipboard().has_value(),
                      .action = onTargets(library, photo, [&library] { library.pasteSettings(); })});
@@ -186,7 +184,7 @@ MenuSections photoMenu(Library& library, const PhotoRef& photo) {
         {{.title = localized(QT_TRANSLATE_NOOP("Velmora", "Mở để chỉnh sửa")),
           .icon = "slider.horizontal.3",
           .action = [&library, photo] { library.open(photo); }},
-         {.title = localized(QT_TRANSLATE_NOOP("Velmora", "Hiện trong Finder")),
+         {.title = localized(QT_TRANSLATE_NOOP("Velmora", "Hiện trong trình quản lý tệp")),
           .icon = "folder",
           .action = [&library, shown] { library.desktop().reveal(shown); }}},
         tagging(library, photo),

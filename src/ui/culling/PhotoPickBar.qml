@@ -35,7 +35,7 @@ Rectangle {
 
         Text {
             objectName: "pickCount"
-            text: qsTr("%1 ảnh").arg(pickState.selectedCount)
+            text: qsTr("%n ảnh", "", pickState.selectedCount)
             color: Theme.text
             font.family: Theme.monoFontFamily
             font.pixelSize: 14
@@ -62,7 +62,7 @@ Rectangle {
             id: deleteMenu
             objectName: "pickDelete"
             enabled: pickState.selectedCount > 0
-            title: qsTr("%1 ảnh").arg(pickState.selectedCount)
+            title: qsTr("%n ảnh", "", pickState.selectedCount)
             sections: () => MenuSections.entries(pickState.deleteMenu(), a => pickState.runMenu(a))
             label: Component {
                 PillButton {

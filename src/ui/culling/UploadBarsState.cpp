@@ -103,17 +103,17 @@ UploadBarsState::Look UploadBarsState::describe(const Counts& c) {
         look.tone = c.failed > 0 ? QStringLiteral("warning") : QStringLiteral("success");
         look.title = text(QT_TRANSLATE_NOOP("Velmora", "Đã cập nhật %lld/%lld ảnh lên cloud"), {done, total});
         if (c.failed > 0)
-            look.subtitle =
-                text(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh chưa lên, vẫn chờ Cập nhật"), {std::to_string(c.failed)});
+            look.subtitle = QString::fromStdString(
+                localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh chưa lên, vẫn chờ Cập nhật"), c.failed));
     } else {
         look.symbol = QStringLiteral("arrow.triangle.2.circlepath.icloud");
         look.tone = QStringLiteral("accent");
         look.title = text(QT_TRANSLATE_NOOP("Velmora", "Đang cập nhật lên cloud · %lld/%lld"), {done, total});
         look.canStop = c.waiting + c.exporting > 0;
-        look.subtitle =
-            look.canStop ? text(QT_TRANSLATE_NOOP("Velmora", "Đang xuất lại ảnh %lld/%lld"),
-                                {std::to_string(std::min(c.exported + 1, c.total)), total})
-                         : text(QT_TRANSLATE_NOOP("Velmora", "Đang tải lên %lld ảnh"), {std::to_string(c.uploading)});
+        look.subtitle = look.canStop ? text(QT_TRANSLATE_NOOP("Velmora", "Đang xuất lại ảnh %lld/%lld"),
+                                            {std::to_string(std::min(c.exported + 1, c.total)), total})
+                                     : QString::fromStdString(localizedCount(
+                                           QT_TRANSLATE_N_NOOP("Velmora", "Đang tải lên %n ảnh"), c.uploading));
     }
     look.progress = c.done + c.exported;
     look.progressTotal = c.total > 0 ? 2 * c.total : 1;
@@ -121,7 +121,7 @@ UploadBarsState::Look UploadBarsState::describe(const Counts& c) {
 }
 
 QString UploadBarsState::staleTitle() const {
-    return text(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh đã chỉnh lại"), {std::to_string(m_staleCount)});
+    return QString::fromStdString(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh đã chỉnh lại"), m_staleCount));
 }
 
 void UploadBarsState::showDetails() {

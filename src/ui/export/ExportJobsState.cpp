@@ -39,10 +39,9 @@ QStringList ExportJobsState::nimbraLines() const {
     const UploadStatus::State state = m_nimbra ? m_nimbra->state() : UploadStatus::State{};
     QStringList lines;
     if (state.activity) lines.append(QString::fromStdString(*state.activity));
-    lines.append(QString::fromStdString(
-        localized(QT_TRANSLATE_NOOP("Velmora", "Đang chờ: %lld ảnh"), {std::to_string(state.queued)})));
-    lines.append(QString::fromStdString(
-        localized(QT_TRANSLATE_NOOP("Velmora", "Đã gửi: %lld ảnh"), {std::to_string(state.sent)})));
+    lines.append(
+        QString::fromStdString(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang chờ: %n ảnh"), state.queued)));
+    lines.append(QString::fromStdString(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã gửi: %n ảnh"), state.sent)));
     if (state.lastError) lines.append(QString::fromStdString(*state.lastError));
     return lines;
 }

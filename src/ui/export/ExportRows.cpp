@@ -115,8 +115,7 @@ QVariant ExportRecordRows::data(const QModelIndex& index, int role) const {
     case CountRole: return QString::number(written) + "/" + QString::number(files);
     case AllWrittenRole: return written == files;
     case FailedHelpRole:
-        return QString::fromStdString(
-            localized(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh lỗi"), {std::to_string(files - written)}));
+        return QString::fromStdString(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh lỗi"), files - written));
     case HasFoldersRole: return !record.folders().empty();
     case ThumbPathRole:
         for (const auto& file : record.files)

@@ -150,7 +150,7 @@ Item {
                 Item { implicitWidth: 1 }
                 Text {
                     Layout.fillWidth: true
-                    text: qsTranslate("Velmora", "{name} tên gốc · {n} số thứ tự — ví dụ: ") + sheetState.example
+                    text: qsTr("{name} tên gốc · {n} số thứ tự — ví dụ: %1").arg(sheetState.example)
                     color: Theme.secondary
                     font.family: Theme.fontFamily
                     font.pixelSize: 11
@@ -265,7 +265,7 @@ Item {
                 enabled: sheetState.buttonEnabled
                 opacity: sheetState.buttonOpacity
                 ToolTip.visible: hovered
-                ToolTip.text: qsTranslate("Velmora", "Xuất (↩)")
+                ToolTip.text: qsTr("Xuất (%1)").arg(KeyNames.shortcut("Return"))
                 onClicked: sheetState.exportNow()
             }
         }

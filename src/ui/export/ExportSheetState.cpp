@@ -137,7 +137,7 @@ QString sizeText(long long edge) {
 QString ExportSheetState::summary() const {
     if (!m_library) return {};
     const ExportSettings& s = m_library->exportSettings();
-    return text(localized(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh"), {std::to_string(targetCount())})) + " · " +
+    return text(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh"), targetCount())) + " · " +
            text(ExportSettings::title(s.format)) + " · " + sizeText(s.longEdge) + " · " +
            text(ExportSettings::title(s.colorSpace));
 }
@@ -294,9 +294,9 @@ QString ExportSheetState::photosSubtitle() const {
 bool ExportSheetState::uploading() const { return uploadAfter() && (toCloud() || toDrive() || toPhotos()); }
 
 QString ExportSheetState::buttonTitle() const {
-    const std::string count = std::to_string(targetCount());
-    return uploading() ? text(localized(QT_TRANSLATE_NOOP("Velmora", "Xuất & gửi lên %lld ảnh"), {count}))
-                       : text(localized(QT_TRANSLATE_NOOP("Velmora", "Xuất %lld ảnh"), {count}));
+    return text(localizedCount(uploading() ? QT_TRANSLATE_N_NOOP("Velmora", "Xuất & gửi lên %n ảnh")
+                                           : QT_TRANSLATE_N_NOOP("Velmora", "Xuất %n ảnh"),
+                               targetCount()));
 }
 
 QString ExportSheetState::buttonSymbol() const {

@@ -6,6 +6,7 @@
 #include "library/PhotoItem.h"
 #include "util/Localized.h"
 
+#include <QLocale>
 #include <QUrl>
 
 #include <algorithm>
@@ -91,8 +92,7 @@ QString GoogleDriveState::doneLine() const {
 }
 
 QString GoogleDriveState::waitingTitle() const {
-    return text(localized(QT_TRANSLATE_NOOP("Velmora", "Đang chờ: %lld ảnh"),
-                          {std::to_string(m_google ? m_google->queued() : 0)}));
+    return text(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang chờ: %n ảnh"), m_google ? m_google->queued() : 0));
 }
 
 QVariantList GoogleDriveState::waiting() const { return m_google ? waitingRows(m_google->queue()) : QVariantList(); }
@@ -112,8 +112,8 @@ QVariantList GoogleDriveState::waitingRows(const std::vector<GoogleJob>& queue) 
 
 QString GoogleDriveState::moreWaiting() const {
     if (!m_google || m_google->queue().size() <= kWaitingShown) return {};
-    return text(localized(QT_TRANSLATE_NOOP("Velmora", "… và %lld ảnh khác"),
-                          {std::to_string(m_google->queue().size() - kWaitingShown)}));
+    return text(
+        localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "… và %n ảnh khác"), m_google->queue().size() - kWaitingShown));
 }
 
 bool GoogleDriveState::showsClearQueue() const { return m_google && m_google->queued() > 0; }
@@ -133,8 +133,9 @@ GoogleDriveState::Action GoogleDriveState::actionFor(bool connected, int queued,
 QString GoogleDriveState::when(const Date& date, const QDateTime& now) {
     const QDateTime at = QDateTime::fromMSecsSinceEpoch((long long)std::llround(date.unixSeconds() * 1000));
     if (at.date() == now.date())
-        return text(localized(QT_TRANSLATE_NOOP("Velmora", "hôm nay"))) + " " + at.toString(QStringLiteral("HH:mm"));
-    return at.toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+        return text(localized(QT_TRANSLATE_NOOP("Velmora", "hôm nay %@"),
+                              {QLocale().toString(at.time(), QLocale::ShortFormat).toStdString()}));
+    return QLocale().toString(at, QLocale::ShortFormat);
 }
 
 QVariantList GoogleDriveState::historyRows() const {
@@ -154,9 +155,8 @@ QVariantList GoogleDriveState::historyRowsOf(const std::vector<GoogleUploadRecor
                 names.append(text(entry.files[i]));
             tip = names.join(QStringLiteral(", ")) + (entry.files.size() > kTipNames ? QStringLiteral("…") : QString());
         }
-        const QString detail =
-            failed ? text(localized(QT_TRANSLATE_NOOP("Velmora", "Lỗi %lld ảnh"), {std::to_string(entry.failed)}))
-                   : text(localized(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh"), {std::to_string(entry.count)}));
+        const QString detail = failed ? text(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Lỗi %n ảnh"), entry.failed))
+                                      : text(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh"), entry.count));
         const QString url = text(entry.albumURL.value_or(""));
         const QString open = text(localized(QT_TRANSLATE_NOOP("Velmora", "Mở thư mục trên Google Drive")));
         rows.append(
@@ -183,9 +183,8 @@ QVariantList GoogleDriveState::albumRows() const {
             {QStringLiteral("icon"), "rectangle.stack.fill"},
             {QStringLiteral("tone"), "accent"},
             {QStringLiteral("title"), text(group.title)},
-            {QStringLiteral("detail"),
-             text(localized(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh · lần cuối "), {std::to_string(group.count)})) +
-                 when(group.last, now)},
+            {QStringLiteral("detail"), text(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh · lần cuối %@"),
+                                                           group.count, {when(group.last, now).toStdString()}))},
             {QStringLiteral("url"), url},
             {QStringLiteral("opens"), parses(group.url)},
             {QStringLiteral("tip"),

@@ -15,10 +15,10 @@ Item {
     readonly property string accessibleLabel: connected ? (deviceName !== "" ? deviceName : qsTr("Máy ảnh"))
                                                         : qsTr("Chưa cắm máy")
     readonly property string toolTipText: {
-        const state = connected ? qsTr("Đã kết nối ") + (deviceName !== "" ? deviceName : qsTr("máy ảnh"))
+        const state = connected ? qsTr("Đã kết nối %1").arg(deviceName !== "" ? deviceName : qsTr("máy ảnh"))
                                 : qsTr("Chưa cắm máy ảnh");
         const project = homeState.activeProjectName !== "" ? homeState.activeProjectName : "—";
-        return state + " · " + qsTr("Chụp có dây: ảnh mới vào dự án “") + project + "”";
+        return state + " · " + qsTr("Chụp có dây: ảnh mới vào dự án “%1”").arg(project);
     }
 
     implicitWidth: 30

@@ -63,7 +63,7 @@ Rectangle {
             text: actions.compact ? "" : qsTr("Dự án mới")
             onClicked: actions.homeState.newProject = true
             ToolTip.visible: hovered
-            ToolTip.text: qsTr("Tạo dự án mới (⌘N)")
+            ToolTip.text: qsTr("Tạo dự án mới (%1)").arg(KeyNames.shortcut("Ctrl+N"))
             ToolTip.delay: 700
         }
     }
@@ -120,7 +120,7 @@ Rectangle {
                 objectName: "guideButton"
                 anchors.verticalCenter: parent.verticalCenter
                 systemImage: "questionmark.circle"
-                help: "Hướng dẫn bắt đầu"
+                help: QT_TRANSLATE_NOOP("Velmora", "Hướng dẫn bắt đầu")
                 onClicked: if (root.notifications) root.notifications.post("velmora.showGuide")
             }
             Loader {

@@ -80,8 +80,7 @@ QVariantList HomeState::albumMenu(const QString& text) const {
 }
 
 QVariantList HomeState::groupMenu() const {
-    const std::string title =
-        localized(QT_TRANSLATE_NOOP("Velmora", "Xóa %lld mục…"), {std::to_string(m_picked.size())});
+    const std::string title = localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Xóa %n mục…"), m_picked.size());
     // The entry keeps the picks as they were when the menu opened.
     return {QVariantList{menuEntry({.title = nullptr,
                                     .icon = "trash",
@@ -135,11 +134,10 @@ void HomeState::deletePicked(const QStringList& texts) {
 
 void HomeState::confirmDeletion(const std::set<Uuid>& projects, const std::vector<Uuid>& albums,
                                 const QStringList& ids) {
-    const std::string albumCount = std::to_string(albums.size());
-    const std::string title = projects.empty()
-                                  ? localized(QT_TRANSLATE_NOOP("Velmora", "Xóa %lld album?"), {albumCount})
-                                  : localized(QT_TRANSLATE_NOOP("Velmora", "Xóa %lld dự án và %lld album?"),
-                                              {std::to_string(projects.size()), albumCount});
+    const std::string title =
+        projects.empty() ? localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Xóa %n album?"), albums.size())
+                         : localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Xóa %n dự án và %@?"), projects.size(),
+                                          {localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n album"), albums.size())});
     QPointer<HomeState> self(this);
     QPointer<Library> library = m_library;
     m_library->ask(trashQuestion(title, [self, library, projects, albums, ids] {

@@ -195,9 +195,9 @@ Rectangle {
                         y: 60
                         width: parent.width
                         systemImage: home.searching ? "magnifyingglass" : "rectangle.stack.badge.plus"
-                        title: home.searching ? qsTr("Không có dự án khớp “") + homeState.search + "”"
-                                              : "Chưa có dự án nào"
-                        message: home.searching ? "" : "Mỗi buổi chụp là một dự án: nhập ảnh hoặc chụp có dây vào dự án rồi chỉnh trong màn hình chỉnh sửa."
+                        title: home.searching ? qsTr("Không có dự án khớp “%1”").arg(homeState.search)
+                                              : qsTr("Chưa có dự án nào")
+                        message: home.searching ? "" : qsTr("Mỗi buổi chụp là một dự án: nhập ảnh hoặc chụp có dây vào dự án rồi chỉnh trong màn hình chỉnh sửa.")
                         PillButton {
                             objectName: home.searching ? "clearSearchButton" : "firstProjectButton"
                             prominent: !home.searching

@@ -128,6 +128,6 @@ Item {
     }
 
     ToolTip.visible: root.hover
-    ToolTip.text: qsTr("Tạo dự án mới (⌘N)")
+    ToolTip.text: qsTr("Tạo dự án mới (%1)").arg(KeyNames.shortcut("Ctrl+N"))
     ToolTip.delay: 700
 }

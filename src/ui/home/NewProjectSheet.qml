@@ -129,8 +129,8 @@ Popup {
                 font.pixelSize: 11
                 text: {
                     sheet.drawnAt;  // re-evaluated with the clock
-                    return qsTr("Để trống: “Chọn ảnh” → ") + actions.autoName(qsTr("Album"))
-                        + qsTr(", “Phiên chụp ảnh” → ") + actions.autoName(qsTr("Phiên chụp")) + ".";
+                    return qsTr("Để trống: “Chọn ảnh” → %1, “Phiên chụp ảnh” → %2.")
+                        .arg(actions.autoName(qsTr("Album"))).arg(actions.autoName(qsTr("Phiên chụp")));
                 }
             }
         }

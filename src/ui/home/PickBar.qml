@@ -27,7 +27,7 @@ Rectangle {
 
         Text {
             objectName: "pickCount"
-            text: root.homeState.picked.length + qsTr(" đã chọn")
+            text: qsTr("%n đã chọn", "", root.homeState.picked.length)
             color: Theme.text
             font.family: Theme.fontFamily
             font.pixelSize: 13

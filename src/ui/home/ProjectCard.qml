@@ -222,14 +222,14 @@ Item {
                     objectName: "cardEdited"
                     visible: card.editedCount >= 1
                     symbol: "wand.and.stars"
-                    text: card.editedCount + " " + qsTr("đã chỉnh")
+                    text: qsTr("%n đã chỉnh", "", card.editedCount)
                     color: Theme.accent
                 }
                 CompactLabel {
                     objectName: "cardExported"
                     visible: card.exportedCount >= 1
                     symbol: "checkmark.circle"
-                    text: card.exportedCount + " " + qsTr("đã xuất")
+                    text: qsTr("%n đã xuất", "", card.exportedCount)
                     color: Theme.success
                 }
                 Text {

@@ -38,7 +38,7 @@ RowLayout {
     Text {
         objectName: "searchNote"
         visible: root.homeState.search !== ""
-        text: qsTr("khớp “") + root.homeState.search + "”"
+        text: qsTr("khớp “%1”").arg(root.homeState.search)
         textFormat: Text.PlainText
         color: Theme.secondary
         font.family: Theme.fontFamily

@@ -53,7 +53,7 @@ void UnfiledState::open() {
 
 QVariantList UnfiledState::menu() const {
     const std::string trash =
-        localized(QT_TRANSLATE_NOOP("Velmora", "Bỏ %lld ảnh khỏi thư viện…"), {std::to_string(m_photos.size())});
+        localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Bỏ %n ảnh khỏi thư viện…"), m_photos.size());
     return {QVariantList{menuEntry({.title = QT_TRANSLATE_NOOP("Velmora", "Mở"),
                                     .icon = "arrow.up.forward.square",
                                     .command = "open"}),
@@ -79,8 +79,7 @@ void UnfiledState::run(const QString& command, const QStringList& ids) {
 void UnfiledState::askToTrash(const QStringList& texts) {
     const std::set<Uuid> ids = parseIds(texts);
     if (ids.empty()) return;
-    const std::string title =
-        localized(QT_TRANSLATE_NOOP("Velmora", "Bỏ %lld ảnh khỏi thư viện?"), {std::to_string(ids.size())});
+    const std::string title = localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Bỏ %n ảnh khỏi thư viện?"), ids.size());
     QPointer<Library> library = m_library;
     m_library->ask(trashQuestion(title, [library, ids] {
         if (library) library->trashPhotos(ids, false);  // the files stay on the disk

@@ -13,7 +13,7 @@ T.AbstractButton {
     readonly property int targetCount: section ? section.targetCount : 0
     readonly property string toolTipText: targetCount < 2
         ? qsTr("Đặt lại “%1”").arg(qsTranslate("Velmora", title))
-        : qsTr("Đặt lại “%1” cho %2 ảnh đang chọn").arg(qsTranslate("Velmora", title)).arg(targetCount)
+        : qsTr("Đặt lại “%1” cho %n ảnh đang chọn", "", targetCount).arg(qsTranslate("Velmora", title))
 
     enabled: changed || targetCount >= 2
     hoverEnabled: true

@@ -20,7 +20,7 @@ IconButton {
         parent: root
         x: (root.width - width) / 2
         y: root.height + 6
-        width: 380
+        width: 420
         padding: 0
         // Pressing the button itself must not close and reopen the popover.
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
@@ -34,7 +34,7 @@ IconButton {
         }
         contentItem: ShortcutsList {
             objectName: "shortcutsList"
-            width: 380
+            width: 420
         }
     }
 }

@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 
-// The main window's menu bar. ⌘ is Ctrl here and ⌥ is Alt; the single-key culling keys are
-// hints in the titles, handled by the key monitor.
+// The main window's menu bar. The single-key culling keys are hints in the titles, handled by
+// the key monitor.
 MenuBar {
     id: bar
     objectName: "appCommands"
@@ -135,7 +135,7 @@ MenuBar {
             shortcut: "Ctrl+Shift+K"
             onTriggered: bar.commands.showNimbra()
         }
-        Action { objectName: "exportAndUpload"; text: qsTr("Xuất & tải lên…"); onTriggered: bar.commands.showExportJobs() }
+        Action { objectName: "exportAndUpload"; text: qsTr("Xuất && tải lên…"); onTriggered: bar.commands.showExportJobs() }
         MenuSeparator { visible: bar.commands.deliveryTitle !== "" }
         MenuItem {
             objectName: "deliverProject"
@@ -195,7 +195,7 @@ MenuBar {
         Action { objectName: "capture"; text: qsTr("Chụp"); shortcut: "Ctrl+Return"; enabled: bar.commands.hasCamera; onTriggered: bar.commands.capture() }
         Action { objectName: "readCameraSettings"; text: qsTr("Đọc thông số máy"); enabled: bar.commands.hasCamera; onTriggered: bar.commands.readCameraSettings() }
         MenuSeparator {}
-        // Ctrl+Alt+T opens a terminal on common desktops: Ctrl+Shift+T stands in for ⌥⌘T.
+        // Ctrl+Alt+T opens a terminal on common desktops, so the session panel takes Ctrl+Shift+T.
         Action { objectName: "sessionPanel"; text: bar.commands.sessionPanelTitle; shortcut: "Ctrl+Shift+T"; onTriggered: bar.commands.toggleSessionPanel() }
     }
 

@@ -83,7 +83,7 @@ bool KeyMonitor::handle(const QKeyEvent& event, const Focus& focus) {
         if (!noSheet || !project) return false;
         library->selectAll();
         library->setLastMessage(
-            localized(QT_TRANSLATE_NOOP("Velmora", "Đã chọn %lld ảnh"), {std::to_string(library->selection().size())}));
+            localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã chọn %n ảnh"), library->selection().size()));
         return true;
     }
     if (down && commandAlone(event) && (event.key() == Qt::Key_C || event.key() == Qt::Key_V)) {

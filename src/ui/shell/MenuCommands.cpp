@@ -5,7 +5,28 @@
 #include "library/Library.h"
 #include "util/Localized.h"
 
+#include <QTextBoundaryFinder>
+
 namespace velmora {
+namespace {
+
+// A project name in a menu title: the menu stays narrow, so a long (or date-made) name is cut
+// after this many characters as the user sees them, and "…" says so.
+constexpr int kMenuNameLength = 24;
+
+std::string menuName(const std::string& name) {
+    const QString text = QString::fromStdString(name);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    for (int characters = 0; finder.toNextBoundary() != -1;)
+        if (++characters == kMenuNameLength && finder.position() < text.size())
+            return (text.left(finder.position()).trimmed() + QStringLiteral("…")).toStdString();
+    return name;
+}
+
+// The menu bar takes a single '&' as the mark of the Alt key letter and hides it; "&&" shows one.
+QString menuText(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
+
+}  // namespace
 
 MenuCommands::MenuCommands(Library& library, QObject* parent) : QObject(parent), m_library(&library) {
     for (auto signal :
@@ -21,7 +42,7 @@ QString MenuCommands::deliveryTitle() const {
     if (!project || !project->kind.isSession()) return {};
     const char* key = project->live ? QT_TRANSLATE_NOOP("Velmora", "Giao khách của “%@”…")
                                     : QT_TRANSLATE_NOOP("Velmora", "Tạo album & mã QR cho “%@”…");
-    return QString::fromStdString(localized(key, {project->name}));
+    return menuText(QString::fromStdString(localized(key, {menuName(project->name)})));
 }
 
 QString MenuCommands::filmstripPlacement() const {

@@ -17,9 +17,7 @@ void SystemOpenState::setLibrary(QObject* library) {
 
 QString SystemOpenState::title() const {
     const int count = imageCount();
-    if (count == 1) return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Thêm 1 ảnh vào…")));
-    return QString::fromStdString(
-        localized(QT_TRANSLATE_NOOP("Velmora", "Thêm %lld ảnh vào…"), {std::to_string(count)}));
+    return QString::fromStdString(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Thêm %n ảnh vào…"), count));
 }
 
 void SystemOpenState::setChoice(const QString& choice) {
@@ -97,8 +95,7 @@ QVariant SystemOpenState::data(const QModelIndex& index, int role) const {
     case ProjectIdRole: return QString::fromStdString(row.id.string());
     case NameRole: return row.name;
     case CountTextRole:
-        return QString::fromStdString(
-            localized(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh"), {std::to_string(row.photos)}));
+        return QString::fromStdString(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh"), row.photos));
     default: return {};
     }
 }

@@ -56,7 +56,7 @@ void ActivityState::setDrive(QObject* status) {
 int ActivityState::thumbnailsPending() const { return m_library ? m_library->thumbnailsPending() : 0; }
 
 QString ActivityState::thumbnailsToolTip() const {
-    return text(QT_TRANSLATE_NOOP("Velmora", "Đang tạo xem trước %lld ảnh"), {std::to_string(thumbnailsPending())});
+    return text(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang tạo xem trước %n ảnh"), thumbnailsPending()));
 }
 
 bool ActivityState::hasExportProgress() const { return m_library && m_library->exportProgress().has_value(); }
@@ -106,7 +106,7 @@ QString ActivityState::pauseTitle() const {
 QString ActivityState::nimbraLine() const {
     const UploadStatus::State& nimbra = stateOf(m_nimbra);
     if (nimbra.queued > 0)
-        return text(QT_TRANSLATE_NOOP("Velmora", "Đang tải %lld ảnh…"), {std::to_string(nimbra.queued)});
+        return text(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang tải %n ảnh…"), nimbra.queued));
     if (nimbra.sent == 0) return text(QT_TRANSLATE_NOOP("Velmora", "Chưa tải gì lên"));
     return text(QT_TRANSLATE_NOOP("Velmora", "Đã tải xong"));
 }
@@ -118,7 +118,7 @@ QString ActivityState::driveLine() const {
     if (!drive.connected) return text(QT_TRANSLATE_NOOP("Velmora", "Chưa kết nối — Cài đặt › Tài khoản & dịch vụ"));
     if (drive.queued > 0) {
         if (drive.activity) return text(*drive.activity);
-        return text(QT_TRANSLATE_NOOP("Velmora", "Đang tải %lld ảnh…"), {std::to_string(drive.queued)});
+        return text(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang tải %n ảnh…"), drive.queued));
     }
     return text(QT_TRANSLATE_NOOP("Velmora", "Đã tải xong · %@"), {drive.account.value_or("")});
 }

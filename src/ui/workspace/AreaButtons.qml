@@ -8,7 +8,7 @@ CountRow {
     required property BodyAreaControlsState areas
     objectName: "areaCount"
     count: areas.count
-    unit: qsTr(" vùng")
+    label: qsTr("%n vùng", "", areas.count)
     PillButton {
         objectName: "areaAdd"
         text: qsTr("Thêm vùng")

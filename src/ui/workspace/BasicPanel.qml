@@ -229,8 +229,10 @@ Column {
                 path: panel.hslMode === 0 ? "/basic/hslHue" : panel.hslMode === 1 ? "/basic/hslSaturation" : "/basic/hslLuminance"
             }
             Repeater {
-                model: panel.mixerTab === 0 ? [[0, "Đỏ"], [30, "Cam"], [60, "Vàng"], [120, "Xanh lá"], [180, "Xanh ngọc"],
-                                                [240, "Xanh dương"], [280, "Tím"], [320, "Hồng"]] : []
+                model: panel.mixerTab === 0 ? [[0, QT_TRANSLATE_NOOP("Velmora", "Đỏ")], [30, QT_TRANSLATE_NOOP("Velmora", "Cam")],
+                                                [60, QT_TRANSLATE_NOOP("Velmora", "Vàng")], [120, QT_TRANSLATE_NOOP("Velmora", "Xanh lá")],
+                                                [180, QT_TRANSLATE_NOOP("Velmora", "Xanh ngọc")], [240, QT_TRANSLATE_NOOP("Velmora", "Xanh dương")],
+                                                [280, QT_TRANSLATE_NOOP("Velmora", "Tím")], [320, QT_TRANSLATE_NOOP("Velmora", "Hồng")]] : []
                 delegate: ProSlider {
                     required property int index
                     required property var modelData

@@ -45,7 +45,7 @@ int BasicPanelState::syncCount() const {
 
 QString BasicPanelState::syncTitle() const {
     return QString::fromStdString(
-        localized(QT_TRANSLATE_NOOP("Velmora", "Đồng bộ màu %lld ảnh theo ảnh này"), {std::to_string(syncCount())}));
+        localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đồng bộ màu %n ảnh theo ảnh này"), syncCount()));
 }
 
 bool BasicPanelState::matching() const {

@@ -83,7 +83,7 @@ Rectangle {
             objectName: "groupFacts"
             visible: groups.hasAnalysis
             spacing: 12
-            Fact { objectName: "factFaces"; symbol: "face.dashed"; label: groups.faceCount + " " + qsTr("mặt") }
+            Fact { objectName: "factFaces"; symbol: "face.dashed"; label: qsTr("%n mặt", "", groups.faceCount) }
             Fact { symbol: "figure.stand"; label: groups.fullBody ? qsTr("Toàn thân") : qsTr("Bán thân") }
             Fact {
                 symbol: "person.crop.circle.badge.checkmark"
@@ -120,13 +120,13 @@ Rectangle {
             spacing: 8
             Strength {
                 objectName: "groupMaster"
-                title: "Thanh trượt tổng · " + card.groupTitle
+                title: qsTr("Thanh trượt tổng · %1").arg(card.groupTitle)
                 value: (groups.revision, groups.group >= 0 ? groups.groupValue(groups.group, "strength") : 100)
                 onEdited: (v) => groups.setGroupValue(groups.group, "strength", v)
             }
             Note {
-                text: qsTr("Mức làm đẹp cho nhóm ") + card.groupTitle
-                      + qsTr(". Bấm vào một khuôn mặt (ở trên hoặc trên ảnh) để chỉnh riêng người đó.")
+                text: qsTr("Mức làm đẹp cho nhóm %1. Bấm vào một khuôn mặt (ở trên hoặc trên ảnh) để chỉnh riêng người đó.")
+                      .arg(card.groupTitle)
             }
             AbstractButton {
                 objectName: "groupDetailsToggle"
@@ -138,7 +138,7 @@ Rectangle {
                     Symbol { symbol: card.details ? "chevron.down" : "chevron.right"; size: 10 }
                     Text {
                         id: detailsLabel
-                        text: qsTr("Chi tiết nhóm ") + card.groupTitle
+                        text: qsTr("Chi tiết nhóm %1").arg(card.groupTitle)
                         color: Theme.text
                         font.family: Theme.fontFamily
                         font.pixelSize: 11
@@ -175,7 +175,7 @@ Rectangle {
                     Item { Layout.fillWidth: true }
                     PillButton {
                         objectName: "groupDefaults"
-                        text: qsTr("Mặc định nhóm ") + card.groupTitle
+                        text: qsTr("Mặc định nhóm %1").arg(card.groupTitle)
                         onClicked: groups.resetGroup(groups.group)
                     }
                 }

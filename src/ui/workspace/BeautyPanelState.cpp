@@ -18,7 +18,7 @@ constexpr double kStyleOn = 0.01;    // a style or contour counts from this amou
 constexpr double kSwatchOn = 0.005;  // a swatch row counts from this amount on
 
 QString translated(const QString& text) { return QCoreApplication::translate("Velmora", text.toUtf8().constData()); }
-QString none() { return translated(QStringLiteral("Trống")); }
+QString none() { return translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Trống"))); }
 
 QVariant colourVariant(const std::vector<double>& c) {
     QVariantList list;
@@ -137,8 +137,10 @@ void BeautyPanelState::setStudioLights(bool studio) {
 }
 
 QStringList BeautyPanelState::faceTabs() const {
-    return {translated(QStringLiteral("Hình dạng khuôn mặt")), translated(QStringLiteral("Mắt")),
-            translated(QStringLiteral("Mũi")), translated(QStringLiteral("Miệng"))};
+    return {translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Hình dạng khuôn mặt"))),
+            translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Mắt"))),
+            translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Mũi"))),
+            translated(QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Miệng")))};
 }
 
 EditSettings BeautyPanelState::shown() const {

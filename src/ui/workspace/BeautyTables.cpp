@@ -4,14 +4,14 @@ namespace velmora::ui {
 namespace {
 
 // Names are kept as their source texts (translation keys); the panel translates them as it shows them.
-QString tr(const char* text) { return QString::fromUtf8(text); }
+QString keyText(const char* text) { return QString::fromUtf8(text); }
 
 }  // namespace
 
 const std::vector<MakeupLook>& MakeupLook::all() {
     static const std::vector<MakeupLook> looks{
         {0,
-         tr(QT_TRANSLATE_NOOP("Velmora", "Trống")),
+         keyText(QT_TRANSLATE_NOOP("Velmora", "Trống")),
          0,
          {0.8, 0.16, 0.25},
          0,
@@ -22,7 +22,7 @@ const std::vector<MakeupLook>& MakeupLook::all() {
          1,
          0},
         {1,
-         tr(QT_TRANSLATE_NOOP("Velmora", "Trong veo")),
+         keyText(QT_TRANSLATE_NOOP("Velmora", "Trong veo")),
          0.2,
          {0.88, 0.52, 0.5},
          0.15,
@@ -33,7 +33,7 @@ const std::vector<MakeupLook>& MakeupLook::all() {
          4,
          0},
         {2,
-         tr(QT_TRANSLATE_NOOP("Velmora", "Hồng sữa")),
+         keyText(QT_TRANSLATE_NOOP("Velmora", "Hồng sữa")),
          0.3,
          {0.92, 0.5, 0.55},
          0.25,
@@ -44,7 +44,7 @@ const std::vector<MakeupLook>& MakeupLook::all() {
          1,
          0},
         {3,
-         tr(QT_TRANSLATE_NOOP("Velmora", "Đào ngọt")),
+         keyText(QT_TRANSLATE_NOOP("Velmora", "Đào ngọt")),
          0.3,
          {0.96, 0.56, 0.48},
          0.28,
@@ -55,7 +55,7 @@ const std::vector<MakeupLook>& MakeupLook::all() {
          1,
          0},
         {4,
-         tr(QT_TRANSLATE_NOOP("Velmora", "Hồng đất")),
+         keyText(QT_TRANSLATE_NOOP("Velmora", "Hồng đất")),
          0.35,
          {0.8, 0.44, 0.44},
          0.2,
@@ -66,7 +66,7 @@ const std::vector<MakeupLook>& MakeupLook::all() {
          4,
          0.08},
         {5,
-         tr(QT_TRANSLATE_NOOP("Velmora", "San hô")),
+         keyText(QT_TRANSLATE_NOOP("Velmora", "San hô")),
          0.32,
          {0.97, 0.52, 0.42},
          0.24,
@@ -77,7 +77,7 @@ const std::vector<MakeupLook>& MakeupLook::all() {
          1,
          0},
         {6,
-         tr(QT_TRANSLATE_NOOP("Velmora", "Dịu dàng")),
+         keyText(QT_TRANSLATE_NOOP("Velmora", "Dịu dàng")),
          0.4,
          {0.84, 0.36, 0.4},
          0.2,
@@ -92,10 +92,10 @@ const std::vector<MakeupLook>& MakeupLook::all() {
 }
 
 const std::vector<SkinFinish>& SkinFinish::all() {
-    static const std::vector<SkinFinish> finishes{{0, tr(QT_TRANSLATE_NOOP("Velmora", "Trống"))},
-                                                  {1, tr(QT_TRANSLATE_NOOP("Velmora", "Matte"))},
-                                                  {2, tr(QT_TRANSLATE_NOOP("Velmora", "Satin"))},
-                                                  {3, tr(QT_TRANSLATE_NOOP("Velmora", "Mềm mượt"))}};
+    static const std::vector<SkinFinish> finishes{{0, keyText(QT_TRANSLATE_NOOP("Velmora", "Trống"))},
+                                                  {1, keyText(QT_TRANSLATE_NOOP("Velmora", "Matte"))},
+                                                  {2, keyText(QT_TRANSLATE_NOOP("Velmora", "Satin"))},
+                                                  {3, keyText(QT_TRANSLATE_NOOP("Velmora", "Mềm mượt"))}};
     return finishes;
 }
 
@@ -105,26 +105,36 @@ const std::vector<Rgb>& SkinTone::all() {
     return tones;
 }
 
-// Colour names are the source of their picture keys as well as captions, so they stay untranslated.
+// A colour's Vietnamese name is its tile and picture key; the caption is its translation.
 const std::vector<LensColor>& LensColor::all() {
     static const std::vector<LensColor> colours{
-        {QStringLiteral("Nâu choco"), {0.42, 0.29, 0.21}},   {QStringLiteral("Nâu hạt dẻ"), {0.54, 0.39, 0.27}},
-        {QStringLiteral("Nâu mật ong"), {0.66, 0.49, 0.31}}, {QStringLiteral("Be sữa"), {0.74, 0.63, 0.51}},
-        {QStringLiteral("Hồng nâu"), {0.64, 0.46, 0.45}},    {QStringLiteral("Xám khói"), {0.5, 0.5, 0.51}},
-        {QStringLiteral("Xám tro"), {0.66, 0.66, 0.67}},     {QStringLiteral("Xám nâu"), {0.52, 0.46, 0.41}},
-        {QStringLiteral("Xanh ô liu"), {0.5, 0.49, 0.33}},   {QStringLiteral("Xanh xám"), {0.47, 0.55, 0.62}},
-        {QStringLiteral("Tím khói"), {0.57, 0.5, 0.64}},     {QStringLiteral("Đen tự nhiên"), {0.17, 0.15, 0.14}},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Nâu choco")), {0.42, 0.29, 0.21}},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Nâu hạt dẻ")), {0.54, 0.39, 0.27}},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Nâu mật ong")), {0.66, 0.49, 0.31}},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Be sữa")), {0.74, 0.63, 0.51}},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Hồng nâu")), {0.64, 0.46, 0.45}},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Xám khói")), {0.5, 0.5, 0.51}},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Xám tro")), {0.66, 0.66, 0.67}},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Xám nâu")), {0.52, 0.46, 0.41}},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Xanh ô liu")), {0.5, 0.49, 0.33}},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Xanh xám")), {0.47, 0.55, 0.62}},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Tím khói")), {0.57, 0.5, 0.64}},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Đen tự nhiên")), {0.17, 0.15, 0.14}},
     };
     return colours;
 }
 
 const std::vector<HairColor>& HairColor::all() {
     static const std::vector<HairColor> colours{
-        {QStringLiteral("Đen"), {0.06, 0.05, 0.05}},     {QStringLiteral("Nâu khói"), {0.45, 0.35, 0.28}},
-        {QStringLiteral("Nâu đỏ"), {0.5, 0.25, 0.18}},   {QStringLiteral("Cam đồng"), {0.8, 0.4, 0.15}},
-        {QStringLiteral("Đỏ rượu"), {0.45, 0.08, 0.15}}, {QStringLiteral("Đỏ"), {0.7, 0.12, 0.1}},
-        {QStringLiteral("Mận"), {0.45, 0.2, 0.35}},      {QStringLiteral("Hồng khói"), {0.75, 0.5, 0.55}},
-        {QStringLiteral("Vàng nâu"), {0.7, 0.55, 0.3}},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Đen tuyền")), {0.06, 0.05, 0.05}},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Nâu khói")), {0.45, 0.35, 0.28}},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Nâu đỏ")), {0.5, 0.25, 0.18}},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Cam đồng")), {0.8, 0.4, 0.15}},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Đỏ rượu")), {0.45, 0.08, 0.15}},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Đỏ")), {0.7, 0.12, 0.1}},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Mận")), {0.45, 0.2, 0.35}},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Hồng khói")), {0.75, 0.5, 0.55}},
+        {QStringLiteral(QT_TRANSLATE_NOOP("Velmora", "Vàng nâu")), {0.7, 0.55, 0.3}},
     };
     return colours;
 }
@@ -132,9 +142,9 @@ const std::vector<HairColor>& HairColor::all() {
 const StyleList& StyleList::blush() {
     static const StyleList list{
         QStringLiteral("blushStyle"),
-        {tr(QT_TRANSLATE_NOOP("Velmora", "Tự nhiên")), tr(QT_TRANSLATE_NOOP("Velmora", "Táo má")),
-         tr(QT_TRANSLATE_NOOP("Velmora", "Nâng má")), tr(QT_TRANSLATE_NOOP("Velmora", "Ngang mũi")),
-         tr(QT_TRANSLATE_NOOP("Velmora", "Dưới mắt"))},
+        {keyText(QT_TRANSLATE_NOOP("Velmora", "Tự nhiên")), keyText(QT_TRANSLATE_NOOP("Velmora", "Táo má")),
+         keyText(QT_TRANSLATE_NOOP("Velmora", "Nâng má")), keyText(QT_TRANSLATE_NOOP("Velmora", "Ngang mũi")),
+         keyText(QT_TRANSLATE_NOOP("Velmora", "Dưới mắt"))},
         0.5};
     return list;
 }
@@ -142,8 +152,8 @@ const StyleList& StyleList::blush() {
 const StyleList& StyleList::brow() {
     static const StyleList list{
         QStringLiteral("browStyle"),
-        {tr(QT_TRANSLATE_NOOP("Velmora", "Tự nhiên")), tr(QT_TRANSLATE_NOOP("Velmora", "Ngang")),
-         tr(QT_TRANSLATE_NOOP("Velmora", "Cong")), tr(QT_TRANSLATE_NOOP("Velmora", "Mềm"))},
+        {keyText(QT_TRANSLATE_NOOP("Velmora", "Tự nhiên")), keyText(QT_TRANSLATE_NOOP("Velmora", "Mày ngang")),
+         keyText(QT_TRANSLATE_NOOP("Velmora", "Cong")), keyText(QT_TRANSLATE_NOOP("Velmora", "Mềm"))},
         0.6};
     return list;
 }
@@ -151,8 +161,8 @@ const StyleList& StyleList::brow() {
 const StyleList& StyleList::liner() {
     static const StyleList list{
         QStringLiteral("linerStyle"),
-        {tr(QT_TRANSLATE_NOOP("Velmora", "Tự nhiên")), tr(QT_TRANSLATE_NOOP("Velmora", "Đuôi dài")),
-         tr(QT_TRANSLATE_NOOP("Velmora", "Mắt mèo"))},
+        {keyText(QT_TRANSLATE_NOOP("Velmora", "Tự nhiên")), keyText(QT_TRANSLATE_NOOP("Velmora", "Đuôi dài")),
+         keyText(QT_TRANSLATE_NOOP("Velmora", "Mắt mèo"))},
         0.7};
     return list;
 }

@@ -13,7 +13,7 @@ namespace {
 // A stored person's values belong to a face whose centre lies closer than this.
 constexpr double kSamePerson = 0.08;
 
-QString translated(const char* text) { return QCoreApplication::translate("Velmora", text); }
+QString translated(const char* text, int n = -1) { return QCoreApplication::translate("Velmora", text, nullptr, n); }
 QString titleOf(PersonGroup group) { return QString::fromStdString(title(group)); }
 
 double BodyShape::*shapeField(const QString& name) {
@@ -74,16 +74,17 @@ QVariantList BodyAutoState::faces() const {
         const PersonGroup group = b.group(list[i]);
         const bool highlighted = (t.face < 0 && t.group < 0) || int(i) == t.face ||
                                  (t.group >= 0 && kPersonGroups[std::size_t(t.group)] == group);
-        out.append(QVariantMap{{QStringLiteral("caption"),
-                                translated("Người ") + QString::number(i + 1) + QStringLiteral(" · ") + titleOf(group)},
-                               {QStringLiteral("highlighted"), highlighted},
-                               {QStringLiteral("own"), b.personBody(list[i].centre()).has_value()}});
+        out.append(
+            QVariantMap{{QStringLiteral("caption"),
+                         translated(QT_TRANSLATE_NOOP("Velmora", "Người %1 · %2")).arg(i + 1).arg(titleOf(group))},
+                        {QStringLiteral("highlighted"), highlighted},
+                        {QStringLiteral("own"), b.personBody(list[i].centre()).has_value()}});
     }
     return out;
 }
 
 QStringList BodyAutoState::chips() const {
-    QStringList out{translated("Mọi người")};
+    QStringList out{translated(QT_TRANSLATE_NOOP("Velmora", "Mọi người"))};
     const BeautySettings b = beauty();
     for (const PersonGroup group : kPersonGroups) {
         const auto n = std::ranges::count_if(faceList(), [&](const auto& face) { return b.group(face) == group; });
@@ -103,30 +104,39 @@ QString BodyAutoState::note() const {
     if (t.face >= 0) {
         const auto& face = faceList()[std::size_t(t.face)];
         const QString n = QString::number(t.face + 1);
-        if (b.personBody(face.centre())) return translated("Người ") + n + translated(" có mức riêng.");
+        if (b.personBody(face.centre()))
+            return translated(QT_TRANSLATE_NOOP("Velmora", "Người %1 có mức riêng.")).arg(n);
         const PersonGroup group = b.group(face);
-        const QString following = b.bodyGroups.contains(group) ? titleOf(group) : translated("Mọi người");
-        return translated("Đang theo ") + following + translated(" — kéo thanh trượt để đặt mức riêng cho người ") + n +
-               QStringLiteral(".");
+        const QString following =
+            b.bodyGroups.contains(group) ? titleOf(group) : translated(QT_TRANSLATE_NOOP("Velmora", "Mọi người"));
+        return translated(QT_TRANSLATE_NOOP("Velmora", "Đang theo %1 — kéo thanh trượt để đặt mức riêng cho người %2."))
+            .arg(following, n);
     }
     if (t.group >= 0) {
         const PersonGroup group = kPersonGroups[std::size_t(t.group)];
-        if (b.bodyGroups.contains(group)) return translated("Nhóm ") + titleOf(group) + translated(" có mức riêng.");
-        return translated("Đang theo Mọi người — kéo thanh trượt để đặt mức riêng cho nhóm ") + titleOf(group) +
-               QStringLiteral(".");
+        if (b.bodyGroups.contains(group))
+            return translated(QT_TRANSLATE_NOOP("Velmora", "Nhóm %1 có mức riêng.")).arg(titleOf(group));
+        return translated(
+                   QT_TRANSLATE_NOOP("Velmora", "Đang theo Mọi người — kéo thanh trượt để đặt mức riêng cho nhóm %1."))
+            .arg(titleOf(group));
     }
     const auto own = b.bodyGroups.size() + b.bodyPeople.size();
     if (own == 0)
-        return translated("Áp dụng cho mọi người trong ảnh. Chọn nhóm hoặc bấm một khuôn mặt để chỉnh riêng.");
-    return translated("Áp dụng cho mọi người, trừ ") + QString::number(own) + translated(" nhóm / người có mức riêng.");
+        return translated(QT_TRANSLATE_NOOP(
+            "Velmora", "Áp dụng cho mọi người trong ảnh. Chọn nhóm hoặc bấm một khuôn mặt để chỉnh riêng."));
+    return translated(QT_TRANSLATE_N_NOOP("Velmora", "Áp dụng cho mọi người, trừ %n nhóm / người có mức riêng."),
+                      int(own));
 }
 
 QString BodyAutoState::noteButton() const {
     const BeautySettings b = beauty();
     const Target t = effective();
     if (t.face >= 0)
-        return b.personBody(faceList()[std::size_t(t.face)].centre()) ? translated("Bỏ mức riêng") : QString();
-    if (t.group >= 0 && b.bodyGroups.contains(kPersonGroups[std::size_t(t.group)])) return translated("Theo Mọi người");
+        return b.personBody(faceList()[std::size_t(t.face)].centre())
+                   ? translated(QT_TRANSLATE_NOOP("Velmora", "Bỏ mức riêng"))
+                   : QString();
+    if (t.group >= 0 && b.bodyGroups.contains(kPersonGroups[std::size_t(t.group)]))
+        return translated(QT_TRANSLATE_NOOP("Velmora", "Theo Mọi người"));
     return {};
 }
 

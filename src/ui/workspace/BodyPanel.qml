@@ -49,7 +49,7 @@ Column {
         sourceComponent: BodyAutoSection { library: panel.library }
     }
 
-    Hint { key: QT_TRANSLATE_NOOP("Velmora", "Đang phóng to: giữ ⌥ Option rồi kéo để di chuyển ảnh.") }
+    Hint { key: qsTr("Đang phóng to: giữ %1 rồi kéo để di chuyển ảnh.").arg(KeyNames.key("Alt")) }
 
     Component { id: heightControls; HeightControls { library: panel.library } }
     Component { id: zoomControls; ZoomControls { library: panel.library } }

@@ -171,7 +171,7 @@ Column {
         visible: !sheet.syncMode
         width: sheet.width
         wrapMode: Text.WordWrap
-        text: qsTr("Sau đó chọn ảnh rồi bấm ⌘V để dán. Nhóm người đã gán cho từng khuôn mặt luôn giữ theo ảnh đích.")
+        text: qsTr("Sau đó chọn ảnh rồi bấm %1 để dán. Nhóm người đã gán cho từng khuôn mặt luôn giữ theo ảnh đích.").arg(KeyNames.shortcut("Ctrl+V"))
         color: Theme.secondary
         font.family: Theme.fontFamily
         font.pixelSize: 11
@@ -335,7 +335,7 @@ Column {
         visible: sheet.syncMode
         width: sheet.width
         wrapMode: Text.WordWrap
-        text: qsTr("Giữ ⇧ rồi bấm một ảnh để chọn cả dải từ ảnh vừa bấm tới ảnh đó.")
+        text: qsTr("Giữ %1 rồi bấm một ảnh để chọn cả dải từ ảnh vừa bấm tới ảnh đó.").arg(KeyNames.key("Shift"))
         color: Theme.secondary
         font.family: Theme.fontFamily
         font.pixelSize: 11

@@ -76,9 +76,9 @@ std::vector<PhotoRef> CopySheetState::unedited() const {
 QString CopySheetState::sourceLine() const {
     if (!m_library) return {};
     const PhotoRef source = m_sync ? m_library->syncSource() : m_library->current();
-    QString line = tr("Từ ảnh %1").arg(source ? QString::fromStdString(source->name()) : QString());
-    if (m_sync && m_library->selection().size() > 1) line += tr(" (ảnh chọn đầu tiên)");
-    return line;
+    const QString name = source ? QString::fromStdString(source->name()) : QString();
+    if (m_sync && m_library->selection().size() > 1) return tr("Từ ảnh %1 (ảnh chọn đầu tiên)").arg(name);
+    return tr("Từ ảnh %1").arg(name);
 }
 
 QVariantList CopySheetState::parts() const {

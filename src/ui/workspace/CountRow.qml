@@ -6,13 +6,13 @@ import Velmora.Kit
 RowLayout {
     id: row
     property int count: 0
-    property string unit           // the text after the number, translated by the caller
+    property string label          // the whole count, translated by the caller with its plural form
     default property alias buttons: trailing.data
     width: parent ? parent.width : implicitWidth
     spacing: 6
     Text {
         objectName: "countText"
-        text: row.count + row.unit
+        text: row.label
         color: Theme.secondary
         font.family: Theme.fontFamily
         font.pointSize: 11.5 * 0.75

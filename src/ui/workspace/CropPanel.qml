@@ -95,7 +95,7 @@ Column {
                     text: qsTr("Xoay trái")
                     onClicked: cropState.turn(-1)
                     ToolTip.visible: hovered
-                    ToolTip.text: qsTr("Xoay ảnh 90° ngược chiều kim đồng hồ (⌘[)")
+                    ToolTip.text: qsTr("Xoay ảnh 90° ngược chiều kim đồng hồ (%1)").arg(KeyNames.shortcut("Ctrl+["))
                     ToolTip.delay: 700
                 }
                 PillButton {
@@ -104,7 +104,7 @@ Column {
                     text: qsTr("Xoay phải")
                     onClicked: cropState.turn(1)
                     ToolTip.visible: hovered
-                    ToolTip.text: qsTr("Xoay ảnh 90° theo chiều kim đồng hồ (⌘])")
+                    ToolTip.text: qsTr("Xoay ảnh 90° theo chiều kim đồng hồ (%1)").arg(KeyNames.shortcut("Ctrl+]"))
                     ToolTip.delay: 700
                 }
             }

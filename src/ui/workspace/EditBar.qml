@@ -82,7 +82,7 @@ WorkspaceBar {
         IconButton {
             objectName: "undoButton"
             systemImage: "arrow.uturn.backward"
-            help: QT_TRANSLATE_NOOP("Velmora", "Hoàn tác (⌘Z)")
+            help: qsTr("Hoàn tác (%1)").arg(KeyNames.shortcut("Ctrl+Z"))
             enabled: barState.canUndo
             opacity: enabled ? 1 : 0.4
             onClicked: barState.undo()
@@ -90,7 +90,7 @@ WorkspaceBar {
         IconButton {
             objectName: "redoButton"
             systemImage: "arrow.uturn.forward"
-            help: QT_TRANSLATE_NOOP("Velmora", "Làm lại (⇧⌘Z)")
+            help: qsTr("Làm lại (%1)").arg(KeyNames.shortcut("Ctrl+Shift+Z"))
             enabled: barState.canRedo
             opacity: enabled ? 1 : 0.4
             onClicked: barState.redo()
@@ -101,13 +101,13 @@ WorkspaceBar {
         IconButton {
             objectName: "copyButton"
             systemImage: "doc.on.doc"
-            help: QT_TRANSLATE_NOOP("Velmora", "Sao chép chỉnh sửa… (⌘C) — chọn sao chép phần nào")
+            help: qsTr("Sao chép chỉnh sửa… (%1) — chọn sao chép phần nào").arg(KeyNames.shortcut("Ctrl+C"))
             onClicked: barState.openCopy()
         }
         IconButton {
             objectName: "pasteButton"
             systemImage: "doc.on.clipboard"
-            help: QT_TRANSLATE_NOOP("Velmora", "Dán chỉnh sửa đã sao chép vào ảnh đang chọn (⌘V)")
+            help: qsTr("Dán chỉnh sửa đã sao chép vào ảnh đang chọn (%1)").arg(KeyNames.shortcut("Ctrl+V"))
             enabled: barState.canPaste
             opacity: enabled ? 1 : 0.4
             onClicked: barState.paste()
@@ -131,7 +131,7 @@ WorkspaceBar {
         symbol: "square.and.arrow.up"
         title: qsTr("Xuất ảnh")
         iconOnly: bar.compact
-        help: qsTr("Xuất ảnh (⌘E)")
+        help: qsTr("Xuất ảnh (%1)").arg(KeyNames.shortcut("Ctrl+E"))
         onClicked: bar.notifications.post("velmora.showExport")
     }
 }

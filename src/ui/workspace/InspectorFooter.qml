@@ -22,7 +22,7 @@ Item {
             text: qsTr("Đặt lại")
             onClicked: footer.inspector.resetAll()
             ToolTip.visible: hovered
-            ToolTip.text: qsTr("Bỏ mọi chỉnh sửa của ảnh này (⌥⌘R)")
+            ToolTip.text: qsTr("Bỏ mọi chỉnh sửa của ảnh này (%1)").arg(KeyNames.shortcut("Ctrl+Alt+R"))
             ToolTip.delay: 700
         }
         PillButton {

@@ -126,7 +126,7 @@ bool LUTPanelState::hasLut() const { return currentLut().has_value(); }
 QString LUTPanelState::missingText() const {
     const auto lut = currentLut();
     if (!lut || !m_missing.contains(lut->id)) return {};
-    return text(lut->name) + tr(": chưa có trên máy này");
+    return tr("%1: chưa có trên máy này").arg(text(lut->name));
 }
 
 double LUTPanelState::amount() const {

@@ -92,7 +92,7 @@ InspectorSection {
         CountRow {
             objectName: "liquifyCount"
             count: liquify.count
-            unit: qsTr(" nét")
+            label: qsTr("%n nét", "", liquify.count)
             PillButton {
                 objectName: "liquifyRemoveLast"
                 text: qsTr("Bỏ nét cuối")

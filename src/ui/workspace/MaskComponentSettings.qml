@@ -101,7 +101,7 @@ Column {
             objectName: "strokeCount"
             width: parent.width - undoStroke.width - clearStrokes.width - 12
             anchors.verticalCenter: parent.verticalCenter
-            text: qsTr("%1 nét").arg(comp.strokeCount)
+            text: qsTr("%n nét", "", comp.strokeCount)
         }
         PillButton {
             id: undoStroke
@@ -145,7 +145,7 @@ Column {
     Note {
         visible: settings.kind === "color"
         key: settings.phone ? QT_TRANSLATE_NOOP("Velmora", "Chạm vào ảnh để chọn màu.")
-                            : QT_TRANSLATE_NOOP("Velmora", "Bấm vào ảnh để chọn màu. Giữ ⇧ Shift khi bấm để thêm màu (tối đa 5).")
+                            : qsTr("Bấm vào ảnh để chọn màu. Giữ %1 khi bấm để thêm màu (tối đa 5).").arg(KeyNames.key("Shift"))
     }
     Fraction { objectName: "colorRange"; visible: settings.kind === "color"; field: "range"; defaultValue: 0.5; title: QT_TRANSLATE_NOOP("Velmora", "Phạm vi màu") }
     Row {
@@ -156,7 +156,7 @@ Column {
             objectName: "sampleCount"
             width: parent.width - clearSamples.width - 6
             anchors.verticalCenter: parent.verticalCenter
-            text: comp.sampleCount > 0 ? qsTr("%1 màu").arg(comp.sampleCount) : qsTr("Chưa chọn màu")
+            text: comp.sampleCount > 0 ? qsTr("%n màu", "", comp.sampleCount) : qsTr("Chưa chọn màu")
         }
         PillButton {
             id: clearSamples

@@ -25,15 +25,15 @@ Column {
     Strength {
         objectName: "personStrength"
         field: "strength"
-        title: "Thanh trượt tổng · người " + (controls.groups.person + 1)
+        title: qsTr("Thanh trượt tổng · người %1").arg(controls.groups.person + 1)
     }
     Text {
         objectName: "personNote"
         width: parent.width
         wrapMode: Text.WordWrap
         text: controls.groups.personOwn
-              ? qsTr("Người này có mức làm đẹp riêng (không theo nhóm ") + controls.groups.personGroupTitle + ")."
-              : qsTr("Đang theo mức của nhóm ") + controls.groups.personGroupTitle + qsTr(" — kéo để chỉnh riêng người này.")
+              ? qsTr("Người này có mức làm đẹp riêng (không theo nhóm %1).").arg(controls.groups.personGroupTitle)
+              : qsTr("Đang theo mức của nhóm %1 — kéo để chỉnh riêng người này.").arg(controls.groups.personGroupTitle)
         color: Theme.secondary
         font.family: Theme.fontFamily
         font.pixelSize: 10
@@ -53,7 +53,7 @@ Column {
         PillButton {
             objectName: "followGroup"
             enabled: controls.groups.personOwn
-            text: qsTr("Theo nhóm ") + controls.groups.personGroupTitle
+            text: qsTr("Theo nhóm %1").arg(controls.groups.personGroupTitle)
             onClicked: controls.groups.followGroup()
         }
     }

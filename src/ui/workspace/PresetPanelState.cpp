@@ -153,7 +153,7 @@ bool PresetPanelState::signedIn() const { return m_auth && m_auth->status() == A
 
 QString PresetPanelState::accountNote() const {
     if (!signedIn()) return tr("Đăng nhập để lưu preset vào tài khoản, dùng trên mọi máy");
-    return tr("Lưu vào tài khoản ") + m_auth->email();
+    return tr("Lưu vào tài khoản %1").arg(m_auth->email());
 }
 
 void PresetPanelState::apply(const QString& id) {

@@ -46,7 +46,7 @@ WorkspaceBar {
                 id: counts
                 objectName: "projectCounts"
                 width: parent.width
-                text: qsTr("%1 ảnh · %2 đã chỉnh · %3 đã xuất").arg(barState.photoCount).arg(barState.editedCount)
+                text: qsTr("%n ảnh · %1 đã chỉnh · %2 đã xuất", "", barState.photoCount).arg(barState.editedCount)
                           .arg(barState.exportedCount)
                 color: Theme.secondary
                 elide: Text.ElideRight
@@ -88,7 +88,7 @@ WorkspaceBar {
         title: qsTr("Xuất ảnh")
         iconOnly: bar.compact
         enabled: barState.photoCount > 0
-        help: qsTr("Xuất ảnh (⌘E)")
+        help: qsTr("Xuất ảnh (%1)").arg(KeyNames.shortcut("Ctrl+E"))
         onClicked: bar.notifications.post("velmora.showExport")
     }
     Loader {

@@ -61,7 +61,7 @@ Rectangle {
             }
         }
         ToolTip.visible: hovered
-        ToolTip.text: title + " " + qsTr("(phím %1)").arg(key)
+        ToolTip.text: qsTr("%1 (phím %2)").arg(title).arg(key)
         ToolTip.delay: 700
     }
 

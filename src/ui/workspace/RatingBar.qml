@@ -58,7 +58,7 @@ Row {
                 background: Item {}
                 onClicked: marks.star(stars)
                 ToolTip.visible: hovered
-                ToolTip.text: qsTr("%1 sao (phím %1) — bấm sao đang chọn để bỏ").arg(stars)
+                ToolTip.text: qsTr("%n sao (phím %1) — bấm sao đang chọn để bỏ", "", stars).arg(stars)
                 ToolTip.delay: 700
             }
         }

@@ -45,7 +45,7 @@ Column {
             CountRow {
                 objectName: "healCount"
                 count: heal.count
-                unit: qsTr(" vết")
+                label: qsTr("%n vết", "", heal.count)
                 PillButton {
                     objectName: "healRemoveLast"
                     text: qsTr("Bỏ vết cuối")
@@ -149,5 +149,5 @@ Column {
         }
     }
 
-    Hint { key: QT_TRANSLATE_NOOP("Velmora", "Đang phóng to: giữ ⌥ Option rồi kéo để di chuyển ảnh.") }
+    Hint { key: qsTr("Đang phóng to: giữ %1 rồi kéo để di chuyển ảnh.").arg(KeyNames.key("Alt")) }
 }

@@ -85,7 +85,7 @@ Rectangle {
                     IconButton {
                         objectName: "zoomOut"
                         systemImage: "minus.magnifyingglass"
-                        help: QT_TRANSLATE_NOOP("Velmora", "Thu nhỏ")
+                        help: qsTr("Thu nhỏ")
                         onClicked: view.zoomOut()
                     }
                     AbstractButton {
@@ -109,7 +109,7 @@ Rectangle {
                         }
                         onClicked: view.fit()
                         ToolTip.visible: hovered
-                        ToolTip.text: qsTr("Vừa khung (⌘0)")
+                        ToolTip.text: qsTr("Vừa khung (%1)").arg(KeyNames.shortcut("Ctrl+0"))
                         ToolTip.delay: 700
                     }
                     IconButton {
@@ -129,7 +129,7 @@ Rectangle {
                     text: qsTr("Trước")
                     onPressedChanged: view.showBefore = pressed
                     ToolTip.visible: hovered
-                    ToolTip.text: qsTr("Giữ để xem ảnh gốc (Space)")
+                    ToolTip.text: qsTr("Giữ để xem ảnh gốc (%1)").arg(KeyNames.key("Space"))
                     ToolTip.delay: 700
                 }
                 BarGroup {
@@ -137,7 +137,7 @@ Rectangle {
                         objectName: "placementSwitch"
                         systemImage: controls.centre.placement === "left" ? "rectangle.leadingthird.inset.filled"
                                                                           : "rectangle.bottomthird.inset.filled"
-                        help: controls.centre.placementTitle + qsTr(" — bấm để đổi: dưới ↔ cạnh trái")
+                        help: qsTr("%1 — bấm để đổi: dưới ↔ cạnh trái").arg(controls.centre.placementTitle)
                         onClicked: controls.centre.togglePlacement()
                     }
                 }

@@ -39,7 +39,7 @@ Rectangle {
                 symbol: "chevron.left"
                 onClicked: bar.library.goHome()
                 ToolTip.visible: hovered
-                ToolTip.text: qsTr("Về danh sách dự án (⇧⌘0)")
+                ToolTip.text: qsTr("Về danh sách dự án (%1)").arg(KeyNames.shortcut("Ctrl+Shift+0"))
                 ToolTip.delay: 700
             }
             Item {

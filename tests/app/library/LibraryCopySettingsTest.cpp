@@ -46,7 +46,7 @@ TEST_F(CopySettingsTest, EachPartPastesBetweenTwoPhotos) {
         const PhotoRef receiver = addPhoto("r.jpg", own);
         open(source);
         library->copySettings({part});
-        EXPECT_EQ(library->lastMessage(), "Đã sao chép: " + title(part) + " — chọn ảnh rồi ⌘V để dán");
+        EXPECT_EQ(library->lastMessage(), "Đã sao chép: " + title(part) + " — chọn ảnh rồi Ctrl+V để dán");
         open(receiver);
         library->pasteSettings();
 
@@ -68,7 +68,7 @@ TEST_F(CopySettingsTest, TheCopyLivesOnTheSystemClipboardInItsOwnFormat) {
     const PhotoRef source = addPhoto("s.jpg", test::editedEverywhere());
     open(source);
     library->copySettings({kSettingsParts.begin(), kSettingsParts.end()});
-    EXPECT_EQ(library->lastMessage(), "Đã sao chép: tất cả — chọn ảnh rồi ⌘V để dán");
+    EXPECT_EQ(library->lastMessage(), "Đã sao chép: tất cả — chọn ảnh rồi Ctrl+V để dán");
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     ASSERT_TRUE(data && data->hasFormat(EditClipboard::kMimeType));
     const auto entry = library->clipboard();
@@ -80,7 +80,7 @@ TEST_F(CopySettingsTest, TheCopyLivesOnTheSystemClipboardInItsOwnFormat) {
     QGuiApplication::clipboard()->setText("plain text from elsewhere");
     EXPECT_FALSE(library->clipboard());
     library->pasteSettings();
-    EXPECT_EQ(library->lastMessage(), "Chưa sao chép chỉnh sửa nào — mở một ảnh rồi bấm ⌘C");
+    EXPECT_EQ(library->lastMessage(), "Chưa sao chép chỉnh sửa nào — mở một ảnh rồi bấm Ctrl+C");
 }
 
 TEST_F(CopySettingsTest, PasteSkipsTheSourceAndCountsTheOthers) {

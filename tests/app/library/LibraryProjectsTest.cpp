@@ -280,8 +280,8 @@ TEST_F(LibraryProjectsTest, RevealAndChooserGoThroughTheDesktop) {
     desktop->chosen = std::vector<fs::path>{folder / "a.jpg"};
     EXPECT_EQ(pick("Tạo", true), desktop->chosen);
     ASSERT_EQ(desktop->asked.size(), 3u);
-    EXPECT_EQ(desktop->asked[0].message, "Chọn ảnh, thư mục, hoặc cả hai (giữ ⌘ để chọn nhiều)");
-    EXPECT_EQ(desktop->asked[2].message, "Chọn ảnh, video, thư mục, hoặc cả hai (giữ ⌘ để chọn nhiều)");
+    EXPECT_EQ(desktop->asked[0].message, "Chọn ảnh, thư mục, hoặc cả hai (giữ Ctrl để chọn nhiều)");
+    EXPECT_EQ(desktop->asked[2].message, "Chọn ảnh, video, thư mục, hoặc cả hai (giữ Ctrl để chọn nhiều)");
     EXPECT_EQ(desktop->asked[2].prompt, "Tạo");
     EXPECT_TRUE(desktop->asked[2].videos);
 }

@@ -132,7 +132,7 @@ TEST(SmallKitViews, EmptyStateKeyCapHoverAndCheckerboard) {
                 title: "Chưa có ảnh nào"
                 PillButton { text: "Nhập ảnh"; prominent: true }
             }
-            KeyCap { objectName: "cap"; x: 20; y: 260; key: "⌥⌘A" }
+            KeyCap { objectName: "cap"; x: 20; y: 260; key: "Ctrl+Alt+A" }
             Item {
                 objectName: "hoverable"; x: 100; y: 250; width: 80; height: 30
                 HoverHighlight { objectName: "highlight"; cornerRadius: 6 }

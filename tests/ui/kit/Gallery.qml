@@ -55,7 +55,7 @@ Rectangle {
             title: "Màu sắc"
             expanded: false
             reset: SectionReset { changed: false; targetCount: 3 }
-            trailing: Component { KeyCap { key: "⌥C" } }
+            trailing: Component { KeyCap { key: "Alt+C" } }
         }
         Row {
             spacing: 8
@@ -91,7 +91,7 @@ Rectangle {
                 sections: () => [[MenuActions.entry({ title: "Mở", icon: "folder" })]]
                 label: Component { PillButton { text: "Thêm"; symbol: "ellipsis" } }
             }
-            KeyCap { key: "⇧⌘S"; anchors.verticalCenter: parent.verticalCenter }
+            KeyCap { key: "Ctrl+Shift+S"; anchors.verticalCenter: parent.verticalCenter }
             KeyCap { key: "Space"; anchors.verticalCenter: parent.verticalCenter }
             VelmoraLogo { size: 40 }
             PickBadge { size: 20; anchors.verticalCenter: parent.verticalCenter }

@@ -23,8 +23,8 @@ std::vector<QQuickItem*> named(QQuickItem* from, const QString& name) {
 }  // namespace
 
 TEST(ShortcutsList, FourGroupsOfAlignedRowsWithUpperCaseTitles) {
-    QmlHarness ui(QSize(420, 640));
-    ui.load(R"(Rectangle { color: Theme.panel; ShortcutsList { objectName: "list"; width: 380 } })");
+    QmlHarness ui(QSize(460, 640));
+    ui.load(R"(Rectangle { color: Theme.panel; ShortcutsList { objectName: "list"; width: 420 } })");
     QQuickItem* list = ui.item("list");
 
     std::vector<QString> titles;
@@ -38,13 +38,16 @@ TEST(ShortcutsList, FourGroupsOfAlignedRowsWithUpperCaseTitles) {
     std::set<double> starts;
     for (QQuickItem* description : descriptions) starts.insert(description->mapToItem(list, QPointF(0, 0)).x());
     EXPECT_EQ(starts.size(), 1u) << "every description starts at the same place";
-    for (QQuickItem* column : named(list, "shortcutKeyColumn")) EXPECT_DOUBLE_EQ(column->width(), 110);
+    for (QQuickItem* column : named(list, "shortcutKeyColumn")) {
+        EXPECT_DOUBLE_EQ(column->width(), 160);
+        ASSERT_EQ(column->childItems().size(), 1);
+        EXPECT_LE(column->childItems().front()->width(), column->width()) << "the key names fit their column";
+    }
 
     EXPECT_EQ(descriptions.front()->property("text").toString(), QString::fromUtf8("Trang ảnh của dự án"));
     EXPECT_EQ(descriptions.back()->property("text").toString(), QString::fromUtf8("Bảng chụp có dây"));
     const QString zoomKeys = ui.evaluate("children[0].standardGroups[2].keys[6][0]").toString();
-    EXPECT_EQ(zoomKeys, QString::fromUtf8("⌘0 / ⌘= / ⌘−"));
-    EXPECT_TRUE(zoomKeys.contains(QChar(0x2212))) << "a minus sign, not a hyphen";
+    EXPECT_EQ(zoomKeys, QStringLiteral("Ctrl+0 / Ctrl+= / Ctrl+-")) << "Linux key names";
     ui.screenshot("shortcuts-list");
 }
 
@@ -58,7 +61,7 @@ TEST(ShortcutsButton, TogglesThePopoverAndFollowsItsDismissal) {
     ui.click(button);
     EXPECT_TRUE(button->property("shown").toBool());
     EXPECT_TRUE(popover->property("visible").toBool());
-    EXPECT_DOUBLE_EQ(popover->property("width").toDouble(), 380);
+    EXPECT_DOUBLE_EQ(popover->property("width").toDouble(), 420);
     ui.screenshot("shortcuts-popover");
 
     ui.click(button);

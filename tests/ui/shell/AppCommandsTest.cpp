@@ -210,7 +210,7 @@ TEST_F(AppCommandsTest, ViewLibraryAndCameraItemsAct) {
 TEST_F(AppCommandsTest, ShortcutsReachTheirItems) {
     Library& library = app->library();
     QTest::keyClick(app->mainWindow(), Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
-    EXPECT_EQ(library.selection().size(), 3u) << "Ctrl+Alt+A stands for ⌥⌘A";
+    EXPECT_EQ(library.selection().size(), 3u) << "Ctrl+Alt+A selects every photo";
     QTest::keyClick(app->mainWindow(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(library.screen(), Library::Screen::Nimbra);
     QTest::keyClick(app->mainWindow(), Qt::Key_2, Qt::AltModifier);
@@ -234,7 +234,7 @@ TEST_F(AppCommandsTest, TheDeliveryItemFollowsTheBrowsedProject) {
     library.setSource(LibrarySource::album(manual.id));
     EXPECT_EQ(title(), "") << "a manual album is not a project";
     library.setSource(LibrarySource::album(project.id));
-    EXPECT_EQ(title(), "Tạo album & mã QR cho “Cưới An”…");
+    EXPECT_EQ(title(), "Tạo album && mã QR cho “Cưới An”…") << "the menu shows one '&'";
     project.live = LiveGallery{};
     library.setAlbums({project, manual});
     EXPECT_EQ(title(), "Giao khách của “Cưới An”…");
@@ -244,6 +244,30 @@ TEST_F(AppCommandsTest, TheDeliveryItemFollowsTheBrowsedProject) {
     library.setShowTether(false);
     library.setAlbums({manual});
     EXPECT_EQ(title(), "") << "absent when the browsed album is gone";
+}
+
+// The menu bar hides a single '&' (it marks the Alt key letter) and the menu is narrow: the title
+// doubles every '&' and cuts a long project name itself, so the whole title shows.
+TEST_F(AppCommandsTest, TheDeliveryTitleShowsItsAmpersandsAndCutsLongNames) {
+    Library& library = app->library();
+    QObject* item = find("deliverProject");
+    const struct {
+        const char* name;
+        const char* title;
+        const char* why;
+    } cases[] = {
+        {"Lan & Minh", "Tạo album && mã QR cho “Lan && Minh”…", "an ampersand of the name"},
+        {"2026-12-27 14h05 Tiệc cưới nhà hàng Hoa Sen", "Tạo album && mã QR cho “2026-12-27 14h05 Tiệc cư…”…",
+         "24 characters of a long name"},
+        {"Đám cưới Hồng Nhung", "Tạo album && mã QR cho “Đám cưới Hồng Nhung”…", "a short name whole"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        Album project{.id = Uuid::random(), .name = c.name, .kind = Album::Kind::session("/tmp/p")};
+        library.setAlbums({project});
+        library.setSource(LibrarySource::album(project.id));
+        EXPECT_EQ(item->property("text").toString(), QString::fromUtf8(c.title));
+    }
 }
 
 TEST_F(AppCommandsTest, TheLanguageMenuMarksTheStoredChoice) {

@@ -4,9 +4,12 @@
 #include "library/CatalogLock.h"
 #include "shell/AppLanguage.h"
 #include "shell/SingleInstance.h"
+#include "util/Localized.h"
 #include "util/UserDefaults.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSignalSpy>
@@ -100,6 +103,62 @@ TEST_F(LanguageTest, TheRunningLanguageIsDecidedAtStartUp) {
     language.choose("en");
     EXPECT_EQ(language.shown(), Choice::Vi);
     EXPECT_EQ(clientTitle(), "Màn hình khách");
+}
+
+TEST_F(LanguageTest, DatesAndNumbersFollowTheRunningLanguage) {
+    const struct {
+        Choice shown;
+        const char* system;
+        const char* locale;
+        const char* why;
+    } cases[] = {
+        {Choice::En, "en_GB", "en_GB", "an English system keeps its region"},
+        {Choice::En, "de_DE", "en_US", "English on another system"},
+        {Choice::En, "vi_VN", "en_US", "English chosen on a Vietnamese system"},
+        {Choice::Vi, "en_US", "vi_VN", "Vietnamese chosen on an English system"},
+        {Choice::Vi, "vi_VN", "vi_VN", "Vietnamese on a Vietnamese system"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(AppLanguage::formattingLocale(c.shown, QLocale(QString::fromLatin1(c.system))).name(),
+                  QString::fromLatin1(c.locale));
+    }
+
+    // The running language is the default locale of C++ and of QML.
+    const QDate date(2026, 12, 27);
+    test::QmlHarness harness({120, 60});
+    harness.load("Item {}");
+    AppLanguage::shared().applyAtStartUp({"vi"}, kTranslations);
+    EXPECT_EQ(QLocale().toString(date, QStringLiteral("d MMM yyyy")), QStringLiteral("27 thg 12 2026"));
+    EXPECT_EQ(QLocale().toString(1234.5, 'f', 1), QStringLiteral("1.234,5"));
+    EXPECT_EQ(harness.evaluate("Qt.locale().name").toString(), QStringLiteral("vi_VN"));
+    AppLanguage::shared().applyAtStartUp({"en"}, kTranslations);
+    EXPECT_EQ(QLocale().toString(date, QStringLiteral("d MMM yyyy")), QStringLiteral("27 Dec 2026"));
+    EXPECT_EQ(QLocale().toString(1234.5, 'f', 1), QStringLiteral("1,234.5"));
+    EXPECT_EQ(harness.evaluate("new Date(2026, 11, 27).toLocaleDateString(Qt.locale(), \"d MMM yyyy\")").toString(),
+              QStringLiteral("27 Dec 2026"));
+}
+
+// Counts take the plural form of the running language: English says "1 photo" and "3 photos",
+// Vietnamese has one form.
+TEST_F(LanguageTest, CountsTakeThePluralFormOfTheRunningLanguage) {
+    const char* applied = QT_TRANSLATE_N_NOOP("Velmora", "Áp preset “%@” cho %n ảnh");
+    const struct {
+        const char* language;
+        long long count;
+        const char* shown;
+    } cases[] = {
+        {"en", 1, "Applied the preset “Portra” to 1 photo"},
+        {"en", 3, "Applied the preset “Portra” to 3 photos"},
+        {"en", 0, "Applied the preset “Portra” to 0 photos"},
+        {"vi", 1, "Áp preset “Portra” cho 1 ảnh"},
+        {"vi", 3, "Áp preset “Portra” cho 3 ảnh"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.count));
+        AppLanguage::shared().applyAtStartUp({c.language}, kTranslations);
+        EXPECT_EQ(localizedCount(applied, c.count, {"Portra"}), c.shown);
+    }
 }
 
 TEST_F(LanguageTest, TheToggleHighlightsTheRunningLanguageAndAsksForTheOther) {

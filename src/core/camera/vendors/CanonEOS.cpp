@@ -249,7 +249,7 @@ std::string qualityHalf(std::uint32_t half) {
     }
     case 8: return "HEIF";
     case 6: return compression == 3 ? "cRAW" : "RAW";
-    default: return localized(QT_TRANSLATE_NOOP("Velmora", "loại ")) + std::to_string(kind);
+    default: return localized(QT_TRANSLATE_NOOP("Velmora", "loại %lld"), {std::to_string(kind)});
     }
 }
 

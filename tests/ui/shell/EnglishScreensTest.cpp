@@ -1,0 +1,223 @@
+#include "AnimationClock.h"
+#include "MenuCommands.h"
+#include "ShellTesting.h"
+#include "shell/AppLanguage.h"
+#include "util/UserDefaults.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QQuickItem>
+#include <QTest>
+
+#include <filesystem>
+#include <set>
+
+namespace velmora::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kWorkTimeout = 120000;  // decodes, analyses and renders on a busy machine
+
+// Whether a text holds a letter only Vietnamese writes: đ, or a base letter with a breve,
+// circumflex, horn or tone mark (ă â ê ô ơ ư, à á ả ã ạ …).
+bool hasVietnameseLetter(const QString& text) {
+    for (const QChar c : text.normalized(QString::NormalizationForm_D)) {
+        const char16_t u = c.unicode();
+        if (u == u'đ' || u == u'Đ' || (u >= 0x0300 && u <= 0x036f)) return true;
+    }
+    return false;
+}
+
+// The names of the languages in their own language, as every language choice shows them.
+bool isLanguageName(const QString& text) { return text == QStringLiteral("Tiếng Việt"); }
+
+// The texts on screen: the `text` and `placeholderText` of every visible item and the tooltip
+// text an item carries, each with the objectName path that finds it.
+void collectTexts(QQuickItem* item, const QString& path, std::map<QString, QString>& found) {
+    if (!item->isVisible() || item->opacity() == 0) return;
+    const QString here = item->objectName().isEmpty() ? path : path + QLatin1Char('/') + item->objectName();
+    for (const char* name : {"text", "placeholderText", "toolTipText"}) {
+        const QVariant value = item->property(name);
+        if (value.typeId() == QMetaType::QString && !value.toString().isEmpty())
+            found.emplace(value.toString(), here + QLatin1Char('.') + QLatin1String(name));
+    }
+    // An attached ToolTip is a child object of its item; reading it this way creates none.
+    for (QObject* attached : item->children())
+        if (QLatin1String(attached->metaObject()->className()) == QLatin1String("QQuickToolTipAttached"))
+            if (const QString tip = attached->property("text").toString(); !tip.isEmpty())
+                found.emplace(tip, here + QLatin1String(".ToolTip"));
+    for (QQuickItem* child : item->childItems()) collectTexts(child, here, found);
+}
+
+// The English table is installed before the application starts, as main() does for a user who
+// chose English; the screens of a photographer's first project then show no Vietnamese text.
+class EnglishScreensTest : public ShellFixture {
+protected:
+    static constexpr const char* kExportKeys[] = {"exportSettings", "exportHistory"};
+
+    void SetUp() override {
+        UserDefaults::standard().remove(AppLanguage::kChoiceKey);
+        UserDefaults::standard().remove(AppLanguage::kPreferredKey);
+        for (const char* key : kExportKeys) Library::defaults().remove(key);
+        ASSERT_EQ(AppLanguage::shared().applyAtStartUp({"en-US"}, VELMORA_TRANSLATIONS), AppLanguage::Choice::En);
+        ASSERT_EQ(QCoreApplication::translate("Velmora", "Màn hình khách"), "Client Screen") << "the English table";
+        ShellFixture::SetUp();
+        if (HasFatalFailure()) return;
+        window()->resize(1440, 900);
+        settle();
+    }
+    void TearDown() override {
+        ShellFixture::TearDown();
+        for (const std::string& key : m_openedGroups) UserDefaults::shared().remove(key);
+        for (const char* key : kExportKeys) Library::defaults().remove(key);
+        AppLanguage::shared().applyAtStartUp({"vi"}, VELMORA_TRANSLATIONS);
+    }
+
+    QQuickWindow* window() const { return app->mainWindow(); }
+    Library& lib() const { return app->library(); }
+    QQuickItem* find(const char* name) const { return child(window(), name); }
+    void settle() const { settleWindow(window()); }
+    void click(QQuickItem* item) {
+        QTest::mouseClick(window(), Qt::LeftButton, {},
+                          item->mapToScene({item->width() / 2, item->height() / 2}).toPoint());
+        settle();
+    }
+    bool eventually(const std::function<bool()>& condition) {
+        const bool met = QTest::qWaitFor(condition, kWorkTimeout);
+        settle();
+        return met;
+    }
+
+    // Fails with every Vietnamese text on screen and where it is; saves the screen for review.
+    void expectEnglish(const QString& screen) {
+        std::map<QString, QString> texts;
+        collectTexts(window()->contentItem(), QString(), texts);
+        EXPECT_GT(texts.size(), 5u) << screen.toStdString() << " shows texts";
+        std::string vietnamese;
+        for (const auto& [text, where] : texts)
+            if (hasVietnameseLetter(text) && !isLanguageName(text))
+                vietnamese += "\n  \"" + text.toStdString() + "\" at " + where.toStdString();
+        EXPECT_TRUE(vietnamese.empty()) << screen.toStdString() << " shows Vietnamese:" << vietnamese;
+        saveScreenshot(window(), QStringLiteral("english-") + screen);
+    }
+
+    // Opens every collapsed section and advanced group on screen, so their rows show too. An
+    // advanced group keeps its open state in the user defaults; TearDown removes what this wrote.
+    void expandAll(QQuickItem* item) {
+        if (!item->isVisible()) return;
+        if (item->property("expanded").typeId() == QMetaType::Bool && !item->property("expanded").toBool())
+            item->setProperty("expanded", true);
+        const QString groupKey = item->property("defaultsKey").toString();
+        if (!groupKey.isEmpty() && !item->property("open").toBool())
+            for (QObject* flag : item->children())
+                if (flag->property("key").toString() == groupKey) {
+                    m_openedGroups.push_back(groupKey.toStdString());
+                    flag->setProperty("value", true);
+                }
+        for (QQuickItem* child : item->childItems()) expandAll(child);
+    }
+
+    // Names of the rail's module tiles, in order.
+    std::vector<QString> moduleTiles(QQuickItem* item) const {
+        std::vector<QString> names;
+        if (item->objectName().startsWith(u"moduleTile_") && item->isVisible()) names.push_back(item->objectName());
+        for (QQuickItem* child : item->childItems())
+            for (QString& name : moduleTiles(child)) names.push_back(std::move(name));
+        return names;
+    }
+
+    std::vector<std::string> m_openedGroups;
+
+    // Two photos of one shoot, with plain ASCII names, so nothing Vietnamese comes from the files.
+    fs::path makeShoot() {
+        const fs::path shoot = folder / "Wedding";
+        fs::create_directories(shoot);
+        for (const auto& [name, colour] :
+             {std::pair{"IMG_0001.JPG", QColor(150, 120, 100)}, std::pair{"IMG_0002.JPG", QColor(90, 90, 95)}}) {
+            QImage image(900, 600, QImage::Format_RGB32);
+            image.fill(colour);
+            QPainter painter(&image);
+            painter.fillRect(300, 200, 300, 200, colour.darker(140));
+            painter.end();
+            EXPECT_TRUE(image.save(QString::fromStdString((shoot / name).string()), "JPEG", 95)) << name;
+        }
+        return shoot;
+    }
+};
+
+TEST_F(EnglishScreensTest, HomeGridEditorAndExportShowNoVietnameseText) {
+    expectEnglish(QStringLiteral("home-empty"));
+
+    lib().newProject(makeShoot());
+    ASSERT_TRUE(eventually([&] { return lib().visible().size() == 2; })) << "the folder's photos were not imported";
+    const Uuid project = lib().source().albumID;
+    lib().setScreen(Library::Screen::Home);
+    settle();
+    expectEnglish(QStringLiteral("home"));
+
+    lib().openProject(project);
+    ASSERT_TRUE(eventually([&] { return lib().screen() == Library::Screen::Project && lib().visible().size() == 2; }));
+    lib().setViewMode(Library::ViewMode::Grid);
+    settle();
+    expectEnglish(QStringLiteral("grid"));
+
+    // The editor, module by module, each with its sections opened.
+    lib().setCurrentID(lib().visible().front()->id);
+    lib().setSelection({lib().visible().front()->id});
+    lib().setViewMode(Library::ViewMode::Edit);
+    ASSERT_TRUE(eventually([&] { return lib().preview() != nullptr && !lib().rendering(); }));
+    const auto tiles = moduleTiles(window()->contentItem());
+    ASSERT_GT(tiles.size(), 5u) << "the inspector's rail";
+    for (const QString& tile : tiles) {
+        SCOPED_TRACE(tile.toStdString());
+        QQuickItem* item = findItem(window()->contentItem(), tile);
+        ASSERT_NE(item, nullptr);
+        click(item);
+        expandAll(window()->contentItem());
+        settle();
+        expectEnglish(QStringLiteral("editor-") + tile.mid(QStringLiteral("moduleTile_").size()));
+    }
+    click(find("presetTile"));
+    expectEnglish(QStringLiteral("editor-presets"));
+
+    // The export sheet, with its advanced settings and upload choices open.
+    lib().setViewMode(Library::ViewMode::Grid);
+    app->commands().post(QStringLiteral("velmora.showExport"));
+    settle();
+    QObject* sheetState = window()->findChild<QObject*>(QStringLiteral("exportSheetState"));
+    ASSERT_NE(sheetState, nullptr) << "the export sheet";
+    sheetState->setProperty("uploadAfter", true);
+    expandAll(window()->contentItem());
+    settle();
+    expectEnglish(QStringLiteral("export-sheet"));
+
+    // One photo exported: the queue opens on its finished record.
+    sheetState->setProperty("uploadAfter", false);
+    settle();
+    auto* sheet = qobject_cast<QQuickItem*>(sheetState->parent());
+    ASSERT_NE(sheet, nullptr);
+    QQuickItem* exportButton = findItem(sheet, QStringLiteral("exportButton"));
+    ASSERT_NE(exportButton, nullptr);
+    click(exportButton);
+    ASSERT_TRUE(eventually([&] { return lib().exportJobs().empty() && !lib().exportHistory().empty(); }))
+        << "the export did not finish";
+    ASSERT_TRUE(eventually([&] { return find("finishedList") != nullptr && find("finishedList")->isVisible(); }));
+    expectEnglish(QStringLiteral("export-queue"));
+}
+
+TEST(EnglishScreens, VietnameseLettersAreTold) {
+    const struct {
+        const char* text;
+        bool vietnamese;
+    } cases[] = {
+        {"Photo Library", false}, {"Thư viện ảnh", true}, {"đ", true},   {"Tông màu", true},
+        {"Ctrl+Shift+Z", false},  {"90° ←", false},       {"Ảnh", true}, {"“Wedding” · 2 photos", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(hasVietnameseLetter(QString::fromUtf8(c.text)), c.vietnamese) << c.text;
+}
+
+}  // namespace
+}  // namespace velmora::test
