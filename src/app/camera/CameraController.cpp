@@ -42,8 +42,7 @@ CameraController::CameraController(std::filesystem::path downloadDirectory, std:
       m_browser(browser ? std::move(browser) : std::make_unique<LibusbCameraBrowser>()) {
     m_usbLiveView = std::make_unique<UsbLiveView>(
         *this, m_liveView,
-        UsbLiveView::Hooks{[this] { return liveViewProtocol(); }, [this] { return isPanasonic(); },
-                           [this] { return liveViewSharp(); }, &m_remoteLive});
+        UsbLiveView::Hooks{[this] { return liveViewProtocol(); }, [this] { return liveViewSharp(); }, &m_remoteLive});
     wireRemote();
     m_log.onChange = [this] { Q_EMIT logChanged(); };
     m_log.onLog = [this](const std::string& text, bool isError) {
@@ -419,7 +418,7 @@ void CameraController::stopVendorDriver() {
 
 // Remote settings --------------------------------------------------------------------------------
 
-void CameraController::storeSetting(std::uint32_t key, Lumix::Value value) {
+void CameraController::storeSetting(std::uint32_t key, SettingValue value) {
     if (const auto found = m_lumix.find(key); found != m_lumix.end() && found->second == value) return;
     m_lumix.insert_or_assign(key, std::move(value));
     Q_EMIT lumixChanged();
@@ -437,15 +436,15 @@ void CameraController::refreshLumix(bool quiet) {
     if (m_driver) m_driver->refreshSettings(quiet);
 }
 
-void CameraController::setLumix(Lumix::Prop prop, std::uint32_t value) {
+void CameraController::setLumix(RemoteSetting prop, std::uint32_t value) {
     if (m_driver) m_driver->setSetting(prop, value);
 }
 
-void CameraController::stepLumix(Lumix::Prop prop, int by) {
+void CameraController::stepLumix(RemoteSetting prop, int by) {
     if (m_driver) m_driver->stepSetting(prop, by);
 }
 
-std::vector<std::uint32_t> CameraController::choices(Lumix::Prop prop) const {
+std::vector<std::uint32_t> CameraController::choices(RemoteSetting prop) const {
     return m_driver ? m_driver->choices(prop) : std::vector<std::uint32_t>{};
 }
 

@@ -13,6 +13,7 @@
 #include "camera/UsbLiveView.h"
 #include "camera/UsbPtpTransport.h"
 #include "camera/WiFiLink.h"
+#include "camera/vendors/CaptureMethod.h"
 #include "camera/vendors/MakerFacade.h"
 #include "camera/vendors/VendorEntry.h"
 #include "camera/vendors/VendorHost.h"
@@ -125,14 +126,16 @@ public:
     LumixWiFi& wifi() { return m_remote; }
     const LumixWiFi& wifi() const { return m_remote; }
 
-    // The Wi-Fi link: the brand's own remote, or PTP/IP. Absent arguments read the stored brand and address.
-    void connectWiFi(std::optional<std::string> host = {}, std::optional<WiFiBrand> brand = {},
+    // The Wi-Fi link: the brand's own remote, or PTP/IP. Absent arguments read the stored brand and address;
+    // the brand is a maker's key.
+    void connectWiFi(std::optional<std::string> host = {}, std::optional<std::string> brand = {},
                      std::uint16_t port = PtpipTransport::defaultPort);
     void closePTPIP();
     void dropPTPIP();
     const PTPIPState& ptpipState() const { return m_ptpipState; }
-    WiFiBrand wifiBrand() const;
-    void setWiFiBrand(WiFiBrand brand);
+    // The maker chosen for Wi-Fi, by its key; stored as its brand choice ("lumix").
+    std::string wifiBrand() const;
+    void setWiFiBrand(const std::string& maker);
     std::string ptpipHost() const;
     void setPtpipHost(const std::string& host);
     std::string ptpipName() const;
@@ -159,7 +162,7 @@ public:
     const std::optional<PTP::DeviceInfo>& deviceInfo() const override { return m_deviceInfo; }
     const std::optional<std::string>& sessionError() const { return m_sessionError; }
     Authorization authorization() const { return m_authorization; }
-    CaptureMethod captureMethod() const { return m_captureMethod; }
+    const CaptureMethod& captureMethod() const { return m_captureMethod; }
     void setCaptureMethod(CaptureMethod method);
     bool autoImport() const override { return m_autoImport; }
     void setAutoImport(bool on);
@@ -174,38 +177,38 @@ public:
     std::optional<std::string> deviceName() const;
     DeviceFacts deviceFacts() const;
     const VendorEntry& vendorEntry() const { return VendorRegistry::shared().recognise(deviceFacts()); }
-    bool isCanonEOS() const { return vendorEntry().key == "canon"; }
-    bool isPanasonic() const { return vendorEntry().key == "panasonic"; }
+    bool isCanonEOS() const { return velmora::isCanonEOS(vendorEntry()); }
+    bool isPanasonic() const { return velmora::isPanasonic(vendorEntry()); }
     // The maker's own part of the session, once the camera is ready; null for standard PTP.
     VendorDriver* vendorDriver() const { return m_driver.get(); }
 
     // Maker-neutral answers for the remote panels, computed on demand.
     MakerFacts makerFacts() const;
-    CameraVendor vendor() const { return MakerFacade::vendor(makerFacts()); }
+    const VendorEntry& vendor() const { return vendorEntry(); }
     std::string vendorName() const { return displayName(vendor()); }
     bool supportsVendorSettings() const { return MakerFacade::supportsVendorSettings(makerFacts()); }
     std::optional<std::string> connectionHint() const { return MakerFacade::connectionHint(makerFacts()); }
-    std::string format(Lumix::Prop prop, std::uint32_t value) const {
+    std::string format(RemoteSetting prop, std::uint32_t value) const {
         return MakerFacade::format(makerFacts(), prop, value);
     }
     std::optional<ImportFileTypes> shootsFileTypes() const { return MakerFacade::shootsFileTypes(makerFacts()); }
-    bool isReadOnly(Lumix::Prop prop) const { return MakerFacade::isReadOnly(makerFacts(), prop); }
-    bool canStep(Lumix::Prop prop) const { return MakerFacade::canStep(makerFacts(), prop, choices(prop)); }
+    bool isReadOnly(RemoteSetting prop) const { return MakerFacade::isReadOnly(makerFacts(), prop); }
+    bool canStep(RemoteSetting prop) const { return MakerFacade::canStep(makerFacts(), prop, choices(prop)); }
     std::optional<double> exposureThirds() const { return MakerFacade::exposureThirds(makerFacts()); }
     std::optional<bool> isVideoMode() const { return MakerFacade::isVideoMode(makerFacts()); }
 
-    // Remote settings of every maker, keyed by the setting (Lumix::id).
+    // Remote settings of every maker, keyed by the setting (settingKey).
     const SettingsTable& settings() const override { return m_lumix; }
-    void storeSetting(std::uint32_t key, Lumix::Value value) override;
+    void storeSetting(std::uint32_t key, SettingValue value) override;
     const std::optional<std::string>& vendorBattery() const { return m_vendorBattery; }
     void setVendorBattery(std::optional<std::string> label) override;
     void setVendorProblem(std::optional<std::string> text) override;
     void makerTablesChanged() override { Q_EMIT lumixChanged(); }
     bool supportsLumix() const { return isPanasonic(); }
     void refreshLumix(bool quiet);
-    void setLumix(Lumix::Prop prop, std::uint32_t value);
-    void stepLumix(Lumix::Prop prop, int by);
-    std::vector<std::uint32_t> choices(Lumix::Prop prop) const;
+    void setLumix(RemoteSetting prop, std::uint32_t value);
+    void stepLumix(RemoteSetting prop, int by);
+    std::vector<std::uint32_t> choices(RemoteSetting prop) const;
     void probeLumix();
     bool pollSettings() const override { return m_pollSettings; }
     void setPollSettings(bool on) { m_pollSettings = on; }
@@ -331,7 +334,7 @@ private:
     std::optional<PTP::DeviceInfo> m_deviceInfo;
     std::optional<std::string> m_sessionError;
     Authorization m_authorization = Authorization::Unknown;
-    CaptureMethod m_captureMethod = CaptureMethod::Auto;
+    CaptureMethod m_captureMethod;
     bool m_autoImport = true;
     ImportFileTypes m_importTypes = ImportFileTypes::Jpeg;
     int m_shotsThisSession = 0;

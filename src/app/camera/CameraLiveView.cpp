@@ -12,7 +12,7 @@ constexpr const char* kSharpKey = "liveViewSharp";
 }  // namespace
 
 std::optional<LiveViewProtocol> CameraController::liveViewProtocol() const {
-    return liveViewProtocolFor(m_sessionOpen, m_deviceInfo, vendor(), isCanonEOS());
+    return liveViewProtocolFor(m_sessionOpen, m_deviceInfo, vendorEntry());
 }
 
 bool CameraController::liveViewSharp() const { return UserDefaults::shared().boolean(kSharpKey, true); }

@@ -145,14 +145,15 @@ void CameraController::capture() {
     }
     const VendorEntry& maker = vendorEntry();
     const VendorRegistry& makers = VendorRegistry::shared();
-    const VendorEntry* chosen = m_captureMethod == CaptureMethod::Auto ? makers.forAutoCapture(maker, deviceFacts())
-                                                                       : makers.forCapture(m_captureMethod);
+    const bool automatic = m_captureMethod.kind == CaptureMethod::Kind::automatic;
+    const VendorEntry* chosen = automatic ? makers.forAutoCapture(maker, deviceFacts())
+                                          : makers.byKey(m_captureMethod.maker);  // none for the system's command
     CaptureMethod method = m_captureMethod;
-    if (method == CaptureMethod::Auto)
-        method = chosen && (chosen->captureJob || chosen->makeDriver) && chosen->captureMethod
-                     ? *chosen->captureMethod
-                     : CaptureMethod::PtpStandard;
-    append("Chụp bằng: " + std::string(rawValue(method)));
+    if (automatic)
+        method = CaptureMethod::of(chosen && (chosen->captureJob || chosen->makeDriver) && !chosen->captureTitle.empty()
+                                       ? *chosen
+                                       : makers.standard());
+    append("Chụp bằng: " + title(method));
     if (chosen == &maker && m_driver && m_driver->capture()) return;
     const CaptureJob& release = chosen && chosen->captureJob ? *chosen->captureJob : *makers.standard().captureJob;
     PTPJob job;

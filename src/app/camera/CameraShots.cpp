@@ -40,9 +40,9 @@ void CameraController::handle(const PTP::Container& event) {
     append("Sự kiện PTP: " + event.description());
     if (VendorDriver* driver = m_sessionOpen ? ensureVendorDriver() : m_driver.get()) driver->handleEvent(event);
     if (onPTPEvent) onPTPEvent(event);
-    if (isPanasonic()) m_usbLiveView->lumixMovieEvent(event);
-
     const VendorEntry& maker = vendorEntry();
+    if (maker.liveView && maker.liveView->reportsMovies) m_usbLiveView->lumixMovieEvent(event);
+
     const bool objectAdded = (event.code == PTP::evObjectAdded && !maker.ownsObjectAdded) ||
                              std::find(maker.objectAddedEvents.begin(), maker.objectAddedEvents.end(), event.code) !=
                                  maker.objectAddedEvents.end();

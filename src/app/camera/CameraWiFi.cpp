@@ -21,13 +21,20 @@ std::string trimmed(const std::string& text) {
 
 }  // namespace
 
-WiFiBrand CameraController::wifiBrand() const {
-    return fromRawValue<WiFiBrand>(UserDefaults::shared().string("wifiBrand").value_or("")).value_or(WiFiBrand::lumix);
+// A stored choice no maker answers to reads as the picker's first brand.
+std::string CameraController::wifiBrand() const {
+    const VendorRegistry& makers = VendorRegistry::shared();
+    if (const VendorEntry* maker = makers.forWiFi(UserDefaults::shared().string("wifiBrand").value_or("")))
+        return maker->key;
+    const auto listed = makers.wifiMakers();
+    return listed.empty() ? std::string() : listed.front()->key;
 }
 
-void CameraController::setWiFiBrand(WiFiBrand brand) {
+void CameraController::setWiFiBrand(const std::string& maker) {
+    const VendorEntry* entry = VendorRegistry::shared().byKey(maker);
+    if (!entry || !entry->wifi) return;
     Q_EMIT wifiChoicesChanged();
-    UserDefaults::shared().setString("wifiBrand", std::string(rawValue(brand)));
+    UserDefaults::shared().setString("wifiBrand", entry->wifi->storedName);
 }
 
 std::string CameraController::ptpipHost() const { return UserDefaults::shared().string("ptpipHost").value_or(""); }
@@ -40,7 +47,8 @@ void CameraController::setPtpipHost(const std::string& host) {
 std::string CameraController::ptpipName() const {
     if (m_deviceInfo && !m_deviceInfo->model.empty()) return m_deviceInfo->model;
     if (m_wifi && !m_ptpipName.empty()) return m_ptpipName;
-    return title(wifiBrand());
+    const VendorEntry* maker = VendorRegistry::shared().byKey(wifiBrand());
+    return maker && maker->wifi ? maker->wifi->title : std::string();
 }
 
 // The remote is a member: it, and the late work it guards, are gone before the parts of the hub
@@ -60,12 +68,11 @@ void CameraController::setPTPIPState(PTPIPState state) {
     publish(m_ptpipState, std::move(state), &CameraController::ptpipStateChanged);
 }
 
-void CameraController::connectWiFi(std::optional<std::string> host, std::optional<WiFiBrand> brand,
+void CameraController::connectWiFi(std::optional<std::string> host, std::optional<std::string> brand,
                                    std::uint16_t port) {
-    const WiFiBrand chosen = brand.value_or(wifiBrand());
     const std::string address = trimmed(host.value_or(ptpipHost()));
-    const VendorEntry* maker = VendorRegistry::shared().forWiFi(chosen);
-    if (!maker) return;
+    const VendorEntry* maker = VendorRegistry::shared().byKey(brand.value_or(wifiBrand()));
+    if (!maker || !maker->wifi) return;
     // Panasonic cameras are reached by their own remote, at the remote's own address.
     if (!maker->wifi->overPtpip) return m_remote.connect();
     if (address.empty()) {
@@ -87,7 +94,7 @@ void CameraController::connectWiFi(std::optional<std::string> host, std::optiona
     m_wifi = link;
     const std::uint64_t generation = m_wifiGeneration;
     setPTPIPState({PTPIPState::Kind::connecting, {}});
-    append(localized(QT_TRANSLATE_NOOP("Velmora", "Wi-Fi %@ (PTP/IP): đang nối %@…"), {title(chosen), address}));
+    append(localized(QT_TRANSLATE_NOOP("Velmora", "Wi-Fi %@ (PTP/IP): đang nối %@…"), {maker->wifi->title, address}));
 
     link->onLog = [this](const std::string& text) { m_loop.post([this, text] { append(text); }); };
     link->onClosed = [this, generation](std::optional<std::string> reason) {

@@ -1,7 +1,7 @@
 #pragma once
 
-// The session's choices the hub publishes: how a picture is taken, which files of a shot are
-// imported, and whether the app may use cameras.
+// The session's choices the hub publishes: which files of a shot are imported, and whether the
+// app may use cameras. How a picture is taken is a maker's choice (vendors/CaptureMethod.h).
 
 #include "util/Json.h"
 
@@ -12,21 +12,6 @@
 #include <utility>
 
 namespace velmora {
-
-// Its raw value is also its title in the method picker.
-enum class CaptureMethod { Auto, Apple, PtpStandard, Panasonic, Canon, Nikon, Sony, Fujifilm, Olympus };
-
-constexpr auto enumStrings(CaptureMethod) {
-    return std::array{std::pair{CaptureMethod::Auto, std::string_view("Tự động")},
-                      std::pair{CaptureMethod::Apple, std::string_view("Lệnh chuẩn (Apple)")},
-                      std::pair{CaptureMethod::PtpStandard, std::string_view("PTP InitiateCapture")},
-                      std::pair{CaptureMethod::Panasonic, std::string_view("PTP Panasonic")},
-                      std::pair{CaptureMethod::Canon, std::string_view("PTP Canon EOS")},
-                      std::pair{CaptureMethod::Nikon, std::string_view("PTP Nikon")},
-                      std::pair{CaptureMethod::Sony, std::string_view("PTP Sony")},
-                      std::pair{CaptureMethod::Fujifilm, std::string_view("PTP Fujifilm")},
-                      std::pair{CaptureMethod::Olympus, std::string_view("PTP OM System")}};
-}
 
 enum class ImportFileTypes { Jpeg, Raw, Both };
 

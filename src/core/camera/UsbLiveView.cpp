@@ -1,7 +1,6 @@
 #include "camera/UsbLiveView.h"
 
 #include "camera/TetherLog.h"
-#include "camera/vendors/CanonEOS.h"
 #include "camera/vendors/Lumix.h"
 #include "util/Localized.h"
 
@@ -11,71 +10,31 @@
 namespace velmora {
 namespace {
 
-constexpr std::uint16_t kCanonViewFinder = 0x9153;
-constexpr std::uint16_t kCanonAutofocus = 0x9154;
-constexpr std::uint32_t kCanonOutputDevice = 0xD1B0;
-constexpr std::uint16_t kNikonStart = 0x9201;
-constexpr std::uint16_t kNikonEnd = 0x9202;
-constexpr std::uint16_t kNikonImage = 0x9203;
-constexpr std::uint16_t kNikonAutofocus = 0x90C1;
-constexpr std::uint16_t kNikonMovieStart = 0x920A;
-constexpr std::uint16_t kNikonMovieEnd = 0x920B;
-constexpr std::uint16_t kSonyControl = 0x9207;
-constexpr std::uint32_t kSonyHalfPress = 0xD2C1;
-constexpr std::uint32_t kSonyMovie = 0xD2C8;
-constexpr std::uint32_t kSonyLiveHandle = 0xFFFFC002;
-constexpr std::uint16_t kLumixMovie = 0x940C;
-constexpr std::uint32_t kLumixMovieStart = 0x07000011;
-constexpr std::uint32_t kLumixMovieStop = 0x07000012;
 constexpr std::uint16_t kLumixMovieEvent = 0xC103;
 constexpr std::uint16_t kLumixClipWritten = 0xC217;
 constexpr std::uint32_t kLumixMovieState = 0x06000030;
 constexpr int kLumixMaxSharpWidth = 1280;
-
-struct Command {
-    std::uint16_t code;
-    std::vector<std::uint32_t> params;
-    std::optional<Bytes> data;
-};
-
-Command frameRequest(LiveViewProtocol dialect) {
-    switch (dialect) {
-    case LiveViewProtocol::lumix: return {Lumix::liveViewImage, {}, {}};
-    case LiveViewProtocol::canon: return {kCanonViewFinder, {0x00200000, 0, 0}, {}};
-    case LiveViewProtocol::nikon: return {kNikonImage, {}, {}};
-    case LiveViewProtocol::sony: return {PTP::getObject, {kSonyLiveHandle}, {}};
-    }
-    return {};
-}
+constexpr std::chrono::milliseconds kFailureRetry{200};
 
 // Answers that mean "no picture yet" rather than a failure.
-bool isWait(LiveViewProtocol dialect, std::uint16_t response) {
-    switch (dialect) {
-    case LiveViewProtocol::lumix: return response == UsbLiveView::kDeviceBusy;
-    case LiveViewProtocol::canon: return response == UsbLiveView::kDeviceBusy || response == 0xA102;
-    case LiveViewProtocol::nikon: return response == UsbLiveView::kDeviceBusy || response == 0xA00B;
-    case LiveViewProtocol::sony:
-        return response == 0x2009 || response == 0x200F || response == UsbLiveView::kDeviceBusy;
-    }
-    return false;
+bool isWait(const LiveViewProtocol& protocol, std::uint16_t response) {
+    return response == UsbLiveView::kDeviceBusy ||
+           std::find(protocol.waitAnswers.begin(), protocol.waitAnswers.end(), response) != protocol.waitAnswers.end();
 }
 
-Bytes le16(std::uint16_t value) { return {std::uint8_t(value & 0xFF), std::uint8_t(value >> 8)}; }
+void setCommand(PTPJob& job, const PtpCommand& command) {
+    job.code = command.code;
+    job.params = command.params;
+    job.outData = command.data;
+}
 
 }  // namespace
 
 std::optional<LiveViewProtocol> liveViewProtocolFor(bool sessionOpen, const std::optional<PTP::DeviceInfo>& info,
-                                                    CameraVendor maker, bool isCanonEOS) {
-    if (!sessionOpen || !info) return std::nullopt;
-    switch (maker) {
-    case CameraVendor::panasonic: return LiveViewProtocol::lumix;
-    case CameraVendor::canon:
-        return isCanonEOS && info->supports(kCanonViewFinder) ? std::optional(LiveViewProtocol::canon) : std::nullopt;
-    case CameraVendor::nikon:
-        return info->supports(kNikonImage) ? std::optional(LiveViewProtocol::nikon) : std::nullopt;
-    case CameraVendor::sony: return LiveViewProtocol::sony;
-    default: return std::nullopt;
-    }
+                                                    const VendorEntry& maker) {
+    if (!sessionOpen || !info || !maker.liveView) return std::nullopt;
+    if (maker.liveView->needsOperation && !info->supports(*maker.liveView->needsOperation)) return std::nullopt;
+    return maker.liveView;
 }
 
 UsbLiveView::UsbLiveView(VendorHost& host, LiveViewRun& feed, Hooks hooks)
@@ -91,19 +50,20 @@ bool UsbLiveView::overWiFi() const { return !m_host.sessionOpen() && m_hooks.wif
 
 void UsbLiveView::start() {
     if (overWiFi()) return m_hooks.wifi->startLiveView();
-    const auto dialect = m_hooks.protocol();
-    if (!dialect || m_feed.on()) return;
+    const auto protocol = m_hooks.protocol();
+    if (!protocol || m_feed.on()) return;
     m_feed.reset();
     m_feed.setOn(true);
     m_feed.setProblem(std::nullopt);
     const std::uint64_t generation = m_feed.generation();
     m_host.append(localized(QT_TRANSLATE_NOOP("Velmora", "Bật live view…")), false);
 
-    if (*dialect == LiveViewProtocol::sony) {
-        m_host.append("Live view (Sony)", false);
+    const std::string label = "Live view (" + protocol->name + ")";
+    if (!protocol->start) {
+        m_host.append(label, false);
         return requestFrame(generation);
     }
-    if (*dialect == LiveViewProtocol::lumix && canSend()) {
+    if (protocol->picksFrameSize && canSend()) {
         PTPJob sizes;
         sizes.code = Lumix::getLiveViewParameters;
         sizes.params = {Lumix::liveViewSizes};
@@ -117,23 +77,8 @@ void UsbLiveView::start() {
     }
     if (!canSend()) return m_host.append(localized("Chưa mở phiên với máy ảnh."), true);
     PTPJob begin;
-    switch (*dialect) {
-    case LiveViewProtocol::lumix:
-        begin.code = Lumix::liveView;
-        begin.params = {Lumix::liveViewStart};
-        begin.label = "Live view (Panasonic)";
-        break;
-    case LiveViewProtocol::canon:
-        begin.code = CanonEOS::setDevicePropValueEx;
-        begin.outData = CanonEOS::setData(kCanonOutputDevice, 2);
-        begin.label = "Live view (Canon)";
-        break;
-    case LiveViewProtocol::nikon:
-        begin.code = kNikonStart;
-        begin.label = "Live view (Nikon)";
-        break;
-    case LiveViewProtocol::sony: break;
-    }
+    setCommand(begin, *protocol->start);
+    begin.label = label;
     begin.timeout = kStartTimeout;
     begin.completion =
         guarded([this, generation](const Bytes&, const std::optional<PTP::Container>&) { requestFrame(generation); });
@@ -178,41 +123,39 @@ void UsbLiveView::chooseSize(std::uint64_t generation, const Bytes& data) {
 }
 
 void UsbLiveView::requestFrame(std::uint64_t generation) {
-    const auto dialect = m_hooks.protocol();
-    if (!m_feed.on() || m_feed.generation() != generation || !dialect || !canSend()) return;
-    const Command request = frameRequest(*dialect);
+    const auto protocol = m_hooks.protocol();
+    if (!m_feed.on() || m_feed.generation() != generation || !protocol || !canSend()) return;
     PTPJob job;
-    job.code = request.code;
-    job.params = request.params;
+    setCommand(job, protocol->frame);
     job.quiet = true;
     job.timeout = kFrameTimeout;
     job.background = true;
-    const LiveViewProtocol d = *dialect;
-    job.completion = guarded([this, generation, d](const Bytes& data, const std::optional<PTP::Container>&) {
-        frameReceived(generation, d, data);
+    auto asked = std::make_shared<const LiveViewProtocol>(*protocol);
+    job.completion = guarded([this, generation, asked](const Bytes& data, const std::optional<PTP::Container>&) {
+        frameReceived(generation, *asked, data);
     });
-    job.failure = guarded([this, generation, d](const CommandError& error) {
-        const bool busy = error.responseCode && isWait(d, *error.responseCode);
-        frameFailed(generation, busy, error.message, d);
+    job.failure = guarded([this, generation, asked](const CommandError& error) {
+        const bool busy = error.responseCode && isWait(*asked, *error.responseCode);
+        frameFailed(generation, busy, error.message, *asked);
     });
     queue(std::move(job), false);
 }
 
-void UsbLiveView::frameReceived(std::uint64_t generation, LiveViewProtocol dialect, const Bytes& data) {
+void UsbLiveView::frameReceived(std::uint64_t generation, const LiveViewProtocol& protocol, const Bytes& data) {
     if (m_feed.generation() != generation) return;
     const auto jpeg = Lumix::liveViewJPEG(data);
     if (!jpeg)
-        return frameFailed(generation, dialect != LiveViewProtocol::lumix,
-                           localized(QT_TRANSLATE_NOOP("Velmora", "khung hình không có ảnh JPEG")), dialect);
+        return frameFailed(generation, protocol.emptyFrameIsWait,
+                           localized(QT_TRANSLATE_NOOP("Velmora", "khung hình không có ảnh JPEG")), protocol);
     m_feed.failures = 0;
     m_feed.waits = 0;
     m_feed.show(*jpeg);
-    readMeter();
+    if (protocol.readsMeter) readMeter();
     requestFrame(generation);
 }
 
 void UsbLiveView::frameFailed(std::uint64_t generation, bool busy, const std::string& message,
-                              LiveViewProtocol dialect) {
+                              const LiveViewProtocol& protocol) {
     if (m_feed.generation() != generation || !m_feed.on()) return;
     (busy ? m_feed.waits : m_feed.failures) += 1;
     std::optional<std::string> ended;
@@ -229,13 +172,11 @@ void UsbLiveView::frameFailed(std::uint64_t generation, bool busy, const std::st
         m_feed.setProblem(ended);
         return;
     }
-    using namespace std::chrono_literals;
-    const auto delay = !busy ? 200ms : dialect == LiveViewProtocol::lumix ? 50ms : 15ms;
+    const auto delay = busy ? protocol.waitRetry : kFailureRetry;
     m_host.mainLoop().after(delay, guarded([this, generation] { requestFrame(generation); }));
 }
 
 void UsbLiveView::readMeter() {
-    if (!m_hooks.isPanasonic()) return;
     const auto now = m_host.mainLoop().now();
     if (m_feed.meterAt && now - *m_feed.meterAt <= kMeterEvery) return;
     m_feed.meterAt = now;
@@ -265,21 +206,10 @@ void UsbLiveView::stop() {
     if (!m_feed.on()) return;
     m_feed.reset();
     if (!m_host.sessionOpen() || !canSend()) return;
-    const auto dialect = m_hooks.protocol();
-    if (!dialect || *dialect == LiveViewProtocol::sony) return;
+    const auto protocol = m_hooks.protocol();
+    if (!protocol || !protocol->stop) return;
     PTPJob job;
-    switch (*dialect) {
-    case LiveViewProtocol::lumix:
-        job.code = Lumix::liveView;
-        job.params = {Lumix::liveViewStop};
-        break;
-    case LiveViewProtocol::canon:
-        job.code = CanonEOS::setDevicePropValueEx;
-        job.outData = CanonEOS::setData(kCanonOutputDevice, 0);
-        break;
-    case LiveViewProtocol::nikon: job.code = kNikonEnd; break;
-    case LiveViewProtocol::sony: break;
-    }
+    setCommand(job, *protocol->stop);
     job.quiet = true;
     job.timeout = kStartTimeout;
     job.failure = [](const CommandError&) {};
@@ -290,35 +220,23 @@ void UsbLiveView::stop() {
 
 void UsbLiveView::autofocus() {
     if (overWiFi()) return m_hooks.wifi->autofocus();
-    const auto dialect = m_hooks.protocol();
-    if (!dialect || !canSend()) return;
+    const auto protocol = m_hooks.protocol();
+    if (!protocol || !canSend()) return;
     PTPJob job;
-    switch (*dialect) {
-    case LiveViewProtocol::lumix:
-        job.code = Lumix::afAE;
-        job.params = {Lumix::afOneShot};
-        break;
-    case LiveViewProtocol::canon: job.code = kCanonAutofocus; break;
-    case LiveViewProtocol::nikon: job.code = kNikonAutofocus; break;
-    case LiveViewProtocol::sony:
-        job.code = kSonyControl;
-        job.params = {kSonyHalfPress};
-        job.outData = le16(2);
+    setCommand(job, protocol->autofocus);
+    if (const auto& letGo = protocol->autofocusRelease) {
         // The half press is let go a moment after the camera took it.
-        job.completion = guarded([this](const Bytes&, const std::optional<PTP::Container>&) {
-            m_host.mainLoop().after(kSonyReleaseWait, guarded([this] {
+        job.completion = guarded([this, letGo = *letGo](const Bytes&, const std::optional<PTP::Container>&) {
+            m_host.mainLoop().after(kReleaseWait, guarded([this, letGo] {
                                         if (!canSend()) return;
                                         PTPJob release;
-                                        release.code = kSonyControl;
-                                        release.params = {kSonyHalfPress};
-                                        release.outData = le16(1);
+                                        setCommand(release, letGo);
                                         release.quiet = true;
                                         release.timeout = kStartTimeout;
                                         release.failure = [](const CommandError&) {};
                                         queue(std::move(release), true);
                                     }));
         });
-        break;
     }
     job.label = "AF";
     job.quiet = true;
@@ -332,27 +250,12 @@ void UsbLiveView::toggleRecording(std::function<void(std::optional<std::string>)
         m_hooks.wifi->toggleRecording();
         return done(std::nullopt);
     }
-    const auto dialect = m_hooks.protocol();
-    if (!dialect) return done(localized(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh này chưa quay được từ app.")));
+    const auto protocol = m_hooks.protocol();
+    if (!protocol) return done(localized(QT_TRANSLATE_NOOP("Velmora", "Máy ảnh này chưa quay được từ app.")));
     const bool starting = !m_host.recording();
     if (!canSend()) return;
     PTPJob job;
-    switch (*dialect) {
-    case LiveViewProtocol::lumix:
-        job.code = kLumixMovie;
-        job.params = {starting ? kLumixMovieStart : kLumixMovieStop};
-        break;
-    case LiveViewProtocol::canon:
-        job.code = CanonEOS::setDevicePropValueEx;
-        job.outData = CanonEOS::setData(CanonEOS::movieRecordStatus, starting ? 4 : 0);
-        break;
-    case LiveViewProtocol::nikon: job.code = starting ? kNikonMovieStart : kNikonMovieEnd; break;
-    case LiveViewProtocol::sony:
-        job.code = kSonyControl;
-        job.params = {kSonyMovie};
-        job.outData = le16(starting ? 2 : 1);
-        break;
-    }
+    setCommand(job, starting ? protocol->movieStart : protocol->movieStop);
     job.label = "Quay";
     job.quiet = true;
     job.timeout = kStartTimeout;

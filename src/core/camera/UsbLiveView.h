@@ -1,16 +1,16 @@
 #pragma once
 
-// Live view over the open PTP session, in the dialect of the camera's maker: started with the
-// maker's commands, then frames pulled one at a time, each request sent when the previous frame
-// arrived; not-ready answers and failures are counted and end the run after too many; the
-// Panasonic exposure meter is read alongside. Also the autofocus and movie commands of the same
-// dialects, and the Panasonic events of movies started on the camera. Main thread only; every
-// command goes through the hub's queue. With no session open and the Wi-Fi remote connected, the
-// remote takes live view, autofocus and movies.
+// Live view over the open PTP session, in the protocol of the camera's maker (its entry's): started
+// with the maker's commands, then frames pulled one at a time, each request sent when the previous
+// frame arrived; not-ready answers and failures are counted and end the run after too many; an
+// exposure meter is read alongside where the maker has one. Also the autofocus and movie commands
+// of the same protocol, and the Panasonic events of movies started on the camera. Main thread only;
+// every command goes through the hub's queue. With no session open and the Wi-Fi remote connected,
+// the remote takes live view, autofocus and movies.
 
 #include "camera/LiveViewRun.h"
 #include "camera/WiFiLiveControl.h"
-#include "camera/vendors/CameraVendor.h"
+#include "camera/vendors/VendorEntry.h"
 #include "camera/vendors/VendorHost.h"
 
 #include <functional>
@@ -20,11 +20,9 @@
 
 namespace velmora {
 
-enum class LiveViewProtocol { lumix, canon, nikon, sony };
-
-// The dialect of an open session's camera; none when it has no PTP live view here.
+// The live view protocol of an open session's camera; none when it has no PTP live view here.
 std::optional<LiveViewProtocol> liveViewProtocolFor(bool sessionOpen, const std::optional<PTP::DeviceInfo>& info,
-                                                    CameraVendor maker, bool isCanonEOS);
+                                                    const VendorEntry& maker);
 
 class UsbLiveView {
 public:
@@ -35,14 +33,13 @@ public:
     static constexpr int kMaxFailures = 15;
     static constexpr std::chrono::milliseconds kMeterEvery{500};
     static constexpr int kMeterLogLimit = 20;
-    static constexpr std::chrono::milliseconds kSonyReleaseWait{600};
+    static constexpr std::chrono::milliseconds kReleaseWait{600};  // a half press is held this long
     static constexpr std::chrono::milliseconds kEchoWindow{3000};
     static constexpr std::uint16_t kDeviceBusy = 0x2019;
 
     struct Hooks {
         std::function<std::optional<LiveViewProtocol>()> protocol;
-        std::function<bool()> isPanasonic;
-        std::function<bool()> sharp;      // larger Panasonic frames allowed
+        std::function<bool()> sharp;      // larger frames allowed where the camera offers sizes
         WiFiLiveControl* wifi = nullptr;  // the camera's Wi-Fi remote, when there is one
     };
 
@@ -62,8 +59,8 @@ public:
 
 private:
     void requestFrame(std::uint64_t generation);
-    void frameReceived(std::uint64_t generation, LiveViewProtocol dialect, const Bytes& data);
-    void frameFailed(std::uint64_t generation, bool busy, const std::string& message, LiveViewProtocol dialect);
+    void frameReceived(std::uint64_t generation, const LiveViewProtocol& protocol, const Bytes& data);
+    void frameFailed(std::uint64_t generation, bool busy, const std::string& message, const LiveViewProtocol& protocol);
     void readMeter();
     void chooseSize(std::uint64_t generation, const Bytes& data);
     void startFailed(std::uint64_t generation, const CommandError& error);

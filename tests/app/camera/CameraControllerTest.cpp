@@ -231,6 +231,36 @@ TEST_F(CameraControllerTest, SelectingAnotherCameraClosesTheFirstSessionPolitely
         << "the old camera's close does not end the new session";
 }
 
+TEST_F(CameraControllerTest, TheChosenCaptureMethodReleasesTheShutter) {
+    plugReadyCamera("Camera Z");  // a standard-PTP camera
+    const auto standard = [](std::uint32_t tid) { return container(1, PTP::initiateCapture, tid, {0, 0}); };
+    const struct {
+        CaptureMethod method;
+        std::function<Bytes(std::uint32_t tid)> release;
+        const char* logged;
+    } cases[] = {
+        {CaptureMethod::automatic(), standard, "Chụp bằng: PTP InitiateCapture"},
+        {CaptureMethod::system(), standard, "Chụp bằng: Lệnh chuẩn (Apple)"},
+        {CaptureMethod::of(*VendorRegistry::shared().byKey("panasonic")),
+         [](std::uint32_t tid) {
+             return container(1, PTP::panasonicInitiateCapture, tid, {PTP::panasonicCaptureParam});
+         },
+         "Chụp bằng: PTP Panasonic"},
+    };
+    std::uint32_t tid = 3;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.logged);
+        hub.setCaptureMethod(c.method);
+        script->expectOut(c.release(tid)).reply(container(3, PTP::responseOK, tid));
+        const std::size_t before = hub.log().size();
+        hub.capture();
+        ASSERT_TRUE(script->waitUntilFinished());
+        ASSERT_TRUE(waitFor([&] { return hub.log().size() >= before + 2 && lines().back().ends_with("0x2001 OK"); }));
+        EXPECT_EQ(lines()[before], c.logged);
+        ++tid;
+    }
+}
+
 // A maker the hub has never heard of, added the way every maker is: one entry.
 class PretendDriver final : public VendorDriver {
 public:

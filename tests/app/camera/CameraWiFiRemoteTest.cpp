@@ -47,7 +47,7 @@ protected:
     void connectRemote() {
         camera.setDescription(test::LumixWiFiSim::description("DC-S5", "0"));
         camera.script(kNonce, {"err_unknown"});
-        hub.connectWiFi(std::nullopt, WiFiBrand::lumix);
+        hub.connectWiFi(std::nullopt, "panasonic");
         ASSERT_TRUE(settled());
         ASSERT_TRUE(hub.wifi().isConnected()) << hub.wifi().state().message;
     }
@@ -97,7 +97,7 @@ TEST_F(CameraWiFiRemoteTest, APanasonicConnectionRunsOnTheRemoteAtItsOwnAddressA
         camera.script(kAccess, c.access);
         const auto sent = camera.requests().size();
 
-        hub.connectWiFi(kIgnoredHost, WiFiBrand::lumix, PtpipTransport::defaultPort);
+        hub.connectWiFi(kIgnoredHost, "panasonic", PtpipTransport::defaultPort);
         EXPECT_EQ(hub.wifi().state().kind, Kind::connecting);
         EXPECT_EQ(hub.ptpipState().kind, PTPIPState::Kind::off) << "no PTP/IP link for a Panasonic camera";
         ASSERT_TRUE(settled());
@@ -116,7 +116,7 @@ TEST_F(CameraWiFiRemoteTest, AnotherBrandEndsAConnectedRemoteBeforeOpeningPTPIP)
     connectRemote();
     hub.clearLog();
 
-    hub.connectWiFi("127.0.0.1", WiFiBrand::nikon, ptpCamera.port());
+    hub.connectWiFi("127.0.0.1", "nikon", ptpCamera.port());
     EXPECT_EQ(hub.wifi().state().kind, Kind::off);
     EXPECT_EQ(lastKind, Kind::off);
     ASSERT_GE(hub.log().size(), 2u);
@@ -127,9 +127,9 @@ TEST_F(CameraWiFiRemoteTest, AnotherBrandEndsAConnectedRemoteBeforeOpeningPTPIP)
     // A remote that is not connected is left as it is.
     hub.dropPTPIP();
     camera.script(kAccess, {"err_user_refused"});
-    hub.connectWiFi(std::nullopt, WiFiBrand::lumix);
+    hub.connectWiFi(std::nullopt, "panasonic");
     ASSERT_TRUE(settled());
-    hub.connectWiFi("127.0.0.1", WiFiBrand::nikon, ptpCamera.port());
+    hub.connectWiFi("127.0.0.1", "nikon", ptpCamera.port());
     EXPECT_EQ(hub.wifi().state(), LumixWiFi::State::failed("Máy ảnh đã từ chối kết nối."));
     EXPECT_EQ(hub.ptpipState().kind, PTPIPState::Kind::connecting);
 }

@@ -43,7 +43,7 @@ protected:
         return QTest::qWaitFor(condition, ms);
     }
     void connectToSim() {
-        hub.connectWiFi(" 127.0.0.1 ", WiFiBrand::nikon, camera.port());
+        hub.connectWiFi(" 127.0.0.1 ", "nikon", camera.port());
         ASSERT_EQ(hub.ptpipState().kind, PTPIPState::Kind::connecting);
         ASSERT_TRUE(waitFor([&] { return hub.ptpipState().kind == PTPIPState::Kind::connected; }))
             << hub.ptpipState().message;
@@ -80,8 +80,8 @@ TEST_F(CameraWiFiTest, OpensASessionReadsTheCameraAndItsSettings) {
     EXPECT_EQ(hub.batteryText(), "55%");
     EXPECT_EQ(camera.initiatorName(), "Velmora");
     EXPECT_EQ(camera.requests().front().code, PTP::openSession);
-    ASSERT_TRUE(waitFor([&] { return hub.settings().contains(Lumix::id(Lumix::Prop::iso)); }));
-    EXPECT_FALSE(hub.isReadOnly(Lumix::Prop::iso)) << "the maker driver's tables reach the hub's answers";
+    ASSERT_TRUE(waitFor([&] { return hub.settings().contains(settingKey(RemoteSetting::iso)); }));
+    EXPECT_FALSE(hub.isReadOnly(RemoteSetting::iso)) << "the maker driver's tables reach the hub's answers";
     EXPECT_FALSE(hub.supportsLiveView()) << "a Nikon camera without the live view image operation";
     std::optional<std::string> movieAnswer;
     hub.toggleRecording([&](std::optional<std::string> text) { movieAnswer = std::move(text); });
@@ -163,12 +163,12 @@ TEST_F(CameraWiFiTest, ALinkDroppedMidTransferIsReportedAndRetriedOnce) {
 }
 
 TEST_F(CameraWiFiTest, FailuresToConnectAreShown) {
-    hub.connectWiFi("   ", WiFiBrand::canon, camera.port());
+    hub.connectWiFi("   ", "canon", camera.port());
     EXPECT_EQ(hub.ptpipState(), PTPIPState::failed("Nhập địa chỉ IP của máy ảnh."));
     EXPECT_EQ(camera.commandConnections(), 0);
 
     camera.arm(PtpipCameraSim::Fault::refuse);
-    hub.connectWiFi("127.0.0.1", WiFiBrand::sony, camera.port());
+    hub.connectWiFi("127.0.0.1", "sony", camera.port());
     ASSERT_TRUE(waitFor([&] { return hub.ptpipState().kind == PTPIPState::Kind::failed; }));
     EXPECT_THAT(hub.ptpipState().message, HasSubstr("mã 0x2019"));
     EXPECT_EQ(hub.sessionError(), hub.ptpipState().message);
@@ -176,12 +176,16 @@ TEST_F(CameraWiFiTest, FailuresToConnectAreShown) {
 
 TEST_F(CameraWiFiTest, BrandAndAddressAreStoredChoices) {
     UserDefaults::shared().setString("wifiBrand", "olympus");
-    EXPECT_EQ(hub.wifiBrand(), WiFiBrand::lumix);
-    hub.setWiFiBrand(WiFiBrand::fujifilm);
-    EXPECT_EQ(hub.wifiBrand(), WiFiBrand::fujifilm);
+    EXPECT_EQ(hub.wifiBrand(), "panasonic");
+    hub.setWiFiBrand("fujifilm");
+    EXPECT_EQ(hub.wifiBrand(), "fujifilm");
     hub.setPtpipHost(" 10.0.0.9 ");
     EXPECT_EQ(hub.ptpipHost(), " 10.0.0.9 ");
     EXPECT_EQ(hub.ptpipName(), "Fujifilm");
+    EXPECT_EQ(UserDefaults::shared().string("wifiBrand"), "fujifilm");
+    hub.setWiFiBrand("panasonic");
+    EXPECT_EQ(UserDefaults::shared().string("wifiBrand"), "lumix") << "kept as the brand the settings always held";
+    EXPECT_EQ(hub.wifiBrand(), "panasonic");
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "camera/CameraOptions.h"
+#include "camera/vendors/CaptureMethod.h"
+#include "camera/vendors/VendorEntry.h"
 
 #include <gtest/gtest.h>
 
@@ -28,11 +30,20 @@ TEST(ImportFileTypes, AcceptsFilesByKindInAnyLetterCase) {
 }
 
 TEST(CaptureMethod, IsMadeFromItsRawValue) {
-    EXPECT_EQ(rawValue(CaptureMethod::Olympus), "PTP OM System");
-    EXPECT_EQ(fromRawValue<CaptureMethod>("PTP Canon EOS"), CaptureMethod::Canon);
-    EXPECT_EQ(fromRawValue<CaptureMethod>("Tự động"), CaptureMethod::Auto);
-    EXPECT_FALSE(fromRawValue<CaptureMethod>("PTP canon eos"));
+    const VendorRegistry& makers = VendorRegistry::shared();
+    EXPECT_EQ(title(CaptureMethod::of(*makers.byKey("olympus"))), "PTP OM System");
+    EXPECT_EQ(captureMethodTitled("PTP Canon EOS"), CaptureMethod::of(*makers.byKey("canon")));
+    EXPECT_EQ(captureMethodTitled("Tự động"), CaptureMethod::automatic());
+    EXPECT_EQ(captureMethodTitled("Lệnh chuẩn (Apple)"), CaptureMethod::system());
+    EXPECT_FALSE(captureMethodTitled("PTP canon eos"));
     EXPECT_EQ(rawValue(Authorization::Denied), "denied");
+
+    std::vector<std::string> titles;
+    for (const CaptureMethod& method : allCaptureMethods()) titles.push_back(title(method));
+    EXPECT_EQ(titles,
+              (std::vector<std::string>{"Tự động", "Lệnh chuẩn (Apple)", "PTP InitiateCapture", "PTP Panasonic",
+                                        "PTP Canon EOS", "PTP Nikon", "PTP Sony", "PTP Fujifilm", "PTP OM System"}))
+        << "the picker's order";
 }
 
 }  // namespace

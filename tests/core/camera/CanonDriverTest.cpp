@@ -148,9 +148,9 @@ TEST_F(CanonDriverTest, TheFirstBatchListsEverythingAndLaterBatchesOnlyChanges) 
                                           "  Tốc độ (0xD102) = 1/30 (0x60)", "  thuộc tính 0xD1FF = 0x7 (4 byte)",
                                           "  ISO: 2 giá trị cho phép (kiểu 3)"));
     EXPECT_EQ(host.battery, "75%");
-    EXPECT_EQ(host.table.at(Lumix::id(Lumix::Prop::shutter)), (Lumix::Value{4, 0x60, {}}));
-    EXPECT_EQ(host.table.at(Lumix::id(Lumix::Prop::iso)), (Lumix::Value{4, 0, {0x48, 0x50}}));
-    EXPECT_FALSE(host.table.contains(Lumix::id(Lumix::Prop::quality)));
+    EXPECT_EQ(host.table.at(settingKey(RemoteSetting::shutter)), (SettingValue{4, 0x60, {}}));
+    EXPECT_EQ(host.table.at(settingKey(RemoteSetting::iso)), (SettingValue{4, 0, {0x48, 0x50}}));
+    EXPECT_FALSE(host.table.contains(settingKey(RemoteSetting::quality)));
 
     const std::size_t before = host.log.size();
     Batch later;
@@ -177,15 +177,15 @@ TEST_F(CanonDriverTest, EmptyRepliesDoNotCountAsTheFirstBatch) {
 
 TEST_F(CanonDriverTest, WritingASettingSendsItsBlockFirstAndPollsAfter) {
     start(kEmpty);
-    host.table[Lumix::id(Lumix::Prop::iso)] = {4, 0x50, {}};
-    driver.setSetting(Lumix::Prop::mode, 1);
-    driver.setSetting(Lumix::Prop::quality, 1);
+    host.table[settingKey(RemoteSetting::iso)] = {4, 0x50, {}};
+    driver.setSetting(RemoteSetting::mode, 1);
+    driver.setSetting(RemoteSetting::quality, 1);
     host.expect(CanonEOS::setDevicePropValueEx, {}, std::nullopt, PTP::responseOK,
                 Bytes{0x0C, 0, 0, 0, 0x03, 0xD1, 0, 0, 0x48, 0, 0, 0});
     host.expect(CanonEOS::getEvent, {}, kEmpty);
-    driver.setSetting(Lumix::Prop::iso, 0x48);
+    driver.setSetting(RemoteSetting::iso, 0x48);
     ASSERT_TRUE(host.settle());
-    EXPECT_EQ(host.table.at(Lumix::id(Lumix::Prop::iso)).current, 0x48u);
+    EXPECT_EQ(host.table.at(settingKey(RemoteSetting::iso)).current, 0x48u);
     EXPECT_THAT(host.lines(), Contains("Đặt ISO = 100 (SetDevicePropValueEx 0xD103 = 0x48)"));
 }
 

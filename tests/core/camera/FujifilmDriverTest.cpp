@@ -13,7 +13,6 @@ namespace velmora {
 namespace {
 
 using namespace std::chrono_literals;
-using Lumix::Prop;
 using test::propDesc;
 using test::PtpBytes;
 using testing::Contains;
@@ -67,32 +66,32 @@ protected:
 
 TEST(FujifilmVocabulary, LabelsFollowTheCamerasEncodings) {
     const struct {
-        Prop prop;
+        RemoteSetting prop;
         std::uint16_t code;
         std::uint32_t value;
         const char* want;
     } cases[] = {
-        {Prop::shutter, 0x500D, 4000, "1/250"},
-        {Prop::shutter, 0x500D, 0, "Bulb"},
-        {Prop::shutter, 0x500D, 0xFFFFFFFF, "Bulb"},
-        {Prop::shutter, 0x500D, 2500000, "2.5\""},
-        {Prop::shutter, 0x500D, 300000, "0.3\""},
-        {Prop::shutter, 0x500D, 1000000000, "30\""},
-        {Prop::shutter, 0x500D, 20, "1/32000"},
-        {Prop::shutter, 0x500D, 250000, "1/4"},
-        {Prop::shutter, 0x500D, std::uint32_t(-4000), "1/250"},
-        {Prop::iso, 0x500F, 0x80000C80, "Auto"},
-        {Prop::iso, 0xD02A, 0x80000C80, "Auto"},
-        {Prop::iso, 0x500F, 0xFFFF, "Auto"},
-        {Prop::iso, 0xD02A, 0x7F000C80, "3200"},
-        {Prop::aperture, 0x5007, 1600, "F16"},
-        {Prop::exposure, 0x5010, 333, "+0.3"},
-        {Prop::mode, 0x500E, 6, "P"},
-        {Prop::mode, 0x500E, 3, "A"},
-        {Prop::mode, 0x500E, 9, "#0x9"},
-        {Prop::quality, 0xD018, 4, "FINE + RAW"},
-        {Prop::whiteBalance, 0x5005, 0x8021, "AWB ưu tiên không khí"},
-        {Prop::driveMode, 0x5013, 2, "Liên tục"},
+        {RemoteSetting::shutter, 0x500D, 4000, "1/250"},
+        {RemoteSetting::shutter, 0x500D, 0, "Bulb"},
+        {RemoteSetting::shutter, 0x500D, 0xFFFFFFFF, "Bulb"},
+        {RemoteSetting::shutter, 0x500D, 2500000, "2.5\""},
+        {RemoteSetting::shutter, 0x500D, 300000, "0.3\""},
+        {RemoteSetting::shutter, 0x500D, 1000000000, "30\""},
+        {RemoteSetting::shutter, 0x500D, 20, "1/32000"},
+        {RemoteSetting::shutter, 0x500D, 250000, "1/4"},
+        {RemoteSetting::shutter, 0x500D, std::uint32_t(-4000), "1/250"},
+        {RemoteSetting::iso, 0x500F, 0x80000C80, "Auto"},
+        {RemoteSetting::iso, 0xD02A, 0x80000C80, "Auto"},
+        {RemoteSetting::iso, 0x500F, 0xFFFF, "Auto"},
+        {RemoteSetting::iso, 0xD02A, 0x7F000C80, "3200"},
+        {RemoteSetting::aperture, 0x5007, 1600, "F16"},
+        {RemoteSetting::exposure, 0x5010, 333, "+0.3"},
+        {RemoteSetting::mode, 0x500E, 6, "P"},
+        {RemoteSetting::mode, 0x500E, 3, "A"},
+        {RemoteSetting::mode, 0x500E, 9, "#0x9"},
+        {RemoteSetting::quality, 0xD018, 4, "FINE + RAW"},
+        {RemoteSetting::whiteBalance, 0x5005, 0x8021, "AWB ưu tiên không khí"},
+        {RemoteSetting::driveMode, 0x5013, 2, "Liên tục"},
     };
     for (const auto& c : cases) EXPECT_EQ(Fujifilm::format(c.prop, c.code, c.value), c.want) << c.value;
 
@@ -123,9 +122,9 @@ TEST_F(FujifilmDriverTest, TheSessionKeepsCameraPriorityAndTurnsOnTheCardCopy) {
                             "Fujifilm ghi thẻ (0xD20C) = 4, cho phép [4, 2]", "Fujifilm núm chế độ = 0x161",
                             "Fujifilm: lưu cả vào thẻ nhớ (MediaRecord = 2) → 0x2001 OK"));
 
-    host.table[Lumix::id(Prop::mode)] = {2, 2, {}};
-    EXPECT_EQ(driver.formatValue(Prop::mode, 2), "Vlog") << "the current mode reads as the dial";
-    EXPECT_EQ(driver.formatValue(Prop::mode, 3), "A");
+    host.table[settingKey(RemoteSetting::mode)] = {2, 2, {}};
+    EXPECT_EQ(driver.formatValue(RemoteSetting::mode, 2), "Vlog") << "the current mode reads as the dial";
+    EXPECT_EQ(driver.formatValue(RemoteSetting::mode, 3), "A");
 
     ASSERT_TRUE(driver.leaveCommand());
     EXPECT_EQ(driver.leaveCommand()->data, kCameraPriority);
@@ -200,17 +199,17 @@ TEST_F(FujifilmDriverTest, TheTickListsTheBufferEverySecondButNotDuringASelfTime
 TEST_F(FujifilmDriverTest, OverlappingWritesHoldUsbPriorityUntilTheLastOneIsDone) {
     host.info->properties = {Fujifilm::priorityMode};
     host.expect(PTP::getDevicePropDesc, {0x500F}, propDesc(0x500F, 4, true, 400, {400, 800, 1600}));
-    driver.readVendorProperty(Prop::iso, {0x500F});
+    driver.readVendorProperty(RemoteSetting::iso, {0x500F});
     ASSERT_TRUE(host.settle());
 
     expectPriority(kUsbPriority);
     host.expect(PTP::setDevicePropValue, {0x500F}, std::nullopt, PTP::responseOK, Bytes{0x20, 0x03});
-    driver.setSetting(Prop::iso, 800);
+    driver.setSetting(RemoteSetting::iso, 800);
     ASSERT_TRUE(host.settle());
     ASSERT_TRUE(host.step(300ms));
     expectPriority(kUsbPriority);
     host.expect(PTP::setDevicePropValue, {0x500F}, std::nullopt, PTP::responseOK, Bytes{0x40, 0x06});
-    driver.setSetting(Prop::iso, 1600);
+    driver.setSetting(RemoteSetting::iso, 1600);
     ASSERT_TRUE(host.settle());
     host.expect(PTP::getDevicePropDesc, {0x500F}, propDesc(0x500F, 4, true, 800, {400, 800, 1600}));
     ASSERT_TRUE(host.step(100ms)) << "the first write read back";

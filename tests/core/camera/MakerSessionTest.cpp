@@ -15,7 +15,6 @@ namespace velmora {
 namespace {
 
 using namespace std::chrono_literals;
-using Lumix::Prop;
 using test::propDesc;
 using test::PtpBytes;
 using testing::Contains;
@@ -56,9 +55,9 @@ TEST_F(MakerSessionTest, StartsOnceAndTriesListedCandidatesBeforeMakerOnes) {
     driver.start();
     ASSERT_TRUE(host.settle());
     EXPECT_EQ(count("Nikon: đọc thông số chụp…"), 1);
-    EXPECT_EQ(driver.vendorCodes().at(Lumix::id(Prop::shutter)), 0xD100);
-    EXPECT_EQ(host.table.at(Lumix::id(Prop::shutter)), (Lumix::Value{4, 0x000100FA, {}}));
-    EXPECT_EQ(host.table.at(Lumix::id(Prop::colorTemperature)).size, 2);
+    EXPECT_EQ(driver.vendorCodes().at(settingKey(RemoteSetting::shutter)), 0xD100);
+    EXPECT_EQ(host.table.at(settingKey(RemoteSetting::shutter)), (SettingValue{4, 0x000100FA, {}}));
+    EXPECT_EQ(host.table.at(settingKey(RemoteSetting::colorTemperature)).size, 2);
     EXPECT_TRUE(driver.timerRunning());
 
     expectDesc(0xD100, propDesc(0xD100, 6, true, 0x000100FA));
@@ -74,8 +73,8 @@ TEST_F(MakerSessionTest, OnlyChangesArePublishedAndAModeChangeRereadsEverySettin
     host.info->properties = {0x500E};
     expectDesc(0x500E, propDesc(0x500E, 4, true, 2, {1, 2, 3}));
     expectDesc(0x500E, propDesc(0x500E, 4, true, 2, {1, 2, 3}));
-    driver.readVendorProperty(Prop::mode, {0x500E});
-    driver.readVendorProperty(Prop::mode, {0x500E});
+    driver.readVendorProperty(RemoteSetting::mode, {0x500E});
+    driver.readVendorProperty(RemoteSetting::mode, {0x500E});
     ASSERT_TRUE(host.settle());
     EXPECT_EQ(host.settingChanges, 1);
     EXPECT_THAT(host.lines(), IsEmpty()) << "the first value and an unchanged one log nothing";
@@ -84,39 +83,39 @@ TEST_F(MakerSessionTest, OnlyChangesArePublishedAndAModeChangeRereadsEverySettin
     expectDesc(0x500E, propDesc(0x500E, 4, true, 3, {1, 2, 3}));
     expectNoDesc(0xD100);
     expectNoDesc(0xD01E);
-    driver.readVendorProperty(Prop::mode, {0x500E});
+    driver.readVendorProperty(RemoteSetting::mode, {0x500E});
     ASSERT_TRUE(host.settle());
     EXPECT_EQ(host.settingChanges, 2);
-    EXPECT_THAT(host.lines(), ElementsAre("Nikon " + Lumix::title(Prop::mode) + " = A (0x500E = 0x3)"));
+    EXPECT_THAT(host.lines(), ElementsAre("Nikon " + title(RemoteSetting::mode) + " = A (0x500E = 0x3)"));
 }
 
 TEST_F(MakerSessionTest, WritesGoOnlyToWritableRecordedCodesAndAreReadBack) {
-    driver.setSetting(Prop::iso, 800);
+    driver.setSetting(RemoteSetting::iso, 800);
     expectDesc(0x500F, propDesc(0x500F, 4, false, 400, {400, 800}));
-    driver.readVendorProperty(Prop::iso, {0x500F});
+    driver.readVendorProperty(RemoteSetting::iso, {0x500F});
     ASSERT_TRUE(host.settle());
-    driver.setSetting(Prop::iso, 800);
+    driver.setSetting(RemoteSetting::iso, 800);
     ASSERT_TRUE(host.settle()) << "a setting the camera does not let us write sends nothing";
 
     expectDesc(0x500F, propDesc(0x500F, 4, true, 400, {400, 800, 1600}));
-    driver.readVendorProperty(Prop::iso, {0x500F});
+    driver.readVendorProperty(RemoteSetting::iso, {0x500F});
     ASSERT_TRUE(host.settle());
     host.expect(PTP::setDevicePropValue, {0x500F}, std::nullopt, PTP::responseOK, Bytes{0x20, 0x03});
-    driver.stepSetting(Prop::iso, 1);
+    driver.stepSetting(RemoteSetting::iso, 1);
     ASSERT_TRUE(host.settle());
-    EXPECT_EQ(host.table.at(Lumix::id(Prop::iso)).current, 800u) << "taken at once";
+    EXPECT_EQ(host.table.at(settingKey(RemoteSetting::iso)).current, 800u) << "taken at once";
     EXPECT_THAT(host.lines(), Contains("Đặt ISO = 800 → 0x2001 OK"));
 
     ASSERT_TRUE(host.step(399ms));
     expectDesc(0x500F, propDesc(0x500F, 4, true, 640, {400, 640, 800, 1600}));
     ASSERT_TRUE(host.step(1ms)) << "read back 0.4 s later";
-    EXPECT_EQ(host.table.at(Lumix::id(Prop::iso)).current, 640u) << "what the camera took";
+    EXPECT_EQ(host.table.at(settingKey(RemoteSetting::iso)).current, 640u) << "what the camera took";
     EXPECT_EQ(driver.makerTables().vendorWritable.at(0x500F), true);
 }
 
 TEST_F(MakerSessionTest, CheckEventFetchesTheShotInTheCamerasBufferOnce) {
     expectDesc(0x500E, propDesc(0x500E, 4, true, 2));
-    driver.readVendorProperty(Prop::mode, {0x500E});
+    driver.readVendorProperty(RemoteSetting::mode, {0x500E});
     ASSERT_TRUE(host.settle());
 
     const Bytes events{0x02, 0x00, 0x01, 0xC1, 0x01, 0x00, 0xFF, 0xFF, 0x06, 0x40, 0x0E, 0x50, 0x00, 0x00};

@@ -1,5 +1,6 @@
 #include "camera/vendors/CanonEOS.h"
 #include "camera/vendors/Lumix.h"
+#include "camera/vendors/VendorEntry.h"
 
 #include "camera/PtpBytes.h"
 
@@ -11,59 +12,58 @@
 namespace velmora {
 namespace {
 
-using Lumix::Prop;
 using test::PtpBytes;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 TEST(LumixVocabulary, LabelsFollowPanasonicEncodings) {
     const struct {
-        Prop prop;
+        RemoteSetting prop;
         std::uint32_t value;
         const char* want;
     } cases[] = {
-        {Prop::shutter, 250000, "1/250"},
-        {Prop::shutter, 2500, "1/2.5"},
-        {Prop::shutter, 0x80000000 + 2000, "2\""},
-        {Prop::shutter, 0x80000000 + 1300, "1.3\""},
-        {Prop::shutter, 0xFFFFFFFF, "Bulb"},
-        {Prop::aperture, 28, "F2.8"},
-        {Prop::aperture, 40, "F4"},
-        {Prop::aperture, 0xFFFF, "—"},
-        {Prop::exposure, 0x8001, "-0.3"},
-        {Prop::exposure, 0, "0.0"},
-        {Prop::exposure, 5, "+1.7"},
-        {Prop::iso, 0xFFFFFFFE, "i-ISO"},
-        {Prop::iso, 0xFFFFFFFF, "Auto"},
-        {Prop::iso, 3200, "3200"},
-        {Prop::whiteBalance, 0x8016, "WB 0x8016"},
-        {Prop::whiteBalance, 0x8014, "AWBc"},
-        {Prop::mode, 4, "#4"},
-        {Prop::mode, 12, "S&Q"},
-        {Prop::colorTemperature, 5500, "5500K"},
-        {Prop::colorTemperature, 0, "—"},
-        {Prop::quality, 4, "RAW+FINE"},
-        {Prop::quality, 2, "#2"},
+        {RemoteSetting::shutter, 250000, "1/250"},
+        {RemoteSetting::shutter, 2500, "1/2.5"},
+        {RemoteSetting::shutter, 0x80000000 + 2000, "2\""},
+        {RemoteSetting::shutter, 0x80000000 + 1300, "1.3\""},
+        {RemoteSetting::shutter, 0xFFFFFFFF, "Bulb"},
+        {RemoteSetting::aperture, 28, "F2.8"},
+        {RemoteSetting::aperture, 40, "F4"},
+        {RemoteSetting::aperture, 0xFFFF, "—"},
+        {RemoteSetting::exposure, 0x8001, "-0.3"},
+        {RemoteSetting::exposure, 0, "0.0"},
+        {RemoteSetting::exposure, 5, "+1.7"},
+        {RemoteSetting::iso, 0xFFFFFFFE, "i-ISO"},
+        {RemoteSetting::iso, 0xFFFFFFFF, "Auto"},
+        {RemoteSetting::iso, 3200, "3200"},
+        {RemoteSetting::whiteBalance, 0x8016, "WB 0x8016"},
+        {RemoteSetting::whiteBalance, 0x8014, "AWBc"},
+        {RemoteSetting::mode, 4, "#4"},
+        {RemoteSetting::mode, 12, "S&Q"},
+        {RemoteSetting::colorTemperature, 5500, "5500K"},
+        {RemoteSetting::colorTemperature, 0, "—"},
+        {RemoteSetting::quality, 4, "RAW+FINE"},
+        {RemoteSetting::quality, 2, "#2"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Lumix::format(c.prop, c.value), c.want) << Lumix::id(c.prop) << " " << c.value;
-    EXPECT_EQ(Lumix::propFromRaw(0x02000051), std::nullopt) << "white balance's code is not its key";
-    EXPECT_EQ(Lumix::propFromRaw(0x02000050), Prop::whiteBalance);
+        EXPECT_EQ(Lumix::format(c.prop, c.value), c.want) << settingKey(c.prop) << " " << c.value;
+    EXPECT_EQ(remoteSettingFromKey(0x02000051), std::nullopt) << "white balance's code is not its key";
+    EXPECT_EQ(remoteSettingFromKey(0x02000050), RemoteSetting::whiteBalance);
 }
 
 TEST(LumixVocabulary, ListAndGetRepliesAreReadWithinTheirBounds) {
     const Bytes twoOfThree = PtpBytes().u32(0x02000020).u32(0).u32(1000).u32(3).u32(100).u32(200).u16(3);
-    EXPECT_EQ(Lumix::parseList(twoOfThree, 4), (Lumix::Value{4, 1000, {100, 200}}))
+    EXPECT_EQ(Lumix::parseList(twoOfThree, 4), (SettingValue{4, 1000, {100, 200}}))
         << "a value cut short ends the list";
     const Bytes shortValues = PtpBytes().u32(0).u32(1).u32(0xFFFF).u16(7).u32(2).u16(1).u16(2);
-    EXPECT_EQ(Lumix::parseList(shortValues, 2), (Lumix::Value{2, 7, {1, 2}})) << "the header words are skipped";
+    EXPECT_EQ(Lumix::parseList(shortValues, 2), (SettingValue{2, 7, {1, 2}})) << "the header words are skipped";
     EXPECT_EQ(Lumix::parseList(PtpBytes().u32(0).u32(64).bytes(), 4), std::nullopt);
     EXPECT_EQ(Lumix::parseList(PtpBytes().u32(0).u32(0).u32(5).u32(512).bytes(), 4), std::nullopt);
     EXPECT_EQ(Lumix::parseList(twoOfThree, 3), std::nullopt);
     EXPECT_EQ(Lumix::parseList(PtpBytes().u32(0).u32(0).u16(5).bytes(), 2), std::nullopt) << "no count";
 
-    EXPECT_EQ(Lumix::parseGet(PtpBytes().u32(0).u32(4).raw({0xE8, 0x03, 0, 0}).bytes()), (Lumix::Value{4, 1000, {}}));
-    EXPECT_EQ(Lumix::parseGet(PtpBytes().u32(0).u32(2).u16(0x41).bytes()), (Lumix::Value{2, 0x41, {}}));
+    EXPECT_EQ(Lumix::parseGet(PtpBytes().u32(0).u32(4).raw({0xE8, 0x03, 0, 0}).bytes()), (SettingValue{4, 1000, {}}));
+    EXPECT_EQ(Lumix::parseGet(PtpBytes().u32(0).u32(2).u16(0x41).bytes()), (SettingValue{2, 0x41, {}}));
     EXPECT_EQ(Lumix::parseGet(PtpBytes().u32(0).u32(1).u8(1).bytes()), std::nullopt);
     EXPECT_EQ(Lumix::parseGet(PtpBytes().u32(0).u32(4).u16(1).bytes()), std::nullopt);
 }
@@ -206,54 +206,54 @@ TEST(CanonEOSVocabulary, ImageFormatsPackAndRead) {
 
 TEST(CanonEOSVocabulary, LabelsFollowCanonsExposureCoding) {
     const struct {
-        Prop prop;
+        RemoteSetting prop;
         std::uint32_t value;
         const char* want;
     } cases[] = {
-        {Prop::quality, 0x0031, "JPEG L Fine"},
-        {Prop::quality, 0x00060031, "JPEG L Fine + RAW"},
-        {Prop::quality, 0x0136, "cRAW"},
-        {Prop::quality, 0x0728, "HEIF"},
-        {Prop::quality, 0x0321, "JPEG ? Normal"},
-        {Prop::quality, 0xFFFFFFFF, "—"},
-        {Prop::quality, 0x0003, "loại 3"},
-        {Prop::shutter, 0x10, "30\""},
-        {Prop::shutter, 0x60, "1/30"},
-        {Prop::shutter, 0x11, "29.3\""},
-        {Prop::shutter, 0x61, "1/35"},
-        {Prop::shutter, 12, "Bulb"},
-        {Prop::shutter, 0, "Auto"},
-        {Prop::shutter, 0x3B, "0.8\""},
-        {Prop::aperture, 0x09, "F1.0"},
-        {Prop::aperture, 0x20, "F2.8"},
-        {Prop::aperture, 0xB0, "Auto"},
-        {Prop::exposure, 0, "0.0"},
-        {Prop::exposure, 0x05, "+0.7"},
-        {Prop::exposure, 0xFD, "-0.3"},
-        {Prop::exposure, 0x04, "+0.5"},
-        {Prop::exposure, 0xF8, "-1.0"},
-        {Prop::exposure, 0x0B, "+1.3"},
-        {Prop::iso, 1, "Auto"},
-        {Prop::iso, 0x49, "#0x49"},
-        {Prop::iso, 0x6D, "2500"},
-        {Prop::whiteBalance, 7, "WB 0x7"},
-        {Prop::whiteBalance, 0, "AWB"},
-        {Prop::driveMode, 3, "#3"},
-        {Prop::driveMode, 2, "Video"},
-        {Prop::mode, 18, "#18"},
-        {Prop::mode, 0x37, "Fv"},
-        {Prop::colorTemperature, 0, "—"},
-        {Prop::colorTemperature, 5200, "5200K"},
+        {RemoteSetting::quality, 0x0031, "JPEG L Fine"},
+        {RemoteSetting::quality, 0x00060031, "JPEG L Fine + RAW"},
+        {RemoteSetting::quality, 0x0136, "cRAW"},
+        {RemoteSetting::quality, 0x0728, "HEIF"},
+        {RemoteSetting::quality, 0x0321, "JPEG ? Normal"},
+        {RemoteSetting::quality, 0xFFFFFFFF, "—"},
+        {RemoteSetting::quality, 0x0003, "loại 3"},
+        {RemoteSetting::shutter, 0x10, "30\""},
+        {RemoteSetting::shutter, 0x60, "1/30"},
+        {RemoteSetting::shutter, 0x11, "29.3\""},
+        {RemoteSetting::shutter, 0x61, "1/35"},
+        {RemoteSetting::shutter, 12, "Bulb"},
+        {RemoteSetting::shutter, 0, "Auto"},
+        {RemoteSetting::shutter, 0x3B, "0.8\""},
+        {RemoteSetting::aperture, 0x09, "F1.0"},
+        {RemoteSetting::aperture, 0x20, "F2.8"},
+        {RemoteSetting::aperture, 0xB0, "Auto"},
+        {RemoteSetting::exposure, 0, "0.0"},
+        {RemoteSetting::exposure, 0x05, "+0.7"},
+        {RemoteSetting::exposure, 0xFD, "-0.3"},
+        {RemoteSetting::exposure, 0x04, "+0.5"},
+        {RemoteSetting::exposure, 0xF8, "-1.0"},
+        {RemoteSetting::exposure, 0x0B, "+1.3"},
+        {RemoteSetting::iso, 1, "Auto"},
+        {RemoteSetting::iso, 0x49, "#0x49"},
+        {RemoteSetting::iso, 0x6D, "2500"},
+        {RemoteSetting::whiteBalance, 7, "WB 0x7"},
+        {RemoteSetting::whiteBalance, 0, "AWB"},
+        {RemoteSetting::driveMode, 3, "#3"},
+        {RemoteSetting::driveMode, 2, "Video"},
+        {RemoteSetting::mode, 18, "#18"},
+        {RemoteSetting::mode, 0x37, "Fv"},
+        {RemoteSetting::colorTemperature, 0, "—"},
+        {RemoteSetting::colorTemperature, 5200, "5200K"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CanonEOS::format(c.prop, c.value), c.want) << Lumix::id(c.prop) << " " << c.value;
+        EXPECT_EQ(CanonEOS::format(c.prop, c.value), c.want) << settingKey(c.prop) << " " << c.value;
 }
 
 TEST(CanonEOSVocabulary, CodesRulesAndNames) {
     EXPECT_THAT(CanonEOS::setData(0xD103, 0x48), ElementsAre(0x0C, 0, 0, 0, 0x03, 0xD1, 0, 0, 0x48, 0, 0, 0));
-    for (const Prop p : Lumix::allProps) {
+    for (const RemoteSetting p : allRemoteSettings) {
         EXPECT_EQ(CanonEOS::prop(CanonEOS::code(p)), p);
-        EXPECT_EQ(CanonEOS::readOnly(p), p == Prop::mode || p == Prop::quality);
+        EXPECT_EQ(CanonEOS::readOnly(p), p == RemoteSetting::mode || p == RemoteSetting::quality);
     }
     EXPECT_EQ(CanonEOS::prop(0xD111), std::nullopt);
     EXPECT_TRUE(CanonEOS::isVideoMode(20));
@@ -268,6 +268,35 @@ TEST(CanonEOSVocabulary, CodesRulesAndNames) {
     EXPECT_TRUE(CanonEOS::locksButtonsWhenTethered("Canon EOS RP"));
     EXPECT_TRUE(CanonEOS::locksButtonsWhenTethered("Canon EOS R100"));
     EXPECT_FALSE(CanonEOS::locksButtonsWhenTethered("Canon EOS R10"));
+}
+
+// The standard PTP white balance and drive values read the same for every property-based maker;
+// each maker's own values and names come first.
+TEST(StandardPTPVocabulary, MakersShareTheStandardLabelsAndAddTheirOwn) {
+    const struct {
+        const char* maker;
+        RemoteSetting setting;
+        std::uint32_t value;
+        const char* want;
+    } cases[] = {
+        {"nikon", RemoteSetting::whiteBalance, 0x0002, "AWB"},
+        {"sony", RemoteSetting::whiteBalance, 0x0005, "Huỳnh quang"},
+        {"fujifilm", RemoteSetting::whiteBalance, 0x0007, "Flash"},
+        {"nikon", RemoteSetting::whiteBalance, 0x8016, "Ánh sáng tự nhiên"},
+        {"sony", RemoteSetting::whiteBalance, 0x8001, "Huỳnh quang ấm"},
+        {"fujifilm", RemoteSetting::whiteBalance, 0x0008, "Dưới nước"},
+        {"fujifilm", RemoteSetting::whiteBalance, 0x0003, "#0x3"},
+        {"nikon", RemoteSetting::driveMode, 0x0002, "Liên tục"},
+        {"sony", RemoteSetting::driveMode, 0x0002, "Liên tục Hi"},
+        {"sony", RemoteSetting::driveMode, 0x0001, "Đơn"},
+        {"fujifilm", RemoteSetting::driveMode, 0x0001, "Đơn"},
+        {"fujifilm", RemoteSetting::driveMode, 0x8010, "#0x8010"},
+    };
+    for (const auto& c : cases) {
+        const PropertyVendor* words = VendorRegistry::shared().byKey(c.maker)->vocabulary;
+        const std::uint16_t code = c.setting == RemoteSetting::whiteBalance ? 0x5005 : 0x5013;
+        EXPECT_EQ(words->format(c.setting, code, c.value), c.want) << c.maker << " " << c.value;
+    }
 }
 
 }  // namespace

@@ -11,7 +11,6 @@ namespace velmora {
 namespace {
 
 using namespace std::chrono_literals;
-using Lumix::Prop;
 using test::propDesc;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -31,31 +30,31 @@ TEST(OMSystemVocabulary, TheMakersOwnCodesHaveTheirOwnScales) {
         EXPECT_NEAR(OMSystem::vocabulary().exposureThirds(e.code, e.value), e.thirds, 1e-9) << e.code << " " << e.value;
 
     const struct {
-        Prop prop;
+        RemoteSetting prop;
         std::uint16_t code;
         std::uint32_t value;
         const char* want;
     } cases[] = {
-        {Prop::exposure, 0xD008, 7, "+0.7"},
-        {Prop::exposure, 0xD008, 0, "0.0"},
-        {Prop::exposure, 0x5010, std::uint32_t(-1333), "-1.3"},
-        {Prop::aperture, 0xD002, 28, "F2.8"},
-        {Prop::aperture, 0x5007, 280, "F2.8"},
-        {Prop::aperture, 0xD002, 0xFFFF, "—"},
-        {Prop::aperture, 0x5007, 0xFFFF, "—"},
-        {Prop::shutter, 0xD01C, 0xFFFFFFFF, "Bulb"},
-        {Prop::shutter, 0xD01C, 0x0001003C, "1/60"},
-        {Prop::shutter, 0x500D, 40, "1/250"},
-        {Prop::shutter, 0x500D, 25000, "2.5\""},
-        {Prop::iso, 0xD007, 0, "Auto"},
-        {Prop::iso, 0x500F, 0, "0"},
-        {Prop::whiteBalance, 0xD01E, 2, "WB #0x2"},
-        {Prop::mode, 0x500E, 4, "S"},
-        {Prop::quality, 0xD00D, 3, "#0x3"},
+        {RemoteSetting::exposure, 0xD008, 7, "+0.7"},
+        {RemoteSetting::exposure, 0xD008, 0, "0.0"},
+        {RemoteSetting::exposure, 0x5010, std::uint32_t(-1333), "-1.3"},
+        {RemoteSetting::aperture, 0xD002, 28, "F2.8"},
+        {RemoteSetting::aperture, 0x5007, 280, "F2.8"},
+        {RemoteSetting::aperture, 0xD002, 0xFFFF, "—"},
+        {RemoteSetting::aperture, 0x5007, 0xFFFF, "—"},
+        {RemoteSetting::shutter, 0xD01C, 0xFFFFFFFF, "Bulb"},
+        {RemoteSetting::shutter, 0xD01C, 0x0001003C, "1/60"},
+        {RemoteSetting::shutter, 0x500D, 40, "1/250"},
+        {RemoteSetting::shutter, 0x500D, 25000, "2.5\""},
+        {RemoteSetting::iso, 0xD007, 0, "Auto"},
+        {RemoteSetting::iso, 0x500F, 0, "0"},
+        {RemoteSetting::whiteBalance, 0xD01E, 2, "WB #0x2"},
+        {RemoteSetting::mode, 0x500E, 4, "S"},
+        {RemoteSetting::quality, 0xD00D, 3, "#0x3"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(OMSystem::format(c.prop, c.code, c.value), c.want) << c.code << " " << c.value;
-    EXPECT_THAT(OMSystem::codes(Prop::colorTemperature), IsEmpty());
+    EXPECT_THAT(OMSystem::codes(RemoteSetting::colorTemperature), IsEmpty());
 }
 
 class OMSystemDriverTest : public testing::Test {
@@ -99,14 +98,14 @@ TEST_F(OMSystemDriverTest, PcModeFirstThenTheButtonIsPressedAndLetGo) {
 TEST_F(OMSystemDriverTest, APropertyEventRereadsItsSettingOrAllOfThem) {
     host.info->properties = {0x5007};
     host.expect(PTP::getDevicePropDesc, {0x5007}, propDesc(0x5007, 4, true, 280));
-    driver.readVendorProperty(Prop::aperture, {0x5007});
+    driver.readVendorProperty(RemoteSetting::aperture, {0x5007});
     ASSERT_TRUE(host.settle());
 
     host.expect(PTP::getDevicePropDesc, {0x5007}, propDesc(0x5007, 4, true, 400));
     driver.handleEvent(PTP::Container(PTP::eventBlock, OMSystem::evPropertyChanged, {0x5007}));
     ASSERT_TRUE(host.settle());
     EXPECT_THAT(host.lines(),
-                ElementsAre("OM System / Olympus " + Lumix::title(Prop::aperture) + " = F4 (0x5007 = 0x190)"));
+                ElementsAre("OM System / Olympus " + title(RemoteSetting::aperture) + " = F4 (0x5007 = 0x190)"));
 
     driver.handleEvent(PTP::Container(PTP::eventBlock, PTP::evDevicePropChanged, {0xD0FF}));
     ASSERT_TRUE(host.settle()) << "a standard event for no setting: nothing";

@@ -2,6 +2,7 @@
 
 #include "TestEnvironment.h"
 #include "camera/ScriptedVendorHost.h"
+#include "camera/vendors/Lumix.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,7 +11,6 @@ namespace velmora {
 namespace {
 
 using namespace std::chrono_literals;
-using Lumix::Prop;
 using test::PtpBytes;
 using testing::Contains;
 using testing::ElementsAre;
@@ -30,34 +30,34 @@ TEST_F(PanasonicDriverTest, ListGetAndSetRoundTripWithTheCamerasLayouts) {
     host.expect(Lumix::listProperty, {0x02000020},
                 PtpBytes().u32(0x02000020).u32(0).u32(400).u32(3).u32(200).u32(400).u32(800));
     host.expect(Lumix::getProperty, {0x02000021}, PtpBytes().u32(0x02000021).u32(4).u32(400));
-    driver.read(Prop::iso, false);
+    driver.read(RemoteSetting::iso, false);
     ASSERT_TRUE(host.settle());
-    EXPECT_EQ(host.table.at(Lumix::id(Prop::iso)), (Lumix::Value{4, 400, {200, 400, 800}}));
+    EXPECT_EQ(host.table.at(settingKey(RemoteSetting::iso)), (SettingValue{4, 400, {200, 400, 800}}));
     EXPECT_EQ(host.lines().back(), "ISO: 400 (0x190)");
 
     host.expect(Lumix::setProperty, {0x02000021}, std::nullopt, PTP::responseOK,
                 PtpBytes().u32(0x02000021).u32(4).u32(800));
-    driver.stepSetting(Prop::iso, 1);
+    driver.stepSetting(RemoteSetting::iso, 1);
     ASSERT_TRUE(host.settle());
-    EXPECT_EQ(host.table.at(Lumix::id(Prop::iso)).current, 800u) << "taken at once";
+    EXPECT_EQ(host.table.at(settingKey(RemoteSetting::iso)).current, 800u) << "taken at once";
     EXPECT_THAT(host.lines(), Contains("Đặt ISO = 800 → 0x2001 OK"));
 
     ASSERT_TRUE(host.step(399ms));
     host.expect(Lumix::getProperty, {0x02000021}, PtpBytes().u32(0x02000021).u32(4).u32(640));
     ASSERT_TRUE(host.step(1ms)) << "read back 0.4 s later";
-    EXPECT_EQ(host.table.at(Lumix::id(Prop::iso)).current, 640u) << "what the camera took";
+    EXPECT_EQ(host.table.at(settingKey(RemoteSetting::iso)).current, 640u) << "what the camera took";
 }
 
 TEST_F(PanasonicDriverTest, TwoByteSettingsAreWrittenInTwoBytesAndReadOnlyOnesNotAtAll) {
-    host.table[Lumix::id(Prop::aperture)] = {2, 40, {}};
+    host.table[settingKey(RemoteSetting::aperture)] = {2, 40, {}};
     host.expect(Lumix::setProperty, {0x02000041}, std::nullopt, PTP::responseOK,
                 Bytes{0x41, 0, 0, 0x02, 2, 0, 0, 0, 56, 0});
-    driver.setSetting(Prop::mode, 1);
-    driver.setSetting(Prop::driveMode, 1);
-    driver.setSetting(Prop::aperture, 56);
+    driver.setSetting(RemoteSetting::mode, 1);
+    driver.setSetting(RemoteSetting::driveMode, 1);
+    driver.setSetting(RemoteSetting::aperture, 56);
     ASSERT_TRUE(host.settle());
     host.open = false;
-    driver.setSetting(Prop::aperture, 40);
+    driver.setSetting(RemoteSetting::aperture, 40);
     EXPECT_EQ(host.lines().back(), "!Chưa mở phiên với máy ảnh.");
 }
 
@@ -78,33 +78,33 @@ TEST_F(PanasonicDriverTest, SteppingMovesThroughTheAllowedValuesWithoutWrapping)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        host.table[Lumix::id(Prop::colorTemperature)] = {2, c.current, c.allowed};
+        host.table[settingKey(RemoteSetting::colorTemperature)] = {2, c.current, c.allowed};
         if (c.sent)
             host.expect(Lumix::setProperty, {0x02000052}, std::nullopt, PTP::responseOK,
                         PtpBytes().u32(0x02000052).u32(2).u16(std::uint16_t(*c.sent)));
-        driver.stepSetting(Prop::colorTemperature, c.by);
+        driver.stepSetting(RemoteSetting::colorTemperature, c.by);
         ASSERT_TRUE(host.settle());
     }
 }
 
 TEST_F(PanasonicDriverTest, ChoicesFallBackAndThinApertures) {
-    host.table[Lumix::id(Prop::exposure)] = {2, 0, {}};
-    const auto exposure = driver.choices(Prop::exposure);
+    host.table[settingKey(RemoteSetting::exposure)] = {2, 0, {}};
+    const auto exposure = driver.choices(RemoteSetting::exposure);
     ASSERT_EQ(exposure.size(), 31u);
     EXPECT_EQ(exposure.front(), 0x800Fu);
-    host.table[Lumix::id(Prop::aperture)] = {2, 18, {17, 18, 24, 25}};
-    EXPECT_THAT(driver.choices(Prop::aperture), ElementsAre(17, 18, 25));
-    EXPECT_THAT(driver.choices(Prop::iso), IsEmpty());
+    host.table[settingKey(RemoteSetting::aperture)] = {2, 18, {17, 18, 24, 25}};
+    EXPECT_THAT(driver.choices(RemoteSetting::aperture), ElementsAre(17, 18, 25));
+    EXPECT_THAT(driver.choices(RemoteSetting::iso), IsEmpty());
 }
 
 TEST_F(PanasonicDriverTest, AModeChangeReadsTheOtherSettingsAgainOnce) {
-    host.table[Lumix::id(Prop::mode)] = {2, 0, {}};
+    host.table[settingKey(RemoteSetting::mode)] = {2, 0, {}};
     host.expect(Lumix::getProperty, {0x02000082}, PtpBytes().u32(0x02000082).u32(2).u16(3));
-    for (const Prop p : Lumix::allProps)
-        if (p != Prop::mode) host.expect(Lumix::listProperty, {Lumix::listCode(p)}, std::nullopt, 0x2002);
-    driver.readCurrent(Prop::mode, true);
+    for (const RemoteSetting p : allRemoteSettings)
+        if (p != RemoteSetting::mode) host.expect(Lumix::listProperty, {Lumix::listCode(p)}, std::nullopt, 0x2002);
+    driver.readCurrent(RemoteSetting::mode, true);
     ASSERT_TRUE(host.settle());
-    EXPECT_EQ(host.table.at(Lumix::id(Prop::mode)).current, 3u);
+    EXPECT_EQ(host.table.at(settingKey(RemoteSetting::mode)).current, 3u);
     EXPECT_THAT(host.lines(), ElementsAre("Đổi chế độ chụp → đọc lại các thông số")) << "quiet reads log nothing else";
 }
 
@@ -112,8 +112,8 @@ TEST_F(PanasonicDriverTest, PropertyEventsAreAcknowledgedAheadOfOtherWork) {
     host.expect(Lumix::getProperty, {0x02000082}, PtpBytes().u32(0x02000082).u32(2).u16(1));
     host.expect(Lumix::ack9401, {0x020000A2});
     host.expect(Lumix::getProperty, {0x02000030}, PtpBytes().u32(0x02000030).u32(4).u32(250000));
-    driver.readCurrent(Prop::mode, true);
-    driver.readCurrent(Prop::shutter, true);
+    driver.readCurrent(RemoteSetting::mode, true);
+    driver.readCurrent(RemoteSetting::shutter, true);
     driver.handleEvent(PTP::Container(PTP::eventBlock, Lumix::evC101, {0x020000A2}));
     driver.handleEvent(PTP::Container(PTP::eventBlock, Lumix::evC101));
     ASSERT_TRUE(host.settle());

@@ -11,7 +11,6 @@ namespace velmora {
 namespace {
 
 using namespace std::chrono_literals;
-using Lumix::Prop;
 using test::PtpBytes;
 using testing::Contains;
 using testing::ElementsAre;
@@ -117,31 +116,31 @@ TEST(SonyVocabulary, TheDataSetIsReadWithinItsBounds) {
 
 TEST(SonyVocabulary, LabelsFollowTheCamerasEncodings) {
     const struct {
-        Prop prop;
+        RemoteSetting prop;
         std::uint16_t code;
         std::uint32_t value;
         const char* want;
     } cases[] = {
-        {Prop::exposure, 0x5010, 0xFD44, "-0.7"},
-        {Prop::exposure, 0x5010, 30, "0.0"},
-        {Prop::exposure, 0x5010, 1300, "+1.3"},
-        {Prop::aperture, 0x5007, 0, "—"},
-        {Prop::aperture, 0x5007, 280, "F2.8"},
-        {Prop::aperture, 0x5007, 400, "F4"},
-        {Prop::iso, 0xD21E, 0x01000C80, "3200 NR"},
-        {Prop::iso, 0xD21E, 0xFFFFFF, "Auto"},
-        {Prop::iso, 0xD21E, 0x02000C80, "3200"},
-        {Prop::iso, 0x500F, 0xFFFF, "Auto"},
-        {Prop::iso, 0x500F, 800, "800"},
-        {Prop::mode, 0x500E, 0x8054, "Phim Auto"},
-        {Prop::mode, 0x500E, 3, "A"},
-        {Prop::mode, 0x500E, 0x9999, "#0x9999"},
-        {Prop::shutter, 0xD20D, 0x000100FA, "1/250"},
-        {Prop::whiteBalance, 0x5005, 0x8012, "Nhiệt độ màu"},
-        {Prop::whiteBalance, 0x5005, 0x9, "#0x9"},
-        {Prop::colorTemperature, 0xD20F, 5600, "5600K"},
-        {Prop::driveMode, 0x5013, 0x8005, "Hẹn giờ 2 s"},
-        {Prop::quality, 0x5004, 0x13, "RAW + JPEG Fine"},
+        {RemoteSetting::exposure, 0x5010, 0xFD44, "-0.7"},
+        {RemoteSetting::exposure, 0x5010, 30, "0.0"},
+        {RemoteSetting::exposure, 0x5010, 1300, "+1.3"},
+        {RemoteSetting::aperture, 0x5007, 0, "—"},
+        {RemoteSetting::aperture, 0x5007, 280, "F2.8"},
+        {RemoteSetting::aperture, 0x5007, 400, "F4"},
+        {RemoteSetting::iso, 0xD21E, 0x01000C80, "3200 NR"},
+        {RemoteSetting::iso, 0xD21E, 0xFFFFFF, "Auto"},
+        {RemoteSetting::iso, 0xD21E, 0x02000C80, "3200"},
+        {RemoteSetting::iso, 0x500F, 0xFFFF, "Auto"},
+        {RemoteSetting::iso, 0x500F, 800, "800"},
+        {RemoteSetting::mode, 0x500E, 0x8054, "Phim Auto"},
+        {RemoteSetting::mode, 0x500E, 3, "A"},
+        {RemoteSetting::mode, 0x500E, 0x9999, "#0x9999"},
+        {RemoteSetting::shutter, 0xD20D, 0x000100FA, "1/250"},
+        {RemoteSetting::whiteBalance, 0x5005, 0x8012, "Nhiệt độ màu"},
+        {RemoteSetting::whiteBalance, 0x5005, 0x9, "#0x9"},
+        {RemoteSetting::colorTemperature, 0xD20F, 5600, "5600K"},
+        {RemoteSetting::driveMode, 0x5013, 0x8005, "Hẹn giờ 2 s"},
+        {RemoteSetting::quality, 0x5004, 0x13, "RAW + JPEG Fine"},
     };
     for (const auto& c : cases) EXPECT_EQ(Sony::format(c.prop, c.code, c.value), c.want) << std::hex << c.value;
     EXPECT_TRUE(Sony::isVideoMode(0x8050));
@@ -160,7 +159,7 @@ TEST_F(SonyDriverTest, TheHandshakeLeadsToAForcedReadAndTheTick) {
     EXPECT_THAT(host.lines(),
                 ElementsAre("Sony: bắt tay SDIO (PC Remote)…", "Sony: giao thức 300, 4 byte thông tin mở rộng",
                             "Sony: sẵn sàng điều khiển — đọc thông số chụp…", "Sony: 2 thuộc tính"));
-    EXPECT_EQ(host.table.at(Lumix::id(Prop::iso)).current, 100u);
+    EXPECT_EQ(host.table.at(settingKey(RemoteSetting::iso)).current, 100u);
     EXPECT_EQ(host.battery, "80%");
     expectRefresh({iso(0), {Sony::batteryLevel, 2, 101}});
     ASSERT_TRUE(host.step(1s)) << "the tick reads every property";
@@ -196,7 +195,7 @@ TEST_F(SonyDriverTest, ASetIsCorrectedWithAtMostTwoPassesOfSteps) {
 
         const std::uint32_t target = isoList()[90];
         host.expect(Sony::setControlDeviceA, {0xD21E}, std::nullopt, PTP::responseOK, PtpBytes().u32(target));
-        driver.setSetting(Prop::iso, target);
+        driver.setSetting(RemoteSetting::iso, target);
         ASSERT_TRUE(host.settle());
         ASSERT_TRUE(host.step(799ms));
         expectRefresh({iso(20)});  // the camera kept its value
@@ -215,7 +214,7 @@ TEST_F(SonyDriverTest, ASetToTheCurrentValueOnlyReadsBack) {
     driver.refreshSony(true);
     ASSERT_TRUE(host.settle());
     host.expect(Sony::setControlDeviceA, {0xD21E}, std::nullopt, PTP::responseOK, PtpBytes().u32(isoList()[5]));
-    driver.setSetting(Prop::iso, isoList()[5]);
+    driver.setSetting(RemoteSetting::iso, isoList()[5]);
     ASSERT_TRUE(host.settle());
     ASSERT_TRUE(host.step(799ms));
     expectRefresh({iso(5)});
@@ -228,14 +227,14 @@ TEST_F(SonyDriverTest, SettingsWithoutAListAreSteppedByTheCamera) {
     driver.refreshSony(true);
     ASSERT_TRUE(host.settle());
     expectRefresh({{0xD21E, 6, 400}});
-    driver.stepSetting(Prop::iso, 0);
+    driver.stepSetting(RemoteSetting::iso, 0);
     ASSERT_TRUE(host.settle());
     expectSteps(0xD21E, 3, 0xFF);
     expectRefresh({{0xD21E, 6, 200}});
-    driver.stepSetting(Prop::iso, -3);
+    driver.stepSetting(RemoteSetting::iso, -3);
     ASSERT_TRUE(host.settle());
-    EXPECT_EQ(host.table.at(Lumix::id(Prop::iso)).current, 200u);
-    driver.stepSetting(Prop::shutter, 1);
+    EXPECT_EQ(host.table.at(settingKey(RemoteSetting::iso)).current, 200u);
+    driver.stepSetting(RemoteSetting::shutter, 1);
     ASSERT_TRUE(host.settle()) << "no code for the setting: nothing";
 }
 

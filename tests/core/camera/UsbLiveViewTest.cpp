@@ -59,6 +59,9 @@ public:
     std::vector<std::string> calls;
 };
 
+// The live view protocol of a built-in maker's entry.
+std::optional<LiveViewProtocol> protocolOf(const char* key) { return VendorRegistry::shared().byKey(key)->liveView; }
+
 Bytes sizeList(std::initializer_list<std::pair<int, int>> sizes) {
     PtpBytes data;
     data.u32(Lumix::liveViewSizes).u32(std::uint32_t(4 + 8 * sizes.size())).u16(std::uint16_t(sizes.size())).u16(8);
@@ -73,39 +76,41 @@ protected:
         EXPECT_TRUE(host.script->finished()) << "every scripted exchange took place";
     }
     void expectFrame(std::optional<Bytes> reply, std::uint16_t response = PTP::responseOK) {
-        switch (dialect.value_or(LiveViewProtocol::lumix)) {
-        case LiveViewProtocol::lumix: host.expect(Lumix::liveViewImage, {}, reply, response); break;
-        case LiveViewProtocol::canon: host.expect(0x9153, {0x00200000, 0, 0}, reply, response); break;
-        case LiveViewProtocol::nikon: host.expect(0x9203, {}, reply, response); break;
-        case LiveViewProtocol::sony: host.expect(PTP::getObject, {0xFFFFC002}, reply, response); break;
-        }
+        const std::string name = dialect ? dialect->name : "Panasonic";
+        if (name == "Panasonic") host.expect(Lumix::liveViewImage, {}, reply, response);
+        if (name == "Canon") host.expect(0x9153, {0x00200000, 0, 0}, reply, response);
+        if (name == "Nikon") host.expect(0x9203, {}, reply, response);
+        if (name == "Sony") host.expect(PTP::getObject, {0xFFFFC002}, reply, response);
     }
     void expectMeter(const Bytes& reply) { host.expect(Lumix::getProperty, {Lumix::meteringInfo}, reply); }
 
     test::ScriptedVendorHost host{test::freshDirectory("liveview-downloads")};
     RecordingFeed feed;
-    std::optional<LiveViewProtocol> dialect = LiveViewProtocol::lumix;
-    bool panasonic = true;
+    std::optional<LiveViewProtocol> dialect = protocolOf("panasonic");
     bool sharp = true;
     RecordingRemote remote;
-    UsbLiveView live{
-        host, feed, {[this] { return dialect; }, [this] { return panasonic; }, [this] { return sharp; }, &remote}};
+    UsbLiveView live{host, feed, {[this] { return dialect; }, [this] { return sharp; }, &remote}};
 };
 
 TEST(LiveViewProtocol, ByMakerAndWhatTheCameraLists) {
+    const VendorRegistry& makers = VendorRegistry::shared();
+    // The protocol's name, or "none".
+    const auto protocol = [&](bool sessionOpen, const std::optional<PTP::DeviceInfo>& info, const char* maker) {
+        const auto found = liveViewProtocolFor(sessionOpen, info, *makers.byKey(maker));
+        return found ? found->name : std::string("none");
+    };
     PTP::DeviceInfo info;
-    EXPECT_EQ(liveViewProtocolFor(true, info, CameraVendor::panasonic, false), LiveViewProtocol::lumix);
-    EXPECT_EQ(liveViewProtocolFor(true, info, CameraVendor::sony, false), LiveViewProtocol::sony);
-    EXPECT_EQ(liveViewProtocolFor(true, info, CameraVendor::canon, true), std::nullopt) << "no view-finder operation";
-    EXPECT_EQ(liveViewProtocolFor(true, info, CameraVendor::nikon, false), std::nullopt) << "no live view image";
-    EXPECT_EQ(liveViewProtocolFor(true, info, CameraVendor::fujifilm, false), std::nullopt);
+    EXPECT_EQ(protocol(true, info, "panasonic"), "Panasonic");
+    EXPECT_EQ(protocol(true, info, "sony"), "Sony");
+    EXPECT_EQ(protocol(true, info, "canon"), "none") << "no view-finder operation";
+    EXPECT_EQ(protocol(true, info, "nikon"), "none") << "no live view image";
+    EXPECT_EQ(protocol(true, info, "fujifilm"), "none");
     info.operations = {0x9153, 0x9203};
-    EXPECT_EQ(liveViewProtocolFor(true, info, CameraVendor::canon, true), LiveViewProtocol::canon);
-    EXPECT_EQ(liveViewProtocolFor(true, info, CameraVendor::canon, false), std::nullopt);
-    EXPECT_EQ(liveViewProtocolFor(true, info, CameraVendor::nikon, false), LiveViewProtocol::nikon);
-    EXPECT_EQ(liveViewProtocolFor(false, info, CameraVendor::panasonic, false), std::nullopt) << "no session";
-    EXPECT_EQ(liveViewProtocolFor(true, std::nullopt, CameraVendor::panasonic, false), std::nullopt)
-        << "no device info";
+    EXPECT_EQ(protocol(true, info, "canon"), "Canon");
+    EXPECT_EQ(protocol(true, info, "generic"), "none") << "a Canon that is no EOS is standard PTP";
+    EXPECT_EQ(protocol(true, info, "nikon"), "Nikon");
+    EXPECT_EQ(protocol(false, info, "panasonic"), "none") << "no session";
+    EXPECT_EQ(protocol(true, std::nullopt, "panasonic"), "none") << "no device info";
 }
 
 TEST_F(UsbLiveViewTest, PanasonicGetsItsSizesSetsTheWidestThenStarts) {
@@ -166,8 +171,7 @@ TEST_F(UsbLiveViewTest, TwoHundredBusyAnswersEndPanasonicLiveViewWithTheHint) {
 }
 
 TEST_F(UsbLiveViewTest, WaitsAndFailuresAreCountedApartAndAFrameClearsBoth) {
-    dialect = LiveViewProtocol::sony;
-    panasonic = false;
+    dialect = protocolOf("sony");
     expectFrame(std::nullopt, 0x200F);
     live.start();
     ASSERT_TRUE(host.settle());
@@ -196,8 +200,7 @@ TEST_F(UsbLiveViewTest, WaitsAndFailuresAreCountedApartAndAFrameClearsBoth) {
 }
 
 TEST_F(UsbLiveViewTest, AFrameOfAnEndedRunIsNeitherShownNorFollowed) {
-    dialect = LiveViewProtocol::nikon;
-    panasonic = false;
+    dialect = protocolOf("nikon");
     host.expect(0x9201, {});
     const std::uint32_t frameTid = host.tid++;
     host.script->expectOut(test::container(PTP::commandBlock, 0x9203, frameTid));  // its answer is held back
@@ -216,8 +219,7 @@ TEST_F(UsbLiveViewTest, AFrameOfAnEndedRunIsNeitherShownNorFollowed) {
 }
 
 TEST_F(UsbLiveViewTest, AStartTheCameraRefusesSaysWhatToDo) {
-    dialect = LiveViewProtocol::canon;
-    panasonic = false;
+    dialect = protocolOf("canon");
     host.expect(0x9110, {}, std::nullopt, 0x2002, CanonEOS::setData(0xD1B0, 2));
     live.start();
     ASSERT_TRUE(host.settle());
@@ -254,7 +256,7 @@ TEST_F(UsbLiveViewTest, TheMeterIsReadEveryHalfSecondAndLoggedOnlyWhenItChanges)
 }
 
 TEST_F(UsbLiveViewTest, SonyAutofocusLetsGoOfTheHalfPress) {
-    dialect = LiveViewProtocol::sony;
+    dialect = protocolOf("sony");
     host.expect(0x9207, {0xD2C1}, std::nullopt, PTP::responseOK, Bytes{2, 0});
     live.autofocus();
     ASSERT_TRUE(host.settle());
@@ -277,7 +279,7 @@ TEST_F(UsbLiveViewTest, MoviesStartAndStopInTheDialectOfTheCamera) {
     live.toggleRecording(done);
     EXPECT_THAT(answers, ElementsAre(std::optional<std::string>("Máy ảnh này chưa quay được từ app.")));
 
-    dialect = LiveViewProtocol::nikon;
+    dialect = protocolOf("nikon");
     host.expect(0x920A, {});
     host.expect(0x920B, {});
     live.toggleRecording(done);
@@ -287,7 +289,7 @@ TEST_F(UsbLiveViewTest, MoviesStartAndStopInTheDialectOfTheCamera) {
     ASSERT_TRUE(host.settle());
     EXPECT_FALSE(host.movie);
 
-    dialect = LiveViewProtocol::lumix;
+    dialect = protocolOf("panasonic");
     host.expect(0x940C, {0x07000011});
     host.expect(0x940C, {0x07000012}, std::nullopt, 0x2002);
     live.toggleRecording(done);
@@ -317,7 +319,7 @@ TEST_F(UsbLiveViewTest, WithNoSessionOpenAConnectedWiFiRemoteTakesLiveViewAutofo
          std::nullopt,
          {"start", "stop", "autofocus", "movie"},
          std::nullopt},
-        {"an open session wins over the remote", true, true, LiveViewProtocol::nikon, {}, std::nullopt},
+        {"an open session wins over the remote", true, true, protocolOf("nikon"), {}, std::nullopt},
         {"no session, remote not connected", false, false, std::nullopt, {}, "Máy ảnh này chưa quay được từ app."},
     };
     for (const auto& c : cases) {

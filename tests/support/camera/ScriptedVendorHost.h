@@ -84,7 +84,7 @@ public:
     }
     const std::filesystem::path& downloadDirectory() const override { return downloads; }
     const SettingsTable& settings() const override { return table; }
-    void storeSetting(std::uint32_t key, Lumix::Value value) override {
+    void storeSetting(std::uint32_t key, SettingValue value) override {
         table.insert_or_assign(key, std::move(value));
         ++settingChanges;
     }

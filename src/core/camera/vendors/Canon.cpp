@@ -7,19 +7,47 @@
 #include "util/Localized.h"
 
 namespace velmora {
+namespace {
+
+constexpr const char* kKey = "canon";
+
+// The view finder's picture goes to the computer while the output device is 2.
+LiveViewProtocol liveView() {
+    LiveViewProtocol protocol;
+    protocol.name = "Canon";
+    protocol.needsOperation = CanonEOS::getViewFinderData;
+    protocol.start = PtpCommand{CanonEOS::setDevicePropValueEx, {}, CanonEOS::setData(CanonEOS::evfOutputDevice, 2)};
+    protocol.stop = PtpCommand{CanonEOS::setDevicePropValueEx, {}, CanonEOS::setData(CanonEOS::evfOutputDevice, 0)};
+    protocol.frame = PtpCommand{CanonEOS::getViewFinderData, {0x00200000, 0, 0}, {}};
+    protocol.waitAnswers = {0xA102};
+    protocol.autofocus = PtpCommand{CanonEOS::doAutofocus, {}, {}};
+    protocol.movieStart =
+        PtpCommand{CanonEOS::setDevicePropValueEx, {}, CanonEOS::setData(CanonEOS::movieRecordStatus, 4)};
+    protocol.movieStop =
+        PtpCommand{CanonEOS::setDevicePropValueEx, {}, CanonEOS::setData(CanonEOS::movieRecordStatus, 0)};
+    return protocol;
+}
+
+}  // namespace
+
+bool isCanonEOS(const VendorEntry& maker) { return maker.key == kKey; }
 
 VendorEntry canonVendor() {
     VendorEntry entry;
-    entry.key = "canon";
+    entry.key = kKey;
     entry.displayName = "Canon EOS";
+    entry.usbSetting = QT_TRANSLATE_NOOP(
+        "Velmora",
+        "Tắt Wi-Fi/Bluetooth trên máy nếu không kết nối được qua USB (khi đang bật, cổng USB có thể bị khóa).");
     entry.recognises = [](const DeviceFacts& facts) {
         if (!facts.mentions({"canon"})) return false;
         return !facts.vendorExtensionID || *facts.vendorExtensionID == CanonEOS::vendorID ||
                facts.supports(CanonEOS::getEvent);
     };
-    entry.captureMethod = CaptureMethod::Canon;
+    entry.captureTitle = "PTP Canon EOS";
+    entry.liveView = liveView();
     entry.wifi = WiFiAccess{
-        WiFiBrand::canon,
+        "canon",
         "Canon",
         QT_TRANSLATE_NOOP(
             "Velmora",

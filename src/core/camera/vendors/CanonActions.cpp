@@ -150,10 +150,10 @@ void CanonDriver::requestProp(std::size_t index) {
         }));
 }
 
-void CanonDriver::setSetting(Lumix::Prop prop, std::uint32_t value) {
+void CanonDriver::setSetting(RemoteSetting prop, std::uint32_t value) {
     if (CanonEOS::readOnly(prop)) return;
     const std::uint32_t code = CanonEOS::code(prop);
-    const std::string label = "Đặt " + Lumix::title(prop) + " = " + CanonEOS::format(prop, value) +
+    const std::string label = "Đặt " + title(prop) + " = " + CanonEOS::format(prop, value) +
                               actionText(" (SetDevicePropValueEx 0x%04X = 0x%X)", code, value);
     m_host.append(label, false);
     PTPJob job;
@@ -163,10 +163,10 @@ void CanonDriver::setSetting(Lumix::Prop prop, std::uint32_t value) {
     job.timeout = kCommandTimeout;
     job.completion = guarded([this, prop, value](const Bytes&, const std::optional<PTP::Container>&) {
         const auto& table = m_host.settings();
-        if (const auto entry = table.find(Lumix::id(prop)); entry != table.end()) {
-            Lumix::Value updated = entry->second;
+        if (const auto entry = table.find(settingKey(prop)); entry != table.end()) {
+            SettingValue updated = entry->second;
             updated.current = value;
-            m_host.storeSetting(Lumix::id(prop), std::move(updated));
+            m_host.storeSetting(settingKey(prop), std::move(updated));
         }
         pollEvents();
     });

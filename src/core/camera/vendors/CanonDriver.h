@@ -30,7 +30,7 @@ public:
     void handleEvent(const PTP::Container& event) override;
     bool capture() override;
     void refreshSettings(bool quiet) override;
-    void setSetting(Lumix::Prop prop, std::uint32_t value) override;
+    void setSetting(RemoteSetting prop, std::uint32_t value) override;
 
     // Event mode.
     void pollEvents();

@@ -326,15 +326,15 @@ Bytes setData(std::uint32_t propertyCode, std::uint32_t value) {
     return block;
 }
 
-std::uint32_t code(Lumix::Prop p) {
-    for (std::size_t i = 0; i < Lumix::allProps.size(); ++i)
-        if (Lumix::allProps[i] == p) return kCodes[i];
+std::uint32_t code(RemoteSetting p) {
+    for (std::size_t i = 0; i < allRemoteSettings.size(); ++i)
+        if (allRemoteSettings[i] == p) return kCodes[i];
     return 0;
 }
 
-std::optional<Lumix::Prop> prop(std::uint32_t propertyCode) {
-    for (std::size_t i = 0; i < Lumix::allProps.size(); ++i)
-        if (kCodes[i] == propertyCode) return Lumix::allProps[i];
+std::optional<RemoteSetting> prop(std::uint32_t propertyCode) {
+    for (std::size_t i = 0; i < allRemoteSettings.size(); ++i)
+        if (kCodes[i] == propertyCode) return allRemoteSettings[i];
     return std::nullopt;
 }
 
@@ -358,25 +358,24 @@ std::uint32_t packImageFormat(const Record& record) {
     return packed;
 }
 
-std::string format(Lumix::Prop p, std::uint32_t v) {
-    using Lumix::Prop;
+std::string format(RemoteSetting p, std::uint32_t v) {
     switch (p) {
-    case Prop::mode: return lookup(kModes, v).value_or("#" + std::to_string(v));
-    case Prop::shutter: return shutterLabel(v);
-    case Prop::aperture: return apertureLabel(v);
-    case Prop::exposure: return exposureLabel(v);
-    case Prop::iso:
+    case RemoteSetting::mode: return lookup(kModes, v).value_or("#" + std::to_string(v));
+    case RemoteSetting::shutter: return shutterLabel(v);
+    case RemoteSetting::aperture: return apertureLabel(v);
+    case RemoteSetting::exposure: return exposureLabel(v);
+    case RemoteSetting::iso:
         if (v == 0 || v == 1) return "Auto";
         return stopLabel(kIso, v).value_or(hexText("#0x%X", v));
-    case Prop::whiteBalance: return lookup(kWhiteBalance, v).value_or(hexText("WB 0x%X", v));
-    case Prop::colorTemperature: return v == 0 ? "—" : std::to_string(v) + "K";
-    case Prop::driveMode: return lookup(kDrive, v).value_or("#" + std::to_string(v));
-    case Prop::quality: return qualityLabel(v);
+    case RemoteSetting::whiteBalance: return lookup(kWhiteBalance, v).value_or(hexText("WB 0x%X", v));
+    case RemoteSetting::colorTemperature: return v == 0 ? "—" : std::to_string(v) + "K";
+    case RemoteSetting::driveMode: return lookup(kDrive, v).value_or("#" + std::to_string(v));
+    case RemoteSetting::quality: return qualityLabel(v);
     }
     return "#" + std::to_string(v);
 }
 
-bool readOnly(Lumix::Prop p) { return p == Lumix::Prop::mode || p == Lumix::Prop::quality; }
+bool readOnly(RemoteSetting p) { return p == RemoteSetting::mode || p == RemoteSetting::quality; }
 
 double exposureThirds(std::uint32_t value) { return std::int8_t(value & 0xFF) * 0.125 * 3; }
 

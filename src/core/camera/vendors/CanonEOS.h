@@ -25,6 +25,8 @@ inline constexpr std::uint16_t transferComplete = 0x9117;
 inline constexpr std::uint16_t requestDevicePropValue = 0x9127;
 inline constexpr std::uint16_t remoteReleaseOn = 0x9128;
 inline constexpr std::uint16_t remoteReleaseOff = 0x9129;
+inline constexpr std::uint16_t getViewFinderData = 0x9153;
+inline constexpr std::uint16_t doAutofocus = 0x9154;
 
 inline constexpr std::uint32_t evObjectAddedEx = 0xC181;
 inline constexpr std::uint32_t evObjectRemoved = 0xC182;
@@ -41,6 +43,7 @@ inline constexpr std::uint32_t focusMode = 0xD108;
 inline constexpr std::uint32_t batteryPower = 0xD111;
 inline constexpr std::uint32_t availableShots = 0xD11B;
 inline constexpr std::uint32_t movieRecordStatus = 0xD1B8;
+inline constexpr std::uint32_t evfOutputDevice = 0xD1B0;  // 2: the computer, 0: off
 
 struct Object {
     std::uint32_t handle = 0;
@@ -68,11 +71,11 @@ struct Record {
 
 std::vector<Record> parseEvents(std::span<const std::uint8_t> data);
 Bytes setData(std::uint32_t code, std::uint32_t value);
-std::uint32_t code(Lumix::Prop p);
-std::optional<Lumix::Prop> prop(std::uint32_t code);
+std::uint32_t code(RemoteSetting p);
+std::optional<RemoteSetting> prop(std::uint32_t code);
 std::uint32_t packImageFormat(const Record& record);
-std::string format(Lumix::Prop p, std::uint32_t value);
-bool readOnly(Lumix::Prop p);
+std::string format(RemoteSetting p, std::uint32_t value);
+bool readOnly(RemoteSetting p);
 double exposureThirds(std::uint32_t value);
 bool isVideoMode(std::uint32_t mode);
 std::optional<std::string> battery(std::uint32_t value);

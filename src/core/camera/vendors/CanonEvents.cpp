@@ -201,39 +201,39 @@ void CanonDriver::propertyValue(const CanonEOS::Record& record, bool firstBatch)
         }
         return;
     }
-    const std::uint32_t value = *prop == Lumix::Prop::quality ? CanonEOS::packImageFormat(record) : record.value();
-    const std::uint32_t key = Lumix::id(*prop);
+    const std::uint32_t value = *prop == RemoteSetting::quality ? CanonEOS::packImageFormat(record) : record.value();
+    const std::uint32_t key = settingKey(*prop);
     const auto& table = m_host.settings();
     const auto existing = table.find(key);
     const bool unchanged = existing != table.end() && existing->second.current == value;
     if (!unchanged) {
-        Lumix::Value entry = existing != table.end() ? existing->second : Lumix::Value{4, value, {}};
+        SettingValue entry = existing != table.end() ? existing->second : SettingValue{4, value, {}};
         entry.current = value;
         m_host.storeSetting(key, std::move(entry));
     }
-    const std::string title = Lumix::title(*prop);
+    const std::string name = title(*prop);
     const std::string label = CanonEOS::format(*prop, value);
     if (firstBatch) {
-        m_host.append(eventText("  %s (0x%04X) = %s (0x%X)", title.c_str(), code, label.c_str(), value), false);
+        m_host.append(eventText("  %s (0x%04X) = %s (0x%X)", name.c_str(), code, label.c_str(), value), false);
     } else if (!unchanged) {
-        m_host.append(eventText("Canon %s (0x%04X) = %s (0x%X)", title.c_str(), code, label.c_str(), value), false);
+        m_host.append(eventText("Canon %s (0x%04X) = %s (0x%X)", name.c_str(), code, label.c_str(), value), false);
     }
 }
 
 void CanonDriver::allowedValues(const CanonEOS::Record& record) {
     const auto prop = CanonEOS::prop(record.propCode());
-    if (!prop || *prop == Lumix::Prop::quality) return;
+    if (!prop || *prop == RemoteSetting::quality) return;
     auto list = record.available();
-    const std::uint32_t key = Lumix::id(*prop);
+    const std::uint32_t key = settingKey(*prop);
     const auto& table = m_host.settings();
     const auto existing = table.find(key);
     const bool same = existing != table.end() && existing->second.allowed == list;
-    Lumix::Value entry = existing != table.end() ? existing->second : Lumix::Value{4, 0, {}};
+    SettingValue entry = existing != table.end() ? existing->second : SettingValue{4, 0, {}};
     const std::size_t count = list.size();
     entry.allowed = std::move(list);
     if (!same) m_host.storeSetting(key, std::move(entry));
     if (!same)
-        m_host.append(eventText("  %s: %d giá trị cho phép (kiểu %d)", Lumix::title(*prop).c_str(), int(count),
+        m_host.append(eventText("  %s: %d giá trị cho phép (kiểu %d)", title(*prop).c_str(), int(count),
                                 int(record.availableType())),
                       false);
 }

@@ -25,12 +25,13 @@ VendorEntry fujifilmVendor() {
     VendorEntry entry;
     entry.key = "fujifilm";
     entry.displayName = "Fujifilm";
+    entry.usbSetting = QT_TRANSLATE_NOOP("Velmora", "Cài đặt › Kết nối › Chế độ kết nối PC = Chụp tether USB tự động.");
     entry.recognises = [](const DeviceFacts& facts) {
         return facts.vendorExtensionID == 0x0Eu || facts.mentions({"fujifilm", "fuji"});
     };
-    entry.captureMethod = CaptureMethod::Fujifilm;
+    entry.captureTitle = "PTP Fujifilm";
     entry.wifi = WiFiAccess{
-        WiFiBrand::fujifilm, "Fujifilm",
+        "fujifilm", "Fujifilm",
         QT_TRANSLATE_NOOP(
             "Velmora",
             "Fujifilm: Cài đặt › Kết nối › Chế độ kết nối PC = Chụp tether không dây (cố định), chọn mạng Wi-Fi cho "

@@ -2,6 +2,7 @@
 
 #include "camera/ShotFiles.h"
 #include "camera/vendors/FujifilmVocabulary.h"
+#include "camera/vendors/Lumix.h"
 #include "util/Localized.h"
 
 #include <ctime>
@@ -46,10 +47,10 @@ void FujifilmDriver::refreshVendorProperties() {
     MakerSession::refreshVendorProperties();
 }
 
-std::string FujifilmDriver::formatValue(Lumix::Prop prop, std::uint32_t value) const {
-    if (prop == Lumix::Prop::mode && m_dial) {
+std::string FujifilmDriver::formatValue(RemoteSetting prop, std::uint32_t value) const {
+    if (prop == RemoteSetting::mode && m_dial) {
         const auto& table = m_host.settings();
-        const auto mode = table.find(Lumix::id(Lumix::Prop::mode));
+        const auto mode = table.find(settingKey(RemoteSetting::mode));
         if (mode != table.end() && mode->second.current == value)
             if (auto name = Fujifilm::dialName(*m_dial)) return *name;
     }
@@ -81,7 +82,7 @@ void FujifilmDriver::fujifilmUSB(std::chrono::milliseconds hold, std::function<v
     });
 }
 
-void FujifilmDriver::writeVendor(Lumix::Prop prop, std::uint16_t code, const PTP::PropDesc& desc, std::uint32_t value,
+void FujifilmDriver::writeVendor(RemoteSetting prop, std::uint16_t code, const PTP::PropDesc& desc, std::uint32_t value,
                                  std::string label) {
     if (!deviceProps().contains(Fujifilm::priorityMode))
         return writeStandard(prop, code, desc, value, std::move(label));

@@ -27,7 +27,7 @@ public:
     bool capture() override;
     void refreshVendorProperties() override;
     std::optional<PtpStep> leaveCommand() const override;
-    std::string formatValue(Lumix::Prop prop, std::uint32_t value) const override;
+    std::string formatValue(RemoteSetting prop, std::uint32_t value) const override;
     MakerTables makerTables() const override;
 
     // Runs the action with priority to the computer, handing it back `hold` after the action
@@ -45,7 +45,7 @@ public:
 protected:
     bool startMaker(const std::set<std::uint16_t>& props) override;
     void uncountedTick() override;
-    void writeVendor(Lumix::Prop prop, std::uint16_t code, const PTP::PropDesc& desc, std::uint32_t value,
+    void writeVendor(RemoteSetting prop, std::uint16_t code, const PTP::PropDesc& desc, std::uint32_t value,
                      std::string label) override;
     void propertyChanged(std::uint16_t eventCode, std::uint32_t param) override;
 

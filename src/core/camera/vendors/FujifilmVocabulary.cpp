@@ -1,7 +1,7 @@
 #include "camera/vendors/FujifilmVocabulary.h"
 
-#include "camera/vendors/CameraVendor.h"
 #include "camera/vendors/MakerLabels.h"
+#include "camera/vendors/StandardPtp.h"
 #include "util/Localized.h"
 
 #include <array>
@@ -13,10 +13,8 @@ namespace {
 
 using MakerLabels::Label;
 
+// Besides the standard values.
 constexpr Label kWhiteBalance[] = {
-    {0x0002, "AWB", false},
-    {0x0004, QT_TRANSLATE_NOOP("Velmora", "Nắng"), true},
-    {0x0006, QT_TRANSLATE_NOOP("Velmora", "Đèn sợi đốt"), true},
     {0x8001, QT_TRANSLATE_NOOP("Velmora", "Huỳnh quang 1"), true},
     {0x8002, QT_TRANSLATE_NOOP("Velmora", "Huỳnh quang 2"), true},
     {0x8003, QT_TRANSLATE_NOOP("Velmora", "Huỳnh quang 3"), true},
@@ -36,11 +34,6 @@ constexpr Label kQuality[] = {
     {1, "RAW", false}, {2, "FINE", false}, {3, "NORMAL", false}, {4, "FINE + RAW", false}, {5, "NORMAL + RAW", false},
 };
 
-constexpr Label kDrive[] = {
-    {1, QT_TRANSLATE_NOOP("Velmora", "Đơn"), true},
-    {2, QT_TRANSLATE_NOOP("Velmora", "Liên tục"), true},
-};
-
 // Seconds, in the order a tie is decided.
 constexpr std::array<double, 61> kSpeeds{
     1.0 / 4,     1.0 / 5,     1.0 / 6,     1.0 / 8,     1.0 / 10,   1.0 / 13,   1.0 / 15,   1.0 / 20,    1.0 / 25,
@@ -54,31 +47,31 @@ constexpr std::array<double, 61> kSpeeds{
 
 std::string iso(std::uint16_t code, std::uint32_t value) {
     if (value & 0x80000000u) return "Auto";
-    if (code == 0x500F) return value == 0xFFFF || value == 0xFFFFFF ? "Auto" : std::to_string(value);
+    if (code == StandardPTP::iso) return StandardPTP::exposureIndex(value);
     return std::to_string(value & 0xFFFFFF);
 }
 
 class Vocabulary final : public PropertyVendor {
 public:
-    std::vector<std::uint16_t> codes(Lumix::Prop prop) const override { return Fujifilm::codes(prop); }
-    std::string format(Lumix::Prop prop, std::uint16_t code, std::uint32_t value) const override {
+    std::vector<std::uint16_t> codes(RemoteSetting prop) const override { return Fujifilm::codes(prop); }
+    std::string format(RemoteSetting prop, std::uint16_t code, std::uint32_t value) const override {
         return Fujifilm::format(prop, code, value);
     }
 };
 
 }  // namespace
 
-std::vector<std::uint16_t> codes(Lumix::Prop prop) {
+std::vector<std::uint16_t> codes(RemoteSetting prop) {
     switch (prop) {
-    case Lumix::Prop::mode: return {0x500E};
-    case Lumix::Prop::shutter: return {0x500D};
-    case Lumix::Prop::aperture: return {0x5007};
-    case Lumix::Prop::exposure: return {0x5010};
-    case Lumix::Prop::iso: return {0x500F, 0xD02A};
-    case Lumix::Prop::whiteBalance: return {0x5005};
-    case Lumix::Prop::colorTemperature: return {0xD017};
-    case Lumix::Prop::driveMode: return {0x5013};
-    case Lumix::Prop::quality: return {0xD018};
+    case RemoteSetting::mode: return {StandardPTP::mode};
+    case RemoteSetting::shutter: return {StandardPTP::shutter};
+    case RemoteSetting::aperture: return {StandardPTP::aperture};
+    case RemoteSetting::exposure: return {StandardPTP::exposure};
+    case RemoteSetting::iso: return {StandardPTP::iso, 0xD02A};
+    case RemoteSetting::whiteBalance: return {StandardPTP::whiteBalance};
+    case RemoteSetting::colorTemperature: return {0xD017};
+    case RemoteSetting::driveMode: return {StandardPTP::driveMode};
+    case RemoteSetting::quality: return {0xD018};
     }
     return {};
 }
@@ -105,19 +98,19 @@ std::optional<std::string> dialName(std::uint32_t dial) {
     return std::nullopt;
 }
 
-std::string format(Lumix::Prop prop, std::uint16_t code, std::uint32_t value) {
+std::string format(RemoteSetting prop, std::uint16_t code, std::uint32_t value) {
     switch (prop) {
-    case Lumix::Prop::mode:
+    case RemoteSetting::mode:
         if (value == 6) return "P";
-        return PTPValue::program(value).value_or(MakerLabels::fallback(value));
-    case Lumix::Prop::shutter: return shutter(value);
-    case Lumix::Prop::aperture: return MakerLabels::aperture(value, 100);
-    case Lumix::Prop::exposure: return MakerLabels::exposure(double(std::int16_t(value & 0xFFFF)) / 1000);
-    case Lumix::Prop::iso: return iso(code, value);
-    case Lumix::Prop::whiteBalance: return MakerLabels::tableOrFallback(kWhiteBalance, value);
-    case Lumix::Prop::colorTemperature: return MakerLabels::kelvin(value);
-    case Lumix::Prop::driveMode: return MakerLabels::tableOrFallback(kDrive, value);
-    case Lumix::Prop::quality: return MakerLabels::tableOrFallback(kQuality, value);
+        return StandardPTP::program(value).value_or(MakerLabels::fallback(value));
+    case RemoteSetting::shutter: return shutter(value);
+    case RemoteSetting::aperture: return MakerLabels::aperture(value, 100);
+    case RemoteSetting::exposure: return StandardPTP::exposureBias(value);
+    case RemoteSetting::iso: return iso(code, value);
+    case RemoteSetting::whiteBalance: return StandardPTP::whiteBalanceLabel(kWhiteBalance, value);
+    case RemoteSetting::colorTemperature: return MakerLabels::kelvin(value);
+    case RemoteSetting::driveMode: return StandardPTP::driveModeLabel({}, value);
+    case RemoteSetting::quality: return MakerLabels::tableOrFallback(kQuality, value);
     }
     return MakerLabels::fallback(value);
 }

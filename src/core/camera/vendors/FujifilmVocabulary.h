@@ -24,8 +24,8 @@ inline constexpr std::uint16_t mediaRecordAsShot = 1;
 inline constexpr std::uint16_t mediaRecordOff = 4;
 inline constexpr std::uint16_t modeDial = 0xD037;
 
-std::vector<std::uint16_t> codes(Lumix::Prop prop);
-std::string format(Lumix::Prop prop, std::uint16_t code, std::uint32_t value);
+std::vector<std::uint16_t> codes(RemoteSetting prop);
+std::string format(RemoteSetting prop, std::uint16_t code, std::uint32_t value);
 // An exposure time in microseconds (sign ignored) as the nearest standard speed.
 std::string shutter(std::uint32_t value);
 // The name of a special mode-dial position (movie, auto, filter, custom), none for the others.

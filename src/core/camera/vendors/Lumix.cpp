@@ -11,8 +11,7 @@ namespace velmora::Lumix {
 namespace {
 
 struct PropRow {
-    Prop prop;
-    const char* title;
+    RemoteSetting setting;
     int size;
     std::uint32_t listCode;
     std::uint32_t currentCode;
@@ -20,20 +19,20 @@ struct PropRow {
 };
 
 constexpr PropRow kRows[] = {
-    {Prop::mode, QT_TRANSLATE_NOOP("Velmora", "Chế độ chụp"), 2, 0x02000082, 0x02000082, std::nullopt},
-    {Prop::shutter, QT_TRANSLATE_NOOP("Velmora", "Tốc độ"), 4, 0x02000030, 0x02000030, 0x02000031},
-    {Prop::aperture, QT_TRANSLATE_NOOP("Velmora", "Khẩu độ"), 2, 0x02000040, 0x02000041, 0x02000041},
-    {Prop::exposure, QT_TRANSLATE_NOOP("Velmora", "Bù sáng"), 2, 0x02000060, 0x02000060, 0x02000061},
-    {Prop::iso, "ISO", 4, 0x02000020, 0x02000021, 0x02000021},
-    {Prop::whiteBalance, QT_TRANSLATE_NOOP("Velmora", "Cân bằng trắng"), 2, 0x02000051, 0x02000051, 0x02000051},
-    {Prop::colorTemperature, QT_TRANSLATE_NOOP("Velmora", "Nhiệt độ màu"), 2, 0x02000052, 0x02000052, 0x02000052},
-    {Prop::driveMode, QT_TRANSLATE_NOOP("Velmora", "Chế độ màn trập"), 2, 0x02000081, 0x02000081, std::nullopt},
-    {Prop::quality, QT_TRANSLATE_NOOP("Velmora", "Chất lượng ảnh"), 2, 0x020000A2, 0x020000A2, 0x020000A2},
+    {RemoteSetting::mode, 2, 0x02000082, 0x02000082, std::nullopt},
+    {RemoteSetting::shutter, 4, 0x02000030, 0x02000030, 0x02000031},
+    {RemoteSetting::aperture, 2, 0x02000040, 0x02000041, 0x02000041},
+    {RemoteSetting::exposure, 2, 0x02000060, 0x02000060, 0x02000061},
+    {RemoteSetting::iso, 4, 0x02000020, 0x02000021, 0x02000021},
+    {RemoteSetting::whiteBalance, 2, 0x02000051, 0x02000051, 0x02000051},
+    {RemoteSetting::colorTemperature, 2, 0x02000052, 0x02000052, 0x02000052},
+    {RemoteSetting::driveMode, 2, 0x02000081, 0x02000081, std::nullopt},
+    {RemoteSetting::quality, 2, 0x020000A2, 0x020000A2, 0x020000A2},
 };
 
-const PropRow& row(Prop p) {
+const PropRow& row(RemoteSetting p) {
     for (const auto& r : kRows)
-        if (r.prop == p) return r;
+        if (r.setting == p) return r;
     return kRows[0];
 }
 
@@ -103,21 +102,11 @@ std::string apertureLabel(std::uint32_t v) {
 
 }  // namespace
 
-std::optional<Prop> propFromRaw(std::uint32_t raw) {
-    for (const Prop p : allProps)
-        if (id(p) == raw) return p;
-    return std::nullopt;
-}
-
-std::string title(Prop p) {
-    const PropRow& r = row(p);
-    return p == Prop::iso ? std::string(r.title) : localized(r.title);
-}
-int size(Prop p) { return row(p).size; }
-std::uint32_t listCode(Prop p) { return row(p).listCode; }
-std::uint32_t currentCode(Prop p) { return row(p).currentCode; }
-std::optional<std::uint32_t> setCode(Prop p) { return row(p).setCode; }
-bool readOnly(Prop p) { return !row(p).setCode; }
+int size(RemoteSetting p) { return row(p).size; }
+std::uint32_t listCode(RemoteSetting p) { return row(p).listCode; }
+std::uint32_t currentCode(RemoteSetting p) { return row(p).currentCode; }
+std::optional<std::uint32_t> setCode(RemoteSetting p) { return row(p).setCode; }
+bool readOnly(RemoteSetting p) { return !row(p).setCode; }
 
 std::string evText(double stops) {
     const double rounded = tenth(stops);
@@ -125,29 +114,29 @@ std::string evText(double stops) {
     return printf1("%+.1f", rounded);
 }
 
-std::string format(Prop p, std::uint32_t v) {
+std::string format(RemoteSetting p, std::uint32_t v) {
     switch (p) {
-    case Prop::mode: return lookup(kModes, v, hashNumber(v));
-    case Prop::shutter: return shutterLabel(v);
-    case Prop::aperture: return apertureLabel(v);
-    case Prop::exposure: {
+    case RemoteSetting::mode: return lookup(kModes, v, hashNumber(v));
+    case RemoteSetting::shutter: return shutterLabel(v);
+    case RemoteSetting::aperture: return apertureLabel(v);
+    case RemoteSetting::exposure: {
         const int thirds = (v & 0x8000) ? -int(v & 0x7FFF) : int(v & 0x7FFF);
         return evText(thirds / 3.0);
     }
-    case Prop::iso:
+    case RemoteSetting::iso:
         if (v == 0xFFFFFFFF) return "Auto";
         if (v == 0xFFFFFFFE) return "i-ISO";
         return std::to_string(v);
-    case Prop::whiteBalance: {
+    case RemoteSetting::whiteBalance: {
         char text[16];
         std::snprintf(text, sizeof text, "WB 0x%04X", v);
         return lookup(kWhiteBalance, v, text);
     }
-    case Prop::colorTemperature:
+    case RemoteSetting::colorTemperature:
         if (v == 0 || v == 0xFFFF) return "—";
         return std::to_string(v) + "K";
-    case Prop::driveMode: return lookup(kDrive, v, hashNumber(v));
-    case Prop::quality: return lookup(kQuality, v, hashNumber(v));
+    case RemoteSetting::driveMode: return lookup(kDrive, v, hashNumber(v));
+    case RemoteSetting::quality: return lookup(kQuality, v, hashNumber(v));
     }
     return hashNumber(v);
 }
@@ -171,7 +160,7 @@ std::optional<std::uint32_t> valueAt(std::span<const std::uint8_t> data, std::si
 }
 }  // namespace
 
-std::optional<Value> parseList(std::span<const std::uint8_t> data, int valueSize) {
+std::optional<SettingValue> parseList(std::span<const std::uint8_t> data, int valueSize) {
     if (valueSize != 2 && valueSize != 4) return std::nullopt;
     const auto header = valueAt(data, 4, 4);
     if (!header || *header >= 64) return std::nullopt;
@@ -180,7 +169,7 @@ std::optional<Value> parseList(std::span<const std::uint8_t> data, int valueSize
     if (!current) return std::nullopt;
     const auto count = valueAt(data, currentAt + valueSize, 4);
     if (!count || *count >= 512) return std::nullopt;
-    Value value{valueSize, *current, {}};
+    SettingValue value{valueSize, *current, {}};
     const std::size_t first = currentAt + valueSize + 4;
     for (std::uint32_t i = 0; i < *count; ++i) {
         const auto allowed = valueAt(data, first + i * std::size_t(valueSize), valueSize);
@@ -190,12 +179,12 @@ std::optional<Value> parseList(std::span<const std::uint8_t> data, int valueSize
     return value;
 }
 
-std::optional<Value> parseGet(std::span<const std::uint8_t> data) {
+std::optional<SettingValue> parseGet(std::span<const std::uint8_t> data) {
     const auto width = valueAt(data, 4, 4);
     if (!width || (*width != 2 && *width != 4)) return std::nullopt;
     const auto current = valueAt(data, 8, int(*width));
     if (!current) return std::nullopt;
-    return Value{int(*width), *current, {}};
+    return SettingValue{int(*width), *current, {}};
 }
 
 Bytes setData(std::uint32_t code, std::uint32_t value, int size) {

@@ -1,10 +1,11 @@
 #pragma once
 
-// The Panasonic USB vocabulary: operation, event and property codes, the nine remote settings
-// (which double as every maker's list of remote settings), their labels, and the byte layouts of
-// the requests and replies. Stateless; every reply is outside input and is bounds-checked.
+// The Panasonic USB vocabulary: operation, event and property codes, how the nine remote settings
+// are read and written and how their values read, and the byte layouts of the requests and
+// replies. Stateless; every reply is outside input and is bounds-checked.
 
 #include "camera/Ptp.h"
+#include "camera/vendors/RemoteSetting.h"
 
 #include <array>
 #include <cstdint>
@@ -32,43 +33,17 @@ inline constexpr std::uint32_t liveViewSizes = 0x0D800012;
 inline constexpr std::uint32_t liveViewSize = 0x0D800011;
 inline constexpr std::uint16_t liveViewImage = 0x9706;
 inline constexpr std::uint32_t meteringInfo = 0x020000B0;
+inline constexpr std::uint16_t movie = 0x940C;
+inline constexpr std::uint32_t movieStart = 0x07000011;
+inline constexpr std::uint32_t movieStop = 0x07000012;
 
-// The remote settings; the raw value is the Panasonic property code and the key of every
-// maker's settings table.
-enum class Prop : std::uint32_t {
-    mode = 0x02000082,
-    shutter = 0x02000030,
-    aperture = 0x02000040,
-    exposure = 0x02000060,
-    iso = 0x02000020,
-    whiteBalance = 0x02000050,
-    colorTemperature = 0x02000052,
-    driveMode = 0x02000081,
-    quality = 0x020000A2,
-};
-
-inline constexpr std::array<Prop, 9> allProps{Prop::mode,   Prop::shutter,      Prop::aperture,         Prop::exposure,
-                                              Prop::iso,    Prop::whiteBalance, Prop::colorTemperature, Prop::driveMode,
-                                              Prop::quality};
-
-constexpr std::uint32_t id(Prop p) { return std::uint32_t(p); }
-std::optional<Prop> propFromRaw(std::uint32_t raw);
-std::string title(Prop p);
-int size(Prop p);  // value width in bytes when listing and setting
-std::uint32_t listCode(Prop p);
-std::uint32_t currentCode(Prop p);
-std::optional<std::uint32_t> setCode(Prop p);
-bool readOnly(Prop p);
+int size(RemoteSetting p);  // value width in bytes when listing and setting
+std::uint32_t listCode(RemoteSetting p);
+std::uint32_t currentCode(RemoteSetting p);
+std::optional<std::uint32_t> setCode(RemoteSetting p);
+bool readOnly(RemoteSetting p);
 // The label of a value in Panasonic's encoding.
-std::string format(Prop p, std::uint32_t value);
-
-// A setting's state, for every maker.
-struct Value {
-    int size = 4;
-    std::uint32_t current = 0;
-    std::vector<std::uint32_t> allowed;
-    friend bool operator==(const Value&, const Value&) = default;
-};
+std::string format(RemoteSetting p, std::uint32_t value);
 
 struct LiveViewSize {
     int width = 0;
@@ -81,8 +56,8 @@ struct LiveViewSize {
 std::optional<std::uint32_t> le16(std::span<const std::uint8_t> data, std::size_t offset);
 // Two halves; 0 when either is missing.
 std::uint32_t le32(std::span<const std::uint8_t> data, std::size_t offset);
-std::optional<Value> parseList(std::span<const std::uint8_t> data, int valueSize);
-std::optional<Value> parseGet(std::span<const std::uint8_t> data);
+std::optional<SettingValue> parseList(std::span<const std::uint8_t> data, int valueSize);
+std::optional<SettingValue> parseGet(std::span<const std::uint8_t> data);
 Bytes setData(std::uint32_t code, std::uint32_t value, int size);
 std::vector<LiveViewSize> parseLiveViewSizes(std::span<const std::uint8_t> data);
 Bytes liveViewSizeData(const LiveViewSize& size);

@@ -10,25 +10,21 @@
 namespace velmora::MakerFacade {
 namespace {
 
-bool hasVocabularyRole(CameraVendor vendor) {
-    return vendor == CameraVendor::nikon || vendor == CameraVendor::sony || vendor == CameraVendor::fujifilm ||
-           vendor == CameraVendor::olympus;
-}
-
 // The vocabulary of a maker that has one; makers without one read Panasonic encodings.
 const PropertyVendor* vocabulary(const MakerFacts& facts) {
-    if (facts.isCanonEOS || facts.isPanasonic || !hasVocabularyRole(vendor(facts))) return nullptr;
-    return facts.vocabulary;
+    return vendor(facts).vocabulary ? facts.vocabulary : nullptr;
 }
 
-std::optional<std::uint32_t> current(const MakerFacts& facts, Lumix::Prop prop) {
-    const auto found = facts.settings.find(Lumix::id(prop));
+bool isCanon(const MakerFacts& facts) { return isCanonEOS(vendor(facts)); }
+
+std::optional<std::uint32_t> current(const MakerFacts& facts, RemoteSetting prop) {
+    const auto found = facts.settings.find(settingKey(prop));
     if (found == facts.settings.end()) return std::nullopt;
     return found->second.current;
 }
 
-std::optional<std::uint16_t> vendorCode(const MakerFacts& facts, Lumix::Prop prop) {
-    const auto found = facts.vendorCodes.find(Lumix::id(prop));
+std::optional<std::uint16_t> vendorCode(const MakerFacts& facts, RemoteSetting prop) {
+    const auto found = facts.vendorCodes.find(settingKey(prop));
     if (found == facts.vendorCodes.end()) return std::nullopt;
     return found->second;
 }
@@ -40,26 +36,16 @@ bool contains(const std::string& text, std::initializer_list<const char*> words)
 
 }  // namespace
 
-CameraVendor vendor(const MakerFacts& facts) {
-    if (facts.isCanonEOS) return CameraVendor::canon;
-    if (facts.isPanasonic) return CameraVendor::panasonic;
-    std::vector<std::string> names;
-    if (facts.hasDeviceInfo) names = {facts.manufacturer, facts.model};
-    if (facts.deviceName) names.push_back(*facts.deviceName);
-    const auto id = facts.hasDeviceInfo ? std::optional(facts.vendorExtensionID) : std::nullopt;
-    const CameraVendor found = detectCameraVendor(id, names);
-    // Those two are only ever chosen by their own tests above: a Canon without the EOS event
-    // operation is driven with standard PTP.
-    if (found == CameraVendor::panasonic || found == CameraVendor::canon) return CameraVendor::generic;
-    return found;
+const VendorEntry& vendor(const MakerFacts& facts) {
+    return facts.maker ? *facts.maker : VendorRegistry::shared().standard();
 }
 
-bool supportsVendorSettings(const MakerFacts& facts) { return vendor(facts) != CameraVendor::generic; }
+bool supportsVendorSettings(const MakerFacts& facts) { return &vendor(facts) != &VendorRegistry::shared().standard(); }
 
 std::optional<std::string> connectionHint(const MakerFacts& facts) {
     if (facts.vendorProblem) return facts.vendorProblem;
     if (facts.sessionOpen && facts.sessionError.value_or("").empty()) {
-        if (!facts.isCanonEOS) return std::nullopt;
+        if (!isCanon(facts)) return std::nullopt;
         if (!facts.hasDeviceInfo)
             return localized(
                 QT_TRANSLATE_NOOP("Velmora", "Máy Canon đang kết nối — có máy (như EOS RP) mất tới 1 phút."));
@@ -69,15 +55,13 @@ std::optional<std::string> connectionHint(const MakerFacts& facts) {
                                                "thông số từ app. Rút cáp để dùng nút trên máy."));
         return std::nullopt;
     }
-    const CameraVendor maker =
-        facts.hasDeviceInfo ? vendor(facts) : detectCameraVendor(std::nullopt, {facts.deviceName.value_or("")});
-    return usbHint(maker);
+    return usbHint(vendor(facts));
 }
 
-std::string format(const MakerFacts& facts, Lumix::Prop prop, std::uint32_t value) {
-    if (facts.isCanonEOS) return CanonEOS::format(prop, value);
-    if (prop == Lumix::Prop::mode && facts.fujiDial && vendor(facts) == CameraVendor::fujifilm) {
-        const auto mode = facts.settings.find(Lumix::id(Lumix::Prop::mode));
+std::string format(const MakerFacts& facts, RemoteSetting prop, std::uint32_t value) {
+    if (isCanon(facts)) return CanonEOS::format(prop, value);
+    if (prop == RemoteSetting::mode && facts.fujiDial) {
+        const auto mode = facts.settings.find(settingKey(RemoteSetting::mode));
         if (mode != facts.settings.end() && mode->second.current == value)
             if (auto name = Fujifilm::dialName(*facts.fujiDial)) return *name;
     }
@@ -91,9 +75,9 @@ std::string format(const MakerFacts& facts, Lumix::Prop prop, std::uint32_t valu
 }
 
 std::optional<ImportFileTypes> shootsFileTypes(const MakerFacts& facts) {
-    const auto quality = current(facts, Lumix::Prop::quality);
+    const auto quality = current(facts, RemoteSetting::quality);
     if (!quality) return std::nullopt;
-    std::string label = format(facts, Lumix::Prop::quality, *quality);
+    std::string label = format(facts, RemoteSetting::quality, *quality);
     std::transform(label.begin(), label.end(), label.begin(), [](unsigned char c) { return char(std::toupper(c)); });
     const bool raw = contains(label, {"RAW", "NEF"});
     const bool jpeg = contains(label, {"JPEG", "FINE", "STD", "STANDARD", "NORMAL", "BASIC", "HEIF"});
@@ -103,8 +87,8 @@ std::optional<ImportFileTypes> shootsFileTypes(const MakerFacts& facts) {
     return std::nullopt;
 }
 
-bool isReadOnly(const MakerFacts& facts, Lumix::Prop prop) {
-    if (facts.isCanonEOS) return CanonEOS::readOnly(prop);
+bool isReadOnly(const MakerFacts& facts, RemoteSetting prop) {
+    if (isCanon(facts)) return CanonEOS::readOnly(prop);
     if (!vocabulary(facts)) return Lumix::readOnly(prop);
     const auto code = vendorCode(facts, prop);
     if (!code) return true;
@@ -112,29 +96,28 @@ bool isReadOnly(const MakerFacts& facts, Lumix::Prop prop) {
     return writable == facts.vendorWritable.end() || !writable->second;
 }
 
-bool canStep(const MakerFacts& facts, Lumix::Prop prop, const std::vector<std::uint32_t>& choices) {
+bool canStep(const MakerFacts& facts, RemoteSetting prop, const std::vector<std::uint32_t>& choices) {
     if (isReadOnly(facts, prop)) return false;
     if (!choices.empty()) return true;
-    // Sony settings step with the camera's own step commands, without a value list.
-    return vendor(facts) == CameraVendor::sony && vendorCode(facts, prop).has_value();
+    return vendor(facts).stepsWithoutChoices && vendorCode(facts, prop).has_value();
 }
 
 std::optional<double> exposureThirds(const MakerFacts& facts) {
-    const auto value = current(facts, Lumix::Prop::exposure);
+    const auto value = current(facts, RemoteSetting::exposure);
     if (!value) return std::nullopt;
-    if (facts.isCanonEOS) return CanonEOS::exposureThirds(*value);
+    if (isCanon(facts)) return CanonEOS::exposureThirds(*value);
     if (const PropertyVendor* words = vocabulary(facts))
-        return words->exposureThirds(vendorCode(facts, Lumix::Prop::exposure).value_or(0), *value);
+        return words->exposureThirds(vendorCode(facts, RemoteSetting::exposure).value_or(0), *value);
     // Panasonic sign and magnitude.
     if (*value & 0x8000) return -double(*value & 0x7FFF);
     return double(*value);
 }
 
 std::optional<bool> isVideoMode(const MakerFacts& facts) {
-    const auto mode = current(facts, Lumix::Prop::mode);
+    const auto mode = current(facts, RemoteSetting::mode);
     if (!mode) return std::nullopt;
-    if (facts.isCanonEOS) return CanonEOS::isVideoMode(*mode);
-    if (vendor(facts) == CameraVendor::fujifilm && facts.fujiDial) return (*facts.fujiDial & 0x100) != 0;
+    if (isCanon(facts)) return CanonEOS::isVideoMode(*mode);
+    if (facts.fujiDial) return (*facts.fujiDial & 0x100) != 0;
     if (const PropertyVendor* words = vocabulary(facts)) return words->isVideoMode(*mode);
     return *mode == 5 || *mode == 12;
 }

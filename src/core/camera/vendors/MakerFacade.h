@@ -6,8 +6,8 @@
 // the hub's state, never cached.
 
 #include "camera/CameraOptions.h"
-#include "camera/vendors/CameraVendor.h"
 #include "camera/vendors/PropertyVendor.h"
+#include "camera/vendors/VendorEntry.h"
 #include "camera/vendors/VendorHost.h"
 
 #include <cstdint>
@@ -19,13 +19,9 @@
 namespace velmora {
 
 struct MakerFacts {
-    bool isCanonEOS = false;
-    bool isPanasonic = false;
+    const VendorEntry* maker = nullptr;  // the maker that recognises the camera; none: standard PTP
     bool hasDeviceInfo = false;
-    std::uint32_t vendorExtensionID = 0;  // from the device info
-    std::string manufacturer;
-    std::string model;
-    std::optional<std::string> deviceName;
+    std::string model;  // from the device info
     bool sessionOpen = false;
     std::optional<std::string> sessionError;
     std::optional<std::string> vendorProblem;
@@ -34,21 +30,21 @@ struct MakerFacts {
     // whether its last description allows writing.
     std::map<std::uint32_t, std::uint16_t> vendorCodes;
     std::map<std::uint16_t, bool> vendorWritable;
-    std::optional<std::uint32_t> fujiDial;  // the Fujifilm mode dial, once read
-    // The vocabulary of the connected maker, when it has one.
+    std::optional<std::uint32_t> fujiDial;  // the Fujifilm mode dial, once its driver read it
+    // The vocabulary the connected maker's settings are read in, when it has one.
     const PropertyVendor* vocabulary = nullptr;
 };
 
 namespace MakerFacade {
 
-CameraVendor vendor(const MakerFacts& facts);
+const VendorEntry& vendor(const MakerFacts& facts);
 bool supportsVendorSettings(const MakerFacts& facts);
 std::optional<std::string> connectionHint(const MakerFacts& facts);
-std::string format(const MakerFacts& facts, Lumix::Prop prop, std::uint32_t value);
+std::string format(const MakerFacts& facts, RemoteSetting prop, std::uint32_t value);
 std::optional<ImportFileTypes> shootsFileTypes(const MakerFacts& facts);
-bool isReadOnly(const MakerFacts& facts, Lumix::Prop prop);
+bool isReadOnly(const MakerFacts& facts, RemoteSetting prop);
 // `choices`: the selectable values of the setting.
-bool canStep(const MakerFacts& facts, Lumix::Prop prop, const std::vector<std::uint32_t>& choices);
+bool canStep(const MakerFacts& facts, RemoteSetting prop, const std::vector<std::uint32_t>& choices);
 std::optional<double> exposureThirds(const MakerFacts& facts);
 std::optional<bool> isVideoMode(const MakerFacts& facts);
 

@@ -99,8 +99,8 @@ void MakerSession::leave() {
 
 void MakerSession::refreshVendorProperties() {
     const auto props = deviceProps();
-    for (const Lumix::Prop prop : Lumix::allProps) {
-        if (const auto known = m_codes.find(Lumix::id(prop)); known != m_codes.end()) {
+    for (const RemoteSetting prop : allRemoteSettings) {
+        if (const auto known = m_codes.find(settingKey(prop)); known != m_codes.end()) {
             readVendorProperty(prop, {known->second});
             continue;
         }
@@ -116,7 +116,7 @@ void MakerSession::refreshVendorProperties() {
     }
 }
 
-void MakerSession::readVendorProperty(Lumix::Prop prop, std::vector<std::uint16_t> codes) {
+void MakerSession::readVendorProperty(RemoteSetting prop, std::vector<std::uint16_t> codes) {
     if (codes.empty()) return;
     const std::uint16_t code = codes.front();
     codes.erase(codes.begin());
@@ -125,12 +125,12 @@ void MakerSession::readVendorProperty(Lumix::Prop prop, std::vector<std::uint16_
                        if (data) {
                            if (auto desc = PTP::PropDesc::parse(*data)) return storeVendor(prop, code, *desc);
                        }
-                       if (!m_codes.contains(Lumix::id(prop))) readVendorProperty(prop, std::move(rest));
+                       if (!m_codes.contains(settingKey(prop))) readVendorProperty(prop, std::move(rest));
                    }));
 }
 
-void MakerSession::storeVendor(Lumix::Prop prop, std::uint16_t code, const PTP::PropDesc& desc) {
-    const std::uint32_t key = Lumix::id(prop);
+void MakerSession::storeVendor(RemoteSetting prop, std::uint16_t code, const PTP::PropDesc& desc) {
+    const std::uint32_t key = settingKey(prop);
     const bool newTables = m_codes[key] != code || !m_descs.contains(code) || m_descs[code].writable != desc.writable;
     m_codes[key] = code;
     m_descs.insert_or_assign(code, desc);
@@ -145,7 +145,7 @@ void MakerSession::storeVendor(Lumix::Prop prop, std::uint16_t code, const PTP::
     case 6: size = 4; break;
     default: break;
     }
-    Lumix::Value value{size, std::uint32_t(desc.current), {}};
+    SettingValue value{size, std::uint32_t(desc.current), {}};
     for (const std::int64_t choice : desc.choices()) value.allowed.push_back(std::uint32_t(choice));
     const auto& table = m_host.settings();
     const auto before = table.find(key);
@@ -154,15 +154,15 @@ void MakerSession::storeVendor(Lumix::Prop prop, std::uint16_t code, const PTP::
         before != table.end() ? std::optional(before->second.current) : std::nullopt;
     m_host.storeSetting(key, value);
     if (!previous || *previous == value.current) return;
-    m_host.append(m_displayName + " " + Lumix::title(prop) + " = " + formatValue(prop, value.current) +
+    m_host.append(m_displayName + " " + title(prop) + " = " + formatValue(prop, value.current) +
                       printed(" (0x%04X = 0x%X)", unsigned(code), unsigned(value.current)),
                   false);
-    if (prop == Lumix::Prop::mode) refreshVendorProperties();  // the other settings follow the mode
+    if (prop == RemoteSetting::mode) refreshVendorProperties();  // the other settings follow the mode
 }
 
-std::string MakerSession::formatValue(Lumix::Prop prop, std::uint32_t value) const {
+std::string MakerSession::formatValue(RemoteSetting prop, std::uint32_t value) const {
     std::uint16_t code = 0;
-    if (const auto known = m_codes.find(Lumix::id(prop)); known != m_codes.end()) {
+    if (const auto known = m_codes.find(settingKey(prop)); known != m_codes.end()) {
         code = known->second;
     } else if (const auto candidates = m_vocabulary.codes(prop); !candidates.empty()) {
         code = candidates.front();
@@ -170,8 +170,8 @@ std::string MakerSession::formatValue(Lumix::Prop prop, std::uint32_t value) con
     return m_vocabulary.format(prop, code, value);
 }
 
-bool MakerSession::isReadOnly(Lumix::Prop prop) const {
-    const auto code = m_codes.find(Lumix::id(prop));
+bool MakerSession::isReadOnly(RemoteSetting prop) const {
+    const auto code = m_codes.find(settingKey(prop));
     if (code == m_codes.end()) return true;
     const auto desc = m_descs.find(code->second);
     return desc == m_descs.end() || !desc->second.writable;
@@ -184,27 +184,27 @@ MakerTables MakerSession::makerTables() const {
     return tables;
 }
 
-std::vector<std::uint32_t> MakerSession::choices(Lumix::Prop prop) const {
+std::vector<std::uint32_t> MakerSession::choices(RemoteSetting prop) const {
     const auto& table = m_host.settings();
-    const auto entry = table.find(Lumix::id(prop));
+    const auto entry = table.find(settingKey(prop));
     return entry != table.end() ? entry->second.allowed : std::vector<std::uint32_t>{};
 }
 
-void MakerSession::setSetting(Lumix::Prop prop, std::uint32_t value) {
-    const auto code = m_codes.find(Lumix::id(prop));
+void MakerSession::setSetting(RemoteSetting prop, std::uint32_t value) {
+    const auto code = m_codes.find(settingKey(prop));
     if (code == m_codes.end()) return;
     const auto desc = m_descs.find(code->second);
     if (desc == m_descs.end() || !desc->second.writable) return;
     const PTP::PropDesc description = desc->second;
-    writeVendor(prop, code->second, description, value, "Đặt " + Lumix::title(prop) + " = " + formatValue(prop, value));
+    writeVendor(prop, code->second, description, value, "Đặt " + title(prop) + " = " + formatValue(prop, value));
 }
 
-void MakerSession::writeVendor(Lumix::Prop prop, std::uint16_t code, const PTP::PropDesc& desc, std::uint32_t value,
+void MakerSession::writeVendor(RemoteSetting prop, std::uint16_t code, const PTP::PropDesc& desc, std::uint32_t value,
                                std::string label) {
     writeStandard(prop, code, desc, value, std::move(label));
 }
 
-void MakerSession::writeStandard(Lumix::Prop prop, std::uint16_t code, const PTP::PropDesc& desc, std::uint32_t value,
+void MakerSession::writeStandard(RemoteSetting prop, std::uint16_t code, const PTP::PropDesc& desc, std::uint32_t value,
                                  std::string label) {
     PTPJob job;
     job.code = PTP::setDevicePropValue;
@@ -214,10 +214,10 @@ void MakerSession::writeStandard(Lumix::Prop prop, std::uint16_t code, const PTP
     job.timeout = kCommandTimeout;
     job.completion = guarded([this, prop, code, value](const Bytes&, const std::optional<PTP::Container>&) {
         const auto& table = m_host.settings();
-        if (const auto entry = table.find(Lumix::id(prop)); entry != table.end()) {
-            Lumix::Value updated = entry->second;
+        if (const auto entry = table.find(settingKey(prop)); entry != table.end()) {
+            SettingValue updated = entry->second;
             updated.current = value;
-            m_host.storeSetting(Lumix::id(prop), std::move(updated));
+            m_host.storeSetting(settingKey(prop), std::move(updated));
         }
         later(kReadBackWait, [this, prop, code] { readVendorProperty(prop, {code}); });
     });
@@ -226,10 +226,10 @@ void MakerSession::writeStandard(Lumix::Prop prop, std::uint16_t code, const PTP
 
 // Moves through the selectable values without wrapping; from a value that is not listed, the
 // step starts at the nearest listed one.
-void MakerSession::stepSetting(Lumix::Prop prop, int by) {
+void MakerSession::stepSetting(RemoteSetting prop, int by) {
     const auto list = choices(prop);
     const auto& table = m_host.settings();
-    const auto entry = table.find(Lumix::id(prop));
+    const auto entry = table.find(settingKey(prop));
     if (list.empty() || entry == table.end() || by == 0) return;
     const std::uint32_t current = entry->second.current;
     std::size_t index = 0;
@@ -254,8 +254,8 @@ void MakerSession::handleEvent(const PTP::Container& event) {
 void MakerSession::propertyChanged(std::uint16_t, std::uint32_t param) { rereadSettingWithCode(param); }
 
 bool MakerSession::rereadSettingWithCode(std::uint32_t param) {
-    for (const Lumix::Prop prop : Lumix::allProps) {
-        const auto code = m_codes.find(Lumix::id(prop));
+    for (const RemoteSetting prop : allRemoteSettings) {
+        const auto code = m_codes.find(settingKey(prop));
         if (code != m_codes.end() && code->second == (param & 0xFFFF)) {
             readVendorProperty(prop, {code->second});
             return true;

@@ -47,15 +47,15 @@ public:
     void leave() override;
     void handleEvent(const PTP::Container& event) override;
     void refreshSettings(bool) override { refreshVendorProperties(); }
-    void setSetting(Lumix::Prop prop, std::uint32_t value) override;
-    void stepSetting(Lumix::Prop prop, int by) override;
-    std::vector<std::uint32_t> choices(Lumix::Prop prop) const override;
+    void setSetting(RemoteSetting prop, std::uint32_t value) override;
+    void stepSetting(RemoteSetting prop, int by) override;
+    std::vector<std::uint32_t> choices(RemoteSetting prop) const override;
     MakerTables makerTables() const override;
 
     void startVendorTimer();
     virtual void refreshVendorProperties();
-    void readVendorProperty(Lumix::Prop prop, std::vector<std::uint16_t> codes);
-    void storeVendor(Lumix::Prop prop, std::uint16_t code, const PTP::PropDesc& desc);
+    void readVendorProperty(RemoteSetting prop, std::vector<std::uint16_t> codes);
+    void storeVendor(RemoteSetting prop, std::uint16_t code, const PTP::PropDesc& desc);
     void fetchBuffered(std::uint32_t handle, bool dedupeByName);
     // Runs the steps one after another, each at the front of the queue; the next starts `delay`
     // after the previous one ended, however it ended. Stops silently once the session is closed.
@@ -64,8 +64,8 @@ public:
     virtual std::optional<PtpStep> leaveCommand() const { return std::nullopt; }
 
     // The label of a value as the panels show it.
-    virtual std::string formatValue(Lumix::Prop prop, std::uint32_t value) const;
-    bool isReadOnly(Lumix::Prop prop) const;
+    virtual std::string formatValue(RemoteSetting prop, std::uint32_t value) const;
+    bool isReadOnly(RemoteSetting prop) const;
 
     const std::map<std::uint32_t, std::uint16_t>& vendorCodes() const { return m_codes; }
     const std::map<std::uint16_t, PTP::PropDesc>& vendorDescs() const { return m_descs; }
@@ -83,7 +83,7 @@ protected:
     // Tick work once no foreground command is pending; `m_ticks` already counts this tick.
     virtual void countedTick();
     // Sends a write the camera accepts for the setting.
-    virtual void writeVendor(Lumix::Prop prop, std::uint16_t code, const PTP::PropDesc& desc, std::uint32_t value,
+    virtual void writeVendor(RemoteSetting prop, std::uint16_t code, const PTP::PropDesc& desc, std::uint32_t value,
                              std::string label);
     virtual void propertyChanged(std::uint16_t eventCode, std::uint32_t param);
     // Re-reads the setting whose recorded code is the low 16 bits of the parameter; false when
@@ -95,7 +95,7 @@ protected:
     virtual std::string unnamedObject(std::int64_t epochSeconds) const;
 
     // The standard write: at the front, then the table takes the value and reads it back.
-    void writeStandard(Lumix::Prop prop, std::uint16_t code, const PTP::PropDesc& desc, std::uint32_t value,
+    void writeStandard(RemoteSetting prop, std::uint16_t code, const PTP::PropDesc& desc, std::uint32_t value,
                        std::string label);
     // Queues a job when a link and a session exist; otherwise logs the no-session line.
     bool send(PTPJob job, bool urgent);

@@ -7,17 +7,37 @@
 #include "util/Localized.h"
 
 namespace velmora {
+namespace {
+
+LiveViewProtocol liveView() {
+    LiveViewProtocol protocol;
+    protocol.name = "Nikon";
+    protocol.needsOperation = Nikon::getLiveViewImage;
+    protocol.start = PtpCommand{Nikon::startLiveView, {}, {}};
+    protocol.stop = PtpCommand{Nikon::endLiveView, {}, {}};
+    protocol.frame = PtpCommand{Nikon::getLiveViewImage, {}, {}};
+    protocol.waitAnswers = {0xA00B};
+    protocol.autofocus = PtpCommand{Nikon::autofocus, {}, {}};
+    protocol.movieStart = PtpCommand{Nikon::startMovie, {}, {}};
+    protocol.movieStop = PtpCommand{Nikon::endMovie, {}, {}};
+    return protocol;
+}
+
+}  // namespace
 
 VendorEntry nikonVendor() {
     VendorEntry entry;
     entry.key = "nikon";
     entry.displayName = "Nikon";
+    entry.usbSetting =
+        QT_TRANSLATE_NOOP("Velmora", "Tắt Wi-Fi/Bluetooth (SnapBridge) trên máy nếu không kết nối được qua USB.");
     entry.recognises = [](const DeviceFacts& facts) {
         return facts.vendorExtensionID == 0x0Au || facts.mentions({"nikon"});
     };
-    entry.captureMethod = CaptureMethod::Nikon;
+    entry.captureTitle = "PTP Nikon";
+    entry.liveView = liveView();
     entry.wifi =
-        WiFiAccess{WiFiBrand::nikon,
+        WiFiAccess{"nikon",
                    "Nikon",
                    QT_TRANSLATE_NOOP("Velmora",
                                      "Nikon Z: MENU › Mạng › Kết nối với máy tính (Wi-Fi), chọn chế độ điểm truy cập "

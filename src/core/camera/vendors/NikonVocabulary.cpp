@@ -1,8 +1,8 @@
 #include "camera/vendors/NikonVocabulary.h"
 
-#include "camera/vendors/CameraVendor.h"
 #include "camera/vendors/Lumix.h"
 #include "camera/vendors/MakerLabels.h"
+#include "camera/vendors/StandardPtp.h"
 #include "util/Localized.h"
 
 namespace velmora::Nikon {
@@ -26,12 +26,8 @@ constexpr Label kModes[] = {
     {0x8052, "U3", false},
 };
 
+// Besides the standard values.
 constexpr Label kWhiteBalance[] = {
-    {0x0002, "AWB", false},
-    {0x0004, QT_TRANSLATE_NOOP("Velmora", "Nắng"), true},
-    {0x0005, QT_TRANSLATE_NOOP("Velmora", "Huỳnh quang"), true},
-    {0x0006, QT_TRANSLATE_NOOP("Velmora", "Đèn sợi đốt"), true},
-    {0x0007, "Flash", false},
     {0x8010, QT_TRANSLATE_NOOP("Velmora", "Trời mây"), true},
     {0x8011, QT_TRANSLATE_NOOP("Velmora", "Bóng râm"), true},
     {0x8012, QT_TRANSLATE_NOOP("Velmora", "Nhiệt độ màu"), true},
@@ -40,8 +36,6 @@ constexpr Label kWhiteBalance[] = {
 };
 
 constexpr Label kDrive[] = {
-    {0x0001, QT_TRANSLATE_NOOP("Velmora", "Đơn"), true},
-    {0x0002, QT_TRANSLATE_NOOP("Velmora", "Liên tục"), true},
     {0x8010, QT_TRANSLATE_NOOP("Velmora", "Liên tục chậm"), true},
     {0x8011, QT_TRANSLATE_NOOP("Velmora", "Hẹn giờ"), true},
     {0x8012, QT_TRANSLATE_NOOP("Velmora", "Lật gương"), true},
@@ -57,48 +51,48 @@ constexpr Label kQuality[] = {
 std::string shutter(std::uint16_t code, std::uint32_t value) {
     if (value == 0xFFFFFFFF) return "Bulb";
     if (value == 0xFFFFFFFD) return "Time";
-    if (code == exposureTime) return PTPValue::fraction(value);
+    if (code == exposureTime) return StandardPTP::fraction(value);
     return MakerLabels::tenThousandths(value);
 }
 
 class Vocabulary final : public PropertyVendor {
 public:
-    std::vector<std::uint16_t> codes(Lumix::Prop prop) const override { return Nikon::codes(prop); }
-    std::string format(Lumix::Prop prop, std::uint16_t code, std::uint32_t value) const override {
+    std::vector<std::uint16_t> codes(RemoteSetting prop) const override { return Nikon::codes(prop); }
+    std::string format(RemoteSetting prop, std::uint16_t code, std::uint32_t value) const override {
         return Nikon::format(prop, code, value);
     }
 };
 
 }  // namespace
 
-std::vector<std::uint16_t> codes(Lumix::Prop prop) {
+std::vector<std::uint16_t> codes(RemoteSetting prop) {
     switch (prop) {
-    case Lumix::Prop::mode: return {0x500E};
-    case Lumix::Prop::shutter: return {exposureTime, 0x500D};
-    case Lumix::Prop::aperture: return {0x5007};
-    case Lumix::Prop::exposure: return {0x5010};
-    case Lumix::Prop::iso: return {0x500F};
-    case Lumix::Prop::whiteBalance: return {0x5005};
-    case Lumix::Prop::colorTemperature: return {colorTemperature};
-    case Lumix::Prop::driveMode: return {0x5013};
-    case Lumix::Prop::quality: return {0x5004};
+    case RemoteSetting::mode: return {StandardPTP::mode};
+    case RemoteSetting::shutter: return {exposureTime, StandardPTP::shutter};
+    case RemoteSetting::aperture: return {StandardPTP::aperture};
+    case RemoteSetting::exposure: return {StandardPTP::exposure};
+    case RemoteSetting::iso: return {StandardPTP::iso};
+    case RemoteSetting::whiteBalance: return {StandardPTP::whiteBalance};
+    case RemoteSetting::colorTemperature: return {colorTemperature};
+    case RemoteSetting::driveMode: return {StandardPTP::driveMode};
+    case RemoteSetting::quality: return {StandardPTP::quality};
     }
     return {};
 }
 
-std::string format(Lumix::Prop prop, std::uint16_t code, std::uint32_t value) {
+std::string format(RemoteSetting prop, std::uint16_t code, std::uint32_t value) {
     switch (prop) {
-    case Lumix::Prop::mode:
+    case RemoteSetting::mode:
         if (auto label = MakerLabels::lookup(kModes, value)) return *label;
-        return PTPValue::program(value).value_or(MakerLabels::fallback(value));
-    case Lumix::Prop::shutter: return shutter(code, value);
-    case Lumix::Prop::aperture: return MakerLabels::aperture(value, 100);
-    case Lumix::Prop::exposure: return MakerLabels::exposure(double(std::int16_t(value & 0xFFFF)) / 1000);
-    case Lumix::Prop::iso: return std::to_string(value);
-    case Lumix::Prop::whiteBalance: return MakerLabels::tableOrFallback(kWhiteBalance, value);
-    case Lumix::Prop::colorTemperature: return MakerLabels::kelvin(value);
-    case Lumix::Prop::driveMode: return MakerLabels::tableOrFallback(kDrive, value);
-    case Lumix::Prop::quality: return MakerLabels::tableOrFallback(kQuality, value);
+        return StandardPTP::program(value).value_or(MakerLabels::fallback(value));
+    case RemoteSetting::shutter: return shutter(code, value);
+    case RemoteSetting::aperture: return MakerLabels::aperture(value, 100);
+    case RemoteSetting::exposure: return StandardPTP::exposureBias(value);
+    case RemoteSetting::iso: return std::to_string(value);
+    case RemoteSetting::whiteBalance: return StandardPTP::whiteBalanceLabel(kWhiteBalance, value);
+    case RemoteSetting::colorTemperature: return MakerLabels::kelvin(value);
+    case RemoteSetting::driveMode: return StandardPTP::driveModeLabel(kDrive, value);
+    case RemoteSetting::quality: return MakerLabels::tableOrFallback(kQuality, value);
     }
     return MakerLabels::fallback(value);
 }

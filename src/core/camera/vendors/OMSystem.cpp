@@ -4,14 +4,18 @@
 #include "camera/vendors/OMSystemVocabulary.h"
 #include "camera/vendors/VendorEntry.h"
 
+#include "util/Localized.h"
+
 namespace velmora {
 
 VendorEntry omSystemVendor() {
     VendorEntry entry;
     entry.key = "olympus";
     entry.displayName = "OM System / Olympus";
+    entry.usbSetting = QT_TRANSLATE_NOOP(
+        "Velmora", "Khi cắm cáp, chọn chế độ USB có biểu tượng máy tính + máy ảnh (Tether / RAW·Control).");
     entry.recognises = [](const DeviceFacts& facts) { return facts.mentions({"olympus", "om digital", "om system"}); };
-    entry.captureMethod = CaptureMethod::Olympus;
+    entry.captureTitle = "PTP OM System";
     entry.objectAddedEvents = {OMSystem::evObjectAdded};
     entry.vocabulary = &OMSystem::vocabulary();
     entry.makeDriver = [](VendorHost& host) { return std::make_unique<OMSystemDriver>(host); };

@@ -1,8 +1,8 @@
 #include "camera/vendors/OMSystemVocabulary.h"
 
 #include "camera/PtpProp.h"
-#include "camera/vendors/CameraVendor.h"
 #include "camera/vendors/MakerLabels.h"
+#include "camera/vendors/StandardPtp.h"
 
 #include <cstdlib>
 
@@ -21,19 +21,19 @@ double exposureStops(std::uint16_t code, std::uint32_t value) {
 }
 
 std::string shutter(std::uint16_t code, std::uint32_t value) {
-    if (code == kOwnShutter) return value < 0xFFFFFF00 ? PTPValue::fraction(value) : "Bulb";
+    if (code == kOwnShutter) return value < 0xFFFFFF00 ? StandardPTP::fraction(value) : "Bulb";
     return MakerLabels::tenThousandths(value);
 }
 
 std::string iso(std::uint16_t code, std::uint32_t value) {
-    if (code == 0x500F) return value == 0xFFFF || value == 0xFFFFFF ? "Auto" : std::to_string(value);
+    if (code == StandardPTP::iso) return StandardPTP::exposureIndex(value);
     return value == 0 || value == 0xFFFF ? "Auto" : std::to_string(value);
 }
 
 class Vocabulary final : public PropertyVendor {
 public:
-    std::vector<std::uint16_t> codes(Lumix::Prop prop) const override { return OMSystem::codes(prop); }
-    std::string format(Lumix::Prop prop, std::uint16_t code, std::uint32_t value) const override {
+    std::vector<std::uint16_t> codes(RemoteSetting prop) const override { return OMSystem::codes(prop); }
+    std::string format(RemoteSetting prop, std::uint16_t code, std::uint32_t value) const override {
         return OMSystem::format(prop, code, value);
     }
     double exposureThirds(std::uint16_t code, std::uint32_t value) const override {
@@ -43,36 +43,36 @@ public:
 
 }  // namespace
 
-std::vector<std::uint16_t> codes(Lumix::Prop prop) {
+std::vector<std::uint16_t> codes(RemoteSetting prop) {
     switch (prop) {
-    case Lumix::Prop::mode: return {0x500E};
-    case Lumix::Prop::shutter: return {kOwnShutter, 0x500D};
-    case Lumix::Prop::aperture: return {kOwnAperture, 0x5007};
-    case Lumix::Prop::exposure: return {kOwnExposure, 0x5010};
-    case Lumix::Prop::iso: return {0xD007, 0x500F};
-    case Lumix::Prop::whiteBalance: return {0xD01E, 0x5005};
-    case Lumix::Prop::colorTemperature: return {};
-    case Lumix::Prop::driveMode: return {0xD00C, 0x5013};
-    case Lumix::Prop::quality: return {0xD00D};
+    case RemoteSetting::mode: return {StandardPTP::mode};
+    case RemoteSetting::shutter: return {kOwnShutter, StandardPTP::shutter};
+    case RemoteSetting::aperture: return {kOwnAperture, StandardPTP::aperture};
+    case RemoteSetting::exposure: return {kOwnExposure, StandardPTP::exposure};
+    case RemoteSetting::iso: return {0xD007, StandardPTP::iso};
+    case RemoteSetting::whiteBalance: return {0xD01E, StandardPTP::whiteBalance};
+    case RemoteSetting::colorTemperature: return {};
+    case RemoteSetting::driveMode: return {0xD00C, StandardPTP::driveMode};
+    case RemoteSetting::quality: return {0xD00D};
     }
     return {};
 }
 
 double exposureThirds(std::uint16_t code, std::uint32_t value) { return exposureStops(code, value) * 3; }
 
-std::string format(Lumix::Prop prop, std::uint16_t code, std::uint32_t value) {
+std::string format(RemoteSetting prop, std::uint16_t code, std::uint32_t value) {
     switch (prop) {
-    case Lumix::Prop::mode: return PTPValue::program(value).value_or(MakerLabels::fallback(value));
-    case Lumix::Prop::shutter: return shutter(code, value);
-    case Lumix::Prop::aperture: return MakerLabels::aperture(value, code == kOwnAperture ? 10 : 100);
-    case Lumix::Prop::exposure: return MakerLabels::exposure(exposureStops(code, value));
-    case Lumix::Prop::iso: return iso(code, value);
-    case Lumix::Prop::whiteBalance:
-        if (code == 0x5005) return PTP::format(PTP::Prop::whiteBalance, value);
+    case RemoteSetting::mode: return StandardPTP::program(value).value_or(MakerLabels::fallback(value));
+    case RemoteSetting::shutter: return shutter(code, value);
+    case RemoteSetting::aperture: return MakerLabels::aperture(value, code == kOwnAperture ? 10 : 100);
+    case RemoteSetting::exposure: return MakerLabels::exposure(exposureStops(code, value));
+    case RemoteSetting::iso: return iso(code, value);
+    case RemoteSetting::whiteBalance:
+        if (code == StandardPTP::whiteBalance) return PTP::format(PTP::Prop::whiteBalance, value);
         return "WB " + MakerLabels::fallback(value);
-    case Lumix::Prop::colorTemperature: return MakerLabels::kelvin(value);
-    case Lumix::Prop::driveMode:
-    case Lumix::Prop::quality: return MakerLabels::fallback(value);
+    case RemoteSetting::colorTemperature: return MakerLabels::kelvin(value);
+    case RemoteSetting::driveMode:
+    case RemoteSetting::quality: return MakerLabels::fallback(value);
     }
     return MakerLabels::fallback(value);
 }

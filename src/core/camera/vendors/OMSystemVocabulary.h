@@ -17,8 +17,8 @@ inline constexpr std::uint32_t captureRelease = 6;
 inline constexpr std::uint16_t evPropertyChanged = 0xC102;
 inline constexpr std::uint16_t evObjectAdded = 0xC108;
 
-std::vector<std::uint16_t> codes(Lumix::Prop prop);
-std::string format(Lumix::Prop prop, std::uint16_t code, std::uint32_t value);
+std::vector<std::uint16_t> codes(RemoteSetting prop);
+std::string format(RemoteSetting prop, std::uint16_t code, std::uint32_t value);
 double exposureThirds(std::uint16_t code, std::uint32_t value);
 
 const PropertyVendor& vocabulary();

@@ -1,6 +1,7 @@
 #include "camera/vendors/PanasonicDriver.h"
 
 #include "camera/TetherLog.h"
+#include "camera/vendors/Lumix.h"
 
 #include <algorithm>
 
@@ -36,22 +37,22 @@ void PanasonicDriver::handleEvent(const PTP::Container& event) {
 }
 
 void PanasonicDriver::refreshSettings(bool quiet) {
-    for (const Lumix::Prop prop : Lumix::allProps) read(prop, quiet);
+    for (const RemoteSetting prop : allRemoteSettings) read(prop, quiet);
 }
 
-void PanasonicDriver::read(Lumix::Prop prop, bool quiet) {
+void PanasonicDriver::read(RemoteSetting prop, bool quiet) {
     if (!m_host.hasLink() || !m_host.sessionOpen()) return;
     PTPJob job;
     job.code = Lumix::listProperty;
     job.params = {Lumix::listCode(prop)};
-    job.label = quiet ? std::string() : "Đọc " + Lumix::title(prop);
+    job.label = quiet ? std::string() : "Đọc " + title(prop);
     job.quiet = true;
     job.timeout = kCommandTimeout;
     job.completion = guarded([this, prop, quiet](const Bytes& data, const std::optional<PTP::Container>&) {
         if (auto value = Lumix::parseList(data, Lumix::size(prop))) {
-            m_host.storeSetting(Lumix::id(prop), std::move(*value));
+            m_host.storeSetting(settingKey(prop), std::move(*value));
         } else if (!quiet) {
-            m_host.append(formatted("%s: danh sách lạ (%d byte) ", Lumix::title(prop).c_str(), int(data.size())) +
+            m_host.append(formatted("%s: danh sách lạ (%d byte) ", title(prop).c_str(), int(data.size())) +
                               TetherLog::hexDump(data),
                           false);
         }
@@ -60,7 +61,7 @@ void PanasonicDriver::read(Lumix::Prop prop, bool quiet) {
     m_host.enqueue(std::move(job), false);
 }
 
-void PanasonicDriver::readCurrent(Lumix::Prop prop, bool quiet) {
+void PanasonicDriver::readCurrent(RemoteSetting prop, bool quiet) {
     if (!m_host.hasLink() || !m_host.sessionOpen()) return;
     PTPJob job;
     job.code = Lumix::getProperty;
@@ -70,61 +71,60 @@ void PanasonicDriver::readCurrent(Lumix::Prop prop, bool quiet) {
     job.completion = guarded([this, prop, quiet](const Bytes& data, const std::optional<PTP::Container>&) {
         const auto value = Lumix::parseGet(data);
         if (!value) {
-            if (!quiet) m_host.append(Lumix::title(prop) + ": giá trị lạ " + TetherLog::hexDump(data), false);
+            if (!quiet) m_host.append(title(prop) + ": giá trị lạ " + TetherLog::hexDump(data), false);
             return;
         }
-        const std::uint32_t key = Lumix::id(prop);
+        const std::uint32_t key = settingKey(prop);
         const std::uint32_t now = value->current;
         const auto& table = m_host.settings();
         const auto existing = table.find(key);
         const bool existed = existing != table.end();
         const bool changed = existed && existing->second.current != now;
         if (changed) {
-            Lumix::Value updated = existing->second;
+            SettingValue updated = existing->second;
             updated.current = now;
             m_host.storeSetting(key, std::move(updated));
         } else if (!existed) {
-            m_host.storeSetting(key, Lumix::Value{value->size, now, {}});
+            m_host.storeSetting(key, SettingValue{value->size, now, {}});
         }
-        if (prop == Lumix::Prop::mode && changed) {
+        if (prop == RemoteSetting::mode && changed) {
             m_host.append("Đổi chế độ chụp → đọc lại các thông số", false);
-            for (const Lumix::Prop other : Lumix::allProps)
-                if (other != Lumix::Prop::mode) read(other, true);
+            for (const RemoteSetting other : allRemoteSettings)
+                if (other != RemoteSetting::mode) read(other, true);
         }
-        if (!quiet)
-            m_host.append(Lumix::title(prop) + ": " + Lumix::format(prop, now) + formatted(" (0x%X)", now), false);
+        if (!quiet) m_host.append(title(prop) + ": " + Lumix::format(prop, now) + formatted(" (0x%X)", now), false);
     });
     m_host.enqueue(std::move(job), false);
 }
 
-void PanasonicDriver::setSetting(Lumix::Prop prop, std::uint32_t value) {
+void PanasonicDriver::setSetting(RemoteSetting prop, std::uint32_t value) {
     const auto code = Lumix::setCode(prop);
     if (!code) return;
     const auto& table = m_host.settings();
-    const auto entry = table.find(Lumix::id(prop));
+    const auto entry = table.find(settingKey(prop));
     const int size = entry != table.end() ? entry->second.size : Lumix::size(prop);
     if (!m_host.sessionOpen()) return m_host.append("Chưa mở phiên với máy ảnh.", true);
     PTPJob job;
     job.code = Lumix::setProperty;
     job.params = {*code};
     job.outData = Lumix::setData(*code, value, size);
-    job.label = "Đặt " + Lumix::title(prop) + " = " + Lumix::format(prop, value);
+    job.label = "Đặt " + title(prop) + " = " + Lumix::format(prop, value);
     job.timeout = kCommandTimeout;
     job.completion = guarded([this, prop, value](const Bytes&, const std::optional<PTP::Container>&) {
         const auto& now = m_host.settings();
-        if (const auto stored = now.find(Lumix::id(prop)); stored != now.end()) {
-            Lumix::Value updated = stored->second;
+        if (const auto stored = now.find(settingKey(prop)); stored != now.end()) {
+            SettingValue updated = stored->second;
             updated.current = value;
-            m_host.storeSetting(Lumix::id(prop), std::move(updated));
+            m_host.storeSetting(settingKey(prop), std::move(updated));
         }
         m_host.mainLoop().after(kReadBackWait, guarded([this, prop] { readCurrent(prop, true); }));
     });
     m_host.enqueue(std::move(job), true);
 }
 
-void PanasonicDriver::stepSetting(Lumix::Prop prop, int by) {
+void PanasonicDriver::stepSetting(RemoteSetting prop, int by) {
     const auto& table = m_host.settings();
-    const auto entry = table.find(Lumix::id(prop));
+    const auto entry = table.find(settingKey(prop));
     if (entry == table.end()) return;
     const std::uint32_t current = entry->second.current;
     const auto list = choices(prop);
@@ -143,18 +143,19 @@ void PanasonicDriver::stepSetting(Lumix::Prop prop, int by) {
     setSetting(prop, list[std::size_t(target)]);
 }
 
-std::vector<std::uint32_t> PanasonicDriver::choices(Lumix::Prop prop) const {
+std::vector<std::uint32_t> PanasonicDriver::choices(RemoteSetting prop) const {
     const auto& table = m_host.settings();
-    if (const auto entry = table.find(Lumix::id(prop)); entry != table.end() && !entry->second.allowed.empty())
-        return prop == Lumix::Prop::aperture ? Lumix::thirdStopApertures(entry->second.allowed) : entry->second.allowed;
-    if (prop == Lumix::Prop::exposure) return Lumix::exposureList();
+    if (const auto entry = table.find(settingKey(prop)); entry != table.end() && !entry->second.allowed.empty())
+        return prop == RemoteSetting::aperture ? Lumix::thirdStopApertures(entry->second.allowed)
+                                               : entry->second.allowed;
+    if (prop == RemoteSetting::exposure) return Lumix::exposureList();
     return {};
 }
 
 void PanasonicDriver::pollSettings() {
-    for (const Lumix::Prop prop :
-         {Lumix::Prop::mode, Lumix::Prop::shutter, Lumix::Prop::aperture, Lumix::Prop::exposure, Lumix::Prop::iso,
-          Lumix::Prop::whiteBalance, Lumix::Prop::colorTemperature})
+    for (const RemoteSetting prop :
+         {RemoteSetting::mode, RemoteSetting::shutter, RemoteSetting::aperture, RemoteSetting::exposure,
+          RemoteSetting::iso, RemoteSetting::whiteBalance, RemoteSetting::colorTemperature})
         readCurrent(prop, true);
 }
 

@@ -19,13 +19,13 @@ public:
 
     void handleEvent(const PTP::Container& event) override;
     void refreshSettings(bool quiet) override;
-    void setSetting(Lumix::Prop prop, std::uint32_t value) override;
-    void stepSetting(Lumix::Prop prop, int by) override;
-    std::vector<std::uint32_t> choices(Lumix::Prop prop) const override;
+    void setSetting(RemoteSetting prop, std::uint32_t value) override;
+    void stepSetting(RemoteSetting prop, int by) override;
+    std::vector<std::uint32_t> choices(RemoteSetting prop) const override;
     void pollSettings() override;
 
-    void read(Lumix::Prop prop, bool quiet);
-    void readCurrent(Lumix::Prop prop, bool quiet);
+    void read(RemoteSetting prop, bool quiet);
+    void readCurrent(RemoteSetting prop, bool quiet);
     // Diagnostics: logs what the camera answers for a range of property codes.
     void probe();
 

@@ -7,18 +7,36 @@
 #include "util/Localized.h"
 
 namespace velmora {
+namespace {
+
+// No start or stop: frames are read from a fixed object. A half press (2) is let go with 1.
+LiveViewProtocol liveView() {
+    LiveViewProtocol protocol;
+    protocol.name = "Sony";
+    protocol.frame = PtpCommand{PTP::getObject, {Sony::liveViewHandle}, {}};
+    protocol.waitAnswers = {0x2009, 0x200F};
+    protocol.autofocus = PtpCommand{Sony::setControlDeviceB, {Sony::halfPress}, le16Data(2)};
+    protocol.autofocusRelease = PtpCommand{Sony::setControlDeviceB, {Sony::halfPress}, le16Data(1)};
+    protocol.movieStart = PtpCommand{Sony::setControlDeviceB, {Sony::movieRec}, le16Data(2)};
+    protocol.movieStop = PtpCommand{Sony::setControlDeviceB, {Sony::movieRec}, le16Data(1)};
+    return protocol;
+}
+
+}  // namespace
 
 VendorEntry sonyVendor() {
     VendorEntry entry;
     entry.key = "sony";
     entry.displayName = "Sony";
+    entry.usbSetting = QT_TRANSLATE_NOOP("Velmora", "MENU › Mạng › Kết nối USB = PC Remote (Điều khiển từ xa PC).");
     entry.recognises = [](const DeviceFacts& facts) {
         return facts.vendorExtensionID == 0x11u || facts.mentions({"sony"});
     };
-    entry.captureMethod = CaptureMethod::Sony;
+    entry.captureTitle = "PTP Sony";
     entry.readsStandardProperties = false;
+    entry.liveView = liveView();
     entry.wifi = WiFiAccess{
-        WiFiBrand::sony,
+        "sony",
         "Sony",
         QT_TRANSLATE_NOOP(
             "Velmora",
@@ -30,6 +48,7 @@ VendorEntry sonyVendor() {
         true,
         {}};
     entry.vocabulary = &Sony::vocabulary();
+    entry.stepsWithoutChoices = true;
     entry.makeDriver = [](VendorHost& host) { return std::make_unique<SonyDriver>(host); };
     return entry;
 }

@@ -1,5 +1,6 @@
 #include "camera/vendors/SonyDriver.h"
 
+#include "camera/vendors/Lumix.h"
 #include "camera/vendors/SonyVocabulary.h"
 #include "util/Localized.h"
 
@@ -80,8 +81,8 @@ void SonyDriver::refreshSony(bool force, std::function<void()> then) {
                        if (m_failures > 0 || m_codes.empty())
                            m_host.append("Sony: " + std::to_string(table.size()) + " thuộc tính", false);
                        m_failures = 0;
-                       for (const Lumix::Prop prop : Lumix::allProps) {
-                           const auto known = m_codes.find(Lumix::id(prop));
+                       for (const RemoteSetting prop : allRemoteSettings) {
+                           const auto known = m_codes.find(settingKey(prop));
                            const auto candidates =
                                known != m_codes.end() ? std::vector<std::uint16_t>{known->second} : Sony::codes(prop);
                            for (const auto code : candidates) {
@@ -103,7 +104,7 @@ void SonyDriver::refreshSony(bool force, std::function<void()> then) {
                    }));
 }
 
-void SonyDriver::writeVendor(Lumix::Prop prop, std::uint16_t code, const PTP::PropDesc& desc, std::uint32_t value,
+void SonyDriver::writeVendor(RemoteSetting prop, std::uint16_t code, const PTP::PropDesc& desc, std::uint32_t value,
                              std::string label) {
     PTPJob job;
     job.code = Sony::setControlDeviceA;
@@ -121,11 +122,11 @@ void SonyDriver::writeVendor(Lumix::Prop prop, std::uint16_t code, const PTP::Pr
 
 // The camera may round an absolute value to its own grid; single steps through the allowed list
 // then walk to the target, turning round when the last pass moved away from it.
-void SonyDriver::sonyApproach(Lumix::Prop prop, std::uint16_t code, std::uint32_t target, int tries, int sign,
+void SonyDriver::sonyApproach(RemoteSetting prop, std::uint16_t code, std::uint32_t target, int tries, int sign,
                               std::optional<long long> lastGap) {
     if (tries <= 0) return;
     const auto& table = m_host.settings();
-    const auto entry = table.find(Lumix::id(prop));
+    const auto entry = table.find(settingKey(prop));
     if (entry == table.end() || entry->second.current == target) return;
     const auto& allowed = entry->second.allowed;
     const auto at = std::find(allowed.begin(), allowed.end(), entry->second.current);
@@ -147,13 +148,13 @@ void SonyDriver::sendSonySteps(std::uint16_t code, long long count, std::functio
     runSteps(std::move(steps), std::chrono::milliseconds(0), std::move(then));
 }
 
-void SonyDriver::stepSetting(Lumix::Prop prop, int by) {
+void SonyDriver::stepSetting(RemoteSetting prop, int by) {
     if (!choices(prop).empty()) return MakerSession::stepSetting(prop, by);
     sonyStep(prop, by);
 }
 
-void SonyDriver::sonyStep(Lumix::Prop prop, int by) {
-    const auto code = m_codes.find(Lumix::id(prop));
+void SonyDriver::sonyStep(RemoteSetting prop, int by) {
+    const auto code = m_codes.find(settingKey(prop));
     if (code == m_codes.end() || isReadOnly(prop)) return;
     if (by == 0) return refreshSony(true);
     sendSonySteps(code->second, by, [this] { refreshSony(true); });

@@ -26,13 +26,13 @@ public:
     void stop() override;
     void handleEvent(const PTP::Container& event) override;
     bool capture() override;
-    void stepSetting(Lumix::Prop prop, int by) override;
+    void stepSetting(RemoteSetting prop, int by) override;
     void refreshVendorProperties() override { refreshSony(false); }
 
     void refreshSony(bool force, std::function<void()> then = {});
-    void sonyApproach(Lumix::Prop prop, std::uint16_t code, std::uint32_t target, int tries, int sign,
+    void sonyApproach(RemoteSetting prop, std::uint16_t code, std::uint32_t target, int tries, int sign,
                       std::optional<long long> lastGap);
-    void sonyStep(Lumix::Prop prop, int by);
+    void sonyStep(RemoteSetting prop, int by);
     void sonyMovieEvent();
 
     const std::map<std::uint16_t, std::int64_t>& sonyLast() const { return m_last; }
@@ -42,7 +42,7 @@ public:
 protected:
     bool startMaker(const std::set<std::uint16_t>&) override;
     void countedTick() override { refreshSony(false); }
-    void writeVendor(Lumix::Prop prop, std::uint16_t code, const PTP::PropDesc& desc, std::uint32_t value,
+    void writeVendor(RemoteSetting prop, std::uint16_t code, const PTP::PropDesc& desc, std::uint32_t value,
                      std::string label) override;
     void propertyChanged(std::uint16_t, std::uint32_t) override { refreshSony(false); }
     void bufferedFetchEnded() override { refreshSony(true); }

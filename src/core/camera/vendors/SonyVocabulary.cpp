@@ -1,8 +1,8 @@
 #include "camera/vendors/SonyVocabulary.h"
 
 #include "camera/PtpReader.h"
-#include "camera/vendors/CameraVendor.h"
 #include "camera/vendors/MakerLabels.h"
+#include "camera/vendors/StandardPtp.h"
 #include "util/Localized.h"
 
 namespace velmora::Sony {
@@ -35,11 +35,8 @@ constexpr Label kModes[] = {
     {0x8084, "S&Q Auto", false},
 };
 
+// Besides the standard values.
 constexpr Label kWhiteBalance[] = {
-    {0x0002, "AWB", false},
-    {0x0004, QT_TRANSLATE_NOOP("Velmora", "Nắng"), true},
-    {0x0006, QT_TRANSLATE_NOOP("Velmora", "Đèn sợi đốt"), true},
-    {0x0007, "Flash", false},
     {0x8001, QT_TRANSLATE_NOOP("Velmora", "Huỳnh quang ấm"), true},
     {0x8002, QT_TRANSLATE_NOOP("Velmora", "Huỳnh quang trắng lạnh"), true},
     {0x8003, QT_TRANSLATE_NOOP("Velmora", "Huỳnh quang trắng ngày"), true},
@@ -53,8 +50,8 @@ constexpr Label kWhiteBalance[] = {
     {0x8030, QT_TRANSLATE_NOOP("Velmora", "Dưới nước"), true},
 };
 
+// Besides the standard values; its own name for the standard burst.
 constexpr Label kDrive[] = {
-    {0x0001, QT_TRANSLATE_NOOP("Velmora", "Đơn"), true},
     {0x0002, QT_TRANSLATE_NOOP("Velmora", "Liên tục Hi"), true},
     {0x8010, QT_TRANSLATE_NOOP("Velmora", "Liên tục Hi+"), true},
     {0x8012, QT_TRANSLATE_NOOP("Velmora", "Liên tục Lo"), true},
@@ -77,14 +74,13 @@ std::string iso(std::uint16_t code, std::uint32_t value) {
         if (number == 0 || number == 0xFFFFFF) return "Auto";
         return std::to_string(number) + ((value & 0x1000000) ? " NR" : "");
     }
-    if (value == 0xFFFF || value == 0xFFFFFF) return "Auto";
-    return std::to_string(value);
+    return StandardPTP::exposureIndex(value);
 }
 
 class Vocabulary final : public PropertyVendor {
 public:
-    std::vector<std::uint16_t> codes(Lumix::Prop prop) const override { return Sony::codes(prop); }
-    std::string format(Lumix::Prop prop, std::uint16_t code, std::uint32_t value) const override {
+    std::vector<std::uint16_t> codes(RemoteSetting prop) const override { return Sony::codes(prop); }
+    std::string format(RemoteSetting prop, std::uint16_t code, std::uint32_t value) const override {
         return Sony::format(prop, code, value);
     }
     std::optional<bool> isVideoMode(std::uint32_t mode) const override { return Sony::isVideoMode(mode); }
@@ -113,34 +109,34 @@ std::optional<std::int64_t> readValue(PTPReader& reader, std::uint16_t dataType)
 
 }  // namespace
 
-std::vector<std::uint16_t> codes(Lumix::Prop prop) {
+std::vector<std::uint16_t> codes(RemoteSetting prop) {
     switch (prop) {
-    case Lumix::Prop::mode: return {0x500E};
-    case Lumix::Prop::shutter: return {0xD20D};
-    case Lumix::Prop::aperture: return {0x5007};
-    case Lumix::Prop::exposure: return {0x5010};
-    case Lumix::Prop::iso: return {0xD21E, 0x500F};
-    case Lumix::Prop::whiteBalance: return {0x5005};
-    case Lumix::Prop::colorTemperature: return {0xD20F};
-    case Lumix::Prop::driveMode: return {0x5013};
-    case Lumix::Prop::quality: return {0x5004};
+    case RemoteSetting::mode: return {StandardPTP::mode};
+    case RemoteSetting::shutter: return {0xD20D};
+    case RemoteSetting::aperture: return {StandardPTP::aperture};
+    case RemoteSetting::exposure: return {StandardPTP::exposure};
+    case RemoteSetting::iso: return {0xD21E, StandardPTP::iso};
+    case RemoteSetting::whiteBalance: return {StandardPTP::whiteBalance};
+    case RemoteSetting::colorTemperature: return {0xD20F};
+    case RemoteSetting::driveMode: return {StandardPTP::driveMode};
+    case RemoteSetting::quality: return {StandardPTP::quality};
     }
     return {};
 }
 
-std::string format(Lumix::Prop prop, std::uint16_t code, std::uint32_t value) {
+std::string format(RemoteSetting prop, std::uint16_t code, std::uint32_t value) {
     switch (prop) {
-    case Lumix::Prop::mode:
+    case RemoteSetting::mode:
         if (auto label = MakerLabels::lookup(kModes, value)) return *label;
-        return PTPValue::program(value).value_or(MakerLabels::fallback(value));
-    case Lumix::Prop::shutter: return PTPValue::fraction(value);
-    case Lumix::Prop::aperture: return MakerLabels::aperture(value, 100);
-    case Lumix::Prop::exposure: return MakerLabels::exposure(double(std::int16_t(value & 0xFFFF)) / 1000);
-    case Lumix::Prop::iso: return iso(code, value);
-    case Lumix::Prop::whiteBalance: return MakerLabels::tableOrFallback(kWhiteBalance, value);
-    case Lumix::Prop::colorTemperature: return MakerLabels::kelvin(value);
-    case Lumix::Prop::driveMode: return MakerLabels::tableOrFallback(kDrive, value);
-    case Lumix::Prop::quality: return MakerLabels::tableOrFallback(kQuality, value);
+        return StandardPTP::program(value).value_or(MakerLabels::fallback(value));
+    case RemoteSetting::shutter: return StandardPTP::fraction(value);
+    case RemoteSetting::aperture: return MakerLabels::aperture(value, 100);
+    case RemoteSetting::exposure: return StandardPTP::exposureBias(value);
+    case RemoteSetting::iso: return iso(code, value);
+    case RemoteSetting::whiteBalance: return StandardPTP::whiteBalanceLabel(kWhiteBalance, value);
+    case RemoteSetting::colorTemperature: return MakerLabels::kelvin(value);
+    case RemoteSetting::driveMode: return StandardPTP::driveModeLabel(kDrive, value);
+    case RemoteSetting::quality: return MakerLabels::tableOrFallback(kQuality, value);
     }
     return MakerLabels::fallback(value);
 }

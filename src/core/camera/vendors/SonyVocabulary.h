@@ -30,12 +30,13 @@ inline constexpr std::uint16_t halfPress = 0xD2C1;
 inline constexpr std::uint16_t fullPress = 0xD2C2;
 inline constexpr std::uint16_t movieRec = 0xD2C8;
 inline constexpr std::uint32_t bufferHandle = 0xFFFFC001;
+inline constexpr std::uint32_t liveViewHandle = 0xFFFFC002;
 
 inline constexpr std::size_t kMaxRecords = 4096;
 inline constexpr std::size_t kMaxListValues = 1024;
 
-std::vector<std::uint16_t> codes(Lumix::Prop prop);
-std::string format(Lumix::Prop prop, std::uint16_t code, std::uint32_t value);
+std::vector<std::uint16_t> codes(RemoteSetting prop);
+std::string format(RemoteSetting prop, std::uint16_t code, std::uint32_t value);
 bool isVideoMode(std::uint32_t mode);
 // Every property's description in the data set of GetAllDevicePropData.
 std::map<std::uint16_t, PTP::PropDesc> parseAll(std::span<const std::uint8_t> data);

@@ -9,8 +9,8 @@ namespace velmora {
 VendorEntry standardVendor() {
     VendorEntry entry;
     entry.key = "generic";
-    entry.displayName = localized(QT_TRANSLATE_NOOP("Velmora", "PTP chuẩn"));
-    entry.captureMethod = CaptureMethod::PtpStandard;
+    entry.displayName = QT_TRANSLATE_NOOP("Velmora", "PTP chuẩn");
+    entry.captureTitle = "PTP InitiateCapture";
     entry.captureJob = CaptureJob{PTP::initiateCapture, {0, 0}, "InitiateCapture", false};
     return entry;
 }

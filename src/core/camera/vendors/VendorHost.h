@@ -7,7 +7,7 @@
 #include "camera/PtpCommandQueue.h"
 #include "camera/PtpDataSets.h"
 #include "camera/ShotFiles.h"
-#include "camera/vendors/Lumix.h"
+#include "camera/vendors/RemoteSetting.h"
 
 #include <chrono>
 #include <filesystem>
@@ -21,8 +21,8 @@
 
 namespace velmora {
 
-// The remote settings of every maker, keyed by `Lumix::id` of the setting.
-using SettingsTable = std::map<std::uint32_t, Lumix::Value>;
+// The remote settings of every maker, keyed by `settingKey` of the setting.
+using SettingsTable = std::map<std::uint32_t, SettingValue>;
 
 class VendorHost {
 public:
@@ -55,7 +55,7 @@ public:
 
     virtual const SettingsTable& settings() const = 0;
     // Replaces or inserts an entry and tells the observers.
-    virtual void storeSetting(std::uint32_t key, Lumix::Value value) = 0;
+    virtual void storeSetting(std::uint32_t key, SettingValue value) = 0;
     virtual void setVendorBattery(std::optional<std::string> label) = 0;
     virtual void setVendorProblem(std::optional<std::string> text) = 0;
     // The hub's handling of a camera event, for events a driver reads from the camera itself.
@@ -93,9 +93,9 @@ public:
     // Releases the shutter the maker's way; false leaves it to the hub's capture job.
     virtual bool capture() { return false; }
     virtual void refreshSettings(bool /*quiet*/) {}
-    virtual void setSetting(Lumix::Prop, std::uint32_t) {}
-    virtual void stepSetting(Lumix::Prop, int) {}
-    virtual std::vector<std::uint32_t> choices(Lumix::Prop) const { return {}; }
+    virtual void setSetting(RemoteSetting, std::uint32_t) {}
+    virtual void stepSetting(RemoteSetting, int) {}
+    virtual std::vector<std::uint32_t> choices(RemoteSetting) const { return {}; }
     // The settings view's poll of current values.
     virtual void pollSettings() {}
     virtual MakerTables makerTables() const { return {}; }
