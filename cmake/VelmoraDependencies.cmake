@@ -31,7 +31,10 @@ pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
 pkg_check_modules(GIO REQUIRED IMPORTED_TARGET gio-2.0)
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libavutil)
 
-# cpp-httplib; only the local test service uses it. Debian builds it as a library whose class
+# libcurl: the camera's HTTP client (bounded heads and bodies from a peer on the network).
+pkg_check_modules(LIBCURL REQUIRED IMPORTED_TARGET libcurl)
+
+# cpp-httplib; only the local test service and the simulated cameras use it. Debian builds it as a library whose class
 # layout depends on its feature flags, so it is linked through pkg-config, which carries them.
 find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
 pkg_check_modules(CPPHTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)

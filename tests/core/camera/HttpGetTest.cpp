@@ -1,5 +1,8 @@
 #include "camera/wifi/HttpGet.h"
 
+#include "TestEnvironment.h"
+#include "util/FileIO.h"
+
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -7,16 +10,21 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
 #include <thread>
 
 namespace velmora {
 namespace {
 
 // A peer on 127.0.0.1 that answers one connection with fixed bytes, reading the request first,
-// and then closes it unless told to keep it open until the client leaves.
+// and then closes it unless told to keep it open until the client leaves, or to go on sending
+// `endless` until the client stops reading.
 class CannedPeer {
 public:
-    CannedPeer(std::string reply, bool keepOpen = false) : m_reply(std::move(reply)), m_keepOpen(keepOpen) {
+    CannedPeer(std::string reply, bool keepOpen = false, std::string endless = {})
+        : m_reply(std::move(reply)), m_keepOpen(keepOpen), m_endless(std::move(endless)) {
         m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -35,23 +43,34 @@ public:
         ::close(m_listener);
     }
     std::string url() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/cam.cgi?mode=getstate"; }
+    std::uint16_t port() const { return m_port; }
     std::string request() const { return m_request; }  // after the exchange
+    bool asked() const { return m_asked.load(); }      // the whole request has arrived
+    bool accepted() const { return m_accepted.load(); }
 
 private:
     void serve() {
         const int fd = ::accept(m_listener, nullptr, nullptr);
         if (fd < 0) return;
+        m_accepted = true;
         char buffer[4096];
         while (m_request.find("\r\n\r\n") == std::string::npos) {
             const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
             if (got <= 0) break;
             m_request.append(buffer, std::size_t(got));
         }
-        for (std::size_t sent = 0; sent < m_reply.size();) {
-            const ssize_t wrote = ::send(fd, m_reply.data() + sent, m_reply.size() - sent, MSG_NOSIGNAL);
-            if (wrote <= 0) break;
-            sent += std::size_t(wrote);
-        }
+        m_asked = true;
+        const auto sendAll = [fd](const std::string& bytes) {
+            for (std::size_t sent = 0; sent < bytes.size();) {
+                const ssize_t wrote = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+                if (wrote <= 0) return false;
+                sent += std::size_t(wrote);
+            }
+            return true;
+        };
+        sendAll(m_reply);
+        if (!m_endless.empty())
+            while (sendAll(m_endless)) {}
         if (m_keepOpen)
             while (::recv(fd, buffer, sizeof buffer, 0) > 0) {}
         ::close(fd);
@@ -59,6 +78,9 @@ private:
 
     std::string m_reply;
     bool m_keepOpen;
+    std::string m_endless;
+    std::atomic<bool> m_asked{false};
+    std::atomic<bool> m_accepted{false};
     int m_listener = -1;
     std::uint16_t m_port = 0;
     std::string m_request;
@@ -167,12 +189,98 @@ TEST(HttpGet, SendsOnlyWellFormedRequests) {
     EXPECT_EQ(percentEncodeAlphanumerics("-1/3 ả"), "%2D1%2F3%20%E1%BA%A3");
 }
 
-TEST(HttpGet, GivesUpWhenCancelled) {
-    CannedPeer silent("", true);  // reads the request, then says nothing
-    std::atomic<bool> cancelled{true};
-    const auto reply = httpGet({silent.url(), {}, std::chrono::minutes(5), 1024, &cancelled});
-    ASSERT_FALSE(reply);
-    EXPECT_EQ(reply.error().code, ECANCELED);
+TEST(HttpGet, GivesUpWhenCancelledOrLate) {
+    {
+        CannedPeer silent("", true);  // reads the request, then says nothing
+        std::atomic<bool> cancelled{true};
+        const auto reply = httpGet({silent.url(), {}, std::chrono::minutes(5), 1024, &cancelled});
+        ASSERT_FALSE(reply);
+        EXPECT_EQ(reply.error().code, ECANCELED) << "cancelled before it began";
+    }
+    {
+        CannedPeer silent("", true);
+        std::atomic<bool> cancelled{false};
+        std::thread canceller([&] {
+            while (!silent.asked()) std::this_thread::yield();
+            cancelled = true;
+        });
+        const auto reply = httpGet({silent.url(), {}, std::chrono::minutes(5), 1024, &cancelled});
+        canceller.join();
+        ASSERT_FALSE(reply);
+        EXPECT_EQ(reply.error().code, ECANCELED) << "cancelled while waiting for the reply";
+    }
+    {
+        CannedPeer silent("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabc", true);
+        const auto reply = httpGet({silent.url(), {}, std::chrono::milliseconds(300), 1024});
+        ASSERT_FALSE(reply);
+        EXPECT_EQ(reply.error().code, ETIMEDOUT) << "the deadline covers the whole exchange";
+    }
+}
+
+// A reply that never ends its head or its framing is cut off as soon as it passes what a head
+// or a chunk line may hold, long before the deadline, and never fills memory.
+TEST(HttpGet, AnEndlessHeadOrFramingIsCutOff) {
+    const struct {
+        std::string reply;
+        std::string endless;
+        int code;
+        const char* why;
+    } cases[] = {
+        {"HTTP/1.1 200 OK", std::string(4096, 'a'), EMSGSIZE, "a status line without an end"},
+        {"HTTP/1.1 200 OK\r\nX-A: ", std::string(4096, 'b'), EMSGSIZE, "a header line without an end"},
+        {"HTTP/1.1 200 OK\r\n", "X-Filler: 0123456789abcdef0123456789abcdef\r\n", EMSGSIZE,
+         "header lines without an end"},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4", std::string(4096, '0'), EPROTO,
+         "a chunk size without an end"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        CannedPeer flood(c.reply, false, c.endless);
+        const auto reply = httpGet({flood.url(), {}, std::chrono::minutes(5), 1024});
+        ASSERT_FALSE(reply);
+        EXPECT_EQ(reply.error().code, c.code) << reply.error().message;
+    }
+}
+
+TEST(HttpGet, HandsBackARedirectWithoutFollowingIt) {
+    CannedPeer elsewhere("HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nevil");
+    CannedPeer camera("HTTP/1.1 302 Found\r\nLocation: http://127.0.0.1:" + std::to_string(elsewhere.port()) +
+                      "/x\r\nContent-Length: 5\r\n\r\nmoved");
+    const auto reply = httpGet({camera.url(), {}, std::chrono::seconds(5), 1024});
+    ASSERT_TRUE(reply) << reply.error().message;
+    EXPECT_EQ(reply->status, 302);
+    EXPECT_EQ(reply->body, "moved");
+    EXPECT_FALSE(elsewhere.accepted()) << "the other host is never asked";
+}
+
+// Replies and addresses that once broke or misled a client (tests/fixtures/hostile/http, from
+// fuzzing and crafted), through the same paths as the fuzz target: a reply is read within its
+// cap or refused, an address parses to a sendable one or none, repaired text is valid UTF-8.
+TEST(HttpGet, HostileRepliesAreReadWithinTheirCapOrRefused) {
+    std::vector<std::filesystem::path> corpus;
+    for (const auto& entry : std::filesystem::directory_iterator(test::fixture("hostile/http")))
+        if (entry.is_regular_file()) corpus.push_back(entry.path());
+    std::sort(corpus.begin(), corpus.end());
+    ASSERT_FALSE(corpus.empty()) << "the http corpus is missing";
+    for (const auto& file : corpus) {
+        SCOPED_TRACE(file.filename().string());
+        const std::string bytes = files::read(file).value_or("");
+        if (const auto url = parseHttpUrl(bytes)) {
+            EXPECT_TRUE(url->target.starts_with('/'));
+            EXPECT_TRUE(
+                std::none_of(url->target.begin(), url->target.end(), [](char c) { return c <= 0x20 || c >= 0x7F; }));
+        }
+        const std::string repaired = repairUtf8(bytes);
+        EXPECT_EQ(repairUtf8(repaired), repaired);
+
+        CannedPeer peer(bytes);
+        const auto reply = httpGet({peer.url(), {}, std::chrono::seconds(5), 1024});
+        if (reply) {
+            EXPECT_LE(reply->body.size(), 1024u);
+        } else {
+            EXPECT_NE(reply.error().code, ETIMEDOUT) << "refused at once, not at the deadline";
+        }
+    }
 }
 
 }  // namespace

@@ -1,11 +1,6 @@
 #include "camera/wifi/HttpGet.h"
 
-#include <fcntl.h>
-#include <netdb.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <curl/curl.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -19,204 +14,164 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-constexpr milliseconds kPollSlice{100};  // how often a wait looks at the cancel flag
-constexpr std::size_t kMaxHeader = 16 * 1024;
-
-class Socket {
-public:
-    explicit Socket(int fd) : m_fd(fd) {}
-    ~Socket() {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
-    int fd() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
-milliseconds remaining(Clock::time_point deadline) {
-    return std::max(milliseconds(0), std::chrono::duration_cast<milliseconds>(deadline - Clock::now()));
-}
-
-bool isCancelled(const std::atomic<bool>* cancelled) { return cancelled && cancelled->load(); }
-
-TransferError errorFrom(int code) { return {code, std::strerror(code)}; }
-
-// Waits until the socket is ready for `events`; an error code when the deadline passes first or
-// the transfer is cancelled.
-int waitFor(int fd, short events, Clock::time_point deadline, const std::atomic<bool>* cancelled) {
-    pollfd waiting{fd, events, 0};
-    for (;;) {
-        if (isCancelled(cancelled)) return ECANCELED;
-        const auto left = remaining(deadline);
-        if (left.count() == 0) return ETIMEDOUT;
-        const int ready = ::poll(&waiting, 1, int(std::min(left, kPollSlice).count()));
-        if (ready > 0) return 0;
-        if (ready < 0 && errno != EINTR) return errno;
-    }
-}
+constexpr milliseconds kCancelLook{100};     // how often a wait looks at the cancel flag
+constexpr std::size_t kMaxHead = 64 * 1024;  // a camera's status line and headers are a few hundred bytes
 
 bool isHostCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
            c == '_';
 }
 
-std::string lowered(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return out;
+bool hasLineBreak(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; });
 }
 
-std::string_view trimmedView(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
 }
 
-struct Head {
-    int status = 0;
-    std::optional<std::size_t> contentLength;
-    bool chunked = false;
+TransferError errorFrom(int code) { return {code, std::strerror(code)}; }
+TransferError malformed() { return {EPROTO, "Máy ảnh trả lời không đúng HTTP"}; }
+TransferError tooLarge() { return {EMSGSIZE, "Máy ảnh trả lời quá dài"}; }
+TransferError cutShort() { return {ECONNRESET, "Máy ảnh ngắt giữa chừng"}; }
+
+struct EasyDelete {
+    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
 };
+struct MultiDelete {
+    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+};
+struct ListDelete {
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+using Easy = std::unique_ptr<CURL, EasyDelete>;
+using Multi = std::unique_ptr<CURLM, MultiDelete>;
+using HeaderList = std::unique_ptr<curl_slist, ListDelete>;
 
-std::optional<Head> parseHead(std::string_view head) {
-    const auto lineEnd = head.find("\r\n");
-    const std::string_view statusLine = head.substr(0, lineEnd);
-    if (!statusLine.starts_with("HTTP/1.") || statusLine.size() < 12 || statusLine[8] != ' ') return std::nullopt;
-    Head parsed;
-    if (std::from_chars(statusLine.data() + 9, statusLine.data() + 12, parsed.status).ec != std::errc())
-        return std::nullopt;
-    std::size_t at = lineEnd == std::string_view::npos ? head.size() : lineEnd + 2;
-    while (at < head.size()) {
-        auto end = head.find("\r\n", at);
-        if (end == std::string_view::npos) end = head.size();
-        const std::string_view line = head.substr(at, end - at);
-        at = end + 2;
-        const auto colon = line.find(':');
-        if (colon == std::string_view::npos) continue;
-        const std::string name = lowered(trimmedView(line.substr(0, colon)));
-        const std::string_view value = trimmedView(line.substr(colon + 1));
-        if (name == "content-length") {
-            std::size_t length = 0;
-            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), length);
-            if (ec != std::errc() || end != value.data() + value.size()) return std::nullopt;
-            parsed.contentLength = length;
-        } else if (name == "transfer-encoding") {
-            parsed.chunked = lowered(value).find("chunked") != std::string::npos;
-        }
-    }
-    return parsed;
+bool curlReady() {
+    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    return ready;
 }
 
-// Decodes a chunked body. Absent while more bytes are needed; an error for a malformed one.
-struct Chunked {
-    bool complete = false;
-    bool malformed = false;
+void append(HeaderList& list, const std::string& line) {
+    curl_slist* longer = curl_slist_append(list.get(), line.c_str());
+    if (longer) {
+        (void)list.release();
+        list.reset(longer);
+    }
+}
+
+// The request's own headers, and the ones the library would add that a camera never saw from us
+// (an empty value removes a header; "Name;" sends one without a value).
+HeaderList requestHeaders(const HttpGetRequest& request) {
+    HeaderList list;
+    for (const char* line :
+         {"Connection: close", "Cache-Control: no-cache", "Accept-Encoding: identity", "Accept:", "Expect:"})
+        append(list, line);
+    bool typed = false;
+    for (const auto& [name, value] : request.headers) {
+        typed = typed || equalsIgnoringCase(name, "Content-Type");
+        append(list, value.empty() ? name + ";" : name + ": " + value);
+    }
+    if (!typed) append(list, "Content-Type:");
+    return list;
+}
+
+// What one exchange gathers as it runs: the body (unless a sink takes it) and the first reason
+// it was stopped on our side.
+struct Exchange {
+    const HttpGetRequest& request;
     std::string body;
+    std::size_t size = 0;
+    std::size_t headSize = 0;
+    bool headEnded = false;  // the blank line after the headers came
+    std::optional<std::uint64_t> contentLength;
+    std::optional<TransferError> stopped;
+
+    // A header line of the reply (the status line and the blank line included). A Content-Length
+    // that is not a plain number, or two that differ, make the reply malformed; one past the
+    // cap, too large.
+    bool header(std::string_view line) {
+        headSize += line.size();
+        if (headSize > kMaxHead) return stop(tooLarge());
+        if (line.starts_with("HTTP/")) {
+            contentLength.reset();  // a new reply's head (after an interim one)
+            headEnded = false;
+            return true;
+        }
+        if (line == "\r\n" || line == "\n") {
+            headEnded = true;
+            return true;
+        }
+        const auto colon = line.find(':');
+        if (colon == std::string_view::npos || !equalsIgnoringCase(line.substr(0, colon), "Content-Length"))
+            return true;
+        std::string_view text = line.substr(colon + 1);
+        while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+        while (!text.empty() && (text.back() == '\r' || text.back() == '\n' || text.back() == ' '))
+            text.remove_suffix(1);
+        std::uint64_t value = 0;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (text.empty() || ec != std::errc() || end != text.data() + text.size() ||
+            (contentLength && *contentLength != value))
+            return stop(malformed());
+        contentLength = value;
+        if (value > request.maxBody) return stop(tooLarge());
+        return true;
+    }
+
+    bool take(const char* data, std::size_t count) {
+        size += count;
+        if (size > request.maxBody) return stop(tooLarge());
+        if (!request.sink) {
+            body.append(data, count);
+            return true;
+        }
+        if (request.sink({reinterpret_cast<const std::uint8_t*>(data), count})) return true;
+        return stop(errorFrom(EIO));
+    }
+
+    bool stop(TransferError why) {
+        if (!stopped) stopped = std::move(why);
+        return false;
+    }
 };
 
-Chunked decodeChunked(std::string_view raw) {
-    Chunked out;
-    std::size_t at = 0;
-    for (;;) {
-        const auto lineEnd = raw.find("\r\n", at);
-        if (lineEnd == std::string_view::npos) return out;
-        std::string_view sizeText = raw.substr(at, lineEnd - at);
-        sizeText = trimmedView(sizeText.substr(0, sizeText.find(';')));
-        std::size_t size = 0;
-        const auto [end, ec] = std::from_chars(sizeText.data(), sizeText.data() + sizeText.size(), size, 16);
-        if (sizeText.empty() || ec != std::errc() || end != sizeText.data() + sizeText.size()) {
-            out.malformed = true;
-            return out;
-        }
-        at = lineEnd + 2;
-        if (size == 0) {
-            // Trailers, if any, end with an empty line.
-            out.complete = raw.find("\r\n", at) != std::string_view::npos &&
-                           (raw.substr(at, 2) == "\r\n" || raw.find("\r\n\r\n", at) != std::string_view::npos);
-            return out;
-        }
-        if (raw.size() - at < size + 2) return out;
-        out.body.append(raw.substr(at, size));
-        at += size + 2;
-    }
+std::size_t onHeader(char* data, std::size_t, std::size_t count, void* exchange) {
+    return static_cast<Exchange*>(exchange)->header({data, count}) ? count : 0;
 }
 
-// Hands a body to a sink as it arrives, undoing chunked framing on the way; only one chunk's
-// worth of bytes is ever held.
-class StreamedBody {
-public:
-    StreamedBody(const Head& head, const HttpGetRequest& request) : m_head(head), m_request(request) {}
+std::size_t onBody(char* data, std::size_t, std::size_t count, void* exchange) {
+    return static_cast<Exchange*>(exchange)->take(data, count) ? count : 0;
+}
 
-    // Takes the next bytes; an error ends the transfer.
-    std::optional<TransferError> take(std::string_view bytes) {
-        if (!m_head.chunked) {
-            if (m_head.contentLength) bytes = bytes.substr(0, *m_head.contentLength - m_delivered);
-            return deliver(bytes);
-        }
-        m_pending.append(bytes);
-        for (;;) {
-            if (m_chunkLeft == 0) {
-                const auto lineEnd = m_pending.find("\r\n");
-                if (lineEnd == std::string::npos)
-                    return m_pending.size() > 1024 ? std::optional(malformed()) : std::nullopt;
-                if (m_afterChunk) {  // the line ending a chunk's data
-                    if (lineEnd != 0) return malformed();
-                    m_pending.erase(0, 2);
-                    m_afterChunk = false;
-                    continue;
-                }
-                std::string_view sizeText = std::string_view(m_pending).substr(0, lineEnd);
-                sizeText = trimmedView(sizeText.substr(0, sizeText.find(';')));
-                std::size_t size = 0;
-                const auto [end, ec] = std::from_chars(sizeText.data(), sizeText.data() + sizeText.size(), size, 16);
-                if (sizeText.empty() || ec != std::errc() || end != sizeText.data() + sizeText.size())
-                    return malformed();
-                m_pending.erase(0, lineEnd + 2);
-                if (size == 0) {
-                    m_complete = true;  // trailers, if any, are not read
-                    return std::nullopt;
-                }
-                if (size > m_request.maxBody) return tooLarge();
-                m_chunkLeft = size;
-            }
-            if (m_pending.empty()) return std::nullopt;
-            const std::size_t taken = std::min(m_chunkLeft, m_pending.size());
-            if (auto error = deliver(std::string_view(m_pending).substr(0, taken))) return error;
-            m_pending.erase(0, taken);
-            m_chunkLeft -= taken;
-            if (m_chunkLeft == 0) m_afterChunk = true;
-        }
+std::string urlOf(const HttpUrl& url) {
+    const std::string host = url.host.find(':') != std::string::npos ? "[" + url.host + "]" : url.host;
+    return "http://" + host + ":" + std::to_string(url.port) + url.target;
+}
+
+// Why the library ended the exchange, as the callers have always been told.
+TransferError failure(CURL* easy, CURLcode code, const char* detail) {
+    long osError = 0;
+    curl_easy_getinfo(easy, CURLINFO_OS_ERRNO, &osError);
+    switch (code) {
+    case CURLE_OPERATION_TIMEDOUT: return errorFrom(ETIMEDOUT);
+    case CURLE_COULDNT_CONNECT: return osError ? errorFrom(int(osError)) : TransferError{0, detail};
+    case CURLE_COULDNT_RESOLVE_HOST: return {0, detail};
+    case CURLE_FILESIZE_EXCEEDED: return tooLarge();
+    case CURLE_PARTIAL_FILE: return cutShort();
+    case CURLE_SEND_ERROR: return osError ? errorFrom(int(osError)) : errorFrom(EPIPE);
+    case CURLE_RECV_ERROR: return osError ? errorFrom(int(osError)) : malformed();  // a broken chunk, say
+    case CURLE_OUT_OF_MEMORY: return tooLarge();  // what the library says of a header line past its limit
+    case CURLE_GOT_NOTHING:
+    case CURLE_WEIRD_SERVER_REPLY:
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_BAD_CONTENT_ENCODING: return malformed();
+    default: return {EIO, detail};
     }
-
-    bool complete() const {
-        return m_head.chunked ? m_complete : m_head.contentLength && m_delivered == *m_head.contentLength;
-    }
-    // Whether a closed connection ends the body properly.
-    bool endsAtClose() const { return !m_head.chunked && !m_head.contentLength; }
-
-private:
-    std::optional<TransferError> deliver(std::string_view bytes) {
-        if (bytes.empty()) return std::nullopt;
-        m_delivered += bytes.size();
-        if (m_delivered > m_request.maxBody) return tooLarge();
-        const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-        if (!m_request.sink({data, bytes.size()})) return TransferError{EIO, std::strerror(EIO)};
-        return std::nullopt;
-    }
-    static TransferError malformed() { return {EPROTO, "Máy ảnh trả lời không đúng HTTP"}; }
-    static TransferError tooLarge() { return {EMSGSIZE, "Máy ảnh trả lời quá dài"}; }
-
-    const Head& m_head;
-    const HttpGetRequest& m_request;
-    std::string m_pending;
-    std::size_t m_chunkLeft = 0;
-    bool m_afterChunk = false;
-    bool m_complete = false;
-    std::size_t m_delivered = 0;
-};
+}
 
 }  // namespace
 
@@ -265,132 +220,76 @@ std::optional<HttpUrl> parseHttpUrl(std::string_view url) {
     return parsed;
 }
 
-tl::expected<int, TransferError> connectTcp(const std::string& host, std::uint16_t port, Clock::time_point deadline,
-                                            const std::atomic<bool>* cancelled) {
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    hints.ai_flags = AI_NUMERICSERV;
-    addrinfo* found = nullptr;
-    if (const int status = ::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found); status != 0)
-        return tl::unexpected(TransferError{status == EAI_SYSTEM ? errno : 0, ::gai_strerror(status)});
-    std::unique_ptr<addrinfo, decltype(&::freeaddrinfo)> addresses(found, &::freeaddrinfo);
-    int error = EHOSTUNREACH;
-    for (const addrinfo* address = found; address; address = address->ai_next) {
-        const int fd =
-            ::socket(address->ai_family, address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, address->ai_protocol);
-        if (fd < 0) {
-            error = errno;
-            continue;
-        }
-        error = ::connect(fd, address->ai_addr, address->ai_addrlen) == 0 ? 0 : errno;
-        if (error == EINPROGRESS) {
-            error = waitFor(fd, POLLOUT, deadline, cancelled);
-            if (error == 0) {
-                socklen_t size = sizeof error;
-                ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size);
-            }
-        }
-        if (error == 0) return fd;
-        ::close(fd);
-        if (error == ETIMEDOUT || error == ECANCELED) break;
-    }
-    return tl::unexpected(errorFrom(error));
-}
-
 tl::expected<HttpReply, TransferError> httpGet(const HttpGetRequest& request) {
-    const auto deadline = Clock::now() + request.timeout;
     const auto url = parseHttpUrl(request.url);
     if (!url) return tl::unexpected(TransferError{EINVAL, "Địa chỉ không hợp lệ: " + request.url});
+    for (const auto& [name, value] : request.headers)
+        if (hasLineBreak(name) || hasLineBreak(value) || name.empty() || name.find(':') != std::string::npos)
+            return tl::unexpected(TransferError{EINVAL, "Header không hợp lệ: " + name});
+    const auto cancelled = [&] { return request.cancelled && request.cancelled->load(); };
+    if (cancelled()) return tl::unexpected(errorFrom(ECANCELED));
+    Easy easy(curlReady() ? curl_easy_init() : nullptr);
+    Multi multi(curl_multi_init());
+    if (!easy || !multi) return tl::unexpected(TransferError{ENOMEM, "Không khởi tạo được HTTP"});
 
-    const bool isPost = request.method == "POST";
-    std::string message = (isPost ? "POST " : "GET ") + url->target + " HTTP/1.1\r\nHost: ";
-    message += url->host.find(':') != std::string::npos ? "[" + url->host + "]" : url->host;
-    if (url->port != 80) message += ":" + std::to_string(url->port);
-    message += "\r\nConnection: close\r\nCache-Control: no-cache\r\nAccept-Encoding: identity\r\n";
-    for (const auto& [name, value] : request.headers) {
-        const auto clean = [](const std::string& text) {
-            return std::none_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; });
-        };
-        if (!clean(name) || !clean(value)) return tl::unexpected(TransferError{EINVAL, "Header không hợp lệ: " + name});
-        message += name + ": " + value + "\r\n";
+    Exchange exchange{request};
+    const HeaderList headers = requestHeaders(request);
+    const std::string address = urlOf(*url);
+    char detail[CURL_ERROR_SIZE] = "";
+    CURL* handle = easy.get();
+    curl_easy_setopt(handle, CURLOPT_URL, address.c_str());
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http");
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);  // a reply that points elsewhere is handed back
+    curl_easy_setopt(handle, CURLOPT_PROXY, "");           // cameras are asked directly, whatever the environment
+    curl_easy_setopt(handle, CURLOPT_NOPROXY, "*");
+    curl_easy_setopt(handle, CURLOPT_PATH_AS_IS, 1L);
+    curl_easy_setopt(handle, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_FORBID_REUSE, 1L);
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, long(request.timeout.count()));
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS,
+                     long(std::min(request.connectTimeout, request.timeout).count()));
+    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE,
+                     curl_off_t(std::min<std::uint64_t>(request.maxBody, INT64_MAX)));
+    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
+    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, onHeader);
+    curl_easy_setopt(handle, CURLOPT_HEADERDATA, &exchange);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, onBody);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &exchange);
+    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, detail);
+    if (request.method == "POST") {
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
+        curl_easy_setopt(handle, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+    } else {
+        curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
     }
-    if (isPost) message += "Content-Length: " + std::to_string(request.body.size()) + "\r\n";
-    message += "\r\n";
-    if (isPost) message += request.body;
 
-    auto opened = connectTcp(url->host, url->port, deadline, request.cancelled);
-    if (!opened) return tl::unexpected(opened.error());
-    const Socket socket(*opened);
-
-    for (std::size_t sent = 0; sent < message.size();) {
-        if (const int error = waitFor(socket.fd(), POLLOUT, deadline, request.cancelled))
-            return tl::unexpected(errorFrom(error));
-        const ssize_t wrote = ::send(socket.fd(), message.data() + sent, message.size() - sent, MSG_NOSIGNAL);
-        if (wrote < 0 && errno != EAGAIN && errno != EINTR) return tl::unexpected(errorFrom(errno));
-        if (wrote > 0) sent += std::size_t(wrote);
+    // Driven step by step so that the cancel flag is seen even while the camera says nothing.
+    curl_multi_add_handle(multi.get(), handle);
+    int running = 1;
+    bool gaveUp = false;
+    while (running) {
+        if (cancelled()) {
+            gaveUp = true;
+            break;
+        }
+        if (curl_multi_perform(multi.get(), &running) != CURLM_OK) break;
+        if (running) curl_multi_poll(multi.get(), nullptr, 0, int(kCancelLook.count()), nullptr);
     }
+    CURLcode result = CURLE_OK;
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi.get(), &left))
+        if (message->msg == CURLMSG_DONE) result = message->data.result;
+    curl_multi_remove_handle(multi.get(), handle);
 
-    std::string raw;
-    std::optional<Head> head;
-    std::size_t bodyStart = 0;
-    std::optional<StreamedBody> streamed;
-    char buffer[16 * 1024];
-    const auto tooLarge = [&] { return tl::unexpected(TransferError{EMSGSIZE, "Máy ảnh trả lời quá dài"}); };
-    for (;;) {
-        bool ended = false;
-        if (const int error = waitFor(socket.fd(), POLLIN, deadline, request.cancelled))
-            return tl::unexpected(errorFrom(error));
-        const ssize_t got = ::recv(socket.fd(), buffer, sizeof buffer, 0);
-        if (got < 0) {
-            if (errno == EAGAIN || errno == EINTR) continue;
-            return tl::unexpected(errorFrom(errno));
-        }
-        if (got == 0) ended = true;
-        raw.append(buffer, std::size_t(got));
-
-        if (!head) {
-            const auto headEnd = raw.find("\r\n\r\n");
-            if (headEnd == std::string::npos) {
-                if (raw.size() > kMaxHeader) return tooLarge();
-                if (ended) return tl::unexpected(TransferError{EPROTO, "Máy ảnh trả lời không đúng HTTP"});
-                continue;
-            }
-            head = parseHead(std::string_view(raw).substr(0, headEnd));
-            if (!head) return tl::unexpected(TransferError{EPROTO, "Máy ảnh trả lời không đúng HTTP"});
-            bodyStart = headEnd + 4;
-            if (request.sink) {
-                if (head->contentLength && *head->contentLength > request.maxBody) return tooLarge();
-                streamed.emplace(*head, request);
-            }
-        }
-        if (streamed) {
-            // Only what arrived since the last turn is handed on; nothing piles up in `raw`.
-            if (auto error = streamed->take(std::string_view(raw).substr(bodyStart))) return tl::unexpected(*error);
-            raw.clear();
-            bodyStart = 0;
-            if (streamed->complete() || (ended && streamed->endsAtClose())) return HttpReply{head->status, {}};
-            if (ended) return tl::unexpected(TransferError{ECONNRESET, "Máy ảnh ngắt giữa chừng"});
-            continue;
-        }
-        const std::string_view body = std::string_view(raw).substr(bodyStart);
-        // Chunk framing adds a few bytes per chunk; a reply past twice the cap is too large anyway.
-        if (body.size() > (head->chunked ? 2 * request.maxBody + 1024 : request.maxBody)) return tooLarge();
-        if (head->chunked) {
-            Chunked decoded = decodeChunked(body);
-            if (decoded.malformed) return tl::unexpected(TransferError{EPROTO, "Máy ảnh trả lời không đúng HTTP"});
-            if (decoded.body.size() > request.maxBody) return tooLarge();
-            if (decoded.complete) return HttpReply{head->status, std::move(decoded.body)};
-            if (ended) return tl::unexpected(TransferError{ECONNRESET, "Máy ảnh ngắt giữa chừng"});
-        } else if (head->contentLength) {
-            if (*head->contentLength > request.maxBody) return tooLarge();
-            if (body.size() >= *head->contentLength)
-                return HttpReply{head->status, std::string(body.substr(0, *head->contentLength))};
-            if (ended) return tl::unexpected(TransferError{ECONNRESET, "Máy ảnh ngắt giữa chừng"});
-        } else if (ended) {
-            return HttpReply{head->status, std::string(body)};
-        }
-    }
+    if (gaveUp) return tl::unexpected(errorFrom(ECANCELED));
+    if (exchange.stopped) return tl::unexpected(*exchange.stopped);
+    if (running) return tl::unexpected(TransferError{EIO, "HTTP dừng bất thường"});
+    if (result != CURLE_OK) return tl::unexpected(failure(handle, result, detail));
+    if (!exchange.headEnded) return tl::unexpected(malformed());  // closed before its head was whole
+    long status = 0;
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+    return HttpReply{int(status), std::move(exchange.body)};
 }
 
 std::string percentEncodeAlphanumerics(std::string_view text) {

@@ -1,8 +1,11 @@
 #pragma once
 
-// A bounded HTTP/1.1 GET over a plain TCP socket, for talking to cameras on the local network:
-// one request per connection, an overall deadline, a cap on the reply's size, and a way to
-// give up early. It blocks; callers run it off the main thread.
+// A bounded HTTP/1.1 exchange for talking to cameras on the local network: one request per
+// connection, a connect time-out within an overall deadline that also ends every wait for bytes,
+// a cap on the reply's body, a way to give up early, and no redirect followed (a reply that
+// points elsewhere is handed back as it is). It blocks; callers run it off the main thread.
+
+#include "camera/wifi/TcpConnect.h"
 
 #include <atomic>
 #include <chrono>
@@ -19,13 +22,6 @@
 
 namespace velmora {
 
-// Why a transfer failed: a POSIX error number where there is one (0 otherwise) and a text.
-struct TransferError {
-    int code = 0;
-    std::string message;
-    friend bool operator==(const TransferError&, const TransferError&) = default;
-};
-
 struct HttpGetRequest {
     std::string url;  // "http://host[:port]/path?query"; anything else fails
     std::vector<std::pair<std::string, std::string>> headers;
@@ -38,6 +34,8 @@ struct HttpGetRequest {
     // When set, the body goes here piece by piece instead of into the reply (which stays empty);
     // a false answer ends the transfer. `maxBody` still bounds the whole.
     std::function<bool(std::span<const std::uint8_t>)> sink;
+    // Of `timeout`, what making the connection may take at most.
+    std::chrono::milliseconds connectTimeout{5000};
 };
 
 struct HttpReply {
@@ -55,12 +53,6 @@ struct HttpUrl {
     std::string target;  // path and query, "/" at least
 };
 std::optional<HttpUrl> parseHttpUrl(std::string_view url);
-
-// A TCP connection to host:port made before the deadline, as an open descriptor the caller
-// closes, or why not.
-tl::expected<int, TransferError> connectTcp(const std::string& host, std::uint16_t port,
-                                            std::chrono::steady_clock::time_point deadline,
-                                            const std::atomic<bool>* cancelled = nullptr);
 
 // The text with every byte but an ASCII letter or digit written as %XX.
 std::string percentEncodeAlphanumerics(std::string_view text);
