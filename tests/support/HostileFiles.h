@@ -56,7 +56,8 @@ inline std::string cubeWithNanEntry() {
 
 // An XMP develop preset whose whites are infinite, beside one ordinary value.
 inline std::string xmpPresetWithInfiniteWhites() {
-    return R"(<x:xmpmeta xmlns:x="urn:velmora:test:meta"><rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#">)"
+    return R"(<x:xmpmeta xmlns:x="urn:velmora:test:meta">)"
+           R"(<rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#">)"
            R"(<rdf:Description xmlns:crs="urn:velmora:test:develop-settings")"
            R"( crs:Whites2012="inf" crs:Blacks2012="nan" crs:Exposure2012="+0.5"/></rdf:RDF></x:xmpmeta>)";
 }

@@ -191,9 +191,9 @@ TEST_F(GoogleDriveTest, ASecondRefusalAfterTheRenewalIsAnOrdinaryFailure) {
 
 TEST_F(GoogleDriveTest, AFullDrivePausesTheQueueAndKeepsItsJobs) {
     connect();
-    service.script(
-        "PUT", "/upload/drive/v3/files", 403,
-        R"({"error":{"code":403,"message":"The user's Drive storage quota has been exceeded.","errors":[{"reason":"storageQuotaExceeded"}]}})");
+    service.script("PUT", "/upload/drive/v3/files", 403,
+                   R"({"error":{"code":403,"message":"The user's Drive storage quota has been exceeded.",)"
+                   R"("errors":[{"reason":"storageQuotaExceeded"}]}})");
     google->enqueue(makeFiles(3), project, "Cưới", false);
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_TRUE(google->paused());

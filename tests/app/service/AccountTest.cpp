@@ -7,8 +7,9 @@ namespace velmora {
 namespace {
 
 TEST(Account, DecodesStrictlyAndWritesOnlyWhatIsPresent) {
-    const auto full = json::decode<Account>(
-        R"({"id":"u1","email":"an@example.test","name":"An","picture":null,"emailNews":true,"termsVersion":"2026-12-03","plan":"pro"})");
+    const auto full =
+        json::decode<Account>(R"({"id":"u1","email":"an@example.test","name":"An","picture":null,"emailNews":true,)"
+                              R"("termsVersion":"2026-12-03","plan":"pro"})");
     ASSERT_TRUE(full);
     EXPECT_EQ(*full, (Account{"u1", "an@example.test", "An", std::nullopt, true, "2026-12-03"}));
     EXPECT_EQ(json::encode(*full).value(),

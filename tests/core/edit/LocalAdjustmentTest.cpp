@@ -184,8 +184,9 @@ TEST(MaskComponent, OneBadStrokeEmptiesOnlyTheStrokeList) {
     EXPECT_EQ(component->range, 0.8);
     EXPECT_EQ(component->kind, Kind::Brush);
 
-    const auto stroke = json::decode<MaskStroke>(
-        R"({"erase": true, "radius": 0.05, "feather": 0.5, "flow": 1, "auto": true, "points": [{"x": 0.1, "y": 0.2}]})");
+    const auto stroke =
+        json::decode<MaskStroke>(R"({"erase": true, "radius": 0.05, "feather": 0.5, "flow": 1, "auto": true,)"
+                                 R"( "points": [{"x": 0.1, "y": 0.2}]})");
     ASSERT_TRUE(stroke);
     EXPECT_TRUE(stroke->autoMask);
     EXPECT_EQ(json::toJson(*stroke)->at("auto"), true);

@@ -141,7 +141,9 @@ protected:
         delete ui.root();
         ui.load(QStringLiteral(R"(
             import Velmora.Account
-            AuthGate { auth: testAuth; library: testLibrary; warmUp: testWarmUp; arguments: testArguments; configured: %1 })")
+            AuthGate {
+                auth: testAuth; library: testLibrary; warmUp: testWarmUp; arguments: testArguments; configured: %1
+            })")
                     .arg(configured ? "true" : "false"));
         ui.settle();
         gate = qobject_cast<ui::AuthGateState*>(ui.object("authGateState"));

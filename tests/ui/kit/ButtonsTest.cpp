@@ -64,7 +64,9 @@ TEST(PillButton, OpacityForDisabledAndPressedAndTheDestructiveProminentLook) {
                 x: 20; y: 20; spacing: 10
                 PillButton { objectName: "off"; text: "Tắt"; enabled: false }
                 PillButton { objectName: "on"; text: "Bật"; onClicked: clicks++ }
-                PillButton { objectName: "danger"; text: "Xóa vĩnh viễn"; prominent: true; destructive: true; width: 160 }
+                PillButton {
+                    objectName: "danger"; text: "Xóa vĩnh viễn"; prominent: true; destructive: true; width: 160
+                }
             }
         })");
     EXPECT_DOUBLE_EQ(ui.item("off")->opacity(), 0.4);
@@ -97,7 +99,9 @@ TEST(IconButton, ActiveBackgroundWinsOverHoverAndTouchWidensTheTarget) {
             color: Theme.window
             Row {
                 x: 20; y: 20; spacing: 10
-                IconButton { objectName: "active"; systemImage: "slider.horizontal.3"; active: true; help: "Điều chỉnh" }
+                IconButton {
+                    objectName: "active"; systemImage: "slider.horizontal.3"; active: true; help: "Điều chỉnh"
+                }
                 IconButton { objectName: "idle"; systemImage: "trash" }
                 IconButton { objectName: "touch"; systemImage: "trash"; Environment.touchIcons: true }
             }

@@ -138,8 +138,12 @@ TEST(AdvancedGroup, SummaryOnlyWhileClosedAndSharedOpenState) {
                         Text { objectName: "firstBody"; text: "nội dung"; color: "white" }
                     }
                 }
-                AdvancedGroup { objectName: "second"; width: 300; title: "Nâng cao"; defaultsKey: "test.advanced.shared" }
-                AdvancedGroup { objectName: "plain"; width: 300; title: "Khác"; summary: ""; defaultsKey: "test.advanced.other" }
+                AdvancedGroup {
+                    objectName: "second"; width: 300; title: "Nâng cao"; defaultsKey: "test.advanced.shared"
+                }
+                AdvancedGroup {
+                    objectName: "plain"; width: 300; title: "Khác"; summary: ""; defaultsKey: "test.advanced.other"
+                }
             }
         })");
     QQuickItem* first = ui.item("first");

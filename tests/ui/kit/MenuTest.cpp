@@ -21,7 +21,8 @@ constexpr const char* kMenus = R"qml(
         function describe(sections) { return MenuActions.layout(sections).map(describeItem).join(" "); }
         function describeItem(i) {
             if (i.kind === "divider") return "|";
-            let text = i.kind + "(" + i.title + "," + i.symbol + (i.enabled ? "" : ",off") + (i.destructive ? ",danger" : "") + ")";
+            let text = i.kind + "(" + i.title + "," + i.symbol + (i.enabled ? "" : ",off") +
+                       (i.destructive ? ",danger" : "") + ")";
             if (i.kind === "submenu") text += "[" + i.children.map(describeItem).join(" ") + "]";
             return text;
         }
@@ -148,8 +149,10 @@ TEST(AppMenuButton, SubmenusShowTheirEntriesAndADisabledOneStaysShut) {
                 x: 20; y: 20
                 sections: () => [[
                     MenuActions.entry({ title: "Xuất sang", icon: "square.and.arrow.up",
-                                        children: [MenuActions.entry({ title: "Thư mục" }), MenuActions.entry({ title: "Drive" })] }),
-                    MenuActions.entry({ title: "Khóa", enabled: false, children: [MenuActions.entry({ title: "x" })] })]]
+                                        children: [MenuActions.entry({ title: "Thư mục" }),
+                                                   MenuActions.entry({ title: "Drive" })] }),
+                    MenuActions.entry({ title: "Khóa", enabled: false,
+                                        children: [MenuActions.entry({ title: "x" })] })]]
                 label: Component { PillButton { text: "Thêm" } }
             }
         })");

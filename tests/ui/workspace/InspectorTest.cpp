@@ -336,7 +336,10 @@ TEST_F(InspectorViewTest, CropFrameDragsWriteOnceAtTheEnd) {
                 canvas: Component {
                     Rectangle {
                         color: Theme.canvas
-                        Image { anchors.fill: parent; anchors.margins: 16; source: samplePhoto; fillMode: Image.PreserveAspectFit }
+                        Image {
+                            anchors.fill: parent; anchors.margins: 16; source: samplePhoto
+                            fillMode: Image.PreserveAspectFit
+                        }
                     }
                 }
             }

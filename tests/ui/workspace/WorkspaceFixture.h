@@ -32,7 +32,9 @@ protected:
                 property string lastPosted
                 property int postCount: 0
                 library: testLibrary
-                activity: ActivityState { objectName: "activityState"; library: testLibrary; nimbra: testNimbra; drive: testDrive }
+                activity: ActivityState {
+                    objectName: "activityState"; library: testLibrary; nimbra: testNimbra; drive: testDrive
+                }
                 notifications: QtObject {
                     function post(name) { root.lastPosted = name; ++root.postCount }
                 }
