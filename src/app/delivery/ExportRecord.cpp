@@ -1,5 +1,7 @@
 #include "delivery/ExportRecord.h"
 
+#include "util/JsonFields.h"
+
 #include <set>
 
 namespace velmora {
@@ -17,28 +19,12 @@ std::vector<std::filesystem::path> ExportRecord::folders() const {
     return {distinct.begin(), distinct.end()};
 }
 
-void to_json(json::Json& j, const ExportRecord::File& file) {
-    json::write(j, "name", file.name);
-    json::write(j, "path", file.path);
-}
+void to_json(json::Json& j, const ExportRecord::File& file) { json::writeFields(j, file); }
 
-void from_json(const json::Json& j, ExportRecord::File& file) {
-    json::require(j, "name", file.name);
-    json::require(j, "path", file.path);
-}
+void from_json(const json::Json& j, ExportRecord::File& file) { json::readFields(j, file); }
 
-void to_json(json::Json& j, const ExportRecord& record) {
-    json::write(j, "id", record.id);
-    json::write(j, "name", record.name);
-    json::write(j, "date", record.date);
-    json::write(j, "files", record.files);
-}
+void to_json(json::Json& j, const ExportRecord& record) { json::writeFields(j, record); }
 
-void from_json(const json::Json& j, ExportRecord& record) {
-    json::require(j, "id", record.id);
-    json::require(j, "name", record.name);
-    json::require(j, "date", record.date);
-    json::require(j, "files", record.files);
-}
+void from_json(const json::Json& j, ExportRecord& record) { json::readFields(j, record); }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "util/Date.h"
+#include "util/Fields.h"
 #include "util/Json.h"
 #include "util/Uuid.h"
 
@@ -17,6 +18,14 @@ struct ExportRecord {
     struct File {
         std::string name;                 // the written file's name, else the photo's display name
         std::optional<std::string> path;  // the written file; absent for a photo that failed
+
+        static constexpr fields::Reading kReading = fields::Reading::Strict;
+        template <class Visit>
+        static void forEachField(Visit&& visit) {
+            visit("name", &File::name);
+            visit("path", &File::path);
+        }
+
         friend bool operator==(const File&, const File&) = default;
     };
 
@@ -29,6 +38,15 @@ struct ExportRecord {
     int succeeded() const;
     // The distinct folders of the written files.
     std::vector<std::filesystem::path> folders() const;
+
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("id", &ExportRecord::id);
+        visit("name", &ExportRecord::name);
+        visit("date", &ExportRecord::date);
+        visit("files", &ExportRecord::files);
+    }
 
     friend bool operator==(const ExportRecord&, const ExportRecord&) = default;
 };

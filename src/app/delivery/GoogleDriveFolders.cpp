@@ -2,6 +2,7 @@
 // replace the file sent earlier under the same name.
 #include "delivery/GoogleDrive.h"
 
+#include "util/JsonFields.h"
 #include "util/Localized.h"
 #include "util/UserDefaults.h"
 
@@ -27,22 +28,29 @@ void setJSONType(QNetworkRequest& request) {
 
 struct Made {
     std::string id;
+
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("id", &Made::id);
+    }
 };
-void from_json(const json::Json& j, Made& made) { json::require(j, "id", made.id); }
-void to_json(json::Json& j, const Made& made) { json::write(j, "id", made.id); }
+void from_json(const json::Json& j, Made& reply) { json::readFields(j, reply); }
+void to_json(json::Json& j, const Made& reply) { json::writeFields(j, reply); }
 
 struct CreatedReply {
     std::string id;
     std::optional<std::string> webViewLink;
+
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("id", &CreatedReply::id);
+        visit("webViewLink", &CreatedReply::webViewLink);
+    }
 };
-void from_json(const json::Json& j, CreatedReply& c) {
-    json::require(j, "id", c.id);
-    json::require(j, "webViewLink", c.webViewLink);
-}
-void to_json(json::Json& j, const CreatedReply& c) {
-    json::write(j, "id", c.id);
-    json::write(j, "webViewLink", c.webViewLink);
-}
+void from_json(const json::Json& j, CreatedReply& reply) { json::readFields(j, reply); }
+void to_json(json::Json& j, const CreatedReply& reply) { json::writeFields(j, reply); }
 
 // The bytes the server holds: the end of "bytes=0-N" plus one; 0 without a Range header.
 std::optional<std::int64_t> confirmedBytes(const API::RawReply& reply) {

@@ -2,6 +2,7 @@
 // to the album in one request per batch.
 #include "delivery/GoogleDrive.h"
 
+#include "util/JsonFields.h"
 #include "util/Localized.h"
 
 #include <QFile>
@@ -17,15 +18,16 @@ constexpr qint64 kMaxPhotoBytes = 200LL << 20;  // Google Photos takes no larger
 struct MadeAlbum {
     std::string id;
     std::optional<std::string> productUrl;
+
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("id", &MadeAlbum::id);
+        visit("productUrl", &MadeAlbum::productUrl, fields::lenient);
+    }
 };
-void from_json(const json::Json& j, MadeAlbum& made) {
-    json::require(j, "id", made.id);
-    json::read(j, "productUrl", made.productUrl);
-}
-void to_json(json::Json& j, const MadeAlbum& made) {
-    json::write(j, "id", made.id);
-    json::write(j, "productUrl", made.productUrl);
-}
+void from_json(const json::Json& j, MadeAlbum& reply) { json::readFields(j, reply); }
+void to_json(json::Json& j, const MadeAlbum& reply) { json::writeFields(j, reply); }
 
 }  // namespace
 

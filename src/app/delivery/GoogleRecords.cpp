@@ -1,5 +1,7 @@
 #include "delivery/GoogleRecords.h"
 
+#include "util/JsonFields.h"
+
 #include <QDateTime>
 #include <QTimeZone>
 
@@ -7,53 +9,17 @@
 
 namespace velmora {
 
-void to_json(json::Json& j, const GoogleTokens& tokens) {
-    json::write(j, "refresh", tokens.refresh);
-    json::write(j, "access", tokens.access);
-    json::write(j, "expiry", tokens.expiry);
-    json::write(j, "email", tokens.email);
-    json::write(j, "scopes", tokens.scopes);
-}
+void to_json(json::Json& j, const GoogleTokens& tokens) { json::writeFields(j, tokens); }
 
-void from_json(const json::Json& j, GoogleTokens& tokens) {
-    json::require(j, "refresh", tokens.refresh);
-    json::require(j, "access", tokens.access);
-    json::require(j, "expiry", tokens.expiry);
-    json::require(j, "email", tokens.email);
-    json::require(j, "scopes", tokens.scopes);
-}
+void from_json(const json::Json& j, GoogleTokens& tokens) { json::readFields(j, tokens); }
 
-void to_json(json::Json& j, const GoogleTokenResponse& r) {
-    json::write(j, "access_token", r.accessToken);
-    json::write(j, "refresh_token", r.refreshToken);
-    json::write(j, "expires_in", r.expiresIn);
-    json::write(j, "id_token", r.idToken);
-    json::write(j, "scope", r.scope);
-    json::write(j, "error", r.error);
-    json::write(j, "error_description", r.errorDescription);
-}
+void to_json(json::Json& j, const GoogleTokenResponse& r) { json::writeFields(j, r); }
 
-void from_json(const json::Json& j, GoogleTokenResponse& r) {
-    json::require(j, "access_token", r.accessToken);
-    json::require(j, "refresh_token", r.refreshToken);
-    json::require(j, "expires_in", r.expiresIn);
-    json::require(j, "id_token", r.idToken);
-    json::require(j, "scope", r.scope);
-    json::require(j, "error", r.error);
-    json::require(j, "error_description", r.errorDescription);
-}
+void from_json(const json::Json& j, GoogleTokenResponse& r) { json::readFields(j, r); }
 
-void to_json(json::Json& j, const GoogleAlbumRef& album) {
-    json::write(j, "id", album.id);
-    json::write(j, "url", album.url);
-    json::write(j, "title", album.title);
-}
+void to_json(json::Json& j, const GoogleAlbumRef& album) { json::writeFields(j, album); }
 
-void from_json(const json::Json& j, GoogleAlbumRef& album) {
-    json::require(j, "id", album.id);
-    json::require(j, "url", album.url);
-    json::require(j, "title", album.title);
-}
+void from_json(const json::Json& j, GoogleAlbumRef& album) { json::readFields(j, album); }
 
 std::string isoDate(const Date& date) {
     const auto seconds = (qint64)std::floor(date.unixSeconds());
@@ -66,33 +32,19 @@ std::optional<Date> parseISODate(const std::string& text) {
     return Date::fromUnix(double(parsed.toMSecsSinceEpoch()) / 1000);
 }
 
-void to_json(json::Json& j, const GoogleUploadRecord& record) {
-    json::write(j, "id", record.id);
-    j["date"] = isoDate(record.date);
-    json::write(j, "albumID", record.albumID);
-    json::write(j, "albumTitle", record.albumTitle);
-    json::write(j, "albumURL", record.albumURL);
-    json::write(j, "count", record.count);
-    json::write(j, "failed", record.failed);
-    json::write(j, "error", record.error);
-    json::write(j, "files", record.files);
-}
+struct IsoDateText {
+    static bool read(const json::Json& j, Date& out) {
+        if (!j.is_string()) return false;
+        const auto parsed = parseISODate(j.get_ref<const std::string&>());
+        if (parsed) out = *parsed;
+        return parsed.has_value();
+    }
+    static json::Json write(const Date& date) { return isoDate(date); }
+};
 
-void from_json(const json::Json& j, GoogleUploadRecord& record) {
-    json::require(j, "id", record.id);
-    std::string date;
-    json::require(j, "date", date);
-    const auto parsed = parseISODate(date);
-    if (!parsed) throw json::ReadError("unreadable key \"date\"");
-    record.date = *parsed;
-    json::require(j, "albumID", record.albumID);
-    json::require(j, "albumTitle", record.albumTitle);
-    json::require(j, "albumURL", record.albumURL);
-    json::require(j, "count", record.count);
-    json::require(j, "failed", record.failed);
-    json::require(j, "error", record.error);
-    json::require(j, "files", record.files);
-}
+void to_json(json::Json& j, const GoogleUploadRecord& record) { json::writeFields(j, record); }
+
+void from_json(const json::Json& j, GoogleUploadRecord& record) { json::readFields(j, record); }
 
 const GoogleFailure* asGoogleFailure(const GoogleError& error) { return std::get_if<GoogleFailure>(&error); }
 

@@ -2,6 +2,7 @@
 
 #include "service/Api.h"
 #include "util/Date.h"
+#include "util/Fields.h"
 #include "util/Json.h"
 #include "util/Uuid.h"
 
@@ -24,6 +25,17 @@ struct GoogleTokens {
     std::optional<Date> expiry;  // already 60 s before Google's stated end
     std::optional<std::string> email;
     std::optional<std::string> scopes;  // granted scope URIs separated by blanks
+
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("refresh", &GoogleTokens::refresh);
+        visit("access", &GoogleTokens::access);
+        visit("expiry", &GoogleTokens::expiry);
+        visit("email", &GoogleTokens::email);
+        visit("scopes", &GoogleTokens::scopes);
+    }
+
     friend bool operator==(const GoogleTokens&, const GoogleTokens&) = default;
 };
 void to_json(json::Json&, const GoogleTokens&);
@@ -33,6 +45,20 @@ void from_json(const json::Json&, GoogleTokens&);  // fails without "refresh"
 struct GoogleTokenResponse {
     std::optional<std::string> accessToken, refreshToken, idToken, scope, error, errorDescription;
     std::optional<long long> expiresIn;
+
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("access_token", &GoogleTokenResponse::accessToken);
+        visit("refresh_token", &GoogleTokenResponse::refreshToken);
+        visit("expires_in", &GoogleTokenResponse::expiresIn);
+        visit("id_token", &GoogleTokenResponse::idToken);
+        visit("scope", &GoogleTokenResponse::scope);
+        visit("error", &GoogleTokenResponse::error);
+        visit("error_description", &GoogleTokenResponse::errorDescription);
+    }
+
+    friend bool operator==(const GoogleTokenResponse&, const GoogleTokenResponse&) = default;
 };
 void to_json(json::Json&, const GoogleTokenResponse&);
 void from_json(const json::Json&, GoogleTokenResponse&);
@@ -42,10 +68,22 @@ struct GoogleAlbumRef {
     std::string id;
     std::string url;
     std::string title;
+
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("id", &GoogleAlbumRef::id);
+        visit("url", &GoogleAlbumRef::url);
+        visit("title", &GoogleAlbumRef::title);
+    }
+
     friend bool operator==(const GoogleAlbumRef&, const GoogleAlbumRef&) = default;
 };
 void to_json(json::Json&, const GoogleAlbumRef&);
 void from_json(const json::Json&, GoogleAlbumRef&);
+
+// A date stored as ISO 8601 text in UTC, in whole seconds (GoogleRecords.cpp).
+struct IsoDateText;
 
 // One entry of the upload history. Dates are stored as ISO 8601 texts in whole seconds.
 struct GoogleUploadRecord {
@@ -58,6 +96,21 @@ struct GoogleUploadRecord {
     long long failed = 0;
     std::optional<std::string> error;
     std::vector<std::string> files;
+
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("id", &GoogleUploadRecord::id);
+        visit("date", &GoogleUploadRecord::date, fields::storedAs<IsoDateText>);
+        visit("albumID", &GoogleUploadRecord::albumID);
+        visit("albumTitle", &GoogleUploadRecord::albumTitle);
+        visit("albumURL", &GoogleUploadRecord::albumURL);
+        visit("count", &GoogleUploadRecord::count);
+        visit("failed", &GoogleUploadRecord::failed);
+        visit("error", &GoogleUploadRecord::error);
+        visit("files", &GoogleUploadRecord::files);
+    }
+
     friend bool operator==(const GoogleUploadRecord&, const GoogleUploadRecord&) = default;
 };
 void to_json(json::Json&, const GoogleUploadRecord&);

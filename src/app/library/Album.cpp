@@ -1,5 +1,10 @@
 #include "library/Album.h"
 
+#include "util/JsonFields.h"
+
+#include <algorithm>
+#include <utility>
+
 namespace velmora {
 
 const std::string* Album::Kind::sessionPath() const {
@@ -12,107 +17,48 @@ const SmartRule* Album::Kind::smartRule() const {
     return smart ? &smart->rule : nullptr;
 }
 
-void to_json(json::Json& j, const SmartRule& r) {
-    json::write(j, "minRating", r.minRating);
-    json::write(j, "flag", r.flag);
-    json::write(j, "label", r.label);
-    json::write(j, "edited", r.edited);
-    json::write(j, "exported", r.exported);
-    json::write(j, "fromCamera", r.fromCamera);
-    json::write(j, "text", r.text);
-    json::write(j, "lastDays", r.lastDays);
-}
+void to_json(json::Json& j, const SmartRule& r) { json::writeFields(j, r); }
 
-void from_json(const json::Json& j, SmartRule& r) {
-    json::requireObject(j);
-    json::require(j, "minRating", r.minRating);
-    json::require(j, "flag", r.flag);
-    json::require(j, "label", r.label);
-    json::require(j, "edited", r.edited);
-    json::require(j, "exported", r.exported);
-    json::require(j, "fromCamera", r.fromCamera);
-    json::require(j, "text", r.text);
-    json::require(j, "lastDays", r.lastDays);
-}
+void from_json(const json::Json& j, SmartRule& r) { json::readFields(j, r); }
 
-void to_json(json::Json& j, const AlbumFolder& f) {
-    json::write(j, "id", f.id);
-    json::write(j, "name", f.name);
-    json::write(j, "parentID", f.parentID);
-}
+void to_json(json::Json& j, const AlbumFolder& f) { json::writeFields(j, f); }
 
-void from_json(const json::Json& j, AlbumFolder& f) {
-    json::requireObject(j);
-    json::require(j, "id", f.id);
-    json::require(j, "name", f.name);
-    json::require(j, "parentID", f.parentID);
-}
+void from_json(const json::Json& j, AlbumFolder& f) { json::readFields(j, f); }
 
 void to_json(json::Json& j, const Album::Kind& k) {
-    if (const auto* path = k.sessionPath()) {
-        json::Json session = json::Json::object();
-        json::write(session, "path", *path);
-        j["session"] = std::move(session);
-    } else if (const auto* rule = k.smartRule()) {
-        json::Json smart = json::Json::object();
-        json::write(smart, "_0", *rule);
-        j["smart"] = std::move(smart);
-    } else {
-        j["manual"] = json::Json::object();
-    }
+    std::visit(
+        [&j, &k](const auto& value) {
+            json::Json object = json::Json::object();
+            json::writeFields(object, value);
+            j[std::string(Album::Kind::kCaseKeys[k.value.index()])] = std::move(object);
+        },
+        k.value);
 }
+
+namespace {
+
+static_assert(Album::Kind::kCaseKeys.size() == std::variant_size_v<decltype(Album::Kind::value)>);
+
+// Reads the case at `index` from its record `stored`.
+template <std::size_t... I>
+void readCase(const json::Json& stored, std::size_t index, Album::Kind& k, std::index_sequence<I...>) {
+    ((index == I ? json::readFields(stored, k.value.emplace<I>()) : void()), ...);
+}
+
+}  // namespace
 
 void from_json(const json::Json& j, Album::Kind& k) {
     json::requireObject(j);
-    const int cases = int(j.contains("session")) + int(j.contains("smart")) + int(j.contains("manual"));
+    const auto& keys = Album::Kind::kCaseKeys;
+    const auto cases = std::count_if(keys.begin(), keys.end(), [&j](std::string_view key) { return j.contains(key); });
     if (cases != 1) throw json::ReadError("an album kind names exactly one case");
-    if (const auto* session = json::member(j, "session")) {
-        json::requireObject(*session);
-        Album::Session value;
-        json::require(*session, "path", value.path);
-        k.value = std::move(value);
-    } else if (const auto* smart = json::member(j, "smart")) {
-        json::requireObject(*smart);
-        Album::Smart value;
-        json::require(*smart, "_0", value.rule);
-        k.value = std::move(value);
-    } else {
-        json::requireObject(*json::member(j, "manual"));
-        k.value = Album::Manual{};
-    }
+    for (std::size_t index = 0; index < keys.size(); ++index)
+        if (const json::Json* stored = json::member(j, keys[index]))
+            readCase(*stored, index, k, std::make_index_sequence<Album::Kind::kCaseKeys.size()>());
 }
 
-void to_json(json::Json& j, const Album& a) {
-    json::write(j, "id", a.id);
-    json::write(j, "name", a.name);
-    json::write(j, "kind", a.kind);
-    json::write(j, "photoIDs", a.photoIDs);
-    json::write(j, "parentID", a.parentID);
-    json::write(j, "created", a.created);
-    json::write(j, "preferJPEG", a.preferJPEG);
-    json::write(j, "touched", a.touched);
-    json::write(j, "coverID", a.coverID);
-    json::write(j, "googleDriveAuto", a.googleDriveAuto);
-    json::write(j, "autoRefreshUploads", a.autoRefreshUploads);
-    json::write(j, "live", a.live);
-    json::write(j, "delivery", a.delivery);
-}
+void to_json(json::Json& j, const Album& a) { json::writeFields(j, a); }
 
-void from_json(const json::Json& j, Album& a) {
-    json::requireObject(j);
-    json::require(j, "id", a.id);
-    json::require(j, "name", a.name);
-    json::require(j, "kind", a.kind);
-    json::require(j, "photoIDs", a.photoIDs);
-    json::require(j, "parentID", a.parentID);
-    json::require(j, "created", a.created);
-    json::require(j, "preferJPEG", a.preferJPEG);
-    json::require(j, "touched", a.touched);
-    json::require(j, "coverID", a.coverID);
-    json::require(j, "googleDriveAuto", a.googleDriveAuto);
-    json::require(j, "autoRefreshUploads", a.autoRefreshUploads);
-    json::require(j, "live", a.live);
-    json::require(j, "delivery", a.delivery);
-}
+void from_json(const json::Json& j, Album& a) { json::readFields(j, a); }
 
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #include "library/CatalogEncoder.h"
 
+#include "util/JsonFields.h"
+
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
 
@@ -27,16 +29,11 @@ Result<std::string> encodeRest(const CatalogFile& c, NonFinite nonFinite, std::a
     return encodeWith(nonFinite, replaced, [&c]() -> Result<std::string> {
         json::Json head = json::Json::object();
         try {
-            json::write(head, "version", c.version);
-            json::write(head, "albums", c.albums);
-            json::write(head, "folders", c.folders);
-            json::write(head, "activeSessionID", c.activeSessionID);
-            json::write(head, "lastImportBatch", c.lastImportBatch);
-            json::write(head, "projectsMigrated", c.projectsMigrated);
-            json::write(head, "trash", c.trash);
+            json::writeFields(head, c);
         } catch (const std::exception& e) {
             return failure(std::string("JSON write failed: ") + e.what());
         }
+        head.erase("photos");  // encoded one by one, ahead of these keys
         return json::dump(head);
     });
 }
@@ -190,14 +187,9 @@ CatalogSnapshot borrowedSnapshot(const CatalogFile& catalog) {
     snapshot.photos.reserve(catalog.photos.size());
     for (const PhotoRecord& record : catalog.photos)
         snapshot.photos.push_back(std::shared_ptr<const PhotoRecord>(std::shared_ptr<void>(), &record));
-    CatalogFile& rest = snapshot.rest;
-    rest.version = catalog.version;
-    rest.albums = catalog.albums;
-    rest.folders = catalog.folders;
-    rest.activeSessionID = catalog.activeSessionID;
-    rest.lastImportBatch = catalog.lastImportBatch;
-    rest.projectsMigrated = catalog.projectsMigrated;
-    rest.trash = catalog.trash;
+    CatalogFile::forEachField([&rest = snapshot.rest, &catalog](std::string_view key, auto member, const auto&...) {
+        if (key != "photos") rest.*member = catalog.*member;
+    });
     return snapshot;
 }
 

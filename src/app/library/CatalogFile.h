@@ -4,6 +4,7 @@
 #include "library/PhotoRecord.h"
 #include "library/TrashEntry.h"
 #include "util/Error.h"
+#include "util/Fields.h"
 #include "util/Json.h"
 #include "util/Uuid.h"
 
@@ -25,6 +26,22 @@ struct CatalogFile {
     std::optional<Uuid> lastImportBatch;
     std::optional<bool> projectsMigrated;
     std::optional<std::vector<TrashEntry>> trash;  // absent reads as empty
+
+    // Every key of the file; `decodeCatalog` reads the lists record by record.
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("version", &CatalogFile::version);
+        visit("photos", &CatalogFile::photos);
+        visit("albums", &CatalogFile::albums);
+        visit("folders", &CatalogFile::folders);
+        visit("activeSessionID", &CatalogFile::activeSessionID);
+        visit("lastImportBatch", &CatalogFile::lastImportBatch);
+        visit("projectsMigrated", &CatalogFile::projectsMigrated);
+        visit("trash", &CatalogFile::trash);
+    }
+
+    friend bool operator==(const CatalogFile&, const CatalogFile&) = default;
 };
 
 void to_json(json::Json&, const CatalogFile&);
@@ -62,9 +79,29 @@ struct LegacySessionFile {
         EditSettings settings;
         long long rating = 0;
         std::optional<bool> fromCamera;
+
+        static constexpr fields::Reading kReading = fields::Reading::Strict;
+        template <class Visit>
+        static void forEachField(Visit&& visit) {
+            visit("path", &Photo::path);
+            visit("settings", &Photo::settings);
+            visit("rating", &Photo::rating);
+            visit("fromCamera", &Photo::fromCamera);
+        }
+
+        friend bool operator==(const Photo&, const Photo&) = default;
     };
     std::string name;
     std::vector<Photo> photos;
+
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("name", &LegacySessionFile::name);
+        visit("photos", &LegacySessionFile::photos);
+    }
+
+    friend bool operator==(const LegacySessionFile&, const LegacySessionFile&) = default;
 };
 
 void to_json(json::Json&, const LegacySessionFile::Photo&);

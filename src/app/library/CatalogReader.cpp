@@ -47,6 +47,34 @@ void readEach(const json::Json& j, std::string_view key, std::vector<T>& out, st
     }
 }
 
+template <class T>
+struct IsList : std::false_type {};
+template <class T>
+struct IsList<std::vector<T>> : std::true_type {};
+template <class T>
+struct IsOptionalList : std::false_type {};
+template <class T>
+struct IsOptionalList<std::optional<std::vector<T>>> : std::true_type {};
+
+// One key of the catalog's head. Lists of records read record by record; the photos are only
+// checked here (`photos` decodes them).
+template <class M>
+void readHeadField(const json::Json& j, std::string_view key, M& field, std::vector<std::string>& skipped) {
+    if constexpr (std::is_same_v<M, std::vector<PhotoRecord>>) {
+        const json::Json* photos = json::member(j, key);
+        if (!photos) throw json::ReadError("missing key \"" + std::string(key) + "\"");
+        if (!photos->is_array()) throw json::ReadError("unreadable key \"" + std::string(key) + "\"");
+    } else if constexpr (IsList<M>::value) {
+        readEach(j, key, field, skipped);
+    } else if constexpr (IsOptionalList<M>::value) {
+        typename M::value_type records;
+        readEach(j, key, records, skipped, true);
+        if (const auto* present = json::member(j, key); present && !present->is_null()) field = std::move(records);
+    } else {
+        json::require(j, key, field);
+    }
+}
+
 tl::unexpected<Error> parseFailure(const std::string& why) { return failure("JSON parse failed: " + why); }
 tl::unexpected<Error> parseFailure(simdjson::error_code error) { return parseFailure(simdjson::error_message(error)); }
 
@@ -125,19 +153,9 @@ Result<CatalogFile> CatalogReader::head(std::vector<std::string>& skipped) const
     CatalogFile c;
     const json::Json& j = m_head;
     try {
-        json::require(j, "version", c.version);
-        const json::Json* photos = json::member(j, "photos");
-        if (!photos) throw json::ReadError("missing key \"photos\"");
-        if (!photos->is_array()) throw json::ReadError("unreadable key \"photos\"");
-        readEach(j, "albums", c.albums, skipped);
-        readEach(j, "folders", c.folders, skipped);
         // A dangling reference to a record left out is harmless: nothing resolves them on reading.
-        json::require(j, "activeSessionID", c.activeSessionID);
-        json::require(j, "lastImportBatch", c.lastImportBatch);
-        json::require(j, "projectsMigrated", c.projectsMigrated);
-        std::vector<TrashEntry> trash;
-        readEach(j, "trash", trash, skipped, true);
-        if (const auto* present = json::member(j, "trash"); present && !present->is_null()) c.trash = std::move(trash);
+        CatalogFile::forEachField(
+            [&](std::string_view key, auto member, const auto&...) { readHeadField(j, key, c.*member, skipped); });
     } catch (const json::ReadError& e) {
         return failure(std::string("Not a catalog: ") + e.what());
     }

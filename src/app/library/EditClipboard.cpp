@@ -1,5 +1,7 @@
 #include "library/EditClipboard.h"
 
+#include "util/JsonFields.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -46,19 +48,8 @@ void EditClipboard::set(const Entry& entry) {
     clipboard->setMimeData(data.release());  // the clipboard owns it from here
 }
 
-void to_json(json::Json& j, const EditClipboard::Entry& e) {
-    json::write(j, "settings", e.settings);
-    json::write(j, "parts", std::vector<SettingsPart>(e.parts.begin(), e.parts.end()));
-    json::write(j, "sourceID", e.sourceID);
-}
+void to_json(json::Json& j, const EditClipboard::Entry& e) { json::writeFields(j, e); }
 
-void from_json(const json::Json& j, EditClipboard::Entry& e) {
-    json::requireObject(j);
-    std::vector<SettingsPart> parts;
-    json::require(j, "settings", e.settings);
-    json::require(j, "parts", parts);
-    json::require(j, "sourceID", e.sourceID);
-    e.parts = {parts.begin(), parts.end()};
-}
+void from_json(const json::Json& j, EditClipboard::Entry& e) { json::readFields(j, e); }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "edit/EditSettings.h"
 #include "library/SettingsPart.h"
+#include "util/Fields.h"
 #include "util/Json.h"
 #include "util/Uuid.h"
 
@@ -23,6 +24,15 @@ public:
         EditSettings settings;
         std::set<SettingsPart> parts;
         Uuid sourceID;
+
+        static constexpr fields::Reading kReading = fields::Reading::Strict;
+        template <class Visit>
+        static void forEachField(Visit&& visit) {
+            visit("settings", &Entry::settings);
+            visit("parts", &Entry::parts);
+            visit("sourceID", &Entry::sourceID);
+        }
+
         friend bool operator==(const Entry&, const Entry&) = default;
     };
 

@@ -42,8 +42,8 @@ ModuleText text(EditModule module) {
 }
 
 bool sameBody(const EditSettings& a, const EditSettings& b) {
-    for (const SectionReset::DoubleField field : SectionReset::bodyPaths())
-        if (field(const_cast<EditSettings&>(a)) != field(const_cast<EditSettings&>(b))) return false;
+    for (const SettingsField& field : SectionReset::bodyPaths())
+        if (field.of(a) != field.of(b)) return false;
     return true;
 }
 
@@ -72,8 +72,7 @@ const SectionReset& portraitReset() {
         s.beauty.defaultGroup = before.beauty.defaultGroup;
         s.beauty.autoGroups = before.beauty.autoGroups;
         s.beauty.clothesSmooth = before.beauty.clothesSmooth;
-        for (const SectionReset::DoubleField field : SectionReset::bodyPaths())
-            field(s) = field(const_cast<EditSettings&>(before));
+        for (const SettingsField& field : SectionReset::bodyPaths()) field.of(s) = field.of(before);
     }};
     return section;
 }

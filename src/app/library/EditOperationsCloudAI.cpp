@@ -9,6 +9,7 @@
 #include "render/CloudAI.h"
 #include "render/EditRenderer.h"
 #include "service/Api.h"
+#include "util/JsonFields.h"
 #include "util/Localized.h"
 
 #include <QByteArray>
@@ -33,9 +34,15 @@ constexpr double kSmoothOff = 0.01;
 
 struct AIImageReply {
     std::string image;
+
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("image", &AIImageReply::image);
+    }
 };
-void from_json(const json::Json& j, AIImageReply& reply) { json::require(j, "image", reply.image); }
-void to_json(json::Json& j, const AIImageReply& reply) { json::write(j, "image", reply.image); }
+void from_json(const json::Json& j, AIImageReply& reply) { json::readFields(j, reply); }
+void to_json(json::Json& j, const AIImageReply& reply) { json::writeFields(j, reply); }
 
 // A step's failure: a plain message, or the service call's error.
 using Failure = std::variant<std::string, API::Error>;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "camera/CameraOptions.h"
+#include "util/Fields.h"
 #include "util/Json.h"
 #include "util/Uuid.h"
 
@@ -30,6 +31,21 @@ struct ImportSettings {
 
     // The user's Pictures folder + "Velmora Photo".
     static std::string defaultRootFolder();
+
+    static constexpr fields::Reading kReading = fields::Reading::Tolerant;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("rootFolder", &ImportSettings::rootFolder);
+        visit("renameEnabled", &ImportSettings::renameEnabled);
+        visit("renameTemplate", &ImportSettings::renameTemplate);
+        visit("nextNumber", &ImportSettings::nextNumber);
+        visit("presetID", &ImportSettings::presetID);
+        visit("autoExport", &ImportSettings::autoExport);
+        visit("autoSelect", &ImportSettings::autoSelect);
+        visit("copyOnImport", &ImportSettings::copyOnImport);
+        visit("cameraFileTypes", &ImportSettings::cameraFileTypes);
+        visit("nextEffect", &ImportSettings::nextEffect);
+    }
 
     // The name of a camera arrival: the template with "{session}", "{n}" (at least four digits),
     // "{date}" (today, yyyyMMdd) and "{name}" (the camera's name without extension) filled in, in

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "util/Fields.h"
 #include "util/Json.h"
 
 #include <optional>
@@ -16,28 +17,23 @@ struct LiveGallery {
     bool on = false;
     std::optional<bool> full;
     std::optional<std::string> pin;
+
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("id", &LiveGallery::id);
+        visit("link", &LiveGallery::link);
+        visit("guestLink", &LiveGallery::guestLink);
+        visit("expiresAt", &LiveGallery::expiresAt);
+        visit("on", &LiveGallery::on);
+        visit("full", &LiveGallery::full);
+        visit("pin", &LiveGallery::pin);
+    }
+
     friend bool operator==(const LiveGallery&, const LiveGallery&) = default;
 };
 
-inline void to_json(json::Json& j, const LiveGallery& g) {
-    json::write(j, "id", g.id);
-    json::write(j, "link", g.link);
-    json::write(j, "guestLink", g.guestLink);
-    json::write(j, "expiresAt", g.expiresAt);
-    json::write(j, "on", g.on);
-    json::write(j, "full", g.full);
-    json::write(j, "pin", g.pin);
-}
-
-inline void from_json(const json::Json& j, LiveGallery& g) {
-    json::requireObject(j);
-    json::require(j, "id", g.id);
-    json::require(j, "link", g.link);
-    json::require(j, "guestLink", g.guestLink);
-    json::require(j, "expiresAt", g.expiresAt);
-    json::require(j, "on", g.on);
-    json::require(j, "full", g.full);
-    json::require(j, "pin", g.pin);
-}
+void to_json(json::Json&, const LiveGallery&);
+void from_json(const json::Json&, LiveGallery&);
 
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #include "library/PhotoMeta.h"
 
+#include "util/JsonFields.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -66,33 +68,8 @@ std::string PhotoMeta::exposureText() const {
     return text;
 }
 
-void to_json(json::Json& j, const PhotoMeta& m) {
-    json::write(j, "captureDate", m.captureDate);
-    json::write(j, "camera", m.camera);
-    json::write(j, "lens", m.lens);
-    json::write(j, "iso", m.iso);
-    json::write(j, "shutter", m.shutter);
-    json::write(j, "aperture", m.aperture);
-    json::write(j, "focal", m.focal);
-    json::write(j, "width", m.width);
-    json::write(j, "height", m.height);
-    json::write(j, "fileSize", m.fileSize);
-    json::write(j, "sharpness", m.sharpness);
-}
+void to_json(json::Json& j, const PhotoMeta& m) { json::writeFields(j, m); }
 
-void from_json(const json::Json& j, PhotoMeta& m) {
-    json::requireObject(j);
-    json::require(j, "captureDate", m.captureDate);
-    json::require(j, "camera", m.camera);
-    json::require(j, "lens", m.lens);
-    json::require(j, "iso", m.iso);
-    json::require(j, "shutter", m.shutter);
-    json::require(j, "aperture", m.aperture);
-    json::require(j, "focal", m.focal);
-    json::require(j, "width", m.width);
-    json::require(j, "height", m.height);
-    json::require(j, "fileSize", m.fileSize);
-    json::require(j, "sharpness", m.sharpness);
-}
+void from_json(const json::Json& j, PhotoMeta& m) { json::readFields(j, m); }
 
 }  // namespace velmora

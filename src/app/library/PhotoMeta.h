@@ -1,6 +1,7 @@
 #pragma once
 
 #include "util/Date.h"
+#include "util/Fields.h"
 #include "util/Json.h"
 
 #include <cstdint>
@@ -29,6 +30,22 @@ struct PhotoMeta {
 
     // "85mm  f/1.8  1/250s  ISO 400" from the parts present; empty without any.
     std::string exposureText() const;
+
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("captureDate", &PhotoMeta::captureDate);
+        visit("camera", &PhotoMeta::camera);
+        visit("lens", &PhotoMeta::lens);
+        visit("iso", &PhotoMeta::iso);
+        visit("shutter", &PhotoMeta::shutter);
+        visit("aperture", &PhotoMeta::aperture);
+        visit("focal", &PhotoMeta::focal);
+        visit("width", &PhotoMeta::width);
+        visit("height", &PhotoMeta::height);
+        visit("fileSize", &PhotoMeta::fileSize);
+        visit("sharpness", &PhotoMeta::sharpness);
+    }
 
     friend bool operator==(const PhotoMeta&, const PhotoMeta&) = default;
 };

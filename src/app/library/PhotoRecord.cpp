@@ -1,14 +1,11 @@
 #include "library/PhotoRecord.h"
 
+#include "util/JsonFields.h"
+
 namespace velmora {
 
-void to_json(json::Json& j, const PhotoRecord& r) {
-    PhotoRecord::forEachField(r, [&j](std::string_view key, const auto& field) { json::write(j, key, field); });
-}
+void to_json(json::Json& j, const PhotoRecord& r) { json::writeFields(j, r); }
 
-void from_json(const json::Json& j, PhotoRecord& r) {
-    json::requireObject(j);
-    PhotoRecord::forEachField(r, [&j](std::string_view key, auto& field) { json::require(j, key, field); });
-}
+void from_json(const json::Json& j, PhotoRecord& r) { json::readFields(j, r); }
 
 }  // namespace velmora

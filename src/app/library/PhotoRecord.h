@@ -5,6 +5,7 @@
 #include "library/PhotoMeta.h"
 #include "library/Snapshot.h"
 #include "util/Date.h"
+#include "util/Fields.h"
 #include "util/Json.h"
 #include "util/Uuid.h"
 
@@ -36,26 +37,27 @@ struct PhotoRecord {
     std::optional<double> presetAmount;  // left out at full strength
 
     // Every field with its stored key, once, in declaration order; the catalog reads each strictly.
-    template <class Self, class Visit>
-    static void forEachField(Self& r, Visit&& visit) {
-        visit("id", r.id);
-        visit("path", r.path);
-        visit("settings", r.settings);
-        visit("rating", r.rating);
-        visit("flag", r.flag);
-        visit("label", r.label);
-        visit("keywords", r.keywords);
-        visit("added", r.added);
-        visit("fromCamera", r.fromCamera);
-        visit("exported", r.exported);
-        visit("meta", r.meta);
-        visit("importBatch", r.importBatch);
-        visit("copyOf", r.copyOf);
-        visit("copyNumber", r.copyNumber);
-        visit("snapshots", r.snapshots);
-        visit("presetID", r.presetID);
-        visit("presetBefore", r.presetBefore);
-        visit("presetAmount", r.presetAmount);
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("id", &PhotoRecord::id);
+        visit("path", &PhotoRecord::path);
+        visit("settings", &PhotoRecord::settings);
+        visit("rating", &PhotoRecord::rating);
+        visit("flag", &PhotoRecord::flag);
+        visit("label", &PhotoRecord::label);
+        visit("keywords", &PhotoRecord::keywords);
+        visit("added", &PhotoRecord::added);
+        visit("fromCamera", &PhotoRecord::fromCamera);
+        visit("exported", &PhotoRecord::exported);
+        visit("meta", &PhotoRecord::meta);
+        visit("importBatch", &PhotoRecord::importBatch);
+        visit("copyOf", &PhotoRecord::copyOf);
+        visit("copyNumber", &PhotoRecord::copyNumber);
+        visit("snapshots", &PhotoRecord::snapshots);
+        visit("presetID", &PhotoRecord::presetID);
+        visit("presetBefore", &PhotoRecord::presetBefore);
+        visit("presetAmount", &PhotoRecord::presetAmount);
     }
 
     friend bool operator==(const PhotoRecord&, const PhotoRecord&) = default;

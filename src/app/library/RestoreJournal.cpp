@@ -2,6 +2,7 @@
 
 #include "library/FileMove.h"
 #include "util/FileIO.h"
+#include "util/JsonFields.h"
 
 #include <fcntl.h>
 #include <system_error>
@@ -19,18 +20,18 @@ constexpr std::uintmax_t kJournalLimit = std::uintmax_t(64) << 20;
 struct JournalHead {
     Uuid entry;
     std::string catalog;
+
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("entry", &JournalHead::entry);
+        visit("catalog", &JournalHead::catalog);
+    }
 };
 
-void to_json(json::Json& j, const JournalHead& h) {
-    json::write(j, "entry", h.entry);
-    json::write(j, "catalog", h.catalog);
-}
+void to_json(json::Json& j, const JournalHead& h) { json::writeFields(j, h); }
 
-void from_json(const json::Json& j, JournalHead& h) {
-    json::requireObject(j);
-    json::require(j, "entry", h.entry);
-    json::require(j, "catalog", h.catalog);
-}
+void from_json(const json::Json& j, JournalHead& h) { json::readFields(j, h); }
 
 std::optional<FoundRestoreJournal> readJournal(const fs::path& file) {
     std::error_code error;
@@ -60,18 +61,9 @@ std::optional<FoundRestoreJournal> readJournal(const fs::path& file) {
 
 }  // namespace
 
-void to_json(json::Json& j, const RestorePlacement& p) {
-    json::write(j, "before", p.before);
-    json::write(j, "inTrash", p.inTrash);
-    json::write(j, "placed", p.placed);
-}
+void to_json(json::Json& j, const RestorePlacement& p) { json::writeFields(j, p); }
 
-void from_json(const json::Json& j, RestorePlacement& p) {
-    json::requireObject(j);
-    json::require(j, "before", p.before);
-    json::require(j, "inTrash", p.inTrash);
-    json::require(j, "placed", p.placed);
-}
+void from_json(const json::Json& j, RestorePlacement& p) { json::readFields(j, p); }
 
 RestoreJournal::RestoreJournal(fs::path folder, const Uuid& entry, fs::path catalogFile, files::FileOps& ops)
     : m_folder(std::move(folder)), m_entry(entry), m_catalogFile(std::move(catalogFile)), m_ops(ops) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "util/Fields.h"
 #include "util/FileOps.h"
 #include "util/Json.h"
 #include "util/Uuid.h"
@@ -17,6 +18,15 @@ struct RestorePlacement {
     std::string before;   // the photo's path when it was trashed
     std::string inTrash;  // where the entry says the file is
     std::string placed;   // the numbered name it goes to
+
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("before", &RestorePlacement::before);
+        visit("inTrash", &RestorePlacement::inTrash);
+        visit("placed", &RestorePlacement::placed);
+    }
+
     friend bool operator==(const RestorePlacement&, const RestorePlacement&) = default;
 };
 

@@ -5,67 +5,58 @@
 namespace velmora {
 namespace {
 
-using DoubleField = SectionReset::DoubleField;
+std::vector<SettingsField> named(std::initializer_list<std::string_view> paths) { return {paths.begin(), paths.end()}; }
 
-// Captureless lambdas: each names one numeric field of the document.
-#define VELMORA_FIELD(path) +[](EditSettings& s) -> double& { return s.path; }
-
-const std::vector<DoubleField>& effectPaths() {
-    static const std::vector<DoubleField> paths{
-        VELMORA_FIELD(basic.vignette),
-        VELMORA_FIELD(basic.extra.vignetteMidpoint),
-        VELMORA_FIELD(basic.extra.vignetteRoundness),
-        VELMORA_FIELD(basic.extra.vignetteFeather),
-        VELMORA_FIELD(basic.extra.vignetteHighlights),
-        VELMORA_FIELD(basic.extra.grain),
-        VELMORA_FIELD(basic.extra.grainSize),
-        VELMORA_FIELD(basic.extra.grainRoughness),
-        VELMORA_FIELD(basic.extra.glow),
-        VELMORA_FIELD(basic.extra.halation),
-        VELMORA_FIELD(basic.extra.flash),
-        VELMORA_FIELD(basic.extra.sun),
-        VELMORA_FIELD(basic.extra.shadow),
-    };
-    return paths;
+// The numbers the effects section covers.
+const std::vector<SettingsField>& effectFields() {
+    static const std::vector<SettingsField> numbers = named({
+        "basic.vignette",
+        "basic.extra.vignetteMidpoint",
+        "basic.extra.vignetteRoundness",
+        "basic.extra.vignetteFeather",
+        "basic.extra.vignetteHighlights",
+        "basic.extra.grain",
+        "basic.extra.grainSize",
+        "basic.extra.grainRoughness",
+        "basic.extra.glow",
+        "basic.extra.halation",
+        "basic.extra.flash",
+        "basic.extra.sun",
+        "basic.extra.shadow",
+    });
+    return numbers;
 }
 
-// The neutral document, writable so that the field accessors can read from it.
-EditSettings& neutralCopy() {
-    static EditSettings neutral = EditSettings::neutral();
-    return neutral;
-}
-
-void fromNeutral(EditSettings& s, const std::vector<DoubleField>& paths) {
-    for (const DoubleField field : paths) field(s) = field(neutralCopy());
+void fromNeutral(EditSettings& s, const std::vector<SettingsField>& numbers) {
+    for (const SettingsField& number : numbers) number.of(s) = number.of(EditSettings::neutral());
 }
 
 }  // namespace
 
-SectionReset SectionReset::fields(std::vector<DoubleField> paths) {
-    return {[paths = std::move(paths)](EditSettings& s) { fromNeutral(s, paths); }};
+SectionReset SectionReset::fields(std::initializer_list<std::string_view> paths) {
+    return {[numbers = named(paths)](EditSettings& s) { fromNeutral(s, numbers); }};
 }
 
-const std::vector<DoubleField>& SectionReset::bodyPaths() {
-    static const std::vector<DoubleField> paths{
-        VELMORA_FIELD(beauty.legLengthen),
-        VELMORA_FIELD(beauty.heightLengthen),
-        VELMORA_FIELD(beauty.neckLengthen),
-        VELMORA_FIELD(beauty.waistSlim),
-        VELMORA_FIELD(beauty.armSlim),
-        VELMORA_FIELD(beauty.legSlim),
-        VELMORA_FIELD(beauty.extra.shoulderWidth),
-        VELMORA_FIELD(beauty.extra.chest),
-        VELMORA_FIELD(beauty.extra.hipWidth),
-        VELMORA_FIELD(beauty.extra.bellySlim),
-        VELMORA_FIELD(beauty.extra.neckSlim),
-        VELMORA_FIELD(beauty.extra.bodySlim),
-    };
-    return paths;
+const std::vector<SettingsField>& SectionReset::bodyPaths() {
+    static const std::vector<SettingsField> numbers = named({
+        "beauty.legLengthen",
+        "beauty.heightLengthen",
+        "beauty.neckLengthen",
+        "beauty.waistSlim",
+        "beauty.armSlim",
+        "beauty.legSlim",
+        "beauty.extra.shoulderWidth",
+        "beauty.extra.chest",
+        "beauty.extra.hipWidth",
+        "beauty.extra.bellySlim",
+        "beauty.extra.neckSlim",
+        "beauty.extra.bodySlim",
+    });
+    return numbers;
 }
 
 void SectionReset::copyEffects(const EditSettings& from, EditSettings& to) {
-    EditSettings& source = const_cast<EditSettings&>(from);  // the accessors only read here
-    for (const DoubleField field : effectPaths()) field(to) = field(source);
+    for (const SettingsField& number : effectFields()) number.of(to) = number.of(from);
     to.basic.extra.flashStyle = from.basic.extra.flashStyle;
     to.basic.extra.sunStyle = from.basic.extra.sunStyle;
     to.basic.extra.shadowStyle = from.basic.extra.shadowStyle;
@@ -88,16 +79,14 @@ const SectionReset& SectionReset::whiteBalance() {
 }
 
 const SectionReset& SectionReset::tone() {
-    static const SectionReset section =
-        fields({VELMORA_FIELD(basic.exposure), VELMORA_FIELD(basic.contrast), VELMORA_FIELD(basic.highlights),
-                VELMORA_FIELD(basic.shadows), VELMORA_FIELD(basic.whites), VELMORA_FIELD(basic.blacks)});
+    static const SectionReset section = fields(
+        {"basic.exposure", "basic.contrast", "basic.highlights", "basic.shadows", "basic.whites", "basic.blacks"});
     return section;
 }
 
 const SectionReset& SectionReset::presence() {
     static const SectionReset section =
-        fields({VELMORA_FIELD(basic.texture), VELMORA_FIELD(basic.clarity), VELMORA_FIELD(basic.dehaze),
-                VELMORA_FIELD(basic.vibrance), VELMORA_FIELD(basic.saturation)});
+        fields({"basic.texture", "basic.clarity", "basic.dehaze", "basic.vibrance", "basic.saturation"});
     return section;
 }
 
@@ -212,17 +201,15 @@ const SectionReset& SectionReset::groups() {
 }
 
 const SectionReset& SectionReset::skin() {
-    static const SectionReset section =
-        fields({VELMORA_FIELD(beauty.skinSmooth), VELMORA_FIELD(beauty.skinTexture), VELMORA_FIELD(beauty.shine),
-                VELMORA_FIELD(beauty.evenTone), VELMORA_FIELD(beauty.skinBrighten), VELMORA_FIELD(beauty.skinWarmth)});
+    static const SectionReset section = fields({"beauty.skinSmooth", "beauty.skinTexture", "beauty.shine",
+                                                "beauty.evenTone", "beauty.skinBrighten", "beauty.skinWarmth"});
     return section;
 }
 
 const SectionReset& SectionReset::face() {
     static const SectionReset section =
-        fields({VELMORA_FIELD(beauty.faceSlim), VELMORA_FIELD(beauty.jawSlim), VELMORA_FIELD(beauty.chinLength),
-                VELMORA_FIELD(beauty.noseSlim), VELMORA_FIELD(beauty.headSmaller), VELMORA_FIELD(beauty.eyeEnlarge),
-                VELMORA_FIELD(beauty.lipsFuller)});
+        fields({"beauty.faceSlim", "beauty.jawSlim", "beauty.chinLength", "beauty.noseSlim", "beauty.headSmaller",
+                "beauty.eyeEnlarge", "beauty.lipsFuller"});
     return section;
 }
 
@@ -236,37 +223,37 @@ const SectionReset& SectionReset::body() {
 }
 
 const SectionReset& SectionReset::clothes() {
-    static const SectionReset section = fields({VELMORA_FIELD(beauty.clothesSmooth)});
+    static const SectionReset section = fields({"beauty.clothesSmooth"});
     return section;
 }
 
 const SectionReset& SectionReset::beautyBasic() {
-    static const SectionReset section{[](EditSettings& s) {
-        fromNeutral(s, {VELMORA_FIELD(beauty.skinSmooth), VELMORA_FIELD(beauty.blemish), VELMORA_FIELD(beauty.evenTone),
-                        VELMORA_FIELD(beauty.skinBrighten), VELMORA_FIELD(beauty.darkCircles),
-                        VELMORA_FIELD(beauty.faceSlim), VELMORA_FIELD(beauty.jawSlim), VELMORA_FIELD(beauty.eyeEnlarge),
-                        VELMORA_FIELD(beauty.noseSlim), VELMORA_FIELD(beauty.eyeBrighten)});
-        BeautyExtras& e = s.beauty.extra;
-        e.rosy = 0;
-        e.eyeEnlargeR.reset();
-        e.eyeBrightenR.reset();
-        e.jawBone = 0;
-        e.cheekbone = 0;
-    }};
+    static const SectionReset section{
+        [numbers = named({"beauty.skinSmooth", "beauty.blemish", "beauty.evenTone", "beauty.skinBrighten",
+                          "beauty.darkCircles", "beauty.faceSlim", "beauty.jawSlim", "beauty.eyeEnlarge",
+                          "beauty.noseSlim", "beauty.eyeBrighten"})](EditSettings& s) {
+            fromNeutral(s, numbers);
+            BeautyExtras& e = s.beauty.extra;
+            e.rosy = 0;
+            e.eyeEnlargeR.reset();
+            e.eyeBrightenR.reset();
+            e.jawBone = 0;
+            e.cheekbone = 0;
+        }};
     return section;
 }
 
 const SectionReset& SectionReset::faceBlemishes() {
-    static const SectionReset section{[](EditSettings& s) {
-        fromNeutral(s, {VELMORA_FIELD(beauty.blemish), VELMORA_FIELD(beauty.redness), VELMORA_FIELD(beauty.darkCircles),
-                        VELMORA_FIELD(beauty.eyeBags), VELMORA_FIELD(beauty.crowsFeet),
-                        VELMORA_FIELD(beauty.foreheadLines), VELMORA_FIELD(beauty.smileLines),
-                        VELMORA_FIELD(beauty.neckLines), VELMORA_FIELD(beauty.armpit), VELMORA_FIELD(beauty.shine)});
-        BeautyExtras& e = s.beauty.extra;
-        e.aiBlemish = 0, e.moleRemove = 0, e.glabella = 0, e.mouthLines = 0;
-        e.smileLinesR.reset();
-        e.doubleChin = 0;
-    }};
+    static const SectionReset section{
+        [numbers = named({"beauty.blemish", "beauty.redness", "beauty.darkCircles", "beauty.eyeBags",
+                          "beauty.crowsFeet", "beauty.foreheadLines", "beauty.smileLines", "beauty.neckLines",
+                          "beauty.armpit", "beauty.shine"})](EditSettings& s) {
+            fromNeutral(s, numbers);
+            BeautyExtras& e = s.beauty.extra;
+            e.aiBlemish = 0, e.moleRemove = 0, e.glabella = 0, e.mouthLines = 0;
+            e.smileLinesR.reset();
+            e.doubleChin = 0;
+        }};
     return section;
 }
 
@@ -295,13 +282,13 @@ const SectionReset& SectionReset::faceShape() {
 }
 
 const SectionReset& SectionReset::teeth() {
-    static const SectionReset section = fields({VELMORA_FIELD(beauty.teethWhiten)});
+    static const SectionReset section = fields({"beauty.teethWhiten"});
     return section;
 }
 
 const SectionReset& SectionReset::eyes() {
-    static const SectionReset section{[](EditSettings& s) {
-        fromNeutral(s, {VELMORA_FIELD(beauty.eyeBrighten)});
+    static const SectionReset section{[numbers = named({"beauty.eyeBrighten"})](EditSettings& s) {
+        fromNeutral(s, numbers);
         const BeautyExtras d;
         BeautyExtras& e = s.beauty.extra;
         e.eyeBrightenR.reset();
@@ -365,10 +352,8 @@ const SectionReset& SectionReset::sky() {
 }
 
 const SectionReset& SectionReset::backdropClean() {
-    static const SectionReset section = fields({VELMORA_FIELD(background.clean)});
+    static const SectionReset section = fields({"background.clean"});
     return section;
 }
-
-#undef VELMORA_FIELD
 
 }  // namespace velmora

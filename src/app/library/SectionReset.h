@@ -1,8 +1,11 @@
 #pragma once
 
 #include "edit/EditSettings.h"
+#include "edit/SettingsField.h"
 
 #include <functional>
+#include <initializer_list>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -10,14 +13,12 @@ namespace velmora {
 // The reset button of one inspector section: a change of a document in place. Fields the
 // section does not name keep their values.
 struct SectionReset {
-    using DoubleField = double& (*)(EditSettings&);
-
     std::function<void(EditSettings&)> reset;
 
     // Sets each field to its value in the neutral document, in list order.
-    static SectionReset fields(std::vector<DoubleField> paths);
+    static SectionReset fields(std::initializer_list<std::string_view> paths);
     // The twelve body sliders, in the order copy, sync and the body reset use them.
-    static const std::vector<DoubleField>& bodyPaths();
+    static const std::vector<SettingsField>& bodyPaths();
     // The sixteen vignette, grain and light-effect fields (the LUT is not one of them).
     static void copyEffects(const EditSettings& from, EditSettings& to);
     static bool sameEffects(const EditSettings& a, const EditSettings& b);

@@ -54,8 +54,7 @@ PartText text(SettingsPart part) {
 }
 
 void copyBody(const EditSettings& from, EditSettings& to) {
-    for (const SectionReset::DoubleField field : SectionReset::bodyPaths())
-        field(to) = field(const_cast<EditSettings&>(from));  // read only
+    for (const SettingsField& field : SectionReset::bodyPaths()) field.of(to) = field.of(from);
 }
 
 void copyEffectsAndLUT(const EditSettings& from, EditSettings& to) {

@@ -2,6 +2,7 @@
 
 #include "edit/EditSettings.h"
 #include "util/Date.h"
+#include "util/Fields.h"
 #include "util/Json.h"
 #include "util/Uuid.h"
 
@@ -15,22 +16,20 @@ struct Snapshot {
     std::string name;
     Date date;
     EditSettings settings;
+
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("id", &Snapshot::id);
+        visit("name", &Snapshot::name);
+        visit("date", &Snapshot::date);
+        visit("settings", &Snapshot::settings);
+    }
+
     friend bool operator==(const Snapshot&, const Snapshot&) = default;
 };
 
-inline void to_json(json::Json& j, const Snapshot& s) {
-    json::write(j, "id", s.id);
-    json::write(j, "name", s.name);
-    json::write(j, "date", s.date);
-    json::write(j, "settings", s.settings);
-}
-
-inline void from_json(const json::Json& j, Snapshot& s) {
-    json::requireObject(j);
-    json::require(j, "id", s.id);
-    json::require(j, "name", s.name);
-    json::require(j, "date", s.date);
-    json::require(j, "settings", s.settings);
-}
+void to_json(json::Json&, const Snapshot&);
+void from_json(const json::Json&, Snapshot&);
 
 }  // namespace velmora

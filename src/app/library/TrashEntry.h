@@ -5,6 +5,7 @@
 #include "library/PhotoRecord.h"
 #include "library/Snapshot.h"
 #include "util/Date.h"
+#include "util/Fields.h"
 #include "util/Json.h"
 #include "util/Uuid.h"
 
@@ -37,10 +38,29 @@ struct TrashEntry {
     static constexpr double kRetentionSeconds = 30 * 86'400.0;
     // Whole days left before the entry expires (rounded down), never below 0.
     long long daysLeft(Date now = Date::now()) const;
+
     // True once the retention period from deletedAt is over.
     bool expired(Date now = Date::now()) const {
         return deletedAt.secondsSince2001 + kRetentionSeconds < now.secondsSince2001;
     }
+
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("id", &TrashEntry::id);
+        visit("kind", &TrashEntry::kind);
+        visit("deletedAt", &TrashEntry::deletedAt);
+        visit("title", &TrashEntry::title);
+        visit("album", &TrashEntry::album);
+        visit("photos", &TrashEntry::photos);
+        visit("memberships", &TrashEntry::memberships);
+        visit("files", &TrashEntry::files);
+        visit("preset", &TrashEntry::preset);
+        visit("photoID", &TrashEntry::photoID);
+        visit("snapshot", &TrashEntry::snapshot);
+    }
+
+    friend bool operator==(const TrashEntry&, const TrashEntry&) = default;
 };
 
 constexpr auto enumStrings(TrashEntry::Kind) {

@@ -1,5 +1,6 @@
 #include "library/WorkStatus.h"
 
+#include "util/JsonFields.h"
 #include "util/Localized.h"
 
 #include <algorithm>
@@ -177,12 +178,8 @@ void add(std::vector<std::string>& names, std::string name) {
 template <class Group>
 std::vector<std::pair<std::string_view, Json>> storedFields(const Group& group) {
     std::vector<std::pair<std::string_view, Json>> fields;
-    Group::forEachField(group, [&fields](std::string_view key, const auto& field) {
-        if (key == "extra") return;
-        Json object = Json::object();
-        json::write(object, key, field);
-        const Json* stored = json::member(object, key);
-        fields.emplace_back(key, stored ? *stored : Json());
+    Group::forEachField([&fields, &group](std::string_view key, auto member, const auto&... rules) {
+        if (key != "extra") fields.emplace_back(key, json::storedValue(group.*member, rules...));
     });
     return fields;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "util/Fields.h"
 #include "util/Json.h"
 
 #include <optional>
@@ -16,6 +17,17 @@ struct Account {
     std::optional<std::string> picture;  // address of the profile picture
     std::optional<bool> emailNews;       // absent: no choice recorded
     std::optional<std::string> termsVersion;
+
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("id", &Account::id);
+        visit("email", &Account::email);
+        visit("name", &Account::name);
+        visit("picture", &Account::picture);
+        visit("emailNews", &Account::emailNews);
+        visit("termsVersion", &Account::termsVersion);
+    }
 
     friend bool operator==(const Account&, const Account&) = default;
 };

@@ -1,6 +1,7 @@
 #include "service/Api.h"
 
 #include "service/AppConfig.h"
+#include "util/JsonFields.h"
 #include "util/Localized.h"
 
 #include <QCoreApplication>
@@ -64,19 +65,13 @@ std::string describe(const Error& error, const std::string& whatDidNotHappen) {
     return whatDidNotHappen + " — " + localized(QT_TRANSLATE_NOOP("Velmora", "kiểm tra mạng"));
 }
 
-void from_json(const json::Json& j, Err& err) {
-    json::requireObject(j);
-    json::require(j, "message", err.message);
-    json::require(j, "error", err.error);
-}
+void to_json(json::Json& j, const Err& err) { json::writeFields(j, err); }
 
-void to_json(json::Json& j, const Err& err) {
-    json::write(j, "message", err.message);
-    json::write(j, "error", err.error);
-}
+void from_json(const json::Json& j, Err& err) { json::readFields(j, err); }
 
-void from_json(const json::Json& j, OK& reply) { json::require(j, "ok", reply.ok); }
-void to_json(json::Json& j, const OK& reply) { json::write(j, "ok", reply.ok); }
+void to_json(json::Json& j, const OK& reply) { json::writeFields(j, reply); }
+
+void from_json(const json::Json& j, OK& reply) { json::readFields(j, reply); }
 
 std::string errorMessage(const QByteArray& body) {
     if (const auto err = json::decode<Err>(std::string_view(body.constData(), std::size_t(body.size())))) {

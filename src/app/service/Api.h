@@ -9,6 +9,7 @@
 // 200-299. Callers tell them apart with `asFailure`.
 
 #include "util/Error.h"
+#include "util/Fields.h"
 #include "util/Json.h"
 
 #include <QByteArray>
@@ -69,6 +70,13 @@ std::string describe(const Error& error, const std::string& whatDidNotHappen);
 struct Err {
     std::optional<std::string> message;
     std::optional<std::string> error;
+
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("message", &Err::message);
+        visit("error", &Err::error);
+    }
 };
 void from_json(const json::Json&, Err&);
 void to_json(json::Json&, const Err&);
@@ -78,6 +86,12 @@ std::string errorMessage(const QByteArray& body);
 // The reply of the many calls that only confirm: {"ok": Bool}, its value not examined.
 struct OK {
     bool ok = false;
+
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("ok", &OK::ok);
+    }
 };
 void from_json(const json::Json&, OK&);
 void to_json(json::Json&, const OK&);

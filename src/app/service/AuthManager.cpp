@@ -2,6 +2,7 @@
 
 #include "service/KeychainCredentialStore.h"
 #include "service/SessionToken.h"
+#include "util/JsonFields.h"
 #include "util/Localized.h"
 #include "util/UserDefaults.h"
 
@@ -29,22 +30,29 @@ bool openWithDesktop(const QUrl& url) {
 
 struct MeResponse {
     Account user;
+
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("user", &MeResponse::user);
+    }
 };
-void from_json(const json::Json& j, MeResponse& reply) { json::require(j, "user", reply.user); }
-void to_json(json::Json& j, const MeResponse& reply) { json::write(j, "user", reply.user); }
+void from_json(const json::Json& j, MeResponse& reply) { json::readFields(j, reply); }
+void to_json(json::Json& j, const MeResponse& reply) { json::writeFields(j, reply); }
 
 struct EmailNewsReply {
     bool ok = false;
     bool emailNews = false;
+
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("ok", &EmailNewsReply::ok);
+        visit("emailNews", &EmailNewsReply::emailNews);
+    }
 };
-void from_json(const json::Json& j, EmailNewsReply& reply) {
-    json::require(j, "ok", reply.ok);
-    json::require(j, "emailNews", reply.emailNews);
-}
-void to_json(json::Json& j, const EmailNewsReply& reply) {
-    json::write(j, "ok", reply.ok);
-    json::write(j, "emailNews", reply.emailNews);
-}
+void from_json(const json::Json& j, EmailNewsReply& reply) { json::readFields(j, reply); }
+void to_json(json::Json& j, const EmailNewsReply& reply) { json::writeFields(j, reply); }
 
 }  // namespace
 

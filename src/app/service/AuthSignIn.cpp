@@ -3,6 +3,7 @@
 
 #include "service/AuthManager.h"
 #include "service/LoopbackRedirect.h"
+#include "util/JsonFields.h"
 #include "util/Localized.h"
 
 #include <QCryptographicHash>
@@ -23,28 +24,30 @@ constexpr std::chrono::minutes kSignInWait{5};
 struct AuthResponse {
     std::string token;
     Account user;
+
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("token", &AuthResponse::token);
+        visit("user", &AuthResponse::user);
+    }
 };
-void from_json(const json::Json& j, AuthResponse& reply) {
-    json::require(j, "token", reply.token);
-    json::require(j, "user", reply.user);
-}
-void to_json(json::Json& j, const AuthResponse& reply) {
-    json::write(j, "token", reply.token);
-    json::write(j, "user", reply.user);
-}
+void from_json(const json::Json& j, AuthResponse& reply) { json::readFields(j, reply); }
+void to_json(json::Json& j, const AuthResponse& reply) { json::writeFields(j, reply); }
 
 struct TokenResponse {
     std::optional<std::string> idToken;
     std::optional<std::string> errorDescription;
+
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("id_token", &TokenResponse::idToken);
+        visit("error_description", &TokenResponse::errorDescription);
+    }
 };
-void from_json(const json::Json& j, TokenResponse& reply) {
-    json::require(j, "id_token", reply.idToken);
-    json::require(j, "error_description", reply.errorDescription);
-}
-void to_json(json::Json& j, const TokenResponse& reply) {
-    json::write(j, "id_token", reply.idToken);
-    json::write(j, "error_description", reply.errorDescription);
-}
+void from_json(const json::Json& j, TokenResponse& reply) { json::readFields(j, reply); }
+void to_json(json::Json& j, const TokenResponse& reply) { json::writeFields(j, reply); }
 
 API::Error described(const char* key) { return API::Failure::described(localized(key)); }
 API::Error invalidAnswer() { return described(QT_TRANSLATE_NOOP("Velmora", "Phản hồi đăng nhập không hợp lệ")); }

@@ -1,5 +1,7 @@
 #include "service/Promo.h"
 
+#include "util/JsonFields.h"
+
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -29,59 +31,16 @@ std::optional<std::string> Promo::webTarget() const {
     return action.target;
 }
 
-void to_json(json::Json& j, const Promo::Media& media) {
-    json::write(j, "type", media.type);
-    json::write(j, "url", media.url);
-    json::write(j, "w", media.w);
-    json::write(j, "h", media.h);
-}
+void to_json(json::Json& j, const Promo::Media& media) { json::writeFields(j, media); }
 
-void from_json(const json::Json& j, Promo::Media& media) {
-    json::requireObject(j);
-    json::require(j, "type", media.type);
-    json::require(j, "url", media.url);
-    json::require(j, "w", media.w);
-    json::require(j, "h", media.h);
-}
+void from_json(const json::Json& j, Promo::Media& media) { json::readFields(j, media); }
 
-void to_json(json::Json& j, const Promo::Action& action) {
-    json::write(j, "type", action.type);
-    json::write(j, "target", action.target);
-    json::write(j, "external", action.external);
-}
+void to_json(json::Json& j, const Promo::Action& action) { json::writeFields(j, action); }
 
-void from_json(const json::Json& j, Promo::Action& action) {
-    json::requireObject(j);
-    json::require(j, "type", action.type);
-    json::require(j, "target", action.target);
-    json::require(j, "external", action.external);
-}
+void from_json(const json::Json& j, Promo::Action& action) { json::readFields(j, action); }
 
-void to_json(json::Json& j, const Promo& promo) {
-    json::write(j, "id", promo.id);
-    json::write(j, "kind", promo.kind);
-    json::write(j, "slots", promo.slots);
-    json::write(j, "title", promo.title);
-    json::write(j, "subtitle", promo.subtitle);
-    json::write(j, "button", promo.button);
-    json::write(j, "alt", promo.alt);
-    json::write(j, "media", promo.media);
-    json::write(j, "action", promo.action);
-    json::write(j, "until", promo.until);
-}
+void to_json(json::Json& j, const Promo& promo) { json::writeFields(j, promo); }
 
-void from_json(const json::Json& j, Promo& promo) {
-    json::requireObject(j);
-    json::require(j, "id", promo.id);
-    json::require(j, "kind", promo.kind);
-    json::require(j, "slots", promo.slots);
-    json::require(j, "title", promo.title);
-    json::require(j, "subtitle", promo.subtitle);
-    json::require(j, "button", promo.button);
-    json::require(j, "alt", promo.alt);
-    json::require(j, "media", promo.media);
-    json::require(j, "action", promo.action);
-    json::require(j, "until", promo.until);
-}
+void from_json(const json::Json& j, Promo& promo) { json::readFields(j, promo); }
 
 }  // namespace velmora

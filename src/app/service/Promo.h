@@ -1,5 +1,6 @@
 #pragma once
 
+#include "util/Fields.h"
 #include "util/Json.h"
 
 #include <QDateTime>
@@ -18,12 +19,31 @@ struct Promo {
         std::string url;   // absolute, or a path from the service base URL
         long long w = 0;   // only the aspect ratio counts
         long long h = 0;
+
+        static constexpr fields::Reading kReading = fields::Reading::Strict;
+        template <class Visit>
+        static void forEachField(Visit&& visit) {
+            visit("type", &Media::type);
+            visit("url", &Media::url);
+            visit("w", &Media::w);
+            visit("h", &Media::h);
+        }
+
         friend bool operator==(const Media&, const Media&) = default;
     };
     struct Action {
         std::string type;                   // "screen", "web", or anything else (counts the click only)
         std::optional<std::string> target;  // a screen name, or a web page (only http and https are opened)
         std::optional<bool> external;       // carried, never acted on
+
+        static constexpr fields::Reading kReading = fields::Reading::Strict;
+        template <class Visit>
+        static void forEachField(Visit&& visit) {
+            visit("type", &Action::type);
+            visit("target", &Action::target);
+            visit("external", &Action::external);
+        }
+
         friend bool operator==(const Action&, const Action&) = default;
     };
 
@@ -43,6 +63,21 @@ struct Promo {
     // The action's target when the action opens a web page over http or https; the card hands
     // nothing else to the system's opener.
     std::optional<std::string> webTarget() const;
+
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("id", &Promo::id);
+        visit("kind", &Promo::kind);
+        visit("slots", &Promo::slots);
+        visit("title", &Promo::title);
+        visit("subtitle", &Promo::subtitle);
+        visit("button", &Promo::button);
+        visit("alt", &Promo::alt);
+        visit("media", &Promo::media);
+        visit("action", &Promo::action);
+        visit("until", &Promo::until);
+    }
 
     friend bool operator==(const Promo&, const Promo&) = default;
 };

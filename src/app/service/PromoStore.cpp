@@ -1,6 +1,7 @@
 #include "service/PromoStore.h"
 
 #include "service/Api.h"
+#include "util/JsonFields.h"
 #include "util/UserDefaults.h"
 #include "util/Uuid.h"
 
@@ -16,9 +17,15 @@ constexpr qint64 kRefreshInterval = 3600;  // seconds between unforced fetches
 
 struct PromoList {
     std::vector<Promo> promos;
+
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("promos", &PromoList::promos);
+    }
 };
-void from_json(const json::Json& j, PromoList& list) { json::require(j, "promos", list.promos); }
-void to_json(json::Json& j, const PromoList& list) { json::write(j, "promos", list.promos); }
+void from_json(const json::Json& j, PromoList& reply) { json::readFields(j, reply); }
+void to_json(json::Json& j, const PromoList& reply) { json::writeFields(j, reply); }
 
 bool systemSpeaksVietnamese() {
     const QStringList languages = QLocale::system().uiLanguages();

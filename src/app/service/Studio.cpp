@@ -1,5 +1,6 @@
 #include "service/Studio.h"
 
+#include "util/JsonFields.h"
 #include "util/Localized.h"
 
 #include <QCoreApplication>
@@ -19,37 +20,13 @@ QCoro::Task<API::Reply<void>> expectOK(std::string path, std::string token, std:
 
 }  // namespace
 
-void to_json(json::Json& j, const Studio::Contact& contact) {
-    json::write(j, "phone", contact.phone);
-    json::write(j, "zalo", contact.zalo);
-    json::write(j, "facebook", contact.facebook);
-    json::write(j, "instagram", contact.instagram);
-    json::write(j, "tiktok", contact.tiktok);
-    json::write(j, "website", contact.website);
-}
+void to_json(json::Json& j, const Studio::Contact& contact) { json::writeFields(j, contact); }
 
-void from_json(const json::Json& j, Studio::Contact& contact) {
-    json::requireObject(j);
-    json::require(j, "phone", contact.phone);
-    json::require(j, "zalo", contact.zalo);
-    json::require(j, "facebook", contact.facebook);
-    json::require(j, "instagram", contact.instagram);
-    json::require(j, "tiktok", contact.tiktok);
-    json::require(j, "website", contact.website);
-}
+void from_json(const json::Json& j, Studio::Contact& contact) { json::readFields(j, contact); }
 
-void to_json(json::Json& j, const Studio::Info& info) {
-    json::write(j, "name", info.name);
-    json::write(j, "logo", info.logo);
-    json::write(j, "contact", info.contact);
-}
+void to_json(json::Json& j, const Studio::Info& info) { json::writeFields(j, info); }
 
-void from_json(const json::Json& j, Studio::Info& info) {
-    json::requireObject(j);
-    json::require(j, "name", info.name);
-    json::require(j, "logo", info.logo);
-    json::require(j, "contact", info.contact);
-}
+void from_json(const json::Json& j, Studio::Info& info) { json::readFields(j, info); }
 
 Studio& Studio::shared() {
     static Studio* studio = new Studio(QCoreApplication::instance());  // owned by the application

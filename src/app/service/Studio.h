@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/Api.h"
+#include "util/Fields.h"
 #include "util/Json.h"
 
 #include <QByteArray>
@@ -25,12 +26,33 @@ class Studio : public QObject {
 public:
     struct Contact {
         std::optional<std::string> phone, zalo, facebook, instagram, tiktok, website;
+
+        static constexpr fields::Reading kReading = fields::Reading::Strict;
+        template <class Visit>
+        static void forEachField(Visit&& visit) {
+            visit("phone", &Contact::phone);
+            visit("zalo", &Contact::zalo);
+            visit("facebook", &Contact::facebook);
+            visit("instagram", &Contact::instagram);
+            visit("tiktok", &Contact::tiktok);
+            visit("website", &Contact::website);
+        }
+
         friend bool operator==(const Contact&, const Contact&) = default;
     };
     struct Info {
         std::optional<std::string> name;
         bool logo = false;  // the service holds a logo
         std::optional<Contact> contact;
+
+        static constexpr fields::Reading kReading = fields::Reading::Strict;
+        template <class Visit>
+        static void forEachField(Visit&& visit) {
+            visit("name", &Info::name);
+            visit("logo", &Info::logo);
+            visit("contact", &Info::contact);
+        }
+
         friend bool operator==(const Info&, const Info&) = default;
     };
     // The bearer token of the next request: the upload engine's override, else the signed-in

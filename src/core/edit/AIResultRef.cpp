@@ -1,5 +1,7 @@
 #include "edit/AIResultRef.h"
 
+#include "util/JsonFields.h"
+
 namespace velmora {
 
 double AIResultRef::fingerprint(const std::vector<AIResultRef>& refs) {
@@ -12,22 +14,8 @@ double AIResultRef::fingerprint(const std::vector<AIResultRef>& refs) {
     return double(hash);
 }
 
-void to_json(json::Json& j, const AIResultRef& r) {
-    json::write(j, "id", r.id);
-    json::write(j, "x", r.x);
-    json::write(j, "y", r.y);
-    json::write(j, "w", r.w);
-    json::write(j, "h", r.h);
-    json::write(j, "style", r.style);
-}
+void to_json(json::Json& j, const AIResultRef& r) { json::writeFields(j, r); }
 
-void from_json(const json::Json& j, AIResultRef& r) {
-    json::read(j, "id", r.id);
-    json::read(j, "x", r.x);
-    json::read(j, "y", r.y);
-    json::read(j, "w", r.w);
-    json::read(j, "h", r.h);
-    json::read(j, "style", r.style);
-}
+void from_json(const json::Json& j, AIResultRef& r) { json::readFields(j, r); }
 
 }  // namespace velmora

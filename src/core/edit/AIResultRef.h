@@ -1,5 +1,6 @@
 #pragma once
 
+#include "util/Fields.h"
 #include "util/Json.h"
 
 #include <cstdint>
@@ -19,6 +20,17 @@ struct AIResultRef {
 
     // One number summarising the ids of a list (FNV-1a over the ids run together).
     static double fingerprint(const std::vector<AIResultRef>& refs);
+
+    static constexpr fields::Reading kReading = fields::Reading::Tolerant;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("id", &AIResultRef::id);
+        visit("x", &AIResultRef::x);
+        visit("y", &AIResultRef::y);
+        visit("w", &AIResultRef::w);
+        visit("h", &AIResultRef::h);
+        visit("style", &AIResultRef::style);
+    }
 
     friend bool operator==(const AIResultRef&, const AIResultRef&) = default;
 };

@@ -1,5 +1,6 @@
 #include "edit/BackgroundSettings.h"
 
+#include "util/JsonFields.h"
 #include "util/Localized.h"
 
 namespace velmora {
@@ -16,28 +17,8 @@ std::string title(BackgroundSettings::Mode mode) {
     return {};
 }
 
-void to_json(json::Json& j, const BackgroundSettings& b) {
-    json::write(j, "mode", b.mode);
-    json::write(j, "clean", b.clean);
-    json::write(j, "blur", b.blur);
-    json::write(j, "color", b.color);
-    json::write(j, "imagePath", b.imagePath);
-    json::write(j, "feather", b.feather);
-    json::write(j, "skyStyle", b.skyStyle);
-    json::write(j, "sky", b.sky);
-    json::write(j, "skyAI", b.skyAI);
-}
+void to_json(json::Json& j, const BackgroundSettings& b) { json::writeFields(j, b); }
 
-void from_json(const json::Json& j, BackgroundSettings& b) {
-    json::read(j, "mode", b.mode);
-    json::read(j, "clean", b.clean);
-    json::read(j, "blur", b.blur);
-    json::read(j, "color", b.color);
-    json::read(j, "imagePath", b.imagePath);
-    json::read(j, "feather", b.feather);
-    json::read(j, "skyStyle", b.skyStyle);
-    json::read(j, "sky", b.sky);
-    json::read(j, "skyAI", b.skyAI);
-}
+void from_json(const json::Json& j, BackgroundSettings& b) { json::readFields(j, b); }
 
 }  // namespace velmora

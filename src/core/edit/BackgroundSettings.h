@@ -1,6 +1,7 @@
 #pragma once
 
 #include "edit/AIResultRef.h"
+#include "util/Fields.h"
 #include "util/Json.h"
 
 #include <array>
@@ -27,6 +28,20 @@ struct BackgroundSettings {
     std::int64_t skyStyle = 0;                 // index into the sky styles; 0 no sky replacement
     double sky = 0.85;                         // sky replacement strength
     std::optional<AIResultRef> skyAI;          // a sky made for this photo by the AI service
+
+    static constexpr fields::Reading kReading = fields::Reading::Tolerant;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("mode", &BackgroundSettings::mode);
+        visit("clean", &BackgroundSettings::clean);
+        visit("blur", &BackgroundSettings::blur);
+        visit("color", &BackgroundSettings::color);
+        visit("imagePath", &BackgroundSettings::imagePath);
+        visit("feather", &BackgroundSettings::feather);
+        visit("skyStyle", &BackgroundSettings::skyStyle);
+        visit("sky", &BackgroundSettings::sky);
+        visit("skyAI", &BackgroundSettings::skyAI);
+    }
 
     friend bool operator==(const BackgroundSettings&, const BackgroundSettings&) = default;
 };

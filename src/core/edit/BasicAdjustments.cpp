@@ -1,5 +1,6 @@
 #include "edit/BasicAdjustments.h"
 
+#include "util/JsonFields.h"
 #include "util/Localized.h"
 
 namespace velmora {
@@ -31,12 +32,8 @@ const std::vector<BasicAdjustments::WhiteBalancePreset>& BasicAdjustments::rawWh
     return presets;
 }
 
-void to_json(json::Json& j, const BasicAdjustments& b) {
-    BasicAdjustments::forEachField(b, [&j](std::string_view key, const auto& field) { json::write(j, key, field); });
-}
+void to_json(json::Json& j, const BasicAdjustments& b) { json::writeFields(j, b); }
 
-void from_json(const json::Json& j, BasicAdjustments& b) {
-    BasicAdjustments::forEachField(b, [&j](std::string_view key, auto& field) { json::read(j, key, field); });
-}
+void from_json(const json::Json& j, BasicAdjustments& b) { json::readFields(j, b); }
 
 }  // namespace velmora

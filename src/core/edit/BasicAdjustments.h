@@ -2,6 +2,7 @@
 
 #include "edit/BasicExtras.h"
 #include "edit/ToneCurve.h"
+#include "util/Fields.h"
 #include "util/Json.h"
 
 #include <optional>
@@ -55,35 +56,36 @@ struct BasicAdjustments {
 
     // Every field with its stored key, once, in declaration order: the JSON coding (both
     // directions) and the work-status wording walk it.
-    template <class Self, class Visit>
-    static void forEachField(Self& b, Visit&& visit) {
-        visit("autoTone", b.autoTone);
-        visit("temperature", b.temperature);
-        visit("tint", b.tint);
-        visit("rawTemperature", b.rawTemperature);
-        visit("rawTint", b.rawTint);
-        visit("exposure", b.exposure);
-        visit("contrast", b.contrast);
-        visit("highlights", b.highlights);
-        visit("shadows", b.shadows);
-        visit("whites", b.whites);
-        visit("blacks", b.blacks);
-        visit("texture", b.texture);
-        visit("clarity", b.clarity);
-        visit("dehaze", b.dehaze);
-        visit("vibrance", b.vibrance);
-        visit("saturation", b.saturation);
-        visit("hslHue", b.hslHue);
-        visit("hslSaturation", b.hslSaturation);
-        visit("hslLuminance", b.hslLuminance);
-        visit("curveMaster", b.curveMaster);
-        visit("curveRed", b.curveRed);
-        visit("curveGreen", b.curveGreen);
-        visit("curveBlue", b.curveBlue);
-        visit("sharpness", b.sharpness);
-        visit("noiseReduction", b.noiseReduction);
-        visit("vignette", b.vignette);
-        visit("extra", b.extra);
+    static constexpr fields::Reading kReading = fields::Reading::Tolerant;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("autoTone", &BasicAdjustments::autoTone);
+        visit("temperature", &BasicAdjustments::temperature);
+        visit("tint", &BasicAdjustments::tint);
+        visit("rawTemperature", &BasicAdjustments::rawTemperature);
+        visit("rawTint", &BasicAdjustments::rawTint);
+        visit("exposure", &BasicAdjustments::exposure);
+        visit("contrast", &BasicAdjustments::contrast);
+        visit("highlights", &BasicAdjustments::highlights);
+        visit("shadows", &BasicAdjustments::shadows);
+        visit("whites", &BasicAdjustments::whites);
+        visit("blacks", &BasicAdjustments::blacks);
+        visit("texture", &BasicAdjustments::texture);
+        visit("clarity", &BasicAdjustments::clarity);
+        visit("dehaze", &BasicAdjustments::dehaze);
+        visit("vibrance", &BasicAdjustments::vibrance);
+        visit("saturation", &BasicAdjustments::saturation);
+        visit("hslHue", &BasicAdjustments::hslHue);
+        visit("hslSaturation", &BasicAdjustments::hslSaturation);
+        visit("hslLuminance", &BasicAdjustments::hslLuminance);
+        visit("curveMaster", &BasicAdjustments::curveMaster);
+        visit("curveRed", &BasicAdjustments::curveRed);
+        visit("curveGreen", &BasicAdjustments::curveGreen);
+        visit("curveBlue", &BasicAdjustments::curveBlue);
+        visit("sharpness", &BasicAdjustments::sharpness);
+        visit("noiseReduction", &BasicAdjustments::noiseReduction);
+        visit("vignette", &BasicAdjustments::vignette);
+        visit("extra", &BasicAdjustments::extra);
     }
 
     friend bool operator==(const BasicAdjustments&, const BasicAdjustments&) = default;

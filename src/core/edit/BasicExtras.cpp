@@ -1,6 +1,7 @@
 #include "edit/BasicExtras.h"
 
 #include "util/IdentifiedList.h"
+#include "util/JsonFields.h"
 #include "util/Localized.h"
 
 #include <cmath>
@@ -19,29 +20,9 @@ bool anySet(std::initializer_list<double> values) {
 
 }  // namespace
 
-void to_json(json::Json& j, const PointColor& p) {
-    json::write(j, "id", p.id);
-    json::write(j, "hue", p.hue);
-    json::write(j, "sat", p.sat);
-    json::write(j, "lum", p.lum);
-    json::write(j, "hueShift", p.hueShift);
-    json::write(j, "satShift", p.satShift);
-    json::write(j, "lumShift", p.lumShift);
-    json::write(j, "range", p.range);
-}
+void to_json(json::Json& j, const PointColor& p) { json::writeFields(j, p); }
 
-// A point without a readable id keeps the new id it was made with; inside BasicExtras the
-// list reader replaces that by a stable one.
-void from_json(const json::Json& j, PointColor& p) {
-    json::read(j, "id", p.id);
-    json::read(j, "hue", p.hue);
-    json::read(j, "sat", p.sat);
-    json::read(j, "lum", p.lum);
-    json::read(j, "hueShift", p.hueShift);
-    json::read(j, "satShift", p.satShift);
-    json::read(j, "lumShift", p.lumShift);
-    json::read(j, "range", p.range);
-}
+void from_json(const json::Json& j, PointColor& p) { json::readFields(j, p); }
 
 std::optional<Profile> profileFromRaw(std::int64_t raw) {
     for (Profile profile : kProfiles)
@@ -79,17 +60,8 @@ bool BasicExtras::hasLightEffects() const {
     return (flashStyle != 0 && flash > kSet) || (sunStyle != 0 && sun > kSet) || (shadowStyle != 0 && shadow > kSet);
 }
 
-void to_json(json::Json& j, const BasicExtras& e) {
-    BasicExtras::forEachField(e, [&j](std::string_view key, const auto& field) { json::write(j, key, field); });
-}
+void to_json(json::Json& j, const BasicExtras& e) { json::writeFields(j, e); }
 
-void from_json(const json::Json& j, BasicExtras& e) {
-    BasicExtras::forEachField(e, [&j](std::string_view key, auto& field) {
-        // Picked colours are read one by one, keeping the readable ones.
-        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(field)>, std::vector<PointColor>>)
-            json::readIdentified(j, key, field);
-        else json::read(j, key, field);
-    });
-}
+void from_json(const json::Json& j, BasicExtras& e) { json::readFields(j, e); }
 
 }  // namespace velmora

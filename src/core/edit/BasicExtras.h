@@ -1,6 +1,7 @@
 #pragma once
 
 #include "edit/LUTRef.h"
+#include "util/Fields.h"
 #include "util/Json.h"
 #include "util/Uuid.h"
 
@@ -26,6 +27,21 @@ struct PointColor {
     PointColor() = default;
     // A point for a picked colour: a new id, no shift, the standard range.
     PointColor(double hue, double sat, double lum) : hue(hue), sat(sat), lum(lum) {}
+
+    // A point without a readable id keeps the new id it was made with; inside BasicExtras the
+    // list reader replaces that by a stable one.
+    static constexpr fields::Reading kReading = fields::Reading::Tolerant;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("id", &PointColor::id);
+        visit("hue", &PointColor::hue);
+        visit("sat", &PointColor::sat);
+        visit("lum", &PointColor::lum);
+        visit("hueShift", &PointColor::hueShift);
+        visit("satShift", &PointColor::satShift);
+        visit("lumShift", &PointColor::lumShift);
+        visit("range", &PointColor::range);
+    }
 
     friend bool operator==(const PointColor&, const PointColor&) = default;
 };
@@ -117,58 +133,59 @@ struct BasicExtras {
 
     // Every field with its stored key, once, in declaration order: the JSON coding (both
     // directions) and the work-status wording walk it.
-    template <class Self, class Visit>
-    static void forEachField(Self& e, Visit&& visit) {
-        visit("profile", e.profile);
-        visit("profileAmount", e.profileAmount);
-        visit("grayMix", e.grayMix);
-        visit("shadowsHue", e.shadowsHue);
-        visit("shadowsSat", e.shadowsSat);
-        visit("shadowsLum", e.shadowsLum);
-        visit("midHue", e.midHue);
-        visit("midSat", e.midSat);
-        visit("midLum", e.midLum);
-        visit("highHue", e.highHue);
-        visit("highSat", e.highSat);
-        visit("highLum", e.highLum);
-        visit("globalHue", e.globalHue);
-        visit("globalSat", e.globalSat);
-        visit("globalLum", e.globalLum);
-        visit("gradeBlend", e.gradeBlend);
-        visit("gradeBalance", e.gradeBalance);
-        visit("points", e.points);
-        visit("shadowTint", e.shadowTint);
-        visit("redHue", e.redHue);
-        visit("redSat", e.redSat);
-        visit("greenHue", e.greenHue);
-        visit("greenSat", e.greenSat);
-        visit("blueHue", e.blueHue);
-        visit("blueSat", e.blueSat);
-        visit("sharpenRadius", e.sharpenRadius);
-        visit("sharpenDetail", e.sharpenDetail);
-        visit("sharpenMasking", e.sharpenMasking);
-        visit("noiseDetail", e.noiseDetail);
-        visit("colorNoise", e.colorNoise);
-        visit("vignetteMidpoint", e.vignetteMidpoint);
-        visit("vignetteRoundness", e.vignetteRoundness);
-        visit("vignetteFeather", e.vignetteFeather);
-        visit("vignetteHighlights", e.vignetteHighlights);
-        visit("grain", e.grain);
-        visit("grainSize", e.grainSize);
-        visit("grainRoughness", e.grainRoughness);
-        visit("glow", e.glow);
-        visit("halation", e.halation);
-        visit("flashStyle", e.flashStyle);
-        visit("flash", e.flash);
-        visit("sunStyle", e.sunStyle);
-        visit("sun", e.sun);
-        visit("shadowStyle", e.shadowStyle);
-        visit("shadow", e.shadow);
-        visit("lut", e.lut);
-        visit("distortion", e.distortion);
-        visit("defringe", e.defringe);
-        visit("lensVignette", e.lensVignette);
-        visit("lensVignetteMidpoint", e.lensVignetteMidpoint);
+    static constexpr fields::Reading kReading = fields::Reading::Tolerant;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("profile", &BasicExtras::profile);
+        visit("profileAmount", &BasicExtras::profileAmount);
+        visit("grayMix", &BasicExtras::grayMix);
+        visit("shadowsHue", &BasicExtras::shadowsHue);
+        visit("shadowsSat", &BasicExtras::shadowsSat);
+        visit("shadowsLum", &BasicExtras::shadowsLum);
+        visit("midHue", &BasicExtras::midHue);
+        visit("midSat", &BasicExtras::midSat);
+        visit("midLum", &BasicExtras::midLum);
+        visit("highHue", &BasicExtras::highHue);
+        visit("highSat", &BasicExtras::highSat);
+        visit("highLum", &BasicExtras::highLum);
+        visit("globalHue", &BasicExtras::globalHue);
+        visit("globalSat", &BasicExtras::globalSat);
+        visit("globalLum", &BasicExtras::globalLum);
+        visit("gradeBlend", &BasicExtras::gradeBlend);
+        visit("gradeBalance", &BasicExtras::gradeBalance);
+        visit("points", &BasicExtras::points, fields::identifiedElements);
+        visit("shadowTint", &BasicExtras::shadowTint);
+        visit("redHue", &BasicExtras::redHue);
+        visit("redSat", &BasicExtras::redSat);
+        visit("greenHue", &BasicExtras::greenHue);
+        visit("greenSat", &BasicExtras::greenSat);
+        visit("blueHue", &BasicExtras::blueHue);
+        visit("blueSat", &BasicExtras::blueSat);
+        visit("sharpenRadius", &BasicExtras::sharpenRadius);
+        visit("sharpenDetail", &BasicExtras::sharpenDetail);
+        visit("sharpenMasking", &BasicExtras::sharpenMasking);
+        visit("noiseDetail", &BasicExtras::noiseDetail);
+        visit("colorNoise", &BasicExtras::colorNoise);
+        visit("vignetteMidpoint", &BasicExtras::vignetteMidpoint);
+        visit("vignetteRoundness", &BasicExtras::vignetteRoundness);
+        visit("vignetteFeather", &BasicExtras::vignetteFeather);
+        visit("vignetteHighlights", &BasicExtras::vignetteHighlights);
+        visit("grain", &BasicExtras::grain);
+        visit("grainSize", &BasicExtras::grainSize);
+        visit("grainRoughness", &BasicExtras::grainRoughness);
+        visit("glow", &BasicExtras::glow);
+        visit("halation", &BasicExtras::halation);
+        visit("flashStyle", &BasicExtras::flashStyle);
+        visit("flash", &BasicExtras::flash);
+        visit("sunStyle", &BasicExtras::sunStyle);
+        visit("sun", &BasicExtras::sun);
+        visit("shadowStyle", &BasicExtras::shadowStyle);
+        visit("shadow", &BasicExtras::shadow);
+        visit("lut", &BasicExtras::lut);
+        visit("distortion", &BasicExtras::distortion);
+        visit("defringe", &BasicExtras::defringe);
+        visit("lensVignette", &BasicExtras::lensVignette);
+        visit("lensVignetteMidpoint", &BasicExtras::lensVignetteMidpoint);
     }
 
     friend bool operator==(const BasicExtras&, const BasicExtras&) = default;

@@ -1,5 +1,7 @@
 #include "edit/BeautyExtras.h"
 
+#include "util/JsonFields.h"
+
 namespace velmora {
 
 const std::array<BeautyExtras::ContourStyle, 7>& BeautyExtras::contourStyles() {
@@ -34,12 +36,8 @@ std::optional<SkinFinishLook> SkinFinishLook::of(std::int64_t skinFinish) {
     }
 }
 
-void to_json(json::Json& j, const BeautyExtras& e) {
-    BeautyExtras::forEachField(e, [&j](std::string_view key, const auto& field) { json::write(j, key, field); });
-}
+void to_json(json::Json& j, const BeautyExtras& e) { json::writeFields(j, e); }
 
-void from_json(const json::Json& j, BeautyExtras& e) {
-    BeautyExtras::forEachField(e, [&j](std::string_view key, auto& field) { json::read(j, key, field); });
-}
+void from_json(const json::Json& j, BeautyExtras& e) { json::readFields(j, e); }
 
 }  // namespace velmora

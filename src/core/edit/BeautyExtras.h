@@ -1,6 +1,7 @@
 #pragma once
 
 #include "edit/AIResultRef.h"
+#include "util/Fields.h"
 #include "util/Json.h"
 
 #include <array>
@@ -92,71 +93,72 @@ struct BeautyExtras {
 
     // Every field with its stored key, once, in declaration order: the JSON coding (both
     // directions) and the work-status wording walk it.
-    template <class Self, class Visit>
-    static void forEachField(Self& e, Visit&& visit) {
-        visit("skinFinish", e.skinFinish);
-        visit("gloss", e.gloss);
-        visit("skinDetail", e.skinDetail);
-        visit("skinTint", e.skinTint);
-        visit("rosy", e.rosy);
-        visit("toneTarget", e.toneTarget);
-        visit("toneAmount", e.toneAmount);
-        visit("aiSmooth", e.aiSmooth);
-        visit("aiSkin", e.aiSkin);
-        visit("aiBlemish", e.aiBlemish);
-        visit("glabella", e.glabella);
-        visit("mouthLines", e.mouthLines);
-        visit("smileLinesR", e.smileLinesR);
-        visit("eyeEnlargeR", e.eyeEnlargeR);
-        visit("jawBone", e.jawBone);
-        visit("cheekbone", e.cheekbone);
-        visit("eyeBrightenR", e.eyeBrightenR);
-        visit("eyeWhiten", e.eyeWhiten);
-        visit("redEye", e.redEye);
-        visit("catchlight", e.catchlight);
-        visit("catchlightAmount", e.catchlightAmount);
-        visit("lensColor", e.lensColor);
-        visit("lensAmount", e.lensAmount);
-        visit("eyeShadow", e.eyeShadow);
-        visit("eyeShadowTint", e.eyeShadowTint);
-        visit("contourStyle", e.contourStyle);
-        visit("makeupLook", e.makeupLook);
-        visit("blushStyle", e.blushStyle);
-        visit("browStyle", e.browStyle);
-        visit("linerStyle", e.linerStyle);
-        visit("hairColor", e.hairColor);
-        visit("hairColorAmount", e.hairColorAmount);
-        visit("hairShine", e.hairShine);
-        visit("hairSmooth", e.hairSmooth);
-        visit("strayHair", e.strayHair);
-        visit("handSmooth", e.handSmooth);
-        visit("glassesGlare", e.glassesGlare);
-        visit("doubleChin", e.doubleChin);
-        visit("jawDefine", e.jawDefine);
-        visit("moleRemove", e.moleRemove);
-        visit("bodySlim", e.bodySlim);
-        visit("eyeDistance", e.eyeDistance);
-        visit("eyeHeight", e.eyeHeight);
-        visit("eyeTilt", e.eyeTilt);
-        visit("noseLength", e.noseLength);
-        visit("noseBridge", e.noseBridge);
-        visit("noseLift", e.noseLift);
-        visit("mouthWidth", e.mouthWidth);
-        visit("foreheadHeight", e.foreheadHeight);
-        visit("faceSymmetry", e.faceSymmetry);
-        visit("dodgeBurn", e.dodgeBurn);
-        visit("underEyeLight", e.underEyeLight);
-        visit("eyeDetail", e.eyeDetail);
-        visit("shoulderWidth", e.shoulderWidth);
-        visit("chest", e.chest);
-        visit("hipWidth", e.hipWidth);
-        visit("neckSlim", e.neckSlim);
-        visit("bellySlim", e.bellySlim);
-        visit("lashes", e.lashes);
-        visit("eyeliner", e.eyeliner);
-        visit("grayHair", e.grayHair);
-        visit("hairPartFill", e.hairPartFill);
-        visit("hairRootFill", e.hairRootFill);
+    static constexpr fields::Reading kReading = fields::Reading::Tolerant;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("skinFinish", &BeautyExtras::skinFinish);
+        visit("gloss", &BeautyExtras::gloss);
+        visit("skinDetail", &BeautyExtras::skinDetail);
+        visit("skinTint", &BeautyExtras::skinTint);
+        visit("rosy", &BeautyExtras::rosy);
+        visit("toneTarget", &BeautyExtras::toneTarget);
+        visit("toneAmount", &BeautyExtras::toneAmount);
+        visit("aiSmooth", &BeautyExtras::aiSmooth);
+        visit("aiSkin", &BeautyExtras::aiSkin);
+        visit("aiBlemish", &BeautyExtras::aiBlemish);
+        visit("glabella", &BeautyExtras::glabella);
+        visit("mouthLines", &BeautyExtras::mouthLines);
+        visit("smileLinesR", &BeautyExtras::smileLinesR);
+        visit("eyeEnlargeR", &BeautyExtras::eyeEnlargeR);
+        visit("jawBone", &BeautyExtras::jawBone);
+        visit("cheekbone", &BeautyExtras::cheekbone);
+        visit("eyeBrightenR", &BeautyExtras::eyeBrightenR);
+        visit("eyeWhiten", &BeautyExtras::eyeWhiten);
+        visit("redEye", &BeautyExtras::redEye);
+        visit("catchlight", &BeautyExtras::catchlight);
+        visit("catchlightAmount", &BeautyExtras::catchlightAmount);
+        visit("lensColor", &BeautyExtras::lensColor);
+        visit("lensAmount", &BeautyExtras::lensAmount);
+        visit("eyeShadow", &BeautyExtras::eyeShadow);
+        visit("eyeShadowTint", &BeautyExtras::eyeShadowTint);
+        visit("contourStyle", &BeautyExtras::contourStyle);
+        visit("makeupLook", &BeautyExtras::makeupLook);
+        visit("blushStyle", &BeautyExtras::blushStyle);
+        visit("browStyle", &BeautyExtras::browStyle);
+        visit("linerStyle", &BeautyExtras::linerStyle);
+        visit("hairColor", &BeautyExtras::hairColor);
+        visit("hairColorAmount", &BeautyExtras::hairColorAmount);
+        visit("hairShine", &BeautyExtras::hairShine);
+        visit("hairSmooth", &BeautyExtras::hairSmooth);
+        visit("strayHair", &BeautyExtras::strayHair);
+        visit("handSmooth", &BeautyExtras::handSmooth);
+        visit("glassesGlare", &BeautyExtras::glassesGlare);
+        visit("doubleChin", &BeautyExtras::doubleChin);
+        visit("jawDefine", &BeautyExtras::jawDefine);
+        visit("moleRemove", &BeautyExtras::moleRemove);
+        visit("bodySlim", &BeautyExtras::bodySlim);
+        visit("eyeDistance", &BeautyExtras::eyeDistance);
+        visit("eyeHeight", &BeautyExtras::eyeHeight);
+        visit("eyeTilt", &BeautyExtras::eyeTilt);
+        visit("noseLength", &BeautyExtras::noseLength);
+        visit("noseBridge", &BeautyExtras::noseBridge);
+        visit("noseLift", &BeautyExtras::noseLift);
+        visit("mouthWidth", &BeautyExtras::mouthWidth);
+        visit("foreheadHeight", &BeautyExtras::foreheadHeight);
+        visit("faceSymmetry", &BeautyExtras::faceSymmetry);
+        visit("dodgeBurn", &BeautyExtras::dodgeBurn);
+        visit("underEyeLight", &BeautyExtras::underEyeLight);
+        visit("eyeDetail", &BeautyExtras::eyeDetail);
+        visit("shoulderWidth", &BeautyExtras::shoulderWidth);
+        visit("chest", &BeautyExtras::chest);
+        visit("hipWidth", &BeautyExtras::hipWidth);
+        visit("neckSlim", &BeautyExtras::neckSlim);
+        visit("bellySlim", &BeautyExtras::bellySlim);
+        visit("lashes", &BeautyExtras::lashes);
+        visit("eyeliner", &BeautyExtras::eyeliner);
+        visit("grayHair", &BeautyExtras::grayHair);
+        visit("hairPartFill", &BeautyExtras::hairPartFill);
+        visit("hairRootFill", &BeautyExtras::hairRootFill);
     }
 
     friend bool operator==(const BeautyExtras&, const BeautyExtras&) = default;

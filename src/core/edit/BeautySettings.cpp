@@ -1,5 +1,7 @@
 #include "edit/BeautySettings.h"
 
+#include "util/JsonFields.h"
+
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -154,23 +156,8 @@ BodyShape BeautySettings::body(PointD centre, PersonGroup group) const {
     return body();
 }
 
-void to_json(json::Json& j, const BeautySettings& s) {
-    BeautySettings::forEachField(s, [&j](std::string_view key, const auto& field) { json::write(j, key, field); });
-}
+void to_json(json::Json& j, const BeautySettings& s) { json::writeFields(j, s); }
 
-void from_json(const json::Json& j, BeautySettings& s) {
-    BeautySettings::forEachField(s, [&j](std::string_view key, auto& field) { json::read(j, key, field); });
-    // The stored format reads these as 0, not as their default strength, when missing.
-    s.redness = json::value(j, "redness", 0.0);
-    s.darkCircles = json::value(j, "darkCircles", 0.0);
-    s.shine = json::value(j, "shine", 0.0);
-    // Older documents kept one wrinkle strength under "wrinkles"; it stands in for each of
-    // the four wrinkle fields whose own key is missing.
-    const double wrinkles = json::value(j, "wrinkles", 0.0);
-    s.eyeBags = json::value(j, "eyeBags", wrinkles);
-    s.crowsFeet = json::value(j, "crowsFeet", wrinkles);
-    s.foreheadLines = json::value(j, "foreheadLines", wrinkles);
-    s.smileLines = json::value(j, "smileLines", wrinkles);
-}
+void from_json(const json::Json& j, BeautySettings& s) { json::readFields(j, s); }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "edit/BeautyExtras.h"
 #include "edit/PersonGroup.h"
+#include "util/Fields.h"
 #include "util/Geometry.h"
 #include "util/Json.h"
 
@@ -115,56 +116,59 @@ struct BeautySettings {
     bool hasOwnBodies() const { return !bodyGroups.empty() || !bodyPeople.empty(); }
 
     // Every field with its stored key, once, in declaration order: the JSON coding (both
-    // directions) and the work-status wording walk it.
-    template <class Self, class Visit>
-    static void forEachField(Self& s, Visit&& visit) {
-        visit("amount", s.amount);
-        visit("defaultGroup", s.defaultGroup);
-        visit("autoGroups", s.autoGroups);
-        visit("groupProfiles", s.groupProfiles);
-        visit("faceTags", s.faceTags);
-        visit("personProfiles", s.personProfiles);
-        visit("bodyGroups", s.bodyGroups);
-        visit("bodyPeople", s.bodyPeople);
-        visit("blemish", s.blemish);
-        visit("redness", s.redness);
-        visit("darkCircles", s.darkCircles);
-        visit("eyeBags", s.eyeBags);
-        visit("crowsFeet", s.crowsFeet);
-        visit("foreheadLines", s.foreheadLines);
-        visit("smileLines", s.smileLines);
-        visit("neckLines", s.neckLines);
-        visit("armpit", s.armpit);
-        visit("skinSmooth", s.skinSmooth);
-        visit("skinTexture", s.skinTexture);
-        visit("evenTone", s.evenTone);
-        visit("shine", s.shine);
-        visit("skinBrighten", s.skinBrighten);
-        visit("skinWarmth", s.skinWarmth);
-        visit("faceLight", s.faceLight);
-        visit("contour", s.contour);
-        visit("faceSlim", s.faceSlim);
-        visit("jawSlim", s.jawSlim);
-        visit("chinLength", s.chinLength);
-        visit("noseSlim", s.noseSlim);
-        visit("headSmaller", s.headSmaller);
-        visit("eyeEnlarge", s.eyeEnlarge);
-        visit("lipsFuller", s.lipsFuller);
-        visit("eyeBrighten", s.eyeBrighten);
-        visit("teethWhiten", s.teethWhiten);
-        visit("lipColor", s.lipColor);
-        visit("lipTint", s.lipTint);
-        visit("blush", s.blush);
-        visit("blushTint", s.blushTint);
-        visit("browDarken", s.browDarken);
-        visit("legLengthen", s.legLengthen);
-        visit("heightLengthen", s.heightLengthen);
-        visit("neckLengthen", s.neckLengthen);
-        visit("waistSlim", s.waistSlim);
-        visit("armSlim", s.armSlim);
-        visit("legSlim", s.legSlim);
-        visit("clothesSmooth", s.clothesSmooth);
-        visit("extra", s.extra);
+    // directions) and the work-status wording walk it. Redness, dark circles and shine read as 0,
+    // not as their default strength, when missing; older documents kept one wrinkle strength under
+    // "wrinkles", which stands in for each of the four wrinkle fields whose own key is missing.
+    static constexpr fields::Reading kReading = fields::Reading::Tolerant;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("amount", &BeautySettings::amount);
+        visit("defaultGroup", &BeautySettings::defaultGroup);
+        visit("autoGroups", &BeautySettings::autoGroups);
+        visit("groupProfiles", &BeautySettings::groupProfiles);
+        visit("faceTags", &BeautySettings::faceTags);
+        visit("personProfiles", &BeautySettings::personProfiles);
+        visit("bodyGroups", &BeautySettings::bodyGroups);
+        visit("bodyPeople", &BeautySettings::bodyPeople);
+        visit("blemish", &BeautySettings::blemish);
+        visit("redness", &BeautySettings::redness, fields::missingAs(0.0));
+        visit("darkCircles", &BeautySettings::darkCircles, fields::missingAs(0.0));
+        visit("eyeBags", &BeautySettings::eyeBags, fields::legacyKey("wrinkles"), fields::missingAs(0.0));
+        visit("crowsFeet", &BeautySettings::crowsFeet, fields::legacyKey("wrinkles"), fields::missingAs(0.0));
+        visit("foreheadLines", &BeautySettings::foreheadLines, fields::legacyKey("wrinkles"), fields::missingAs(0.0));
+        visit("smileLines", &BeautySettings::smileLines, fields::legacyKey("wrinkles"), fields::missingAs(0.0));
+        visit("neckLines", &BeautySettings::neckLines);
+        visit("armpit", &BeautySettings::armpit);
+        visit("skinSmooth", &BeautySettings::skinSmooth);
+        visit("skinTexture", &BeautySettings::skinTexture);
+        visit("evenTone", &BeautySettings::evenTone);
+        visit("shine", &BeautySettings::shine, fields::missingAs(0.0));
+        visit("skinBrighten", &BeautySettings::skinBrighten);
+        visit("skinWarmth", &BeautySettings::skinWarmth);
+        visit("faceLight", &BeautySettings::faceLight);
+        visit("contour", &BeautySettings::contour);
+        visit("faceSlim", &BeautySettings::faceSlim);
+        visit("jawSlim", &BeautySettings::jawSlim);
+        visit("chinLength", &BeautySettings::chinLength);
+        visit("noseSlim", &BeautySettings::noseSlim);
+        visit("headSmaller", &BeautySettings::headSmaller);
+        visit("eyeEnlarge", &BeautySettings::eyeEnlarge);
+        visit("lipsFuller", &BeautySettings::lipsFuller);
+        visit("eyeBrighten", &BeautySettings::eyeBrighten);
+        visit("teethWhiten", &BeautySettings::teethWhiten);
+        visit("lipColor", &BeautySettings::lipColor);
+        visit("lipTint", &BeautySettings::lipTint);
+        visit("blush", &BeautySettings::blush);
+        visit("blushTint", &BeautySettings::blushTint);
+        visit("browDarken", &BeautySettings::browDarken);
+        visit("legLengthen", &BeautySettings::legLengthen);
+        visit("heightLengthen", &BeautySettings::heightLengthen);
+        visit("neckLengthen", &BeautySettings::neckLengthen);
+        visit("waistSlim", &BeautySettings::waistSlim);
+        visit("armSlim", &BeautySettings::armSlim);
+        visit("legSlim", &BeautySettings::legSlim);
+        visit("clothesSmooth", &BeautySettings::clothesSmooth);
+        visit("extra", &BeautySettings::extra);
     }
 
     friend bool operator==(const BeautySettings&, const BeautySettings&) = default;

@@ -1,6 +1,7 @@
 #include "edit/Creative.h"
 
 #include "util/IdentifiedList.h"
+#include "util/JsonFields.h"
 #include "util/Localized.h"
 
 #include <algorithm>
@@ -36,58 +37,17 @@ double HeightStretch::source(double y, std::optional<double> headTop) const {
     return hi + (1 - hi) * (y - bandEnd) / (1 - bandEnd);
 }
 
-void to_json(json::Json& j, const SlimArea& s) {
-    json::write(j, "id", s.id);
-    json::write(j, "x", s.x);
-    json::write(j, "y", s.y);
-    json::write(j, "halfWidth", s.halfWidth);
-    json::write(j, "halfLength", s.halfLength);
-    json::write(j, "angle", s.angle);
-    json::write(j, "amount", s.amount);
-}
+void to_json(json::Json& j, const SlimArea& s) { json::writeFields(j, s); }
 
-void from_json(const json::Json& j, SlimArea& s) {
-    s.id = json::readId(j);
-    json::read(j, "x", s.x);
-    json::read(j, "y", s.y);
-    json::read(j, "halfWidth", s.halfWidth);
-    json::read(j, "halfLength", s.halfLength);
-    json::read(j, "angle", s.angle);
-    json::read(j, "amount", s.amount);
-}
+void from_json(const json::Json& j, SlimArea& s) { json::readFields(j, s); }
 
-void to_json(json::Json& j, const ZoomArea& z) {
-    json::write(j, "id", z.id);
-    json::write(j, "x", z.x);
-    json::write(j, "y", z.y);
-    json::write(j, "radius", z.radius);
-    json::write(j, "amount", z.amount);
-}
+void to_json(json::Json& j, const ZoomArea& z) { json::writeFields(j, z); }
 
-void from_json(const json::Json& j, ZoomArea& z) {
-    z.id = json::readId(j);
-    json::read(j, "x", z.x);
-    json::read(j, "y", z.y);
-    json::read(j, "radius", z.radius);
-    json::read(j, "amount", z.amount);
-}
+void from_json(const json::Json& j, ZoomArea& z) { json::readFields(j, z); }
 
-void to_json(json::Json& j, const HeightStretch& h) {
-    json::write(j, "top", h.top);
-    json::write(j, "bottom", h.bottom);
-    json::write(j, "amount", h.amount);
-    json::write(j, "lockHead", h.lockHead);
-    json::write(j, "keepFace", h.keepFace);
-}
+void to_json(json::Json& j, const HeightStretch& h) { json::writeFields(j, h); }
 
-void from_json(const json::Json& j, HeightStretch& h) {
-    json::read(j, "top", h.top);
-    json::read(j, "bottom", h.bottom);
-    json::read(j, "amount", h.amount);
-    json::read(j, "lockHead", h.lockHead);
-    // Stored values older than the switch move the head with the rest.
-    h.keepFace = json::value(j, "keepFace", false);
-}
+void from_json(const json::Json& j, HeightStretch& h) { json::readFields(j, h); }
 
 namespace LightEffect {
 

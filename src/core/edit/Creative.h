@@ -1,5 +1,6 @@
 #pragma once
 
+#include "util/Fields.h"
 #include "util/Json.h"
 #include "util/Uuid.h"
 
@@ -21,6 +22,19 @@ struct SlimArea {
     double halfLength = 0.12;  // along the band
     double angle = 0;          // radians
     double amount = 0;         // positive narrows what lies inside the band
+
+    static constexpr fields::Reading kReading = fields::Reading::Tolerant;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("id", &SlimArea::id, fields::derivedId);
+        visit("x", &SlimArea::x);
+        visit("y", &SlimArea::y);
+        visit("halfWidth", &SlimArea::halfWidth);
+        visit("halfLength", &SlimArea::halfLength);
+        visit("angle", &SlimArea::angle);
+        visit("amount", &SlimArea::amount);
+    }
+
     friend bool operator==(const SlimArea&, const SlimArea&) = default;
 };
 
@@ -31,6 +45,17 @@ struct ZoomArea {
     double y = 0.5;
     double radius = 0.12;
     double amount = 0;
+
+    static constexpr fields::Reading kReading = fields::Reading::Tolerant;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("id", &ZoomArea::id, fields::derivedId);
+        visit("x", &ZoomArea::x);
+        visit("y", &ZoomArea::y);
+        visit("radius", &ZoomArea::radius);
+        visit("amount", &ZoomArea::amount);
+    }
+
     friend bool operator==(const ZoomArea&, const ZoomArea&) = default;
 };
 
@@ -47,6 +72,17 @@ struct HeightStretch {
     // The vertical source position to sample for output row y (0 top, 1 bottom); headTop is
     // the top of the main person's head in the same units, when known.
     double source(double y, std::optional<double> headTop = {}) const;
+
+    // Stored values older than the switch move the head with the rest.
+    static constexpr fields::Reading kReading = fields::Reading::Tolerant;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("top", &HeightStretch::top);
+        visit("bottom", &HeightStretch::bottom);
+        visit("amount", &HeightStretch::amount);
+        visit("lockHead", &HeightStretch::lockHead);
+        visit("keepFace", &HeightStretch::keepFace, fields::missingAs(false));
+    }
 
     friend bool operator==(const HeightStretch&, const HeightStretch&) = default;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "util/Fields.h"
 #include "util/Json.h"
 
 #include <cstdint>
@@ -36,6 +37,28 @@ struct CropSettings {
     void turn(std::int64_t n);
     // Back to no perspective, stretch, scale or offset; the rest stays.
     void resetTransform();
+
+    // Every field with its stored key, once; turns read keep their two lowest bits (from_json).
+    static constexpr fields::Reading kReading = fields::Reading::Tolerant;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("x", &CropSettings::x);
+        visit("y", &CropSettings::y);
+        visit("width", &CropSettings::width);
+        visit("height", &CropSettings::height);
+        visit("angle", &CropSettings::angle);
+        visit("flipH", &CropSettings::flipH);
+        visit("flipV", &CropSettings::flipV);
+        visit("aspect", &CropSettings::aspect);
+        visit("vertical", &CropSettings::vertical);
+        visit("horizontal", &CropSettings::horizontal);
+        visit("stretch", &CropSettings::stretch);
+        visit("scale", &CropSettings::scale);
+        visit("offsetX", &CropSettings::offsetX);
+        visit("offsetY", &CropSettings::offsetY);
+        visit("constrain", &CropSettings::constrain);
+        visit("quarterTurns", &CropSettings::quarterTurns);
+    }
 
     friend bool operator==(const CropSettings&, const CropSettings&) = default;
 };

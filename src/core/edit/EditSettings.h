@@ -6,6 +6,7 @@
 #include "edit/CropSettings.h"
 #include "edit/LocalAdjustment.h"
 #include "edit/ManualRetouch.h"
+#include "util/Fields.h"
 #include "util/Json.h"
 
 #include <optional>
@@ -31,6 +32,19 @@ struct EditSettings {
     // The document at preset strength t between a (t = 0) and b (t = 1), mixed on the JSON
     // form so every number blends without code of its own. Never fails.
     static EditSettings blend(const EditSettings& a, const EditSettings& b, double t);
+
+    // Every group with its stored key; the document is clamped to the edit ranges before it is read.
+    static constexpr fields::Reading kReading = fields::Reading::Tolerant;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("basic", &EditSettings::basic);
+        visit("beauty", &EditSettings::beauty);
+        visit("background", &EditSettings::background);
+        visit("local", &EditSettings::local, fields::identifiedElements);
+        visit("crop", &EditSettings::crop);
+        visit("manual", &EditSettings::manual);
+        visit("presetSource", &EditSettings::presetSource);
+    }
 
     friend bool operator==(const EditSettings&, const EditSettings&) = default;
 };

@@ -1,6 +1,7 @@
 #include "edit/HealSpot.h"
 
 #include "util/IdentifiedList.h"
+#include "util/JsonFields.h"
 #include "util/Localized.h"
 
 namespace velmora {
@@ -36,30 +37,8 @@ std::string_view HealSpot::icon(Mode mode) {
     return {};
 }
 
-void to_json(json::Json& j, const HealSpot& s) {
-    json::write(j, "id", s.id);
-    json::write(j, "x", s.x);
-    json::write(j, "y", s.y);
-    json::write(j, "radius", s.radius);
-    json::write(j, "sourceX", s.sourceX);
-    json::write(j, "sourceY", s.sourceY);
-    json::write(j, "feather", s.feather);
-    json::write(j, "opacity", s.opacity);
-    json::write(j, "mode", s.mode);
-    json::write(j, "path", s.path);
-}
+void to_json(json::Json& j, const HealSpot& s) { json::writeFields(j, s); }
 
-void from_json(const json::Json& j, HealSpot& s) {
-    s.id = json::readId(j);
-    json::read(j, "x", s.x);
-    json::read(j, "y", s.y);
-    json::read(j, "radius", s.radius);
-    json::read(j, "sourceX", s.sourceX);
-    json::read(j, "sourceY", s.sourceY);
-    json::read(j, "feather", s.feather);
-    json::read(j, "opacity", s.opacity);
-    json::read(j, "mode", s.mode);
-    json::read(j, "path", s.path);
-}
+void from_json(const json::Json& j, HealSpot& s) { json::readFields(j, s); }
 
 }  // namespace velmora

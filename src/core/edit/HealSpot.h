@@ -2,6 +2,7 @@
 
 #include "edit/LiquifyStroke.h"
 #include "io/RgbImage.h"
+#include "util/Fields.h"
 #include "util/Json.h"
 #include "util/Uuid.h"
 
@@ -44,6 +45,21 @@ struct HealSpot {
     static const std::array<Mode, 3>& allModes();
     static std::string title(Mode);  // localised
     static std::string_view icon(Mode);
+
+    static constexpr fields::Reading kReading = fields::Reading::Tolerant;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("id", &HealSpot::id, fields::derivedId);
+        visit("x", &HealSpot::x);
+        visit("y", &HealSpot::y);
+        visit("radius", &HealSpot::radius);
+        visit("sourceX", &HealSpot::sourceX);
+        visit("sourceY", &HealSpot::sourceY);
+        visit("feather", &HealSpot::feather);
+        visit("opacity", &HealSpot::opacity);
+        visit("mode", &HealSpot::mode);
+        visit("path", &HealSpot::path);
+    }
 
     friend bool operator==(const HealSpot&, const HealSpot&) = default;
 };

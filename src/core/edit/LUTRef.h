@@ -1,5 +1,6 @@
 #pragma once
 
+#include "util/Fields.h"
 #include "util/Json.h"
 
 #include <string>
@@ -11,19 +12,19 @@ struct LUTRef {
     std::string id;       // the store's content id
     std::string name;     // shown to the user
     double amount = 100;  // percent; 100 is full strength
+
+    static constexpr fields::Reading kReading = fields::Reading::Tolerant;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("id", &LUTRef::id);
+        visit("name", &LUTRef::name);
+        visit("amount", &LUTRef::amount);
+    }
+
     friend bool operator==(const LUTRef&, const LUTRef&) = default;
 };
 
-inline void to_json(json::Json& j, const LUTRef& r) {
-    json::write(j, "id", r.id);
-    json::write(j, "name", r.name);
-    json::write(j, "amount", r.amount);
-}
-
-inline void from_json(const json::Json& j, LUTRef& r) {
-    json::read(j, "id", r.id);
-    json::read(j, "name", r.name);
-    json::read(j, "amount", r.amount);
-}
+void to_json(json::Json&, const LUTRef&);
+void from_json(const json::Json&, LUTRef&);
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "edit/HashCombine.h"
 #include "util/IdentifiedList.h"
+#include "util/JsonFields.h"
 #include "util/Localized.h"
 
 namespace velmora {
@@ -38,33 +39,13 @@ std::string_view LiquifyStroke::icon(Mode mode) {
     return {};
 }
 
-void to_json(json::Json& j, const LiquifyStroke::Point& p) {
-    json::write(j, "x", p.x);
-    json::write(j, "y", p.y);
-}
+void to_json(json::Json& j, const LiquifyStroke::Point& p) { json::writeFields(j, p); }
 
-void from_json(const json::Json& j, LiquifyStroke::Point& p) {
-    json::require(j, "x", p.x);
-    json::require(j, "y", p.y);
-}
+void from_json(const json::Json& j, LiquifyStroke::Point& p) { json::readFields(j, p); }
 
-void to_json(json::Json& j, const LiquifyStroke& s) {
-    json::write(j, "id", s.id);
-    json::write(j, "mode", s.mode);
-    json::write(j, "radius", s.radius);
-    json::write(j, "pressure", s.pressure);
-    json::write(j, "density", s.density);
-    json::write(j, "points", s.points);
-}
+void to_json(json::Json& j, const LiquifyStroke& s) { json::writeFields(j, s); }
 
-void from_json(const json::Json& j, LiquifyStroke& s) {
-    s.id = json::readId(j);
-    json::read(j, "mode", s.mode);
-    json::read(j, "radius", s.radius);
-    json::read(j, "pressure", s.pressure);
-    json::read(j, "density", s.density);
-    json::read(j, "points", s.points);
-}
+void from_json(const json::Json& j, LiquifyStroke& s) { json::readFields(j, s); }
 
 }  // namespace velmora
 

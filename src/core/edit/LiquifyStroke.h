@@ -1,5 +1,6 @@
 #pragma once
 
+#include "util/Fields.h"
 #include "util/Json.h"
 #include "util/Uuid.h"
 
@@ -20,6 +21,14 @@ struct LiquifyStroke {
     struct Point {
         double x = 0;
         double y = 0;
+
+        static constexpr fields::Reading kReading = fields::Reading::Strict;
+        template <class Visit>
+        static void forEachField(Visit&& visit) {
+            visit("x", &Point::x);
+            visit("y", &Point::y);
+        }
+
         friend bool operator==(const Point&, const Point&) = default;
     };
 
@@ -38,6 +47,17 @@ struct LiquifyStroke {
     // False only for push, which moves pixels along the brush's motion and so does nothing
     // under a resting brush.
     static bool actsInPlace(Mode mode) { return mode != Mode::Push; }
+
+    static constexpr fields::Reading kReading = fields::Reading::Tolerant;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("id", &LiquifyStroke::id, fields::derivedId);
+        visit("mode", &LiquifyStroke::mode);
+        visit("radius", &LiquifyStroke::radius);
+        visit("pressure", &LiquifyStroke::pressure);
+        visit("density", &LiquifyStroke::density);
+        visit("points", &LiquifyStroke::points);
+    }
 
     friend bool operator==(const LiquifyStroke&, const LiquifyStroke&) = default;
 };

@@ -1,6 +1,7 @@
 #include "edit/LocalAdjustment.h"
 
 #include "util/IdentifiedList.h"
+#include "util/JsonFields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,26 +98,10 @@ MaskComponent::Kind LocalAdjustment::area() const {
 
 std::string LocalAdjustment::title() const { return name ? *name : MaskComponent::title(area()); }
 
-void to_json(json::Json& j, const LocalAdjustment& a) {
-    json::write(j, "id", a.id);
-    json::write(j, "name", a.name);
-    json::write(j, "components", a.components);
-    json::write(j, "invert", a.invert);
-    json::write(j, "amount", a.amount);
-    json::write(j, "hidden", a.hidden);
-    json::write(j, "exposure", a.exposure);
-    for (const auto& slider : LocalAdjustment::adjustmentKeys()) json::write(j, slider.key, a.*slider.field);
-}
+void to_json(json::Json& j, const LocalAdjustment& a) { json::writeFields(j, a); }
 
 void from_json(const json::Json& j, LocalAdjustment& a) {
-    a.id = json::readId(j);
-    json::read(j, "name", a.name);
-    json::readIdentified(j, "components", a.components);
-    json::read(j, "invert", a.invert);
-    json::read(j, "amount", a.amount);
-    json::read(j, "hidden", a.hidden);
-    json::read(j, "exposure", a.exposure);
-    for (const auto& slider : LocalAdjustment::adjustmentKeys()) json::read(j, slider.key, a.*slider.field);
+    json::readFields(j, a);
     if (a.components.empty()) a.components = {legacyMask(j, a.id)};
 }
 

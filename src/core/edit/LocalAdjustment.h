@@ -2,6 +2,7 @@
 
 #include "edit/BasicAdjustments.h"
 #include "edit/MaskComponent.h"
+#include "util/Fields.h"
 #include "util/Json.h"
 #include "util/Uuid.h"
 
@@ -59,6 +60,19 @@ struct LocalAdjustment {
     // The kind of the first component; subject when there is none.
     MaskComponent::Kind area() const;
     std::string title() const;
+
+    static constexpr fields::Reading kReading = fields::Reading::Tolerant;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("id", &LocalAdjustment::id, fields::derivedId);
+        visit("name", &LocalAdjustment::name);
+        visit("components", &LocalAdjustment::components, fields::identifiedElements);
+        visit("invert", &LocalAdjustment::invert);
+        visit("amount", &LocalAdjustment::amount);
+        visit("hidden", &LocalAdjustment::hidden);
+        visit("exposure", &LocalAdjustment::exposure);
+        for (const Slider& slider : adjustmentKeys()) visit(slider.key, slider.field);
+    }
 
     friend bool operator==(const LocalAdjustment&, const LocalAdjustment&) = default;
 };

@@ -1,6 +1,7 @@
 #include "edit/ManualRetouch.h"
 
 #include "util/IdentifiedList.h"
+#include "util/JsonFields.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,20 +18,8 @@ bool ManualRetouch::warps() const {
            std::any_of(zoom.begin(), zoom.end(), moves);
 }
 
-void to_json(json::Json& j, const ManualRetouch& m) {
-    json::write(j, "heal", m.heal);
-    json::write(j, "liquify", m.liquify);
-    json::write(j, "slim", m.slim);
-    json::write(j, "height", m.height);
-    json::write(j, "zoom", m.zoom);
-}
+void to_json(json::Json& j, const ManualRetouch& m) { json::writeFields(j, m); }
 
-void from_json(const json::Json& j, ManualRetouch& m) {
-    json::readIdentified(j, "heal", m.heal);
-    json::readIdentified(j, "liquify", m.liquify);
-    json::readIdentified(j, "slim", m.slim);
-    json::read(j, "height", m.height);
-    json::readIdentified(j, "zoom", m.zoom);
-}
+void from_json(const json::Json& j, ManualRetouch& m) { json::readFields(j, m); }
 
 }  // namespace velmora

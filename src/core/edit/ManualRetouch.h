@@ -3,6 +3,7 @@
 #include "edit/Creative.h"
 #include "edit/HealSpot.h"
 #include "edit/LiquifyStroke.h"
+#include "util/Fields.h"
 #include "util/Json.h"
 
 #include <vector>
@@ -22,6 +23,16 @@ struct ManualRetouch {
     bool isEmpty() const;
     // Whether the layer moves pixels (the displacement grid is built only then).
     bool warps() const;
+
+    static constexpr fields::Reading kReading = fields::Reading::Tolerant;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("heal", &ManualRetouch::heal, fields::identifiedElements);
+        visit("liquify", &ManualRetouch::liquify, fields::identifiedElements);
+        visit("slim", &ManualRetouch::slim, fields::identifiedElements);
+        visit("height", &ManualRetouch::height);
+        visit("zoom", &ManualRetouch::zoom, fields::identifiedElements);
+    }
 
     friend bool operator==(const ManualRetouch&, const ManualRetouch&) = default;
 };

@@ -2,6 +2,7 @@
 
 #include "edit/HashCombine.h"
 #include "util/IdentifiedList.h"
+#include "util/JsonFields.h"
 #include "util/Localized.h"
 
 namespace velmora {
@@ -91,67 +92,13 @@ std::string_view MaskComponent::icon(Op op) {
     return {};
 }
 
-void to_json(json::Json& j, const MaskStroke& s) {
-    json::write(j, "erase", s.erase);
-    json::write(j, "radius", s.radius);
-    json::write(j, "feather", s.feather);
-    json::write(j, "flow", s.flow);
-    json::write(j, "auto", s.autoMask);
-    json::write(j, "points", s.points);
-}
+void to_json(json::Json& j, const MaskStroke& s) { json::writeFields(j, s); }
 
-void from_json(const json::Json& j, MaskStroke& s) {
-    json::require(j, "erase", s.erase);
-    json::require(j, "radius", s.radius);
-    json::require(j, "feather", s.feather);
-    json::require(j, "flow", s.flow);
-    json::require(j, "auto", s.autoMask);
-    json::require(j, "points", s.points);
-}
+void from_json(const json::Json& j, MaskStroke& s) { json::readFields(j, s); }
 
-void to_json(json::Json& j, const MaskComponent& c) {
-    json::write(j, "id", c.id);
-    json::write(j, "kind", c.kind);
-    json::write(j, "op", c.op);
-    json::write(j, "invert", c.invert);
-    json::write(j, "x0", c.x0);
-    json::write(j, "y0", c.y0);
-    json::write(j, "x1", c.x1);
-    json::write(j, "y1", c.y1);
-    json::write(j, "centerX", c.centerX);
-    json::write(j, "centerY", c.centerY);
-    json::write(j, "radiusX", c.radiusX);
-    json::write(j, "radiusY", c.radiusY);
-    json::write(j, "feather", c.feather);
-    json::write(j, "strokes", c.strokes);
-    json::write(j, "samples", c.samples);
-    json::write(j, "range", c.range);
-    json::write(j, "lumLow", c.lumLow);
-    json::write(j, "lumHigh", c.lumHigh);
-    json::write(j, "lumFeather", c.lumFeather);
-}
+void to_json(json::Json& j, const MaskComponent& c) { json::writeFields(j, c); }
 
-void from_json(const json::Json& j, MaskComponent& c) {
-    c = MaskComponent(json::value(j, "kind", Kind::Subject));
-    c.id = json::readId(j);
-    json::read(j, "op", c.op);
-    json::read(j, "invert", c.invert);
-    json::read(j, "x0", c.x0);
-    json::read(j, "y0", c.y0);
-    json::read(j, "x1", c.x1);
-    json::read(j, "y1", c.y1);
-    json::read(j, "centerX", c.centerX);
-    json::read(j, "centerY", c.centerY);
-    json::read(j, "radiusX", c.radiusX);
-    json::read(j, "radiusY", c.radiusY);
-    json::read(j, "feather", c.feather);
-    json::read(j, "strokes", c.strokes);
-    json::read(j, "samples", c.samples);
-    json::read(j, "range", c.range);
-    json::read(j, "lumLow", c.lumLow);
-    json::read(j, "lumHigh", c.lumHigh);
-    json::read(j, "lumFeather", c.lumFeather);
-}
+void from_json(const json::Json& j, MaskComponent& c) { json::readFields(j, c); }
 
 std::size_t hashStrokes(const std::vector<MaskStroke>& strokes) {
     std::size_t seed = strokes.size();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "edit/LiquifyStroke.h"
+#include "util/Fields.h"
 #include "util/Json.h"
 #include "util/Uuid.h"
 
@@ -20,6 +21,17 @@ struct MaskStroke {
     double flow = 0;                           // paint strength
     bool autoMask = false;                     // JSON "auto": paints only colours like those under the brush centre
     std::vector<LiquifyStroke::Point> points;  // path of the brush centre
+
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("erase", &MaskStroke::erase);
+        visit("radius", &MaskStroke::radius);
+        visit("feather", &MaskStroke::feather);
+        visit("flow", &MaskStroke::flow);
+        visit("auto", &MaskStroke::autoMask);
+        visit("points", &MaskStroke::points);
+    }
 
     friend bool operator==(const MaskStroke&, const MaskStroke&) = default;
 };
@@ -89,6 +101,30 @@ struct MaskComponent {
     static const std::array<Op, 3>& allOps();
     static std::string title(Op);  // localised
     static std::string_view icon(Op);
+
+    static constexpr fields::Reading kReading = fields::Reading::Tolerant;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("id", &MaskComponent::id, fields::derivedId);
+        visit("kind", &MaskComponent::kind);
+        visit("op", &MaskComponent::op);
+        visit("invert", &MaskComponent::invert);
+        visit("x0", &MaskComponent::x0);
+        visit("y0", &MaskComponent::y0);
+        visit("x1", &MaskComponent::x1);
+        visit("y1", &MaskComponent::y1);
+        visit("centerX", &MaskComponent::centerX);
+        visit("centerY", &MaskComponent::centerY);
+        visit("radiusX", &MaskComponent::radiusX);
+        visit("radiusY", &MaskComponent::radiusY);
+        visit("feather", &MaskComponent::feather);
+        visit("strokes", &MaskComponent::strokes);
+        visit("samples", &MaskComponent::samples);
+        visit("range", &MaskComponent::range);
+        visit("lumLow", &MaskComponent::lumLow);
+        visit("lumHigh", &MaskComponent::lumHigh);
+        visit("lumFeather", &MaskComponent::lumFeather);
+    }
 
     friend bool operator==(const MaskComponent&, const MaskComponent&) = default;
 };

@@ -1,5 +1,7 @@
 #include "edit/PersonGroup.h"
 
+#include "util/JsonFields.h"
+
 #include <cmath>
 
 namespace velmora {
@@ -24,48 +26,17 @@ const GroupTable<GroupProfile>& GroupProfile::defaults() {
     return table;
 }
 
-void to_json(json::Json& j, const GroupProfile& p) {
-    json::write(j, "strength", p.strength);
-    json::write(j, "skin", p.skin);
-    json::write(j, "wrinkles", p.wrinkles);
-    json::write(j, "makeup", p.makeup);
-    json::write(j, "shape", p.shape);
-}
+void to_json(json::Json& j, const GroupProfile& p) { json::writeFields(j, p); }
 
-void from_json(const json::Json& j, GroupProfile& p) {
-    json::requireObject(j);
-    json::require(j, "strength", p.strength);
-    json::require(j, "skin", p.skin);
-    json::require(j, "wrinkles", p.wrinkles);
-    json::require(j, "makeup", p.makeup);
-    json::require(j, "shape", p.shape);
-}
+void from_json(const json::Json& j, GroupProfile& p) { json::readFields(j, p); }
 
-void to_json(json::Json& j, const FaceTag& t) {
-    json::write(j, "x", t.x);
-    json::write(j, "y", t.y);
-    json::write(j, "group", t.group);
-}
+void to_json(json::Json& j, const FaceTag& t) { json::writeFields(j, t); }
 
-void from_json(const json::Json& j, FaceTag& t) {
-    json::requireObject(j);
-    json::require(j, "x", t.x);
-    json::require(j, "y", t.y);
-    json::require(j, "group", t.group);
-}
+void from_json(const json::Json& j, FaceTag& t) { json::readFields(j, t); }
 
-void to_json(json::Json& j, const PersonProfile& p) {
-    json::write(j, "x", p.x);
-    json::write(j, "y", p.y);
-    json::write(j, "profile", p.profile);
-}
+void to_json(json::Json& j, const PersonProfile& p) { json::writeFields(j, p); }
 
-void from_json(const json::Json& j, PersonProfile& p) {
-    json::requireObject(j);
-    json::require(j, "x", p.x);
-    json::require(j, "y", p.y);
-    json::require(j, "profile", p.profile);
-}
+void from_json(const json::Json& j, PersonProfile& p) { json::readFields(j, p); }
 
 bool BodyShape::isZero() const {
     constexpr double kThreshold = 0.005;
@@ -74,41 +45,12 @@ bool BodyShape::isZero() const {
     return true;
 }
 
-void to_json(json::Json& j, const BodyShape& b) {
-    json::write(j, "neckSlim", b.neckSlim);
-    json::write(j, "armSlim", b.armSlim);
-    json::write(j, "waistSlim", b.waistSlim);
-    json::write(j, "bellySlim", b.bellySlim);
-    json::write(j, "shoulderWidth", b.shoulderWidth);
-    json::write(j, "chest", b.chest);
-    json::write(j, "hipWidth", b.hipWidth);
-    json::write(j, "legSlim", b.legSlim);
-    json::write(j, "bodySlim", b.bodySlim);
-}
+void to_json(json::Json& j, const BodyShape& b) { json::writeFields(j, b); }
 
-void from_json(const json::Json& j, BodyShape& b) {
-    json::read(j, "neckSlim", b.neckSlim);
-    json::read(j, "armSlim", b.armSlim);
-    json::read(j, "waistSlim", b.waistSlim);
-    json::read(j, "bellySlim", b.bellySlim);
-    json::read(j, "shoulderWidth", b.shoulderWidth);
-    json::read(j, "chest", b.chest);
-    json::read(j, "hipWidth", b.hipWidth);
-    json::read(j, "legSlim", b.legSlim);
-    json::read(j, "bodySlim", b.bodySlim);
-}
+void from_json(const json::Json& j, BodyShape& b) { json::readFields(j, b); }
 
-void to_json(json::Json& j, const PersonBody& p) {
-    json::write(j, "x", p.x);
-    json::write(j, "y", p.y);
-    json::write(j, "shape", p.shape);
-}
+void to_json(json::Json& j, const PersonBody& p) { json::writeFields(j, p); }
 
-void from_json(const json::Json& j, PersonBody& p) {
-    json::requireObject(j);
-    json::require(j, "x", p.x);
-    json::require(j, "y", p.y);
-    json::require(j, "shape", p.shape);
-}
+void from_json(const json::Json& j, PersonBody& p) { json::readFields(j, p); }
 
 }  // namespace velmora

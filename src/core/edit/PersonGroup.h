@@ -1,5 +1,6 @@
 #pragma once
 
+#include "util/Fields.h"
 #include "util/Json.h"
 #include "util/PersonGroups.h"
 
@@ -26,6 +27,16 @@ struct GroupProfile {
     // Every group with its built-in profile: the default table of a document.
     static const GroupTable<GroupProfile>& defaults();
 
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("strength", &GroupProfile::strength);
+        visit("skin", &GroupProfile::skin);
+        visit("wrinkles", &GroupProfile::wrinkles);
+        visit("makeup", &GroupProfile::makeup);
+        visit("shape", &GroupProfile::shape);
+    }
+
     friend bool operator==(const GroupProfile&, const GroupProfile&) = default;
 };
 
@@ -37,6 +48,15 @@ struct FaceTag {
     double x = 0;
     double y = 0;
     PersonGroup group = PersonGroup::Woman;
+
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("x", &FaceTag::x);
+        visit("y", &FaceTag::y);
+        visit("group", &FaceTag::group);
+    }
+
     friend bool operator==(const FaceTag&, const FaceTag&) = default;
 };
 
@@ -48,6 +68,15 @@ struct PersonProfile {
     double x = 0;
     double y = 0;
     GroupProfile profile;
+
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("x", &PersonProfile::x);
+        visit("y", &PersonProfile::y);
+        visit("profile", &PersonProfile::profile);
+    }
+
     friend bool operator==(const PersonProfile&, const PersonProfile&) = default;
 };
 
@@ -69,6 +98,20 @@ struct BodyShape {
     // True when every amount is below 0.005 in magnitude.
     bool isZero() const;
 
+    static constexpr fields::Reading kReading = fields::Reading::Tolerant;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("neckSlim", &BodyShape::neckSlim);
+        visit("armSlim", &BodyShape::armSlim);
+        visit("waistSlim", &BodyShape::waistSlim);
+        visit("bellySlim", &BodyShape::bellySlim);
+        visit("shoulderWidth", &BodyShape::shoulderWidth);
+        visit("chest", &BodyShape::chest);
+        visit("hipWidth", &BodyShape::hipWidth);
+        visit("legSlim", &BodyShape::legSlim);
+        visit("bodySlim", &BodyShape::bodySlim);
+    }
+
     friend bool operator==(const BodyShape&, const BodyShape&) = default;
 };
 
@@ -81,6 +124,15 @@ struct PersonBody {
     double x = 0;
     double y = 0;
     BodyShape shape;
+
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("x", &PersonBody::x);
+        visit("y", &PersonBody::y);
+        visit("shape", &PersonBody::shape);
+    }
+
     friend bool operator==(const PersonBody&, const PersonBody&) = default;
 };
 

@@ -1,5 +1,6 @@
 #include "edit/Preset.h"
 
+#include "util/JsonFields.h"
 #include "util/Localized.h"
 
 #include <cstdio>
@@ -110,25 +111,8 @@ const std::vector<Preset>& Preset::builtIns() {
     return presets;
 }
 
-void to_json(json::Json& j, const Preset& p) {
-    json::write(j, "id", p.id);
-    json::write(j, "name", p.name);
-    json::write(j, "settings", p.settings);
-    json::write(j, "builtIn", p.builtIn);
-    json::write(j, "kind", p.kind);
-    json::write(j, "category", p.category);
-    json::write(j, "updatedAt", p.updatedAt);
-}
+void to_json(json::Json& j, const Preset& p) { json::writeFields(j, p); }
 
-void from_json(const json::Json& j, Preset& p) {
-    json::requireObject(j);
-    json::require(j, "id", p.id);
-    json::require(j, "name", p.name);
-    json::require(j, "settings", p.settings);
-    json::require(j, "builtIn", p.builtIn);
-    json::require(j, "kind", p.kind);
-    json::require(j, "category", p.category);
-    json::require(j, "updatedAt", p.updatedAt);
-}
+void from_json(const json::Json& j, Preset& p) { json::readFields(j, p); }
 
 }  // namespace velmora

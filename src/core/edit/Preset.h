@@ -2,6 +2,7 @@
 
 #include "edit/EditSettings.h"
 #include "util/Date.h"
+#include "util/Fields.h"
 #include "util/Json.h"
 #include "util/Uuid.h"
 
@@ -88,6 +89,18 @@ struct Preset {
     static BeautySettings koreanBeauty();
     static BeautySettings streetBeauty();
     static BeautySettings filmBeauty();
+
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("id", &Preset::id);
+        visit("name", &Preset::name);
+        visit("settings", &Preset::settings);
+        visit("builtIn", &Preset::builtIn);
+        visit("kind", &Preset::kind);
+        visit("category", &Preset::category);
+        visit("updatedAt", &Preset::updatedAt);
+    }
 
     friend bool operator==(const Preset&, const Preset&) = default;
 };

@@ -1,5 +1,6 @@
 #include "edit/ToneCurve.h"
 
+#include "util/JsonFields.h"
 #include "util/Localized.h"
 
 #include <algorithm>
@@ -7,15 +8,9 @@
 
 namespace velmora {
 
-void to_json(json::Json& j, const CurvePoint& p) {
-    json::write(j, "x", p.x);
-    json::write(j, "y", p.y);
-}
+void to_json(json::Json& j, const CurvePoint& p) { json::writeFields(j, p); }
 
-void from_json(const json::Json& j, CurvePoint& p) {
-    json::require(j, "x", p.x);
-    json::require(j, "y", p.y);
-}
+void from_json(const json::Json& j, CurvePoint& p) { json::readFields(j, p); }
 
 namespace ToneCurve {
 

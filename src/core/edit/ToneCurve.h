@@ -1,5 +1,6 @@
 #pragma once
 
+#include "util/Fields.h"
 #include "util/Json.h"
 
 #include <string>
@@ -12,6 +13,14 @@ namespace velmora {
 struct CurvePoint {
     double x = 0;
     double y = 0;
+
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("x", &CurvePoint::x);
+        visit("y", &CurvePoint::y);
+    }
+
     friend bool operator==(const CurvePoint&, const CurvePoint&) = default;
 };
 

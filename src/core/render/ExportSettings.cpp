@@ -1,5 +1,6 @@
 #include "render/ExportSettings.h"
 
+#include "util/JsonFields.h"
 #include "util/UserDefaults.h"
 
 #include <algorithm>
@@ -85,27 +86,8 @@ void ExportSettings::store(UserDefaults& defaults) const {
     if (const auto encoded = json::toJson(*this)) defaults.setJson(kExportSettingsKey, *encoded);
 }
 
-void to_json(json::Json& j, const ExportSettings& s) {
-    json::write(j, "format", s.format);
-    json::write(j, "quality", s.quality);
-    json::write(j, "longEdge", s.longEdge);
-    json::write(j, "colorSpace", s.colorSpace);
-    json::write(j, "nameTemplate", s.nameTemplate);
-    json::write(j, "folderPath", s.folderPath);
-    json::write(j, "keepMetadata", s.keepMetadata);
-    json::write(j, "revealAfterExport", s.revealAfterExport);
-}
+void to_json(json::Json& j, const ExportSettings& s) { json::writeFields(j, s); }
 
-void from_json(const json::Json& j, ExportSettings& s) {
-    json::requireObject(j);
-    json::require(j, "format", s.format);
-    json::require(j, "quality", s.quality);
-    json::require(j, "longEdge", s.longEdge);
-    json::require(j, "colorSpace", s.colorSpace);
-    json::require(j, "nameTemplate", s.nameTemplate);
-    json::require(j, "folderPath", s.folderPath);
-    json::require(j, "keepMetadata", s.keepMetadata);
-    json::require(j, "revealAfterExport", s.revealAfterExport);
-}
+void from_json(const json::Json& j, ExportSettings& s) { json::readFields(j, s); }
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "util/Fields.h"
 #include "util/Json.h"
 
 #include <array>
@@ -50,6 +51,19 @@ struct ExportSettings {
     // not decode.
     static ExportSettings stored(const UserDefaults& defaults);
     void store(UserDefaults& defaults) const;
+
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("format", &ExportSettings::format);
+        visit("quality", &ExportSettings::quality);
+        visit("longEdge", &ExportSettings::longEdge);
+        visit("colorSpace", &ExportSettings::colorSpace);
+        visit("nameTemplate", &ExportSettings::nameTemplate);
+        visit("folderPath", &ExportSettings::folderPath);
+        visit("keepMetadata", &ExportSettings::keepMetadata);
+        visit("revealAfterExport", &ExportSettings::revealAfterExport);
+    }
 
     // Two NaN qualities are unequal, as numbers are.
     friend bool operator==(const ExportSettings&, const ExportSettings&) = default;

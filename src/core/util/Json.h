@@ -23,6 +23,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -197,6 +198,22 @@ struct Codec<std::map<std::string, T>> {
         Json object = Json::object();
         for (const auto& [key, value] : values) object[key] = Codec<T>::write(value);
         return object;
+    }
+};
+
+// A set is stored as a list in the set's order; reading keeps one of each element.
+template <class T>
+struct Codec<std::set<T>> {
+    static bool read(const Json& j, std::set<T>& out) {
+        std::vector<T> values;
+        if (!Codec<std::vector<T>>::read(j, values)) return false;
+        out = std::set<T>(values.begin(), values.end());
+        return true;
+    }
+    static Json write(const std::set<T>& values) {
+        Json array = Json::array();
+        for (const auto& value : values) array.push_back(Codec<T>::write(value));
+        return array;
     }
 };
 

@@ -5,6 +5,10 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+#include <string>
+#include <type_traits>
+
 namespace velmora {
 namespace {
 
@@ -98,6 +102,52 @@ TEST(SectionReset, SectionsSetTheirFieldsFromTheNeutralDocument) {
     EXPECT_TRUE(s.basic.extra.lut);  // the LUT has its own section
     SectionReset::hair().reset(s);
     EXPECT_EQ(s.beauty.extra.hairColorAmount, 0.6);
+}
+
+// The paths of the numbers in a group's field list, below `prefix`.
+template <class Group>
+void numberPaths(const std::string& prefix, std::vector<std::string>& paths) {
+    Group::forEachField([&](std::string_view key, auto member, const auto&...) {
+        using M = std::remove_cvref_t<decltype(std::declval<Group&>().*member)>;
+        if constexpr (std::is_same_v<M, double>) paths.push_back(prefix + std::string(key));
+    });
+}
+
+// Every number of the groups' lists is reset by some section: a new slider cannot be missed by
+// the reset buttons without this test failing.
+TEST(SectionReset, EveryNumberOfTheGroupsIsResetBySomeSection) {
+    std::vector<std::string> paths;
+    numberPaths<BasicAdjustments>("basic.", paths);
+    numberPaths<BasicExtras>("basic.extra.", paths);
+    numberPaths<BeautySettings>("beauty.", paths);
+    numberPaths<BeautyExtras>("beauty.extra.", paths);
+    numberPaths<BackgroundSettings>("background.", paths);
+    const SectionReset* sections[] = {
+        &SectionReset::whiteBalance(), &SectionReset::tone(),          &SectionReset::presence(),
+        &SectionReset::hsl(),          &SectionReset::curves(),        &SectionReset::detail(),
+        &SectionReset::effects(),      &SectionReset::lut(),           &SectionReset::profile(),
+        &SectionReset::grading(),      &SectionReset::colorMixer(),    &SectionReset::calibration(),
+        &SectionReset::lens(),         &SectionReset::groups(),        &SectionReset::skin(),
+        &SectionReset::face(),         &SectionReset::body(),          &SectionReset::clothes(),
+        &SectionReset::beautyBasic(),  &SectionReset::faceBlemishes(), &SectionReset::skinAll(),
+        &SectionReset::faceShape(),    &SectionReset::teeth(),         &SectionReset::eyes(),
+        &SectionReset::makeupAll(),    &SectionReset::hair(),          &SectionReset::background(),
+        &SectionReset::sky(),          &SectionReset::backdropClean(),
+    };
+    std::set<std::string> missed;
+    for (const std::string& path : paths) {
+        const SettingsField number(path);
+        EditSettings edited = EditSettings::neutral();
+        number.of(edited) += 0.25;
+        bool reset = false;
+        for (const SectionReset* section : sections) {
+            EditSettings s = edited;
+            section->reset(s);
+            reset = reset || number.of(s) != number.of(edited);
+        }
+        if (!reset) missed.insert(path);
+    }
+    EXPECT_EQ(missed, std::set<std::string>{}) << "numbers no reset button covers";
 }
 
 }  // namespace

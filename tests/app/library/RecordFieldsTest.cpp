@@ -1,3 +1,4 @@
+#include "library/PhotoItem.h"
 #include "library/PhotoRecord.h"
 
 #include <gtest/gtest.h>
@@ -22,8 +23,7 @@ struct IsOptional<std::optional<T>> : std::true_type {};
 template <class Record>
 std::vector<std::string> fieldKeys() {
     std::vector<std::string> keys;
-    Record record;
-    Record::forEachField(record, [&keys](std::string_view key, auto&) { keys.emplace_back(key); });
+    Record::forEachField([&keys](std::string_view key, auto&&...) { keys.emplace_back(key); });
     return keys;
 }
 
@@ -86,12 +86,21 @@ TEST(RecordFields, AFullyFilledPhotoRecordStoresEveryListedKeyAndRoundTripsEqual
     EXPECT_EQ(json::fromJson<PhotoRecord>(stored), record);
 }
 
+// The live photo keeps every stored field: what it was made from is what it stores again.
+TEST(RecordFields, APhotoItemGivesBackTheRecordItWasMadeFrom) {
+    const PhotoRecord record = filledRecord();
+    const PhotoItem item(record);
+    EXPECT_EQ(item.record(), record);
+    EXPECT_EQ(*item.storedRecord(), record);
+    EXPECT_EQ(item.storedRecord(), item.storedRecord()) << "nothing changed: the stored record is shared";
+}
+
 // Each settings group with every optional present stores exactly its list's keys.
 template <class Group>
 void expectGroupKeysInPlace() {
     Group group;
-    Group::forEachField(group, [](std::string_view, auto& field) {
-        if constexpr (IsOptional<std::remove_cvref_t<decltype(field)>>::value) field.emplace();
+    Group::forEachField([&group](std::string_view, auto member, auto&&...) {
+        if constexpr (IsOptional<std::remove_cvref_t<decltype(group.*member)>>::value) (group.*member).emplace();
     });
     const Json stored = group;
     expectKeysInPlace<Group>(stored);

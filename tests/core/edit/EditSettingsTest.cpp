@@ -1,8 +1,10 @@
 #include "edit/EditSettings.h"
+#include "edit/SettingsField.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
 
 namespace velmora {
 namespace {
@@ -148,6 +150,20 @@ TEST(BasicAdjustments, SharedTablesKeepTheirOrder) {
     EXPECT_EQ(presets[3].temperature, 2850);
     EXPECT_EQ(presets[4].tint, 21);
     EXPECT_EQ(presets[5].name, "Flash");
+}
+
+// A number named by its path of stored keys; a path to no number is a broken promise.
+TEST(SettingsField, NamesANumberByItsStoredKeys) {
+    EditSettings s;
+    SettingsField("beauty.extra.chest").of(s) = 0.5;
+    SettingsField("basic.exposure").of(s) = 1.5;
+    EXPECT_EQ(s.beauty.extra.chest, 0.5);
+    EXPECT_EQ(s.basic.exposure, 1.5);
+    EXPECT_EQ(SettingsField("beauty.extra.chest").of(std::as_const(s)), 0.5);
+    EXPECT_DEATH(SettingsField("basic.nothing"), "No number of the edit document at basic.nothing");
+    EXPECT_DEATH(SettingsField("basic.extra"), "No number of the edit document at basic.extra") << "a group";
+    EXPECT_DEATH(SettingsField("basic.hslHue"), "No number of the edit document") << "a list of numbers";
+    EXPECT_DEATH(SettingsField("basic.exposure.more"), "No number of the edit document");
 }
 
 }  // namespace
