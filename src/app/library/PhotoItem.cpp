@@ -5,49 +5,51 @@
 #include <QCoreApplication>
 
 #include <cmath>
+#include <tuple>
+#include <type_traits>
 
 namespace velmora {
+namespace {
+
+// The record's fields the walk of `publicFieldsMatch` leaves out: the identity, which never
+// changes; the observable fields, whose setters drop the stored record; and the preset amount,
+// which the item keeps as a number of its own.
+constexpr std::tuple kNotWrittenDirectly{&PhotoRecord::id,          &PhotoRecord::path,     &PhotoRecord::settings,
+                                         &PhotoRecord::rating,      &PhotoRecord::flag,     &PhotoRecord::label,
+                                         &PhotoRecord::keywords,    &PhotoRecord::exported, &PhotoRecord::snapshots,
+                                         &PhotoRecord::presetAmount};
+
+// Whether `member` is `field`; a member of another type never is.
+template <class Field, class Member>
+constexpr bool same(Field field, Member member) {
+    if constexpr (std::is_same_v<Field, Member>) return field == member;
+    else return false;
+}
+
+template <class Member>
+constexpr bool writtenDirectly(Member member) {
+    return std::apply([member](auto... kept) { return !(same(kept, member) || ...); }, kNotWrittenDirectly);
+}
+
+}  // namespace
 
 PhotoItem::PhotoItem(Uuid id, std::filesystem::path url, EditSettings settings, bool fromCamera, QObject* parent)
-    : QObject(parent), id(id), url(std::move(url)), fromCamera(fromCamera), m_settings(std::move(settings)) {}
+    : QObject(parent),
+      m_record{.id = id,
+               .path = url.string(),
+               .settings = std::move(settings),
+               .added = Date::now(),
+               .fromCamera = fromCamera},
+      url(std::move(url)) {}
 
 PhotoItem::PhotoItem(const PhotoRecord& r, QObject* parent)
-    : PhotoItem(r.id, r.path, r.settings, r.fromCamera, parent) {
-    m_rating = r.rating;
-    m_flag = r.flag;
-    m_label = r.label;
-    m_keywords = r.keywords;
-    added = r.added;
-    if (r.exported) m_exportedURL = std::filesystem::path(*r.exported);
-    meta = r.meta;
-    importBatch = r.importBatch;
-    copyOf = r.copyOf;
-    copyNumber = r.copyNumber;
-    m_snapshots = r.snapshots.value_or(std::vector<Snapshot>{});
-    presetID = r.presetID;
-    presetBefore = r.presetBefore;
-    presetAmount = r.presetAmount.value_or(1.0);
+    : QObject(parent), m_record(r), url(r.path), presetAmount(r.presetAmount.value_or(1.0)) {
+    // An empty list is kept as none, as `setSnapshots` keeps it.
+    if (m_record.snapshots && m_record.snapshots->empty()) m_record.snapshots.reset();
 }
 
 PhotoRecord PhotoItem::record() const {
-    PhotoRecord r;
-    r.id = id;
-    r.path = url.string();
-    r.settings = m_settings;
-    r.rating = m_rating;
-    r.flag = m_flag;
-    r.label = m_label;
-    r.keywords = m_keywords;
-    r.added = added;
-    r.fromCamera = fromCamera;
-    if (m_exportedURL) r.exported = m_exportedURL->string();
-    r.meta = meta;
-    r.importBatch = importBatch;
-    r.copyOf = copyOf;
-    r.copyNumber = copyNumber;
-    if (!m_snapshots.empty()) r.snapshots = m_snapshots;
-    r.presetID = presetID;
-    r.presetBefore = presetBefore;
+    PhotoRecord r = m_record;
     r.presetAmount = storedPresetAmount();
     return r;
 }
@@ -57,10 +59,12 @@ std::optional<double> PhotoItem::storedPresetAmount() const {
     return presetAmount < 1 ? std::optional<double>(presetAmount) : std::nullopt;
 }
 
-bool PhotoItem::publicFieldsMatch(const PhotoRecord& r) const {
-    return r.added == added && r.fromCamera == fromCamera && r.meta == meta && r.importBatch == importBatch &&
-           r.copyOf == copyOf && r.copyNumber == copyNumber && r.presetID == presetID &&
-           r.presetAmount == storedPresetAmount() && r.presetBefore == presetBefore;
+bool PhotoItem::publicFieldsMatch(const PhotoRecord& stored) const {
+    bool match = stored.presetAmount == storedPresetAmount();
+    PhotoRecord::forEachField([&](std::string_view, auto member, const auto&...) {
+        if (writtenDirectly(member)) match = match && stored.*member == m_record.*member;
+    });
+    return match;
 }
 
 std::shared_ptr<const PhotoRecord> PhotoItem::storedRecord() const {
@@ -85,14 +89,24 @@ std::filesystem::path PhotoItem::exportBaseURL() const {
 
 bool PhotoItem::matches(std::string_view text) const {
     if (searchMatches(name(), text)) return true;
-    for (const auto& keyword : m_keywords)
+    for (const auto& keyword : m_record.keywords)
         if (searchMatches(keyword, text)) return true;
     if (meta && meta->camera && searchMatches(*meta->camera, text)) return true;
     if (meta && meta->lens && searchMatches(*meta->lens, text)) return true;
     return false;
 }
 
-bool PhotoItem::isEdited() const { return m_settings != EditSettings::neutral(); }
+bool PhotoItem::isEdited() const { return m_record.settings != EditSettings::neutral(); }
+
+std::optional<std::filesystem::path> PhotoItem::exportedURL() const {
+    if (!m_record.exported) return std::nullopt;
+    return std::filesystem::path(*m_record.exported);
+}
+
+const std::vector<Snapshot>& PhotoItem::snapshots() const {
+    static const std::vector<Snapshot> none;
+    return m_record.snapshots ? *m_record.snapshots : none;
+}
 
 void PhotoItem::unload() {
     analysis.reset();
@@ -103,14 +117,14 @@ void PhotoItem::unload() {
 
 QStringList PhotoItem::keywordList() const {
     QStringList list;
-    for (const auto& keyword : m_keywords) list.append(QString::fromStdString(keyword));
+    for (const auto& keyword : m_record.keywords) list.append(QString::fromStdString(keyword));
     return list;
 }
 
 // Observers are told of every assignment, also of an equal value, as views expect.
 void PhotoItem::setSettings(EditSettings settings) {
     m_stored.reset();
-    m_settings = std::move(settings);
+    m_record.settings = std::move(settings);
     Q_EMIT changed();
 }
 void PhotoItem::setStatus(Status status) {
@@ -123,27 +137,27 @@ void PhotoItem::setThumbnail(std::shared_ptr<const RgbImage> thumbnail) {
 }
 void PhotoItem::setExportedURL(std::optional<std::filesystem::path> url) {
     m_stored.reset();
-    m_exportedURL = std::move(url);
+    m_record.exported = url ? std::optional<std::string>(url->string()) : std::nullopt;
     Q_EMIT changed();
 }
 void PhotoItem::setRating(long long rating) {
     m_stored.reset();
-    m_rating = rating;
+    m_record.rating = rating;
     Q_EMIT changed();
 }
 void PhotoItem::setFlag(PhotoFlag flag) {
     m_stored.reset();
-    m_flag = flag;
+    m_record.flag = flag;
     Q_EMIT changed();
 }
 void PhotoItem::setLabel(ColorLabel label) {
     m_stored.reset();
-    m_label = label;
+    m_record.label = label;
     Q_EMIT changed();
 }
 void PhotoItem::setKeywords(std::vector<std::string> keywords) {
     m_stored.reset();
-    m_keywords = std::move(keywords);
+    m_record.keywords = std::move(keywords);
     Q_EMIT changed();
 }
 void PhotoItem::setBlurry(bool blurry) {
@@ -152,7 +166,8 @@ void PhotoItem::setBlurry(bool blurry) {
 }
 void PhotoItem::setSnapshots(std::vector<Snapshot> snapshots) {
     m_stored.reset();
-    m_snapshots = std::move(snapshots);
+    if (snapshots.empty()) m_record.snapshots.reset();
+    else m_record.snapshots = std::move(snapshots);
     Q_EMIT changed();
 }
 

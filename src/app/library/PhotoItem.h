@@ -48,18 +48,24 @@ public:
     // Never fails and does not touch the file.
     explicit PhotoItem(const PhotoRecord& record, QObject* parent = nullptr);
 
+private:
+    // Every stored field, as the catalog stores it. The observable ones change through their
+    // setters; the facts below are written directly, through references into it.
+    PhotoRecord m_record;
+
+public:
     // Identity and stored facts.
-    const Uuid id;
-    const std::filesystem::path url;
-    Date added = Date::now();
-    std::optional<PhotoMeta> meta;
-    bool fromCamera = false;
-    std::optional<Uuid> importBatch;
-    std::optional<Uuid> copyOf;
-    std::optional<long long> copyNumber;
-    std::optional<Uuid> presetID;
-    std::optional<EditSettings> presetBefore;
-    double presetAmount = 1.0;
+    const Uuid& id = m_record.id;
+    const std::filesystem::path url;  // the record's path
+    Date& added = m_record.added;
+    std::optional<PhotoMeta>& meta = m_record.meta;
+    bool& fromCamera = m_record.fromCamera;
+    std::optional<Uuid>& importBatch = m_record.importBatch;
+    std::optional<Uuid>& copyOf = m_record.copyOf;
+    std::optional<long long>& copyNumber = m_record.copyNumber;
+    std::optional<Uuid>& presetID = m_record.presetID;
+    std::optional<EditSettings>& presetBefore = m_record.presetBefore;
+    double presetAmount = 1.0;  // stored only below full strength
 
     // Working data of this run, never stored.
     struct Size {
@@ -73,25 +79,25 @@ public:
     std::shared_ptr<const Bitmap> before;           // the unedited photo as shown; none until loaded
 
     // Observable fields.
-    const EditSettings& settings() const { return m_settings; }
+    const EditSettings& settings() const { return m_record.settings; }
     void setSettings(EditSettings settings);
     const Status& status() const { return m_status; }
     void setStatus(Status status);
     const std::shared_ptr<const RgbImage>& thumbnail() const { return m_thumbnail; }
     void setThumbnail(std::shared_ptr<const RgbImage> thumbnail);
-    const std::optional<std::filesystem::path>& exportedURL() const { return m_exportedURL; }
+    std::optional<std::filesystem::path> exportedURL() const;
     void setExportedURL(std::optional<std::filesystem::path> url);
-    long long rating() const { return m_rating; }
+    long long rating() const { return m_record.rating; }
     void setRating(long long rating);
-    PhotoFlag flag() const { return m_flag; }
+    PhotoFlag flag() const { return m_record.flag; }
     void setFlag(PhotoFlag flag);
-    ColorLabel label() const { return m_label; }
+    ColorLabel label() const { return m_record.label; }
     void setLabel(ColorLabel label);
-    const std::vector<std::string>& keywords() const { return m_keywords; }
+    const std::vector<std::string>& keywords() const { return m_record.keywords; }
     void setKeywords(std::vector<std::string> keywords);
     bool blurry() const { return m_blurry; }
     void setBlurry(bool blurry);
-    const std::vector<Snapshot>& snapshots() const { return m_snapshots; }
+    const std::vector<Snapshot>& snapshots() const;
     void setSnapshots(std::vector<Snapshot> snapshots);
 
     // The photo as the catalog stores it.
@@ -117,25 +123,18 @@ Q_SIGNALS:
 private:
     QString photoIdText() const { return QString::fromStdString(id.string()); }
     QString displayName() const { return QString::fromStdString(name()); }
-    int ratingValue() const { return int(m_rating); }
-    int flagValue() const { return int(m_flag); }
-    int labelValue() const { return int(m_label); }
+    int ratingValue() const { return int(m_record.rating); }
+    int flagValue() const { return int(m_record.flag); }
+    int labelValue() const { return int(m_record.label); }
     QStringList keywordList() const;
     bool isBlurry() const { return m_blurry; }
     // Whether the public stored fields (written directly, without a setter) still match.
     bool publicFieldsMatch(const PhotoRecord& stored) const;
     std::optional<double> storedPresetAmount() const;
 
-    EditSettings m_settings;
     Status m_status;
     std::shared_ptr<const RgbImage> m_thumbnail;
-    std::optional<std::filesystem::path> m_exportedURL;
-    long long m_rating = 0;
-    PhotoFlag m_flag = PhotoFlag::None;
-    ColorLabel m_label = ColorLabel::None;
-    std::vector<std::string> m_keywords;
     bool m_blurry = false;
-    std::vector<Snapshot> m_snapshots;
     // The last stored record; every setter of a stored field drops it.
     mutable std::shared_ptr<const PhotoRecord> m_stored;
 };
