@@ -1,11 +1,11 @@
 #include "CrashHandler.h"
 
+#include "ReportText.h"
+
+#include "util/Json.h"
 #include "util/Paths.h"
 
 #include <QCoreApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 #include <algorithm>
 #include <array>
@@ -151,14 +151,14 @@ std::vector<fs::path> CrashHandler::spooledReports(const fs::path& folder) {
 std::optional<QByteArray> CrashHandler::payloadFromSpool(const fs::path& file) {
     std::ifstream in(file);
     if (!in) return std::nullopt;
-    QJsonObject meta;
-    QJsonArray frames;
+    json::Json meta = json::Json::object();
+    json::Json frames = json::Json::array();
     bool inBacktrace = false;
     bool sawSignal = false;
     std::string line;
     while (std::getline(in, line)) {
         if (inBacktrace) {
-            frames.append(QString::fromUtf8(line.data(), qsizetype(line.size())));
+            frames.push_back(reportText(line));
             continue;
         }
         const auto space = line.find(' ');
@@ -168,22 +168,22 @@ std::optional<QByteArray> CrashHandler::payloadFromSpool(const fs::path& file) {
             inBacktrace = true;
         } else if (key == "signal") {
             const int signal = std::atoi(value.c_str());
-            meta.insert(QStringLiteral("signal"), signal);
-            meta.insert(QStringLiteral("signalName"), QString::fromStdString(signalName(signal)));
+            meta["signal"] = signal;
+            meta["signalName"] = reportText(signalName(signal));
             sawSignal = true;
         } else if (key == "code" || key == "pid" || key == "time") {
-            meta.insert(QString::fromStdString(key), std::atoll(value.c_str()));
+            meta[key] = std::atoll(value.c_str());
         } else if (key == "version") {
-            meta.insert(QStringLiteral("appVersion"), QString::fromStdString(value));
+            meta["appVersion"] = reportText(value);
         }
     }
     if (!sawSignal) return std::nullopt;
-    const QJsonObject crash{
-        {QStringLiteral("diagnosticMetaData"), meta},
-        {QStringLiteral("callStackTree"),
-         QJsonObject{{QStringLiteral("callStacks"), QJsonArray{QJsonObject{{QStringLiteral("frames"), frames}}}}}}};
-    QJsonObject payload{{QStringLiteral("crashDiagnostics"), QJsonArray{crash}}};
-    return QJsonDocument(payload).toJson(QJsonDocument::Compact);
+    json::Json crash = {{"diagnosticMetaData", std::move(meta)},
+                        {"callStackTree", {{"callStacks", json::Json::array({{{"frames", std::move(frames)}}})}}}};
+    const json::Json payload = {{"crashDiagnostics", json::Json::array({std::move(crash)})}};
+    const auto text = json::dump(payload);
+    if (!text) return std::nullopt;
+    return QByteArray::fromStdString(*text);
 }
 
 }  // namespace velmora

@@ -1,17 +1,18 @@
 #include "CrashReports.h"
 
+#include "ReportText.h"
+
 #include "diagnostics/CrashHandler.h"
 #include "service/Api.h"
 #include "service/AppConfig.h"
 #include "util/FileIO.h"
+#include "util/Json.h"
 #include "util/Paths.h"
 #include "util/UserDefaults.h"
 #include "util/Uuid.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -29,16 +30,16 @@ namespace fs = std::filesystem;
 bool processEnvironmentHas(const char* name) { return std::getenv(name) != nullptr; }
 
 QByteArray uploadBody(const QByteArray& report) {
-    const QString version = QCoreApplication::applicationVersion();
-    const QJsonObject body{
-        {QStringLiteral("app"), QStringLiteral("photo")},
-        {QStringLiteral("version"), version},
-        {QStringLiteral("build"), version},
-        {QStringLiteral("os"), QStringLiteral("Linux ") + QSysInfo::prettyProductName()},
+    const std::string version = QCoreApplication::applicationVersion().toStdString();
+    const json::Json body = {
+        {"app", "photo"},
+        {"version", version},
+        {"build", version},
+        {"os", "Linux " + QSysInfo::prettyProductName().toStdString()},
         // Invalid UTF-8 becomes U+FFFD: the report travels as text, not as a nested object.
-        {QStringLiteral("payload"), QString::fromUtf8(report)},
+        {"payload", reportText(std::string_view(report.constData(), std::size_t(report.size())))},
     };
-    return QJsonDocument(body).toJson(QJsonDocument::Compact);
+    return QByteArray::fromStdString(json::dump(body).value_or("{}"));
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 #include "HangWatchdog.h"
 
+#include "ReportText.h"
+
+#include "util/Json.h"
+
 #include <QCoreApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 #include <execinfo.h>
 #include <csignal>
@@ -111,18 +112,17 @@ std::vector<std::string> HangWatchdog::mainThreadStack() {
 }
 
 QByteArray HangWatchdog::payload(std::chrono::milliseconds duration, const std::vector<std::string>& stack) {
-    const QJsonObject meta{{QStringLiteral("hangDuration"), QStringLiteral("%1 ms").arg(duration.count())},
-                           {QStringLiteral("appVersion"), QCoreApplication::applicationVersion()}};
-    QJsonArray callStacks;
+    const json::Json meta = {{"hangDuration", std::to_string(duration.count()) + " ms"},
+                             {"appVersion", QCoreApplication::applicationVersion().toStdString()}};
+    json::Json callStacks = json::Json::array();
     if (!stack.empty()) {
-        QJsonArray frames;
-        for (const std::string& frame : stack) frames.append(QString::fromStdString(frame));
-        callStacks.append(QJsonObject{{QStringLiteral("threadAttributed"), true}, {QStringLiteral("frames"), frames}});
+        json::Json frames = json::Json::array();
+        for (const std::string& frame : stack) frames.push_back(reportText(frame));
+        callStacks.push_back({{"threadAttributed", true}, {"frames", std::move(frames)}});
     }
-    const QJsonObject hang{{QStringLiteral("diagnosticMetaData"), meta},
-                           {QStringLiteral("callStackTree"), QJsonObject{{QStringLiteral("callStacks"), callStacks}}}};
-    return QJsonDocument(QJsonObject{{QStringLiteral("hangDiagnostics"), QJsonArray{hang}}})
-        .toJson(QJsonDocument::Compact);
+    const json::Json hang = {{"diagnosticMetaData", meta}, {"callStackTree", {{"callStacks", std::move(callStacks)}}}};
+    const json::Json payload = {{"hangDiagnostics", json::Json::array({hang})}};
+    return QByteArray::fromStdString(json::dump(payload).value_or("{}"));
 }
 
 }  // namespace velmora

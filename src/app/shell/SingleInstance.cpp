@@ -1,12 +1,10 @@
 #include "SingleInstance.h"
 
+#include "util/Json.h"
 #include "util/Log.h"
 #include "util/UserDefaults.h"
 
 #include <QDir>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
@@ -18,16 +16,20 @@ namespace {
 constexpr qint64 kMaxMessage = 1 << 20;
 
 QByteArray encode(const QList<QUrl>& urls) {
-    QJsonArray list;
-    for (const QUrl& url : urls) list.append(url.toString(QUrl::FullyEncoded));
-    return QJsonDocument(QJsonObject{{QStringLiteral("open"), list}}).toJson(QJsonDocument::Compact);
+    json::Json list = json::Json::array();
+    for (const QUrl& url : urls) list.push_back(url.toString(QUrl::FullyEncoded).toStdString());
+    return QByteArray::fromStdString(json::dump({{"open", std::move(list)}}).value_or("{}"));
 }
 
+// Anything but {"open": [text, …]} opens nothing; an entry that is no valid address is skipped.
 QList<QUrl> decode(const QByteArray& message) {
     QList<QUrl> urls;
-    const QJsonArray list = QJsonDocument::fromJson(message).object().value(QStringLiteral("open")).toArray();
-    for (const auto& value : list) {
-        const QUrl url(value.toString(), QUrl::StrictMode);
+    const auto parsed = json::parse(std::string_view(message.constData(), std::size_t(message.size())));
+    const json::Json* list = parsed && parsed->is_object() ? json::member(*parsed, "open") : nullptr;
+    if (!list || !list->is_array()) return urls;
+    for (const json::Json& value : *list) {
+        if (!value.is_string()) continue;
+        const QUrl url(QString::fromStdString(value.get<std::string>()), QUrl::StrictMode);
         if (url.isValid() && !url.isEmpty()) urls.append(url);
     }
     return urls;

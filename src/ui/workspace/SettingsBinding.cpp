@@ -8,9 +8,12 @@
 #include "util/Log.h"
 
 #include <QJSValue>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonValue>
+#include <QUrl>
+#include <QUuid>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace velmora::ui {
 namespace {
@@ -51,15 +54,60 @@ QVariant toVariant(const Json& value) {
     }
 }
 
-std::optional<Json> fromVariant(const QVariant& given) {
+// A value from QML as JSON, by the rules of Qt's JSON values: integers stay integers, a number
+// that is none becomes null, and any other type is its text (null when it has none).
+Json jsonOf(const QVariant& value) {
+    switch (value.metaType().id()) {
+    case QMetaType::Nullptr: return nullptr;
+    case QMetaType::Bool: return value.toBool();
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong: return value.toLongLong();
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+        if (value.toULongLong() <= std::uint64_t(std::numeric_limits<qint64>::max())) return value.toLongLong();
+        [[fallthrough]];
+    case QMetaType::Float:
+    case QMetaType::Double: {
+        const double number = value.toDouble();
+        return std::isfinite(number) ? Json(number) : Json(nullptr);
+    }
+    case QMetaType::QStringList:
+    case QMetaType::QVariantList: {
+        Json list = Json::array();
+        for (const QVariant& item : value.toList()) list.push_back(jsonOf(item));
+        return list;
+    }
+    case QMetaType::QVariantMap: {
+        Json object = Json::object();
+        const QVariantMap map = value.toMap();
+        for (auto it = map.begin(); it != map.end(); ++it) object[it.key().toStdString()] = jsonOf(it.value());
+        return object;
+    }
+    case QMetaType::QVariantHash: {
+        Json object = Json::object();
+        const QVariantHash hash = value.toHash();
+        for (auto it = hash.begin(); it != hash.end(); ++it) object[it.key().toStdString()] = jsonOf(it.value());
+        return object;
+    }
+    case QMetaType::QUrl: return value.toUrl().toString(QUrl::FullyEncoded).toStdString();
+    case QMetaType::QUuid: return value.toUuid().toString(QUuid::WithoutBraces).toStdString();
+    default: {
+        if (!value.isValid()) return nullptr;
+        const QString text = value.toString();
+        return text.isEmpty() ? Json(nullptr) : Json(text.toStdString());
+    }
+    }
+}
+
+Json fromVariant(const QVariant& given) {
     // Lists and objects written from QML arrive wrapped as script values.
     const QVariant value = given.userType() == qMetaTypeId<QJSValue>() ? given.value<QJSValue>().toVariant() : given;
-    if (!value.isValid() || value.isNull()) return Json(nullptr);
-    const QJsonValue qt = QJsonValue::fromVariant(value);
-    const QByteArray text = QJsonDocument(QJsonArray{qt}).toJson(QJsonDocument::Compact);
-    const Json parsed = Json::parse(text.toStdString(), nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_array() || parsed.empty()) return std::nullopt;
-    return parsed[0];
+    if (!value.isValid() || value.isNull()) return nullptr;
+    return jsonOf(value);
 }
 
 // Whether every value in `wanted` stands as it is in `actual` (objects may hold more keys).
@@ -86,14 +134,14 @@ std::optional<QVariant> SettingsBinding::read(const EditSettings& settings, cons
 std::optional<EditSettings> SettingsBinding::written(const EditSettings& settings, const QString& path,
                                                      const QVariant& value) {
     const auto at = pointer(path);
-    const auto replacement = fromVariant(value);
+    const Json replacement = fromVariant(value);
     auto document = json::toJson(settings);
-    if (!at || at->empty() || !replacement || !document) return std::nullopt;
+    if (!at || at->empty() || !document) return std::nullopt;
     try {
-        if (replacement->is_null()) {
+        if (replacement.is_null()) {
             if (document->contains(*at)) document->at(at->parent_pointer()).erase(at->back());
         } else {
-            (*document)[*at] = *replacement;
+            (*document)[*at] = replacement;
         }
     } catch (const Json::exception&) {
         return std::nullopt;
@@ -106,7 +154,7 @@ std::optional<EditSettings> SettingsBinding::written(const EditSettings& setting
     // Only a write that reads back as written (within its range) is taken.
     const auto stored = json::toJson(*result);
     if (!stored) return std::nullopt;
-    const bool taken = replacement->is_null()
+    const bool taken = replacement.is_null()
                            ? !stored->contains(*at) || stored->at(*at).is_null()
                            : stored->contains(*at) && clamped.contains(*at) && covers(stored->at(*at), clamped.at(*at));
     if (!taken) return std::nullopt;

@@ -4,6 +4,7 @@
 #include "library/Library.h"
 #include "shell/SingleInstance.h"
 
+#include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -82,6 +83,37 @@ TEST(SingleInstanceTest, ASecondLaunchForwardsToTheFirst) {
     first.release();
     EXPECT_FALSE(SingleInstance::forward(name, urls, 300)) << "nobody listens after a release";
     EXPECT_TRUE(second.claim()) << "a released name is free for the next process";
+}
+
+// Any process of the user can write to the socket: a message of another shape opens nothing, and
+// entries that are no address are skipped.
+TEST(SingleInstanceTest, AMessageOfAnotherShapeOpensNothingButItsAddresses) {
+    const QString name = socketName("shapes");
+    SingleInstance instance(name);
+    ASSERT_TRUE(instance.claim());
+    QSignalSpy received(&instance, &SingleInstance::received);
+    const struct {
+        const char* message;
+        QList<QUrl> opened;
+    } cases[] = {
+        {"not json", {}},
+        {"[\"velmora-photo://album/a\"]", {}},
+        {"{\"open\": \"velmora-photo://album/a\"}", {}},
+        {"{\"other\": [\"velmora-photo://album/a\"]}", {}},
+        {"{\"open\": [1, null, \"\", \"velmora-photo://album/a\", {\"x\": 1}]}", {QUrl("velmora-photo://album/a")}},
+        {"{\"open\": [\"velmora-photo://album/a\"]} trailing", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        received.clear();
+        QLocalSocket socket;
+        socket.connectToServer(name);
+        ASSERT_TRUE(socket.waitForConnected(5000));
+        socket.write(QByteArray(c.message) + '\n');
+        ASSERT_TRUE(socket.waitForBytesWritten(5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return received.count() == 1; }, 10000));
+        EXPECT_EQ(received[0][0].value<QList<QUrl>>(), c.opened);
+    }
 }
 
 TEST(SingleInstanceTest, ALeftOverSocketFileDoesNotBlockTheNextClaim) {
