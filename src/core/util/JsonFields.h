@@ -29,7 +29,9 @@ template <class T>
 struct IsMissingAs<fields::MissingAs<T>> : std::true_type {};
 
 template <class T>
-struct IsStoredAs : std::false_type {};
+struct IsStoredAs : std::false_type {
+    using Format = void;
+};
 template <class F>
 struct IsStoredAs<fields::StoredAs<F>> : std::true_type {
     using Format = F;
