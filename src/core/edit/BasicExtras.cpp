@@ -1,6 +1,5 @@
 #include "edit/BasicExtras.h"
 
-#include "util/IdentifiedList.h"
 #include "util/JsonFields.h"
 #include "util/Localized.h"
 

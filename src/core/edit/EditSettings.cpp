@@ -1,7 +1,6 @@
 #include "edit/EditSettings.h"
 
 #include "edit/SettingsRanges.h"
-#include "util/IdentifiedList.h"
 #include "util/JsonFields.h"
 
 namespace velmora {

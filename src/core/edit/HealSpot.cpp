@@ -1,6 +1,5 @@
 #include "edit/HealSpot.h"
 
-#include "util/IdentifiedList.h"
 #include "util/JsonFields.h"
 #include "util/Localized.h"
 

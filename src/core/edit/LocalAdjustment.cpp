@@ -1,6 +1,5 @@
 #include "edit/LocalAdjustment.h"
 
-#include "util/IdentifiedList.h"
 #include "util/JsonFields.h"
 
 #include <algorithm>

@@ -1,7 +1,6 @@
 #include "edit/MaskComponent.h"
 
 #include "edit/HashCombine.h"
-#include "util/IdentifiedList.h"
 #include "util/JsonFields.h"
 #include "util/Localized.h"
 
