@@ -74,8 +74,10 @@ TEST(JsonFields, TolerantRulesReadEachFieldByItsOwnRule) {
         const char* written;
         const char* why;
     } cases[] = {
-        {R"({"id":"5A1C0D2E-7B3F-4C8A-9D6E-1F2E3D4C5B01","level":2,"fresh":0.75,"renamed":0.125,"limit":3.5,"count":"12"})",
-         R"({"count":"12","fresh":0.75,"id":"5A1C0D2E-7B3F-4C8A-9D6E-1F2E3D4C5B01","level":2,"limit":3.5,"renamed":0.125})",
+        {R"({"id":"5A1C0D2E-7B3F-4C8A-9D6E-1F2E3D4C5B01","level":2,"fresh":0.75,)"
+         R"("renamed":0.125,"limit":3.5,"count":"12"})",
+         R"({"count":"12","fresh":0.75,"id":"5A1C0D2E-7B3F-4C8A-9D6E-1F2E3D4C5B01","level":2,)"
+         R"("limit":3.5,"renamed":0.125})",
          "every key stored"},
         {R"({"id":"5A1C0D2E-7B3F-4C8A-9D6E-1F2E3D4C5B01"})",
          R"({"count":"7","fresh":0,"id":"5A1C0D2E-7B3F-4C8A-9D6E-1F2E3D4C5B01","level":0.5,"renamed":0.25})",
