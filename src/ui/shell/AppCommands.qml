@@ -28,7 +28,8 @@ MenuBar {
         Action {
             objectName: "quit"
             text: qsTr("Thoát")
-            shortcut: StandardKey.Quit
+            // Spelled out: some platform themes bind no key to StandardKey.Quit.
+            shortcut: "Ctrl+Q"
             onTriggered: Qt.quit()
         }
     }

@@ -7,8 +7,10 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace velmora {
 namespace {
@@ -65,6 +67,7 @@ TEST_F(AppCommandsTest, TheMenuBarHoldsEveryMenu) {
         const char* action;
         const char* shortcut;
     } shortcuts[] = {
+        {"quit", "Ctrl+Q"},
         {"importPhotos", "Ctrl+I"},
         {"exportPhotos", "Ctrl+E"},
         {"undo", "Ctrl+Z"},
@@ -267,6 +270,32 @@ TEST_F(AppCommandsTest, TheDeliveryTitleShowsItsAmpersandsAndCutsLongNames) {
         library.setAlbums({project});
         library.setSource(LibrarySource::album(project.id));
         EXPECT_EQ(item->property("text").toString(), QString::fromUtf8(c.title));
+
+// Ctrl+Q and the menu item end the event loop that main() runs, with the pending catalog save
+// written on the way out.
+TEST_F(AppCommandsTest, QuitEndsTheApplicationLoopWithTheCatalogWritten) {
+    const std::filesystem::path catalog = folder / "catalog.glintcat.json";
+    for (const bool fromMenu : {false, true}) {
+        SCOPED_TRACE(fromMenu ? "the menu item" : "Ctrl+Q");
+        std::filesystem::remove(catalog);
+        app->library().setRating(fromMenu ? 4 : 3);
+        ASSERT_TRUE(app->library().savePending());
+        QTimer::singleShot(0, app.get(), [&] {
+            if (fromMenu) trigger("quit");
+            else QTest::keyClick(app->mainWindow(), Qt::Key_Q, Qt::ControlModifier);
+        });
+        bool timedOut = false;
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [&] {
+            timedOut = true;
+            QCoreApplication::exit(1);
+        });
+        guard.start(10000);
+        EXPECT_EQ(QCoreApplication::exec(), 0);
+        EXPECT_FALSE(timedOut) << "the quit went nowhere";
+        EXPECT_FALSE(app->library().savePending());
+        EXPECT_TRUE(std::filesystem::exists(catalog)) << "the catalog is written at quit";
     }
 }
 
