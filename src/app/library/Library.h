@@ -767,6 +767,10 @@ public:
     // The camera remote's "make a session of these shots": keeps them, closes the remote and then
     // runs the action openLiveView kept, or opens the session wizard.
     void createSessionFromTrial();
+    // Ends a running test series keeping its shots: they are imported like any other shot. For
+    // every way out that does not ask the photographer first (a remote without the test-shot
+    // question, quitting); nothing without test shots.
+    void keepTrialShots();
     // Imports the kept test shots; the session wizard calls it once the new project is active.
     void adoptTrialShots();
 

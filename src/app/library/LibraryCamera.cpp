@@ -127,6 +127,13 @@ void Library::createSessionFromTrial() {
     });
 }
 
+void Library::keepTrialShots() {
+    if (!usingTrialShots() || m_trial.shots().empty()) return;
+    m_trial.setKept(true);
+    endCameraUse();
+    adoptTrialShots();
+}
+
 void Library::adoptTrialShots() {
     for (const auto& shot : m_trial.take()) addFromCamera(shot);
 }

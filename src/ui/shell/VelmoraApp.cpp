@@ -180,6 +180,8 @@ void VelmoraApp::restart() {
 }
 
 void VelmoraApp::saveBeforeQuit() {
+    // Test shots still in their temporary folder would be deleted by the next series.
+    m_library->keepTrialShots();
     // Whatever is pending or not: the catalog is written at quit.
     m_delegate->applicationWillTerminate();
 }

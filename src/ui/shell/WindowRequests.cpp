@@ -95,7 +95,10 @@ void WindowRequests::closeExportJobs() {
 }
 
 void WindowRequests::closeCameraRemote() {
-    if (m_library) m_library->closeCameraRemote();
+    if (!m_library) return;
+    // The sheet has no test-shot question yet, so closing it throws nothing away.
+    m_library->keepTrialShots();
+    m_library->closeCameraRemote();
 }
 
 void WindowRequests::closeSystemOpen() {

@@ -230,6 +230,25 @@ TEST_F(LibraryCameraTest, TestShotsAreCollectedThenThrownAwayOrAdopted) {
     EXPECT_TRUE(library->trial().shots().empty());
 }
 
+TEST_F(LibraryCameraTest, KeepingTestShotsEndsTheSeriesWithTheShotsImported) {
+    camera().setAutoImport(false);
+    library->setScreen(Library::Screen::Home);
+    library->openLiveView({});
+    library->keepTrialShots();
+    EXPECT_EQ(library->remoteUse(), Library::RemoteUse::Trial) << "no shots: the series goes on";
+
+    shoot("T1.JPG");
+    library->keepTrialShots();
+    EXPECT_EQ(library->remoteUse(), Library::RemoteUse::Control);
+    EXPECT_FALSE(camera().autoImport()) << "the photographer's choice returns";
+    ASSERT_EQ(library->photoCount(), 1);
+    EXPECT_EQ(library->items()[0]->url, goc / "T1.JPG");
+    EXPECT_TRUE(std::filesystem::exists(goc / "T1.JPG"));
+    EXPECT_EQ(projectPhotos().size(), 1u);
+    EXPECT_TRUE(library->trial().shots().empty());
+    EXPECT_FALSE(library->trial().kept());
+}
+
 TEST_F(LibraryCameraTest, TheOpenProjectOrTetherPanelReceivesTheCamera) {
     library->openProject(project);
     library->openLiveView({});

@@ -4,6 +4,7 @@
 #include "ShellTesting.h"
 #include "SystemOpenState.h"
 #include "WindowRequests.h"
+#include "camera/CameraController.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,38 @@ TEST_F(MainWindowTest, LibraryPropertiesOpenSheetsAndUserClosesWriteThemBack) {
     settle();
     EXPECT_TRUE(window()->property("showExport").toBool());
     EXPECT_TRUE(sheetOpen("exportSheet"));
+}
+
+// The camera sheet has no test-shot question yet: closing it, with Escape as with its button,
+// keeps the shots it took, imported into the active project like any other shot.
+TEST_F(MainWindowTest, ClosingTheCameraSheetKeepsTheTestShots) {
+    start();
+    lib().newSession("Tiec");
+    const auto goc = folder / "Projects" / "Tiec" / "Goc";
+    lib().goHome();
+    settle();
+    app->commands().post(QStringLiteral("VelmoraOpenLiveView"));
+    settle();
+    ASSERT_TRUE(sheetOpen("cameraRemoteSheet"));
+    ASSERT_EQ(lib().remoteUse(), Library::RemoteUse::Trial) << "no session receives from the home screen";
+    CameraController& camera = *lib().camera();
+    const int photosBefore = lib().photoCount();
+    for (const char* name : {"T1.JPG", "T2.JPG"}) {
+        const std::string bytes = "not really a photo";
+        const int before = camera.shotsThisSession();
+        camera.save(Bytes(bytes.begin(), bytes.end()), name);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return camera.shotsThisSession() > before; }, 10000));
+    }
+    ASSERT_EQ(lib().trial().shots().size(), 2u);
+
+    QTest::keyClick(window(), Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(sheetOpen("cameraRemoteSheet"));
+    EXPECT_FALSE(lib().cameraRemote());
+    EXPECT_EQ(lib().remoteUse(), Library::RemoteUse::Control);
+    EXPECT_EQ(lib().photoCount(), photosBefore + 2) << "the test shots are in the library";
+    for (const char* name : {"T1.JPG", "T2.JPG"}) EXPECT_TRUE(std::filesystem::exists(goc / name)) << name;
+    EXPECT_EQ(lib().album(*lib().activeSessionID())->photoIDs.size(), 2u);
 }
 
 // Two photos of one folder: the sheet counts them, offers the folder's name for a new project,
