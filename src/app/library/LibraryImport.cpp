@@ -217,7 +217,9 @@ void Library::importResolved(const Paths& files, ImportRequest request, bool ope
     ImportRun& run = m_importRuns[id];
     run.batch = Uuid::random();
     run.openEditor = openEditor;
-    if (const Album* browsed = currentProject(); browsed && !browsed->kind.isSmart()) run.album = browsed->id;
+    // The project the import was made for; else the browsed project or manual album.
+    if (request.project && album(*request.project)) run.album = request.project;
+    else if (const Album* browsed = currentProject(); browsed && !browsed->kind.isSmart()) run.album = browsed->id;
     ++m_importJobs;
     setImportProgress(FileProgress{.files = 0, .totalFiles = (long long)files.size(), .bytes = 0, .totalBytes = 0});
 

@@ -132,7 +132,9 @@ void Library::newProject(const std::filesystem::path& folder) {
         m_catalog.announce(PhotoCatalog::Change::Albums);
     }
     openProject(id);
-    importFiles({QUrl::fromLocalFile(QString::fromStdString(path))}, false);
+    // Into this project by its id: no dated project is made for the import, and the photos join
+    // this project wherever the user has gone meanwhile.
+    importInto({QUrl::fromLocalFile(QString::fromStdString(path))}, ImportRequest{.copy = false, .project = id});
     scheduleSave();
 }
 

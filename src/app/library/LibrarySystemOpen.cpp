@@ -150,7 +150,10 @@ void Library::finishSystemOpen(SystemOpen request) {
             enterEdit();
         });
     }
-    importFiles(request.urls, false);
+    // Into the project just opened, like a folder project: never a dated project of its own.
+    const Album* project = currentProject();
+    importInto(request.urls,
+               ImportRequest{.copy = false, .project = project ? std::optional(project->id) : std::nullopt});
     scheduleSave();
 }
 

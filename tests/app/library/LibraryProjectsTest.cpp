@@ -1,6 +1,9 @@
 #include "ProjectFixture.h"
 
 #include <QDateTime>
+#include <QUrl>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +39,41 @@ TEST_F(LibraryProjectsTest, AFolderTwiceOpensTheProjectItMadeFirst) {
     EXPECT_EQ(library->items().size(), 3u) << "known files are not added twice";
     EXPECT_EQ(library->albums().front().photoIDs.size(), 3u);
     EXPECT_EQ(library->screen(), Library::Screen::Project);
+}
+
+// With no project active, an import would make today's dated project and show it: a folder
+// project's photos must still land in the folder project, with nothing made under the root.
+TEST_F(LibraryProjectsTest, AFolderProjectHoldsItsPhotosWhenNoProjectIsActive) {
+    writePhoto("Shoot/IMG_1.jpg");
+    writePhoto("Shoot/IMG_2.jpg");
+    writePhoto("Opened/IMG_3.jpg");
+    DatedProjects dated;
+    const struct {
+        const char* folder;
+        std::function<void(const fs::path&)> make;
+        const char* why;
+    } roads[] = {
+        {"Shoot", [&](const fs::path& f) { library->newProject(f); }, "the new-project sheet's one folder"},
+        {"Opened",
+         [&](const fs::path& f) {
+             library->openFromSystem({QUrl::fromLocalFile(QString::fromStdString(f.string()))});
+             ASSERT_TRUE(library->systemOpen());
+             library->addSystemOpen(*library->systemOpen(), std::string());
+         },
+         "a folder opened from the file manager"},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.why);
+        ASSERT_FALSE(library->activeSessionID());
+        road.make(folder / road.folder);
+        settleImport();
+        const Album& project = albumNamed(road.folder);
+        EXPECT_EQ(memberNames(project).size(), std::string(road.folder) == "Shoot" ? 2u : 1u);
+        EXPECT_EQ(library->source(), LibrarySource::album(project.id));
+        EXPECT_FALSE(library->activeSessionID());
+    }
+    EXPECT_EQ(library->albums().size(), 2u) << "no dated project";
+    EXPECT_FALSE(fs::exists(projectsRoot())) << "nothing made under the projects folder";
 }
 
 TEST_F(LibraryProjectsTest, AFolderWithoutPhotosStillBecomesAProject) {

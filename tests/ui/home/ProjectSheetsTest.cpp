@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QQuickItem>
+#include <QTest>
 
+#include <cstdlib>
 #include <fstream>
 
 namespace velmora::test {
@@ -199,6 +202,34 @@ TEST_F(ProjectSheetsTest, OneFolderTakesTheFolderRoadAndIgnoresTheName) {
     ui.settle();
     EXPECT_EQ(library->albums().size(), before + 1);
     EXPECT_EQ(library->activeSessionID(), active);
+}
+
+// The sheet's promise for one folder: the project of its name holds its photos, left where they
+// are. With no project active the import used to make and fill today's dated project instead.
+TEST_F(ProjectSheetsTest, AOneFolderProjectHoldsTheFolderPhotos) {
+    for (const char* name : {"IMG_1.JPG", "IMG_2.JPG"}) std::ofstream(folder / "Đà Lạt" / name) << "not decoded here";
+    library->setActiveSessionID(std::nullopt);
+    const auto before = library->albums().size();
+    desktop->answer = std::vector<fs::path>{folder / "Đà Lạt"};
+    loadNewProjectSheet();
+    {
+        // Dated projects are only made without a catalog override; it is back before any save.
+        const std::string catalog = std::getenv("VELMORA_CATALOG");
+        unsetenv("VELMORA_CATALOG");
+        ui.click(ui.item("photosOption"));
+        ui.settle();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !library->importRunning(); }, 30000));
+        setenv("VELMORA_CATALOG", catalog.c_str(), 1);
+    }
+    const Album* project = albumNamed("Đà Lạt");
+    ASSERT_NE(project, nullptr);
+    ASSERT_EQ(project->photoIDs.size(), 2u) << "the folder's project holds its photos";
+    for (const Uuid& id : project->photoIDs)
+        EXPECT_EQ(library->photo(id)->url.parent_path(), folder / "Đà Lạt") << "left where they are";
+    EXPECT_EQ(library->albums().size(), before + 1) << "no dated project beside it";
+    EXPECT_EQ(library->source(), LibrarySource::album(project->id));
+    const std::string today = QDate::currentDate().toString("yyyy-MM-dd").toStdString();
+    EXPECT_FALSE(fs::exists(folder / "Projects" / today)) << "no empty \"Goc\" folder made elsewhere";
 }
 
 TEST_F(ProjectSheetsTest, MixedOrSingleFileChoicesTakeThePhotosRoad) {
