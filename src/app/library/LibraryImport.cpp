@@ -343,9 +343,9 @@ void Library::finishImportRun(ImportRun run) {
     }
     refreshVisible(true);
     setCurrentID(imported.back()->id);
-    std::set<Uuid> selected;
-    for (const PhotoRef& photo : imported) selected.insert(photo->id);
-    setSelection(std::move(selected));
+    // The current photo alone: a whole import selected would make the next rating, flag or
+    // preset land on every photo of it.
+    setSelection({imported.back()->id});
     std::string message = localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã nhập %n ảnh"),
                                          imported.size() - std::size_t(run.alreadyThere));
     if (run.failures > 0)
@@ -356,6 +356,7 @@ void Library::finishImportRun(ImportRun run) {
     scheduleSave();
     if (run.openEditor) {
         setCurrentID(imported.front()->id);
+        setSelection({imported.front()->id});
         setScreen(Screen::Project);
         enterEdit();
     }

@@ -147,7 +147,7 @@ TEST_F(LibraryImportTest, FilesComeInNaturalOrderAndOnlyOnce) {
 
     import({folder / "set/IMG_9.JPG", folder / "set/IMG_10.JPG"});
     EXPECT_EQ(library->items().size(), 3u);
-    EXPECT_EQ(library->selection().size(), 2u);
+    EXPECT_EQ(library->selection(), std::set<Uuid>{*library->currentID()}) << "the current photo alone is selected";
     EXPECT_EQ(library->lastMessage(), "Đã nhập 2 ảnh");
     EXPECT_NE(library->lastImportBatch(), firstBatch) << "the new batch moves on though no photo carries it";
 
