@@ -110,17 +110,79 @@ TEST_F(PresetsTest, ApplyTwiceThenRemoveReturnsToTheFirstBefore) {
     EXPECT_EQ(library->lastMessage(), "Áp preset “Sáng” cho 0 ảnh");
 }
 
-TEST_F(PresetsTest, ColourPresetTakesOnlyBasicAndKeepsTheRawWhiteBalance) {
+// A photo edited by hand in every group, then each kind of preset applied through the panel's
+// path: a colour preset ("Chỉ màu") brings its whole tone and colour group but nothing else and
+// keeps the photo's RAW white balance; a full preset (or one without a kind) brings everything
+// but the photo's crop, retouch strokes, people and AI results. Undo gives the hand edits back.
+TEST_F(PresetsTest, EachKindOfPresetKeepsWhatItDoesNotCarry) {
     EditSettings own = test::editedEverywhere();
-    const PhotoRef photo = addPhoto("a.cr3", own);
-    Preset color = brightPreset();
-    color.kind = Preset::Kind::Color;
-    color.settings.basic.rawTemperature = 3000;
-    const EditSettings applied = library->settingsApplying(color, *photo);
-    EXPECT_EQ(applied.basic.exposure, 1);
-    EXPECT_EQ(applied.basic.rawTemperature, own.basic.rawTemperature);
-    EXPECT_EQ(applied.beauty, own.beauty);
-    EXPECT_EQ(applied.crop, own.crop);
+    own.basic.autoTone = false;
+    own.basic.exposure = 2.75;
+    own.basic.contrast = 41;
+    own.basic.temperature = 41;
+    own.basic.rawTint = 8;
+    own.background.imagePath = "/home/me/backdrop.jpg";
+    own.presetSource = "community";
+
+    const auto builtIn = [](const char* name) {
+        const auto& all = Preset::builtIns();
+        return *std::find_if(all.begin(), all.end(), [&](const Preset& p) { return p.name == name; });
+    };
+    EditSettings xmp;
+    xmp.basic.saturation = -30;
+    xmp.basic.rawTemperature = 3000;
+    xmp.presetSource = "imported";
+    Preset full = brightPreset();
+    full.settings.basic.rawTemperature = 3000;
+    full.settings.local.emplace_back(MaskComponent::Kind::Sky).exposure = -0.5;
+    full.settings.background.mode = BackgroundSettings::Mode::Color;
+    Preset kindless = full;
+    kindless.kind.reset();
+
+    // What the photo should hold afterwards, by the preset's kind.
+    const auto colourResult = [&](const Preset& preset) {
+        EditSettings want = own;
+        want.basic = preset.settings.basic;
+        want.basic.rawTemperature = own.basic.rawTemperature;
+        want.basic.rawTint = own.basic.rawTint;
+        return want;
+    };
+    const auto fullResult = [&](const Preset& preset) {
+        EditSettings want = preset.settings;
+        want.presetSource.reset();
+        want.crop = own.crop;
+        want.manual = own.manual;
+        want.background.imagePath = own.background.imagePath;
+        want.background.skyAI = own.background.skyAI;
+        want.beauty.faceTags = own.beauty.faceTags;
+        want.beauty.personProfiles = own.beauty.personProfiles;
+        want.beauty.bodyPeople = own.beauty.bodyPeople;
+        want.beauty.extra.aiSkin = own.beauty.extra.aiSkin;
+        return want;
+    };
+    const struct {
+        Preset preset;
+        bool colour;
+        const char* why;
+    } cases[] = {
+        {builtIn("Kodak Portra 400"), true, "a built-in film look"},
+        {Preset(Uuid::random(), "Nhập", xmp, false, Preset::Kind::Color), true, "an imported colour preset"},
+        {full, false, "a full preset"},
+        {kindless, false, "no kind counts as full"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        ASSERT_EQ(c.preset.colorOnly(), c.colour);
+        const PhotoRef photo = addPhoto(std::string(c.why) + ".cr3", own);
+        open(photo);
+        library->apply(c.preset);
+        const EditSettings want = c.colour ? colourResult(c.preset) : fullResult(c.preset);
+        EXPECT_EQ(photo->settings(), want);
+        EXPECT_EQ(photo->presetBefore, own);
+        library->undo();
+        EXPECT_EQ(photo->settings(), own) << "undo gives the hand edits back";
+        wait(1);
+    }
 }
 
 TEST_F(PresetsTest, OnlyPresetsMadeHereBringTheirBackgroundPicture) {
