@@ -116,6 +116,8 @@ public:
     std::optional<std::string> batteryText() const;
     const std::optional<std::string>& vendorProblem() const { return m_vendorProblem; }
     void capture();
+    // An open session, or a Wi-Fi remote: capture would fire rather than only log "not connected".
+    bool canCapture() const { return (m_sessionOpen && transport()) || m_remote.isConnected(); }
     void capture(int afterSeconds);
     void cancelCountdown();
     int countdown() const override { return m_countdown; }

@@ -55,7 +55,13 @@ Popup {
         actions.makeProject(chosen, typed);
     }
 
+    // The session wizard is not built yet: without a presenter's own session road the card is
+    // shown but disabled, never a door to an empty sheet.
+    readonly property bool sessionRoad: typeof sheet.onSession === "function"
+
     function startSession() {
+        if (!sessionRoad)
+            return;
         sheet.close();
         if (typeof sheet.onSession === "function")
             sheet.onSession();
@@ -95,6 +101,8 @@ Popup {
             }
             NewProjectOption {
                 objectName: "sessionOption"
+                enabled: sheet.sessionRoad
+                opacity: enabled ? 1 : 0.45
                 symbol: "camera.fill"
                 title: qsTr("Phiên chụp ảnh")
                 detail: qsTr("Chụp có dây: ảnh từ máy ảnh vào thẳng dự án, tên theo ngày giờ.")

@@ -20,6 +20,12 @@ MenuBar {
             enabled: bar.updates.canCheck
             onTriggered: bar.updates.checkForUpdates()
         }
+        Action {
+            objectName: "settings"
+            text: qsTr("Cài đặt…")
+            shortcut: "Ctrl+,"
+            onTriggered: bar.commands.showSettings()
+        }
         MenuSeparator {}
         LanguageMenu {
             language: bar.language
@@ -134,6 +140,7 @@ MenuBar {
             objectName: "manageNimbra"
             text: qsTr("Quản lý Nimbra")
             shortcut: "Ctrl+Shift+K"
+            enabled: false  // the album manager is not built yet
             onTriggered: bar.commands.showNimbra()
         }
         Action { objectName: "exportAndUpload"; text: qsTr("Xuất && tải lên…"); onTriggered: bar.commands.showExportJobs() }
@@ -142,19 +149,9 @@ MenuBar {
             objectName: "deliverProject"
             visible: bar.commands.deliveryTitle !== ""
             height: visible ? implicitHeight : 0
+            enabled: false  // opens the session panel's delivery tab, which is not built yet
             text: bar.commands.deliveryTitle
             onTriggered: bar.commands.openDelivery()
-        }
-    }
-
-    Menu {
-        objectName: "cameraMenu"
-        title: qsTr("Máy ảnh")
-        Action {
-            objectName: "fullLiveView"
-            text: qsTr("Live view toàn màn hình")
-            shortcut: "Ctrl+Shift+M"
-            onTriggered: bar.commands.post("VelmoraOpenLiveView")
         }
     }
 
@@ -190,14 +187,23 @@ MenuBar {
         Action { objectName: "compareSideBySide"; text: qsTr("So sánh: cạnh nhau"); shortcut: "Alt+3"; onTriggered: bar.commands.setCompare(2) }
     }
 
+    // The two camera menus of the menu list, shown as one.
     Menu {
-        objectName: "cameraControlMenu"
+        objectName: "cameraMenu"
         title: qsTr("Máy ảnh")
+        Action {
+            objectName: "fullLiveView"
+            text: qsTr("Live view toàn màn hình")
+            shortcut: "Ctrl+Shift+M"
+            onTriggered: bar.commands.post("VelmoraOpenLiveView")
+        }
+        MenuSeparator {}
         Action { objectName: "capture"; text: qsTr("Chụp"); shortcut: "Ctrl+Return"; enabled: bar.commands.hasCamera; onTriggered: bar.commands.capture() }
         Action { objectName: "readCameraSettings"; text: qsTr("Đọc thông số máy"); enabled: bar.commands.hasCamera; onTriggered: bar.commands.readCameraSettings() }
         MenuSeparator {}
         // Ctrl+Alt+T opens a terminal on common desktops, so the session panel takes Ctrl+Shift+T.
-        Action { objectName: "sessionPanel"; text: bar.commands.sessionPanelTitle; shortcut: "Ctrl+Shift+T"; onTriggered: bar.commands.toggleSessionPanel() }
+        // Disabled until the shooting-session panel is built.
+        Action { objectName: "sessionPanel"; text: bar.commands.sessionPanelTitle; shortcut: "Ctrl+Shift+T"; enabled: false; onTriggered: bar.commands.toggleSessionPanel() }
     }
 
     Menu {

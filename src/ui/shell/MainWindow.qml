@@ -8,7 +8,7 @@ import Velmora.Account
 import Velmora.Export
 import Velmora.Shell
 
-// The main window: the phone-sized or the regular layout, the screen the library names (home,
+// The main window: the regular layout, the screen the library names (home,
 // project workspace, Nimbra manager), and everything that belongs to the whole window: the
 // window-level sheets, the cloud-AI consent request, the library's questions, the undo toast and
 // camera banner slots, and the import of files dropped on it.
@@ -23,7 +23,6 @@ ApplicationWindow {
     required property QtObject updates
     required property QtObject language
 
-    readonly property bool phone: app.arguments.indexOf("--phone") >= 0
     property bool showExport: false
     property bool showGuide: false
 
@@ -66,20 +65,13 @@ ApplicationWindow {
 
     Component.onCompleted: if (requests.guideOpensAtStart(app.arguments)) showGuide = true
 
+    // The phone-sized layout is not built yet: --phone keeps its small minimum size and shows
+    // the regular layout.
     Loader {
         objectName: "layoutLoader"
         anchors.fill: parent
         active: gate.showsContent
-        sourceComponent: window.phone ? compactLayout : regularLayout
-    }
-
-    Component {
-        id: compactLayout
-        Placeholder {
-            objectName: "compactLayout"
-            color: Theme.window
-            title: qsTr("Bố cục điện thoại")
-        }
+        sourceComponent: regularLayout
     }
 
     Component {
@@ -143,12 +135,26 @@ ApplicationWindow {
         }
     }
 
+    // The album manager is not built yet; its place keeps a way back (the button, or Escape).
     Component {
         id: nimbraScreen
         Placeholder {
             objectName: "nimbraManager"
             color: Theme.window
             title: qsTr("Quản lý album Nimbra")
+            PillButton {
+                objectName: "nimbraBack"
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.margins: 12
+                symbol: "chevron.left"
+                text: qsTr("Quay lại")
+                onClicked: window.library.goHome()
+            }
+            Shortcut {
+                sequence: "Escape"
+                onActivated: window.library.goHome()
+            }
         }
     }
 
@@ -163,6 +169,13 @@ ApplicationWindow {
             library: window.library
             availableWidth: window.width
         }
+    }
+    // Below the undo toast, which floats 90 points above the bottom.
+    StatusLine {
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 40
+        anchors.horizontalCenter: parent.horizontalCenter
+        library: window.library
     }
     Item {
         objectName: "cameraBannerSlot"
@@ -297,9 +310,8 @@ ApplicationWindow {
             id: guide
             anchors.fill: parent
             focus: true
-            hasStart: true
+            hasStart: false  // "Bắt đầu phiên chụp" waits for the session wizard; "Xong" ends the guide
             onDismiss: window.showGuide = false
-            onStart: requests.openSessionWizard(0)
         }
     }
 

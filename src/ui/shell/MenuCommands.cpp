@@ -184,7 +184,17 @@ void MenuCommands::setCompare(int mode) {
 }
 
 void MenuCommands::capture() {
-    if (m_library && m_library->camera()) m_library->camera()->capture();
+    if (!m_library) return;
+    CameraController* camera = m_library->camera();
+    if (!camera || !camera->canCapture()) {
+        m_library->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa kết nối máy ảnh.")));
+        if (!camera) return;
+    }
+    camera->capture();  // logs the refusal too, for the tether log
+}
+
+void MenuCommands::showSettings() {
+    if (m_openSettings) m_openSettings();
 }
 
 void MenuCommands::readCameraSettings() {

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 namespace velmora {
 
 class Library;
@@ -62,11 +64,15 @@ public:
     Q_INVOKABLE void zoomOut();
     // 0 off, 1 split, 2 side by side.
     Q_INVOKABLE void setCompare(int mode);
+    // Without a connected camera the status line says so; the camera's log alone is not on screen.
     Q_INVOKABLE void capture();
     Q_INVOKABLE void readCameraSettings();
     Q_INVOKABLE void toggleSessionPanel();
     // The delivery tab of the shooting-session panel, for the browsed project.
     Q_INVOKABLE void openDelivery();
+    // "Cài đặt…": the settings window, opened by whoever owns it (the application object).
+    void setSettingsOpener(std::function<void()> open) { m_openSettings = std::move(open); }
+    Q_INVOKABLE void showSettings();
     // "velmora.showExport", "velmora.showGuide", "VelmoraOpenLiveView".
     Q_INVOKABLE void post(const QString& name);
 
@@ -79,6 +85,7 @@ private:
     void browse(int sourceKind);
 
     QPointer<Library> m_library;
+    std::function<void()> m_openSettings;
 };
 
 }  // namespace velmora

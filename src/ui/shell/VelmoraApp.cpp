@@ -69,6 +69,7 @@ VelmoraApp::VelmoraApp(Options options)
     m_library->setDesktop(std::make_shared<ui::WindowedDesktop>(ui::WindowedDesktop::Options{
         .engine = m_engine.get(), .parentWindow = [this]() -> QWindow* { return m_mainWindow.get(); }}));
     connect(&AppLanguage::shared(), &AppLanguage::restartRequested, this, &VelmoraApp::restart);
+    m_commands->setSettingsOpener([this] { showSettingsWindow(); });
     launch();
 
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {

@@ -60,7 +60,7 @@ WorkspaceBar {
     Placeholder {
         objectName: "editSessionPill"
         anchors.verticalCenter: parent.verticalCenter
-        visible: barState.isProject
+        visible: false  // the session menu it opens is not built yet
         radius: height / 2
         implicitHeight: 26
         title: qsTr("Phiên chụp")

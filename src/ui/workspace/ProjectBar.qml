@@ -64,7 +64,7 @@ WorkspaceBar {
     Placeholder {
         objectName: "sessionPill"
         anchors.verticalCenter: parent.verticalCenter
-        visible: barState.isProject
+        visible: false  // the session menu it opens is not built yet
         radius: height / 2
         implicitHeight: 26
         title: qsTr("Phiên chụp")

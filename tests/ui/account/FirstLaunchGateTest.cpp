@@ -341,10 +341,11 @@ TEST_F(FirstLaunchGateTest, EachAccountChangeBindsTheLibrary) {
 namespace velmora::test {
 namespace {
 
-// The main window hosts the guide in its sheet: paged to the end, it starts a session.
+// The main window hosts the guide in its sheet: paged to the end, it closes with "Xong" (it
+// offers no session start while the session wizard is not built).
 class FirstLaunchWindowTest : public ShellFixture {};
 
-TEST_F(FirstLaunchWindowTest, TheGuideStartsASessionFromItsLastPage) {
+TEST_F(FirstLaunchWindowTest, TheGuideEndsOnItsLastPageWithoutAnEmptyWizard) {
     Library::defaults().remove("guideSeen");
     QQuickWindow* window = app->mainWindow();
     window->resize(1200, 800);
@@ -360,10 +361,10 @@ TEST_F(FirstLaunchWindowTest, TheGuideStartsASessionFromItsLastPage) {
     for (int i = 0; i < 3; ++i) click("guideNext");
     settleWindow(window);
     saveScreenshot(window, "first-launch-guide-in-window");
-    click("guideStart");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return app->library().sessionWizard(); }, kConditionTimeout))
-        << "the session wizard opens";
-    EXPECT_FALSE(window->property("showGuide").toBool());
+    EXPECT_FALSE(child(window, "guideStart")->isVisible());
+    click("guideDone");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->property("showGuide").toBool(); }, kConditionTimeout));
+    EXPECT_FALSE(app->library().sessionWizard()) << "no placeholder wizard";
     EXPECT_TRUE(Library::defaults().boolean("guideSeen"));
     Library::defaults().remove("guideSeen");
 }

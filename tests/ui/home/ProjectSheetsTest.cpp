@@ -160,18 +160,21 @@ TEST_F(ProjectSheetsTest, CancelAndEscapeCloseWithoutCreating) {
     EXPECT_FALSE(library->sessionWizard());
 }
 
-TEST_F(ProjectSheetsTest, SessionRoadClosesThenOpensTheWizardOrThePresentersAction) {
+// The session wizard is not built yet: without the presenter's own session road the card is
+// disabled and a click leaves the sheet as it was.
+TEST_F(ProjectSheetsTest, SessionRoadRunsThePresentersActionAndWaitsForTheWizard) {
     loadNewProjectSheet();
     setName("projectName", "không dùng");
     const auto before = library->albums().size();
+    EXPECT_FALSE(ui.item("sessionOption")->isEnabled());
     ui.click(ui.item("sessionOption"));
     ui.settle();
-    EXPECT_FALSE(sheetOpen("newProjectSheet"));
-    EXPECT_TRUE(library->sessionWizard()) << "no presenter action: the wizard";
-    EXPECT_EQ(library->albums().size(), before) << "the typed name is not handed on";
+    EXPECT_TRUE(sheetOpen("newProjectSheet"));
+    EXPECT_FALSE(library->sessionWizard()) << "no empty wizard";
+    EXPECT_EQ(library->albums().size(), before);
 
-    library->setSessionWizard(false);
     loadNewProjectSheet("onSession: () => { host.sessions += 1; }");
+    EXPECT_TRUE(ui.item("sessionOption")->isEnabled());
     ui.click(ui.item("sessionOption"));
     ui.settle();
     EXPECT_FALSE(sheetOpen("newProjectSheet"));

@@ -1,4 +1,6 @@
+#include "AnimationClock.h"
 #include "MenuCommands.h"
+#include "camera/CameraController.h"
 #include "ShellTesting.h"
 #include "TestEnvironment.h"
 #include "library/Library.h"
@@ -53,7 +55,6 @@ TEST_F(AppCommandsTest, TheMenuBarHoldsEveryMenu) {
         {"cameraMenu", "Máy ảnh"},
         {"libraryMenu", "Thư viện"},
         {"viewMenu", "Xem"},
-        {"cameraControlMenu", "Máy ảnh"},
         {"helpMenu", "Trợ giúp"},
         {"languageMenu", "Ngôn ngữ / Language"},
     };
@@ -68,6 +69,7 @@ TEST_F(AppCommandsTest, TheMenuBarHoldsEveryMenu) {
         const char* shortcut;
     } shortcuts[] = {
         {"quit", "Ctrl+Q"},
+        {"settings", "Ctrl+,"},
         {"importPhotos", "Ctrl+I"},
         {"exportPhotos", "Ctrl+E"},
         {"undo", "Ctrl+Z"},
@@ -117,8 +119,6 @@ TEST_F(AppCommandsTest, ItemsCallTheLibrary) {
     EXPECT_EQ(library.source().kind, LibrarySource::Kind::Recent);
     trigger("projectList");
     EXPECT_EQ(library.screen(), Library::Screen::Home);
-    trigger("manageNimbra");
-    EXPECT_EQ(library.screen(), Library::Screen::Nimbra);
 
     library.setCurrentID(photos[0]->id);
     library.setSelection({photos[0]->id});
@@ -195,12 +195,13 @@ TEST_F(AppCommandsTest, ViewLibraryAndCameraItemsAct) {
     trigger("exportAndUpload");
     EXPECT_TRUE(library.showExportJobs());
 
+    // The item is disabled until the panel is built; its command and title stay ready for it.
     QObject* session = find("sessionPanel");
     EXPECT_EQ(session->property("text").toString(), "Hiện Bảng phiên chụp");
-    trigger("sessionPanel");
+    app->commands().toggleSessionPanel();
     EXPECT_TRUE(library.showTether());
     EXPECT_EQ(session->property("text").toString(), "Ẩn Bảng phiên chụp");
-    trigger("sessionPanel");
+    app->commands().toggleSessionPanel();
     EXPECT_FALSE(library.showTether());
     EXPECT_EQ(session->property("text").toString(), "Hiện Bảng phiên chụp");
 
@@ -214,14 +215,61 @@ TEST_F(AppCommandsTest, ShortcutsReachTheirItems) {
     Library& library = app->library();
     QTest::keyClick(app->mainWindow(), Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(library.selection().size(), 3u) << "Ctrl+Alt+A selects every photo";
-    QTest::keyClick(app->mainWindow(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(library.screen(), Library::Screen::Nimbra);
     QTest::keyClick(app->mainWindow(), Qt::Key_2, Qt::AltModifier);
     EXPECT_EQ(library.compare(), Library::CompareMode::Split);
     QTest::keyClick(app->mainWindow(), Qt::Key_Equal, Qt::ControlModifier);
     EXPECT_DOUBLE_EQ(library.zoom(), 1.5);
     QTest::keyClick(app->mainWindow(), Qt::Key_0, Qt::ControlModifier);
     EXPECT_DOUBLE_EQ(library.zoom(), 1.0);
+}
+
+// Items whose screens are not built yet are there but disabled, their shortcuts with them, so
+// none leads to a placeholder; Capture without a camera says why nothing happened.
+TEST_F(AppCommandsTest, UnbuiltItemsAreDisabledAndCaptureSaysThereIsNoCamera) {
+    Library& library = app->library();
+    Album project{.id = Uuid::random(), .name = "Cưới An", .kind = Album::Kind::session("/tmp/Cuoi An")};
+    library.setAlbums({project});
+    library.setSource(LibrarySource::album(project.id));
+    for (const char* name : {"manageNimbra", "sessionPanel", "deliverProject"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(find(name)->property("enabled").toBool());
+    }
+    EXPECT_EQ(find("deliverProject")->property("text").toString(), "Tạo album & mã QR cho “Cưới An”…");
+    const Library::Screen screen = library.screen();
+    QTest::keyClick(app->mainWindow(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(app->mainWindow(), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(library.screen(), screen);
+    EXPECT_FALSE(library.showTether());
+
+    ASSERT_NE(library.camera(), nullptr);
+    ASSERT_FALSE(library.camera()->canCapture());
+    library.setLastMessage(std::nullopt);
+    QTest::keyClick(app->mainWindow(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(library.lastMessage(), "Chưa kết nối máy ảnh.");
+    library.setScreen(Library::Screen::Home);
+    test::settleWindow(app->mainWindow());
+    QQuickItem* line = test::child(app->mainWindow(), "statusLine");
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->isVisible()) << "the status line shows it where no canvas does";
+    EXPECT_EQ(test::child(app->mainWindow(), "statusLineText")->property("text").toString(), "Chưa kết nối máy ảnh.");
+    test::saveScreenshot(app->mainWindow(), "shell-capture-without-camera");
+}
+
+// Ctrl+, opens the settings window on the account page, the only way to sign out, delete the
+// account or disconnect Google Drive.
+TEST_F(AppCommandsTest, CtrlCommaOpensTheSettingsWindowOnTheAccountPage) {
+    EXPECT_EQ(app->settingsWindow(), nullptr);
+    QTest::keyClick(app->mainWindow(), Qt::Key_Comma, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app->settingsWindow() && app->settingsWindow()->isVisible(); }, 10000));
+    QQuickWindow* settings = app->settingsWindow();
+    QQuickItem* page = test::child(settings, "accountServices");
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_NE(test::child(settings, "accountSection"), nullptr);
+    trigger("settings");
+    EXPECT_EQ(app->settingsWindow(), settings) << "brought forward, not made anew";
+    test::settleWindow(settings);
+    test::saveScreenshot(settings, "shell-settings-from-menu");
 }
 
 TEST_F(AppCommandsTest, TheDeliveryItemFollowsTheBrowsedProject) {

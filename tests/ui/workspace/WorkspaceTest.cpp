@@ -120,7 +120,7 @@ TEST_F(WorkspaceViewTest, ProjectBarCountsTheBrowsedSource) {
     loadWorkspace(ui);
     EXPECT_EQ(ui.property("projectTitle", "text").toString(), QStringLiteral("Cưới Lan & Minh"));
     EXPECT_EQ(ui.property("projectCounts", "text").toString(), QStringLiteral("12 ảnh · 3 đã chỉnh · 2 đã xuất"));
-    EXPECT_TRUE(ui.property("sessionPill", "visible").toBool());
+    EXPECT_FALSE(ui.property("sessionPill", "visible").toBool()) << "hidden until its session menu exists";
     EXPECT_TRUE(ui.property("exportButton", "enabled").toBool());
 
     // An edit taken back to the neutral settings no longer counts.
@@ -156,20 +156,18 @@ TEST_F(WorkspaceViewTest, ProjectBarCountsTheBrowsedSource) {
     const struct {
         LibrarySource source;
         const char* counts;
-        bool pill;
         bool exportEnabled;
     } cases[] = {
-        {LibrarySource::album(picks), "2 ảnh · 1 đã chỉnh · 0 đã xuất", false, true},
-        {LibrarySource::album(fiveStars), "0 ảnh · 0 đã chỉnh · 0 đã xuất", false, false},
-        {LibrarySource::album(Uuid::random()), "0 ảnh · 0 đã chỉnh · 0 đã xuất", false, false},
-        {LibrarySource::album(portrait), "3 ảnh · 0 đã chỉnh · 0 đã xuất", true, true},
+        {LibrarySource::album(picks), "2 ảnh · 1 đã chỉnh · 0 đã xuất", true},
+        {LibrarySource::album(fiveStars), "0 ảnh · 0 đã chỉnh · 0 đã xuất", false},
+        {LibrarySource::album(Uuid::random()), "0 ảnh · 0 đã chỉnh · 0 đã xuất", false},
+        {LibrarySource::album(portrait), "3 ảnh · 0 đã chỉnh · 0 đã xuất", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.counts);
         library->setSource(c.source);
         ui.settle();
         EXPECT_EQ(ui.property("projectCounts", "text").toString(), QString::fromUtf8(c.counts));
-        EXPECT_EQ(ui.property("sessionPill", "visible").toBool(), c.pill);
         EXPECT_EQ(ui.property("exportButton", "enabled").toBool(), c.exportEnabled);
     }
 }
