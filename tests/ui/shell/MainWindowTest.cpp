@@ -78,9 +78,22 @@ TEST_F(MainWindowTest, NavigatesBetweenHomeWorkspaceAndNimbra) {
     EXPECT_EQ(lib().viewMode(), Library::ViewMode::Grid);
     EXPECT_NE(find("homeView"), nullptr);
 
+    // The album manager's place, not built yet, always has a way back: Escape and its button.
     lib().setScreen(Library::Screen::Nimbra);
     settle();
     EXPECT_NE(find("nimbraManager"), nullptr);
+    saveScreenshot(window(), "main-nimbra-placeholder");
+    QTest::keyClick(window(), Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(lib().screen(), Library::Screen::Home);
+    lib().setScreen(Library::Screen::Nimbra);
+    settle();
+    QQuickItem* nimbraBack = find("nimbraBack");
+    ASSERT_NE(nimbraBack, nullptr);
+    QTest::mouseClick(window(), Qt::LeftButton, {},
+                      nimbraBack->mapToScene({nimbraBack->width() / 2, nimbraBack->height() / 2}).toPoint());
+    settle();
+    EXPECT_EQ(lib().screen(), Library::Screen::Home);
 }
 
 TEST_F(MainWindowTest, LibraryPropertiesOpenSheetsAndUserClosesWriteThemBack) {
