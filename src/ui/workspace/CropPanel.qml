@@ -151,6 +151,15 @@ Column {
             spacing: 8
             RowLayout {
                 width: parent.width
+                PillButton {
+                    objectName: "autoLevel"
+                    symbol: "level"
+                    text: qsTr("Tự cân bằng")
+                    onClicked: cropState.autoLevel()
+                    ToolTip.visible: hovered
+                    ToolTip.text: qsTr("Xoay cho đường chân trời nằm ngang")
+                    ToolTip.delay: 700
+                }
                 Item { Layout.fillWidth: true }
                 PillButton {
                     objectName: "resetTransform"
@@ -158,6 +167,11 @@ Column {
                     enabled: cropState.hasTransform
                     onClicked: cropState.resetTransform()
                 }
+            }
+            Hint {
+                objectName: "levelNote"
+                visible: text !== ""
+                text: cropState.levelNote
             }
             BoundSlider { library: panel.library; path: "/crop/vertical"; title: QT_TRANSLATE_NOOP("Velmora", "Dọc"); from: -100; to: 100 }
             BoundSlider { library: panel.library; path: "/crop/horizontal"; title: QT_TRANSLATE_NOOP("Velmora", "Ngang"); from: -100; to: 100 }

@@ -1,12 +1,14 @@
 #include "CropPanelState.h"
 
 #include "library/CropGeometry.h"
+#include "library/EditOperations.h"
 #include "library/Library.h"
 
 #include <QCoreApplication>
 #include <QVariantMap>
 
 #include <array>
+#include <cstdio>
 #include <optional>
 
 namespace velmora::ui {
@@ -115,6 +117,28 @@ void CropPanelState::resetTransform() {
 
 void CropPanelState::clear() {
     change([](CropSettings& crop, const PhotoItem&) { crop = CropSettings{}; });
+    setLevelNote({});
+}
+
+void CropPanelState::autoLevel() {
+    if (!m_library) return;
+    setLevelNote(QCoreApplication::translate("CropPanel", "Đang tìm đường chân trời…"));
+    EditOperations::of(*m_library).autoLevel([self = QPointer<CropPanelState>(this)](std::optional<double> angle) {
+        if (!self) return;
+        if (!angle) {
+            self->setLevelNote(QCoreApplication::translate("CropPanel", "Không tìm thấy đường chân trời trong ảnh."));
+            return;
+        }
+        char degrees[32];
+        std::snprintf(degrees, sizeof degrees, "%+.1f", *angle);
+        self->setLevelNote(QCoreApplication::translate("CropPanel", "Đã cân bằng: %1°").arg(QLatin1String(degrees)));
+    });
+}
+
+void CropPanelState::setLevelNote(const QString& note) {
+    if (note == m_levelNote) return;
+    m_levelNote = note;
+    Q_EMIT levelNoteChanged();
 }
 
 }  // namespace velmora::ui

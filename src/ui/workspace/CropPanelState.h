@@ -28,6 +28,8 @@ class CropPanelState : public QObject {
     Q_PROPERTY(bool isIdentity READ isIdentity NOTIFY changed)
     // The current photo's width ÷ height (1.5 when unknown): the shape of the box the frame sits in.
     Q_PROPERTY(double photoRatio READ photoRatio NOTIFY changed)
+    // The outcome of the last "Tự cân bằng"; empty before any and after the full reset.
+    Q_PROPERTY(QString levelNote READ levelNote NOTIFY levelNoteChanged)
 
 public:
     using QObject::QObject;
@@ -40,6 +42,7 @@ public:
     bool hasTransform() const;
     bool isIdentity() const;
     double photoRatio() const;
+    QString levelNote() const { return m_levelNote; }
 
     Q_INVOKABLE void chooseAspect(int index);
     // -1 turns left, +1 right; the rectangle and aspect stay.
@@ -47,18 +50,24 @@ public:
     Q_INVOKABLE void toggleFlip(bool horizontal);
     // Perspective, stretch, scale and offsets back to neutral.
     Q_INVOKABLE void resetTransform();
-    // "Bỏ cắt, xoay & biến đổi": the whole crop group back to its default.
+    // "Bỏ cắt, xoay & biến đổi": the whole crop group back to its default, and no level note.
     Q_INVOKABLE void clear();
+    // "Tự cân bằng": the library levels the current photo off the main thread; the note follows.
+    Q_INVOKABLE void autoLevel();
 
 Q_SIGNALS:
     void libraryChanged();
     void changed();
+    void levelNoteChanged();
 
 private:
     template <class Change>
     void change(Change&& edit);
 
+    void setLevelNote(const QString& note);
+
     QPointer<Library> m_library;
+    QString m_levelNote;
 };
 
 }  // namespace velmora::ui

@@ -4,6 +4,7 @@
 #include "OnboardingSettings.h"
 #include "QmlHarness.h"
 #include "WorkspaceFixture.h"
+#include "io/Jpeg.h"
 #include "library/SettingsPart.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,9 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <cmath>
+#include <numbers>
 
 namespace velmora::test {
 namespace {
@@ -314,6 +318,57 @@ TEST_F(InspectorViewTest, RailCropPanelAndHoldToBypass) {
     library->setCurrentID(std::nullopt);
     ui.settle();
     EXPECT_TRUE(ui.property("inspectorEmpty", "visible").toBool());
+}
+
+// Soft stripes whose lines rise `degrees` to the right, as a horizon leaning that much would.
+RgbImage tiltedLines(int width, int height, double degrees) {
+    RgbImage picture(width, height);
+    const double theta = degrees * std::numbers::pi / 180;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const double across = -x * std::sin(theta) + (height - y) * std::cos(theta);
+            const double level = 0.5 + 0.4 * std::tanh(3 * std::sin(2 * std::numbers::pi * across / 36));
+            std::uint8_t* p = picture.row(y) + std::size_t(x) * 3;
+            p[0] = p[1] = p[2] = std::uint8_t(std::lround(level * 255));
+        }
+    return picture;
+}
+
+// "Tự cân bằng" on a photo whose lines lean 3.2°: the crop angle levels it, the note says by how
+// much, one undo step takes it back and the full reset clears the note.
+TEST_F(InspectorViewTest, AutoLevelStraightensATiltedPhoto) {
+    const std::filesystem::path file = folder / "lines" / "IMG_LINES.JPG";
+    std::filesystem::create_directories(file.parent_path());
+    ASSERT_TRUE(jpeg::writeFile(tiltedLines(640, 480, 3.2), file, 95));
+    auto photo = std::make_shared<PhotoItem>(Uuid::random(), file, EditSettings::neutral(), false);
+    library->registerPhoto(photo);
+    library->setCurrentID(photo->id);
+    library->setViewMode(Library::ViewMode::Edit);
+    library->setEditTab(EditModule::Crop);
+    bool loaded = false;
+    library->ensureLoaded(photo, true, [&] { loaded = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded && photo->proxy && photo->analysis; }, 60000));
+
+    QmlHarness ui(QSize(1440, 900));
+    loadWorkspace(ui);
+    QQuickItem* button = ui.item("autoLevel");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(ui.property("levelNote", "visible").toBool());
+    ui.click(button);
+    EXPECT_EQ(ui.property("levelNote", "text").toString(), QStringLiteral("Đang tìm đường chân trời…"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return ui.property("levelNote", "text").toString() == QStringLiteral("Đã cân bằng: +3.2°"); }, 30000))
+        << ui.property("levelNote", "text").toString().toStdString();
+    EXPECT_NEAR(photo->settings().crop.angle, 3.2, 1e-9);
+    ui.settle();
+    ui.screenshot(QStringLiteral("inspector-crop-auto-level"));
+
+    library->undo();
+    EXPECT_EQ(photo->settings().crop.angle, 0);
+    library->redo();
+    QMetaObject::invokeMethod(ui.item("clearCrop"), "clicked");  // below the fold of the inspector
+    EXPECT_EQ(photo->settings().crop, CropSettings{});
+    EXPECT_FALSE(ui.property("levelNote", "visible").toBool());
 }
 
 TEST_F(InspectorViewTest, CropFrameDragsWriteOnceAtTheEnd) {
