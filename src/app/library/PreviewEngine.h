@@ -27,9 +27,10 @@ namespace velmora {
 // settings only. Renders run off the main thread; completions arrive on the main thread.
 class PreviewEngine {
 public:
-    // Every picture delivered is 8-bit RGBA in Display P3.
+    // Every picture delivered is 8-bit RGBA in sRGB: Qt Quick draws the bytes unconverted, and
+    // the screens it draws on are taken as sRGB, the space of the thumbnails and default exports.
     using Picture = std::shared_ptr<const Bitmap>;
-    static constexpr ColorSpace kDisplaySpace = ColorSpace::displayP3;
+    static constexpr ColorSpace kDisplaySpace = ColorSpace::sRGB;
 
     struct Request {
         Image proxy;  // the photo's working image

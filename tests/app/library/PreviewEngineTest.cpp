@@ -1,4 +1,5 @@
 #include "library/PreviewEngine.h"
+#include "render/ExportColor.h"
 
 #include "PhotoFixtures.h"
 #include "TestEnvironment.h"
@@ -93,10 +94,38 @@ TEST(PreviewEngine, ANewerRequestReplacesAWaitingOneWhichNeverCompletes) {
     EXPECT_EQ(second.image->width, 64);
     EXPECT_EQ(second.image->height, 48);
     EXPECT_EQ(second.image->format, PixelFormat::RGBA8);
-    EXPECT_EQ(second.image->colorSpace, ColorSpace::displayP3);
+    EXPECT_EQ(second.image->colorSpace, ColorSpace::sRGB);
     ASSERT_TRUE(second.histogram);
     EXPECT_EQ(second.histogram->l.size(), 64u);
     EXPECT_FALSE(second.before) << "an identity crop has no comparison picture";
+}
+
+// Qt Quick draws the preview's bytes as they are, on a screen taken to be sRGB: they must be the
+// bytes an sRGB export writes. A red only Display P3 holds (clipped by either) and a skin tone.
+TEST(PreviewEngine, PreviewsCarryTheBytesOfAnSrgbExport) {
+    const float4 colours[] = {
+        {1.08f, 0.066f, 0.029f, 1},  // Display P3 (0.9, 0.1, 0.05) in linear extended sRGB
+        {0.62f, 0.34f, 0.22f, 1},
+    };
+    PixelBuffer pixels(Rect{0, 0, 32, 8});
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 32; ++x) pixels(x, y) = colours[x < 16 ? 0 : 1];
+    EditRenderer renderer;
+    PreviewEngine engine(renderer);
+    Delivered delivered;
+    engine.request({Image::fromPixels(std::move(pixels)), std::make_shared<const PhotoAnalysis>(),
+                    EditSettings::neutral(), std::nullopt, Uuid::random(), true},
+                   recordInto(delivered));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return delivered.count == 1; }, 10000));
+    ASSERT_TRUE(delivered.image);
+    const ExportColorConverter srgb(ExportSettings::ColorSpace::SRGB, ExportColorConverter::Depth::Bits8, true);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i == 0 ? "P3-only red" : "skin tone");
+        std::uint8_t exported[4];
+        srgb.convertRow(&colours[i], 1, exported);
+        const std::uint8_t* shown = delivered.image->row(4) + std::size_t(i == 0 ? 4 : 28) * 4;
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(int(shown[c]), int(exported[c]), 1) << "channel " << c;
+    }
 }
 
 TEST(PreviewEngine, ACropBringsAComparisonPictureOfTheSameFrame) {
