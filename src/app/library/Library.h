@@ -298,7 +298,7 @@ public:
     void warmUp(std::function<void(const std::string& title, double progress)> report, std::function<void()> done);
 
     // Canvas renders (LibraryRendering.cpp) ---------------------------------------------------------
-    using Picture = std::shared_ptr<const Bitmap>;  // 8-bit RGBA, Display P3
+    using Picture = std::shared_ptr<const Bitmap>;  // 8-bit RGBA, sRGB
     struct Detail {
         Picture image;
         Picture before;
@@ -327,8 +327,8 @@ public:
     const std::optional<Histogram>& histogram() const { return m_histogram; }
     const std::optional<FullRender>& fullRender() const { return m_fullRender; }
     const std::optional<Viewport>& viewport() const { return m_viewport; }
-    // Written by the canvas whenever zoom, pan or its size change.
-    void setViewport(std::optional<Viewport> viewport) { m_viewport = viewport; }
+    // Written by the canvas whenever zoom, pan or its size change; a change is announced.
+    void setViewport(std::optional<Viewport> viewport);
     // The settings shown on screen for a photo under the active tool.
     EditSettings renderSettings(const PhotoItem& item) const;
     // A plain crop the retouch tools drop from the render.
@@ -894,6 +894,7 @@ Q_SIGNALS:
     void editTabChanged();
     void retouchToolChanged();
     void zoomChanged();
+    void viewportChanged();
     void panChanged();
     void selectedLocalIDChanged();
     void selectedComponentIDChanged();

@@ -158,6 +158,12 @@ void Library::previewArrived(const Uuid& photo, Picture image, Picture before, s
     if (cameImage) scheduleFullRender();
 }
 
+void Library::setViewport(std::optional<Viewport> viewport) {
+    if (viewport == m_viewport) return;
+    m_viewport = viewport;
+    Q_EMIT viewportChanged();
+}
+
 void Library::scheduleDetail() {
     if (m_detailWork) m_detailWork->cancel();
     const PhotoRef item = current();

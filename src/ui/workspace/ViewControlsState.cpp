@@ -8,9 +8,11 @@
 
 namespace velmora::ui {
 
-QString ViewControlsState::zoomText(double zoom) {
+QString ViewControlsState::zoomText(double zoom, std::optional<double> screenPerFilePixel) {
     if (zoom <= 1.001) return tr("Vừa");
-    return QString::number(static_cast<long long>(std::trunc(zoom * 100))) + QStringLiteral("%");
+    const double scale = screenPerFilePixel && *screenPerFilePixel > 0 ? *screenPerFilePixel : zoom;
+    // The nudge keeps an exact 1:1 from reading 99% through rounding of the layout's sizes.
+    return QString::number(static_cast<long long>(std::trunc(scale * 100 + 1e-4))) + QStringLiteral("%");
 }
 
 QObject* ViewControlsState::library() const { return m_library; }
@@ -19,7 +21,8 @@ void ViewControlsState::setLibrary(QObject* library) {
     if (!bindLibrary(
             m_library, library, this,
             {&Library::currentIDChanged, &Library::compareChanged, &Library::zoomChanged, &Library::editTabChanged,
-             &Library::viewModeChanged, &Library::itemsChanged, &Library::showBeforeChanged},
+             &Library::viewModeChanged, &Library::itemsChanged, &Library::showBeforeChanged,
+             &Library::viewportChanged},
             [this] { Q_EMIT changed(); }))
         return;
     Q_EMIT libraryChanged();
@@ -30,7 +33,14 @@ bool ViewControlsState::hasCurrent() const { return m_library && m_library->curr
 
 int ViewControlsState::compare() const { return m_library ? int(m_library->compare()) : 0; }
 
-QString ViewControlsState::zoomText() const { return zoomText(m_library ? m_library->zoom() : 1.0); }
+QString ViewControlsState::zoomText() const {
+    if (!m_library) return zoomText(1.0, std::nullopt);
+    const PhotoRef photo = m_library->current();
+    const auto& viewport = m_library->viewport();
+    std::optional<double> scale;
+    if (photo && viewport && photo->fullSize.width > 0) scale = viewport->screenWidth / photo->fullSize.width;
+    return zoomText(m_library->zoom(), scale);
+}
 
 bool ViewControlsState::cropEditing() const { return m_library && m_library->cropEditing(); }
 

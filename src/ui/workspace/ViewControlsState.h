@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <optional>
+
 namespace velmora {
 class Library;
 }
@@ -12,7 +14,7 @@ class Library;
 namespace velmora::ui {
 
 // The row under the canvas: before/after compare modes, zoom steps of 1.5 around the centre and
-// the zoom text ("Vừa", "337%").
+// the zoom text ("Vừa", "100%" where one pixel of the photo file covers one screen pixel).
 class ViewControlsState : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -29,8 +31,10 @@ public:
 
     using QObject::QObject;
 
-    // "Vừa" up to 1.001, else the whole percent (truncated) and "%".
-    static QString zoomText(double zoom);
+    // "Vừa" up to zoom 1.001, else the whole percent (truncated) and "%" of the screen pixels one
+    // file pixel covers: `screenPerFilePixel` (device pixels per file pixel as the canvas draws
+    // the photo now); without it, the zoom itself.
+    static QString zoomText(double zoom, std::optional<double> screenPerFilePixel);
 
     QObject* library() const;
     void setLibrary(QObject* library);

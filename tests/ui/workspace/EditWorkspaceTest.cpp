@@ -8,12 +8,16 @@
 #include "SnapshotListState.h"
 #include "ViewControlsState.h"
 #include "WorkspaceFixture.h"
+#include "io/Jpeg.h"
 
 #include <gtest/gtest.h>
 
 #include <QDateTime>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
+
+#include <optional>
 
 namespace velmora::test {
 namespace {
@@ -220,8 +224,58 @@ TEST_F(EditWorkspaceTest, ZoomStepsAroundTheCentre) {
     view.zoomOut();
     EXPECT_EQ(view.zoomText(), QStringLiteral("Vừa"));
     EXPECT_DOUBLE_EQ(library->pan().x, 0);
-    for (double zoom : {1.0, 1.001}) EXPECT_EQ(ui::ViewControlsState::zoomText(zoom), QStringLiteral("Vừa"));
-    EXPECT_EQ(ui::ViewControlsState::zoomText(1.0015), QStringLiteral("100%"));
+    const struct {
+        double zoom;
+        std::optional<double> screenPerFilePixel;
+        const char* want;
+        const char* why;
+    } cases[] = {
+        {1.0, std::nullopt, "Vừa", "fitted"},
+        {1.001, 0.4, "Vừa", "fitted, within the tolerance"},
+        {1.0015, std::nullopt, "100%", "without a drawn photo the zoom itself"},
+        {3.3, 0.9999999, "100%", "one file pixel per screen pixel, through the layout's rounding"},
+        {3.3, 2.0, "200%", "a file pixel covers two device pixels (a 2x screen at 1:1 of points)"},
+        {1.5, 0.5, "50%", "a large file zoomed in a little is still shrunk"},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.why);
+        EXPECT_EQ(ui::ViewControlsState::zoomText(t.zoom, t.screenPerFilePixel), QString::fromUtf8(t.want));
+    }
+}
+
+// A double click on the fitted photo goes to 1:1, one pixel of the file on one screen pixel, and
+// the zoom text says 100%.
+TEST_F(EditWorkspaceTest, TheZoomTextReadsOneHundredPercentAtOneToOne) {
+    const std::filesystem::path file = folder / "big" / "IMG_2400.JPG";
+    std::filesystem::create_directories(file.parent_path());
+    RgbImage picture(2400, 1600);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            std::uint8_t* p = picture.row(y) + std::size_t(x) * 3;
+            p[0] = std::uint8_t(x % 256), p[1] = std::uint8_t(y % 256), p[2] = 128;
+        }
+    ASSERT_TRUE(jpeg::writeFile(picture, file, 90));
+    auto photo = std::make_shared<PhotoItem>(Uuid::random(), file, EditSettings::neutral(), false);
+    library->registerPhoto(photo);
+    library->setEditTab(EditModule::Color);
+    library->setCurrentID(photo->id);
+    library->enterEdit();
+    bool loaded = false;
+    library->ensureLoaded(photo, true, [&] { loaded = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded && photo->fullSize.width == 2400 && library->preview(); }, 60000));
+
+    QmlHarness ui(QSize(1440, 900));
+    loadWorkspace(ui);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return library->viewport().has_value(); }, 30000));
+    EXPECT_EQ(ui.property("zoomText", "text").toString(), QStringLiteral("Vừa"));
+    QQuickItem* pane = ui.item("singlePane");
+    ASSERT_NE(pane, nullptr);
+    ui.doubleClick(pane, {pane->width() / 2, pane->height() / 2});
+    ui.settle();
+    ASSERT_GT(library->zoom(), 1.5) << "a file this large has its 1:1 beyond 1.5";
+    EXPECT_NEAR(library->viewport()->screenWidth, 2400, 0.5) << "one device pixel per file pixel";
+    EXPECT_EQ(ui.property("zoomText", "text").toString(), QStringLiteral("100%"));
+    ui.screenshot(QStringLiteral("edit-workspace-zoom-1to1"));
 }
 
 TEST_F(EditWorkspaceTest, StripPlacementIsKeptApartForWideAndTall) {
