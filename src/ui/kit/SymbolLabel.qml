@@ -13,7 +13,9 @@ Item {
     property color color: Theme.text
     property real spacing: 6
     property real minimumScale: 1
-    readonly property real iconSpace: icon.visible ? icon.implicitWidth + spacing : 0
+    // By the name, not `icon.visible`: that reads false while any ancestor is hidden, and a label
+    // first shown inside a closed popup would keep the size of its text alone (elided on show).
+    readonly property real iconSpace: root.symbol !== "" ? icon.implicitWidth + spacing : 0
 
     implicitWidth: iconSpace + title.implicitWidth
     implicitHeight: Math.max(icon.implicitHeight, title.implicitHeight)

@@ -232,6 +232,23 @@ TEST_F(MainWindowTest, CloudAIConsentRunsOnlyOnAcceptance) {
     EXPECT_FALSE(sheetOpen("cloudAIConsentSheet"));
 }
 
+// The guide that opens by itself on a first launch shows "Tiếp" whole: laid out while its sheet
+// was still closed, the button used to keep the width of its text alone and read "…".
+TEST_F(MainWindowTest, TheFirstLaunchGuideShowsItsNextButtonWhole) {
+    Library::defaults().remove("guideSeen");
+    start({"velmora"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheetOpen("guideSheet") && find("guideNext"); }, 30000));
+    settle();
+    QQuickItem* next = find("guideNext");
+    QQuickItem* title = findItem(next, QStringLiteral("labelText"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->property("text").toString(), QStringLiteral("Tiếp"));
+    EXPECT_FALSE(title->property("truncated").toBool());
+    EXPECT_GE(next->width(), next->implicitWidth() - 0.5);
+    saveScreenshot(window(), "main-first-launch-guide");
+    Library::defaults().remove("guideSeen");
+}
+
 TEST_F(MainWindowTest, GuideOpensOnlyForAPlainFirstLaunch) {
     ui::WindowRequests rules;
     EXPECT_TRUE(rules.guideOpensAtStart({"velmora"}));
