@@ -3,6 +3,7 @@
 #include "AnimationClock.h"
 
 #include "QmlModules.h"
+#include "ThemePalette.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,7 @@ QmlHarness::QmlHarness(QSize size) {
     m_parts->window = std::make_unique<QQuickWindow>();
     m_parts->window->resize(size);
     m_parts->window->setColor(QColor::fromRgbF(0.086f, 0.086f, 0.098f));
+    ui::applyThemePalette(m_parts->window.get());  // the controls draw as in the application's windows
 }
 
 QmlHarness::~QmlHarness() {

@@ -4,6 +4,7 @@
 #include "KeyModifiers.h"
 #include "KeyMonitor.h"
 #include "MenuCommands.h"
+#include "ThemePalette.h"
 #include "WindowSizes.h"
 #include "WindowedDesktop.h"
 #include "analysis/Sharpness.h"
@@ -124,9 +125,15 @@ VelmoraApp::WindowPtr VelmoraApp::createWindow(const char* name, const QVariantM
     initial.insert(QStringLiteral("library"), QVariant::fromValue<QObject*>(m_library.get()));
     initial.insert(QStringLiteral("auth"), QVariant::fromValue<QObject*>(m_auth.get()));
     initial.insert(QStringLiteral("app"), QVariant::fromValue<QObject*>(this));
-    std::unique_ptr<QObject> created(component.createWithInitialProperties(initial));
+    // The palette goes on before the bindings run, so every control inherits it as it is made.
+    std::unique_ptr<QObject> created(component.beginCreate(m_engine->rootContext()));
+    if (created) {
+        component.setInitialProperties(created.get(), initial);
+        ui::applyThemePalette(created.get());
+        component.completeCreate();
+    }
     auto* window = qobject_cast<QQuickWindow*>(created.get());
-    if (!window) {
+    if (!window || component.isError()) {
         Log::error("shell",
                    "The window " + std::string(name) + " did not load: " + component.errorString().toStdString());
         return nullptr;

@@ -1,5 +1,6 @@
 #include "WindowedDesktop.h"
 
+#include "ThemePalette.h"
 #include "shell/SleepInhibitor.h"
 #include "util/Log.h"
 
@@ -60,6 +61,7 @@ void WindowedDesktop::chooseFilesOrFolders(const FileChoice& choice, std::functi
     }
     if (m_options.parentWindow)
         if (QWindow* parent = m_options.parentWindow()) window->setTransientParent(parent);
+    ui::applyThemePalette(window);
 
     m_open = std::move(created);
     new ChooserEnd(window, [this, window, done = std::move(done)] {

@@ -435,6 +435,16 @@ TEST_F(LocalPanelTest, ABrushTileMakesMaskOneShownAndAnExposureChangeHidesIt) {
     ui.click(ui.item(QStringLiteral("resetMaskValues")));
     ui.settle();
     EXPECT_EQ(photo->settings().local[0].exposure, 0);
+
+    // "Hiện vùng chọn": a click on the box itself turns the tint on, and again off.
+    QQuickItem* check = ui.item(QStringLiteral("showMaskCheck"));
+    QQuickItem* box = check->property("indicator").value<QQuickItem*>();
+    ASSERT_NE(box, nullptr);
+    for (const bool want : {true, false}) {
+        ui.click(check, box->mapToItem(check, box->boundingRect().center()));
+        ui.settle();
+        EXPECT_EQ(library->showMask(), want);
+    }
 }
 
 TEST_F(LocalPanelTest, RowsShowNamesOperationsAndTheShownComponent) {
