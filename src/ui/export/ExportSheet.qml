@@ -186,6 +186,7 @@ Item {
                 }
                 Item { implicitWidth: 1 }
                 CheckBox {
+                    objectName: "exportRevealAfter"
                     text: qsTranslate("Velmora", "Mở thư mục sau khi xuất")
                     checked: sheetState.revealAfterExport
                     onToggled: sheetState.revealAfterExport = checked

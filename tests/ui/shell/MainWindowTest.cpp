@@ -131,6 +131,18 @@ TEST_F(MainWindowTest, LibraryPropertiesOpenSheetsAndUserClosesWriteThemBack) {
     settle();
     EXPECT_TRUE(window()->property("showExport").toBool());
     EXPECT_TRUE(sheetOpen("exportSheet"));
+
+    // Its Qt Quick Controls draw with the theme: light labels and dark fields on the dark sheet.
+    const auto role = [&](const char* name, const char* colour) {
+        QObject* control = window()->findChild<QObject*>(QLatin1String(name));
+        EXPECT_NE(control, nullptr) << name;
+        QObject* palette = control ? control->property("palette").value<QObject*>() : nullptr;
+        return palette ? palette->property(colour).value<QColor>() : QColor();
+    };
+    EXPECT_GT(role("exportRevealAfter", "windowText").lightnessF(), 0.7) << "the check box's label";
+    EXPECT_LT(role("exportScope", "button").lightnessF(), 0.3) << "the combo box";
+    EXPECT_GT(role("exportScope", "buttonText").lightnessF(), 0.7);
+    saveScreenshot(window(), "main-export-sheet");
 }
 
 // The camera sheet has no test-shot question yet: closing it, with Escape as with its button,
