@@ -77,15 +77,35 @@ Window {
                 enabled: entries.canGoUp
                 onClicked: entries.goUp()
             }
-            Text {
+            // The folder shown, and a path line to type another into (Enter goes there).
+            TextField {
+                id: folderField
                 objectName: "chooserFolder"
                 Layout.fillWidth: true
-                text: entries.folder
-                elide: Text.ElideMiddle
-                color: Theme.secondary
+                selectByMouse: true
                 font.family: Theme.fontFamily
                 font.pixelSize: 12
+                property bool missing: false
+                Component.onCompleted: text = entries.folder
+                onTextEdited: missing = false
+                onAccepted: missing = !entries.goTo(text)
+                Connections {
+                    target: entries
+                    function onFolderChanged() {
+                        folderField.text = entries.folder;
+                        folderField.missing = false;
+                    }
+                }
             }
+        }
+        Text {
+            objectName: "chooserFolderMissing"
+            visible: folderField.missing
+            Layout.fillWidth: true
+            text: qsTr("Không có thư mục này")
+            color: Theme.warning
+            font.family: Theme.fontFamily
+            font.pixelSize: 11
         }
 
         Rectangle {

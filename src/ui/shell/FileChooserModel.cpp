@@ -132,6 +132,15 @@ void FileChooserModel::enter(int row) {
     setFolder(m_entries[std::size_t(row)].path);
 }
 
+bool FileChooserModel::goTo(const QString& typed) {
+    QString folder = typed.trimmed();
+    if (folder == QStringLiteral("~") || folder.startsWith(QStringLiteral("~/")))
+        folder = QDir::homePath() + folder.mid(1);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) return false;
+    setFolder(folder);
+    return true;
+}
+
 void FileChooserModel::goUp() {
     if (!canGoUp()) return;
     QDir parent(m_folder);

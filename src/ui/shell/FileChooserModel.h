@@ -48,6 +48,9 @@ public:
     // Into a folder (double click); files are left alone.
     Q_INVOKABLE void enter(int row);
     Q_INVOKABLE void goUp();
+    // A folder typed into the path line ("~" is the home folder); false, changing nothing, when
+    // no folder is there.
+    Q_INVOKABLE bool goTo(const QString& typed);
     Q_INVOKABLE void reload();
 
 Q_SIGNALS:

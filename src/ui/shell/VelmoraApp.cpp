@@ -17,6 +17,7 @@
 #include "shell/AppLanguage.h"
 #include "shell/SingleInstance.h"
 #include "shell/Updates.h"
+#include "util/Localized.h"
 #include "util/Log.h"
 #include "util/Paths.h"
 
@@ -68,7 +69,17 @@ VelmoraApp::VelmoraApp(Options options)
         paths::temporary(), options.cameraBrowser ? options.cameraBrowser() : std::unique_ptr<CameraBrowser>{}));
     m_library->camera()->start();
     m_library->setDesktop(std::make_shared<ui::WindowedDesktop>(ui::WindowedDesktop::Options{
-        .engine = m_engine.get(), .parentWindow = [this]() -> QWindow* { return m_mainWindow.get(); }}));
+        .engine = m_engine.get(),
+        .parentWindow = [this]() -> QWindow* { return m_mainWindow.get(); },
+        .openUrl = {},
+        .startFolder = {},
+        .revealFailed =
+            [library = QPointer<Library>(m_library.get())](const std::filesystem::path& folder) {
+                if (library)
+                    library->setLastMessage(localized(
+                        QT_TRANSLATE_NOOP("Velmora", "Không mở được thư mục “%@”: máy chưa có trình quản lý tệp"),
+                        {folder.string()}));
+            }}));
     connect(&AppLanguage::shared(), &AppLanguage::restartRequested, this, &VelmoraApp::restart);
     m_commands->setSettingsOpener([this] { showSettingsWindow(); });
     launch();

@@ -38,7 +38,7 @@ private:
 WindowedDesktop::~WindowedDesktop() = default;
 
 WindowedDesktop::WindowedDesktop(Options options) : m_options(std::move(options)) {
-    if (!m_options.openUrl) m_options.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    if (!m_options.openUrl) m_options.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     m_lastFolder = m_options.startFolder.isEmpty() ? QDir::homePath() : m_options.startFolder;
 }
 
@@ -80,7 +80,8 @@ void WindowedDesktop::chooseFilesOrFolders(const FileChoice& choice, std::functi
 }
 
 void WindowedDesktop::reveal(const std::filesystem::path& folder) {
-    m_options.openUrl(QUrl::fromLocalFile(QString::fromStdString(folder.string())));
+    if (!m_options.openUrl(QUrl::fromLocalFile(QString::fromStdString(folder.string()))) && m_options.revealFailed)
+        m_options.revealFailed(folder);
 }
 
 void WindowedDesktop::chooseFolder(const std::string& prompt,

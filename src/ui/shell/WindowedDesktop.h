@@ -25,8 +25,11 @@ public:
     struct Options {
         QQmlEngine* engine = nullptr;              // creates the chooser window
         std::function<QWindow*()> parentWindow;    // the chooser stays over it; may give null
-        std::function<void(const QUrl&)> openUrl;  // default: QDesktopServices
-        QString startFolder;                       // default: the home folder
+        // False when nothing took the URL; default: QDesktopServices.
+        std::function<bool(const QUrl&)> openUrl;
+        QString startFolder;  // default: the home folder
+        // A folder the file manager could not show (none is installed, or none answers folders).
+        std::function<void(const std::filesystem::path&)> revealFailed;
     };
 
     explicit WindowedDesktop(Options options);

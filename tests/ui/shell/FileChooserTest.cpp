@@ -131,11 +131,18 @@ protected:
     ui::WindowedDesktop desktop() {
         return ui::WindowedDesktop({.engine = &engine,
                                     .parentWindow = {},
-                                    .openUrl = [this](const QUrl& url) { opened.push_back(url); },
-                                    .startFolder = path("")});
+                                    .openUrl =
+                                        [this](const QUrl& url) {
+                                            opened.push_back(url);
+                                            return fileManager;
+                                        },
+                                    .startFolder = path(""),
+                                    .revealFailed = [this](const fs::path& folder) { failed.push_back(folder); }});
     }
     QQmlEngine engine;
     std::vector<QUrl> opened;
+    bool fileManager = true;  // whether a file manager takes the folders
+    std::vector<fs::path> failed;
 };
 
 TEST_F(WindowedDesktopTest, ReturnsAFolderAndAPhotoChosenTogether) {
@@ -152,6 +159,37 @@ TEST_F(WindowedDesktopTest, ReturnsAFolderAndAPhotoChosenTogether) {
     ASSERT_TRUE(chosen);
     EXPECT_EQ(*chosen, (std::vector<fs::path>{root / "Album 2", root / "x.CR2"}));
     EXPECT_EQ(confirmText, "Tạo dự án");
+}
+
+// The path line takes a typed folder: Enter goes there; a folder that is not there is said so
+// and changes nothing.
+TEST_F(WindowedDesktopTest, APathTypedIntoThePathLineOpensThatFolder) {
+    std::ofstream(root / "Album 2" / "IMG_1.JPG") << "x";
+    bool missingShown = false;
+    QString folderAfterMissing;
+    whenChooserShows([&](QQuickWindow& window) {
+        settleWindow(&window);
+        QQuickItem* line = named(window, "chooserFolder");
+        const auto type = [&](const QString& text) {
+            line->forceActiveFocus();
+            QMetaObject::invokeMethod(line, "selectAll");
+            for (const QChar c : text) QTest::keyClick(&window, c.toLatin1());
+            QTest::keyClick(&window, Qt::Key_Return);
+            settleWindow(&window);
+        };
+        type(path("nowhere"));
+        missingShown = named(window, "chooserFolderMissing")->isVisible();
+        folderAfterMissing = window.property("folder").toString();
+        type(path("Album 2"));
+        clickOn(window, named(window, "chooserEntry_IMG_1.JPG"));
+        clickOn(window, named(window, "chooserConfirm"));
+    });
+    auto chooser = desktop();
+    const auto chosen = choose(chooser, {.prompt = "Nhập", .message = {}, .videos = false});
+    EXPECT_TRUE(missingShown) << "a folder that is not there is said so";
+    EXPECT_EQ(folderAfterMissing, path("")) << "and the chooser stays where it was";
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(*chosen, std::vector<fs::path>{root / "Album 2" / "IMG_1.JPG"});
 }
 
 TEST_F(WindowedDesktopTest, CancelOrCloseChoosesNothing) {
@@ -197,11 +235,16 @@ TEST(WindowedDesktopInstall, TheApplicationsLibraryChoosesOverTheMainWindow) {
     EXPECT_EQ(parent, app.mainWindow());
 }
 
-TEST_F(WindowedDesktopTest, RevealOpensTheFolderInTheFileManager) {
+TEST_F(WindowedDesktopTest, RevealOpensTheFolderInTheFileManagerOrSaysItCouldNot) {
     auto services = desktop();
     services.reveal(root / "Album 2");
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], QUrl::fromLocalFile(path("Album 2")));
+    EXPECT_TRUE(failed.empty());
+
+    fileManager = false;
+    services.reveal(root / "Album 2");
+    EXPECT_EQ(failed, std::vector<fs::path>{root / "Album 2"}) << "no file manager: the failure is reported";
 }
 
 }  // namespace
