@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Velmora.Kit
+import Velmora.Culling
 import Velmora.Workspace
 
 // The body of the copy and sync settings sheet: the parts of the edit to carry and, in sync mode,
@@ -282,16 +283,14 @@ Column {
                     radius: 4
                     color: Theme.panel
                     clip: true
-                    Text {
-                        anchors.left: parent.left
-                        anchors.bottom: parent.bottom
-                        anchors.margins: 6
-                        width: parent.width - 12
-                        text: cell.modelData.name
-                        elide: Text.ElideMiddle
-                        color: Theme.secondary
-                        font.family: Theme.fontFamily
-                        font.pixelSize: 10
+                    // The thumbnail fills the square, asked for while the cell is on screen.
+                    PhotoPicture {
+                        objectName: "pickPicture"
+                        anchors.fill: parent
+                        library: sheet.library
+                        photoId: cell.modelData.id
+                        fill: true
+                        cornerRadius: 4
                     }
                     Rectangle {
                         objectName: "editedBadge"

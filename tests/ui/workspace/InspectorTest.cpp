@@ -476,6 +476,9 @@ TEST_F(InspectorViewTest, ColourModuleSectionsFollowTheLevelAndTheEdit) {
 }
 
 TEST_F(InspectorViewTest, SyncSheetFromTheFooter) {
+    // One target photo's file is on disk: its cell shows its thumbnail, not only its name.
+    std::filesystem::create_directories(photos[6]->url.parent_path());
+    ASSERT_TRUE(jpeg::writeFile(tiltedLines(96, 64, 10), photos[6]->url, 90));
     library->setViewMode(Library::ViewMode::Edit);
     library->setSelection({photos[5]->id, photos[6]->id, photos[7]->id});
     library->setSelectionAnchor(photos[5]->id);
@@ -495,6 +498,12 @@ TEST_F(InspectorViewTest, SyncSheetFromTheFooter) {
     ui.settle();
     EXPECT_EQ(ui.property("syncStart", "text").toString(), QStringLiteral("Bắt đầu đồng bộ (2)"));
     ui.click(ui.item("partChip_crop"));
+    QQuickItem* cell = ui.item(QStringLiteral("pickThumb_") + QString::fromStdString(photos[6]->name()));
+    ASSERT_NE(cell, nullptr);
+    QQuickItem* picture = ui.item(cell, QStringLiteral("pickPicture"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->property("photoId").toString(), QString::fromStdString(photos[6]->id.string()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return picture->property("ready").toBool(); }, 30000)) << "the thumbnail arrives";
     ui.settle();
     ui.screenshot(QStringLiteral("sync-sheet"));
     library->setCopySheet(Library::CopySheetMode::Sync);
