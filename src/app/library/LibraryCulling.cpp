@@ -69,8 +69,16 @@ void Library::enterEdit() {
     setViewMode(ViewMode::Edit);
     if (const PhotoRef photo = current()) {
         QPointer<Library> self = this;
-        ensureLoaded(photo, true, [self] {
-            if (self) self->renderPreview();
+        const bool onPortrait = editTab() == EditModule::Portrait;
+        ensureLoaded(photo, true, [self, photo, onPortrait] {
+            if (!self) return;
+            // The portrait panel has nothing to do without a face: the editor opens on colour
+            // instead, unless the user has chosen a tab or another photo meanwhile.
+            const bool stillOpening = self->viewMode() == ViewMode::Edit && self->current() == photo &&
+                                      self->editTab() == EditModule::Portrait;
+            if (onPortrait && stillOpening && photo->analysis && photo->analysis->faces.empty())
+                self->setEditTab(EditModule::Color);
+            self->renderPreview();
         });
     }
 }

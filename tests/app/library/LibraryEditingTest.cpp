@@ -1,6 +1,8 @@
 #include "EditingFixture.h"
+#include "PhotoFixtures.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -181,6 +183,48 @@ TEST_F(EditingTest, AProjectIsMarkedUsedAtMostOnceAMinute) {
     wait(11);
     expose(b, 100);
     EXPECT_EQ(library->albums()[0].touched, now);
+}
+
+// The editor opens on the portrait tab by default; a photo without a face opens on colour, the
+// only panel with something to do. A photo with a face, or a tab the user chose, stays.
+TEST_F(EditingTest, APhotoWithoutAFaceOpensOnColourNotOnThePortraitPanel) {
+    const auto loadedPhoto = [&](const std::string& name) {
+        test::writeJpegWithExif(folder / name, test::twoColourPicture(320, 200), {});
+        const PhotoRef photo = addPhoto(name);
+        bool loaded = false;
+        library->ensureLoaded(photo, true, [&] { loaded = true; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return loaded; }, 120000));
+        EXPECT_TRUE(photo->analysis) << "the photo did not load";
+        return photo;
+    };
+    const auto openInEditor = [&](const PhotoRef& photo, EditModule tab) {
+        library->setViewMode(Library::ViewMode::Grid);
+        library->setEditTab(tab);
+        open(photo);
+        library->enterEdit();
+        QCoreApplication::processEvents();
+        return library->editTab();
+    };
+    const PhotoRef landscape = loadedPhoto("landscape.jpg");
+    ASSERT_TRUE(landscape->analysis->faces.empty());
+    const PhotoRef portrait = loadedPhoto("portrait.jpg");
+    auto withFace = std::make_shared<PhotoAnalysis>();
+    withFace->faces.push_back(PhotoAnalysis::Face{.bounds = {0.3, 0.3, 0.2, 0.3}});
+    portrait->analysis = withFace;
+
+    const struct {
+        PhotoRef photo;
+        EditModule tab, want;
+        const char* why;
+    } cases[] = {
+        {landscape, EditModule::Portrait, EditModule::Color, "no face: colour"},
+        {portrait, EditModule::Portrait, EditModule::Portrait, "a face: the portrait panel"},
+        {landscape, EditModule::Crop, EditModule::Crop, "a tab of the user's own stays"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(openInEditor(c.photo, c.tab), c.want);
+    }
 }
 
 }  // namespace
