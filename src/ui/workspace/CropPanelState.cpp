@@ -70,6 +70,8 @@ bool CropPanelState::flipV() const { return shownCrop(m_library).flipV; }
 bool CropPanelState::hasTransform() const { return shownCrop(m_library).hasTransform(); }
 bool CropPanelState::isIdentity() const { return shownCrop(m_library).isIdentity(); }
 
+int CropPanelState::quarterTurns() const { return ((shownCrop(m_library).quarterTurns % 4) + 4) % 4; }
+
 double CropPanelState::photoRatio() const {
     const PhotoRef photo = m_library ? m_library->current() : nullptr;
     return photo ? crop::photoRatio(photo->fullSize.width, photo->fullSize.height) : crop::photoRatio(0, 0);

@@ -28,6 +28,8 @@ class CropPanelState : public QObject {
     Q_PROPERTY(bool isIdentity READ isIdentity NOTIFY changed)
     // The current photo's width ÷ height (1.5 when unknown): the shape of the box the frame sits in.
     Q_PROPERTY(double photoRatio READ photoRatio NOTIFY changed)
+    // 0…3: the canvas turns the photo, and the crop frame with it, by this many right angles.
+    Q_PROPERTY(int quarterTurns READ quarterTurns NOTIFY changed)
     // The outcome of the last "Tự cân bằng"; empty before any and after the full reset.
     Q_PROPERTY(QString levelNote READ levelNote NOTIFY levelNoteChanged)
 
@@ -42,6 +44,7 @@ public:
     bool hasTransform() const;
     bool isIdentity() const;
     double photoRatio() const;
+    int quarterTurns() const;
     QString levelNote() const { return m_levelNote; }
 
     Q_INVOKABLE void chooseAspect(int index);

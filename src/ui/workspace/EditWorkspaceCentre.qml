@@ -117,17 +117,22 @@ Item {
                     sourceComponent: centre.canvas ? centre.canvas : canvasPlaceholder
                 }
                 // The crop frame over the photo's box, fitted to the photo's shape with room for the
-                // corner handles inside the canvas.
+                // corner handles inside the canvas. The canvas turns the photo by its quarter turns;
+                // the frame, which keeps the unturned photo's frame, turns with it.
                 Loader {
                     objectName: "cropOverlaySlot"
                     active: cropWatch.cropEditing && !cropWatch.showBefore && cropWatch.hasCurrent
                     readonly property real ratio: photoShape.photoRatio
-                    readonly property real roomWidth: Math.max(1, parent.width - 2 * centre.photoInset)
-                    readonly property real roomHeight: Math.max(1, parent.height - 2 * centre.photoInset)
+                    readonly property bool sideways: photoShape.quarterTurns % 2 !== 0
+                    readonly property real canvasWidth: Math.max(1, parent.width - 2 * centre.photoInset)
+                    readonly property real canvasHeight: Math.max(1, parent.height - 2 * centre.photoInset)
+                    readonly property real roomWidth: sideways ? canvasHeight : canvasWidth
+                    readonly property real roomHeight: sideways ? canvasWidth : canvasHeight
                     readonly property bool wide: roomWidth / roomHeight > ratio
                     anchors.centerIn: parent
                     width: wide ? roomHeight * ratio : roomWidth
                     height: wide ? roomHeight : roomWidth / ratio
+                    rotation: photoShape.quarterTurns * 90
                     sourceComponent: CropOverlay {
                         library: centre.library
                     }

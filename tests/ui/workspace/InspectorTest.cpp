@@ -428,6 +428,44 @@ TEST_F(InspectorViewTest, CropFrameDragsWriteOnceAtTheEnd) {
     ui.screenshot(QStringLiteral("inspector-crop-overlay"));
 }
 
+// The canvas turns the photo by its quarter turns; the crop frame turns with it and stays on the
+// picture instead of keeping the unturned, wider box.
+TEST_F(InspectorViewTest, TheCropFrameTurnsWithThePhoto) {
+    library->setViewMode(Library::ViewMode::Edit);
+    library->setEditTab(EditModule::Crop);
+    photos[5]->fullSize = {1500, 1000};
+    QmlHarness ui(QSize(1440, 900));
+    expose(ui);
+    ui.load(R"(
+        import Velmora.Workspace
+        EditWorkspaceCentre {
+            width: 1000; height: 800
+            library: testLibrary
+            canvas: Component { Rectangle { color: Theme.canvas } }
+        })");
+    ui.settle();
+    QQuickItem* slot = ui.item("cropOverlaySlot");
+    QQuickItem* area = ui.item("canvasArea");
+    const QRectF canvas = area->mapRectToScene(area->boundingRect());
+    const struct {
+        int turns;
+        double ratio;  // of the frame as drawn
+    } cases[] = {{0, 1.5}, {1, 1 / 1.5}, {2, 1.5}, {3, 1 / 1.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.turns);
+        EditSettings turned = photos[5]->settings();
+        turned.crop.quarterTurns = c.turns;
+        library->setSettings(turned, photos[5], false);
+        ui.settle();
+        const QRectF frame = slot->mapRectToScene(slot->boundingRect());
+        EXPECT_NEAR(frame.width() / frame.height(), c.ratio, 0.01);
+        EXPECT_TRUE(canvas.adjusted(-0.5, -0.5, 0.5, 0.5).contains(frame)) << "the frame stays on the canvas";
+        EXPECT_NEAR(std::max(frame.width() / (canvas.width() - 32), frame.height() / (canvas.height() - 32)), 1, 0.01)
+            << "and fills it as the photo does";
+    }
+    ui.screenshot(QStringLiteral("inspector-crop-frame-turned"));
+}
+
 TEST_F(InspectorViewTest, ColourModuleSectionsFollowTheLevelAndTheEdit) {
     library->setViewMode(Library::ViewMode::Edit);
     library->setEditTab(EditModule::Color);
