@@ -60,10 +60,10 @@ QVariantList QuickStartPages::pages() {
              {}),
         page(
             "wand.and.stars", text(QT_TRANSLATE_NOOP("Velmora", "Chọn preset, bật tự tải lên")),
-            text(QT_TRANSLATE_NOOP("Velmora", "Ba bước ở trang chính quyết định mỗi tấm chụp xong sẽ ra sao.")),
-            {row("2.circle", text(QT_TRANSLATE_NOOP(
+            text(QT_TRANSLATE_NOOP("Velmora", "Hai bước ở trang chính quyết định mỗi tấm chụp xong sẽ ra sao.")),
+            {row("1.circle", text(QT_TRANSLATE_NOOP(
                                  "Velmora", "Tự chỉnh: chọn preset áp cho mọi tấm, hoặc đồng bộ với ảnh chụp trước."))),
-             row("3.circle",
+             row("2.circle",
                  text(QT_TRANSLATE_NOOP(
                      "Velmora",
                      "Tự xuất & tải lên: bật cả hai, kết nối Google một lần — app chỉ xin quyền thêm ảnh vào album."))),
@@ -80,7 +80,7 @@ QVariantList QuickStartPages::pages() {
               row("photo.on.rectangle.angled",
                   text(QT_TRANSLATE_NOOP(
                       "Velmora",
-                      "Ảnh chụp sẵn (thẻ nhớ, app Ảnh): tạo dự án rồi nhập ảnh vào (iPhone: tab Chỉnh ảnh sẵn)."))),
+                      "Ảnh chụp sẵn (thẻ nhớ, thư mục trên máy): tạo dự án rồi nhập ảnh vào."))),
               row("questionmark.circle",
                   text(QT_TRANSLATE_NOOP("Velmora", "Xem lại hướng dẫn này bất cứ lúc nào trong menu Hướng dẫn.")))},
              {}),

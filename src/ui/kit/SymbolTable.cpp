@@ -7,6 +7,7 @@ namespace {
 
 // Sorted by symbol name (a test keeps it so). Code points are those of the Material Icons font.
 constexpr SymbolGlyph kSymbols[] = {
+    {"1.circle", "looks_one", 0xe400},
     {"2.circle", "looks_two", 0xe401},
     {"3.circle", "looks_3", 0xe3fb},
     {"arrow.clockwise", "refresh", 0xe5d5},

@@ -112,7 +112,13 @@ TEST(QuickStart, FourPagesWithTheDeviceWordFilledIn) {
               QStringLiteral("Cắm dây USB-C từ máy ảnh vào máy tính rồi bật máy."));
     EXPECT_TRUE(pages[0].toMap()[QStringLiteral("rows")].toList().isEmpty()) << "page 1 has no cards";
     for (int i = 1; i < 4; ++i) EXPECT_TRUE(pages[i].toMap()[QStringLiteral("flow")].toList().isEmpty()) << i;
-    EXPECT_EQ(pages[2].toMap()[QStringLiteral("rows")].toList()[0].toMap()[QStringLiteral("icon")], "2.circle");
+    const QVariantList steps = pages[2].toMap()[QStringLiteral("rows")].toList();
+    EXPECT_EQ(steps[0].toMap()[QStringLiteral("icon")], "1.circle") << "the steps count from one";
+    EXPECT_EQ(steps[1].toMap()[QStringLiteral("icon")], "2.circle");
+    for (const QVariant& page : pages)
+        for (const QVariant& row : page.toMap()[QStringLiteral("rows")].toList())
+            EXPECT_FALSE(row.toMap()[QStringLiteral("text")].toString().contains(QStringLiteral("iPhone")))
+                << "no phone app on this desktop";
 }
 
 class FirstLaunchViewsTest : public FirstLaunchFixture {
