@@ -167,11 +167,19 @@ void CameraController::retireUsbLink() {
 // then OpenSession. The answer arrives on the main thread like any camera callback.
 void CameraController::requestOpenSession() {
     const std::uint64_t generation = ++m_linkGeneration;
-    auto link = m_camera->open();
-    if (!link) {
-        m_loop.post([this, generation, error = link.error().message] {
-            if (generation == m_linkGeneration) sessionOpened(error, std::nullopt);
+    // Opening the device and claiming its interface may wait on the device and the system's USB
+    // stack: never on the main thread. A link that comes back for an older request is dropped.
+    m_opening.async([this, generation, device = m_camera] {
+        auto link = std::make_shared<Result<std::unique_ptr<UsbPtpLink>>>(device->open());
+        m_loop.post([this, generation, link] {
+            if (generation == m_linkGeneration) linkOpened(std::move(*link), generation);
         });
+    });
+}
+
+void CameraController::linkOpened(Result<std::unique_ptr<UsbPtpLink>> link, std::uint64_t generation) {
+    if (!link) {
+        sessionOpened(link.error().message, std::nullopt);
         return;
     }
     m_usb = std::make_unique<UsbPtpTransport>(std::move(*link), [this](const std::string& text, bool isError) {

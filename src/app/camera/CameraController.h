@@ -278,7 +278,9 @@ Q_SIGNALS:
 private:
     void deviceAdded(const Device& device);
     void deviceRemoved(const Device& device);
+    // Opens the selected camera off the main thread; linkOpened continues on the main thread.
     void requestOpenSession();
+    void linkOpened(Result<std::unique_ptr<UsbPtpLink>> link, std::uint64_t generation);
     void sessionOpened(std::optional<std::string> error, std::optional<PTP::DeviceInfo> info);
     void readCatalog();
     void cameraReady(std::size_t fileCount);
@@ -325,6 +327,7 @@ private:
     LiveViewFeed m_liveView;
     QtMainLoop m_loop{this};  // first: the browser, the transports and the saves post to it until they are gone
     DispatchQueue m_saves{"velmora.camera.save"};  // shots written and synced, in order
+    DispatchQueue m_opening{"velmora.camera.open"};  // opening a device and claiming its interface
     TetherLog m_log;
     std::filesystem::path m_downloadDirectory;
     std::vector<Device> m_cameras;

@@ -197,23 +197,38 @@ int LIBUSB_CALL onHotplug(libusb_context*, libusb_device* device, libusb_hotplug
 
 }  // namespace
 
-LibusbCameraBrowser::LibusbCameraBrowser() : m_context(std::make_shared<Context>()) {}
+LibusbCameraBrowser::LibusbCameraBrowser() = default;
 
 LibusbCameraBrowser::~LibusbCameraBrowser() {
     if (m_thread.joinable()) {
         m_thread.request_stop();
         m_thread.join();
     }
-    if (m_context->context && m_hotplug) libusb_hotplug_deregister_callback(m_context->context, m_callbackHandle);
+    if (m_context && m_context->context && m_hotplug)
+        libusb_hotplug_deregister_callback(m_context->context, m_callbackHandle);
     std::lock_guard lock(m_mutex);
     for (auto& [device, arrived] : m_changes) libusb_unref_device(device);
 }
 
+// Everything that touches libusb, its start included, runs on the browser's own thread: starting
+// it scans the buses and reads the descriptors of every device.
 void LibusbCameraBrowser::start(DeviceHandler added, DeviceHandler removed) {
-    if (m_browsing || !m_context->context) return;
+    if (m_browsing) return;
     m_added = std::move(added);
     m_removed = std::move(removed);
     m_browsing = true;
+    m_thread = std::jthread([this](std::stop_token stop) {
+        if (!listen()) {
+            m_browsing = false;
+            return;
+        }
+        run(stop);
+    });
+}
+
+bool LibusbCameraBrowser::listen() {
+    m_context = std::make_shared<Context>();
+    if (!m_context->context) return false;
     m_hotplug = libusb_has_capability(LIBUSB_CAP_HAS_HOTPLUG) != 0;
     if (m_hotplug) {
         const int result = libusb_hotplug_register_callback(
@@ -232,7 +247,7 @@ void LibusbCameraBrowser::start(DeviceHandler added, DeviceHandler removed) {
         }
         if (count >= 0) libusb_free_device_list(list, 1);
     }
-    m_thread = std::jthread([this](std::stop_token stop) { run(stop); });
+    return true;
 }
 
 namespace {

@@ -29,11 +29,13 @@ public:
     void noteChange(libusb_device* device, bool arrived);
 
 private:
+    // On the browser thread: starts libusb and its device watch; false without libusb.
+    bool listen();
     void run(std::stop_token stop);
     void arrived(libusb_device* device);
     void left(libusb_device* device);
 
-    std::shared_ptr<Context> m_context;
+    std::shared_ptr<Context> m_context;  // made on the browser thread
     DeviceHandler m_added;
     DeviceHandler m_removed;
     std::atomic<bool> m_browsing{false};

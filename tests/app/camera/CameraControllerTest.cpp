@@ -8,6 +8,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <atomic>
+#include <thread>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -28,10 +31,13 @@ public:
     const CameraDeviceInfo& info() const override { return m_info; }
     Result<std::unique_ptr<UsbPtpLink>> open() override {
         ++opens;
+        openedOnMainThread = openedOnMainThread || std::this_thread::get_id() == mainThread;
         if (!m_script) return failure("LIBUSB_ERROR_BUSY");
         return std::make_unique<test::ScriptedUsbLink>(m_script);
     }
-    int opens = 0;
+    std::atomic<int> opens = 0;
+    std::atomic<bool> openedOnMainThread = false;
+    const std::thread::id mainThread = std::this_thread::get_id();
 
 private:
     CameraDeviceInfo m_info;
@@ -139,6 +145,8 @@ TEST_F(CameraControllerTest, FindsCamerasSkipsPhonesAndOpensASessionOnTheFirst) 
 
     EXPECT_EQ(hub.camera(), first) << "the second camera is only listed";
     EXPECT_EQ(phone->opens + second->opens, 0);
+    EXPECT_EQ(first->opens, 1);
+    EXPECT_FALSE(first->openedOnMainThread) << "opening a device may wait on it: never on the main thread";
     EXPECT_TRUE(hub.sessionOpen());
     EXPECT_EQ(opened.count(), 1);
     ASSERT_TRUE(hub.deviceInfo());
