@@ -355,6 +355,10 @@
         <source>Xuất &amp;&amp; tải lên…</source>
         <translation>Export &amp;&amp; Upload…</translation>
     </message>
+    <message>
+        <source>Cài đặt…</source>
+        <translation>Settings…</translation>
+    </message>
 </context>
 <context>
     <name>AreaButtons</name>
@@ -733,6 +737,26 @@
         <source>Gốc</source>
         <translation>Original</translation>
     </message>
+    <message>
+        <source>Tự cân bằng</source>
+        <translation>Auto Level</translation>
+    </message>
+    <message>
+        <source>Xoay cho đường chân trời nằm ngang</source>
+        <translation>Turn the photo so that the horizon is level</translation>
+    </message>
+    <message>
+        <source>Đang tìm đường chân trời…</source>
+        <translation>Looking for the horizon…</translation>
+    </message>
+    <message>
+        <source>Không tìm thấy đường chân trời trong ảnh.</source>
+        <translation>No horizon found in the photo.</translation>
+    </message>
+    <message>
+        <source>Đã cân bằng: %1°</source>
+        <translation>Levelled: %1°</translation>
+    </message>
 </context>
 <context>
     <name>CurvesSection</name>
@@ -838,6 +862,10 @@
     <message>
         <source>Chọn</source>
         <translation>Choose</translation>
+    </message>
+    <message>
+        <source>Không có thư mục này</source>
+        <translation>There is no such folder</translation>
     </message>
 </context>
 <context>
@@ -1291,10 +1319,6 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Bố cục điện thoại</source>
-        <translation>Phone layout</translation>
-    </message>
-    <message>
         <source>Quản lý album Nimbra</source>
         <translation>Nimbra album manager</translation>
     </message>
@@ -1325,6 +1349,10 @@
     <message>
         <source>Không dùng</source>
         <translation>Don&apos;t Use</translation>
+    </message>
+    <message>
+        <source>Quay lại</source>
+        <translation>Back</translation>
     </message>
 </context>
 <context>
@@ -4564,10 +4592,6 @@
         <translation>Choose a preset, turn on auto upload</translation>
     </message>
     <message>
-        <source>Ba bước ở trang chính quyết định mỗi tấm chụp xong sẽ ra sao.</source>
-        <translation>Three steps on the home screen decide what happens to every shot.</translation>
-    </message>
-    <message>
         <source>Tự chỉnh: chọn preset áp cho mọi tấm, hoặc đồng bộ với ảnh chụp trước.</source>
         <translation>Auto edit: choose a preset for every shot, or sync with the previous shot.</translation>
     </message>
@@ -4590,10 +4614,6 @@
     <message>
         <source>Ảnh về hiện ngay trong Thư viện của phiên; phiên cũ mở lại ở trang chính.</source>
         <translation>Photos show up at once in the session&apos;s Library; earlier sessions reopen from the home screen.</translation>
-    </message>
-    <message>
-        <source>Ảnh chụp sẵn (thẻ nhớ, app Ảnh): tạo dự án rồi nhập ảnh vào (iPhone: tab Chỉnh ảnh sẵn).</source>
-        <translation>Photos taken earlier (memory card, Photos app): create a project and import them (iPhone: the Edit Existing tab).</translation>
     </message>
     <message>
         <source>Xem lại hướng dẫn này bất cứ lúc nào trong menu Hướng dẫn.</source>
@@ -7484,6 +7504,18 @@
     <message>
         <source>Đen tuyền</source>
         <translation>Jet black</translation>
+    </message>
+    <message>
+        <source>Hai bước ở trang chính quyết định mỗi tấm chụp xong sẽ ra sao.</source>
+        <translation>Two steps on the home screen decide what happens to every shot.</translation>
+    </message>
+    <message>
+        <source>Ảnh chụp sẵn (thẻ nhớ, thư mục trên máy): tạo dự án rồi nhập ảnh vào.</source>
+        <translation>Photos taken earlier (memory card, a folder on this computer): create a project and import them.</translation>
+    </message>
+    <message>
+        <source>Không mở được thư mục “%@”: máy chưa có trình quản lý tệp</source>
+        <translation>Could not open the folder “%@”: no file manager is installed</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <memory>
 
 namespace velmora {
 
@@ -69,13 +70,16 @@ void Library::enterEdit() {
     setViewMode(ViewMode::Edit);
     if (const PhotoRef photo = current()) {
         QPointer<Library> self = this;
+        // The portrait panel has nothing to do without a face: the editor opens on colour instead,
+        // unless a tab was chosen (even the portrait one) or another photo meanwhile.
         const bool onPortrait = editTab() == EditModule::Portrait;
-        ensureLoaded(photo, true, [self, photo, onPortrait] {
+        auto tabChosen = std::make_shared<bool>(false);
+        auto watch = std::make_shared<QMetaObject::Connection>(
+            connect(this, &Library::editTabChanged, this, [tabChosen] { *tabChosen = true; }));
+        ensureLoaded(photo, true, [self, photo, onPortrait, tabChosen, watch] {
+            QObject::disconnect(*watch);
             if (!self) return;
-            // The portrait panel has nothing to do without a face: the editor opens on colour
-            // instead, unless the user has chosen a tab or another photo meanwhile.
-            const bool stillOpening = self->viewMode() == ViewMode::Edit && self->current() == photo &&
-                                      self->editTab() == EditModule::Portrait;
+            const bool stillOpening = !*tabChosen && self->viewMode() == ViewMode::Edit && self->current() == photo;
             if (onPortrait && stillOpening && photo->analysis && photo->analysis->faces.empty())
                 self->setEditTab(EditModule::Color);
             self->renderPreview();

@@ -221,6 +221,16 @@ TEST_F(EditingTest, APhotoWithoutAFaceOpensOnColourNotOnThePortraitPanel) {
         {portrait, EditModule::Portrait, EditModule::Portrait, "a face: the portrait panel"},
         {landscape, EditModule::Crop, EditModule::Crop, "a tab of the user's own stays"},
     };
+    // The portrait tab chosen while the photo loads is a choice too.
+    library->setViewMode(Library::ViewMode::Grid);
+    open(landscape);
+    landscape->analysis.reset();
+    landscape->proxy.reset();
+    library->enterEdit();
+    library->setEditTab(EditModule::Portrait);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return landscape->analysis != nullptr; }, 120000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(library->editTab(), EditModule::Portrait);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         EXPECT_EQ(openInEditor(c.photo, c.tab), c.want);

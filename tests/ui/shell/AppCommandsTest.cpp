@@ -234,7 +234,7 @@ TEST_F(AppCommandsTest, UnbuiltItemsAreDisabledAndCaptureSaysThereIsNoCamera) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(find(name)->property("enabled").toBool());
     }
-    EXPECT_EQ(find("deliverProject")->property("text").toString(), "Tạo album & mã QR cho “Cưới An”…");
+    EXPECT_EQ(find("deliverProject")->property("text").toString(), "Tạo album && mã QR cho “Cưới An”…");
     const Library::Screen screen = library.screen();
     QTest::keyClick(app->mainWindow(), Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyClick(app->mainWindow(), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
@@ -318,6 +318,8 @@ TEST_F(AppCommandsTest, TheDeliveryTitleShowsItsAmpersandsAndCutsLongNames) {
         library.setAlbums({project});
         library.setSource(LibrarySource::album(project.id));
         EXPECT_EQ(item->property("text").toString(), QString::fromUtf8(c.title));
+    }
+}
 
 // Ctrl+Q and the menu item end the event loop that main() runs, with the pending catalog save
 // written on the way out.
