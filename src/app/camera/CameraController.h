@@ -326,7 +326,7 @@ private:
 
     LiveViewFeed m_liveView;
     QtMainLoop m_loop{this};  // first: the browser, the transports and the saves post to it until they are gone
-    DispatchQueue m_saves{"velmora.camera.save"};  // shots written and synced, in order
+    DispatchQueue m_saves{"velmora.camera.save"};    // shots written and synced, in order
     DispatchQueue m_opening{"velmora.camera.open"};  // opening a device and claiming its interface
     TetherLog m_log;
     std::filesystem::path m_downloadDirectory;

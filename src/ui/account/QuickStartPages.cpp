@@ -78,9 +78,8 @@ QVariantList QuickStartPages::pages() {
                   text(QT_TRANSLATE_NOOP("Velmora",
                                          "Ảnh về hiện ngay trong Thư viện của phiên; phiên cũ mở lại ở trang chính."))),
               row("photo.on.rectangle.angled",
-                  text(QT_TRANSLATE_NOOP(
-                      "Velmora",
-                      "Ảnh chụp sẵn (thẻ nhớ, thư mục trên máy): tạo dự án rồi nhập ảnh vào."))),
+                  text(QT_TRANSLATE_NOOP("Velmora",
+                                         "Ảnh chụp sẵn (thẻ nhớ, thư mục trên máy): tạo dự án rồi nhập ảnh vào."))),
               row("questionmark.circle",
                   text(QT_TRANSLATE_NOOP("Velmora", "Xem lại hướng dẫn này bất cứ lúc nào trong menu Hướng dẫn.")))},
              {}),

@@ -56,8 +56,10 @@ VelmoraApp::VelmoraApp(Options options)
       m_engine(std::make_unique<QQmlApplicationEngine>()) {
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     // Qt.quit() and Qt.exit() of the menus end the application through its one quit path.
-    connect(m_engine.get(), &QQmlEngine::quit, this, [this] { m_quit(); }, Qt::QueuedConnection);
-    connect(m_engine.get(), &QQmlEngine::exit, this, [this](int) { m_quit(); }, Qt::QueuedConnection);
+    connect(
+        m_engine.get(), &QQmlEngine::quit, this, [this] { m_quit(); }, Qt::QueuedConnection);
+    connect(
+        m_engine.get(), &QQmlEngine::exit, this, [this](int) { m_quit(); }, Qt::QueuedConnection);
     m_library->setGoogleDrive(m_google.get());
     EditOperations::of(*m_library).setCloudAIToken([auth = QPointer<AuthManager>(m_auth.get())] {
         return auth ? auth->sessionToken() : std::nullopt;

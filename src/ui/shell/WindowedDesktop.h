@@ -23,8 +23,8 @@ namespace velmora::ui {
 class WindowedDesktop final : public Desktop {
 public:
     struct Options {
-        QQmlEngine* engine = nullptr;              // creates the chooser window
-        std::function<QWindow*()> parentWindow;    // the chooser stays over it; may give null
+        QQmlEngine* engine = nullptr;            // creates the chooser window
+        std::function<QWindow*()> parentWindow;  // the chooser stays over it; may give null
         // False when nothing took the URL; default: QDesktopServices.
         std::function<bool(const QUrl&)> openUrl;
         QString startFolder;  // default: the home folder

@@ -21,8 +21,7 @@ void ViewControlsState::setLibrary(QObject* library) {
     if (!bindLibrary(
             m_library, library, this,
             {&Library::currentIDChanged, &Library::compareChanged, &Library::zoomChanged, &Library::editTabChanged,
-             &Library::viewModeChanged, &Library::itemsChanged, &Library::showBeforeChanged,
-             &Library::viewportChanged},
+             &Library::viewModeChanged, &Library::itemsChanged, &Library::showBeforeChanged, &Library::viewportChanged},
             [this] { Q_EMIT changed(); }))
         return;
     Q_EMIT libraryChanged();

@@ -1,8 +1,8 @@
 #include "AnimationClock.h"
 #include "MenuCommands.h"
-#include "camera/CameraController.h"
 #include "ShellTesting.h"
 #include "TestEnvironment.h"
+#include "camera/CameraController.h"
 #include "library/Library.h"
 #include "shell/AppLanguage.h"
 #include "util/UserDefaults.h"
@@ -47,16 +47,11 @@ TEST_F(AppCommandsTest, TheMenuBarHoldsEveryMenu) {
         const char* menu;
         const char* title;
     } menus[] = {
-        {"appMenu", "Velmora Photo"},
-        {"fileMenu", "Tệp"},
-        {"editMenu", "Sửa"},
-        {"photoEditMenu", "Chỉnh sửa ảnh"},
-        {"nimbraMenu", "Nimbra"},
-        {"cameraMenu", "Máy ảnh"},
-        {"libraryMenu", "Thư viện"},
-        {"viewMenu", "Xem"},
-        {"helpMenu", "Trợ giúp"},
-        {"languageMenu", "Ngôn ngữ / Language"},
+        {"appMenu", "Velmora Photo"}, {"fileMenu", "Tệp"},
+        {"editMenu", "Sửa"},          {"photoEditMenu", "Chỉnh sửa ảnh"},
+        {"nimbraMenu", "Nimbra"},     {"cameraMenu", "Máy ảnh"},
+        {"libraryMenu", "Thư viện"},  {"viewMenu", "Xem"},
+        {"helpMenu", "Trợ giúp"},     {"languageMenu", "Ngôn ngữ / Language"},
     };
     for (const auto& m : menus) {
         SCOPED_TRACE(m.menu);
