@@ -69,6 +69,12 @@ void TestService::hold(const std::string& name, const std::string& method, const
 
 void TestService::release(const std::string& name) { call("POST", "/test/release", {{"name", name}}); }
 
+void TestService::drop(const std::string& method, const std::string& path, int status, const std::string& body,
+                       std::size_t afterBytes) {
+    call("POST", "/test/script",
+         {{"method", method}, {"path", path}, {"status", status}, {"body", body}, {"dropAfterBytes", afterBytes}});
+}
+
 nlohmann::json TestService::requests() { return call("GET", "/test/requests"); }
 
 nlohmann::json TestService::requests(const std::string& method, const std::string& path) {

@@ -36,6 +36,10 @@ public:
     // The next request of method and path waits until release(name), then gets its usual reply.
     void hold(const std::string& name, const std::string& method, const std::string& path);
     void release(const std::string& name);
+    // The next request of method and path gets the status and the headers of a reply with this
+    // body, and its connection drops after `afterBytes` bytes of it.
+    void drop(const std::string& method, const std::string& path, int status, const std::string& body,
+              std::size_t afterBytes);
     // Every service request so far (method, target, path, status, body, authorization, contentType).
     nlohmann::json requests();
     nlohmann::json requests(const std::string& method, const std::string& path);

@@ -2,6 +2,7 @@
 
 #include "AIRoutes.h"
 #include "Crypto.h"
+#include "GalleryRoutes.h"
 #include "GoogleRoutes.h"
 #include "ServiceState.h"
 
@@ -93,6 +94,7 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
     auto controls = std::make_shared<Controls>();
     installGoogleRoutes(server, state);
     installAIRoutes(server, state);
+    installGalleryRoutes(server, state);
 
     // The signed-in user of a request, or a 401 reply.
     const auto authorized = [&state](const Request& req, Response& res) -> std::optional<std::string> {
@@ -124,7 +126,17 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
                 if (const auto headers = script->find("headers"); headers != script->end() && headers->is_object())
                     for (const auto& [name, value] : headers->items()) res.set_header(name, value.get<std::string>());
                 const std::string type = script->value("contentType", "application/json");
-                if (const auto size = script->value("bodyBytes", std::size_t(0)); size > 0) {
+                if (const auto drop = script->find("dropAfterBytes"); drop != script->end() && drop->is_number()) {
+                    // The headers go out with the body's length, then the connection goes down after
+                    // that many bytes of it.
+                    const std::string body = script->value("body", std::string());
+                    const std::size_t kept = std::min(drop->get<std::size_t>(), body.size());
+                    res.set_content_provider(std::max(body.size(), kept + 1), type,
+                                             [body, kept](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                                 if (offset >= kept) return false;
+                                                 return sink.write(body.data() + offset, kept - offset);
+                                             });
+                } else if (const auto size = script->value("bodyBytes", std::size_t(0)); size > 0) {
                     if (script->value("chunked", false)) {  // no Content-Length: the client learns the size as it reads
                         res.set_chunked_content_provider(
                             type, [size, sent = std::size_t(0)](std::size_t, httplib::DataSink& sink) mutable {
@@ -462,7 +474,8 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
 
     // {"method", "path", "status", "body" (raw text), "times"?, "contentType"?, "delayMs"?,
     //  "headers"? (object of texts), "bodyBytes"? (that many "x" instead of the body), "chunked"?,
-    //  "bodyFile"? (a file the test wrote, sent as the body), "hold"? (a name: the reply waits
+    //  "bodyFile"? (a file the test wrote, sent as the body), "dropAfterBytes"? (the connection
+    //  drops after that many bytes of the body), "hold"? (a name: the reply waits
     //  until POST /test/release {"name"} names it), "passOn"? (true: no reply of its own, the
     //  request goes on to its route once held or delayed)}
     server.Post("/test/script", [controls](const Request& req, Response& res) {

@@ -9,6 +9,9 @@
 #include "WindowedDesktop.h"
 #include "analysis/Sharpness.h"
 #include "camera/CameraController.h"
+#include "delivery/ClientSelection.h"
+#include "delivery/LiveShare.h"
+#include "delivery/NimbraNotifications.h"
 #include "diagnostics/CrashReports.h"
 #include "diagnostics/HangWatchdog.h"
 #include "library/EditOperations.h"
@@ -61,6 +64,7 @@ VelmoraApp::VelmoraApp(Options options)
     connect(
         m_engine.get(), &QQmlEngine::exit, this, [this](int) { m_quit(); }, Qt::QueuedConnection);
     m_library->setGoogleDrive(m_google.get());
+    LiveShare::shared().setAuth(m_auth.get());
     EditOperations::of(*m_library).setCloudAIToken([auth = QPointer<AuthManager>(m_auth.get())] {
         return auth ? auth->sessionToken() : std::nullopt;
     });
@@ -87,6 +91,7 @@ VelmoraApp::VelmoraApp(Options options)
     launch();
 
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        ClientSelection::shared().setApplicationActive(state == Qt::ApplicationActive);
         if (state == Qt::ApplicationActive) m_library->applicationBecameActive();
     });
     // A debounced save still waiting when the last window closes would otherwise be lost.
@@ -159,6 +164,12 @@ void VelmoraApp::runStartUp() {
     if (m_startedUp) return;
     m_startedUp = true;
     m_delegate->setLibrary(m_library.get());
+    // A click on a notice about picks opens that album in the Nimbra screen.
+    NimbraNotifications::shared().setOpener([library = QPointer<Library>(m_library.get())](const std::string& album) {
+        if (library) library->openNimbra(album);
+    });
+    ClientSelection::shared().setApplicationActive(qGuiApp->applicationState() == Qt::ApplicationActive);
+    ClientSelection::shared().startWatching();
     Q_EMIT startedUp();
 }
 
