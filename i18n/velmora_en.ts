@@ -1520,6 +1520,35 @@
     </message>
 </context>
 <context>
+    <name>NimbraPhotoBar</name>
+    <message numerus="yes">
+        <source>%n ảnh đã chọn</source>
+        <translation>
+            <numerusform>%n photo selected</numerusform>
+            <numerusform>%n photos selected</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Bỏ chọn</source>
+        <translation>Deselect</translation>
+    </message>
+    <message>
+        <source>Khôi phục</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Xoá vĩnh viễn…</source>
+        <translation>Delete Permanently…</translation>
+    </message>
+</context>
+<context>
+    <name>NimbraTrashGroup</name>
+    <message>
+        <source>Khôi phục tất cả</source>
+        <translation>Restore All</translation>
+    </message>
+</context>
+<context>
     <name>PersonControls</name>
     <message>
         <source>Thanh trượt tổng · người %1</source>
@@ -2345,6 +2374,13 @@
     <message>
         <source>Xoá vĩnh viễn…</source>
         <translation>Delete Permanently…</translation>
+    </message>
+</context>
+<context>
+    <name>TrashQuestion</name>
+    <message>
+        <source>Hủy</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -7516,6 +7552,150 @@
     <message>
         <source>Không mở được thư mục “%@”: máy chưa có trình quản lý tệp</source>
         <translation>Could not open the folder “%@”: no file manager is installed</translation>
+    </message>
+    <message>
+        <source>Thùng rác Nimbra</source>
+        <translation>Nimbra Trash</translation>
+    </message>
+    <message>
+        <source>Album và link riêng đã xoá. Khách không mở được nữa; tự xoá hẳn sau 30 ngày, hoặc sớm hơn vào ngày tự xoá của album.</source>
+        <translation>Deleted albums and private links. Guests can no longer open them; they are deleted permanently after 30 days, or sooner on the album’s own deletion date.</translation>
+    </message>
+    <message>
+        <source>Chưa tải được danh sách album — kiểm tra mạng</source>
+        <translation>Could not load the album list — check the network</translation>
+    </message>
+    <message>
+        <source>Chưa tải được lựa chọn — kiểm tra mạng</source>
+        <translation>Could not load the picks — check the network</translation>
+    </message>
+    <message>
+        <source>Chưa tạo được link riêng — kiểm tra mạng</source>
+        <translation>Could not create the private link — check the network</translation>
+    </message>
+    <message>
+        <source>Chưa lưu được link riêng — kiểm tra mạng</source>
+        <translation>Could not save the private link — check the network</translation>
+    </message>
+    <message>
+        <source>Chưa xoá được link riêng — kiểm tra mạng</source>
+        <translation>Could not delete the private link — check the network</translation>
+    </message>
+    <message>
+        <source>Chưa chấp nhận được — kiểm tra mạng</source>
+        <translation>Could not accept the request — check the network</translation>
+    </message>
+    <message>
+        <source>Chưa từ chối được — kiểm tra mạng</source>
+        <translation>Could not decline the request — check the network</translation>
+    </message>
+    <message>
+        <source>Chưa lưu được — kiểm tra mạng</source>
+        <translation>Could not save — check the network</translation>
+    </message>
+    <message>
+        <source>Không thấy khuôn mặt trong ảnh — chọn ảnh rõ mặt, nhìn thẳng, đủ sáng</source>
+        <translation>No face found in the photo — choose a clear, well-lit photo facing the camera</translation>
+    </message>
+    <message>
+        <source>Chưa đọc được khuôn mặt của album — kiểm tra mạng</source>
+        <translation>Could not read the album’s faces — check the network</translation>
+    </message>
+    <message>
+        <source>Chưa đọc được khuôn mặt của album</source>
+        <translation>Could not read the album’s faces</translation>
+    </message>
+    <message>
+        <source>Chưa đặt được ảnh bìa — kiểm tra mạng</source>
+        <translation>Could not set the cover photo — check the network</translation>
+    </message>
+    <message>
+        <source>Chưa đổi được tên album — kiểm tra mạng</source>
+        <translation>Could not rename the album — check the network</translation>
+    </message>
+    <message>
+        <source>Chưa đổi được ngày tự xoá — kiểm tra mạng</source>
+        <translation>Could not change the deletion date — check the network</translation>
+    </message>
+    <message>
+        <source>Chưa đổi được mã PIN — kiểm tra mạng</source>
+        <translation>Could not change the PIN — check the network</translation>
+    </message>
+    <message>
+        <source>Chưa đổi được tìm ảnh bằng selfie — kiểm tra mạng</source>
+        <translation>Could not change selfie search — check the network</translation>
+    </message>
+    <message>
+        <source>Chưa đổi được yêu cầu lấy ảnh — kiểm tra mạng</source>
+        <translation>Could not change photo requests — check the network</translation>
+    </message>
+    <message>
+        <source>Không tải được danh sách ảnh của album — kiểm tra mạng</source>
+        <translation>Could not load the album’s photo list — check the network</translation>
+    </message>
+    <message>
+        <source>Chưa xoá được ảnh — kiểm tra mạng</source>
+        <translation>Could not remove the photos — check the network</translation>
+    </message>
+    <message>
+        <source>Chưa xoá được — kiểm tra mạng</source>
+        <translation>Could not delete — check the network</translation>
+    </message>
+    <message>
+        <source>Khách đã chọn ảnh ♥</source>
+        <translation>Your client picked photos ♥</translation>
+    </message>
+    <message numerus="yes">
+        <source>%@: %n ảnh</source>
+        <translation>
+            <numerusform>%@: %n photo</numerusform>
+            <numerusform>%@: %n photos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Khách %lld</source>
+        <translation>Guest %lld</translation>
+    </message>
+    <message numerus="yes">
+        <source>Album · %n ảnh</source>
+        <translation>
+            <numerusform>Album · %n photo</numerusform>
+            <numerusform>Album · %n photos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Link riêng · %@</source>
+        <translation>Private link · %@</translation>
+    </message>
+    <message>
+        <source>Chưa tải được Thùng rác — kiểm tra mạng</source>
+        <translation>Could not load the trash — check the network</translation>
+    </message>
+    <message>
+        <source>Chưa làm được — kiểm tra mạng</source>
+        <translation>Could not do that — check the network</translation>
+    </message>
+    <message>
+        <source>Album và ảnh trên Nimbra bị xoá hẳn, không khôi phục được.</source>
+        <translation>The album and its photos on Nimbra are deleted permanently and cannot be restored.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Xoá vĩnh viễn %n ảnh?</source>
+        <translation>
+            <numerusform>Delete %n photo permanently?</numerusform>
+            <numerusform>Delete %n photos permanently?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Dọn sạch Thùng rác Nimbra?</source>
+        <translation>Empty the Nimbra Trash?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mục bị xoá hẳn khỏi Nimbra, không khôi phục được.</source>
+        <translation>
+            <numerusform>%n item will be deleted permanently from Nimbra and cannot be restored.</numerusform>
+            <numerusform>%n items will be deleted permanently from Nimbra and cannot be restored.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@ Item {
     property string icon
     property string photoId     // a photo of this catalog to show ("" for none)
     property string photoPath
+    property url thumbURL       // else a remote picture (an empty address for none)
     property string title
     property string detail      // the full second line, days left included
     property string cellLabel   // the photo cell's days left
@@ -19,6 +20,7 @@ Item {
     signal purge()
 
     readonly property bool picking: check !== null && check !== undefined
+    readonly property bool hasPicture: photoId !== "" || thumbURL.toString() !== ""
     readonly property var sections: function() {
         return [[MenuActions.entry({ title: qsTr("Khôi phục"), icon: "arrow.uturn.backward",
                                      action: function() { root.restore() } })],
@@ -43,8 +45,8 @@ Item {
     Item {
         id: leading
         anchors.verticalCenter: parent.verticalCenter
-        width: root.photoId !== "" ? 54 : 28
-        height: root.photoId !== "" ? 54 : 28
+        width: root.hasPicture ? 54 : 28
+        height: root.hasPicture ? 54 : 28
         TrashPhotoCell {
             objectName: "rowPhoto"
             visible: root.photoId !== ""
@@ -59,9 +61,22 @@ Item {
                 radius: 6
             }
         }
+        TrashPhotoCell {
+            objectName: "rowRemotePhoto"
+            visible: root.photoId === "" && root.thumbURL.toString() !== ""
+            anchors.fill: parent
+            label: root.cellLabel
+            RemoteThumb {
+                objectName: "rowRemoteThumb"
+                anchors.fill: parent
+                source: root.photoId === "" ? root.thumbURL : ""
+                fill: Theme.panelRaised
+                radius: 6
+            }
+        }
         Symbol {
             objectName: "rowIcon"
-            visible: root.photoId === ""
+            visible: !root.hasPicture
             anchors.centerIn: parent
             symbol: root.icon
             size: 16
@@ -92,6 +107,7 @@ Item {
             objectName: "rowDetail"
             width: parent.width
             text: root.detail
+            textFormat: Text.PlainText  // it may hold a name from the service
             elide: Text.ElideRight
             color: root.daysLeft <= 3 ? Theme.warning : Theme.secondary
             font.family: Theme.fontFamily
