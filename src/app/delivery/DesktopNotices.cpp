@@ -66,7 +66,8 @@ void DesktopNotices::send(const Notice& notice) {
     const QVariantMap hints{{QStringLiteral("desktop-entry"), QStringLiteral("velmora")},
                             {QStringLiteral("sound-name"), QStringLiteral("message-new-instant")}};
     const QStringList actions{QStringLiteral("default"), qt(localized(QT_TRANSLATE_NOOP("Velmora", "Mở album")))};
-    call << QStringLiteral("Velmora Photo") << replaces << QStringLiteral("velmora") << qt(notice.title) << body
+    // No icon of its own: the desktop entry names the app.
+    call << QStringLiteral("Velmora Photo") << replaces << QString() << qt(notice.title) << body
          << actions << hints << -1;
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,

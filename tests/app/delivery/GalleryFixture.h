@@ -142,8 +142,9 @@ protected:
     std::string token;
     RecordingEngine engine;
     ScriptedFaces faces;
-    RecordingNotices* center = new RecordingNotices;  // owned by `notices`
-    NimbraNotifications notices{std::unique_ptr<NoticeCenter>(center)};
+    std::unique_ptr<RecordingNotices> recording = std::make_unique<RecordingNotices>();
+    RecordingNotices& center = *recording;  // owned by `notices` from here on
+    NimbraNotifications notices{std::move(recording)};
     UserDefaults defaults{"Velmora Gallery Tests"};
     Usage usage{Usage::Dependencies{config(), &defaults, [](const char*) { return false; }}};
     ManualClock clock;

@@ -25,7 +25,7 @@ TEST_F(GalleryWatchTest, TheFirstPassIsSilentAndAChangedSubmissionPostsOneNotice
 
     wait(watcher.tick());
     EXPECT_EQ(reloads(), 1u) << "the first tick reloads at once";
-    EXPECT_TRUE(center->posted.empty()) << "what was submitted before is recorded silently";
+    EXPECT_TRUE(center.posted.empty()) << "what was submitted before is recorded silently";
     EXPECT_EQ(defaults.json("nimbraNotified")->size(), 2u);
 
     service.call("POST", "/test/galleries/g1/submit",
@@ -35,20 +35,20 @@ TEST_F(GalleryWatchTest, TheFirstPassIsSilentAndAChangedSubmissionPostsOneNotice
         wait(watcher.tick());
     }
     EXPECT_EQ(reloads(), 2u) << "in front: once in 300 s";
-    ASSERT_EQ(center->posted.size(), 1u);
+    ASSERT_EQ(center.posted.size(), 1u);
     EXPECT_EQ(
-        center->posted[0],
+        center.posted[0],
         (Notice{.identifier = "sel-g1", .title = "Khách đã chọn ảnh ♥", .body = "Cưới An: 2 ảnh", .gallery = "g1"}));
     for (int tick = 0; tick < 20; ++tick) {
         clock.seconds += 15;
         wait(watcher.tick());
     }
     EXPECT_EQ(reloads(), 3u);
-    EXPECT_EQ(center->posted.size(), 1u) << "the same submission is announced once";
+    EXPECT_EQ(center.posted.size(), 1u) << "the same submission is announced once";
 
     std::vector<std::string> opened;
     notices.setOpener([&opened](const std::string& gallery) { opened.push_back(gallery); });
-    center->click("g1");
+    center.click("g1");
     EXPECT_EQ(opened, std::vector<std::string>{"g1"});
 }
 
@@ -125,21 +125,21 @@ TEST_F(GalleryWatchTest, NewMarksLastUntilSeen) {
 TEST_F(GalleryWatchTest, NoticesAreRecordedEvenWhenTheyCannotShow) {
     seed({{"id", "g1"}, {"title", "A"}}, names(1));
     defaults.setJson("nimbraNotified", json::object());
-    center->isAvailable = false;
+    center.isAvailable = false;
     service.call("POST", "/test/galleries/g1/submit", {{"hearts", json::array()}});
     wait(selection.refreshGalleries());
     selection.notifySubmissions();
-    EXPECT_TRUE(center->posted.empty());
-    center->isAvailable = true;
+    EXPECT_TRUE(center.posted.empty());
+    center.isAvailable = true;
     selection.notifySubmissions();
-    EXPECT_TRUE(center->posted.empty()) << "recorded while notices were off, so never announced later";
+    EXPECT_TRUE(center.posted.empty()) << "recorded while notices were off, so never announced later";
 
     service.call("POST", "/test/galleries/g1/submit",
                  {{"hearts", json::array()}, {"submittedAt", "2031-01-01T00:00:00.000Z"}});
     wait(selection.refreshGalleries());
     selection.notifySubmissions();
-    ASSERT_EQ(center->posted.size(), 1u);
-    EXPECT_EQ(center->posted[0].body, "A: 0 ảnh");
+    ASSERT_EQ(center.posted.size(), 1u);
+    EXPECT_EQ(center.posted[0].body, "A: 0 ảnh");
 }
 
 }  // namespace
