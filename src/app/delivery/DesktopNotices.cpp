@@ -67,8 +67,8 @@ void DesktopNotices::send(const Notice& notice) {
                             {QStringLiteral("sound-name"), QStringLiteral("message-new-instant")}};
     const QStringList actions{QStringLiteral("default"), qt(localized(QT_TRANSLATE_NOOP("Velmora", "Mở album")))};
     // No icon of its own: the desktop entry names the app.
-    call << QStringLiteral("Velmora Photo") << replaces << QString() << qt(notice.title) << body
-         << actions << hints << -1;
+    call << QStringLiteral("Velmora Photo") << replaces << QString() << qt(notice.title) << body << actions << hints
+         << -1;
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, identifier = notice.identifier, gallery = notice.gallery](QDBusPendingCallWatcher* answered) {
