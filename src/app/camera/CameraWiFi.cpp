@@ -33,15 +33,15 @@ std::string CameraController::wifiBrand() const {
 void CameraController::setWiFiBrand(const std::string& maker) {
     const VendorEntry* entry = VendorRegistry::shared().byKey(maker);
     if (!entry || !entry->wifi) return;
-    Q_EMIT wifiChoicesChanged();
     UserDefaults::shared().setString("wifiBrand", entry->wifi->storedName);
+    Q_EMIT wifiChoicesChanged();
 }
 
 std::string CameraController::ptpipHost() const { return UserDefaults::shared().string("ptpipHost").value_or(""); }
 
 void CameraController::setPtpipHost(const std::string& host) {
-    Q_EMIT wifiChoicesChanged();
     UserDefaults::shared().setString("ptpipHost", host);
+    Q_EMIT wifiChoicesChanged();
 }
 
 std::string CameraController::ptpipName() const {

@@ -1,0 +1,25 @@
+import QtQuick
+import Velmora.Kit
+import Velmora.Workspace
+import Velmora.Camera
+
+// The histogram in a floating box, stored under `prefix` + "Histogram…": the live view feed's when a
+// feed is given, else the library's current preview's (the phone edit screen passes "edit").
+FloatingBox {
+    id: root
+    required property string prefix
+    property LiveViewFeed feed: null
+    property Library library: null
+
+    key: prefix + "Histogram"
+    base: Qt.size(180, 76)
+    label: qsTr("Biểu đồ")
+
+    LiveHistogramView {
+        objectName: "floatingHistogramView"
+        anchors.fill: parent
+        anchors.margins: Math.min(root.liveScale, 1.5) * 6
+        feed: root.feed
+        library: root.feed ? null : root.library
+    }
+}

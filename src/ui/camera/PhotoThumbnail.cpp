@@ -1,0 +1,34 @@
+#include "PhotoThumbnail.h"
+
+namespace velmora::ui {
+
+PhotoThumbnail::PhotoThumbnail(QObject* parent) : QObject(parent) {}
+
+void PhotoThumbnail::setLibrary(Library* library) {
+    if (library == m_library) return;
+    m_library = library;
+    follow();
+    Q_EMIT changed();
+}
+
+void PhotoThumbnail::setPhotoId(const QString& id) {
+    if (id == m_photoId) return;
+    m_photoId = id;
+    follow();
+    Q_EMIT changed();
+}
+
+void PhotoThumbnail::follow() {
+    disconnect(m_connection);
+    const auto id = Uuid::parse(m_photoId.toStdString());
+    m_photo = m_library && id ? m_library->photo(*id) : nullptr;
+    if (m_photo) {
+        m_connection = connect(m_photo.get(), &PhotoItem::changed, this, &PhotoThumbnail::pictureChanged);
+        m_library->requestThumbnail(m_photo);
+    }
+    Q_EMIT pictureChanged();
+}
+
+PictureRef PhotoThumbnail::picture() const { return m_photo ? PictureRef(m_photo->thumbnail()) : PictureRef(); }
+
+}  // namespace velmora::ui
