@@ -141,14 +141,17 @@ void ShotViewerState::loadNext(std::shared_ptr<Pass> pass) {
         });
         return;
     }
-    trim(*pass);
+    trim();
 }
 
-void ShotViewerState::trim(const Pass& pass) {
-    const int last = int(pass.photos.size()) - 1;
+// Keeps the five photos around the photo shown now: a pass that ends after the viewer moved on
+// must not drop the pictures the newer pass loaded for the current photo.
+void ShotViewerState::trim() {
+    if (m_items.empty()) return;
+    const int current = currentIndex(), last = count() - 1;
     std::vector<Uuid> kept;
-    for (int p = std::max(pass.current - 2, 0); p <= std::min(pass.current + 2, last); ++p)
-        kept.push_back(pass.photos[std::size_t(p)].first);
+    for (int p = std::max(current - 2, 0); p <= std::min(current + 2, last); ++p)
+        kept.push_back(m_items[std::size_t(p)]->id);
     for (auto it = m_images.begin(); it != m_images.end();) {
         if (std::find(kept.begin(), kept.end(), it->first) != kept.end()) {
             ++it;

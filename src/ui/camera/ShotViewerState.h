@@ -83,7 +83,7 @@ private:
     void setCurrent(std::optional<Uuid> id);
     void currentMoved();
     void loadNext(std::shared_ptr<Pass> pass);
-    void trim(const Pass& pass);
+    void trim();
     void loadSharp();
     void rowChanged(const Uuid& id);
     int rowOf(const Uuid& id) const;

@@ -27,7 +27,9 @@ Rectangle {
     implicitHeight: column.implicitHeight + 20
     radius: 8
     color: Theme.withAlpha(Theme.canvas, 0.4)
-    Component.onCompleted: state.appear()
+    // A box made hidden comes on screen when it is first shown.
+    Component.onCompleted: if (visible) state.appear()
+    onVisibleChanged: if (visible) state.appear()
 
     component SmallText: Text {
         property bool warning: false

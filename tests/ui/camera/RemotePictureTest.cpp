@@ -4,6 +4,7 @@
 #include "CameraFrames.h"
 #include "CameraHubFixture.h"
 #include "QmlHarness.h"
+#include "util/UserDefaults.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -193,6 +194,27 @@ TEST_F(RemotePictureTest, TheMeterBadgeFpsAndProblemLineFollowTheFeed) {
     ui.settle();
     EXPECT_EQ(discard.count(), 1);
     EXPECT_FALSE(question->property("visible").toBool());
+}
+
+TEST_F(RemotePictureTest, GuidesAndTheHistogramBoxDrawOverALivePicture) {
+    test::QmlHarness ui({800, 500});
+    load(ui);
+    MonitorEngine* engine = ui.item("remote")->property("engine").value<MonitorEngine*>();
+    ASSERT_NE(engine, nullptr);
+    MonitorTools tools;
+    tools.histogram = true;
+    tools.guide = "2.39:1";
+    tools.grid = true;
+    tools.centre = true;
+    engine->setTools(tools);
+    ASSERT_TRUE(test::showFrame(camera.hub.liveView(), test::colourBars(1600, 1000)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return camera.hub.liveView().histogram().has_value(); }, 10000));
+    ui.settle();
+    EXPECT_TRUE(ui.item("monitorGuides")->isVisible());
+    EXPECT_TRUE(ui.item("histogramBox")->isVisible());
+    EXPECT_FALSE(ui.item("waveformBox")->isVisible()) << "no waveform picture yet";
+    ui.screenshot("camera-guides-and-scopes");
+    UserDefaults::shared().remove(MonitorTools::kKey);
 }
 
 }  // namespace

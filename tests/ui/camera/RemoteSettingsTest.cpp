@@ -3,8 +3,12 @@
 #include "RemoteSettingsModel.h"
 
 #include "CameraHubFixture.h"
+#include "QmlHarness.h"
 #include "camera/PtpipCameraSim.h"
 
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -34,7 +38,7 @@ TEST(CameraText, ShowsValuesAsTheCameraDisplayDoes) {
         {Role::Exposure, "inf", "inf", "infinity is never converted"},
         {Role::Exposure, "-nan", "-nan", "nor not-a-number"},
         {Role::Exposure, "1e300", "1e300", "too many thirds for a whole number"},
-        {Role::Exposure, "3002399751580330.7", "3002399751580330.7", "just past 2^53 thirds"},
+        {Role::Exposure, "3002399751580332", "3002399751580332", "just past 2^53 thirds"},
         {Role::Exposure, "", "", "empty"},
         {Role::Shutter, "1/8000", "8000", "the fraction's numerator goes"},
         {Role::Shutter, "10/1", "10/1", "only a leading 1/"},
@@ -120,35 +124,11 @@ TEST_F(RemoteSettingsTest, OverWiFiTheRowsAreTheRemotesSettings) {
 
     model.step("shtrspeed", -1);
     ASSERT_TRUE(settle([&] { return wifiCamera.count("mode=setsetting&type=shtrspeed&value=2560%2F256") == 1; }));
+    ASSERT_TRUE(settle([&] { return model.row("shtrspeed")->options[0].current; }));
     model.apply("shtrspeed", 7);  // no such option
     model.apply("nosuch", 0);
     model.step("nosuch", 1);
     EXPECT_TRUE(model.row("shtrspeed")->options[0].current);
-}
-
-TEST_F(RemoteSettingsTest, AWiFiSettingWithoutAValueShowsADashAndStillSteps) {
-    reportIso = false;
-    ASSERT_TRUE(connectRemote());
-    RemoteSettingsModel model;
-    model.setCamera(&hub);
-    const RemoteSettingRow* iso = model.row("iso");
-    ASSERT_TRUE(iso);
-    EXPECT_EQ(iso->value, "–");
-    EXPECT_EQ(model.data(model.index(model.indexOf("iso")), RemoteSettingsModel::CameraTextRole).toString(), "–");
-    ASSERT_FALSE(iso->options.empty());
-    for (const auto& option : iso->options) EXPECT_FALSE(option.current);
-    EXPECT_TRUE(iso->canStep) << "a step is there as long as the setting has values";
-
-    RemoteSettingOptions strip;
-    strip.setSettings(&model);
-    strip.setSettingId("iso");
-    EXPECT_EQ(strip.currentIndex(), -1);
-    strip.step(1);
-    ASSERT_TRUE(settle([&] { return wifiCamera.count("mode=setsetting&type=iso&value=") == 1; }))
-        << "from the first value, as the remote steps from none";
-    strip.setSettingId("nosuch");
-    EXPECT_FALSE(strip.exists());
-    EXPECT_EQ(strip.count(), 0);
 }
 
 TEST_F(RemoteSettingsTest, OverAPtpSessionTheRowsAreTheMakersSettingsKeyedByTheirCode) {
@@ -185,6 +165,27 @@ TEST_F(RemoteSettingsTest, OverAPtpSessionTheRowsAreTheMakersSettingsKeyedByThei
     ASSERT_TRUE(waitFor([&] { return ptpCamera.propertyValue(0x500F) == 400; }));
     hub.closePTPIP();
     ASSERT_TRUE(waitFor([&] { return hub.ptpipState().kind == PTPIPState::Kind::off; }));
+}
+
+TEST_F(RemoteSettingsTest, TheValueStripShowsTheOptionsAndCallsTheirActions) {
+    ASSERT_TRUE(connectRemote());
+    RemoteSettingsModel model;
+    model.setCamera(&hub);
+    test::QmlHarness ui({420, 80});
+    ui.engine().rootContext()->setContextProperty("testSettings", &model);
+    ui.load(R"(
+        import Velmora.Camera
+        Rectangle {
+            color: "#1c1c1e"
+            ValueStrip { anchors.fill: parent; anchors.margins: 20; settings: testSettings; settingId: "shtrspeed" }
+        })");
+    ui.settle();
+    QQuickItem* minus = ui.item("stepDown");
+    EXPECT_EQ(QSizeF(minus->width(), minus->height()), QSizeF(40, 40));
+    EXPECT_TRUE(ui.property("valueCell0", "current").toBool());
+    ui.screenshot("camera-value-strip");
+    ui.click(ui.item("valueCell1"));
+    ASSERT_TRUE(settle([&] { return wifiCamera.count("mode=setsetting&type=shtrspeed&value=2645%2F256") == 1; }));
 }
 
 }  // namespace

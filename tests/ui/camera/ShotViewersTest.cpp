@@ -10,6 +10,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -110,8 +111,8 @@ TEST_F(ShotViewerTest, LoadsTheCurrentPhotoThenItsNeighboursAndKeepsFiveAround) 
     CountingDecoder counting;
     ShotViewerState viewer;
     viewer.setDecoder(&counting.decoder);
-    viewer.setLibrary(library.get());
     viewer.setStartId(idOf(6));
+    viewer.setLibrary(library.get());
     ASSERT_EQ(viewer.currentIndex(), 6);
     ASSERT_TRUE(waitFor([&] { return viewer.cachedIds().size() == 3; }));
     EXPECT_EQ(loaded(counting, ShotViewerState::kQuickSide), (std::vector{files[6], files[5], files[7]}));
@@ -132,6 +133,20 @@ TEST_F(ShotViewerTest, LoadsTheCurrentPhotoThenItsNeighboursAndKeepsFiveAround) 
         const auto at = std::find(ids.begin(), ids.end(), id) - ids.begin();
         EXPECT_GE(at, 7) << "trimmed to two on either side";
     }
+
+    // A pass that ends after the viewer moved on keeps the pictures around the photo shown now.
+    const Uuid shown = album(wedding)->photoIDs[9];
+    QSignalSpy changes(&viewer, &QAbstractItemModel::dataChanged);
+    viewer.setCurrentIndex(2);
+    viewer.setCurrentIndex(9);
+    // The pass for photo 2 loads 2, 1 and 3, in that order, then trims.
+    ASSERT_TRUE(waitFor([&] {
+        return std::any_of(changes.begin(), changes.end(), [](const QList<QVariant>& change) {
+            return change.at(0).toModelIndex().row() == 3;
+        });
+    }));
+    const auto cached = viewer.cachedIds();
+    EXPECT_NE(std::find(cached.begin(), cached.end(), shown), cached.end());
 
     viewer.setZoom(1.4);
     EXPECT_TRUE(loaded(counting, ShotViewerState::kSharpSide).empty()) << "exactly 1.4 loads no sharp picture";
@@ -230,15 +245,13 @@ protected:
 TEST_F(TrialViewerTest, LoadsTheCurrentShotFirstThenItsNeighbours) {
     TrialViewerState viewer;
     viewer.setDecoder(&counting.decoder);
-    viewer.setTrial(&trial);
     viewer.setStart(QString::fromStdString(trial.shots()[5].string()));
+    viewer.setTrial(&trial);
     ASSERT_TRUE(waitFor([&] { return viewer.cachedFiles().size() == 3; }));
     const auto& shots = trial.shots();
     std::vector<std::filesystem::path> order;
     for (const auto& load : counting.loads()) order.push_back(load.file);
-    // The pass starts with shot 9 (no start yet: the newest), then moves to 5 and loads 5, 4, 6.
-    ASSERT_GE(order.size(), 3u);
-    EXPECT_EQ(std::vector(order.end() - 3, order.end()), (std::vector{shots[5], shots[4], shots[6]}));
+    EXPECT_EQ(order, (std::vector{shots[5], shots[4], shots[6]}));
     for (const auto& load : counting.loads()) EXPECT_EQ(load.side, TrialViewerState::kQuickSide);
 
     viewer.setCurrentIndex(-1);
