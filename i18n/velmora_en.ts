@@ -835,6 +835,13 @@
     </message>
 </context>
 <context>
+    <name>FPSLabel</name>
+    <message>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
+    </message>
+</context>
+<context>
     <name>FaceGroupRow</name>
     <message>
         <source>Người này có mức làm đẹp riêng</source>
@@ -956,6 +963,13 @@
     <message>
         <source>Bỏ lọc</source>
         <translation>Clear Filter</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingHistogram</name>
+    <message>
+        <source>Biểu đồ</source>
+        <translation>Histogram</translation>
     </message>
 </context>
 <context>
@@ -1229,6 +1243,13 @@
     </message>
 </context>
 <context>
+    <name>LastShotButton</name>
+    <message>
+        <source>Xem ảnh vừa chụp</source>
+        <translation>View the latest shot</translation>
+    </message>
+</context>
+<context>
     <name>LensSection</name>
     <message>
         <source>Ảnh RAW: hệ thống đã tự sửa méo và tối góc theo dữ liệu ống kính trong file (nếu máy ảnh có ghi).</source>
@@ -1251,6 +1272,13 @@
     <message>
         <source>Xoá hết</source>
         <translation>Clear All</translation>
+    </message>
+</context>
+<context>
+    <name>LiveToggle</name>
+    <message>
+        <source>Live view</source>
+        <translation>Live view</translation>
     </message>
 </context>
 <context>
@@ -2040,6 +2068,13 @@
     </message>
 </context>
 <context>
+    <name>RemotePicture</name>
+    <message>
+        <source>Bật live view</source>
+        <translation>Turn on live view</translation>
+    </message>
+</context>
+<context>
     <name>RenameProjectSheet</name>
     <message>
         <source>Đổi tên</source>
@@ -2119,6 +2154,25 @@
             <numerusform>Reset “%1” for %n selected photo</numerusform>
             <numerusform>Reset “%1” for %n selected photos</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ShotViewer</name>
+    <message>
+        <source>Live view</source>
+        <translation>Live view</translation>
+    </message>
+    <message>
+        <source>Trở lại live view</source>
+        <translation>Back to live view</translation>
+    </message>
+    <message>
+        <source>Thư viện</source>
+        <translation>Library</translation>
+    </message>
+    <message>
+        <source>Chỉnh ảnh</source>
+        <translation>Edit</translation>
     </message>
 </context>
 <context>
@@ -2392,6 +2446,53 @@
     <message>
         <source>Xoá vĩnh viễn…</source>
         <translation>Delete Permanently…</translation>
+    </message>
+</context>
+<context>
+    <name>TrialLastShot</name>
+    <message>
+        <source>Xem ảnh vừa chụp</source>
+        <translation>View the latest shot</translation>
+    </message>
+</context>
+<context>
+    <name>TrialLeaveQuestion</name>
+    <message numerus="yes">
+        <source>Tạo phiên chụp với %n ảnh này?</source>
+        <translation>
+            <numerusform>Create a shooting session with this %n photo?</numerusform>
+            <numerusform>Create a shooting session with these %n photos?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tạo: ảnh thử thành ảnh đầu tiên của phiên chụp mới. Bỏ: xoá bản tạm trên thiết bị này, ảnh gốc vẫn còn trên thẻ nhớ.</source>
+        <translation>Create: the test shots become the first photos of a new shooting session. Discard: deletes the copies on this device; the originals stay on the memory card.</translation>
+    </message>
+    <message>
+        <source>Tạo phiên chụp</source>
+        <translation>Create shooting session</translation>
+    </message>
+    <message numerus="yes">
+        <source>Bỏ %n ảnh thử</source>
+        <translation>
+            <numerusform>Discard %n test shot</numerusform>
+            <numerusform>Discard %n test shots</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Chụp thử tiếp</source>
+        <translation>Keep test shooting</translation>
+    </message>
+</context>
+<context>
+    <name>TrialShotViewer</name>
+    <message>
+        <source>Live view</source>
+        <translation>Live view</translation>
+    </message>
+    <message>
+        <source>Trở lại live view</source>
+        <translation>Back to live view</translation>
     </message>
 </context>
 <context>
@@ -7697,6 +7798,18 @@
             <numerusform>%n items will be deleted permanently from Nimbra and cannot be restored.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Tự xoay</source>
+        <translation>Auto rotate</translation>
+    </message>
+    <message>
+        <source>Ngang trái</source>
+        <translation>Landscape left</translation>
+    </message>
+    <message>
+        <source>Ngang phải</source>
+        <translation>Landscape right</translation>
+    </message>
 </context>
 <context>
     <name>ViewControls</name>
@@ -7770,6 +7883,69 @@ The app opens in a few seconds; the rest runs in the background.</translation>
     <message>
         <source>Mở %1 hoặc %2 trên máy tính</source>
         <translation>Open %1 or %2 on a computer</translation>
+    </message>
+</context>
+<context>
+    <name>WiFiCameraBox</name>
+    <message>
+        <source>Đã nối qua Wi-Fi: %1</source>
+        <translation>Connected over Wi-Fi: %1</translation>
+    </message>
+    <message>
+        <source>Ngắt kết nối</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>Huỷ</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Bấm cho phép trên màn hình máy ảnh…</source>
+        <translation>Press allow on the camera&apos;s screen…</translation>
+    </message>
+    <message>
+        <source>Đang tìm máy ảnh…</source>
+        <translation>Looking for the camera…</translation>
+    </message>
+    <message>
+        <source>Chụp</source>
+        <translation>Shoot</translation>
+    </message>
+    <message>
+        <source>Ảnh chụp bằng nút trong app tự về app (live view dừng vài giây lúc tải). Ảnh bấm trên máy chỉ lưu trên thẻ.</source>
+        <translation>Shots taken with the button in the app come to the app by themselves (live view pauses a few seconds while they download). Shots taken on the camera stay on its card.</translation>
+    </message>
+    <message>
+        <source>Đang nối… Nếu máy ảnh hỏi, chọn cho phép / ghép nối.</source>
+        <translation>Connecting… If the camera asks, choose allow / pair.</translation>
+    </message>
+    <message>
+        <source>Đang tìm…</source>
+        <translation>Searching…</translation>
+    </message>
+    <message>
+        <source>Tìm máy ảnh</source>
+        <translation>Find cameras</translation>
+    </message>
+    <message>
+        <source>Kết nối</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>Chưa thấy máy ảnh. Kiểm tra máy đã bật chế độ điều khiển qua Wi-Fi và thiết bị cùng Wi-Fi với máy ảnh (xem hướng dẫn).</source>
+        <translation>No camera found yet. Check that the camera has Wi-Fi remote control turned on and that this device is on the same Wi-Fi as the camera (see the instructions).</translation>
+    </message>
+    <message>
+        <source>Địa chỉ IP</source>
+        <translation>IP address</translation>
+    </message>
+    <message>
+        <source>Ẩn hướng dẫn</source>
+        <translation>Hide instructions</translation>
+    </message>
+    <message>
+        <source>Cách bật Wi-Fi trên máy ảnh</source>
+        <translation>How to turn on Wi-Fi on the camera</translation>
     </message>
 </context>
 <context>

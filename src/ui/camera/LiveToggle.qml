@@ -16,6 +16,6 @@ Switch {
     checked: live.on
     enabled: live.supported
     rightPadding: 8
-    Accessible.name: "Live view"
+    Accessible.name: qsTr("Live view")
     onToggled: checked ? live.start() : live.stop()
 }

@@ -13,7 +13,8 @@ void LiveViewControl::setCamera(CameraController* camera) {
         for (const auto signal : {&CameraController::wifiChanged, &CameraController::sessionOpenChanged,
                                   &CameraController::cameraChanged, &CameraController::deviceInfoChanged})
             m_connections.push_back(connect(camera, signal, this, &LiveViewControl::changed));
-        m_connections.push_back(connect(&camera->liveView(), &LiveViewFeed::onChanged, this, &LiveViewControl::changed));
+        m_connections.push_back(
+            connect(&camera->liveView(), &LiveViewFeed::onChanged, this, &LiveViewControl::changed));
     }
     Q_EMIT cameraChanged();
     Q_EMIT changed();

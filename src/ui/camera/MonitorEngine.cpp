@@ -10,7 +10,8 @@ namespace {
 // A scope image as a bitmap the picture items draw.
 std::shared_ptr<const Bitmap> bitmapOf(const std::optional<RgbaImage>& image) {
     if (!image || image->width <= 0 || image->height <= 0) return nullptr;
-    auto bitmap = Bitmap::allocate(image->width, image->height, PixelFormat::RGBA8, ColorSpace::sRGB, Clearing::Overwritten);
+    auto bitmap =
+        Bitmap::allocate(image->width, image->height, PixelFormat::RGBA8, ColorSpace::sRGB, Clearing::Overwritten);
     if (!bitmap) return nullptr;
     const std::size_t rowBytes = std::size_t(image->width) * 4;
     for (int y = 0; y < image->height; ++y)
@@ -101,17 +102,17 @@ void MonitorEngine::startAids(std::shared_ptr<const RgbImage> frame) {
     m_aidsBusy = true;
     ++m_aidsStarted;
     const MonitorAids aids = m_tools.aids();
-    m_launch([self = QPointer<MonitorEngine>(this), run = m_run, frame = std::move(frame), aids,
-              renderer = m_aidsRenderer] {
-        renderer->setAids(aids);
-        std::shared_ptr<const Bitmap> picture = renderer->render(*frame);
-        QMetaObject::invokeMethod(
-            self.data(),
-            [self, run, picture = std::move(picture), aids]() mutable {
-                if (self) self->aidsDone(run, std::move(picture), aids);
-            },
-            Qt::QueuedConnection);
-    });
+    m_launch(
+        [self = QPointer<MonitorEngine>(this), run = m_run, frame = std::move(frame), aids, renderer = m_aidsRenderer] {
+            renderer->setAids(aids);
+            std::shared_ptr<const Bitmap> picture = renderer->render(*frame);
+            QMetaObject::invokeMethod(
+                self.data(),
+                [self, run, picture = std::move(picture), aids]() mutable {
+                    if (self) self->aidsDone(run, std::move(picture), aids);
+                },
+                Qt::QueuedConnection);
+        });
 }
 
 void MonitorEngine::startScopes(std::shared_ptr<const RgbImage> frame) {

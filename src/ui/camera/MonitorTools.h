@@ -49,8 +49,8 @@ public:
     bool zebra = false;
     double zebraLevel = 95;  // percent of full scale
     bool peaking = false;
-    std::optional<std::string> lut;  // a LUT-store id, not a name
-    double desqueeze = 1.0;          // 1: none
+    std::optional<std::string> lut;    // a LUT-store id, not a name
+    double desqueeze = 1.0;            // 1: none
     std::optional<std::string> guide;  // a name of `guides`
     bool grid = false;
     bool centre = false;

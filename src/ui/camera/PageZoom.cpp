@@ -54,7 +54,8 @@ void PageZoom::doubleTap(QPointF at) {
         m_pan = {};
     } else {
         m_zoom = kDoubleTapZoom;
-        m_pan = {(m_size.width() / 2 - at.x()) * (kDoubleTapZoom - 1), (m_size.height() / 2 - at.y()) * (kDoubleTapZoom - 1)};
+        m_pan = {(m_size.width() / 2 - at.x()) * (kDoubleTapZoom - 1),
+                 (m_size.height() / 2 - at.y()) * (kDoubleTapZoom - 1)};
     }
     Q_EMIT changed();
 }

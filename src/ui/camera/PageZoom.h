@@ -16,8 +16,8 @@ class PageZoom : public QObject {
     Q_PROPERTY(QSizeF size READ size WRITE setSize NOTIFY changed)
     Q_PROPERTY(double zoom READ zoom NOTIFY changed)
     Q_PROPERTY(QPointF pan READ pan NOTIFY changed)
-    Q_PROPERTY(bool zoomed READ zoomed NOTIFY changed)  // the committed zoom is above 1
-    Q_PROPERTY(double scale READ scale NOTIFY changed)  // drawn
+    Q_PROPERTY(bool zoomed READ zoomed NOTIFY changed)     // the committed zoom is above 1
+    Q_PROPERTY(double scale READ scale NOTIFY changed)     // drawn
     Q_PROPERTY(QPointF offset READ offset NOTIFY changed)  // drawn
 
 public:

@@ -13,7 +13,8 @@ void RemotePictureState::setCamera(CameraController* camera) {
         LiveViewFeed* feed = &camera->liveView();
         m_cameraConnections.push_back(
             connect(feed, &LiveViewFeed::frameChanged, this, &RemotePictureState::pictureChanged));
-        m_cameraConnections.push_back(connect(feed, &LiveViewFeed::onChanged, this, &RemotePictureState::pictureChanged));
+        m_cameraConnections.push_back(
+            connect(feed, &LiveViewFeed::onChanged, this, &RemotePictureState::pictureChanged));
     }
     Q_EMIT cameraChanged();
     Q_EMIT pictureChanged();
@@ -24,8 +25,7 @@ void RemotePictureState::setEngine(MonitorEngine* engine) {
     disconnect(m_engineConnection);
     m_engine = engine;
     if (engine)
-        m_engineConnection =
-            connect(engine, &MonitorEngine::pictureChanged, this, &RemotePictureState::pictureChanged);
+        m_engineConnection = connect(engine, &MonitorEngine::pictureChanged, this, &RemotePictureState::pictureChanged);
     Q_EMIT engineChanged();
     Q_EMIT pictureChanged();
 }

@@ -68,10 +68,17 @@ bool isZeroMark(RemoteSettingRow::Role role, const std::string& label) {
 RemoteSettingRow::Role wifiRole(const std::string& id) {
     using Role = RemoteSettingRow::Role;
     static const std::map<std::string, Role> roles{
-        {"shtrspeed", Role::Shutter},       {"focal", Role::Aperture},        {"iso", Role::Iso},
-        {"exposure", Role::Exposure},       {"whitebalance", Role::WhiteBalance}, {"focusmode", Role::Focus},
-        {"afmode", Role::AfArea},           {"drivemode", Role::Drive},       {"lightmetering", Role::Metering},
-        {"photostyle", Role::PhotoStyle},   {"quality", Role::Quality},
+        {"shtrspeed", Role::Shutter},
+        {"focal", Role::Aperture},
+        {"iso", Role::Iso},
+        {"exposure", Role::Exposure},
+        {"whitebalance", Role::WhiteBalance},
+        {"focusmode", Role::Focus},
+        {"afmode", Role::AfArea},
+        {"drivemode", Role::Drive},
+        {"lightmetering", Role::Metering},
+        {"photostyle", Role::PhotoStyle},
+        {"quality", Role::Quality},
     };
     const auto found = roles.find(id);
     return found == roles.end() ? Role::Other : found->second;

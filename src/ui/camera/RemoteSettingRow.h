@@ -41,8 +41,8 @@ public:
     struct Option {
         std::string label;
         bool current = false;
-        std::string wifiValue;        // the Wi-Fi camera's own notation
-        std::uint32_t usbValue = 0;   // the maker property's raw value
+        std::string wifiValue;       // the Wi-Fi camera's own notation
+        std::uint32_t usbValue = 0;  // the maker property's raw value
         friend bool operator==(const Option&, const Option&) = default;
     };
 

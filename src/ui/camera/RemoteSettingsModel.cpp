@@ -16,7 +16,8 @@ std::vector<RemoteSettingRow> wifiRows(const LumixWiFi& wifi) {
         row.value = setting.current ? LumixWiFi::label(setting.id, *setting.current) : "–";
         const auto current = setting.currentIndex();
         for (std::size_t i = 0; i < setting.values.size(); ++i)
-            row.options.push_back({LumixWiFi::label(setting.id, setting.values[i]), current == i, setting.values[i], 0});
+            row.options.push_back(
+                {LumixWiFi::label(setting.id, setting.values[i]), current == i, setting.values[i], 0});
         row.canStep = !setting.values.empty();
         row.role = wifiRole(setting.id);
         rows.push_back(std::move(row));
@@ -117,16 +118,14 @@ void RemoteSettingsModel::apply(const QString& id, int index) {
     if (!m_camera || !found || index < 0 || std::size_t(index) >= found->options.size()) return;
     const auto& option = found->options[std::size_t(index)];
     if (m_camera->liveViewOverWiFi()) return m_camera->wifi().set(found->id, option.wifiValue);
-    if (const auto setting = usbSetting(found->id))
-        m_camera->setLumix(*setting, option.usbValue);
+    if (const auto setting = usbSetting(found->id)) m_camera->setLumix(*setting, option.usbValue);
 }
 
 void RemoteSettingsModel::step(const QString& id, int by) {
     const RemoteSettingRow* found = row(id.toStdString());
     if (!m_camera || !found || !found->canStep) return;
     if (m_camera->liveViewOverWiFi()) return m_camera->wifi().step(found->id, by);
-    if (const auto setting = usbSetting(found->id))
-        m_camera->stepLumix(*setting, by);
+    if (const auto setting = usbSetting(found->id)) m_camera->stepLumix(*setting, by);
 }
 
 int RemoteSettingsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
@@ -148,9 +147,9 @@ QVariant RemoteSettingsModel::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> RemoteSettingsModel::roleNames() const {
-    return {{SettingIdRole, "settingId"},     {TitleRole, "title"},        {ValueRole, "value"},
-            {CameraTextRole, "cameraText"},   {RoleRole, "settingRole"},   {CanStepRole, "canStep"},
-            {HasOptionsRole, "hasOptions"},   {EnabledRole, "enabled"}};
+    return {{SettingIdRole, "settingId"},   {TitleRole, "title"},      {ValueRole, "value"},
+            {CameraTextRole, "cameraText"}, {RoleRole, "settingRole"}, {CanStepRole, "canStep"},
+            {HasOptionsRole, "hasOptions"}, {EnabledRole, "enabled"}};
 }
 
 }  // namespace velmora::ui

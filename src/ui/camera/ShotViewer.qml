@@ -74,7 +74,7 @@ Item {
             ViewerButton {
                 objectName: "shotViewerBack"
                 anchors.left: parent.left
-                text: "Live view"
+                text: qsTr("Live view")
                 symbol: "chevron.left"
                 Accessible.name: qsTr("Trở lại live view")
                 onClicked: viewer.back()

@@ -214,8 +214,8 @@ QVariant ShotViewerState::data(const QModelIndex& index, int role) const {
 }
 
 QHash<int, QByteArray> ShotViewerState::roleNames() const {
-    return {{PhotoIdRole, "photoId"}, {FileNameRole, "fileName"}, {PictureRole, "picture"},
-            {HasPictureRole, "hasPicture"}};
+    return {
+        {PhotoIdRole, "photoId"}, {FileNameRole, "fileName"}, {PictureRole, "picture"}, {HasPictureRole, "hasPicture"}};
 }
 
 }  // namespace velmora::ui

@@ -49,7 +49,7 @@ Item {
             objectName: "trialViewerBack"
             anchors.left: parent.left
             buttonHeight: 44
-            text: "Live view"
+            text: qsTr("Live view")
             symbol: "chevron.left"
             Accessible.name: qsTr("Trở lại live view")
             onClicked: viewer.back()

@@ -91,8 +91,8 @@ public:
     static constexpr std::uint16_t kPtpipPort = 15740;
 
     // How the box asks the hub for a Wi-Fi link; tests watch the calls.
-    using Connect = std::function<void(std::optional<std::string> host, std::optional<std::string> brand,
-                                       std::uint16_t port)>;
+    using Connect =
+        std::function<void(std::optional<std::string> host, std::optional<std::string> brand, std::uint16_t port)>;
 
     explicit WiFiCameraBoxState(QObject* parent = nullptr);
     ~WiFiCameraBoxState() override;

@@ -33,6 +33,7 @@ constexpr SymbolGlyph kSymbols[] = {
     {"arrow.uturn.forward", "redo", 0xe15a},
     {"aspectratio", "aspect_ratio", 0xe85b},
     {"bandage", "healing", 0xe3f3},
+    {"battery.75percent", "battery_5_bar", 0xebd4},
     {"bolt", "bolt", 0xea0b},
     {"bolt.fill", "bolt", 0xea0b},
     {"cable.connector", "cable", 0xefe6},

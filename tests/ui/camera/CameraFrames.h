@@ -36,8 +36,7 @@ inline QImage colourBars(int width, int height) {
     QImage image(width, height, QImage::Format_RGB888);
     QPainter painter(&image);
     const QColor bars[] = {Qt::white, Qt::yellow, Qt::cyan, Qt::green, Qt::magenta, Qt::red, Qt::blue};
-    for (int i = 0; i < 7; ++i)
-        painter.fillRect(QRectF(width * i / 7.0, 0, width / 7.0 + 1, height), bars[i]);
+    for (int i = 0; i < 7; ++i) painter.fillRect(QRectF(width * i / 7.0, 0, width / 7.0 + 1, height), bars[i]);
     return image;
 }
 
@@ -64,9 +63,10 @@ inline void writeJpegFile(const std::filesystem::path& path, const QImage& image
     std::vector<std::uint8_t> jpeg = jpegOf(image);
     if (orientation != 1) {
         // An APP1 segment with one IFD entry, big-endian: Orientation (0x0112), SHORT, 1, value.
-        const std::uint8_t app1[] = {0xFF, 0xE1, 0x00, 0x22, 'E', 'x', 'i', 'f', 0, 0, 'M', 'M', 0, 0x2A, 0, 0, 0, 8,
-                                     0, 1, 0x01, 0x12, 0, 3, 0, 0, 0, 1, 0, std::uint8_t(orientation), 0, 0, 0, 0,
-                                     0, 0};
+        const std::uint8_t app1[] = {0xFF, 0xE1, 0x00, 0x22, 'E', 'x', 'i', 'f', 0, 0,
+                                     'M',  'M',  0,    0x2A, 0,   0,   0,   8,   0, 1,
+                                     0x01, 0x12, 0,    3,    0,   0,   0,   1,   0, std::uint8_t(orientation),
+                                     0,    0,    0,    0,    0,   0};
         jpeg.insert(jpeg.begin() + 2, std::begin(app1), std::end(app1));
     }
     QFile file(QString::fromStdString(path.string()));

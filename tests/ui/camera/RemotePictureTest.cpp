@@ -19,9 +19,7 @@ namespace {
 using namespace std::chrono_literals;
 
 TEST(RemotePictureRules, TheFrameIsFittedAndCentred) {
-    const auto frame = [](int w, int h) {
-        return PictureRef(std::make_shared<const RgbImage>(RgbImage(w, h)));
-    };
+    const auto frame = [](int w, int h) { return PictureRef(std::make_shared<const RgbImage>(RgbImage(w, h))); };
     const struct {
         QSizeF area;
         PictureRef picture;

@@ -51,7 +51,8 @@ TEST(CameraText, ShowsValuesAsTheCameraDisplayDoes) {
     const struct {
         long long thirds;
         std::string want;
-    } meter[] = {{0, "±0"}, {1, "+⅓"}, {2, "+⅔"}, {3, "+1"}, {4, "+1⅓"}, {-2, "−⅔"}, {-3, "−1"}, {-7, "−2⅓"}, {9, "+3"}};
+    } meter[] = {{0, "±0"},  {1, "+⅓"},  {2, "+⅔"},   {3, "+1"}, {4, "+1⅓"},
+                 {-2, "−⅔"}, {-3, "−1"}, {-7, "−2⅓"}, {9, "+3"}};
     for (const auto& m : meter) EXPECT_EQ(thirdsText(m.thirds), m.want) << m.thirds;
     EXPECT_EQ(thirdsText(std::numeric_limits<long long>::min()).substr(0, 3), "−") << "no overflow";
 
@@ -63,18 +64,30 @@ TEST(CameraText, ShowsValuesAsTheCameraDisplayDoes) {
 
 TEST(RemoteSettingRoles, FollowTheTwoTables) {
     const std::pair<const char*, Role> wifi[] = {
-        {"shtrspeed", Role::Shutter}, {"focal", Role::Aperture},        {"iso", Role::Iso},
-        {"exposure", Role::Exposure}, {"whitebalance", Role::WhiteBalance}, {"focusmode", Role::Focus},
-        {"afmode", Role::AfArea},     {"drivemode", Role::Drive},       {"lightmetering", Role::Metering},
-        {"photostyle", Role::PhotoStyle}, {"quality", Role::Quality},   {"mode", Role::Other},
+        {"shtrspeed", Role::Shutter},
+        {"focal", Role::Aperture},
+        {"iso", Role::Iso},
+        {"exposure", Role::Exposure},
+        {"whitebalance", Role::WhiteBalance},
+        {"focusmode", Role::Focus},
+        {"afmode", Role::AfArea},
+        {"drivemode", Role::Drive},
+        {"lightmetering", Role::Metering},
+        {"photostyle", Role::PhotoStyle},
+        {"quality", Role::Quality},
+        {"mode", Role::Other},
         {"SHTRSPEED", Role::Other},
     };
     for (const auto& [id, role] : wifi) EXPECT_EQ(wifiRole(id), role) << id;
     const std::pair<RemoteSetting, Role> usb[] = {
-        {RemoteSetting::mode, Role::Mode},         {RemoteSetting::shutter, Role::Shutter},
-        {RemoteSetting::aperture, Role::Aperture}, {RemoteSetting::exposure, Role::Exposure},
-        {RemoteSetting::iso, Role::Iso},           {RemoteSetting::whiteBalance, Role::WhiteBalance},
-        {RemoteSetting::colorTemperature, Role::Other}, {RemoteSetting::driveMode, Role::Drive},
+        {RemoteSetting::mode, Role::Mode},
+        {RemoteSetting::shutter, Role::Shutter},
+        {RemoteSetting::aperture, Role::Aperture},
+        {RemoteSetting::exposure, Role::Exposure},
+        {RemoteSetting::iso, Role::Iso},
+        {RemoteSetting::whiteBalance, Role::WhiteBalance},
+        {RemoteSetting::colorTemperature, Role::Other},
+        {RemoteSetting::driveMode, Role::Drive},
         {RemoteSetting::quality, Role::Quality},
     };
     for (const auto& [setting, role] : usb) EXPECT_EQ(usbRole(settingKey(setting)), role) << title(setting);

@@ -60,7 +60,7 @@ QImage shotImage(int i) {
     if (i != 5) return test::solid(300, 200, QColor::fromHsv(i * 30, 200, 220));
     QImage turned(300, 200, QImage::Format_RGB888);
     QPainter painter(&turned);
-    painter.fillRect(0, 0, 150, 200, Qt::red);   // the left side of the file is the top of the photo
+    painter.fillRect(0, 0, 150, 200, Qt::red);  // the left side of the file is the top of the photo
     painter.fillRect(150, 0, 150, 200, Qt::blue);
     return turned;
 }
@@ -86,8 +86,8 @@ protected:
     }
     // A new shot that arrives in the project.
     void arrive(int i) {
-        auto item = std::make_shared<PhotoItem>(Uuid::random(), folder / "wedding" / ("NEW_" + std::to_string(i) + ".JPG"),
-                                                EditSettings::neutral(), false);
+        auto item = std::make_shared<PhotoItem>(
+            Uuid::random(), folder / "wedding" / ("NEW_" + std::to_string(i) + ".JPG"), EditSettings::neutral(), false);
         test::writeJpegFile(item->url, shotImage(i));
         library->registerPhoto(item);
         auto albums = library->albums();
@@ -141,9 +141,8 @@ TEST_F(ShotViewerTest, LoadsTheCurrentPhotoThenItsNeighboursAndKeepsFiveAround) 
     viewer.setCurrentIndex(9);
     // The pass for photo 2 loads 2, 1 and 3, in that order, then trims.
     ASSERT_TRUE(waitFor([&] {
-        return std::any_of(changes.begin(), changes.end(), [](const QList<QVariant>& change) {
-            return change.at(0).toModelIndex().row() == 3;
-        });
+        return std::any_of(changes.begin(), changes.end(),
+                           [](const QList<QVariant>& change) { return change.at(0).toModelIndex().row() == 3; });
     }));
     const auto cached = viewer.cachedIds();
     EXPECT_NE(std::find(cached.begin(), cached.end(), shown), cached.end());
