@@ -5,6 +5,7 @@
 #include "GalleryRoutes.h"
 #include "GoogleRoutes.h"
 #include "ServiceState.h"
+#include "UploadRoutes.h"
 
 #include <httplib.h>
 
@@ -86,6 +87,7 @@ struct Controls {
     // Held replies go out once the test releases their name; a release may come before the request.
     std::set<std::string> released;
     std::condition_variable releasedChanged;
+    std::set<std::string> holding;  // names of the requests waiting for their release now
 };
 
 }  // namespace
@@ -95,6 +97,7 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
     installGoogleRoutes(server, state);
     installAIRoutes(server, state);
     installGalleryRoutes(server, state);
+    installUploadRoutes(server, state);
 
     // The signed-in user of a request, or a 401 reply.
     const auto authorized = [&state](const Request& req, Response& res) -> std::optional<std::string> {
@@ -161,9 +164,11 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
         // never releases cannot keep the service from stopping).
         if (!hold.empty()) {
             std::unique_lock lock(controls->mutex);
+            controls->holding.insert(hold);
             controls->releasedChanged.wait_for(lock, std::chrono::seconds(60),
                                                [&] { return controls->released.contains(hold); });
             controls->released.erase(hold);
+            controls->holding.erase(hold);
         }
         // A slow service: the reply waits on this worker thread, with the controls free meanwhile.
         if (delay > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
@@ -497,6 +502,12 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
         }
         controls->releasedChanged.notify_all();
         reply(res, 200, {{"ok", true}});
+    });
+
+    // The names of held requests that have arrived and wait for their release.
+    server.Get("/test/held", [controls](const Request&, Response& res) {
+        std::lock_guard lock(controls->mutex);
+        reply(res, 200, Json(controls->holding));
     });
 
     server.Get("/test/requests", [controls](const Request&, Response& res) {

@@ -1,45 +1,143 @@
 #pragma once
 
+#include "delivery/GalleryRecords.h"
+#include "delivery/UploadFailure.h"
+#include "delivery/UploadQueueRecords.h"
 #include "edit/EditSettings.h"
+#include "library/LiveGallery.h"
+#include "util/Date.h"
+#include "util/Uuid.h"
 
 #include <QDateTime>
+#include <QFuture>
+#include <QObject>
 #include <QPointer>
 
+#include <qcoro/qcorotask.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 namespace velmora {
 
 class AuthManager;
+class UploadQueueWriter;
+class UserDefaults;
 
-// The upload engine. So far its edit fingerprints, which Google delivery stores too (a short text
-// standing for the edit settings a delivered copy was rendered with), the token rule every cloud
-// album call follows, and the places where the client albums hand work to the engine.
-class LiveShare {
+// The engine's time: the wall clock of stored upload times, a monotonic clock for durations, and
+// the timer of back-off wake-ups. Tests drive a manual one.
+class UploadClock {
 public:
-    static LiveShare& shared();
+    virtual ~UploadClock() = default;
+    virtual Date now() = 0;
+    virtual double monotonic() = 0;  // seconds
+    // Calls `wake` on the main thread after `seconds`.
+    virtual void after(double seconds, std::function<void()> wake) = 0;
+};
 
-    // The token of every cloud album call: the override when present (the headless modes set one;
-    // an empty text counts), else the signed-in account's session token, else none.
+// The upload engine of the cloud albums: a persisted queue of jobs (one file for one album each),
+// at most three running at once, the per-album bookkeeping kept with it (counts sent, stems,
+// folder albums, edit fingerprints, last upload times), a back-off after failures and one status
+// line. One per process (`shared`); main thread only.
+//
+// Saving encodes a snapshot and writes it on a background writer; a job starts only once a write
+// that holds it has reached the disk, so a job is never sent before it is stored. A job leaves
+// the queue, and counts as sent, only after the service confirmed its photo complete.
+class LiveShare : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString lastError READ lastErrorText NOTIFY lastErrorChanged)
+    Q_PROPERTY(int queueLength READ queueLength NOTIFY queueChanged)
+
+public:
+    using Job = UploadJob;
+
+    struct Dependencies {
+        std::filesystem::path queueFile;        // empty: "nimbra-queue.json" beside the default catalog
+        std::filesystem::path temporaryFolder;  // empty: defaultTemporaryFolder()
+        UploadClock* clock = nullptr;           // null: the system clocks and Qt timers
+        std::function<void()> reorder;          // empty: ClientSelection::shared().reorder()
+        // Called at named points of a job ("saved", "put", "done"): tests end the process there.
+        std::function<void(std::string_view)> checkpoint;
+    };
+
+    static constexpr int kSlots = 3;
+    static constexpr double kLongestBackOff = 60;
+    static constexpr double kLongestRetryAfter = 600;  // the most a server's Retry-After may ask
+
+    static LiveShare& shared();
+    explicit LiveShare(Dependencies dependencies, QObject* parent = nullptr);
+    ~LiveShare() override;
+
+    static std::filesystem::path defaultQueueFile();
+    // The folder of the app's temporary copies; the engine deletes no file outside it.
+    static std::filesystem::path defaultTemporaryFolder();
+
+    // Account and token ---------------------------------------------------------------------------
+
+    // The override when present (an empty text counts), else the signed-in account's token.
     std::optional<std::string> token() const;
     const std::optional<std::string>& tokenOverride() const { return m_tokenOverride; }
-    void setTokenOverride(std::optional<std::string> token) { m_tokenOverride = std::move(token); }
+    void setTokenOverride(std::optional<std::string> token);
     // Set by the application at start; the engine does not own it.
     void setAuth(AuthManager* auth);
+    // Whose jobs run now: the signed-in account's id, or "override" for a run on an override token.
+    std::optional<std::string> account() const;
 
-    // When the engine last uploaded to each gallery (gallery id to time).
-    const std::map<std::string, QDateTime>& lastUpload() const { return m_lastUpload; }
+    // The queue ------------------------------------------------------------------------------------
 
-    // The face data pass of a gallery for the guests' selfie search. The engine that runs it is not
-    // built yet: this is where the client albums start it, and it does nothing until then.
-    void indexFaces(const std::string& gallery, bool force);
-    // The watermarked previews pass that guest requests show; a no-op until the engine is built.
-    void makePreviews(const std::string& gallery, bool force);
-    // Drops the fingerprint of a copy sent to a gallery ("<gallery>/<uid>") and saves the upload
-    // queue file. The engine keeps no fingerprints yet, so there is nothing to drop until then.
-    void forgetPrint(const std::string& key);
+    void enqueue(const std::filesystem::path& file, const std::string& name, const std::string& uid,
+                 const std::string& gallery, bool full, bool replace, bool temp, bool checked);
+    // Removes the album's queued, not running, jobs of these uids; saves when something went.
+    void cancel(const std::set<std::string>& uids, const std::string& gallery);
+    void retry();
+    int pending(const std::string& gallery) const;
+    void pump();
+    void save();
+
+    // Album creation ---------------------------------------------------------------------------------
+
+    QCoro::Task<API::Reply<LiveGallery>> create(std::string title, bool full, int days, std::optional<std::string> pin,
+                                                bool faces, bool requests, bool remember);
+    // The status line of a failed album creation.
+    std::string report(const API::Error& error);
+    void forget(const std::string& gallery);
+
+    // State ----------------------------------------------------------------------------------------
+
+    const std::vector<Job>& queue() const { return m_state.queue; }
+    int queueLength() const { return int(m_state.queue.size()); }
+    const std::map<std::string, std::int64_t>& sent() const { return m_state.sent; }
+    const std::map<std::string, std::set<std::string>>& stems() const { return m_state.stems; }
+    const std::map<std::string, LiveGallery>& folders() const { return m_state.folders; }
+    void setFolder(const std::string& key, LiveGallery gallery);
+    const std::map<std::string, std::string>& prints() const { return m_state.prints; }
+    std::map<std::string, QDateTime> lastUpload() const;
+    const std::map<std::string, Date>& lastUploadDates() const { return m_state.lastUpload; }
+    const std::map<std::string, Date>& uploading() const { return m_uploading; }
+    const std::map<std::string, double>& videoProgress() const { return m_videoProgress; }
+    const std::optional<double>& uploadSeconds() const { return m_uploadSeconds; }
+    const std::optional<NimbraUsage>& usage() const { return m_usage; }
+    const std::optional<std::string>& lastError() const { return m_lastError; }
+    const std::set<std::string>& blocked() const { return m_blocked; }
+    const std::set<std::string>& running() const { return m_running; }
+    int failures() const { return m_failures; }
+    bool waiting() const { return m_waitUntil.has_value(); }
+    // Blocks until every save so far is on disk (quit, tests, benchmarks).
+    void flush();
+    // Bytes the writer has put on disk so far (benchmarks).
+    std::uint64_t bytesWritten() const { return m_bytesWritten; }
+
+    // Edit fingerprints and file hashes ------------------------------------------------------------
 
     // "2:" and 24 hex digits of the settings' JSON, its key-value pair arrays put in key order,
     // so the order the encoder wrote a map in does not count.
@@ -47,11 +145,92 @@ public:
     // The bare 24-digit forms earlier versions stored: one per order of the pair arrays; empty
     // when there would be more than 5040 orders.
     static std::set<std::string> legacyFingerprints(const EditSettings& settings);
+    // 32 hex digits of SHA-256 over the size (8 bytes, little-endian) and the first MiB; none when
+    // the file cannot be opened or sized.
+    static std::optional<std::string> fingerprint(const std::filesystem::path& file);
+
+    void rememberPrint(const EditSettings& settings, const std::string& gallery, const Uuid& photo);
+    std::optional<std::string> sentPrint(const std::string& gallery, const Uuid& photo) const;
+    void noteUnknownPrint(const std::string& gallery, const Uuid& photo);
+    void markChanged(const std::vector<Uuid>& photos);
+    void upgradePrints(const std::function<std::optional<EditSettings>(const Uuid&)>& settingsOf);
+    // The upgrade once per installation, recorded under "printsV2" in `defaults`.
+    void upgradePrintsOnce(UserDefaults& defaults, const std::function<std::optional<EditSettings>(const Uuid&)>& settingsOf);
+    // Drops the fingerprint "<gallery>/<uid>" and saves.
+    void forgetPrint(const std::string& key);
+
+    // Passes of the client albums, built with their own engine later.
+    void indexFaces(const std::string& gallery, bool force);
+    void makePreviews(const std::string& gallery, bool force);
+
+Q_SIGNALS:
+    void queueChanged();
+    void sentChanged();
+    void uploadingChanged();
+    void videoProgressChanged();
+    void usageChanged();
+    void lastErrorChanged();
+    void foldersChanged();
+    void blockedChanged();
+    void printsChanged();
 
 private:
+    QString lastErrorText() const { return m_lastError ? QString::fromStdString(*m_lastError) : QString(); }
+    void load();
+    void setLastError(std::optional<std::string> text);
+    QCoro::Task<> run(Job job, std::string token);
+    QCoro::Task<UploadResult<Uploaded>> uploadPhoto(Job job, std::string token);
+    QCoro::Task<UploadResult<Uploaded>> uploadVideo(Job job, std::string token);
+    // Before "done": a photo the service reported new is marked so in the stored queue, so that a
+    // run cut short after "done" still counts it once.
+    QCoro::Task<> markReportedNew(const Job& job);
+    void succeeded(const Job& job, double elapsed, const std::optional<NimbraUsage>& usage, bool isNew);
+    void handle(const UploadFailure& failure, const Job& job);
+    void backOff(std::optional<double> retryAfter);
+    void drop(const std::function<bool(const Job&)>& matches);
+    void removeAt(std::size_t index);
+    void append(Job job);
+    void deleteTemporary(const Job& job) const;
+    // Saves and resolves once that save is on disk.
+    QFuture<void> saveDurably();
+    void written(std::uint64_t ticket, bool ok, std::size_t bytes);
+    void submitSnapshot();
+    void setVideoProgress(const std::string& key, double fraction);
+    void checkpoint(std::string_view point) const;
+
+    Dependencies m_deps;
+    std::unique_ptr<UploadClock> m_ownClock;
+    UploadClock& m_clock;
+    std::unique_ptr<UploadQueueWriter> m_writer;
+
+    UploadQueueState m_state;
+    std::vector<std::uint64_t> m_sequence;  // beside m_state.queue: the enqueue that made each job (0: loaded)
+    std::unordered_map<std::string, int> m_pending;
+    std::uint64_t m_lastSequence = 0;
+
+    // Saving: one write in flight; a save asked meanwhile is taken when it ends.
+    bool m_writeInFlight = false;
+    bool m_saveWanted = false;
+    std::uint64_t m_inFlightSequence = 0;
+    std::uint64_t m_durableSequence = 0;
+    std::uint64_t m_ticketsDone = 0;
+    std::uint64_t m_ticketsSubmitted = 0;
+    std::uint64_t m_bytesWritten = 0;
+    std::vector<std::pair<std::uint64_t, std::shared_ptr<QPromise<void>>>> m_durableWaiters;
+
     std::optional<std::string> m_tokenOverride;
     QPointer<AuthManager> m_auth;
-    std::map<std::string, QDateTime> m_lastUpload;
+
+    std::map<std::string, Date> m_uploading;
+    std::map<std::string, double> m_videoProgress;
+    std::optional<double> m_uploadSeconds;
+    std::optional<NimbraUsage> m_usage;
+    std::optional<std::string> m_lastError;
+    std::set<std::string> m_blocked;
+    std::set<std::string> m_running;
+    std::optional<double> m_waitUntil;  // monotonic seconds
+    int m_failures = 0;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 }  // namespace velmora

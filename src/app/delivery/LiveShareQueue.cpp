@@ -1,0 +1,329 @@
+// The queue: enqueue, the slots, success and failure, the back-off, and the queue file.
+#include "delivery/LiveShare.h"
+
+#include "delivery/ClientSelection.h"
+#include "delivery/UploadQueueWriter.h"
+#include "util/FileIO.h"
+#include "util/Localized.h"
+
+#include <QMetaObject>
+#include <QPromise>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora {
+
+std::unique_ptr<UploadClock> makeSystemUploadClock(QObject* context);
+
+LiveShare::LiveShare(Dependencies dependencies, QObject* parent)
+    : QObject(parent),
+      m_deps(std::move(dependencies)),
+      m_ownClock(m_deps.clock ? nullptr : makeSystemUploadClock(this)),
+      m_clock(m_deps.clock ? *m_deps.clock : *m_ownClock) {
+    if (m_deps.queueFile.empty()) m_deps.queueFile = defaultQueueFile();
+    if (m_deps.temporaryFolder.empty()) m_deps.temporaryFolder = defaultTemporaryFolder();
+    std::weak_ptr<bool> alive = m_alive;
+    m_writer = std::make_unique<UploadQueueWriter>([this, alive](const UploadQueueWriter::Written& done) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, alive, done] {
+                if (!alive.expired()) written(done.ticket, done.ok, done.bytes);
+            },
+            Qt::QueuedConnection);
+    });
+    load();
+}
+
+LiveShare::~LiveShare() {
+    m_alive.reset();
+    if (m_saveWanted) submitSnapshot();
+    m_writer.reset();  // writes what waits
+}
+
+void LiveShare::load() {
+    files::removeWriteLeftovers(m_deps.queueFile);
+    const auto text = files::read(m_deps.queueFile);
+    if (!text) return;
+    auto state = decodeQueueFile(*text);
+    if (!state) return;  // left as it is; the next save replaces it
+    m_state = std::move(*state);
+    m_sequence.assign(m_state.queue.size(), 0);
+    for (const Job& job : m_state.queue) ++m_pending[job.gallery];
+}
+
+// Saving ----------------------------------------------------------------------------------------
+
+void LiveShare::save() {
+    m_saveWanted = true;
+    if (!m_writeInFlight) submitSnapshot();
+}
+
+void LiveShare::submitSnapshot() {
+    m_saveWanted = false;
+    m_writeInFlight = true;
+    m_inFlightSequence = m_lastSequence;
+    m_ticketsSubmitted = m_writer->submit(m_deps.queueFile, m_state);
+}
+
+void LiveShare::written(std::uint64_t ticket, bool ok, std::size_t bytes) {
+    m_ticketsDone = ticket;
+    m_writeInFlight = false;
+    if (ok) {
+        m_bytesWritten += bytes;
+        m_durableSequence = std::max(m_durableSequence, m_inFlightSequence);
+    }
+    std::erase_if(m_durableWaiters, [&](const auto& waiter) {
+        if (waiter.first > ticket) return false;
+        waiter.second->finish();
+        return true;
+    });
+    if (m_saveWanted) submitSnapshot();
+    checkpoint("saved");
+    pump();
+}
+
+QFuture<void> LiveShare::saveDurably() {
+    save();
+    auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    // The save just asked for is the one in flight, or the next one once the current one ends.
+    const std::uint64_t ticket = m_saveWanted ? m_ticketsSubmitted + 1 : m_ticketsSubmitted;
+    m_durableWaiters.emplace_back(ticket, promise);
+    return promise->future();
+}
+
+void LiveShare::flush() {
+    if (m_saveWanted) submitSnapshot();
+    m_writer->flush();
+}
+
+// The queue -------------------------------------------------------------------------------------
+
+void LiveShare::append(Job job) {
+    ++m_pending[job.gallery];
+    m_state.queue.push_back(std::move(job));
+    m_sequence.push_back(++m_lastSequence);
+}
+
+void LiveShare::removeAt(std::size_t index) {
+    const auto gallery = m_state.queue[index].gallery;
+    if (--m_pending[gallery] <= 0) m_pending.erase(gallery);
+    m_state.queue.erase(m_state.queue.begin() + std::ptrdiff_t(index));
+    m_sequence.erase(m_sequence.begin() + std::ptrdiff_t(index));
+}
+
+void LiveShare::enqueue(const std::filesystem::path& file, const std::string& name, const std::string& uid,
+                        const std::string& gallery, bool full, bool replace, bool temp, bool checked) {
+    const std::string stem = uploadStem(name);
+    auto& stems = m_state.stems[gallery];
+    if (!replace && !checked && stems.contains(stem)) return;
+    stems.insert(stem);
+    if (replace) {
+        const std::string key = gallery + "/" + uid;
+        for (std::size_t i = m_state.queue.size(); i-- > 0;) {
+            const Job& queued = m_state.queue[i];
+            if (queued.gallery == gallery && queued.uid == uid && !m_running.contains(key)) removeAt(i);
+        }
+    }
+    Job job{uid, gallery, file.string(), name, {}, {}, {}, account(), {}};
+    if (full) job.full = true;
+    if (replace) job.replace = true;
+    if (temp) job.temp = true;
+    append(std::move(job));
+    Q_EMIT queueChanged();
+    save();
+    pump();
+}
+
+void LiveShare::cancel(const std::set<std::string>& uids, const std::string& gallery) {
+    const std::size_t before = m_state.queue.size();
+    drop([&](const Job& job) {
+        return job.gallery == gallery && uids.contains(job.uid) && !m_running.contains(job.key());
+    });
+    if (m_state.queue.size() != before) save();
+}
+
+void LiveShare::retry() {
+    m_blocked.clear();
+    Q_EMIT blockedChanged();
+    setLastError(std::nullopt);
+    m_waitUntil.reset();
+    m_failures = 0;
+    pump();
+}
+
+int LiveShare::pending(const std::string& gallery) const {
+    const auto found = m_pending.find(gallery);
+    return found == m_pending.end() ? 0 : found->second;
+}
+
+void LiveShare::pump() {
+    const auto current = token();
+    if (!current) return;  // the jobs wait, silently
+    if (m_waitUntil && *m_waitUntil > m_clock.monotonic()) return;
+    const auto owner = account();
+    bool adopted = false;
+    for (std::size_t i = 0; i < m_state.queue.size() && int(m_running.size()) < kSlots; ++i) {
+        Job& job = m_state.queue[i];
+        if (m_blocked.contains(job.gallery)) continue;
+        if (!job.account && owner) {
+            job.account = owner;  // a job of an earlier version belongs to the first account that runs it
+            adopted = true;
+        }
+        if (job.account != owner) continue;
+        if (m_sequence[i] > m_durableSequence) continue;  // not on disk yet
+        const std::string key = job.key();
+        if (m_running.contains(key)) continue;
+        m_running.insert(key);
+        [[maybe_unused]] auto task = run(job, *current);
+    }
+    if (adopted) save();
+}
+
+// One job ---------------------------------------------------------------------------------------
+
+void LiveShare::succeeded(const Job& job, double elapsed, const std::optional<NimbraUsage>& usage, bool isNew) {
+    if (!job.isVideo()) m_uploadSeconds = m_uploadSeconds ? 0.7 * *m_uploadSeconds + 0.3 * elapsed : elapsed;
+    m_state.lastUpload[job.gallery] = m_clock.now();
+    if (m_deps.reorder) m_deps.reorder();
+    else ClientSelection::shared().reorder();
+    if (usage) {
+        m_usage = usage;
+        Q_EMIT usageChanged();
+    }
+    m_failures = 0;
+    if (m_lastError && m_blocked.empty()) setLastError(std::nullopt);
+    // A mark left by an earlier attempt that the service had already completed counts too.
+    bool counted = isNew;
+    for (const Job& queued : m_state.queue)
+        if (queued.key() == job.key() && queued.reportedNew.value_or(false)) counted = true;
+    Job plain = job;
+    plain.reportedNew.reset();
+    drop([&](const Job& queued) {
+        Job other = queued;
+        other.reportedNew.reset();
+        return other == plain;
+    });
+    if (counted) {
+        m_state.sent[job.gallery] += 1;
+        Q_EMIT sentChanged();
+    }
+    save();
+}
+
+void LiveShare::handle(const UploadFailure& failure, const Job& job) {
+    const QString name = QString::fromStdString(job.name);
+    if (failure.unreadable) {
+        drop([&](const Job& queued) { return queued == job; });
+        setLastError(localized(QT_TRANSLATE_NOOP("Velmora", "Không đọc được ảnh %@ — bỏ qua ảnh này"), {job.name}));
+        save();
+        return;
+    }
+    const API::Failure* refusal = API::asFailure(failure.error);
+    const int status = refusal && refusal->kind == API::Failure::Kind::Http ? refusal->status : 0;
+    if (status == 400) {
+        drop([&](const Job& queued) { return queued == job; });
+        setLastError(localized(QT_TRANSLATE_NOOP("Velmora", "Máy chủ không nhận ảnh %@: %@"), {job.name, refusal->message}));
+        save();
+    } else if (status == 401) {
+        setLastError(localized(QT_TRANSLATE_NOOP("Velmora", "Phiên đăng nhập hết hạn — đăng nhập lại để tiếp tục tải ảnh")));
+        backOff(failure.retryAfter);
+    } else if (status == 403) {
+        m_blocked.insert(job.gallery);
+        Q_EMIT blockedChanged();
+        setLastError(refusal->message);
+    } else if (status == 404 || status == 410) {
+        drop([&](const Job& queued) { return queued.gallery == job.gallery; });
+        setLastError(localized(QT_TRANSLATE_NOOP("Velmora", "Phiên giao ảnh đã hết hạn hoặc đã bị xoá (%@)"),
+                               {refusal->message}));
+        save();
+    } else {
+        setLastError(localized(QT_TRANSLATE_NOOP("Velmora", "Mất kết nối — %@ ảnh đang chờ, tự thử lại"),
+                               {std::to_string(m_state.queue.size())}));
+        backOff(failure.retryAfter);
+    }
+}
+
+void LiveShare::backOff(std::optional<double> retryAfter) {
+    m_failures += 1;
+    double delay = std::min(std::pow(2.0, std::min(m_failures, 6)), kLongestBackOff);
+    // The server's Retry-After is a lower bound, within reason.
+    if (retryAfter) delay = std::max(delay, std::min(*retryAfter, kLongestRetryAfter));
+    m_waitUntil = m_clock.monotonic() + delay;
+    std::weak_ptr<bool> alive = m_alive;
+    m_clock.after(delay, [this, alive] {
+        if (alive.expired()) return;
+        m_waitUntil.reset();
+        pump();
+    });
+}
+
+void LiveShare::drop(const std::function<bool(const Job&)>& matches) {
+    bool changed = false;
+    for (std::size_t i = m_state.queue.size(); i-- > 0;) {
+        if (!matches(m_state.queue[i])) continue;
+        if (m_state.queue[i].isTemp()) deleteTemporary(m_state.queue[i]);
+        removeAt(i);
+        changed = true;
+    }
+    if (changed) Q_EMIT queueChanged();
+}
+
+void LiveShare::deleteTemporary(const Job& job) const {
+    // Whatever path a job names, only the app's own temporary copies are deleted.
+    std::error_code error;
+    const auto folder = std::filesystem::weakly_canonical(m_deps.temporaryFolder, error);
+    if (error) return;
+    const auto file = std::filesystem::weakly_canonical(std::filesystem::path(job.file), error);
+    if (error) return;
+    const auto relative = file.lexically_relative(folder);
+    if (relative.empty() || *relative.begin() == ".." || relative == ".") return;
+    std::filesystem::remove(file, error);
+}
+
+void LiveShare::setLastError(std::optional<std::string> text) {
+    if (m_lastError == text) return;
+    m_lastError = std::move(text);
+    Q_EMIT lastErrorChanged();
+}
+
+void LiveShare::setVideoProgress(const std::string& key, double fraction) {
+    const auto found = m_videoProgress.find(key);
+    if (found == m_videoProgress.end()) return;  // the run has ended: a late report brings nothing back
+    found->second = fraction;
+    Q_EMIT videoProgressChanged();
+}
+
+void LiveShare::checkpoint(std::string_view point) const {
+    if (m_deps.checkpoint) m_deps.checkpoint(point);
+}
+
+std::string LiveShare::report(const API::Error& error) {
+    std::string text;
+    if (const API::Failure* failure = API::asFailure(error)) text = failure->text();
+    else text = localized(QT_TRANSLATE_NOOP("Velmora", "Không tạo được album trên Nimbra — kiểm tra mạng"));
+    setLastError(text);
+    return text;
+}
+
+void LiveShare::forget(const std::string& gallery) {
+    std::erase_if(m_state.folders, [&](const auto& entry) { return entry.second.id == gallery; });
+    Q_EMIT foldersChanged();
+    save();
+}
+
+void LiveShare::setFolder(const std::string& key, LiveGallery gallery) {
+    m_state.folders[key] = std::move(gallery);
+    Q_EMIT foldersChanged();
+    save();
+}
+
+std::map<std::string, QDateTime> LiveShare::lastUpload() const {
+    std::map<std::string, QDateTime> times;
+    for (const auto& [gallery, date] : m_state.lastUpload)
+        times[gallery] = QDateTime::fromMSecsSinceEpoch(qint64(date.unixSeconds() * 1000), Qt::UTC);
+    return times;
+}
+
+}  // namespace velmora

@@ -1,0 +1,117 @@
+// One job's run, and the photo upload: announce ("add"), the copies, then "done".
+#include "delivery/LiveShare.h"
+
+#include "delivery/GalleryPaths.h"
+#include "delivery/UploadCalls.h"
+#include "delivery/UploadReplies.h"
+#include "delivery/WebCopies.h"
+#include "service/OffMainThread.h"
+#include "util/Localized.h"
+
+#include <QPointer>
+
+#include <qcoro/qcorofuture.h>
+
+#include <algorithm>
+
+namespace velmora {
+
+QCoro::Task<> LiveShare::run(Job job, std::string token) {
+    QPointer<LiveShare> self(this);
+    const std::string key = job.key();
+    const double start = m_clock.monotonic();
+    const bool video = job.isVideo();
+    m_uploading[key] = m_clock.now();
+    Q_EMIT uploadingChanged();
+    if (video) {
+        m_videoProgress[key] = 0;
+        Q_EMIT videoProgressChanged();
+    }
+    auto outcome = video ? co_await uploadVideo(job, token) : co_await uploadPhoto(job, token);
+    if (!self) co_return;
+    if (outcome) succeeded(job, m_clock.monotonic() - start, outcome->usage, outcome->isNew);
+    else handle(outcome.error(), job);
+    // The slot frees after the bookkeeping; a queued job of the same key then starts afresh.
+    m_running.erase(key);
+    m_uploading.erase(key);
+    Q_EMIT uploadingChanged();
+    if (m_videoProgress.erase(key)) Q_EMIT videoProgressChanged();
+    pump();
+}
+
+QCoro::Task<> LiveShare::markReportedNew(const Job& job) {
+    bool marked = false;
+    for (Job& queued : m_state.queue) {
+        if (queued.key() != job.key() || queued.reportedNew) continue;
+        queued.reportedNew = true;
+        marked = true;
+    }
+    if (marked) co_await saveDurably();
+}
+
+QCoro::Task<UploadResult<Uploaded>> LiveShare::uploadPhoto(Job job, std::string token) {
+    QPointer<LiveShare> self(this);
+    const std::filesystem::path file = job.file;
+    const auto copies = co_await offMainThread([file] { return WebCopies::make(file); });
+    if (!copies) co_return tl::unexpected(UploadFailure::unreadableFile());
+    std::optional<QByteArray> fullCopy;
+    if (job.isFull()) {
+        fullCopy = co_await offMainThread([file] { return WebCopies::full(file); });
+        if (!fullCopy) co_return tl::unexpected(UploadFailure::unreadableFile());
+    }
+    const auto hash = co_await offMainThread([file] { return fingerprint(file); });
+
+    json::Json item{{"uid", job.uid},
+                    {"name", job.name},
+                    {"t", copies->thumb.size()},
+                    {"v", copies->view.size()},
+                    {"w", copies->width},
+                    {"h", copies->height},
+                    {"f", fullCopy ? fullCopy->size() : 0},
+                    {"r", job.isReplace()}};
+    if (hash) item["hash"] = *hash;
+    const auto addPath = gallery::galleryPath(job.gallery, {"add"});
+    json::Json announce = json::Json::object();
+    announce["items"].push_back(std::move(item));
+    auto added = co_await upload::call<upload::Added>(addPath, token, std::move(announce));
+    if (!added) co_return tl::unexpected(added.error());
+    if (added->photos.empty())
+        co_return tl::unexpected(UploadFailure::message(localized(QT_TRANSLATE_NOOP("Velmora", "Máy chủ không trả số ảnh"))));
+    const upload::AddedItem& photo = added->photos.front();
+    const Uploaded result{added->usage, photo.isNew.value_or(true)};
+    if (photo.ready) co_return result;
+
+    struct Copy {
+        const char* kind;
+        QByteArray bytes;
+        std::optional<std::string> address;
+        double timeout;
+    };
+    std::vector<Copy> sends{{"t", copies->thumb, photo.t, upload::kCopyTimeout},
+                            {"v", copies->view, photo.v, upload::kCopyTimeout}};
+    if (fullCopy) sends.push_back({"f", *fullCopy, photo.f, upload::kLargeTimeout});
+    const auto putStarting = [self](const QUrl& url) {
+        if (self) self->checkpoint("put " + url.path().toStdString());
+    };
+    for (Copy& copy : sends) {
+        auto sent = co_await upload::sendCopy(job.gallery, photo.i, copy.kind, std::move(copy.bytes), copy.address, token,
+                                      copy.timeout, putStarting);
+        if (!sent) co_return tl::unexpected(sent.error());
+    }
+
+    if (!self) co_return tl::unexpected(UploadFailure::connectionLost());
+    if (result.isNew) co_await markReportedNew(job);
+    const auto donePath = gallery::galleryPath(job.gallery, {"done"});
+    json::Json confirm = json::Json::object();
+    confirm["i"] = std::vector<std::int64_t>{photo.i};
+    auto done = co_await upload::call<upload::DoneReply>(donePath, token, std::move(confirm));
+    if (!done) co_return tl::unexpected(done.error());
+    if (std::find(done->ready.begin(), done->ready.end(), photo.i) == done->ready.end())
+        co_return tl::unexpected(
+            UploadFailure::message(localized(QT_TRANSLATE_NOOP("Velmora", "Máy chủ chưa nhận ảnh, sẽ gửi lại"))));
+    if (self) self->checkpoint("done");
+    // Face data, then the preview, go here once the gallery passes are built ("faces", "requests").
+    co_return result;
+}
+
+}  // namespace velmora

@@ -1,0 +1,99 @@
+#include "delivery/UploadCalls.h"
+
+#include "delivery/GalleryPaths.h"
+#include "delivery/GoogleDrive.h"
+
+#include <QDateTime>
+#include <QNetworkRequest>
+
+#include <algorithm>
+
+namespace velmora::upload {
+namespace {
+
+UploadResult<API::RawReply> classified(API::Reply<API::RawReply> raw) {
+    if (!raw) return tl::unexpected(UploadFailure::from(raw.error()));
+    return std::move(*raw);
+}
+
+}  // namespace
+
+std::optional<QUrl> handedOutURL(const std::string& text) {
+    const QUrl url = QUrl::fromEncoded(QByteArray::fromStdString(text), QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty()) return std::nullopt;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == u"https") return url;
+    const QUrl base(QString::fromStdString(API::baseURL()));
+    if (scheme == u"http" && API::isLoopbackHost(base.host())) return url;
+    return std::nullopt;
+}
+
+std::optional<double> retryAfter(const API::RawReply& reply) {
+    const QByteArray header = reply.header("Retry-After");
+    if (header.isEmpty()) return std::nullopt;
+    const auto wait = GoogleDrive::retryAfter(header, QDateTime::currentDateTimeUtc());
+    if (!wait) return std::nullopt;
+    return std::min(double(wait->count()), 600.0);
+}
+
+QCoro::Task<UploadResult<API::RawReply>> jsonCall(std::optional<std::string> path, std::string token, json::Json body,
+                                                   double timeout) {
+    if (!path) co_return tl::unexpected(UploadFailure::from(API::CodingError{"an id that cannot go into a path"}));
+    auto outgoing = API::buildRequest(*path, "POST", token, body, timeout);
+    if (!outgoing) co_return tl::unexpected(UploadFailure::from(outgoing.error()));
+    auto raw = co_await API::exchange(std::move(*outgoing));
+    if (!raw) co_return tl::unexpected(UploadFailure::from(raw.error()));
+    if (raw->status < 200 || raw->status > 299)
+        co_return tl::unexpected(
+            UploadFailure::from(API::Failure::http(raw->status, API::errorMessage(raw->body)), retryAfter(*raw)));
+    co_return std::move(*raw);
+}
+
+QCoro::Task<UploadResult<API::RawReply>> put(QUrl url, QByteArray type, QByteArray bytes, double timeout) {
+    API::Outgoing outgoing{QNetworkRequest(url), "PUT", std::move(bytes), API::kMaxJSONReply};
+    outgoing.request.setTransferTimeout(int(timeout * 1000));
+    outgoing.request.setHeader(QNetworkRequest::ContentTypeHeader, type);
+    co_return classified(co_await API::exchange(std::move(outgoing)));
+}
+
+QCoro::Task<UploadResult<API::RawReply>> post(std::optional<std::string> path, std::string token, QByteArray type,
+                                               QByteArray bytes, double timeout) {
+    if (!path) co_return tl::unexpected(UploadFailure::from(API::CodingError{"an id that cannot go into a path"}));
+    auto url = API::serviceURL(*path);
+    if (!url) co_return tl::unexpected(UploadFailure::from(url.error()));
+    API::Outgoing outgoing{QNetworkRequest(*url), "POST", std::move(bytes), API::kMaxJSONReply};
+    outgoing.request.setTransferTimeout(int(timeout * 1000));
+    outgoing.request.setHeader(QNetworkRequest::ContentTypeHeader, type);
+    outgoing.request.setRawHeader("Authorization", "Bearer " + QByteArray::fromStdString(token));
+    co_return classified(co_await API::exchange(std::move(outgoing)));
+}
+
+// One copy: by PUT to the address the reply handed out, else by POST to its service path. A
+// refusal at a handed-out address (or where the reply named one that is not acceptable) reads as
+// a lost connection, a refusal on the service path as the service's status.
+QCoro::Task<UploadResult<void>> sendCopy(std::string gallery, std::int64_t index, std::string kind, QByteArray bytes,
+                                         std::optional<std::string> address, std::string token, double timeout,
+                                         std::function<void(const QUrl&)> putStarting) {
+    if (address) {
+        if (const auto url = handedOutURL(*address)) {
+            putStarting(*url);
+            const QByteArray type("image/jpeg");
+            auto reply = co_await put(*url, type, std::move(bytes), timeout);
+            if (!reply) co_return tl::unexpected(reply.error());
+            if (reply->status < 200 || reply->status > 299) co_return tl::unexpected(UploadFailure::connectionLost());
+            co_return UploadResult<void>{};
+        }
+    }
+    const std::string indexText = std::to_string(index);
+    const auto path = gallery::galleryPath(gallery, {"photo", indexText, kind});
+    const QByteArray type("image/jpeg");
+    auto reply = co_await post(path, std::move(token), type, std::move(bytes), timeout);
+    if (!reply) co_return tl::unexpected(reply.error());
+    if (reply->status < 200 || reply->status > 299) {
+        if (address) co_return tl::unexpected(UploadFailure::connectionLost());
+        co_return tl::unexpected(UploadFailure::http(reply->status, "upload"));
+    }
+    co_return UploadResult<void>{};
+}
+
+}  // namespace velmora::upload

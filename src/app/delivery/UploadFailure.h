@@ -1,0 +1,46 @@
+#pragma once
+
+#include "delivery/GalleryRecords.h"
+#include "service/Api.h"
+
+#include <QNetworkReply>
+
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace velmora {
+
+// Why one attempt of an upload job ended early: the file could not be read or made into copies,
+// or the exchange with the service failed (its status decides what the engine does).
+struct UploadFailure {
+    bool unreadable = false;
+    API::Error error;
+    std::optional<double> retryAfter;  // seconds the service asked to wait
+
+    static UploadFailure unreadableFile() { return {true, API::Error{API::CodingError{"unreadable"}}, {}}; }
+    static UploadFailure from(API::Error error, std::optional<double> retryAfter = {}) {
+        return {false, std::move(error), retryAfter};
+    }
+    // A handed-out address that refused a copy, or a part without a receipt: the engine tries the
+    // job again later, as after any lost connection.
+    static UploadFailure connectionLost() {
+        return {false, API::Error{API::TransportError{QNetworkReply::RemoteHostClosedError, "connection lost"}}, {}};
+    }
+    static UploadFailure message(std::string text) { return {false, API::Error{API::Failure::described(std::move(text))}, {}}; }
+    static UploadFailure http(int status, std::string text) {
+        return {false, API::Error{API::Failure::http(status, std::move(text))}, {}};
+    }
+};
+
+template <class T>
+using UploadResult = tl::expected<T, UploadFailure>;
+
+// What a finished job reports: the account's quota when the reply carried one, and whether the
+// service counted the photo new in the album.
+struct Uploaded {
+    std::optional<NimbraUsage> usage;
+    bool isNew = true;
+};
+
+}  // namespace velmora

@@ -1,0 +1,168 @@
+#include "TestEnvironment.h"
+#include "delivery/CloudVideo.h"
+#include "delivery/LiveShare.h"
+#include "delivery/UploadQueueRecords.h"
+#include "util/UserDefaults.h"
+
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+
+#include <fstream>
+
+namespace velmora::test {
+namespace {
+
+TEST(UploadStem, DropsTheLastExtensionAndUpperCases) {
+    const struct { const char* name; const char* stem; } cases[] = {
+        {"IMG_0001.jpg", "IMG_0001"}, {"img_0001.JPG", "IMG_0001"}, {"a.b.jpg", "A.B"}, {"noext", "NOEXT"},
+        {"ảnh.jpg", "ẢNH"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(uploadStem(c.name), c.stem) << c.name;
+}
+
+TEST(UploadJob, IsAVideoByItsLowerCasedExtension) {
+    const struct { const char* file; bool video; } cases[] = {
+        {"/a/CLIP.MOV", true}, {"/a/clip.mkv", false}, {"/a/x.webm", true}, {"/a/x.M4V", true}, {"/a/x.jpg", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ((UploadJob{"u", "g", c.file, "n"}.isVideo()), c.video) << c.file;
+}
+
+TEST(UploadQueueFile, HoldsTheStateInTheStoredForm) {
+    UploadQueueState state;
+    state.queue = {{"U1", "g1", "/p/a.jpg", "a.jpg", true, {}, true, std::string("acct"), {}},
+                   {"U2", "g1", "/p/b.jpg", "b.jpg", false, {}, {}, {}, true}};
+    state.sent = {{"g1", 3}};
+    state.stems = {{"g1", {"A", "B"}}};
+    state.folders = {{"k", LiveGallery{"g1", "l", "gl", "2027", true, std::nullopt, std::string("1234")}}};
+    state.prints = {{"g1/ID", "2:abc"}};
+    state.lastUpload = {{"g1", Date::fromUnix(978307200 + 12.5)}};
+    const auto text = encodeQueueFile(state);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(nlohmann::json::parse(*text), nlohmann::json::parse(R"({
+        "queue": [{"uid":"U1","gallery":"g1","file":"/p/a.jpg","name":"a.jpg","full":true,"temp":true,"account":"acct"},
+                  {"uid":"U2","gallery":"g1","file":"/p/b.jpg","name":"b.jpg","new":true}],
+        "sent": {"g1": 3}, "stems": {"g1": ["A","B"]},
+        "folders": {"k": {"id":"g1","link":"l","guestLink":"gl","expiresAt":"2027","on":true,"pin":"1234"}},
+        "prints": {"g1/ID": "2:abc"}, "lastUpload": {"g1": 12.5}})"));
+    const auto back = decodeQueueFile(*text);
+    ASSERT_TRUE(back);
+    auto expected = state;
+    expected.queue[1].full.reset();  // a false flag is not written
+    EXPECT_EQ(*back, expected);
+}
+
+TEST(UploadQueueFile, ReadsTheRequiredKeysOrNothing) {
+    const struct { const char* text; bool reads; const char* why; } cases[] = {
+        {R"({"queue":[],"sent":{},"stems":{}})", true, "the optional keys may be missing"},
+        {R"({"queue":[],"sent":{}})", false, "stems are required"},
+        {R"({"queue":[{"uid":"u","gallery":"g","file":"/f"}],"sent":{},"stems":{}})", false, "a job without a name"},
+        {R"({"queue":[],"sent":{},"stems":{},"folders":{"k":{"id":"g","link":"l","guestLink":"g","expiresAt":"e"}}})",
+         false, "an album without on"},
+        {R"({"queue":[],"sent":{"g":"3"},"stems":{}})", false, "a count that is a text"},
+        {"not json", false, "not JSON"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(decodeQueueFile(c.text).has_value(), c.reads) << c.why;
+
+    const auto state = decodeQueueFile(
+        R"({"queue":[{"uid":"u","gallery":"g","file":"/f","name":"n","temp":false}],"sent":{},"stems":{"g":["A","A"]}})");
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->queue[0].temp, false);  // stays false, counts as not set
+    EXPECT_FALSE(state->queue[0].isTemp());
+    EXPECT_EQ(state->stems.at("g").size(), 1u);
+}
+
+TEST(UploadQueueFile, AnUndecodableFileStartsTheEngineEmptyAndIsLeftAlone) {
+    const auto folder = freshDirectory("queue-file");
+    const auto file = folder / "nimbra-queue.json";
+    std::ofstream(file) << "{broken";
+    {
+        LiveShare engine(LiveShare::Dependencies{file, folder, nullptr, [] {}, {}});
+        EXPECT_TRUE(engine.queue().empty());
+    }
+    std::ifstream in(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "{broken");
+
+    LiveShare engine(LiveShare::Dependencies{file, folder, nullptr, [] {}, {}});
+    engine.enqueue(folder / "a.jpg", "a.jpg", "U", "g", false, false, false, false);
+    engine.flush();
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    const auto state = decodeQueueFile(std::string(std::istreambuf_iterator<char>(std::ifstream(file).rdbuf()), {}));
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->queue.size(), 1u);
+}
+
+std::string sha(const std::string& bytes) {
+    return QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha256).left(16).toHex().toStdString();
+}
+
+TEST(FileHash, CoversTheSizeAndTheFirstMebibyte) {
+    const auto folder = freshDirectory("file-hash");
+    const auto write = [&](const char* name, const std::string& bytes) {
+        std::ofstream(folder / name, std::ios::binary) << bytes;
+        return folder / name;
+    };
+    EXPECT_EQ(LiveShare::fingerprint(write("empty", "")), sha(std::string(8, '\0')));
+    EXPECT_EQ(LiveShare::fingerprint(write("abc", "abc")), sha(std::string("\x03\0\0\0\0\0\0\0", 8) + "abc"));
+    const std::string head(1 << 20, 'h');
+    EXPECT_EQ(LiveShare::fingerprint(write("x", head + "tail1")), LiveShare::fingerprint(write("y", head + "tail2")));
+    EXPECT_NE(LiveShare::fingerprint(write("z", head + "tail")), LiveShare::fingerprint(write("x", head + "tail1")));
+    EXPECT_FALSE(LiveShare::fingerprint(folder / "missing"));
+}
+
+TEST(EditPrints, AreNotedMarkedAndUpgraded) {
+    const auto folder = freshDirectory("prints");
+    LiveShare engine(LiveShare::Dependencies{folder / "q.json", folder, nullptr, [] {}, {}});
+    const Uuid a = Uuid::random(), b = Uuid::random();
+    EditSettings settings;
+    engine.rememberPrint(settings, "g1", a);
+    engine.noteUnknownPrint("g1", a);  // an entry is kept
+    EXPECT_EQ(engine.sentPrint("g1", a), LiveShare::fingerprint(settings));
+    engine.noteUnknownPrint("g2", a);
+    EXPECT_EQ(engine.sentPrint("g2", a), "?");
+
+    engine.markChanged({a});
+    EXPECT_EQ(engine.sentPrint("g1", a), "?");
+
+    engine.forgetPrint("g2/" + a.string());
+    EXPECT_FALSE(engine.sentPrint("g2", a));
+    engine.flush();
+
+    // Legacy values stored by an earlier version: one that still matches the photo's settings
+    // becomes the current form; one whose key holds no photo id stays.
+    const std::string legacy = *LiveShare::legacyFingerprints(settings).begin();
+    auto state = *decodeQueueFile(std::string(std::istreambuf_iterator<char>(std::ifstream(folder / "q.json").rdbuf()), {}));
+    state.prints["g4/" + b.string()] = legacy;
+    state.prints["g5/not-a-uuid"] = legacy;
+    std::ofstream(folder / "q.json") << *encodeQueueFile(state);
+    LiveShare reloaded(LiveShare::Dependencies{folder / "q.json", folder, nullptr, [] {}, {}});
+    UserDefaults defaults("Velmora Prints Test");
+    defaults.remove("printsV2");
+    reloaded.upgradePrintsOnce(defaults, [&](const Uuid& id) -> std::optional<EditSettings> {
+        if (id == b) return settings;
+        return std::nullopt;
+    });
+    EXPECT_EQ(reloaded.sentPrint("g4", b), LiveShare::fingerprint(settings));
+    EXPECT_EQ(reloaded.prints().at("g5/not-a-uuid"), legacy);
+    EXPECT_EQ(reloaded.sentPrint("g1", a), "?");
+    EXPECT_TRUE(defaults.boolean("printsV2"));
+}
+
+TEST(CloudVideo, NamesTypesAndDurations) {
+    EXPECT_EQ(CloudVideo::typeOf("a/CLIP.MOV"), "video/quicktime");
+    EXPECT_EQ(CloudVideo::typeOf("a/x.m4v"), "video/x-m4v");
+    EXPECT_FALSE(CloudVideo::typeOf("a/x.mkv"));
+    const struct { double seconds; const char* text; } cases[] = {
+        {75, "1:15"}, {3600, "1:00:00"}, {59.5, "1:00"}, {0, "0:00"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CloudVideo::durationText(c.seconds), c.text) << c.seconds;
+    const RgbImage frame = CloudVideo::placeholder();
+    EXPECT_EQ(frame.width, 1280);
+    EXPECT_EQ(frame.height, 720);
+    EXPECT_EQ(frame.row(10)[0], 28);                  // 0.11 of 255
+    EXPECT_GT(frame.row(360)[(600) * 3], 200);        // inside the triangle
+}
+
+}  // namespace
+}  // namespace velmora::test

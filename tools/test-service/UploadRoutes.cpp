@@ -1,0 +1,326 @@
+#include "UploadRoutes.h"
+
+#include "ServiceState.h"
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace testservice {
+namespace {
+
+using httplib::Request;
+using httplib::Response;
+
+void reply(Response& res, int status, const Json& body) {
+    res.status = status;
+    res.set_content(body.dump(), "application/json");
+}
+
+std::string bearer(const Request& req) {
+    const std::string header = req.get_header_value("Authorization");
+    return header.starts_with("Bearer ") ? header.substr(7) : std::string();
+}
+
+std::string host(const Request& req) { return "http://" + req.get_header_value("Host"); }
+
+// An album: {owner, created (the request), items: [{i, uid, name, r, hash?, m?, f, complete,
+// everComplete, parts: {n: etag}, partsDone}]}; the bytes live in `blobs` under "<id>/<i>/<kind>".
+struct Uploads {
+    std::mutex mutex;
+    std::map<std::string, Json> albums;
+    std::map<std::string, std::string> blobs;
+    long long nextId = 1;
+    bool noAddresses = false;
+    long long partSize = 10LL << 20;
+    int open = 0;  // items announced and not yet complete
+    int mostOpen = 0;
+    Json drops = Json::array();  // {path, afterBytes, times}
+};
+
+Json* itemOf(Json& album, long long index) {
+    for (auto& item : album["items"])
+        if (item["i"] == index) return &item;
+    return nullptr;
+}
+
+bool holdsAll(const Uploads& uploads, const std::string& id, const Json& item) {
+    const std::string prefix = id + "/" + std::to_string(item["i"].get<long long>()) + "/";
+    for (const char* kind : {"t", "v"})
+        if (!uploads.blobs.contains(prefix + kind)) return false;
+    if (item.value("f", 0LL) > 0 && !uploads.blobs.contains(prefix + "f")) return false;
+    if (item.contains("m") && !item.value("partsDone", false)) return false;
+    return true;
+}
+
+Json partsState(const Uploads& uploads, const Json& item) {
+    const long long size = item["m"].value("size", 0LL);
+    const long long parts = std::max(1LL, (size + uploads.partSize - 1) / uploads.partSize);
+    return {{"part", uploads.partSize}, {"parts", parts}, {"done", item.value("partsDone", false)}};
+}
+
+}  // namespace
+
+void installUploadRoutes(httplib::Server& server, ServiceState& state) {
+    auto uploads = std::make_shared<Uploads>();
+
+    // The caller's album, else a reply of 401 or 404. Holds the uploads' mutex.
+    const auto owned = [uploads, &state](const Request& req, Response& res) -> Json* {
+        std::optional<std::string> user;
+        {
+            std::lock_guard lock(state.mutex());
+            user = state.userForToken(bearer(req));
+        }
+        if (!user) {
+            reply(res, 401, {{"error", "unauthorized"}});
+            return nullptr;
+        }
+        const auto found = uploads->albums.find(req.matches[1].str());
+        if (found == uploads->albums.end() || found->second["owner"] != *user) {
+            reply(res, 404, {{"message", "không có album này"}});
+            return nullptr;
+        }
+        return &found->second;
+    };
+
+    server.Post("/v1/gallery", [uploads, &state](const Request& req, Response& res) {
+        std::optional<std::string> user;
+        {
+            std::lock_guard lock(state.mutex());
+            user = state.userForToken(bearer(req));
+        }
+        if (!user) return reply(res, 401, {{"error", "unauthorized"}});
+        const Json body = Json::parse(req.body, nullptr, false);
+        if (!body.is_object() || !body.contains("title")) return reply(res, 400, {{"message", "title missing"}});
+        std::lock_guard lock(uploads->mutex);
+        const std::string id = "u" + std::to_string(uploads->nextId++);
+        uploads->albums[id] = {{"owner", *user}, {"created", body}, {"items", Json::array()}};
+        Json album{{"id", id},
+                   {"link", host(req) + "/c/" + id},
+                   {"guestLink", host(req) + "/g/" + id},
+                   {"expiresAt", "2027-01-30T00:00:00.000Z"},
+                   {"usage", {{"used", 0}, {"max", 1000}}}};
+        if (body.value("full", false)) album["full"] = true;
+        if (body.contains("pin")) album["pin"] = body["pin"];
+        reply(res, 200, album);
+    });
+
+    server.Post(R"(/v1/gallery/([^/]+)/add)", [uploads, owned](const Request& req, Response& res) {
+        std::lock_guard lock(uploads->mutex);
+        Json* album = owned(req, res);
+        if (!album) return;
+        const Json body = Json::parse(req.body, nullptr, false);
+        if (!body.is_object() || !body.contains("items") || !body["items"].is_array() || body["items"].empty())
+            return reply(res, 400, {{"message", "items missing"}});
+        const Json& announced = body["items"][0];
+        const std::string id = req.matches[1].str();
+        Json* item = nullptr;
+        for (auto& existing : (*album)["items"])
+            if (existing["uid"] == announced.value("uid", "")) item = &existing;
+        const bool replacing = announced.value("r", false);
+        Json entry;
+        if (item && (*item)["complete"].get<bool>() && !replacing) {
+            entry = {{"i", (*item)["i"]}, {"ready", true}, {"new", false}};
+        } else {
+            if (!item) {
+                (*album)["items"].push_back({{"i", (*album)["items"].size() + 1},
+                                             {"uid", announced.value("uid", "")},
+                                             {"complete", false},
+                                             {"everComplete", false},
+                                             {"parts", Json::object()}});
+                item = &(*album)["items"].back();
+            }
+            const std::string prefix = id + "/" + std::to_string((*item)["i"].get<long long>()) + "/";
+            if ((*item)["complete"].get<bool>()) {  // replaced: everything goes up again
+                (*item)["complete"] = false;
+                for (const char* kind : {"t", "v", "f"}) uploads->blobs.erase(prefix + kind);
+            }
+            for (const char* key : {"name", "t", "v", "w", "h", "f", "r", "hash", "m"})
+                if (announced.contains(key)) (*item)[key] = announced[key];
+            if (!(*item).value("open", false)) {
+                (*item)["open"] = true;
+                uploads->mostOpen = std::max(uploads->mostOpen, ++uploads->open);
+            }
+            entry = {{"i", (*item)["i"]}, {"ready", false}, {"new", !(*item)["everComplete"].get<bool>()}};
+            if (!uploads->noAddresses) {
+                entry["t"] = host(req) + "/storage/" + prefix + "t";
+                entry["v"] = host(req) + "/storage/" + prefix + "v";
+                if (announced.value("f", 0LL) > 0) entry["f"] = host(req) + "/storage/" + prefix + "f";
+            }
+            if (announced.contains("m")) entry["m"] = partsState(*uploads, *item);
+        }
+        reply(res, 200, {{"photos", Json::array({entry})}, {"usage", {{"used", (*album)["items"].size()}, {"max", 1000}}}});
+    });
+
+    // Storage addresses: no token, the bytes as the body.
+    server.Put(R"(/storage/([^/]+)/(\d+)/(t|v|f|part/\d+))",
+               [uploads](const Request& req, Response& res, const httplib::ContentReader& content) {
+                   std::optional<std::size_t> dropAfter;
+                   {
+                       std::lock_guard lock(uploads->mutex);
+                       for (auto& drop : uploads->drops)
+                           if (drop["path"] == req.path && drop["times"].get<int>() > 0) {
+                               drop["times"] = drop["times"].get<int>() - 1;
+                               dropAfter = drop["afterBytes"].get<std::size_t>();
+                               break;
+                           }
+                   }
+                   std::string body;
+                   content([&](const char* data, std::size_t length) {
+                       body.append(data, length);
+                       return !dropAfter || body.size() < *dropAfter;
+                   });
+                   if (dropAfter) {
+                       // The connection goes down part way: the headers go out, then nothing.
+                       res.set_content_provider(1, "text/plain", [](std::size_t, std::size_t, httplib::DataSink&) {
+                           return false;
+                       });
+                       return;
+                   }
+                   std::lock_guard lock(uploads->mutex);
+                   const std::string key = req.matches[1].str() + "/" + req.matches[2].str() + "/" + req.matches[3].str();
+                   uploads->blobs[key] = body;
+                   if (req.matches[3].str().starts_with("part/"))
+                       res.set_header("ETag", "\"e-" + req.matches[3].str().substr(5) + "-" + std::to_string(body.size()) + "\"");
+                   res.status = 200;
+               });
+
+    server.Post(R"(/v1/gallery/([^/]+)/photo/(\d+)/(t|v|f))", [uploads, owned](const Request& req, Response& res) {
+        std::lock_guard lock(uploads->mutex);
+        if (!owned(req, res)) return;
+        uploads->blobs[req.matches[1].str() + "/" + req.matches[2].str() + "/" + req.matches[3].str()] = req.body;
+        reply(res, 200, {{"ok", true}});
+    });
+
+    server.Post(R"(/v1/gallery/([^/]+)/vparts)", [uploads, owned](const Request& req, Response& res) {
+        std::lock_guard lock(uploads->mutex);
+        if (!owned(req, res)) return;
+        const Json body = Json::parse(req.body, nullptr, false);
+        if (!body.is_object() || !body.contains("i") || !body.contains("n")) return reply(res, 400, {{"message", "i, n"}});
+        Json urls = Json::object();
+        if (!uploads->noAddresses)
+            for (const auto& n : body["n"])
+                urls[std::to_string(n.get<long long>())] = host(req) + "/storage/" + req.matches[1].str() + "/" +
+                                                           std::to_string(body["i"].get<long long>()) + "/part/" +
+                                                           std::to_string(n.get<long long>());
+        reply(res, 200, {{"urls", urls}});
+    });
+
+    server.Post(R"(/v1/gallery/([^/]+)/vpart/(\d+)/(\d+))", [uploads, owned](const Request& req, Response& res) {
+        std::lock_guard lock(uploads->mutex);
+        if (!owned(req, res)) return;
+        uploads->blobs[req.matches[1].str() + "/" + req.matches[2].str() + "/part/" + req.matches[3].str()] = req.body;
+        reply(res, 200, {{"etag", "\"e-" + req.matches[3].str() + "-" + std::to_string(req.body.size()) + "\""}});
+    });
+
+    // The parts are accepted when every one is held and each receipt is the one handed out.
+    server.Post(R"(/v1/gallery/([^/]+)/vdone)", [uploads, owned](const Request& req, Response& res) {
+        std::lock_guard lock(uploads->mutex);
+        Json* album = owned(req, res);
+        if (!album) return;
+        const Json body = Json::parse(req.body, nullptr, false);
+        Json* item = body.is_object() ? itemOf(*album, body.value("i", 0LL)) : nullptr;
+        if (!item || !item->contains("m") || !body.contains("parts")) return reply(res, 400, {{"message", "no video"}});
+        const long long parts = partsState(*uploads, *item)["parts"];
+        const std::string prefix = req.matches[1].str() + "/" + std::to_string((*item)["i"].get<long long>()) + "/part/";
+        long long matched = 0;
+        for (const auto& receipt : body["parts"]) {
+            const std::string n = std::to_string(receipt.value("n", 0LL));
+            const auto blob = uploads->blobs.find(prefix + n);
+            if (blob == uploads->blobs.end() ||
+                receipt.value("e", "") != "\"e-" + n + "-" + std::to_string(blob->second.size()) + "\"")
+                return reply(res, 400, {{"message", "phần " + n + " không khớp"}});
+            ++matched;
+        }
+        if (matched != parts) return reply(res, 400, {{"message", "thiếu phần"}});
+        (*item)["partsDone"] = true;
+        (*item)["vdone"] = body["parts"];
+        reply(res, 200, {{"ok", true}});
+    });
+
+    server.Post(R"(/v1/gallery/([^/]+)/done)", [uploads, owned](const Request& req, Response& res) {
+        std::lock_guard lock(uploads->mutex);
+        Json* album = owned(req, res);
+        if (!album) return;
+        const Json body = Json::parse(req.body, nullptr, false);
+        if (!body.is_object() || !body.contains("i") || !body["i"].is_array()) return reply(res, 400, {{"message", "i"}});
+        Json ready = Json::array();
+        for (const auto& index : body["i"]) {
+            Json* item = index.is_number() ? itemOf(*album, index.get<long long>()) : nullptr;
+            if (!item || !holdsAll(*uploads, req.matches[1].str(), *item)) continue;
+            (*item)["complete"] = true;
+            (*item)["everComplete"] = true;
+            if ((*item).value("open", false)) {
+                (*item)["open"] = false;
+                --uploads->open;
+            }
+            ready.push_back(index);
+        }
+        reply(res, 200, {{"ready", ready}});
+    });
+
+    // Test controls -----------------------------------------------------------------------------
+
+    // {"token", "id"?} -> {"id"}: an album of the token's user.
+    server.Post("/test/uploads/albums", [uploads, &state](const Request& req, Response& res) {
+        const Json body = Json::parse(req.body, nullptr, false);
+        std::optional<std::string> user;
+        {
+            std::lock_guard lock(state.mutex());
+            user = state.userForToken(body.is_object() ? body.value("token", "") : "");
+        }
+        if (!user) return reply(res, 400, {{"message", "unknown token"}});
+        std::lock_guard lock(uploads->mutex);
+        const std::string id = body.value("id", "u" + std::to_string(uploads->nextId++));
+        uploads->albums[id] = {{"owner", *user}, {"created", Json::object()}, {"items", Json::array()}};
+        reply(res, 200, {{"id", id}});
+    });
+
+    // {"noAddresses"?, "partSize"?}
+    server.Post("/test/uploads/config", [uploads](const Request& req, Response& res) {
+        const Json body = Json::parse(req.body, nullptr, false);
+        if (!body.is_object()) return reply(res, 400, {{"message", "bad config"}});
+        std::lock_guard lock(uploads->mutex);
+        uploads->noAddresses = body.value("noAddresses", uploads->noAddresses);
+        uploads->partSize = std::max(1LL, body.value("partSize", uploads->partSize));
+        reply(res, 200, {{"ok", true}});
+    });
+
+    // {"path", "afterBytes", "times"?}: that storage PUT loses its connection after so many bytes.
+    server.Post("/test/uploads/drop", [uploads](const Request& req, Response& res) {
+        Json body = Json::parse(req.body, nullptr, false);
+        if (!body.is_object() || !body.contains("path")) return reply(res, 400, {{"message", "path missing"}});
+        if (!body.contains("times")) body["times"] = 1;
+        if (!body.contains("afterBytes")) body["afterBytes"] = 1;
+        std::lock_guard lock(uploads->mutex);
+        uploads->drops.push_back(body);
+        reply(res, 200, {{"ok", true}});
+    });
+
+    server.Get("/test/uploads/figures", [uploads](const Request&, Response& res) {
+        std::lock_guard lock(uploads->mutex);
+        reply(res, 200, {{"open", uploads->open}, {"mostOpen", uploads->mostOpen}});
+    });
+
+    server.Get(R"(/test/uploads/albums/([^/]+))", [uploads](const Request& req, Response& res) {
+        std::lock_guard lock(uploads->mutex);
+        const auto found = uploads->albums.find(req.matches[1].str());
+        if (found == uploads->albums.end()) return reply(res, 404, {{"message", "no such album"}});
+        reply(res, 200, found->second);
+    });
+
+    // The bytes received for "<album>/<i>/<kind>" ("t", "v", "f", "part/<n>").
+    server.Get(R"(/test/uploads/blobs/(.+))", [uploads](const Request& req, Response& res) {
+        std::lock_guard lock(uploads->mutex);
+        const auto found = uploads->blobs.find(req.matches[1].str());
+        if (found == uploads->blobs.end()) return reply(res, 404, {{"message", "nothing stored"}});
+        res.set_content(found->second, "application/octet-stream");
+    });
+}
+
+}  // namespace testservice
