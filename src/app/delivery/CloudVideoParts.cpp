@@ -36,7 +36,8 @@ std::optional<QByteArray> readPart(const std::filesystem::path& file, std::int64
 QCoro::Task<UploadResult<std::string>> sendPart(std::filesystem::path file, std::int64_t n, std::int64_t offset,
                                                 std::int64_t length, std::string gallery, std::int64_t index,
                                                 std::string token, std::function<void(const QUrl&)> putStarting) {
-    auto bytes = co_await offMainThread([file, offset, length] { return readPart(file, offset, length); });
+    auto bytesWork = offMainThread([file, offset, length] { return readPart(file, offset, length); });
+    auto bytes = co_await bytesWork;
     if (!bytes) co_return tl::unexpected(UploadFailure::unreadableFile());
     const auto askPath = gallery::galleryPath(gallery, {"vparts"});
     json::Json ask = json::Json::object();

@@ -27,7 +27,9 @@ QCoro::Task<> LiveShare::run(Job job, std::string token) {
         m_videoProgress[key] = 0;
         Q_EMIT videoProgressChanged();
     }
-    auto outcome = video ? co_await uploadVideo(job, token) : co_await uploadPhoto(job, token);
+    UploadResult<Uploaded> outcome;
+    if (video) outcome = co_await uploadVideo(job, token);
+    else outcome = co_await uploadPhoto(job, token);
     if (!self) co_return;
     if (outcome) succeeded(job, m_clock.monotonic() - start, outcome->usage, outcome->isNew);
     else handle(outcome.error(), job);
@@ -52,14 +54,17 @@ QCoro::Task<> LiveShare::markReportedNew(const Job& job) {
 QCoro::Task<UploadResult<Uploaded>> LiveShare::uploadPhoto(Job job, std::string token) {
     QPointer<LiveShare> self(this);
     const std::filesystem::path file = job.file;
-    const auto copies = co_await offMainThread([file] { return WebCopies::make(file); });
+    auto copiesWork = offMainThread([file] { return WebCopies::make(file); });
+    const auto copies = co_await copiesWork;
     if (!copies) co_return tl::unexpected(UploadFailure::unreadableFile());
     std::optional<QByteArray> fullCopy;
     if (job.isFull()) {
-        fullCopy = co_await offMainThread([file] { return WebCopies::full(file); });
+        auto fullCopyWork = offMainThread([file] { return WebCopies::full(file); });
+        fullCopy = co_await fullCopyWork;
         if (!fullCopy) co_return tl::unexpected(UploadFailure::unreadableFile());
     }
-    const auto hash = co_await offMainThread([file] { return fingerprint(file); });
+    auto hashWork = offMainThread([file] { return fingerprint(file); });
+    const auto hash = co_await hashWork;
 
     json::Json item{{"uid", job.uid},
                     {"name", job.name},

@@ -21,11 +21,13 @@ namespace velmora {
 QCoro::Task<UploadResult<Uploaded>> LiveShare::uploadVideo(Job job, std::string token) {
     QPointer<LiveShare> self(this);
     const std::filesystem::path file = job.file;
-    const auto facts = co_await offMainThread([file] { return CloudVideo::read(file); });
+    auto factsWork = offMainThread([file] { return CloudVideo::read(file); });
+    const auto facts = co_await factsWork;
     if (!facts) co_return tl::unexpected(UploadFailure::unreadableFile());
     if (facts->size > CloudVideo::kMaxBytes)
         co_return tl::unexpected(UploadFailure::http(400, localized(QT_TRANSLATE_NOOP("Velmora", "Mỗi video tối đa 5 GB"))));
-    const auto hash = co_await offMainThread([file] { return fingerprint(file); });
+    auto hashWork = offMainThread([file] { return fingerprint(file); });
+    const auto hash = co_await hashWork;
 
     json::Json m{{"type", facts->type}, {"size", facts->size}};
     if (facts->duration) m["dur"] = *facts->duration;

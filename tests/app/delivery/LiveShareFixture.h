@@ -5,7 +5,9 @@
 #include "delivery/LiveShare.h"
 #include "io/Jpeg.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <QTest>
 

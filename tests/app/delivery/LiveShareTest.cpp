@@ -247,7 +247,7 @@ TEST_F(LiveShareTest, JobsOfAnotherAccountWait) {
     state.stems[album] = {"A", "B"};
     ASSERT_TRUE(files::writeAtomically(queueFile(), *encodeQueueFile(state)));
     start();
-    ASSERT_TRUE(settle());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return engine->sent().contains(album) && engine->running().empty(); }, 30000));
     ASSERT_EQ(engine->queue().size(), 1u);
     EXPECT_EQ(engine->queue()[0].uid, "P1");
     EXPECT_EQ(engine->sent().at(album), 1);
