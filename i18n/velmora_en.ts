@@ -7810,6 +7810,50 @@
         <source>Ngang phải</source>
         <translation>Landscape right</translation>
     </message>
+    <message>
+        <source>Đăng nhập tài khoản Velmora để giao ảnh live</source>
+        <translation>Sign in to your Velmora account to deliver photos live</translation>
+    </message>
+    <message>
+        <source>Không đọc được ảnh %@ — bỏ qua ảnh này</source>
+        <translation>Could not read photo %@ — skipping it</translation>
+    </message>
+    <message>
+        <source>Máy chủ không nhận ảnh %@: %@</source>
+        <translation>The server did not accept photo %@: %@</translation>
+    </message>
+    <message>
+        <source>Phiên đăng nhập hết hạn — đăng nhập lại để tiếp tục tải ảnh</source>
+        <translation>Your session has expired — sign in again to continue uploading</translation>
+    </message>
+    <message>
+        <source>Phiên giao ảnh đã hết hạn hoặc đã bị xoá (%@)</source>
+        <translation>The delivery album has expired or was deleted (%@)</translation>
+    </message>
+    <message>
+        <source>Mất kết nối — %@ ảnh đang chờ, tự thử lại</source>
+        <translation>Connection lost — %@ photos waiting, retrying automatically</translation>
+    </message>
+    <message>
+        <source>Không tạo được album trên Nimbra — kiểm tra mạng</source>
+        <translation>Could not create the album on Nimbra — check the network</translation>
+    </message>
+    <message>
+        <source>Máy chủ không trả số ảnh</source>
+        <translation>The server returned no photo number</translation>
+    </message>
+    <message>
+        <source>Máy chủ chưa nhận ảnh, sẽ gửi lại</source>
+        <translation>The server has not taken the photo yet; it will be sent again</translation>
+    </message>
+    <message>
+        <source>Mỗi video tối đa 5 GB</source>
+        <translation>Each video can be at most 5 GB</translation>
+    </message>
+    <message>
+        <source>Máy chủ chưa nhận video, sẽ gửi lại</source>
+        <translation>The server has not taken the video yet; it will be sent again</translation>
+    </message>
 </context>
 <context>
     <name>ViewControls</name>

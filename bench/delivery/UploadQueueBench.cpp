@@ -33,7 +33,8 @@ void enqueueTenThousand(benchmark::State& state) {
         std::error_code ignored;
         fs::remove_all(benchFolder(), ignored);
         fs::create_directories(benchFolder());
-        LiveShare engine(LiveShare::Dependencies{benchFolder() / "nimbra-queue.json", benchFolder(), nullptr, [] {}, {}});
+        LiveShare engine(
+            LiveShare::Dependencies{benchFolder() / "nimbra-queue.json", benchFolder(), nullptr, [] {}, {}});
         qint64 guiNanos = 0, longestNanos = 0;
         QElapsedTimer step;
         const auto timed = [&](const auto& work) {
@@ -69,7 +70,8 @@ UploadQueueState tenThousandJobs() {
     UploadQueueState state;
     for (int i = 0; i < kPhotos; ++i) {
         const std::string name = "IMG_" + std::to_string(10000 + i) + ".JPG";
-        state.queue.push_back({uid(i), "gallery-1", "/home/studio/Shoot/" + name, name, {}, {}, true, std::string("acct"), {}});
+        state.queue.push_back(
+            {uid(i), "gallery-1", "/home/studio/Shoot/" + name, name, {}, {}, true, std::string("acct"), {}});
         state.stems["gallery-1"].insert(uploadStem(name));
     }
     state.sent["gallery-1"] = 1234;

@@ -154,41 +154,41 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state) {
             }
             if (announced.contains("m")) entry["m"] = partsState(*uploads, *item);
         }
-        reply(res, 200, {{"photos", Json::array({entry})}, {"usage", {{"used", (*album)["items"].size()}, {"max", 1000}}}});
+        reply(res, 200,
+              {{"photos", Json::array({entry})}, {"usage", {{"used", (*album)["items"].size()}, {"max", 1000}}}});
     });
 
     // Storage addresses: no token, the bytes as the body.
-    server.Put(R"(/storage/([^/]+)/(\d+)/(t|v|f|part/\d+))",
-               [uploads](const Request& req, Response& res, const httplib::ContentReader& content) {
-                   std::optional<std::size_t> dropAfter;
-                   {
-                       std::lock_guard lock(uploads->mutex);
-                       for (auto& drop : uploads->drops)
-                           if (drop["path"] == req.path && drop["times"].get<int>() > 0) {
-                               drop["times"] = drop["times"].get<int>() - 1;
-                               dropAfter = drop["afterBytes"].get<std::size_t>();
-                               break;
-                           }
-                   }
-                   std::string body;
-                   content([&](const char* data, std::size_t length) {
-                       body.append(data, length);
-                       return !dropAfter || body.size() < *dropAfter;
-                   });
-                   if (dropAfter) {
-                       // The connection goes down part way: the headers go out, then nothing.
-                       res.set_content_provider(1, "text/plain", [](std::size_t, std::size_t, httplib::DataSink&) {
-                           return false;
-                       });
-                       return;
-                   }
-                   std::lock_guard lock(uploads->mutex);
-                   const std::string key = req.matches[1].str() + "/" + req.matches[2].str() + "/" + req.matches[3].str();
-                   uploads->blobs[key] = body;
-                   if (req.matches[3].str().starts_with("part/"))
-                       res.set_header("ETag", "\"e-" + req.matches[3].str().substr(5) + "-" + std::to_string(body.size()) + "\"");
-                   res.status = 200;
-               });
+    server.Put(R"(/storage/([^/]+)/(\d+)/(t|v|f|part/\d+))", [uploads](const Request& req, Response& res,
+                                                                       const httplib::ContentReader& content) {
+        std::optional<std::size_t> dropAfter;
+        {
+            std::lock_guard lock(uploads->mutex);
+            for (auto& drop : uploads->drops)
+                if (drop["path"] == req.path && drop["times"].get<int>() > 0) {
+                    drop["times"] = drop["times"].get<int>() - 1;
+                    dropAfter = drop["afterBytes"].get<std::size_t>();
+                    break;
+                }
+        }
+        std::string body;
+        content([&](const char* data, std::size_t length) {
+            body.append(data, length);
+            return !dropAfter || body.size() < *dropAfter;
+        });
+        if (dropAfter) {
+            // The connection goes down part way: the headers go out, then nothing.
+            res.set_content_provider(1, "text/plain",
+                                     [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+            return;
+        }
+        std::lock_guard lock(uploads->mutex);
+        const std::string key = req.matches[1].str() + "/" + req.matches[2].str() + "/" + req.matches[3].str();
+        uploads->blobs[key] = body;
+        if (req.matches[3].str().starts_with("part/"))
+            res.set_header("ETag", "\"e-" + req.matches[3].str().substr(5) + "-" + std::to_string(body.size()) + "\"");
+        res.status = 200;
+    });
 
     server.Post(R"(/v1/gallery/([^/]+)/photo/(\d+)/(t|v|f))", [uploads, owned](const Request& req, Response& res) {
         std::lock_guard lock(uploads->mutex);
@@ -201,7 +201,8 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state) {
         std::lock_guard lock(uploads->mutex);
         if (!owned(req, res)) return;
         const Json body = Json::parse(req.body, nullptr, false);
-        if (!body.is_object() || !body.contains("i") || !body.contains("n")) return reply(res, 400, {{"message", "i, n"}});
+        if (!body.is_object() || !body.contains("i") || !body.contains("n"))
+            return reply(res, 400, {{"message", "i, n"}});
         Json urls = Json::object();
         if (!uploads->noAddresses)
             for (const auto& n : body["n"])
@@ -227,7 +228,8 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state) {
         Json* item = body.is_object() ? itemOf(*album, body.value("i", 0LL)) : nullptr;
         if (!item || !item->contains("m") || !body.contains("parts")) return reply(res, 400, {{"message", "no video"}});
         const long long parts = partsState(*uploads, *item)["parts"];
-        const std::string prefix = req.matches[1].str() + "/" + std::to_string((*item)["i"].get<long long>()) + "/part/";
+        const std::string prefix =
+            req.matches[1].str() + "/" + std::to_string((*item)["i"].get<long long>()) + "/part/";
         long long matched = 0;
         for (const auto& receipt : body["parts"]) {
             const std::string n = std::to_string(receipt.value("n", 0LL));
@@ -248,7 +250,8 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state) {
         Json* album = owned(req, res);
         if (!album) return;
         const Json body = Json::parse(req.body, nullptr, false);
-        if (!body.is_object() || !body.contains("i") || !body["i"].is_array()) return reply(res, 400, {{"message", "i"}});
+        if (!body.is_object() || !body.contains("i") || !body["i"].is_array())
+            return reply(res, 400, {{"message", "i"}});
         Json ready = Json::array();
         for (const auto& index : body["i"]) {
             Json* item = index.is_number() ? itemOf(*album, index.get<long long>()) : nullptr;

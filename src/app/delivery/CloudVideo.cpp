@@ -4,9 +4,9 @@
 #include "io/Resample.h"
 
 #include <QFileInfo>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-#include <QImage>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -75,7 +75,8 @@ Facts probe(const std::filesystem::path& file) {
         avcodec_open2(decoder.get(), codec, nullptr) < 0)
         return facts;
     const double at = facts.duration ? std::min(*facts.duration * 0.5, 1.0) : 0.0;
-    const auto target = std::int64_t(at / av_q2d(stream->time_base)) + (stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time);
+    const auto target =
+        std::int64_t(at / av_q2d(stream->time_base)) + (stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time);
     if (at > 0) av_seek_frame(format.get(), index, target, AVSEEK_FLAG_BACKWARD);
 
     std::unique_ptr<AVPacket, PacketCloser> packet(av_packet_alloc());
@@ -85,7 +86,8 @@ Facts probe(const std::filesystem::path& file) {
     for (int read = 0; read < kMostPackets && !chosen && av_read_frame(format.get(), packet.get()) >= 0; ++read) {
         if (packet->stream_index == index && avcodec_send_packet(decoder.get(), packet.get()) >= 0) {
             while (avcodec_receive_frame(decoder.get(), frame.get()) >= 0) {
-                const bool late = frame->best_effort_timestamp == AV_NOPTS_VALUE || frame->best_effort_timestamp >= target;
+                const bool late =
+                    frame->best_effort_timestamp == AV_NOPTS_VALUE || frame->best_effort_timestamp >= target;
                 if (late || at == 0) {
                     chosen.reset(av_frame_clone(frame.get()));
                     break;
@@ -98,9 +100,9 @@ Facts probe(const std::filesystem::path& file) {
     const double scale = std::min(1.0, double(kPosterEdge) / std::max(chosen->width, chosen->height));
     const int width = std::max(1, int(std::lround(chosen->width * scale)));
     const int height = std::max(1, int(std::lround(chosen->height * scale)));
-    std::unique_ptr<SwsContext, ScaleCloser> scaler(sws_getContext(chosen->width, chosen->height,
-                                                                    AVPixelFormat(chosen->format), width, height,
-                                                                    AV_PIX_FMT_RGB24, SWS_AREA, nullptr, nullptr, nullptr));
+    std::unique_ptr<SwsContext, ScaleCloser> scaler(
+        sws_getContext(chosen->width, chosen->height, AVPixelFormat(chosen->format), width, height, AV_PIX_FMT_RGB24,
+                       SWS_AREA, nullptr, nullptr, nullptr));
     if (!scaler) return facts;
     RgbImage poster(width, height);
     std::uint8_t* planes[4] = {poster.pixels.data(), nullptr, nullptr, nullptr};

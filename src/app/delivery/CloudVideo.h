@@ -47,10 +47,10 @@ std::string durationText(double seconds);
 // receipts of parts that went up are remembered for the run under "<key>/<size>", so a later
 // attempt sends only the missing ones; the memory goes once the service accepts the parts.
 // `progress` hears the fraction of the file the service holds; `putStarting` each PUT.
-QCoro::Task<UploadResult<void>> sendParts(std::filesystem::path file, std::int64_t size, std::int64_t part,
-                                          std::int64_t parts, std::string gallery, std::int64_t index,
-                                          std::string token, std::string key, std::function<void(double)> progress,
-                                          std::function<void(const QUrl&)> putStarting = [](const QUrl&) {});
+QCoro::Task<UploadResult<void>> sendParts(
+    std::filesystem::path file, std::int64_t size, std::int64_t part, std::int64_t parts, std::string gallery,
+    std::int64_t index, std::string token, std::string key, std::function<void(double)> progress,
+    std::function<void(const QUrl&)> putStarting = [](const QUrl&) {});
 
 // Forgets every remembered receipt (tests of a restart).
 void forgetParts();

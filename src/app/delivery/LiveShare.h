@@ -155,7 +155,8 @@ public:
     void markChanged(const std::vector<Uuid>& photos);
     void upgradePrints(const std::function<std::optional<EditSettings>(const Uuid&)>& settingsOf);
     // The upgrade once per installation, recorded under "printsV2" in `defaults`.
-    void upgradePrintsOnce(UserDefaults& defaults, const std::function<std::optional<EditSettings>(const Uuid&)>& settingsOf);
+    void upgradePrintsOnce(UserDefaults& defaults,
+                           const std::function<std::optional<EditSettings>(const Uuid&)>& settingsOf);
     // Drops the fingerprint "<gallery>/<uid>" and saves.
     void forgetPrint(const std::string& key);
 

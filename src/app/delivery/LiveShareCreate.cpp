@@ -16,9 +16,8 @@ QCoro::Task<API::Reply<LiveGallery>> LiveShare::create(std::string title, bool f
     if (!current)
         co_return tl::unexpected(API::Error{API::Failure::described(
             localized(QT_TRANSLATE_NOOP("Velmora", "Đăng nhập tài khoản Velmora để giao ảnh live")))});
-    json::Json body{{"title", title}, {"days", days},         {"live", true},
-                    {"full", full},   {"faces", faces},       {"requests", requests},
-                    {"remember", remember}};
+    json::Json body{{"title", title}, {"days", days},         {"live", true},        {"full", full},
+                    {"faces", faces}, {"requests", requests}, {"remember", remember}};
     if (pin) body["pin"] = *pin;
     auto reply = co_await gallery::call<upload::Created>("POST", std::string("/v1/gallery"), *current, body);
     if (!reply) co_return tl::unexpected(reply.error());
@@ -26,8 +25,8 @@ QCoro::Task<API::Reply<LiveGallery>> LiveShare::create(std::string title, bool f
         self->m_usage = reply->usage;  // a reply without a quota clears it
         Q_EMIT self->usageChanged();
     }
-    co_return LiveGallery{reply->id, reply->link, reply->guestLink, reply->expiresAt, true,
-                          std::optional<bool>(reply->full.value_or(false)),
+    co_return LiveGallery{reply->id,        reply->link, reply->guestLink,
+                          reply->expiresAt, true,        std::optional<bool>(reply->full.value_or(false)),
                           reply->pin};
 }
 

@@ -42,7 +42,8 @@ std::optional<std::string> LiveShare::fingerprint(const std::filesystem::path& f
     hash.addData(QByteArrayView(length.data(), 8));
     std::vector<char> buffer(std::min<std::size_t>(kHashedBytes, std::size_t(size)));
     const std::size_t read = buffer.empty() ? 0 : std::fread(buffer.data(), 1, buffer.size(), stream.get());
-    if (!std::ferror(stream.get())) hash.addData(QByteArrayView(buffer.data(), qsizetype(read)));  // else the size alone
+    if (!std::ferror(stream.get()))
+        hash.addData(QByteArrayView(buffer.data(), qsizetype(read)));  // else the size alone
     return hash.result().left(16).toHex().toStdString();
 }
 

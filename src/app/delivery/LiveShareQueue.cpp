@@ -224,10 +224,12 @@ void LiveShare::handle(const UploadFailure& failure, const Job& job) {
     const int status = refusal && refusal->kind == API::Failure::Kind::Http ? refusal->status : 0;
     if (status == 400) {
         drop([&](const Job& queued) { return queued == job; });
-        setLastError(localized(QT_TRANSLATE_NOOP("Velmora", "Máy chủ không nhận ảnh %@: %@"), {job.name, refusal->message}));
+        setLastError(
+            localized(QT_TRANSLATE_NOOP("Velmora", "Máy chủ không nhận ảnh %@: %@"), {job.name, refusal->message}));
         save();
     } else if (status == 401) {
-        setLastError(localized(QT_TRANSLATE_NOOP("Velmora", "Phiên đăng nhập hết hạn — đăng nhập lại để tiếp tục tải ảnh")));
+        setLastError(
+            localized(QT_TRANSLATE_NOOP("Velmora", "Phiên đăng nhập hết hạn — đăng nhập lại để tiếp tục tải ảnh")));
         backOff(failure.retryAfter);
     } else if (status == 403) {
         m_blocked.insert(job.gallery);

@@ -81,7 +81,8 @@ QCoro::Task<UploadResult<Uploaded>> LiveShare::uploadPhoto(Job job, std::string 
     auto added = co_await upload::call<upload::Added>(addPath, token, std::move(announce));
     if (!added) co_return tl::unexpected(added.error());
     if (added->photos.empty())
-        co_return tl::unexpected(UploadFailure::message(localized(QT_TRANSLATE_NOOP("Velmora", "Máy chủ không trả số ảnh"))));
+        co_return tl::unexpected(
+            UploadFailure::message(localized(QT_TRANSLATE_NOOP("Velmora", "Máy chủ không trả số ảnh"))));
     const upload::AddedItem& photo = added->photos.front();
     const Uploaded result{added->usage, photo.isNew.value_or(true)};
     if (photo.ready) co_return result;
@@ -99,8 +100,8 @@ QCoro::Task<UploadResult<Uploaded>> LiveShare::uploadPhoto(Job job, std::string 
         if (self) self->checkpoint("put " + url.path().toStdString());
     };
     for (Copy& copy : sends) {
-        auto sent = co_await upload::sendCopy(job.gallery, photo.i, copy.kind, std::move(copy.bytes), copy.address, token,
-                                      copy.timeout, putStarting);
+        auto sent = co_await upload::sendCopy(job.gallery, photo.i, copy.kind, std::move(copy.bytes), copy.address,
+                                              token, copy.timeout, putStarting);
         if (!sent) co_return tl::unexpected(sent.error());
     }
 

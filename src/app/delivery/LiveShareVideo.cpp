@@ -25,7 +25,8 @@ QCoro::Task<UploadResult<Uploaded>> LiveShare::uploadVideo(Job job, std::string 
     const auto facts = co_await factsWork;
     if (!facts) co_return tl::unexpected(UploadFailure::unreadableFile());
     if (facts->size > CloudVideo::kMaxBytes)
-        co_return tl::unexpected(UploadFailure::http(400, localized(QT_TRANSLATE_NOOP("Velmora", "Mỗi video tối đa 5 GB"))));
+        co_return tl::unexpected(
+            UploadFailure::http(400, localized(QT_TRANSLATE_NOOP("Velmora", "Mỗi video tối đa 5 GB"))));
     auto hashWork = offMainThread([file] { return fingerprint(file); });
     const auto hash = co_await hashWork;
 
@@ -46,7 +47,8 @@ QCoro::Task<UploadResult<Uploaded>> LiveShare::uploadVideo(Job job, std::string 
     auto added = co_await upload::call<upload::Added>(addPath, token, std::move(announce));
     if (!added) co_return tl::unexpected(added.error());
     if (added->photos.empty())
-        co_return tl::unexpected(UploadFailure::message(localized(QT_TRANSLATE_NOOP("Velmora", "Máy chủ không trả số ảnh"))));
+        co_return tl::unexpected(
+            UploadFailure::message(localized(QT_TRANSLATE_NOOP("Velmora", "Máy chủ không trả số ảnh"))));
     const upload::AddedItem& video = added->photos.front();
     const Uploaded result{added->usage, video.isNew.value_or(true)};
     if (video.ready) co_return result;
@@ -66,8 +68,8 @@ QCoro::Task<UploadResult<Uploaded>> LiveShare::uploadVideo(Job job, std::string 
     const std::array<std::tuple<std::string, QByteArray, std::optional<std::string>>, 2> copies{
         {{"t", facts->copies.thumb, video.t}, {"v", facts->copies.view, video.v}}};
     for (const auto& [kind, bytes, address] : copies) {
-        auto sent =
-            co_await upload::sendCopy(job.gallery, video.i, kind, bytes, address, token, upload::kCopyTimeout, putStarting);
+        auto sent = co_await upload::sendCopy(job.gallery, video.i, kind, bytes, address, token, upload::kCopyTimeout,
+                                              putStarting);
         if (!sent) co_return tl::unexpected(sent.error());
     }
     if (!self) co_return tl::unexpected(UploadFailure::connectionLost());

@@ -37,7 +37,7 @@ std::optional<double> retryAfter(const API::RawReply& reply) {
 }
 
 QCoro::Task<UploadResult<API::RawReply>> jsonCall(std::optional<std::string> path, std::string token, json::Json body,
-                                                   double timeout) {
+                                                  double timeout) {
     if (!path) co_return tl::unexpected(UploadFailure::from(API::CodingError{"an id that cannot go into a path"}));
     auto outgoing = API::buildRequest(*path, "POST", token, body, timeout);
     if (!outgoing) co_return tl::unexpected(UploadFailure::from(outgoing.error()));
@@ -57,7 +57,7 @@ QCoro::Task<UploadResult<API::RawReply>> put(QUrl url, QByteArray type, QByteArr
 }
 
 QCoro::Task<UploadResult<API::RawReply>> post(std::optional<std::string> path, std::string token, QByteArray type,
-                                               QByteArray bytes, double timeout) {
+                                              QByteArray bytes, double timeout) {
     if (!path) co_return tl::unexpected(UploadFailure::from(API::CodingError{"an id that cannot go into a path"}));
     auto url = API::serviceURL(*path);
     if (!url) co_return tl::unexpected(UploadFailure::from(url.error()));

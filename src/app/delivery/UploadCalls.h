@@ -16,9 +16,9 @@
 
 namespace velmora::upload {
 
-inline constexpr double kCallTimeout = 20;   // seconds: add, done, parts
-inline constexpr double kCopyTimeout = 60;   // thumbnail and view copies
-inline constexpr double kLargeTimeout = 300; // full-size copies and video parts
+inline constexpr double kCallTimeout = 20;    // seconds: add, done, parts
+inline constexpr double kCopyTimeout = 60;    // thumbnail and view copies
+inline constexpr double kLargeTimeout = 300;  // full-size copies and video parts
 
 // An address the service handed out for a copy or a part: https, or http when the service itself
 // is on this machine. Anything else (file:, qrc:, a text that does not parse) is none, as if the
@@ -31,7 +31,7 @@ std::optional<double> retryAfter(const API::RawReply& reply);
 // A JSON call to the service with the bearer token, its reply decoded as `Reply`; a refusal is
 // Failure::http with the service's message and any Retry-After. No path: an id was refused.
 QCoro::Task<UploadResult<API::RawReply>> jsonCall(std::optional<std::string> path, std::string token, json::Json body,
-                                                   double timeout = kCallTimeout);
+                                                  double timeout = kCallTimeout);
 
 template <class Reply>
 QCoro::Task<UploadResult<Reply>> call(std::optional<std::string> path, std::string token, json::Json body,
@@ -47,7 +47,7 @@ QCoro::Task<UploadResult<Reply>> call(std::optional<std::string> path, std::stri
 QCoro::Task<UploadResult<API::RawReply>> put(QUrl url, QByteArray type, QByteArray bytes, double timeout);
 // Bytes to a service path by POST with the bearer token.
 QCoro::Task<UploadResult<API::RawReply>> post(std::optional<std::string> path, std::string token, QByteArray type,
-                                               QByteArray bytes, double timeout);
+                                              QByteArray bytes, double timeout);
 
 // One copy of a photo or poster: by PUT to the address the reply handed out, else by POST to
 // "/v1/gallery/<id>/photo/<i>/<kind>". A refusal where the reply named an address (also one

@@ -27,7 +27,9 @@ struct UploadFailure {
     static UploadFailure connectionLost() {
         return {false, API::Error{API::TransportError{QNetworkReply::RemoteHostClosedError, "connection lost"}}, {}};
     }
-    static UploadFailure message(std::string text) { return {false, API::Error{API::Failure::described(std::move(text))}, {}}; }
+    static UploadFailure message(std::string text) {
+        return {false, API::Error{API::Failure::described(std::move(text))}, {}};
+    }
     static UploadFailure http(int status, std::string text) {
         return {false, API::Error{API::Failure::http(status, std::move(text))}, {}};
     }

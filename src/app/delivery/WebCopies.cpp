@@ -63,8 +63,8 @@ std::optional<QByteArray> withMetadata(const std::filesystem::path& source, cons
         Exiv2::XmpData xmp;
         for (const auto& datum : from->xmpData())
             if (!isGps(datum.key())) xmp.add(datum);
-        auto into = Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(encoded.constData()),
-                                              long(encoded.size()));
+        auto into =
+            Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(encoded.constData()), long(encoded.size()));
         if (!into.get()) return std::nullopt;
         into->readMetadata();
         into->setExifData(exif);

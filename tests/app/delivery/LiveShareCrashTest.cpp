@@ -39,7 +39,8 @@ protected:
 
 TEST_F(LiveShareCrashTest, FiftyPhotosSurviveKillsAfterASaveMidPutAndAfterDone) {
     for (int i = 0; i < kPhotos; ++i)
-        files.push_back(photo("IMG_" + std::to_string(1000 + i) + ".jpg", 320 + i, 240, isTemp(i) ? temporary() : folder));
+        files.push_back(
+            photo("IMG_" + std::to_string(1000 + i) + ".jpg", 320 + i, 240, isTemp(i) ? temporary() : folder));
     std::vector<WebCopy> expected;
     for (const auto& file : files) expected.push_back(*WebCopies::make(file));
 

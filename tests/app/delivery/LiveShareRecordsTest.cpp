@@ -14,15 +14,21 @@ namespace velmora::test {
 namespace {
 
 TEST(UploadStem, DropsTheLastExtensionAndUpperCases) {
-    const struct { const char* name; const char* stem; } cases[] = {
-        {"IMG_0001.jpg", "IMG_0001"}, {"img_0001.JPG", "IMG_0001"}, {"a.b.jpg", "A.B"}, {"noext", "NOEXT"},
-        {"ảnh.jpg", "ẢNH"},
+    const struct {
+        const char* name;
+        const char* stem;
+    } cases[] = {
+        {"IMG_0001.jpg", "IMG_0001"}, {"img_0001.JPG", "IMG_0001"}, {"a.b.jpg", "A.B"},
+        {"noext", "NOEXT"},           {"ảnh.jpg", "ẢNH"},
     };
     for (const auto& c : cases) EXPECT_EQ(uploadStem(c.name), c.stem) << c.name;
 }
 
 TEST(UploadJob, IsAVideoByItsLowerCasedExtension) {
-    const struct { const char* file; bool video; } cases[] = {
+    const struct {
+        const char* file;
+        bool video;
+    } cases[] = {
         {"/a/CLIP.MOV", true}, {"/a/clip.mkv", false}, {"/a/x.webm", true}, {"/a/x.M4V", true}, {"/a/x.jpg", false},
     };
     for (const auto& c : cases) EXPECT_EQ((UploadJob{"u", "g", c.file, "n"}.isVideo()), c.video) << c.file;
@@ -53,7 +59,11 @@ TEST(UploadQueueFile, HoldsTheStateInTheStoredForm) {
 }
 
 TEST(UploadQueueFile, ReadsTheRequiredKeysOrNothing) {
-    const struct { const char* text; bool reads; const char* why; } cases[] = {
+    const struct {
+        const char* text;
+        bool reads;
+        const char* why;
+    } cases[] = {
         {R"({"queue":[],"sent":{},"stems":{}})", true, "the optional keys may be missing"},
         {R"({"queue":[],"sent":{}})", false, "stems are required"},
         {R"({"queue":[{"uid":"u","gallery":"g","file":"/f"}],"sent":{},"stems":{}})", false, "a job without a name"},
@@ -94,7 +104,10 @@ TEST(UploadQueueFile, AnUndecodableFileStartsTheEngineEmptyAndIsLeftAlone) {
 }
 
 std::string sha(const std::string& bytes) {
-    return QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha256).left(16).toHex().toStdString();
+    return QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha256)
+        .left(16)
+        .toHex()
+        .toStdString();
 }
 
 TEST(FileHash, CoversTheSizeAndTheFirstMebibyte) {
@@ -132,7 +145,8 @@ TEST(EditPrints, AreNotedMarkedAndUpgraded) {
     // Legacy values stored by an earlier version: one that still matches the photo's settings
     // becomes the current form; one whose key holds no photo id stays.
     const std::string legacy = *LiveShare::legacyFingerprints(settings).begin();
-    auto state = *decodeQueueFile(std::string(std::istreambuf_iterator<char>(std::ifstream(folder / "q.json").rdbuf()), {}));
+    auto state =
+        *decodeQueueFile(std::string(std::istreambuf_iterator<char>(std::ifstream(folder / "q.json").rdbuf()), {}));
     state.prints["g4/" + b.string()] = legacy;
     state.prints["g5/not-a-uuid"] = legacy;
     std::ofstream(folder / "q.json") << *encodeQueueFile(state);
@@ -153,15 +167,21 @@ TEST(CloudVideo, NamesTypesAndDurations) {
     EXPECT_EQ(CloudVideo::typeOf("a/CLIP.MOV"), "video/quicktime");
     EXPECT_EQ(CloudVideo::typeOf("a/x.m4v"), "video/x-m4v");
     EXPECT_FALSE(CloudVideo::typeOf("a/x.mkv"));
-    const struct { double seconds; const char* text; } cases[] = {
-        {75, "1:15"}, {3600, "1:00:00"}, {59.5, "1:00"}, {0, "0:00"},
+    const struct {
+        double seconds;
+        const char* text;
+    } cases[] = {
+        {75, "1:15"},
+        {3600, "1:00:00"},
+        {59.5, "1:00"},
+        {0, "0:00"},
     };
     for (const auto& c : cases) EXPECT_EQ(CloudVideo::durationText(c.seconds), c.text) << c.seconds;
     const RgbImage frame = CloudVideo::placeholder();
     EXPECT_EQ(frame.width, 1280);
     EXPECT_EQ(frame.height, 720);
-    EXPECT_EQ(frame.row(10)[0], 28);                  // 0.11 of 255
-    EXPECT_GT(frame.row(360)[(600) * 3], 200);        // inside the triangle
+    EXPECT_EQ(frame.row(10)[0], 28);            // 0.11 of 255
+    EXPECT_GT(frame.row(360)[(600) * 3], 200);  // inside the triangle
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ namespace velmora::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 
 class LiveShareTest : public LiveShareFixture {};
 
@@ -81,16 +82,18 @@ TEST_F(LiveShareTest, WithoutAddressesCopiesGoToServicePathsWithTheToken) {
     ASSERT_TRUE(settle());
     EXPECT_EQ(engine->sent().at(album), 1);
     const std::string base = "/v1/gallery/" + album;
-    EXPECT_THAT(trail(), ElementsAre("POST " + base + "/add", "POST " + base + "/photo/1/t",
-                                     "POST " + base + "/photo/1/v", "POST " + base + "/photo/1/f",
-                                     "POST " + base + "/done"));
+    EXPECT_THAT(trail(),
+                ElementsAre("POST " + base + "/add", "POST " + base + "/photo/1/t", "POST " + base + "/photo/1/v",
+                            "POST " + base + "/photo/1/f", "POST " + base + "/done"));
     for (const auto& request : service.requests())
-        if (request["path"].get<std::string>().starts_with(base)) EXPECT_EQ(request["authorization"], "Bearer " + token);
+        if (request["path"].get<std::string>().starts_with(base))
+            EXPECT_EQ(request["authorization"], "Bearer " + token);
     EXPECT_EQ(blob(album + "/1/f"), text(*WebCopies::full(file)));
 }
 
 TEST_F(LiveShareTest, FourJobsRunThreeAtOnce) {
-    for (int i = 1; i <= 3; ++i) service.hold("h" + std::to_string(i), "PUT", "/storage/" + album + "/" + std::to_string(i) + "/t");
+    for (int i = 1; i <= 3; ++i)
+        service.hold("h" + std::to_string(i), "PUT", "/storage/" + album + "/" + std::to_string(i) + "/t");
     start();
     for (int i = 1; i <= 4; ++i) enqueue(photo("IMG_" + std::to_string(i) + ".jpg"), "P" + std::to_string(i));
     ASSERT_TRUE(QTest::qWaitFor([&] { return service.call("GET", "/test/held").size() == 3; }, 30000));
@@ -158,7 +161,8 @@ TEST_F(LiveShareTest, FailuresBackOffTwoToSixtySecondsAndRetryAfterIsALowerBound
     start();
     enqueue(photo("A.jpg"), "PA");
     for (int failure = 1; failure <= 7; ++failure) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return int(clock.waits.size()) == failure && engine->running().empty(); }, 30000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return int(clock.waits.size()) == failure && engine->running().empty(); }, 30000));
         EXPECT_EQ(engine->lastError(), "Mất kết nối — 1 ảnh đang chờ, tự thử lại");
         clock.advance(clock.waits.back() - 0.5);
         EXPECT_TRUE(engine->running().empty()) << "nothing starts before the back-off ends";
@@ -170,8 +174,11 @@ TEST_F(LiveShareTest, FailuresBackOffTwoToSixtySecondsAndRetryAfterIsALowerBound
     EXPECT_EQ(engine->failures(), 0);
 
     service.call("POST", "/test/script",
-                 {{"method", "POST"}, {"path", "/v1/gallery/" + album + "/add"}, {"status", 503},
-                  {"body", R"({"message":"bận"})"}, {"headers", {{"Retry-After", "120"}}}});
+                 {{"method", "POST"},
+                  {"path", "/v1/gallery/" + album + "/add"},
+                  {"status", 503},
+                  {"body", R"({"message":"bận"})"},
+                  {"headers", {{"Retry-After", "120"}}}});
     enqueue(photo("B.jpg"), "PB");
     ASSERT_TRUE(QTest::qWaitFor([&] { return clock.waits.size() == 8 && engine->running().empty(); }, 30000));
     EXPECT_EQ(clock.waits.back(), 120);
@@ -294,6 +301,35 @@ TEST_F(LiveShareTest, AVideoGoesInPartsAndAFailedPartIsTheOnlyOneSentAgain) {
     EXPECT_FALSE(item["m"].contains("dur"));
     EXPECT_EQ(item["w"], 1280);  // the placeholder poster
     EXPECT_EQ(item["h"], 720);
+}
+
+TEST_F(LiveShareTest, PartsTheServiceForgotAfterAResumedStartGoAgainInFull) {
+    CloudVideo::forgetParts();
+    const auto file = folder / "clip.mp4";
+    std::ofstream(file, std::ios::binary) << std::string(10000, 'v');
+    service.call("POST", "/test/uploads/config", {{"partSize", 4096}});
+    service.call("POST", "/test/uploads/drop", {{"path", "/storage/" + album + "/1/part/3"}, {"afterBytes", 100}});
+    service.script("POST", "/v1/gallery/" + album + "/vdone", 400, R"({"message":"không có phần nào"})");
+    start();
+    enqueue(file, "V1");
+    for (std::size_t failures = 1; failures <= 2; ++failures) {
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return clock.waits.size() == failures && engine->running().empty(); }, 30000));
+        clock.advance(clock.waits.back());
+    }
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(engine->sent().at(album), 1);
+    std::vector<int> asked;
+    for (const auto& request : service.requests("POST", "/v1/gallery/" + album + "/vparts"))
+        asked.push_back(nlohmann::json::parse(request["body"].get<std::string>())["n"][0]);
+    // The first attempt, the resumed one (part 3 only, then "vdone" refused), then all again;
+    // parts 1 and 2 start together, in either order.
+    ASSERT_EQ(asked.size(), 7u);
+    EXPECT_THAT(std::vector(asked.begin(), asked.begin() + 2), UnorderedElementsAre(1, 2));
+    EXPECT_THAT(std::vector(asked.begin() + 2, asked.begin() + 4), ElementsAre(3, 3));
+    EXPECT_THAT(std::vector(asked.begin() + 4, asked.begin() + 6), UnorderedElementsAre(1, 2));
+    EXPECT_EQ(asked[6], 3);
+    EXPECT_EQ(engine->lastError(), std::nullopt);
 }
 
 TEST_F(LiveShareTest, APartWithoutAReceiptReadsAsALostConnection) {

@@ -21,13 +21,17 @@ std::filesystem::path picture(const std::string& name, int width, int height) {
 }
 
 std::pair<int, int> sizeOf(const QByteArray& jpegBytes) {
-    const auto size =
-        jpeg::pixelSize(std::span(reinterpret_cast<const std::uint8_t*>(jpegBytes.constData()), std::size_t(jpegBytes.size())));
+    const auto size = jpeg::pixelSize(
+        std::span(reinterpret_cast<const std::uint8_t*>(jpegBytes.constData()), std::size_t(jpegBytes.size())));
     return size.value_or(std::pair{0, 0});
 }
 
 TEST(WebCopies, FitTheViewAndThumbnailWithoutEnlarging) {
-    const struct { int width, height; std::pair<int, int> view, thumb; const char* why; } cases[] = {
+    const struct {
+        int width, height;
+        std::pair<int, int> view, thumb;
+        const char* why;
+    } cases[] = {
         {1000, 600, {1000, 600}, {480, 288}, "a small photo keeps its size"},
         {6000, 4000, {2048, 1365}, {480, 320}, "a large one is 2048 wide"},
         {300, 200, {300, 200}, {300, 200}, "a thumbnail is not enlarged either"},
