@@ -126,13 +126,15 @@ TEST_F(ShotViewerTest, LoadsTheCurrentPhotoThenItsNeighboursAndKeepsFiveAround) 
     // Each step loads only the new neighbour; the pass for 9 then trims to 7 … 11.
     EXPECT_EQ(loaded(counting, ShotViewerState::kQuickSide), (std::vector{files[8], files[9], files[10]}));
     viewer.go(0);
-    ASSERT_TRUE(waitFor([&] { return counting.loads().size() == 3 && viewer.cachedIds().size() <= 5; }));
-    QTest::qWaitFor([&] { return viewer.cachedIds().size() == 4; }, 2000);
-    for (const Uuid& id : viewer.cachedIds()) {
+    const auto trimmedAroundNine = [&] {
         const auto& ids = album(wedding)->photoIDs;
-        const auto at = std::find(ids.begin(), ids.end(), id) - ids.begin();
-        EXPECT_GE(at, 7) << "trimmed to two on either side";
-    }
+        const auto cached = viewer.cachedIds();
+        return std::all_of(cached.begin(), cached.end(),
+                           [&](const Uuid& id) { return std::find(ids.begin(), ids.end(), id) - ids.begin() >= 7; });
+    };
+    // The trim follows the last load on the pool, so it is waited for, not assumed.
+    ASSERT_TRUE(waitFor([&] { return counting.loads().size() == 3 && viewer.cachedIds().size() <= 5; }));
+    EXPECT_TRUE(waitFor(trimmedAroundNine)) << "trimmed to two on either side";
 
     // A pass that ends after the viewer moved on keeps the pictures around the photo shown now.
     const Uuid shown = album(wedding)->photoIDs[9];
