@@ -163,7 +163,7 @@ TEST_F(MainWindowTest, ClosingTheCameraSheetKeepsTheTestShots) {
         const std::string bytes = "not really a photo";
         const int before = camera.shotsThisSession();
         camera.save(Bytes(bytes.begin(), bytes.end()), name);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return camera.shotsThisSession() > before; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return camera.shotsThisSession() > before; }, 30000));
     }
     ASSERT_EQ(lib().trial().shots().size(), 2u);
 
@@ -172,7 +172,10 @@ TEST_F(MainWindowTest, ClosingTheCameraSheetKeepsTheTestShots) {
     EXPECT_FALSE(sheetOpen("cameraRemoteSheet"));
     EXPECT_FALSE(lib().cameraRemote());
     EXPECT_EQ(lib().remoteUse(), Library::RemoteUse::Control);
-    EXPECT_EQ(lib().photoCount(), photosBefore + 2) << "the test shots are in the library";
+    // The kept shots are imported on the import worker.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return lib().photoCount() == photosBefore + 2 && !lib().importRunning(); }, 30000))
+        << "the test shots are in the library";
     for (const char* name : {"T1.JPG", "T2.JPG"}) EXPECT_TRUE(std::filesystem::exists(goc / name)) << name;
     EXPECT_EQ(lib().album(*lib().activeSessionID())->photoIDs.size(), 2u);
 }
