@@ -1,6 +1,5 @@
 #include "library/LibraryLooks.h"
 
-#include "library/LUTChoices.h"
 #include "library/Library.h"
 #include "render/EditRenderer.h"
 #include "util/Localized.h"
@@ -22,12 +21,6 @@ std::string lowerExtension(const std::filesystem::path& file) {
 }
 
 }  // namespace
-
-void applyLUT(Library& library, const std::optional<LUTRef>& lut) {
-    const PhotoRef photo = library.current();
-    if (!photo) return;
-    library.setSettings(withLUT(photo->settings(), lut), photo);
-}
 
 void chooseAndImportPresets(Library& library, std::vector<std::string> extensions) {
     Desktop::FileChoice choice;

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "edit/LUTRef.h"
-
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,9 +10,6 @@ class Library;
 // Look operations of the inspector panels on the library's current photo.
 namespace looks {
 
-// The current photo's LUT, at the strength of the one it had (100 without), as one undo step;
-// none removes it. Nothing without a current photo.
-void applyLUT(Library& library, const std::optional<LUTRef>& lut);
 // Asks for preset files and imports those of the given types ("cube", "xmp").
 void chooseAndImportPresets(Library& library, std::vector<std::string> extensions);
 // Asks for a picture and makes it the current photo's background with the image mode, as one

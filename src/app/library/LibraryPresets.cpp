@@ -36,14 +36,6 @@ EditSettings presetSettings(EditSettings settings, std::optional<std::string> so
     return settings;
 }
 
-// An imported preset that holds nothing but a LUT.
-bool madeFromCubeFile(const Preset& preset) {
-    if (preset.source() != Preset::Source::Imported || !preset.settings.basic.extra.lut) return false;
-    BasicAdjustments rest = preset.settings.basic;
-    rest.extra.lut.reset();
-    return rest == BasicAdjustments{};
-}
-
 }  // namespace
 
 void Library::apply(const Preset& preset) {
@@ -137,7 +129,7 @@ void Library::deletePreset(const Preset& preset) {
 
 void Library::deletePresetAsking(const Preset& preset) {
     if (preset.builtIn) return;
-    const bool lut = madeFromCubeFile(preset);
+    const bool lut = preset.importedLUT().has_value();
     const std::string title = lut ? localized(QT_TRANSLATE_NOOP("Velmora", "Xóa LUT “%@”?"), {preset.name})
                                   : localized(QT_TRANSLATE_NOOP("Velmora", "Xóa preset “%@”?"), {preset.name});
     const std::string note = lut ? localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh đang dùng LUT này vẫn giữ màu của nó."))
@@ -203,16 +195,22 @@ void Library::saveUserPresets() const {
     std::vector<Preset> own;
     std::copy_if(m_presets.begin(), m_presets.end(), std::back_inserter(own),
                  [](const Preset& p) { return !p.builtIn; });
-    save(own, "userPresets");
+    save(own, "userPresets", settingsStore());
+}
+
+void Library::editPresets(const std::function<void(std::vector<Preset>&)>& change) {
+    change(m_presets);
+    Q_EMIT presetsChanged();
 }
 
 void Library::presetChanged(const Uuid& id, bool deleted) {
     const Date now = m_options.clock();
     if (deleted) {
         std::map<std::string, double> tombstones =
-            load<std::map<std::string, double>>("presetTombstones").value_or(std::map<std::string, double>{});
+            load<std::map<std::string, double>>("presetTombstones", settingsStore())
+                .value_or(std::map<std::string, double>{});
         tombstones[id.string()] = std::round(now.unixSeconds() * 1000);
-        save(tombstones, "presetTombstones");
+        save(tombstones, "presetTombstones", settingsStore());
     } else {
         const auto stored =
             std::find_if(m_presets.begin(), m_presets.end(), [&](const Preset& p) { return p.id == id; });

@@ -35,6 +35,23 @@ std::optional<Preset::Source> Preset::source() const {
     return std::nullopt;
 }
 
+std::optional<LUTRef> Preset::lutOnly() const {
+    const auto& lut = settings.basic.extra.lut;
+    if (builtIn || !source() || !lut) return std::nullopt;
+    BasicAdjustments rest = settings.basic;
+    rest.extra.lut.reset();
+    if (rest != BasicAdjustments{}) return std::nullopt;
+    return lut;
+}
+
+std::optional<LUTRef> Preset::importedLUT() const {
+    return source() == Source::Imported ? lutOnly() : std::nullopt;
+}
+
+std::optional<LUTRef> Preset::downloadedLUT() const {
+    return source() == Source::Community ? lutOnly() : std::nullopt;
+}
+
 Uuid Preset::builtInID(int number) {
     char text[40];
     std::snprintf(text, sizeof text, "00000000-0000-0000-0000-%012d", number);

@@ -38,6 +38,11 @@ struct Preset {
     std::optional<Source> source() const;
     // Made somewhere else: downloaded from the community store or imported from a file.
     bool fromElsewhere() const { return source().has_value(); }
+    // The LUT of a user preset from elsewhere whose basic adjustments are the defaults apart from
+    // it: such a preset is listed with the LUTs, not the presets. The other groups play no part.
+    std::optional<LUTRef> lutOnly() const;
+    std::optional<LUTRef> importedLUT() const;    // lutOnly of a preset imported from a file
+    std::optional<LUTRef> downloadedLUT() const;  // lutOnly of a preset from the community store
 
     // The fixed identifier of built-in number n: 00000000-0000-0000-0000-<n as 12 digits>.
     static Uuid builtInID(int number);

@@ -14,15 +14,13 @@ namespace {
 
 struct GroupInfo {
     LUTGroup group;
-    const char* key;
-    const char* title;
     const char* symbol;
 };
 constexpr GroupInfo kGroups[] = {
-    {LUTGroup::BuiltIn, "builtIn", QT_TRANSLATE_NOOP("Velmora", "Có sẵn"), "sparkles"},
-    {LUTGroup::Imported, "imported", QT_TRANSLATE_NOOP("Velmora", "Của tôi"), "square.and.arrow.down"},
-    {LUTGroup::Downloaded, "downloaded", QT_TRANSLATE_NOOP("Velmora", "Đã tải về"), "arrow.down.circle.fill"},
-    {LUTGroup::InPreset, "inPreset", QT_TRANSLATE_NOOP("Velmora", "Trong preset"), "camera.filters"},
+    {LUTGroup::BuiltIn, "sparkles"},
+    {LUTGroup::Imported, "square.and.arrow.down"},
+    {LUTGroup::Downloaded, "arrow.down.circle.fill"},
+    {LUTGroup::InPreset, "camera.filters"},
 };
 
 QString text(const std::string& value) { return QString::fromStdString(value); }
@@ -108,8 +106,8 @@ QVariantList LUTPanelState::grouped() const {
                              choice.imported ? QString::fromStdString(choice.imported->id.string()) : QString()}});
         }
         if (rows.isEmpty() && info.group != LUTGroup::Imported) continue;
-        list.append(QVariantMap{{QStringLiteral("group"), QString::fromLatin1(info.key)},
-                                {QStringLiteral("title"), tr(info.title)},
+        list.append(QVariantMap{{QStringLiteral("group"), QString::fromLatin1(rawValue(info.group))},
+                                {QStringLiteral("title"), text(title(info.group))},
                                 {QStringLiteral("symbol"), QString::fromLatin1(info.symbol)},
                                 {QStringLiteral("rows"), rows}});
     }
@@ -142,14 +140,14 @@ QString LUTPanelState::shareHelp() const {
 }
 
 void LUTPanelState::chooseNone() {
-    if (m_library) looks::applyLUT(*m_library, std::nullopt);
+    if (m_library) applyLUT(*m_library, std::nullopt);
 }
 
 void LUTPanelState::choose(const QString& id) {
     if (!m_library) return;
     const auto choice =
         std::find_if(m_choices.begin(), m_choices.end(), [&](const LUTChoice& c) { return text(c.ref.id) == id; });
-    if (choice != m_choices.end()) looks::applyLUT(*m_library, choice->ref);
+    if (choice != m_choices.end()) applyLUT(*m_library, choice->ref);
 }
 
 void LUTPanelState::setAmount(double amount) {

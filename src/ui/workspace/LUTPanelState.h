@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LibraryBinding.h"
-#include "library/LUTChoices.h"
+#include "presets/LUTChoices.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>

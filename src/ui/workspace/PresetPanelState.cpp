@@ -2,6 +2,7 @@
 
 #include "library/Library.h"
 #include "library/LibraryLooks.h"
+#include "presets/PresetGroups.h"
 #include "service/AuthManager.h"
 
 #include <QCoreApplication>
@@ -12,46 +13,16 @@
 namespace velmora::ui {
 namespace {
 
-enum class Group { Mine, Downloaded, Imported, Fix, Film, Color, Style, Basic };
-
 struct GroupInfo {
-    Group group;
-    const char* title;
+    PresetGroup group;
     const char* icon;
 };
 constexpr GroupInfo kGroups[] = {
-    {Group::Mine, QT_TRANSLATE_NOOP("Velmora", "Của tôi"), "person.fill"},
-    {Group::Downloaded, QT_TRANSLATE_NOOP("Velmora", "Đã tải về"), "arrow.down.circle.fill"},
-    {Group::Imported, QT_TRANSLATE_NOOP("Velmora", "Đã nhập"), "square.and.arrow.down"},
-    {Group::Fix, QT_TRANSLATE_NOOP("Velmora", "Sửa nhanh"), "bandage"},
-    {Group::Film, QT_TRANSLATE_NOOP("Velmora", "Giả lập phim"), "film"},
-    {Group::Color, QT_TRANSLATE_NOOP("Velmora", "Màu"), "paintpalette.fill"},
-    {Group::Style, QT_TRANSLATE_NOOP("Velmora", "Màu + làm đẹp"), "sparkles"},
-    {Group::Basic, QT_TRANSLATE_NOOP("Velmora", "Cơ bản"), "star.fill"},
+    {PresetGroup::Mine, "person.fill"},          {PresetGroup::Downloaded, "arrow.down.circle.fill"},
+    {PresetGroup::Imported, "square.and.arrow.down"}, {PresetGroup::Fix, "bandage"},
+    {PresetGroup::Film, "film"},                 {PresetGroup::Color, "paintpalette.fill"},
+    {PresetGroup::Style, "sparkles"},            {PresetGroup::Basic, "star.fill"},
 };
-
-// A LUT from a file or the community stored as a preset: it belongs to the LUT panel.
-bool lutOnly(const Preset& preset) {
-    if (!preset.settings.basic.extra.lut) return false;
-    BasicAdjustments rest = preset.settings.basic;
-    rest.extra.lut.reset();
-    return rest == BasicAdjustments{};
-}
-
-bool contains(Group group, const Preset& preset) {
-    const auto& source = preset.settings.presetSource;
-    switch (group) {
-    case Group::Mine: return !preset.builtIn && source != "community" && source != "imported";
-    case Group::Downloaded: return !preset.builtIn && source == "community" && !lutOnly(preset);
-    case Group::Imported: return !preset.builtIn && source == "imported" && !lutOnly(preset);
-    case Group::Fix: return preset.builtIn && preset.category == Preset::fixCategory();
-    case Group::Film: return preset.builtIn && preset.category == Preset::filmCategory();
-    case Group::Color: return preset.builtIn && preset.category == Preset::colorCategory();
-    case Group::Style: return preset.builtIn && preset.category == Preset::styleCategory();
-    case Group::Basic: return preset.builtIn && !preset.category;
-    }
-    return false;
-}
 
 QString text(const std::string& value) { return QString::fromStdString(value); }
 
@@ -125,10 +96,10 @@ QVariantList PresetPanelState::grouped() const {
                             {QStringLiteral("colorOnly"), preset.colorOnly()},
                             {QStringLiteral("onShoot"), onShoot == preset.id}});
         }
-        if (rows.isEmpty() && info.group != Group::Mine) continue;
-        list.append(QVariantMap{{QStringLiteral("title"), tr(info.title)},
+        if (rows.isEmpty() && info.group != PresetGroup::Mine) continue;
+        list.append(QVariantMap{{QStringLiteral("title"), text(title(info.group))},
                                 {QStringLiteral("icon"), QString::fromLatin1(info.icon)},
-                                {QStringLiteral("mine"), info.group == Group::Mine},
+                                {QStringLiteral("mine"), info.group == PresetGroup::Mine},
                                 {QStringLiteral("rows"), rows}});
     }
     return list;

@@ -255,12 +255,14 @@ TEST_F(LUTStoreFiles, AddsAFolderInFileNameOrder) {
     const auto source = test::freshDirectory("lut-source");
     ASSERT_TRUE(files::writeAtomically(source / "b.cube", identityCube(2, "# b\n")));
     ASSERT_TRUE(files::writeAtomically(source / "a.cube", identityCube(2, "# a\n")));
+    ASSERT_TRUE(files::writeAtomically(source / "C.cube", identityCube(2, "# C\n")));
     ASSERT_TRUE(files::writeAtomically(source / "broken.cube", "LUT_3D_SIZE 2\n"));
     ASSERT_TRUE(files::writeAtomically(source / "notes.txt", identityCube(2)));
     const auto refs = store.addFolder(source);
-    ASSERT_EQ(refs.size(), 2u);
-    EXPECT_EQ(refs[0].name, "a");
-    EXPECT_EQ(refs[1].name, "b");
+    ASSERT_EQ(refs.size(), 3u);
+    EXPECT_EQ(refs[0].name, "C") << "plain byte order: upper case before lower case";
+    EXPECT_EQ(refs[1].name, "a");
+    EXPECT_EQ(refs[2].name, "b");
     EXPECT_TRUE(store.addFolder(source / "missing").empty());
 }
 

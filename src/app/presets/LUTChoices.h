@@ -4,10 +4,13 @@
 #include "edit/Preset.h"
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
 
+class Library;
 class LUTStore;
 
 // One LUT on offer: shipped with the application, carried by a LUT-only user preset (`imported`),
@@ -21,6 +24,9 @@ struct LUTChoice {
 // The groups of the LUT panel, in the order it shows them.
 enum class LUTGroup { BuiltIn, Imported, Downloaded, InPreset };
 
+std::string_view rawValue(LUTGroup group);  // "builtIn", "imported", "downloaded", "inPreset"
+const char* titleKey(LUTGroup group);       // the Vietnamese title, the key of its translation
+std::string title(LUTGroup group);
 LUTGroup groupOf(const LUTChoice& choice);
 
 // The LUTs on offer, each id once (the first wins): the shipped LUTs; the LUTs of user presets
@@ -33,5 +39,9 @@ std::vector<LUTChoice> lutChoices(const std::vector<LUTRef>& builtIns, const std
 // The photo's settings with that LUT at the strength of the LUT it had (100 without), or with
 // no LUT.
 EditSettings withLUT(EditSettings settings, const std::optional<LUTRef>& lut);
+
+// The current photo's LUT, at the strength of the one it had (100 without), as one undo step;
+// none removes it. Nothing without a current photo.
+void applyLUT(Library& library, const std::optional<LUTRef>& lut);
 
 }  // namespace velmora
