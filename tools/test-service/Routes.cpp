@@ -1,9 +1,11 @@
 #include "Routes.h"
 
 #include "AIRoutes.h"
+#include "CommunityRoutes.h"
 #include "Crypto.h"
 #include "GalleryRoutes.h"
 #include "GoogleRoutes.h"
+#include "PresetRoutes.h"
 #include "ServiceState.h"
 #include "UploadRoutes.h"
 
@@ -98,6 +100,8 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
     installAIRoutes(server, state);
     installGalleryRoutes(server, state);
     installUploadRoutes(server, state);
+    installPresetRoutes(server, state);
+    installCommunityRoutes(server, state);
 
     // The signed-in user of a request, or a 401 reply.
     const auto authorized = [&state](const Request& req, Response& res) -> std::optional<std::string> {
