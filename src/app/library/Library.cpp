@@ -110,7 +110,7 @@ void Library::restoreImportSettings() {
 
 void Library::restorePresets() {
     m_presets = Preset::builtIns();
-    if (const auto stored = load<std::vector<Preset>>("userPresets"))
+    if (const auto stored = load<std::vector<Preset>>("userPresets", settingsStore()))
         m_presets.insert(m_presets.end(), stored->begin(), stored->end());
 }
 

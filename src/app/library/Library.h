@@ -111,6 +111,9 @@ public:
         // (bytes; about 1,000 edited photos, which decode within a frame).
         std::uintmax_t streamCatalogAbove = 4 << 20;
         std::size_t catalogRunPhotos = 5'000;  // photos per run of such a read
+        // The settings store of this library's user presets, their tombstones and community
+        // downloads; none: defaults(). Tests give two libraries a store each.
+        UserDefaults* defaults = nullptr;
     };
 
     Library();
@@ -122,8 +125,8 @@ public:
     static UserDefaults& standardDefaults();
     // A JSON value of the settings store; none when absent or it does not decode.
     template <class T>
-    static std::optional<T> load(const std::string& key) {
-        const auto stored = defaults().json(key);
+    static std::optional<T> load(const std::string& key, const UserDefaults& store = defaults()) {
+        const auto stored = store.json(key);
         if (!stored) return std::nullopt;
         auto value = json::fromJson<T>(*stored);
         if (!value) return std::nullopt;
@@ -131,12 +134,16 @@ public:
     }
     // Stores a value as JSON in the settings store; nothing is stored when it cannot be encoded.
     template <class T>
-    static bool save(const T& value, const std::string& key) {
+    static bool save(const T& value, const std::string& key, UserDefaults& store = defaults()) {
         const auto encoded = json::toJson(value);
         if (!encoded) return false;
-        defaults().setJson(key, *encoded);
+        store.setJson(key, *encoded);
         return true;
     }
+    // Where this library keeps its user presets ("userPresets", "presetTombstones").
+    UserDefaults& settingsStore() const { return m_options.defaults ? *m_options.defaults : defaults(); }
+    // The library's clock (tests step their own).
+    Date now() const { return m_options.clock(); }
 
     // Catalog store --------------------------------------------------------------------------
     static std::filesystem::path catalogURL(const std::optional<std::string>& owner);
@@ -562,6 +569,9 @@ public:
     void saveUserPresets() const;
     // After every change of a user preset: its change date or tombstone, the stored list, the sync.
     void presetChanged(const Uuid& id, bool deleted);
+    // Changes the preset list in place (the preset sync and community downloads do), then
+    // announces it; the caller reports changes of user presets through presetChanged.
+    void editPresets(const std::function<void(std::vector<Preset>&)>& change);
 
     // Snapshots of the current photo (LibrarySnapshots.cpp) ----------------------------------------------
     void promptSnapshot();
@@ -875,6 +885,8 @@ Q_SIGNALS:
     void pickingChanged();
     void selectionAnchorChanged();
     void presetsChanged();
+    // A user preset changed: the preset sync schedules a run.
+    void presetSyncRequested();
     void importSettingsChanged();
     void lastMessageChanged();
     void showBeforeChanged();

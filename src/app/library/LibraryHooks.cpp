@@ -16,7 +16,7 @@ void Library::refreshMaskOverlay() {              // editing: overlay of the sel
 void Library::placeBodyHandles() { EditOperations::of(*this).placeBodyHandles(); }  // editing: body handles
 void Library::unpublish(const std::set<Uuid>&, const std::vector<Uuid>&) {}         // upload engine: withdraw copies
 
-void Library::schedulePresetSync() {}  // preset sync: the account's copy of the presets
+void Library::schedulePresetSync() { Q_EMIT presetSyncRequested(); }  // preset sync: the account's copy
 void Library::runCloudAI(CloudAITask task) { EditOperations::of(*this).runCloudAI(task); }  // editing: AI retouch
 bool Library::sendExportedNow(const PhotoRef&, const std::filesystem::path&, bool) { return false; }  // upload engine
 void Library::sendExportedLive(const std::vector<PhotoRef>&, const std::vector<std::optional<std::filesystem::path>>&) {

@@ -283,10 +283,10 @@ bool Library::finishRestore(const Uuid& id, const std::map<std::string, std::str
                                          [&](const Preset& p) { return p.id == entry.preset->id; })) {
             m_presets.push_back(*entry.preset);
             Q_EMIT presetsChanged();
-            auto tombstones =
-                load<std::map<std::string, double>>("presetTombstones").value_or(std::map<std::string, double>{});
+            auto tombstones = load<std::map<std::string, double>>("presetTombstones", settingsStore())
+                                  .value_or(std::map<std::string, double>{});
             tombstones.erase(entry.preset->id.string());
-            save(tombstones, "presetTombstones");
+            save(tombstones, "presetTombstones", settingsStore());
             presetChanged(entry.preset->id, false);
         }
         break;

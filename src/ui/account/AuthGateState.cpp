@@ -3,6 +3,7 @@
 #include "OnboardingSettings.h"
 #include "WarmUpState.h"
 #include "library/Library.h"
+#include "presets/PresetSync.h"
 #include "service/AuthManager.h"
 
 namespace velmora::ui {
@@ -103,18 +104,23 @@ void AuthGateState::update() {
 }
 
 // Runs once per change of the account id (none included): the account's catalog and a fresh
-// navigation. Preset sync with the account's token joins here once the library syncs presets.
+// navigation, then a preset sync with the account's session token (none once the account model
+// is gone).
 void AuthGateState::bindAccount() {
     if (!m_library) return;
     std::optional<std::string> id;
     if (m_auth && m_auth->state().account) id = m_auth->state().account->id;
     if (m_boundAccount && *m_boundAccount == id) return;
     m_boundAccount = id;
-    if (!id) return;
-    m_library->useCatalog(*id);
-    Library::standardDefaults().setString("phoneTab", "home");
-    m_library->setViewMode(Library::ViewMode::Grid);
-    m_library->setScreen(Library::Screen::Home);
+    if (id) {
+        m_library->useCatalog(*id);
+        Library::standardDefaults().setString("phoneTab", "home");
+        m_library->setViewMode(Library::ViewMode::Grid);
+        m_library->setScreen(Library::Screen::Home);
+    }
+    PresetSync& sync = PresetSync::of(*m_library);
+    sync.setToken([auth = m_auth] { return auth ? auth->sessionToken() : std::nullopt; });
+    [[maybe_unused]] auto syncing = sync.syncPresets();  // runs on; its outcome is the sync's note
 }
 
 }  // namespace velmora::ui

@@ -4,6 +4,7 @@
 #include "GateDecision.h"
 #include "MenuCommands.h"
 #include "library/Library.h"
+#include "presets/PresetSync.h"
 
 #include <QQuickItem>
 
@@ -312,7 +313,10 @@ TEST_F(FirstLaunchGateTest, EachAccountChangeBindsTheLibrary) {
     ASSERT_EQ(gate->root(), ui::AuthGateState::Root::SignIn);
     EXPECT_EQ(library->screen(), Library::Screen::Project) << "no account: the navigation stays";
 
-    storeSession("later@example.test", [](Account& a) { a.termsVersion = AuthManager::kTermsVersion; });
+    EXPECT_TRUE(service.requests("GET", "/v1/presets").empty()) << "signed out: the preset sync sends nothing";
+
+    const auto user =
+        storeSession("later@example.test", [](Account& a) { a.termsVersion = AuthManager::kTermsVersion; });
     makeAuth();
     UserDefaults::shared().setString("onboardedAccounts", auth->state().account->id);
     loadGate();
@@ -320,6 +324,10 @@ TEST_F(FirstLaunchGateTest, EachAccountChangeBindsTheLibrary) {
     EXPECT_EQ(library->screen(), Library::Screen::Home);
     EXPECT_EQ(library->viewMode(), Library::ViewMode::Grid);
     EXPECT_EQ(Library::standardDefaults().string("phoneTab"), "home");
+    ASSERT_TRUE(waitForRequests("GET", "/v1/presets", 1)) << "the binding syncs the presets";
+    EXPECT_EQ(service.requests("GET", "/v1/presets")[0]["authorization"], "Bearer " + user["token"].get<std::string>());
+    const PresetSync& sync = PresetSync::of(*library);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sync.note().has_value() && !sync.syncing(); }, kConditionTimeout));
 
     library->setScreen(Library::Screen::Project);
     QCoro::waitFor(auth->refresh());
@@ -330,6 +338,8 @@ TEST_F(FirstLaunchGateTest, EachAccountChangeBindsTheLibrary) {
     ui.settle();
     EXPECT_EQ(gate->root(), ui::AuthGateState::Root::SignIn) << "signing out brings the sign-in back";
     EXPECT_EQ(library->screen(), Library::Screen::Project);
+    EXPECT_FALSE(sync.note()) << "a run while signed out clears the note";
+    EXPECT_EQ(service.requests("GET", "/v1/presets").size(), 1u);
     clearView();
     library.reset();
     Library::standardDefaults().remove("phoneTab");

@@ -1,0 +1,153 @@
+#include "presets/CommunityLibrary.h"
+
+#include "edit/LUTStore.h"
+#include "library/Library.h"
+#include "presets/CommunityAPI.h"
+#include "presets/LUTChoices.h"
+#include "util/Localized.h"
+
+#include <QNetworkReply>
+#include <QPointer>
+
+#include <algorithm>
+
+namespace velmora::community {
+namespace {
+
+using Downloads = std::map<std::string, std::string>;
+
+Downloads storedDownloads(const Library& library) {
+    const auto stored = library.settingsStore().json(kDownloadsKey);
+    if (!stored) return {};
+    return json::fromJson<Downloads>(*stored).value_or(Downloads{});
+}
+
+void noteDownload(Library& library, const std::optional<std::string>& communityID, const Preset& preset) {
+    if (!communityID) return;
+    Downloads downloads = storedDownloads(library);
+    downloads[*communityID] = preset.id.string();
+    if (const auto encoded = json::toJson(downloads)) library.settingsStore().setJson(kDownloadsKey, *encoded);
+}
+
+const Preset* findPreset(const std::vector<Preset>& presets, const auto& matches) {
+    const auto found = std::find_if(presets.begin(), presets.end(), matches);
+    return found == presets.end() ? nullptr : &*found;
+}
+
+Preset addPreset(Library& library, const std::string& name, EditSettings settings, std::optional<Preset::Kind> kind) {
+    settings.presetSource = "community";
+    Preset preset(Uuid::random(), name, std::move(settings), false, kind, std::nullopt, library.now());
+    library.editPresets([&](std::vector<Preset>& presets) { presets.push_back(preset); });
+    library.presetChanged(preset.id, false);
+    return preset;
+}
+
+API::Error plainFailure(std::string text) { return API::Error{API::Failure::described(std::move(text))}; }
+
+std::string unreadableLUT() { return localized(QT_TRANSLATE_NOOP("Velmora", "LUT này không đọc được")); }
+
+}  // namespace
+
+std::string uniqueName(const std::vector<Preset>& presets, const std::string& title) {
+    const auto taken = [&](const std::string& name) {
+        return std::any_of(presets.begin(), presets.end(), [&](const Preset& p) { return p.name == name; });
+    };
+    std::string name = title;
+    for (long long number = 2; taken(name); ++number) name = title + " (" + std::to_string(number) + ")";
+    return name;
+}
+
+std::optional<Preset> downloaded(const Library& library, const CommunityItem& item) {
+    const auto& presets = library.presets();
+    const Downloads downloads = storedDownloads(library);
+    if (const auto entry = downloads.find(item.id); entry != downloads.end())
+        if (const Preset* preset = findPreset(presets, [&](const Preset& p) { return p.id.string() == entry->second; }))
+            return *preset;
+    if (const Preset* preset = findPreset(presets, [&](const Preset& p) {
+            return p.source() == Preset::Source::Community && p.name == item.title;
+        }))
+        return *preset;
+    return std::nullopt;
+}
+
+QCoro::Task<tl::expected<Preset, API::Error>> download(Library& library, CommunityItem item,
+                                                       std::optional<std::string> token) {
+    if (auto existing = downloaded(library, item)) co_return std::move(*existing);
+    QPointer<Library> held(&library);
+    const auto fetched = co_await CommunityAPI::item(item.id, std::move(token));
+    if (!held) co_return tl::unexpected(API::Error{API::TransportError{QNetworkReply::OperationCanceledError, {}}});
+    if (!fetched) co_return tl::unexpected(fetched.error());
+    if (!fetched->payload) co_return tl::unexpected(plainFailure(localized(QT_TRANSLATE_NOOP("Velmora", "Preset trống"))));
+    const auto unreadable = [] {
+        return plainFailure(localized(
+            QT_TRANSLATE_NOOP("Velmora", "Preset này không đọc được (có thể cần bản Velmora Photo mới hơn).")));
+    };
+    Saved saved;
+    if (fetched->isLUT()) {
+        const auto payload = json::decode<SharedLUTPayload>(*fetched->payload);
+        if (!payload) co_return tl::unexpected(unreadable());
+        saved = saveCommunityLUT(*held, *payload, item.title, item.id);
+    } else {
+        const auto payload = json::decode<SharedPresetPayload>(*fetched->payload);
+        if (!payload) co_return tl::unexpected(unreadable());
+        saved = saveCommunityPreset(*held, *payload, item.title, item.id);
+    }
+    if (saved.added) {
+        [[maybe_unused]] auto counting = CommunityAPI::countDownload(item.id);  // runs on; its result is not needed
+    }
+    if (auto preset = downloaded(*held, item)) co_return std::move(*preset);
+    co_return tl::unexpected(plainFailure(held->lastMessage().value_or(unreadableLUT())));
+}
+
+Saved saveCommunityPreset(Library& library, const SharedPresetPayload& payload, const std::string& title,
+                          const std::optional<std::string>& communityID) {
+    EditSettings settings = payload.settingsInstallingLUT();
+    settings.presetSource = "community";
+    if (const Preset* same = findPreset(library.presets(), [&](const Preset& p) { return p.settings == settings; })) {
+        const Preset existing = *same;
+        noteDownload(library, communityID, existing);
+        library.setLastMessage(
+            localized(QT_TRANSLATE_NOOP("Velmora", "Preset “%@” đã có trong mục Preset"), {existing.name}));
+        return {existing.name, false};
+    }
+    const std::string name = uniqueName(library.presets(), title);
+    const Preset preset = addPreset(library, name, std::move(settings), std::nullopt);
+    noteDownload(library, communityID, preset);
+    library.setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã lưu preset “%@”"), {name}));
+    return {name, true};
+}
+
+Saved saveCommunityLUT(Library& library, const SharedLUTPayload& payload, const std::string& title,
+                       const std::optional<std::string>& communityID) {
+    const auto installed = installLUT(payload.lut);
+    if (!installed) {
+        library.setLastMessage(unreadableLUT());
+        return {title, false};
+    }
+    if (const Preset* same = findPreset(library.presets(), [&](const Preset& p) {
+            const auto lut = p.lutOnly();
+            return lut && lut->id == installed->id;
+        })) {
+        const Preset existing = *same;
+        noteDownload(library, communityID, existing);
+        library.setLastMessage(
+            localized(QT_TRANSLATE_NOOP("Velmora", "LUT “%@” đã có trong mục LUT màu"), {existing.name}));
+        return {existing.name, false};
+    }
+    const std::string name = uniqueName(library.presets(), title);
+    EditSettings settings;
+    settings.basic.extra.lut = LUTRef{installed->id, name, 100};
+    const Preset preset = addPreset(library, name, std::move(settings), Preset::Kind::Color);
+    noteDownload(library, communityID, preset);
+    library.setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã lưu LUT “%@”"), {name}));
+    return {name, true};
+}
+
+bool applyCommunityLUT(Library& library, const SharedLUTPayload& payload) {
+    const auto installed = installLUT(payload.lut);
+    if (!installed) return false;
+    applyLUT(library, LUTRef{installed->id, payload.lut.name, 100});
+    return true;
+}
+
+}  // namespace velmora::community
