@@ -7854,6 +7854,70 @@
         <source>Máy chủ chưa nhận video, sẽ gửi lại</source>
         <translation>The server has not taken the video yet; it will be sent again</translation>
     </message>
+    <message>
+        <source>Chưa gửi được ảnh trước / sau</source>
+        <translation>Could not send the before / after pictures</translation>
+    </message>
+    <message>
+        <source>Phiên đăng nhập đã hết hạn, hãy đăng nhập lại.</source>
+        <translation>Your session has expired. Please sign in again.</translation>
+    </message>
+    <message>
+        <source>Không có kết nối mạng.</source>
+        <translation>No network connection.</translation>
+    </message>
+    <message>
+        <source>Dữ liệu từ máy chủ không hợp lệ.</source>
+        <translation>The server sent invalid data.</translation>
+    </message>
+    <message>
+        <source>Không kết nối được máy chủ. Thử lại sau nhé.</source>
+        <translation>Could not reach the server. Please try again later.</translation>
+    </message>
+    <message>
+        <source>LUT này không đọc được</source>
+        <translation>This LUT cannot be read</translation>
+    </message>
+    <message>
+        <source>Preset trống</source>
+        <translation>The preset is empty</translation>
+    </message>
+    <message>
+        <source>Preset này không đọc được (có thể cần bản Velmora Photo mới hơn).</source>
+        <translation>This preset cannot be read (it may need a newer version of Velmora Photo).</translation>
+    </message>
+    <message>
+        <source>Preset “%@” đã có trong mục Preset</source>
+        <translation>The preset “%@” is already in Presets</translation>
+    </message>
+    <message>
+        <source>Đã lưu preset “%@”</source>
+        <translation>Saved the preset “%@”</translation>
+    </message>
+    <message>
+        <source>LUT “%@” đã có trong mục LUT màu</source>
+        <translation>The LUT “%@” is already in Colour LUT</translation>
+    </message>
+    <message>
+        <source>Đã lưu LUT “%@”</source>
+        <translation>Saved the LUT “%@”</translation>
+    </message>
+    <message>
+        <source>Đã đồng bộ với tài khoản lúc %@</source>
+        <translation>Synced with your account at %@</translation>
+    </message>
+    <message>
+        <source>Chưa đồng bộ được preset: %@</source>
+        <translation>Could not sync presets: %@</translation>
+    </message>
+    <message>
+        <source>Không tìm thấy file LUT “%@” trên máy này. Nhập lại LUT rồi chia sẻ.</source>
+        <translation>The LUT file “%@” is not on this computer. Import the LUT again, then share.</translation>
+    </message>
+    <message>
+        <source>LUT “%@” quá lớn để chia sẻ. Dùng LUT 33 điểm hoặc nhỏ hơn.</source>
+        <translation>The LUT “%@” is too large to share. Use a LUT of 33 points or fewer.</translation>
+    </message>
 </context>
 <context>
     <name>ViewControls</name>

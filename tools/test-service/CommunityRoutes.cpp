@@ -210,8 +210,9 @@ void installCommunityRoutes(httplib::Server& server, ServiceState& state) {
                         return reply(res, 415, {{"message", "cần ảnh JPEG"}});
                     (*item)["pictures"][action] = req.body.size();
                     if ((*item)["pictures"].contains("before") && (*item)["pictures"].contains("after"))
-                        (*item)["compare"] = {{"before", "/v1/community/items/" + item->value("id", "") + "/before.jpg"},
-                                              {"after", "/v1/community/items/" + item->value("id", "") + "/after.jpg"}};
+                        (*item)["compare"] = {
+                            {"before", "/v1/community/items/" + item->value("id", "") + "/before.jpg"},
+                            {"after", "/v1/community/items/" + item->value("id", "") + "/after.jpg"}};
                     state.save();
                     reply(res, 200, {{"ok", true}});
                 });

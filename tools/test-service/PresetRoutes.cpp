@@ -155,7 +155,8 @@ void installPresetRoutes(httplib::Server& server, ServiceState& state) {
         const Json body = Json::parse(req.body, nullptr, false);
         const auto user = body.is_object() ? state.userForToken(body.value("token", "")) : std::nullopt;
         if (!user) return reply(res, 400, {{"message", "token missing"}});
-        reply(res, 200, {{"presets", accountPart(state, "presets", *user)}, {"luts", accountPart(state, "luts", *user)}});
+        reply(res, 200,
+              {{"presets", accountPart(state, "presets", *user)}, {"luts", accountPart(state, "luts", *user)}});
     });
 }
 

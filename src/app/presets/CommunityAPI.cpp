@@ -10,8 +10,8 @@
 namespace velmora::CommunityAPI {
 namespace {
 
-constexpr double kTimeout = 20;         // seconds
-constexpr double kShareTimeout = 60;    // the share carries the thumbnail
+constexpr double kTimeout = 20;          // seconds
+constexpr double kShareTimeout = 60;     // the share carries the thumbnail
 constexpr double kPictureTimeout = 120;  // a 2048-pixel JPEG
 
 const std::string kItems = "/v1/community/items";
@@ -65,8 +65,8 @@ std::string wire(T value) {
 
 QCoro::Task<API::Reply<void>> expectOK(std::string path, std::string method, std::optional<std::string> token,
                                        std::optional<json::Json> body) {
-    const auto reply = co_await API::request<API::OK>(std::move(path), std::move(method), std::move(token),
-                                                      std::move(body), kTimeout);
+    const auto reply =
+        co_await API::request<API::OK>(std::move(path), std::move(method), std::move(token), std::move(body), kTimeout);
     if (!reply) co_return tl::unexpected(reply.error());
     co_return API::Reply<void>{};
 }
@@ -96,7 +96,8 @@ QCoro::Task<API::Reply<CommunityItem>> item(std::string id, std::optional<std::s
 QCoro::Task<API::Reply<std::string>> share(NewItem item, std::string token) {
     auto body = json::toJson(item);
     if (!body) co_return tl::unexpected(API::Error{API::CodingError{body.error().message}});
-    const auto reply = co_await API::request<Created>(kItems, "POST", std::move(token), std::move(*body), kShareTimeout);
+    const auto reply =
+        co_await API::request<Created>(kItems, "POST", std::move(token), std::move(*body), kShareTimeout);
     if (!reply) co_return tl::unexpected(reply.error());
     co_return reply->id;
 }
@@ -128,8 +129,8 @@ QCoro::Task<API::Reply<void>> sendCompare(std::string id, Picture which, QByteAr
 }
 
 QCoro::Task<API::Reply<long long>> countDownload(std::string id) {
-    const auto reply = co_await API::request<Downloads>(itemPath(id) + "/download", "POST", std::nullopt,
-                                                        std::nullopt, kTimeout);
+    const auto reply =
+        co_await API::request<Downloads>(itemPath(id) + "/download", "POST", std::nullopt, std::nullopt, kTimeout);
     if (!reply) co_return tl::unexpected(reply.error());
     co_return reply->downloads;
 }

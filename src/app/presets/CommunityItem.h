@@ -49,8 +49,8 @@ struct CommunityItem {
     long long likes = 0;
     std::string createdAt;  // ISO 8601
     Author author;
-    bool liked = false;  // by the user asking
-    bool mine = false;   // shared by the user asking
+    bool liked = false;                  // by the user asking
+    bool mine = false;                   // shared by the user asking
     std::optional<std::string> status;   // "hidden": reported or hidden by an administrator
     std::optional<std::string> payload;  // the shared payload's JSON text; only in a single item
     std::optional<Compare> compare;      // before and after images of a shared preset

@@ -63,9 +63,8 @@ std::optional<Preset> downloaded(const Library& library, const CommunityItem& it
     if (const auto entry = downloads.find(item.id); entry != downloads.end())
         if (const Preset* preset = findPreset(presets, [&](const Preset& p) { return p.id.string() == entry->second; }))
             return *preset;
-    if (const Preset* preset = findPreset(presets, [&](const Preset& p) {
-            return p.source() == Preset::Source::Community && p.name == item.title;
-        }))
+    if (const Preset* preset = findPreset(
+            presets, [&](const Preset& p) { return p.source() == Preset::Source::Community && p.name == item.title; }))
         return *preset;
     return std::nullopt;
 }
@@ -77,7 +76,8 @@ QCoro::Task<tl::expected<Preset, API::Error>> download(Library& library, Communi
     const auto fetched = co_await CommunityAPI::item(item.id, std::move(token));
     if (!held) co_return tl::unexpected(API::Error{API::TransportError{QNetworkReply::OperationCanceledError, {}}});
     if (!fetched) co_return tl::unexpected(fetched.error());
-    if (!fetched->payload) co_return tl::unexpected(plainFailure(localized(QT_TRANSLATE_NOOP("Velmora", "Preset trống"))));
+    if (!fetched->payload)
+        co_return tl::unexpected(plainFailure(localized(QT_TRANSLATE_NOOP("Velmora", "Preset trống"))));
     const auto unreadable = [] {
         return plainFailure(localized(
             QT_TRANSLATE_NOOP("Velmora", "Preset này không đọc được (có thể cần bản Velmora Photo mới hơn).")));

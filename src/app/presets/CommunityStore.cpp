@@ -56,7 +56,7 @@ void CommunityStore::setAuth(AuthManager* auth) {
 std::optional<std::string> CommunityStore::token() const { return m_auth ? m_auth->sessionToken() : std::nullopt; }
 
 QCoro::Task<API::Reply<CommunityAPI::Page>> CommunityStore::page(long long offset,
-                                                                  std::optional<std::string> token) const {
+                                                                 std::optional<std::string> token) const {
     return CommunityAPI::list(CommunityKind(m_kind), CommunitySort(m_sort), m_query, m_mine, offset, std::move(token));
 }
 

@@ -53,8 +53,7 @@ std::vector<LUTChoice> lutChoices(const std::vector<LUTRef>& builtIns, const std
             choices.push_back({*lut, preset, false});
     for (const Preset& preset : presets) {
         const auto& lut = preset.settings.basic.extra.lut;
-        if (!lut || lutOf(preset) || offered.contains(lut->id) || !LUTStore::isValidId(lut->id) ||
-            !store.has(lut->id))
+        if (!lut || lutOf(preset) || offered.contains(lut->id) || !LUTStore::isValidId(lut->id) || !store.has(lut->id))
             continue;
         offered.insert(lut->id);
         choices.push_back({LUTRef{lut->id, lut->name, 100}, std::nullopt, false});

@@ -25,8 +25,8 @@ std::optional<std::string> decodeBase64(std::string_view text) {
     if (text.size() >= 2 && text[text.size() - 2] == '=') ++padding;
     for (std::size_t i = 0; i < text.size() - padding; ++i) {
         const char c = text[i];
-        const bool alphabet = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                              c == '+' || c == '/';
+        const bool alphabet =
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
         if (!alphabet) return std::nullopt;
     }
     const QByteArray::FromBase64Result decoded =

@@ -51,9 +51,8 @@ PresetMergeOutcome mergePresets(std::vector<Preset>& presets, const std::vector<
         if (const auto stone = tombstones.find(key); stone != tombstones.end()) outcome.settled[key] = stone->second;
     };
     for (const auto& [key, record] : byKey) {
-        const auto local = std::find_if(presets.begin(), presets.end(), [&key = key](const Preset& p) {
-            return !p.builtIn && p.id.string() == key;
-        });
+        const auto local = std::find_if(presets.begin(), presets.end(),
+                                        [&key = key](const Preset& p) { return !p.builtIn && p.id.string() == key; });
         const bool deleted = record.deleted.value_or(false);
         if (local != presets.end()) {
             const double localTime = millis(local->updatedAt);

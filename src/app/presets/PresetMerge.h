@@ -15,7 +15,7 @@ using PresetTombstones = std::map<std::string, double>;
 
 // What one merge of the account's presets into the local list leaves to do.
 struct PresetMergeOutcome {
-    std::vector<Preset> uploads;                           // in order, as they were when listed
+    std::vector<Preset> uploads;                            // in order, as they were when listed
     std::vector<std::pair<std::string, double>> deletions;  // (key, tombstone time) to send
     // Tombstones the account settled, with the time they held when read: removed at the end of a
     // successful run unless they changed meanwhile.

@@ -53,8 +53,7 @@ PresetSync& PresetSync::of(Library& library) {
     return *new PresetSync(library, {});  // owned by the library
 }
 
-PresetSync::PresetSync(Library& library, Options options)
-    : QObject(&library), m_library(library), m_options(options) {
+PresetSync::PresetSync(Library& library, Options options) : QObject(&library), m_library(library), m_options(options) {
     connect(&library, &Library::presetSyncRequested, this, &PresetSync::schedule);
 }
 
@@ -134,8 +133,8 @@ QCoro::Task<bool> PresetSync::sendAll(const std::string& token, PresetMergeOutco
         if (!preset.updatedAt) {
             preset.updatedAt = m_library.now();
             m_library.editPresets([&preset](std::vector<Preset>& stored) {
-                const auto same = std::find_if(stored.begin(), stored.end(),
-                                               [&](const Preset& p) { return p.id == preset.id; });
+                const auto same =
+                    std::find_if(stored.begin(), stored.end(), [&](const Preset& p) { return p.id == preset.id; });
                 if (same != stored.end()) same->updatedAt = preset.updatedAt;
             });
         }

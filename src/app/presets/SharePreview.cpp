@@ -47,7 +47,7 @@ std::shared_ptr<QPromise<void>> startedPromise() {
 }  // namespace
 
 QCoro::Task<std::optional<RgbImage>> renderSharePreview(Library& library, EditSettings settings, PhotoRef photo,
-                                                         int maxSide) {
+                                                        int maxSide) {
     if (!photo || maxSide <= 0) co_return std::nullopt;
     QPointer<Library> held(&library);
     auto loaded = startedPromise();

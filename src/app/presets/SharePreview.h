@@ -17,6 +17,6 @@ class Library;
 // render runs on the library's background queue. None when the photo cannot be loaded or the
 // library goes meanwhile; never fails otherwise.
 QCoro::Task<std::optional<RgbImage>> renderSharePreview(Library& library, EditSettings settings, PhotoRef photo,
-                                                         int maxSide);
+                                                        int maxSide);
 
 }  // namespace velmora

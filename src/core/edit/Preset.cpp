@@ -44,13 +44,9 @@ std::optional<LUTRef> Preset::lutOnly() const {
     return lut;
 }
 
-std::optional<LUTRef> Preset::importedLUT() const {
-    return source() == Source::Imported ? lutOnly() : std::nullopt;
-}
+std::optional<LUTRef> Preset::importedLUT() const { return source() == Source::Imported ? lutOnly() : std::nullopt; }
 
-std::optional<LUTRef> Preset::downloadedLUT() const {
-    return source() == Source::Community ? lutOnly() : std::nullopt;
-}
+std::optional<LUTRef> Preset::downloadedLUT() const { return source() == Source::Community ? lutOnly() : std::nullopt; }
 
 Uuid Preset::builtInID(int number) {
     char text[40];

@@ -112,21 +112,22 @@ std::vector<std::uint8_t> iccProfile(std::span<const std::uint8_t> bytes) {
     return profile;
 }
 
-Result<std::vector<std::uint8_t>> encode(const RgbImage& image, int quality) {
+Result<std::vector<std::uint8_t>> encode(const RgbImage& image, int quality, std::optional<ChromaSubsampling> chroma) {
     if (image.empty()) return failure("Cannot encode an empty picture");
-    return encodeRows(image.pixels.data(), image.width, image.height, image.width * 3, quality);
+    return encodeRows(image.pixels.data(), image.width, image.height, image.width * 3, quality, chroma);
 }
 
-Result<std::vector<std::uint8_t>> encodeRows(const std::uint8_t* rgb, int width, int height, int rowBytes,
-                                             int quality) {
+Result<std::vector<std::uint8_t>> encodeRows(const std::uint8_t* rgb, int width, int height, int rowBytes, int quality,
+                                             std::optional<ChromaSubsampling> chroma) {
     if (!rgb || width < 1 || height < 1 || rowBytes < width * 3) return failure("Cannot encode an empty picture");
     const Handle handle(tjInitCompress());
     if (!handle) return failure("JPEG encoder unavailable");
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
-    const int status = tjCompress2(handle.get(), rgb, width, rowBytes, height, TJPF_RGB, &buffer, &size,
-                                   chromaSubsampling(quality) == ChromaSubsampling::Full ? TJSAMP_444 : TJSAMP_420,
-                                   std::clamp(quality, 1, 100), TJFLAG_ACCURATEDCT);
+    const int status =
+        tjCompress2(handle.get(), rgb, width, rowBytes, height, TJPF_RGB, &buffer, &size,
+                    chroma.value_or(chromaSubsampling(quality)) == ChromaSubsampling::Full ? TJSAMP_444 : TJSAMP_420,
+                    std::clamp(quality, 1, 100), TJFLAG_ACCURATEDCT);
     const std::unique_ptr<unsigned char, BufferDeleter> owned(buffer);
     if (status != 0) return failure("JPEG encode failed: " + lastError(handle.get()));
     return std::vector<std::uint8_t>(buffer, buffer + size);

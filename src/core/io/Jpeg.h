@@ -31,10 +31,12 @@ constexpr ChromaSubsampling chromaSubsampling(int quality) {
     return quality >= 90 ? ChromaSubsampling::Full : ChromaSubsampling::Half;
 }
 
-// Encodes 8-bit RGB; quality 1-100, subsampled as chromaSubsampling says.
-Result<std::vector<std::uint8_t>> encode(const RgbImage& image, int quality);
+// Encodes 8-bit RGB; quality 1-100, subsampled as chromaSubsampling says unless `chroma` is given.
+Result<std::vector<std::uint8_t>> encode(const RgbImage& image, int quality,
+                                         std::optional<ChromaSubsampling> chroma = std::nullopt);
 // The same from rows of packed RGB, `rowBytes` apart.
-Result<std::vector<std::uint8_t>> encodeRows(const std::uint8_t* rgb, int width, int height, int rowBytes, int quality);
+Result<std::vector<std::uint8_t>> encodeRows(const std::uint8_t* rgb, int width, int height, int rowBytes, int quality,
+                                             std::optional<ChromaSubsampling> chroma = std::nullopt);
 // Writes through a temporary file in the same folder, so readers never see half a picture.
 Result<void> writeFile(const RgbImage& image, const std::filesystem::path& file, int quality);
 

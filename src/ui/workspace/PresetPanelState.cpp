@@ -18,10 +18,14 @@ struct GroupInfo {
     const char* icon;
 };
 constexpr GroupInfo kGroups[] = {
-    {PresetGroup::Mine, "person.fill"},          {PresetGroup::Downloaded, "arrow.down.circle.fill"},
-    {PresetGroup::Imported, "square.and.arrow.down"}, {PresetGroup::Fix, "bandage"},
-    {PresetGroup::Film, "film"},                 {PresetGroup::Color, "paintpalette.fill"},
-    {PresetGroup::Style, "sparkles"},            {PresetGroup::Basic, "star.fill"},
+    {PresetGroup::Mine, "person.fill"},
+    {PresetGroup::Downloaded, "arrow.down.circle.fill"},
+    {PresetGroup::Imported, "square.and.arrow.down"},
+    {PresetGroup::Fix, "bandage"},
+    {PresetGroup::Film, "film"},
+    {PresetGroup::Color, "paintpalette.fill"},
+    {PresetGroup::Style, "sparkles"},
+    {PresetGroup::Basic, "star.fill"},
 };
 
 QString text(const std::string& value) { return QString::fromStdString(value); }

@@ -12,8 +12,8 @@ class CommunityAPITest : public test::CommunityFixture {};
 TEST_F(CommunityAPITest, ListsWithTheTokenOnlyWhenThereIsOne) {
     seed("Teal", "lut", {{"createdAt", "2024-05-02T00:00:00Z"}});
     seed("Preset");
-    const auto signedOut = QCoro::waitFor(
-        CommunityAPI::list(CommunityKind::LUT, CommunitySort::Popular, "", false, 60, std::nullopt));
+    const auto signedOut =
+        QCoro::waitFor(CommunityAPI::list(CommunityKind::LUT, CommunitySort::Popular, "", false, 60, std::nullopt));
     ASSERT_TRUE(signedOut) << CommunityAPI::message(signedOut.error());
     auto sent = service.requests("GET", "/v1/community/items");
     ASSERT_EQ(sent.size(), 1u);
@@ -42,8 +42,8 @@ TEST_F(CommunityAPITest, PutsItemIdsIntoPathsPercentEncoded) {
 
 TEST_F(CommunityAPITest, SharesLikesReportsCountsAndDeletes) {
     const auto id = QCoro::waitFor(CommunityAPI::share(
-        CommunityAPI::NewItem{CommunityKind::Preset, "Ấm áp", "Cho cưới", {"cưới"}, R"({"format":"velmora.preset"})",
-                              std::nullopt},
+        CommunityAPI::NewItem{
+            CommunityKind::Preset, "Ấm áp", "Cho cưới", {"cưới"}, R"({"format":"velmora.preset"})", std::nullopt},
         token));
     ASSERT_TRUE(id) << CommunityAPI::message(id.error());
     const auto shared = json::parse(service.requests("POST", "/v1/community/items")[0]["body"].get<std::string>());
@@ -107,9 +107,11 @@ TEST_F(CommunityAPITest, TurnsEveryFailureIntoOneSentence) {
         const char* why;
     } cases[] = {
         {{{"status", 401}, {"body", R"({"message":"whatever the server says"})"}},
-         "Phiên đăng nhập đã hết hạn, hãy đăng nhập lại.", "401"},
+         "Phiên đăng nhập đã hết hạn, hãy đăng nhập lại.",
+         "401"},
         {{{"status", 500}, {"body", R"({"message":"Đang bảo trì"})"}}, "Đang bảo trì", "the server's message alone"},
-        {{{"status", 200}, {"body", R"({"items":[{"id":1}],"hasMore":false})"}}, "Dữ liệu từ máy chủ không hợp lệ.",
+        {{{"status", 200}, {"body", R"({"items":[{"id":1}],"hasMore":false})"}},
+         "Dữ liệu từ máy chủ không hợp lệ.",
          "an item that does not decode"},
         {{{"status", 200}, {"body", "{not json"}}, "Dữ liệu từ máy chủ không hợp lệ.", "malformed JSON"},
         {{{"drop", true}}, "Không kết nối được máy chủ. Thử lại sau nhé.", "a dropped connection"},

@@ -49,6 +49,7 @@ TEST_F(CommunityDownloadTest, DownloadsAnItemOnceAndCountsIt) {
     EXPECT_EQ(first->settings.presetSource, "community");
     ASSERT_TRUE(waitForRequests("POST", "/v1/community/items/" + item.id + "/download", 1));
     EXPECT_EQ(service.requests("GET", "/v1/community/items/" + item.id).size(), 1u);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !requestsUnderWay(); }, 30000)) << "the count's reply is in";
 
     service.clearRequests();
     const auto second = QCoro::waitFor(community::download(*a.library, item, token));

@@ -18,11 +18,17 @@ class CommunityLibraryTest : public EditingFixture {
 protected:
     void SetUp() override {
         EditingFixture::SetUp();
-        Library::defaults().remove(community::kDownloadsKey);
+        clearPresets();
+        library->editPresets(
+            [](std::vector<Preset>& presets) { std::erase_if(presets, [](const Preset& p) { return !p.builtIn; }); });
     }
     void TearDown() override {
-        Library::defaults().remove(community::kDownloadsKey);
         EditingFixture::TearDown();
+        clearPresets();
+    }
+    static void clearPresets() {
+        for (const char* key : {community::kDownloadsKey, "userPresets", "presetTombstones"})
+            Library::defaults().remove(key);
     }
     static SharedPresetPayload presetPayload(double exposure) {
         SharedPresetPayload payload;
@@ -42,8 +48,8 @@ protected:
         return list;
     }
     std::map<std::string, std::string> downloads() const {
-        return Library::load<std::map<std::string, std::string>>(community::kDownloadsKey).value_or(
-            std::map<std::string, std::string>{});
+        return Library::load<std::map<std::string, std::string>>(community::kDownloadsKey)
+            .value_or(std::map<std::string, std::string>{});
     }
 };
 
@@ -112,7 +118,8 @@ TEST_F(CommunityLibraryTest, FindsADownloadByItsRecordThenByTitle) {
     community::saveCommunityPreset(*library, presetPayload(0.2), "Ấm", std::nullopt);
     const Preset byTitle = library->presets().back();
     library->deletePreset(recorded);
-    EXPECT_EQ(community::downloaded(*library, item), byTitle) << "the recorded preset is gone: a downloaded one of that title";
+    EXPECT_EQ(community::downloaded(*library, item), byTitle)
+        << "the recorded preset is gone: a downloaded one of that title";
 }
 
 TEST_F(CommunityLibraryTest, AppliesACommunityLUTAtTheStrengthThePhotoHad) {

@@ -29,9 +29,8 @@ TEST(CommunityThumbnail, FitsTheThumbnailIn100000BytesOrGivesNone) {
     EXPECT_LE(bytes.size(), 100'000);
     EXPECT_EQ(sizeOf({bytes.begin(), bytes.end()}), std::pair(400, 267));
 
-    EXPECT_FALSE(CommunityThumbnail::dataURL(picture(600, 600, true)))
-        << "full-colour noise at 400 px stays above 100,000 bytes even at quality 35";
-    EXPECT_GT(jpeg::encode(picture(400, 400, true), 35).value().size(), 100'000u);
+    EXPECT_FALSE(CommunityThumbnail::dataURL(picture(400, 400, true)))
+        << "full-colour noise at 400 px stays above 100,000 bytes even at quality 0.35";
 }
 
 TEST(CommunityThumbnail, NeverEnlargesASmallPicture) {

@@ -29,8 +29,9 @@ std::vector<PresetGroup> groupsOf(const Preset& preset) {
 
 TEST(PresetGroups, KeepTheirOrderRawValuesAndTitles) {
     const std::vector<std::pair<std::string_view, std::string>> expected = {
-        {"mine", "Của tôi"},     {"downloaded", "Đã tải về"}, {"imported", "Đã nhập"},       {"fix", "Sửa nhanh"},
-        {"film", "Giả lập phim"}, {"color", "Màu"},           {"style", "Màu + làm đẹp"}, {"basic", "Cơ bản"}};
+        {"mine", "Của tôi"},        {"downloaded", "Đã tải về"}, {"imported", "Đã nhập"},
+        {"fix", "Sửa nhanh"},       {"film", "Giả lập phim"},    {"color", "Màu"},
+        {"style", "Màu + làm đẹp"}, {"basic", "Cơ bản"}};
     ASSERT_EQ(kPresetGroups.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(rawValue(kPresetGroups[i]), expected[i].first);
@@ -81,7 +82,8 @@ TEST(PresetGroups, ShowOnlyGroupsWithMembersInListOrder) {
     const Preset basic = builtIn("basic", std::nullopt);
     const auto shown = shownGroups({basic, first, second});
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0], (ShownGroup{PresetGroup::Mine, {first, second}})) << "groups in case order, presets in list order";
+    EXPECT_EQ(shown[0], (ShownGroup{PresetGroup::Mine, {first, second}}))
+        << "groups in case order, presets in list order";
     EXPECT_EQ(shown[1], (ShownGroup{PresetGroup::Basic, {basic}}));
 }
 
@@ -103,9 +105,8 @@ TEST(LUTChoices, OfferEachLUTOnceFromTheFirstPlaceThatHasIt) {
 
     EXPECT_EQ(lutChoices({shipped}, {}, LUTStore::shared()).size(), 1u) << "no presets: the shipped LUTs only";
 
-    const auto choices = lutChoices({shipped},
-                                    {sameAsShipped, downloaded, tealAgain, graded, gradedToo, gone, traversal},
-                                    LUTStore::shared());
+    const auto choices = lutChoices(
+        {shipped}, {sameAsShipped, downloaded, tealAgain, graded, gradedToo, gone, traversal}, LUTStore::shared());
     ASSERT_EQ(choices.size(), 3u);
     EXPECT_TRUE(choices[0].builtIn) << "a LUT-only preset of a shipped file gives no second choice";
     EXPECT_EQ(groupOf(choices[0]), LUTGroup::BuiltIn);

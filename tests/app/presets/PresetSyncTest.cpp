@@ -50,14 +50,15 @@ TEST_F(PresetSyncTest, CarriesCreationRenameAndDeletionBetweenTwoMachines) {
     ASSERT_TRUE(b.syncNow());
     EXPECT_TRUE(service.requests("PUT", "/v1/presets/" + made.id.string()).empty()) << "equal times send nothing";
 
-    a.library->deletePreset(*a.preset(made.id));
+    a.library->deletePreset(Preset(*a.preset(made.id)));  // a copy: the call changes the list it is in
     const auto stones = a.tombstones();
     ASSERT_EQ(stones.size(), 1u);
     const double deletedAt = stones.at(made.id.string());
     ASSERT_TRUE(a.syncNow());
     const auto deletions = service.requests("DELETE", "/v1/presets/" + made.id.string());
     ASSERT_EQ(deletions.size(), 1u);
-    EXPECT_EQ(deletions[0]["target"], "/v1/presets/" + made.id.string() + "?at=" + std::to_string((long long)deletedAt));
+    EXPECT_EQ(deletions[0]["target"],
+              "/v1/presets/" + made.id.string() + "?at=" + std::to_string((long long)deletedAt));
     EXPECT_TRUE(a.tombstones().empty()) << "the account took the deletion";
 
     ASSERT_TRUE(b.syncNow());
@@ -73,7 +74,7 @@ TEST_F(PresetSyncTest, ADeletionDuringARunIsNotUndoneByThatRun) {
     const Preset doomed = addPreset(*a.library, "Xoá giữa chừng");
     ASSERT_TRUE(a.syncNow());
     ASSERT_TRUE(b.syncNow());
-    b.library->renamePreset(*b.preset(kept.id), "Giữ, sửa trên B");
+    b.library->renamePreset(Preset(*b.preset(kept.id)), "Giữ, sửa trên B");
     ASSERT_TRUE(b.syncNow());
 
     // A's next run merges B's rename, then waits on the upload of a new preset.
@@ -85,7 +86,7 @@ TEST_F(PresetSyncTest, ADeletionDuringARunIsNotUndoneByThatRun) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return a.preset(kept.id)->name == "Giữ, sửa trên B"; }, 30000));
     EXPECT_TRUE(a.sync->syncing());
 
-    a.library->deletePreset(*a.preset(doomed.id));
+    a.library->deletePreset(Preset(*a.preset(doomed.id)));
     auto followUp = syncInto(a.sync, &second, &secondDone);
     service.release("upload");
     ASSERT_TRUE(QTest::qWaitFor([&] { return firstDone && secondDone; }, 30000));

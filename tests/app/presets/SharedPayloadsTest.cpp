@@ -216,15 +216,15 @@ TEST(SharedPayloads, InstallAnEmbeddedLUTOnlyWhenTheStoreLacksIt) {
 }
 
 TEST(SharedPayloads, DecodeWhateverTheirTagAndVersionAndRequireTheRest) {
-    const auto other = json::decode<SharedPresetPayload>(
-        R"({"format":"somebody.else","version":2,"name":"N","settings":{}})");
+    const auto other =
+        json::decode<SharedPresetPayload>(R"({"format":"somebody.else","version":2,"name":"N","settings":{}})");
     ASSERT_TRUE(other);
     EXPECT_EQ(other->name, "N");
     EXPECT_FALSE(other->lut);
     EXPECT_FALSE(json::decode<SharedPresetPayload>(R"({"format":"velmora.preset","version":1,"settings":{}})"))
         << "no name";
-    EXPECT_FALSE(json::decode<SharedPresetPayload>(
-        R"({"format":"velmora.preset","version":"1","name":"N","settings":{}})"))
+    EXPECT_FALSE(
+        json::decode<SharedPresetPayload>(R"({"format":"velmora.preset","version":"1","name":"N","settings":{}})"))
         << "a version that is no number";
     EXPECT_FALSE(json::decode<SharedLUTPayload>(R"({"format":"velmora.lut","version":1})")) << "no lut";
     EXPECT_FALSE(json::decode<SharedLUTPayload>(R"({"format":"velmora.lut","version":1,"lut":{"id":"a","name":"b"}})"))
