@@ -15,6 +15,7 @@ constexpr double kShareTimeout = 60;     // the share carries the thumbnail
 constexpr double kPictureTimeout = 120;  // a 2048-pixel JPEG
 
 const std::string kItems = "/v1/community/items";
+// Each call is made before it is awaited: g++ 12 destroys some temporaries of a co_await operand twice.
 
 std::string itemPath(std::string_view id) { return kItems + "/" + API::segment(id); }
 
@@ -65,8 +66,8 @@ std::string wire(T value) {
 
 QCoro::Task<API::Reply<void>> expectOK(std::string path, std::string method, std::optional<std::string> token,
                                        std::optional<json::Json> body) {
-    const auto reply =
-        co_await API::request<API::OK>(std::move(path), std::move(method), std::move(token), std::move(body), kTimeout);
+    auto call = API::request<API::OK>(std::move(path), std::move(method), std::move(token), std::move(body), kTimeout);
+    const auto reply = co_await std::move(call);
     if (!reply) co_return tl::unexpected(reply.error());
     co_return API::Reply<void>{};
 }
@@ -84,11 +85,13 @@ std::string listQuery(CommunityKind kind, CommunitySort sort, std::string_view q
 QCoro::Task<API::Reply<Page>> list(CommunityKind kind, CommunitySort sort, std::string query, bool mine,
                                    long long offset, std::optional<std::string> token) {
     std::string path = kItems + "?" + listQuery(kind, sort, query, mine, offset);
-    co_return co_await API::request<Page>(std::move(path), "GET", std::move(token), std::nullopt, kTimeout);
+    auto call = API::request<Page>(std::move(path), "GET", std::move(token), std::nullopt, kTimeout);
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<API::Reply<CommunityItem>> item(std::string id, std::optional<std::string> token) {
-    const auto reply = co_await API::request<One>(itemPath(id), "GET", std::move(token), std::nullopt, kTimeout);
+    auto call = API::request<One>(itemPath(id), "GET", std::move(token), std::nullopt, kTimeout);
+    const auto reply = co_await std::move(call);
     if (!reply) co_return tl::unexpected(reply.error());
     co_return reply->item;
 }
@@ -96,19 +99,21 @@ QCoro::Task<API::Reply<CommunityItem>> item(std::string id, std::optional<std::s
 QCoro::Task<API::Reply<std::string>> share(NewItem item, std::string token) {
     auto body = json::toJson(item);
     if (!body) co_return tl::unexpected(API::Error{API::CodingError{body.error().message}});
-    const auto reply =
-        co_await API::request<Created>(kItems, "POST", std::move(token), std::move(*body), kShareTimeout);
+    auto call = API::request<Created>(kItems, "POST", std::move(token), std::move(*body), kShareTimeout);
+    const auto reply = co_await std::move(call);
     if (!reply) co_return tl::unexpected(reply.error());
     co_return reply->id;
 }
 
 QCoro::Task<API::Reply<void>> remove(std::string id, std::string token) {
-    co_return co_await expectOK(itemPath(id), "DELETE", std::move(token), std::nullopt);
+    auto call = expectOK(itemPath(id), "DELETE", std::move(token), std::nullopt);
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<API::Reply<LikeState>> like(std::string id, bool on, std::string token) {
     std::string path = itemPath(id) + (on ? "/like" : "/unlike");
-    co_return co_await API::request<LikeState>(std::move(path), "POST", std::move(token), std::nullopt, kTimeout);
+    auto call = API::request<LikeState>(std::move(path), "POST", std::move(token), std::nullopt, kTimeout);
+    co_return co_await std::move(call);
 }
 
 QCoro::Task<API::Reply<void>> sendCompare(std::string id, Picture which, QByteArray jpeg, std::string token) {
@@ -117,7 +122,8 @@ QCoro::Task<API::Reply<void>> sendCompare(std::string id, Picture which, QByteAr
     if (!outgoing) co_return tl::unexpected(outgoing.error());
     outgoing->request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("image/jpeg"));
     outgoing->body = std::move(jpeg);
-    const auto raw = co_await API::exchange(std::move(*outgoing));
+    auto call = API::exchange(std::move(*outgoing));
+    const auto raw = co_await std::move(call);
     if (!raw) co_return tl::unexpected(raw.error());
     if (raw->status == 200) co_return API::Reply<void>{};
     std::string message = localized(QT_TRANSLATE_NOOP("Velmora", "Chưa gửi được ảnh trước / sau"));
@@ -129,8 +135,8 @@ QCoro::Task<API::Reply<void>> sendCompare(std::string id, Picture which, QByteAr
 }
 
 QCoro::Task<API::Reply<long long>> countDownload(std::string id) {
-    const auto reply =
-        co_await API::request<Downloads>(itemPath(id) + "/download", "POST", std::nullopt, std::nullopt, kTimeout);
+    auto call = API::request<Downloads>(itemPath(id) + "/download", "POST", std::nullopt, std::nullopt, kTimeout);
+    const auto reply = co_await std::move(call);
     if (!reply) co_return tl::unexpected(reply.error());
     co_return reply->downloads;
 }
@@ -138,7 +144,8 @@ QCoro::Task<API::Reply<long long>> countDownload(std::string id) {
 QCoro::Task<API::Reply<void>> report(std::string id, std::string reason, std::string token) {
     json::Json body = json::Json::object();
     body["reason"] = reason;
-    co_return co_await expectOK(itemPath(id) + "/report", "POST", std::move(token), std::move(body));
+    auto call = expectOK(itemPath(id) + "/report", "POST", std::move(token), std::move(body));
+    co_return co_await std::move(call);
 }
 
 std::string message(const API::Error& error) {

@@ -73,7 +73,8 @@ QCoro::Task<tl::expected<Preset, API::Error>> download(Library& library, Communi
                                                        std::optional<std::string> token) {
     if (auto existing = downloaded(library, item)) co_return std::move(*existing);
     QPointer<Library> held(&library);
-    const auto fetched = co_await CommunityAPI::item(item.id, std::move(token));
+    auto call = CommunityAPI::item(item.id, std::move(token));
+    const auto fetched = co_await std::move(call);
     if (!held) co_return tl::unexpected(API::Error{API::TransportError{QNetworkReply::OperationCanceledError, {}}});
     if (!fetched) co_return tl::unexpected(fetched.error());
     if (!fetched->payload)

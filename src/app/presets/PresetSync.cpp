@@ -20,6 +20,7 @@ namespace velmora {
 namespace {
 
 constexpr double kTimeout = 20;  // seconds, every request
+// Each call is made before it is awaited: g++ 12 destroys some temporaries of a co_await operand twice.
 constexpr const char* kTombstonesKey = "presetTombstones";
 constexpr double kLargestWholeMillis = 9'007'199'254'740'992.0;  // 2^53: every whole number below is exact
 
@@ -101,7 +102,8 @@ QCoro::Task<bool> PresetSync::run() {
     }
     setSyncing(true);
     QPointer<PresetSync> self(this);
-    const auto listed = co_await API::request<RemotePresetList>("/v1/presets", "GET", *token, std::nullopt, kTimeout);
+    auto listing = API::request<RemotePresetList>("/v1/presets", "GET", *token, std::nullopt, kTimeout);
+    const auto listed = co_await std::move(listing);
     if (!self) co_return false;
     if (!listed) co_return fail(API::describe(listed.error()));
 
@@ -116,7 +118,8 @@ QCoro::Task<bool> PresetSync::run() {
 
     finishSettled(settled);
     m_library.saveUserPresets();
-    const bool gotLUTs = co_await syncPresetLUTs(lutsInUse(m_library.presets()), *token);
+    auto lutSync = syncPresetLUTs(lutsInUse(m_library.presets()), *token);
+    const bool gotLUTs = co_await std::move(lutSync);
     if (!self) co_return false;
     if (gotLUTs) Q_EMIT m_library.presetsChanged();  // the LUT choices read the store again
     const std::string time = QLocale().toString(QTime::currentTime(), QLocale::ShortFormat).toStdString();
@@ -140,8 +143,8 @@ QCoro::Task<bool> PresetSync::sendAll(const std::string& token, PresetMergeOutco
         }
         auto body = json::toJson(uploadOf(preset));
         if (!body) co_return fail(body.error().message);
-        const auto saved =
-            co_await API::request<SavedPreset>(presetPath(preset.id.string()), "PUT", token, *body, kTimeout);
+        auto upload = API::request<SavedPreset>(presetPath(preset.id.string()), "PUT", token, *body, kTimeout);
+        const auto saved = co_await std::move(upload);
         if (!self) co_return false;
         if (!saved) co_return fail(API::describe(saved.error()));
     }
@@ -149,7 +152,8 @@ QCoro::Task<bool> PresetSync::sendAll(const std::string& token, PresetMergeOutco
         // Only a damaged stored value is not a whole number of ms; it stays, unsent.
         if (!std::isfinite(time) || std::floor(time) != time || std::fabs(time) > kLargestWholeMillis) continue;
         const std::string path = presetPath(key) + "?at=" + std::to_string((long long)time);
-        const auto confirmed = co_await API::request<API::OK>(path, "DELETE", token, std::nullopt, kTimeout);
+        auto deletion = API::request<API::OK>(path, "DELETE", token, std::nullopt, kTimeout);
+        const auto confirmed = co_await std::move(deletion);
         if (!self) co_return false;
         if (!confirmed) co_return fail(API::describe(confirmed.error()));
         settled[key] = time;
