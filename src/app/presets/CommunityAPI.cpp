@@ -1,6 +1,6 @@
 #include "presets/CommunityAPI.h"
 
-#include "presets/RecordJson.h"
+#include "util/JsonFields.h"
 #include "util/Localized.h"
 
 #include <QNetworkReply>
@@ -21,30 +21,36 @@ std::string itemPath(std::string_view id) { return kItems + "/" + API::segment(i
 
 struct Created {
     std::string id;
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("id", &Created::id);
+    }
 };
-void from_json(const json::Json& j, Created& r) {
-    json::requireObject(j);
-    json::require(j, "id", r.id);
-}
-void to_json(json::Json& j, const Created& r) { json::write(j, "id", r.id); }
+void from_json(const json::Json& j, Created& r) { json::readFields(j, r); }
+void to_json(json::Json& j, const Created& r) { json::writeFields(j, r); }
 
 struct One {
     CommunityItem item;
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("item", &One::item);
+    }
 };
-void from_json(const json::Json& j, One& r) {
-    json::requireObject(j);
-    json::require(j, "item", r.item);
-}
-void to_json(json::Json& j, const One& r) { json::write(j, "item", r.item); }
+void from_json(const json::Json& j, One& r) { json::readFields(j, r); }
+void to_json(json::Json& j, const One& r) { json::writeFields(j, r); }
 
 struct Downloads {
     long long downloads = 0;
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("downloads", &Downloads::downloads);
+    }
 };
-void from_json(const json::Json& j, Downloads& r) {
-    json::requireObject(j);
-    json::require(j, "downloads", r.downloads);
-}
-void to_json(json::Json& j, const Downloads& r) { json::write(j, "downloads", r.downloads); }
+void from_json(const json::Json& j, Downloads& r) { json::readFields(j, r); }
+void to_json(json::Json& j, const Downloads& r) { json::writeFields(j, r); }
 
 // Spaces and tabs (any horizontal white space), not line breaks.
 bool isHorizontalSpace(QChar c) { return c == u'\t' || c.category() == QChar::Separator_Space; }
@@ -164,27 +170,11 @@ std::string message(const API::Error& error) {
     return localized(QT_TRANSLATE_NOOP("Velmora", "Không kết nối được máy chủ. Thử lại sau nhé."));
 }
 
-void to_json(json::Json& j, const Page& r) {
-    json::write(j, "items", r.items);
-    json::write(j, "hasMore", r.hasMore);
-}
-void from_json(const json::Json& j, Page& r) {
-    json::requireObject(j);
-    json::require(j, "items", r.items);
-    json::require(j, "hasMore", r.hasMore);
-}
-
+void to_json(json::Json& j, const Page& r) { json::writeFields(j, r); }
+void from_json(const json::Json& j, Page& r) { json::readFields(j, r); }
 void to_json(json::Json& j, const NewItem& r) { json::writeFields(j, r); }
-void from_json(const json::Json& j, NewItem& r) { json::requireFields(j, r); }
-
-void to_json(json::Json& j, const LikeState& r) {
-    json::write(j, "liked", r.liked);
-    json::write(j, "likes", r.likes);
-}
-void from_json(const json::Json& j, LikeState& r) {
-    json::requireObject(j);
-    json::require(j, "liked", r.liked);
-    json::require(j, "likes", r.likes);
-}
+void from_json(const json::Json& j, NewItem& r) { json::readFields(j, r); }
+void to_json(json::Json& j, const LikeState& r) { json::writeFields(j, r); }
+void from_json(const json::Json& j, LikeState& r) { json::readFields(j, r); }
 
 }  // namespace velmora::CommunityAPI

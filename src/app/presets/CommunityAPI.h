@@ -7,6 +7,7 @@
 
 #include "presets/CommunityItem.h"
 #include "service/Api.h"
+#include "util/Fields.h"
 
 #include <QByteArray>
 
@@ -24,6 +25,13 @@ inline constexpr int kPageSize = 30;
 struct Page {
     std::vector<CommunityItem> items;
     bool hasMore = false;
+
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("items", &Page::items);
+        visit("hasMore", &Page::hasMore);
+    }
 };
 
 // The body of a share.
@@ -35,20 +43,28 @@ struct NewItem {
     std::string payload;                   // the shared payload's JSON text
     std::optional<std::string> thumbnail;  // "data:image/jpeg;base64,…"
 
-    template <class Self, class Visit>
-    static void forEachField(Self& r, Visit&& visit) {
-        visit("kind", r.kind);
-        visit("title", r.title);
-        visit("description", r.description);
-        visit("tags", r.tags);
-        visit("payload", r.payload);
-        visit("thumbnail", r.thumbnail);
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("kind", &NewItem::kind);
+        visit("title", &NewItem::title);
+        visit("description", &NewItem::description);
+        visit("tags", &NewItem::tags);
+        visit("payload", &NewItem::payload);
+        visit("thumbnail", &NewItem::thumbnail);
     }
 };
 
 struct LikeState {
     bool liked = false;
     long long likes = 0;
+
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("liked", &LikeState::liked);
+        visit("likes", &LikeState::likes);
+    }
 };
 
 enum class Picture { Before, After };

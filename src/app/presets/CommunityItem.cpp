@@ -1,6 +1,6 @@
 #include "presets/CommunityItem.h"
 
-#include "presets/RecordJson.h"
+#include "util/JsonFields.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -19,27 +19,12 @@ std::optional<Date> CommunityItem::created() const {
     return Date::fromUnix(double(parsed.toMSecsSinceEpoch()) / 1000);
 }
 
-void to_json(json::Json& j, const CommunityItem::Author& r) {
-    json::write(j, "name", r.name);
-    json::write(j, "picture", r.picture);
-}
-void from_json(const json::Json& j, CommunityItem::Author& r) {
-    json::requireObject(j);
-    json::require(j, "name", r.name);
-    json::require(j, "picture", r.picture);
-}
-
-void to_json(json::Json& j, const CommunityItem::Compare& r) {
-    json::write(j, "before", r.before);
-    json::write(j, "after", r.after);
-}
-void from_json(const json::Json& j, CommunityItem::Compare& r) {
-    json::requireObject(j);
-    json::require(j, "before", r.before);
-    json::require(j, "after", r.after);
-}
+void to_json(json::Json& j, const CommunityItem::Author& r) { json::writeFields(j, r); }
+void from_json(const json::Json& j, CommunityItem::Author& r) { json::readFields(j, r); }
+void to_json(json::Json& j, const CommunityItem::Compare& r) { json::writeFields(j, r); }
+void from_json(const json::Json& j, CommunityItem::Compare& r) { json::readFields(j, r); }
 
 void to_json(json::Json& j, const CommunityItem& r) { json::writeFields(j, r); }
-void from_json(const json::Json& j, CommunityItem& r) { json::requireFields(j, r); }
+void from_json(const json::Json& j, CommunityItem& r) { json::readFields(j, r); }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "util/Date.h"
+#include "util/Fields.h"
 #include "util/Json.h"
 
 #include <array>
@@ -31,11 +32,25 @@ struct CommunityItem {
     struct Author {
         std::string name;
         std::optional<std::string> picture;  // address of the user's picture
+
+        static constexpr fields::Reading kReading = fields::Reading::Strict;
+        template <class Visit>
+        static void forEachField(Visit&& visit) {
+            visit("name", &Author::name);
+            visit("picture", &Author::picture);
+        }
         friend bool operator==(const Author&, const Author&) = default;
     };
     struct Compare {
         std::string before;  // image addresses
         std::string after;
+
+        static constexpr fields::Reading kReading = fields::Reading::Strict;
+        template <class Visit>
+        static void forEachField(Visit&& visit) {
+            visit("before", &Compare::before);
+            visit("after", &Compare::after);
+        }
         friend bool operator==(const Compare&, const Compare&) = default;
     };
 
@@ -55,23 +70,24 @@ struct CommunityItem {
     std::optional<std::string> payload;  // the shared payload's JSON text; only in a single item
     std::optional<Compare> compare;      // before and after images of a shared preset
 
-    template <class Self, class Visit>
-    static void forEachField(Self& r, Visit&& visit) {
-        visit("id", r.id);
-        visit("kind", r.kind);
-        visit("title", r.title);
-        visit("description", r.description);
-        visit("tags", r.tags);
-        visit("thumbnailURL", r.thumbnailURL);
-        visit("downloads", r.downloads);
-        visit("likes", r.likes);
-        visit("createdAt", r.createdAt);
-        visit("author", r.author);
-        visit("liked", r.liked);
-        visit("mine", r.mine);
-        visit("status", r.status);
-        visit("payload", r.payload);
-        visit("compare", r.compare);
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("id", &CommunityItem::id);
+        visit("kind", &CommunityItem::kind);
+        visit("title", &CommunityItem::title);
+        visit("description", &CommunityItem::description);
+        visit("tags", &CommunityItem::tags);
+        visit("thumbnailURL", &CommunityItem::thumbnailURL);
+        visit("downloads", &CommunityItem::downloads);
+        visit("likes", &CommunityItem::likes);
+        visit("createdAt", &CommunityItem::createdAt);
+        visit("author", &CommunityItem::author);
+        visit("liked", &CommunityItem::liked);
+        visit("mine", &CommunityItem::mine);
+        visit("status", &CommunityItem::status);
+        visit("payload", &CommunityItem::payload);
+        visit("compare", &CommunityItem::compare);
     }
 
     // `createdAt` read as an internet date-time with or without fractional seconds; none for any

@@ -4,6 +4,7 @@
 // the field is optional; a reply that lacks one does not decode.
 
 #include "edit/EditSettings.h"
+#include "util/Fields.h"
 #include "util/Json.h"
 
 #include <optional>
@@ -21,20 +22,27 @@ struct RemotePreset {
     double updatedAt = 0;  // ms since 1970
     std::optional<bool> deleted;
 
-    template <class Self, class Visit>
-    static void forEachField(Self& r, Visit&& visit) {
-        visit("id", r.id);
-        visit("name", r.name);
-        visit("kind", r.kind);
-        visit("settings", r.settings);
-        visit("updatedAt", r.updatedAt);
-        visit("deleted", r.deleted);
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("id", &RemotePreset::id);
+        visit("name", &RemotePreset::name);
+        visit("kind", &RemotePreset::kind);
+        visit("settings", &RemotePreset::settings);
+        visit("updatedAt", &RemotePreset::updatedAt);
+        visit("deleted", &RemotePreset::deleted);
     }
     friend bool operator==(const RemotePreset&, const RemotePreset&) = default;
 };
 
 struct RemotePresetList {
     std::vector<RemotePreset> presets;
+
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("presets", &RemotePresetList::presets);
+    }
 };
 
 // The body of a preset upload.
@@ -44,33 +52,68 @@ struct PresetUpload {
     EditSettings settings;
     double updatedAt = 0;  // ms since 1970, whole
 
-    template <class Self, class Visit>
-    static void forEachField(Self& r, Visit&& visit) {
-        visit("name", r.name);
-        visit("kind", r.kind);
-        visit("settings", r.settings);
-        visit("updatedAt", r.updatedAt);
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("name", &PresetUpload::name);
+        visit("kind", &PresetUpload::kind);
+        visit("settings", &PresetUpload::settings);
+        visit("updatedAt", &PresetUpload::updatedAt);
     }
 };
 
 // The reply of an upload; only its shape is checked.
 struct SavedPreset {
     std::optional<RemotePreset> preset;
+
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("preset", &SavedPreset::preset);
+    }
 };
 
 struct RemoteLUTInfo {
     std::string id;
+
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("id", &RemoteLUTInfo::id);
+    }
 };
+
 struct RemoteLUTList {
     std::vector<RemoteLUTInfo> luts;
+
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("luts", &RemoteLUTList::luts);
+    }
 };
+
 // One LUT file of the account; `cube` is the file text in packed form.
 struct RemoteLUTFile {
     std::string name;
     std::string cube;
+
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("name", &RemoteLUTFile::name);
+        visit("cube", &RemoteLUTFile::cube);
+    }
 };
+
 struct RemoteLUTReply {
     RemoteLUTFile lut;
+
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("lut", &RemoteLUTReply::lut);
+    }
 };
 
 void to_json(json::Json&, const RemotePreset&);

@@ -2,7 +2,7 @@
 
 #include "edit/LUTStore.h"
 #include "presets/PackedLUT.h"
-#include "presets/RecordJson.h"
+#include "util/JsonFields.h"
 #include "util/Localized.h"
 
 namespace velmora {
@@ -80,10 +80,10 @@ std::optional<long long> SharedLUTPayload::size() const {
 }
 
 void to_json(json::Json& j, const SharedLUT& r) { json::writeFields(j, r); }
-void from_json(const json::Json& j, SharedLUT& r) { json::requireFields(j, r); }
+void from_json(const json::Json& j, SharedLUT& r) { json::readFields(j, r); }
 void to_json(json::Json& j, const SharedPresetPayload& r) { json::writeFields(j, r); }
-void from_json(const json::Json& j, SharedPresetPayload& r) { json::requireFields(j, r); }
+void from_json(const json::Json& j, SharedPresetPayload& r) { json::readFields(j, r); }
 void to_json(json::Json& j, const SharedLUTPayload& r) { json::writeFields(j, r); }
-void from_json(const json::Json& j, SharedLUTPayload& r) { json::requireFields(j, r); }
+void from_json(const json::Json& j, SharedLUTPayload& r) { json::readFields(j, r); }
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include "edit/EditSettings.h"
 #include "edit/LUTRef.h"
 #include "service/Api.h"
+#include "util/Fields.h"
 #include "util/Json.h"
 
 #include <optional>
@@ -20,11 +21,12 @@ struct SharedLUT {
     std::string name;  // display name
     std::string cube;  // the file text, packed
 
-    template <class Self, class Visit>
-    static void forEachField(Self& r, Visit&& visit) {
-        visit("id", r.id);
-        visit("name", r.name);
-        visit("cube", r.cube);
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("id", &SharedLUT::id);
+        visit("name", &SharedLUT::name);
+        visit("cube", &SharedLUT::cube);
     }
     friend bool operator==(const SharedLUT&, const SharedLUT&) = default;
 };
@@ -46,13 +48,14 @@ struct SharedPresetPayload {
     // stay). Anything that does not work out leaves the reference as it came.
     EditSettings settingsInstallingLUT() const;
 
-    template <class Self, class Visit>
-    static void forEachField(Self& r, Visit&& visit) {
-        visit("format", r.format);
-        visit("version", r.version);
-        visit("name", r.name);
-        visit("settings", r.settings);
-        visit("lut", r.lut);
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("format", &SharedPresetPayload::format);
+        visit("version", &SharedPresetPayload::version);
+        visit("name", &SharedPresetPayload::name);
+        visit("settings", &SharedPresetPayload::settings);
+        visit("lut", &SharedPresetPayload::lut);
     }
     friend bool operator==(const SharedPresetPayload&, const SharedPresetPayload&) = default;
 };
@@ -67,11 +70,12 @@ struct SharedLUTPayload {
     // The lattice size the file names ("LUT_3D_SIZE" among its first 40 non-empty lines).
     std::optional<long long> size() const;
 
-    template <class Self, class Visit>
-    static void forEachField(Self& r, Visit&& visit) {
-        visit("format", r.format);
-        visit("version", r.version);
-        visit("lut", r.lut);
+    static constexpr fields::Reading kReading = fields::Reading::Strict;
+    template <class Visit>
+    static void forEachField(Visit&& visit) {
+        visit("format", &SharedLUTPayload::format);
+        visit("version", &SharedLUTPayload::version);
+        visit("lut", &SharedLUTPayload::lut);
     }
     friend bool operator==(const SharedLUTPayload&, const SharedLUTPayload&) = default;
 };

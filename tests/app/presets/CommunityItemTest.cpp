@@ -53,7 +53,9 @@ TEST(CommunityItem, ReadsTheCreationTimeWithAndWithoutFractions) {
         item.createdAt = c.text;
         const auto created = item.created();
         ASSERT_EQ(created.has_value(), c.unixSeconds.has_value());
-        if (created) EXPECT_NEAR(created->unixSeconds(), *c.unixSeconds, 1e-6);
+        if (created) {
+            EXPECT_NEAR(created->unixSeconds(), *c.unixSeconds, 1e-6);
+        }
     }
 }
 
