@@ -114,7 +114,9 @@ TEST_F(CommunityAPITest, TurnsEveryFailureIntoOneSentence) {
          "Dữ liệu từ máy chủ không hợp lệ.",
          "an item that does not decode"},
         {{{"status", 200}, {"body", "{not json"}}, "Dữ liệu từ máy chủ không hợp lệ.", "malformed JSON"},
-        {{{"drop", true}}, "Không kết nối được máy chủ. Thử lại sau nhé.", "a dropped connection"},
+        {{{"body", R"({"items":[)"}, {"dropAfterBytes", 4}},
+         "Không kết nối được máy chủ. Thử lại sau nhé.",
+         "a dropped connection"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);

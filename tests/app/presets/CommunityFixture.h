@@ -32,7 +32,7 @@ protected:
         return service.call("POST", "/test/community/items", {{"item", item}})["id"].get<std::string>();
     }
 
-    // A fault of the next request of method and path: {"status", "body", "delayMs", "drop", ...}.
+    // A fault of the next request of method and path: {"status", "body", "delayMs", "dropAfterBytes", ...}.
     void fault(const std::string& method, const std::string& path, nlohmann::json script) {
         script["method"] = method;
         script["path"] = path;

@@ -96,7 +96,9 @@ TEST(PresetMerge, FollowsTheMergeTable) {
         const auto found = std::find_if(presets.begin(), presets.end(), [](const Preset& p) { return p.id == kId; });
         ASSERT_EQ(found != presets.end(), c.keepsLocal);
         EXPECT_EQ(presets.size(), builtIns + (c.keepsLocal ? 1 : 0));
-        if (c.nameAfter) EXPECT_EQ(found->name, *c.nameAfter);
+        if (c.nameAfter) {
+            EXPECT_EQ(found->name, *c.nameAfter);
+        }
         if (found != presets.end() && found->name == "Remote") {
             EXPECT_EQ(presettime::millis(found->updatedAt), c.record.updatedAt) << "the account's time, in ms";
             EXPECT_EQ(found->settings.basic.contrast, 0.5);

@@ -44,7 +44,7 @@ std::string zlibWrapped(const std::string& bytes) {
 }
 
 TEST(PackedLUT, RoundTripsTextsBelowTheInflateLimit) {
-    for (const std::string text : {std::string("LUT_3D_SIZE 2\n0 0 0\n"), std::string("Ánh sáng “ấm” — 日本")}) {
+    for (const std::string& text : {std::string("LUT_3D_SIZE 2\n0 0 0\n"), std::string("Ánh sáng “ấm” — 日本")}) {
         const auto packed = packed::pack(text);
         ASSERT_TRUE(packed);
         EXPECT_EQ(packed::unpack(*packed), text);
