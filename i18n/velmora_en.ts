@@ -7911,6 +7911,10 @@
         <translation>Could not sync presets: %@</translation>
     </message>
     <message>
+        <source>Đồng bộ ngay</source>
+        <translation>Sync now</translation>
+    </message>
+    <message>
         <source>Không tìm thấy file LUT “%@” trên máy này. Nhập lại LUT rồi chia sẻ.</source>
         <translation>The LUT file “%@” is not on this computer. Import the LUT again, then share.</translation>
     </message>

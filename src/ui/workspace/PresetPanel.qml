@@ -108,7 +108,16 @@ Column {
                     visible: section.modelData.mine
                     width: parent.width
                     spacing: 6
+                    BusyIndicator {
+                        objectName: "presetSyncBusy"
+                        visible: presets.syncing
+                        running: presets.syncing
+                        anchors.verticalCenter: parent.verticalCenter
+                        implicitWidth: 14
+                        implicitHeight: 14
+                    }
                     Symbol {
+                        visible: !presets.syncing
                         anchors.verticalCenter: parent.verticalCenter
                         symbol: presets.signedIn ? "checkmark.icloud" : "icloud.slash"
                         size: 11
@@ -116,15 +125,26 @@ Column {
                     }
                     Text {
                         objectName: "accountNoteText"
-                        width: parent.width - 20
+                        width: parent.width - 20 - (syncNow.visible ? syncNow.width + 6 : 0)
                         anchors.verticalCenter: parent.verticalCenter
                         text: presets.accountNote
+                        textFormat: Text.PlainText  // the service's failure text
                         wrapMode: Text.WordWrap
                         maximumLineCount: 2
                         elide: Text.ElideRight
                         color: Theme.secondary
                         font.family: Theme.fontFamily
                         font.pixelSize: 11
+                    }
+                    IconButton {
+                        id: syncNow
+                        objectName: "presetSyncNow"
+                        visible: presets.signedIn
+                        enabled: !presets.syncing
+                        anchors.verticalCenter: parent.verticalCenter
+                        systemImage: "arrow.triangle.2.circlepath"
+                        help: QT_TRANSLATE_NOOP("Velmora", "Đồng bộ ngay")
+                        onClicked: presets.syncNow()
                     }
                 }
                 Text {

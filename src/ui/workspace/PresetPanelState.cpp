@@ -3,6 +3,7 @@
 #include "library/Library.h"
 #include "library/LibraryLooks.h"
 #include "presets/PresetGroups.h"
+#include "presets/PresetSync.h"
 #include "service/AuthManager.h"
 
 #include <QCoreApplication>
@@ -44,6 +45,12 @@ void PresetPanelState::setLibrary(QObject* library) {
                       &Library::importSettingsChanged},
                      [this] { followCurrent(); }))
         return;
+    if (m_sync) disconnect(m_sync, nullptr, this, nullptr);
+    m_sync = m_library ? &PresetSync::of(*m_library) : nullptr;
+    if (m_sync) {
+        connect(m_sync, &PresetSync::syncingChanged, this, &PresetPanelState::changed);
+        connect(m_sync, &PresetSync::noteChanged, this, &PresetPanelState::changed);
+    }
     followCurrent();
     Q_EMIT libraryChanged();
 }
@@ -126,9 +133,17 @@ double PresetPanelState::amount() const { return m_library ? m_library->presetAm
 // An expired session still names its account: only checking and signed out count as out.
 bool PresetPanelState::signedIn() const { return m_auth && m_auth->status() == AuthManager::Status::SignedIn; }
 
+bool PresetPanelState::syncing() const { return m_sync && m_sync->syncing(); }
+
 QString PresetPanelState::accountNote() const {
     if (!signedIn()) return tr("Đăng nhập để lưu preset vào tài khoản, dùng trên mọi máy");
+    if (m_sync && m_sync->note()) return text(*m_sync->note());
     return tr("Lưu vào tài khoản %1").arg(m_auth->email());
+}
+
+void PresetPanelState::syncNow() {
+    if (!m_sync || !signedIn() || m_sync->syncing()) return;
+    [[maybe_unused]] auto task = m_sync->syncPresets();  // runs on; its outcome is the sync's note
 }
 
 void PresetPanelState::apply(const QString& id) {

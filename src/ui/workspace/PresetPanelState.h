@@ -13,6 +13,7 @@
 namespace velmora {
 class AuthManager;
 class Library;
+class PresetSync;
 }  // namespace velmora
 
 namespace velmora::ui {
@@ -35,6 +36,9 @@ class PresetPanelState : public QObject {
     Q_PROPERTY(bool presetApplied READ presetApplied NOTIFY changed)
     Q_PROPERTY(double amount READ amount NOTIFY changed)
     Q_PROPERTY(bool signedIn READ signedIn NOTIFY changed)
+    // True while the presets sync with the account.
+    Q_PROPERTY(bool syncing READ syncing NOTIFY changed)
+    // Signed in: the last sync's note, else the account it saves to; signed out: why to sign in.
     Q_PROPERTY(QString accountNote READ accountNote NOTIFY changed)
     Q_PROPERTY(QVariant community READ community NOTIFY communityChanged)
 
@@ -54,6 +58,7 @@ public:
     bool presetApplied() const;
     double amount() const;
     bool signedIn() const;
+    bool syncing() const;
     QString accountNote() const;
     QVariant community() const { return m_community; }
 
@@ -65,6 +70,8 @@ public:
     Q_INVOKABLE void update(const QString& id);
     Q_INVOKABLE void deleteAsking(const QString& id);
     Q_INVOKABLE void importFiles();
+    // A sync with the account now; its outcome shows in the note.
+    Q_INVOKABLE void syncNow();
     Q_INVOKABLE void browseCommunity();
     // No id: the current photo's edit.
     Q_INVOKABLE void share(const QString& id = {});
@@ -87,6 +94,7 @@ private:
 
     QPointer<Library> m_library;
     QPointer<AuthManager> m_auth;
+    QPointer<PresetSync> m_sync;
     CurrentPhotoWatch m_watch;
     QVariant m_community;
     QVariantList m_sections;
