@@ -117,7 +117,8 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
         {
             std::lock_guard lock(controls->mutex);
             const auto script = std::find_if(controls->scripts.begin(), controls->scripts.end(), [&](const Json& s) {
-                return s["times"].get<int>() > 0 && s["method"] == req.method && s["path"] == req.path;
+                return s["times"].get<int>() > 0 && s["method"] == req.method && s["path"] == req.path &&
+                       (!s.contains("target") || s["target"] == req.target);
             });
             if (script == controls->scripts.end()) return httplib::Server::HandlerResponse::Unhandled;
             (*script)["times"] = (*script)["times"].get<int>() - 1;
@@ -482,11 +483,11 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
     });
 
     // {"method", "path", "status", "body" (raw text), "times"?, "contentType"?, "delayMs"?,
-    //  "headers"? (object of texts), "bodyBytes"? (that many "x" instead of the body), "chunked"?,
-    //  "bodyFile"? (a file the test wrote, sent as the body), "dropAfterBytes"? (the connection
-    //  drops after that many bytes of the body), "hold"? (a name: the reply waits
-    //  until POST /test/release {"name"} names it), "passOn"? (true: no reply of its own, the
-    //  request goes on to its route once held or delayed)}
+    //  "target"? (only the request with this path and query), "headers"? (object of texts), "bodyBytes"? (that many "x"
+    //  instead of the body), "chunked"?, "bodyFile"? (a file the test wrote, sent as the body), "dropAfterBytes"? (the
+    //  connection drops after that many bytes of the body), "hold"? (a name: the reply waits until POST /test/release
+    //  {"name"} names it), "passOn"? (true: no reply of its own, the request goes on to its route once held or
+    //  delayed)}
     server.Post("/test/script", [controls](const Request& req, Response& res) {
         Json script = parseBody(req);
         if (!script.is_object()) return reply(res, 400, {{"message", "bad script"}});

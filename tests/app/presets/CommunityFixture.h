@@ -40,6 +40,17 @@ protected:
         service.call("POST", "/test/script", script);
     }
 
+    // The list request with exactly this query waits until release(name), then gets its usual
+    // reply: two lists in flight at once reach the service in either order.
+    void holdList(const std::string& name, const std::string& query) {
+        service.call("POST", "/test/script",
+                     {{"method", "GET"},
+                      {"path", "/v1/community/items"},
+                      {"target", "/v1/community/items?" + query},
+                      {"passOn", true},
+                      {"hold", name}});
+    }
+
     std::string token;
 };
 

@@ -90,7 +90,7 @@ TEST_F(CommunityStoreTest, AReloadWhilePageTwoIsInFlightDropsPageTwo) {
     seedMany(40);
     QCoro::waitFor(store.reload(std::nullopt));
     ASSERT_EQ(store.count(), 30);
-    service.hold("page two", "GET", "/v1/community/items");
+    holdList("page two", "kind=photo_preset&sort=new&limit=30&offset=30");
     bool moreDone = false;
     auto more = loadInto(&store, true, &moreDone);
     EXPECT_TRUE(store.loading());
@@ -112,7 +112,7 @@ TEST_F(CommunityStoreTest, AReloadWhilePageTwoIsInFlightDropsPageTwo) {
 
 TEST_F(CommunityStoreTest, OnlyTheLastOfTwoReloadsLands) {
     seedMany(3);
-    service.hold("first", "GET", "/v1/community/items");
+    holdList("first", "kind=photo_preset&sort=new&limit=30&offset=0");
     bool firstDone = false;
     auto first = loadInto(&store, false, &firstDone);
     store.setKind(CommunityStore::Kind::LUT);
