@@ -241,6 +241,8 @@ TEST_F(NimbraTrashSheetTest, OnlyTheNewestLoadIsApplied) {
     service.hold("stale", "GET", "/v1/gallery/trash", 200, stale.dump());
     state->restoreAlbum(QStringLiteral("gc"));
     EXPECT_TRUE(eventually([&] { return service.requests("POST", "/v1/gallery/gc/restore").size() == 1; }));
+    // The second action starts only once the first one's reload is the one held.
+    ASSERT_TRUE(eventually([&] { return service.call("GET", "/test/held").size() == 1; }));
     act([&] { state->restorePhotos(); });
     ASSERT_EQ(state->trash().albums.size(), 0u) << "the newer reload has the album restored";
     QSignalSpy loaded(state, &NimbraTrashState::loaded);
