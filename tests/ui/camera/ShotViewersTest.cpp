@@ -120,7 +120,11 @@ TEST_F(ShotViewerTest, LoadsTheCurrentPhotoThenItsNeighboursAndKeepsFiveAround) 
     counting.clear();
     for (int i = 0; i < 3; ++i) {
         viewer.go(1);
-        ASSERT_TRUE(waitFor([&] { return counting.loads().size() == std::size_t(i + 1); }));
+        // The next step waits for this one's picture, not only for its load to start.
+        ASSERT_TRUE(waitFor([&] {
+            const auto cached = viewer.cachedIds();
+            return std::find(cached.begin(), cached.end(), album(wedding)->photoIDs[8 + i]) != cached.end();
+        }));
     }
     ASSERT_EQ(viewer.currentIndex(), 9);
     // Each step loads only the new neighbour; the pass for 9 then trims to 7 … 11.
