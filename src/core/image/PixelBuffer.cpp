@@ -24,15 +24,13 @@ void PixelSpan::clearOutside(const Rect& keep) const {
     if (k == rect) return;
     const float4 clear{0, 0, 0, 0};
     const int kx0 = int(k.x), kx1 = int(k.maxX()), ky0 = int(k.y), ky1 = int(k.maxY());
-    for (int y = y0(); y < y0() + height(); ++y) {
+    // In row bands: a small image read over a frame clears megapixels around itself.
+    parallelRows(y0(), y0() + height(), width(), [&](int y) {
         float4* r = row(y);
-        if (y < ky0 || y >= ky1) {
-            std::fill_n(r + x0(), width(), clear);
-            continue;
-        }
+        if (y < ky0 || y >= ky1) return std::fill_n(r + x0(), width(), clear), void();
         std::fill(r + x0(), r + kx0, clear);
         std::fill(r + kx1, r + x0() + width(), clear);
-    }
+    });
 }
 
 std::optional<Rect> litBounds(const PixelView& view) {
