@@ -20,6 +20,7 @@
 #include "image/GeometryNodes.h"
 #include "image/Kernels.h"
 #include "image/Render.h"
+#include "image/SourceNodes.h"
 
 #include <cmath>
 
@@ -62,6 +63,13 @@ public:
         // A large uncached photo is read by many separate renders below: each checkpoint holds its
         // pixels once, over the skin's rectangle, or over the whole photo when skin fills most of it.
         if (!m_key && double(e.width) * e.height > kLargePixels) m_work = workRect();
+        // A keyed render (a preview) is cut the same way, its checkpoints held exactly as the
+        // graph gives them: its stages and the slider steps after it then compute only the skin's
+        // rectangle, with the same bits.
+        if (m_key) {
+            m_work = workRect();
+            m_exact = true;
+        }
         if (m_work) m_skinWork = skinStageRect();
         if (m_work) holdMasks();
 
@@ -69,10 +77,10 @@ public:
         if (stage1Hit) {
             current = *stage1Hit;
         } else {
-            m_input = input;
-            m_stage1Base = m_work ? workPinned(input) : spotsRenderApart() ? held(input) : input;
+            m_input = m_exact ? held(input) : input;
+            m_stage1Base = m_exact ? m_input : m_work ? workPinned(input) : spotsRenderApart() ? held(input) : input;
             current = spotStage(m_stage1Base);
-            if (stage1Key) current = r.keep(current, stage1Key);
+            if (stage1Key) current = r.keep(rendered(current), stage1Key);
             else if (m_work) current = workPinned(current);
             else if (double(e.width) * e.height > kLargePixels || s.evenTone > 0.01) current = r.materialize(current);
         }
@@ -81,9 +89,9 @@ public:
         m_last = current;
         current = skinStage(current);
 
-        current = r.keep(current, stage2Key);
+        current = keepStage2(current, stage2Key);
         if (stage2Key && familyIn && familyOut) {
-            cache.put(*familyIn, r.materialize(input));
+            cache.put(*familyIn, flatInput(input));
             cache.put(*familyOut, current);
         }
         return current;
@@ -294,9 +302,45 @@ private:
     // straight on the input, so the final render copies the outside once instead of through a
     // stack of composites, and no frame-sized copy of the input is made.
     Image workPinned(const Image& image) {
-        if (image.node() == m_pinned.node()) return image;  // a step that changed nothing
-        m_pinned = Image(std::make_shared<InsetNode>(m_input, r.materializeHeld(image.cropped(*m_work)), *m_work));
+        // A step that changed nothing.
+        if (image.node() == m_pinned.node() || (m_exact && image.node() == m_input.node())) return image;
+        m_pinned = Image(std::make_shared<InsetNode>(m_input, hold(image.cropped(*m_work)), *m_work));
         return m_pinned;
+    }
+
+    // A checkpoint's pixels: rounded through half floats as materialize rounds them, or in a keyed
+    // render (whose graph had no checkpoints) exactly the graph's own.
+    Image hold(const Image& image) const {
+        return m_exact ? Image::fromPixels(render(image, image.extent().integral())) : r.materializeHeld(image);
+    }
+
+    // The stage-2 result stored under its key, flat as `keep` stores it. A keyed result is its
+    // last checkpoint over the stage's input, which is stored flat already: only the checkpoint's
+    // pixels are rounded, instead of the whole frame being rendered and rounded again.
+    Image keepStage2(const Image& current, const std::optional<std::string>& key) {
+        if (!key) return current;
+        if (m_exact && current.node() == m_stage2Input.node()) {
+            r.stages().put(*key, current);
+            return current;
+        }
+        const auto* inset = dynamic_cast<const InsetNode*>(current.node());
+        if (!m_exact || !inset || inset->inputs()[0].node() != m_stage2Input.node()) return r.keep(current, key);
+        PixelBuffer pixels = render(inset->inputs()[1], inset->rect());
+        roundToHalfPrecision(pixels.span());
+        const Image kept(
+            std::make_shared<InsetNode>(m_stage2Input, Image::fromPixels(std::move(pixels)), inset->rect()));
+        r.stages().put(*key, kept);
+        return kept;
+    }
+
+    // The pass's input flat, for the family pair: made once per input key.
+    Image flatInput(const Image& input) {
+        if (!m_key) return r.materialize(input);
+        const std::string inKey = *m_key + "|in";
+        if (auto hit = r.stages().get(inKey)) return *hit;
+        const Image flat = r.materialize(m_exact && m_input.node() ? m_input : input);
+        r.stages().put(inKey, flat);
+        return flat;
     }
 
     // The stage-1 checkpoint.
@@ -320,10 +364,8 @@ private:
     void checkpoint(Image& current) {
         if (!m_work || current.node() == m_last.node()) return;
         const Rect& rect = *m_skinWork;
-        current =
-            rect.isEmpty()
-                ? m_stage2Input
-                : Image(std::make_shared<InsetNode>(m_stage2Input, r.materializeHeld(current.cropped(rect)), rect));
+        current = rect.isEmpty() ? m_stage2Input
+                                 : Image(std::make_shared<InsetNode>(m_stage2Input, hold(current.cropped(rect)), rect));
         m_last = current;
     }
 
@@ -333,6 +375,7 @@ private:
     const std::optional<std::string>& m_key;
     const std::optional<std::string>& m_family;
     bool m_approximate;
+    bool m_exact = false;  // checkpoints hold the graph's own pixels, unrounded
     std::optional<Rect> m_work;
     std::optional<Rect> m_skinWork;  // stage 2's part of it
     Image m_input, m_stage1Base, m_stage2Input, m_last, m_pinned;
