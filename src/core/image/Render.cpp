@@ -59,17 +59,28 @@ public:
     }
 
     void renderRoot(PixelSpan dst) {
-        // Shared nodes first, deepest first: each is made once the shared nodes it reads are, and
-        // those go back to the pool after their last reader. Made as readers pull them, a chain of
-        // shared nodes (heal spots, local adjustments) would hold one buffer per node at once.
+        makeSharedNodes();
+        m_rootDirect ? renderDirect(*m_root, dst) : renderNode(*m_root, dst);
+    }
+
+    // The root's inputs each into its own pixels, over the rectangles the root reads them: a node
+    // they share renders once.
+    void renderInputs(const std::vector<PixelSpan>& dsts) {
+        makeSharedNodes();
+        for (std::size_t i = 0; i < dsts.size(); ++i) renderImage(m_root->inputs()[i], dsts[i]);
+    }
+
+private:
+    // Shared nodes first, deepest first: each is made once the shared nodes it reads are, and those
+    // go back to the pool after their last reader. Made as readers pull them, a chain of shared
+    // nodes (heal spots, local adjustments) would hold one buffer per node at once.
+    void makeSharedNodes() {
         for (auto it = m_order.rbegin(); it != m_order.rend(); ++it)
             if (Planned* p = shared(*it);
                 p && !p->rendered && !p->area.isEmpty() && !p->area.isInfinite() && !(*it)->view(p->area))
                 makeShared(**it, *p);
-        m_rootDirect ? renderDirect(*m_root, dst) : renderNode(*m_root, dst);
     }
 
-private:
     // Shared: every reader of a shared node holds its pixels until it is done with them.
     using Leases = std::vector<std::shared_ptr<PixelPool::Lease>>;
 
@@ -514,7 +525,43 @@ private:
     std::vector<const Node*> m_order;  // the walk's: every node after all its readers
 };
 
+// The root of a render of several images at once: it reads each over its own rectangle and is
+// never rendered itself.
+class TogetherNode final : public Node {
+public:
+    TogetherNode(std::vector<Image> images, std::vector<Rect> rects)
+        : Node(std::move(images)), m_rects(std::move(rects)) {}
+    std::string name() const override { return "together"; }
+    Rect extent() const override {
+        Rect all;
+        for (const Rect& r : m_rects) all = all.isEmpty() ? r : r.isEmpty() ? all : all.united(r);
+        return all;
+    }
+    Rect regionOfInterest(int input, const Rect&) const override { return m_rects[std::size_t(input)]; }
+    void render(const Rect&, const NodeInputs&, PixelSpan) const override {}
+
+private:
+    std::vector<Rect> m_rects;
+};
+
 }  // namespace
+
+std::vector<PixelBuffer> renderTogether(const std::vector<std::pair<Image, Rect>>& parts) {
+    std::vector<Image> images;
+    std::vector<Rect> rects;
+    std::vector<PixelBuffer> buffers;
+    std::vector<PixelSpan> spans;
+    for (const auto& [image, rect] : parts) {
+        images.push_back(image);
+        rects.push_back(rect.integral());
+        spans.push_back(buffers.emplace_back(rects.back()).span());
+    }
+    const TogetherNode root(std::move(images), std::move(rects));
+    if (root.extent().isEmpty()) return buffers;
+    RenderResources resources;
+    GraphRender(resources, root, root.extent(), true).renderInputs(spans);
+    return buffers;
+}
 
 const PixelBuffer* RenderResources::wholeResult(std::uint64_t serial) const {
     const auto it = m_wholeResults.find(serial);

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace velmora {
 
@@ -33,6 +35,9 @@ void renderInto(const Image& image, PixelSpan dst, RenderResources& resources);
 
 // The pixels of `rect` (made whole-pixel) in a new buffer.
 PixelBuffer render(const Image& image, const Rect& rect);
+// Each image over its rectangle (made whole-pixel) in a new buffer, in one pass: a node they share
+// renders once, as it does within one image. The same pixels as rendering each alone.
+std::vector<PixelBuffer> renderTogether(const std::vector<std::pair<Image, Rect>>& parts);
 
 // Node renders since the process started, each stage of a fused colour chain counted: what
 // benchmarks report next to their times.

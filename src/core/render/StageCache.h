@@ -1,6 +1,7 @@
 #pragma once
 
 #include "image/Image.h"
+#include "image/ImageStore.h"
 
 #include <cstdint>
 #include <list>
@@ -12,7 +13,7 @@ namespace velmora {
 
 // Flat stage images kept between renders under text keys that name everything a stage's result
 // depends on; least recently used first out once their bytes pass the budget.
-class StageCache {
+class StageCache final : public ImageStore {
 public:
     static constexpr std::int64_t kDefaultBudget = 300'000'000;  // about 37 MP of half-float RGBA
 
@@ -21,10 +22,10 @@ public:
     StageCache& operator=(const StageCache&) = delete;
 
     // A hit becomes the most recently used entry.
-    std::optional<Image> get(const std::string& key);
+    std::optional<Image> get(const std::string& key) override;
     // Replaces any entry of the key, then evicts the oldest entries while the sum of the costs is
     // over the budget; the newest entry always stays, alone if it must.
-    void put(const std::string& key, const Image& image);
+    void put(const std::string& key, const Image& image) override;
     void drop();
 
     std::int64_t budget() const { return m_budget; }
