@@ -43,7 +43,8 @@ public:
         const EditRenderer::SkinStage prints = EditRenderer::skinStage(s);
         const std::string spots = EditRenderer::fingerprint(prints.spots),
                           skin = EditRenderer::fingerprint(prints.skin);
-        std::optional<std::string> stage1Key, stage2Key, familyIn, familyOut;
+        std::optional<std::string> stage2Key, familyIn, familyOut;
+        std::optional<std::string>& stage1Key = m_stage1Key;
         if (m_key) {
             stage1Key = *m_key + "|1|" + spots;
             stage2Key = *stage1Key + "|2|" + skin;
@@ -80,7 +81,7 @@ public:
             m_input = m_exact ? held(input) : input;
             m_stage1Base = m_exact ? m_input : m_work ? workPinned(input) : spotsRenderApart() ? held(input) : input;
             current = spotStage(m_stage1Base);
-            if (stage1Key) current = r.keep(rendered(current), stage1Key);
+            if (stage1Key) current = keepFlat(rendered(current), *stage1Key, m_input, [&] { return flatInput(input); });
             else if (m_work) current = workPinned(current);
             else if (double(e.width) * e.height > kLargePixels || s.evenTone > 0.01) current = r.materialize(current);
         }
@@ -89,7 +90,7 @@ public:
         m_last = current;
         current = skinStage(current);
 
-        current = keepStage2(current, stage2Key);
+        if (stage2Key) current = keepFlat(current, *stage2Key, m_stage2Input, [&] { return m_stage2Input; });
         if (stage2Key && familyIn && familyOut) {
             cache.put(*familyIn, flatInput(input));
             cache.put(*familyOut, current);
@@ -104,10 +105,12 @@ private:
         std::optional<Rect> zoneBounds;
         std::optional<Image> zones = wrinkleZones(zoneBounds);
         // Read by the retouch and by the steps after it, each in a render of its own: held once.
-        if (zones && zoneBounds && m_work) zones = v.masks->held(*zones, *zoneBounds);
+        if (zones && zoneBounds && m_work) zones = v.masks->held(*zones, *zoneBounds, zonesName());
         if (s.skinSmooth > 0.01 || zones) {
+            // The retouch's band split depends on the stage's input alone: kept under its key.
             current = beauty::retouchSkin(m_stage2Input, a,
-                                          {v.skin, v.skinS, v.skinW, zones, s.skinSmooth, s.skinTexture, v.faceW});
+                                          {v.skin, v.skinS, v.skinW, zones, s.skinSmooth, s.skinTexture, v.faceW,
+                                           m_stage1Key ? &r.stages() : nullptr, m_stage1Key});
             checkpoint(current);
         }
         if (zones && v.faceFound) {
@@ -185,6 +188,24 @@ private:
         return zones;
     }
 
+    // Everything the zones depend on besides the photo's skin masks and the extent: their sliders,
+    // their stored masks and the landmarks the extras' zones sit on.
+    std::string zonesName() const {
+        const PhotoAnalysis& a = v.analysis;
+        std::vector<double> inputs{
+            s.eyeBags,   s.crowsFeet, s.foreheadLines,  s.smileLines,      s.extra.smileLinesR.value_or(-9),
+            s.neckLines, s.armpit,    s.extra.glabella, s.extra.mouthLines};
+        for (const MaskImage* m :
+             {&a.underEyeMask, &a.crowsFeetMask, &a.foreheadMask, &a.smileLineMask, &a.neckMask, &a.armpitMask})
+            inputs.push_back(*m ? double((*m)->serial.value()) : -1);
+        for (const auto& face : a.faces)
+            for (const auto& point : {face.leftEye, face.rightEye, face.mouth}) {
+                inputs.push_back(point ? point->x : -9);
+                inputs.push_back(point ? point->y : -9);
+            }
+        return "zones " + EditRenderer::fingerprint(inputs);
+    }
+
     // The skin's rectangle, or the whole photo, narrowed to where stages 1 and 2 can change a pixel.
     // Every step there is weighted by the skin, the face or body skin, or the blemish area inside
     // them, and spreads past them by its blurs and dilations, which all scale with the face: the
@@ -224,16 +245,18 @@ private:
     }
 
     // Every step reads the skin masks: each rendered once over the work rectangle.
+    // In a keyed render they are kept for the next one: no slider changes them.
     void holdMasks() {
         v.masks->holdWithin(*m_work);
+        if (m_key && m_family) v.masks->keepIn(&r.stages(), *m_family);
         const Rect skinBounds = v.skinBounds.value_or(v.extent);
-        const Image skin = v.skin, heldSkin = v.masks->held(skin, skinBounds);
+        const Image skin = v.skin, heldSkin = v.masks->held(skin, skinBounds, "skin");
         // Without a strength map a weighted skin is the skin itself: held once.
-        const auto hold = [&](const Image& mask) {
-            return mask.node() == skin.node() ? heldSkin : v.masks->held(mask, skinBounds);
+        const auto hold = [&](const Image& mask, const char* name) {
+            return mask.node() == skin.node() ? heldSkin : v.masks->held(mask, skinBounds, name);
         };
-        v.skinS = hold(v.skinS);
-        v.skinW = hold(v.skinW);
+        v.skinS = hold(v.skinS, "skinS");
+        v.skinW = hold(v.skinW, "skinW");
         v.skin = heldSkin;
     }
 
@@ -314,22 +337,23 @@ private:
         return m_exact ? Image::fromPixels(render(image, image.extent().integral())) : r.materializeHeld(image);
     }
 
-    // The stage-2 result stored under its key, flat as `keep` stores it. A keyed result is its
-    // last checkpoint over the stage's input, which is stored flat already: only the checkpoint's
-    // pixels are rounded, instead of the whole frame being rendered and rounded again.
-    Image keepStage2(const Image& current, const std::optional<std::string>& key) {
-        if (!key) return current;
-        if (m_exact && current.node() == m_stage2Input.node()) {
-            r.stages().put(*key, current);
-            return current;
-        }
+    // A stage's result stored under its key, flat as `keep` stores it. In a keyed render it is its
+    // last checkpoint over `base`, whose flat copy `flatBase` gives: only the checkpoint's pixels
+    // are rounded, instead of the whole frame being rendered and rounded again.
+    template <class FlatBase>
+    Image keepFlat(const Image& current, const std::string& key, const Image& base, const FlatBase& flatBase) {
         const auto* inset = dynamic_cast<const InsetNode*>(current.node());
-        if (!m_exact || !inset || inset->inputs()[0].node() != m_stage2Input.node()) return r.keep(current, key);
-        PixelBuffer pixels = render(inset->inputs()[1], inset->rect());
-        roundToHalfPrecision(pixels.span());
-        const Image kept(
-            std::make_shared<InsetNode>(m_stage2Input, Image::fromPixels(std::move(pixels)), inset->rect()));
-        r.stages().put(*key, kept);
+        Image kept;
+        if (m_exact && current.node() == base.node()) {
+            kept = flatBase();
+        } else if (m_exact && inset && inset->inputs()[0].node() == base.node()) {
+            PixelBuffer pixels = render(inset->inputs()[1], inset->rect());
+            roundToHalfPrecision(pixels.span());
+            kept = Image(std::make_shared<InsetNode>(flatBase(), Image::fromPixels(std::move(pixels)), inset->rect()));
+        } else {
+            return r.keep(current, key);
+        }
+        r.stages().put(key, kept);
         return kept;
     }
 
@@ -376,6 +400,7 @@ private:
     const std::optional<std::string>& m_family;
     bool m_approximate;
     bool m_exact = false;  // checkpoints hold the graph's own pixels, unrounded
+    std::optional<std::string> m_stage1Key;
     std::optional<Rect> m_work;
     std::optional<Rect> m_skinWork;  // stage 2's part of it
     Image m_input, m_stage1Base, m_stage2Input, m_last, m_pinned;

@@ -1,16 +1,18 @@
 #pragma once
 
 // The analysis masks of one beauty pass, each scaled to the photo once and shared by every step
-// that reads it. On a large photo whose skin work is confined to a rectangle, each mask is also
-// rendered once over that rectangle, so every checkpoint there reads its pixels instead of
-// scaling the stored mask up again.
+// that reads it. Where the skin work is confined to a rectangle, each mask is also rendered once
+// over that rectangle, so every checkpoint there reads its pixels instead of scaling the stored
+// mask up again; given a store, those pixels are kept for the next render of the photo.
 
 #include "analysis/PhotoAnalysis.h"
 #include "image/Image.h"
+#include "image/ImageStore.h"
 #include "image/Rect.h"
 
 #include <map>
 #include <optional>
+#include <string>
 
 namespace velmora::beauty {
 
@@ -20,17 +22,26 @@ public:
 
     // From now on masks are held over `work` (already built ones are left as they are).
     void holdWithin(const Rect& work) { m_work = work; }
+    // From now on held masks are kept in the store under keys that start with `prefix`, which
+    // names the photo's masks and the extent; a held image with a name is kept under it.
+    void keepIn(ImageStore* store, std::string prefix) {
+        m_store = store;
+        m_prefix = std::move(prefix);
+    }
     const std::optional<Rect>& work() const { return m_work; }
 
     // The stored mask over the extent; nothing when there is none.
     std::optional<Image> mask(const MaskImage& stored);
     // `image`, black outside `bounds`, rendered once over the work rectangle's part of `bounds`
-    // and left as it is elsewhere. Unchanged without a work rectangle.
-    Image held(const Image& image, const Rect& bounds) const;
+    // and left as it is elsewhere. Unchanged without a work rectangle. `name` (everything the
+    // image depends on, beyond the prefix) keeps its pixels in the store.
+    Image held(const Image& image, const Rect& bounds, const std::optional<std::string>& name = std::nullopt) const;
 
 private:
     Rect m_extent;
     std::optional<Rect> m_work;
+    ImageStore* m_store = nullptr;
+    std::string m_prefix;
     std::map<const Bitmap8*, std::optional<Image>> m_masks;
 };
 

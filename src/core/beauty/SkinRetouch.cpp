@@ -51,16 +51,18 @@ double grainNormalisation(double gamma) {
     return 1 / squares;
 }
 
-Image multiBand(const Image& image, const Image& mask, const Image& ctrl, double fw, const Rect& rect, float4 p) {
+SkinBandSplit skinBandSplit(const Image& image, const Image& mask, double fw, const Rect& rect) {
     const Kernels& k = Kernels::shared();
+    SkinBandSplit split;
     const double sigmaF = std::max(0.5, 0.003 * fw), sigmaM = std::max(0.9, 0.015 * fw),
                  sigmaL = std::max(2.5, 0.035 * fw);
     const int L1 = std::max(0, int(std::floor(std::log2(sigmaM / 2))));
     const int L2 = std::max(L1, int(std::floor(std::log2(sigmaL / 2))));
     const double s1 = sigmaM / std::ldexp(1.0, L1), s2 = sigmaL / std::ldexp(1.0, L2);
+    split.L1 = L1, split.L2 = L2, split.sigmaM = sigmaM;
 
     const Image g = k.color("toGamma").apply(rect, {image});
-    const Image fine = sigmaF > 0.55 ? blur(g, sigmaF, rect) : g;
+    split.fine = sigmaF > 0.55 ? blur(g, sigmaF, rect) : g;
     const Image m = mask.cropped(rect);
 
     // Level 1: the middle base and the local statistics.
@@ -68,42 +70,70 @@ Image multiBand(const Image& image, const Image& mask, const Image& ctrl, double
     const Rect E1 = P1.extent();
     const Image A1 = blur(P1, s1, E1);
     const Image mean1 = up(k.color("maskedMean").apply(E1, {A1}), L1, rect);
-    const Image moments = k.color("packMoments").apply(rect, {g, fine, m, mean1});
+    const Image moments = k.color("packMoments").apply(rect, {g, split.fine, m, mean1});
     const Image B1 = blur(down(moments, L1), s1, E1);
     const Image coef1 = blur(k.color("gfCoef").apply(E1, {A1, B1, P1, 0.0049f}), s1, E1);
-    const Image final1 = k.color("gfFinal").apply(E1, {coef1, A1});
-    const Image stats1 = k.color("gfStats").apply(E1, {A1, B1});
+    split.final1 = k.color("gfFinal").apply(E1, {coef1, A1});
+    split.stats1 = k.color("gfStats").apply(E1, {A1, B1});
 
     // Level 2: the low base and the regional texture level.
     const Image P2 = down(P1, L2 - L1);
     const Rect E2 = P2.extent();
     const Image A2 = blur(P2, s2, E2);
     const Image mean2 = up(k.color("maskedMean").apply(E2, {A2}), L2 - L1, E1);
-    const Image B2 = blur(down(k.color("packMomentsLow").apply(E1, {P1, mean2, stats1}), L2 - L1), s2, E2);
+    const Image B2 = blur(down(k.color("packMomentsLow").apply(E1, {P1, mean2, split.stats1}), L2 - L1), s2, E2);
     const Image coef2 = blur(k.color("gfCoef").apply(E2, {A2, B2, P2, 0.0144f}), s2, E2);
-    const Image final2 = k.color("gfFinal").apply(E2, {coef2, A2});
-    const Image regional = k.color("gfRegional").apply(E2, {B2});
+    split.final2 = k.color("gfFinal").apply(E2, {coef2, A2});
+    split.regional = k.color("gfRegional").apply(E2, {B2});
 
     // Grain of unit deviation whatever its blur.
     const double gamma = 0.5 * sigmaF;
-    Image noise = k.color("grainNoise").apply(rect, {});
-    if (gamma > 0.5) noise = blur(noise, gamma, rect);
-    p.g *= float(grainNormalisation(gamma));
+    split.noise = k.color("grainNoise").apply(rect, {});
+    if (gamma > 0.5) split.noise = blur(split.noise, gamma, rect);
+    split.grainScale = float(grainNormalisation(gamma));
 
     // Strands and lashes keep their contrast.
     const double h = std::max(1.0, 0.7 * sigmaF);
     const Image f = blur(g, 0.6 * h, rect).clampedToExtent();
-    const Image strand =
-        blur(k.sampled("strandMap", rect, 1.5 * h + 1, {f, float(h), float2{0.004f, 0.011f}}), 1.2 * h, rect)
-            .applyingFilter("CIColorMatrix",
-                            {{"inputRVector", float4{2.2f, 0, 0, 0}}, {"inputBiasVector", float4{-0.35f, 0, 0, 0}}});
-    const Image control = ctrl.cropped(rect);
-    const Image soft = EditRenderer::lowResBlur(control, 2 * sigmaM, rect);
-
-    return k.color("skinBands")
-        .apply(rect, {image.cropped(rect), fine, up(final1, L1, rect), up(final2, L2, rect), up(stats1, L1, rect),
-                      up(regional, L2, rect), control, noise, strand, soft, p});
+    split.strand = blur(k.sampled("strandMap", rect, 1.5 * h + 1, {f, float(h), float2{0.004f, 0.011f}}), 1.2 * h, rect)
+                       .applyingFilter("CIColorMatrix", {{"inputRVector", float4{2.2f, 0, 0, 0}},
+                                                         {"inputBiasVector", float4{-0.35f, 0, 0, 0}}});
+    return split;
 }
+
+Image recombinedBands(const Image& image, const SkinBandSplit& split, const Image& ctrl, const Rect& rect, float4 p) {
+    p.g *= split.grainScale;
+    const Image control = ctrl.cropped(rect);
+    const Image soft = EditRenderer::lowResBlur(control, 2 * split.sigmaM, rect);
+    return Kernels::shared()
+        .color("skinBands")
+        .apply(rect, {image.cropped(rect), split.fine, up(split.final1, split.L1, rect),
+                      up(split.final2, split.L2, rect), up(split.stats1, split.L1, rect),
+                      up(split.regional, split.L2, rect), control, split.noise, split.strand, soft, p});
+}
+
+Image multiBand(const Image& image, const Image& mask, const Image& ctrl, double fw, const Rect& rect, float4 p) {
+    return recombinedBands(image, skinBandSplit(image, mask, fw, rect), ctrl, rect, p);
+}
+
+namespace {
+
+// The split with its images kept under the key, made together (they share the gamma image and the
+// level bases); as it is without a key.
+SkinBandSplit keptSplit(SkinBandSplit split, ImageStore* store, const std::optional<std::string>& key) {
+    if (!store || !key) return split;
+    Image SkinBandSplit::*const parts[] = {&SkinBandSplit::fine,   &SkinBandSplit::final1,   &SkinBandSplit::stats1,
+                                           &SkinBandSplit::final2, &SkinBandSplit::regional, &SkinBandSplit::noise,
+                                           &SkinBandSplit::strand};
+    std::vector<std::pair<std::string, Image>> named;
+    for (std::size_t i = 0; i < std::size(parts); ++i)
+        named.emplace_back(*key + "|" + std::to_string(i), split.*parts[i]);
+    const std::vector<Image> kept = keptProducts(store, named);
+    for (std::size_t i = 0; i < std::size(parts); ++i) split.*parts[i] = kept[i];
+    return split;
+}
+
+}  // namespace
 
 Image retouchSkin(const Image& image, const PhotoAnalysis& analysis, const SkinRetouch& r) {
     const Rect E = image.extent();
@@ -125,8 +155,16 @@ Image retouchSkin(const Image& image, const PhotoAnalysis& analysis, const SkinR
         if (skinned.isEmpty()) continue;
         const Rect rect = skinned.outset(fw / 4).integral().intersected(E);
         if (!(rect.width > 4 && rect.height > 4)) continue;
-        // Over the input, not the running result: each level mixes in by its own weight.
-        const Image band = multiBand(image, r.skinBase, ctrl, fw, rect, p).cropped(rect).compositedOver(image);
+        // Over the input, not the running result: each level mixes in by its own weight. Its split
+        // is kept for the next slider step; the composite is computed where the level can show.
+        std::optional<std::string> key;
+        if (r.key)
+            key = *r.key + "|bands|" + std::to_string(&scale - scales.data()) + "|" + std::to_string(rect.x) + "," +
+                  std::to_string(rect.y) + "," + std::to_string(rect.width) + "," + std::to_string(rect.height) + "|" +
+                  std::to_string(fw);
+        const SkinBandSplit split = keptSplit(skinBandSplit(image, r.skinBase, fw, rect), r.store, key);
+        const Image band =
+            within(image, recombinedBands(image, split, ctrl, rect, p).cropped(rect).compositedOver(image), rect);
         if (auto weight = PhotoAnalysis::mask(scale.weight, E))
             result = colorKernel("blendByMask").apply(E, {result, band, *weight});
         else result = band;

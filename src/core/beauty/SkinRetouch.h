@@ -6,8 +6,10 @@
 
 #include "analysis/PhotoAnalysis.h"
 #include "image/Image.h"
+#include "image/ImageStore.h"
 
 #include <optional>
+#include <string>
 
 namespace velmora::beauty {
 
@@ -19,6 +21,10 @@ struct SkinRetouch {
     double amount = 0;           // smoothing
     double texture = 0;          // share of the pore band kept, 0…1
     double fallbackFaceW = 0;    // pixels, when the analysis has no skin scales
+    // Where each level's band split (which no slider changes) is kept, under a key that names the
+    // image and skinBase; absent: made for this render alone.
+    ImageStore* store = nullptr;
+    std::optional<std::string> key;
 };
 
 Image retouchSkin(const Image& image, const PhotoAnalysis& analysis, const SkinRetouch& retouch);
@@ -27,6 +33,23 @@ Image retouchSkin(const Image& image, const PhotoAnalysis& analysis, const SkinR
 float4 bandParameters(double texture);
 // The factor that gives noise blurred by a Gaussian of sigma gamma unit deviation again.
 double grainNormalisation(double gamma);
+
+// One face-size level's split of the skin into bands over `rect`: the guided-filter bases and
+// statistics, the fine blur, the grain and the strand map. They depend on the image and the mask
+// alone, so every smoothing or texture amount reads the same split.
+struct SkinBandSplit {
+    Image fine;              // the gamma image lightly blurred, over rect
+    Image final1, stats1;    // middle base and local statistics, at level L1
+    Image final2, regional;  // low base and regional texture level, at level L2
+    Image noise, strand;     // unit grain and the strand map, over rect
+    int L1 = 0, L2 = 0;
+    double sigmaM = 0;     // the middle band's scale, pixels
+    float grainScale = 1;  // gives the blurred grain unit deviation
+};
+SkinBandSplit skinBandSplit(const Image& image, const Image& mask, double faceWidth, const Rect& rect);
+// The split recombined with the smoothing controls (skin, wrinkle and zone strengths in `ctrl`).
+Image recombinedBands(const Image& image, const SkinBandSplit& split, const Image& ctrl, const Rect& rect,
+                      float4 params);
 
 // The retouched skin of one face-size level over `rect` (pixels; faceWidth in pixels).
 Image multiBand(const Image& image, const Image& mask, const Image& ctrl, double faceWidth, const Rect& rect,
