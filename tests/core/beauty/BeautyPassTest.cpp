@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 namespace velmora {
 namespace {
@@ -225,6 +226,48 @@ TEST(BeautyPass, AnApproximateRenderCarriesTheExactRatioOver) {
     renderer.applyBeauty(cropped, p.analysis, s, renderer.strengthMaps(p.analysis, s, cropped.extent()), "small",
                          "family", true);
     EXPECT_FALSE(renderer.lastRenderApproximate());
+}
+
+// A preview keeps what no slider changes (the held skin masks, the wrinkle zones, the retouch's
+// band split) and each slider step reads it: every step gives the very pixels a fresh renderer
+// gives for the same settings, and the spot stage is never redone.
+TEST(BeautyPass, SliderStepsReuseThePhotosProductsWithAFreshRendersPixels) {
+    Portrait p;
+    p.analysis.underEyeMask = test::maskOf(Portrait::kSide, Portrait::kSide, [](int x, int top) {
+        return top > 95 && top < 112 && Portrait::inSkin(x, top);
+    });
+    p.analysis.foreheadMask = test::maskOf(Portrait::kSide, Portrait::kSide, [](int x, int top) {
+        return top > 40 && top < 70 && Portrait::inSkin(x, top);
+    });
+    EditSettings edit;
+    edit.beauty = test::beautyOff();
+    BeautySettings& s = edit.beauty;
+    s.blemish = 1, s.redness = 0.5, s.skinSmooth = 0.6, s.skinTexture = 0.4, s.eyeBags = 0.8, s.foreheadLines = 0.6;
+    s.evenTone = 0.5, s.shine = 0.5, s.darkCircles = 0.4, s.skinBrighten = 0.3;
+    const Rect extent = p.image.extent();
+    const std::string key = "photo";
+    const EditRenderer dragged;
+    (void)render(dragged.render(p.image, p.analysis, edit, std::nullopt, key), extent);
+    const auto steps = {
+        std::function<void()>([&] { s.skinSmooth = 0.7; }),  std::function<void()>([&] { s.skinSmooth = 0.35; }),
+        std::function<void()>([&] { s.skinTexture = 0.9; }), std::function<void()>([&] { s.eyeBags = 0.3; }),
+        std::function<void()>([&] { s.shine = 0.9; }),       std::function<void()>([&] { edit.basic.exposure = 0.3; })};
+    for (const auto& step : steps) {
+        step();
+        test::MemHookLabels hook;
+        const PixelBuffer kept = render(dragged.render(p.image, p.analysis, edit, std::nullopt, key), extent);
+        // A new exposure is a new input: the spots are found again on it, and nothing kept is stale.
+        EXPECT_EQ(countOf(hook.labels(), "blemishes") > 0, edit.basic.exposure != 0);
+        const EditRenderer fresh;
+        EXPECT_EQ(
+            test::firstDifference(kept, render(fresh.render(p.image, p.analysis, edit, std::nullopt, key), extent)), "")
+            << s.skinSmooth << " " << s.skinTexture << " " << s.eyeBags << " " << s.shine;
+    }
+    const auto keys = dragged.stages().keys();
+    EXPECT_TRUE(std::any_of(keys.begin(), keys.end(),
+                            [](const std::string& k) { return k.find("|bands|") != std::string::npos; }));
+    EXPECT_TRUE(std::any_of(keys.begin(), keys.end(),
+                            [](const std::string& k) { return k.find("|held|zones") != std::string::npos; }));
 }
 
 // An uncached export over 6 MP renders its skin stages in checkpoints: around the skin's reach

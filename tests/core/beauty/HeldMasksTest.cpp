@@ -1,6 +1,8 @@
 #include "../render/MaskTesting.h"
+#include "../render/RenderTesting.h"
 #include "beauty/HeldMasks.h"
 #include "image/Render.h"
+#include "render/StageCache.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +48,24 @@ TEST(HeldMasks, AHeldMaskHasTheScaledMasksPixelsInsideAndAroundTheWorkRectangle)
     beauty::HeldMasks unheld(extent);
     EXPECT_FALSE(unheld.mask(MaskImage{}));
     EXPECT_EQ(unheld.held(plain, extent).node(), plain.node()) << "without a work rectangle nothing is rendered";
+}
+
+// Kept in a store, a named held image is rendered by the first pass that holds it; a later pass
+// over the same store reads its pixels (those the image gives) without rendering it again.
+TEST(HeldMasks, ANamedHeldImageKeptInAStoreIsRenderedOnce) {
+    const Rect extent{0, 0, 400, 300}, work{120, 90, 200, 150};
+    const Image plain = *PhotoAnalysis::mask(blob(), extent);
+    const auto recorded = std::make_shared<const test::RecordingNode>(plain);
+    StageCache store;
+    for (int pass = 0; pass < 2; ++pass) {
+        beauty::HeldMasks masks(extent);
+        masks.holdWithin(work);
+        masks.keepIn(&store, "photo");
+        const Image held = masks.held(Image(recorded), extent, "blob");
+        EXPECT_EQ(recorded->renders(), 1) << "pass " << pass;
+        EXPECT_TRUE(samePixels(render(held, work), render(plain, work)));
+    }
+    EXPECT_EQ(store.keys().size(), 1u);
 }
 
 }  // namespace

@@ -135,6 +135,24 @@ TEST(SharedRender, AColourChainReadsASharedFirstInputOnceAndInPlace) {
     shared.expectEachRendered(7);
 }
 
+// Images rendered together share what they have in common: each over its own rectangle, with the
+// pixels it has alone, and a node both read (a blur of one and a colour step of the other, here)
+// renders once; rendered apart it renders once for each.
+TEST(SharedRender, ImagesRenderedTogetherShareTheirCommonNodes) {
+    Recorded g;
+    const Image s = g.record(test::photo(kFrame));
+    const Image blurred = s.applyingFilter("CIGaussianBlur", {{"inputRadius", 4}}).cropped(kFrame);
+    const Image toned = s.applyColor("minChannel");
+    const Rect left{0, 0, 250, 420}, right{200, 40, 400, 300};
+    const std::vector<PixelBuffer> together = renderTogether({{blurred, left}, {toned, right}, {s, Rect{}}});
+    g.expectEachRendered(1);
+    ASSERT_EQ(together.size(), 3u);
+    EXPECT_EQ(test::firstDifference(together[0], render(blurred, left)), "");
+    EXPECT_EQ(test::firstDifference(together[1], render(toned, right)), "");
+    EXPECT_TRUE(together[2].rect().isEmpty());
+    g.expectEachRendered(3);
+}
+
 // A kernel reads a shared node directly and, through another input, lets a deeper reader be its
 // last: the pixels it holds must not go back to the pool (and be handed to the next input) before
 // it has used them.
