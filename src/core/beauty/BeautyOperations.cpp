@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <mutex>
 
@@ -40,6 +42,33 @@ std::optional<Image> skinChannel(const PhotoAnalysis& analysis, int channel, con
     return mapChannel(analysis.skinParse, channel, extent);
 }
 
+namespace {
+
+// The first and last lit values of a row of `n` values `step` bytes apart; first == n when none is.
+// A grey row is read eight bytes at a time: most rows of a feature mask are black throughout.
+std::pair<int, int> litSpan(const std::uint8_t* p, int n, std::size_t step) {
+    int first = 0;
+    if (step == 1) {
+        for (std::uint64_t word = 0; first + 8 <= n; first += 8) {
+            std::memcpy(&word, p + first, 8);
+            if (word) break;
+        }
+    }
+    while (first < n && !p[std::size_t(first) * step]) ++first;
+    if (first == n) return {n, -1};
+    int last = n - 1;
+    if (step == 1) {
+        for (std::uint64_t word = 0; last - 7 > first; last -= 8) {
+            std::memcpy(&word, p + last - 7, 8);
+            if (word) break;
+        }
+    }
+    while (!p[std::size_t(last) * step]) --last;
+    return {first, last};
+}
+
+}  // namespace
+
 std::optional<Rect> maskBounds(const MaskImage& stored, int channel, const Rect& extent) {
     if (!stored || stored->empty() || channel < 0 || channel >= stored->channels) return std::nullopt;
     const Bitmap8& m = *stored;
@@ -55,12 +84,8 @@ std::optional<Rect> maskBounds(const MaskImage& stored, int channel, const Rect&
     parallelBands(0, m.height, m.width, [&](int first, int end) {
         Lit band{m.width, -1, m.height, -1};
         for (int row = first; row < end; ++row) {
-            const std::uint8_t* p = m.row(row) + channel;
-            int x = 0;
-            while (x < m.width && !p[std::size_t(x) * step]) ++x;
+            const auto [x, last] = litSpan(m.row(row) + channel, m.width, step);
             if (x == m.width) continue;
-            int last = m.width - 1;
-            while (!p[std::size_t(last) * step]) --last;
             band = {std::min(band.left, x), std::max(band.right, last), std::min(band.top, row),
                     std::max(band.bottom, row)};
         }

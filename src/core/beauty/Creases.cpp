@@ -27,8 +27,10 @@ Image dodgeCreases(const Image& image, const Image& zones, const Image& skin, co
     const Image small = image.transformed(Affine::scale(s, s)).clampedToExtent();
     const Rect Er = Rect{E.x * s, E.y * s, E.width * s, E.height * s}.integral();
     const Image lo = blur(small, 2.5 * t);
-    const Image det = blur(colorKernel("bumpDetail").apply(Er, {small, lo}), 0.5 * t).cropped(Er);
-    const Image tensor = lineTensor(small, lo, t, Er);
+    // One luma detail for both readers: the blurred detail and the structure tensor.
+    const Image detail = lumaDetail(small, lo, Er);
+    const Image det = blur(detail, 0.5 * t).cropped(Er);
+    const Image tensor = detailTensor(detail, t, Er);
     const Image crease = blur(colorKernel("creaseMask")
                                   .apply(Er, {det, tensor})
                                   .clampedToExtent()

@@ -166,6 +166,21 @@ TEST(BeautyOperations, MaskBoundsHoldEveryLitPixel) {
     EXPECT_FALSE(beauty::maskBounds(test::maskOf(4, 4, [](int, int) { return true; }), 1, extent));
 }
 
+// A grey mask is read several bytes at a time: lit pixels on either side of those steps, and at
+// a row's ends, give the bounds the same mask gives as a channel read pixel by pixel.
+TEST(BeautyOperations, GreyMaskBoundsMatchThoseOfTheSameChannelInAWiderMap) {
+    const std::vector<std::vector<std::pair<int, int>>> litSets = {
+        {{0, 3}}, {{60, 3}}, {{7, 10}, {8, 11}}, {{15, 0}, {16, 46}}, {{23, 20}, {40, 21}}, {{1, 1}, {59, 47}}, {}};
+    const Rect extent{0, 0, 183, 144};
+    for (const auto& litSet : litSets) {
+        SCOPED_TRACE(testing::PrintToString(litSet));
+        auto grey = std::make_shared<Bitmap8>(61, 48, 1);
+        auto wide = std::make_shared<Bitmap8>(61, 48, 3);
+        for (const auto& [x, top] : litSet) grey->row(top)[x] = wide->row(top)[x * 3 + 2] = 200;
+        EXPECT_EQ(beauty::maskBounds(grey, 0, extent), beauty::maskBounds(wide, 2, extent));
+    }
+}
+
 // A large mask is read in bands: lit pixels far apart, in different bands, bound it together.
 TEST(StrengthMaps, MaskBoundsJoinTheLitPixelsOfEveryBand) {
     auto stored = std::make_shared<Bitmap8>(2000, 1500, 2);
