@@ -217,7 +217,9 @@ public:
         std::vector<double> skin;
     };
     static SkinStage skinStage(const BeautySettings& beauty);
-    // Whether an edit touches what the cached portrait stages read.
+    // Whether an edit touches what the cached portrait stages read, beyond the skin stage's
+    // sliders: a step of one of those reuses the photo's kept products and renders at a slider's
+    // pace, so a preview need not wait for the slider's release.
     static bool slowChange(const EditSettings& from, const EditSettings& to);
 
     // ---- Masks of local adjustments and the sky. A mask is grey over the extent of `source`

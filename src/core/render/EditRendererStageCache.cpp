@@ -92,10 +92,9 @@ bool EditRenderer::slowChange(const EditSettings& from, const EditSettings& to) 
     const BeautySettings a = from.beauty.withSkinFinish(), b = to.beauty.withSkinFinish();
     const SkinStage sa = skinStage(a), sb = skinStage(b);
     // Numbers compare exactly: a value that is not a number differs even from itself.
-    return sa.spots != sb.spots || sa.skin != sb.skin || a.groupProfiles != b.groupProfiles ||
-           a.faceTags != b.faceTags || a.personProfiles != b.personProfiles || a.amount != b.amount ||
-           a.defaultGroup != b.defaultGroup || from.manual.heal != to.manual.heal || a.body() != b.body() ||
-           a.bodyPeople != b.bodyPeople;
+    return sa.spots != sb.spots || a.groupProfiles != b.groupProfiles || a.faceTags != b.faceTags ||
+           a.personProfiles != b.personProfiles || a.amount != b.amount || a.defaultGroup != b.defaultGroup ||
+           from.manual.heal != to.manual.heal || a.body() != b.body() || a.bodyPeople != b.bodyPeople;
 }
 
 Image EditRenderer::keep(const Image& image, const std::optional<std::string>& key) const {

@@ -172,7 +172,10 @@ TEST(SlowChange, OnlyWhatTheCachedPortraitStagesRead) {
         return EditRenderer::slowChange(base, s);
     };
     EXPECT_FALSE(changed([](EditSettings& s) { s.basic.exposure = 1; }));
-    EXPECT_TRUE(changed([](EditSettings& s) { s.beauty.skinSmooth += 0.1; }));
+    EXPECT_FALSE(changed([](EditSettings& s) { s.beauty.skinSmooth += 0.1; }))
+        << "the skin stage runs at a slider's pace";
+    EXPECT_FALSE(changed([](EditSettings& s) { s.beauty.evenTone += 0.1; }));
+    EXPECT_TRUE(changed([](EditSettings& s) { s.beauty.blemish += 0.1; })) << "the spot passes are found again";
     EXPECT_FALSE(changed([](EditSettings& s) { s.beauty.extra.smileLinesR = -9; }));
     EXPECT_TRUE(changed([](EditSettings& s) { s.manual.heal.push_back(HealSpot{}); }));
     EXPECT_TRUE(changed([](EditSettings& s) { s.beauty.amount = 0.5; }));
