@@ -46,22 +46,32 @@ TEST(DiscMorphology, RowPassesGiveTheExtremumOverEveryPixelOfTheDisc) {
         Rect out;
     } cases[] = {{1, {-3, 5, 17, 4}}, {3, {10, -2, 31, 6}}, {4, {0, 0, 40, 5}},
                  {9, {-7, 3, 23, 7}}, {36, {2, 1, 5, 3}},   {36, {-50, 0, 90, 3}}};
-    for (const auto& [radius, out] : cases) {
-        const std::vector<int> halfWidths = discRowHalfWidths(radius);
-        PixelBuffer source(out.outset(radius));
-        const PixelSpan s = source.span();
-        for (int y = s.y0(); y < s.y0() + s.height(); ++y)
-            for (int x = s.x0(); x < s.x0() + s.width(); ++x)
-                s.row(y)[x] = {value(random), value(random), value(random), value(random)};
-        for (const bool maximum : {true, false}) {
-            PixelBuffer result(out);
-            discExtremum(source.view(), out, halfWidths, maximum, result.span());
-            for (int y = int(out.y); y < int(out.maxY()); ++y)
-                for (int x = int(out.x); x < int(out.maxX()); ++x)
-                    ASSERT_EQ(result.view().row(y)[x], extremumOverDisc(source.view(), x, y, halfWidths, maximum))
-                        << "radius " << radius << (maximum ? " max" : " min") << " at " << x << "," << y;
+    // A grey mask (one value in red, green and blue, one alpha) runs on one channel: the same
+    // extrema. A mask grey but for one pixel, or with two alphas, runs on all four.
+    enum class Kind { Colour, Grey, GreyButOne, TwoAlphas };
+    for (const auto& [radius, out] : cases)
+        for (const Kind kind : {Kind::Colour, Kind::Grey, Kind::GreyButOne, Kind::TwoAlphas}) {
+            const std::vector<int> halfWidths = discRowHalfWidths(radius);
+            PixelBuffer source(out.outset(radius));
+            const PixelSpan s = source.span();
+            for (int y = s.y0(); y < s.y0() + s.height(); ++y)
+                for (int x = s.x0(); x < s.x0() + s.width(); ++x) {
+                    const float v = value(random);
+                    s.row(y)[x] = kind == Kind::Colour
+                                      ? float4{v, value(random), value(random), value(random)}
+                                      : float4{v, v, v, kind == Kind::TwoAlphas && x % 5 == 0 ? 0.5f : 1};
+                }
+            if (kind == Kind::GreyButOne) s.row(s.y0() + s.height() - 1)[s.x0()].b += 0.25f;
+            for (const bool maximum : {true, false}) {
+                PixelBuffer result(out);
+                discExtremum(source.view(), out, halfWidths, maximum, result.span());
+                for (int y = int(out.y); y < int(out.maxY()); ++y)
+                    for (int x = int(out.x); x < int(out.maxX()); ++x)
+                        ASSERT_EQ(result.view().row(y)[x], extremumOverDisc(source.view(), x, y, halfWidths, maximum))
+                            << "radius " << radius << (maximum ? " max" : " min") << " kind " << int(kind) << " at "
+                            << x << "," << y;
+            }
         }
-    }
 }
 
 TEST(SquareExtremum, EachPixelTakesItsWholeSquareAndTheImageIsClearOutside) {
