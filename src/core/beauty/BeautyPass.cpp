@@ -110,7 +110,7 @@ private:
             // The retouch's band split depends on the stage's input alone: kept under its key.
             current = beauty::retouchSkin(m_stage2Input, a,
                                           {v.skin, v.skinS, v.skinW, zones, s.skinSmooth, s.skinTexture, v.faceW,
-                                           m_stage1Key ? &r.stages() : nullptr, m_stage1Key});
+                                           m_stage1Key ? &r.stages() : nullptr, m_stage1Key, v.skinBounds});
             checkpoint(current);
         }
         if (zones && v.faceFound) {

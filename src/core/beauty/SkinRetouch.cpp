@@ -118,10 +118,19 @@ Image multiBand(const Image& image, const Image& mask, const Image& ctrl, double
 
 namespace {
 
+std::string rectText(const Rect& r) {
+    return std::to_string(r.x) + "," + std::to_string(r.y) + "," + std::to_string(r.width) + "," +
+           std::to_string(r.height);
+}
+
 // The split with its images kept under the key, made together (they share the gamma image and the
-// level bases); as it is without a key.
-SkinBandSplit keptSplit(SkinBandSplit split, ImageStore* store, const std::optional<std::string>& key) {
+// level bases), those at full size only over `shown`, where the bands are recombined; as it is
+// without a key.
+SkinBandSplit keptSplit(SkinBandSplit split, ImageStore* store, const std::optional<std::string>& key,
+                        const Rect& shown) {
     if (!store || !key) return split;
+    for (Image SkinBandSplit::*const full : {&SkinBandSplit::fine, &SkinBandSplit::noise, &SkinBandSplit::strand})
+        split.*full = (split.*full).cropped(shown);
     Image SkinBandSplit::*const parts[] = {&SkinBandSplit::fine,   &SkinBandSplit::final1,   &SkinBandSplit::stats1,
                                            &SkinBandSplit::final2, &SkinBandSplit::regional, &SkinBandSplit::noise,
                                            &SkinBandSplit::strand};
@@ -155,16 +164,19 @@ Image retouchSkin(const Image& image, const PhotoAnalysis& analysis, const SkinR
         if (skinned.isEmpty()) continue;
         const Rect rect = skinned.outset(fw / 4).integral().intersected(E);
         if (!(rect.width > 4 && rect.height > 4)) continue;
-        // Over the input, not the running result: each level mixes in by its own weight. Its split
-        // is kept for the next slider step; the composite is computed where the level can show.
+        // Over the input, not the running result: each level mixes in by its own weight. The bands
+        // change a pixel only where the skin is lit: they are recombined, and their split computed,
+        // only there (the rectangle, whose edges the blurs clamp to, stays as it is). The split is
+        // kept for the next slider step.
+        const Rect shown = r.lit ? rect.intersected(r.lit->integral()) : rect;
+        if (shown.isEmpty()) continue;
         std::optional<std::string> key;
         if (r.key)
-            key = *r.key + "|bands|" + std::to_string(&scale - scales.data()) + "|" + std::to_string(rect.x) + "," +
-                  std::to_string(rect.y) + "," + std::to_string(rect.width) + "," + std::to_string(rect.height) + "|" +
-                  std::to_string(fw);
-        const SkinBandSplit split = keptSplit(skinBandSplit(image, r.skinBase, fw, rect), r.store, key);
+            key = *r.key + "|bands|" + std::to_string(&scale - scales.data()) + "|" + rectText(rect) + "|" +
+                  rectText(shown) + "|" + std::to_string(fw);
+        const SkinBandSplit split = keptSplit(skinBandSplit(image, r.skinBase, fw, rect), r.store, key, shown);
         const Image band =
-            within(image, recombinedBands(image, split, ctrl, rect, p).cropped(rect).compositedOver(image), rect);
+            within(image, recombinedBands(image, split, ctrl, rect, p).cropped(rect).compositedOver(image), shown);
         if (auto weight = PhotoAnalysis::mask(scale.weight, E))
             result = colorKernel("blendByMask").apply(E, {result, band, *weight});
         else result = band;

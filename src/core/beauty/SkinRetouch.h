@@ -25,6 +25,7 @@ struct SkinRetouch {
     // image and skinBase; absent: made for this render alone.
     ImageStore* store = nullptr;
     std::optional<std::string> key;
+    std::optional<Rect> lit;  // where skin and skinW can be lit; absent: anywhere
 };
 
 Image retouchSkin(const Image& image, const PhotoAnalysis& analysis, const SkinRetouch& retouch);

@@ -6,7 +6,10 @@
 #include "render/EditRenderer.h"
 #include "render/kernels/SkinBandKernels.h"
 
+#include "render/StageCache.h"
+
 #include <gtest/gtest.h>
+#include "beauty/BeautyOperations.h"
 
 #include <cstring>
 
@@ -119,6 +122,32 @@ TEST(SkinRetouch, WithoutSkinScalesOneWholeImageLevelAndAnEmptySkinRectangleChan
         "");
     p.analysis.skinRect = {0, 0, 0, 0};
     EXPECT_EQ(beauty::retouchSkin(p.image, p.analysis, r).node(), p.image.node());
+}
+
+// The bands change a pixel only where the skin is lit: recombined only within the skin's bounds
+// (the level's rectangle reaching well past them), the retouch gives the very same pixels, and
+// kept in a store its split gives them again.
+TEST(SkinRetouch, KeptToWhereTheSkinIsLitAndKeptInAStoreItGivesTheSamePixels) {
+    test::Portrait p;
+    addTexture(p);
+    const Rect extent = p.image.extent();
+    const Image skin = *PhotoAnalysis::mask(p.analysis.skinMask, extent);
+    const auto lit = beauty::maskBounds(p.analysis.skinMask, 0, extent);
+    ASSERT_TRUE(lit);
+    beauty::SkinRetouch r{skin, skin, skin, std::nullopt, 0.8, 0.3, 140};
+    const PixelBuffer whole = render(beauty::retouchSkin(p.image, p.analysis, r), extent);
+    r.lit = lit;
+    EXPECT_EQ(test::firstDifference(whole, render(beauty::retouchSkin(p.image, p.analysis, r), extent)), "");
+    StageCache store;
+    r.store = &store, r.key = "photo";
+    for (int pass = 0; pass < 2; ++pass)
+        EXPECT_EQ(test::firstDifference(whole, render(beauty::retouchSkin(p.image, p.analysis, r), extent)), "")
+            << "pass " << pass;
+    EXPECT_FALSE(store.keys().empty());
+    r.lit = Rect{};
+    EXPECT_EQ(
+        test::firstDifference(render(beauty::retouchSkin(p.image, p.analysis, r), extent), render(p.image, extent)), "")
+        << "no skin lit anywhere";
 }
 
 }  // namespace
