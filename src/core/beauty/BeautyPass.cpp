@@ -357,12 +357,13 @@ private:
         return kept;
     }
 
-    // The pass's input flat, for the family pair: made once per input key.
+    // The pass's input flat, for the family pair and under the stored stages: made once per input
+    // key, held in full float so that every later render reads it in place.
     Image flatInput(const Image& input) {
         if (!m_key) return r.materialize(input);
         const std::string inKey = *m_key + "|in";
         if (auto hit = r.stages().get(inKey)) return *hit;
-        const Image flat = r.materialize(m_exact && m_input.node() ? m_input : input);
+        const Image flat = r.materializeHeld(m_exact && m_input.node() ? m_input : input);
         r.stages().put(inKey, flat);
         return flat;
     }
