@@ -218,13 +218,19 @@ void printRatios(const TimingReporter& reporter) {
         std::printf("exportPortrait every skin and eye slider at 1 / beauty off: %.2fx the time\n", on / off);
     const double fileOff = reporter.time("exportPortraitFile/0"), fileOn = reporter.time("exportPortraitFile/1");
     if (fileOff > 0 && fileOn > 0)
-        std::printf("exportPortraitFile JPEG to JPEG, every skin and eye slider at 1 / beauty off: %.2fx the time\n",
-                    fileOn / fileOff);
+        std::printf(
+            "exportPortraitFile JPEG to JPEG, every skin and eye slider at 1 / beauty off: %.2fx the time "
+            "(goal at most 2.5x)\n",
+            fileOn / fileOff);
     const double previewOff = reporter.time("previewPortrait/0"), previewOn = reporter.time("previewPortrait/1");
     if (previewOff > 0 && previewOn > 0)
-        std::printf("previewPortrait 2048 px every slider at 1 / beauty off: %.2fx the time\n", previewOn / previewOff);
+        std::printf("previewPortrait 2048 px every slider at 1 / beauty off: %.2fx the time (goal at most 4x)\n",
+                    previewOn / previewOff);
     if (const double drag = reporter.time("skinSmoothDrag"); previewOff > 0 && drag > 0)
-        std::printf("skinSmoothDrag one step / preview with beauty off: %.2fx the time\n", drag / previewOff);
+        std::printf(
+            "skinSmoothDrag one step: %.1f ms, %.1f a second (goal at least 30), %.2fx a preview with beauty "
+            "off\n",
+            drag, 1000 / drag, drag / previewOff);
 }
 
 }  // namespace
