@@ -11,6 +11,7 @@
 #include "analysis/SkinParser.h"
 #include "edit/LUTStore.h"
 #include "image/Render.h"
+#include "io/PictureProblem.h"
 #include "render/EditRenderer.h"
 #include "render/Exporter.h"
 #include "render/RendererContext.h"
@@ -84,6 +85,11 @@ int fail(const std::string& message) {
     return 1;
 }
 
+// "Không đọc được ảnh: tệp bị cắt ngắn (…what the decoder said)".
+std::string unreadable(const Error& error) {
+    return "Không đọc được ảnh: " + pictureProblem(error) + " (" + error.message + ")\n";
+}
+
 ExportSettings exportSettings(const std::filesystem::path& output, const ProcessOptions& options) {
     ExportSettings settings;
     std::string extension = output.extension().string();
@@ -114,19 +120,23 @@ int runProcess(const std::vector<std::string>& arguments) {
     // from a half-size development, and the analysis runs while the full one finishes beside it.
     const bool developBeside = raw && (outputSettings.longEdge <= 0 || outputSettings.longEdge > kProxyEdge);
     // Otherwise the one development is made here, when it is first asked for.
-    std::future<std::optional<Image>> developing =
-        std::async(developBeside ? std::launch::async : std::launch::deferred,
-                   [&] { return EditRenderer::load(input, outputSettings.longEdge); });
-    std::optional<Image> decoded;
+    std::future<Result<Image>> developing = std::async(developBeside ? std::launch::async : std::launch::deferred, [&] {
+        return EditRenderer::open(input, outputSettings.longEdge);
+    });
+    Result<Image> decoded = failure("");
     const auto waitForDecode = [&]() -> bool {
         if (developing.valid()) decoded = developing.get();
         return bool(decoded);
     };
-    std::optional<Image> small = developBeside ? EditRenderer::load(input, kAnyHalfSize) : std::nullopt;
-    if (!small && !waitForDecode()) return fail("Không đọc được ảnh\n");
+    Result<Image> small = developBeside ? EditRenderer::open(input, kAnyHalfSize) : failure("");
+    if (developBeside && !small) {
+        developing.wait();  // the same file: the full development fails for the same reason
+        return fail(unreadable(small.error()));
+    }
+    if (!small && !waitForDecode()) return fail(unreadable(decoded.error()));
     const Image proxy = proxyOf(small ? *small : *decoded);
     if (proxy.isEmpty()) return fail("Không đọc được ảnh\n");
-    small.reset();
+    small = failure("");
 
     const auto t0 = Clock::now();
     EditRenderer::memHook = [](const std::string& label) { memNote(label); };
@@ -151,14 +161,19 @@ int runProcess(const std::vector<std::string>& arguments) {
     EditSettings settings;
     const PrintLine print = [](const std::string& line) { std::printf("%s\n", line.c_str()); };
     const ProcessContext context{*analysis, healSourceFinder(picture), print};
-    applyEditOptions(options, context, settings);
+    if (auto applied = applyEditOptions(options, context, settings); !applied)
+        return fail("Lỗi: " + applied.error().message + "\n");
+    // A LUT the settings name that cannot be read would be left out of the export without a word.
+    if (const auto& lut = settings.basic.extra.lut)
+        if (auto table = LUTStore::shared().table(lut->id); !table)
+            return fail("Lỗi: LUT “" + lut->name + "” (" + lut->id + "): " + table.error().message + "\n");
     if (options.has("--verbose")) printAnalysisReport(*analysis, print);
     if (const auto folder = options.value("--debug-skin"))
         writeSkinDebugImages(*analysis, proxy, *folder, input.stem().string(), print);
     if (const auto prefix = options.value("--dump-local")) writeLocalMasks(settings, *analysis, proxy, *prefix, print);
     if (options.has("--bench")) runRenderBenchmarks(settings, *analysis, proxy, print);
     const auto t1 = Clock::now();
-    if (!waitForDecode()) return fail("Không đọc được ảnh\n");
+    if (!waitForDecode()) return fail(unreadable(decoded.error()));
     applyZero(options, settings);
     if (!exchangeAISkin(options, *decoded, *analysis, output, print, settings))
         return fail("Không tính được phần AI sửa\n");
@@ -169,7 +184,7 @@ int runProcess(const std::vector<std::string>& arguments) {
     request.edits = settings;
     request.settings = outputSettings;
     request.destination = output;
-    request.decoded = decoded;
+    request.decoded = *decoded;
     const auto exportOnce = [&]() -> bool {
         const auto written = Exporter::exportPhoto(request);
         if (!written) {

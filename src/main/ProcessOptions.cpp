@@ -170,15 +170,20 @@ void printFaceBoxes(const PhotoAnalysis& analysis, const std::function<void(cons
     }
 }
 
-void applyEditOptions(const ProcessOptions& o, const ProcessContext& context, EditSettings& s) {
+Result<void> applyEditOptions(const ProcessOptions& o, const ProcessContext& context, EditSettings& s) {
     if (const auto mode = o.value("--background")) {
         BackgroundSettings::Mode parsed{};
         if (json::Codec<BackgroundSettings::Mode>::read(json::Json(*mode), parsed)) s.background.mode = parsed;
     }
     if (o.has("--strong") && Preset::builtIns().size() > 2) s = Preset::builtIns()[2].settings;
-    if (const auto path = o.value("--settings"))
-        if (const auto text = files::read(*path))
-            if (auto decoded = json::decode<EditSettings>(*text)) s = std::move(*decoded);
+    if (const auto path = o.value("--settings")) {
+        // A file that does not read is no edit at all: the export would run with defaults.
+        auto decoded = files::readAtMost(*path, files::kMaxDocumentBytes).and_then([](const std::string& text) {
+            return json::decode<EditSettings>(text);
+        });
+        if (!decoded) return failure("--settings " + *path + ": " + decoded.error().message);
+        s = std::move(*decoded);
+    }
     if (o.has("--plain")) s = EditSettings::neutral();
     if (const auto n = o.integer("--preset"))
         if (auto preset = builtInPreset(*n)) s = std::move(*preset);
@@ -293,6 +298,7 @@ void applyEditOptions(const ProcessOptions& o, const ProcessContext& context, Ed
     }
     if (const auto v = o.number("--texture")) s.beauty.skinTexture = *v;
     if (o.has("--no-auto")) s.basic.autoTone = false;
+    return {};
 }
 
 void applyZero(const ProcessOptions& o, EditSettings& s) {

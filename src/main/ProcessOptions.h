@@ -52,8 +52,9 @@ struct ProcessContext {
 // The switches only (read before the analysis).
 ProcessSwitches processSwitches(const ProcessOptions& options);
 
-// Applies the edit options, in their fixed order, up to the reports and benchmarks.
-void applyEditOptions(const ProcessOptions& options, const ProcessContext& context, EditSettings& settings);
+// Applies the edit options, in their fixed order, up to the reports and benchmarks. Fails, naming
+// the file and why, when the settings file does not read.
+Result<void> applyEditOptions(const ProcessOptions& options, const ProcessContext& context, EditSettings& settings);
 
 // `--zero` names: each listed portrait field of the vocabulary is set to 0.
 void applyZero(const ProcessOptions& options, EditSettings& settings);

@@ -26,4 +26,10 @@ inline std::filesystem::path writeScratch(const std::uint8_t* data, std::size_t 
     return file;
 }
 
+// The bytes as the whole content of `file`.
+inline void writeScratchAt(const std::filesystem::path& file, const std::uint8_t* data, std::size_t size) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), std::streamsize(size));
+}
+
 }  // namespace velmora::fuzz

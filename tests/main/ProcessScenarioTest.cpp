@@ -169,7 +169,7 @@ TEST(ProcessScenario, FailuresGoToStandardErrorWithExitCodeOne) {
     const auto unreadable = runVelmora({"--process", QString::fromStdString((folder / "missing.jpg").string()),
                                         QString::fromStdString((folder / "out.jpg").string())});
     EXPECT_EQ(unreadable.exitCode, 1);
-    EXPECT_EQ(unreadable.err, "Không đọc được ảnh\n");
+    EXPECT_THAT(unreadable.err, testing::StartsWith("Không đọc được ảnh: không phải tệp ảnh"));
     EXPECT_EQ(unreadable.out, "");
 
     const fs::path input = samplePhoto(folder);
@@ -196,7 +196,7 @@ TEST(ProcessScenario, HostileFilesEndWithAMessageAndAnOrdinaryExitCode) {
     test::writeBytes(hugeJpeg, test::jpegClaimingSize(65000, 65000));
     const auto huge = runVelmora({"--process", text(hugeJpeg), text(folder / "huge_out.jpg")});
     EXPECT_EQ(huge.exitCode, 1);
-    EXPECT_EQ(huge.err, "Không đọc được ảnh\n");
+    EXPECT_THAT(huge.err, testing::StartsWith("Không đọc được ảnh: ảnh quá lớn"));
 
     const fs::path settings = folder / "huge.json";
     test::writeBytes(settings, test::settingsWithHugeNumbers());
@@ -205,7 +205,7 @@ TEST(ProcessScenario, HostileFilesEndWithAMessageAndAnOrdinaryExitCode) {
     EXPECT_EQ(numbers.exitCode, 0) << numbers.err;
     EXPECT_TRUE(jpeg::decodeFile(folder / "numbers.jpg")) << "the values were clamped and the photo rendered";
 
-    // A stored LUT the settings name, with an entry that is no number: the LUT stage is left out.
+    // A stored LUT the settings name, with an entry that is no number: no export without it.
     const std::string cube = test::cubeWithNanEntry();
     const fs::path data = folder / "data";
     fs::create_directories(data / "Velmora Photo" / "LUTs");
@@ -215,14 +215,64 @@ TEST(ProcessScenario, HostileFilesEndWithAMessageAndAnOrdinaryExitCode) {
     const auto lut =
         runVelmora({"--process", text(photo), text(folder / "lut.jpg"), "--settings", text(folder / "lut.json")},
                    {{"XDG_DATA_HOME", text(data)}});
-    EXPECT_EQ(lut.exitCode, 0) << lut.err;
-    EXPECT_TRUE(jpeg::decodeFile(folder / "lut.jpg"));
+    EXPECT_EQ(lut.exitCode, 1);
+    EXPECT_THAT(lut.err, testing::HasSubstr("LUT “Hostile”"));
+    EXPECT_THAT(lut.err, testing::HasSubstr("nan"));
+    EXPECT_FALSE(fs::exists(folder / "lut.jpg"));
 
     const fs::path xmp = folder / "whites.xmp";
     test::writeBytes(xmp, test::xmpPresetWithInfiniteWhites());
     const auto preset = runVelmora({"--xmp-test", text(xmp)});
     EXPECT_EQ(preset.exitCode, 0) << preset.out;
     EXPECT_THAT(preset.out, testing::Not(testing::HasSubstr("inf")));
+}
+
+TEST(ProcessScenario, DamagedPhotosAreRefusedWithTheReason) {
+    const fs::path folder = test::freshDirectory("process-damaged");
+    test::writeBytes(folder / "claims.jpg", test::jpegClaimingSize(15000, 15000));  // 4 KB, 225 MP claimed
+    test::writeBytes(folder / "half.jpg", test::jpegCutShort(512, 384, 0.5));
+    test::DngSpec spec;
+    spec.width = 512;
+    spec.height = 384;
+    spec.directoryFirst = true;
+    ASSERT_TRUE(test::writeDng(spec, folder / "whole.dng"));
+    std::ifstream in(folder / "whole.dng", std::ios::binary);
+    const std::string raw((std::istreambuf_iterator<char>(in)), {});
+    test::writeBytes(folder / "half.dng", raw.substr(0, raw.size() / 2));
+    for (const char* name : {"claims.jpg", "half.jpg", "half.dng"}) {
+        SCOPED_TRACE(name);
+        const auto run = runVelmora({"--process", text(folder / name), text(folder / "out.jpg")});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_THAT(run.err, testing::StartsWith("Không đọc được ảnh: tệp bị cắt ngắn"));
+        EXPECT_FALSE(fs::exists(folder / "out.jpg"));
+    }
+}
+
+TEST(ProcessScenario, ASettingsFileThatDoesNotReadIsAnErrorNamingIt) {
+    const fs::path folder = test::freshDirectory("process-settings");
+    const fs::path photo = samplePhoto(folder);
+    const struct {
+        const char* name;
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {"deep-objects.json", test::deeplyNested(100'000, false, "basic"), "nested deeper"},
+        {"deep-arrays.json", test::deeplyNested(100'000, true, "basic"), "nested deeper"},
+        {"deep-top.json", test::deeplyNested(100'000, true), "nested deeper"},
+        {"nan.json", R"({"basic": {"exposure": NaN}})", "parse"},
+        {"overflow.json", R"({"basic": {"exposure": 1e400}})", "parse"},
+        {"array.json", "[1, 2]", "expected an object"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::writeBytes(folder / c.name, c.text);
+        const auto run =
+            runVelmora({"--process", text(photo), text(folder / "out.jpg"), "--settings", text(folder / c.name)});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_THAT(run.err, testing::HasSubstr(c.name));
+        EXPECT_THAT(run.err, testing::HasSubstr(c.reason));
+        EXPECT_FALSE(fs::exists(folder / "out.jpg")) << "never an export with defaults instead";
+    }
 }
 
 TEST(ProcessScenario, AnIncompleteProcessFlagFallsThroughToTheApplication) {

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace velmora::test {
@@ -20,7 +23,72 @@ int mosaicColour(int x, int y) { return (y & 1) == 0 ? ((x & 1) == 0 ? 0 : 1) : 
 
 }  // namespace
 
+namespace {
+
+std::uint32_t u32(const std::string& b, std::size_t at) {
+    return std::uint32_t(std::uint8_t(b[at])) | std::uint32_t(std::uint8_t(b[at + 1])) << 8 |
+           std::uint32_t(std::uint8_t(b[at + 2])) << 16 | std::uint32_t(std::uint8_t(b[at + 3])) << 24;
+}
+std::uint16_t u16(const std::string& b, std::size_t at) {
+    return std::uint16_t(std::uint8_t(b[at]) | std::uint8_t(b[at + 1]) << 8);
+}
+void put32(std::string& b, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + std::size_t(i)] = char(v >> (8 * i));
+}
+void put16(std::string& b, std::size_t at, std::uint16_t v) {
+    b[at] = char(v);
+    b[at + 1] = char(v >> 8);
+}
+
+// libtiff writes the pixels first and the directory (with its long values) last; a camera writes
+// the directory first. Moves the directory and what follows it to the front and the pixels after,
+// fixing every offset. A little-endian file with one directory, as writeDng makes.
+bool moveDirectoryFirst(const std::filesystem::path& file) {
+    std::string bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    if (bytes.size() < 8 || bytes.compare(0, 2, "II") != 0) return false;
+    const std::uint32_t directory = u32(bytes, 4);
+    const std::string pixels = bytes.substr(8, directory - 8);
+    std::string tail = bytes.substr(directory);
+    const std::uint32_t toFront = directory - 8, toBack = std::uint32_t(tail.size());
+    static constexpr std::uint32_t kTypeSize[13] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8};
+    const std::uint16_t count = u16(tail, 0);
+    for (std::uint16_t i = 0; i < count; ++i) {
+        const std::size_t entry = 2 + std::size_t(i) * 12;
+        const std::uint16_t tag = u16(tail, entry), type = u16(tail, entry + 2);
+        const std::uint32_t n = u32(tail, entry + 4);
+        const std::uint32_t size = (type < 13 ? kTypeSize[type] : 1) * n;
+        std::size_t values = entry + 8;  // inline
+        if (size > 4) {
+            const std::uint32_t at = u32(tail, entry + 8) - toFront;
+            put32(tail, entry + 8, at);
+            values = at - 8;
+        }
+        if (tag == TIFFTAG_STRIPOFFSETS)
+            for (std::uint32_t k = 0; k < n; ++k) {
+                if (type == 3) put16(tail, values + 2 * k, std::uint16_t(u16(tail, values + 2 * k) + toBack));
+                else put32(tail, values + 4 * k, u32(tail, values + 4 * k) + toBack);
+            }
+    }
+    put32(bytes, 4, 8);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes.substr(0, 8) << tail << pixels;
+    return true;
+}
+
+}  // namespace
+
+// The file as libtiff lays it out: pixels first, the directory last.
+static bool writeLaidOutByLibtiff(const DngSpec& spec, const std::filesystem::path& file);
+
 bool writeDng(const DngSpec& spec, const std::filesystem::path& file) {
+    if (!writeLaidOutByLibtiff(spec, file)) return false;
+    return !spec.directoryFirst || moveDirectoryFirst(file);
+}
+
+static bool writeLaidOutByLibtiff(const DngSpec& spec, const std::filesystem::path& file) {
     const std::unique_ptr<TIFF, decltype(&TIFFClose)> tif(TIFFOpen(file.c_str(), "w"), &TIFFClose);
     if (!tif) return false;
     TIFF* t = tif.get();

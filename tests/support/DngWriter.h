@@ -24,6 +24,9 @@ struct DngSpec {
     // The camera values of a neutral surface under the shot's light.
     std::array<double, 3> asShotNeutral{1, 1, 1};
     int orientation = 1;
+    // The directory before the pixel data, as cameras lay out their files: a file then cut short
+    // (a card pulled out mid-write) keeps its header and loses pixels, as a real one does.
+    bool directoryFirst = false;
     int blackLevel = 0;
     int whiteLevel = 65535;
     // The camera's linear value (0…1 of the range between black and white) of channel c (0 red,

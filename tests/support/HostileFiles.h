@@ -62,6 +62,41 @@ inline std::string xmpPresetWithInfiniteWhites() {
            R"( crs:Whites2012="inf" crs:Blacks2012="nan" crs:Exposure2012="+0.5"/></rdf:RDF></x:xmpmeta>)";
 }
 
+// Nesting `depth` levels deep: "{\"a\":{\"a\":…}}" with objects, "[[[…]]]" with arrays; under
+// `key` of a settings document ({"basic": …}) unless the key is empty.
+inline std::string deeplyNested(std::size_t depth, bool arrays, const std::string& key = {}) {
+    std::string open = arrays ? "[" : "{\"a\":", close = arrays ? "]" : "}";
+    std::string text;
+    text.reserve(depth * (open.size() + close.size()) + key.size() + 8);
+    if (!key.empty()) text += "{\"" + key + "\":";
+    for (std::size_t i = 0; i < depth; ++i) text += open;
+    text += arrays ? "1" : "1";
+    for (std::size_t i = 0; i < depth; ++i) text += close;
+    if (!key.empty()) text += "}";
+    return text;
+}
+
+// Edit settings with `count` local adjustments, each an empty object.
+inline std::string settingsWithLocalAdjustments(std::size_t count) {
+    std::string text = "{\"local\": [";
+    text.reserve(count * 3 + 16);
+    for (std::size_t i = 0; i < count; ++i) text += i == 0 ? "{}" : ",{}";
+    return text + "]}";
+}
+
+// A JPEG of coloured noise (every block carries data), cut to `keep` of its bytes.
+inline std::vector<std::uint8_t> jpegCutShort(int width, int height, double keep) {
+    RgbImage picture(width, height);
+    std::uint32_t state = 12345;
+    for (auto& byte : picture.pixels) {
+        state = state * 1664525u + 1013904223u;
+        byte = std::uint8_t(state >> 24);
+    }
+    auto bytes = jpeg::encode(picture, 90).value();
+    bytes.resize(std::size_t(double(bytes.size()) * keep));
+    return bytes;
+}
+
 inline void writeBytes(const std::filesystem::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
 }

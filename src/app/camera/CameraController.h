@@ -244,6 +244,8 @@ public:
 
     // Hooks: onNewPhoto is the library's; the others are called when set.
     std::function<void(const std::filesystem::path&)> onNewPhoto;
+    // A shot that could not take its name: its bytes are kept in `file`, for the user to see.
+    std::function<void(const std::filesystem::path& file, const std::string& reason)> onShotKept;
     std::function<void(const PTP::Container&)> onPTPEvent;
     std::function<void(const std::string& text, bool isError)> onLog;
 
@@ -292,7 +294,13 @@ private:
     void fetchObject(std::uint32_t handle, int attempt = 1);
     void downloadObject(std::uint32_t handle, const PTP::ObjectInfo& info, int attempt);
     void drainObject(std::uint32_t handle);
-    void store(const std::string& name, std::function<Result<std::filesystem::path>()> write);
+    // A save's outcome; when the shot could not take its name, where its bytes were kept.
+    struct ShotWrite {
+        Result<SavedShot> saved;
+        std::filesystem::path keptAt;
+    };
+    void store(const std::string& name, std::function<ShotWrite()> write);
+    void storeSpooled(std::shared_ptr<SpoolFile> spool, const std::string& name);
     void photoSaved(const std::filesystem::path& file);
     void deviceInfoArrived(PTP::DeviceInfo info);
     void countdownTick();

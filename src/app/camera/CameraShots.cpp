@@ -124,7 +124,7 @@ void CameraController::downloadObject(std::uint32_t handle, const PTP::ObjectInf
         }
         m_knownItemNames.insert(name);
         if (!spool || !data.empty()) return save(data, name);
-        store(name, [spool, name] { return spool->commit(name); });
+        storeSpooled(spool, name);
     };
     job.failure = [retry](const CommandError&) { retry(); };
     enqueue(std::move(job));
@@ -190,24 +190,41 @@ bool CameraController::takeNow(const std::string& name, std::function<void()> fa
 void CameraController::saveSpooled(std::shared_ptr<SpoolFile> spool, const std::string& name) {
     const std::string safeName = safeShotName(name, 0);
     m_knownItemNames.insert(name);
-    store(safeName, [spool = std::move(spool), safeName] { return spool->commit(safeName); });
+    storeSpooled(std::move(spool), safeName);
 }
 
 void CameraController::save(Bytes data, const std::string& name) {
     const std::string safeName = safeShotName(name, 0);
     store(safeName, [folder = m_downloadDirectory, safeName, data = std::move(data)] {
-        return saveUniqueFile(folder, safeName, data);
+        return ShotWrite{saveUniqueFile(folder, safeName, data), {}};
+    });
+}
+
+void CameraController::storeSpooled(std::shared_ptr<SpoolFile> spool, const std::string& name) {
+    store(name, [spool = std::move(spool), name] {
+        auto saved = spool->commit(name);
+        return ShotWrite{std::move(saved), spool->keptAt()};
     });
 }
 
 // The file is written and synced on the save queue; the library hears of it only once it is on
 // disk (in PC-only capture it is the only copy).
-void CameraController::store(const std::string& name, std::function<Result<std::filesystem::path>()> write) {
+void CameraController::store(const std::string& name, std::function<ShotWrite()> write) {
     m_saves.async([this, name, write = std::move(write)] {
-        auto saved = write();
-        m_loop.post([this, name, saved = std::move(saved)] {
-            if (!saved) return append("Không lưu được " + name + ": " + saved.error().message, true);
-            photoSaved(*saved);
+        auto written = write();
+        m_loop.post([this, name, written = std::move(written)] {
+            const auto& saved = written.saved;
+            if (saved) {
+                if (!saved->warning.empty())
+                    append("Ảnh " + saved->file.filename().string() + " có thể mất tên nếu mất điện: " + saved->warning,
+                           true);
+                return photoSaved(saved->file);
+            }
+            if (written.keptAt.empty()) return append("Không lưu được " + name + ": " + saved.error().message, true);
+            append("Không đặt được tên " + name + " (" + saved.error().message + "); ảnh vẫn được giữ ở " +
+                       written.keptAt.string(),
+                   true);
+            if (onShotKept) onShotKept(written.keptAt, saved.error().message);
         });
     });
 }

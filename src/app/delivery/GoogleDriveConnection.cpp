@@ -244,7 +244,7 @@ QCoro::Task<GoogleDrive::Reply<bool>> GoogleDrive::signIn(bool photos) {
         plain(localized(QT_TRANSLATE_NOOP("Velmora", "Không mở được cửa sổ đăng nhập Google")));
     const Failure invalid = plain(localized(QT_TRANSLATE_NOOP("Velmora", "Phản hồi của Google không hợp lệ")));
 
-    LoopbackRedirect listener;
+    LoopbackRedirect listener(state);
     if (!listener.listen()) co_return tl::unexpected(Error{windowFailed});
     const std::string redirectURI = listener.redirectURI().toStdString();
     const QUrl authorize = authorizationURL(m_config, redirectURI, challenge, state, photos);
@@ -254,7 +254,9 @@ QCoro::Task<GoogleDrive::Reply<bool>> GoogleDrive::signIn(bool photos) {
     const std::optional<QUrl> callback = co_await qCoro(&listener, &LoopbackRedirect::received, kSignInWait);
     if (!self || !callback) co_return false;
 
+    // The state first: only this flow's answer may end it or put words in its message.
     const QUrlQuery answer(*callback);
+    if (item(answer, "state") != state) co_return tl::unexpected(Error{invalid});
     if (const auto error = item(answer, "error"); error && !error->empty()) {
         if (*error == "access_denied")
             co_return tl::unexpected(Error{plain(localized(
@@ -263,7 +265,6 @@ QCoro::Task<GoogleDrive::Reply<bool>> GoogleDrive::signIn(bool photos) {
                                   "Cloud → Google Auth Platform → Audience → Test users), hoặc bạn đã bấm Huỷ.")))});
         co_return tl::unexpected(Error{plain("Google: " + *error)});
     }
-    if (item(answer, "state") != state) co_return tl::unexpected(Error{invalid});
     const auto code = item(answer, "code");
     if (!code) co_return tl::unexpected(Error{invalid});
 

@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 #include <cerrno>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <string>
@@ -30,32 +31,45 @@ std::map<std::string, Hold>& holds() {
 
 }  // namespace
 
+namespace {
+
+// One spelling per file: through symbolic links (of the file or of a folder above it) and with
+// "." and ".." gone, so two paths to one catalog share one lock.
+std::filesystem::path canonicalSpelling(const std::filesystem::path& file) {
+    std::error_code error;
+    auto resolved = std::filesystem::weakly_canonical(std::filesystem::absolute(file, error), error);
+    return error ? std::filesystem::absolute(file).lexically_normal() : resolved;
+}
+
+}  // namespace
+
 std::filesystem::path CatalogLock::lockFile(const std::filesystem::path& catalogFile) {
-    std::filesystem::path file = catalogFile;
+    std::filesystem::path file = canonicalSpelling(catalogFile);
     file += ".lock";
     return file;
 }
 
 CatalogLock::Taken CatalogLock::take(const std::filesystem::path& catalogFile) {
-    const std::string key = std::filesystem::absolute(catalogFile).lexically_normal().string();
+    const std::string key = canonicalSpelling(catalogFile).string();
     const std::lock_guard guard(holdsMutex());
     Hold& hold = holds()[key];
     if (hold.process == ::getpid())
-        if (auto held = hold.lock.lock()) return {Outcome::Held, std::move(held)};
+        if (auto held = hold.lock.lock()) return {Outcome::Held, std::move(held), {}};
 
     const int descriptor = ::open(lockFile(catalogFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (descriptor < 0) return {Outcome::Unavailable, nullptr};
+    if (descriptor < 0) return {Outcome::Unavailable, nullptr, std::strerror(errno)};
     int locked = 0;
     do locked = ::flock(descriptor, LOCK_EX | LOCK_NB);
     while (locked != 0 && errno == EINTR);
     if (locked != 0) {
-        const bool busy = errno == EWOULDBLOCK;
+        const int error = errno;
         ::close(descriptor);
-        return {busy ? Outcome::Busy : Outcome::Unavailable, nullptr};
+        if (error == EWOULDBLOCK) return {Outcome::Busy, nullptr, {}};
+        return {Outcome::Unavailable, nullptr, std::strerror(error)};  // ENOLCK on a network share
     }
     std::shared_ptr<CatalogLock> lock(new CatalogLock(catalogFile, descriptor));
     hold = Hold{::getpid(), lock};
-    return {Outcome::Held, std::move(lock)};
+    return {Outcome::Held, std::move(lock), {}};
 }
 
 CatalogLock::CatalogLock(std::filesystem::path catalogFile, int descriptor)

@@ -73,7 +73,7 @@ bool hasOverride() {
 std::filesystem::path catalogPath(const std::optional<std::string>& owner) {
     if (hasOverride()) return std::getenv("VELMORA_CATALOG");
     const auto folder = paths::appData();
-    paths::ensureDirectory(folder);
+    paths::ensurePrivateDirectory(folder);  // the user's photos and their records
     if (!owner) return folder / "catalog.glintcat.json";
     return folder / ("catalog-" + cleanedOwner(*owner) + ".glintcat.json");
 }

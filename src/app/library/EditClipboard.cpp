@@ -1,6 +1,8 @@
 #include "library/EditClipboard.h"
 
+#include "util/FileIO.h"
 #include "util/JsonFields.h"
+#include "util/Localized.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -23,15 +25,18 @@ EditClipboard::EditClipboard(QObject* parent) : QObject(parent) {
         connect(clipboard, &QClipboard::dataChanged, this, &EditClipboard::changed);
 }
 
-std::optional<EditClipboard::Entry> EditClipboard::entry() const {
+Result<std::optional<EditClipboard::Entry>> EditClipboard::entry() const {
     const QClipboard* clipboard = systemClipboard();
     if (!clipboard) return m_local;
     const QMimeData* data = clipboard->mimeData();
     if (!data || !data->hasFormat(kMimeType)) return std::nullopt;
     const QByteArray bytes = data->data(kMimeType);
+    if (std::uint64_t(bytes.size()) > files::kMaxDocumentBytes)  // no edit is this large
+        return failure(localized(QT_TRANSLATE_NOOP("Velmora", "chỉnh sửa quá lớn (%lld MB)"),
+                                 {std::to_string(bytes.size() >> 20)}));
     auto decoded = json::decode<Entry>(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    if (!decoded) return std::nullopt;
-    return std::move(*decoded);
+    if (!decoded) return tl::unexpected(decoded.error());
+    return std::optional(std::move(*decoded));
 }
 
 void EditClipboard::set(const Entry& entry) {

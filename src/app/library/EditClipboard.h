@@ -40,8 +40,9 @@ public:
 
     explicit EditClipboard(QObject* parent = nullptr);
 
-    // None before the first copy, and when the clipboard holds anything else.
-    std::optional<Entry> entry() const;
+    // None before the first copy, and when the clipboard holds anything else; an error saying
+    // why when it holds settings that do not read (too large, nested too deep, malformed).
+    Result<std::optional<Entry>> entry() const;
     void set(const Entry& entry);
 
 Q_SIGNALS:

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -32,7 +33,8 @@ private:
 };
 
 // `created`: whether `to` is ours to remove after a failure.
-bool copyInto(const fs::path& from, const fs::path& to, files::FileOps& ops, bool& created) {
+bool copyInto(const fs::path& from, const fs::path& to, files::FileOps& ops, std::optional<mode_t> mode,
+              bool& created) {
     created = false;
     const Descriptor source(ops, ops.open(from, O_RDONLY | O_CLOEXEC));
     struct stat info {};
@@ -48,20 +50,20 @@ bool copyInto(const fs::path& from, const fs::path& to, files::FileOps& ops, boo
         if (n < 0 || (n > 0 && !files::writeAll(ops, target.get(), {buffer.get(), std::size_t(n)}))) return false;
         if (n == 0) break;
     }
-    ::fchmod(target.get(), info.st_mode & 07777);
+    ::fchmod(target.get(), mode ? *mode : info.st_mode & 07777);
     const struct timespec times[2] = {info.st_atim, info.st_mtim};
     ::futimens(target.get(), times);
     if (ops.sync(target.get()) != 0 || !target.close()) return false;
-    syncFolderOf(to, ops);
-    return true;
+    return syncFolderOf(to, ops);
 }
 
-bool copyThenRemove(const fs::path& from, const fs::path& to, files::FileOps& ops) {
+bool copyThenRemove(const fs::path& from, const fs::path& to, files::FileOps& ops, std::optional<mode_t> mode) {
     std::error_code error;
     if (!fs::is_regular_file(fs::symlink_status(from, error)) || pathTaken(to)) return false;
-    if (!copyDurably(from, to, ops)) return false;
+    if (!copyDurably(from, to, ops, mode)) return false;
     if (ops.remove(from) == 0) {
-        syncFolderOf(from, ops);
+        // The copy is durable; a removal lost to a power cut leaves the file in two places, never none.
+        (void)syncFolderOf(from, ops);
         return true;
     }
     ops.remove(to);
@@ -76,17 +78,15 @@ fs::path numberedName(const fs::path& original, int n) {
     return original.parent_path() / name;
 }
 
-bool copyDurably(const fs::path& from, const fs::path& to, files::FileOps& ops) {
+bool copyDurably(const fs::path& from, const fs::path& to, files::FileOps& ops, std::optional<mode_t> mode) {
     bool created = false;
-    if (copyInto(from, to, ops, created)) return true;
+    if (copyInto(from, to, ops, mode, created)) return true;
     if (created) ops.remove(to);  // a partial copy of ours
     return false;
 }
 
-void syncFolderOf(const fs::path& file, files::FileOps& ops) {
-    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-    const Descriptor directory(ops, ops.open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (directory.get() >= 0) ops.sync(directory.get());
+bool syncFolderOf(const fs::path& file, files::FileOps& ops) {
+    return bool(files::syncFolder(ops, file.parent_path()));
 }
 
 bool pathTaken(const fs::path& path) {
@@ -94,18 +94,10 @@ bool pathTaken(const fs::path& path) {
     return fs::exists(fs::symlink_status(path, error));
 }
 
-bool moveWithoutReplacing(const fs::path& from, const fs::path& to, files::FileOps& ops) {
-    if (ops.renameWithoutReplacing(from, to) == 0) return true;
-    switch (errno) {
-    case EXDEV: return copyThenRemove(from, to, ops);
-    case EINVAL:
-    case ENOSYS: {
-        // The file system cannot refuse a replacement by itself: look first.
-        if (pathTaken(to)) return false;
-        return ops.rename(from, to) == 0;
-    }
-    default: return false;
-    }
+bool moveWithoutReplacing(const fs::path& from, const fs::path& to, files::FileOps& ops,
+                          std::optional<mode_t> copyMode) {
+    if (files::renameKeepingExisting(ops, from, to) == 0) return true;
+    return errno == EXDEV && copyThenRemove(from, to, ops, copyMode);
 }
 
 }  // namespace velmora

@@ -50,7 +50,8 @@ Placement placeInto(const fs::path& folder, const fs::path& picked, files::FileO
             ops.remove(partial);  // what a copy cut short left
             if (!copyDurably(picked, partial, ops)) return {Placement::Kind::Failed, target, std::strerror(errno)};
             if (moveWithoutReplacing(partial, target, ops)) {
-                syncFolderOf(target, ops);
+                // Not a copy to rely on until its name is on disk too; the next import finds it there.
+                if (!syncFolderOf(target, ops)) return {Placement::Kind::Failed, target, std::strerror(errno)};
                 return {Placement::Kind::Copied, target, {}};
             }
             const int error = errno;

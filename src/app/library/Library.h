@@ -544,7 +544,7 @@ public:
     // Copy, paste and sync of settings parts (LibraryCopySettings.cpp) -------------------------------
     // The last copy, kept on the system clipboard: the whole document, the parts a paste takes
     // and the photo it came from.
-    std::optional<EditClipboard::Entry> clipboard() const { return m_clipboard.entry(); }
+    std::optional<EditClipboard::Entry> clipboard() const { return m_clipboard.entry().value_or(std::nullopt); }
     void copySettings(const std::set<SettingsPart>& parts);
     void pasteSettings();
     void sync(const std::set<SettingsPart>& parts, const std::vector<PhotoRef>& photos);
@@ -1068,10 +1068,11 @@ private:
     void importWalked(const std::vector<std::filesystem::path>& files, int pairs, ImportRequest request);
     // One file as the import worker left it.
     struct ImportedFile {
-        enum class Kind { Placed, AlreadyThere, Failed };
+        enum class Kind { Placed, AlreadyThere, Failed, Damaged };
         Kind kind = Kind::Failed;
         std::filesystem::path file;
         std::optional<PhotoMeta> meta;
+        std::string problem;  // Damaged: why, in the user's words
     };
     // What one import gathered so far, on the main thread.
     struct ImportRun {
@@ -1081,6 +1082,8 @@ private:
         std::vector<PhotoRef> imported;
         long long failures = 0;
         long long alreadyThere = 0;
+        // Photos kept where they are but not taken in as good copies: "IMG_1.JPG (tệp bị cắt ngắn)".
+        std::vector<std::string> damaged;
     };
     void applyImportBatch(std::uint64_t run, std::vector<ImportedFile> batch, FileProgress progress);
     void finishImport(std::uint64_t run);

@@ -4,6 +4,7 @@
 #include "library/FileMove.h"
 #include "library/Library.h"
 #include "service/Usage.h"
+#include "util/Localized.h"
 #include "util/Paths.h"
 
 #include <QPointer>
@@ -35,6 +36,13 @@ void Library::setCamera(std::unique_ptr<CameraController> camera) {
     if (m_camera) {
         m_camera->onNewPhoto = [library = QPointer<Library>(this)](const std::filesystem::path& file) {
             if (library) library->cameraFileArrived(file);
+        };
+        m_camera->onShotKept = [library = QPointer<Library>(this)](const std::filesystem::path& file,
+                                                                   const std::string& reason) {
+            if (library)
+                library->setLastMessage(localized(
+                    QT_TRANSLATE_NOOP("Velmora", "Không đặt được tên cho ảnh mới (%@); ảnh vẫn được giữ ở %@"),
+                    {reason, file.string()}));
         };
         m_camera->setImportTypes(m_importSettings.cameraFileTypes);
         routeCameraFiles();

@@ -68,10 +68,12 @@ void Library::switchCatalog(const std::string& owner, bool takeOwnerless) {
 // owner's file is written and reads back; otherwise the library stays on the ownerless catalog.
 void Library::adoptOwnerlessCatalog(const std::string& owner, const std::filesystem::path& ownerFile) {
     const auto ownerlessFile = catalogURL(std::nullopt);
+    // The owner's file is written only under its own lock, whatever keeps the lock from being taken.
     auto ownerHold = CatalogLock::take(ownerFile);
-    if (ownerHold.outcome == CatalogLock::Outcome::Busy) {
-        Log::error(kLogCategory,
-                   ownerFile.string() + " is held by another process; staying on " + ownerlessFile.string());
+    if (ownerHold.outcome != CatalogLock::Outcome::Held) {
+        Log::error(kLogCategory, ownerFile.string() + " cannot be locked (" +
+                                     (ownerHold.problem.empty() ? "held by another process" : ownerHold.problem) +
+                                     "); staying on " + ownerlessFile.string());
         setLastMessage(text(QCoreApplication::translate("Velmora",
                                                         "Không chuyển được thư viện ảnh sang tài khoản; "
                                                         "thư viện vẫn ở tệp cũ.")));
@@ -125,7 +127,13 @@ void Library::holdCatalog(const std::filesystem::path& file) {
                                 .arg(qt(file))));
         break;
     case CatalogLock::Outcome::Unavailable:
-        Log::warning(kLogCategory, "no lock file can be made beside " + file.string());
+        // Unlocked, another window could write it at the same time: read it, write nothing.
+        Log::error(kLogCategory, "cannot lock " + file.string() + " (" + taken.problem + "); opening it read-only");
+        m_busyCatalog = file;
+        setLastMessage(text(QCoreApplication::translate("Velmora",
+                                                        "Không khóa được thư viện ảnh “%1” (%2); thư viện chỉ mở "
+                                                        "để xem, thay đổi ở đây sẽ không được lưu.")
+                                .arg(qt(file), QString::fromStdString(taken.problem))));
         break;
     }
 }
@@ -279,7 +287,7 @@ bool Library::mayWriteCatalog(const std::filesystem::path& file) const {
         return false;
     }
     if (m_busyCatalog == file) {
-        Log::warning(kLogCategory, "not saving " + file.string() + ": another process holds it");
+        Log::warning(kLogCategory, "not saving " + file.string() + ": it is open read-only");
         return false;
     }
     if (m_protectedCatalog == file) {

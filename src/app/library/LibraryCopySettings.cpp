@@ -15,7 +15,14 @@ void Library::copySettings(const std::set<SettingsPart>& parts) {
 }
 
 void Library::pasteSettings() {
-    const auto entry = m_clipboard.entry();
+    const auto read = m_clipboard.entry();
+    if (!read) {
+        // Settings from elsewhere that do not read: said so, and nothing is applied.
+        setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Không dán được chỉnh sửa đã sao chép: %@"),
+                                 {read.error().message}));
+        return;
+    }
+    const auto& entry = *read;
     if (!entry) {
         setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa sao chép chỉnh sửa nào — mở một ảnh rồi bấm %@"),
                                  {shortcutName("Ctrl+C")}));

@@ -1,6 +1,8 @@
 // The library's side of the export queue: what a job needs of the library (names, folders,
 // loading, the hand-off) and the operations the views call.
+#include "io/PictureProblem.h"
 #include "library/Library.h"
+#include "library/PhotoLoad.h"
 
 #include "analysis/PhotoAnalyzer.h"
 #include "render/EditRenderer.h"
@@ -43,15 +45,18 @@ public:
         const std::filesystem::path file = photo->url;
         (urgent ? m_library.m_urgentQueue : m_library.m_backgroundQueue).async([library, photo, file] {
             std::shared_ptr<const PhotoAnalysis> analysis;
-            if (const auto decoded = EditRenderer::load(file, (long long)PhotoAnalyzer::kAnalysisMaxSide)) {
+            std::string problem;
+            if (const auto decoded = EditRenderer::open(file, (long long)PhotoAnalyzer::kAnalysisMaxSide)) {
                 const Image scaled = Exporter::scaledToLongEdge(*decoded, (long long)PhotoAnalyzer::kAnalysisMaxSide);
                 if (!scaled.isEmpty())
                     analysis = PhotoAnalyzer::analyze(scaled.materialized(), EditRenderer::isRAW(file));
+            } else {
+                problem = pictureProblem(decoded.error());
             }
             QMetaObject::invokeMethod(
                 library.data(),
-                [library, photo, analysis] {
-                    if (library) static_cast<ExportHost&>(*library->m_exportHost).loaded(photo, analysis);
+                [library, photo, analysis, problem] {
+                    if (library) static_cast<ExportHost&>(*library->m_exportHost).loaded(photo, analysis, problem);
                 },
                 Qt::QueuedConnection);
         });
@@ -86,14 +91,13 @@ public:
     void countUsage(const std::string& event, long long count) override { Usage::shared().add(event, count); }
     void keepAwake(bool awake) override { m_library.desktop().keepAwake(awake, ExportQueue::awakeReason()); }
 
-    void loaded(const PhotoRef& photo, std::shared_ptr<const PhotoAnalysis> analysis) {
+    void loaded(const PhotoRef& photo, std::shared_ptr<const PhotoAnalysis> analysis, const std::string& problem) {
         m_loading.erase(photo->id);
         if (analysis) {
             photo->analysis = std::move(analysis);
             photo->setStatus({PhotoItem::Status::Kind::Ready, {}});
         } else {
-            photo->setStatus(
-                {PhotoItem::Status::Kind::Failed, localized(QT_TRANSLATE_NOOP("Velmora", "Không đọc được ảnh"))});
+            photo->setStatus({PhotoItem::Status::Kind::Failed, unreadablePhoto(problem)});
         }
         const auto continuations = std::move(m_waiting[photo->id]);
         m_waiting.erase(photo->id);

@@ -1,5 +1,6 @@
 // Files and folders from disk into the library: expanding folders, the RAW+JPEG question and
 // choice, copying into the project's "Goc" folder or referencing in place, and registering.
+#include "io/PictureProblem.h"
 #include "library/ImportPlacement.h"
 #include "library/Library.h"
 #include "library/NaturalOrder.h"
@@ -264,7 +265,15 @@ void Library::importResolved(const Paths& files, ImportRequest request, bool ope
                     imported.kind = ImportedFile::Kind::AlreadyThere;
                 }
             }
-            if (imported.kind != ImportedFile::Kind::Failed) imported.meta = PhotoMeta::read(imported.file);
+            // A photo cut short on the card stays on disk for the user, but never counts as a good copy.
+            if (imported.kind != ImportedFile::Kind::Failed)
+                if (const auto damage = pictureDamage(imported.file)) {
+                    imported.kind = ImportedFile::Kind::Damaged;
+                    imported.problem = pictureProblem(*damage);
+                    Log::error(kLogCategory, "Velmora: damaged " + imported.file.string() + ": " + damage->message);
+                }
+            if (imported.kind != ImportedFile::Kind::Failed && imported.kind != ImportedFile::Kind::Damaged)
+                imported.meta = PhotoMeta::read(imported.file);
             passStep("import.copied");
             batch.push_back(std::move(imported));
             ++progress.files;
@@ -285,6 +294,10 @@ void Library::applyImportBatch(std::uint64_t id, std::vector<ImportedFile> batch
     for (ImportedFile& file : batch) {
         if (file.kind == ImportedFile::Kind::Failed) {
             ++run.failures;
+            continue;
+        }
+        if (file.kind == ImportedFile::Kind::Damaged) {
+            run.damaged.push_back(file.file.filename().string() + " (" + file.problem + ")");
             continue;
         }
         if (file.kind == ImportedFile::Kind::AlreadyThere) ++run.alreadyThere;
@@ -323,11 +336,20 @@ void Library::finishImport(std::uint64_t id) {
 
 void Library::finishImportRun(ImportRun run) {
     const std::vector<PhotoRef>& imported = run.imported;
+    // Which photos are damaged and why: the user may still have the card.
+    std::string damaged;
+    if (!run.damaged.empty()) {
+        std::string names;
+        for (const std::string& name : run.damaged) names += (names.empty() ? "" : ", ") + name;
+        damaged = localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh bị hỏng, không nhập: %@"),
+                                 (long long)run.damaged.size(), {names});
+    }
     if (imported.empty()) {
-        setLastMessage(
-            run.failures == 0
-                ? localized(QT_TRANSLATE_NOOP("Velmora", "Không có ảnh mới"))
-                : localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Không chép được %n ảnh vào thư viện"), run.failures));
+        std::string message;
+        if (run.failures > 0)
+            message = localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Không chép được %n ảnh vào thư viện"), run.failures);
+        if (!damaged.empty()) message += (message.empty() ? "" : " · ") + damaged;
+        setLastMessage(message.empty() ? localized(QT_TRANSLATE_NOOP("Velmora", "Không có ảnh mới")) : message);
         return;
     }
     setLastImportBatch(run.batch);
@@ -352,6 +374,7 @@ void Library::finishImportRun(ImportRun run) {
         message += " · " + localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh không chép được"), run.failures);
     if (run.alreadyThere > 0)
         message += " · " + localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh đã có sẵn"), run.alreadyThere);
+    if (!damaged.empty()) message += " · " + damaged;
     setLastMessage(message);
     scheduleSave();
     if (run.openEditor) {

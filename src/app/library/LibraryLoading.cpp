@@ -128,7 +128,7 @@ void Library::loadCompleted(const PhotoRef& photo, bool urgent, PhotoLoad loaded
         touch(photo);
         if (photo->id == m_currentID) renderPreview();
     } else {
-        photo->setStatus({Kind::Failed, localized(QT_TRANSLATE_NOOP("Velmora", "Không đọc được ảnh"))});
+        photo->setStatus({Kind::Failed, unreadablePhoto(loaded.problem)});
     }
     if (const auto waiting = m_loadCallbacks.extract(photo->id))
         for (const auto& then : waiting.mapped()) then();

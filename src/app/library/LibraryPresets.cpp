@@ -157,22 +157,30 @@ void Library::importPresets(const std::vector<std::filesystem::path>& files) {
         presetChanged(m_presets.back().id, false);
         ++imported;
     };
+    // Each unreadable file with why, so the user knows what to fix.
+    const auto refuse = [&](const std::filesystem::path& file, const std::string& why) {
+        unreadable.push_back(file.filename().string() + " (" + why + ")");
+    };
     for (const std::filesystem::path& file : files) {
         const std::string stem = file.stem().string();
-        const auto text = files::read(file);
         if (lowercase(file.extension().string()) == ".cube") {
-            const auto lut = text ? LUTStore::shared().add(*text, stem) : std::nullopt;
+            const auto lut = LUTStore::shared().addFile(file);
             if (!lut) {
-                unreadable.push_back(file.filename().string());
+                refuse(file, lut.error().message);
                 continue;
             }
             EditSettings settings;
             settings.basic.extra.lut = *lut;
             add(stem, std::move(settings));
         } else {
-            const auto result = text ? XMPPreset::parse(*text, stem) : std::nullopt;
+            const auto text = files::readAtMost(file, files::kMaxDocumentBytes);
+            if (!text) {
+                refuse(file, text.error().message);
+                continue;
+            }
+            const auto result = XMPPreset::parse(*text, stem);
             if (!result) {
-                unreadable.push_back(file.filename().string());
+                refuse(file, localized(QT_TRANSLATE_NOOP("Velmora", "không phải preset XMP")));
                 continue;
             }
             EditSettings settings;

@@ -181,15 +181,18 @@ void Library::moveIntoTrash(const Uuid& made, std::vector<std::pair<fs::path, fs
             progress.totalBytes += sizes.back();
         }
         if (!moves.empty()) {
-            std::error_code ignored;
-            fs::create_directories(moves.front().second.parent_path(), ignored);
-            writeTrashOwner(moves.front().second.parent_path(), owner);
+            const fs::path entryFolder = moves.front().second.parent_path();
+            paths::ensurePrivateDirectory(entryFolder.parent_path());
+            paths::ensurePrivateDirectory(entryFolder);
+            writeTrashOwner(entryFolder, owner);
         }
         std::vector<std::string> stayed;
         for (std::size_t i = 0; i < moves.size(); ++i) {
             const auto& [before, after] = moves[i];
             // Quitting leaves the rest where they are; the entry then stops naming them.
-            if (stop.stop_requested() || !moveWithoutReplacing(before, after, *ops)) stayed.push_back(before.string());
+            // A copy into the trash (from another drive) is private like the folder that holds it.
+            if (stop.stop_requested() || !moveWithoutReplacing(before, after, *ops, 0600))
+                stayed.push_back(before.string());
             passStep("trash.moved");
             ++progress.files;
             progress.bytes += sizes[i];

@@ -1,7 +1,9 @@
 #include "library/PhotoLoad.h"
 
 #include "analysis/PhotoAnalyzer.h"
+#include "io/PictureProblem.h"
 #include "library/PreviewEngine.h"
+#include "util/Localized.h"
 
 #include <cmath>
 #include <cstring>
@@ -38,9 +40,10 @@ PhotoLoad PhotoLoad::decode(const std::filesystem::path& url, const EditRenderer
         load.fullSize = {double(quick->fullWidth), double(quick->fullHeight)};
         return load;
     }
-    const auto decoded = EditRenderer::load(url, std::llround(maxSide));
+    const auto decoded = EditRenderer::open(url, std::llround(maxSide));
     if (!decoded) {
         load.failed = true;
+        load.problem = pictureProblem(decoded.error());
         return load;
     }
     load.fullSize = {decoded->extent().width, decoded->extent().height};
@@ -60,6 +63,11 @@ void PhotoLoad::analyse(const std::filesystem::path& url) {
     if (const auto asShot = EditRenderer::rawAsShot(url))
         result->rawAsShot = PhotoAnalysis::AsShot{asShot->temperature, asShot->tint};
     analysis = std::move(result);
+}
+
+std::string unreadablePhoto(const std::string& problem) {
+    if (problem.empty()) return localized(QT_TRANSLATE_NOOP("Velmora", "Không đọc được ảnh"));
+    return localized(QT_TRANSLATE_NOOP("Velmora", "Không đọc được ảnh: %@"), {problem});
 }
 
 }  // namespace velmora

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace velmora {
 
@@ -22,6 +23,7 @@ struct PhotoLoad {
     PhotoItem::Size fullSize;
     Picture display;      // 8-bit RGBA
     bool failed = false;  // the file could not be decoded at all
+    std::string problem;  // then why, in a few localised words
 
     bool succeeded() const { return proxy && analysis && !failed; }
 
@@ -33,5 +35,8 @@ struct PhotoLoad {
     // Adds the analysis of the proxy (with a RAW file's as-shot white balance).
     void analyse(const std::filesystem::path& url);
 };
+
+// "Không đọc được ảnh: tệp bị cắt ngắn", the status of a photo whose file does not decode.
+std::string unreadablePhoto(const std::string& problem);
 
 }  // namespace velmora

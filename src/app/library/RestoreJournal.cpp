@@ -3,6 +3,7 @@
 #include "library/FileMove.h"
 #include "util/FileIO.h"
 #include "util/JsonFields.h"
+#include "util/Paths.h"
 
 #include <fcntl.h>
 #include <system_error>
@@ -79,8 +80,7 @@ bool RestoreJournal::record(const RestorePlacement& placement) {
     if (m_fd < 0) {
         const auto head = json::encode(JournalHead{m_entry, m_catalogFile.string()});
         if (!head) return false;
-        std::error_code ignored;
-        fs::create_directories(m_folder, ignored);
+        paths::ensurePrivateDirectory(m_folder);  // a failure shows in the open below
         // A file per restore: a journal of an earlier one of this entry may still wait for its save.
         const fs::path path = m_folder / (m_entry.string() + "-" + Uuid::random().string().substr(0, 8) + kExtension);
         m_fd = m_ops.open(path, O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
@@ -88,7 +88,8 @@ bool RestoreJournal::record(const RestorePlacement& placement) {
         if (m_failed) return false;
         m_file = path;
         if (!append(*head)) return false;
-        syncFolderOf(path, m_ops);
+        m_failed = !syncFolderOf(path, m_ops);  // a journal that may vanish in a power cut guards nothing
+        if (m_failed) return false;
     }
     // A path the journal cannot hold: that file stays, the journal goes on.
     const auto line = json::encode(placement);

@@ -1,7 +1,10 @@
 #include "library/ThumbnailStore.h"
 
 #include "io/Jpeg.h"
+#include "io/PictureFile.h"
+#include "io/PixelLimits.h"
 #include "io/QuickImage.h"
+#include "io/Resample.h"
 #include "render/EditRenderer.h"
 #include "util/FileIO.h"
 #include "util/Paths.h"
@@ -199,9 +202,15 @@ void ThumbnailStore::forget(const Uuid& id) {
 // The cheapest way first: a JPEG at a reduced DCT scale, a RAW file's embedded preview. A RAW
 // file without one is developed; PNG, TIFF and HEIF pictures are read whole.
 std::optional<RgbImage> ThumbnailStore::makeQuick(const std::filesystem::path& url) {
+    // A small picture never needs a huge decode: far fewer pixels than an editor's load may take.
+    const PixelCap cap(kMostSourcePixels);
     if (auto image = quickImage(url, kQuickEdge)) return std::move(*image);
-    if (EditRenderer::isRAW(url)) return developedThumbnail(url, kQuickEdge);
-    if (auto quick = EditRenderer::quickPicture(url, kQuickEdge)) return std::move(quick->picture);
+    if (EditRenderer::isRAW(url))
+        if (auto developed = developedThumbnail(url, kQuickEdge)) return developed;
+    if (!EditRenderer::isRAW(url))
+        if (auto quick = EditRenderer::quickPicture(url, kQuickEdge)) return std::move(quick->picture);
+    // Too large to decode for a thumbnail: the small picture the file carries, if any.
+    if (auto embedded = embeddedThumbnail(url)) return fitWithin(*embedded, kQuickEdge);
     return std::nullopt;
 }
 

@@ -30,6 +30,9 @@ class ThumbnailStore : public QObject {
     Q_OBJECT
 public:
     static constexpr int kQuickEdge = 480;  // pixels, longer side
+    // The most pixels a thumbnail decodes: a panorama or scan beyond it shows its embedded
+    // thumbnail, or none, rather than holding gigabytes for 480 pixels.
+    static constexpr std::int64_t kMostSourcePixels = 64'000'000;
     static constexpr int kJpegQuality = 80;
     static constexpr std::size_t kDefaultMemoryBudget = std::size_t(256) << 20;  // bytes
     static constexpr int kReaders = 4;

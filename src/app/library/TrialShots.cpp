@@ -6,7 +6,8 @@
 
 namespace velmora {
 
-std::filesystem::path TrialShots::defaultFolder() { return paths::temporary() / "VelmoraTrial"; }
+// The user's own, not the shared temporary folder: anyone may make a folder of that name there first.
+std::filesystem::path TrialShots::defaultFolder() { return paths::cache() / "Trial Shots"; }
 
 TrialShots::TrialShots(std::filesystem::path folder, QObject* parent) : QObject(parent), m_folder(std::move(folder)) {}
 
@@ -22,8 +23,7 @@ void TrialShots::setKept(bool kept) {
 
 void TrialShots::begin() {
     discard();
-    std::error_code ignored;
-    std::filesystem::create_directories(m_folder, ignored);
+    paths::ensurePrivateDirectory(m_folder);
 }
 
 void TrialShots::discard() {

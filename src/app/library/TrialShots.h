@@ -17,7 +17,7 @@ class TrialShots : public QObject {
     Q_PROPERTY(bool kept READ kept NOTIFY keptChanged)
 
 public:
-    // "VelmoraTrial" in the system temporary folder.
+    // "Trial Shots" in the app's cache folder, private to the user.
     static std::filesystem::path defaultFolder();
     explicit TrialShots(std::filesystem::path folder = defaultFolder(), QObject* parent = nullptr);
 

@@ -148,7 +148,7 @@ QCoro::Task<API::Reply<void>> AuthManager::googleFlow() {
         base64URL(QCryptographicHash::hash(QByteArray::fromStdString(verifier), QCryptographicHash::Sha256));
     const std::string state = randomURLSafe(24);
 
-    LoopbackRedirect listener;
+    LoopbackRedirect listener(state);
     if (!listener.listen()) co_return tl::unexpected(windowFailed());
     const std::string redirectURI = listener.redirectURI().toStdString();
     const QUrl authorize = withQuery(m_config.googleAuthURL, {{"client_id", m_config.googleClientID},
@@ -165,11 +165,13 @@ QCoro::Task<API::Reply<void>> AuthManager::googleFlow() {
     const std::optional<QUrl> callback = co_await qCoro(&listener, &LoopbackRedirect::received, kSignInWait);
     if (!self || !callback) co_return API::Reply<void>{};
 
+    // The state first: only this flow's answer may end it or put words in its message.
     const QUrlQuery answer(*callback);
+    if (item(answer, "state") != state) co_return tl::unexpected(invalidAnswer());
     if (const auto error = item(answer, "error"))
         co_return tl::unexpected(API::Error{API::Failure::described("Google: " + *error)});
     const auto code = item(answer, "code");
-    if (item(answer, "state") != state || !code || code->empty()) co_return tl::unexpected(invalidAnswer());
+    if (!code || code->empty()) co_return tl::unexpected(invalidAnswer());
 
     const auto idToken = co_await exchange(*code, verifier, redirectURI);
     if (!idToken) co_return tl::unexpected(idToken.error());

@@ -2,7 +2,10 @@
 
 #include "util/Localized.h"
 
+#include <QPointer>
 #include <QTcpSocket>
+#include <QTimer>
+#include <QUrlQuery>
 
 namespace velmora {
 namespace {
@@ -19,7 +22,17 @@ QByteArray response(int status, const QByteArray& reason, const QString& text) {
 
 }  // namespace
 
-LoopbackRedirect::LoopbackRedirect(QObject* parent) : QObject(parent) {
+std::optional<QUrl> redirectCallback(const QByteArray& head, quint16 port) {
+    const qsizetype lineEnd = head.indexOf("\r\n");
+    const QList<QByteArray> requestLine = head.left(lineEnd < 0 ? head.size() : lineEnd).split(' ');
+    if (requestLine.size() != 3 || requestLine[0] != "GET" || !requestLine[1].startsWith('/')) return std::nullopt;
+    const QUrl callback = QUrl::fromEncoded("http://127.0.0.1:" + QByteArray::number(port) + requestLine[1]);
+    if (!callback.isValid() || callback.path() != QLatin1String(kPath)) return std::nullopt;
+    return callback;
+}
+
+LoopbackRedirect::LoopbackRedirect(std::string expectedState, QObject* parent)
+    : QObject(parent), m_state(std::move(expectedState)) {
     connect(&m_server, &QTcpServer::newConnection, this, &LoopbackRedirect::accept);
 }
 
@@ -32,26 +45,37 @@ QString LoopbackRedirect::redirectURI() const {
 void LoopbackRedirect::accept() {
     while (QTcpSocket* socket = m_server.nextPendingConnection()) {
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        // A request that never completes its head would hold its connection open for ever.
+        QTimer::singleShot(m_headTimeout, socket, [socket = QPointer<QTcpSocket>(socket)] {
+            if (socket && !socket->property("answered").toBool()) socket->abort();
+        });
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
             if (socket->property("answered").toBool()) return;
             const QByteArray head = socket->peek(kMaxRequestHead);
             if (!head.contains("\r\n\r\n") && head.size() < kMaxRequestHead) return;
             socket->setProperty("answered", true);
-            const QList<QByteArray> requestLine = head.left(head.indexOf("\r\n")).split(' ');
-            const QByteArray target = requestLine.size() == 3 ? requestLine[1] : QByteArray();
-            const QUrl callback =
-                QUrl::fromEncoded("http://127.0.0.1:" + QByteArray::number(m_server.serverPort()) + target);
-            const bool isRedirect =
-                requestLine.value(0) == "GET" && callback.isValid() && callback.path() == QLatin1String(kPath);
-            if (isRedirect) {
+            const auto callback = redirectCallback(head, m_server.serverPort());
+            // Another flow's answer, or a page that guessed the port: this flow never sees it.
+            const bool ours =
+                callback && !m_done &&
+                QUrlQuery(*callback).queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded).toStdString() ==
+                    m_state;
+            if (ours) {
                 socket->write(response(200, "OK",
                                        QString::fromStdString(localized(QT_TRANSLATE_NOOP(
                                            "Velmora", "Đã nhận phản hồi đăng nhập. Bạn có thể đóng trang này.")))));
+            } else if (callback) {
+                socket->write(response(400, "Bad Request",
+                                       QString::fromStdString(localized(QT_TRANSLATE_NOOP(
+                                           "Velmora", "Phản hồi này không thuộc lần đăng nhập đang chờ.")))));
             } else {
                 socket->write(response(404, "Not Found", QStringLiteral("404")));
             }
             socket->disconnectFromHost();
-            if (isRedirect) Q_EMIT received(callback);
+            if (ours) {
+                m_done = true;
+                Q_EMIT received(*callback);
+            }
         });
     }
 }

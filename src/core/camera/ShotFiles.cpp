@@ -15,22 +15,44 @@ namespace velmora {
 namespace {
 
 constexpr int kMaxSuffix = 100000;  // a folder this crowded is a fault, not a naming problem
+// Longer than any real extension: a "name.<700 bytes>" has none to keep.
+constexpr std::size_t kMaxExtensionBytes = 16;
 
-std::string candidate(const std::string& name, int counter) {
-    if (counter == 0) return name;
-    const auto dot = name.rfind('.');
-    const std::string stem = dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
-    const std::string extension = dot == std::string::npos || dot == 0 ? "" : name.substr(dot);
-    return stem + "_" + std::to_string(counter) + extension;
+// Whether the byte starts a UTF-8 character (a cut there leaves whole characters).
+bool startsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+
+// `stem` cut to leave room for `tail` within kMaxFileNameBytes, at a character boundary.
+std::string fitted(std::string_view stem, std::string_view tail) {
+    std::size_t room = kMaxFileNameBytes > tail.size() ? kMaxFileNameBytes - tail.size() : 0;
+    if (stem.size() > room) {
+        while (room > 0 && !startsCharacter(stem[room])) --room;
+        stem = stem.substr(0, room);
+    }
+    return std::string(stem) + std::string(tail);
 }
 
-// Makes a new name in the folder last through a power cut; best effort, as some file systems
-// cannot sync a folder.
-void syncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+std::pair<std::string_view, std::string_view> stemAndExtension(std::string_view name) {
+    const auto dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || name.size() - dot > kMaxExtensionBytes) return {name, {}};
+    return {name.substr(0, dot), name.substr(dot)};
+}
+
+std::string reason(int error) { return std::strerror(error); }
+
+// Where a spool-file mode comes from: a private folder keeps its files private, elsewhere a shot
+// is an ordinary document.
+mode_t shotMode(const std::filesystem::path& folder) {
+    struct stat info {};
+    return ::stat(folder.c_str(), &info) == 0 && (info.st_mode & 077) == 0 ? 0600 : 0644;
+}
+
+std::string syncWarning(files::FileOps& ops, const std::filesystem::path& folder) {
+    const auto synced = files::syncFolder(ops, folder);
+    return synced ? std::string() : synced.error().message;
+}
+
+bool linksUnsupported(int error) {
+    return error == EPERM || error == EOPNOTSUPP || error == ENOSYS || error == EMLINK || error == EXDEV;
 }
 
 }  // namespace
@@ -42,99 +64,127 @@ std::string safeShotName(std::string_view cameraName, std::uint32_t handle) {
                             return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
                         });
     if (unsafe) return "IMG_" + std::to_string(handle) + ".JPG";
-    return std::string(last);
+    return numberedShotName(std::string(last), 0);
 }
 
-Result<std::filesystem::path> saveUniqueFile(const std::filesystem::path& folder, const std::string& name,
-                                             std::span<const std::uint8_t> bytes) {
+std::string numberedShotName(const std::string& name, int counter) {
+    const auto [stem, extension] = stemAndExtension(name);
+    const std::string suffix = counter == 0 ? "" : "_" + std::to_string(counter);
+    return fitted(stem, suffix + std::string(extension));
+}
+
+Result<SavedShot> saveUniqueFile(const std::filesystem::path& folder, const std::string& name,
+                                 std::span<const std::uint8_t> bytes, files::FileOps& ops) {
     paths::ensureDirectory(folder);
+    const mode_t mode = shotMode(folder);
     for (int counter = 0; counter < kMaxSuffix; ++counter) {
-        const std::filesystem::path path = folder / candidate(name, counter);
-        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        const std::filesystem::path path = folder / numberedShotName(name, counter);
+        int fd = ops.open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd < 0) {
             if (errno == EEXIST) continue;
-            return failure(std::strerror(errno));
+            return failure(reason(errno));
         }
-        std::size_t written = 0;
-        while (written < bytes.size()) {
-            const ssize_t step = ::write(fd, bytes.data() + written, bytes.size() - written);
-            if (step < 0 && errno == EINTR) continue;
-            if (step <= 0) {
-                const std::string reason = std::strerror(errno);
-                ::close(fd);
-                ::unlink(path.c_str());
-                return failure(reason);
-            }
-            written += std::size_t(step);
+        const std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        if (!files::writeAll(ops, fd, data) || ops.sync(fd) != 0 || ops.close(std::exchange(fd, -1)) != 0) {
+            const std::string why = reason(errno);
+            if (fd >= 0) ops.close(fd);
+            ops.remove(path);
+            return failure(why);
         }
-        if (::fsync(fd) != 0 || ::close(std::exchange(fd, -1)) != 0) {
-            const std::string reason = std::strerror(errno);
-            if (fd >= 0) ::close(fd);
-            ::unlink(path.c_str());
-            return failure(reason);
-        }
-        syncFolder(folder);
-        return path;
+        return SavedShot{path, syncWarning(ops, folder)};
     }
-    return failure(std::strerror(EEXIST));
+    return failure(reason(EEXIST));
 }
 
-Result<SpoolFile> SpoolFile::create(const std::filesystem::path& folder) {
+Result<SpoolFile> SpoolFile::create(const std::filesystem::path& folder, files::FileOps& ops) {
     paths::ensureDirectory(folder);
     std::string pattern = (folder / ".download-XXXXXX").string();
-    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (fd < 0) return failure(std::strerror(errno));
-    return SpoolFile(fd, pattern);
+    const int fd = ops.makeTemporary(pattern);
+    if (fd < 0) return failure(reason(errno));
+    return SpoolFile(ops, fd, pattern);
 }
 
 SpoolFile::SpoolFile(SpoolFile&& other) noexcept
-    : m_fd(std::exchange(other.m_fd, -1)), m_path(std::move(other.m_path)), m_size(other.m_size) {
+    : m_ops(other.m_ops),
+      m_fd(std::exchange(other.m_fd, -1)),
+      m_path(std::move(other.m_path)),
+      m_keptAt(std::move(other.m_keptAt)),
+      m_size(other.m_size),
+      m_committing(other.m_committing) {
     other.m_path.clear();
 }
 
 SpoolFile::~SpoolFile() {
-    if (m_fd >= 0) ::close(m_fd);
-    if (!m_path.empty()) ::unlink(m_path.c_str());
+    if (m_fd >= 0) m_ops->close(m_fd);
+    if (!m_path.empty() && !m_committing) m_ops->remove(m_path);
 }
 
 bool SpoolFile::write(std::span<const std::uint8_t> chunk) {
-    std::size_t written = 0;
-    while (written < chunk.size()) {
-        const ssize_t step = ::write(m_fd, chunk.data() + written, chunk.size() - written);
-        if (step < 0 && errno == EINTR) continue;
-        if (step <= 0) return false;
-        written += std::size_t(step);
-    }
+    if (!files::writeAll(*m_ops, m_fd, {reinterpret_cast<const char*>(chunk.data()), chunk.size()})) return false;
     m_size += chunk.size();
     return true;
 }
 
-Result<std::filesystem::path> SpoolFile::commit(const std::string& name) {
-    if (m_fd < 0 || m_path.empty()) return failure(std::strerror(EBADF));
-    if (::fsync(m_fd) != 0) return failure(std::strerror(errno));
-    if (::close(std::exchange(m_fd, -1)) != 0) return failure(std::strerror(errno));
-    ::chmod(m_path.c_str(), 0644);
+Result<SavedShot> SpoolFile::commit(const std::string& shotName) {
+    if (m_fd < 0 || m_path.empty()) return failure(reason(EBADF));
+    m_committing = true;
+    auto saved = name(shotName);
+    if (!saved) keepAfterFailure(shotName);
+    return saved;
+}
+
+Result<SavedShot> SpoolFile::name(const std::string& shotName) {
+    if (m_ops->sync(m_fd) != 0) return failure(reason(errno));
+    if (m_ops->close(std::exchange(m_fd, -1)) != 0) return failure(reason(errno));
     const std::filesystem::path folder = m_path.parent_path();
+    ::chmod(m_path.c_str(), shotMode(folder));  // mkstemp made it private
+    bool linking = true;
     for (int counter = 0; counter < kMaxSuffix; ++counter) {
-        const std::filesystem::path path = folder / candidate(name, counter);
-        // link() never replaces an existing name, so a file already there is never lost.
-        if (::link(m_path.c_str(), path.c_str()) != 0) {
+        const std::filesystem::path path = folder / numberedShotName(shotName, counter);
+        // A link never replaces an existing name, so a file already there is never lost.
+        if (linking) {
+            if (m_ops->link(m_path, path) == 0) {
+                m_ops->remove(m_path);
+                m_path.clear();
+                return SavedShot{path, syncWarning(*m_ops, folder)};
+            }
             if (errno == EEXIST) continue;
-            return failure(std::strerror(errno));
+            if (!linksUnsupported(errno)) return failure(reason(errno));
+            linking = false;
         }
-        ::unlink(m_path.c_str());
-        m_path.clear();
-        syncFolder(folder);
-        return path;
+        if (files::renameKeepingExisting(*m_ops, m_path, path) == 0) {
+            m_path.clear();
+            return SavedShot{path, syncWarning(*m_ops, folder)};
+        }
+        if (errno != EEXIST) return failure(reason(errno));
     }
-    return failure(std::strerror(EEXIST));
+    return failure(reason(EEXIST));
+}
+
+// The bytes stay where a person finds them: a visible name beside where the shot belongs, else
+// the hidden spool itself.
+void SpoolFile::keepAfterFailure(const std::string& shotName) {
+    if (m_fd >= 0) {
+        m_ops->sync(m_fd);
+        m_ops->close(std::exchange(m_fd, -1));
+    }
+    m_keptAt = m_path;
+    const std::filesystem::path folder = m_path.parent_path();
+    for (int counter = 0; counter < 100; ++counter) {
+        const std::filesystem::path visible = folder / numberedShotName("recovered-" + shotName, counter);
+        if (files::renameKeepingExisting(*m_ops, m_path, visible) == 0) {
+            m_keptAt = visible;
+            break;
+        }
+        if (errno != EEXIST) break;
+    }
+    (void)files::syncFolder(*m_ops, folder);
+    m_path.clear();
 }
 
 std::filesystem::path privateDownloadFolder() {
     const std::filesystem::path folder = paths::cache() / "Tether Downloads";
-    paths::ensureDirectory(folder.parent_path());
-    ::mkdir(folder.c_str(), 0700);
-    ::chmod(folder.c_str(), 0700);  // also when an earlier run made it with looser rights
+    paths::ensurePrivateDirectory(folder);  // a failure shows when the first shot is saved
     return folder;
 }
 

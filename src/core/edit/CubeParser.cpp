@@ -5,7 +5,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <system_error>
+
+#include "util/Localized.h"
 
 namespace velmora {
 namespace {
@@ -119,7 +122,7 @@ std::size_t entryLimit(int size) {
 
 class CubeReader {
 public:
-    // False when the whole parse must fail at once.
+    // False when the whole parse must fail at once; problem() then says why.
     bool readLine(std::string_view line) {
         Tokens tokens(line);
         const auto first = tokens.next();
@@ -129,7 +132,7 @@ public:
             if (m_size >= LUTCube::kMinSize && m_size <= LUTCube::kMaxSize) m_data.reserve(entryLimit(m_size) * 4);
             return true;
         }
-        if (keywordIs(*first, "LUT_1D_SIZE")) return false;
+        if (keywordIs(*first, "LUT_1D_SIZE")) return fail(QT_TRANSLATE_NOOP("Velmora", "LUT 1D, không phải bảng 3D"));
         if (keywordIs(*first, "DOMAIN_MIN")) return readDomain(tokens, m_domainMin), true;
         if (keywordIs(*first, "DOMAIN_MAX")) return readDomain(tokens, m_domainMax), true;
         float rgb[3];
@@ -137,24 +140,34 @@ public:
             const auto token = c == 0 ? first : tokens.next();
             if (!token) return true;
             const Reading reading = readFloat(*token, rgb[c]);
-            if (reading == Reading::NonFinite) return false;
+            if (reading == Reading::NonFinite)
+                return fail(QT_TRANSLATE_NOOP("Velmora", "có giá trị không phải số hữu hạn (nan, inf)"));
             if (reading == Reading::NoNumber) return true;
         }
-        if (m_data.size() / 4 >= entryLimit(m_size)) return false;
+        if (m_data.size() / 4 >= entryLimit(m_size))
+            return fail(QT_TRANSLATE_NOOP("Velmora", "nhiều dòng dữ liệu hơn kích thước bảng cho phép"));
         for (const float value : rgb) m_data.push_back(value);
         m_data.push_back(1.0f);
         return true;
     }
 
-    std::optional<LUTCube> finish() && {
-        if (m_size < LUTCube::kMinSize || m_size > LUTCube::kMaxSize) return std::nullopt;
-        if (m_data.size() / 4 != entryLimit(m_size)) return std::nullopt;
-        if (m_domainMin.size() != 3 || m_domainMax.size() != 3) return std::nullopt;
+    const std::string& problem() const { return m_problem; }
+
+    Result<LUTCube> finish() && {
+        if (m_size < LUTCube::kMinSize || m_size > LUTCube::kMaxSize)
+            return failure(localized(QT_TRANSLATE_NOOP("Velmora", "LUT_3D_SIZE thiếu hoặc ngoài khoảng %lld…%lld"),
+                                     {std::to_string(LUTCube::kMinSize), std::to_string(LUTCube::kMaxSize)}));
+        if (m_data.size() / 4 != entryLimit(m_size))
+            return failure(localized(QT_TRANSLATE_NOOP("Velmora", "bảng thiếu dữ liệu: %lld trên %lld dòng"),
+                                     {std::to_string(m_data.size() / 4), std::to_string(entryLimit(m_size))}));
+        const char* badDomain =
+            QT_TRANSLATE_NOOP("Velmora", "DOMAIN_MIN / DOMAIN_MAX không hợp lệ (cần ba số, lớn hơn ở MAX)");
+        if (m_domainMin.size() != 3 || m_domainMax.size() != 3) return failure(localized(badDomain));
         LUTCube cube{m_size, std::move(m_data)};
         for (std::size_t c = 0; c < 3; ++c) {
             // The domain scales lookups, never the table's values; an empty range cannot be looked up.
             // In double: the span of a domain near a float's limits overflows a float.
-            if (!(double(m_domainMax[c]) - double(m_domainMin[c]) > 1e-6)) return std::nullopt;
+            if (!(double(m_domainMax[c]) - double(m_domainMin[c]) > 1e-6)) return failure(localized(badDomain));
             cube.domainMin[c] = m_domainMin[c];
             cube.domainMax[c] = m_domainMax[c];
         }
@@ -162,6 +175,11 @@ public:
     }
 
 private:
+    bool fail(const char* why) {
+        m_problem = localized(why);
+        return false;
+    }
+
     // A non-finite bound leaves the domain short, which fails the table.
     static void readDomain(Tokens& tokens, std::vector<float>& bound) {
         bound.clear();
@@ -174,11 +192,12 @@ private:
     std::vector<float> m_data;
     std::vector<float> m_domainMin{0, 0, 0};
     std::vector<float> m_domainMax{1, 1, 1};
+    std::string m_problem;
 };
 
 }  // namespace
 
-std::optional<LUTCube> parseCube(std::string_view text) {
+Result<LUTCube> readCube(std::string_view text) {
     CubeReader reader;
     bool anyLine = false;
     std::size_t start = 0;
@@ -192,13 +211,20 @@ std::optional<LUTCube> parseCube(std::string_view text) {
         if (!line.empty()) {
             anyLine = true;
             const auto content = trimmed(line);
-            if (!content.empty() && content.front() != '#' && !reader.readLine(content)) return std::nullopt;
+            if (!content.empty() && content.front() != '#' && !reader.readLine(content))
+                return failure(reader.problem());
         }
         at += breakLength;
         start = at;
     }
-    if (!anyLine) return std::nullopt;
+    if (!anyLine) return failure(localized(QT_TRANSLATE_NOOP("Velmora", "tệp trống")));
     return std::move(reader).finish();
+}
+
+std::optional<LUTCube> parseCube(std::string_view text) {
+    auto cube = readCube(text);
+    if (!cube) return std::nullopt;
+    return std::move(*cube);
 }
 
 }  // namespace velmora

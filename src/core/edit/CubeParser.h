@@ -1,6 +1,7 @@
 #pragma once
 
 #include "util/ColorCube.h"
+#include "util/Error.h"
 
 #include <array>
 #include <optional>
@@ -32,5 +33,7 @@ struct LUTCube {
 // included). Stops as soon as the data lines outnumber
 // what the size allows, so a huge text cannot exhaust memory.
 std::optional<LUTCube> parseCube(std::string_view text);
+// The same with why a text is no table, in a few localised words.
+Result<LUTCube> readCube(std::string_view text);
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #include "edit/LUTStore.h"
 
 #include "util/FileIO.h"
+#include "util/Localized.h"
 #include "util/Log.h"
 #include "util/Paths.h"
 #include "util/Utf8.h"
@@ -63,45 +64,72 @@ void LUTStore::remember(const std::string& id, std::shared_ptr<const Cube> cube)
 }
 
 std::optional<LUTRef> LUTStore::add(std::string_view text, const std::string& name) {
-    if (!utf8::isValid(text)) return std::nullopt;
-    auto parsed = parse(text);
-    if (!parsed) return std::nullopt;
+    auto added = addText(text, name);
+    if (!added) return std::nullopt;
+    return std::move(*added);
+}
+
+Result<LUTRef> LUTStore::addText(std::string_view text, const std::string& name) {
+    if (!utf8::isValid(text)) return failure(localized(QT_TRANSLATE_NOOP("Velmora", "không phải tệp văn bản UTF-8")));
+    auto parsed = readCube(text);
+    if (!parsed) return tl::unexpected(parsed.error());
     const std::string lutId = id(text);
     const auto file = fileFor(lutId);
-    if (!file) return std::nullopt;
+    if (!file) return failure(localized(QT_TRANSLATE_NOOP("Velmora", "chưa có thư mục lưu LUT")));
     paths::ensureDirectory(file->parent_path());  // a failure shows in the write below
     std::error_code error;
     if (!std::filesystem::exists(*file, error)) {
-        if (const auto written = files::writeAtomically(*file, text, files::Existing::Keep); !written) {
+        // Kept with the user's other private files: only they read their looks.
+        if (const auto written = files::writeAtomically(*file, text, files::Existing::Keep, 0600); !written) {
             Log::warning("lut", written.error().message);
-            return std::nullopt;
+            return tl::unexpected(written.error());
         }
     }
     remember(lutId, std::make_shared<const Cube>(std::move(*parsed)));
     return LUTRef{lutId, name, 100};
 }
 
+Result<LUTRef> LUTStore::addFile(const std::filesystem::path& file) {
+    const auto text = files::readAtMost(file, kMaxFileBytes);
+    if (!text) return tl::unexpected(text.error());
+    return addText(*text, file.stem().string());
+}
+
 std::shared_ptr<const LUTStore::Cube> LUTStore::cube(std::string_view lutId) {
-    if (!isValidId(lutId)) return nullptr;
+    auto found = table(lutId);
+    return found ? std::move(*found) : nullptr;
+}
+
+Result<std::shared_ptr<const LUTStore::Cube>> LUTStore::table(std::string_view lutId) {
+    if (!isValidId(lutId)) return failure(localized(QT_TRANSLATE_NOOP("Velmora", "mã LUT không hợp lệ")));
     {
         const std::lock_guard lock(m_lock);
         if (const auto found = m_cubes.find(std::string(lutId)); found != m_cubes.end()) return found->second;
     }
-    const auto stored = text(lutId);
-    if (!stored) return nullptr;
-    auto parsed = parse(*stored);
-    if (!parsed) return nullptr;  // nothing cached: the next call tries the file again
+    const auto file = fileFor(lutId);
+    if (!file) return failure(localized(QT_TRANSLATE_NOOP("Velmora", "chưa có thư mục lưu LUT")));
+    const auto stored = files::readAtMost(*file, kMaxFileBytes);
+    if (!stored) {
+        std::error_code error;
+        if (!std::filesystem::exists(*file, error))
+            return failure(localized(QT_TRANSLATE_NOOP("Velmora", "không có trong thư viện LUT")));
+        return tl::unexpected(stored.error());
+    }
+    if (!utf8::isValid(*stored))
+        return failure(localized(QT_TRANSLATE_NOOP("Velmora", "không phải tệp văn bản UTF-8")));
+    auto parsed = readCube(*stored);
+    if (!parsed) return tl::unexpected(parsed.error());  // nothing cached: the next call tries the file again
     auto table = std::make_shared<const Cube>(std::move(*parsed));
     remember(std::string(lutId), table);
-    return table;
+    return std::shared_ptr<const Cube>(table);
 }
 
 std::optional<std::string> LUTStore::text(std::string_view lutId) const {
     const auto file = fileFor(lutId);
     if (!file) return std::nullopt;
-    auto content = files::read(*file);
+    auto content = files::readAtMost(*file, kMaxFileBytes);
     if (!content || !utf8::isValid(*content)) return std::nullopt;
-    return content;
+    return std::move(*content);
 }
 
 std::vector<LUTRef> LUTStore::addFolder(const std::filesystem::path& folder) {
@@ -113,7 +141,7 @@ std::vector<LUTRef> LUTStore::addFolder(const std::filesystem::path& folder) {
                      [](const auto& a, const auto& b) { return a.filename().string() < b.filename().string(); });
     std::vector<LUTRef> refs;
     for (const auto& file : cubeFiles) {
-        const auto content = files::read(file);
+        const auto content = files::readAtMost(file, kMaxFileBytes);
         if (!content) continue;
         if (auto ref = add(*content, file.stem().string())) refs.push_back(std::move(*ref));
     }

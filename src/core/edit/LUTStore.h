@@ -3,6 +3,7 @@
 #include "edit/CubeParser.h"
 #include "edit/LUTRef.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -42,11 +43,21 @@ public:
     static bool isValidId(std::string_view id);
     static std::optional<Cube> parse(std::string_view text) { return parseCube(text); }
 
+    // The largest ".cube" file read: a 129³ table, the largest there is, in long decimals.
+    static constexpr std::uint64_t kMaxFileBytes = std::uint64_t(64) << 20;
+
     // Stores a valid ".cube" text (once per distinct text) and returns a reference at full
     // strength; absent when the text is no 3D table, no directory is set or the write fails.
     std::optional<LUTRef> add(std::string_view text, const std::string& name);
+    // The same, saying why (localised) a text was not stored.
+    Result<LUTRef> addText(std::string_view text, const std::string& name);
+    // A ".cube" file added under its name without the extension; one over kMaxFileBytes is
+    // refused before it is read.
+    Result<LUTRef> addFile(const std::filesystem::path& file);
     // The parsed table of an id, from the cache or else from its file; null when there is none.
     std::shared_ptr<const Cube> cube(std::string_view id);
+    // The same, saying why (localised) there is none: no such LUT, or a stored file that is no table.
+    Result<std::shared_ptr<const Cube>> table(std::string_view id);
     bool has(std::string_view id) { return cube(id) != nullptr; }
     // The stored text exactly as it was added; neither parsed nor cached.
     std::optional<std::string> text(std::string_view id) const;

@@ -1,6 +1,7 @@
 #include "edit/SettingsRanges.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -101,6 +102,37 @@ constexpr Range kRanges[] = {
     {"crop.angle", -45, 45},
 };
 
+// The most elements a list may keep: far beyond any real edit (a busy portrait has a few dozen
+// strokes of a few hundred points), small enough that decoding and rendering the rest stay quick.
+struct Count {
+    std::string_view path;  // the list's key path, as for ranges
+    std::size_t most;
+};
+
+constexpr Count kCounts[] = {
+    {"local", 256},
+    {"local.components", 64},
+    {"local.components.strokes", 2'000},
+    {"local.components.strokes.points", 20'000},
+    {"local.components.samples", 256},
+    {"manual.heal", 2'000},
+    {"manual.heal.path", 20'000},
+    {"manual.liquify", 2'000},
+    {"manual.liquify.points", 20'000},
+    {"basic.curveMaster", 64},
+    {"basic.curveRed", 64},
+    {"basic.curveGreen", 64},
+    {"basic.curveBlue", 64},
+    {"basic.extra.points", 64},
+};
+// Any other list: the HSL bands, tints, person profiles, placed areas.
+constexpr std::size_t kUnlistedCount = 1'000;
+// All list elements of one document together, so many lists each under its cap still stay small.
+constexpr std::size_t kMostElements = 2'000'000;
+// No field lies deeper than a brush point (document, local, adjustment, components, component,
+// strokes, stroke, points, point); anything below this is no field and is left out.
+constexpr int kDeepestField = 16;
+
 const Range* find(std::string_view path) {
     for (const Range& range : kRanges)
         if (range.path == path) return &range;
@@ -115,25 +147,59 @@ const Range& rangeOf(const std::string& path) {
     return kUnlisted;
 }
 
-void clamp(json::Json& value, const std::string& path) {
-    if (value.is_object()) {
-        for (auto& [key, child] : value.items()) clamp(child, path.empty() ? key : path + "." + key);
-    } else if (value.is_array()) {
-        for (auto& element : value) clamp(element, path);
-    } else if (value.is_number()) {
-        const Range& range = rangeOf(path);
-        const double number = value.get<double>();
-        if (!std::isfinite(number)) value = nullptr;  // tolerant reads take null as the default
-        else if (number < range.low || number > range.high)
-            value = json::writeReal(std::clamp(number, range.low, range.high));
-    }
+bool isRuledGroup(std::string_view key) {
+    for (const Range& range : kRanges)
+        if (range.path.substr(0, range.path.find('.')) == key) return true;
+    return false;
 }
+
+// The clamped copy of `value`, read in place: numbers into their ranges, lists to their counts.
+class Clamp {
+public:
+    json::Json operator()(const json::Json& value, const std::string& path, int depth = 1) {
+        if (value.is_object()) {
+            if (depth > kDeepestField) return nullptr;
+            json::Json object = json::Json::object();
+            for (const auto& [key, child] : value.items()) object[key] = (*this)(child, path + "." + key, depth + 1);
+            return object;
+        }
+        if (value.is_array()) {
+            if (depth > kDeepestField) return nullptr;
+            json::Json array = json::Json::array();
+            const std::size_t kept = std::min({value.size(), mostElements(path), kMostElements - m_elements});
+            m_elements += kept;
+            for (std::size_t i = 0; i < kept; ++i) array.push_back((*this)(value[i], path, depth + 1));
+            return array;
+        }
+        if (value.is_number()) {
+            const Range& range = rangeOf(path);
+            const double number = value.get<double>();
+            if (!std::isfinite(number)) return nullptr;  // tolerant reads take null as the default
+            if (number < range.low || number > range.high)
+                return json::writeReal(std::clamp(number, range.low, range.high));
+        }
+        return value;
+    }
+
+private:
+    std::size_t m_elements = 0;
+};
 
 }  // namespace
 
-json::Json clampedToRanges(json::Json document) {
-    clamp(document, "");
-    return document;
+std::size_t mostElements(std::string_view path) {
+    for (const Count& count : kCounts)
+        if (count.path == path) return count.most;
+    return kUnlistedCount;
+}
+
+json::Json clampedToRanges(const json::Json& document) {
+    if (!document.is_object()) return document;
+    Clamp clamp;
+    json::Json clamped = json::Json::object();
+    // Keys the ranges do not know are kept as they are, not walked.
+    for (const auto& [key, value] : document.items()) clamped[key] = isRuledGroup(key) ? clamp(value, key, 2) : value;
+    return clamped;
 }
 
 BasicAdjustments clampedToRanges(const BasicAdjustments& basic) {
@@ -141,9 +207,7 @@ BasicAdjustments clampedToRanges(const BasicAdjustments& basic) {
     const auto document = json::toJson(basic);
     BasicAdjustments clamped;
     if (!document) return clamped;
-    json::Json basicOnly = *document;
-    clamp(basicOnly, "basic");
-    from_json(basicOnly, clamped);
+    from_json(Clamp()(*document, "basic", 2), clamped);
     return clamped;
 }
 

@@ -3,6 +3,9 @@
 #include "edit/BasicAdjustments.h"
 #include "util/Json.h"
 
+#include <cstddef>
+#include <string_view>
+
 namespace velmora {
 
 // The one sanitising step where edit settings enter the model (files, presets, pasted settings,
@@ -10,8 +13,13 @@ namespace velmora {
 // slider, into a range that keeps every render stage finite and every buffer small. Settings
 // from outside may hold anything; renders only ever see these ranges.
 
-// The JSON form of an edit document with every number clamped in place; non-numbers untouched.
-json::Json clampedToRanges(json::Json document);
+// The JSON form of an edit document, read in place: every number of a known group clamped,
+// every list cut to a length no real edit reaches, values nested deeper than any field left out;
+// other keys as they were.
+json::Json clampedToRanges(const json::Json& document);
+
+// The most elements the list at `path` ("local", "local.components.strokes.points", …) keeps.
+std::size_t mostElements(std::string_view path);
 
 struct EditSettings;
 

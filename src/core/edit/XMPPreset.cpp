@@ -1,6 +1,7 @@
 #include "edit/XMPPreset.h"
 
 #include "edit/SettingsRanges.h"
+#include "util/FileIO.h"
 
 #include <QByteArray>
 #include <QXmlStreamReader>
@@ -165,6 +166,7 @@ constexpr std::array kSkippable{"ParametricShadows",    "ParametricDarks",   "Pa
 }  // namespace
 
 std::optional<Result> parse(std::string_view data, const std::string& fallbackName) {
+    if (data.size() > files::kMaxDocumentBytes) return std::nullopt;  // no preset is this large
     Reader reader;
     if (!reader.read(data) || (reader.values.empty() && reader.curves.empty())) return std::nullopt;
     const auto& values = reader.values;

@@ -48,8 +48,8 @@ Result<StoredPicture> decodeFile(const std::filesystem::path& file) {
     const std::unique_ptr<heif_image_handle, HandleDeleter> handle(rawHandle);
     const int statedWidth = heif_image_handle_get_width(handle.get());
     const int statedHeight = heif_image_handle_get_height(handle.get());
-    if (auto fits = checkPictureSize(statedWidth, statedHeight, 6, file.string()); !fits)
-        return tl::unexpected(fits.error());
+    const auto held = reservePicture(statedWidth, statedHeight, 6, file.string());
+    if (!held) return tl::unexpected(held.error());
     const int bits = heif_image_handle_get_luma_bits_per_pixel(handle.get());
     const bool deep = bits > 8 && bits <= 16;
     // A grid states its composite's size apart from the header, and libheif checks that size

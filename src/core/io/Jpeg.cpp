@@ -1,5 +1,6 @@
 #include "io/Jpeg.h"
 
+#include "io/PictureProblem.h"
 #include "io/PixelLimits.h"
 #include "util/FileIO.h"
 
@@ -23,6 +24,41 @@ struct BufferDeleter {
 
 std::string lastError(void* handle) { return tjGetErrorStr2(handle); }
 
+// The frame's start-of-frame marker (0xC0 … 0xCF but the tables), 0 when none comes before the scan.
+int frameMarker(std::span<const std::uint8_t> bytes) {
+    std::size_t at = 2;
+    while (at + 4 <= bytes.size() && bytes[at] == 0xFF) {
+        const std::uint8_t marker = bytes[at + 1];
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) return marker;
+        if (marker == 0xDA || marker == 0xD9) return 0;
+        at += 2 + (std::size_t(bytes[at + 2]) << 8 | bytes[at + 3]);
+    }
+    return 0;
+}
+
+// Whether the bytes are too few for the size the header states: with Huffman coding every 8 × 8
+// block costs at least one bit (the first scan of a progressive picture; two in a sequential one),
+// so a 4 KB file cannot hold a 15000 × 15000 picture. Checked before anything is allocated; half
+// the bound leaves room for any file that holds the picture. Arithmetic coding has no such bound.
+bool tooShortForItsSize(std::span<const std::uint8_t> bytes, int width, int height) {
+    const int marker = frameMarker(bytes);
+    const bool huffman = marker >= 0xC0 && marker <= 0xC7;
+    const std::uint64_t blocks = (std::uint64_t(width) + 7) / 8 * ((std::uint64_t(height) + 7) / 8);
+    return huffman && bytes.size() < blocks / 16;
+}
+
+// libjpeg's warnings that mean the picture is not all there: the data ends early or does not
+// decode. A few stray bytes before the end-of-image marker, or an odd header, leave it whole.
+bool meansDamage(const std::string& warning) {
+    if (warning.starts_with("Premature end")) return true;
+    if (!warning.starts_with("Corrupt JPEG data")) return false;
+    return warning.find("extraneous bytes before marker 0xd9") == std::string::npos;
+}
+
 }  // namespace
 
 Result<RgbImage> decode(std::span<const std::uint8_t> bytes, int atLeast) {
@@ -32,7 +68,14 @@ Result<RgbImage> decode(std::span<const std::uint8_t> bytes, int atLeast) {
     if (tjDecompressHeader3(handle.get(), bytes.data(), (unsigned long)bytes.size(), &width, &height, &subsampling,
                             &colorspace) != 0)
         return failure("Not a JPEG: " + lastError(handle.get()));
-    if (auto fits = checkPictureSize(width, height, 3, "JPEG"); !fits) return tl::unexpected(fits.error());
+    // The header alone against the absolute limit: a scaled decode allocates far less, and what it
+    // allocates is checked against the limit in force below.
+    if (width <= 0 || height <= 0 || std::int64_t(width) * height > PixelLimits::kMaxPixels)
+        return failure(std::string(kTooLargePicture) + " to read (" + std::to_string(width) + " × " +
+                       std::to_string(height) + "): JPEG");
+    if (tooShortForItsSize(bytes, width, height))
+        return failure(std::string(kDamagedPicture) + "the JPEG is cut short (" + std::to_string(bytes.size()) +
+                       " bytes cannot hold " + std::to_string(width) + " × " + std::to_string(height) + " pixels)");
     int scaleCount = 0;
     const tjscalingfactor* factors = tjGetScalingFactors(&scaleCount);
     int outWidth = width, outHeight = height;
@@ -48,14 +91,26 @@ Result<RgbImage> decode(std::span<const std::uint8_t> bytes, int atLeast) {
             }
         }
     }
+    auto held = reservePicture(outWidth, outHeight, 3, "JPEG");
+    if (!held) return tl::unexpected(held.error());
     RgbImage image(outWidth, outHeight);
     // The fast IDCT rounds visibly in smooth gradients: only for scaled-down previews.
     const int idct = atLeast > 0 ? TJFLAG_FASTDCT : TJFLAG_ACCURATEDCT;
     if (tjDecompress2(handle.get(), bytes.data(), (unsigned long)bytes.size(), image.pixels.data(), outWidth, 0,
-                      outHeight, TJPF_RGB, idct) != 0 &&
-        tjGetErrorCode(handle.get()) == TJERR_FATAL)
-        return failure("JPEG decode failed: " + lastError(handle.get()));
+                      outHeight, TJPF_RGB, idct) != 0) {
+        const std::string message = lastError(handle.get());
+        if (tjGetErrorCode(handle.get()) == TJERR_FATAL) return failure("JPEG decode failed: " + message);
+        // libjpeg fills what it could not decode with grey: no photo to pass for a good one.
+        if (meansDamage(message)) return failure(std::string(kDamagedPicture) + "JPEG: " + message);
+    }
     return image;
+}
+
+std::optional<std::string> damage(std::span<const std::uint8_t> bytes) {
+    // The smallest scale still decodes every coefficient the file holds, at a fraction of the work.
+    const auto decoded = decode(bytes, 1);
+    if (decoded || !velmora::isDamage(decoded.error())) return std::nullopt;
+    return decoded.error().message.substr(kDamagedPicture.size());
 }
 
 Result<RgbImage> decodeFile(const std::filesystem::path& file, int atLeast) {

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,7 +17,11 @@ namespace velmora::jpeg {
 
 // Decodes a JPEG. With `atLeast` > 0 the decoder scales by the smallest DCT factor (1/8 .. 1)
 // that keeps the longer side at least `atLeast` pixels, which is far faster than a full decode.
+// A damaged picture fails (kDamagedPicture and why) rather than coming out with grey where data is missing.
 Result<RgbImage> decode(std::span<const std::uint8_t> bytes, int atLeast = 0);
+// Why the picture is damaged, found by decoding it at the smallest scale; absent when it is whole
+// (or no JPEG at all).
+std::optional<std::string> damage(std::span<const std::uint8_t> bytes);
 Result<RgbImage> decodeFile(const std::filesystem::path& file, int atLeast = 0);
 // The stored width and height from the header, without decoding; absent when it is not a JPEG.
 std::optional<std::pair<int, int>> pixelSize(std::span<const std::uint8_t> bytes);

@@ -1,9 +1,12 @@
 #include "io/PixelLimits.h"
 
+#include "io/PictureProblem.h"
+
 #include <unistd.h>
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace velmora {
 
@@ -14,6 +17,55 @@ std::int64_t PixelLimits::memoryBudget() {
         return std::int64_t(pages) / 2 * pageSize;
     }();
     return budget;
+}
+
+namespace {
+
+thread_local std::int64_t pixelCap = PixelLimits::kMaxPixels;
+thread_local int holdsOnThisThread = 0;
+
+}  // namespace
+
+PixelCap::PixelCap(std::int64_t mostPixels) : m_before(pixelCap) { pixelCap = std::min(pixelCap, mostPixels); }
+PixelCap::~PixelCap() { pixelCap = m_before; }
+std::int64_t PixelCap::current() { return pixelCap; }
+
+DecodeBudget& DecodeBudget::shared() {
+    static DecodeBudget budget(PixelLimits::memoryBudget());
+    return budget;
+}
+
+Result<DecodeBudget::Hold> DecodeBudget::reserve(std::int64_t bytes, const std::string& what) {
+    bytes = std::max<std::int64_t>(bytes, 0);
+    if (bytes > m_total)
+        return failure(std::string(kTooLargePicture) + " for this computer's memory (" + std::to_string(bytes >> 20) +
+                       " MB): " + what);
+    std::unique_lock lock(m_mutex);
+    if (holdsOnThisThread == 0) m_freed.wait(lock, [&] { return m_inUse + bytes <= m_total; });
+    m_inUse += bytes;
+    ++holdsOnThisThread;
+    return Hold(*this, bytes);
+}
+
+std::int64_t DecodeBudget::inUse() const {
+    const std::lock_guard lock(m_mutex);
+    return m_inUse;
+}
+
+void DecodeBudget::release(std::int64_t bytes) {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_inUse -= bytes;
+        --holdsOnThisThread;
+    }
+    m_freed.notify_all();
+}
+
+DecodeBudget::Hold::Hold(Hold&& other) noexcept
+    : m_budget(std::exchange(other.m_budget, nullptr)), m_bytes(other.m_bytes) {}
+
+DecodeBudget::Hold::~Hold() {
+    if (m_budget) m_budget->release(m_bytes);
 }
 
 std::optional<std::size_t> checkedBytes(std::int64_t a, std::int64_t b, std::int64_t c, std::int64_t d) {
@@ -30,11 +82,22 @@ Result<void> checkPictureSize(std::int64_t width, std::int64_t height, std::int6
     const auto pixels = checkedBytes(width, height);
     const std::int64_t perPixel = std::max(bytesPerPixel, PixelLimits::kWorkingBytesPerPixel);
     const auto bytes = checkedBytes(width, height, perPixel);
-    if (width <= 0 || height <= 0 || !pixels || !bytes || *pixels > std::size_t(PixelLimits::kMaxPixels) ||
+    if (width <= 0 || height <= 0 || !pixels || !bytes || *pixels > std::size_t(PixelCap::current()) ||
         *bytes > std::size_t(PixelLimits::memoryBudget()))
-        return failure("Picture too large to read (" + std::to_string(width) + " × " + std::to_string(height) +
-                       "): " + what);
+        return failure(std::string(kTooLargePicture) + " to read (" + std::to_string(width) + " × " +
+                       std::to_string(height) + "): " + what);
     return {};
+}
+
+}  // namespace velmora
+
+namespace velmora {
+
+Result<DecodeBudget::Hold> reservePicture(std::int64_t width, std::int64_t height, std::int64_t bytesPerPixel,
+                                          const std::string& what) {
+    if (auto fits = checkPictureSize(width, height, bytesPerPixel, what); !fits) return tl::unexpected(fits.error());
+    const std::int64_t perPixel = std::max(bytesPerPixel, PixelLimits::kWorkingBytesPerPixel);
+    return DecodeBudget::shared().reserve(width * height * perPixel, what);
 }
 
 }  // namespace velmora

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,7 +76,8 @@ void limitSizes(png_structp png) {
 
 // libpng reports errors by longjmp, so this frame holds nothing that needs destroying: the
 // picture, the row pointers and the RGBA rows belong to the caller and are only filled here.
-bool readInto(ReadState& state, StoredPicture& picture, std::vector<png_bytep>& rows, std::vector<std::uint8_t>& rgba) {
+bool readInto(ReadState& state, StoredPicture& picture, std::vector<png_bytep>& rows, std::vector<std::uint8_t>& rgba,
+              std::optional<DecodeBudget::Hold>& held) {
     if (setjmp(png_jmpbuf(state.png))) return false;
     limitSizes(state.png);
     png_read_info(state.png, state.info);
@@ -89,7 +91,8 @@ bool readInto(ReadState& state, StoredPicture& picture, std::vector<png_bytep>& 
     if ((channels != 3 && channels != 4) || (depth != 8 && depth != 16)) return false;
     const png_uint_32 width = png_get_image_width(state.png, state.info),
                       height = png_get_image_height(state.png, state.info);
-    if (!checkPictureSize(width, height, 3 * depth / 8, "PNG")) return false;
+    if (auto hold = reservePicture(width, height, 3 * depth / 8, "PNG")) held.emplace(std::move(*hold));
+    else return false;
     picture = StoredPicture(int(width), int(height), depth);
     png_charp name = nullptr;
     int compression = 0;
@@ -124,12 +127,14 @@ Result<StoredPicture> decodeStored(Input& input, const std::string& unreadable) 
     StoredPicture picture;
     std::vector<png_bytep> rows;
     std::vector<std::uint8_t> rgba;
-    if (!readInto(state, picture, rows, rgba)) return failure(unreadable);
+    std::optional<DecodeBudget::Hold> held;  // outside the frame libpng may jump out of
+    if (!readInto(state, picture, rows, rgba, held)) return failure(unreadable);
     return picture;
 }
 
 // As readInto, keeping the channels the file has rather than making RGB of them.
-bool readBitmapInto(ReadState& state, Bitmap& bitmap, std::vector<png_bytep>& rows) {
+bool readBitmapInto(ReadState& state, Bitmap& bitmap, std::vector<png_bytep>& rows,
+                    std::optional<DecodeBudget::Hold>& held) {
     if (setjmp(png_jmpbuf(state.png))) return false;
     limitSizes(state.png);
     png_read_info(state.png, state.info);
@@ -145,7 +150,8 @@ bool readBitmapInto(ReadState& state, Bitmap& bitmap, std::vector<png_bytep>& ro
     if ((channels != 1 && channels != 3 && channels != 4) || (depth != 8 && depth != 16)) return false;
     const png_uint_32 width = png_get_image_width(state.png, state.info),
                       height = png_get_image_height(state.png, state.info);
-    if (!checkPictureSize(width, height, channels * depth / 8, "PNG")) return false;
+    if (auto hold = reservePicture(width, height, channels * depth / 8, "PNG")) held.emplace(std::move(*hold));
+    else return false;
     bitmap = Bitmap(int(width), int(height), channels, depth);
     rows.resize(height);
     for (png_uint_32 y = 0; y < height; ++y) rows[y] = bitmap.row(int(y));
@@ -236,7 +242,8 @@ Result<Bitmap> decodeBitmapFile(const std::filesystem::path& file) {
     if (!state.info) return failure("PNG decoder unavailable");
     Bitmap bitmap;
     std::vector<png_bytep> rows;
-    if (!readBitmapInto(state, bitmap, rows)) return failure("Not a readable PNG file: " + file.string());
+    std::optional<DecodeBudget::Hold> held;
+    if (!readBitmapInto(state, bitmap, rows, held)) return failure("Not a readable PNG file: " + file.string());
     return bitmap;
 }
 

@@ -21,4 +21,13 @@ bool rawSizeFits(const LibRaw& raw) {
            checkPictureSize(sizes.iwidth, sizes.iheight, 8, "RAW").has_value();
 }
 
+Result<DecodeBudget::Hold> reserveRaw(const LibRaw& raw) {
+    if (!rawSizeFits(raw)) return failure("RAW picture too large to read");
+    const auto& sizes = raw.imgdata.sizes;
+    const std::int64_t photosites = std::int64_t(sizes.raw_width) * sizes.raw_height * 2;
+    const std::int64_t working = std::int64_t(sizes.iwidth) * sizes.iheight * 8;
+    const std::int64_t developed = std::int64_t(sizes.width) * sizes.height * PixelLimits::kWorkingBytesPerPixel;
+    return DecodeBudget::shared().reserve(photosites + working + developed, "RAW");
+}
+
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "io/PixelLimits.h"
+
 class LibRaw;
 
 namespace velmora {
@@ -9,5 +11,9 @@ void limitRawMemory(LibRaw& raw);
 
 // Whether an opened file's raw and output sizes are within the pixel limit and memory budget.
 bool rawSizeFits(const LibRaw& raw);
+
+// rawSizeFits, then what the development holds at its peak (the photosites, LibRaw's working
+// image and the developed picture in working pixels) from the shared decode budget.
+Result<DecodeBudget::Hold> reserveRaw(const LibRaw& raw);
 
 }  // namespace velmora

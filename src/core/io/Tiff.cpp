@@ -103,8 +103,8 @@ Result<StoredPicture> decodeFile(const std::filesystem::path& file) {
     TIFFGetFieldDefaulted(tif.get(), TIFFTAG_SAMPLEFORMAT, &format);
     TIFFGetFieldDefaulted(tif.get(), TIFFTAG_ORIENTATION, &orientation);
     TIFFGetField(tif.get(), TIFFTAG_PHOTOMETRIC, &photometric);
-    if (auto fits = checkPictureSize(width, height, 3 * std::max<int>(bits, 8) / 8, file.string()); !fits)
-        return tl::unexpected(fits.error());
+    const auto held = reservePicture(width, height, 3 * std::max<int>(bits, 8) / 8, file.string());
+    if (!held) return tl::unexpected(held.error());
     if (samples == 0 || samples > 16) return failure("Unsupported TIFF samples in " + file.string());
     if (orientation < 1 || orientation > 8) orientation = ORIENTATION_TOPLEFT;
 

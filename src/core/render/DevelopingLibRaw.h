@@ -2,6 +2,8 @@
 
 // LibRaw as the RAW development uses it (internal to the render library; pulls in LibRaw).
 
+#include "io/RawIntegrity.h"
+
 #include <libraw/libraw.h>
 
 #include <cstdint>
@@ -12,7 +14,7 @@ namespace velmora {
 // (other sensors, X-Trans and unusual patterns, keep LibRaw's), and its single-threaded passes
 // over every pixel before and after it (scaling the photosites, the histogram of the result)
 // done in parallel to the same values.
-class DevelopingLibRaw final : public LibRaw {
+class DevelopingLibRaw final : public CheckedLibRaw {
 public:
     DevelopingLibRaw();
 

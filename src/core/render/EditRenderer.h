@@ -45,6 +45,10 @@ public:
     // of the photo needs a longer side than that, so a RAW file at least twice as large is
     // developed at half size.
     static std::optional<Image> load(const std::filesystem::path& file, long long neededLongEdge = 0);
+    // The same with why it failed: a damaged RAW file (cut short, undecodable data) fails with
+    // that reason rather than falling back to the ordinary readers, which would give its small
+    // embedded preview as the photo.
+    static Result<Image> open(const std::filesystem::path& file, long long neededLongEdge = 0);
 
     // An upright thumbnail whose longer side is at most `maxSide` (never enlarged), and the
     // upright pixel size of the whole photo. Absent for RAW files (without opening them) and for

@@ -27,12 +27,14 @@ ExportResult<std::optional<Image>> backgroundPicture(const BackgroundSettings& b
     if (background.mode != BackgroundSettings::Mode::Image || !background.imagePath || background.imagePath->empty())
         return std::nullopt;
     const std::filesystem::path file = *background.imagePath;
-    const auto unreadable = [&] {
-        return tl::unexpected(ExportError{ExportError::Kind::CannotRead, file, "background picture"});
+    const auto unreadable = [&](const std::string& why) {
+        return tl::unexpected(ExportError{ExportError::Kind::CannotRead, file, "background picture: " + why});
     };
-    if (!isPictureFile(file)) return unreadable();
-    auto picture = EditRenderer::load(file);  // the readers refuse sizes beyond the photo limits
-    if (!picture || picture->isEmpty() || picture->extent().isInfinite()) return unreadable();
+    if (!isPictureFile(file)) return unreadable("not a picture file");
+    auto opened = EditRenderer::open(file);  // the readers refuse sizes beyond the photo limits
+    if (!opened) return unreadable(opened.error().message);
+    std::optional<Image> picture = std::move(*opened);
+    if (picture->isEmpty() || picture->extent().isInfinite()) return unreadable("an empty picture");
     if (EditRenderer::isRAW(file)) picture = EditRenderer::rawLook(*picture);
     // The background is scaled to fill the frame and cut: a larger picture is brought down to
     // that size once here, instead of being resampled for every strip of the export.

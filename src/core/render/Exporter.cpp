@@ -4,12 +4,14 @@
 #include "image/Parallel.h"
 #include "image/Render.h"
 #include "io/PictureFile.h"
+#include "io/PictureProblem.h"
 #include "render/EditRenderer.h"
 #include "render/ExportBackground.h"
 #include "render/ExportBitmap.h"
 #include "render/ExportColor.h"
 #include "render/ExportMetadata.h"
 #include "render/GPUGate.h"
+#include "util/FileOps.h"
 #include "util/Localized.h"
 #include "util/Log.h"
 #include "util/ProcessMemory.h"
@@ -69,18 +71,17 @@ bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
 // A hidden file beside the destination that becomes the destination by rename, or is removed.
 class TemporaryOutput {
 public:
-    explicit TemporaryOutput(const std::filesystem::path& destination) {
-        const std::string extension = destination.extension().string();
+    TemporaryOutput(files::FileOps& ops, const std::filesystem::path& destination) : m_ops(ops) {
         std::string pattern =
-            (destination.parent_path() / ("." + destination.stem().string() + "-XXXXXX" + extension)).string();
-        const int fd = ::mkstemps(pattern.data(), int(extension.size()));
+            (destination.parent_path() / ("." + destination.filename().string() + "-XXXXXX")).string();
+        const int fd = ops.makeTemporary(pattern);
         if (fd < 0) return;
         ::fchmod(fd, 0644);  // mkstemp makes the file private; an export is an ordinary document
-        ::close(fd);
+        ops.close(fd);
         m_path = pattern;
     }
     ~TemporaryOutput() {
-        if (!m_path.empty()) ::unlink(m_path.c_str());
+        if (!m_path.empty()) m_ops.remove(m_path);
     }
     TemporaryOutput(const TemporaryOutput&) = delete;
     TemporaryOutput& operator=(const TemporaryOutput&) = delete;
@@ -88,13 +89,22 @@ public:
     bool valid() const { return !m_path.empty(); }
     const std::filesystem::path& path() const { return m_path; }
 
-    bool commit(const std::filesystem::path& destination) {
-        if (::rename(m_path.c_str(), destination.c_str()) != 0) return false;
+    // The encoders wrote the file by its path: its bytes reach the disk before its name does, and
+    // the name before the export counts as done. The error says which step failed.
+    Result<void> commit(const std::filesystem::path& destination) {
+        const int fd = m_ops.open(m_path, O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return failure(std::string("reopen: ") + std::strerror(errno));
+        const bool synced = m_ops.sync(fd) == 0;
+        const int error = errno;
+        m_ops.close(fd);
+        if (!synced) return failure(std::string("sync: ") + std::strerror(error));
+        if (m_ops.rename(m_path, destination) != 0) return failure(std::string("rename: ") + std::strerror(errno));
         m_path.clear();
-        return true;
+        return files::syncFolder(m_ops, destination.parent_path());
     }
 
 private:
+    files::FileOps& m_ops;
     std::filesystem::path m_path;
 };
 
@@ -138,9 +148,10 @@ ExportResult<std::filesystem::path> exportOnce(const Request& request, const Ren
     const auto start = Clock::now();
     const std::string name = fileNameOf(request.source);
     note("export start " + name);
-    const auto decoded =
-        request.decoded ? request.decoded : EditRenderer::load(request.source, request.settings.longEdge);
-    if (!decoded || decoded->isEmpty()) return tl::unexpected(error(ExportError::Kind::CannotRead, request.source));
+    const Result<Image> decoded = request.decoded ? Result<Image>(*request.decoded)
+                                                  : EditRenderer::open(request.source, request.settings.longEdge);
+    if (!decoded) return tl::unexpected(error(ExportError::Kind::CannotRead, request.source, decoded.error().message));
+    if (decoded->isEmpty()) return tl::unexpected(error(ExportError::Kind::CannotRead, request.source));
     Image scaled = scaledToLongEdge(*decoded, request.settings.longEdge, request.edits.crop);
     // The resampler reads its whole input for every region asked of it: keep its result once, so
     // strips and neighbourhood filters downstream do not resample again.
@@ -167,7 +178,7 @@ ExportResult<std::filesystem::path> exportOnce(const Request& request, const Ren
         rendered = rendered.compositedOver(Image::constant({1, 1, 1, 1}).cropped(rendered.extent()));
     note("export render");
     const auto writeStart = Clock::now();
-    auto written = write(rendered, request.destination, request.settings, request.source);
+    auto written = write(rendered, request.destination, request.settings, request.source, *request.fileOps);
     if (!written) return written;
     const auto end = Clock::now();
     const Rect size = rendered.extent().integral();
@@ -200,7 +211,9 @@ ExportResult<std::filesystem::path> guardedExportOnce(const Request& request, co
 std::string ExportError::localizedDescription() const {
     const std::string name = fileNameOf(url);
     switch (kind) {
-    case Kind::CannotRead: return localized(QT_TRANSLATE_NOOP("Velmora", "Không đọc được %@"), {name});
+    case Kind::CannotRead:
+        if (detail.empty()) return localized(QT_TRANSLATE_NOOP("Velmora", "Không đọc được %@"), {name});
+        return localized(QT_TRANSLATE_NOOP("Velmora", "Không đọc được %@: %@"), {name, pictureProblem(Error{detail})});
     case Kind::CannotWrite: return localized(QT_TRANSLATE_NOOP("Velmora", "Không ghi được %@"), {name});
     case Kind::Stopped: return localized(QT_TRANSLATE_NOOP("Velmora", "Đã dừng"));
     case Kind::WouldReplaceSource:
@@ -235,7 +248,8 @@ Image scaledToLongEdge(const Image& photo, long long longEdge, const CropSetting
 }
 
 ExportResult<std::filesystem::path> write(const Image& image, const std::filesystem::path& to,
-                                          const ExportSettings& settings, const std::filesystem::path& metadataFrom) {
+                                          const ExportSettings& settings, const std::filesystem::path& metadataFrom,
+                                          files::FileOps& ops) {
     if (sameFile(metadataFrom, to)) return tl::unexpected(error(ExportError::Kind::WouldReplaceSource, metadataFrom));
     std::error_code ignored;
     std::filesystem::create_directories(to.parent_path(), ignored);  // a failure shows as a failed write
@@ -249,16 +263,15 @@ ExportResult<std::filesystem::path> write(const Image& image, const std::filesys
         bitmap->heicExif = metadata.exifBlock();
         bitmap->heicXmp = metadata.xmpPacket();
     }
-    TemporaryOutput temporary(to);
+    TemporaryOutput temporary(ops, to);
     if (!temporary.valid())
         return tl::unexpected(
             error(ExportError::Kind::CannotWrite, to, std::string("temporary file: ") + std::strerror(errno)));
     auto written = writeExportBitmap(*bitmap, settings.format, settings.quality, temporary.path());
     if (written && settings.format != ExportSettings::Format::Heic) written = metadata.writeInto(temporary.path());
     if (!written) return tl::unexpected(error(ExportError::Kind::CannotWrite, to, written.error().message));
-    if (!temporary.commit(to))
-        return tl::unexpected(
-            error(ExportError::Kind::CannotWrite, to, std::string("rename: ") + std::strerror(errno)));
+    if (auto committed = temporary.commit(to); !committed)
+        return tl::unexpected(error(ExportError::Kind::CannotWrite, to, committed.error().message));
     return to;
 }
 

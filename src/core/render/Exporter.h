@@ -5,6 +5,7 @@
 #include "image/Image.h"
 #include "render/ExportSettings.h"
 #include "render/ExportStop.h"
+#include "util/FileOps.h"
 
 #include <tl/expected.hpp>
 
@@ -66,20 +67,23 @@ struct Request {
     std::optional<Image> backgroundImage;
     // The source as EditRenderer::load gave it, when the caller already decoded it: not decoded again.
     std::optional<Image> decoded;
-    std::shared_ptr<ExportStop> stop;  // made current on this thread for the export
+    std::shared_ptr<ExportStop> stop;                    // made current on this thread for the export
+    files::FileOps* fileOps = &files::FileOps::posix();  // the file's sync and rename; never null
 };
 
 // Exports one photo and returns the written file (always the destination). The file appears
-// whole or not at all: it is written to a temporary file in the destination folder and renamed
-// into place. A destination that is the source file itself is refused. When the GPU gate closed
-// during an attempt (its epoch changed) and the export was not stopped, it is made again, at
-// most four attempts in all.
+// whole or not at all, and is on disk before it is reported: it is written to a temporary file in
+// the destination folder, synced and renamed into place, and the folder synced. A destination that is the source file
+// itself is refused. When the GPU gate closed during an attempt (its epoch changed) and the export was not stopped, it
+// is made again, at most four attempts in all.
 ExportResult<std::filesystem::path> exportPhoto(const Request& request, const RenderStep& render = pipelineRender());
 
-// Renders `image` into pixels and writes `to` (created or replaced through a temporary file),
-// with the metadata of `metadataFrom` as the settings ask.
+// Renders `image` into pixels and writes `to` (created or replaced through a temporary file, which
+// is synced before its rename and its folder after), with the metadata of `metadataFrom` as the
+// settings ask.
 ExportResult<std::filesystem::path> write(const Image& image, const std::filesystem::path& to,
-                                          const ExportSettings& settings, const std::filesystem::path& metadataFrom);
+                                          const ExportSettings& settings, const std::filesystem::path& metadataFrom,
+                                          files::FileOps& ops = files::FileOps::posix());
 
 // The photo scaled down (Lanczos) so that the longer side of its `crop` rectangle, the part the
 // file will show, is at most `longEdge`; cropped to the whole pixels of the scaled size at the

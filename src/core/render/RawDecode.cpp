@@ -2,6 +2,7 @@
 
 #include "image/Parallel.h"
 #include "image/SourceNodes.h"
+#include "io/PictureProblem.h"
 #include "io/RawLimits.h"
 #include "render/DevelopingLibRaw.h"
 
@@ -18,16 +19,11 @@ using whitebalance::Chromaticity;
 using whitebalance::Matrix3;
 
 // LibRaw's state is far too large for the stack. Its default handler prints damaged or missing
-// pixel data to stderr and carries on; here it is noted in `damaged` instead.
-template <class Raw = LibRaw>
-std::unique_ptr<Raw> quietLibRaw(bool* damaged = nullptr) {
-    auto raw = std::make_unique<Raw>();
+// pixel data to stderr and carries on; here it is ignored (the white point reads no pixels).
+std::unique_ptr<LibRaw> quietLibRaw() {
+    auto raw = std::make_unique<LibRaw>();
     limitRawMemory(*raw);
-    raw->set_dataerror_handler(
-        [](void* flag, const char*, const int) {
-            if (flag) *static_cast<bool*>(flag) = true;
-        },
-        damaged);
+    raw->set_dataerror_handler([](void*, const char*, const int) {}, nullptr);
     return raw;
 }
 
@@ -147,8 +143,7 @@ namespace {
 // 16-bit memory image, with what turns camera values into working ones.
 class Development {
 public:
-    static std::optional<Development> make(const std::filesystem::path& file, long long neededLongEdge,
-                                           RawReading reading);
+    static Result<Development> make(const std::filesystem::path& file, long long neededLongEdge, RawReading reading);
 
     int width() const { return m_width; }
     int height() const { return m_height; }
@@ -177,10 +172,8 @@ private:
     ChannelCeilings m_ceilings;
 };
 
-std::optional<Development> Development::make(const std::filesystem::path& file, long long neededLongEdge,
-                                             RawReading reading) {
-    bool damaged = false;
-    auto raw = quietLibRaw<DevelopingLibRaw>(&damaged);
+Result<Development> Development::make(const std::filesystem::path& file, long long neededLongEdge, RawReading reading) {
+    auto raw = std::make_unique<DevelopingLibRaw>();
     auto& params = raw->imgdata.params;
     params.output_bps = 16;
     params.gamm[0] = 1.0;  // linear output
@@ -190,14 +183,22 @@ std::optional<Development> Development::make(const std::filesystem::path& file, 
     params.output_color = 0;        // camera space: LibRaw's integer conversion would clip the gamut
     params.highlight = 1;           // unclip: every channel up to its own white level, neutralised below
     params.adjust_maximum_thr = 0;  // the file's white level, not a guess from the brightest pixel
-    if (raw->open_file(file.c_str()) != LIBRAW_SUCCESS || !rawSizeFits(*raw)) return std::nullopt;
+    if (raw->openChecked(file) != LIBRAW_SUCCESS) return failure(std::string(kNotRaw) + file.filename().string());
+    // A truncated file would develop with made-up pixels.
+    if (const auto damage = raw->damage()) return failure(std::string(kDamagedPicture) + "RAW: " + *damage);
     const auto& sizes = raw->imgdata.sizes;
+    const auto held = reserveRaw(*raw);
+    if (!held) return tl::unexpected(held.error());
     const long long sensorLongEdge = std::max<long long>(sizes.width, sizes.height);
     // Development reads the flag, so it may be set once the file's size is known.
     if (neededLongEdge > 0 && 2 * neededLongEdge <= sensorLongEdge) params.half_size = 1;
     if (raw->imgdata.idata.colors != 3) params.highlight = 2;  // LibRaw's blend, for four-colour cameras
-    if (raw->unpack() != LIBRAW_SUCCESS || raw->dcraw_process() != LIBRAW_SUCCESS || damaged)
-        return std::nullopt;  // a truncated file would develop with made-up pixels
+    if (raw->unpack() != LIBRAW_SUCCESS) {
+        if (const auto damage = raw->damage()) return failure(std::string(kDamagedPicture) + "RAW: " + *damage);
+        return failure(std::string(kDamagedPicture) + "RAW: its pixel data cannot be read");
+    }
+    if (const auto damage = raw->damage()) return failure(std::string(kDamagedPicture) + "RAW: " + *damage);
+    if (raw->dcraw_process() != LIBRAW_SUCCESS) return failure("RAW development failed: " + file.filename().string());
 
     Development d;
     // Unclipped development keeps every channel below its ceiling by dividing the multipliers by
@@ -224,7 +225,7 @@ std::optional<Development> Development::make(const std::filesystem::path& file, 
     d.m_image.reset(raw->dcraw_make_mem_image(&error));
     const auto* image = d.m_image.get();
     if (!image || image->type != LIBRAW_IMAGE_BITMAP || image->bits != 16 || (image->colors != 3 && image->colors != 4))
-        return std::nullopt;
+        return failure("RAW development failed: " + file.filename().string());
     d.m_width = image->width, d.m_height = image->height, d.m_colors = image->colors;
     return d;
 }
@@ -258,10 +259,16 @@ std::optional<PixelBuffer> decodeRawLinear(const std::filesystem::path& file, lo
     return pixels;
 }
 
-std::optional<Image> developRaw(const std::filesystem::path& file, long long neededLongEdge) {
+Result<Image> developRawFile(const std::filesystem::path& file, long long neededLongEdge) {
     auto development = Development::make(file, neededLongEdge, RawReading::InPlace);
-    if (!development) return std::nullopt;
+    if (!development) return tl::unexpected(development.error());
     return Image(std::make_shared<RawDevelopmentNode>(std::move(*development)));
+}
+
+std::optional<Image> developRaw(const std::filesystem::path& file, long long neededLongEdge) {
+    auto developed = developRawFile(file, neededLongEdge);
+    if (!developed) return std::nullopt;
+    return std::move(*developed);
 }
 
 std::optional<Chromaticity> rawAsShotWhite(const std::filesystem::path& file) {

@@ -6,6 +6,9 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
+
+#include "util/Error.h"
 
 namespace velmora {
 
@@ -30,6 +33,12 @@ std::optional<PixelBuffer> decodeRawLinear(const std::filesystem::path& file, lo
 // The same development as an image whose pixels are converted where a render reads them: no
 // frame of floats is made up front, and LibRaw's developed values stay with the image.
 std::optional<Image> developRaw(const std::filesystem::path& file, long long neededLongEdge = 0);
+
+// How the error of developRawFile begins for a file LibRaw cannot open.
+constexpr std::string_view kNotRaw = "Not a RAW file LibRaw reads: ";
+// developRaw with the reason it failed; a file whose pixel data is cut short or does not decode
+// fails as damaged (kDamagedPicture), never developed with made-up pixels.
+Result<Image> developRawFile(const std::filesystem::path& file, long long neededLongEdge = 0);
 
 // The white point of the light the camera balanced the shot for: its as-shot multipliers taken
 // back through its colour matrix to CIE XYZ. A DNG with two colour matrices gets the blend of both

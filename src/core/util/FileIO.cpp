@@ -1,6 +1,7 @@
 #include "util/FileIO.h"
 
 #include "util/FileOps.h"
+#include "util/Localized.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -104,6 +105,37 @@ std::optional<std::string> read(const std::filesystem::path& file) {
     return content;
 }
 
+Result<std::string> readAtMost(const std::filesystem::path& file, std::uint64_t maxBytes) {
+    const std::string name = file.filename().string();
+    const auto unreadable = [&] {
+        return failure(localized(QT_TRANSLATE_NOOP("Velmora", "không đọc được %@: %@"), {name, std::strerror(errno)}));
+    };
+    const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) return unreadable();
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) return unreadable();
+    const auto tooLarge = [&](std::uint64_t size) {
+        const auto megabytes = [](std::uint64_t bytes) { return std::to_string((bytes + (1 << 20) - 1) >> 20); };
+        return failure(localized(QT_TRANSLATE_NOOP("Velmora", "%@ quá lớn (%lld MB, tối đa %lld MB)"),
+                                 {name, megabytes(size), megabytes(maxBytes)}));
+    };
+    if (S_ISDIR(info.st_mode))
+        return failure(localized(QT_TRANSLATE_NOOP("Velmora", "%@ là thư mục, không phải tệp"), {name}));
+    if (info.st_size > 0 && std::uint64_t(info.st_size) > maxBytes) return tooLarge(std::uint64_t(info.st_size));
+    std::string content;
+    if (info.st_size > 0) content.reserve(std::size_t(info.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return unreadable();
+        if (n == 0) break;
+        if (content.size() + std::size_t(n) > maxBytes) return tooLarge(content.size() + std::size_t(n));
+        content.append(buffer, std::size_t(n));
+    }
+    return content;
+}
+
 // The temporary of an atomic write: hidden, beside the file, made unique by mkstemp's six letters.
 static std::string temporaryPrefix(const std::filesystem::path& file) { return "." + file.filename().string() + "."; }
 constexpr std::size_t kUniqueLetters = 6;
@@ -139,12 +171,9 @@ Result<void> writeAtomically(FileOps& ops, const std::filesystem::path& file, st
         if (ops.rename(temporary.path(), file) != 0) return systemFailure("Cannot store", file);
         temporary.release();
     }
-    // Makes the new name itself durable.
+    // Makes the new name itself durable; a write whose name may vanish in a power cut is no success.
     if (!synced) return {};
-    if (const FileDescriptor directory(ops, ops.open(folder.empty() ? "." : folder, O_RDONLY | O_DIRECTORY));
-        directory.get() >= 0)
-        ops.sync(directory.get());
-    return {};
+    return syncFolder(ops, folder);
 }
 
 void removeWriteLeftovers(const std::filesystem::path& file) {

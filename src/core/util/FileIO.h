@@ -2,6 +2,7 @@
 
 #include "util/Error.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -12,6 +13,14 @@ namespace velmora::files {
 
 // The whole content of a file; absent when it cannot be read.
 std::optional<std::string> read(const std::filesystem::path& file);
+
+// The largest document from outside read whole (settings, presets, XMP): far beyond any real
+// one, small enough that its parse stays quick.
+constexpr std::uint64_t kMaxDocumentBytes = std::uint64_t(16) << 20;
+
+// The whole content of a file from outside, refused before anything is read when it is larger
+// than `maxBytes` (and when it grows past that while read, as a pipe may); the error says why.
+Result<std::string> readAtMost(const std::filesystem::path& file, std::uint64_t maxBytes);
 
 enum class Existing { Replace, Keep };
 // Synced files survive a power cut; Unsynced suits caches that are remade when lost, where a

@@ -42,4 +42,13 @@ Result<void> writeAtomically(FileOps& ops, const std::filesystem::path& file, st
 // Writes every byte, going on after short writes and interruptions; false (errno set) on failure.
 bool writeAll(FileOps& ops, int fd, std::string_view bytes);
 
+// Flushes the folder itself, making a name made or removed in it survive a power cut. A file
+// system that cannot flush folders at all (EINVAL) counts as done; any other failure is an error.
+Result<void> syncFolder(FileOps& ops, const std::filesystem::path& folder);
+
+// Renames `from` to `to` unless something is at `to` (EEXIST then): the kernel's rename that
+// never replaces, else, where the file system cannot refuse a replacement by itself, a look
+// first and a plain rename. 0, or -1 with errno set.
+int renameKeepingExisting(FileOps& ops, const std::filesystem::path& from, const std::filesystem::path& to);
+
 }  // namespace velmora::files

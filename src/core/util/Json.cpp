@@ -76,12 +76,70 @@ Result<std::string> dump(const Json& j, int indent) {
     }
 }
 
+namespace {
+
+// The library's own document builder, refusing to open a level beyond the cap: the parser stops
+// at the first refusal, so nothing deeper is ever read.
+class DepthLimitedBuilder {
+public:
+    explicit DepthLimitedBuilder(Json& root) : m_builder(root, false) {}
+
+    bool null() { return m_builder.null(); }
+    bool boolean(bool value) { return m_builder.boolean(value); }
+    bool number_integer(Json::number_integer_t value) { return m_builder.number_integer(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return m_builder.number_unsigned(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t& text) {
+        return m_builder.number_float(value, text);
+    }
+    bool string(Json::string_t& value) { return m_builder.string(value); }
+    bool binary(Json::binary_t& value) { return m_builder.binary(value); }
+    bool key(Json::string_t& value) { return m_builder.key(value); }
+    bool start_object(std::size_t size) { return deeper() && m_builder.start_object(size); }
+    bool end_object() {
+        --m_depth;
+        return m_builder.end_object();
+    }
+    bool start_array(std::size_t size) { return deeper() && m_builder.start_array(size); }
+    bool end_array() {
+        --m_depth;
+        return m_builder.end_array();
+    }
+    bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& error) {
+        m_error = error.what();
+        return m_builder.parse_error(position, token, error);
+    }
+
+    bool tooDeep() const { return m_tooDeep; }
+    const std::string& error() const { return m_error; }
+
+private:
+    bool deeper() {
+        if (++m_depth <= kMaxDepth) return true;
+        m_tooDeep = true;
+        return false;
+    }
+
+    nlohmann::detail::json_sax_dom_parser<Json> m_builder;
+    int m_depth = 0;
+    bool m_tooDeep = false;
+    std::string m_error;
+};
+
+}  // namespace
+
 Result<Json> parse(std::string_view text) {
+    Json document;
+    DepthLimitedBuilder builder(document);
+    bool parsed = false;
     try {
-        return Json::parse(text);
+        parsed = Json::sax_parse(text, &builder);
     } catch (const std::exception& e) {
         return failure(std::string("JSON parse failed: ") + e.what());
     }
+    if (builder.tooDeep())
+        return failure("JSON parse failed: nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    if (!parsed) return failure("JSON parse failed: " + (builder.error().empty() ? "malformed" : builder.error()));
+    return document;
 }
 
 }  // namespace velmora::json

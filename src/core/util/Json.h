@@ -314,6 +314,14 @@ Result<Json> toJson(const T& value) {
 }
 
 Result<std::string> dump(const Json& j, int indent = -1);
+
+// The deepest nesting of objects and arrays a document from outside may have: a catalog holds
+// about a dozen levels. Deeper text is refused while it is parsed, before any walk over it (a
+// copy, a comparison, a write) can recurse that deep.
+constexpr int kMaxDepth = 64;
+
+// The document in `text`; refuses malformed text, numbers beyond a double and nesting deeper
+// than kMaxDepth, saying which.
 Result<Json> parse(std::string_view text);
 
 template <class T>

@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <system_error>
 
@@ -43,6 +46,15 @@ bool ensureDirectory(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     return std::filesystem::is_directory(folder, error);
+}
+
+bool ensurePrivateDirectory(const std::filesystem::path& folder) {
+    if (folder.has_parent_path() && !ensureDirectory(folder.parent_path())) return false;
+    ::mkdir(folder.c_str(), 0700);
+    struct stat info {};
+    if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()) return false;
+    if ((info.st_mode & 07777) != 0700) ::chmod(folder.c_str(), 0700);
+    return true;
 }
 
 }  // namespace velmora::paths

@@ -19,4 +19,9 @@ std::filesystem::path temporary();
 // Creates the folder (and its parents) if needed; false when it cannot be made.
 bool ensureDirectory(const std::filesystem::path& folder);
 
+// The same for a folder of the user's photos and records (the app's data, the trash, tether
+// downloads): made with mode 0700, brought back to 0700 when an earlier run left it looser, and
+// false unless it is a real folder (no link) the user owns.
+bool ensurePrivateDirectory(const std::filesystem::path& folder);
+
 }  // namespace velmora::paths

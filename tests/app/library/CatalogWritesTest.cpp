@@ -14,7 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -23,6 +23,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <latch>
 #include <mutex>
@@ -174,6 +175,46 @@ TEST_F(CatalogWrites, ASecondProcessOnAHeldCatalogSaysSoAndWritesNothing) {
 
     library.reset();
     EXPECT_TRUE(lockFree(catalogFile())) << "the hold ends with the process's last library";
+}
+
+TEST_F(CatalogWrites, ACatalogWhoseLockCannotBeMadeOpensReadOnly) {
+    add({"a.jpg"});
+    ASSERT_TRUE(library->saveCatalogNow());
+    library.reset();
+    const std::string before = *files::read(catalogFile());
+    // A folder where the lock file should be: opening it fails, as a share without locks does.
+    std::filesystem::remove(CatalogLock::lockFile(catalogFile()));
+    std::filesystem::create_directory(CatalogLock::lockFile(catalogFile()));
+    library = makeLibrary(fastOptions());
+    EXPECT_FALSE(library->holdsCatalog());
+    ASSERT_TRUE(library->lastMessage());
+    EXPECT_THAT(*library->lastMessage(), testing::HasSubstr("chỉ mở để xem"));
+    EXPECT_THAT(*library->lastMessage(), testing::HasSubstr(catalogFile().string()));
+    EXPECT_EQ(library->items().size(), 1u) << "it still shows what is there";
+    add({"b.jpg"});
+    EXPECT_FALSE(library->saveCatalogNow());
+    library.reset();
+    EXPECT_EQ(*files::read(catalogFile()), before) << "nothing written without the lock";
+    std::filesystem::remove(CatalogLock::lockFile(catalogFile()));
+}
+
+TEST_F(CatalogWrites, EverySpellingOfACatalogMeetsOneLock) {
+    const auto base = test::freshDirectory("catalog-spellings");
+    std::filesystem::create_directory(base / "real");
+    std::filesystem::create_directory_symlink(base / "real", base / "linked");
+    std::ofstream(base / "real" / "catalog.json") << "{}";
+    std::filesystem::create_symlink(base / "real" / "catalog.json", base / "alias.json");
+
+    const auto held = CatalogLock::take(base / "real" / "catalog.json");
+    ASSERT_EQ(held.outcome, CatalogLock::Outcome::Held);
+    for (const auto& spelling :
+         {base / "linked" / "catalog.json", base / "alias.json", base / "linked" / ".." / "real" / "catalog.json"}) {
+        SCOPED_TRACE(spelling.string());
+        const auto again = CatalogLock::take(spelling);
+        EXPECT_EQ(again.outcome, CatalogLock::Outcome::Held) << "this process's own hold, not a second one";
+        EXPECT_EQ(again.lock, held.lock);
+        EXPECT_FALSE(lockFree(spelling)) << "another process finds it taken through this spelling too";
+    }
 }
 
 TEST_F(CatalogWrites, HandingOverWritesThenLetsGoAndWritesNothingMore) {

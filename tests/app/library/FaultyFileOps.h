@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordingFileOps.h"
 #include "util/FileOps.h"
 
 #include <cstdint>
@@ -26,6 +27,8 @@ public:
     void setAcrossVolumes(bool across);
     // Bytes written to files the fault covers since it was armed.
     std::uint64_t written() const;
+    // The calls that went on to the disk.
+    const RecordingFileOps& recorded() const { return m_real; }
 
     int open(const std::filesystem::path& file, int flags, mode_t mode) override;
     int makeTemporary(std::string& pattern) override;
@@ -42,7 +45,7 @@ private:
     bool refusesAside(const std::filesystem::path& to) const;
     int opened(int fd, const std::filesystem::path& file);
 
-    files::FileOps& m_real = files::FileOps::posix();
+    RecordingFileOps m_real;  // every call that reaches the disk, in order
     mutable std::mutex m_mutex;
     Fault m_fault = Fault::none;
     std::uint64_t m_allowance = 0;

@@ -1,4 +1,5 @@
 #include "EditingFixture.h"
+#include "HostileFiles.h"
 
 #include "library/EditModuleRules.h"
 
@@ -81,6 +82,21 @@ TEST_F(CopySettingsTest, TheCopyLivesOnTheSystemClipboardInItsOwnFormat) {
     EXPECT_FALSE(library->clipboard());
     library->pasteSettings();
     EXPECT_EQ(library->lastMessage(), "Chưa sao chép chỉnh sửa nào — mở một ảnh rồi bấm Ctrl+C");
+
+    // Settings of our own type from elsewhere that do not read: said why, and nothing changes.
+    const PhotoRef receiver = addPhoto("r.jpg");
+    const EditSettings before = receiver->settings();
+    select({receiver});
+    for (const std::string& text :
+         {test::deeplyNested(100'000, false, "settings"), std::string("{\"settings\": NaN}")}) {
+        auto mime = std::make_unique<QMimeData>();
+        mime->setData(EditClipboard::kMimeType, QByteArray::fromStdString(text));
+        QGuiApplication::clipboard()->setMimeData(mime.release());
+        library->pasteSettings();
+        EXPECT_THAT(library->lastMessage().value_or(""),
+                    testing::StartsWith("Không dán được chỉnh sửa đã sao chép: JSON parse failed"));
+        EXPECT_EQ(receiver->settings(), before);
+    }
 }
 
 TEST_F(CopySettingsTest, PasteSkipsTheSourceAndCountsTheOthers) {

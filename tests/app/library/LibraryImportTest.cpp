@@ -1,3 +1,5 @@
+#include "DngWriter.h"
+#include "HostileFiles.h"
 #include "ProjectFixture.h"
 
 #include "util/FileIO.h"
@@ -177,6 +179,34 @@ TEST_F(LibraryImportTest, CopyingGoesIntoTheActiveProjectAndCountsFailures) {
 
     import({folder / "card/gone1.jpg", folder / "card/gone2.jpg"});
     EXPECT_EQ(library->lastMessage(), "Không chép được 2 ảnh vào thư viện");
+}
+
+TEST_F(LibraryImportTest, DamagedPhotosAreKeptButNotImportedAndTheResultSaysWhich) {
+    writePhoto("card/good.jpg");
+    test::writeBytes(folder / "card/half.jpg", test::jpegCutShort(256, 192, 0.5));
+    test::writeBytes(folder / "card/claims.jpg", test::jpegClaimingSize(15000, 15000));
+    test::DngSpec spec;
+    spec.width = 256;
+    spec.height = 192;
+    spec.directoryFirst = true;
+    ASSERT_TRUE(test::writeDng(spec, folder / "whole.dng"));
+    const std::string raw = *files::read(folder / "whole.dng");
+    test::writeBytes(folder / "card/cut.dng", raw.substr(0, raw.size() / 2));
+    library->newSession("A");
+    copyOnImport();
+    import({folder / "card"});
+    EXPECT_EQ(library->lastMessage(),
+              "Đã nhập 1 ảnh · 3 ảnh bị hỏng, không nhập: claims.jpg (tệp bị cắt ngắn), "
+              "cut.dng (tệp bị cắt ngắn), half.jpg (tệp bị cắt ngắn)");
+    EXPECT_EQ(itemNames(), std::vector<std::string>{"good.jpg"}) << "never counted as a good copy";
+    const fs::path goc = projectsRoot() / "A" / "Goc";
+    for (const char* name : {"half.jpg", "claims.jpg", "cut.dng"})
+        EXPECT_EQ(files::read(goc / name), files::read(folder / "card" / name)) << name << " is kept as it came";
+
+    // Without copying the file stays where it is, and only damaged photos: said so alone.
+    import({folder / "card/half.jpg"}, false);
+    EXPECT_EQ(library->lastMessage(), "1 ảnh bị hỏng, không nhập: half.jpg (tệp bị cắt ngắn)");
+    EXPECT_TRUE(fs::exists(folder / "card/half.jpg"));
 }
 
 TEST_F(LibraryImportTest, TheSameFileCopiedAgainIsAlreadyThereAndNotAddedTwice) {

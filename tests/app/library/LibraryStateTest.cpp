@@ -1,3 +1,4 @@
+#include "library/CatalogLock.h"
 #include "library/CatalogStore.h"
 #include "library/Library.h"
 
@@ -271,6 +272,19 @@ TEST_F(LibraryOwnerTest, TheFirstAccountAdoptsTheOwnerlessCatalog) {
 
     library.useCatalog("acc-1");
     EXPECT_EQ(library.items().size(), 3u) << "the same owner again does nothing";
+}
+
+TEST_F(LibraryOwnerTest, AdoptionThatCannotLockTheAccountsFileStaysOnTheOwnerlessCatalog) {
+    const auto ownerless = Library::catalogURL(std::nullopt);
+    writeCatalog(ownerless, 2);
+    const std::string before = *files::read(ownerless);
+    Library library(fast());
+    std::filesystem::create_directory(CatalogLock::lockFile(Library::catalogURL("acc-9")));  // no lock file there
+    library.useCatalog("acc-9");
+    EXPECT_FALSE(library.catalogOwner());
+    EXPECT_FALSE(std::filesystem::exists(Library::catalogURL("acc-9"))) << "nothing written unlocked";
+    EXPECT_EQ(*files::read(ownerless), before);
+    EXPECT_EQ(library.lastMessage(), "Không chuyển được thư viện ảnh sang tài khoản; thư viện vẫn ở tệp cũ.");
 }
 
 TEST_F(LibraryOwnerTest, AnAccountWithACatalogGetsItAndTheOldOneIsKept) {

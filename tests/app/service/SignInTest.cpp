@@ -116,12 +116,6 @@ TEST_F(SignInTest, GoogleAnswersThatDoNotBelongToTheFlowAreRefused) {
         std::function<QString(const QUrl& page)> answer;
         const char* message;
     } cases[] = {
-        {[](const QUrl& page) {
-             std::string state = item(page, "state");
-             state.back() = state.back() == 'A' ? 'B' : 'A';
-             return QString("code=abc&state=") + QString::fromStdString(state);
-         },
-         "Phản hồi đăng nhập không hợp lệ"},
         {[](const QUrl& page) { return QString("state=") + QString::fromStdString(item(page, "state")); },
          "Phản hồi đăng nhập không hợp lệ"},
         {[](const QUrl& page) {
@@ -147,6 +141,34 @@ TEST_F(SignInTest, GoogleAnswersThatDoNotBelongToTheFlowAreRefused) {
     browse = [this](const QUrl& page) { visit(page); };
     QCoro::waitFor(auth->signIn());
     EXPECT_EQ(auth->errorMessage(), "Google từ chối: không rõ lý do");
+}
+
+TEST_F(SignInTest, CallbacksOfAnotherStateAreIgnoredAndTheFlowsOwnStillCompletes) {
+    int refused = 0;
+    browse = [&](const QUrl& page) {
+        std::string other = item(page, "state");
+        other.back() = other.back() == 'A' ? 'B' : 'A';
+        // Any local page may reach the port first: an error with its own words, and a code.
+        const QStringList strangers{
+            "error=tr%E1%BA%A3%20l%E1%BB%9Di%20gi%E1%BA%A3&state=" + QString::fromStdString(other),
+            "code=planted&state=" + QString::fromStdString(other), "code=planted"};
+        auto pending = std::make_shared<int>(int(strangers.size()));
+        for (const QString& query : strangers) {
+            QNetworkReply* reply = API::network().get(QNetworkRequest(redirect(page, query)));
+            QObject::connect(reply, &QNetworkReply::finished, reply, [&, reply, pending, page] {
+                if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 400) ++refused;
+                reply->deleteLater();
+                if (--*pending == 0) visit(page);  // then the provider's own answer
+            });
+        }
+    };
+    QCoro::waitFor(auth->signIn());
+    EXPECT_EQ(refused, 3);
+    EXPECT_EQ(auth->status(), AuthManager::Status::SignedIn);
+    EXPECT_FALSE(auth->errorMessage());
+    const auto exchanges = service.requests("POST", "/token");
+    ASSERT_EQ(exchanges.size(), 1u);
+    EXPECT_EQ(exchanges[0]["body"].get<std::string>().find("planted"), std::string::npos);
 }
 
 TEST_F(SignInTest, AWindowThatCannotOpenIsReported) {

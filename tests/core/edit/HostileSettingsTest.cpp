@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace velmora {
 namespace {
@@ -82,6 +83,87 @@ TEST(SettingsRanges, NonFiniteValuesInMemoryBecomeTheirDefaults) {
     EXPECT_EQ(clamped.basic.exposure, 0);
     EXPECT_EQ(clamped.basic.contrast, 0);
     EXPECT_EQ(clamped.beauty.blemish, BeautySettings{}.blemish);
+}
+
+TEST(SettingsRanges, DeepDocumentsAreRefusedWithAReasonWhereverTheNestingIs) {
+    const std::string local = R"({"local": [{"components": )" + test::deeplyNested(100'000, true) + "}]}";
+    const struct {
+        std::string text;
+        const char* why;
+    } cases[] = {
+        {test::deeplyNested(100'000, false, "basic"), "objects under a known key"},
+        {test::deeplyNested(100'000, true, "basic"), "arrays under a known key"},
+        {test::deeplyNested(100'000, false), "objects at the top"},
+        {test::deeplyNested(100'000, true), "arrays at the top"},
+        {local, "arrays under a local adjustment"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const auto settings = json::decode<EditSettings>(c.text);
+        ASSERT_FALSE(settings);
+        EXPECT_NE(settings.error().message.find("nested deeper"), std::string::npos) << settings.error().message;
+        EXPECT_FALSE(json::decode<Preset>(c.text));
+    }
+}
+
+TEST(SettingsRanges, TheClampReadsOnlyKnownFieldsAndLeavesOutWhatLiesDeeperThanAny) {
+    // Made in memory, where no parser caps the nesting.
+    json::Json deep = 1;
+    for (int i = 0; i < 5'000; ++i) deep = json::Json{{"a", std::move(deep)}};
+    json::Json document = {{"basic", {{"exposure", 9}, {"a", deep}}}, {"someday", {{"exposure", 9}}}};
+    const json::Json clamped = clampedToRanges(document);
+    EXPECT_EQ(clamped["basic"]["exposure"], 4);
+    EXPECT_EQ(clamped["someday"]["exposure"], 9) << "a key the ranges do not know is left as it is";
+    const json::Json* at = &clamped["basic"]["a"];
+    int levels = 0;
+    while (at->is_object()) at = &(*at)["a"], ++levels;
+    EXPECT_LT(levels, 20) << "no field lies that deep";
+    EditSettings settings;
+    from_json(document, settings);
+    EXPECT_EQ(settings.basic.exposure, 4);
+}
+
+TEST(SettingsRanges, ListsAreCutToLengthsNoRealEditReaches) {
+    const auto repeated = [](const std::string& element, std::size_t count) {
+        std::string list = "[";
+        for (std::size_t i = 0; i < count; ++i) list += (i ? "," : "") + element;
+        return list + "]";
+    };
+    const std::string point = R"({"x": 0.5, "y": 0.5})";
+    const auto stroke = [](const std::string& points) {
+        return R"({"erase": false, "radius": 0.05, "feather": 0.5, "flow": 1, "auto": false, "points": )" + points +
+               "}";
+    };
+    const struct {
+        std::string path;
+        std::string text;
+        std::function<std::size_t(const EditSettings&)> count;
+    } cases[] = {
+        {"local", test::settingsWithLocalAdjustments(200'000), [](const auto& s) { return s.local.size(); }},
+        {"local.components", R"({"local": [{"components": )" + repeated("{}", 5'000) + "}]}",
+         [](const auto& s) { return s.local.at(0).components.size(); }},
+        {"local.components.strokes",
+         R"({"local": [{"components": [{"kind": "brush", "strokes": )" + repeated(stroke("[]"), 5'000) + "}]}]}",
+         [](const auto& s) { return s.local.at(0).components.at(0).strokes.size(); }},
+        {"local.components.strokes.points",
+         R"({"local": [{"components": [{"kind": "brush", "strokes": [)" + stroke(repeated(point, 30'000)) + "]}]}]}",
+         [](const auto& s) { return s.local.at(0).components.at(0).strokes.at(0).points.size(); }},
+        {"manual.heal", R"({"manual": {"heal": )" + repeated(R"({"x": 0.5, "y": 0.5})", 5'000) + "}}",
+         [](const auto& s) { return s.manual.heal.size(); }},
+        {"manual.liquify", R"({"manual": {"liquify": )" + repeated(R"({"points": []})", 5'000) + "}}",
+         [](const auto& s) { return s.manual.liquify.size(); }},
+        {"basic.curveMaster", R"({"basic": {"curveMaster": )" + repeated(point, 1'000) + "}}",
+         [](const auto& s) { return s.basic.curveMaster.size(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto settings = json::decode<EditSettings>(c.text);
+        ASSERT_TRUE(settings) << settings.error().message;
+        EXPECT_EQ(c.count(*settings), mostElements(c.path));
+        EXPECT_LT(mostElements(c.path), 100'000u);
+    }
+    const std::string few = R"({"local": [{}, {}, {}]})";
+    EXPECT_EQ(json::decode<EditSettings>(few)->local.size(), 3u) << "a real edit keeps every adjustment";
 }
 
 TEST(CubeParser, RefusesTablesWithEntriesThatAreNotFinite) {

@@ -5,6 +5,8 @@
 #include "PixelTesting.h"
 #include "TestEnvironment.h"
 #include "image/Render.h"
+#include "io/PictureProblem.h"
+#include "io/RawIntegrity.h"
 #include "render/ExportColor.h"
 #include "render/OutputEncoding.h"
 #include "render/RawDecode.h"
@@ -225,18 +227,30 @@ TEST_F(RawFiles, TheDevelopedImageGivesTheDevelopedPixelsWhereverItIsRead) {
         }
 }
 
-TEST_F(RawFiles, TruncatedRawFilesGiveNothing) {
+TEST_F(RawFiles, TruncatedRawFilesAreRefusedAsDamagedWithTheReason) {
     test::DngSpec spec;
+    spec.width = 256;
+    spec.height = 192;
+    spec.directoryFirst = true;
     const auto whole = write(spec, "whole.dng");
-    for (const bool mosaic : {true, false}) {
-        spec.mosaic = mosaic;
-        write(spec, "whole.dng");
-        std::ifstream in(whole, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-        const auto cut = folder / "cut.dng";
-        std::ofstream(cut, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
-        EXPECT_FALSE(EditRenderer::load(cut)) << (mosaic ? "mosaic" : "linear raw");
-    }
+    for (const bool mosaic : {true, false})
+        for (const double kept : {0.5, 0.1}) {
+            SCOPED_TRACE(std::string(mosaic ? "mosaic" : "linear raw") + ", kept " + std::to_string(kept));
+            spec.mosaic = mosaic;
+            write(spec, "whole.dng");
+            EXPECT_FALSE(rawDamage(whole)) << "a whole file is whole";
+            std::ifstream in(whole, std::ios::binary);
+            const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+            const auto cut = folder / "cut.dng";
+            std::ofstream(cut, std::ios::binary) << bytes.substr(0, std::size_t(double(bytes.size()) * kept));
+            const auto opened = EditRenderer::open(cut);
+            ASSERT_FALSE(opened) << "never the embedded preview or made-up pixels in its place";
+            EXPECT_TRUE(isDamage(opened.error())) << opened.error().message;
+            EXPECT_EQ(pictureProblem(opened.error()), "tệp bị cắt ngắn") << opened.error().message;
+            const auto found = rawDamage(cut);
+            ASSERT_TRUE(found) << "the layout alone shows it, for an import";
+            EXPECT_NE(found->find("cut short"), std::string::npos) << *found;
+        }
 }
 
 TEST_F(RawFiles, OrientationTagTurnsTheDevelopedPhoto) {

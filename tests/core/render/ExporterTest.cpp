@@ -1,6 +1,7 @@
 #include "render/Exporter.h"
 
 #include "DngWriter.h"
+#include "HostileFiles.h"
 #include "LoadingFixtures.h"
 #include "PixelTesting.h"
 #include "TestEnvironment.h"
@@ -519,8 +520,28 @@ TEST_F(ExporterTest, ReportsUnreadableSourcesAndUnwritableDestinations) {
     const auto unread = Exporter::exportPhoto(request(notImage, "notes.jpg"));
     ASSERT_FALSE(unread);
     EXPECT_EQ(unread.error().kind, ExportError::Kind::CannotRead);
-    EXPECT_EQ(unread.error().localizedDescription(), "Không đọc được notes.txt");
+    EXPECT_EQ(unread.error().localizedDescription(),
+              "Không đọc được notes.txt: không phải tệp ảnh hoặc định dạng chưa hỗ trợ")
+        << "the reason comes with the name";
     EXPECT_FALSE(fs::exists(folder / "out" / "notes.jpg"));
+
+    // Damaged photos say so: a JPEG cut short, and one whose header claims far more than its bytes.
+    const struct {
+        fs::path file;
+        std::vector<std::uint8_t> bytes;
+        const char* reason;
+    } damaged[] = {
+        {folder / "half.jpg", test::jpegCutShort(256, 256, 0.5), "tệp bị cắt ngắn"},
+        {folder / "claims.jpg", test::jpegClaimingSize(15000, 15000), "tệp bị cắt ngắn"},
+    };
+    for (const auto& d : damaged) {
+        SCOPED_TRACE(d.file.filename().string());
+        test::writeBytes(d.file, d.bytes);
+        const auto refused = Exporter::exportPhoto(request(d.file, "damaged.jpg"));
+        ASSERT_FALSE(refused);
+        EXPECT_EQ(refused.error().kind, ExportError::Kind::CannotRead);
+        EXPECT_THAT(refused.error().localizedDescription(), testing::EndsWith(d.reason));
+    }
 
     std::ofstream(folder / "blocker") << "a file where a folder should be";
     auto r = request(cameraJpeg("P2.jpg", 16, 16), "");

@@ -1,6 +1,8 @@
 #include "util/Json.h"
 
-#include <gtest/gtest.h>
+#include "HostileFiles.h"
+
+#include <gmock/gmock.h>
 
 #include <limits>
 
@@ -178,6 +180,39 @@ TEST(JsonRules, IdentifiersWriteUpperAndReadEitherCase) {
     EXPECT_TRUE(json::Codec<Uuid>::read(Json("E621E1F8-C36C-495A-93FC-0C247A3E6E5F"), back));
     EXPECT_EQ(back, id);
     EXPECT_FALSE(json::Codec<Uuid>::read(Json("E621E1F8C36C495A93FC0C247A3E6E5F"), back));
+}
+
+TEST(JsonRules, TextNestedBeyondTheCapIsRefusedWhileItIsParsed) {
+    const struct {
+        std::string text;
+        const char* why;
+    } refused[] = {
+        {test::deeplyNested(100'000, false, "basic"), "100,000 objects under a known key"},
+        {test::deeplyNested(100'000, true, "basic"), "100,000 arrays under a known key"},
+        {test::deeplyNested(100'000, false), "100,000 objects at the top"},
+        {test::deeplyNested(100'000, true), "100,000 arrays at the top"},
+        {test::deeplyNested(json::kMaxDepth + 1, false), "one level too deep"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.why);
+        const auto parsed = json::parse(c.text);
+        ASSERT_FALSE(parsed);
+        EXPECT_THAT(parsed.error().message, testing::HasSubstr("nested deeper than 64 levels"));
+    }
+    EXPECT_TRUE(json::parse(test::deeplyNested(json::kMaxDepth, false))) << "the cap itself is allowed";
+    EXPECT_TRUE(json::parse(test::deeplyNested(json::kMaxDepth, true))) << "arrays count as objects do";
+}
+
+TEST(JsonRules, MalformedTextSaysWhy) {
+    const std::vector<std::string> texts{"{\"a\": NaN}", "{\"a\": 1e400}", "{\"a\": " + std::string(100'000, '9') + "}",
+                                         "{\"a\": 1", ""};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 20));
+        const auto parsed = json::parse(text);
+        ASSERT_FALSE(parsed);
+        EXPECT_THAT(parsed.error().message, testing::StartsWith("JSON parse failed: "));
+        EXPECT_GT(parsed.error().message.size(), std::string("JSON parse failed: ").size());
+    }
 }
 
 TEST(JsonRules, DatesAreSecondsSince2001) {

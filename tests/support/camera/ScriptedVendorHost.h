@@ -75,12 +75,11 @@ public:
     }
     // Written into the download folder as the hub does, and kept.
     void save(Bytes data, const std::string& name) override {
-        if (auto path = saveUniqueFile(downloads, safeShotName(name, 0), data)) savedFiles.push_back(*path);
+        if (auto saved = saveUniqueFile(downloads, safeShotName(name, 0), data)) savedFiles.push_back(saved->file);
         saved.emplace_back(name, std::move(data));
     }
     void saveSpooled(std::shared_ptr<SpoolFile> spool, const std::string& name) override {
-        auto path = spool->commit(name);
-        if (path) files.push_back(*path);
+        if (auto saved = spool->commit(name)) files.push_back(saved->file);
     }
     const std::filesystem::path& downloadDirectory() const override { return downloads; }
     const SettingsTable& settings() const override { return table; }

@@ -252,22 +252,28 @@ void LumixWiFi::downloadFile(std::shared_ptr<std::vector<CardItem::File>> chosen
                 return next(delivered);
             }
             // Synced and named in the folder off the main thread; only then is it handed on.
-            auto saved = std::make_shared<Result<std::filesystem::path>>(failure(""));
+            auto saved = std::make_shared<Result<SavedShot>>(failure(""));
+            auto kept = std::make_shared<std::filesystem::path>();
             auto committed = remote.counted([](FetchResult) {});
-            remote.m_direct.async(
-                [&remote, closing = remote.m_closing, spool, saved, name = file.name, committed, next, delivered] {
-                    *saved = spool->commit(safeShotName(name, 0));
-                    if (closing->load()) return;
-                    remote.m_loop.post(remote.guarded([saved, name, committed, next, delivered](LumixWiFi& again) {
-                        committed(std::string());
-                        if (!*saved) {
-                            again.log("Wi-Fi: tải " + name + " lỗi: " + saved->error().message, true);
-                            return next(delivered);
-                        }
-                        again.onPhoto(**saved);
-                        next(true);
-                    }));
-                });
+            remote.m_direct.async([&remote, closing = remote.m_closing, spool, saved, kept, name = file.name, committed,
+                                   next, delivered] {
+                *saved = spool->commit(safeShotName(name, 0));
+                *kept = spool->keptAt();
+                if (closing->load()) return;
+                remote.m_loop.post(remote.guarded([saved, kept, name, committed, next, delivered](LumixWiFi& again) {
+                    committed(std::string());
+                    if (!*saved) {
+                        again.log("Wi-Fi: tải " + name + " lỗi: " + saved->error().message +
+                                      (kept->empty() ? "" : "; ảnh vẫn được giữ ở " + kept->string()),
+                                  true);
+                        return next(delivered);
+                    }
+                    if (!(*saved)->warning.empty())
+                        again.log("Wi-Fi: " + name + " có thể mất tên nếu mất điện: " + (*saved)->warning, true);
+                    again.onPhoto((*saved)->file);
+                    next(true);
+                }));
+            });
         }));
     });
 }
