@@ -1,9 +1,13 @@
 // The library encodes every photo's document on each catalog save and blends one document per
-// target photo whenever a preset's strength changes: both must stay cheap.
+// target photo whenever a preset's strength changes: both must stay cheap. A hostile document
+// (200,000 local adjustments, 100,000 levels deep) must be refused or cut down in well under a
+// second: its time is printed beside the ordinary one's.
 
 #include "edit/EditSettings.h"
 
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 namespace {
 
@@ -27,6 +31,23 @@ void decodeDocument(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(velmora::json::decode<velmora::EditSettings>(text));
 }
 BENCHMARK(decodeDocument);
+
+// Settings files of the largest size read (a few MB): 200,000 local adjustments, cut to the list
+// cap; 100,000 levels of nesting, refused while parsed.
+void decodeManyLocalAdjustments(benchmark::State& state) {
+    std::string text = "{\"local\": [";
+    for (int i = 0; i < 200'000; ++i) text += i ? ",{}" : "{}";
+    text += "]}";
+    for (auto _ : state) benchmark::DoNotOptimize(velmora::json::decode<velmora::EditSettings>(text));
+    state.counters["MB"] = double(text.size()) / 1e6;
+}
+BENCHMARK(decodeManyLocalAdjustments)->Unit(benchmark::kMillisecond);
+
+void refuseDeepDocument(benchmark::State& state) {
+    const std::string text = "{\"basic\":" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
+    for (auto _ : state) benchmark::DoNotOptimize(velmora::json::decode<velmora::EditSettings>(text));
+}
+BENCHMARK(refuseDeepDocument)->Unit(benchmark::kMillisecond);
 
 void blendDocuments(benchmark::State& state) {
     const velmora::EditSettings a, b = editedDocument();

@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const PTP::Container& event : Nikon::parseEvents(bytes))
         if (event.params.size() > size / 2) __builtin_trap();
     for (const auto& [code, desc] : Sony::parseAll(bytes)) {
-        if (desc.values.size() > PTP::PropDesc::kMaxValues) __builtin_trap();
+        if (desc.values.size() > Sony::kMaxListValues) __builtin_trap();
         (void)desc.choices();
     }
 

@@ -11,7 +11,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 using namespace velmora;
@@ -32,7 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray body = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     decodes<json::Json>(body);
     decodes<Account>(body);
-    decodes<std::optional<Account>>(body);
     decodes<Promo>(body);
     decodes<std::vector<Promo>>(body);
     decodes<GoogleTokens>(body);

@@ -225,6 +225,14 @@ TEST(ProcessScenario, HostileFilesEndWithAMessageAndAnOrdinaryExitCode) {
     const auto preset = runVelmora({"--xmp-test", text(xmp)});
     EXPECT_EQ(preset.exitCode, 0) << preset.out;
     EXPECT_THAT(preset.out, testing::Not(testing::HasSubstr("inf")));
+
+    // A 20 MB preset is refused by its size, before any of it is read.
+    const fs::path large = folder / "large.xmp";
+    std::ofstream(large).close();
+    fs::resize_file(large, 20u << 20);
+    const auto refused = runVelmora({"--xmp-test", text(large)});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_THAT(refused.out, testing::HasSubstr("large.xmp quá lớn (20 MB, tối đa 16 MB)"));
 }
 
 TEST(ProcessScenario, DamagedPhotosAreRefusedWithTheReason) {

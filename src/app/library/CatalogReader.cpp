@@ -173,14 +173,14 @@ Result<std::vector<PhotoRecord>> CatalogReader::photos(std::size_t begin, std::s
     constexpr std::size_t kPhotosPerTask = 32;
     tbb::parallel_for(tbb::blocked_range<std::size_t>(0, count, kPhotosPerTask), [&](const auto& range) {
         for (std::size_t i = range.begin(); i != range.end(); ++i) {
-            json::Json element;
-            try {
-                element = json::Json::parse(m_photos[begin + i]);
-            } catch (const std::exception& e) {
+            // Parsed under the nesting cap: a record deeper than any real one is refused here.
+            auto parsed = json::parse(m_photos[begin + i]);
+            if (!parsed) {
                 states[i] = PhotoState::NotJson;
-                problems[i] = e.what();
+                problems[i] = parsed.error().message;
                 continue;
             }
+            json::Json element = std::move(*parsed);
             try {
                 json::requireObject(element);
                 from_json(element, records[i]);

@@ -1,11 +1,11 @@
 #include "library/LegacyMigration.h"
 
+#include "util/Json.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
-
-#include <nlohmann/json.hpp>
 
 #include <array>
 #include <cstdlib>
@@ -111,7 +111,7 @@ void repointRootFolder(QSettings& app, const LegacyMigration::Places& places) {
     constexpr const char* kMarker = "migratedRootFolder";
     if (app.value(kMarker).toBool()) return;
     const QVariant stored = app.value("importSettings");
-    auto settings = nlohmann::json::parse(stored.toString().toStdString(), nullptr, false);
+    auto settings = json::parse(stored.toString().toStdString()).value_or(json::Json());
     if (stored.isValid() && settings.is_object() && settings.contains("rootFolder") &&
         settings["rootFolder"].is_string()) {
         const QString root =

@@ -161,10 +161,16 @@ void Library::importPresets(const std::vector<std::filesystem::path>& files) {
     const auto refuse = [&](const std::filesystem::path& file, const std::string& why) {
         unreadable.push_back(file.filename().string() + " (" + why + ")");
     };
+    const auto unreadableFile = [&](const std::string& why) { unreadable.push_back(why); };  // it names the file
     for (const std::filesystem::path& file : files) {
         const std::string stem = file.stem().string();
         if (lowercase(file.extension().string()) == ".cube") {
-            const auto lut = LUTStore::shared().addFile(file);
+            const auto text = files::readAtMost(file, LUTStore::kMaxFileBytes);
+            if (!text) {
+                unreadableFile(text.error().message);
+                continue;
+            }
+            const auto lut = LUTStore::shared().addText(*text, stem);
             if (!lut) {
                 refuse(file, lut.error().message);
                 continue;
@@ -175,7 +181,7 @@ void Library::importPresets(const std::vector<std::filesystem::path>& files) {
         } else {
             const auto text = files::readAtMost(file, files::kMaxDocumentBytes);
             if (!text) {
-                refuse(file, text.error().message);
+                unreadableFile(text.error().message);
                 continue;
             }
             const auto result = XMPPreset::parse(*text, stem);

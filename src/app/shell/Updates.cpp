@@ -1,6 +1,7 @@
 #include "Updates.h"
 
 #include "service/Api.h"
+#include "util/Json.h"
 #include "util/Localized.h"
 #include "util/Log.h"
 
@@ -12,7 +13,6 @@
 
 #include <openssl/evp.h>
 #include <qcoro/qcoronetworkreply.h>
-#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 
@@ -116,7 +116,7 @@ QCoro::Task<> Updates::runCheck() {
             // Nothing from an unverified feed is used, not even its version number.
             error = QStringLiteral("The update feed's signature does not match");
         } else {
-            const auto document = nlohmann::json::parse(feed->toStdString(), nullptr, false);
+            const auto document = json::parse(feed->toStdString()).value_or(json::Json());
             if (!document.is_object() || !document.contains("version") || !document["version"].is_string()) {
                 error = QStringLiteral("The update feed names no version");
             } else {

@@ -1,6 +1,7 @@
 #include "camera/PtpCommandQueue.h"
 
 #include <cmath>
+#include <utility>
 
 namespace velmora {
 namespace {

@@ -233,6 +233,8 @@ PtpipTransport::ReadStatus PtpipTransport::readExact(int fd, std::uint8_t* into,
         if (got == 0) return ReadStatus::closed;
         if (got < 0) {
             if (errno == EAGAIN || errno == EINTR) continue;
+            // Our own close shuts the socket down under the read, which may then see a reset.
+            if (m_closed) return ReadStatus::closed;
             error = std::strerror(errno);
             return ReadStatus::failed;
         }

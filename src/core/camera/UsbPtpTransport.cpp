@@ -210,6 +210,8 @@ void UsbPtpTransport::recover(std::uint32_t transactionID) {
         // Whatever the cancelled transaction still sends is read and dropped here.
         while (m_link->bulkIn(kReadChunk, kDrainSlice).status == UsbStatus::ok) {}
         const UsbRead status = m_link->classIn(kUsbGetDeviceStatusRequest, 32, kRequestTimeout);
+        // An unplugged camera answers at once, every time: nothing to wait for.
+        if (status.status == UsbStatus::gone) return;
         if (status.status == UsbStatus::ok && status.data.size() >= 4) {
             PTPReader reader(status.data);
             const std::uint16_t length = reader.u16();

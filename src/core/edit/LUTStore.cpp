@@ -89,12 +89,6 @@ Result<LUTRef> LUTStore::addText(std::string_view text, const std::string& name)
     return LUTRef{lutId, name, 100};
 }
 
-Result<LUTRef> LUTStore::addFile(const std::filesystem::path& file) {
-    const auto text = files::readAtMost(file, kMaxFileBytes);
-    if (!text) return tl::unexpected(text.error());
-    return addText(*text, file.stem().string());
-}
-
 std::shared_ptr<const LUTStore::Cube> LUTStore::cube(std::string_view lutId) {
     auto found = table(lutId);
     return found ? std::move(*found) : nullptr;

@@ -51,9 +51,6 @@ public:
     std::optional<LUTRef> add(std::string_view text, const std::string& name);
     // The same, saying why (localised) a text was not stored.
     Result<LUTRef> addText(std::string_view text, const std::string& name);
-    // A ".cube" file added under its name without the extension; one over kMaxFileBytes is
-    // refused before it is read.
-    Result<LUTRef> addFile(const std::filesystem::path& file);
     // The parsed table of an id, from the cache or else from its file; null when there is none.
     std::shared_ptr<const Cube> cube(std::string_view id);
     // The same, saying why (localised) there is none: no such LUT, or a stored file that is no table.

@@ -3,6 +3,7 @@
 #include "io/Heif.h"
 #include "io/Jpeg.h"
 #include "io/Orientation.h"
+#include "io/PictureProblem.h"
 #include "io/Png.h"
 #include "io/RawFile.h"
 #include "io/Tiff.h"
@@ -14,6 +15,7 @@
 #pragma GCC diagnostic pop
 
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 
@@ -36,6 +38,9 @@ Result<StoredPicture> readStoredPicture(const std::filesystem::path& file) {
         picture.orientation = exifOrientation(file);
         return picture;
     };
+    // A file that is gone, or a folder: said so, not taken for a format nobody reads.
+    if (std::ifstream probe(file, std::ios::binary); !probe || std::filesystem::is_directory(file))
+        return failure(std::string(kCannotOpenPicture) + file.string() + ": " + std::strerror(errno));
     switch (sniffPictureFormat(file)) {
     case PictureFormat::Jpeg: return jpeg::decodeStored(file).map(withExifOrientation);
     case PictureFormat::Png: return png::decodeFile(file).map(withExifOrientation);

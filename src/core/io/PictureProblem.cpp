@@ -34,6 +34,8 @@ std::string pictureProblem(const Error& error) {
     }
     if (message.find(kTooLargePicture) != std::string::npos)
         return localized(QT_TRANSLATE_NOOP("Velmora", "ảnh quá lớn"));
+    if (message.find(kCannotOpenPicture) != std::string::npos)
+        return localized(QT_TRANSLATE_NOOP("Velmora", "không mở được tệp"));
     return localized(QT_TRANSLATE_NOOP("Velmora", "không phải tệp ảnh hoặc định dạng chưa hỗ trợ"));
 }
 

@@ -13,6 +13,7 @@ namespace velmora {
 // cannot read at all and say why in the user's language.
 constexpr std::string_view kDamagedPicture = "Damaged picture: ";
 constexpr std::string_view kTooLargePicture = "Picture too large";
+constexpr std::string_view kCannotOpenPicture = "Cannot open ";
 
 // Whether the error is a damaged photo's: cut short, or data that does not decode.
 bool isDamage(const Error& error);
@@ -23,7 +24,7 @@ bool isDamage(const Error& error);
 std::optional<Error> pictureDamage(const std::filesystem::path& file);
 
 // Why a photo cannot be read, in a few localised words: "tệp bị cắt ngắn", "dữ liệu ảnh bị
-// hỏng", "ảnh quá lớn", else "không phải tệp ảnh hoặc định dạng chưa hỗ trợ".
+// hỏng", "ảnh quá lớn", "không mở được tệp", else "không phải tệp ảnh hoặc định dạng chưa hỗ trợ".
 std::string pictureProblem(const Error& error);
 
 }  // namespace velmora

@@ -1,11 +1,15 @@
 #include "io/Tiff.h"
 
+#include "io/PictureProblem.h"
 #include "io/PixelLimits.h"
 
 #include <tiffio.h>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
 #include <vector>
 
 namespace velmora::tiff {
@@ -67,6 +71,34 @@ bool readSamples(TIFF* tif, StoredPicture& picture, int samplesPerPixel, bool gr
     return true;
 }
 
+// Why the file cannot hold the picture its directory states: a strip or tile that reaches past
+// the end (a file cut short), or uncompressed data smaller than the picture (a header claiming
+// far more than the file holds). Checked before anything is allocated for the picture.
+std::optional<std::string> missingData(TIFF* tif, const std::filesystem::path& file, std::uint64_t pictureBytes) {
+    std::error_code error;
+    const std::uint64_t fileSize = std::filesystem::file_size(file, error);
+    if (error) return std::nullopt;
+    const bool tiled = TIFFIsTiled(tif);
+    const std::uint32_t blocks = tiled ? TIFFNumberOfTiles(tif) : TIFFNumberOfStrips(tif);
+    std::uint64_t* offsets = nullptr;
+    std::uint64_t* counts = nullptr;
+    if (!TIFFGetField(tif, tiled ? TIFFTAG_TILEOFFSETS : TIFFTAG_STRIPOFFSETS, &offsets) ||
+        !TIFFGetField(tif, tiled ? TIFFTAG_TILEBYTECOUNTS : TIFFTAG_STRIPBYTECOUNTS, &counts) || !offsets || !counts)
+        return std::nullopt;
+    std::uint64_t stored = 0;
+    for (std::uint32_t i = 0; i < blocks; ++i) {
+        if (offsets[i] > fileSize || counts[i] > fileSize - offsets[i])
+            return "the TIFF is cut short: its pixel data runs past the end of the file";
+        stored += counts[i];
+    }
+    std::uint16_t compression = COMPRESSION_NONE;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_COMPRESSION, &compression);
+    if (compression == COMPRESSION_NONE && !tiled && stored < pictureBytes)
+        return "the TIFF is cut short: " + std::to_string(stored) + " bytes of pixel data for a picture of " +
+               std::to_string(pictureBytes);
+    return std::nullopt;
+}
+
 // libtiff's general reader, asked for the file's own orientation so it turns nothing.
 bool readThroughRgba(TIFF* tif, StoredPicture& picture, int orientation) {
     char message[1024] = {};
@@ -103,9 +135,14 @@ Result<StoredPicture> decodeFile(const std::filesystem::path& file) {
     TIFFGetFieldDefaulted(tif.get(), TIFFTAG_SAMPLEFORMAT, &format);
     TIFFGetFieldDefaulted(tif.get(), TIFFTAG_ORIENTATION, &orientation);
     TIFFGetField(tif.get(), TIFFTAG_PHOTOMETRIC, &photometric);
-    const auto held = reservePicture(width, height, 3 * std::max<int>(bits, 8) / 8, file.string());
-    if (!held) return tl::unexpected(held.error());
     if (samples == 0 || samples > 16) return failure("Unsupported TIFF samples in " + file.string());
+    const std::int64_t storedBytes = 3 * std::max<int>(bits, 8) / 8;
+    if (auto fits = checkPictureSize(width, height, storedBytes, file.string()); !fits)
+        return tl::unexpected(fits.error());
+    if (auto missing = missingData(tif.get(), file, std::uint64_t(width) * height * samples * bits / 8))
+        return failure(std::string(kDamagedPicture) + *missing);
+    const auto held = reservePicture(width, height, storedBytes, file.string());
+    if (!held) return tl::unexpected(held.error());
     if (orientation < 1 || orientation > 8) orientation = ORIENTATION_TOPLEFT;
 
     const bool grey = photometric == PHOTOMETRIC_MINISBLACK && samples >= 1;

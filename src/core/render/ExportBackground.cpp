@@ -1,5 +1,6 @@
 #include "render/ExportBackground.h"
 
+#include "io/PictureProblem.h"
 #include "render/EditRenderer.h"
 
 #include <algorithm>
@@ -30,6 +31,8 @@ ExportResult<std::optional<Image>> backgroundPicture(const BackgroundSettings& b
     const auto unreadable = [&](const std::string& why) {
         return tl::unexpected(ExportError{ExportError::Kind::CannotRead, file, "background picture: " + why});
     };
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return unreadable(std::string(kCannotOpenPicture) + file.string());
     if (!isPictureFile(file)) return unreadable("not a picture file");
     auto opened = EditRenderer::open(file);  // the readers refuse sizes beyond the photo limits
     if (!opened) return unreadable(opened.error().message);

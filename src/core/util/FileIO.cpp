@@ -107,9 +107,7 @@ std::optional<std::string> read(const std::filesystem::path& file) {
 
 Result<std::string> readAtMost(const std::filesystem::path& file, std::uint64_t maxBytes) {
     const std::string name = file.filename().string();
-    const auto unreadable = [&] {
-        return failure(localized(QT_TRANSLATE_NOOP("Velmora", "không đọc được %@: %@"), {name, std::strerror(errno)}));
-    };
+    const auto unreadable = [&] { return failure(name + ": " + std::strerror(errno)); };
     const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.get() < 0) return unreadable();
     struct stat info {};

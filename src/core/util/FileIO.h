@@ -19,7 +19,8 @@ std::optional<std::string> read(const std::filesystem::path& file);
 constexpr std::uint64_t kMaxDocumentBytes = std::uint64_t(16) << 20;
 
 // The whole content of a file from outside, refused before anything is read when it is larger
-// than `maxBytes` (and when it grows past that while read, as a pipe may); the error says why.
+// than `maxBytes` (and when it grows past that while read, as a pipe may); the error names the
+// file and says why.
 Result<std::string> readAtMost(const std::filesystem::path& file, std::uint64_t maxBytes);
 
 enum class Existing { Replace, Keep };

@@ -1,5 +1,7 @@
 #include "util/UserDefaults.h"
 
+#include "util/Json.h"
+
 #include <QSettings>
 
 #include <cstdlib>
@@ -94,9 +96,9 @@ void UserDefaults::setInteger(const std::string& key, long long value) {
 std::optional<nlohmann::json> UserDefaults::json(const std::string& key) const {
     const auto text = string(key);
     if (!text) return std::nullopt;
-    auto parsed = nlohmann::json::parse(*text, nullptr, false);
-    if (parsed.is_discarded()) return std::nullopt;
-    return parsed;
+    auto parsed = velmora::json::parse(*text);
+    if (!parsed) return std::nullopt;
+    return std::move(*parsed);
 }
 
 void UserDefaults::setJson(const std::string& key, const nlohmann::json& value) {

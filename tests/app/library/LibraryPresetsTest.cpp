@@ -269,7 +269,10 @@ TEST_F(PresetsTest, ImportReadsCubeAndXmpFilesAndNamesTheUnreadable) {
            R"(</rdf:RDF></x:xmpmeta>)";
     std::ofstream(dir / "b.cube") << "not a cube";
     library->importPresets({dir / "LUT.CUBE", dir / "good.xmp", dir / "a.xmp", dir / "b.cube"});
-    EXPECT_EQ(library->lastMessage(), "Đã nhập 2 preset · không đọc được: a.xmp, b.cube");
+    EXPECT_EQ(library->lastMessage(),
+              "Đã nhập 2 preset · không đọc được: a.xmp: No such file or directory, b.cube "
+              "(LUT_3D_SIZE thiếu hoặc ngoài khoảng 2…129)")
+        << "each with why";
     EXPECT_THAT(userPresetNames(), ElementsAre("LUT", "good"));
     const Preset& lut = library->presets()[library->presets().size() - 2];
     EXPECT_EQ(lut.kind, Preset::Kind::Color);

@@ -134,7 +134,7 @@ TEST_F(LibraryPreviewTest, AnUndecodableFileFailsEveryWaiterAndIsTriedAgain) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return ran.size() == 2; }, 10000));
     EXPECT_EQ(ran, (std::vector<int>{1, 2})) << "continuations run once each, in order, after a failure too";
     EXPECT_EQ(photo->status().kind, PhotoItem::Status::Kind::Failed);
-    EXPECT_EQ(photo->status().message, "Không đọc được ảnh");
+    EXPECT_EQ(photo->status().message, "Không đọc được ảnh: không phải tệp ảnh hoặc định dạng chưa hỗ trợ");
     library->ensureLoaded(photo, false);
     EXPECT_EQ(photo->status().kind, PhotoItem::Status::Kind::Loading) << "the next request tries again";
 }

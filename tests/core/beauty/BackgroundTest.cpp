@@ -189,14 +189,23 @@ TEST(Background, ABackgroundPictureThatCannotBeReadFailsTheExportNamingIt) {
         notAPicture << "not a picture";
     }
     writePng(e.folder / "studio.txt", 4, 4, {0, 0, 0});  // a picture, but not named as one
-    for (const char* name : {"gone.jpg", "folder.jpg", "notes.png", "studio.txt"}) {
+    const struct {
+        const char* name;
+        const char* reason;
+    } cases[] = {
+        {"gone.jpg", "không mở được tệp"},
+        {"folder.jpg", "không mở được tệp"},
+        {"notes.png", "không phải tệp ảnh hoặc định dạng chưa hỗ trợ"},
+        {"studio.txt", "không phải tệp ảnh hoặc định dạng chưa hỗ trợ"},  // refused by its name
+    };
+    for (const auto& [name, reason] : cases) {
         SCOPED_TRACE(name);
         e.request.edits.background.mode = Mode::Image;
         e.request.edits.background.imagePath = (e.folder / name).string();
         const auto written = Exporter::exportPhoto(e.request);
         ASSERT_FALSE(written);
         EXPECT_EQ(written.error(), (Exporter::ExportError{Exporter::ExportError::Kind::CannotRead, e.folder / name}));
-        EXPECT_EQ(written.error().localizedDescription(), std::string("Không đọc được ") + name);
+        EXPECT_EQ(written.error().localizedDescription(), std::string("Không đọc được ") + name + ": " + reason);
         EXPECT_FALSE(std::filesystem::exists(e.request.destination));
     }
     // Another mode never reads the picture.

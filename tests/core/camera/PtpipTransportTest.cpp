@@ -251,7 +251,8 @@ TEST_F(PtpipTransportTest, CloseFailsThePendingTransactionWithoutNotifying) {
     std::promise<std::optional<std::string>> done;
     transport->send({PTP::getObject, {0x42}, {}, {}}, 5s,
                     [&](Bytes, Bytes, std::optional<std::string> error) { done.set_value(std::move(error)); });
-    std::this_thread::sleep_for(100ms);
+    // Closed while the camera holds the transfer half sent, not before it began.
+    ASSERT_TRUE(waitFor([&] { return camera.stalledTransfers() == 1; }));
     transport->close();
     EXPECT_EQ(done.get_future().get(), "Mất kết nối Wi-Fi với máy ảnh");
     EXPECT_TRUE(closedReasons.empty());

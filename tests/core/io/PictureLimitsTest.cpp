@@ -9,8 +9,11 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <thread>
 
 namespace velmora {
 namespace {
@@ -116,6 +119,46 @@ TEST(PixelLimits, DecodersRefuseHeadersClaimingHugePicturesBeforeAllocating) {
     // The same small files at their true size still read.
     test::writePng(test::quadrantPicture(8, 8), folder / "fine.png");
     EXPECT_TRUE(readStoredPicture(folder / "fine.png"));
+}
+
+TEST(PixelLimits, OneBudgetServesEveryDecodeOfTheProcess) {
+    DecodeBudget budget(100);
+    EXPECT_FALSE(budget.reserve(101, "alone too large")) << "never waits for what can never fit";
+    auto first = budget.reserve(60, "first");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(budget.inUse(), 60);
+
+    // A second decode waits while the first holds the budget, and goes on once it is done.
+    std::atomic<bool> reserved = false;
+    std::thread second([&] {
+        auto hold = budget.reserve(60, "second");
+        reserved = bool(hold);
+    });
+    std::optional<DecodeBudget::Hold> releasing(std::move(*first));
+    EXPECT_FALSE(reserved) << "no room beside the first";
+    releasing.reset();
+    second.join();
+    EXPECT_TRUE(reserved);
+    EXPECT_EQ(budget.inUse(), 0);
+
+    // One thread may reserve again inside its own decode without waiting for itself.
+    auto outer = budget.reserve(80, "outer");
+    auto inner = budget.reserve(80, "inner");
+    EXPECT_TRUE(outer && inner);
+}
+
+TEST(PixelLimits, AThumbnailsCapKeepsItsDecodesSmall) {
+    const auto bytes = jpeg::encode(test::quadrantPicture(400, 300), 90).value();
+    const PixelCap cap(20'000);
+    EXPECT_THAT(jpeg::decode(bytes).error().message, HasSubstr("too large")) << "120,000 pixels whole";
+    const auto scaled = jpeg::decode(bytes, 60);  // 1/4: 100 × 75
+    ASSERT_TRUE(scaled) << "a scaled decode allocates only what it makes";
+    EXPECT_EQ(scaled->width, 100);
+    {
+        const PixelCap tighter(1'000);
+        EXPECT_FALSE(jpeg::decode(bytes, 60));
+    }
+    EXPECT_TRUE(jpeg::decode(bytes, 60)) << "the cap ends with its scope";
 }
 
 // A real HEIF whose image header then states `width` × `height`, smaller than its coded stream.

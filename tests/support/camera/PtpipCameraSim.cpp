@@ -364,6 +364,7 @@ void PtpipCameraSim::answer(int fd, const Request& request) {
             std::lock_guard lock(m_mutex);
             if (m_eventFd >= 0) ::shutdown(m_eventFd, SHUT_RDWR);
         }
+        if (fault == Fault::stallMidTransfer) ++m_stalledTransfers;
         return;  // stalled: the initiator gives up and asks again
     }
     case PTP::getDevicePropDesc: {

@@ -74,6 +74,8 @@ public:
     Bytes initiatorGUID() const;
     std::int64_t propertyValue(std::uint16_t code) const;
     int commandConnections() const { return m_commandConnections; }
+    // Transfers the camera has left half sent (Fault::stallMidTransfer) so far.
+    int stalledTransfers() const { return m_stalledTransfers; }
 
 private:
     void serve();
@@ -104,6 +106,7 @@ private:
     int m_eventFd = -1;
     int m_commandFd = -1;
     std::atomic<int> m_commandConnections{0};
+    std::atomic<int> m_stalledTransfers{0};
     std::atomic<bool> m_stopping{false};
     std::thread m_server;
 };
