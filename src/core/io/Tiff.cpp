@@ -139,6 +139,11 @@ Result<StoredPicture> decodeFile(const std::filesystem::path& file) {
     const std::int64_t storedBytes = 3 * std::max<int>(bits, 8) / 8;
     if (auto fits = checkPictureSize(width, height, storedBytes, file.string()); !fits)
         return tl::unexpected(fits.error());
+    // A scheme libtiff cannot decode would leave every pixel unread, however many the header claims.
+    std::uint16_t compression = COMPRESSION_NONE;
+    TIFFGetFieldDefaulted(tif.get(), TIFFTAG_COMPRESSION, &compression);
+    if (!TIFFIsCODECConfigured(compression))
+        return failure("Unsupported TIFF compression " + std::to_string(compression) + ": " + file.string());
     if (auto missing = missingData(tif.get(), file, std::uint64_t(width) * height * samples * bits / 8))
         return failure(std::string(kDamagedPicture) + *missing);
     const auto held = reservePicture(width, height, storedBytes, file.string());

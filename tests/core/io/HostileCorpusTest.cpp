@@ -101,6 +101,8 @@ constexpr Expected kCorpus[] = {
     {"settings/huge-numbers.json", false, ""},
     // Found by the TIFF target: 1535 × 65535 uncompressed in 1,152 bytes of strips took minutes.
     {"tiff/fuzz-timeout-claims-100mp.tif", true, "tệp bị cắt ngắn"},
+    // Found by the TIFF target: 10106 × 12878 in a compression scheme that does not exist.
+    {"tiff/fuzz-timeout-unknown-codec.tif", true, "Unsupported TIFF compression 10825"},
     {"tiff/huge-header.tif", true, "ảnh quá lớn"},
     {"xmp/infinite-whites.xmp", false, ""},
 };
