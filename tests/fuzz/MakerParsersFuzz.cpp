@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Each maker's words for the values a camera reports.
     const std::uint32_t value = u32At(bytes, 0);
     const auto code = std::uint16_t(u32At(bytes, 4));
-    for (const Lumix::Prop prop : Lumix::allProps) {
+    for (const RemoteSetting prop : allRemoteSettings) {
         (void)Lumix::format(prop, value);
         (void)CanonEOS::format(prop, value);
         (void)Nikon::format(prop, code, value);

@@ -74,7 +74,9 @@ TEST(ShotFilesTest, LongCameraNamesAreCutToTheFileSystemsLimitKeepingTheExtensio
             EXPECT_LE(name.size(), kMaxFileNameBytes);
             EXPECT_GT(name.size(), kMaxFileNameBytes - 8) << "only what does not fit is cut";
             EXPECT_TRUE(utf8::isValid(name));
-            if (!c.extension.empty()) EXPECT_TRUE(name.ends_with(c.extension)) << name;
+            if (!c.extension.empty()) {
+                EXPECT_TRUE(name.ends_with(c.extension)) << name;
+            }
         }
     }
 }
