@@ -169,7 +169,7 @@ TEST(ProcessScenario, FailuresGoToStandardErrorWithExitCodeOne) {
     const auto unreadable = runVelmora({"--process", QString::fromStdString((folder / "missing.jpg").string()),
                                         QString::fromStdString((folder / "out.jpg").string())});
     EXPECT_EQ(unreadable.exitCode, 1);
-    EXPECT_THAT(unreadable.err, testing::StartsWith("Không đọc được ảnh: không phải tệp ảnh"));
+    EXPECT_THAT(unreadable.err, testing::StartsWith("Không đọc được ảnh: không mở được tệp"));
     EXPECT_EQ(unreadable.out, "");
 
     const fs::path input = samplePhoto(folder);

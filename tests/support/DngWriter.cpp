@@ -117,7 +117,9 @@ static bool writeLaidOutByLibtiff(const DngSpec& spec, const std::filesystem::pa
               TIFFSetField(t, TIFFTAG_CALIBRATIONILLUMINANT1, kD65) &&
               TIFFSetField(t, TIFFTAG_ASSHOTNEUTRAL, 3, neutral.data()) &&
               TIFFSetField(t, TIFFTAG_WHITELEVEL, 1, &white) && TIFFSetField(t, TIFFTAG_BLACKLEVEL, 1, &black) &&
-              TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, std::uint32_t(std::max(1, 65536 / (spec.width * samples))));
+              TIFFSetField(t, TIFFTAG_ROWSPERSTRIP,
+                           std::uint32_t(spec.rowsPerStrip > 0 ? spec.rowsPerStrip
+                                                               : std::max(1, 65536 / (spec.width * samples))));
     if (spec.colorMatrix2) {
         std::array<float, 9> second{};
         std::transform(spec.colorMatrix2->begin(), spec.colorMatrix2->end(), second.begin(),

@@ -27,6 +27,9 @@ struct DngSpec {
     // The directory before the pixel data, as cameras lay out their files: a file then cut short
     // (a card pulled out mid-write) keeps its header and loses pixels, as a real one does.
     bool directoryFirst = false;
+    // Rows in each strip of pixel data; 0 for strips of about 64 KB. A few rows make many strips of
+    // lengths small enough to be stored as 16-bit numbers, as some converters write them.
+    int rowsPerStrip = 0;
     int blackLevel = 0;
     int whiteLevel = 65535;
     // The camera's linear value (0…1 of the range between black and white) of channel c (0 red,

@@ -52,6 +52,11 @@ int CheckedLibRaw::openChecked(const std::filesystem::path& file) {
 std::optional<std::uint64_t> CheckedLibRaw::dataEnd() const {
     const auto& unpacker = libraw_internal_data.unpacker_data;
     if (unpacker.data_offset <= 0 || unpacker.data_size == 0) return std::nullopt;
+    // LibRaw reads a list of strip lengths four bytes at a time, whatever their type: with many
+    // strips (an uncompressed DNG in strips of short lengths) the size it states is not the data's.
+    const unsigned directories = std::min<unsigned>(libraw_internal_data.identify_data.tiff_nifds, LIBRAW_IFD_MAXCOUNT);
+    for (unsigned i = 0; i < directories; ++i)
+        if (tiff_ifd[i].offset == unpacker.data_offset && tiff_ifd[i].strip_byte_counts_count > 1) return std::nullopt;
     return std::uint64_t(unpacker.data_offset) + unpacker.data_size;
 }
 

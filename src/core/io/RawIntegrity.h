@@ -26,8 +26,8 @@ public:
     // names ends within it; after unpacking, also whether the decoder ran past the end or met
     // data it could not decode. Absent for a whole file.
     std::optional<std::string> damage() const;
-    // Where the file's layout says its pixel data ends, at least: the end of the raw strip (the
-    // first, for a file of many); none when the layout does not say.
+    // Where the file's layout says its pixel data ends: the end of its one raw strip; none when
+    // the layout does not say it reliably (no strip, or many).
     std::optional<std::uint64_t> dataEnd() const;
     bool storedUncompressed() const;
 

@@ -233,10 +233,20 @@ TEST_F(RawFiles, TruncatedRawFilesAreRefusedAsDamagedWithTheReason) {
     spec.height = 192;
     spec.directoryFirst = true;
     const auto whole = write(spec, "whole.dng");
-    for (const bool mosaic : {true, false})
+    const struct {
+        bool mosaic;
+        int rowsPerStrip;
+        const char* layout;
+    } layouts[] = {
+        {true, 0, "mosaic in one strip"},
+        {false, 0, "linear raw in strips"},
+        {true, 16, "mosaic in many strips whose lengths are 16-bit numbers"},
+    };
+    for (const auto& layout : layouts)
         for (const double kept : {0.5, 0.1}) {
-            SCOPED_TRACE(std::string(mosaic ? "mosaic" : "linear raw") + ", kept " + std::to_string(kept));
-            spec.mosaic = mosaic;
+            SCOPED_TRACE(std::string(layout.layout) + ", kept " + std::to_string(kept));
+            spec.mosaic = layout.mosaic;
+            spec.rowsPerStrip = layout.rowsPerStrip;
             write(spec, "whole.dng");
             EXPECT_FALSE(rawDamage(whole)) << "a whole file is whole";
             std::ifstream in(whole, std::ios::binary);
