@@ -103,23 +103,23 @@ static bool writeLaidOutByLibtiff(const DngSpec& spec, const std::filesystem::pa
     const std::uint32_t white = std::uint32_t(spec.whiteLevel);
     const float black = float(spec.blackLevel);
 
-    bool ok = TIFFSetField(t, TIFFTAG_SUBFILETYPE, 0) &&
-              TIFFSetField(t, TIFFTAG_IMAGEWIDTH, std::uint32_t(spec.width)) &&
-              TIFFSetField(t, TIFFTAG_IMAGELENGTH, std::uint32_t(spec.height)) &&
-              TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, 16) && TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, samples) &&
-              TIFFSetField(t, TIFFTAG_COMPRESSION, COMPRESSION_NONE) &&
-              TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG) &&
-              TIFFSetField(t, TIFFTAG_ORIENTATION, std::uint16_t(spec.orientation)) &&
-              TIFFSetField(t, TIFFTAG_MAKE, "Velmora") && TIFFSetField(t, TIFFTAG_MODEL, "Test Camera") &&
-              TIFFSetField(t, TIFFTAG_DNGVERSION, version) && TIFFSetField(t, TIFFTAG_DNGBACKWARDVERSION, version) &&
-              TIFFSetField(t, TIFFTAG_UNIQUECAMERAMODEL, "Velmora Test Camera") &&
-              TIFFSetField(t, TIFFTAG_COLORMATRIX1, 9, matrix.data()) &&
-              TIFFSetField(t, TIFFTAG_CALIBRATIONILLUMINANT1, kD65) &&
-              TIFFSetField(t, TIFFTAG_ASSHOTNEUTRAL, 3, neutral.data()) &&
-              TIFFSetField(t, TIFFTAG_WHITELEVEL, 1, &white) && TIFFSetField(t, TIFFTAG_BLACKLEVEL, 1, &black) &&
-              TIFFSetField(t, TIFFTAG_ROWSPERSTRIP,
-                           std::uint32_t(spec.rowsPerStrip > 0 ? spec.rowsPerStrip
-                                                               : std::max(1, 65536 / (spec.width * samples))));
+    bool ok =
+        TIFFSetField(t, TIFFTAG_SUBFILETYPE, 0) && TIFFSetField(t, TIFFTAG_IMAGEWIDTH, std::uint32_t(spec.width)) &&
+        TIFFSetField(t, TIFFTAG_IMAGELENGTH, std::uint32_t(spec.height)) &&
+        TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, 16) && TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, samples) &&
+        TIFFSetField(t, TIFFTAG_COMPRESSION, COMPRESSION_NONE) &&
+        TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG) &&
+        TIFFSetField(t, TIFFTAG_ORIENTATION, std::uint16_t(spec.orientation)) &&
+        TIFFSetField(t, TIFFTAG_MAKE, "Velmora") && TIFFSetField(t, TIFFTAG_MODEL, "Test Camera") &&
+        TIFFSetField(t, TIFFTAG_DNGVERSION, version) && TIFFSetField(t, TIFFTAG_DNGBACKWARDVERSION, version) &&
+        TIFFSetField(t, TIFFTAG_UNIQUECAMERAMODEL, "Velmora Test Camera") &&
+        TIFFSetField(t, TIFFTAG_COLORMATRIX1, 9, matrix.data()) &&
+        TIFFSetField(t, TIFFTAG_CALIBRATIONILLUMINANT1, kD65) &&
+        TIFFSetField(t, TIFFTAG_ASSHOTNEUTRAL, 3, neutral.data()) && TIFFSetField(t, TIFFTAG_WHITELEVEL, 1, &white) &&
+        TIFFSetField(t, TIFFTAG_BLACKLEVEL, 1, &black) &&
+        TIFFSetField(
+            t, TIFFTAG_ROWSPERSTRIP,
+            std::uint32_t(spec.rowsPerStrip > 0 ? spec.rowsPerStrip : std::max(1, 65536 / (spec.width * samples))));
     if (spec.colorMatrix2) {
         std::array<float, 9> second{};
         std::transform(spec.colorMatrix2->begin(), spec.colorMatrix2->end(), second.begin(),

@@ -347,7 +347,8 @@ void Library::finishImportRun(ImportRun run) {
     if (imported.empty()) {
         std::string message;
         if (run.failures > 0)
-            message = localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Không chép được %n ảnh vào thư viện"), run.failures);
+            message =
+                localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Không chép được %n ảnh vào thư viện"), run.failures);
         if (!damaged.empty()) message += (message.empty() ? "" : " · ") + damaged;
         setLastMessage(message.empty() ? localized(QT_TRANSLATE_NOOP("Velmora", "Không có ảnh mới")) : message);
         return;
