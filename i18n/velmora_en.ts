@@ -7922,6 +7922,117 @@
         <source>LUT “%@” quá lớn để chia sẻ. Dùng LUT 33 điểm hoặc nhỏ hơn.</source>
         <translation>The LUT “%@” is too large to share. Use a LUT of 33 points or fewer.</translation>
     </message>
+    <message>
+        <source>Không đặt được tên cho ảnh mới (%@); ảnh vẫn được giữ ở %@</source>
+        <translation>Could not name the new photo (%@); it is kept at %@</translation>
+    </message>
+    <message>
+        <source>tệp bị cắt ngắn</source>
+        <translation>the file is cut short</translation>
+    </message>
+    <message>
+        <source>dữ liệu ảnh bị hỏng</source>
+        <translation>the picture data is damaged</translation>
+    </message>
+    <message>
+        <source>ảnh quá lớn</source>
+        <translation>the picture is too large</translation>
+    </message>
+    <message>
+        <source>không phải tệp ảnh hoặc định dạng chưa hỗ trợ</source>
+        <translation>not a picture file, or a format not supported yet</translation>
+    </message>
+    <message>
+        <source>Không đọc được %@: %@</source>
+        <translation>Cannot read %@: %@</translation>
+    </message>
+    <message>
+        <source>Không đọc được ảnh: %@</source>
+        <translation>Cannot read the photo: %@</translation>
+    </message>
+    <message>
+        <source>LUT 1D, không phải bảng 3D</source>
+        <translation>a 1D LUT, not a 3D table</translation>
+    </message>
+    <message>
+        <source>có giá trị không phải số hữu hạn (nan, inf)</source>
+        <translation>holds values that are not finite numbers (nan, inf)</translation>
+    </message>
+    <message>
+        <source>nhiều dòng dữ liệu hơn kích thước bảng cho phép</source>
+        <translation>more data lines than the table size allows</translation>
+    </message>
+    <message>
+        <source>LUT_3D_SIZE thiếu hoặc ngoài khoảng %lld…%lld</source>
+        <translation>LUT_3D_SIZE missing or outside %lld…%lld</translation>
+    </message>
+    <message>
+        <source>bảng thiếu dữ liệu: %lld trên %lld dòng</source>
+        <translation>the table is incomplete: %lld of %lld lines</translation>
+    </message>
+    <message>
+        <source>DOMAIN_MIN / DOMAIN_MAX không hợp lệ (cần ba số, lớn hơn ở MAX)</source>
+        <translation>invalid DOMAIN_MIN / DOMAIN_MAX (three numbers each, larger in MAX)</translation>
+    </message>
+    <message>
+        <source>tệp trống</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>không phải tệp văn bản UTF-8</source>
+        <translation>not a UTF-8 text file</translation>
+    </message>
+    <message>
+        <source>chưa có thư mục lưu LUT</source>
+        <translation>no folder to keep LUTs in yet</translation>
+    </message>
+    <message>
+        <source>mã LUT không hợp lệ</source>
+        <translation>invalid LUT id</translation>
+    </message>
+    <message>
+        <source>không có trong thư viện LUT</source>
+        <translation>not in the LUT library</translation>
+    </message>
+    <message>
+        <source>%@ quá lớn (%lld MB, tối đa %lld MB)</source>
+        <translation>%@ is too large (%lld MB, at most %lld MB)</translation>
+    </message>
+    <message>
+        <source>%@ là thư mục, không phải tệp</source>
+        <translation>%@ is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>không phải preset XMP</source>
+        <translation>not an XMP preset</translation>
+    </message>
+    <message>
+        <source>chỉnh sửa quá lớn (%lld MB)</source>
+        <translation>the edit is too large (%lld MB)</translation>
+    </message>
+    <message>
+        <source>Không dán được chỉnh sửa đã sao chép: %@</source>
+        <translation>Cannot paste the copied edit: %@</translation>
+    </message>
+    <message>
+        <source>Không khóa được thư viện ảnh “%1” (%2); thư viện chỉ mở để xem, thay đổi ở đây sẽ không được lưu.</source>
+        <translation>Cannot lock the photo library “%1” (%2); it is open read-only, and changes made here will not be saved.</translation>
+    </message>
+    <message>
+        <source>Phản hồi này không thuộc lần đăng nhập đang chờ.</source>
+        <translation>This answer does not belong to the sign-in in progress.</translation>
+    </message>
+    <message>
+        <source>không mở được tệp</source>
+        <translation>the file cannot be opened</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ảnh bị hỏng, không nhập: %@</source>
+        <translation>
+            <numerusform>%n damaged photo not imported: %@</numerusform>
+            <numerusform>%n damaged photos not imported: %@</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ViewControls</name>
@@ -8197,121 +8308,6 @@ The app opens in a few seconds; the rest runs in the background.</translation>
     <message>
         <source>Vừa</source>
         <translation>Fit</translation>
-    </message>
-</context>
-<context>
-    <name>Velmora</name>
-    <message>
-        <source>Không đặt được tên cho ảnh mới (%@); ảnh vẫn được giữ ở %@</source>
-        <translation>Could not name the new photo (%@); it is kept at %@</translation>
-    </message>
-    <message>
-        <source>tệp bị cắt ngắn</source>
-        <translation>the file is cut short</translation>
-    </message>
-    <message>
-        <source>dữ liệu ảnh bị hỏng</source>
-        <translation>the picture data is damaged</translation>
-    </message>
-    <message>
-        <source>ảnh quá lớn</source>
-        <translation>the picture is too large</translation>
-    </message>
-    <message>
-        <source>không phải tệp ảnh hoặc định dạng chưa hỗ trợ</source>
-        <translation>not a picture file, or a format not supported yet</translation>
-    </message>
-    <message>
-        <source>Không đọc được %@: %@</source>
-        <translation>Cannot read %@: %@</translation>
-    </message>
-    <message>
-        <source>Không đọc được ảnh: %@</source>
-        <translation>Cannot read the photo: %@</translation>
-    </message>
-    <message>
-        <source>LUT 1D, không phải bảng 3D</source>
-        <translation>a 1D LUT, not a 3D table</translation>
-    </message>
-    <message>
-        <source>có giá trị không phải số hữu hạn (nan, inf)</source>
-        <translation>holds values that are not finite numbers (nan, inf)</translation>
-    </message>
-    <message>
-        <source>nhiều dòng dữ liệu hơn kích thước bảng cho phép</source>
-        <translation>more data lines than the table size allows</translation>
-    </message>
-    <message>
-        <source>LUT_3D_SIZE thiếu hoặc ngoài khoảng %lld…%lld</source>
-        <translation>LUT_3D_SIZE missing or outside %lld…%lld</translation>
-    </message>
-    <message>
-        <source>bảng thiếu dữ liệu: %lld trên %lld dòng</source>
-        <translation>the table is incomplete: %lld of %lld lines</translation>
-    </message>
-    <message>
-        <source>DOMAIN_MIN / DOMAIN_MAX không hợp lệ (cần ba số, lớn hơn ở MAX)</source>
-        <translation>invalid DOMAIN_MIN / DOMAIN_MAX (three numbers each, larger in MAX)</translation>
-    </message>
-    <message>
-        <source>tệp trống</source>
-        <translation>the file is empty</translation>
-    </message>
-    <message>
-        <source>không phải tệp văn bản UTF-8</source>
-        <translation>not a UTF-8 text file</translation>
-    </message>
-    <message>
-        <source>chưa có thư mục lưu LUT</source>
-        <translation>no folder to keep LUTs in yet</translation>
-    </message>
-    <message>
-        <source>mã LUT không hợp lệ</source>
-        <translation>invalid LUT id</translation>
-    </message>
-    <message>
-        <source>không có trong thư viện LUT</source>
-        <translation>not in the LUT library</translation>
-    </message>
-    <message>
-        <source>không đọc được %@: %@</source>
-        <translation>cannot read %@: %@</translation>
-    </message>
-    <message>
-        <source>%@ quá lớn (%lld MB, tối đa %lld MB)</source>
-        <translation>%@ is too large (%lld MB, at most %lld MB)</translation>
-    </message>
-    <message>
-        <source>%@ là thư mục, không phải tệp</source>
-        <translation>%@ is a folder, not a file</translation>
-    </message>
-    <message>
-        <source>không phải preset XMP</source>
-        <translation>not an XMP preset</translation>
-    </message>
-    <message>
-        <source>chỉnh sửa quá lớn (%lld MB)</source>
-        <translation>the edit is too large (%lld MB)</translation>
-    </message>
-    <message>
-        <source>Không dán được chỉnh sửa đã sao chép: %@</source>
-        <translation>Cannot paste the copied edit: %@</translation>
-    </message>
-    <message>
-        <source>%lld ảnh bị hỏng, không nhập: %@</source>
-        <translation>%lld damaged photos, not imported: %@</translation>
-    </message>
-    <message>
-        <source>Không khóa được thư viện ảnh “%1” (%2); thư viện chỉ mở để xem, thay đổi ở đây sẽ không được lưu.</source>
-        <translation>Cannot lock the photo library “%1” (%2); it is open read-only, and changes made here will not be saved.</translation>
-    </message>
-    <message>
-        <source>Phản hồi này không thuộc lần đăng nhập đang chờ.</source>
-        <translation>This answer does not belong to the sign-in in progress.</translation>
-    </message>
-    <message>
-        <source>không mở được tệp</source>
-        <translation>the file cannot be opened</translation>
     </message>
 </context>
 </TS>
