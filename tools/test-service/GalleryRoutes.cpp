@@ -447,6 +447,19 @@ void installGalleryRoutes(httplib::Server& server, ServiceState& state) {
         res.set_content(file.empty() ? generatedJpeg((*photo)["i"], thumb) : fileBytes(file), "image/jpeg");
     });
 
+    // The full-size file of a photo ("?full=1"): the file the test gave, else a generated picture. Slow replies and refusals come from /test/script.
+    server.Get(R"(/v1/g/([^/]+)/dl/(\d+))", [galleries, guestMayView](const Request& req, Response& res) {
+        std::lock_guard lock(galleries->mutex);
+        const auto found = galleries->byId.find(req.matches[1].str());
+        if (found == galleries->byId.end() || trashed(found->second))
+            return reply(res, 404, {{"message", "không có album này"}});
+        if (!guestMayView(req, res, found->second)) return;
+        Json* photo = findItem(found->second["photos"], "i", std::stoll(req.matches[2].str()));
+        if (!photo || trashed(*photo)) return reply(res, 404, {{"message", "không có ảnh này"}});
+        const std::string file = photo->value("file", std::string());
+        res.set_content(file.empty() ? generatedJpeg((*photo)["i"], false) : fileBytes(file), "image/jpeg");
+    });
+
     server.Get(R"(/v1/gallery/([^/]+)/faces)", [galleries, owned](const Request& req, Response& res) {
         std::lock_guard lock(galleries->mutex);
         Json* gallery = owned(req, res, req.matches[1].str());

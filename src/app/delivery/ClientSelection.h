@@ -1,6 +1,8 @@
 #pragma once
 
 #include "delivery/GalleryRecords.h"
+#include "delivery/Matcher.h"
+#include "delivery/SourceIndex.h"
 #include "service/Api.h"
 
 #include <QByteArray>
@@ -10,13 +12,16 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <span>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -26,6 +31,7 @@ class GalleryWatcher;
 class NimbraNotifications;
 class Usage;
 class UserDefaults;
+class VolumeMonitor;
 
 // What the client albums ask of the upload engine: the token rule, the upload times, and the
 // passes and records the engine owns. By default LiveShare's; tests record the calls.
@@ -189,6 +195,45 @@ public:
 
     static constexpr int kMaxEmptyRounds = 20;
 
+    // The originals of the client's picks, and print copies -----------------------------------
+
+    // A running copy of originals.
+    struct Copying {
+        std::int64_t done = 0;   // files finished (copied, already there or failed)
+        std::int64_t total = 0;  // files given, sidecars included
+        std::int64_t bytes = 0;
+        friend bool operator==(const Copying&, const Copying&) = default;
+    };
+    // The outcome of the last finished copy.
+    struct CopyResult {
+        std::filesystem::path folder;
+        std::int64_t copied = 0;
+        std::int64_t skipped = 0;  // the same file was already there
+        std::vector<std::string> missing;
+        std::int64_t failed = 0;
+        std::vector<std::filesystem::path> photos;  // copied and already there, no sidecars
+        friend bool operator==(const CopyResult&, const CopyResult&) = default;
+    };
+    using LocalFiles = std::map<std::string, std::filesystem::path>;  // upper-case stem → file
+
+    // The root folders of the mounted volumes that hold a "DCIM" folder, in the monitor's order.
+    static std::vector<std::filesystem::path> cards(const VolumeMonitor& volumes);
+    // One result per name, in order: the matcher over one index of `roots`, and else a file of
+    // the project (`local`) of the wanted kind. Blocking: call off the GUI thread.
+    static std::vector<PickResult> findOriginals(const std::vector<std::string>& names, bool jpeg,
+                                                 const LocalFiles& local,
+                                                 const std::vector<std::filesystem::path>& roots,
+                                                 const std::vector<std::filesystem::path>& skipping);
+    // Copies on a worker thread, publishing `copying` (at most ten times a second) and then
+    // `result`. Ignored while a copy runs or with no files.
+    void copy(std::vector<SourceFile> files, std::filesystem::path to, std::vector<std::string> missing);
+    const std::optional<Copying>& copying() const { return m_copying; }
+    const std::optional<CopyResult>& copyResult() const { return m_copyResult; }
+    void clearCopyResult();
+    // The full-size files of those photos, one download after another; a photo that does not
+    // come with status 200 is left out.
+    QCoro::Task<std::vector<QByteArray>> printCopies(std::vector<std::int64_t> photos, std::string gallery);
+
     // Watching and notices -----------------------------------------------------------------------
 
     // Starts the polling (a 15 s tick) once per instance.
@@ -211,6 +256,8 @@ Q_SIGNALS:
     void loadingGalleriesChanged();
     void errorChanged();
     void seenSubmitsChanged();
+    void copyingChanged();
+    void copyResultChanged();
 
 private:
     QString errorText() const { return m_error ? QString::fromStdString(*m_error) : QString(); }
@@ -248,6 +295,10 @@ private:
     std::map<std::string, std::string> m_seenSubmits;
     std::unique_ptr<GalleryWatcher> m_watcher;
     bool m_applicationActive = false;
+    std::optional<Copying> m_copying;
+    std::optional<CopyResult> m_copyResult;
+    // Last, so it stops first: quitting cancels a copy between chunks and waits for it.
+    std::jthread m_copyThread;
 };
 
 }  // namespace velmora
