@@ -123,6 +123,16 @@ std::optional<QByteArray> contentHash(const fs::path& file) {
 
 std::string message(const std::error_code& error) { return error.message(); }
 
+// "B (n).X", or "B (n)" for a name without an extension.
+fs::path numbered(const fs::path& destination, long long n) {
+    const std::string name = destination.filename().string();
+    const std::size_t dot = name.rfind('.');
+    const bool hasExt = dot != std::string::npos && dot != 0;
+    const std::string base = hasExt ? name.substr(0, dot) : name;
+    const std::string ext = hasExt ? name.substr(dot) : std::string();
+    return destination.parent_path() / (base + " (" + std::to_string(n) + ")" + ext);
+}
+
 }  // namespace
 
 bool Copier::sameFile(const fs::path& existing, const SourceFile& source) {
@@ -138,14 +148,8 @@ bool Copier::sameFile(const fs::path& existing, const SourceFile& source) {
 }
 
 fs::path Copier::freeName(const fs::path& destination) {
-    const fs::path folder = destination.parent_path();
-    const std::string name = destination.filename().string();
-    const std::size_t dot = name.rfind('.');
-    const bool hasExt = dot != std::string::npos && dot != 0;
-    const std::string base = hasExt ? name.substr(0, dot) : name;
-    const std::string ext = hasExt ? name.substr(dot) : std::string();
     for (long long n = 2;; ++n) {
-        fs::path candidate = folder / (base + " (" + std::to_string(n) + ")" + ext);
+        fs::path candidate = numbered(destination, n);
         struct stat st {};
         if (::lstat(candidate.c_str(), &st) != 0 && errno == ENOENT) return candidate;
     }
@@ -171,16 +175,25 @@ Copier::Outcome Copier::run(const std::vector<Job>& jobs, const Progress& progre
             finish();
             continue;
         }
-        fs::path destination = job.folder / name;
-        struct stat st {};
-        if (::lstat(destination.c_str(), &st) == 0) {
+        // The name, else its numbered variants in turn: an earlier copy under one of them is
+        // found again, and the first free one takes a new copy.
+        const fs::path wanted = job.folder / name;
+        fs::path destination = wanted;
+        bool present = false;
+        for (long long n = 2;; ++n) {
+            struct stat st {};
+            if (::lstat(destination.c_str(), &st) != 0) break;
             if (sameFile(destination, job.source)) {
-                ++outcome.skipped;
-                outcome.files.push_back(destination);
-                finish();
-                continue;
+                present = true;
+                break;
             }
-            destination = freeName(destination);
+            destination = numbered(wanted, n);
+        }
+        if (present) {
+            ++outcome.skipped;
+            outcome.files.push_back(destination);
+            finish();
+            continue;
         }
         if (buffer.empty()) buffer.resize(kChunk);
         const auto failure = copyOne(job.source.url, destination, job.source.modified, buffer, isCancelled,

@@ -14,8 +14,8 @@ namespace velmora {
 // Copies source files into folders in 8 MiB chunks: each through "<name>.vmpart", flushed to
 // disk, given the source's modification time and then moved into place without ever replacing a
 // file. A file counts as already there only when its size and modification time (or, failing the
-// time, its content) match the source; any other file of that name keeps its place and the copy
-// takes the next free name "B (2).X". One failed job never stops the others.
+// time, its content) match the source, under its name or a numbered one; any other file keeps its
+// place and the copy takes the next free name "B (2).X". One failed job never stops the others.
 class Copier {
 public:
     static constexpr std::size_t kChunk = 8'388'608;
