@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
     for (const auto& result : results) found += result.match ? 1 : 0;
     std::printf("index and match: 10000 files, 500 picks, %zu found in %.3f s\n", found, matchTime);
 
-    const std::size_t megabytes = std::getenv("VELMORA_BENCH_COPY_MB") ? std::atoi(std::getenv("VELMORA_BENCH_COPY_MB")) : 2048;
+    const std::size_t megabytes =
+        std::getenv("VELMORA_BENCH_COPY_MB") ? std::atoi(std::getenv("VELMORA_BENCH_COPY_MB")) : 2048;
     const std::size_t fileBytes = 256u << 20;
     std::vector<SourceFile> files;
     for (std::size_t made = 0, n = 0; made < megabytes << 20; made += fileBytes, ++n) {
@@ -78,9 +79,7 @@ int main(int argc, char** argv) {
     int updates = 0;
     QTimer probe;
     probe.setInterval(5);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        longestStall = std::max(longestStall, tick.restart());
-    });
+    QObject::connect(&probe, &QTimer::timeout, [&] { longestStall = std::max(longestStall, tick.restart()); });
     QObject::connect(&selection, &ClientSelection::copyingChanged, [&] { ++updates; });
     QObject::connect(&selection, &ClientSelection::copyResultChanged, &app, &QCoreApplication::quit);
     start = std::chrono::steady_clock::now();

@@ -447,7 +447,8 @@ void installGalleryRoutes(httplib::Server& server, ServiceState& state) {
         res.set_content(file.empty() ? generatedJpeg((*photo)["i"], thumb) : fileBytes(file), "image/jpeg");
     });
 
-    // The full-size file of a photo ("?full=1"): the file the test gave, else a generated picture. Slow replies and refusals come from /test/script.
+    // The full-size file of a photo ("?full=1"): the file the test gave, else a generated picture. Slow replies and
+    // refusals come from /test/script.
     server.Get(R"(/v1/g/([^/]+)/dl/(\d+))", [galleries, guestMayView](const Request& req, Response& res) {
         std::lock_guard lock(galleries->mutex);
         const auto found = galleries->byId.find(req.matches[1].str());

@@ -17,8 +17,8 @@ namespace velmora {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr double kPrintTimeout = 120;             // seconds per full-size download
-constexpr qint64 kMaxPrintBytes = 256LL << 20;    // a full-size photo larger than this is left out
+constexpr double kPrintTimeout = 120;                               // seconds per full-size download
+constexpr qint64 kMaxPrintBytes = 256LL << 20;                      // a full-size photo larger than this is left out
 constexpr auto kProgressInterval = std::chrono::milliseconds(100);  // at most ten updates a second
 
 }  // namespace
@@ -47,7 +47,8 @@ std::vector<PickResult> ClientSelection::findOriginals(const std::vector<std::st
         // under "/", and a name with "/" in it names no file there.
         const fs::path pick = known != local.end() ? known->second : fs::path("/") / name;
         PickResult result = Matcher::match(pick, MediaKind::Image, index, wanted);
-        if (!result.match && known != local.end() && wanted.contains(lowerExtension(known->second.filename().string()))) {
+        if (!result.match && known != local.end() &&
+            wanted.contains(lowerExtension(known->second.filename().string()))) {
             if (auto file = sourceFileAt(known->second)) {
                 file->stem = stem;
                 result.sidecars = index.sidecars(*file);
@@ -84,25 +85,33 @@ void ClientSelection::copy(std::vector<SourceFile> files, fs::path to, std::vect
             const auto now = std::chrono::steady_clock::now();
             if (now - last < kProgressInterval) return;
             last = now;
-            QMetaObject::invokeMethod(self, [self, bytes, done] {
-                if (!self || !self->m_copying) return;  // the copy has ended meanwhile
-                self->m_copying->done = done;
-                self->m_copying->bytes = bytes;
-                Q_EMIT self->copyingChanged();
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                self,
+                [self, bytes, done] {
+                    if (!self || !self->m_copying) return;  // the copy has ended meanwhile
+                    self->m_copying->done = done;
+                    self->m_copying->bytes = bytes;
+                    Q_EMIT self->copyingChanged();
+                },
+                Qt::QueuedConnection);
         };
         // Only quitting stops a copy; it then ends between two chunks without a partial file.
         Copier::Outcome outcome = Copier::run(jobs, progress, [&stop] { return stop.stop_requested(); });
-        CopyResult result{to, outcome.copied, outcome.skipped, std::move(missing), std::int64_t(outcome.failed.size()), {}};
+        CopyResult result{to, outcome.copied, outcome.skipped, std::move(missing), std::int64_t(outcome.failed.size()),
+                          {}};
         for (auto& file : outcome.files)
-            if (!FileTypes::isSidecar(lowerExtension(file.filename().string()))) result.photos.push_back(std::move(file));
-        QMetaObject::invokeMethod(self, [self, result = std::move(result)]() mutable {
-            if (!self) return;
-            self->m_copying.reset();
-            Q_EMIT self->copyingChanged();
-            self->m_copyResult = std::move(result);
-            Q_EMIT self->copyResultChanged();
-        }, Qt::QueuedConnection);
+            if (!FileTypes::isSidecar(lowerExtension(file.filename().string())))
+                result.photos.push_back(std::move(file));
+        QMetaObject::invokeMethod(
+            self,
+            [self, result = std::move(result)]() mutable {
+                if (!self) return;
+                self->m_copying.reset();
+                Q_EMIT self->copyingChanged();
+                self->m_copyResult = std::move(result);
+                Q_EMIT self->copyResultChanged();
+            },
+            Qt::QueuedConnection);
     });
 }
 

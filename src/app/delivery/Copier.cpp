@@ -68,9 +68,9 @@ struct CopyFailure {
 
 // One file through its temporary name. Throws nothing; returns the failure, or Cancelled.
 std::optional<std::variant<CopyFailure, Cancelled>> copyOne(const fs::path& source, const fs::path& destination,
-                                                             SourceFile::Time modified, std::vector<char>& buffer,
-                                                             const std::function<bool()>& isCancelled,
-                                                             const std::function<void(std::int64_t)>& progress) {
+                                                            SourceFile::Time modified, std::vector<char>& buffer,
+                                                            const std::function<bool()>& isCancelled,
+                                                            const std::function<void(std::int64_t)>& progress) {
     const fs::path temporary = fs::path(destination.string() + ".vmpart");
     ::unlink(temporary.c_str());
     Descriptor out(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
@@ -196,10 +196,10 @@ Copier::Outcome Copier::run(const std::vector<Job>& jobs, const Progress& progre
             continue;
         }
         if (buffer.empty()) buffer.resize(kChunk);
-        const auto failure = copyOne(job.source.url, destination, job.source.modified, buffer, isCancelled,
-                                     [&](std::int64_t written) {
-                                         if (progress) progress(total + written, int(p));
-                                     });
+        const auto failure =
+            copyOne(job.source.url, destination, job.source.modified, buffer, isCancelled, [&](std::int64_t written) {
+                if (progress) progress(total + written, int(p));
+            });
         if (failure) {
             if (std::holds_alternative<Cancelled>(*failure)) break;
             outcome.failed.emplace_back(name, message(std::get<CopyFailure>(*failure).error));

@@ -19,10 +19,9 @@ const std::set<std::string, std::less<>>& FileTypes::videos() {
 }
 
 const std::set<std::string, std::less<>>& FileTypes::raws() {
-    static const std::set<std::string, std::less<>> kinds{"rw2", "cr3", "cr2", "crw", "nef", "nrw", "arw",
-                                                          "srf", "sr2", "raf", "dng", "orf", "pef", "srw",
-                                                          "rwl", "3fr", "fff", "iiq", "x3f", "erf", "mef",
-                                                          "mos", "kdc", "dcr", "gpr"};
+    static const std::set<std::string, std::less<>> kinds{"rw2", "cr3", "cr2", "crw", "nef", "nrw", "arw", "srf", "sr2",
+                                                          "raf", "dng", "orf", "pef", "srw", "rwl", "3fr", "fff", "iiq",
+                                                          "x3f", "erf", "mef", "mos", "kdc", "dcr", "gpr"};
     return kinds;
 }
 

@@ -26,9 +26,7 @@ struct Signature {
     bool isEmpty() const { return !date && !duration; }
 };
 
-double seconds(SourceFile::Time time) {
-    return std::chrono::duration<double>(time.time_since_epoch()).count();
-}
+double seconds(SourceFile::Time time) { return std::chrono::duration<double>(time.time_since_epoch()).count(); }
 
 std::optional<double> modifiedNow(const fs::path& file) {
     const auto facts = sourceFileAt(file);
@@ -156,8 +154,8 @@ PickResult Matcher::match(const fs::path& pick, MediaKind kind, const SourceInde
         result.match = std::move(chosen);
         result.how = renamed ? PickResult::How::Renamed : PickResult::How::Exact;
         if (others >= 1)
-            result.note = countNote(QT_TRANSLATE_NOOP("Velmora", "Có %lld file cùng tên — đã chọn file khớp giờ chụp nhất"),
-                                    others + 1);
+            result.note = countNote(
+                QT_TRANSLATE_NOOP("Velmora", "Có %lld file cùng tên — đã chọn file khớp giờ chụp nhất"), others + 1);
     } else if (const auto key = SourceIndex::numberKey(stem)) {
         candidates = usable(index.numbered(*key));
         if (!candidates.empty()) {
@@ -167,13 +165,13 @@ PickResult Matcher::match(const fs::path& pick, MediaKind kind, const SourceInde
                 result.match = verified.front();
                 result.how = PickResult::How::ByNumber;
                 if (verified.size() >= 2)
-                    result.note = countNote(QT_TRANSLATE_NOOP("Velmora", "Có %lld file cùng số — đã chọn file khớp nhất"),
-                                            verified.size());
+                    result.note = countNote(
+                        QT_TRANSLATE_NOOP("Velmora", "Có %lld file cùng số — đã chọn file khớp nhất"), verified.size());
             } else if (candidates.size() == 1 && p.isEmpty()) {
                 result.match = candidates.front();
                 result.how = PickResult::How::ByNumber;
-                result.note = QString::fromStdString(
-                    localized(QT_TRANSLATE_NOOP("Velmora", "Chỉ khớp số file, không đọc được giờ chụp — nên kiểm tra lại")));
+                result.note = QString::fromStdString(localized(
+                    QT_TRANSLATE_NOOP("Velmora", "Chỉ khớp số file, không đọc được giờ chụp — nên kiểm tra lại")));
             }
         }
     }
@@ -183,7 +181,8 @@ PickResult Matcher::match(const fs::path& pick, MediaKind kind, const SourceInde
 
 std::optional<double> Matcher::exifDate(const fs::path& file) {
     std::optional<std::string> text;
-    if (const auto facts = readExifFacts(file)) text = facts->dateTimeOriginal ? facts->dateTimeOriginal : facts->dateTime;
+    if (const auto facts = readExifFacts(file))
+        text = facts->dateTimeOriginal ? facts->dateTimeOriginal : facts->dateTime;
     if (text) {
         // Cameras write wall-clock time without a zone: the computer's own zone is assumed.
         const QDateTime date =

@@ -42,8 +42,8 @@ std::optional<SourceFile> sourceFileAt(const std::filesystem::path& file) {
     return SourceFile{file, std::int64_t(size), systemTime(modified), upperStem(name), lowerExtension(name)};
 }
 
-SourceIndex SourceIndex::build(const std::vector<fs::path>& roots, const std::vector<fs::path>& skipping,
-                               bool photos, const std::function<bool()>& isCancelled) {
+SourceIndex SourceIndex::build(const std::vector<fs::path>& roots, const std::vector<fs::path>& skipping, bool photos,
+                               const std::function<bool()>& isCancelled) {
     SourceIndex index;
     std::set<fs::path> skip;
     for (const auto& path : skipping) skip.insert(standardPath(path));
@@ -70,7 +70,8 @@ SourceIndex SourceIndex::build(const std::vector<fs::path>& roots, const std::ve
             const std::string name = path.filename().string();
             std::string ext = lowerExtension(name);
             const bool wanted = FileTypes::raws().contains(ext) || FileTypes::videos().contains(ext) ||
-                                FileTypes::sidecars().contains(ext) || (photos && FileTypes::pickImages().contains(ext));
+                                FileTypes::sidecars().contains(ext) ||
+                                (photos && FileTypes::pickImages().contains(ext));
             if (!wanted) continue;
             // The entry's own status, not its target's: a link to a file is not indexed either.
             std::error_code statusError;
@@ -79,8 +80,7 @@ SourceIndex SourceIndex::build(const std::vector<fs::path>& roots, const std::ve
             const auto size = item.file_size(sizeError);
             const auto modified = item.last_write_time(timeError);
             index.add({path, sizeError ? 0 : std::int64_t(size),
-                       timeError ? SourceFile::kDistantPast : systemTime(modified), upperStem(name),
-                       std::move(ext)});
+                       timeError ? SourceFile::kDistantPast : systemTime(modified), upperStem(name), std::move(ext)});
         }
     }
     return index;

@@ -23,14 +23,13 @@ public:
             connect(m_notifier.get(), &QSocketNotifier::activated, this, [this] {
                 ::lseek(m_mounts, 0, SEEK_SET);  // re-arms the notice
                 char scratch[4096];
-                while (::read(m_mounts, scratch, sizeof scratch) > 0) {
-                }
+                while (::read(m_mounts, scratch, sizeof scratch) > 0) {}
                 Q_EMIT volumesChanged();
             });
         }
         const QString user = qEnvironmentVariable("USER");
-        for (const QString& folder : {QStringLiteral("/media/") + user, QStringLiteral("/run/media/") + user,
-                                      QStringLiteral("/media")})
+        for (const QString& folder :
+             {QStringLiteral("/media/") + user, QStringLiteral("/run/media/") + user, QStringLiteral("/media")})
             if (QDir(folder).exists()) m_watcher.addPath(folder);
         connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &VolumeMonitor::volumesChanged);
     }

@@ -86,12 +86,15 @@ void OriginalThumb::load() {
             const qint64 cost = qint64(image.width()) * image.height() * 4;
             if (cost <= OriginalThumb::kCacheBytes) cache().images.insert(path, new QImage(image), int(cost));
         }
-        QMetaObject::invokeMethod(self, [self, generation, image = std::move(image)] {
-            if (!self || generation != self->m_generation) return;
-            self->m_image = image;
-            Q_EMIT self->loadedChanged();
-            self->update();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            self,
+            [self, generation, image = std::move(image)] {
+                if (!self || generation != self->m_generation) return;
+                self->m_image = image;
+                Q_EMIT self->loadedChanged();
+                self->update();
+            },
+            Qt::QueuedConnection);
     });
 }
 

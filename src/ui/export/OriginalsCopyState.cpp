@@ -122,8 +122,8 @@ void OriginalsCopyState::setSources(std::vector<fs::path> sources) {
 void OriginalsCopyState::showPlaces() {
     std::vector<OriginalsSources::Entry> entries;
     for (const fs::path& card : m_cards)
-        entries.push_back({card, QString::fromStdString(standardPath(card).filename().string()), text(QT_TRANSLATE_NOOP("Velmora", "Thẻ nhớ")),
-                           contains(m_sources, card), true});
+        entries.push_back({card, QString::fromStdString(standardPath(card).filename().string()),
+                           text(QT_TRANSLATE_NOOP("Velmora", "Thẻ nhớ")), contains(m_sources, card), true});
     for (const fs::path& folder : m_sources) {
         if (contains(m_cards, folder)) continue;
         const QString name = !m_projectFolder.empty() && folder == m_projectFolder
@@ -259,10 +259,10 @@ QCoro::Task<> OriginalsCopyState::scan(quint64 number) {
     setScanning(true);
     std::vector<fs::path> skipping{m_destination};
     ClientSelection::LocalFiles local = localFiles(skipping);
-    auto results = co_await offMainThread([names = *m_names, jpeg = m_jpeg, local = std::move(local),
-                                           roots = m_sources, skipping = std::move(skipping)] {
-        return ClientSelection::findOriginals(names, jpeg, local, roots, skipping);
-    });
+    auto results = co_await offMainThread(
+        [names = *m_names, jpeg = m_jpeg, local = std::move(local), roots = m_sources, skipping = std::move(skipping)] {
+            return ClientSelection::findOriginals(names, jpeg, local, roots, skipping);
+        });
     if (!self) co_return;
     // A newer search runs (and clears `scanning` when it ends), or the sheet was closed.
     if (number != m_scanNumber) co_return;
@@ -312,11 +312,13 @@ void OriginalsCopyState::setScanning(bool scanning) {
 // Derived values ----------------------------------------------------------------------------------
 
 int OriginalsCopyState::foundCount() const {
-    return int(std::count_if(m_allRows.begin(), m_allRows.end(), [](const auto& row) { return row.result.match.has_value(); }));
+    return int(std::count_if(m_allRows.begin(), m_allRows.end(),
+                             [](const auto& row) { return row.result.match.has_value(); }));
 }
 
 int OriginalsCopyState::reviewCount() const {
-    return int(std::count_if(m_allRows.begin(), m_allRows.end(), [](const auto& row) { return row.result.note.has_value(); }));
+    return int(
+        std::count_if(m_allRows.begin(), m_allRows.end(), [](const auto& row) { return row.result.note.has_value(); }));
 }
 
 std::vector<SourceFile> OriginalsCopyState::files() const {
@@ -339,16 +341,19 @@ QString OriginalsCopyState::copyButtonText() const {
     if (list.empty()) return text(QT_TRANSLATE_NOOP("Velmora", "Chép file gốc"));
     std::int64_t bytes = 0;
     for (const SourceFile& file : list) bytes += file.size;
-    return text(QT_TRANSLATE_NOOP("Velmora", "Chép %lld tệp · %@"), {number(list.size()), fileSizeText(bytes).toStdString()});
+    return text(QT_TRANSLATE_NOOP("Velmora", "Chép %lld tệp · %@"),
+                {number(list.size()), fileSizeText(bytes).toStdString()});
 }
 
 QString OriginalsCopyState::modeHint() const {
-    return m_jpeg ? text(QT_TRANSLATE_NOOP("Velmora", "Chép JPEG gốc của máy ảnh (đủ độ phân giải), không phải bản đã gửi lên album."))
+    return m_jpeg ? text(QT_TRANSLATE_NOOP(
+                        "Velmora", "Chép JPEG gốc của máy ảnh (đủ độ phân giải), không phải bản đã gửi lên album."))
                   : text(QT_TRANSLATE_NOOP("Velmora", "Chép RAW của ảnh khách chọn, kèm .xmp nếu có."));
 }
 
 QString OriginalsCopyState::foundText() const {
-    return text(QT_TRANSLATE_NOOP("Velmora", "Tìm thấy file gốc của %lld/%lld ảnh"), {number(foundCount()), number(rowCount())});
+    return text(QT_TRANSLATE_NOOP("Velmora", "Tìm thấy file gốc của %lld/%lld ảnh"),
+                {number(foundCount()), number(rowCount())});
 }
 QString OriginalsCopyState::missingText() const {
     return text(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh không thấy file gốc"), {number(missingCount())});
@@ -360,11 +365,14 @@ QString OriginalsCopyState::heartsText() const {
     return text(QT_TRANSLATE_NOOP("Velmora", "Khách đã tim %lld ảnh"), {number(nameCount())});
 }
 QString OriginalsCopyState::headerCountText() const {
-    if (m_searched) return text(QT_TRANSLATE_NOOP("Velmora", "%lld/%lld có file gốc"), {number(foundCount()), number(rowCount())});
+    if (m_searched)
+        return text(QT_TRANSLATE_NOOP("Velmora", "%lld/%lld có file gốc"), {number(foundCount()), number(rowCount())});
     return text(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh"), {number(rowCount())});
 }
 
-QString OriginalsCopyState::destinationName() const { return QString::fromStdString(m_destination.filename().string()); }
+QString OriginalsCopyState::destinationName() const {
+    return QString::fromStdString(m_destination.filename().string());
+}
 QString OriginalsCopyState::destinationParent() const { return shortPath(m_destination.parent_path()); }
 
 bool OriginalsCopyState::copying() const { return selection().copying().has_value(); }
@@ -389,10 +397,12 @@ QString OriginalsCopyState::resultText() const {
     const auto& result = selection().copyResult();
     if (!result) return {};
     QString line = text(QT_TRANSLATE_NOOP("Velmora", "Đã chép %lld tệp"), {number(result->copied)});
-    if (result->skipped >= 1) line += text(QT_TRANSLATE_NOOP("Velmora", " · %lld đã có sẵn"), {number(result->skipped)});
+    if (result->skipped >= 1)
+        line += text(QT_TRANSLATE_NOOP("Velmora", " · %lld đã có sẵn"), {number(result->skipped)});
     if (result->failed >= 1) line += text(QT_TRANSLATE_NOOP("Velmora", " · %lld lỗi"), {number(result->failed)});
     if (!result->missing.empty())
-        line += text(QT_TRANSLATE_NOOP("Velmora", " · không thấy file gốc của %lld ảnh"), {number(result->missing.size())});
+        line +=
+            text(QT_TRANSLATE_NOOP("Velmora", " · không thấy file gốc của %lld ảnh"), {number(result->missing.size())});
     return line;
 }
 
@@ -410,7 +420,9 @@ QString OriginalsCopyState::editButtonText() const {
     return text(QT_TRANSLATE_NOOP("Velmora", "Chỉnh %lld ảnh trong Velmora"), {number(resultPhotoCount())});
 }
 
-QString OriginalsCopyState::error() const { return selection().error() ? QString::fromStdString(*selection().error()) : QString(); }
+QString OriginalsCopyState::error() const {
+    return selection().error() ? QString::fromStdString(*selection().error()) : QString();
+}
 
 // Copying ----------------------------------------------------------------------------------------
 

@@ -13,10 +13,18 @@ QString fileSizeText(std::int64_t bytes) { return QLocale().formattedDataSize(by
 int OriginalsRows::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
 
 QHash<int, QByteArray> OriginalsRows::roleNames() const {
-    return {{NameRole, "name"},         {FoundRole, "found"},           {CheckedRole, "checked"},
-            {BadgeRole, "badge"},       {BadgeKindRole, "badgeKind"},   {FileNameRole, "fileName"},
-            {SidecarsRole, "sidecars"}, {DetailRole, "detail"},         {HasNoteRole, "hasNote"},
-            {SizeRole, "sizeText"},     {ThumbURLRole, "thumbURL"},     {LocalPathRole, "localPath"},
+    return {{NameRole, "name"},
+            {FoundRole, "found"},
+            {CheckedRole, "checked"},
+            {BadgeRole, "badge"},
+            {BadgeKindRole, "badgeKind"},
+            {FileNameRole, "fileName"},
+            {SidecarsRole, "sidecars"},
+            {DetailRole, "detail"},
+            {HasNoteRole, "hasNote"},
+            {SizeRole, "sizeText"},
+            {ThumbURLRole, "thumbURL"},
+            {LocalPathRole, "localPath"},
             {OriginalPathRole, "originalPath"}};
 }
 

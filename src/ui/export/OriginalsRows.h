@@ -34,15 +34,15 @@ public:
         NameRole = Qt::UserRole + 1,
         FoundRole,
         CheckedRole,
-        BadgeRole,        // "Trùng tên", "Tên đã sửa", "Theo số file" or ""
-        BadgeKindRole,    // 0 exact, 1 renamed, 2 by number, 3 not found
-        FileNameRole,     // the original's file name
-        SidecarsRole,     // "+ xmp", or ""
-        DetailRole,       // the note, else the original's folder with "~" for home
+        BadgeRole,      // "Trùng tên", "Tên đã sửa", "Theo số file" or ""
+        BadgeKindRole,  // 0 exact, 1 renamed, 2 by number, 3 not found
+        FileNameRole,   // the original's file name
+        SidecarsRole,   // "+ xmp", or ""
+        DetailRole,     // the note, else the original's folder with "~" for home
         HasNoteRole,
-        SizeRole,         // the original's size as text
-        ThumbURLRole,     // the album's thumbnail, when known
-        LocalPathRole,    // the file whose own thumbnail shows otherwise
+        SizeRole,       // the original's size as text
+        ThumbURLRole,   // the album's thumbnail, when known
+        LocalPathRole,  // the file whose own thumbnail shows otherwise
         OriginalPathRole,
     };
 

@@ -93,9 +93,8 @@ TEST(NumberKey, TakesTheLettersBeforeTheFirstLongRunAndItsLastFourDigits) {
         const char* stem;
         std::optional<std::string> key;
     } cases[] = {
-        {"IMG_0001", "IMG0001"},  {"_DSC01234", "DSC1234"}, {"DSCF1234-2", "DSCF1234"},
-        {"20240512_1234", "0512"}, {"A7III_0042", std::nullopt}, {"IMG_123", std::nullopt},
-        {"", std::nullopt},
+        {"IMG_0001", "IMG0001"},      {"_DSC01234", "DSC1234"},  {"DSCF1234-2", "DSCF1234"}, {"20240512_1234", "0512"},
+        {"A7III_0042", std::nullopt}, {"IMG_123", std::nullopt}, {"", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(SourceIndex::numberKey(c.stem), c.key) << c.stem;
 }
@@ -139,16 +138,18 @@ TEST_F(OriginalsTest, PrefersTheCandidateShotClosestToThePick) {
     result = Matcher::match(pick, MediaKind::Image, index, FileTypes::raws());
     EXPECT_EQ(result.match->url, card / "DCIM/100CANON/IMG_0001.CR3");
 
-    // A library file of the pick's stem is the last resort, with the sidecars beside it.
+    // A library file of the pick's stem is handed to the matcher as the pick, so it is never its
+    // own original; then it is the last resort, with the sidecars beside it.
     const fs::path library = root / "project/IMG_7777.CR3";
     write(library, 30);
     write(root / "project/IMG_7777.xmp", 3);
-    const auto fallback = ClientSelection::findOriginals({"IMG_7777.jpg"}, false, {{"IMG_7777", library}},
-                                                         {card, root / "project"}, {root / "project"});
+    const auto fallback =
+        ClientSelection::findOriginals({"IMG_7777.jpg"}, false, {{"IMG_7777", library}}, {card, root / "project"}, {});
     ASSERT_TRUE(fallback[0].match);
     EXPECT_EQ(fallback[0].how, How::Exact);
     EXPECT_EQ(fallback[0].match->url, library);
-    EXPECT_TRUE(fallback[0].sidecars.empty()) << "the project folder was skipped, so its sidecar is unknown";
+    ASSERT_EQ(fallback[0].sidecars.size(), 1u);
+    EXPECT_EQ(fallback[0].sidecars[0].url, root / "project/IMG_7777.xmp");
 }
 
 TEST_F(OriginalsTest, CopiesUnderAFreeNameAndNeverLeavesATemporaryFile) {
@@ -159,8 +160,8 @@ TEST_F(OriginalsTest, CopiesUnderAFreeNameAndNeverLeavesATemporaryFile) {
     write(out / "IMG_0001.CR3", 77, 'o');
 
     std::vector<std::pair<std::int64_t, int>> calls;
-    const auto outcome = Copier::run({{raw, out}, {xmp, out}},
-                                     [&](std::int64_t bytes, int jobs) { calls.emplace_back(bytes, jobs); });
+    const auto outcome =
+        Copier::run({{raw, out}, {xmp, out}}, [&](std::int64_t bytes, int jobs) { calls.emplace_back(bytes, jobs); });
     EXPECT_EQ(outcome.copied, 2);
     EXPECT_EQ(outcome.skipped, 0);
     EXPECT_TRUE(outcome.failed.empty());
@@ -247,8 +248,9 @@ TEST(CopierCancelled, StopsBetweenChunksAndRemovesItsTemporaryFile) {
     const fs::path root(dir.path().toStdString());
     write(root / "in/A.MP4", 2 * Copier::kChunk);
     bool cancel = false;
-    const auto outcome = Copier::run({{*sourceFileAt(root / "in/A.MP4"), root / "out"}},
-                                     [&](std::int64_t, int) { cancel = true; }, [&] { return cancel; });
+    const auto outcome = Copier::run(
+        {{*sourceFileAt(root / "in/A.MP4"), root / "out"}}, [&](std::int64_t, int) { cancel = true; },
+        [&] { return cancel; });
     EXPECT_EQ(outcome.copied, 0);
     EXPECT_TRUE(outcome.failed.empty());
     EXPECT_TRUE(names(root / "out").empty());
@@ -258,8 +260,8 @@ TEST(OriginalsFolders, TitlesBecomeOneComponentInsideTheRoot) {
     const struct {
         const char* title;
         const char* folder;
-    } cases[] = {{"..", "Album"},        {".", "Album"},          {"", "Album"},          {"  ", "Album"},
-                 {".hidden", "Album"},   {"An/Binh", "An-Binh"},  {"../../etc", "Album"}, {" Cưới An ", "Cưới An"}};
+    } cases[] = {{"..", "Album"},      {".", "Album"},         {"", "Album"},          {"  ", "Album"},
+                 {".hidden", "Album"}, {"An/Binh", "An-Binh"}, {"../../etc", "Album"}, {" Cưới An ", "Cưới An"}};
     const fs::path root = "/home/studio/Anh";
     for (const auto& c : cases) {
         const auto folder = folderUnder(root, c.title);
