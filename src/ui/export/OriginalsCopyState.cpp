@@ -259,10 +259,13 @@ QCoro::Task<> OriginalsCopyState::scan(quint64 number) {
     setScanning(true);
     std::vector<fs::path> skipping{m_destination};
     ClientSelection::LocalFiles local = localFiles(skipping);
-    auto results = co_await offMainThread(
-        [names = *m_names, jpeg = m_jpeg, local = std::move(local), roots = m_sources, skipping = std::move(skipping)] {
-            return ClientSelection::findOriginals(names, jpeg, local, roots, skipping);
-        });
+    // Named, not a temporary of the co_await: g++ 12 destroys such a temporary twice.
+    auto search = [names = *m_names, jpeg = m_jpeg, local = std::move(local), roots = m_sources,
+                   skipping = std::move(skipping)] {
+        return ClientSelection::findOriginals(names, jpeg, local, roots, skipping);
+    };
+    auto future = offMainThread(std::move(search));
+    auto results = co_await future;
     if (!self) co_return;
     // A newer search runs (and clears `scanning` when it ends), or the sheet was closed.
     if (number != m_scanNumber) co_return;

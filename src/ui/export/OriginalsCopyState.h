@@ -99,12 +99,18 @@ public:
     Q_INVOKABLE void openCopiedFolder();
     Q_INVOKABLE void editCopied();
     // The texts of step 2's summary lines and the list header.
-    Q_INVOKABLE QString foundText() const;
-    Q_INVOKABLE QString missingText() const;
-    Q_INVOKABLE QString reviewText() const;
-    Q_INVOKABLE QString heartsText() const;
-    Q_INVOKABLE QString headerCountText() const;
-    Q_INVOKABLE QString editButtonText() const;
+    Q_PROPERTY(QString foundText READ foundText NOTIFY rowsChanged)
+    Q_PROPERTY(QString missingText READ missingText NOTIFY rowsChanged)
+    Q_PROPERTY(QString reviewText READ reviewText NOTIFY rowsChanged)
+    Q_PROPERTY(QString heartsText READ heartsText NOTIFY namesChanged)
+    Q_PROPERTY(QString headerCountText READ headerCountText NOTIFY rowsChanged)
+    Q_PROPERTY(QString editButtonText READ editButtonText NOTIFY copyChanged)
+    QString foundText() const;
+    QString missingText() const;
+    QString reviewText() const;
+    QString heartsText() const;
+    QString headerCountText() const;
+    QString editButtonText() const;
     QString modeHint() const;
     Q_PROPERTY(QString modeHint READ modeHint NOTIFY modeChanged)
     Q_PROPERTY(int missingCount READ missingCount NOTIFY rowsChanged)

@@ -27,7 +27,7 @@ Column {
                 text: line.label
                 color: Theme.text
                 font.family: Theme.fontFamily
-                font.pixelSize: 12.5
+                font.pixelSize: 13
                 font.weight: Font.Medium
             }
         }
@@ -46,7 +46,7 @@ Column {
         objectName: "heartsLine"
         visible: root.copy.namesLoaded && root.copy.nameCount > 0
         symbol: "heart.fill"
-        text: root.copy.nameCount, root.copy.heartsText()
+        text: root.copy.heartsText
         color: Theme.accent2
     }
     Row {
@@ -77,7 +77,7 @@ Column {
         SummaryLine {
             objectName: "foundLine"
             icon: "checkmark.circle.fill"
-            label: root.copy.foundCount, root.copy.rowCount, root.copy.foundText()
+            label: root.copy.foundText
             tint: Theme.success
             filter: OriginalsCopyState.All
         }
@@ -85,7 +85,7 @@ Column {
             objectName: "missingLine"
             visible: root.copy.missingCount > 0
             icon: "xmark.circle.fill"
-            label: root.copy.missingCount, root.copy.missingText()
+            label: root.copy.missingText
             tint: Theme.danger
             filter: OriginalsCopyState.Missing
         }
@@ -93,7 +93,7 @@ Column {
             objectName: "reviewLine"
             visible: root.copy.reviewCount > 0
             icon: "exclamationmark.triangle.fill"
-            label: root.copy.reviewCount, root.copy.reviewText()
+            label: root.copy.reviewText
             tint: Theme.warning
             filter: OriginalsCopyState.Review
         }
@@ -105,7 +105,7 @@ Column {
                   : qsTranslate("Velmora", "Bỏ tích ở danh sách bên phải ảnh nào không muốn chép.")
             color: Theme.secondary
             font.family: Theme.fontFamily
-            font.pixelSize: 10.5
+            font.pixelSize: 11
         }
     }
 }

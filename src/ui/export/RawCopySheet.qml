@@ -83,7 +83,7 @@ Popup {
                                 elide: Text.ElideRight
                                 color: Theme.secondary
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 11.5
+                                font.pixelSize: 12
                             }
                         }
                     }

@@ -37,7 +37,7 @@ Column {
                     elide: Text.ElideRight
                     color: Theme.text
                     font.family: Theme.fontFamily
-                    font.pixelSize: 12.5
+                    font.pixelSize: 13
                     font.weight: Font.DemiBold
                 }
                 Text {
@@ -48,7 +48,7 @@ Column {
                     elide: Text.ElideMiddle
                     color: Theme.secondary
                     font.family: Theme.fontFamily
-                    font.pixelSize: 10.5
+                    font.pixelSize: 11
                 }
             }
             Text {
@@ -56,7 +56,7 @@ Column {
                 text: qsTranslate("Velmora", "Đổi…")
                 color: Theme.accent
                 font.family: Theme.fontFamily
-                font.pixelSize: 11.5
+                font.pixelSize: 12
             }
         }
         MouseArea { anchors.fill: parent; onClicked: root.chooseDestination() }
@@ -85,8 +85,7 @@ Column {
             text: root.copy.progressText
             color: Theme.secondary
             font.family: Theme.fontFamily
-            font.pixelSize: 11.5
-            font.features: { "tnum": 1 }
+            font.pixelSize: 12
         }
     }
     PillButton {
@@ -117,7 +116,7 @@ Column {
                 text: root.copy.resultText
                 color: Theme.text
                 font.family: Theme.fontFamily
-                font.pixelSize: 11.5
+                font.pixelSize: 12
             }
         }
         PillButton {
@@ -125,7 +124,7 @@ Column {
             visible: root.copy.resultPhotoCount > 0
             width: parent.width
             symbol: "slider.horizontal.3"
-            text: root.copy.resultPhotoCount, root.copy.editButtonText()
+            text: root.copy.editButtonText
             onClicked: root.edit()
         }
         PillButton {

@@ -28,7 +28,7 @@ Item {
             Text {
                 objectName: "headerCount"
                 visible: root.copy.rowCount > 0
-                text: root.copy.rowCount, root.copy.searched, root.copy.headerCountText()
+                text: root.copy.headerCountText
                 color: Theme.secondary
                 font.family: Theme.fontFamily
                 font.pixelSize: 12

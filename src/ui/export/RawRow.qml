@@ -86,7 +86,7 @@ Item {
             elide: Text.ElideRight
             color: Theme.text
             font.family: Theme.fontFamily
-            font.pixelSize: 12.5
+            font.pixelSize: 13
             font.weight: Font.Medium
         }
         Symbol {
@@ -102,7 +102,7 @@ Item {
             text: root.searched ? qsTranslate("Velmora", "Không tìm thấy file gốc") : qsTranslate("Velmora", "Chưa tìm file gốc")
             color: root.searched ? Theme.danger : Theme.secondary
             font.family: Theme.fontFamily
-            font.pixelSize: 12.5
+            font.pixelSize: 13
         }
         Column {
             anchors.verticalCenter: parent.verticalCenter
@@ -117,7 +117,7 @@ Item {
                     textFormat: Text.PlainText
                     color: Theme.text
                     font.family: Theme.fontFamily
-                    font.pixelSize: 12.5
+                    font.pixelSize: 13
                     font.weight: Font.DemiBold
                 }
                 Text {
@@ -128,7 +128,7 @@ Item {
                     textFormat: Text.PlainText
                     color: Theme.secondary
                     font.family: Theme.fontFamily
-                    font.pixelSize: 10.5
+                    font.pixelSize: 11
                 }
             }
             Text {
@@ -139,7 +139,7 @@ Item {
                 elide: Text.ElideMiddle
                 color: root.hasNote ? Theme.warning : Theme.secondary
                 font.family: Theme.fontFamily
-                font.pixelSize: 10.5
+                font.pixelSize: 11
             }
         }
         Text {
@@ -150,8 +150,7 @@ Item {
             text: root.sizeText
             color: Theme.secondary
             font.family: Theme.fontFamily
-            font.pixelSize: 11.5
-            font.features: { "tnum": 1 }
+            font.pixelSize: 12
         }
         Item {
             anchors.verticalCenter: parent.verticalCenter
@@ -171,7 +170,7 @@ Item {
                     text: root.badge
                     color: root.badgeColor
                     font.family: Theme.fontFamily
-                    font.pixelSize: 10.5
+                    font.pixelSize: 11
                     font.weight: Font.DemiBold
                 }
             }

@@ -39,7 +39,7 @@ Rectangle {
             elide: Text.ElideRight
             color: Theme.text
             font.family: Theme.fontFamily
-            font.pixelSize: 12.5
+            font.pixelSize: 13
             font.weight: Font.Medium
         }
         Text {
@@ -49,7 +49,7 @@ Rectangle {
             elide: Text.ElideMiddle
             color: Theme.secondary
             font.family: Theme.fontFamily
-            font.pixelSize: 10.5
+            font.pixelSize: 11
         }
     }
     Item {

@@ -26,7 +26,7 @@ Column {
         text: root.copy.modeHint
         color: Theme.secondary
         font.family: Theme.fontFamily
-        font.pixelSize: 10.5
+        font.pixelSize: 11
     }
     Rectangle {
         objectName: "noCardHint"
@@ -98,6 +98,6 @@ Column {
         text: qsTranslate("Velmora", "Hoặc kéo thư mục từ trình quản lý tệp thả vào nút trên.")
         color: Theme.secondary
         font.family: Theme.fontFamily
-        font.pixelSize: 10.5
+        font.pixelSize: 11
     }
 }

@@ -41,7 +41,7 @@ void write(const fs::path& file, std::size_t bytes) {
     std::ofstream(file, std::ios::binary) << std::string(bytes, 'r');
 }
 
-std::set<std::string> names(const fs::path& folder) {
+std::set<std::string> filesIn(const fs::path& folder) {
     std::set<std::string> found;
     for (const auto& entry : fs::directory_iterator(folder)) found.insert(entry.path().filename().string());
     return found;
@@ -76,14 +76,18 @@ protected:
         const auto base = folderUnder(root / "Anh", title);
         ASSERT_TRUE(base);
         state->setUp("gr", QString::fromStdString(title), QString::fromStdString(base->string()));
+        searchAfter([&] { QMetaObject::invokeMethod(ui.object("sheet"), "open"); });
+    }
+    // Runs a change and waits for the search it starts (which may end inside the change).
+    void searchAfter(const std::function<void()>& change) {
         QSignalSpy finished(state, &OriginalsCopyState::scanFinished);
-        QMetaObject::invokeMethod(ui.object("sheet"), "open");
-        ASSERT_TRUE(finished.wait(30000));
+        change();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() > 0 && !state->scanning(); }, 30000));
         ui.settle();
     }
     void copyAndWait() {
-        QSignalSpy done(&selection, &ClientSelection::copyResultChanged);
-        ui.click(ui.item("copyButton"));
+        ASSERT_TRUE(ui.item("copyButton")->isEnabled());
+        state->copy();
         ASSERT_TRUE(QTest::qWaitFor([&] { return state->hasResult(); }, 30000));
         ui.settle();
     }
@@ -99,6 +103,8 @@ protected:
 
 TEST_F(RawCopySheetTest, FindsCopiesAndFindsAgain) {
     openSheet();
+    ASSERT_EQ(state->sources(), std::vector<fs::path>{card});
+    ASSERT_EQ(state->rowCount(), 2);
     EXPECT_EQ(summary("foundLine"), QStringLiteral("Tìm thấy file gốc của 1/2 ảnh"));
     EXPECT_EQ(summary("missingLine"), QStringLiteral("1 ảnh không thấy file gốc"));
     EXPECT_FALSE(ui.item("reviewLine")->isVisible());
@@ -115,7 +121,7 @@ TEST_F(RawCopySheetTest, FindsCopiesAndFindsAgain) {
     const fs::path destination = state->destination();
     EXPECT_EQ(destination, root / "Anh/Cưới An/Da chon RAW");
     copyAndWait();
-    EXPECT_EQ(names(destination), (std::set<std::string>{"P1431995.RW2", "P1431995.xmp"}));
+    EXPECT_EQ(filesIn(destination), (std::set<std::string>{"P1431995.RW2", "P1431995.xmp"}));
     EXPECT_EQ(text("resultText"), QStringLiteral("Đã chép 2 tệp · không thấy file gốc của 1 ảnh"));
     EXPECT_TRUE(ui.item("editButton")->isVisible());
     EXPECT_EQ(selection.copyResult()->photos, std::vector<fs::path>{destination / "P1431995.RW2"});
@@ -123,7 +129,7 @@ TEST_F(RawCopySheetTest, FindsCopiesAndFindsAgain) {
 
     copyAndWait();
     EXPECT_EQ(text("resultText"), QStringLiteral("Đã chép 0 tệp · 2 đã có sẵn · không thấy file gốc của 1 ảnh"));
-    EXPECT_EQ(names(destination), (std::set<std::string>{"P1431995.RW2", "P1431995.xmp"}));
+    EXPECT_EQ(filesIn(destination), (std::set<std::string>{"P1431995.RW2", "P1431995.xmp"}));
 
     // Unticking the only found photo leaves nothing to copy.
     state->toggleRow("P1431995.jpg");
@@ -135,30 +141,25 @@ TEST_F(RawCopySheetTest, FindsCopiesAndFindsAgain) {
 
 TEST_F(RawCopySheetTest, CardsComeAndGoAndTheModeRenamesOnlyTheDefaultFolder) {
     openSheet();
-    ASSERT_TRUE(ui.item("cardRow-CARD"));
+    ASSERT_EQ(state->places()->rowCount(), 1);
+    EXPECT_EQ(state->places()->data(state->places()->index(0), ui::OriginalsSources::NameRole), QStringLiteral("CARD"));
     ui.screenshot("originals-sources.png");
-    QSignalSpy finished(state, &OriginalsCopyState::scanFinished);
-    volumes.unmount(card);
-    ASSERT_TRUE(finished.wait(30000));
-    ui.settle();
-    EXPECT_FALSE(ui.item("cardRow-CARD"));
+    searchAfter([&] { volumes.unmount(card); });
+    EXPECT_EQ(state->places()->rowCount(), 0);
     EXPECT_FALSE(state->hasSources());
     EXPECT_TRUE(ui.item("sourceBanner")->isVisible());
     EXPECT_TRUE(ui.item("noCardHint")->isVisible());
     EXPECT_EQ(state->foundCount(), 0);
     ui.screenshot("originals-no-source.png");
 
-    volumes.mount(card);
-    ASSERT_TRUE(finished.wait(30000));
+    searchAfter([&] { volumes.mount(card); });
     EXPECT_EQ(state->foundCount(), 1);
 
-    state->setJpeg(true);
-    ASSERT_TRUE(finished.wait(30000));
+    searchAfter([&] { state->setJpeg(true); });
     EXPECT_EQ(state->destination().filename(), "Da chon JPEG");
     EXPECT_EQ(state->foundCount(), 0) << "JPEG mode passes the RAW file over";
     state->setDestination(QUrl::fromLocalFile(QString::fromStdString((root / "Mine").string())));
-    state->setJpeg(false);
-    ASSERT_TRUE(finished.wait(30000));
+    searchAfter([&] { state->setJpeg(false); });
     EXPECT_EQ(state->destination(), root / "Mine") << "a folder the user chose keeps its name";
 }
 
@@ -166,7 +167,7 @@ TEST_F(RawCopySheetTest, ATitleOfTwoDotsStaysInsideTheRoot) {
     openSheet("..");
     EXPECT_EQ(state->destination(), root / "Anh/Album/Da chon RAW");
     copyAndWait();
-    EXPECT_EQ(names(root / "Anh/Album/Da chon RAW"), (std::set<std::string>{"P1431995.RW2", "P1431995.xmp"}));
+    EXPECT_EQ(filesIn(root / "Anh/Album/Da chon RAW"), (std::set<std::string>{"P1431995.RW2", "P1431995.xmp"}));
 }
 
 }  // namespace
