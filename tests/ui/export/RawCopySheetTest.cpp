@@ -116,7 +116,7 @@ TEST_F(RawCopySheetTest, FindsCopiesAndFindsAgain) {
               QStringLiteral("+ xmp"));
     EXPECT_EQ(ui.item(ui.item("rawRow-P1432000.jpg"), "rowMissing")->property("text").toString(),
               QStringLiteral("Không tìm thấy file gốc"));
-    ui.screenshot("originals-check.png");
+    ui.screenshot("originals-check");
 
     const fs::path destination = state->destination();
     EXPECT_EQ(destination, root / "Anh/Cưới An/Da chon RAW");
@@ -125,7 +125,7 @@ TEST_F(RawCopySheetTest, FindsCopiesAndFindsAgain) {
     EXPECT_EQ(text("resultText"), QStringLiteral("Đã chép 2 tệp · không thấy file gốc của 1 ảnh"));
     EXPECT_TRUE(ui.item("editButton")->isVisible());
     EXPECT_EQ(selection.copyResult()->photos, std::vector<fs::path>{destination / "P1431995.RW2"});
-    ui.screenshot("originals-copied.png");
+    ui.screenshot("originals-copied");
 
     copyAndWait();
     EXPECT_EQ(text("resultText"), QStringLiteral("Đã chép 0 tệp · 2 đã có sẵn · không thấy file gốc của 1 ảnh"));
@@ -143,14 +143,14 @@ TEST_F(RawCopySheetTest, CardsComeAndGoAndTheModeRenamesOnlyTheDefaultFolder) {
     openSheet();
     ASSERT_EQ(state->places()->rowCount(), 1);
     EXPECT_EQ(state->places()->data(state->places()->index(0), ui::OriginalsSources::NameRole), QStringLiteral("CARD"));
-    ui.screenshot("originals-sources.png");
+    ui.screenshot("originals-sources");
     searchAfter([&] { volumes.unmount(card); });
     EXPECT_EQ(state->places()->rowCount(), 0);
     EXPECT_FALSE(state->hasSources());
     EXPECT_TRUE(ui.item("sourceBanner")->isVisible());
     EXPECT_TRUE(ui.item("noCardHint")->isVisible());
     EXPECT_EQ(state->foundCount(), 0);
-    ui.screenshot("originals-no-source.png");
+    ui.screenshot("originals-no-source");
 
     searchAfter([&] { volumes.mount(card); });
     EXPECT_EQ(state->foundCount(), 1);
