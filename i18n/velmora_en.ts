@@ -8033,6 +8033,190 @@
             <numerusform>%n damaged photos not imported: %@</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Đang tìm file gốc…</source>
+        <translation>Looking for originals…</translation>
+    </message>
+    <message>
+        <source>Chọn nơi có file gốc ở bước 1.</source>
+        <translation>Choose where the originals are in step 1.</translation>
+    </message>
+    <message>
+        <source>Ảnh không thấy file gốc: cắm thêm thẻ hoặc thêm thư mục ở bước 1. Bỏ tích ở danh sách bên phải ảnh nào không muốn chép.</source>
+        <translation>Photos without an original: insert another card or add a folder in step 1. Untick in the list on the right any photo you do not want copied.</translation>
+    </message>
+    <message>
+        <source>Bỏ tích ở danh sách bên phải ảnh nào không muốn chép.</source>
+        <translation>Untick in the list on the right any photo you do not want copied.</translation>
+    </message>
+    <message>
+        <source>Chọn thư mục hoặc thẻ chứa file gốc</source>
+        <translation>Choose a folder or card that holds the originals</translation>
+    </message>
+    <message>
+        <source>Tìm file gốc ở đây</source>
+        <translation>Search for originals here</translation>
+    </message>
+    <message>
+        <source>Chép file gốc ảnh khách chọn</source>
+        <translation>Copy the originals of the client's picks</translation>
+    </message>
+    <message>
+        <source>Chọn thẻ nhớ hoặc thư mục có file gốc</source>
+        <translation>Choose the memory cards or folders with the originals</translation>
+    </message>
+    <message>
+        <source>Kiểm tra ảnh khách chọn</source>
+        <translation>Check the client's picks</translation>
+    </message>
+    <message>
+        <source>Chép tới</source>
+        <translation>Copy to</translation>
+    </message>
+    <message>
+        <source>Kèm file .xmp (thông số chỉnh)</source>
+        <translation>Include .xmp files (edit settings)</translation>
+    </message>
+    <message>
+        <source>Mở thư mục đã chép</source>
+        <translation>Open the copied folder</translation>
+    </message>
+    <message>
+        <source>Ảnh khách chọn</source>
+        <translation>Client's picks</translation>
+    </message>
+    <message>
+        <source>Không thấy</source>
+        <translation>Missing</translation>
+    </message>
+    <message>
+        <source>Cần xem</source>
+        <translation>To check</translation>
+    </message>
+    <message>
+        <source>Khách chưa thả tim ảnh nào</source>
+        <translation>The client has not hearted any photo yet</translation>
+    </message>
+    <message>
+        <source>Khi khách chọn xong, các ảnh họ tim sẽ hiện ở đây.</source>
+        <translation>When the client has chosen, the photos they hearted show here.</translation>
+    </message>
+    <message>
+        <source>Cắm thẻ nhớ hoặc thêm thư mục ở bước 1 để tìm file gốc của các ảnh này. Ảnh được khớp theo tên file, ví dụ P1431995.jpg → P1431995.RW2.</source>
+        <translation>Insert a memory card or add a folder in step 1 to find the originals of these photos. Photos are matched by file name, for example P1431995.jpg → P1431995.RW2.</translation>
+    </message>
+    <message>
+        <source>Không tìm thấy file gốc</source>
+        <translation>No original found</translation>
+    </message>
+    <message>
+        <source>Chưa tìm file gốc</source>
+        <translation>Not searched yet</translation>
+    </message>
+    <message>
+        <source>Chụp RAW</source>
+        <translation>Shot in RAW</translation>
+    </message>
+    <message>
+        <source>Chụp JPEG</source>
+        <translation>Shot in JPEG</translation>
+    </message>
+    <message>
+        <source>Cắm thẻ nhớ vào máy — thẻ sẽ hiện ở đây</source>
+        <translation>Insert a memory card — it will show here</translation>
+    </message>
+    <message>
+        <source>Thêm thư mục…</source>
+        <translation>Add folder…</translation>
+    </message>
+    <message>
+        <source>Hoặc kéo thư mục từ trình quản lý tệp thả vào nút trên.</source>
+        <translation>Or drag a folder from the file manager onto the button above.</translation>
+    </message>
+    <message>
+        <source>Có %lld file cùng tên — đã chọn file khớp giờ chụp nhất</source>
+        <translation>%lld files share this name — chose the one closest in capture time</translation>
+    </message>
+    <message>
+        <source>Có %lld file cùng số — đã chọn file khớp nhất</source>
+        <translation>%lld files share this number — chose the closest match</translation>
+    </message>
+    <message>
+        <source>Chỉ khớp số file, không đọc được giờ chụp — nên kiểm tra lại</source>
+        <translation>Matched by file number only, capture time unreadable — worth checking</translation>
+    </message>
+    <message>
+        <source>Thẻ nhớ</source>
+        <translation>Memory card</translation>
+    </message>
+    <message>
+        <source>Thư mục phiên</source>
+        <translation>Session folder</translation>
+    </message>
+    <message>
+        <source>Chép file gốc</source>
+        <translation>Copy originals</translation>
+    </message>
+    <message>
+        <source>Chép %lld tệp · %@</source>
+        <translation>Copy %lld files · %@</translation>
+    </message>
+    <message>
+        <source>Chép JPEG gốc của máy ảnh (đủ độ phân giải), không phải bản đã gửi lên album.</source>
+        <translation>Copies the camera's original JPEGs (full resolution), not the copies sent to the album.</translation>
+    </message>
+    <message>
+        <source>Chép RAW của ảnh khách chọn, kèm .xmp nếu có.</source>
+        <translation>Copies the RAW files of the client's picks, with their .xmp files if any.</translation>
+    </message>
+    <message>
+        <source>Tìm thấy file gốc của %lld/%lld ảnh</source>
+        <translation>Found the originals of %lld/%lld photos</translation>
+    </message>
+    <message>
+        <source>%lld ảnh không thấy file gốc</source>
+        <translation>%lld photos without an original</translation>
+    </message>
+    <message>
+        <source>%lld ảnh nên xem lại</source>
+        <translation>%lld photos worth a second look</translation>
+    </message>
+    <message>
+        <source>Khách đã tim %lld ảnh</source>
+        <translation>The client hearted %lld photos</translation>
+    </message>
+    <message>
+        <source>%lld/%lld có file gốc</source>
+        <translation>%lld/%lld with an original</translation>
+    </message>
+    <message>
+        <source>%lld ảnh</source>
+        <translation>%lld photos</translation>
+    </message>
+    <message>
+        <source>Đang chép %lld/%lld · %@</source>
+        <translation>Copying %lld/%lld · %@</translation>
+    </message>
+    <message>
+        <source>Đã chép %lld tệp</source>
+        <translation>Copied %lld files</translation>
+    </message>
+    <message>
+        <source> · %lld đã có sẵn</source>
+        <translation> · %lld already there</translation>
+    </message>
+    <message>
+        <source> · %lld lỗi</source>
+        <translation> · %lld failed</translation>
+    </message>
+    <message>
+        <source> · không thấy file gốc của %lld ảnh</source>
+        <translation> · no original for %lld photos</translation>
+    </message>
+    <message>
+        <source>Chỉnh %lld ảnh trong Velmora</source>
+        <translation>Edit %lld photos in Velmora</translation>
+    </message>
 </context>
 <context>
     <name>ViewControls</name>
@@ -8279,6 +8463,21 @@ The app opens in a few seconds; the rest runs in the background.</translation>
     <message>
         <source>Nhập một LUT (.cube) của bạn trước khi chia sẻ</source>
         <translation>Import a LUT (.cube) of your own before sharing</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::OriginalsRows</name>
+    <message>
+        <source>Trùng tên</source>
+        <translation>Same name</translation>
+    </message>
+    <message>
+        <source>Tên đã sửa</source>
+        <translation>Renamed</translation>
+    </message>
+    <message>
+        <source>Theo số file</source>
+        <translation>By file number</translation>
     </message>
 </context>
 <context>
