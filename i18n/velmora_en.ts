@@ -8059,7 +8059,7 @@
     </message>
     <message>
         <source>Chép file gốc ảnh khách chọn</source>
-        <translation>Copy the originals of the client's picks</translation>
+        <translation>Copy the originals of the client&apos;s picks</translation>
     </message>
     <message>
         <source>Chọn thẻ nhớ hoặc thư mục có file gốc</source>
@@ -8067,7 +8067,7 @@
     </message>
     <message>
         <source>Kiểm tra ảnh khách chọn</source>
-        <translation>Check the client's picks</translation>
+        <translation>Check the client&apos;s picks</translation>
     </message>
     <message>
         <source>Chép tới</source>
@@ -8083,7 +8083,7 @@
     </message>
     <message>
         <source>Ảnh khách chọn</source>
-        <translation>Client's picks</translation>
+        <translation>Client&apos;s picks</translation>
     </message>
     <message>
         <source>Không thấy</source>
@@ -8163,11 +8163,11 @@
     </message>
     <message>
         <source>Chép JPEG gốc của máy ảnh (đủ độ phân giải), không phải bản đã gửi lên album.</source>
-        <translation>Copies the camera's original JPEGs (full resolution), not the copies sent to the album.</translation>
+        <translation>Copies the camera&apos;s original JPEGs (full resolution), not the copies sent to the album.</translation>
     </message>
     <message>
         <source>Chép RAW của ảnh khách chọn, kèm .xmp nếu có.</source>
-        <translation>Copies the RAW files of the client's picks, with their .xmp files if any.</translation>
+        <translation>Copies the RAW files of the client&apos;s picks, with their .xmp files if any.</translation>
     </message>
     <message>
         <source>Tìm thấy file gốc của %lld/%lld ảnh</source>
