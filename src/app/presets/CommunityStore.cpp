@@ -143,7 +143,10 @@ int CommunityStore::rowCount(const QModelIndex& parent) const { return parent.is
 
 QVariant CommunityStore::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() < 0 || index.row() >= count()) return {};
-    const CommunityItem& item = m_items[std::size_t(index.row())];
+    return itemData(m_items[std::size_t(index.row())], role);
+}
+
+QVariant CommunityStore::itemData(const CommunityItem& item, int role) {
     switch (role) {
     case IdRole: return text(item.id);
     case KindRole: return QVariant::fromValue(item.isLUT() ? Kind::LUT : Kind::Preset);
@@ -173,7 +176,9 @@ QVariant CommunityStore::data(const QModelIndex& index, int role) const {
     return {};
 }
 
-QHash<int, QByteArray> CommunityStore::roleNames() const {
+QHash<int, QByteArray> CommunityStore::roleNames() const { return itemRoleNames(); }
+
+QHash<int, QByteArray> CommunityStore::itemRoleNames() {
     return {{IdRole, "itemId"},
             {KindRole, "kind"},
             {TitleRole, "title"},

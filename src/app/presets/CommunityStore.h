@@ -95,6 +95,11 @@ public:
     // Removes every listed item with that id.
     Q_INVOKABLE void remove(const QString& id);
     void remove(const std::string& id);
+    // The views report their own failures (a deletion, a report) in the list's error line too.
+    void setError(std::optional<std::string> error);
+    // One role of an item, as `data` gives it; the strips list items the same way.
+    static QVariant itemData(const CommunityItem& item, int role);
+    static QHash<int, QByteArray> itemRoleNames();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -119,7 +124,6 @@ private:
     QString errorText() const { return m_error ? QString::fromStdString(*m_error) : QString(); }
     void setLoading(bool loading);
     void setHasMore(bool hasMore);
-    void setError(std::optional<std::string> error);
 
     std::vector<CommunityItem> m_items;
     Kind m_kind = Kind::Preset;

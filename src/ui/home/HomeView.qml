@@ -5,6 +5,7 @@ import Velmora.Kit
 import Velmora.Browse
 import Velmora.Home
 import Velmora.Workspace
+import Velmora.Community
 
 // The home screen: the projects and albums of the open catalog, with search, sort, picking and
 // the sheets that create, rename and restore them. HomeState holds the rules; this file draws.
@@ -13,6 +14,10 @@ Rectangle {
     objectName: "homeView"
 
     required property Library library
+    // The account: the community strips and sheet list with its session.
+    property AuthManager auth: null
+    // The community sheet's opening map while a strip asked for it.
+    property var communityStart: null
     // Read by name: sessionOpen, deviceName, wifiConnected, liveViewSupported.
     property QtObject camera: null
     property QtObject activity: null
@@ -117,14 +122,20 @@ Rectangle {
                     onOpen: (target) => homeState.openTarget(target)
                 }
                 CommunityStrip {
-                    visible: false
-                    kind: "preset"
-                    onChoose: (start) => homeState.community = start
+                    visible: !home.embedded && !home.searching && home.auth !== null
+                    width: parent.width
+                    auth: home.auth
+                    kind: CommunityStore.Preset
+                    tileWidth: 150
+                    onChoose: (start) => home.communityStart = start
                 }
                 CommunityStrip {
-                    visible: false
-                    kind: "lut"
-                    onChoose: (start) => homeState.community = start
+                    visible: !home.embedded && !home.searching && home.auth !== null
+                    width: parent.width
+                    auth: home.auth
+                    kind: CommunityStore.LUT
+                    tileWidth: 150
+                    onChoose: (start) => home.communityStart = start
                 }
                 ProjectsHeading {
                     width: parent.width
@@ -298,8 +309,13 @@ Rectangle {
         library: home.library
         onClosed: homeState.showTrash = false
     }
-    CommunitySheet {
+    CommunitySheetHost {
         library: home.library
-        start: homeState.community
+        auth: home.auth
+        start: home.communityStart ?? (homeState.community !== "" ? { start: homeState.community } : null)
+        onDismissed: {
+            home.communityStart = null;
+            homeState.community = "";
+        }
     }
 }

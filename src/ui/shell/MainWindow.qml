@@ -103,6 +103,7 @@ ApplicationWindow {
         id: homeScreen
         HomeView {
             library: window.library
+            auth: window.auth
             camera: window.library.camera
             activity: activityState
             notifications: window.commands

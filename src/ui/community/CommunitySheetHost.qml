@@ -1,0 +1,55 @@
+import QtQuick
+import QtQuick.Controls
+import Velmora.Kit
+import Velmora.Workspace
+import Velmora.Community
+
+// Presents the community sheet while `start` holds an opening map; a new opening (another
+// identity) builds a fresh sheet. Closing reports `dismissed`, on which the owner clears `start`.
+Popup {
+    id: host
+    objectName: "communitySheetHost"
+    required property Library library
+    required property AuthManager auth
+    property var start: null
+    readonly property string identity: start ? CommunitySheetState.identity(start) : ""
+    readonly property Item sheet: body.item
+    signal dismissed
+
+    parent: Overlay.overlay
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape
+    anchors.centerIn: parent
+    width: Math.max(Math.min(900, parent ? parent.width - 40 : 900), Math.min(760, parent ? parent.width : 760))
+    height: Math.max(Math.min(720, parent ? parent.height - 40 : 720), Math.min(600, parent ? parent.height : 600))
+    padding: 0
+    background: Rectangle {
+        color: Theme.window
+        radius: 12
+        border.color: Theme.stroke
+    }
+
+    onIdentityChanged: {
+        body.active = false;
+        if (identity !== "") {
+            body.active = true;
+            open();
+        } else {
+            close();
+        }
+    }
+    Component.onCompleted: if (identity !== "") { body.active = true; open(); }
+    onClosed: if (start) dismissed()
+
+    contentItem: Loader {
+        id: body
+        active: false
+        sourceComponent: CommunitySheet {
+            library: host.library
+            auth: host.auth
+            start: host.start
+            onDismissed: host.close()
+        }
+    }
+}
