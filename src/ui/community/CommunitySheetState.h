@@ -1,10 +1,13 @@
 #pragma once
 
+#include "CommunityDetailState.h"
 #include "CommunityHooks.h"
+#include "CommunityLUTShareState.h"
+#include "CommunityShareState.h"
 #include "CommunityStart.h"
 #include "library/Library.h"
-#include "service/AuthManager.h"
 #include "presets/CommunityStore.h"
+#include "service/AuthManager.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
@@ -17,10 +20,6 @@
 #include <set>
 
 namespace velmora::ui {
-
-class CommunityDetailState;
-class CommunityShareState;
-class CommunityLUTShareState;
 
 // The community sheet's rules: its own store, the screen on show (browse, one item's detail, a
 // share form), the debounced search, select mode with its picks, the cards' menus, deleting and

@@ -1,0 +1,271 @@
+#include "CommunityDetailState.h"
+#include "CommunityImageAddress.h"
+#include "CommunityShareState.h"
+#include "CommunityShareText.h"
+#include "CommunitySheetState.h"
+#include "CommunityStripState.h"
+#include "account/FirstLaunchFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <QQmlContext>
+#include <QTest>
+
+namespace velmora::test {
+namespace {
+
+using ui::CommunitySheetState;
+
+// A small JPEG as an inline address: the fixture thumbnails decode without any network.
+std::string inlineJPEG(QColor colour) {
+    QImage image(8, 10, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    return "data:image/jpeg;base64," + bytes.toBase64().toStdString();
+}
+
+// The community sheet against the local test service: 45 presets with inline thumbnails, a
+// signed-in account, sign-in recorded instead of run, the sheet state reached from the view.
+class CommunitySheetTest : public FirstLaunchFixture {
+protected:
+    void SetUp() override {
+        FirstLaunchFixture::SetUp();
+        storeSession("sheet@example.test");
+        makeAuth();
+        token = *auth->sessionToken();
+        ui.engine().rootContext()->setContextProperty(QStringLiteral("testLibrary"), nullptr);
+    }
+
+    std::string seed(const std::string& title, nlohmann::json extra = nlohmann::json::object(), bool mine = false) {
+        nlohmann::json item{{"kind", "photo_preset"},
+                            {"title", title},
+                            {"description", ""},
+                            {"tags", nlohmann::json::array()},
+                            {"downloads", 0},
+                            {"likes", 0},
+                            {"createdAt", "2024-05-01T10:20:30Z"},
+                            {"author", {{"name", "Lan"}}},
+                            {"thumbnailURL", thumbnail}};
+        if (extra.is_object()) item.update(extra);
+        nlohmann::json body{{"item", item}};
+        if (mine) body["ownerToken"] = token;
+        return service.call("POST", "/test/community/items", body)["id"].get<std::string>();
+    }
+    void seedMany(int count) {
+        for (int i = 0; i < count; ++i) {
+            char created[32];
+            std::snprintf(created, sizeof created, "2024-05-01T10:%02d:%02dZ", 59 - i / 60, 59 - i % 60);
+            seed("Item " + std::to_string(i), {{"createdAt", created}});
+        }
+    }
+    std::size_t lists() { return service.requests("GET", "/v1/community/items").size(); }
+
+    // The sheet, opened with `start`, in a window of its minimum size.
+    CommunitySheetState& open(const QString& start = QStringLiteral("{ start: \"browse\" }")) {
+        ui.load(QStringLiteral("import Velmora.Community\nCommunitySheet { library: null; auth: testAuth; start: %1 }")
+                    .arg(start));
+        auto* state = ui.root()->property("sheetState").value<CommunitySheetState*>();
+        EXPECT_NE(state, nullptr);
+        state->setHooks({.signIn = [this] { ++signIns; }, .render = {}});
+        return *state;
+    }
+    bool waitIdle(CommunitySheetState& state) {
+        return QTest::qWaitFor([&] { return !state.store()->loading() && !state.searchPending(); }, kConditionTimeout);
+    }
+    // The grid's cards now built (the views parent them visually only).
+    std::vector<QQuickItem*> cards() {
+        std::vector<QQuickItem*> found;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (item->objectName() == QLatin1String("communityCard")) found.push_back(item);
+            for (QQuickItem* child : item->childItems()) walk(child);
+        };
+        walk(ui.window()->contentItem());
+        return found;
+    }
+
+    std::string token;
+    std::string thumbnail = inlineJPEG(QColor(200, 120, 90));
+    int signIns = 0;
+};
+
+TEST_F(CommunitySheetTest, BrowsePagesOnceWhenTheLastCardShowsAndStopsAtTheEnd) {
+    seedMany(45);
+    auto& state = open();
+    ASSERT_TRUE(waitIdle(state));
+    EXPECT_EQ(state.store()->count(), 30);
+    EXPECT_EQ(lists(), 1u);
+    ui.settle();
+    ui.screenshot(QStringLiteral("community-browse"));
+
+    auto* grid = ui.item(QStringLiteral("communityGrid"));
+    QMetaObject::invokeMethod(grid, "positionViewAtEnd");
+    ui.settle();
+    ASSERT_TRUE(waitIdle(state));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state.store()->count() == 45; }, kConditionTimeout));
+    const auto listed = service.requests("GET", "/v1/community/items");
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed.back()["target"], "/v1/community/items?kind=photo_preset&sort=new&limit=30&offset=30");
+    EXPECT_FALSE(state.store()->hasMore());
+
+    QMetaObject::invokeMethod(grid, "positionViewAtBeginning");
+    ui.settle();
+    QMetaObject::invokeMethod(grid, "positionViewAtEnd");
+    ui.settle();
+    EXPECT_EQ(lists(), 2u) << "no request once the service said there is no more";
+}
+
+TEST_F(CommunitySheetTest, TypingASearchSendsOneRequestWithTheFinalText) {
+    seedMany(3);
+    seed("Cưới sáng", {{"tags", {"cưới"}}});
+    auto& state = open();
+    ASSERT_TRUE(waitIdle(state));
+    const std::size_t before = lists();
+    auto* field = ui.item(QStringLiteral("communitySearch"));
+    field->forceActiveFocus();
+    ui.type(QStringLiteral("cưới"));
+    EXPECT_TRUE(state.searchPending());
+    ASSERT_TRUE(waitIdle(state));
+    const auto listed = service.requests("GET", "/v1/community/items");
+    ASSERT_EQ(listed.size(), before + 1);
+    EXPECT_EQ(listed.back()["target"], "/v1/community/items?kind=photo_preset&sort=new&limit=30&offset=0&q=" +
+                                           QUrl::toPercentEncoding(QStringLiteral("cưới")).toStdString());
+    EXPECT_EQ(state.store()->count(), 1);
+
+    state.store()->setQuery("zzz");
+    ASSERT_TRUE(waitIdle(state));
+    ui.settle();
+    EXPECT_EQ(ui.property(QStringLiteral("communityEmptyText"), "text").toString(),
+              QStringLiteral("Không tìm thấy preset nào khớp “zzz”."));
+    EXPECT_FALSE(ui.item(QStringLiteral("communityFirstShare"))->isVisible()) << "only without a query";
+}
+
+TEST_F(CommunitySheetTest, BulkDeleteKeepsTheFailedItemPickedAndSelectModeOn) {
+    const std::string first = seed("Một", {}, true), second = seed("Hai", {}, true), third = seed("Ba", {}, true);
+    auto& state = open();
+    ASSERT_TRUE(waitIdle(state));
+    state.store()->setMine(true);
+    ASSERT_TRUE(waitIdle(state));
+    ui.settle();
+    ASSERT_TRUE(state.selectOffered());
+    state.togglePicking();
+    for (const auto& id : {first, second, third}) state.tap(QString::fromStdString(id));
+    ASSERT_EQ(state.picked().size(), 3);
+    EXPECT_EQ(state.menu(QString::fromStdString(first)).size(), 1) << "a picked card among several: the bulk entry";
+    EXPECT_EQ(state.deleteQuestion(state.picked()), QStringLiteral("Xoá 3 mục khỏi kho cộng đồng?"));
+
+    service.script("DELETE", "/v1/community/items/" + second, 500, R"({"message":"lỗi máy chủ"})");
+    ui.click(ui.item(QStringLiteral("pickDelete")));
+    ui.settle();
+    QSignalSpy done(&state, &CommunitySheetState::deletionsDone);
+    ui.click(ui.item(QStringLiteral("confirmDelete")));
+    ASSERT_TRUE(done.wait(kConditionTimeout));
+    ui.settle();
+    EXPECT_EQ(state.store()->count(), 1);
+    EXPECT_EQ(state.picked(), QStringList{QString::fromStdString(second)});
+    EXPECT_TRUE(state.picking());
+    EXPECT_EQ(ui.property(QStringLiteral("pickCount"), "text").toString(), QStringLiteral("1 đã chọn"));
+    EXPECT_TRUE(ui.item(QStringLiteral("communityGridError"))->isVisible());
+    EXPECT_EQ(service.requests("DELETE", "/v1/community/items/" + third).size(), 1u) << "the run went on";
+}
+
+TEST_F(CommunitySheetTest, MenusFollowOwnershipHiddenStatusAndSignIn) {
+    const std::string own = seed("Của tôi", {}, true);
+    const std::string other = seed("Của Lan");
+    const std::string hidden = seed("Ẩn", {{"status", "hidden"}, {"id", "hidden-one"}}, true);
+    auto& state = open();
+    ASSERT_TRUE(waitIdle(state));
+    auto commands = [&](const std::string& id) {
+        QStringList list;
+        for (const QVariant& section : state.menu(QString::fromStdString(id)))
+            for (const QVariant& entry : section.toList()) {
+                const QVariantMap map = entry.toMap();
+                list.append(map["command"].toString().isEmpty() ? map["title"].toString() : map["command"].toString());
+            }
+        return list;
+    };
+    EXPECT_EQ(commands(own), (QStringList{"open", "delete"}));
+    EXPECT_EQ(commands(other), (QStringList{"open", "Báo cáo"}));
+    EXPECT_EQ(commands(hidden), (QStringList{"open", "delete"}));
+
+    state.report(QString::fromStdString(other), QStringLiteral("spam"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !state.notice().isEmpty(); }, kConditionTimeout));
+    EXPECT_EQ(service.requests("POST", "/v1/community/items/" + other + "/report").size(), 1u);
+
+    auth->signOut();
+    EXPECT_EQ(commands(other), QStringList{"open"}) << "signed out: no report";
+    EXPECT_FALSE(state.selectOffered());
+    ui.settle();
+    EXPECT_FALSE(ui.item(QStringLiteral("mineFilter"))->isVisible());
+}
+
+TEST_F(CommunitySheetTest, HiddenBadgeOnlyForExactlyHiddenAndUnsafeThumbnailsFail) {
+    seed("Hoa", {{"status", "Hidden"}, {"createdAt", "2024-05-01T10:00:03Z"}});
+    seed("Ẩn", {{"status", "hidden"}, {"createdAt", "2024-05-01T10:00:02Z"}}, true);
+    seed("Tệp", {{"thumbnailURL", "file:///etc/passwd"}, {"createdAt", "2024-05-01T10:00:01Z"}});
+    auto& state = open();
+    ASSERT_TRUE(waitIdle(state));
+    ui.settle();
+    const auto shown = cards();
+    ASSERT_EQ(shown.size(), 3u);
+    std::map<QString, QQuickItem*> byTitle;
+    for (QQuickItem* card : shown) byTitle[card->property("title").toString()] = card;
+    EXPECT_FALSE(ui.item(byTitle["Hoa"], QStringLiteral("hiddenBadge"))->isVisible()) << "\"Hidden\" is not hidden";
+    EXPECT_TRUE(ui.item(byTitle["Ẩn"], QStringLiteral("hiddenBadge"))->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return ui.item(byTitle["Hoa"], QStringLiteral("cardThumb"))->property("ready").toBool(); },
+        kConditionTimeout));
+    EXPECT_TRUE(ui.item(byTitle["Tệp"], QStringLiteral("cardThumb"))->property("failed").toBool());
+}
+
+TEST(CommunityImageAddressTest, OnlyHttpsLoopbackHttpAndInlinePicturesLoad) {
+    const struct {
+        const char* address;
+        bool loads;
+    } cases[] = {
+        {"https://cdn.example.test/a.jpg", true},
+        {"http://127.0.0.1:8080/a.jpg", true},
+        {"http://localhost/a.jpg", true},
+        {"http://cdn.example.test/a.jpg", false},
+        {"file:///etc/passwd", false},
+        {"qrc:/qt/qml/Velmora/Kit/Theme.qml", false},
+        {"data:image/png;base64,iVBORw0KGgo=", true},
+        {"data:image/svg+xml;base64,PHN2Zz4=", false},
+        {"data:text/html;base64,PGI+", false},
+        {"data:image/jpeg;base64,<script>", false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(!ui::CommunityImageAddress::checked(QString::fromUtf8(c.address)).isEmpty(), c.loads) << c.address;
+    const QString huge =
+        QStringLiteral("data:image/jpeg;base64,") + QString(ui::CommunityImageAddress::kMaxInlineBytes, u'A');
+    EXPECT_TRUE(ui::CommunityImageAddress::checked(huge).isEmpty()) << "over the byte cap";
+}
+
+TEST(CommunityShareTextTest, TagsAreTrimmedNonEmptyPiecesInOrder) {
+    EXPECT_EQ(ui::splitTags(QStringLiteral(" cưới ,, studio , ")), (std::vector<std::string>{"cưới", "studio"}));
+    EXPECT_EQ(ui::splitTags(QStringLiteral("a,a,\t,b")), (std::vector<std::string>{"a", "a", "b"}));
+    EXPECT_TRUE(ui::splitTags(QString()).empty());
+    EXPECT_FALSE(ui::titleLongEnough(QStringLiteral(" a \t")));
+    EXPECT_TRUE(ui::titleLongEnough(QStringLiteral(" ab ")));
+}
+
+TEST(CommunityStartTest, IdentitiesNameTheOpening) {
+    EXPECT_EQ(CommunitySheetState::identity({{"start", "share"}}), QStringLiteral("share-photo"));
+    EXPECT_EQ(CommunitySheetState::identity({{"start", "shareLUT"}}), QStringLiteral("share-lut-"));
+    EXPECT_EQ(CommunitySheetState::identity({{"start", "shareLUT"}, {"lutId", "abc"}}),
+              QStringLiteral("share-lut-abc"));
+    EXPECT_EQ(CommunitySheetState::identity({{"start", "browseLUTs"}}), QStringLiteral("browse-lut"));
+    CommunityItem item;
+    item.id = "x1";
+    EXPECT_EQ(CommunitySheetState::identity({{"start", "item"}, {"item", QVariant::fromValue(item)}}),
+              QStringLiteral("item-x1"));
+    EXPECT_EQ(CommunitySheetState::identity({{"start", "nonsense"}}), QStringLiteral("browse"));
+}
+
+}  // namespace
+}  // namespace velmora::test
