@@ -34,7 +34,8 @@ CommunityDetailState::CommunityDetailState(CommunityItem item, CommunityDetailCo
                             &Library::selectionChanged})
             connect(library, signal, this, &CommunityDetailState::targetsChanged);
     }
-    if (AuthManager* auth = m_context.auth) connect(auth, &AuthManager::stateChanged, this, &CommunityDetailState::itemChanged);
+    if (AuthManager* auth = m_context.auth)
+        connect(auth, &AuthManager::stateChanged, this, &CommunityDetailState::itemChanged);
     reloadPayload();
 }
 
@@ -110,7 +111,7 @@ QString CommunityDetailState::summary(const EditSettings& settings) {
     if (!(settings.beauty == neutral.beauty)) parts.append(say(QT_TRANSLATE_NOOP("Velmora", "Làm đẹp")));
     if (settings.background.mode != BackgroundSettings::Mode::Original || settings.background.clean > 0.001)
         parts.append(say(QT_TRANSLATE_NOOP("Velmora", "Phông nền: %@"),
-                        {QString::fromStdString(velmora::title(settings.background.mode)).toLower().toStdString()}));
+                         {QString::fromStdString(velmora::title(settings.background.mode)).toLower().toStdString()}));
     if (parts.isEmpty()) return say(QT_TRANSLATE_NOOP("Velmora", "Không thay đổi gì"));
     return say(QT_TRANSLATE_NOOP("Velmora", "Gồm: %@"), {parts.join(QStringLiteral(" · ")).toStdString()});
 }
@@ -137,7 +138,8 @@ QCoro::Task<> CommunityDetailState::loadPayload() {
     auto call = CommunityAPI::item(m_item.id, token());
     auto reply = co_await std::move(call);
     if (!self) co_return;
-    const QString unreadable = say(QT_TRANSLATE_NOOP("Velmora", "Preset này không đọc được (có thể cần bản Velmora Photo mới hơn)."));
+    const QString unreadable =
+        say(QT_TRANSLATE_NOOP("Velmora", "Preset này không đọc được (có thể cần bản Velmora Photo mới hơn)."));
     if (!reply) {
         m_loadError = std::holds_alternative<API::CodingError>(reply.error())
                           ? unreadable
@@ -214,7 +216,7 @@ void CommunityDetailState::apply() {
     const std::size_t count = library->targets().size();
     setMessage(count < 2 ? say(QT_TRANSLATE_NOOP("Velmora", "Đã áp dụng “%@”"), {m_item.title})
                          : say(QT_TRANSLATE_NOOP("Velmora", "Đã áp dụng “%@” cho %lld ảnh"),
-                              {m_item.title, std::to_string(count)}));
+                               {m_item.title, std::to_string(count)}));
     countUse();
 }
 

@@ -19,8 +19,7 @@ QString displayName(const LUTChoice& choice) {
 
 }  // namespace
 
-CommunityLUTShareState::CommunityLUTShareState(CommunityFormContext context, const QString& initialLUT,
-                                               QObject* parent)
+CommunityLUTShareState::CommunityLUTShareState(CommunityFormContext context, const QString& initialLUT, QObject* parent)
     : CommunityShareForm(std::move(context), parent), m_initial(initialLUT) {
     [[maybe_unused]] auto task = loadChoices();
 }

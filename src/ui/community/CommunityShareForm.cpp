@@ -132,7 +132,8 @@ QCoro::Task<> CommunityShareForm::shareNow() {
         setBusy(false);
         co_return;
     }
-    if (library) library->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã chia sẻ “%@” lên cộng đồng"), {name}));
+    if (library)
+        library->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã chia sẻ “%@” lên cộng đồng"), {name}));
     const PhotoRef photo = library ? library->current() : nullptr;
     if (m_includePreview && photo) {
         auto makeAfter = compareJPEG(forSharing(afterSettings(*toShare)), photo);
@@ -156,9 +157,9 @@ QCoro::Task<> CommunityShareForm::shareNow() {
             }
             if (!self) co_return;
             if (failure && stopsAtFailedUpload() && library)
-                library->setLastMessage(localized(
-                    QT_TRANSLATE_NOOP("Velmora", "Đã chia sẻ “%@”, nhưng chưa gửi được ảnh trước / sau: %@"),
-                    {name, CommunityAPI::message(*failure)}));
+                library->setLastMessage(
+                    localized(QT_TRANSLATE_NOOP("Velmora", "Đã chia sẻ “%@”, nhưng chưa gửi được ảnh trước / sau: %@"),
+                              {name, CommunityAPI::message(*failure)}));
         }
     }
     Q_EMIT shared();

@@ -63,10 +63,10 @@ QVariantList CommunityShareState::sources() const {
     if (!library) return rows;
     for (const Preset& p : library->presets())
         if (!p.builtIn)
-            rows.append(QVariantMap{
-                {QStringLiteral("value"), idText(p.id)},
-                {QStringLiteral("title"),
-                 QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Preset: %@"), {p.name}))}});
+            rows.append(
+                QVariantMap{{QStringLiteral("value"), idText(p.id)},
+                            {QStringLiteral("title"),
+                             QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Preset: %@"), {p.name}))}});
     return rows;
 }
 
@@ -82,9 +82,8 @@ std::optional<EditSettings> CommunityShareState::settings() const {
 
 QString CommunityShareState::renderKey() const {
     const PhotoRef photo = m_context.library ? m_context.library->current() : nullptr;
-    return (m_source.isEmpty() ? QStringLiteral("photo") : m_source) + u'-' +
-           (photo ? idText(photo->id) : QString()) + u'-' +
-           (includePreview() ? QStringLiteral("true") : QStringLiteral("false"));
+    return (m_source.isEmpty() ? QStringLiteral("photo") : m_source) + u'-' + (photo ? idText(photo->id) : QString()) +
+           u'-' + (includePreview() ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 tl::expected<std::string, std::string> CommunityShareState::payload(const std::string& name,

@@ -66,7 +66,8 @@ CommunitySheetState::CommunitySheetState(QObject* parent)
     connect(store, &QAbstractItemModel::modelReset, this, &CommunitySheetState::prunePicks);
 
     m_hooks.signIn = [this] {
-        if (m_auth) [[maybe_unused]] auto task = m_auth->signIn();
+        if (m_auth) [[maybe_unused]]
+            auto task = m_auth->signIn();
     };
     m_hooks.render = [this](EditSettings settings, PhotoRef photo,
                             int maxSide) -> QCoro::Task<std::optional<RgbImage>> {
@@ -104,9 +105,7 @@ void CommunitySheetState::setHooks(CommunityHooks hooks) {
     if (hooks.render) m_hooks.render = std::move(hooks.render);
 }
 
-std::optional<std::string> CommunitySheetState::token() const {
-    return m_auth ? m_auth->sessionToken() : std::nullopt;
-}
+std::optional<std::string> CommunitySheetState::token() const { return m_auth ? m_auth->sessionToken() : std::nullopt; }
 
 bool CommunitySheetState::signedIn() const { return token().has_value(); }
 
@@ -278,9 +277,9 @@ QVariantList CommunitySheetState::menu(const QString& id) const {
     const QVariantMap open = entry(say(QT_TRANSLATE_NOOP("Velmora", "Mở")), QStringLiteral("arrow.up.forward.square"),
                                    QStringLiteral("open"));
     if (item->mine && m_picked.count(id) && m_picked.size() > 1)
-        return {QVariantList{entry(say(QT_TRANSLATE_NOOP("Velmora", "Xoá %lld mục khỏi cộng đồng…"),
-                                      {std::to_string(m_picked.size())}),
-                                   QStringLiteral("trash"), QStringLiteral("deletePicked"), true)}};
+        return {QVariantList{
+            entry(say(QT_TRANSLATE_NOOP("Velmora", "Xoá %lld mục khỏi cộng đồng…"), {std::to_string(m_picked.size())}),
+                  QStringLiteral("trash"), QStringLiteral("deletePicked"), true)}};
     if (item->mine)
         return {QVariantList{open}, QVariantList{entry(say(QT_TRANSLATE_NOOP("Velmora", "Xoá khỏi cộng đồng…")),
                                                        QStringLiteral("trash"), QStringLiteral("delete"), true)}};

@@ -67,8 +67,9 @@ protected:
 
     // The sheet, opened with `start`, in a window of its minimum size.
     CommunitySheetState& open(const QString& start = QStringLiteral("{ start: \"browse\" }")) {
-        ui.load(QStringLiteral("import Velmora.Community\nCommunitySheet { library: null; auth: testAuth; start: %1 }")
-                    .arg(start));
+        ui.load(
+            QStringLiteral("import Velmora.Community\nCommunitySheet { library: null; auth: testAuth; start: (%1) }")
+                .arg(start));
         auto* state = ui.root()->property("sheetState").value<CommunitySheetState*>();
         EXPECT_NE(state, nullptr);
         state->setHooks({.signIn = [this] { ++signIns; }, .render = {}});
@@ -220,6 +221,57 @@ TEST_F(CommunitySheetTest, HiddenBadgeOnlyForExactlyHiddenAndUnsafeThumbnailsFai
         [&] { return ui.item(byTitle["Hoa"], QStringLiteral("cardThumb"))->property("ready").toBool(); },
         kConditionTimeout));
     EXPECT_TRUE(ui.item(byTitle["Tệp"], QStringLiteral("cardThumb"))->property("failed").toBool());
+}
+
+TEST_F(CommunitySheetTest, DetailLoadsThePayloadAndALikeSignedOutOnlyAsksForSignIn) {
+    nlohmann::json payload{{"format", "velmora.preset"},
+                           {"version", 1},
+                           {"name", "Sáng"},
+                           {"settings", json::toJson(EditSettings::neutral()).value()}};
+    const std::string id = seed("Sáng", {{"payload", payload.dump()},
+                                         {"tags", {"1", "2", "3", "4", "5", "6", "7"}},
+                                         {"description", "<b>không in đậm</b>"}});
+    const std::string broken = seed("Hỏng", {{"payload", "{\"format\": 3}"}});
+    auto& state = open();
+    ASSERT_TRUE(waitIdle(state));
+    state.openDetail(QString::fromStdString(id));
+    ui.settle();
+    auto* detail = state.detail();
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return detail->payload() == ui::CommunityDetailState::Payload::Preset; },
+                                kConditionTimeout));
+    EXPECT_EQ(detail->tags().size(), 6);
+    EXPECT_EQ(detail->payloadLine(), QStringLiteral("Không thay đổi gì"));
+    ui.settle();
+    ui.screenshot(QStringLiteral("community-detail"));
+
+    auth->signOut();
+    ui.click(ui.item(QStringLiteral("likeButton")));
+    EXPECT_EQ(signIns, 1);
+    EXPECT_FALSE(requestsUnderWay());
+    EXPECT_TRUE(service.requests("POST", "/v1/community/items/" + id + "/like").empty());
+
+    state.back();
+    state.openDetail(QString::fromStdString(broken));
+    auto* other = state.detail();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other->payload() == ui::CommunityDetailState::Payload::Failed; },
+                                kConditionTimeout));
+    EXPECT_EQ(other->loadError(), QStringLiteral("Preset này không đọc được (có thể cần bản Velmora Photo mới hơn)."));
+}
+
+TEST_F(CommunitySheetTest, ShareFormStartsOnThePresetWording) {
+    auto& state = open(QStringLiteral("{ start: \"share\" }"));
+    ui.settle();
+    EXPECT_EQ(state.screen(), CommunitySheetState::Screen::Share);
+    ASSERT_NE(state.shareForm(), nullptr);
+    EXPECT_FALSE(state.shareForm()->canShare()) << "no photo and no preset: nothing to share";
+    ui.screenshot(QStringLiteral("community-share-preset"));
+    state.back();
+    state.store()->setKind(CommunityStore::Kind::LUT);
+    state.openShare();
+    ui.settle();
+    ASSERT_NE(state.lutShareForm(), nullptr);
+    ui.screenshot(QStringLiteral("community-share-lut"));
 }
 
 TEST(CommunityImageAddressTest, OnlyHttpsLoopbackHttpAndInlinePicturesLoad) {
