@@ -524,6 +524,17 @@
     </message>
 </context>
 <context>
+    <name>BeforeAfterToggle</name>
+    <message>
+        <source>Trước</source>
+        <translation>Before</translation>
+    </message>
+    <message>
+        <source>Sau</source>
+        <translation>After</translation>
+    </message>
+</context>
+<context>
     <name>BeforeButton</name>
     <message>
         <source>ĐANG XEM ẢNH GỐC</source>
@@ -626,6 +637,282 @@
     <message>
         <source>Đã chỉnh lại — bản đã tải lên còn là bản cũ</source>
         <translation>Edited again — the uploaded copy is out of date</translation>
+    </message>
+</context>
+<context>
+    <name>CommunityBrowse</name>
+    <message>
+        <source>Cộng đồng</source>
+        <translation>Community</translation>
+    </message>
+    <message>
+        <source>LUT do thợ chụp ảnh chia sẻ</source>
+        <translation>LUTs shared by photographers</translation>
+    </message>
+    <message>
+        <source>Preset do thợ chụp ảnh chia sẻ</source>
+        <translation>Presets shared by photographers</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>LUT</source>
+        <translation>LUT</translation>
+    </message>
+    <message>
+        <source>Chia sẻ LUT</source>
+        <translation>Share LUT</translation>
+    </message>
+    <message>
+        <source>Chia sẻ preset</source>
+        <translation>Share Preset</translation>
+    </message>
+    <message>
+        <source>Tìm theo tên hoặc thẻ: cưới, studio…</source>
+        <translation>Search by name or tag: wedding, studio…</translation>
+    </message>
+    <message>
+        <source>Mới nhất</source>
+        <translation>Newest</translation>
+    </message>
+    <message>
+        <source>Phổ biến</source>
+        <translation>Popular</translation>
+    </message>
+    <message>
+        <source>Tất cả</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Của tôi</source>
+        <translation>Mine</translation>
+    </message>
+    <message>
+        <source>Xong</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>Chọn</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Thử lại</source>
+        <translation>Try Again</translation>
+    </message>
+    <message>
+        <source>Chia sẻ LUT đầu tiên</source>
+        <translation>Share the First LUT</translation>
+    </message>
+    <message>
+        <source>Chia sẻ preset đầu tiên</source>
+        <translation>Share the First Preset</translation>
+    </message>
+    <message>
+        <source>Bỏ chọn</source>
+        <translation>Deselect</translation>
+    </message>
+    <message>
+        <source>Xoá</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>CommunityCard</name>
+    <message>
+        <source>Đã ẩn</source>
+        <translation>Hidden</translation>
+    </message>
+</context>
+<context>
+    <name>CommunityDetailView</name>
+    <message>
+        <source>Đang bị ẩn khỏi kho cộng đồng (bị báo cáo hoặc quản trị viên ẩn)</source>
+        <translation>Hidden from the community store (reported, or hidden by an administrator)</translation>
+    </message>
+    <message>
+        <source>Thử lại</source>
+        <translation>Try Again</translation>
+    </message>
+    <message>
+        <source>Lưu vào LUT của tôi</source>
+        <translation>Save to My LUTs</translation>
+    </message>
+    <message>
+        <source>Lưu vào preset của tôi</source>
+        <translation>Save to My Presets</translation>
+    </message>
+    <message>
+        <source>Xoá khỏi cộng đồng</source>
+        <translation>Remove from Community</translation>
+    </message>
+    <message>
+        <source>Báo cáo preset này?</source>
+        <translation>Report this preset?</translation>
+    </message>
+    <message>
+        <source>Nội dung không phù hợp</source>
+        <translation>Inappropriate content</translation>
+    </message>
+    <message>
+        <source>Spam / không phải preset</source>
+        <translation>Spam / not a preset</translation>
+    </message>
+    <message>
+        <source>Vi phạm bản quyền / quyền riêng tư</source>
+        <translation>Copyright or privacy violation</translation>
+    </message>
+    <message>
+        <source>Báo cáo</source>
+        <translation>Report</translation>
+    </message>
+</context>
+<context>
+    <name>CommunityFormHeader</name>
+    <message>
+        <source>Cộng đồng</source>
+        <translation>Community</translation>
+    </message>
+</context>
+<context>
+    <name>CommunityLUTShareFormView</name>
+    <message>
+        <source>Chia sẻ LUT</source>
+        <translation>Share LUT</translation>
+    </message>
+    <message>
+        <source>File .cube được tải lên (tối đa khoảng 33 điểm). Người tải về có ngay trong LUT màu › Đã tải về.</source>
+        <translation>The .cube file is uploaded (up to about 33 points). People who download it find it at once in Colour LUT › Downloaded.</translation>
+    </message>
+    <message>
+        <source>Ảnh đang chọn chưa chỉnh và sau khi áp LUT (tối đa 2048 px). Chỉ bật khi bạn được phép chia sẻ ảnh này.</source>
+        <translation>The selected photo unedited and with the LUT applied (up to 2048 px). Only turn this on if you may share this photo.</translation>
+    </message>
+    <message>
+        <source>LUT</source>
+        <translation>LUT</translation>
+    </message>
+    <message>
+        <source>Chọn LUT…</source>
+        <translation>Choose a LUT…</translation>
+    </message>
+    <message>
+        <source>Chưa có LUT nào của bạn. Nhập file .cube ở LUT màu › Đã nhập rồi chia sẻ.</source>
+        <translation>You have no LUTs of your own yet. Import a .cube file in Colour LUT › Imported, then share it.</translation>
+    </message>
+    <message>
+        <source>Tên LUT</source>
+        <translation>LUT name</translation>
+    </message>
+    <message>
+        <source>Ví dụ: Film ấm Kodak</source>
+        <translation>For example: Warm Kodak film</translation>
+    </message>
+    <message>
+        <source>Mô tả (không bắt buộc)</source>
+        <translation>Description (optional)</translation>
+    </message>
+    <message>
+        <source>Thẻ, cách nhau bằng dấu phẩy</source>
+        <translation>Tags, separated by commas</translation>
+    </message>
+    <message>
+        <source>film, ấm, cưới</source>
+        <translation>film, warm, wedding</translation>
+    </message>
+    <message>
+        <source>Đăng nhập để chia sẻ</source>
+        <translation>Sign In to Share</translation>
+    </message>
+    <message>
+        <source>Đang chia sẻ…</source>
+        <translation>Sharing…</translation>
+    </message>
+    <message>
+        <source>Chia sẻ lên cộng đồng</source>
+        <translation>Share with the Community</translation>
+    </message>
+</context>
+<context>
+    <name>CommunityShareFormView</name>
+    <message>
+        <source>Chia sẻ preset</source>
+        <translation>Share Preset</translation>
+    </message>
+    <message>
+        <source>Chỉ thông số chỉnh sửa được tải lên, không có file ảnh gốc. LUT đang dùng được gửi kèm. Vị trí khuôn mặt đã gắn và ảnh nền riêng được loại bỏ.</source>
+        <translation>Only the edit settings are uploaded, not the original photo. The LUT in use goes along. Tagged face positions and your own background image are removed.</translation>
+    </message>
+    <message>
+        <source>Ảnh đang chọn trước và sau khi áp preset (tối đa 2048 px), để người xem so sánh trước khi tải. Chỉ bật khi bạn được phép chia sẻ ảnh này.</source>
+        <translation>The selected photo before and after the preset (up to 2048 px), so viewers can compare before downloading. Only turn this on if you may share this photo.</translation>
+    </message>
+    <message>
+        <source>Nguồn</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Tên preset</source>
+        <translation>Preset name</translation>
+    </message>
+    <message>
+        <source>Ví dụ: Cưới Hàn Quốc da trong</source>
+        <translation>For example: Korean wedding, clear skin</translation>
+    </message>
+    <message>
+        <source>Mô tả (không bắt buộc)</source>
+        <translation>Description (optional)</translation>
+    </message>
+    <message>
+        <source>Thẻ, cách nhau bằng dấu phẩy</source>
+        <translation>Tags, separated by commas</translation>
+    </message>
+    <message>
+        <source>cưới, studio, da sáng</source>
+        <translation>wedding, studio, bright skin</translation>
+    </message>
+    <message>
+        <source>Đăng nhập để chia sẻ</source>
+        <translation>Sign In to Share</translation>
+    </message>
+    <message>
+        <source>Đang chia sẻ…</source>
+        <translation>Sharing…</translation>
+    </message>
+    <message>
+        <source>Chia sẻ lên cộng đồng</source>
+        <translation>Share with the Community</translation>
+    </message>
+</context>
+<context>
+    <name>CommunitySheet</name>
+    <message>
+        <source>Preset đã lưu trên máy của người khác vẫn giữ nguyên.</source>
+        <translation>Presets already saved on other people’s computers stay as they are.</translation>
+    </message>
+    <message>
+        <source>Hủy</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Xoá</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>CommunityStrip</name>
+    <message>
+        <source>LUT cộng đồng</source>
+        <translation>Community LUTs</translation>
+    </message>
+    <message>
+        <source>Preset cộng đồng</source>
+        <translation>Community Presets</translation>
+    </message>
+    <message>
+        <source>Xem tất cả</source>
+        <translation>See All</translation>
     </message>
 </context>
 <context>
@@ -2154,6 +2441,21 @@
             <numerusform>Reset “%1” for %n selected photo</numerusform>
             <numerusform>Reset “%1” for %n selected photos</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>SharePreviewBox</name>
+    <message>
+        <source>Chọn một ảnh để tạo ảnh xem trước</source>
+        <translation>Choose a photo to make a preview</translation>
+    </message>
+    <message>
+        <source>Không kèm ảnh xem trước</source>
+        <translation>No preview attached</translation>
+    </message>
+    <message>
+        <source>Kèm ảnh trước / sau</source>
+        <translation>Attach before / after pictures</translation>
     </message>
 </context>
 <context>
@@ -8216,6 +8518,166 @@
     <message>
         <source>Chỉnh %lld ảnh trong Velmora</source>
         <translation>Edit %lld photos in Velmora</translation>
+    </message>
+    <message>
+        <source>%lld lượt thích</source>
+        <translation>%lld likes</translation>
+    </message>
+    <message>
+        <source>%lld lượt dùng</source>
+        <translation>%lld uses</translation>
+    </message>
+    <message>
+        <source>Đăng nhập để thích preset</source>
+        <translation>Sign in to like presets</translation>
+    </message>
+    <message>
+        <source>Bỏ thích</source>
+        <translation>Unlike</translation>
+    </message>
+    <message>
+        <source>Thích</source>
+        <translation>Like</translation>
+    </message>
+    <message>
+        <source>LUT màu .cube, %lld điểm</source>
+        <translation>Colour LUT .cube, %lld points</translation>
+    </message>
+    <message>
+        <source>LUT màu .cube</source>
+        <translation>Colour LUT .cube</translation>
+    </message>
+    <message>
+        <source>Màu &amp; ánh sáng (có đường cong)</source>
+        <translation>Colour &amp; light (with curves)</translation>
+    </message>
+    <message>
+        <source>Màu &amp; ánh sáng</source>
+        <translation>Colour &amp; light</translation>
+    </message>
+    <message>
+        <source>Phông nền: %@</source>
+        <translation>Background: %@</translation>
+    </message>
+    <message>
+        <source>Không thay đổi gì</source>
+        <translation>Changes nothing</translation>
+    </message>
+    <message>
+        <source>Gồm: %@</source>
+        <translation>Includes: %@</translation>
+    </message>
+    <message>
+        <source>Áp dụng cho ảnh đang chọn</source>
+        <translation>Apply to the Selected Photo</translation>
+    </message>
+    <message>
+        <source>Áp dụng cho %lld ảnh đang chọn</source>
+        <translation>Apply to the %lld Selected Photos</translation>
+    </message>
+    <message>
+        <source>Đã áp dụng “%@”</source>
+        <translation>Applied “%@”</translation>
+    </message>
+    <message>
+        <source>Đã áp dụng “%@” cho %lld ảnh</source>
+        <translation>Applied “%@” to %lld photos</translation>
+    </message>
+    <message>
+        <source>Đã lưu “%@” vào LUT màu › Đã tải về.</source>
+        <translation>Saved “%@” to Colour LUT › Downloaded.</translation>
+    </message>
+    <message>
+        <source>Đã lưu “%@” vào mục Preset.</source>
+        <translation>Saved “%@” to Presets.</translation>
+    </message>
+    <message>
+        <source>“%@” đã có trong mục Preset.</source>
+        <translation>“%@” is already in Presets.</translation>
+    </message>
+    <message>
+        <source>Xoá “%@” khỏi kho cộng đồng?</source>
+        <translation>Remove “%@” from the community store?</translation>
+    </message>
+    <message>
+        <source>Cảm ơn bạn. Chúng tôi sẽ xem xét preset này.</source>
+        <translation>Thank you. We will review this preset.</translation>
+    </message>
+    <message>
+        <source>Đã chia sẻ “%@” lên cộng đồng</source>
+        <translation>Shared “%@” with the community</translation>
+    </message>
+    <message>
+        <source>Đã chia sẻ “%@”, nhưng chưa gửi được ảnh trước / sau: %@</source>
+        <translation>Shared “%@”, but the before / after pictures were not sent: %@</translation>
+    </message>
+    <message>
+        <source>Chỉnh sửa của ảnh đang chọn (%@)</source>
+        <translation>Edits of the selected photo (%@)</translation>
+    </message>
+    <message>
+        <source>Ảnh đang chọn (chưa chọn ảnh)</source>
+        <translation>Selected photo (no photo selected)</translation>
+    </message>
+    <message>
+        <source>Preset: %@</source>
+        <translation>Preset: %@</translation>
+    </message>
+    <message>
+        <source>%lld đã chọn</source>
+        <translation>%lld selected</translation>
+    </message>
+    <message>
+        <source>Không tìm thấy LUT nào khớp “%@”.</source>
+        <translation>No LUT matches “%@”.</translation>
+    </message>
+    <message>
+        <source>Không tìm thấy preset nào khớp “%@”.</source>
+        <translation>No preset matches “%@”.</translation>
+    </message>
+    <message>
+        <source>Bạn chưa chia sẻ LUT nào.</source>
+        <translation>You have not shared any LUTs yet.</translation>
+    </message>
+    <message>
+        <source>Bạn chưa chia sẻ preset nào.</source>
+        <translation>You have not shared any presets yet.</translation>
+    </message>
+    <message>
+        <source>Chưa có LUT nào trong kho cộng đồng.</source>
+        <translation>There are no LUTs in the community store yet.</translation>
+    </message>
+    <message>
+        <source>Chưa có preset nào trong kho cộng đồng.</source>
+        <translation>There are no presets in the community store yet.</translation>
+    </message>
+    <message>
+        <source>Xoá %lld mục khỏi cộng đồng…</source>
+        <translation>Remove %lld Items from Community…</translation>
+    </message>
+    <message>
+        <source>Xoá khỏi cộng đồng…</source>
+        <translation>Remove from Community…</translation>
+    </message>
+    <message>
+        <source>Nội dung không phù hợp</source>
+        <translation>Inappropriate content</translation>
+    </message>
+    <message>
+        <source>Spam / không phải preset</source>
+        <translation>Spam / not a preset</translation>
+    </message>
+    <message>
+        <source>Vi phạm bản quyền / quyền riêng tư</source>
+        <translation>Copyright or privacy violation</translation>
+    </message>
+    <message>
+        <source>Báo cáo</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Xoá %lld mục khỏi kho cộng đồng?</source>
+        <translation>Remove %lld items from the community store?</translation>
     </message>
 </context>
 <context>
