@@ -5,6 +5,7 @@
 #include "FaceTestMode.h"
 #include "HeadlessExit.h"
 #include "LegacyLocalTestMode.h"
+#include "LiveTestMode.h"
 #include "MatchTestMode.h"
 #include "ProcessMode.h"
 #include "SharpnessMode.h"
@@ -27,6 +28,7 @@ namespace velmora {
 const std::vector<ModeRow>& modeTable() {
     static const std::vector<ModeRow> rows{
         {9, "--face-test", 2, RunStyle::Inline, runFaceTest},
+        {11, "--live-test", 2, RunStyle::Task, runLiveTest, &kLiveEnvironment},
         {13, "--test-crash-report", 1, RunStyle::Inline, runCrashReportTest},
         {19, "--test-workstatus", 0, RunStyle::Inline, runWorkStatusTest},
         {20, "--test-legacy-local", 0, RunStyle::Inline, runLegacyLocalTest},

@@ -9,9 +9,18 @@
 
 namespace velmora::test {
 
-TestService::TestService() {
+namespace {
+
+std::filesystem::path freshStateFolder() {
     static std::atomic<int> counter = 0;
-    m_state = freshDirectory("test-service-" + std::to_string(++counter));
+    return freshDirectory("test-service-" + std::to_string(++counter));
+}
+
+}  // namespace
+
+TestService::TestService() : TestService(freshStateFolder()) {}
+
+TestService::TestService(std::filesystem::path stateFolder) : m_state(std::move(stateFolder)) {
     m_process.setProgram(QStringLiteral(VELMORA_TEST_SERVICE));
     m_process.setArguments({QStringLiteral("--state"), QString::fromStdString(m_state.string())});
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
@@ -23,7 +32,10 @@ TestService::TestService() {
     if (ok) m_port = port;
 }
 
-TestService::~TestService() {
+TestService::~TestService() { stop(); }
+
+void TestService::stop() {
+    m_port = 0;
     if (m_process.state() == QProcess::NotRunning) return;
     m_process.terminate();
     if (!m_process.waitForFinished(5000)) {

@@ -15,6 +15,9 @@ namespace velmora::test {
 class TestService {
 public:
     TestService();
+    // On this state folder: a service started again on the folder of a stopped one finds its
+    // users and albums.
+    explicit TestService(std::filesystem::path stateFolder);
     ~TestService();
     TestService(const TestService&) = delete;
     TestService& operator=(const TestService&) = delete;
@@ -22,6 +25,9 @@ public:
     bool running() const { return m_port > 0; }
     int port() const { return m_port; }
     std::string baseURL() const;  // "http://127.0.0.1:<port>"
+    const std::filesystem::path& stateFolder() const { return m_state; }
+    // Ends the service; its port no longer answers.
+    void stop();
 
     // A synchronous request; the reply body parsed as JSON (null when it is not JSON).
     nlohmann::json call(const std::string& method, const std::string& path, const nlohmann::json& body = nullptr);

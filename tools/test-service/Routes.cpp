@@ -12,6 +12,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <condition_variable>
 #include <fstream>
@@ -349,6 +350,23 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
             if (form.contains(name))
                 query += std::string(query.empty() ? "?" : "&") + name + "=" + percentEncode(form[name]);
         res.set_redirect("velmora-auth://apple" + query);
+    });
+
+    // Developer sign-in of the headless scenarios: {"name"} -> {"token"} of a user of that name,
+    // the same user for the same name.
+    server.Post("/v1/crew/auth/dev", [&state](const Request& req, Response& res) {
+        const Json body = parseBody(req);
+        if (!body.is_object() || !body.contains("name") || !body["name"].is_string() ||
+            body["name"].get<std::string>().empty())
+            return reply(res, 400, {{"message", "name missing"}});
+        std::lock_guard lock(state.mutex());
+        const std::string name = body["name"];
+        std::string slug;
+        for (const char c : name) slug += std::isalnum(static_cast<unsigned char>(c)) ? char(std::tolower(c)) : '-';
+        const std::string user = state.userForEmail("dev-" + slug + "@example.test", name);
+        const std::string token = state.issueToken(user);
+        state.save();
+        reply(res, 200, {{"token", token}});
     });
 
     // Web sign-in: the signed-in app approves the pair code a web page shows. The code is kept as

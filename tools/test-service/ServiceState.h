@@ -30,6 +30,7 @@ public:
     void deleteUser(const std::string& userId);
 
     std::filesystem::path logoFile(const std::string& userId) const;
+    const std::filesystem::path& folder() const { return m_folder; }
 
 private:
     std::filesystem::path m_folder;

@@ -5,6 +5,8 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -41,6 +43,31 @@ struct Uploads {
     int open = 0;  // items announced and not yet complete
     int mostOpen = 0;
     Json drops = Json::array();  // {path, afterBytes, times}
+    std::filesystem::path file;  // the albums and the next id, so a restarted service finds them
+
+    // Caller holds the mutex. The bytes stay in memory: an item left incomplete by a restart is
+    // sent again whole, as a real service would ask.
+    void save() const {
+        const auto temporary = std::filesystem::path(file).concat(".new");
+        {
+            std::ofstream out(temporary, std::ios::trunc);
+            out << Json{{"albums", albums}, {"nextId", nextId}}.dump();
+        }
+        std::filesystem::rename(temporary, file);
+    }
+
+    void load() {
+        std::ifstream in(file);
+        if (!in) return;
+        const Json stored = Json::parse(in, nullptr, false);
+        if (!stored.is_object()) return;
+        if (stored.contains("albums") && stored["albums"].is_object())
+            for (const auto& [id, album] : stored["albums"].items()) {
+                albums[id] = album;
+                for (auto& item : albums[id]["items"]) item["open"] = false;
+            }
+        nextId = stored.value("nextId", nextId);
+    }
 };
 
 Json* itemOf(Json& album, long long index) {
@@ -68,6 +95,8 @@ Json partsState(const Uploads& uploads, const Json& item) {
 
 void installUploadRoutes(httplib::Server& server, ServiceState& state) {
     auto uploads = std::make_shared<Uploads>();
+    uploads->file = state.folder() / "uploads.json";
+    uploads->load();
 
     // The caller's album, else a reply of 401 or 404. Holds the uploads' mutex.
     const auto owned = [uploads, &state](const Request& req, Response& res) -> Json* {
@@ -107,6 +136,7 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state) {
                    {"usage", {{"used", 0}, {"max", 1000}}}};
         if (body.value("full", false)) album["full"] = true;
         if (body.contains("pin")) album["pin"] = body["pin"];
+        uploads->save();
         reply(res, 200, album);
     });
 
@@ -153,6 +183,7 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state) {
                 if (announced.value("f", 0LL) > 0) entry["f"] = host(req) + "/storage/" + prefix + "f";
             }
             if (announced.contains("m")) entry["m"] = partsState(*uploads, *item);
+            uploads->save();
         }
         reply(res, 200,
               {{"photos", Json::array({entry})}, {"usage", {{"used", (*album)["items"].size()}, {"max", 1000}}}});
@@ -242,6 +273,7 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state) {
         if (matched != parts) return reply(res, 400, {{"message", "thiếu phần"}});
         (*item)["partsDone"] = true;
         (*item)["vdone"] = body["parts"];
+        uploads->save();
         reply(res, 200, {{"ok", true}});
     });
 
@@ -264,7 +296,21 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state) {
             }
             ready.push_back(index);
         }
+        uploads->save();
         reply(res, 200, {{"ready", ready}});
+    });
+
+    // The guest feed of an album, by the code its guest link ends in: the complete photos, each
+    // with its index, file name and stamp. The query (after, cache breakers) is not examined.
+    server.Get(R"(/v1/q/([^/]+))", [uploads](const Request& req, Response& res) {
+        std::lock_guard lock(uploads->mutex);
+        const auto found = uploads->albums.find(req.matches[1].str());
+        if (found == uploads->albums.end()) return reply(res, 404, {{"message", "không có album này"}});
+        Json photos = Json::array();
+        for (const auto& item : found->second["items"])
+            if (item.value("complete", false))
+                photos.push_back({{"i", item["i"]}, {"n", item.value("name", "")}, {"s", item["i"]}});
+        reply(res, 200, {{"photos", photos}, {"seq", found->second["items"].size()}});
     });
 
     // Test controls -----------------------------------------------------------------------------
@@ -281,6 +327,7 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state) {
         std::lock_guard lock(uploads->mutex);
         const std::string id = body.value("id", "u" + std::to_string(uploads->nextId++));
         uploads->albums[id] = {{"owner", *user}, {"created", Json::object()}, {"items", Json::array()}};
+        uploads->save();
         reply(res, 200, {{"id", id}});
     });
 

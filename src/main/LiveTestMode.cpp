@@ -1,0 +1,175 @@
+#include "LiveTestMode.h"
+
+#include "HeadlessExit.h"
+#include "LiveTestRecords.h"
+#include "ModeTable.h"
+#include "delivery/LiveShare.h"
+#include "service/Api.h"
+#include "util/Uuid.h"
+
+#include <QNetworkRequest>
+#include <QString>
+#include <QUrl>
+
+#include <qcoro/qcorotask.h>
+#include <qcoro/qcorotimer.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <system_error>
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kDrainLimit = std::chrono::seconds(120);
+constexpr auto kDrainPoll = std::chrono::milliseconds(200);
+constexpr auto kQueueWait = std::chrono::seconds(3);
+constexpr auto kFeedWait = std::chrono::seconds(5);
+constexpr double kRequestSeconds = 20;
+
+void printLine(const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+// The number of photos the album's guest feed lists; -1 when it cannot be read.
+QCoro::Task<int> guestCount(const LiveGallery& gallery) {
+    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+        std::chrono::system_clock::now().time_since_epoch());
+    const std::string text = API::baseURL() + "/v1/q/" + API::segment(lastLinkPart(gallery.guestLink)) +
+                             "?after=0&t=" + std::to_string(now.count());
+    const QUrl url(QString::fromStdString(text), QUrl::StrictMode);
+    if (!url.isValid()) co_return -1;
+    QNetworkRequest request(url);
+    request.setTransferTimeout(int(kRequestSeconds * 1000));  // a silent service must not hold the run
+    auto reply = co_await API::exchange(API::Outgoing{request, "GET", {}, API::kMaxJSONReply});
+    if (!reply) co_return -1;
+    const auto parsed = json::parse(std::string_view(reply->body.constData(), std::size_t(reply->body.size())));
+    if (!parsed || !parsed->is_object()) co_return -1;
+    const auto photos = parsed->find("photos");
+    if (photos == parsed->end() || !photos->is_array()) co_return -1;
+    co_return int(photos->size());
+}
+
+// True once the whole upload queue is empty; false after the time limit or when the album is
+// blocked with an error.
+QCoro::Task<bool> waitDrained(LiveShare& engine, const LiveGallery& gallery, Clock::time_point start) {
+    for (;;) {
+        if (Clock::now() - start >= kDrainLimit) co_return false;
+        if (engine.queue().empty()) co_return true;
+        if (engine.lastError() && engine.blocked().contains(gallery.id)) {
+            printLine("FAIL " + *engine.lastError());
+            co_return false;
+        }
+        co_await QCoro::sleepFor(kDrainPoll);
+    }
+}
+
+// The dev session and a new album, saved to the state file; ends the process when either fails.
+QCoro::Task<livetest::State> startSession(LiveShare& engine, const fs::path& stateFile) {
+    const json::Json body = livetest::B{"Live test"};
+    auto login = co_await API::request<std::optional<livetest::R>>("/v1/crew/auth/dev", "POST", std::nullopt, body,
+                                                                    kRequestSeconds);
+    if (!login || !*login) {
+        printLine("FAIL dev login");
+        exitProcess(1);
+    }
+    const std::string token = (*login)->token;
+    engine.setTokenOverride(token);
+    auto made = co_await engine.create("Live test", false, 30, std::nullopt, false, false, false);
+    if (!made) {
+        engine.report(made.error());  // the engine's status line of a failed creation
+        printLine("FAIL tạo phiên: " + engine.lastError().value_or(""));
+        exitProcess(1);
+    }
+    livetest::State state{token, *made};
+    // Not reported: a later "queue" or "resume" then says there is no session.
+    livetest::writeState(stateFile, state);
+    printLine("phiên " + state.gallery.id + ", khách: " + state.gallery.guestLink);
+    co_return state;
+}
+
+QCoro::Task<> runScenario(fs::path stateFile, std::string step, std::vector<fs::path> photos) {
+    LiveShare& engine = LiveShare::shared();  // loads the queue earlier runs left
+    std::optional<livetest::State> state = livetest::readState(stateFile);
+    if (step == "create" || step == "send") {
+        state = co_await startSession(engine, stateFile);
+        if (step == "create") exitProcess(0);
+    } else if (!state) {
+        printLine("FAIL chưa có phiên (chạy create trước)");
+        exitProcess(1);
+    }
+    engine.setTokenOverride(state->token);
+    const LiveGallery gallery = state->gallery;
+
+    if (step == "send" || step == "queue")
+        for (const fs::path& photo : photos)
+            engine.enqueue(photo, photo.filename().string(), Uuid::random().string(), gallery.id, false, false, false,
+                           false);
+
+    if (step == "queue") {
+        co_await QCoro::sleepFor(kQueueWait);
+        const int queued = engine.queueLength(), count = int(photos.size());
+        const bool passed = queued == count;
+        printLine(std::string(passed ? "PASS" : "FAIL") + " mất mạng: " + std::to_string(queued) + "/" +
+                  std::to_string(count) + " ảnh còn trong hàng đợi (" + engine.lastError().value_or("-") + ")");
+        engine.flush();
+        exitProcess(passed ? 0 : 1);
+    }
+
+    const auto start = Clock::now();
+    const int expected = step == "resume" ? engine.queueLength() : int(photos.size());
+    printLine(std::to_string(engine.queueLength()) + " ảnh trong hàng đợi");
+    const bool drained = co_await waitDrained(engine, gallery, start);
+    const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+    co_await QCoro::sleepFor(kFeedWait);
+    const int seen = co_await guestCount(gallery);
+    const bool passed = expected != 0 && drained && seen >= expected;
+    const double perPhoto = elapsed / (expected == 0 ? 1 : expected);
+    const QString line = QStringLiteral("%1 %2 ảnh lên trong %3 s (%4 s/ảnh), trang khách mời thấy %5")
+                             .arg(QLatin1String(passed ? "PASS" : "FAIL"))
+                             .arg(expected)
+                             .arg(QString::number(elapsed, 'f', 1), QString::number(perPhoto, 'f', 1))
+                             .arg(seen);
+    printLine(line.toStdString());
+    engine.flush();
+    exitProcess(passed ? 0 : 1);
+}
+
+}  // namespace
+
+std::vector<fs::path> liveTestPhotos(const fs::path& folder) {
+    std::vector<fs::path> photos;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::string extension = it->path().extension().string();
+        std::transform(extension.begin(), extension.end(), extension.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
+        if (extension == ".jpg" && it->is_regular_file(error)) photos.push_back(it->path());
+    }
+    std::sort(photos.begin(), photos.end(),
+              [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
+    return photos;
+}
+
+std::string lastLinkPart(const std::string& link) {
+    std::size_t end = link.size();
+    while (end > 0 && link[end - 1] == '/') --end;
+    const std::size_t slash = link.rfind('/', end == 0 ? 0 : end - 1);
+    const std::size_t begin = slash == std::string::npos ? 0 : slash + 1;
+    return end > begin ? link.substr(begin, end - begin) : std::string();
+}
+
+int runLiveTest(const std::vector<std::string>& arguments) {
+    const fs::path folder = arguments.at(0);
+    [[maybe_unused]] auto task = runScenario(folder / "live-test.json", arguments.at(1), liveTestPhotos(folder));
+    return kStillRunning;
+}
+
+}  // namespace velmora

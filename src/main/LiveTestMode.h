@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// "--live-test FOLDER STEP": proves the upload engine against a local service over separate runs.
+// "create" makes an album (dev login, state file "live-test.json" in the folder); "send" makes
+// one and sends the folder's photos, then checks the guest feed; "queue" queues them while the
+// service is away and checks nothing left the queue; "resume" drains what an earlier run queued.
+// Ends the process itself.
+int runLiveTest(const std::vector<std::string>& arguments);
+
+// The folder's files whose extension, lower-cased, is ".jpg", by file name; none when the folder
+// cannot be read.
+std::vector<std::filesystem::path> liveTestPhotos(const std::filesystem::path& folder);
+
+// The last non-empty "/"-separated part of a link; empty when there is none.
+std::string lastLinkPart(const std::string& link);
+
+}  // namespace velmora
