@@ -46,9 +46,10 @@ QCoro::Task<int> guestCount(const LiveGallery& gallery) {
                              "?after=0&t=" + std::to_string(now.count());
     const QUrl url(QString::fromStdString(text), QUrl::StrictMode);
     if (!url.isValid()) co_return -1;
-    QNetworkRequest request(url);
-    request.setTransferTimeout(int(kRequestSeconds * 1000));  // a silent service must not hold the run
-    auto reply = co_await API::exchange(API::Outgoing{request, "GET", {}, API::kMaxJSONReply});
+    API::Outgoing outgoing{QNetworkRequest(url), "GET", {}, API::kMaxJSONReply};
+    outgoing.request.setTransferTimeout(int(kRequestSeconds * 1000));  // a silent service must not hold the run
+    auto fetch = API::exchange(std::move(outgoing));
+    const auto reply = co_await fetch;
     if (!reply) co_return -1;
     const auto parsed = json::parse(std::string_view(reply->body.constData(), std::size_t(reply->body.size())));
     if (!parsed || !parsed->is_object()) co_return -1;
@@ -67,22 +68,26 @@ QCoro::Task<bool> waitDrained(LiveShare& engine, const LiveGallery& gallery, Clo
             printLine("FAIL " + *engine.lastError());
             co_return false;
         }
-        co_await QCoro::sleepFor(kDrainPoll);
+        auto pause = QCoro::sleepFor(kDrainPoll);
+        co_await pause;
     }
 }
 
 // The dev session and a new album, saved to the state file; ends the process when either fails.
 QCoro::Task<livetest::State> startSession(LiveShare& engine, const fs::path& stateFile) {
+    // Every co_await here takes a named task: g++ 12 destroys temporaries of an awaited expression twice.
     const json::Json body = livetest::B{"Live test"};
-    auto login = co_await API::request<std::optional<livetest::R>>("/v1/crew/auth/dev", "POST", std::nullopt, body,
-                                                                    kRequestSeconds);
+    auto loginCall = API::request<std::optional<livetest::R>>("/v1/crew/auth/dev", "POST", std::nullopt, body,
+                                                               kRequestSeconds);
+    const auto login = co_await loginCall;
     if (!login || !*login) {
         printLine("FAIL dev login");
         exitProcess(1);
     }
     const std::string token = (*login)->token;
     engine.setTokenOverride(token);
-    auto made = co_await engine.create("Live test", false, 30, std::nullopt, false, false, false);
+    auto creation = engine.create("Live test", false, 30, std::nullopt, false, false, false);
+    const auto made = co_await creation;
     if (!made) {
         engine.report(made.error());  // the engine's status line of a failed creation
         printLine("FAIL tạo phiên: " + engine.lastError().value_or(""));
@@ -99,7 +104,8 @@ QCoro::Task<> runScenario(fs::path stateFile, std::string step, std::vector<fs::
     LiveShare& engine = LiveShare::shared();  // loads the queue earlier runs left
     std::optional<livetest::State> state = livetest::readState(stateFile);
     if (step == "create" || step == "send") {
-        state = co_await startSession(engine, stateFile);
+        auto session = startSession(engine, stateFile);
+        state = co_await session;
         if (step == "create") exitProcess(0);
     } else if (!state) {
         printLine("FAIL chưa có phiên (chạy create trước)");
@@ -114,7 +120,8 @@ QCoro::Task<> runScenario(fs::path stateFile, std::string step, std::vector<fs::
                            false);
 
     if (step == "queue") {
-        co_await QCoro::sleepFor(kQueueWait);
+        auto pause = QCoro::sleepFor(kQueueWait);
+        co_await pause;
         const int queued = engine.queueLength(), count = int(photos.size());
         const bool passed = queued == count;
         printLine(std::string(passed ? "PASS" : "FAIL") + " mất mạng: " + std::to_string(queued) + "/" +
@@ -126,10 +133,13 @@ QCoro::Task<> runScenario(fs::path stateFile, std::string step, std::vector<fs::
     const auto start = Clock::now();
     const int expected = step == "resume" ? engine.queueLength() : int(photos.size());
     printLine(std::to_string(engine.queueLength()) + " ảnh trong hàng đợi");
-    const bool drained = co_await waitDrained(engine, gallery, start);
+    auto drain = waitDrained(engine, gallery, start);
+    const bool drained = co_await drain;
     const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-    co_await QCoro::sleepFor(kFeedWait);
-    const int seen = co_await guestCount(gallery);
+    auto pause = QCoro::sleepFor(kFeedWait);
+    co_await pause;
+    auto count = guestCount(gallery);
+    const int seen = co_await count;
     const bool passed = expected != 0 && drained && seen >= expected;
     const double perPhoto = elapsed / (expected == 0 ? 1 : expected);
     const QString line = QStringLiteral("%1 %2 ảnh lên trong %3 s (%4 s/ảnh), trang khách mời thấy %5")

@@ -3,6 +3,10 @@
 #include "util/FileIO.h"
 #include "util/JsonFields.h"
 
+#include <nlohmann/json.hpp>
+
+#include <string_view>
+
 namespace velmora::livetest {
 
 void to_json(json::Json& j, const B& b) { json::writeFields(j, b); }
@@ -20,9 +24,33 @@ std::optional<State> readState(const std::filesystem::path& file) {
     return std::move(*state);
 }
 
+namespace {
+
+// The record's keys in the order its fields are listed (the shared JSON type sorts them).
+template <class Record>
+nlohmann::ordered_json inFieldOrder(const Record& record) {
+    const auto plain = json::toJson(record);
+    if (!plain) return nullptr;
+    nlohmann::ordered_json ordered = nlohmann::ordered_json::object();
+    Record::forEachField([&](std::string_view key, auto&&...) {
+        if (const auto found = plain->find(key); found != plain->end()) ordered[std::string(key)] = *found;
+    });
+    return ordered;
+}
+
+}  // namespace
+
 bool writeState(const std::filesystem::path& file, const State& state) {
-    const auto text = json::encode(state);
-    return text && files::writeAtomically(file, *text, files::Existing::Replace, 0600).has_value();
+    const auto gallery = inFieldOrder(state.gallery);
+    if (gallery.is_null()) return false;
+    const nlohmann::ordered_json document{{"token", state.token}, {"gallery", gallery}};
+    std::string text;
+    try {
+        text = document.dump();
+    } catch (const nlohmann::json::exception&) {  // text that is not UTF-8
+        return false;
+    }
+    return files::writeAtomically(file, text, files::Existing::Replace, 0600).has_value();
 }
 
 }  // namespace velmora::livetest

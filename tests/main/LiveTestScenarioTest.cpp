@@ -14,9 +14,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -103,7 +106,8 @@ protected:
     // The file names the guest feed lists, repeats included.
     static std::multiset<std::string> feed(test::TestService& service, const std::string& album) {
         std::multiset<std::string> names;
-        for (const auto& photo : service.call("GET", "/v1/q/" + album + "?after=0")["photos"])
+        const json reply = service.call("GET", "/v1/q/" + album + "?after=0");
+        for (const auto& photo : reply["photos"])
             names.insert(photo["n"].get<std::string>());
         return names;
     }
@@ -171,7 +175,11 @@ TEST_F(LiveTestScenario, ASendKilledWhileUploadingIsFinishedByResume) {
 
     QProcess send;
     start(send, folder, "send", environment(service.baseURL()));
-    const bool held = QTest::qWaitFor([&] { return service.call("GET", "/test/held").contains("done"); }, 120'000);
+    const auto holding = [&] {
+        const json names = service.call("GET", "/test/held");
+        return std::find(names.begin(), names.end(), "done") != names.end();
+    };
+    const bool held = QTest::qWaitFor(holding, 120'000);
     send.kill();
     ASSERT_TRUE(send.waitForFinished(30'000));
     ASSERT_TRUE(held) << send.readAllStandardOutput().toStdString();
