@@ -40,8 +40,8 @@ void printLine(const std::string& line) {
 
 // The number of photos the album's guest feed lists; -1 when it cannot be read.
 QCoro::Task<int> guestCount(const LiveGallery& gallery) {
-    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-        std::chrono::system_clock::now().time_since_epoch());
+    const auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
     const std::string text = API::baseURL() + "/v1/q/" + API::segment(lastLinkPart(gallery.guestLink)) +
                              "?after=0&t=" + std::to_string(now.count());
     const QUrl url(QString::fromStdString(text), QUrl::StrictMode);
@@ -77,8 +77,8 @@ QCoro::Task<bool> waitDrained(LiveShare& engine, const LiveGallery& gallery, Clo
 QCoro::Task<livetest::State> startSession(LiveShare& engine, const fs::path& stateFile) {
     // Every co_await here takes a named task: g++ 12 destroys temporaries of an awaited expression twice.
     const json::Json body = livetest::B{"Live test"};
-    auto loginCall = API::request<std::optional<livetest::R>>("/v1/crew/auth/dev", "POST", std::nullopt, body,
-                                                               kRequestSeconds);
+    auto loginCall =
+        API::request<std::optional<livetest::R>>("/v1/crew/auth/dev", "POST", std::nullopt, body, kRequestSeconds);
     const auto login = co_await loginCall;
     if (!login || !*login) {
         printLine("FAIL dev login");

@@ -28,8 +28,12 @@ TEST(LiveTestPhotos, OnlyJpgFilesOfAnyCaseInNameOrder) {
 
 TEST(LiveTestPhotos, TheGuestCodeIsTheLinksLastPart) {
     const std::pair<const char*, const char*> cases[] = {
-        {"http://127.0.0.1:5000/g/u7", "u7"}, {"http://127.0.0.1:5000/g/u7/", "u7"}, {"u7", "u7"},
-        {"", ""},                              {"///", ""},                          {"/g//x//", "x"},
+        {"http://127.0.0.1:5000/g/u7", "u7"},
+        {"http://127.0.0.1:5000/g/u7/", "u7"},
+        {"u7", "u7"},
+        {"", ""},
+        {"///", ""},
+        {"/g//x//", "x"},
     };
     for (const auto& [link, code] : cases) EXPECT_EQ(lastLinkPart(link), code) << link;
 }

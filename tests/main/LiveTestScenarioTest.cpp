@@ -80,8 +80,8 @@ protected:
     void start(QProcess& process, const fs::path& folder, const std::string& step, const QProcessEnvironment& env) {
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(VELMORA_EXECUTABLE, {"--live-test", QString::fromStdString(folder.string()),
-                                           QString::fromStdString(step)});
+        process.start(VELMORA_EXECUTABLE,
+                      {"--live-test", QString::fromStdString(folder.string()), QString::fromStdString(step)});
     }
 
     Outcome run(const fs::path& folder, const std::string& step, const std::string& api) {
@@ -107,8 +107,7 @@ protected:
     static std::multiset<std::string> feed(test::TestService& service, const std::string& album) {
         std::multiset<std::string> names;
         const json reply = service.call("GET", "/v1/q/" + album + "?after=0");
-        for (const auto& photo : reply["photos"])
-            names.insert(photo["n"].get<std::string>());
+        for (const auto& photo : reply["photos"]) names.insert(photo["n"].get<std::string>());
         return names;
     }
 
@@ -209,9 +208,19 @@ TEST_F(LiveTestScenario, FailuresEndWithTheirLineAndCode) {
         std::string line;
     };
     const Case cases[] = {
-        {"no VELMORA_API", one, "send", std::nullopt, {}, 2,
+        {"no VELMORA_API",
+         one,
+         "send",
+         std::nullopt,
+         {},
+         2,
          "FAIL cần VELMORA_API=http://localhost:… và VELMORA_CATALOG"},
-        {"a service elsewhere", one, "send", "http://example.test/localhost", {}, 2,
+        {"a service elsewhere",
+         one,
+         "send",
+         "http://example.test/localhost",
+         {},
+         2,
          "FAIL cần VELMORA_API=http://localhost:… và VELMORA_CATALOG"},
         {"no saved session", one, "resume", service.baseURL(), {}, 1, "FAIL chưa có phiên (chạy create trước)"},
         {"dev login refused", one, "create", service.baseURL(),
