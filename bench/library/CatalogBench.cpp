@@ -1,29 +1,42 @@
 // Start-up reads the whole catalog and every save writes it whole. With 100,000 realistic photos
-// (full edit documents and two snapshots each, about 1.7 GB of JSON) loading should stay within
-// 10x a raw read of the same file, a save within 2x a raw write, and a one-photo change within
-// 5 ms of encoding. The baselines write and read the same bytes without any coding.
+// (full edit documents and two snapshots each, about 1.75 GB of JSON) loading should stay within
+// 5x a raw read of the same file and 1.5 GB of memory, the library's start-up should have the home
+// screen's data within 2 s, a save within 2x a raw write, and a one-photo change within 5 ms of
+// encoding. The baselines write and read the same bytes without any coding. Memory and start-up are
+// measured in processes of their own, started on the same file after the benchmarks.
 
 #include "library/CatalogEncoder.h"
 #include "library/CatalogStore.h"
+#include "library/Library.h"
 #include "library/PhotoItem.h"
 #include "util/FileIO.h"
+#include "util/ProcessMemory.h"
 
+#include "ChildProcess.h"
 #include "RealisticCatalog.h"
 #include "TimingReporter.h"
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
 using namespace velmora;
+using Clock = std::chrono::steady_clock;
 
 // VELMORA_BENCH_PHOTOS takes a smaller catalog on a small machine: the ratios hold at any size.
 const std::size_t kPhotos = [] {
@@ -133,22 +146,108 @@ void rawRead(benchmark::State& state) {
 }
 BENCHMARK(rawRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Prints "loadAll / rawRead: 7.3x (goal 10x)" and the like after the table.
+double seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto of = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return of(usage.ru_utime) + of(usage.ru_stime);
+}
+
+double peakMegabytes() {
+    const auto footprint = memoryFootprint();
+    return footprint ? double(footprint->peak) / 1e6 : 0;
+}
+
+// The children: each prints its figures and leaves at once, saving nothing over the bench's file.
+[[noreturn]] void loadChild(const std::filesystem::path& file) {
+    const auto began = Clock::now();
+    const auto outcome = catalog::load(file, catalog::Access::ReadOnly);
+    std::printf("%d %f %f %f\n", outcome.state == catalog::LoadOutcome::State::Loaded, seconds(began), cpuSeconds(),
+                peakMegabytes());
+    std::fflush(stdout);
+    _exit(0);
+}
+
+// The library as the app starts it on the catalog, until the home screen has its data: every
+// photo listed, and whether each is edited (the project cards count them).
+[[noreturn]] void startChild(int argc, char** argv, const std::filesystem::path& file) {
+    const auto scratch = benchFile("start-data");
+    std::filesystem::remove_all(scratch);
+    for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        setenv(variable, scratch.c_str(), 1);
+    setenv("VELMORA_DEFAULTS", "Velmora Photo Catalog Bench", 1);
+    setenv("VELMORA_CATALOG", file.c_str(), 1);
+    QCoreApplication app(argc, argv);
+    const auto began = Clock::now();
+    double firstPhotos = -1;
+    Library library;
+    QObject::connect(&library, &Library::itemsChanged, [&] {
+        if (firstPhotos < 0 && library.photoCount() > 0) firstPhotos = seconds(began);
+    });
+    QEventLoop loading;
+    QObject::connect(&library, &Library::catalogLoadingChanged, &loading, [&] {
+        if (!library.catalogLoading()) loading.quit();
+    });
+    if (library.catalogLoading()) loading.exec();
+    const auto edited = std::count_if(library.items().begin(), library.items().end(),
+                                      [](const PhotoRef& photo) { return photo->isEdited(); });
+    std::printf("%d %f %f %f %f\n", library.photoCount() == int(edited), firstPhotos, seconds(began), cpuSeconds(),
+                peakMegabytes());
+    std::fflush(stdout);
+    _exit(0);
+}
+
+void measureApart() {
+    const auto file = benchFile("apart.json");
+    if (!files::writeAtomically(file, bigText())) return;
+    // Figures of each child, or none.
+    const auto figures = [&](const char* mode) -> std::vector<double> {
+        const auto output = bench::runThisAgain({"--catalog-child", mode, file.string()});
+        if (!output) return {};
+        std::istringstream in(*output);
+        std::vector<double> values;
+        for (double value = 0; in >> value;) values.push_back(value);
+        return values;
+    };
+    if (const auto load = figures("load"); load.size() == 4 && load[0] == 1)
+        std::printf("loadAll alone: %.2f s, %.1f s CPU, peak resident %.0f MB (goal: at most 1500 MB)\n", load[1],
+                    load[2], load[3]);
+    else std::printf("loadAll alone: failed\n");
+    if (const auto start = figures("start"); start.size() == 5 && start[0] == 1)
+        std::printf("start-up to the home screen's data: %.2f s, first photos at %.2f s (goal: at most 2 s), %.1f s "
+                    "CPU, peak resident %.0f MB\n",
+                    start[2], start[1], start[3], start[4]);
+    else std::printf("start-up to the home screen's data: failed\n");
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+}
+
+// Prints "loadAll / rawRead: 3.1x (goal 5x)" and the like after the table, then the measures apart.
 void printRatios(const TimingReporter& reporter) {
     const auto ratio = [&reporter](const char* a, const char* b, const char* goal) {
         const double x = reporter.time(a), y = reporter.time(b);
         if (x > 0 && y > 0) std::printf("%s / %s: %.2fx (%s)\n", a, b, x / y, goal);
     };
-    ratio("loadAll", "rawRead", "goal: at most 10x");
+    ratio("loadAll", "rawRead", "goal: at most 5x");
     ratio("saveOneChange", "rawWrite", "goal: at most 2x");
     ratio("saveAll", "rawWrite", "the first save after start-up");
     if (const double encode = reporter.time("encodeOneChange"); encode > 0)
         std::printf("encodeOneChange: %.2f ms (goal: at most 5 ms)\n", encode);
+    if (reporter.time("loadAll") > 0) measureApart();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string_view(argv[1]) == "--catalog-child") {
+        restartWithStartOptions(argv, environ);  // as the app runs
+        keepFreedMemoryForReuse();
+        if (std::string_view(argv[2]) == "load") loadChild(argv[3]);
+        installKernelLibrary();
+        startChild(argc, argv, argv[3]);
+    }
     const int code = velmora::runBenchmarks(
         argc, argv, [] { bigText(); }, printRatios);
     std::error_code ignored;

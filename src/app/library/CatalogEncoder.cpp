@@ -1,10 +1,12 @@
 #include "library/CatalogEncoder.h"
 
+#include "library/PhotoRecordText.h"
 #include "util/JsonFields.h"
 
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
 
+#include <algorithm>
 #include <atomic>
 #include <optional>
 #include <unordered_map>
@@ -48,7 +50,7 @@ Result<void> encodeRecords(const std::vector<std::size_t>& missing, Record recor
     const auto encodeRange = [&](std::size_t begin, std::size_t end) {
         for (std::size_t m = begin; m != end; ++m) {
             const PhotoRecord& photo = record(missing[m]);
-            auto text = encodeWith(nonFinite, replaced, [&photo] { return json::encode(photo); });
+            auto text = encodeWith(nonFinite, replaced, [&photo] { return encodePhotoRecord(photo); });
             if (text) store(missing[m], std::move(*text));
             else errors[m] = text.error();
         }
@@ -160,12 +162,25 @@ void CatalogEncoder::layOutAgain(const CatalogSnapshot& snapshot, std::vector<st
 Result<EncodedCatalog> CatalogEncoder::encode(const CatalogSnapshot& snapshot, NonFinite nonFinite) {
     std::vector<std::size_t> missing;
     if (!changedInPlace(snapshot, missing)) layOutAgain(snapshot, missing);
+    // A record unchanged since it was read is written as it was read.
+    std::erase_if(missing, [&](std::size_t i) {
+        if (i >= snapshot.photoBytes.size() || !snapshot.photoBytes[i]) return false;
+        m_kept[i].stored = snapshot.photoBytes[i];
+        const auto& source = m_kept[i].stored.source;
+        if (m_storedSources.empty() || m_storedSources.back().lock() != source) {
+            std::erase_if(m_storedSources, [](const auto& s) { return s.expired(); });
+            if (std::none_of(m_storedSources.begin(), m_storedSources.end(),
+                             [&](const auto& s) { return s.lock() == source; }))
+                m_storedSources.push_back(source);
+        }
+        return true;
+    });
     m_lastEncoded = missing.size();
 
     std::atomic<int> replaced = 0;
     auto done = encodeRecords(
         missing, [this](std::size_t i) -> const PhotoRecord& { return *m_kept[i].record; },
-        [this](std::size_t i, std::string bytes) { m_kept[i].bytes = std::move(bytes); }, nonFinite, replaced);
+        [this](std::size_t i, std::string bytes) { m_kept[i].encoded = std::move(bytes); }, nonFinite, replaced);
     auto head =
         done ? encodeRest(snapshot.rest, nonFinite, replaced) : Result<std::string>(tl::unexpected(done.error()));
     if (!head) {
@@ -176,10 +191,15 @@ Result<EncodedCatalog> CatalogEncoder::encode(const CatalogSnapshot& snapshot, N
 
     EncodedCatalog encoded;
     encoded.photos.reserve(m_kept.size());
-    for (const Kept& kept : m_kept) encoded.photos.emplace_back(kept.bytes);
+    for (const Kept& kept : m_kept) encoded.photos.emplace_back(kept.bytes());
     encoded.rest = std::move(*head);
     encoded.replacedNumbers = replaced;
     return encoded;
+}
+
+void CatalogEncoder::releaseStoredPages() const {
+    for (const auto& source : m_storedSources)
+        if (const auto text = source.lock()) text->releaseAll();
 }
 
 CatalogSnapshot borrowedSnapshot(const CatalogFile& catalog) {

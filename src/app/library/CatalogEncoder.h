@@ -32,7 +32,8 @@ enum class NonFinite { Fail, WriteNull };
 
 // Encodes catalog snapshots for saving and keeps each photo record's bytes: a record the snapshot
 // shares with the previous one (its photo did not change) is not encoded again, so a rating change
-// costs one record's encoding. A save where no photo came or went touches only the changed
+// costs one record's encoding. A record the snapshot gives the stored bytes of is not encoded at
+// all: it is written as it was read. A save where no photo came or went touches only the changed
 // records' entries: with a hundred thousand photos, even counting references to every record
 // would cost more than encoding the one that changed. Used from one thread at a time.
 class CatalogEncoder {
@@ -40,12 +41,17 @@ public:
     Result<EncodedCatalog> encode(const CatalogSnapshot& snapshot, NonFinite nonFinite = NonFinite::WriteNull);
     // How many records the last encoding had to encode; the others were reused.
     std::size_t lastEncodedCount() const { return m_lastEncoded; }
+    // After a write: the catalog texts stored bytes were written from take back the pages the
+    // write read, so a save does not leave the whole old file resident.
+    void releaseStoredPages() const;
 
 private:
     struct Kept {
         const PhotoRecord* key = nullptr;           // compared without touching the record's reference count
         std::shared_ptr<const PhotoRecord> record;  // held, so its address names no other record meanwhile
-        std::string bytes;
+        std::string encoded;
+        StoredJson stored;  // the bytes the record was read from, instead of an encoding of it
+        std::string_view bytes() const { return stored ? stored.text : std::string_view(encoded); }
     };
     // The kept entry of a record, found by position first: between two saves the photos mostly
     // stay where they were.
@@ -57,6 +63,7 @@ private:
     void layOutAgain(const CatalogSnapshot& snapshot, std::vector<std::size_t>& missing);
 
     std::vector<Kept> m_kept;  // the last snapshot's records, in its order
+    std::vector<std::weak_ptr<const CatalogText>> m_storedSources;  // where stored bytes came from
     std::size_t m_lastEncoded = 0;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/Album.h"
+#include "library/CatalogText.h"
 #include "library/PhotoRecord.h"
 #include "library/TrashEntry.h"
 #include "util/Error.h"
@@ -52,6 +53,14 @@ void from_json(const json::Json&, CatalogFile&);
 struct DecodedCatalog {
     CatalogFile file;
     std::vector<std::string> skipped;
+    std::vector<StoredJson> photoBytes;  // beside file.photos: the bytes each was read from
+};
+
+// Photos read from a catalog file, each with the bytes it was read from: saved again unchanged,
+// a photo is written as those bytes.
+struct PhotoRun {
+    std::vector<PhotoRecord> records;
+    std::vector<StoredJson> bytes;
 };
 
 // Decodes record by record: a photo, album, folder or trash entry that does not read is left
@@ -64,6 +73,9 @@ Result<DecodedCatalog> decodeCatalog(std::string_view text);
 // can be encoded on any thread.
 struct CatalogSnapshot {
     std::vector<std::shared_ptr<const PhotoRecord>> photos;
+    // Beside photos (or empty): the bytes a record was read from while it is that record, which
+    // a save writes instead of encoding it again. Empty for a record made since.
+    std::vector<StoredJson> photoBytes;
     CatalogFile rest;  // everything but the photos
 };
 

@@ -1,17 +1,27 @@
 #include "library/CatalogReader.h"
 
-#include <simdjson.h>
+#include "library/JsonOutline.h"
+#include "library/PhotoRecordReader.h"
+
 #include <tbb/blocked_range.h>
+#include <tbb/enumerable_thread_specific.h>
 #include <tbb/parallel_for.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <unordered_map>
 
 namespace velmora {
 namespace {
 
-namespace od = simdjson::ondemand;
+constexpr std::string_view kWhitespace = " \t\r\n";
+
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(kWhitespace);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kWhitespace) - first + 1);
+}
 
 // "photos[3] E621E1F8-…: unreadable key "flag"": which record was left out, and why.
 std::string leftOut(std::string_view key, std::size_t index, const json::Json& element, const char* why) {
@@ -76,76 +86,268 @@ void readHeadField(const json::Json& j, std::string_view key, M& field, std::vec
 }
 
 tl::unexpected<Error> parseFailure(const std::string& why) { return failure("JSON parse failed: " + why); }
-tl::unexpected<Error> parseFailure(simdjson::error_code error) { return parseFailure(simdjson::error_message(error)); }
 
-// The text of one value of any type; the parser moves past it.
-simdjson::error_code valueText(od::value& value, std::string_view& text) {
-    od::json_type type{};
-    if (const auto error = value.type().get(type)) return error;
-    if (type == od::json_type::object) {
-        od::object object;
-        if (const auto error = value.get_object().get(object)) return error;
-        return object.raw_json().get(text);
+// The catalog's top level from the outline of its root object: each member's key and value text,
+// and the element texts of every "photos" list. Checks the punctuation between them; the texts
+// themselves are parsed after.
+class TopLevel {
+public:
+    struct Member {
+        std::string key;
+        std::string_view value;
+        bool isPhotoList = false;
+    };
+
+    // `text` starts at the root's opening brace.
+    std::optional<std::string> read(std::string_view text, const std::vector<OutlineMark>& marks) {
+        if (marks.empty() || marks.front().symbol != '{' || marks.front().level != 1) return "expected an object";
+        m_text = text;
+        m_memberFrom = 1;
+        for (std::size_t m = 1; m < marks.size(); ++m) {
+            const OutlineMark& mark = marks[m];
+            std::optional<std::string> problem;
+            if (mark.level == 1) problem = atTop(mark);
+            else if (mark.level == 2) problem = inMember(mark);
+            else problem = "unbalanced brackets";
+            if (problem) return problem;
+            if (m_rootEnd) {
+                if (m + 1 != marks.size() || !trimmed(text.substr(*m_rootEnd + 1)).empty())
+                    return "text after the catalog";
+                return std::nullopt;
+            }
+        }
+        return "unexpected end";
     }
-    if (type == od::json_type::array) {
-        od::array array;
-        if (const auto error = value.get_array().get(array)) return error;
-        return array.raw_json().get(text);
+
+    std::vector<Member> members;
+    std::vector<std::string_view> photos;  // untrimmed
+
+private:
+    std::optional<std::string> atTop(const OutlineMark& mark) {
+        switch (mark.symbol) {
+        case ':': {
+            if (m_colon) return "a member with two colons";
+            m_colon = mark.offset;
+            auto key = json::parse(trimmed(m_text.substr(m_memberFrom, mark.offset - m_memberFrom)));
+            if (!key || !key->is_string()) return "a key that is no string";
+            m_key = key->get<std::string>();
+            return std::nullopt;
+        }
+        case ',':
+        case '}': {
+            if (mark.symbol == '}') m_rootEnd = mark.offset;
+            if (!m_colon) {
+                // Only an empty object has a member without a colon: the nothing between its braces.
+                const bool empty = mark.symbol == '}' && members.empty() &&
+                                   trimmed(m_text.substr(m_memberFrom, mark.offset - m_memberFrom)).empty();
+                return empty ? std::nullopt : std::optional<std::string>("a member without a value");
+            }
+            const std::string_view value = trimmed(m_text.substr(*m_colon + 1, mark.offset - *m_colon - 1));
+            if (value.empty()) return "a member without a value";
+            const bool list = m_photoList && value.data() == m_text.data() + m_photoList->first &&
+                              value.size() == m_photoList->second - m_photoList->first + 1;
+            members.push_back({std::move(m_key), value, list});
+            m_memberFrom = mark.offset + 1;
+            m_colon.reset();
+            m_photoList.reset();
+            return std::nullopt;
+        }
+        default: return "unbalanced brackets";
+        }
     }
-    text = value.raw_json_token();
-    return simdjson::SUCCESS;
-}
+
+    std::optional<std::string> inMember(const OutlineMark& mark) {
+        switch (mark.symbol) {
+        case '{':
+        case '[':
+            m_open = mark.symbol;
+            m_openAt = mark.offset;
+            m_elementFrom = mark.offset + 1;
+            m_inPhotos = m_colon && m_key == "photos" && mark.symbol == '[' &&
+                         trimmed(m_text.substr(*m_colon + 1, mark.offset - *m_colon - 1)).empty();
+            m_elementsBefore = photos.size();
+            return std::nullopt;
+        case '}':
+        case ']': {
+            if (m_open != (mark.symbol == '}' ? '{' : '[')) return "unbalanced brackets";
+            if (m_inPhotos) {
+                // The photos' texts are trimmed when they are read: reading them here would map
+                // every page of a large file a second time. Only the inside of [] is nothing.
+                const std::string_view last = m_text.substr(m_elementFrom, mark.offset - m_elementFrom);
+                if (photos.size() != m_elementsBefore || last.find_first_not_of(kWhitespace) != std::string_view::npos)
+                    photos.push_back(last);
+                m_photoList = std::pair(m_openAt, mark.offset);
+            }
+            m_open = 0;
+            m_inPhotos = false;
+            return std::nullopt;
+        }
+        case ',':
+            if (!m_inPhotos) return std::nullopt;
+            photos.push_back(m_text.substr(m_elementFrom, mark.offset - m_elementFrom));
+            m_elementFrom = mark.offset + 1;
+            return std::nullopt;
+        default: return std::nullopt;  // colons of an object
+        }
+    }
+
+    std::string_view m_text;
+    std::size_t m_memberFrom = 0;
+    std::optional<std::size_t> m_colon;
+    std::string m_key;
+    std::optional<std::size_t> m_rootEnd;
+    char m_open = 0;
+    std::size_t m_openAt = 0;
+    std::size_t m_elementFrom = 0;
+    std::size_t m_elementsBefore = 0;
+    bool m_inPhotos = false;
+    std::optional<std::pair<std::size_t, std::size_t>> m_photoList;  // the last photo list's brackets
+};
+
+// The root's outline down to the photos. A large catalog is outlined in parts side by side: each
+// part after the first starts where a photo seems to begin ("},{" and the first key of the first
+// photo) and is outlined as if it lay between two photos. The part before must end just so;
+// where one does not, the rest is outlined again from where it really ended. The pages read go
+// back as each part moves on, so the catalog is never resident whole.
+class RootOutline {
+public:
+    static constexpr std::size_t kPartSize = std::size_t(64) << 20;
+    static constexpr std::size_t kLookFor = std::size_t(4) << 20;  // how far a part's start is looked for
+
+    RootOutline(std::string_view root, const CatalogText& text) : m_root(root), m_text(text) {}
+
+    std::optional<int> run(std::vector<OutlineMark>& marks) {
+        std::vector<std::size_t> starts{0};
+        if (const auto between = separator(); between && m_root.size() >= 2 * kPartSize)
+            for (std::size_t at = kPartSize; at + kPartSize / 2 < m_root.size(); at += kPartSize) {
+                const auto found = m_root.substr(at, kLookFor).find(*between);
+                if (found != std::string_view::npos) starts.push_back(at + found + 2);  // at the photo's {
+            }
+        starts.push_back(m_root.size());
+        const std::size_t parts = starts.size() - 1;
+        std::vector<std::vector<OutlineMark>> partMarks(parts);
+        std::vector<OutlineState> ends(parts);
+        tbb::parallel_for(std::size_t(0), parts, [&](std::size_t p) {
+            ends[p] = p == 0 ? OutlineState{} : kBetweenPhotos;
+            outlineReleasing(starts[p], starts[p + 1], partMarks[p], ends[p]);
+        });
+        OutlineState state = ends[0];
+        marks = std::move(partMarks[0]);
+        for (std::size_t p = 1; p < parts; ++p) {
+            if (!(state == OutlineState{kBetweenPhotos.level, false, false, state.deepestSeen})) {
+                outlineReleasing(starts[p], m_root.size(), marks, state);  // the guess was wrong
+                break;
+            }
+            marks.insert(marks.end(), partMarks[p].begin(), partMarks[p].end());
+            state = {ends[p].level, ends[p].inString, ends[p].escaping,
+                     std::max(state.deepestSeen, ends[p].deepestSeen)};
+        }
+        if (state.inString) return std::nullopt;
+        return state.deepestSeen;
+    }
+
+private:
+    static constexpr OutlineState kBetweenPhotos{2, false, false, 0};  // in the photo list, outside strings
+
+    // Outlines [from, until) of the root going on from `state`, its marks' offsets in the root.
+    void outlineReleasing(std::size_t from, std::size_t until, std::vector<OutlineMark>& marks, OutlineState& state) {
+        const std::string_view part = m_root.substr(from, until - from);
+        const std::size_t before = marks.size();
+        std::size_t released = 0;
+        outlinePart(part, 2, marks, state, [&](std::size_t scanned) {
+            m_text.release(part.substr(released, scanned - released));
+            released = scanned;
+        });
+        m_text.release(part.substr(released));
+        if (from > 0)
+            for (std::size_t m = before; m < marks.size(); ++m) marks[m].offset += from;
+    }
+
+    // What lies between two photos, "},{" and the first photo's first key, when the photos begin
+    // near the start.
+    std::optional<std::string> separator() const {
+        std::vector<OutlineMark> marks;
+        const std::string_view start = m_root.substr(0, kLookFor);
+        OutlineState state;
+        outlinePart(start, 2, marks, state);
+        std::size_t keyFrom = 1;
+        for (std::size_t m = 1; m + 1 < marks.size(); ++m) {
+            if (marks[m].level != 1) continue;
+            if (marks[m].symbol != ':') {
+                keyFrom = marks[m].offset + 1;
+                continue;
+            }
+            if (trimmed(start.substr(keyFrom, marks[m].offset - keyFrom)) != "\"photos\"") continue;
+            if (marks[m + 1].symbol != '[') return std::nullopt;
+            const std::string_view first = start.substr(marks[m + 1].offset + 1);
+            const auto colon = first.find(':');
+            if (!first.starts_with("{\"") || colon == std::string_view::npos || colon > 256) return std::nullopt;
+            return "},{" + std::string(first.substr(1, colon));
+        }
+        return std::nullopt;
+    }
+
+    std::string_view m_root;
+    const CatalogText& m_text;
+};
 
 enum class PhotoState : std::uint8_t { Read, LeftOut, NotJson };
 
+// The name of a photo left out: its position, and its id when it has one.
+std::string photoLeftOut(std::size_t index, std::string_view text, const std::string& why) {
+    std::string what = "photos[" + std::to_string(index) + "]";
+    if (auto element = json::parse(text); element && element->is_object())
+        if (const auto* id = json::member(*element, "id"); id && id->is_string()) what += " " + id->get<std::string>();
+    return what + ": " + why;
+}
+
+// Whether each photo is edited must be known before anything lists it. Where the reader could not
+// tell from a document's text, it is decoded; equal texts (unedited photos saved by an older
+// release are alike) once.
+void settleNeutrality(std::vector<PhotoRecord>& records) {
+    std::unordered_map<std::string_view, std::size_t> firstWith;
+    std::vector<std::size_t> decoded;
+    std::vector<std::pair<std::size_t, std::size_t>> alike;  // a record, and the first with its text
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const StoredSettings& settings = records[i].settings;
+        const StoredJson* text = settings.text();
+        if (!text || settings.neutralWithoutDecoding()) continue;
+        const auto [at, first] = firstWith.try_emplace(text->text, i);
+        if (first) decoded.push_back(i);
+        else alike.emplace_back(i, at->second);
+    }
+    tbb::parallel_for(std::size_t(0), decoded.size(),
+                      [&](std::size_t d) { (void)records[decoded[d]].settings.isNeutral(); });
+    for (const auto& [record, like] : alike)
+        records[record].settings =
+            StoredSettings::fromText(*records[record].settings.text(), records[like].settings.isNeutral());
+}
+
 }  // namespace
 
-Result<CatalogReader> CatalogReader::split(std::string_view text, std::size_t readableAfter) {
+Result<CatalogReader> CatalogReader::open(std::shared_ptr<const CatalogText> text) {
     CatalogReader reader;
-    if (readableAfter < simdjson::SIMDJSON_PADDING) {
-        reader.m_copy = std::make_unique<std::string>();
-        reader.m_copy->reserve(text.size() + simdjson::SIMDJSON_PADDING);
-        reader.m_copy->assign(text);
-        text = *reader.m_copy;
-    }
-    od::parser parser;
-    od::document document;
-    const simdjson::padded_string_view input(text.data(), text.size(), text.size() + simdjson::SIMDJSON_PADDING);
-    if (const auto error = parser.iterate(input).get(document)) return parseFailure(error);
-    od::object root;
-    if (const auto error = document.get_object().get(root)) {
-        if (error == simdjson::INCORRECT_TYPE) return failure("Not a catalog: expected an object");
-        return parseFailure(error);
-    }
-    for (auto field : root) {
-        std::string_view key;
-        if (const auto error = field.unescaped_key().get(key)) return parseFailure(error);
-        const std::string name(key);
-        od::value value;
-        if (const auto error = field.value().get(value)) return parseFailure(error);
-        od::json_type type{};
-        if (const auto error = value.type().get(type)) return parseFailure(error);
-        if (name == "photos" && type == od::json_type::array) {
-            od::array photos;
-            if (const auto error = value.get_array().get(photos)) return parseFailure(error);
-            for (auto element : photos) {
-                od::value photo;
-                std::string_view photoText;
-                if (auto error = element.get(photo); error || (error = valueText(photo, photoText)))
-                    return parseFailure(error);
-                reader.m_photos.push_back(photoText);
-            }
-            reader.m_head[name] = json::Json::array();  // present and a list: the checks of `head` see it
+    reader.m_text = std::move(text);
+    std::string_view all = reader.m_text->text();
+    if (all.starts_with("\xEF\xBB\xBF")) all.remove_prefix(3);  // a byte order mark, as the helper reads it
+    const auto start = all.find_first_not_of(kWhitespace);
+    if (start == std::string_view::npos) return parseFailure("no text");
+    if (all[start] != '{') return failure("Not a catalog: expected an object");
+    const std::string_view root = all.substr(start);
+    std::vector<OutlineMark> marks;
+    if (!RootOutline(root, *reader.m_text).run(marks)) return parseFailure("a string left open");
+    TopLevel top;
+    if (auto problem = top.read(root, marks)) return parseFailure(*problem);
+    for (TopLevel::Member& member : top.members) {
+        if (member.isPhotoList) {
+            reader.m_head[member.key] = json::Json::array();  // present and a list: the checks of `head` see it
             continue;
         }
-        std::string_view valueJson;
-        if (const auto error = valueText(value, valueJson)) return parseFailure(error);
-        auto parsed = json::parse(valueJson);
+        auto parsed = json::parse(member.value);
         if (!parsed) return tl::unexpected(parsed.error());
-        reader.m_head[name] = std::move(*parsed);
+        reader.m_head[member.key] = std::move(*parsed);
     }
-    // Past the last structural character the parser has no location: anything else is more text.
-    if (!document.current_location().error()) return parseFailure("text after the catalog");
+    reader.m_photos = std::move(top.photos);
     return reader;
 }
 
@@ -162,54 +364,68 @@ Result<CatalogFile> CatalogReader::head(std::vector<std::string>& skipped) const
     return c;
 }
 
-Result<std::vector<PhotoRecord>> CatalogReader::photos(std::size_t begin, std::size_t end,
-                                                       std::vector<std::string>& skipped) const {
+Result<PhotoRun> CatalogReader::photos(std::size_t begin, std::size_t end, std::vector<std::string>& skipped) const {
     end = std::min(end, m_photos.size());
     begin = std::min(begin, end);
     const std::size_t count = end - begin;
-    std::vector<PhotoRecord> records(count);  // decoded in place: records are large
+    std::vector<PhotoRecord> records(count);  // decoded in place
+    std::vector<std::string_view> texts(count);
     std::vector<PhotoState> states(count, PhotoState::Read);
     std::vector<std::string> problems(count);
+    tbb::enumerable_thread_specific<std::unique_ptr<PhotoRecordReader>> readers;
     constexpr std::size_t kPhotosPerTask = 32;
-    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, count, kPhotosPerTask), [&](const auto& range) {
-        for (std::size_t i = range.begin(); i != range.end(); ++i) {
-            // Parsed under the nesting cap: a record deeper than any real one is refused here.
-            auto parsed = json::parse(m_photos[begin + i]);
-            if (!parsed) {
-                states[i] = PhotoState::NotJson;
-                problems[i] = parsed.error().message;
-                continue;
+    // A few thousand photos at a time, their pages given back after: the text a read holds stays
+    // small however large the run.
+    constexpr std::size_t kPhotosPerStretch = 4'096;
+    for (std::size_t from = 0; from < count; from += kPhotosPerStretch) {
+        const std::size_t until = std::min(count, from + kPhotosPerStretch);
+        tbb::parallel_for(tbb::blocked_range<std::size_t>(from, until, kPhotosPerTask), [&](const auto& range) {
+            auto& reader = readers.local();
+            if (!reader) reader = std::make_unique<PhotoRecordReader>(m_text, kDeepestRecord);
+            for (std::size_t i = range.begin(); i != range.end(); ++i) {
+                texts[i] = trimmed(m_photos[begin + i]);
+                if (texts[i].empty()) {
+                    states[i] = PhotoState::NotJson;
+                    problems[i] = "an empty element";
+                    continue;
+                }
+                try {
+                    switch (reader->read(texts[i], records[i], problems[i])) {
+                    case PhotoRecordReader::Outcome::Read: break;
+                    case PhotoRecordReader::Outcome::LeftOut: states[i] = PhotoState::LeftOut; break;
+                    case PhotoRecordReader::Outcome::NotJson: states[i] = PhotoState::NotJson; break;
+                    }
+                } catch (const std::exception& e) {
+                    // A fault no rule names fails the file, as it did before, instead of the task.
+                    states[i] = PhotoState::NotJson;
+                    problems[i] = e.what();
+                }
             }
-            json::Json element = std::move(*parsed);
-            try {
-                json::requireObject(element);
-                from_json(element, records[i]);
-            } catch (const json::ReadError& e) {
-                states[i] = PhotoState::LeftOut;
-                problems[i] = leftOut("photos", begin + i, element, e.what());
-            } catch (const std::exception& e) {
-                states[i] = PhotoState::NotJson;
-                problems[i] = e.what();
-            }
-        }
-    });
-    std::size_t kept = 0;
+        });
+        const std::string_view first = m_photos[begin + from], last = m_photos[begin + until - 1];
+        m_text->release({first.data(), std::size_t(last.data() + last.size() - first.data())});
+    }
+    readers.clear();
+
+    PhotoRun run;
+    run.records.reserve(count);
+    run.bytes.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         switch (states[i]) {
         case PhotoState::NotJson: return parseFailure(problems[i]);
-        case PhotoState::LeftOut: skipped.push_back(std::move(problems[i])); break;
+        case PhotoState::LeftOut: skipped.push_back(photoLeftOut(begin + i, texts[i], problems[i])); break;
         case PhotoState::Read:
-            if (kept != i) records[kept] = std::move(records[i]);
-            ++kept;
+            run.records.push_back(std::move(records[i]));
+            run.bytes.push_back({m_text, texts[i]});
             break;
         }
     }
-    records.erase(records.begin() + std::ptrdiff_t(kept), records.end());
-    return records;
+    settleNeutrality(run.records);
+    return run;
 }
 
 Result<DecodedCatalog> decodeCatalog(std::string_view text) {
-    auto reader = CatalogReader::split(text);
+    auto reader = CatalogReader::open(CatalogText::copy(text));
     if (!reader) return tl::unexpected(reader.error());
     DecodedCatalog decoded;
     std::vector<std::string> headSkipped;
@@ -218,7 +434,8 @@ Result<DecodedCatalog> decodeCatalog(std::string_view text) {
     auto photos = reader->photos(0, reader->photoCount(), decoded.skipped);
     if (!photos) return tl::unexpected(photos.error());
     decoded.file = std::move(*head);
-    decoded.file.photos = std::move(*photos);
+    decoded.file.photos = std::move(photos->records);
+    decoded.photoBytes = std::move(photos->bytes);
     decoded.skipped.insert(decoded.skipped.end(), std::make_move_iterator(headSkipped.begin()),
                            std::make_move_iterator(headSkipped.end()));
     return decoded;

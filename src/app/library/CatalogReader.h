@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/CatalogFile.h"
+#include "library/CatalogText.h"
 #include "util/Error.h"
 
 #include <cstddef>
@@ -12,15 +13,18 @@
 namespace velmora {
 
 // A catalog file's text split into its parts, so a large catalog can be read piece by piece: the
-// catalog without its photos, then the photos in runs. A parser made for large JSON only finds
-// where each photo starts and ends; each is then decoded through the JSON rules of every record.
-// The text must outlive the reader.
+// catalog without its photos, then the photos in runs. Splitting looks only at brackets, commas
+// and strings (JsonOutline); each photo is then parsed on its own, side by side, and its light
+// fields decoded straight into the record through the JSON rules of every field. Edit documents
+// are checked but stay text until read (StoredSettings). The parts are views into `text`.
 class CatalogReader {
 public:
-    // Finds the parts; fails when the text is no JSON object. When `readableAfter` bytes past the
-    // end of `text` may be read (kReadSpare or more), the text is not copied.
-    static constexpr std::size_t kReadSpare = 64;
-    static Result<CatalogReader> split(std::string_view text, std::size_t readableAfter = 0);
+    // Most containers nested in one photo record; a deeper record makes the file unreadable, as
+    // any document nested beyond what the JSON helper parses.
+    static constexpr int kDeepestRecord = 64;
+
+    // Finds the parts; fails when the text is no JSON object.
+    static Result<CatalogReader> open(std::shared_ptr<const CatalogText> text);
 
     // Everything but the photos. Albums, folders and trash entries that do not read are left out
     // and named in `skipped`; a missing or mistyped top-level key fails.
@@ -28,12 +32,12 @@ public:
 
     std::size_t photoCount() const { return m_photos.size(); }
     // Photos [begin, end) in file order, decoded side by side. A photo that does not read is left
-    // out and named in `skipped`; one that is not even JSON fails the run.
-    Result<std::vector<PhotoRecord>> photos(std::size_t begin, std::size_t end,
-                                            std::vector<std::string>& skipped) const;
+    // out and named in `skipped`; one that is not even JSON fails the run. The pages of the run's
+    // text go back to the page cache afterwards.
+    Result<PhotoRun> photos(std::size_t begin, std::size_t end, std::vector<std::string>& skipped) const;
 
 private:
-    std::unique_ptr<std::string> m_copy;  // the text with room after it, when the caller's had none
+    std::shared_ptr<const CatalogText> m_text;
     json::Json m_head = json::Json::object();
     std::vector<std::string_view> m_photos;
 };

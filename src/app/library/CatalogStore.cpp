@@ -80,12 +80,15 @@ std::filesystem::path catalogPath(const std::optional<std::string>& owner) {
 
 // The whole catalog at once: one run of every photo, so they decode side by side in one go.
 LoadOutcome load(const std::filesystem::path& file, Access access, files::FileOps& ops) {
-    std::vector<PhotoRecord> photos;
+    PhotoRun photos;
     LoadParts whole;
-    whole.photos = [&photos](std::vector<PhotoRecord> run) { photos = std::move(run); };
+    whole.photos = [&photos](PhotoRun run) { photos = std::move(run); };
     whole.photosPerRun = std::numeric_limits<std::size_t>::max();
     LoadOutcome outcome = load(file, access, whole, {}, ops);
-    if (outcome.catalog) outcome.catalog->file.photos = std::move(photos);
+    if (outcome.catalog) {
+        outcome.catalog->file.photos = std::move(photos.records);
+        outcome.catalog->photoBytes = std::move(photos.bytes);
+    }
     return outcome;
 }
 
@@ -103,9 +106,9 @@ LoadOutcome load(const std::filesystem::path& file, Access access, const LoadPar
         if (owner) outcome.setAside = moveAside(file, ops);
         return std::move(outcome);
     };
-    const auto text = files::read(file);
+    const auto text = CatalogText::read(file);
     if (!text) return unreadable("Cannot read " + file.string());
-    auto reader = CatalogReader::split(*text);
+    auto reader = CatalogReader::open(text);
     if (!reader) return unreadable(reader.error().message);
     std::vector<std::string> skipped;
     auto head = reader->head(skipped);
@@ -125,7 +128,8 @@ LoadOutcome load(const std::filesystem::path& file, Access access, const LoadPar
     if (!skipped.empty()) {
         outcome.state = LoadOutcome::State::Partial;
         outcome.problem = std::to_string(skipped.size()) + " records left out; first: " + skipped.front();
-        if (owner) outcome.setAside = copyAside(file, *text, ops);
+        if (owner) outcome.setAside = copyAside(file, text->text(), ops);
+        text->releaseAll();
     } else {
         outcome.state = LoadOutcome::State::Loaded;
     }
@@ -148,17 +152,19 @@ Result<SaveOutcome> write(const std::filesystem::path& file, const Result<Encode
 
 Result<SaveOutcome> save(const std::filesystem::path& file, const CatalogFile& catalog, files::FileOps& ops) {
     CatalogEncoder encoder;
-    return write(file, encoder.encode(borrowedSnapshot(catalog)), ops);
+    return save(file, borrowedSnapshot(catalog), encoder, ops);
 }
 
 Result<SaveOutcome> save(const std::filesystem::path& file, const CatalogSnapshot& snapshot, files::FileOps& ops) {
     CatalogEncoder encoder;
-    return write(file, encoder.encode(snapshot), ops);
+    return save(file, snapshot, encoder, ops);
 }
 
 Result<SaveOutcome> save(const std::filesystem::path& file, const CatalogSnapshot& snapshot, CatalogEncoder& encoder,
                          files::FileOps& ops) {
-    return write(file, encoder.encode(snapshot), ops);
+    auto saved = write(file, encoder.encode(snapshot), ops);
+    encoder.releaseStoredPages();
+    return saved;
 }
 
 bool readsBack(const std::filesystem::path& file, std::size_t photoCount) {

@@ -56,7 +56,7 @@ LoadOutcome load(const std::filesystem::path& file, Access access = Access::Owne
 // runs of `photosPerRun`, in file order.
 struct LoadParts {
     std::function<void(const CatalogFile& head)> head;
-    std::function<void(std::vector<PhotoRecord> run)> photos;
+    std::function<void(PhotoRun run)> photos;
     std::size_t photosPerRun = 5'000;
 };
 

@@ -31,6 +31,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QThread>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
@@ -955,7 +956,10 @@ private:
     void streamCatalog(const std::filesystem::path& file, catalog::Access access);
     void catalogStreamed(const std::filesystem::path& file, catalog::LoadOutcome outcome);
     void reportCatalogLoad(const std::filesystem::path& file, const catalog::LoadOutcome& outcome);
-    void registerRecords(std::vector<PhotoRecord> records);
+    void registerRecords(PhotoRun run);
+    // The live photos of records read from the catalog, made side by side on the calling thread
+    // and given to `home`.
+    static std::vector<PhotoRef> photoItems(PhotoRun run, QThread* home);
     void applyCatalogHead(const CatalogFile& stored);
     void finishCatalogLoad(const CatalogFile& stored);
     void catalogReady();

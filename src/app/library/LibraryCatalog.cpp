@@ -4,7 +4,11 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QThread>
 
+#include <tbb/parallel_for.h>
+
+#include <mutex>
 #include <system_error>
 #include <utility>
 
@@ -156,7 +160,7 @@ void Library::loadCatalog(CatalogReading reading) {
     } else {
         const PhotoCatalog::Batch batch(m_catalog);
         CatalogFile& stored = outcome.catalog->file;
-        registerRecords(std::move(stored.photos));
+        registerRecords({std::move(stored.photos), std::move(outcome.catalog->photoBytes)});
         applyCatalogHead(stored);
         finishCatalogLoad(stored);
     }
@@ -184,11 +188,30 @@ void Library::streamCatalog(const std::filesystem::path& file, catalog::Access a
             refreshVisible(false);
         });
     };
-    parts.photos = [this, post, hook = m_options.stepHook](std::vector<PhotoRecord> run) {
-        post([this, run = std::make_shared<std::vector<PhotoRecord>>(std::move(run))] {
+    // The photos are made on the reader's side; the main thread only lists them, every run that
+    // arrived since it last looked at once.
+    struct Arrived {
+        std::mutex mutex;
+        std::vector<PhotoRef> photos;
+    };
+    const auto arrived = std::make_shared<Arrived>();
+    parts.photos = [this, post, arrived, home = thread(), hook = m_options.stepHook](PhotoRun run) {
+        std::vector<PhotoRef> photos = photoItems(std::move(run), home);
+        {
+            const std::lock_guard lock(arrived->mutex);
+            arrived->photos.insert(arrived->photos.end(), std::make_move_iterator(photos.begin()),
+                                   std::make_move_iterator(photos.end()));
+        }
+        post([this, arrived] {
+            std::vector<PhotoRef> waiting;
+            {
+                const std::lock_guard lock(arrived->mutex);
+                waiting.swap(arrived->photos);
+            }
+            if (waiting.empty()) return;
             {
                 const PhotoCatalog::Batch batch(m_catalog);
-                registerRecords(std::move(*run));
+                m_catalog.registerPhotos(std::move(waiting));
             }
             refreshVisible(false);
         });
@@ -257,12 +280,17 @@ void Library::reportCatalogLoad(const std::filesystem::path& file, const catalog
     }
 }
 
-void Library::registerRecords(std::vector<PhotoRecord> records) {
-    std::vector<PhotoRef> photos;
-    photos.reserve(records.size());
-    for (const PhotoRecord& record : records) photos.push_back(std::make_shared<PhotoItem>(record));
-    m_catalog.registerPhotos(std::move(photos));
+std::vector<PhotoRef> Library::photoItems(PhotoRun run, QThread* home) {
+    std::vector<PhotoRef> photos(run.records.size());
+    tbb::parallel_for(std::size_t(0), photos.size(), [&](std::size_t i) {
+        auto record = std::make_shared<const PhotoRecord>(std::move(run.records[i]));
+        photos[i] = std::make_shared<PhotoItem>(std::move(record), i < run.bytes.size() ? run.bytes[i] : StoredJson{});
+        photos[i]->moveToThread(home);  // made on this thread, it lives on the library's
+    });
+    return photos;
 }
+
+void Library::registerRecords(PhotoRun run) { m_catalog.registerPhotos(photoItems(std::move(run), thread())); }
 
 void Library::applyCatalogHead(const CatalogFile& stored) {
     setAlbums(stored.albums);

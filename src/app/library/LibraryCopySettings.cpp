@@ -75,7 +75,7 @@ EditSettings Library::settingsApplying(const Preset& preset, const PhotoItem& ph
 
 EditSettings Library::settingsWithoutPreset(const PhotoItem& photo) const {
     if (!photo.presetID || !photo.presetBefore) return photo.settings();
-    EditSettings result = *photo.presetBefore;
+    EditSettings result = photo.presetBefore->get();
     result.crop = photo.settings().crop;
     result.manual = photo.settings().manual;
     return settingsParts::keepingTags(std::move(result), photo.settings());

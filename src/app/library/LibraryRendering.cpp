@@ -267,7 +267,7 @@ void Library::scheduleFullRender() {
 
 void Library::refreshThumbnail(const PhotoRef& item, double delaySeconds) {
     if (const auto pending = m_thumbWork.find(item->id); pending != m_thumbWork.end()) pending->second->cancel();
-    if (item->settings() == EditSettings::neutral()) {
+    if (!item->isEdited()) {
         ThumbnailStore::shared().removeEdited(item->id);
         item->setThumbnail(nullptr);
         QPointer<PhotoItem> photo = item.get();
@@ -313,12 +313,12 @@ void Library::refreshThumbnail(const PhotoRef& item, double delaySeconds) {
 
 void Library::requestThumbnail(const PhotoRef& item) {
     if (item->thumbnail()) return;
-    const bool edited = item->settings() != EditSettings::neutral() && ThumbnailStore::shared().hasEdited(item->id);
+    const bool edited = item->isEdited() && ThumbnailStore::shared().hasEdited(item->id);
     QPointer<PhotoItem> photo = item.get();
     ThumbnailStore::shared().load(item->id, item->url, edited, [photo](Thumbnail picture) {
         if (photo && !photo->thumbnail()) photo->setThumbnail(std::move(picture));
     });
-    if (!edited && item->settings() != EditSettings::neutral()) refreshThumbnail(item, 0.5);
+    if (!edited && item->isEdited()) refreshThumbnail(item, 0.5);
 }
 
 void Library::sliderBegan() { m_fingerOnSlider = true; }

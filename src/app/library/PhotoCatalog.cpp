@@ -158,7 +158,12 @@ void PhotoCatalog::emitChange(Change change) {
 CatalogSnapshot PhotoCatalog::snapshot() const {
     CatalogSnapshot taken;
     taken.photos.reserve(m_items.size());
-    for (const auto& item : m_items) taken.photos.push_back(item->storedRecord());
+    taken.photoBytes.reserve(m_items.size());
+    for (const auto& item : m_items) {
+        auto stored = item->storedForm();
+        taken.photos.push_back(std::move(stored.record));
+        taken.photoBytes.push_back(std::move(stored.bytes));
+    }
     CatalogFile& stored = taken.rest;
     stored.albums = m_albums;
     stored.folders = m_albumFolders;

@@ -48,6 +48,12 @@ PhotoItem::PhotoItem(const PhotoRecord& r, QObject* parent)
     if (m_record.snapshots && m_record.snapshots->empty()) m_record.snapshots.reset();
 }
 
+PhotoItem::PhotoItem(std::shared_ptr<const PhotoRecord> record, StoredJson bytes, QObject* parent)
+    : PhotoItem(*record, parent) {
+    m_stored.record = std::move(record);
+    m_stored.bytes = std::move(bytes);
+}
+
 PhotoRecord PhotoItem::record() const {
     PhotoRecord r = m_record;
     r.presetAmount = storedPresetAmount();
@@ -67,8 +73,11 @@ bool PhotoItem::publicFieldsMatch(const PhotoRecord& stored) const {
     return match;
 }
 
-std::shared_ptr<const PhotoRecord> PhotoItem::storedRecord() const {
-    if (!m_stored || !publicFieldsMatch(*m_stored)) m_stored = std::make_shared<const PhotoRecord>(record());
+PhotoItem::StoredForm PhotoItem::storedForm() const {
+    if (!m_stored.record || !publicFieldsMatch(*m_stored.record)) {
+        m_stored.record = std::make_shared<const PhotoRecord>(record());
+        m_stored.bytes = {};
+    }
     return m_stored;
 }
 
@@ -96,7 +105,7 @@ bool PhotoItem::matches(std::string_view text) const {
     return false;
 }
 
-bool PhotoItem::isEdited() const { return m_record.settings != EditSettings::neutral(); }
+bool PhotoItem::isEdited() const { return !m_record.settings.isNeutral(); }
 
 std::optional<std::filesystem::path> PhotoItem::exportedURL() const {
     if (!m_record.exported) return std::nullopt;

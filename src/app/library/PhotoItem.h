@@ -47,6 +47,9 @@ public:
     PhotoItem(Uuid id, std::filesystem::path url, EditSettings settings, bool fromCamera, QObject* parent = nullptr);
     // Never fails and does not touch the file.
     explicit PhotoItem(const PhotoRecord& record, QObject* parent = nullptr);
+    // A photo as read from a catalog file, with the bytes it was read from: until it changes,
+    // saves share the record and write those bytes again.
+    PhotoItem(std::shared_ptr<const PhotoRecord> record, StoredJson bytes, QObject* parent = nullptr);
 
 private:
     // Every stored field, as the catalog stores it. The observable ones change through their
@@ -64,7 +67,7 @@ public:
     std::optional<Uuid>& copyOf = m_record.copyOf;
     std::optional<long long>& copyNumber = m_record.copyNumber;
     std::optional<Uuid>& presetID = m_record.presetID;
-    std::optional<EditSettings>& presetBefore = m_record.presetBefore;
+    std::optional<StoredSettings>& presetBefore = m_record.presetBefore;
     double presetAmount = 1.0;  // stored only below full strength
 
     // Working data of this run, never stored.
@@ -78,8 +81,8 @@ public:
     std::optional<Image> proxy;                     // working image, at most 2048 px; none until loaded
     std::shared_ptr<const Bitmap> before;           // the unedited photo as shown; none until loaded
 
-    // Observable fields.
-    const EditSettings& settings() const { return m_record.settings; }
+    // Observable fields. Settings read from a catalog file are decoded on first use.
+    const EditSettings& settings() const { return m_record.settings.get(); }
     void setSettings(EditSettings settings);
     const Status& status() const { return m_status; }
     void setStatus(Status status);
@@ -103,15 +106,22 @@ public:
     // The photo as the catalog stores it.
     PhotoRecord record() const;
     // The same record, shared with catalog saves: made again only when a stored field changed
-    // since the last call, so a save of a large catalog copies just the changed photos.
-    std::shared_ptr<const PhotoRecord> storedRecord() const;
+    // since the last call, so a save of a large catalog copies just the changed photos. With it
+    // the bytes it was read from, while it is unchanged since it was read.
+    struct StoredForm {
+        std::shared_ptr<const PhotoRecord> record;
+        StoredJson bytes;
+    };
+    StoredForm storedForm() const;
+    std::shared_ptr<const PhotoRecord> storedRecord() const { return storedForm().record; }
     // The file name, or for virtual copy N "IMG (bản sao N).CR3".
     std::string name() const;
     // The file exports start from: `url`, or for virtual copy N "IMG-copyN.CR3" beside it.
     std::filesystem::path exportBaseURL() const;
     // True when the search text matches the name, a keyword, or the camera or lens.
     bool matches(std::string_view text) const;
-    // Whether the settings differ from the neutral document.
+    // Whether the settings differ from the neutral document; known without decoding them for
+    // most photos read from a catalog file.
     bool isEdited() const;
     // Drops the decoded working data; a ready photo becomes idle, a loading or failed one keeps
     // its status.
@@ -136,7 +146,10 @@ private:
     std::shared_ptr<const RgbImage> m_thumbnail;
     bool m_blurry = false;
     // The last stored record; every setter of a stored field drops it.
-    mutable std::shared_ptr<const PhotoRecord> m_stored;
+    struct Stored : StoredForm {
+        void reset() { *this = {}; }
+    };
+    mutable Stored m_stored;
 };
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include "library/PhotoMarks.h"
 #include "library/PhotoMeta.h"
 #include "library/Snapshot.h"
+#include "library/StoredSettings.h"
 #include "util/Date.h"
 #include "util/Fields.h"
 #include "util/Json.h"
@@ -15,11 +16,12 @@
 
 namespace velmora {
 
-// One photo as the catalog stores it. `PhotoItem` converts to and from it.
+// One photo as the catalog stores it. `PhotoItem` converts to and from it. Read from a catalog
+// file, its edit documents stay text until read (StoredSettings).
 struct PhotoRecord {
     Uuid id;
     std::string path;  // absolute path of the photo file
-    EditSettings settings;
+    StoredSettings settings;
     long long rating = 0;
     PhotoFlag flag = PhotoFlag::None;
     ColorLabel label = ColorLabel::None;
@@ -33,7 +35,7 @@ struct PhotoRecord {
     std::optional<long long> copyNumber;
     std::optional<std::vector<Snapshot>> snapshots;  // left out when empty
     std::optional<Uuid> presetID;
-    std::optional<EditSettings> presetBefore;
+    std::optional<StoredSettings> presetBefore;
     std::optional<double> presetAmount;  // left out at full strength
 
     // Every field with its stored key, once, in declaration order; the catalog reads each strictly.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "edit/EditSettings.h"
+#include "library/StoredSettings.h"
 #include "util/Date.h"
 #include "util/Fields.h"
 #include "util/Json.h"
@@ -15,7 +15,7 @@ struct Snapshot {
     Uuid id;
     std::string name;
     Date date;
-    EditSettings settings;
+    StoredSettings settings;
 
     static constexpr fields::Reading kReading = fields::Reading::Strict;
     template <class Visit>

@@ -202,6 +202,11 @@ json::Json clampedToRanges(const json::Json& document) {
     return clamped;
 }
 
+double clampedToRange(std::string_view path, double value) {
+    const Range& range = rangeOf(std::string(path));
+    return std::clamp(value, range.low, range.high);
+}
+
 BasicAdjustments clampedToRanges(const BasicAdjustments& basic) {
     const json::ReplacingNonFinite nulls;
     const auto document = json::toJson(basic);

@@ -21,6 +21,10 @@ json::Json clampedToRanges(const json::Json& document);
 // The most elements the list at `path` ("local", "local.components.strokes.points", …) keeps.
 std::size_t mostElements(std::string_view path);
 
+// One number of an edit document as that clamping leaves it: `path` names its keys from the
+// document's top, joined by "." ("basic.exposure"). The number must be finite.
+double clampedToRange(std::string_view path, double value);
+
 struct EditSettings;
 
 // The same on a document already in memory (a non-finite value becomes its field's default);

@@ -98,7 +98,7 @@ std::vector<PhotoRef> ExportSheetState::targets(Scope scope) const {
     case Edited: {
         std::vector<PhotoRef> edited;
         for (const PhotoRef& photo : m_library->visible())
-            if (photo && photo->settings() != EditSettings::neutral()) edited.push_back(photo);
+            if (photo && photo->isEdited()) edited.push_back(photo);
         return edited;
     }
     case All: return m_library->visible();

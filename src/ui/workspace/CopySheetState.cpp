@@ -69,7 +69,7 @@ std::vector<PhotoRef> CopySheetState::candidates() const {
 
 std::vector<PhotoRef> CopySheetState::unedited() const {
     std::vector<PhotoRef> photos = candidates();
-    std::erase_if(photos, [](const PhotoRef& photo) { return photo->settings() != EditSettings::neutral(); });
+    std::erase_if(photos, [](const PhotoRef& photo) { return photo->isEdited(); });
     return photos;
 }
 
@@ -99,7 +99,7 @@ QVariantList CopySheetState::others() const {
         rows.append(QVariantMap{{QStringLiteral("id"), QString::fromStdString(photo->id.string())},
                                 {QStringLiteral("name"), QString::fromStdString(photo->name())},
                                 {QStringLiteral("picked"), m_picked.contains(photo->id)},
-                                {QStringLiteral("edited"), photo->settings() != EditSettings::neutral()}});
+                                {QStringLiteral("edited"), photo->isEdited()}});
     }
     return rows;
 }

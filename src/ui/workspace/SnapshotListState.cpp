@@ -48,7 +48,7 @@ void SnapshotListState::apply(const QString& id) {
     const auto found =
         std::find_if(snapshots.begin(), snapshots.end(), [&](const Snapshot& s) { return s.id == *uuid; });
     if (found == snapshots.end()) return;
-    const EditSettings settings = found->settings;  // setSettings may change the list it points into
+    const EditSettings settings = found->settings.get();  // setSettings may change the list it points into
     m_library->setSettings(settings, photo, true);
 }
 

@@ -4,6 +4,7 @@
 #include "library/CatalogEncoder.h"
 #include "library/CatalogStore.h"
 #include "library/PhotoCatalog.h"
+#include "library/PhotoRecordText.h"
 
 #include "CatalogFixture.h"
 #include "PreviousCatalogReader.h"
@@ -27,15 +28,17 @@ PhotoRecord editedRecord(std::size_t i) {
     PhotoRecord r;
     r.id = Uuid::random();
     r.path = "/photos/Cưới \"Lan\"/IMG_" + std::to_string(i) + ".CR3";
-    r.settings.basic.exposure = 0.25 + double(i % 5) / 10;
-    r.settings.basic.contrast = 12;
+    EditSettings settings;
+    settings.basic.exposure = 0.25 + double(i % 5) / 10;
+    settings.basic.contrast = 12;
     LocalAdjustment brushed(MaskComponent::Kind::Brush);
     MaskStroke stroke;
     stroke.radius = 0.03;
     for (int p = 0; p < 5; ++p) stroke.points.push_back({0.3 + p * 0.01, 0.4});
     brushed.components.front().strokes.push_back(stroke);
     brushed.shadows = 20;
-    r.settings.local = {brushed};
+    settings.local = {brushed};
+    r.settings = settings;
     r.rating = long(i % 6);
     r.keywords = {"cưới", "Đà Lạt"};
     r.added = Date{757382400.5 + double(i)};
@@ -49,8 +52,20 @@ void expectSameAsBefore(const std::string& text) {
     const auto before = test::decodeCatalogAsBefore(text);
     ASSERT_EQ(now.has_value(), before.has_value()) << (now ? before.error().message : now.error().message);
     if (!now) return;
-    EXPECT_EQ(*json::encode(now->file), *json::encode(before->file));
+    EXPECT_EQ(now->file.photos, before->file.photos);
+    CatalogFile nowRest = now->file, beforeRest = before->file;
+    nowRest.photos.clear();
+    beforeRest.photos.clear();
+    EXPECT_EQ(*json::encode(nowRest), *json::encode(beforeRest));
     EXPECT_EQ(now->skipped, before->skipped);
+}
+
+// The text with its first `from` replaced by `to`; the test fails if there is none.
+std::string replaced(std::string text, std::string_view from, std::string_view to) {
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
 }
 
 TEST(CatalogReader, ReadsEveryFileAsThePreviousReaderDid) {
@@ -59,13 +74,18 @@ TEST(CatalogReader, ReadsEveryFileAsThePreviousReaderDid) {
         change(stored);
         return stored.dump();
     };
+    const auto photo = [&changed](const std::function<void(Json&)>& change) {
+        return changed([&](Json& j) { change(j["photos"][0]); });
+    };
+    // The fixture's first photo in compact text, keys sorted: `"rating":4,` is its rating.
+    const std::string text = test::fixtureCatalog().dump();
     const struct {
         std::string text;
         const char* why;
     } cases[] = {
-        {test::fixtureCatalog().dump(), "a catalog of the whole-document writer: keys sorted, photos in the middle"},
+        {text, "a catalog of the whole-document writer: keys sorted, photos in the middle"},
         {test::fixtureCatalog().dump(2), "indented, as a person might save it"},
-        {changed([](Json& j) { j["photos"][0]["flag"] = 2; }), "a record out of range is left out"},
+        {photo([](Json& p) { p["flag"] = 2; }), "a record out of range is left out"},
         {changed([](Json& j) {
              j["photos"].insert(j["photos"].begin() + 1, {3, Json::array({1}), "x", nullptr});
          }),
@@ -80,16 +100,72 @@ TEST(CatalogReader, ReadsEveryFileAsThePreviousReaderDid) {
              j["future"] = {{"photos", {1, 2}}};
          }),
          "an unknown key, with a photos key inside"},
-        {changed([](Json& j) { j["photos"][0]["path"] = "/ảnh/\"quoted\"\\back\tslash\u0001"; }), "escapes in a path"},
+        {photo([](Json& p) { p["path"] = "/ảnh/\"quoted\"\\back\tslash\u0001"; }), "escapes in a path"},
         {R"({"photos":[{"id":"E621E1F8-C36C-495A-93FC-0C247A3E6E5F"}],"version":1,"albums":[],"folders":[]})",
          "a photo without its keys, with its id in the reason"},
         {R"({"version":1,"photos":[],"albums":[],"folders":[],"pho\u0074os":{}})", "an escaped key"},
         {R"({"version":1,"photos":[],"albums":[],"folders":[]} trailing)", "text after the catalog"},
         {R"({"version":1,"photos":[{"id":]})", "a record that is no JSON"},
         {R"({"version":1,"photos":[)", "cut off"},
+        {R"({"version":1,"photos":[{},],"albums":[],"folders":[]})", "a comma after the last photo"},
+        {R"({"version":1,"photos":[{}],"albums":[],"folders":[],})", "a comma after the last key"},
+        {R"({"version":1,"photos":[{}] "albums":[],"folders":[]})", "a missing comma"},
+        {R"({"version":1,"photos":[{}}],"albums":[],"folders":[]})", "unbalanced brackets"},
+        {R"({"version":1,"photos":[{"id":"\"}],"albums":[],"folders":[]})", "a string left open"},
         {"[]", "a list"},
         {"", "empty"},
         {"\"catalog\"", "a text"},
+        {"\xEF\xBB\xBF" + text, "a byte order mark"},
+        // Missing keys, wrong types and nulls, field by field.
+        {photo([](Json& p) { p.erase("rating"); }), "a missing key"},
+        {photo([](Json& p) { p["rating"] = "5"; }), "a number as text"},
+        {photo([](Json& p) { p["rating"] = 4.0; }), "a whole real for an integer"},
+        {photo([](Json& p) { p["rating"] = 4.5; }), "a fraction for an integer"},
+        {photo([](Json& p) { p["rating"] = nullptr; }), "null for a required key"},
+        {photo([](Json& p) { p["exported"] = nullptr; }), "null for an optional key"},
+        {photo([](Json& p) { p["exported"] = 7; }), "a wrong type for an optional key"},
+        {photo([](Json& p) { p["keywords"] = {"cưới", 1}; }), "a list with one element of another type"},
+        {photo([](Json& p) { p["meta"]["iso"] = "400"; }), "capture facts with a wrong type"},
+        {photo([](Json& p) { p["meta"] = nullptr; }), "no capture facts"},
+        {photo([](Json& p) { p["id"] = "e621e1f8-c36c-495a-93fc-0c247a3e6e5f"; }), "an id in lower case"},
+        {photo([](Json& p) { p["id"] = "not an id"; }), "an id that is no id"},
+        {photo([](Json& p) { p["added"] = -0.0; }), "negative zero"},
+        {photo([](Json& p) { p["future"] = {{"deep", {1, {{"x", true}}}}}; }), "an unknown key in a photo"},
+        // Edit documents: kept as text, but only when the document itself would read.
+        {photo([](Json& p) { p["settings"] = Json::array(); }), "settings that are no object"},
+        {photo([](Json& p) { p["settings"] = nullptr; }), "null settings"},
+        {photo([](Json& p) { p.erase("settings"); }), "no settings"},
+        {photo([](Json& p) { p["settings"] = {{"basic", {{"exposure", 9}}}, {"future", 1}}; }),
+         "settings out of range and with an unknown key"},
+        {photo([](Json& p) { p["settings"] = Json::object(); }), "empty settings"},
+        {photo([](Json& p) { p["snapshots"] = Json::object(); }), "snapshots that are no list"},
+        {photo([](Json& p) { p["snapshots"] = {1}; }), "a snapshot that is no object"},
+        {photo([](Json& p) { p["snapshots"][0].erase("settings"); }), "a snapshot without settings"},
+        {photo([](Json& p) { p["snapshots"][0]["settings"] = "none"; }), "a snapshot whose settings are no object"},
+        {photo([](Json& p) { p["snapshots"][0]["name"] = 1; }), "a snapshot with a wrong type"},
+        {photo([](Json& p) { p["snapshots"] = nullptr; }), "null snapshots"},
+        {photo([](Json& p) { p["snapshots"] = Json::array(); }), "no snapshots, as a list"},
+        {photo([](Json& p) { p["presetBefore"] = 3; }), "a preset's before that is no object"},
+        {photo([](Json& p) { p["presetBefore"] = nullptr; }), "a null preset's before"},
+        // Numbers and keys only the text can say.
+        {replaced(text, "\"rating\":4,", "\"rating\":NaN,"), "NaN"},
+        {replaced(text, "\"rating\":4,", "\"rating\":Infinity,"), "infinity"},
+        {replaced(text, "\"rating\":4,", "\"rating\":1e400,"), "a number beyond a double"},
+        {replaced(text, "\"rating\":4,", "\"rating\":123456789012345678901234567890,"), "an integer beyond 64 bits"},
+        {replaced(text, "\"rating\":4,", "\"rating\":18446744073709551615,"), "the largest 64-bit integer"},
+        {replaced(text, "\"presetAmount\":0.4,", "\"presetAmount\":123456789012345678901234567890,"),
+         "an integer beyond 64 bits where a real goes"},
+        {replaced(text, "\"presetAmount\":0.4,", "\"presetAmount\":1e-400,"), "a real below the smallest"},
+        {replaced(text, "\"exposure\":0,", "\"exposure\":123456789012345678901234567890,"),
+         "an integer beyond 64 bits in the settings"},
+        {replaced(text, "\"rating\":4,", "\"rating\":04,"), "a leading zero"},
+        {replaced(text, "\"rating\":4,", "\"rating\":1,\"rating\":\"x\","), "a key twice, the last unreadable"},
+        {replaced(text, "\"rating\":4,", "\"rating\":\"x\",\"rating\":2,"), "a key twice, the last readable"},
+        {replaced(text, "\"rating\":4,", "\"r\\u0061ting\":3,"), "an escaped key in a photo"},
+        {replaced(text, "\"rating\":4,", "\"rating\" : 4 ,"), "spaces around a colon"},
+        {replaced(text, "\"path\":\"/photos/", "\"path\":\"/photos/\x01"), "a control character in a string"},
+        {replaced(text, "\"path\":\"/photos/", "\"path\":\"/photos/\xC3\x28"), "bytes that are no UTF-8"},
+        {replaced(text, "\"path\":\"/photos/", "\"path\":\"/photos/\\ud800"), "half a surrogate pair"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -121,6 +197,61 @@ TEST(CatalogReader, ReadsAFileInPlace) {
     const auto loaded = catalog::load(file);
     ASSERT_EQ(loaded.state, catalog::LoadOutcome::State::Loaded) << loaded.problem;
     EXPECT_EQ(*json::encode(loaded.catalog->file), *json::encode(decodeCatalog(text)->file));
+}
+
+// Records in memory are encoded for a save exactly as the JSON helper encodes them.
+TEST(PhotoRecordText, IsTheHelpersEncodingOfARecordInMemory) {
+    std::vector<PhotoRecord> records = test::writtenBeforeCatalog().photos;
+    for (std::size_t i = 0; i < 3; ++i) records.push_back(editedRecord(i));
+    PhotoRecord bare;
+    records.push_back(bare);
+    for (const PhotoRecord& record : records) EXPECT_EQ(*encodePhotoRecord(record), *json::encode(record));
+    EditSettings notANumber;
+    notANumber.basic.exposure = std::numeric_limits<double>::quiet_NaN();
+    bare.settings = notANumber;
+    EXPECT_FALSE(encodePhotoRecord(bare)) << "fails as the helper does";
+}
+
+// A file the release before wrote reads as it wrote it, and this release writes that same file from
+// the same catalog, so each reads what the other writes; loaded and saved again, untouched or with
+// a photo changed, the file still reads in the reader of the release before.
+TEST(CatalogFormat, RoundTripsWithTheReleaseBefore) {
+    const auto fixture = files::read(test::fixture("catalog/written-before.json"));
+    ASSERT_TRUE(fixture);
+    const CatalogFile expected = test::writtenBeforeCatalog();
+    const auto read = decodeCatalog(*fixture);
+    ASSERT_TRUE(read && read->skipped.empty());
+    EXPECT_EQ(read->file.photos, expected.photos);
+    EXPECT_EQ(*encodeCatalog(expected), *fixture) << "written as the release before wrote it";
+
+    test::ManualLoop loop;
+    PhotoCatalog catalog{loop, 1000ms};
+    const auto file = test::freshDirectory("round-trip") / "catalog.json";
+    ASSERT_TRUE(files::writeAtomically(file, *fixture));
+    const auto loaded = catalog::load(file);
+    ASSERT_EQ(loaded.state, catalog::LoadOutcome::State::Loaded);
+    std::vector<PhotoRef> photos;
+    for (std::size_t i = 0; i < loaded.catalog->file.photos.size(); ++i)
+        photos.push_back(std::make_shared<PhotoItem>(
+            std::make_shared<const PhotoRecord>(loaded.catalog->file.photos[i]), loaded.catalog->photoBytes[i]));
+    catalog.registerPhotos(std::move(photos));
+    catalog.setAlbums(loaded.catalog->file.albums);
+    catalog.setActiveSessionID(loaded.catalog->file.activeSessionID);
+    CatalogEncoder encoder;
+    ASSERT_TRUE(catalog::save(file, catalog.snapshot(), encoder));
+    EXPECT_EQ(encoder.lastEncodedCount(), 0u);
+    EXPECT_EQ(*files::read(file), *fixture) << "saved untouched, the file is as it was";
+
+    catalog.items()[0]->setRating(2);
+    EditSettings settings = catalog.items()[1]->settings();
+    settings.basic.exposure = -0.5;
+    catalog.items()[1]->setSettings(settings);
+    ASSERT_TRUE(catalog::save(file, catalog.snapshot(), encoder));
+    const auto before = test::decodeCatalogAsBefore(*files::read(file));
+    ASSERT_TRUE(before && before->skipped.empty());
+    ASSERT_EQ(before->file.photos.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(before->file.photos[i], catalog.items()[i]->record());
+    EXPECT_EQ(before->file.albums, expected.albums);
 }
 
 class CatalogSaves : public testing::Test {

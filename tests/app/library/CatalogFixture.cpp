@@ -126,4 +126,76 @@ Json fixtureCatalog() {
             {"trash", trash}};
 }
 
+CatalogFile writtenBeforeCatalog() {
+    const Uuid space = Uuid::nameBased({}, "written before");
+    const auto id = [&space](const char* name) { return Uuid::nameBased(space, name); };
+    EditSettings edited = EditSettings::neutral();
+    edited.basic.exposure = 0.35;
+    edited.basic.contrast = 12;
+    edited.basic.temperature = 45;
+    edited.basic.hslHue[2] = -8;
+    edited.beauty.skinSmooth = 0.4;
+    LocalAdjustment brushed(MaskComponent::Kind::Brush);
+    brushed.id = id("brushed");
+    brushed.components.front().id = id("brush");
+    MaskStroke stroke;
+    stroke.radius = 0.03;
+    for (int p = 0; p < 6; ++p) stroke.points.push_back({0.3 + p * 0.005, 0.4 + p * 0.002});
+    brushed.components.front().strokes.push_back(stroke);
+    brushed.shadows = 20;
+    edited.local = {brushed};
+    HealSpot spot;
+    spot.id = id("spot");
+    spot.x = 0.2;
+    spot.sourceX = 0.25;
+    edited.manual.heal = {spot};
+
+    PhotoRecord photo;
+    photo.id = id("photo");
+    photo.path = "/home/user/Pictures/Velmora Photo/Cưới Lan/IMG_0001.CR3";
+    photo.settings = edited;
+    photo.rating = 4;
+    photo.flag = PhotoFlag::Pick;
+    photo.label = ColorLabel::Green;
+    photo.keywords = {"cưới", "Đà Lạt"};
+    photo.added = Date{757382400.5};
+    photo.fromCamera = true;
+    photo.exported = "/exports/IMG_0001.jpg";
+    photo.meta = PhotoMeta{.captureDate = Date{757380000},
+                           .camera = "Canon EOS R5",
+                           .lens = "RF 85mm F1.2 L USM",
+                           .iso = 400,
+                           .shutter = 0.004,
+                           .aperture = 1.8,
+                           .focal = 85,
+                           .width = 8192,
+                           .height = 5464,
+                           .fileSize = 45'000'000,
+                           .sharpness = 512.25};
+    photo.importBatch = id("batch");
+    photo.snapshots = std::vector{Snapshot{id("before"), "Trước", Date{757390000}, EditSettings::neutral()},
+                                  Snapshot{id("after"), "Snapshot 2", Date{757390100.25}, edited}};
+    photo.presetID = id("preset");
+    photo.presetBefore = EditSettings::neutral();
+    photo.presetAmount = 0.75;
+
+    PhotoRecord plain;
+    plain.id = id("plain");
+    plain.path = "/photos/b.jpg";
+    plain.settings = EditSettings::neutral();
+    plain.added = Date{757382500};
+
+    CatalogFile catalog;
+    catalog.photos = {photo, plain};
+    catalog.albums = {Album{.id = id("project"),
+                            .name = "Cưới Lan",
+                            .kind = Album::Kind::session("/home/user/Pictures/Velmora Photo/Cưới Lan"),
+                            .photoIDs = {photo.id, plain.id},
+                            .created = 757000000}};
+    catalog.activeSessionID = id("project");
+    catalog.projectsMigrated = true;
+    catalog.trash.emplace();
+    return catalog;
+}
+
 }  // namespace velmora::test

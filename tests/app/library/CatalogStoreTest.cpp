@@ -87,7 +87,9 @@ CatalogFile catalogWith(std::size_t photos, const std::string& tag) {
 TEST(CatalogStore, ANonFiniteNumberIsSavedAsItsDefault) {
     const auto file = test::freshDirectory("nonfinite") / "catalog.json";
     CatalogFile catalog = catalogWith(2, "nan");
-    catalog.photos[0].settings.basic.exposure = std::numeric_limits<double>::quiet_NaN();
+    EditSettings notANumber;
+    notANumber.basic.exposure = std::numeric_limits<double>::quiet_NaN();
+    catalog.photos[0].settings = notANumber;
     catalog.photos[1].meta = PhotoMeta{};
     catalog.photos[1].meta->shutter = std::numeric_limits<double>::infinity();
     ASSERT_FALSE(json::encode(catalog)) << "the strict encoder refuses it";
@@ -96,7 +98,7 @@ TEST(CatalogStore, ANonFiniteNumberIsSavedAsItsDefault) {
     EXPECT_EQ(saved->replacedNumbers, 2);
     const auto loaded = catalog::load(file);
     ASSERT_EQ(loaded.state, catalog::LoadOutcome::State::Loaded) << loaded.problem;
-    EXPECT_EQ(loaded.catalog->file.photos[0].settings.basic.exposure, 0);
+    EXPECT_EQ(loaded.catalog->file.photos[0].settings.get().basic.exposure, 0);
     EXPECT_FALSE(loaded.catalog->file.photos[1].meta->shutter);
     EXPECT_FALSE(json::encode(catalog)) << "the replacement ends with the save";
 }

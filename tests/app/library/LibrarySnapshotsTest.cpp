@@ -55,7 +55,7 @@ TEST_F(SnapshotsTest, UpdateKeepsNameAndPlaceAndNeverEditsThePhoto) {
     EXPECT_EQ(photo->snapshots()[1].settings, EditSettings::neutral());
     EXPECT_TRUE(photo->undoStack.empty());
 
-    library->setSettings(photo->snapshots()[0].settings, photo);  // going back to an equal snapshot
+    library->setSettings(photo->snapshots()[0].settings.get(), photo);  // going back to an equal snapshot
     EXPECT_TRUE(photo->undoStack.empty());
 }
 

@@ -113,7 +113,9 @@ TEST_F(LibraryStartUpTest, ALargeCatalogShowsProjectsFirstAndIsSavedOnlyWhole) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !library.catalogLoading(); }, 10000));
     ASSERT_FALSE(arrivals.empty());
     EXPECT_EQ(arrivals.front(), "projects");
-    EXPECT_EQ(std::count(arrivals.begin(), arrivals.end(), "photos"), 4) << "one announcement per run";
+    const auto announced = std::count(arrivals.begin(), arrivals.end(), "photos");
+    EXPECT_GE(announced, 1);
+    EXPECT_LE(announced, 4) << "at most one announcement per run: runs that arrived together are listed together";
     std::vector<Uuid> storedIDs;
     for (const PhotoRecord& record : stored.photos) storedIDs.push_back(record.id);
     EXPECT_EQ(idsOf(library.items()), storedIDs) << "every photo, in the file's order";
@@ -153,6 +155,57 @@ TEST_F(LibraryStartUpTest, QuittingWhileTheCatalogLoadsLeavesTheFileAsItWas) {
     EXPECT_EQ(files::read(file), original);
     Library again({.saveDelay = 10ms});
     EXPECT_EQ(again.photoCount(), 350);
+}
+
+// The editor opened on the last photo while the catalog still loads shows its edits: a photo is
+// listed only with them, though they stay text until the editor reads them.
+TEST_F(LibraryStartUpTest, TheEditorOnTheLastPhotoOfALoadingCatalogShowsItsEdits) {
+    const auto file = m_folder / "catalog.json";
+    CatalogFile stored = storedCatalog(350);
+    for (std::size_t i = 0; i < stored.photos.size(); ++i) {
+        EditSettings settings = EditSettings::neutral();
+        settings.basic.exposure = 0.25 + double(i % 7) / 10;
+        settings.basic.contrast = double(i % 50);
+        stored.photos[i].settings = settings;
+    }
+    ASSERT_TRUE(catalog::save(file, stored));
+
+    // The reader waits after its last run until the editor has been looked at.
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool looked = false;
+    int runs = 0;
+    Library::Options options = streaming();
+    options.stepHook = [&](std::string_view step) {
+        std::unique_lock lock(mutex);
+        if (step == "catalog.run" && ++runs == 4) changed.wait(lock, [&] { return looked; });
+    };
+    const auto letTheReaderGoOn = [&] {
+        {
+            const std::lock_guard lock(mutex);
+            looked = true;
+        }
+        changed.notify_all();
+    };
+    Library library(options);
+    const std::shared_ptr<void> goesOnAnyway(nullptr, [&](void*) { letTheReaderGoOn(); });  // a failed check too
+    ASSERT_TRUE(QTest::qWaitFor([&] { return library.photoCount() == 350; }, 10000));
+    EXPECT_TRUE(library.catalogLoading());
+    const PhotoRef last = library.items().back();
+    ASSERT_EQ(last->id, stored.photos.back().id);
+    const auto decoded = std::count_if(library.items().begin(), library.items().end(), [](const PhotoRef& photo) {
+        EXPECT_TRUE(photo->isEdited());
+        return photo->storedRecord()->settings.isDecoded();
+    });
+    EXPECT_LE(decoded, 4) << "text until read: at most the photo each run made current";
+    library.setCurrentID(last->id);
+    library.enterEdit();
+    EXPECT_EQ(library.viewMode(), Library::ViewMode::Edit);
+    EXPECT_TRUE(library.current()->isEdited());
+    EXPECT_EQ(library.current()->settings(), stored.photos.back().settings.get());
+    letTheReaderGoOn();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !library.catalogLoading(); }, 10000));
+    EXPECT_EQ(library.photoCount(), 350);
 }
 
 // A photo that is not even JSON can come after runs already shown: they go again, and the file is

@@ -49,8 +49,10 @@ PhotoRecord filledRecord() {
     PhotoRecord r;
     r.id = Uuid::nameBased(space, "photo");
     r.path = "/photos/Đám cưới/a.jpg";
-    r.settings.basic.exposure = 1.5;
-    r.settings.beauty.extra.jawBone = 0.25;
+    EditSettings settings;
+    settings.basic.exposure = 1.5;
+    settings.beauty.extra.jawBone = 0.25;
+    r.settings = settings;
     r.rating = 4;
     r.flag = PhotoFlag::Reject;
     r.label = ColorLabel::Purple;

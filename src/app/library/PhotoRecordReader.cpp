@@ -1,0 +1,356 @@
+#include "library/PhotoRecordReader.h"
+
+#include "edit/SettingsRanges.h"
+#include "library/JsonOutline.h"
+#include "util/Error.h"
+#include "util/JsonFields.h"
+
+#include <simdjson.h>
+
+#include <algorithm>
+#include <array>
+#include <span>
+#include <type_traits>
+#include <variant>
+
+namespace velmora {
+namespace {
+
+namespace dom = simdjson::dom;
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
+template <class T>
+struct UnlessOptional {
+    using type = T;
+};
+template <class T>
+struct UnlessOptional<std::optional<T>> {
+    using type = T;
+};
+
+// Records read here field by field, each strictly: a field that is missing (unless optional) or
+// does not read fails the record. The others are leaves for the JSON helper's codecs.
+template <class T>
+constexpr bool kFieldByField = std::is_same_v<T, PhotoRecord> || std::is_same_v<T, Snapshot>;
+
+template <class T>
+struct IsRecordList : std::false_type {};
+template <class T>
+struct IsRecordList<std::vector<T>> : std::bool_constant<kFieldByField<T>> {};
+
+// A value as the JSON helper's parser would have made it, for its codecs: a non-negative integer
+// is unsigned, as there.
+json::Json helperValue(dom::element value) {
+    switch (value.type()) {
+    case dom::element_type::ARRAY: {
+        json::Json array = json::Json::array();
+        for (dom::element element : dom::array(value)) array.push_back(helperValue(element));
+        return array;
+    }
+    case dom::element_type::OBJECT: {
+        json::Json object = json::Json::object();
+        // The last of two equal keys counts, as there.
+        for (dom::key_value_pair member : dom::object(value))
+            object[std::string(member.key)] = helperValue(member.value);
+        return object;
+    }
+    case dom::element_type::INT64: {
+        const std::int64_t number = std::int64_t(value);
+        return number >= 0 ? json::Json(std::uint64_t(number)) : json::Json(number);
+    }
+    case dom::element_type::UINT64: return std::uint64_t(value);
+    case dom::element_type::DOUBLE: return double(value);
+    case dom::element_type::STRING: return std::string(std::string_view(value));
+    case dom::element_type::BOOL: return bool(value);
+    case dom::element_type::NULL_VALUE: return nullptr;
+    }
+    return nullptr;
+}
+
+std::optional<double> numberOf(dom::element value) {
+    switch (value.type()) {
+    case dom::element_type::INT64: return double(std::int64_t(value));
+    case dom::element_type::UINT64: return double(std::uint64_t(value));
+    case dom::element_type::DOUBLE: return double(value);
+    default: return std::nullopt;
+    }
+}
+
+// A plain field of the global adjustments: its key, its value in a default document and in the
+// neutral one.
+struct PlainField {
+    std::string_view key;
+    std::string path;
+    std::variant<bool, double, std::optional<double>> defaults, neutral;
+};
+
+// The global adjustments' fields without rules of their own that hold a flag or a number.
+const std::vector<PlainField>& plainBasicFields() {
+    static const std::vector<PlainField> fields = [] {
+        std::vector<PlainField> list;
+        const BasicAdjustments defaults;
+        const BasicAdjustments& neutral = EditSettings::neutral().basic;
+        BasicAdjustments::forEachField([&](std::string_view key, auto member, const auto&... rules) {
+            using T = std::decay_t<decltype(defaults.*member)>;
+            if constexpr (sizeof...(rules) == 0 && (std::is_same_v<T, bool> || std::is_same_v<T, double> ||
+                                                    std::is_same_v<T, std::optional<double>>))
+                list.push_back({key, "basic." + std::string(key), defaults.*member, neutral.*member});
+        });
+        return list;
+    }();
+    return fields;
+}
+
+const std::string& neutralText() {
+    static const std::string text = *json::encode(EditSettings::neutral());
+    return text;
+}
+
+// Whether the edit document decodes to the neutral one, where that shows without decoding it:
+// it is the neutral document's text, or a plain global adjustment reads other than the neutral
+// one (exactly as the JSON helper reads it, clamped into its range). Most edited photos differ
+// there; the others are decoded to tell.
+std::optional<bool> neutralFromText(dom::element document, std::string_view text) {
+    if (text == neutralText()) return true;
+    std::optional<dom::element> basic;
+    for (dom::key_value_pair member : dom::object(document))
+        if (member.key == "basic") basic = member.value;
+    // Without global adjustments the document takes their defaults: automatic tone, not neutral.
+    if (!basic || !basic->is_object()) return false;
+    const auto& fields = plainBasicFields();
+    std::array<std::optional<dom::element>, 64> last{};
+    for (dom::key_value_pair member : dom::object(*basic))
+        for (std::size_t f = 0; f < fields.size() && f < last.size(); ++f)
+            if (fields[f].key == member.key) last[f] = member.value;
+    for (std::size_t f = 0; f < fields.size() && f < last.size(); ++f) {
+        const PlainField& field = fields[f];
+        auto read = field.defaults;
+        const std::optional<dom::element>& value = last[f];
+        const bool present = value && !value->is_null();
+        if (auto* flag = std::get_if<bool>(&read)) {
+            if (present && value->is_bool()) *flag = bool(*value);
+        } else if (auto* number = std::get_if<double>(&read)) {
+            if (const auto n = present ? numberOf(*value) : std::nullopt)
+                *number = clampedToRange(field.path, *n);
+        } else if (auto* optional = std::get_if<std::optional<double>>(&read)) {
+            optional->reset();
+            if (const auto n = present ? numberOf(*value) : std::nullopt)
+                *optional = clampedToRange(field.path, *n);
+        }
+        if (read != field.neutral) return false;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+// A record's outline reaches its snapshots' members: the containers whose parts are read.
+constexpr int kOutlinedLevels = 3;
+
+struct PhotoRecordReader::Parsing {
+    std::shared_ptr<const CatalogText> source;
+    dom::parser parser;
+    std::string_view record;          // the record being read
+    std::vector<OutlineMark> marks;   // its outline
+    std::vector<OutlineMark> deeper;  // of a container below the outline's levels
+
+    // The texts between the separators of a container: its members' values, or its elements.
+    // `marks` start at the container's opening bracket; offsets are in `origin`.
+    static void collect(std::string_view origin, std::span<const OutlineMark> marks, std::vector<std::string_view>& parts) {
+        const OutlineMark& open = marks.front();
+        const bool object = open.symbol == '{';
+        std::size_t from = open.offset + 1;
+        for (const OutlineMark& mark : marks.subspan(1)) {
+            if (mark.level != open.level) continue;
+            const bool closing = mark.symbol == '}' || mark.symbol == ']';
+            if (object && mark.symbol == ':') {
+                from = mark.offset + 1;
+                continue;
+            }
+            if (mark.symbol == ',' || closing) {
+                std::string_view part = origin.substr(from, mark.offset - from);
+                const auto first = part.find_first_not_of(" \t\r\n");
+                if (first != std::string_view::npos) {  // none inside [] or {}
+                    part.remove_prefix(first);
+                    part.remove_suffix(part.size() - part.find_last_not_of(" \t\r\n") - 1);
+                    parts.push_back(part);
+                }
+                from = mark.offset + 1;
+            }
+            if (closing) return;
+        }
+    }
+
+    // The parts of a container inside the record, which the parser accepted.
+    bool partsOf(std::string_view text, std::vector<std::string_view>& parts) {
+        const auto at = std::size_t(text.data() - record.data());
+        const auto found = std::lower_bound(marks.begin(), marks.end(), at,
+                                            [](const OutlineMark& mark, std::size_t offset) { return mark.offset < offset; });
+        if (found != marks.end() && found->offset == at && (found->symbol == '{' || found->symbol == '[')) {
+            collect(record, std::span(found, marks.end()), parts);
+            return true;
+        }
+        deeper.clear();
+        if (!outline(text, 1, deeper) || deeper.empty()) return false;
+        collect(text, deeper, parts);
+        return true;
+    }
+
+    // A value of a type read here, not by the JSON helper: edit documents (kept as their text)
+    // and the records and lists that hold them.
+    template <class T>
+    bool readValue(dom::element value, std::string_view text, T& field) {
+        if constexpr (std::is_same_v<T, StoredSettings>) {
+            if (!value.is_object()) return false;
+            field = StoredSettings::fromText({source, text}, neutralFromText(value, text));
+            return true;
+        } else if constexpr (kFieldByField<T>) {
+            std::vector<std::string_view> texts;
+            if (!value.is_object() || !partsOf(text, texts)) return false;
+            T read{};
+            if (readRecord(value, texts, read)) return false;
+            field = std::move(read);
+            return true;
+        } else {
+            static_assert(IsRecordList<T>::value);
+            std::vector<std::string_view> texts;
+            if (!value.is_array() || !partsOf(text, texts)) return false;
+            T read;
+            std::size_t i = 0;
+            for (dom::element element : dom::array(value)) {
+                if (i >= texts.size() || !readValue(element, texts[i++], read.emplace_back())) return false;
+            }
+            field = std::move(read);
+            return true;
+        }
+    }
+
+    struct Found {
+        dom::element value;
+        std::string_view text;
+    };
+
+    // One field of a strict record from the last value under its key, if any; the reason it
+    // fails, if it does.
+    template <class M, class... Rules>
+    std::optional<std::string> readField(std::string_view key, const std::optional<Found>& found, M& field,
+                                         const Rules&... rules) {
+        using Value = typename UnlessOptional<M>::type;
+        if constexpr (std::is_same_v<Value, StoredSettings> || kFieldByField<Value> || IsRecordList<Value>::value) {
+            static_assert(sizeof...(Rules) == 0, "the catalog reads these fields strictly, without rules");
+            if constexpr (IsOptional<M>::value) {
+                if (!found || found->value.is_null()) {
+                    field.reset();
+                    return std::nullopt;
+                }
+                Value read{};
+                if (!readValue(found->value, found->text, read)) return "unreadable key \"" + std::string(key) + "\"";
+                field = std::move(read);
+                return std::nullopt;
+            } else {
+                if (!found) return "missing key \"" + std::string(key) + "\"";
+                if (!readValue(found->value, found->text, field)) return "unreadable key \"" + std::string(key) + "\"";
+                return std::nullopt;
+            }
+        } else {
+            // Any other field by the JSON helper's own rules, from an object of that key alone.
+            json::Json alone = json::Json::object();
+            if (found) alone[std::string(key)] = helperValue(found->value);
+            try {
+                json::readStrictField(alone, key, field, rules...);
+            } catch (const json::ReadError& e) {
+                return e.what();
+            }
+            return std::nullopt;
+        }
+    }
+
+    // Reads the members of `object` into the record's fields; the reason it fails, if it does.
+    // The last of two equal keys counts, and the first field in the list that fails is named, as
+    // with the JSON helper.
+    template <class R>
+    std::optional<std::string> readRecord(dom::element object, const std::vector<std::string_view>& texts,
+                                          R& record) {
+        static_assert(R::kReading == fields::Reading::Strict);
+        std::array<std::optional<Found>, 64> last{};
+        std::size_t member = 0;
+        for (dom::key_value_pair pair : dom::object(object)) {
+            if (member >= texts.size()) return "unreadable text";
+            std::size_t f = 0;
+            R::forEachField([&](std::string_view key, auto, const auto&...) {
+                if (f >= last.size()) fatal("A record with more fields than the catalog reader keeps");
+                if (key == pair.key) last[f] = Found{pair.value, texts[member]};
+                ++f;
+            });
+            ++member;
+        }
+        std::optional<std::string> problem;
+        std::size_t f = 0;
+        R::forEachField([&](std::string_view key, auto field, const auto&... rules) {
+            const std::optional<Found>& found = last[f++];
+            if (!problem) problem = readField(key, found, record.*field, rules...);
+        });
+        return problem;
+    }
+};
+
+PhotoRecordReader::PhotoRecordReader(std::shared_ptr<const CatalogText> source, int deepest)
+    : m_parsing(std::make_unique<Parsing>()), m_deepest(deepest) {
+    m_parsing->source = std::move(source);
+    // The depth is checked before, counting every container; simdjson counts fewer.
+    if (m_parsing->parser.allocate(1 << 16, std::size_t(deepest) + 1)) throw std::bad_alloc();
+}
+
+PhotoRecordReader::~PhotoRecordReader() = default;
+
+PhotoRecordReader::Outcome PhotoRecordReader::read(std::string_view text, PhotoRecord& record, std::string& problem) {
+    std::vector<OutlineMark>& marks = m_parsing->marks;
+    marks.clear();
+    m_parsing->record = text;
+    const auto levels = outline(text, kOutlinedLevels, marks);
+    if (!levels) {
+        problem = "a string left open";
+        return Outcome::NotJson;
+    }
+    if (*levels > m_deepest) {
+        problem = "a photo record nested deeper than " + std::to_string(m_deepest) + " levels";
+        return Outcome::NotJson;
+    }
+    std::vector<std::string_view> texts;
+    if (!marks.empty() && marks.front().symbol == '{') Parsing::collect(text, marks, texts);
+    dom::element element;
+    // The text lies inside the catalog's, which is padded: no copy.
+    if (m_parsing->parser.parse(text.data(), text.size(), false).get(element)) {
+        // What simdjson refuses the helper may still parse: it decides, as it did before.
+        auto parsed = json::parse(text);
+        if (!parsed) {
+            problem = parsed.error().message;
+            if (constexpr std::string_view kSaid = "JSON parse failed: "; problem.starts_with(kSaid))
+                problem.erase(0, kSaid.size());
+            return Outcome::NotJson;
+        }
+        try {
+            json::requireObject(*parsed);
+            from_json(*parsed, record);
+        } catch (const json::ReadError& e) {
+            problem = e.what();
+            return Outcome::LeftOut;
+        }
+        return Outcome::Read;
+    }
+    if (!element.is_object()) {
+        problem = "expected an object";
+        return Outcome::LeftOut;
+    }
+    if (auto failed = m_parsing->readRecord(element, texts, record)) {
+        problem = std::move(*failed);
+        return Outcome::LeftOut;
+    }
+    return Outcome::Read;
+}
+
+}  // namespace velmora
