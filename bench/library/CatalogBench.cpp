@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QEventLoop>
 
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -31,7 +32,6 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -216,9 +216,10 @@ void measureApart() {
                     load[2], load[3]);
     else std::printf("loadAll alone: failed\n");
     if (const auto start = figures("start"); start.size() == 5 && start[0] == 1)
-        std::printf("start-up to the home screen's data: %.2f s, first photos at %.2f s (goal: at most 2 s), %.1f s "
-                    "CPU, peak resident %.0f MB\n",
-                    start[2], start[1], start[3], start[4]);
+        std::printf(
+            "start-up to the home screen's data: %.2f s, first photos at %.2f s (goal: at most 2 s), %.1f s "
+            "CPU, peak resident %.0f MB\n",
+            start[2], start[1], start[3], start[4]);
     else std::printf("start-up to the home screen's data: failed\n");
     std::error_code ignored;
     std::filesystem::remove(file, ignored);

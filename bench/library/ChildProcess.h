@@ -23,7 +23,8 @@ inline std::optional<std::string> runThisAgain(const std::vector<std::string>& a
     if (!child) return std::nullopt;
     std::string output;
     std::array<char, 4096> buffer{};
-    while (const std::size_t read = std::fread(buffer.data(), 1, buffer.size(), child)) output.append(buffer.data(), read);
+    while (const std::size_t read = std::fread(buffer.data(), 1, buffer.size(), child))
+        output.append(buffer.data(), read);
     if (::pclose(child) != 0) return std::nullopt;
     return output;
 }

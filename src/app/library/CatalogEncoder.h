@@ -62,7 +62,7 @@ private:
     bool changedInPlace(const CatalogSnapshot& snapshot, std::vector<std::size_t>& changed);
     void layOutAgain(const CatalogSnapshot& snapshot, std::vector<std::size_t>& missing);
 
-    std::vector<Kept> m_kept;  // the last snapshot's records, in its order
+    std::vector<Kept> m_kept;                                       // the last snapshot's records, in its order
     std::vector<std::weak_ptr<const CatalogText>> m_storedSources;  // where stored bytes came from
     std::size_t m_lastEncoded = 0;
 };

@@ -31,8 +31,8 @@
 
 #include <QList>
 #include <QObject>
-#include <QThread>
 #include <QString>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 

@@ -134,12 +134,10 @@ std::optional<bool> neutralFromText(dom::element document, std::string_view text
         if (auto* flag = std::get_if<bool>(&read)) {
             if (present && value->is_bool()) *flag = bool(*value);
         } else if (auto* number = std::get_if<double>(&read)) {
-            if (const auto n = present ? numberOf(*value) : std::nullopt)
-                *number = clampedToRange(field.path, *n);
+            if (const auto n = present ? numberOf(*value) : std::nullopt) *number = clampedToRange(field.path, *n);
         } else if (auto* optional = std::get_if<std::optional<double>>(&read)) {
             optional->reset();
-            if (const auto n = present ? numberOf(*value) : std::nullopt)
-                *optional = clampedToRange(field.path, *n);
+            if (const auto n = present ? numberOf(*value) : std::nullopt) *optional = clampedToRange(field.path, *n);
         }
         if (read != field.neutral) return false;
     }
@@ -160,7 +158,8 @@ struct PhotoRecordReader::Parsing {
 
     // The texts between the separators of a container: its members' values, or its elements.
     // `marks` start at the container's opening bracket; offsets are in `origin`.
-    static void collect(std::string_view origin, std::span<const OutlineMark> marks, std::vector<std::string_view>& parts) {
+    static void collect(std::string_view origin, std::span<const OutlineMark> marks,
+                        std::vector<std::string_view>& parts) {
         const OutlineMark& open = marks.front();
         const bool object = open.symbol == '{';
         std::size_t from = open.offset + 1;
@@ -188,8 +187,9 @@ struct PhotoRecordReader::Parsing {
     // The parts of a container inside the record, which the parser accepted.
     bool partsOf(std::string_view text, std::vector<std::string_view>& parts) {
         const auto at = std::size_t(text.data() - record.data());
-        const auto found = std::lower_bound(marks.begin(), marks.end(), at,
-                                            [](const OutlineMark& mark, std::size_t offset) { return mark.offset < offset; });
+        const auto found =
+            std::lower_bound(marks.begin(), marks.end(), at,
+                             [](const OutlineMark& mark, std::size_t offset) { return mark.offset < offset; });
         if (found != marks.end() && found->offset == at && (found->symbol == '{' || found->symbol == '[')) {
             collect(record, std::span(found, marks.end()), parts);
             return true;
@@ -273,8 +273,7 @@ struct PhotoRecordReader::Parsing {
     // The last of two equal keys counts, and the first field in the list that fails is named, as
     // with the JSON helper.
     template <class R>
-    std::optional<std::string> readRecord(dom::element object, const std::vector<std::string_view>& texts,
-                                          R& record) {
+    std::optional<std::string> readRecord(dom::element object, const std::vector<std::string_view>& texts, R& record) {
         static_assert(R::kReading == fields::Reading::Strict);
         std::array<std::optional<Found>, 64> last{};
         std::size_t member = 0;

@@ -124,18 +124,26 @@ TEST(CatalogReader, ReadsEveryFileAsThePreviousReaderDid) {
         {photo([](Json& p) { p["rating"] = nullptr; }), "null for a required key"},
         {photo([](Json& p) { p["exported"] = nullptr; }), "null for an optional key"},
         {photo([](Json& p) { p["exported"] = 7; }), "a wrong type for an optional key"},
-        {photo([](Json& p) { p["keywords"] = {"cưới", 1}; }), "a list with one element of another type"},
+        {photo([](Json& p) {
+             p["keywords"] = {"cưới", 1};
+         }),
+         "a list with one element of another type"},
         {photo([](Json& p) { p["meta"]["iso"] = "400"; }), "capture facts with a wrong type"},
         {photo([](Json& p) { p["meta"] = nullptr; }), "no capture facts"},
         {photo([](Json& p) { p["id"] = "e621e1f8-c36c-495a-93fc-0c247a3e6e5f"; }), "an id in lower case"},
         {photo([](Json& p) { p["id"] = "not an id"; }), "an id that is no id"},
         {photo([](Json& p) { p["added"] = -0.0; }), "negative zero"},
-        {photo([](Json& p) { p["future"] = {{"deep", {1, {{"x", true}}}}}; }), "an unknown key in a photo"},
+        {photo([](Json& p) {
+             p["future"] = {{"deep", {1, {{"x", true}}}}};
+         }),
+         "an unknown key in a photo"},
         // Edit documents: kept as text, but only when the document itself would read.
         {photo([](Json& p) { p["settings"] = Json::array(); }), "settings that are no object"},
         {photo([](Json& p) { p["settings"] = nullptr; }), "null settings"},
         {photo([](Json& p) { p.erase("settings"); }), "no settings"},
-        {photo([](Json& p) { p["settings"] = {{"basic", {{"exposure", 9}}}, {"future", 1}}; }),
+        {photo([](Json& p) {
+             p["settings"] = {{"basic", {{"exposure", 9}}}, {"future", 1}};
+         }),
          "settings out of range and with an unknown key"},
         {photo([](Json& p) { p["settings"] = Json::object(); }), "empty settings"},
         {photo([](Json& p) { p["snapshots"] = Json::object(); }), "snapshots that are no list"},

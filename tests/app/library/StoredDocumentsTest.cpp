@@ -140,9 +140,9 @@ TEST(StoredSettings, AlikeDocumentsAreDecodedOnce) {
     const auto decoded = decodeCatalog(catalogWith({older, older, older}));
     ASSERT_TRUE(decoded);
     const auto& photos = decoded->file.photos;
-    EXPECT_EQ(int(photos[0].settings.isDecoded()) + int(photos[1].settings.isDecoded()) +
-                  int(photos[2].settings.isDecoded()),
-              1);
+    EXPECT_EQ(
+        int(photos[0].settings.isDecoded()) + int(photos[1].settings.isDecoded()) + int(photos[2].settings.isDecoded()),
+        1);
     for (const PhotoRecord& photo : photos) EXPECT_TRUE(photo.settings.isNeutral());
 }
 
@@ -211,8 +211,8 @@ TEST_F(StoredBytes, AnUntouchedPhotoIsSavedAsItWasRead) {
 // deep: it neither loads half-checked nor exhausts the stack.
 TEST(CatalogReader, ARecordNestedTooDeeplyMakesTheFileUnreadable) {
     const auto nested = [](std::size_t lists) {
-        return catalogWith({neutralWith("\"local\":[]", "\"local\":[],\"future\":" + std::string(lists, '[') +
-                                                            std::string(lists, ']'))});
+        return catalogWith({neutralWith(
+            "\"local\":[]", "\"local\":[],\"future\":" + std::string(lists, '[') + std::string(lists, ']'))});
     };
     // The record, its settings and the lists.
     constexpr std::size_t kLevelsLeft = CatalogReader::kDeepestRecord - 2;
