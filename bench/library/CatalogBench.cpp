@@ -51,6 +51,17 @@ CatalogSnapshot& bigSnapshot() {
         made.photos.reserve(kPhotos);
         for (std::size_t i = 0; i < kPhotos; ++i)
             made.photos.push_back(std::make_shared<const PhotoRecord>(bench::realisticRecord(i)));
+        // A year of weddings: fifty projects, each of its run of the photos.
+        constexpr std::size_t kProjects = 50;
+        for (std::size_t p = 0; p < kProjects; ++p) {
+            Album project{.id = Uuid::nameBased({}, "bench project " + std::to_string(p)),
+                          .name = "Cưới " + std::to_string(p + 1),
+                          .kind = Album::Kind::session("/photos/wedding-" + std::to_string(p + 1)),
+                          .created = Date{757000000.0 + double(p) * 86400}};
+            for (std::size_t i = p * kPhotos / kProjects; i < (p + 1) * kPhotos / kProjects; ++i)
+                project.photoIDs.push_back(made.photos[i]->id);
+            made.rest.albums.push_back(std::move(project));
+        }
         made.rest.trash.emplace();
         made.rest.projectsMigrated = true;
         return made;
@@ -170,8 +181,8 @@ double peakMegabytes() {
     _exit(0);
 }
 
-// The library as the app starts it on the catalog, until the home screen has its data: every
-// photo listed, and whether each is edited (the project cards count them).
+// The library as the app starts it on the catalog, until the home screen has its data: the
+// projects, then every photo listed with whether it is edited (the project cards count them).
 [[noreturn]] void startChild(int argc, char** argv, const std::filesystem::path& file) {
     const auto scratch = benchFile("start-data");
     std::filesystem::remove_all(scratch);
@@ -181,8 +192,11 @@ double peakMegabytes() {
     setenv("VELMORA_CATALOG", file.c_str(), 1);
     QCoreApplication app(argc, argv);
     const auto began = Clock::now();
-    double firstPhotos = -1;
+    double projects = -1, firstPhotos = -1;
     Library library;
+    QObject::connect(&library, &Library::albumsChanged, [&] {
+        if (projects < 0 && !library.albums().empty()) projects = seconds(began);
+    });
     QObject::connect(&library, &Library::itemsChanged, [&] {
         if (firstPhotos < 0 && library.photoCount() > 0) firstPhotos = seconds(began);
     });
@@ -193,8 +207,8 @@ double peakMegabytes() {
     if (library.catalogLoading()) loading.exec();
     const auto edited = std::count_if(library.items().begin(), library.items().end(),
                                       [](const PhotoRef& photo) { return photo->isEdited(); });
-    std::printf("%d %f %f %f %f\n", library.photoCount() == int(edited), firstPhotos, seconds(began), cpuSeconds(),
-                peakMegabytes());
+    std::printf("%d %f %f %f %f %f\n", library.photoCount() == int(edited) && projects >= 0, projects, firstPhotos,
+                seconds(began), cpuSeconds(), peakMegabytes());
     std::fflush(stdout);
     _exit(0);
 }
@@ -215,11 +229,11 @@ void measureApart() {
         std::printf("loadAll alone: %.2f s, %.1f s CPU, peak resident %.0f MB (goal: at most 1500 MB)\n", load[1],
                     load[2], load[3]);
     else std::printf("loadAll alone: failed\n");
-    if (const auto start = figures("start"); start.size() == 5 && start[0] == 1)
+    if (const auto start = figures("start"); start.size() == 6 && start[0] == 1)
         std::printf(
-            "start-up to the home screen's data: %.2f s, first photos at %.2f s (goal: at most 2 s), %.1f s "
-            "CPU, peak resident %.0f MB\n",
-            start[2], start[1], start[3], start[4]);
+            "start-up: projects at %.2f s, first photos at %.2f s, the home screen's data (every photo and whether "
+            "it is edited) at %.2f s (goal: at most 2 s), %.1f s CPU, peak resident %.0f MB\n",
+            start[1], start[2], start[3], start[4], start[5]);
     else std::printf("start-up to the home screen's data: failed\n");
     std::error_code ignored;
     std::filesystem::remove(file, ignored);
