@@ -51,22 +51,29 @@ CatalogSnapshot& bigSnapshot() {
         made.photos.reserve(kPhotos);
         for (std::size_t i = 0; i < kPhotos; ++i)
             made.photos.push_back(std::make_shared<const PhotoRecord>(bench::realisticRecord(i)));
-        // A year of weddings: fifty projects, each of its run of the photos.
-        constexpr std::size_t kProjects = 50;
-        for (std::size_t p = 0; p < kProjects; ++p) {
-            Album project{.id = Uuid::nameBased({}, "bench project " + std::to_string(p)),
-                          .name = "Cưới " + std::to_string(p + 1),
-                          .kind = Album::Kind::session("/photos/wedding-" + std::to_string(p + 1)),
-                          .created = Date{757000000.0 + double(p) * 86400}};
-            for (std::size_t i = p * kPhotos / kProjects; i < (p + 1) * kPhotos / kProjects; ++i)
-                project.photoIDs.push_back(made.photos[i]->id);
-            made.rest.albums.push_back(std::move(project));
-        }
         made.rest.trash.emplace();
         made.rest.projectsMigrated = true;
         return made;
     }();
     return snapshot;
+}
+
+// The same catalog as the photographer's: a year of weddings in fifty projects, each of its run of
+// the photos. Only the processes measured apart read it: the timed benchmarks keep the catalog
+// without projects, so their figures compare with earlier runs.
+std::string projectsText() {
+    CatalogSnapshot withProjects = bigSnapshot();
+    constexpr std::size_t kProjects = 50;
+    for (std::size_t p = 0; p < kProjects; ++p) {
+        Album project{.id = Uuid::nameBased({}, "bench project " + std::to_string(p)),
+                      .name = "Cưới " + std::to_string(p + 1),
+                      .kind = Album::Kind::session("/photos/wedding-" + std::to_string(p + 1)),
+                      .created = Date{757000000.0 + double(p) * 86400}};
+        for (std::size_t i = p * kPhotos / kProjects; i < (p + 1) * kPhotos / kProjects; ++i)
+            project.photoIDs.push_back(withProjects.photos[i]->id);
+        withProjects.rest.albums.push_back(std::move(project));
+    }
+    return *encodeCatalog(withProjects);
 }
 
 const std::string& bigText() {
@@ -215,7 +222,7 @@ double peakMegabytes() {
 
 void measureApart() {
     const auto file = benchFile("apart.json");
-    if (!files::writeAtomically(file, bigText())) return;
+    if (!files::writeAtomically(file, projectsText())) return;
     // Figures of each child, or none.
     const auto figures = [&](const char* mode) -> std::vector<double> {
         const auto output = bench::runThisAgain({"--catalog-child", mode, file.string()});
