@@ -5,6 +5,9 @@
 #include "CommunitySheetState.h"
 #include "CommunityStripState.h"
 #include "account/FirstLaunchFixture.h"
+#include "library/Library.h"
+#include "library/PhotoItem.h"
+#include "presets/CommunityThumbnail.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +43,40 @@ protected:
         token = *auth->sessionToken();
         ui.engine().rootContext()->setContextProperty(QStringLiteral("testLibrary"), nullptr);
     }
+    void TearDown() override {
+        FirstLaunchFixture::TearDown();
+        library.reset();
+        catalog.reset();
+    }
+
+    // Three photos of a project open in the editor, all three picked, as `testLibrary`.
+    Library& editThreePhotos() {
+        catalog = std::make_unique<ScopedEnvironment>(
+            "VELMORA_CATALOG", (freshDirectory("community-catalog") / "catalog.glintcat.json").string());
+        library = std::make_unique<Library>();
+        Album project;
+        project.id = Uuid::random();
+        project.name = "Cưới";
+        project.kind = Album::Kind::session(freshDirectory("community-project").string());
+        std::set<Uuid> picked;
+        for (int i = 0; i < 3; ++i) {
+            auto photo = std::make_shared<PhotoItem>(
+                Uuid::random(), freshDirectory("community-photos") / ("IMG_" + std::to_string(i) + ".JPG"),
+                EditSettings::neutral(), false);
+            library->registerPhoto(photo);
+            project.photoIDs.push_back(photo->id);
+            picked.insert(photo->id);
+        }
+        library->setAlbums({project});
+        library->setSource(LibrarySource::album(project.id));
+        library->setScreen(Library::Screen::Project);
+        library->setViewMode(Library::ViewMode::Edit);
+        library->setCurrentID(project.photoIDs.front());
+        library->setSelection(picked);
+        EXPECT_EQ(library->targets().size(), 3u);
+        ui.engine().rootContext()->setContextProperty(QStringLiteral("testLibrary"), library.get());
+        return *library;
+    }
 
     std::string seed(const std::string& title, nlohmann::json extra = nlohmann::json::object(), bool mine = false) {
         nlohmann::json item{{"kind", "photo_preset"},
@@ -67,9 +104,9 @@ protected:
 
     // The sheet, opened with `start`, in a window of its minimum size.
     CommunitySheetState& open(const QString& start = QStringLiteral("{ start: \"browse\" }")) {
-        ui.load(
-            QStringLiteral("import Velmora.Community\nCommunitySheet { library: null; auth: testAuth; start: (%1) }")
-                .arg(start));
+        ui.load(QStringLiteral(
+                    "import Velmora.Community\nCommunitySheet { library: testLibrary; auth: testAuth; start: (%1) }")
+                    .arg(start));
         auto* state = ui.root()->property("sheetState").value<CommunitySheetState*>();
         EXPECT_NE(state, nullptr);
         state->setHooks({.signIn = [this] { ++signIns; }, .render = {}});
@@ -89,6 +126,8 @@ protected:
         return found;
     }
 
+    std::unique_ptr<ScopedEnvironment> catalog;
+    std::unique_ptr<Library> library;
     std::string token;
     std::string thumbnail = inlineJPEG(QColor(200, 120, 90));
     int signIns = 0;
@@ -272,6 +311,148 @@ TEST_F(CommunitySheetTest, ShareFormStartsOnThePresetWording) {
     ui.settle();
     ASSERT_NE(state.lutShareForm(), nullptr);
     ui.screenshot(QStringLiteral("community-share-lut"));
+}
+
+TEST_F(CommunitySheetTest, PullingTheGridDownPastTheTopLoadsTheListAgain) {
+    seedMany(3);
+    auto& state = open();
+    ASSERT_TRUE(waitIdle(state));
+    ui.settle();
+    ASSERT_EQ(lists(), 1u);
+    auto* grid = ui.item(QStringLiteral("communityGrid"));
+    ui.drag(grid, QPointF(grid->width() / 2, 40), QPointF(grid->width() / 2, 40 + 30), 3);
+    ui.settle();
+    EXPECT_EQ(lists(), 1u) << "a short pull is a scroll, not a refresh";
+    ui.drag(grid, QPointF(grid->width() / 2, 40), QPointF(grid->width() / 2, 340), 12);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lists() == 2u; }, kConditionTimeout));
+    ASSERT_TRUE(waitIdle(state));
+    EXPECT_EQ(service.requests("GET", "/v1/community/items").back()["target"],
+              "/v1/community/items?kind=photo_preset&sort=new&limit=30&offset=0");
+    EXPECT_EQ(state.store()->count(), 3);
+}
+
+TEST_F(CommunitySheetTest, ApplyingToThreePickedPhotosTellsTheCountAndCountsOneDownload) {
+    Library& photos = editThreePhotos();
+    EditSettings bright = EditSettings::neutral();
+    bright.basic.exposure = 0.7;
+    nlohmann::json payload{
+        {"format", "velmora.preset"}, {"version", 1}, {"name", "T"}, {"settings", json::toJson(bright).value()}};
+    const std::string id = seed("T", {{"payload", payload.dump()}});
+    auto& state = open();
+    ASSERT_TRUE(waitIdle(state));
+    state.openDetail(QString::fromStdString(id));
+    auto* detail = state.detail();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return detail->payload() == ui::CommunityDetailState::Payload::Preset; },
+                                kConditionTimeout));
+    ui.settle();
+    auto* apply = ui.item(QStringLiteral("applyButton"));
+    ASSERT_TRUE(apply->isEnabled());
+    EXPECT_EQ(detail->applyTitle(), QStringLiteral("Áp dụng cho 3 ảnh đang chọn"));
+
+    QSignalSpy counted(detail, &ui::CommunityDetailState::downloadCounted);
+    ui.click(apply);
+    EXPECT_EQ(ui.property(QStringLiteral("detailMessage"), "text").toString(),
+              QStringLiteral("Đã áp dụng “T” cho 3 ảnh"));
+    for (const PhotoRef& photo : photos.targets()) EXPECT_DOUBLE_EQ(photo->settings().basic.exposure, 0.7);
+    ASSERT_TRUE(counted.wait(kConditionTimeout));
+    EXPECT_EQ(service.requests("POST", "/v1/community/items/" + id + "/download").size(), 1u);
+    EXPECT_EQ(detail->downloadsText(), QStringLiteral("1 lượt dùng"));
+}
+
+TEST_F(CommunitySheetTest, SharingPostsTheItemThenTheBeforeThenTheAfterPicture) {
+    Library& photos = editThreePhotos();
+    EditSettings edited = EditSettings::neutral();
+    edited.basic.exposure = 1;
+    photos.current()->setSettings(edited);
+    auto& state = open();
+    ASSERT_TRUE(waitIdle(state));
+    std::vector<std::pair<int, double>> renders;  // (long side, exposure) of each picture asked for
+    state.setHooks(
+        {.signIn = {},
+         .render = [&renders](EditSettings settings, PhotoRef, int side) -> QCoro::Task<std::optional<RgbImage>> {
+             renders.emplace_back(side, settings.basic.exposure);
+             RgbImage picture(40, 50);
+             std::fill(picture.pixels.begin(), picture.pixels.end(), std::uint8_t(180));
+             co_return picture;
+         }});
+    state.openShare();
+    ui.settle();
+    auto* form = state.shareForm();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->previewURL().isEmpty(); }, kConditionTimeout));
+    ui.item(QStringLiteral("shareTitle"))->forceActiveFocus();
+    ui.type(QStringLiteral("  Nắng cưới  "));
+    ui.item(QStringLiteral("shareTags"))->forceActiveFocus();
+    ui.type(QStringLiteral(" cưới ,, studio , "));
+    ui.settle();
+    ASSERT_TRUE(form->canShare());
+
+    service.clearRequests();
+    QSignalSpy shared(form, &ui::CommunityShareForm::shared);
+    ui.click(ui.item(QStringLiteral("shareSend")));
+    ASSERT_TRUE(shared.wait(kConditionTimeout));
+    std::vector<nlohmann::json> posts;
+    for (const auto& request : service.requests())
+        if (request["method"] == "POST") posts.push_back(request);
+    ASSERT_EQ(posts.size(), 3u);
+    const auto body = nlohmann::json::parse(posts[0]["body"].get<std::string>());
+    EXPECT_EQ(posts[0]["path"], "/v1/community/items");
+    EXPECT_EQ(body["title"], "Nắng cưới");
+    EXPECT_EQ(body["kind"], "photo_preset");
+    EXPECT_EQ(body["tags"], (nlohmann::json{"cưới", "studio"}));
+    EXPECT_TRUE(body["thumbnail"].get<std::string>().starts_with("data:image/jpeg;base64,"));
+    EXPECT_EQ(nlohmann::json::parse(body["payload"].get<std::string>())["format"], "velmora.preset");
+    const std::string item = service.call("GET", "/test/community/items").back()["id"].get<std::string>();
+    EXPECT_EQ(posts[1]["path"], "/v1/community/items/" + item + "/before");
+    EXPECT_EQ(posts[2]["path"], "/v1/community/items/" + item + "/after");
+    EXPECT_EQ(posts[1]["contentType"], "image/jpeg");
+    const auto comparePicture = [&](double exposure) {
+        return std::count(renders.begin(), renders.end(), std::pair{CommunityThumbnail::kCompareSide, exposure}) == 1;
+    };
+    EXPECT_TRUE(comparePicture(0)) << "the before picture is the photo without its edit";
+    EXPECT_TRUE(comparePicture(1));
+    EXPECT_EQ(state.screen(), CommunitySheetState::Screen::Browse);
+    EXPECT_TRUE(state.store()->mine()) << "after a share the sheet shows the user's own items";
+
+    // An item whose before picture the service refuses: no after, and the line says so.
+    service.script("POST", "/v1/community/items", 200, R"({"id":"gone-1"})");
+    service.clearRequests();
+    state.openShare();
+    auto* again = state.shareForm();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !again->previewURL().isEmpty(); }, kConditionTimeout));
+    again->setTitle(QStringLiteral("Lần hai"));
+    QSignalSpy sharedAgain(again, &ui::CommunityShareForm::shared);
+    again->share();
+    ASSERT_TRUE(sharedAgain.wait(kConditionTimeout));
+    EXPECT_EQ(service.requests("POST", "/v1/community/items/gone-1/before").size(), 1u);
+    EXPECT_TRUE(service.requests("POST", "/v1/community/items/gone-1/after").empty());
+    EXPECT_TRUE(QString::fromStdString(photos.lastMessage().value_or(""))
+                    .startsWith(QStringLiteral("Đã chia sẻ “Lần hai”, nhưng chưa gửi được ảnh trước / sau: ")))
+        << photos.lastMessage().value_or("");
+}
+
+TEST_F(CommunitySheetTest, TheHomeStripShowsAtMostTenPopularTilesWithoutHiddenOnes) {
+    for (int i = 0; i < 12; ++i) seed("Phổ biến " + std::to_string(i), {{"downloads", 100 - i}});
+    seed("Ẩn một", {{"status", "hidden"}, {"downloads", 500}}, true);
+    seed("Ẩn hai", {{"status", "hidden"}, {"downloads", 400}}, true);
+    ui.load(QStringLiteral(
+        "import Velmora.Community\n"
+        "CommunityStrip { property var chosen: null; auth: testAuth; onChoose: (start) => chosen = start }"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ui.root()->height() > 1; }, kConditionTimeout));
+    ui.settle();
+    auto* tiles = ui.item(QStringLiteral("stripTiles"));
+    ASSERT_EQ(tiles->property("count").toInt(), 10);
+    auto* rows = tiles->property("model").value<QAbstractItemModel*>();
+    const int titleRole = rows->roleNames().key("title");
+    for (int row = 0; row < rows->rowCount(); ++row)
+        EXPECT_EQ(rows->index(row, 0).data(titleRole).toString(), QStringLiteral("Phổ biến %1").arg(row));
+    EXPECT_EQ(service.requests("GET", "/v1/community/items").front()["target"],
+              "/v1/community/items?kind=photo_preset&sort=popular&limit=30&offset=0");
+
+    ui.click(ui.item(QStringLiteral("stripTile")));
+    const QVariantMap chosen = ui.rootProperty("chosen").toMap();
+    EXPECT_EQ(CommunitySheetState::identity(chosen).left(5), QStringLiteral("item-"));
+    ui.screenshot(QStringLiteral("community-strip"));
 }
 
 TEST(CommunityImageAddressTest, OnlyHttpsLoopbackHttpAndInlinePicturesLoad) {
