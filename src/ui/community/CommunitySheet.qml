@@ -5,13 +5,13 @@ import Velmora.Workspace
 import Velmora.Community
 
 // The community store: browse ⇄ detail and browse ⇄ share, over a store of its own. `start`
-// is the opening map (CommunityStart); `inTab` drops the close button.
+// says which screen shows first (none: browsing); `inTab` drops the close button.
 Rectangle {
     id: sheet
     objectName: "communitySheet"
     required property Library library
     required property AuthManager auth
-    property var start: ({ start: "browse" })
+    property communityStart start
     property bool inTab: false
     readonly property CommunitySheetState sheetState: rules
     signal dismissed

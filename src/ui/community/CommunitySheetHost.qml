@@ -4,15 +4,15 @@ import Velmora.Kit
 import Velmora.Workspace
 import Velmora.Community
 
-// Presents the community sheet while `start` holds an opening map; a new opening (another
-// identity) builds a fresh sheet. Closing reports `dismissed`, on which the owner clears `start`.
+// Presents the community sheet while `start` is set; a new opening (another identity) builds a
+// fresh sheet. Closing reports `dismissed`, on which the owner clears `start`.
 Popup {
     id: host
     objectName: "communitySheetHost"
     required property Library library
     required property AuthManager auth
-    property var start: null
-    readonly property string identity: start ? CommunitySheetState.identity(start) : ""
+    property communityStart start
+    readonly property string identity: start.identity
     readonly property Item sheet: body.item
     signal dismissed
 
@@ -40,7 +40,7 @@ Popup {
         }
     }
     Component.onCompleted: if (identity !== "") { body.active = true; open(); }
-    onClosed: if (start) dismissed()
+    onClosed: if (start.isSet) dismissed()
 
     contentItem: Loader {
         id: body

@@ -132,11 +132,9 @@ QString CommunitySheetState::emptyText() const {
                : say(QT_TRANSLATE_NOOP("Velmora", "Chưa có preset nào trong kho cộng đồng."));
 }
 
-QString CommunitySheetState::identity(const QVariantMap& start) { return CommunityStart::from(start).identity(); }
-
-void CommunitySheetState::open(const QVariantMap& map) {
-    const CommunityStart start = CommunityStart::from(map);
+void CommunitySheetState::open(const CommunityStart& start) {
     switch (start.kind) {
+    case CommunityStart::Kind::None:
     case CommunityStart::Kind::Browse: break;
     case CommunityStart::Kind::BrowseLUTs: m_store->setKind(CommunityStore::Kind::LUT); break;
     case CommunityStart::Kind::Share:
@@ -153,6 +151,7 @@ void CommunitySheetState::open(const QVariantMap& map) {
         setScreen(Screen::Share);
         break;
     case CommunityStart::Kind::Item:
+        if (!start.item) break;
         m_store->setKind(start.item->isLUT() ? CommunityStore::Kind::LUT : CommunityStore::Kind::Preset);
         showDetail(*start.item);
         break;

@@ -76,9 +76,8 @@ public:
     void setHooks(CommunityHooks hooks);
     const CommunityHooks& hooks() const { return m_hooks; }
 
-    // Applies a start map (see CommunityStart), then loads the first page.
-    Q_INVOKABLE void open(const QVariantMap& start);
-    Q_INVOKABLE static QString identity(const QVariantMap& start);
+    // Shows the screen the start asks for (none: browsing), then loads the first page.
+    Q_INVOKABLE void open(const velmora::ui::CommunityStart& start);
     Q_INVOKABLE void reload();
     Q_INVOKABLE void loadMoreAfter(const QString& id);  // a card appeared: the last one asks for more
     Q_INVOKABLE void tap(const QString& id);

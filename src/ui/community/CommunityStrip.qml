@@ -15,7 +15,7 @@ Item {
     property Component empty: null
     // A see-all action of the caller's instead of opening the sheet.
     property var seeAll: null
-    signal choose(var start)
+    signal choose(communityStart start)
 
     implicitHeight: stripModel.count > 0 ? column.implicitHeight : stripModel.loaded && empty ? emptyView.implicitHeight : 1
 

@@ -57,17 +57,15 @@ QCoro::Task<> CommunityStripState::load(std::uint64_t run) {
     Q_EMIT itemsChanged();
 }
 
-QVariantMap CommunityStripState::openItem(int row) {
+CommunityStart CommunityStripState::openItem(int row) {
     if (row < 0 || row >= count()) return {};
     Usage::shared().add("community.home.item");
-    return {{QStringLiteral("start"), QStringLiteral("item")},
-            {QStringLiteral("item"), QVariant::fromValue(m_items[std::size_t(row)])}};
+    return CommunityStart::of(m_items[std::size_t(row)]);
 }
 
-QVariantMap CommunityStripState::seeAll() {
+CommunityStart CommunityStripState::seeAll() {
     countSeeAll();
-    return {{QStringLiteral("start"),
-             m_kind == CommunityStore::Kind::LUT ? QStringLiteral("browseLUTs") : QStringLiteral("browse")}};
+    return m_kind == CommunityStore::Kind::LUT ? CommunityStart::browseLUTs() : CommunityStart::browse();
 }
 
 void CommunityStripState::countSeeAll() { Usage::shared().add("community.home"); }

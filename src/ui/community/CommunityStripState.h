@@ -1,12 +1,12 @@
 #pragma once
 
+#include "CommunityStart.h"
 #include "presets/CommunityItem.h"
 #include "presets/CommunityStore.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QPointer>
-#include <QVariantMap>
 
 #include <cstdint>
 #include <vector>
@@ -37,8 +37,8 @@ public:
     bool loaded() const { return m_loaded; }
 
     // The sheet's start for a tile, and for the see-all button; each counts its usage event.
-    Q_INVOKABLE QVariantMap openItem(int row);
-    Q_INVOKABLE QVariantMap seeAll();
+    Q_INVOKABLE velmora::ui::CommunityStart openItem(int row);
+    Q_INVOKABLE velmora::ui::CommunityStart seeAll();
     Q_INVOKABLE void countSeeAll();
 
     int rowCount(const QModelIndex& parent = {}) const override;

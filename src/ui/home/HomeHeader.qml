@@ -50,7 +50,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             symbol: "person.3"
             text: actions.compact ? "" : qsTr("Cộng đồng")
-            onClicked: actions.homeState.community = "browse"
+            onClicked: actions.homeState.browseCommunity()
             ToolTip.visible: hovered
             ToolTip.text: qsTr("Kho preset cộng đồng: tìm, áp dụng và chia sẻ preset")
             ToolTip.delay: 700

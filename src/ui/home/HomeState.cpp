@@ -180,7 +180,7 @@ void HomeState::setShowTrash(bool shown) {
     Q_EMIT sheetsChanged();
 }
 
-void HomeState::setCommunity(const QString& start) {
+void HomeState::setCommunity(const CommunityStart& start) {
     if (start == m_community) return;
     m_community = start;
     Q_EMIT sheetsChanged();
@@ -188,7 +188,7 @@ void HomeState::setCommunity(const QString& start) {
 
 void HomeState::openTarget(const QString& target) {
     const QStringList parts = target.split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    if (!parts.isEmpty() && parts.first() == QStringLiteral("community")) setCommunity(QStringLiteral("browse"));
+    if (!parts.isEmpty() && parts.first() == QStringLiteral("community")) browseCommunity();
 }
 
 QStringList HomeState::launchArguments() const { return m_launchArguments.value_or(QCoreApplication::arguments()); }

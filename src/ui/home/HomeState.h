@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AlbumListModel.h"
+#include "CommunityStart.h"
 #include "library/HomeSort.h"
 #include "util/Uuid.h"
 
@@ -49,7 +50,8 @@ class HomeState : public QObject {
     Q_PROPERTY(QString renamingId READ renamingId NOTIFY sheetsChanged)
     Q_PROPERTY(QString renamingName READ renamingName NOTIFY sheetsChanged)
     Q_PROPERTY(bool showTrash READ showTrash WRITE setShowTrash NOTIFY sheetsChanged)
-    Q_PROPERTY(QString community READ community WRITE setCommunity NOTIFY sheetsChanged)
+    // The community sheet's opening while it is shown.
+    Q_PROPERTY(velmora::ui::CommunityStart community READ community WRITE setCommunity NOTIFY sheetsChanged)
     Q_PROPERTY(QStringList launchArguments READ launchArguments WRITE setLaunchArguments NOTIFY launchArgumentsChanged)
 
 public:
@@ -88,8 +90,10 @@ public:
     QString renamingName() const { return m_renamingName; }
     bool showTrash() const { return m_showTrash; }
     void setShowTrash(bool shown);
-    QString community() const { return m_community; }
-    void setCommunity(const QString& start);
+    CommunityStart community() const { return m_community; }
+    void setCommunity(const CommunityStart& start);
+    Q_INVOKABLE void browseCommunity() { setCommunity(CommunityStart::browse()); }
+    Q_INVOKABLE void closeCommunity() { setCommunity({}); }
 
     // The process's arguments unless a test set its own.
     QStringList launchArguments() const;
@@ -157,7 +161,7 @@ private:
     QString m_renamingId;
     QString m_renamingName;
     bool m_showTrash = false;
-    QString m_community;
+    CommunityStart m_community;
     std::optional<QStringList> m_launchArguments;
 };
 

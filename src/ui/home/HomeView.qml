@@ -16,8 +16,6 @@ Rectangle {
     required property Library library
     // The account: the community strips and sheet list with its session.
     property AuthManager auth: null
-    // The community sheet's opening map while a strip asked for it.
-    property var communityStart: null
     // Read by name: sessionOpen, deviceName, wifiConnected, liveViewSupported.
     property QtObject camera: null
     property QtObject activity: null
@@ -127,7 +125,7 @@ Rectangle {
                     auth: home.auth
                     kind: CommunityStore.Preset
                     tileWidth: 150
-                    onChoose: (start) => home.communityStart = start
+                    onChoose: (start) => homeState.community = start
                 }
                 CommunityStrip {
                     visible: !home.embedded && !home.searching && home.auth !== null
@@ -135,7 +133,7 @@ Rectangle {
                     auth: home.auth
                     kind: CommunityStore.LUT
                     tileWidth: 150
-                    onChoose: (start) => home.communityStart = start
+                    onChoose: (start) => homeState.community = start
                 }
                 ProjectsHeading {
                     width: parent.width
@@ -312,10 +310,7 @@ Rectangle {
     CommunitySheetHost {
         library: home.library
         auth: home.auth
-        start: home.communityStart ?? (homeState.community !== "" ? { start: homeState.community } : null)
-        onDismissed: {
-            home.communityStart = null;
-            homeState.community = "";
-        }
+        start: homeState.community
+        onDismissed: homeState.closeCommunity()
     }
 }

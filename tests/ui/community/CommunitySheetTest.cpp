@@ -103,10 +103,10 @@ protected:
     std::size_t lists() { return service.requests("GET", "/v1/community/items").size(); }
 
     // The sheet, opened with `start`, in a window of its minimum size.
-    CommunitySheetState& open(const QString& start = QStringLiteral("{ start: \"browse\" }")) {
+    CommunitySheetState& open(const ui::CommunityStart& start = ui::CommunityStart::browse()) {
+        ui.engine().rootContext()->setContextProperty(QStringLiteral("testStart"), QVariant::fromValue(start));
         ui.load(QStringLiteral(
-                    "import Velmora.Community\nCommunitySheet { library: testLibrary; auth: testAuth; start: (%1) }")
-                    .arg(start));
+            "import Velmora.Community\nCommunitySheet { library: testLibrary; auth: testAuth; start: testStart }"));
         auto* state = ui.root()->property("sheetState").value<CommunitySheetState*>();
         EXPECT_NE(state, nullptr);
         state->setHooks({.signIn = [this] { ++signIns; }, .render = {}});
@@ -299,7 +299,7 @@ TEST_F(CommunitySheetTest, DetailLoadsThePayloadAndALikeSignedOutOnlyAsksForSign
 }
 
 TEST_F(CommunitySheetTest, ShareFormStartsOnThePresetWording) {
-    auto& state = open(QStringLiteral("{ start: \"share\" }"));
+    auto& state = open(ui::CommunityStart::share({}));
     ui.settle();
     EXPECT_EQ(state.screen(), CommunitySheetState::Screen::Share);
     ASSERT_NE(state.shareForm(), nullptr);
@@ -437,7 +437,7 @@ TEST_F(CommunitySheetTest, TheHomeStripShowsAtMostTenPopularTilesWithoutHiddenOn
     seed("Ẩn hai", {{"status", "hidden"}, {"downloads", 400}}, true);
     ui.load(QStringLiteral(
         "import Velmora.Community\n"
-        "CommunityStrip { property var chosen: null; auth: testAuth; onChoose: (start) => chosen = start }"));
+        "CommunityStrip { property communityStart chosen; auth: testAuth; onChoose: (start) => chosen = start }"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return ui.root()->height() > 1; }, kConditionTimeout));
     ui.settle();
     auto* tiles = ui.item(QStringLiteral("stripTiles"));
@@ -450,8 +450,9 @@ TEST_F(CommunitySheetTest, TheHomeStripShowsAtMostTenPopularTilesWithoutHiddenOn
               "/v1/community/items?kind=photo_preset&sort=popular&limit=30&offset=0");
 
     ui.click(ui.item(QStringLiteral("stripTile")));
-    const QVariantMap chosen = ui.rootProperty("chosen").toMap();
-    EXPECT_EQ(CommunitySheetState::identity(chosen).left(5), QStringLiteral("item-"));
+    const auto chosen = ui.rootProperty("chosen").value<ui::CommunityStart>();
+    ASSERT_EQ(chosen.kind, ui::CommunityStart::Kind::Item);
+    EXPECT_EQ(chosen.item->title, "Phổ biến 0");
     ui.screenshot(QStringLiteral("community-strip"));
 }
 
@@ -488,16 +489,26 @@ TEST(CommunityShareTextTest, TagsAreTrimmedNonEmptyPiecesInOrder) {
 }
 
 TEST(CommunityStartTest, IdentitiesNameTheOpening) {
-    EXPECT_EQ(CommunitySheetState::identity({{"start", "share"}}), QStringLiteral("share-photo"));
-    EXPECT_EQ(CommunitySheetState::identity({{"start", "shareLUT"}}), QStringLiteral("share-lut-"));
-    EXPECT_EQ(CommunitySheetState::identity({{"start", "shareLUT"}, {"lutId", "abc"}}),
-              QStringLiteral("share-lut-abc"));
-    EXPECT_EQ(CommunitySheetState::identity({{"start", "browseLUTs"}}), QStringLiteral("browse-lut"));
+    using ui::CommunityStart;
     CommunityItem item;
     item.id = "x1";
-    EXPECT_EQ(CommunitySheetState::identity({{"start", "item"}, {"item", QVariant::fromValue(item)}}),
-              QStringLiteral("item-x1"));
-    EXPECT_EQ(CommunitySheetState::identity({{"start", "nonsense"}}), QStringLiteral("browse"));
+    const struct {
+        CommunityStart start;
+        const char* identity;
+    } cases[] = {
+        {CommunityStart{}, ""},
+        {CommunityStart::browse(), "browse"},
+        {CommunityStart::browseLUTs(), "browse-lut"},
+        {CommunityStart::share({}), "share-photo"},
+        {CommunityStart::share(QStringLiteral("AB-12")), "share-AB-12"},
+        {CommunityStart::shareLUT({}), "share-lut-"},
+        {CommunityStart::shareLUT(QStringLiteral("abc")), "share-lut-abc"},
+        {CommunityStart::of(item), "item-x1"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.start.identity(), QString::fromUtf8(c.identity));
+        EXPECT_EQ(c.start.isSet(), *c.identity != 0);
+    }
 }
 
 }  // namespace

@@ -377,9 +377,9 @@ TEST_F(HomeTest, NewProjectLaunchFlagOpensTheSheetEachTimeTheScreenShows) {
 TEST_F(HomeTest, AnnouncementTargetsOpenTheCommunity) {
     const auto state = homeState();
     state->openTarget(QStringLiteral("::settings"));
-    EXPECT_TRUE(state->community().isEmpty());
+    EXPECT_FALSE(state->community().isSet());
     state->openTarget(QStringLiteral(":community::lut"));
-    EXPECT_EQ(state->community(), QStringLiteral("browse"));
+    EXPECT_EQ(state->community().identity(), QStringLiteral("browse"));
 }
 
 TEST_F(HomeTest, CameraChipOpensTheSessionPanelOfTheActiveProject) {
