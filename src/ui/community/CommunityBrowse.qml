@@ -215,12 +215,14 @@ Item {
             objectName: "communityGrid"
             anchors.fill: parent
             anchors.margins: 14
+            // Each cell holds a card and the 12-point gap after it; the last gap is the margin's.
+            anchors.rightMargin: 14 - 12
             visible: browse.store.count > 0
             clip: true
             model: browse.store
-            readonly property int columns: Math.max(1, Math.floor((width + 12) / (170 + 12)))
-            readonly property real cardWidth: Math.min(240, (width - 12 * (columns - 1)) / columns)
-            cellWidth: cardWidth + 12
+            readonly property int columns: Math.max(1, Math.floor(width / (170 + 12)))
+            cellWidth: Math.floor(width / columns)
+            readonly property real cardWidth: Math.min(240, cellWidth - 12)
             cellHeight: cardWidth / 0.8 + 70 + 14
             cacheBuffer: 0
             ScrollBar.vertical: ScrollBar {}

@@ -141,6 +141,20 @@ TEST_F(CommunitySheetTest, BrowsePagesOnceWhenTheLastCardShowsAndStopsAtTheEnd) 
     EXPECT_EQ(lists(), 1u);
     ui.settle();
     ui.screenshot(QStringLiteral("community-browse"));
+    // The first row fills the width: cards of 170–240 points, 12 apart, 14 from the edges.
+    std::vector<QRectF> firstRow;
+    for (QQuickItem* card : cards()) {
+        const QRectF box = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+        if (firstRow.empty() || box.top() < firstRow.front().top() - 1) firstRow = {box};
+        else if (std::abs(box.top() - firstRow.front().top()) <= 1) firstRow.push_back(box);
+    }
+    std::sort(firstRow.begin(), firstRow.end(), [](const QRectF& a, const QRectF& b) { return a.left() < b.left(); });
+    ASSERT_GE(firstRow.size(), 2u);
+    EXPECT_NEAR(firstRow.front().left(), 14, 1);
+    EXPECT_NEAR(firstRow[1].left() - firstRow[0].right(), 12, 1);
+    EXPECT_GE(firstRow.front().width(), 170);
+    EXPECT_LE(firstRow.front().width(), 240);
+    EXPECT_LT(ui.window()->width() - firstRow.back().right(), 14 + 12) << "no empty column at the right";
 
     auto* grid = ui.item(QStringLiteral("communityGrid"));
     QMetaObject::invokeMethod(grid, "positionViewAtEnd");
