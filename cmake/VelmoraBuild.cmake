@@ -32,3 +32,15 @@ function(velmora_target_defaults target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-missing-field-initializers)
     target_compile_features(${target} PUBLIC cxx_std_20)
 endfunction()
+
+# velmora_folder_headers(<target> <name> <folder> <source-folder>): the target and its users reach
+# the headers of <source-folder> as "<folder>/X.h" through a directory (headers/<name>) that holds
+# only that folder, so linking a library is the one way to see its headers and an include against
+# the direction of dependency fails to compile.
+function(velmora_folder_headers target name folder source)
+    set(root ${CMAKE_CURRENT_BINARY_DIR}/headers/${name})
+    get_filename_component(parent ${root}/${folder} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${source} ${root}/${folder} SYMBOLIC)
+    target_include_directories(${target} PUBLIC ${root})
+endfunction()

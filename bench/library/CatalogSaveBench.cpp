@@ -3,7 +3,7 @@
 // costs the main thread only the snapshot of the records (unchanged photos share theirs); the
 // encoding and the write run on the catalog writer's thread. Both shares are reported.
 
-#include "camera/QtMainLoop.h"
+#include "tethering/QtMainLoop.h"
 #include "library/CatalogStore.h"
 #include "library/PhotoCatalog.h"
 #include "library/PhotoItem.h"

@@ -1,7 +1,7 @@
 // Velmora Photo's executable: a headless mode when a mode flag matches, the application otherwise.
 
 #include "AppDelegate.h"
-#include "AppIdentity.h"
+#include "shell/AppIdentity.h"
 #include "CommandLine.h"
 #include "ModeTable.h"
 #include "QmlModules.h"

@@ -2,7 +2,6 @@
 // status line, the output folders, and the hand-off of its files to delivery.
 #include "delivery/ExportQueue.h"
 
-#include "library/PhotoItem.h"
 #include "util/Localized.h"
 #include "util/UserDefaults.h"
 
@@ -33,8 +32,8 @@ void ExportQueue::finish(const std::shared_ptr<ExportJob>& job) {
     for (std::size_t i = 0; i < job->size(); ++i) {
         const auto& destination = job->destinations[i];
         if (!destination) continue;
-        const PhotoItem& photo = *job->photos()[i];
-        files.push_back({photo.id.string(), photo.name(), *destination});
+        const ExportablePhoto& photo = *job->photos()[i];
+        files.push_back({photo.photoId().string(), photo.name(), *destination});
     }
     m_host.handOff(*job, files);
     m_host.jobEnded();

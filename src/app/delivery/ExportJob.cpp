@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-ExportJob::ExportJob(std::string name, std::vector<PhotoRef> photos, ExportSettings settings, Flags flags,
+ExportJob::ExportJob(std::string name, std::vector<ExportPhotoRef> photos, ExportSettings settings, Flags flags,
                      QObject* parent)
     : QObject(parent),
       destinations(photos.size()),
@@ -14,7 +14,7 @@ ExportJob::ExportJob(std::string name, std::vector<PhotoRef> photos, ExportSetti
       m_flags(flags),
       m_states(m_photos.size(), PhotoState::Waiting) {}
 
-ExportJob::ExportJob(std::string name, std::vector<PhotoRef> photos)
+ExportJob::ExportJob(std::string name, std::vector<ExportPhotoRef> photos)
     : ExportJob(std::move(name), std::move(photos), ExportSettings{}, Flags{}) {}
 
 void ExportJob::setState(std::size_t index, PhotoState state) {

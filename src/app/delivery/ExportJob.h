@@ -1,5 +1,6 @@
 #pragma once
 
+#include "delivery/ExportablePhoto.h"
 #include "render/ExportSettings.h"
 #include "render/ExportStop.h"
 #include "util/Date.h"
@@ -7,6 +8,7 @@
 
 #include <QObject>
 
+#include <concepts>
 #include <cstddef>
 #include <filesystem>
 #include <map>
@@ -17,9 +19,6 @@
 #include <vector>
 
 namespace velmora {
-
-class PhotoItem;
-using PhotoRef = std::shared_ptr<PhotoItem>;
 
 // One export request: its photos in request order, each with the state of its export, the
 // settings copied when it was made, and what the scheduler and views track while it runs.
@@ -43,16 +42,20 @@ public:
         friend bool operator==(const Took&, const Took&) = default;
     };
 
-    ExportJob(std::string name, std::vector<PhotoRef> photos, ExportSettings settings, Flags flags,
+    ExportJob(std::string name, std::vector<ExportPhotoRef> photos, ExportSettings settings, Flags flags,
               QObject* parent = nullptr);
     // A visible job with the default settings.
-    ExportJob(std::string name, std::vector<PhotoRef> photos);
+    ExportJob(std::string name, std::vector<ExportPhotoRef> photos);
+    template <class Photo>
+        requires std::derived_from<Photo, ExportablePhoto>
+    ExportJob(std::string name, const std::vector<std::shared_ptr<Photo>>& photos)
+        : ExportJob(std::move(name), std::vector<ExportPhotoRef>(photos.begin(), photos.end())) {}
 
     const Uuid id = Uuid::random();
     const Date started = Date::now();
 
     const std::string& name() const { return m_name; }
-    const std::vector<PhotoRef>& photos() const { return m_photos; }
+    const std::vector<ExportPhotoRef>& photos() const { return m_photos; }
     std::size_t size() const { return m_states.size(); }
     const ExportSettings& settings() const { return m_settings; }
     const Flags& flags() const { return m_flags; }
@@ -96,7 +99,7 @@ Q_SIGNALS:
 
 private:
     std::string m_name;
-    std::vector<PhotoRef> m_photos;
+    std::vector<ExportPhotoRef> m_photos;
     ExportSettings m_settings;
     Flags m_flags;
     std::vector<PhotoState> m_states;

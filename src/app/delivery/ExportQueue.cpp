@@ -1,6 +1,5 @@
 #include "delivery/ExportQueue.h"
 
-#include "library/PhotoItem.h"
 #include "util/Localized.h"
 #include "util/UserDefaults.h"
 
@@ -48,7 +47,7 @@ ExportQueue::~ExportQueue() {
 
 std::string ExportQueue::awakeReason() { return localized(QT_TRANSLATE_NOOP("Velmora", "Xuất ảnh")); }
 
-std::shared_ptr<ExportJob> ExportQueue::exportPhotos(const std::vector<PhotoRef>& photos, ExportJob::Flags flags) {
+std::shared_ptr<ExportJob> ExportQueue::exportPhotos(const std::vector<ExportPhotoRef>& photos, ExportJob::Flags flags) {
     if (photos.empty()) return nullptr;
     m_host.countUsage(usageEvent(flags), (long long)photos.size());
     auto job = std::make_shared<ExportJob>(m_host.jobName(photos), photos, m_settings, flags);
@@ -103,7 +102,7 @@ void ExportQueue::resume(ExportJob& job) {
 }
 
 void ExportQueue::start(const std::shared_ptr<ExportJob>& job, std::size_t index) {
-    const PhotoRef& photo = job->photos()[index];
+    const ExportPhotoRef& photo = job->photos()[index];
     const std::string fileName = job->settings().fileName(photo->exportBaseURL(), (long long)index + 1);
     std::filesystem::path destination = m_names[job.get()]->claim(m_host.exportFolder(photo), fileName);
 
@@ -131,15 +130,16 @@ void ExportQueue::render(const std::shared_ptr<ExportJob>& job, std::size_t inde
     job->setStep(index, localized(QT_TRANSLATE_NOOP("Velmora", "Đang dựng ảnh cỡ gốc với các chỉnh sửa")));
     m_host.uploadRunChanged(*job);
 
-    const PhotoRef& photo = job->photos()[index];
+    const ExportPhotoRef& photo = job->photos()[index];
     Exporter::Request request;
-    request.source = photo->url;
-    if (photo->analysis) request.analysis = photo->analysis;
+    request.source = photo->sourceFile();
+    const auto analysis = photo->loadedAnalysis();
+    if (analysis) request.analysis = analysis;
     request.edits = photo->settings();
     request.settings = job->settings();
     request.destination = destination;
     request.stop = job->stops[index];
-    const bool analysed = photo->analysis != nullptr;  // a failed load leaves none: nothing to render
+    const bool analysed = analysis != nullptr;  // a failed load leaves none: nothing to render
 
     m_queue.async([this, job, index, request = std::move(request), analysed, t0, t1] {
         const bool rendered = analysed && !request.stop->isStopped() && m_render(request).has_value();
@@ -165,7 +165,7 @@ void ExportQueue::complete(const std::shared_ptr<ExportJob>& job, std::size_t in
     const auto now = std::chrono::steady_clock::now();
     const ExportJob::Took took{seconds(t1 - t0), seconds(now - t1)};
     job->setTook(index, took);
-    const PhotoRef& photo = job->photos()[index];
+    const ExportPhotoRef& photo = job->photos()[index];
     std::printf("EXPORT %s: prepare %lld s, render %lld s\n", photo->name().c_str(), (long long)took.prepare,
                 (long long)took.render);
     std::fflush(stdout);
@@ -180,7 +180,7 @@ void ExportQueue::complete(const std::shared_ptr<ExportJob>& job, std::size_t in
         photo->setExportedURL(destination);
         job->addWritten(destination);
         job->destinations[index] = destination;
-        if (m_host.sendExportedNow(photo, destination, job->flags().toNimbra)) job->sentEarly.insert(photo->id);
+        if (m_host.sendExportedNow(photo, destination, job->flags().toNimbra)) job->sentEarly.insert(photo->photoId());
     } else if (outcome == State::Skipped) {
         job->setTook(index, std::nullopt);
     }

@@ -35,13 +35,13 @@ public:
     public:
         virtual ~Host() = default;
         // The project's name when the photos are in one, else the browsed source's title.
-        virtual std::string jobName(const std::vector<PhotoRef>& photos) = 0;
-        virtual std::filesystem::path exportFolder(const PhotoRef& photo) = 0;
+        virtual std::string jobName(const std::vector<ExportPhotoRef>& photos) = 0;
+        virtual std::filesystem::path exportFolder(const ExportPhotoRef& photo) = 0;
         // Runs `then` on the main thread once the photo's load ended, at once when it is loaded.
-        virtual void ensureLoaded(const PhotoRef& photo, bool urgent, std::function<void()> then) = 0;
-        virtual bool isLoaded(const PhotoRef& photo) = 0;
+        virtual void ensureLoaded(const ExportPhotoRef& photo, bool urgent, std::function<void()> then) = 0;
+        virtual bool isLoaded(const ExportPhotoRef& photo) = 0;
         // The early hand-off of one written file to the cloud album; true when it was queued.
-        virtual bool sendExportedNow(const PhotoRef& photo, const std::filesystem::path& file, bool toNimbra) = 0;
+        virtual bool sendExportedNow(const ExportPhotoRef& photo, const std::filesystem::path& file, bool toNimbra) = 0;
         // The end of a job: delivery, live albums and re-upload runs, in that order.
         virtual void handOff(const ExportJob& job, const std::vector<ExportedPhoto>& files) = 0;
         // A job of the current re-upload run changed.
@@ -68,7 +68,7 @@ public:
     ~ExportQueue() override;
 
     // A new job for the photos, started at once; none for an empty list.
-    std::shared_ptr<ExportJob> exportPhotos(const std::vector<PhotoRef>& photos, ExportJob::Flags flags);
+    std::shared_ptr<ExportJob> exportPhotos(const std::vector<ExportPhotoRef>& photos, ExportJob::Flags flags);
     // Starts waiting photos, oldest job first, while fewer than two are in flight.
     void pump();
     // Every visible job; resuming runs the scheduler after each job.

@@ -1,6 +1,6 @@
 #include "library/Library.h"
 
-#include "camera/CameraController.h"
+#include "tethering/CameraController.h"
 #include "edit/BuiltInLUTs.h"
 #include "edit/LUTStore.h"
 #include "library/PreviewEngine.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "camera/QtMainLoop.h"
+#include "tethering/QtMainLoop.h"
 #include "delivery/ExportQueue.h"
 #include "edit/Preset.h"
 #include "library/Album.h"

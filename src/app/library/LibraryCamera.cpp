@@ -1,6 +1,6 @@
 // Where the camera's shots go: the receiving project, or the test-shot folder before a session
 // exists; and each shot's way into the library.
-#include "camera/CameraController.h"
+#include "tethering/CameraController.h"
 #include "library/FileMove.h"
 #include "library/Library.h"
 #include "service/Usage.h"

@@ -17,21 +17,25 @@ class Library::ExportHost final : public ExportQueue::Host {
 public:
     explicit ExportHost(Library& library) : m_library(library) {}
 
-    std::string jobName(const std::vector<PhotoRef>& photos) override {
-        if (const Album* project = m_library.project(photos)) return project->name;
+    std::string jobName(const std::vector<ExportPhotoRef>& photos) override {
+        if (const Album* project = m_library.project(libraryPhotos(photos))) return project->name;
         return m_library.title(m_library.source());
     }
 
-    std::filesystem::path exportFolder(const PhotoRef& photo) override { return m_library.exportFolder(photo); }
+    std::filesystem::path exportFolder(const ExportPhotoRef& photo) override {
+        return m_library.exportFolder(libraryPhoto(photo));
+    }
 
-    bool isLoaded(const PhotoRef& photo) override {
-        return photo->status().kind == PhotoItem::Status::Kind::Ready && photo->analysis;
+    bool isLoaded(const ExportPhotoRef& photo) override { return isLoaded(*libraryPhoto(photo)); }
+    static bool isLoaded(const PhotoItem& photo) {
+        return photo.status().kind == PhotoItem::Status::Kind::Ready && photo.analysis;
     }
 
     // Decodes the photo at analysis size and analyses it, once however many ask; the waiting
     // continuations run on the main thread when it ends, whether it worked or not.
-    void ensureLoaded(const PhotoRef& photo, bool urgent, std::function<void()> then) override {
-        if (isLoaded(photo)) {
+    void ensureLoaded(const ExportPhotoRef& exported, bool urgent, std::function<void()> then) override {
+        const PhotoRef photo = libraryPhoto(exported);
+        if (isLoaded(*photo)) {
             if (then) then();
             return;
         }
@@ -62,16 +66,17 @@ public:
         });
     }
 
-    bool sendExportedNow(const PhotoRef& photo, const std::filesystem::path& file, bool toNimbra) override {
-        return m_library.sendExportedNow(photo, file, toNimbra);
+    bool sendExportedNow(const ExportPhotoRef& photo, const std::filesystem::path& file, bool toNimbra) override {
+        return m_library.sendExportedNow(libraryPhoto(photo), file, toNimbra);
     }
 
     void handOff(const ExportJob& job, const std::vector<ExportedPhoto>& files) override {
         const auto& flags = job.flags();
-        m_library.afterExport(files, job.photos(), flags.silent, flags.upload, flags.toNimbra, flags.toPhotos,
+        const std::vector<PhotoRef> photos = libraryPhotos(job.photos());
+        m_library.afterExport(files, photos, flags.silent, flags.upload, flags.toNimbra, flags.toPhotos,
                               job.sentEarly);
-        m_library.sendExportedLive(job.photos(), job.destinations);
-        m_library.uploadsRefreshed(job.photos());
+        m_library.sendExportedLive(photos, job.destinations);
+        m_library.uploadsRefreshed(photos);
     }
     void uploadRunChanged(const ExportJob& job) override {
         const auto& run = m_library.uploadRun();
@@ -120,7 +125,7 @@ void Library::startExports() {
 
 std::shared_ptr<ExportJob> Library::exportPhotos(const std::vector<PhotoRef>& photos, bool silent, bool toGoogleDrive,
                                                  bool toNimbra, bool toPhotos) {
-    return m_exports->exportPhotos(photos, {silent, toGoogleDrive, toNimbra, toPhotos});
+    return m_exports->exportPhotos({photos.begin(), photos.end()}, {silent, toGoogleDrive, toNimbra, toPhotos});
 }
 
 void Library::chooseExportFolder() {

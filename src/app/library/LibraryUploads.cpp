@@ -189,7 +189,7 @@ RefreshStage Library::refreshStage(const Uuid& id) const {
     if (m_uploadRun)
         for (auto job = m_uploadRun->jobs.rbegin(); job != m_uploadRun->jobs.rend(); ++job) {
             const auto& photos = (*job)->photos();
-            const auto at = std::find_if(photos.begin(), photos.end(), [&](const PhotoRef& p) { return p->id == id; });
+            const auto at = std::find_if(photos.begin(), photos.end(), [&](const ExportPhotoRef& p) { return p->photoId() == id; });
             if (at == photos.end()) continue;
             const auto state = (*job)->state(std::size_t(at - photos.begin()));
             if (state != ExportJob::PhotoState::Done) return stageOf(state);
@@ -206,7 +206,7 @@ std::vector<RefreshStage> Library::refreshStages() const {
     for (const auto& job : m_uploadRun->jobs) {
         std::unordered_map<Uuid, ExportJob::PhotoState> first;
         const auto& photos = job->photos();
-        for (std::size_t i = 0; i < photos.size(); ++i) first.try_emplace(photos[i]->id, job->state(i));
+        for (std::size_t i = 0; i < photos.size(); ++i) first.try_emplace(photos[i]->photoId(), job->state(i));
         for (const auto& [id, state] : first) newest[id] = state;
     }
     stages.reserve(m_uploadRun->ids.size());

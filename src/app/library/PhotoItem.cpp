@@ -180,4 +180,11 @@ void PhotoItem::setSnapshots(std::vector<Snapshot> snapshots) {
     Q_EMIT changed();
 }
 
+std::vector<std::shared_ptr<PhotoItem>> libraryPhotos(const std::vector<ExportPhotoRef>& photos) {
+    std::vector<std::shared_ptr<PhotoItem>> items;
+    items.reserve(photos.size());
+    for (const ExportPhotoRef& photo : photos) items.push_back(libraryPhoto(photo));
+    return items;
+}
+
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/PhotoAnalysis.h"
+#include "delivery/ExportablePhoto.h"
 #include "edit/EditSettings.h"
 #include "image/Image.h"
 #include "io/RgbImage.h"
@@ -26,8 +27,8 @@ namespace velmora {
 
 // The live object of one photo: its stored facts and marks, what views redraw from, and the
 // working data of this run. Lives on the main thread; any change of an observable field emits
-// `changed` (views redraw the whole item).
-class PhotoItem : public QObject {
+// `changed` (views redraw the whole item). Exports see it as an ExportablePhoto.
+class PhotoItem final : public QObject, public ExportablePhoto {
     Q_OBJECT
     Q_PROPERTY(QString photoId READ photoIdText CONSTANT)
     Q_PROPERTY(QString name READ displayName CONSTANT)
@@ -82,14 +83,14 @@ public:
     std::shared_ptr<const Bitmap> before;           // the unedited photo as shown; none until loaded
 
     // Observable fields. Settings read from a catalog file are decoded on first use.
-    const EditSettings& settings() const { return m_record.settings.get(); }
+    const EditSettings& settings() const override { return m_record.settings.get(); }
     void setSettings(EditSettings settings);
     const Status& status() const { return m_status; }
     void setStatus(Status status);
     const std::shared_ptr<const RgbImage>& thumbnail() const { return m_thumbnail; }
     void setThumbnail(std::shared_ptr<const RgbImage> thumbnail);
     std::optional<std::filesystem::path> exportedURL() const;
-    void setExportedURL(std::optional<std::filesystem::path> url);
+    void setExportedURL(std::optional<std::filesystem::path> url) override;
     long long rating() const { return m_record.rating; }
     void setRating(long long rating);
     PhotoFlag flag() const { return m_record.flag; }
@@ -115,14 +116,17 @@ public:
     StoredForm storedForm() const;
     std::shared_ptr<const PhotoRecord> storedRecord() const { return storedForm().record; }
     // The file name, or for virtual copy N "IMG (bản sao N).CR3".
-    std::string name() const;
+    std::string name() const override;
     // The file exports start from: `url`, or for virtual copy N "IMG-copyN.CR3" beside it.
-    std::filesystem::path exportBaseURL() const;
+    std::filesystem::path exportBaseURL() const override;
     // True when the search text matches the name, a keyword, or the camera or lens.
     bool matches(std::string_view text) const;
     // Whether the settings differ from the neutral document; known without decoding them for
     // most photos read from a catalog file.
     bool isEdited() const;
+    const Uuid& photoId() const override { return id; }
+    const std::filesystem::path& sourceFile() const override { return url; }
+    std::shared_ptr<const PhotoAnalysis> loadedAnalysis() const override { return analysis; }
     // Drops the decoded working data; a ready photo becomes idle, a loading or failed one keeps
     // its status.
     void unload();
@@ -151,5 +155,12 @@ private:
     };
     mutable Stored m_stored;
 };
+
+// The library's photo behind a photo of one of its exports: the library hands exports its own
+// photos only.
+inline std::shared_ptr<PhotoItem> libraryPhoto(const ExportPhotoRef& photo) {
+    return std::static_pointer_cast<PhotoItem>(photo);
+}
+std::vector<std::shared_ptr<PhotoItem>> libraryPhotos(const std::vector<ExportPhotoRef>& photos);
 
 }  // namespace velmora

@@ -6,7 +6,7 @@
 
 namespace velmora::test {
 
-void FakeExportHost::ensureLoaded(const PhotoRef& photo, bool urgent, std::function<void()> then) {
+void FakeExportHost::ensureLoaded(const ExportPhotoRef& photo, bool urgent, std::function<void()> then) {
     if (!urgent) return;  // a fetch ahead: not needed here
     loadOrder.push_back(photo);
     if (isLoaded(photo)) {
@@ -21,8 +21,8 @@ bool FakeExportHost::releaseLoad(bool fails) {
     PendingLoad load = std::move(pending.front());
     pending.erase(pending.begin());
     if (!fails) {
-        load.photo->analysis = std::make_shared<const PhotoAnalysis>();
-        loaded.insert(load.photo->id);
+        fake(load.photo).analysis = std::make_shared<const PhotoAnalysis>();
+        loaded.insert(load.photo->photoId());
     }
     load.then();
     return true;
@@ -53,11 +53,9 @@ void ExportFixture::TearDown() {
     for (const char* key : {kExportHistoryKey, kExportSettingsKey}) defaults->remove(key);
 }
 
-std::vector<PhotoRef> ExportFixture::photos(int count, const std::string& prefix) {
-    std::vector<PhotoRef> made;
-    for (int i = 0; i < count; ++i)
-        made.push_back(std::make_shared<PhotoItem>(Uuid::random(), folder / (prefix + std::to_string(i) + ".JPG"),
-                                                   EditSettings{}, false));
+std::vector<ExportPhotoRef> ExportFixture::photos(int count, const std::string& prefix) {
+    std::vector<ExportPhotoRef> made;
+    for (int i = 0; i < count; ++i) made.push_back(std::make_shared<FakePhoto>(folder / (prefix + std::to_string(i) + ".JPG")));
     return made;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "delivery/ExportQueue.h"
-#include "library/PhotoItem.h"
+#include "delivery/ExportablePhoto.h"
 #include "util/UserDefaults.h"
 
 #include <gtest/gtest.h>
@@ -16,17 +16,44 @@
 
 namespace velmora::test {
 
+// A photo as an export sees it: its file, edit and analysis, and where it was exported.
+class FakePhoto final : public ExportablePhoto {
+public:
+    explicit FakePhoto(std::filesystem::path file, EditSettings edits = {})
+        : url(std::move(file)), m_edits(std::move(edits)) {}
+
+    const Uuid id = Uuid::random();
+    const std::filesystem::path url;
+    std::shared_ptr<const PhotoAnalysis> analysis;
+    const std::optional<std::filesystem::path>& exportedURL() const { return m_exported; }
+
+    const Uuid& photoId() const override { return id; }
+    const std::filesystem::path& sourceFile() const override { return url; }
+    std::string name() const override { return url.filename().string(); }
+    std::filesystem::path exportBaseURL() const override { return url; }
+    std::shared_ptr<const PhotoAnalysis> loadedAnalysis() const override { return analysis; }
+    const EditSettings& settings() const override { return m_edits; }
+    void setExportedURL(std::optional<std::filesystem::path> url) override { m_exported = std::move(url); }
+
+private:
+    EditSettings m_edits;
+    std::optional<std::filesystem::path> m_exported;
+};
+
+// Every photo of these tests is a FakePhoto.
+inline FakePhoto& fake(const ExportPhotoRef& photo) { return static_cast<FakePhoto&>(*photo); }
+
 // The library around an export queue, as the queue sees it: loads wait until the test releases
 // them, and every call is recorded.
 class FakeExportHost : public ExportQueue::Host {
 public:
-    std::string jobName(const std::vector<PhotoRef>&) override { return "Cưới"; }
-    std::filesystem::path exportFolder(const PhotoRef& photo) override {
-        return folders.contains(photo->id) ? folders[photo->id] : folder;
+    std::string jobName(const std::vector<ExportPhotoRef>&) override { return "Cưới"; }
+    std::filesystem::path exportFolder(const ExportPhotoRef& photo) override {
+        return folders.contains(photo->photoId()) ? folders[photo->photoId()] : folder;
     }
-    bool isLoaded(const PhotoRef& photo) override { return loaded.contains(photo->id); }
-    void ensureLoaded(const PhotoRef& photo, bool urgent, std::function<void()> then) override;
-    bool sendExportedNow(const PhotoRef& photo, const std::filesystem::path&, bool toNimbra) override {
+    bool isLoaded(const ExportPhotoRef& photo) override { return loaded.contains(photo->photoId()); }
+    void ensureLoaded(const ExportPhotoRef& photo, bool urgent, std::function<void()> then) override;
+    bool sendExportedNow(const ExportPhotoRef& photo, const std::filesystem::path&, bool toNimbra) override {
         return toNimbra && photo;
     }
     void handOff(const ExportJob& job, const std::vector<ExportedPhoto>& files) override {
@@ -47,11 +74,11 @@ public:
     std::map<Uuid, std::filesystem::path> folders;
     std::set<Uuid> loaded;
     struct PendingLoad {
-        PhotoRef photo;
+        ExportPhotoRef photo;
         std::function<void()> then;
     };
     std::vector<PendingLoad> pending;
-    std::vector<PhotoRef> loadOrder;  // every urgent load asked for, in order
+    std::vector<ExportPhotoRef> loadOrder;  // every urgent load asked for, in order
     struct HandOff {
         const ExportJob* job;
         std::vector<ExportedPhoto> files;
@@ -71,7 +98,7 @@ protected:
     void TearDown() override;
 
     // Photos with a file name each; nothing is read from disk.
-    std::vector<PhotoRef> photos(int count, const std::string& prefix = "IMG_");
+    std::vector<ExportPhotoRef> photos(int count, const std::string& prefix = "IMG_");
     // Waits until `count` photos in all have completed.
     bool waitForCompletions(int count);
 

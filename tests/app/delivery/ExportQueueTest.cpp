@@ -31,7 +31,7 @@ TEST_F(ExportQueueTest, AnEmptyRequestMakesNothing) {
 }
 
 TEST_F(ExportQueueTest, JobsStartInOrderWithAtMostTwoPhotosInFlight) {
-    std::vector<std::vector<PhotoRef>> sets{photos(5, "A_"), photos(5, "B_"), photos(5, "C_")};
+    std::vector<std::vector<ExportPhotoRef>> sets{photos(5, "A_"), photos(5, "B_"), photos(5, "C_")};
     std::vector<std::shared_ptr<ExportJob>> jobs;
     for (const auto& set : sets) jobs.push_back(queue->exportPhotos(set, {}));
     EXPECT_EQ(host.usage["export.photo"], 15);
@@ -44,7 +44,7 @@ TEST_F(ExportQueueTest, JobsStartInOrderWithAtMostTwoPhotosInFlight) {
         ASSERT_TRUE(host.releaseLoad());
         ASSERT_TRUE(waitForCompletions(finished));
     }
-    std::vector<PhotoRef> expected;
+    std::vector<ExportPhotoRef> expected;
     for (const auto& set : sets) expected.insert(expected.end(), set.begin(), set.end());
     EXPECT_EQ(host.loadOrder, expected) << "every photo of an older job starts before any of a later one";
     EXPECT_EQ(mostRendering.load(), 1) << "one photo renders at a time";
@@ -161,9 +161,9 @@ TEST_F(ExportQueueTest, AFinishedJobIsRecordedInPhotoOrder) {
 
     ASSERT_EQ(host.handOffs.size(), 1u);
     ASSERT_EQ(host.handOffs[0].files.size(), 3u);
-    EXPECT_EQ(host.handOffs[0].files[0].uid, set[0]->id.string());
+    EXPECT_EQ(host.handOffs[0].files[0].uid, set[0]->photoId().string());
     EXPECT_EQ(host.handOffs[0].files[2].file, host.folder / "IMG_2_edit.jpg");
-    EXPECT_EQ(set[1]->exportedURL(), host.folder / "IMG_1_edit.jpg");
+    EXPECT_EQ(fake(set[1]).exportedURL(), host.folder / "IMG_1_edit.jpg");
 }
 
 TEST_F(ExportQueueTest, APhotoWhoseLoadFailedIsNotRendered) {
@@ -199,7 +199,7 @@ TEST_F(ExportQueueTest, SilentJobsAreNeitherListedNorRecordedButHandedOn) {
 
 TEST_F(ExportQueueTest, SameNamesInOneJobDoNotWriteOverEachOther) {
     auto set = photos(1);
-    set.push_back(std::make_shared<PhotoItem>(Uuid::random(), folder / "IMG_0.CR3", EditSettings{}, false));
+    set.push_back(std::make_shared<FakePhoto>(folder / "IMG_0.CR3"));
     const auto job = queue->exportPhotos(set, {});
     host.releaseLoad();
     host.releaseLoad();
@@ -250,7 +250,7 @@ TEST_F(ExportQueueTest, ThePictureAPhotosBackgroundNamesIsInItsExport) {
     edits.background.mode = BackgroundSettings::Mode::Image;
     edits.background.imagePath = (folder / "studio.jpg").string();
     edits.background.feather = 0;
-    const auto photo = std::make_shared<PhotoItem>(Uuid::random(), folder / "portrait.jpg", edits, false);
+    const auto photo = std::make_shared<FakePhoto>(folder / "portrait.jpg", edits);
     auto analysis = std::make_shared<PhotoAnalysis>();
     analysis->personMask = std::make_shared<const Bitmap8>([] {
         Bitmap8 person(64, 48);

@@ -1,7 +1,7 @@
 #include "LibraryFixture.h"
 
 #include "TestEnvironment.h"
-#include "camera/CameraController.h"
+#include "tethering/CameraController.h"
 #include "camera/CameraDevice.h"
 #include "delivery/ExportJob.h"
 
@@ -164,7 +164,7 @@ TEST_F(LibraryCameraTest, AShotIsExportedOnItsOwnWhenAutomaticExportWasOnAsItArr
     EXPECT_TRUE(job.silent());
     EXPECT_FALSE(job.flags().upload || job.flags().toNimbra || job.flags().toPhotos);
     ASSERT_EQ(job.photos().size(), 1u);
-    EXPECT_EQ(job.photos().front()->url, goc / "A.JPG");
+    EXPECT_EQ(job.photos().front()->sourceFile(), goc / "A.JPG");
     const std::filesystem::path exports = folder / "Projects" / "Tiec" / "Xuat";
     ASSERT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(exports) && !std::filesystem::is_empty(exports); },
                                 30000));

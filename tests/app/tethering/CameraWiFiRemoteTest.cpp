@@ -1,4 +1,4 @@
-#include "camera/CameraController.h"
+#include "tethering/CameraController.h"
 
 #include "TestEnvironment.h"
 #include "camera/LumixWiFiHarness.h"

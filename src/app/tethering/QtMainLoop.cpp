@@ -1,4 +1,4 @@
-#include "camera/QtMainLoop.h"
+#include "tethering/QtMainLoop.h"
 
 #include <QMetaObject>
 #include <QTimer>

@@ -1,6 +1,6 @@
 // Device information, the standard camera properties, capture and raw operations.
 
-#include "camera/CameraController.h"
+#include "tethering/CameraController.h"
 
 #include "util/Localized.h"
 

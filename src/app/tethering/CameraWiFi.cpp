@@ -1,7 +1,7 @@
 // The Wi-Fi side of the hub: the Panasonic remote's wiring, and for the other makers a PTP/IP
 // transport to the camera, its session and its state.
 
-#include "camera/CameraController.h"
+#include "tethering/CameraController.h"
 
 #include "util/Localized.h"
 #include "util/UserDefaults.h"

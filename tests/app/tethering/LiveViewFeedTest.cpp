@@ -1,4 +1,4 @@
-#include "camera/LiveViewFeed.h"
+#include "tethering/LiveViewFeed.h"
 
 #include "io/Jpeg.h"
 

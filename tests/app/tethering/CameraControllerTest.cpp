@@ -1,4 +1,4 @@
-#include "camera/CameraController.h"
+#include "tethering/CameraController.h"
 #include "camera/ShotFiles.h"
 
 #include "TestEnvironment.h"

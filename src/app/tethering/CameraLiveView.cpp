@@ -1,6 +1,6 @@
 // Live view, autofocus and movies over the PTP session.
 
-#include "camera/CameraController.h"
+#include "tethering/CameraController.h"
 
 #include "util/UserDefaults.h"
 

@@ -1,4 +1,4 @@
-#include "AppIdentity.h"
+#include "shell/AppIdentity.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 // New shots: PTP events, fetching objects, the import filter, and saving into the download folder.
 
-#include "camera/CameraController.h"
+#include "tethering/CameraController.h"
 
 #include "camera/FileKinds.h"
 #include "camera/ShotFiles.h"
