@@ -1,7 +1,7 @@
 #pragma once
 
 #include "camera/LoopTimer.h"
-#include "camera/QtMainLoop.h"
+#include "tethering/QtMainLoop.h"
 #include "util/Uuid.h"
 
 #include <QtQml/qqmlregistration.h>

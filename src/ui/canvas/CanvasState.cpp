@@ -5,7 +5,7 @@
 #include "OnPhoto.h"
 #include "ToolOverlayChoice.h"
 
-#include "camera/CameraController.h"
+#include "tethering/CameraController.h"
 #include "library/EditOperations.h"
 #include "library/Library.h"
 #include "render/EditRenderer.h"

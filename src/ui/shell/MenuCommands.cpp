@@ -1,7 +1,7 @@
 #include "MenuCommands.h"
 
 #include "LibraryBinding.h"
-#include "camera/CameraController.h"
+#include "tethering/CameraController.h"
 #include "library/Library.h"
 #include "util/Localized.h"
 

@@ -8,7 +8,7 @@
 #include "WindowSizes.h"
 #include "WindowedDesktop.h"
 #include "analysis/Sharpness.h"
-#include "camera/CameraController.h"
+#include "tethering/CameraController.h"
 #include "delivery/ClientSelection.h"
 #include "delivery/LiveShare.h"
 #include "delivery/NimbraNotifications.h"

@@ -1,7 +1,7 @@
 #include "AnimationClock.h"
 #include "ShellTesting.h"
 #include "WindowSizes.h"
-#include "camera/CameraController.h"
+#include "tethering/CameraController.h"
 #include "library/Library.h"
 
 #include <QDir>
