@@ -2,7 +2,7 @@
 #include "MenuCommands.h"
 #include "ShellTesting.h"
 #include "TestEnvironment.h"
-#include "camera/CameraController.h"
+#include "tethering/CameraController.h"
 #include "library/Library.h"
 #include "shell/AppLanguage.h"
 #include "util/UserDefaults.h"

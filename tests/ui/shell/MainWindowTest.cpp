@@ -4,7 +4,7 @@
 #include "ShellTesting.h"
 #include "SystemOpenState.h"
 #include "WindowRequests.h"
-#include "camera/CameraController.h"
+#include "tethering/CameraController.h"
 
 #include <gtest/gtest.h>
 
