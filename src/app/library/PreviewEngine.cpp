@@ -1,7 +1,7 @@
 #include "library/PreviewEngine.h"
 
 #include "render/FlatRender.h"
-#include "render/GPUGate.h"
+#include "render/stages/GPUGate.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

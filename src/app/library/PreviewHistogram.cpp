@@ -1,6 +1,6 @@
 #include "library/PreviewHistogram.h"
 
-#include "render/GPUGate.h"
+#include "render/stages/GPUGate.h"
 
 #include <algorithm>
 #include <cmath>

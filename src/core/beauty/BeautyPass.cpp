@@ -4,7 +4,7 @@
 // face-feature steps and the extras. Large uncached photos render only the skin's work rectangle
 // at each checkpoint.
 
-#include "render/EditRenderer.h"
+#include "beauty/BeautyPass.h"
 
 #include "analysis/AIRetouch.h"
 #include "beauty/AIResiduals.h"
@@ -34,15 +34,15 @@ using beauty::PassValues;
 
 class SkinStages {
 public:
-    SkinStages(const EditRenderer& renderer, PassValues& values, const BeautySettings& settings,
+    SkinStages(const StageHost& renderer, PassValues& values, const BeautySettings& settings,
                const std::optional<std::string>& key, const std::optional<std::string>& family, bool approximate)
         : r(renderer), v(values), s(settings), m_key(key), m_family(family), m_approximate(approximate) {}
     // r, v and s are read on nearly every line: short names keep the steps readable.
 
     Image run(const Image& input) {
-        const EditRenderer::SkinStage prints = EditRenderer::skinStage(s);
-        const std::string spots = EditRenderer::fingerprint(prints.spots),
-                          skin = EditRenderer::fingerprint(prints.skin);
+        const SkinStage prints = velmora::skinStage(s);
+        const std::string spots = stageFingerprint(prints.spots),
+                          skin = stageFingerprint(prints.skin);
         std::optional<std::string> stage2Key, familyIn, familyOut;
         std::optional<std::string>& stage1Key = m_stage1Key;
         if (m_key) {
@@ -203,7 +203,7 @@ private:
                 inputs.push_back(point ? point->x : -9);
                 inputs.push_back(point ? point->y : -9);
             }
-        return "zones " + EditRenderer::fingerprint(inputs);
+        return "zones " + stageFingerprint(inputs);
     }
 
     // The skin's rectangle, or the whole photo, narrowed to where stages 1 and 2 can change a pixel.
@@ -286,7 +286,7 @@ private:
             const auto keyed = [&](const std::string& middle,
                                    const std::vector<double>& list) -> std::optional<std::string> {
                 if (!m_key) return std::nullopt;
-                return *m_key + middle + EditRenderer::fingerprint(list);
+                return *m_key + middle + stageFingerprint(list);
             };
             Image u = aiResult;
             if (blemishes)
@@ -394,7 +394,7 @@ private:
         m_last = current;
     }
 
-    const EditRenderer& r;
+    const StageHost& r;
     PassValues& v;
     const BeautySettings& s;
     const std::optional<std::string>& m_key;
@@ -409,9 +409,10 @@ private:
 
 }  // namespace
 
-Image EditRenderer::applyBeauty(const Image& image, const PhotoAnalysis& analysis, const BeautySettings& settings,
-                                const StrengthMaps& maps, const std::optional<std::string>& key,
-                                const std::optional<std::string>& family, bool approximate) const {
+Image beauty::applyBeauty(const StageHost& renderer, const Image& image, const PhotoAnalysis& analysis,
+                          const BeautySettings& settings, const StrengthMaps& maps,
+                          const std::optional<std::string>& key, const std::optional<std::string>& family,
+                          bool approximate) {
     const Rect extent = image.extent();
     if (extent.isEmpty() || extent.isInfinite()) return image;
     const double fw = beauty::faceWidth(analysis, extent);
@@ -436,7 +437,7 @@ Image EditRenderer::applyBeauty(const Image& image, const PhotoAnalysis& analysi
         values.skinS = beauty::scaled(*skin, maps.skin);
         values.skinW = beauty::scaled(*skin, maps.wrinkles);
         values.skinBounds = beauty::maskBounds(analysis.skinMask, 0, extent);
-        SkinStages stages(*this, values, settings, key, family, approximate);
+        SkinStages stages(renderer, values, settings, key, family, approximate);
         current = stages.run(image);
     } else {
         values.skin = values.skinS = values.skinW = beauty::white(extent);

@@ -5,7 +5,8 @@
 #include "image/GeometryNodes.h"
 #include "image/Kernels.h"
 #include "image/Render.h"
-#include "render/EditRenderer.h"
+#include "render/stages/StageHost.h"
+#include "render/stages/StageTools.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,7 +55,7 @@ Image bumpsOf(const Detail& d, const Image& loGamma, const Rect& extent, const I
     // Per channel maximum of the detail, and minimum of the region, over a (2n + 1)² window.
     const Image ext = squareExtremum(d.det, n, true).cropped(extent);
     // The typical detail around a spot: a wide blur, as smooth worked out on a reduced copy.
-    const Image typ = EditRenderer::lowResBlur(d.det, 4 * r, extent).clampedToExtent();
+    const Image typ = lowResBlur(d.det, 4 * r, extent).clampedToExtent();
     const Image reg = squareExtremum(region, n, false).cropped(extent);
     const Image nearby = blur(d.det, 0.5 * r);
     return Kernels::shared()
@@ -112,9 +113,9 @@ Image bumps(const Image& image, const Image& lo, const Image& region, double r, 
     return bumpsOf(detailOf(image, lo, extent), gammaPlane(lo, extent.outset(3).integral()), extent, region, r);
 }
 
-Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Image& skin, const BlemishPass& pass,
+Image removeBlemishes(const StageHost& renderer, const Image& image, const Image& skin, const BlemishPass& pass,
                       const std::optional<std::string>& key) {
-    if (EditRenderer::memHook) EditRenderer::memHook("blemishes");
+    if (renderMemHook) renderMemHook("blemishes");
     const Rect extent = image.extent();
     if (!(pass.faceWidth > 0) || extent.isEmpty() || extent.isInfinite()) return image;
     const Kernels& k = Kernels::shared();
@@ -293,7 +294,7 @@ Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Im
         return lit->contains(extent) ? result : Image(std::make_shared<InsetNode>(image, result, *lit));
     };
     const Image allWhite = white(extent);
-    if (EditRenderer::debugBlemishes)
+    if (debugBlemishSpots)
         return onlyLit(
             k.color("blendWithMasks")
                 .apply(extent, {image, Image::constant({1, 0.25f, 0.65f, 1}).cropped(extent), M, allWhite, 0.85f}));
@@ -304,7 +305,7 @@ Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Im
             .apply(
                 extent,
                 {scaledBy(fill, 1 / s).cropped(extent), c.translated(2.2 * rf, 1.3 * rf).cropped(extent),
-                 EditRenderer::lowResBlur(c, 0.6 * rf, extent).translated(2.2 * rf, 1.3 * rf).cropped(extent), 1.0f});
+                 lowResBlur(c, 0.6 * rf, extent).translated(2.2 * rf, 1.3 * rf).cropped(extent), 1.0f});
     return onlyLit(
         k.color("blendWithMasks").apply(extent, {image, fix, M, allWhite, float(std::min(1.1 * pass.amount, 1.0))}));
 }

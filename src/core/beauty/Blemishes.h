@@ -12,7 +12,7 @@
 
 namespace velmora {
 
-class EditRenderer;
+class StageHost;
 
 namespace beauty {
 
@@ -27,7 +27,7 @@ struct BlemishPass {
 // The image with the spots inside `skin` removed; outside the spot mask its pixels are the
 // input's. With `within` the work stays near that rectangle, with the very same result. With a key the working and
 // full-size spot masks are kept in the stage cache under it. Reports "blemishes" through the memory hook once per call.
-Image removeBlemishes(const EditRenderer& renderer, const Image& image, const Image& skin, const BlemishPass& pass,
+Image removeBlemishes(const StageHost& renderer, const Image& image, const Image& skin, const BlemishPass& pass,
                       const std::optional<std::string>& key);
 
 // Where a working mask held over `held.rect` at `scale` can be lit once scaled up to the extent

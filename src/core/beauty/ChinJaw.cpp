@@ -67,7 +67,7 @@ std::optional<Image> neckSkin(const PhotoAnalysis& analysis, const Rect& extent)
 }
 
 Image applyChinAndJawLight(const Image& image, const PhotoAnalysis& analysis, const BeautySettings& settings,
-                           const EditRenderer::StrengthMaps& maps) {
+                           const StrengthMaps& maps) {
     const double doubleChin = settings.extra.doubleChin, jawDefine = settings.extra.jawDefine;
     if (!(doubleChin > 0.01) && !(jawDefine > 0.01)) return image;
     const Rect e = image.extent();
@@ -120,9 +120,9 @@ Image applyChinAndJawLight(const Image& image, const PhotoAnalysis& analysis, co
         for (int pass = 0; pass < 2; ++pass) {
             const Image P = colorKernel("premultiplyByMask").apply(e, {R, M});
             const Image small =
-                colorKernel("unpremultiplyOver").apply(e, {EditRenderer::lowResBlur(P, 0.03 * Lmax, e), R});
+                colorKernel("unpremultiplyOver").apply(e, {lowResBlur(P, 0.03 * Lmax, e), R});
             const Image large =
-                colorKernel("unpremultiplyOver").apply(e, {EditRenderer::lowResBlur(P, 0.28 * Lmax, e), R});
+                colorKernel("unpremultiplyOver").apply(e, {lowResBlur(P, 0.28 * Lmax, e), R});
             R = colorKernel("dodgeBurn").apply(e, {R, small, large, weight, amount});
         }
     }

@@ -6,14 +6,14 @@
 #include "analysis/PhotoAnalysis.h"
 #include "edit/BeautySettings.h"
 #include "image/Image.h"
-#include "render/EditRenderer.h"
+#include "render/stages/StageTools.h"
 
 #include <optional>
 
 namespace velmora::beauty {
 
 Image applyChinAndJawLight(const Image& image, const PhotoAnalysis& analysis, const BeautySettings& settings,
-                           const EditRenderer::StrengthMaps& maps);
+                           const StrengthMaps& maps);
 
 // How far the chin lies off the middle of the lower jaw along the eye line, in half jaw widths:
 // 0 facing the camera, about ±1 at the jaw's end; 0 when it cannot be measured.

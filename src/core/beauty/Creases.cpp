@@ -2,7 +2,7 @@
 
 #include "beauty/Blemishes.h"
 #include "image/Kernels.h"
-#include "render/EditRenderer.h"
+#include "render/stages/StageTools.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,11 +40,11 @@ Image dodgeCreases(const Image& image, const Image& zones, const Image& skin, co
                              .cropped(E);
     // Nose wings and nostrils are never dodged.
     const Image m = times(colorKernel("multiplyMasks").apply(E, {crease, zones, skin}), inverted(nose).cropped(E));
-    if (EditRenderer::debugBlemishes)
+    if (debugBlemishSpots)
         return colorKernel("blendWithMasks")
             .apply(E, {image, Image::constant({0.2f, 0.9f, 1.0f, 1}).cropped(E), m, white(E), 0.85f});
-    const Image narrow = EditRenderer::lowResBlur(image, 0.6 * t / s, E);
-    const Image wide = EditRenderer::lowResBlur(image, 4 * t / s, E);
+    const Image narrow = lowResBlur(image, 0.6 * t / s, E);
+    const Image wide = lowResBlur(image, 4 * t / s, E);
     return colorKernel("dodgeCreases").apply(E, {image, narrow, wide, m, 2.4f});
 }
 
@@ -54,8 +54,8 @@ Image lift(const Image& image, const Image& region, const Image& skin, const Ima
     const Rect E = image.extent();
     const Image m = colorKernel("multiplyMasks").apply(E, {region, strength, white(E)});
     const Image P = premultiplied(image, skin, skinLit);
-    const Image small = EditRenderer::lowResBlur(P, 0.012 * faceW, E);
-    const Image large = EditRenderer::lowResBlur(P, 0.05 * faceW, E);
+    const Image small = lowResBlur(P, 0.012 * faceW, E);
+    const Image large = lowResBlur(P, 0.05 * faceW, E);
     return colorKernel("regionMatch").apply(E, {image, small, large, m, float(amount)});
 }
 

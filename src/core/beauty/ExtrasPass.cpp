@@ -25,7 +25,7 @@ Image skinExtras(Image image, const PhotoAnalysis& analysis, const BeautyExtras&
     const Image skin = scaled(*raw, mapSkin);
     if (std::abs(x.gloss) > 0.01) {
         const Image low =
-            EditRenderer::lowResBlur(colorKernel("premultiplyByMask").apply(e, {image, skin}), 0.08 * faceW, e);
+            lowResBlur(colorKernel("premultiplyByMask").apply(e, {image, skin}), 0.08 * faceW, e);
         const Image base = colorKernel("unpremultiplyOver").apply(e, {low, image});
         image = colorKernel("skinGloss").apply(e, {image, base, skin, float(1.1 * x.gloss)});
     }
@@ -44,9 +44,9 @@ Image skinExtras(Image image, const PhotoAnalysis& analysis, const BeautyExtras&
         if (const auto d = discs(handDiscs(analysis, e), e, 0.6, 1.0)) {
             // The raw skin: the skin map does not reach the hands.
             const Image hands = times(*d, *raw);
-            const Image fine = EditRenderer::lowResBlur(image, std::max(0.0025 * faceW, 0.7), e);
+            const Image fine = lowResBlur(image, std::max(0.0025 * faceW, 0.7), e);
             const Image big =
-                EditRenderer::lowResBlur(colorKernel("premultiplyByMask").apply(e, {image, hands}), 0.016 * faceW, e);
+                lowResBlur(colorKernel("premultiplyByMask").apply(e, {image, hands}), 0.016 * faceW, e);
             image = colorKernel("smoothSkin")
                         .apply(e, {image, fine, big, hands, float(std::min(1.5 * x.handSmooth, 1.0)), 0.45f, 0.6f});
         }
@@ -73,7 +73,7 @@ std::vector<std::pair<PointD, double>> handDiscs(const PhotoAnalysis& analysis, 
 }
 
 Image applyBeautyExtras(const Image& image, const PhotoAnalysis& analysis, const BeautySettings& settings,
-                        const EditRenderer::StrengthMaps& maps, double faceW) {
+                        const StrengthMaps& maps, double faceW) {
     Image current = skinExtras(image, analysis, settings.extra, maps.skin, faceW);
     const EyeDiscs sides = eyes(analysis, image.extent());
     std::vector<Disc> eyeList = sides.left;

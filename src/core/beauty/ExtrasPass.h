@@ -7,13 +7,13 @@
 #include "analysis/PhotoAnalysis.h"
 #include "edit/BeautySettings.h"
 #include "image/Image.h"
-#include "render/EditRenderer.h"
+#include "render/stages/StageTools.h"
 
 namespace velmora::beauty {
 
 // faceW: the working face width of the pass, pixels. Every extra off gives the image object itself.
 Image applyBeautyExtras(const Image& image, const PhotoAnalysis& analysis, const BeautySettings& settings,
-                        const EditRenderer::StrengthMaps& maps, double faceW);
+                        const StrengthMaps& maps, double faceW);
 
 // Every point of each hand as a disc of 0.22 × the hand's span (at least 4 pixels).
 std::vector<std::pair<PointD, double>> handDiscs(const PhotoAnalysis& analysis, const Rect& extent);

@@ -37,7 +37,7 @@ Image lenses(const Image& image, const std::vector<Disc>& irisList, const Image&
 }  // namespace
 
 Image applyEyeExtras(const Image& input, const PhotoAnalysis& analysis, const BeautyExtras& x,
-                     const std::vector<Disc>& eyes, double faceW, const EditRenderer::StrengthMaps& maps) {
+                     const std::vector<Disc>& eyes, double faceW, const StrengthMaps& maps) {
     const Rect e = input.extent();
     Image image = input;
     const auto rawEye = PhotoAnalysis::mask(analysis.eyeMask, e);

@@ -7,7 +7,7 @@
 #include "beauty/BeautyOperations.h"
 #include "edit/BeautySettings.h"
 #include "image/Image.h"
-#include "render/EditRenderer.h"
+#include "render/stages/StageTools.h"
 
 #include <vector>
 
@@ -15,6 +15,6 @@ namespace velmora::beauty {
 
 // eyes: every eye region, the image's left eyes first; faceW in pixels.
 Image applyEyeExtras(const Image& image, const PhotoAnalysis& analysis, const BeautyExtras& x,
-                     const std::vector<Disc>& eyes, double faceW, const EditRenderer::StrengthMaps& maps);
+                     const std::vector<Disc>& eyes, double faceW, const StrengthMaps& maps);
 
 }  // namespace velmora::beauty

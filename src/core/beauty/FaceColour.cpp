@@ -16,7 +16,7 @@ namespace velmora::beauty {
 namespace {
 
 Image blurred(const Image& image, double sigma, const Rect& extent) {
-    return EditRenderer::lowResBlur(image, sigma, extent);
+    return lowResBlur(image, sigma, extent);
 }
 
 Image product(const Image& a, const Image& b, const Image& c, const Rect& extent) {

@@ -8,7 +8,7 @@
 #include "beauty/HeldMasks.h"
 #include "edit/BeautySettings.h"
 #include "image/Image.h"
-#include "render/EditRenderer.h"
+#include "render/stages/StageTools.h"
 
 #include <memory>
 #include <optional>
@@ -18,7 +18,7 @@ namespace velmora::beauty {
 // The working values one beauty pass shares with its steps.
 struct PassValues {
     const PhotoAnalysis& analysis;
-    const EditRenderer::StrengthMaps& maps;
+    const StrengthMaps& maps;
     Rect extent;
     double faceW = 0;                  // the length unit of every blur and radius
     bool faceFound = false;            // the analysis has a face with a width

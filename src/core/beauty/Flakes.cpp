@@ -3,7 +3,7 @@
 #include "beauty/BeautyOperations.h"
 #include "beauty/Blemishes.h"
 #include "image/Kernels.h"
-#include "render/EditRenderer.h"
+#include "render/stages/StageTools.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,10 +24,10 @@ struct Zone {
 
 Image removeFlakes(const Image& image, const Image& skin, double fw, double amount) {
     const Rect E = image.extent();
-    const Image fine = EditRenderer::lowResBlur(image, std::max(0.004 * fw, 1.0), E);
-    const Image med = EditRenderer::lowResBlur(image, std::max(0.009 * fw, 1.0), E);
+    const Image fine = lowResBlur(image, std::max(0.004 * fw, 1.0), E);
+    const Image med = lowResBlur(image, std::max(0.009 * fw, 1.0), E);
     const Image local =
-        EditRenderer::lowResBlur(colorKernel("premultiplyByMask").apply(E, {image, skin}), 0.065 * fw, E);
+        lowResBlur(colorKernel("premultiplyByMask").apply(E, {image, skin}), 0.065 * fw, E);
     const Image lines = lineTensor(image, med, 0.015 * fw, E);
     const Image found =
         colorKernel("rejectLines").apply(E, {colorKernel("flakeMask").apply(E, {med, local, skin}), lines});

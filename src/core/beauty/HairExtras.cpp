@@ -2,7 +2,7 @@
 
 #include "beauty/BeautyOperations.h"
 #include "image/Kernels.h"
-#include "render/EditRenderer.h"
+#include "render/stages/StageTools.h"
 
 #include <algorithm>
 
@@ -24,9 +24,9 @@ Image smoothHair(const Image& image, const Image& hair, double amountSetting, do
     // The skin's two-scale smoothing at half the face width.
     const double half = 0.5 * faceW;
     const Rect f = flowed.extent();
-    const Image fine = EditRenderer::lowResBlur(flowed, std::max(0.0025 * half, 0.7), f);
+    const Image fine = lowResBlur(flowed, std::max(0.0025 * half, 0.7), f);
     const Image big =
-        EditRenderer::lowResBlur(colorKernel("premultiplyByMask").apply(f, {flowed, hair}), 0.016 * half, f);
+        lowResBlur(colorKernel("premultiplyByMask").apply(f, {flowed, hair}), 0.016 * half, f);
     return colorKernel("smoothSkin")
         .apply(f, {flowed, fine, big, hair, float(std::min(1.4 * amountSetting, 1.0)), 0.35f, 0.5f});
 }

@@ -2,7 +2,7 @@
 
 #include "beauty/BeautyOperations.h"
 #include "image/Kernels.h"
-#include "render/EditRenderer.h"
+#include "render/stages/StageTools.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,7 +46,7 @@ Image partingFill(const Image& image, const PhotoAnalysis& analysis, const Image
                              .cropped(e);
     const Image skinP = colorKernel("skinProbability").apply(e, {image});
     const auto face = skinChannel(analysis, 0, e);
-    const Image faceSoft = face ? EditRenderer::lowResBlur(*face, 0.03 * faceW, e) : black(e);
+    const Image faceSoft = face ? lowResBlur(*face, 0.03 * faceW, e) : black(e);
     const double d = std::max(0.03 * faceW, 2.0);
     const Image inside = times(closed, hairSearchRegions(analysis, e, true));
     const Image parting = k.sampled("partMask", e, 3 * d,
@@ -87,7 +87,7 @@ Image applyHairRepair(const Image& image, const PhotoAnalysis& analysis, const B
     if (!hair) return image;
     // The hair's own colour nearby, taken once from the image as it enters the repairs.
     const Image local = colorKernel("unpremultiplyOver")
-                            .apply(e, {EditRenderer::lowResBlur(
+                            .apply(e, {lowResBlur(
                                            colorKernel("premultiplyByMask").apply(e, {image, *hair}), 0.12 * faceW, e),
                                        image});
     Image out = image;

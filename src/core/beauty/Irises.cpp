@@ -3,7 +3,7 @@
 #include "beauty/SkinTone.h"
 #include "image/Kernels.h"
 #include "image/Render.h"
-#include "render/GPUGate.h"
+#include "render/stages/GPUGate.h"
 
 #include <algorithm>
 #include <cmath>

@@ -19,7 +19,7 @@ Image dodgeAndBurn(const Image& image, const Image& skin, const std::optional<Im
     const Rect e = image.extent();
     const Image premultiplied = colorKernel("premultiplyByMask").apply(e, {image, skin});
     const auto average = [&](double sigma) {
-        return colorKernel("unpremultiplyOver").apply(e, {EditRenderer::lowResBlur(premultiplied, sigma, e), image});
+        return colorKernel("unpremultiplyOver").apply(e, {lowResBlur(premultiplied, sigma, e), image});
     };
     return colorKernel("dodgeBurn")
         .apply(e, {image, average(0.006 * faceW), average(0.035 * faceW), scaled(skin, map), float(0.85 * amount)});
@@ -60,16 +60,16 @@ Image glassesGlare(const Image& image, const std::vector<PhotoAnalysis::Face>& f
     const Kernel& premultiply = colorKernel("premultiplyByMask");
     const Image lensNoEye =
         colorKernel("multiplyMasks").apply(e, {levels.apply(e, {lens, 0.5f, 0.9f}), notEye, white(e)});
-    const Image field = EditRenderer::lowResBlur(premultiply.apply(e, {image, lensNoEye}), 0.3 * lensMax, e);
+    const Image field = lowResBlur(premultiply.apply(e, {image, lensNoEye}), 0.3 * lensMax, e);
     const Image outside = inverted(levels.apply(e, {lens, 0.0f, 0.1f}));
-    const Image ref = EditRenderer::lowResBlur(premultiply.apply(e, {image, outside}), 0.7 * lensMax, e);
+    const Image ref = lowResBlur(premultiply.apply(e, {image, outside}), 0.7 * lensMax, e);
     return colorKernel("deglare").apply(e, {image, field, ref, lens, float(std::min(amount, 1.0))});
 }
 
 }  // namespace
 
 Image applyBeautyMore(const Image& input, const PhotoAnalysis& analysis, const BeautySettings& settings,
-                      const EditRenderer::StrengthMaps& maps, double faceW) {
+                      const StrengthMaps& maps, double faceW) {
     const BeautyExtras& x = settings.extra;
     const bool hairOn = x.grayHair > 0.01 || x.hairRootFill > 0.01 || x.hairPartFill > 0.01;
     if (!(x.dodgeBurn > 0.01) && !(x.noseLift > 0.01) && !(x.underEyeLight > 0.01) && !(x.eyeDetail > 0.01) &&

@@ -7,12 +7,12 @@
 #include "analysis/PhotoAnalysis.h"
 #include "edit/BeautySettings.h"
 #include "image/Image.h"
-#include "render/EditRenderer.h"
+#include "render/stages/StageTools.h"
 
 namespace velmora::beauty {
 
 // faceW: the working face width, pixels. Every amount off gives the image object itself.
 Image applyBeautyMore(const Image& image, const PhotoAnalysis& analysis, const BeautySettings& settings,
-                      const EditRenderer::StrengthMaps& maps, double faceW);
+                      const StrengthMaps& maps, double faceW);
 
 }  // namespace velmora::beauty

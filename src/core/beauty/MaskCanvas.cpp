@@ -1,6 +1,6 @@
 #include "beauty/MaskCanvas.h"
 
-#include "render/RoundStroke.h"
+#include "render/stages/RoundStroke.h"
 
 #include <opencv2/imgproc.hpp>
 

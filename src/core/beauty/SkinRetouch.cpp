@@ -2,7 +2,7 @@
 
 #include "beauty/BeautyOperations.h"
 #include "image/Kernels.h"
-#include "render/EditRenderer.h"
+#include "render/stages/StageTools.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,7 +104,7 @@ SkinBandSplit skinBandSplit(const Image& image, const Image& mask, double fw, co
 Image recombinedBands(const Image& image, const SkinBandSplit& split, const Image& ctrl, const Rect& rect, float4 p) {
     p.g *= split.grainScale;
     const Image control = ctrl.cropped(rect);
-    const Image soft = EditRenderer::lowResBlur(control, 2 * split.sigmaM, rect);
+    const Image soft = lowResBlur(control, 2 * split.sigmaM, rect);
     return Kernels::shared()
         .color("skinBands")
         .apply(rect, {image.cropped(rect), split.fine, up(split.final1, split.L1, rect),
@@ -187,9 +187,9 @@ Image retouchSkin(const Image& image, const PhotoAnalysis& analysis, const SkinR
 Image smoothSkin(const Image& image, const Image& skin, double faceWidth, double amount, double texture,
                  double edgeGuard) {
     const Rect E = image.extent();
-    const Image fine = EditRenderer::lowResBlur(image, std::max(0.7, 0.0025 * faceWidth), E);
+    const Image fine = lowResBlur(image, std::max(0.7, 0.0025 * faceWidth), E);
     const Image big =
-        EditRenderer::lowResBlur(colorKernel("premultiplyByMask").apply(E, {image, skin}), 0.016 * faceWidth, E);
+        lowResBlur(colorKernel("premultiplyByMask").apply(E, {image, skin}), 0.016 * faceWidth, E);
     return colorKernel("smoothSkin")
         .apply(E, {image, fine, big, skin, float(amount), float(texture), float(edgeGuard)});
 }

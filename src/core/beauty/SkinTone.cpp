@@ -3,8 +3,8 @@
 #include "beauty/BeautyOperations.h"
 #include "image/Kernels.h"
 #include "image/Render.h"
-#include "render/EditRenderer.h"
-#include "render/GPUGate.h"
+#include "render/stages/StageTools.h"
+#include "render/stages/GPUGate.h"
 
 #include <algorithm>
 
@@ -46,7 +46,7 @@ Image evenSkinTone(const Image& image, const Image& reference, const Image& skin
     if (target && mean.a <= 0.005f) mean = meanColor(premultiplied(reference, skin), skinBounds);
     if (mean.a <= 0.005f) return image;
     const float4 M{mean.r / mean.a, mean.g / mean.a, mean.b / mean.a, 1};
-    const Image low = EditRenderer::lowResBlur(pm, 0.025 * std::max(e.width, e.height), e);
+    const Image low = lowResBlur(pm, 0.025 * std::max(e.width, e.height), e);
     return Kernels::shared().color("evenTone").apply(e, {image, low, skin, M, float(0.8 * amount)});
 }
 
@@ -63,7 +63,7 @@ Image matchBodyToFace(const Image& image, const PhotoAnalysis& analysis, const I
         return float((q - 1) * amount + 1);
     };
     const float3 gains{gain(F.r, B.r), gain(F.g, B.g), gain(F.b, B.b)};
-    const Image mask = EditRenderer::lowResBlur(*body, 0.03 * faceWidth(analysis, e), e);
+    const Image mask = lowResBlur(*body, 0.03 * faceWidth(analysis, e), e);
     return Kernels::shared().color("gainMasked").apply(e, {image, mask, gains});
 }
 

@@ -2,7 +2,7 @@
 
 #include "beauty/Blemishes.h"
 #include "image/Kernels.h"
-#include "render/EditRenderer.h"
+#include "render/stages/StageTools.h"
 
 #include <algorithm>
 #include <cmath>
@@ -108,7 +108,7 @@ Image removeStrayHair(const Image& image, const PhotoAnalysis& analysis, double 
     const Image all = white(e);
     const Image strands = multiply.apply(e, {strandMap(image, s, e), zone, all});
     const Image blend = levels.apply(e, {strands, 0.0f, 0.5f});
-    if (EditRenderer::debugBlemishes)
+    if (debugBlemishSpots)
         return colorKernel("blendWithMasks")
             .apply(e, {image, Image::constant({1, 0.85f, 0, 1}).cropped(e), blend, all, 0.9f});
 

@@ -1,7 +1,7 @@
 // Per-face portrait profiles turned into strength maps over the working image, and the per-face
 // shape strengths of the warps.
 
-#include "render/EditRenderer.h"
+#include "beauty/BeautyPass.h"
 
 #include "beauty/BeautyOperations.h"
 #include "image/Kernels.h"
@@ -73,8 +73,7 @@ std::optional<Image> build(double Strengths::*element, const Strengths& fallback
 
 }  // namespace
 
-EditRenderer::StrengthMaps EditRenderer::strengthMaps(const PhotoAnalysis& analysis, const BeautySettings& beauty,
-                                                      const Rect& extent) const {
+StrengthMaps beauty::strengthMaps(const PhotoAnalysis& analysis, const BeautySettings& beauty, const Rect& extent) {
     const Strengths fallback = strengthsOf(beauty.profile(beauty.defaultGroup), beauty.amount);
     std::vector<Strengths> faces;
     for (const auto& face : analysis.faces) faces.push_back(strengthsOf(beauty.profile(face), beauty.amount));

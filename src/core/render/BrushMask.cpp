@@ -2,7 +2,7 @@
 // automatic brush that paints only colours like those under its path.
 
 #include "render/EditRenderer.h"
-#include "render/RoundStroke.h"
+#include "render/stages/RoundStroke.h"
 
 #include "edit/HashCombine.h"
 

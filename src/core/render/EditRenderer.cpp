@@ -4,8 +4,6 @@
 
 namespace velmora {
 
-std::function<void(const std::string&)> EditRenderer::memHook;
-
 EditRenderer::EditRenderer() : EditRenderer(RendererEnvironment::read()) {}
 
 EditRenderer::EditRenderer(const RendererEnvironment& environment)

@@ -9,7 +9,8 @@
 #include "io/RgbImage.h"
 #include "render/MaskCache.h"
 #include "render/RendererContext.h"
-#include "render/StageCache.h"
+#include "render/stages/StageHost.h"
+#include "render/stages/StageTools.h"
 #include "util/Geometry.h"
 #include "util/Json.h"
 #include "util/Uuid.h"
@@ -30,7 +31,7 @@ namespace velmora {
 
 // Turns a photo and its edit into pixels: file loading and the render pipeline. One renderer
 // serves several threads at once; its shared state sits behind its locks.
-class EditRenderer {
+class EditRenderer final : public StageHost {
 public:
     // Lower-case extensions of the files developed as camera RAW.
     static const std::set<std::string>& rawExtensions();
@@ -105,13 +106,8 @@ public:
         double lift = 0;
     };
 
-    // The per-face strength maps of the portrait passes, and the per-face shape strengths the
-    // shape warps read (1 for a face beyond the end of the list).
-    struct StrengthMaps {
-        std::optional<Image> general, skin, wrinkles, makeup, shape;
-        std::vector<double> faceShapes;
-        double mainShape = 1;  // the factor of the body-shape sliders and the main body warps
-    };
+    // The per-face strength maps of the portrait passes (render/stages/StageTools.h).
+    using StrengthMaps = velmora::StrengthMaps;
 
     // The working values the pipeline derives before it builds stages: what its gates decided.
     struct Plan {
@@ -139,14 +135,14 @@ public:
     // Whether the last approximate render used an approximation; a caller that wants the exact
     // image renders again then.
     bool lastRenderApproximate() const;
-    void setLastRenderApproximate(bool value) const;
+    void setLastRenderApproximate(bool value) const override;
 
     // Called with "render start", "materialize", "graph built", the tile rows' labels and the
     // exporter's steps. Set it before rendering starts: it is read without a lock.
-    static std::function<void(const std::string&)> memHook;
+    static inline std::function<void(const std::string&)>& memHook = renderMemHook;
     // While set, blemish removal paints its spot mask in a debug colour instead of retouching.
     // Set once at start-up, before any render.
-    static inline std::atomic<bool> debugBlemishes{false};
+    static inline std::atomic<bool>& debugBlemishes = debugBlemishSpots;
     // While set, renderers made afterwards render every output in one piece, never in strips.
     // Set once at start-up, before any render.
     static inline std::atomic<bool> noStrips{false};
@@ -159,11 +155,11 @@ public:
 
     // The graph rendered into pixels now (half floats, extended range) over its whole-pixel
     // extent. Above stripPixels it is rendered tile by tile; any failure returns the input.
-    Image materialize(const Image& image) const;
+    Image materialize(const Image& image) const override;
     // The very pixels materialize gives, held in full float: readers read them in place instead
     // of decoding half floats again each. As materialize where it renders in tiles or bands
     // (made with the flat renders, render/FlatRender.cpp).
-    Image materializeHeld(const Image& image) const;
+    Image materializeHeld(const Image& image) const override;
     // The photo as shown unedited: the RAW look for scene-linear photos.
     Image display(const Image& image, const PhotoAnalysis& analysis) const;
     // Only the geometric stages of the pipeline, so overlays land exactly over a render.
@@ -194,33 +190,32 @@ public:
     // The rectangle tile by tile into new half-float memory, as an image placed at the rectangle.
     std::optional<Image> renderToSurface(const Image& image, const Rect& rect) const;
     // A wide Gaussian blur run on a reduced copy (radius at most 12 pixels there), cropped to extent.
-    static Image lowResBlur(const Image& image, double sigma, const Rect& extent);
+    static Image lowResBlur(const Image& image, double sigma, const Rect& extent) {
+        return velmora::lowResBlur(image, sigma, extent);
+    }
     // VELMORA_TILEMODE, read on first use: "shared", "fresh", "clear" or "row" (any other text
     // behaves as "shared").
     static const std::string& tileMode();
 
     // ---- Stage cache
 
-    StageCache& stages() const { return m_stages; }
+    StageCache& stages() const override { return m_stages; }
     void dropStageCache() const { m_stages.drop(); }
     // With a key: the image made flat and stored under it. Without: the image, untouched.
-    Image keep(const Image& image, const std::optional<std::string>& key) const;
+    Image keep(const Image& image, const std::optional<std::string>& key) const override;
 
     // Sorted-key JSON of a value; a value that cannot be encoded gets a key that matches nothing.
     template <class T>
     static std::string fingerprint(const T& value) {
-        return fingerprintOf(json::encode(value));
+        return stageFingerprint(value);
     }
     static std::optional<std::string> beautyInputKey(const std::string& base, const Rect& extent,
                                                      const PhotoAnalysis& analysis, const EditSettings& settings);
     static std::optional<std::string> beautyFamilyKey(const std::string& base, const Rect& extent,
                                                       const PhotoAnalysis& analysis, const EditSettings& settings);
     // The inputs of the two cached skin stages, as number lists.
-    struct SkinStage {
-        std::vector<double> spots;
-        std::vector<double> skin;
-    };
-    static SkinStage skinStage(const BeautySettings& beauty);
+    using SkinStage = velmora::SkinStage;
+    static SkinStage skinStage(const BeautySettings& beauty) { return velmora::skinStage(beauty); }
     // Whether an edit touches what the cached portrait stages read, beyond the skin stage's
     // sliders: a step of one of those reuses the photo's kept products and renders at a slider's
     // pace, so a preview need not wait for the slider's release.
@@ -335,10 +330,12 @@ public:
     // The two shoulder points of the main person in pixels of `extent` (its origin not added),
     // from the pose or estimated from the widest face; absent when they cannot be placed.
     static std::optional<std::pair<PointD, PointD>> estimatedShoulders(const PhotoAnalysis& analysis,
-                                                                       const Rect& extent);
+                                                                       const Rect& extent) {
+        return velmora::estimatedShoulders(analysis, extent);
+    }
     // The top of the widest face's head as a fraction of the height from the top edge, never
     // negative; absent without faces.
-    static std::optional<double> headTop(const PhotoAnalysis& analysis);
+    static std::optional<double> headTop(const PhotoAnalysis& analysis) { return velmora::headTop(analysis); }
 
     // ---- White balance and colour matching
 
@@ -374,7 +371,6 @@ public:
     std::optional<Bitmap> visualizeSpots(const Bitmap& picture, double level) const;
 
 private:
-    static std::string fingerprintOf(const Result<std::string>& encoded);
     // The inpainted square round an AI spot, placed back and clamped; absent without the model.
     std::optional<Image> aiFill(const Image& base, const std::vector<PointD>& points, double radius,
                                 const Rect& box) const;

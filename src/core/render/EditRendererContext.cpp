@@ -3,7 +3,7 @@
 
 #include "render/EditRenderer.h"
 
-#include "render/GPUGate.h"
+#include "render/stages/GPUGate.h"
 #include "reshape/FigureBands.h"
 #include "util/Error.h"
 #include "util/Localized.h"

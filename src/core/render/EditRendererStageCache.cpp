@@ -60,11 +60,6 @@ bool keyed(const Rect& extent) { return !(extent.width * extent.height > kBeauty
 
 }  // namespace
 
-std::string EditRenderer::fingerprintOf(const Result<std::string>& encoded) {
-    // A fresh random identifier matches no earlier key.
-    return encoded ? *encoded : Uuid::random().string();
-}
-
 std::optional<std::string> EditRenderer::beautyInputKey(const std::string& base, const Rect& extent,
                                                         const PhotoAnalysis& analysis, const EditSettings& settings) {
     if (!keyed(extent)) return std::nullopt;
@@ -78,14 +73,6 @@ std::optional<std::string> EditRenderer::beautyFamilyKey(const std::string& base
     if (!keyed(extent)) return std::nullopt;
     const KeyParts p = keyParts(extent, analysis, settings);
     return "family|" + base + "|" + p.extent + "|" + p.facesAndMasks + "|" + p.skinRect + "|" + p.beautyPrint;
-}
-
-EditRenderer::SkinStage EditRenderer::skinStage(const BeautySettings& b) {
-    const BeautyExtras& x = b.extra;
-    return {{b.blemish, b.redness, x.aiBlemish, x.aiSmooth, x.moleRemove, AIResultRef::fingerprint(x.aiSkin)},
-            {b.eyeBags, b.crowsFeet, b.foreheadLines, b.smileLines, x.smileLinesR.value_or(-9), b.neckLines, b.armpit,
-             x.glabella, x.mouthLines, b.skinSmooth, b.skinTexture, b.evenTone, b.darkCircles, b.shine, b.skinBrighten,
-             b.skinWarmth}};
 }
 
 bool EditRenderer::slowChange(const EditSettings& from, const EditSettings& to) {

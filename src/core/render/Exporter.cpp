@@ -10,7 +10,7 @@
 #include "render/ExportBitmap.h"
 #include "render/ExportColor.h"
 #include "render/ExportMetadata.h"
-#include "render/GPUGate.h"
+#include "render/stages/GPUGate.h"
 #include "util/FileOps.h"
 #include "util/Localized.h"
 #include "util/Log.h"

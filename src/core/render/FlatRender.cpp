@@ -1,7 +1,7 @@
 #include "render/FlatRender.h"
 
 #include "image/SourceNodes.h"
-#include "render/GPUGate.h"
+#include "render/stages/GPUGate.h"
 
 #include <exception>
 #include <memory>

@@ -4,7 +4,7 @@
 
 #include "image/AreaReduce.h"
 #include "render/ExportStop.h"
-#include "render/GPUGate.h"
+#include "render/stages/GPUGate.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -100,14 +100,6 @@ std::optional<Image> EditRenderer::renderToSurface(const Image& image, const Rec
                                             surface->bytes.get(), std::ptrdiff_t(surface->rowBytes));
     if (report.failed > 0) return std::nullopt;
     return imageFromHalfBitmap(std::move(*surface), rect.x, rect.y, "surface");
-}
-
-Image EditRenderer::lowResBlur(const Image& image, double sigma, const Rect& extent) {
-    // Never more than a 12-pixel radius on the reduced image: the cost stays bounded.
-    const double s = sigma <= 0.001 ? 1 : std::min(1.0, 12 / sigma);
-    const Image blurred =
-        scaledDown(image, s, s).clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", s * sigma}});
-    return blurred.transformed(Affine::scale(1 / s, 1 / s)).cropped(extent);
 }
 
 }  // namespace velmora

@@ -1,7 +1,7 @@
 // The shape of a brushed heal path: a white polyline on black.
 
 #include "render/EditRenderer.h"
-#include "render/RoundStroke.h"
+#include "render/stages/RoundStroke.h"
 
 #include <opencv2/core.hpp>
 

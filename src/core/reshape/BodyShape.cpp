@@ -1,6 +1,6 @@
 #include "reshape/BodyShape.h"
 
-#include "render/EditRenderer.h"
+#include "render/stages/StageTools.h"
 #include "reshape/Chest.h"
 #include "reshape/ReshapeGeometry.h"
 
@@ -44,7 +44,7 @@ bool shoulderIsWrong(PointD p, const PhotoAnalysis::Face& face, const Rect& exte
 }
 
 std::optional<std::pair<PointD, PointD>> estimatedHips(const PhotoAnalysis& analysis, const Rect& extent) {
-    const auto shoulders = EditRenderer::estimatedShoulders(analysis, extent);
+    const auto shoulders = estimatedShoulders(analysis, extent);
     if (!shoulders) return std::nullopt;
     const auto [A, B] = *shoulders;
     const double m = (A.x + B.x) / 2, S = distance(A, B);
@@ -90,7 +90,7 @@ void addBodyShape(BodyPlan& plan, const PhotoAnalysis& analysis, const BeautySet
     const double belly = 0.7 * s.waistSlim + x.bellySlim + 0.4 * x.bodySlim;
     if (std::fabs(shoulder) <= 0.005 && chest <= 0.005 && std::fabs(hip) <= 0.005 && std::fabs(belly) <= 0.005) return;
     const double W = extent.width, H = extent.height;
-    const auto found = EditRenderer::estimatedShoulders(analysis, extent);
+    const auto found = estimatedShoulders(analysis, extent);
     if (!found) return;
     auto [L, R] = *found;
     if (R.x < L.x) std::swap(L, R);

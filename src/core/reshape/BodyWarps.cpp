@@ -1,6 +1,6 @@
 #include "reshape/BodyWarps.h"
 
-#include "render/EditRenderer.h"
+#include "render/stages/StageTools.h"
 #include "reshape/ReshapeGeometry.h"
 
 #include <algorithm>
@@ -22,7 +22,7 @@ void addBodyWarps(BodyPlan& plan, const PhotoAnalysis& analysis, const BeautySet
     if (!s.hasBodyWarps()) return;
     const double W = extent.width, H = extent.height;
     const auto p = [&](const char* name) { return jointAt(analysis, name, W, H); };
-    const auto shoulders = EditRenderer::estimatedShoulders(analysis, extent);
+    const auto shoulders = estimatedShoulders(analysis, extent);
     if ((!p(kLeftShoulder) && !p(kRightShoulder)) || !shoulders) {
         addBodyShape(plan, analysis, s, extent);
         return;

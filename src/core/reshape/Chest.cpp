@@ -1,7 +1,7 @@
 #include "reshape/Chest.h"
 
 #include "image/Kernels.h"
-#include "render/EditRenderer.h"
+#include "render/stages/StageTools.h"
 #include "reshape/ReshapeGeometry.h"
 
 #include <algorithm>
@@ -53,7 +53,7 @@ std::vector<Candidate> candidates(const PhotoAnalysis& analysis, const Rect& ext
         out.push_back(std::move(c));
     }
     if (out.empty())
-        if (const auto s = EditRenderer::estimatedShoulders(analysis, extent)) out.push_back({s->first, s->second, {}});
+        if (const auto s = estimatedShoulders(analysis, extent)) out.push_back({s->first, s->second, {}});
     return out;
 }
 

@@ -1,6 +1,6 @@
 #include "reshape/FigureBands.h"
 
-#include "render/EditRenderer.h"
+#include "render/stages/StageTools.h"
 #include "reshape/ReshapeGeometry.h"
 
 #include <algorithm>
@@ -20,7 +20,7 @@ struct Plan {
 };
 
 std::optional<double> shoulderHeight(const PhotoAnalysis& analysis, const Rect& extent) {
-    if (const auto s = EditRenderer::estimatedShoulders(analysis, extent)) return (s->first.y + s->second.y) / 2;
+    if (const auto s = estimatedShoulders(analysis, extent)) return (s->first.y + s->second.y) / 2;
     double sum = 0;
     int count = 0;
     for (const char* name : {joint::kLeftShoulder, joint::kRightShoulder, joint::kNeck})

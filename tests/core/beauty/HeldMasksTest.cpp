@@ -2,7 +2,7 @@
 #include "../render/RenderTesting.h"
 #include "beauty/HeldMasks.h"
 #include "image/Render.h"
-#include "render/StageCache.h"
+#include "render/stages/StageCache.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "render/EditRenderer.h"
 #include "render/kernels/SkinBandKernels.h"
 
-#include "render/StageCache.h"
+#include "render/stages/StageCache.h"
 
 #include <gtest/gtest.h>
 #include "beauty/BeautyOperations.h"

@@ -11,7 +11,7 @@
 #include "io/Orientation.h"
 #include "render/EditRenderer.h"
 #include "render/ExportJobNames.h"
-#include "render/GPUGate.h"
+#include "render/stages/GPUGate.h"
 #include "util/FileIO.h"
 
 #pragma GCC diagnostic push

@@ -1,5 +1,5 @@
 #include "render/ExportStop.h"
-#include "render/GPUGate.h"
+#include "render/stages/GPUGate.h"
 
 #include <gtest/gtest.h>
 

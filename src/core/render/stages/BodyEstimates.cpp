@@ -1,7 +1,7 @@
 // Where the main person's shoulders and the top of the head are: the reshaping warps and the
 // manual height stretch need them when the pose detection is incomplete.
 
-#include "render/EditRenderer.h"
+#include "render/stages/StageTools.h"
 
 #include <cmath>
 
@@ -19,8 +19,7 @@ const PhotoAnalysis::Face* widestFace(const PhotoAnalysis& analysis) {
 
 }  // namespace
 
-std::optional<std::pair<PointD, PointD>> EditRenderer::estimatedShoulders(const PhotoAnalysis& analysis,
-                                                                          const Rect& extent) {
+std::optional<std::pair<PointD, PointD>> estimatedShoulders(const PhotoAnalysis& analysis, const Rect& extent) {
     const double w = extent.width, h = extent.height;
     std::vector<PointD> joints;
     for (const char* name : {joint::kLeftShoulder, joint::kRightShoulder})
@@ -55,7 +54,7 @@ std::optional<std::pair<PointD, PointD>> EditRenderer::estimatedShoulders(const 
     return std::pair{PointD{mx - faceW, y}, PointD{mx + faceW, y}};
 }
 
-std::optional<double> EditRenderer::headTop(const PhotoAnalysis& analysis) {
+std::optional<double> headTop(const PhotoAnalysis& analysis) {
     const PhotoAnalysis::Face* face = widestFace(analysis);
     if (!face) return std::nullopt;
     const double top = face->bounds.maxY() + 0.35 * face->bounds.height;

@@ -1,4 +1,4 @@
-#include "render/GPUGate.h"
+#include "render/stages/GPUGate.h"
 
 #include "util/Error.h"
 

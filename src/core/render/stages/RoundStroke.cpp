@@ -1,4 +1,4 @@
-#include "render/RoundStroke.h"
+#include "render/stages/RoundStroke.h"
 
 #include <algorithm>
 #include <cmath>

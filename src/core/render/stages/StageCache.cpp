@@ -1,4 +1,4 @@
-#include "render/StageCache.h"
+#include "render/stages/StageCache.h"
 
 #include <cmath>
 #include <limits>

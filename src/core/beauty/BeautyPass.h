@@ -1,0 +1,24 @@
+#pragma once
+
+#include "analysis/PhotoAnalysis.h"
+#include "edit/BeautySettings.h"
+#include "image/Image.h"
+#include "render/stages/StageHost.h"
+#include "render/stages/StageTools.h"
+
+#include <optional>
+#include <string>
+
+namespace velmora::beauty {
+
+// The per-face portrait profiles of `beauty` turned into strength maps over `extent`, and the
+// per-face shape strengths of the warps.
+StrengthMaps strengthMaps(const PhotoAnalysis& analysis, const BeautySettings& beauty, const Rect& extent);
+
+// The beauty stage of the pipeline over `image`, run by `renderer`: its skin stages are kept in
+// the renderer's stage cache under `key` (and `family`, the carry-over while a slider moves).
+Image applyBeauty(const StageHost& renderer, const Image& image, const PhotoAnalysis& analysis,
+                  const BeautySettings& settings, const StrengthMaps& maps, const std::optional<std::string>& key,
+                  const std::optional<std::string>& family, bool approximate);
+
+}  // namespace velmora::beauty

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "image/Image.h"
+#include "render/stages/StageCache.h"
+
+#include <optional>
+#include <string>
+
+namespace velmora {
+
+// What a stage of the pipeline asks of the renderer that runs it: pixels made now, results kept
+// in the stage cache, and word that it carried an earlier result over.
+class StageHost {
+public:
+    // The graph rendered into pixels now (half floats, extended range) over its whole-pixel extent.
+    virtual Image materialize(const Image& image) const = 0;
+    // The very pixels materialize gives, held in full float.
+    virtual Image materializeHeld(const Image& image) const = 0;
+    virtual StageCache& stages() const = 0;
+    // With a key: the image made flat and stored under it. Without: the image, untouched.
+    virtual Image keep(const Image& image, const std::optional<std::string>& key) const = 0;
+    virtual void setLastRenderApproximate(bool value) const = 0;
+
+protected:
+    StageHost() = default;
+    ~StageHost() = default;
+    StageHost(const StageHost&) = default;
+    StageHost& operator=(const StageHost&) = default;
+};
+
+}  // namespace velmora

@@ -1,0 +1,35 @@
+#include "render/stages/StageTools.h"
+
+#include "edit/AIResultRef.h"
+#include "image/AreaReduce.h"
+#include "util/Uuid.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+std::function<void(const std::string&)> renderMemHook;
+std::atomic<bool> debugBlemishSpots{false};
+
+Image lowResBlur(const Image& image, double sigma, const Rect& extent) {
+    // Never more than a 12-pixel radius on the reduced image: the cost stays bounded.
+    const double s = sigma <= 0.001 ? 1 : std::min(1.0, 12 / sigma);
+    const Image blurred =
+        scaledDown(image, s, s).clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", s * sigma}});
+    return blurred.transformed(Affine::scale(1 / s, 1 / s)).cropped(extent);
+}
+
+std::string stageFingerprintOf(const Result<std::string>& encoded) {
+    // A fresh random identifier matches no earlier key.
+    return encoded ? *encoded : Uuid::random().string();
+}
+
+SkinStage skinStage(const BeautySettings& b) {
+    const BeautyExtras& x = b.extra;
+    return {{b.blemish, b.redness, x.aiBlemish, x.aiSmooth, x.moleRemove, AIResultRef::fingerprint(x.aiSkin)},
+            {b.eyeBags, b.crowsFeet, b.foreheadLines, b.smileLines, x.smileLinesR.value_or(-9), b.neckLines, b.armpit,
+             x.glabella, x.mouthLines, b.skinSmooth, b.skinTexture, b.evenTone, b.darkCircles, b.shine, b.skinBrighten,
+             b.skinWarmth}};
+}
+
+}  // namespace velmora
