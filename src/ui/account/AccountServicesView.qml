@@ -10,7 +10,7 @@ Rectangle {
     id: root
     objectName: "accountServicesView"
     required property AccountState account
-    property QtObject library: null
+    property Library library: null
     // Where the host puts the Google Drive section.
     readonly property alias googleDriveSlot: driveSlot
     signal closeWindow

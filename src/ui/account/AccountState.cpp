@@ -108,8 +108,8 @@ void AccountState::deleteAccount() {
     }(this, m_auth);
 }
 
-void AccountState::openNimbra(QObject* library) {
-    auto* model = qobject_cast<Library*>(library);
+void AccountState::openNimbra(Library* library) {
+    Library* model = library;
     if (!model) return;
     model->setShowExportJobs(false);
     model->setScreen(Library::Screen::Nimbra);

@@ -16,6 +16,7 @@ namespace velmora::ui {
 // its message, and the account operations, each started as a task that never blocks the view.
 class AccountState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(QObject* auth READ auth WRITE setAuth NOTIFY authChanged)
     Q_PROPERTY(bool configured READ configured WRITE setConfigured NOTIFY configuredChanged)
@@ -55,7 +56,7 @@ public:
     // Runs after the user confirmed; a second call while one runs does nothing.
     Q_INVOKABLE void deleteAccount();
     // Leaves for the main window's Nimbra screen, the export queue hidden.
-    Q_INVOKABLE static void openNimbra(QObject* library);
+    Q_INVOKABLE static void openNimbra(Library* library);
 
 Q_SIGNALS:
     void authChanged();

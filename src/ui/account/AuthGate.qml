@@ -11,7 +11,7 @@ Item {
     id: root
     objectName: "authGate"
     required property QtObject auth
-    property QtObject library: null
+    property Library library: null
     property var arguments: []
     property WarmUpState warmUp: WarmUpState {}
     readonly property alias gateState: gate

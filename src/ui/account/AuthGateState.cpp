@@ -27,10 +27,10 @@ void AuthGateState::setAuth(QObject* auth) {
     Q_EMIT inputsChanged();
 }
 
-QObject* AuthGateState::library() const { return m_library.data(); }
+Library* AuthGateState::library() const { return m_library.data(); }
 
-void AuthGateState::setLibrary(QObject* library) {
-    auto* model = qobject_cast<Library*>(library);
+void AuthGateState::setLibrary(Library* library) {
+    Library* model = library;
     if (model == m_library) return;
     m_library = model;
     m_boundAccount.reset();  // a new library is bound afresh

@@ -9,7 +9,7 @@ Popup {
     id: sheet
     objectName: "libraryTrashSheet"
 
-    property QtObject library
+    property Library library
     readonly property alias trash: trashState
 
     modal: true

@@ -47,9 +47,9 @@ Library::Alert purgeQuestion(std::string title, std::string message, std::string
 
 }  // namespace
 
-QObject* LibraryTrashState::library() const { return m_library; }
+Library* LibraryTrashState::library() const { return m_library; }
 
-void LibraryTrashState::setLibrary(QObject* library) {
+void LibraryTrashState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {&Library::trashChanged, &Library::itemsChanged}, [this] { refresh(); }))
         return;
     Q_EMIT libraryChanged();

@@ -22,8 +22,9 @@ namespace velmora::ui {
 // asked. Ids cross to QML as upper-case UUID strings.
 class LibraryTrashState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     // One map per entry, newest first: id, title, icon, detail (with the days left), daysLeft,
     // cellLabel (the photo cell's days), photoId and photoPath ("" without a cover photo).
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
@@ -43,8 +44,8 @@ public:
     };
     void setOperations(Operations operations) { m_operations = std::move(operations); }
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
     QVariantList rows() const { return m_rows; }
     bool empty() const { return m_rows.isEmpty(); }
     bool picking() const { return m_picking; }

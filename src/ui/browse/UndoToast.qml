@@ -9,7 +9,7 @@ Item {
     id: root
     objectName: "undoToast"
 
-    property QtObject library
+    property Library library
     // The width the host offers (its window); the toast takes at most 520 of it.
     property real availableWidth: 552
     // Milliseconds an offer stays; tests shorten it.

@@ -19,9 +19,9 @@ void UndoToastState::setLoop(MainLoop* loop) {
     if (wasTiming) m_timer->start();
 }
 
-QObject* UndoToastState::library() const { return m_library; }
+Library* UndoToastState::library() const { return m_library; }
 
-void UndoToastState::setLibrary(QObject* library) {
+void UndoToastState::setLibrary(Library* library) {
     QPointer<Library> previous = m_library;
     const bool wasTiming = m_timer->isActive();
     if (!bindLibrary(m_library, library, this, {&Library::undoOfferChanged}, [this] { offerChanged(); })) return;

@@ -23,8 +23,9 @@ namespace velmora::ui {
 // while its offer still stands, it withdraws the offer at once.
 class UndoToastState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
     Q_PROPERTY(QString message READ message NOTIFY changed)
     Q_PROPERTY(QString offerId READ offerId NOTIFY changed)
@@ -36,8 +37,8 @@ public:
     explicit UndoToastState(QObject* parent = nullptr);
     ~UndoToastState() override;
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
     bool shown() const;
     QString message() const;
     QString offerId() const;

@@ -7,7 +7,7 @@ import Velmora.Canvas
 // icon on the phone layout, else a labelled capsule.
 Item {
     id: button
-    required property QtObject library
+    required property Library library
     property bool iconOnly: false
     readonly property bool showing: hold.pressed
 

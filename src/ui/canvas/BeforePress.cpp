@@ -8,10 +8,10 @@ BeforePress::~BeforePress() {
     if (m_pressed && m_library) m_library->setShowBefore(false);
 }
 
-QObject* BeforePress::library() const { return m_library; }
+Library* BeforePress::library() const { return m_library; }
 
-void BeforePress::setLibrary(QObject* library) {
-    auto* typed = qobject_cast<Library*>(library);
+void BeforePress::setLibrary(Library* library) {
+    Library* typed = library;
     if (typed == m_library) return;
     release();
     m_library = typed;

@@ -17,15 +17,15 @@ namespace velmora::ui {
 class BeforePress : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(bool pressed READ pressed NOTIFY pressedChanged)
 
 public:
     using QObject::QObject;
     ~BeforePress() override;
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
     bool pressed() const { return m_pressed; }
 
     // Every move of the press; only the first shows the unedited photo.

@@ -58,9 +58,9 @@ CanvasState::~CanvasState() {
     for (const auto& watch : m_operationsWatch) QObject::disconnect(watch);
 }
 
-QObject* CanvasState::library() const { return m_library; }
+Library* CanvasState::library() const { return m_library; }
 
-void CanvasState::setLibrary(QObject* library) {
+void CanvasState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this,
                      {&Library::currentIDChanged, &Library::previewChanged, &Library::detailChanged,
                       &Library::compareChanged, &Library::showBeforeChanged, &Library::editTabChanged,

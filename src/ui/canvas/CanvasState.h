@@ -31,7 +31,7 @@ namespace velmora::ui {
 class CanvasState : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     // The photo's control bar lies below the canvas (desktop): the name box moves to the top and
     // the before button stays in that bar.
     Q_PROPERTY(bool barBelow READ barBelow WRITE setBarBelow NOTIFY changed)
@@ -96,8 +96,8 @@ public:
     explicit CanvasState(QObject* parent = nullptr);
     ~CanvasState() override;
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
     Library* model() const { return m_library; }
     bool barBelow() const { return m_barBelow; }
     void setBarBelow(bool below);

@@ -8,7 +8,7 @@ import Velmora.Canvas
 Item {
     id: view
     objectName: "canvasView"
-    required property QtObject library
+    required property Library library
     // The photo's control bar lies below the canvas (the desktop workspace).
     property bool barBelow: true
     property bool phoneChrome: false

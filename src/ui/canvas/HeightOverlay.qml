@@ -7,7 +7,7 @@ import Velmora.Canvas
 Item {
     id: overlay
     objectName: "heightOverlay"
-    required property QtObject library
+    required property Library library
     readonly property HeightOverlayState toolState: tool
 
     HeightOverlayState {

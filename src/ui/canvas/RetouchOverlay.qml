@@ -9,7 +9,7 @@ import Velmora.Canvas
 Item {
     id: overlay
     objectName: "retouchOverlay"
-    required property QtObject library
+    required property Library library
     readonly property RetouchOverlayState toolState: tool
 
     RetouchOverlayState {

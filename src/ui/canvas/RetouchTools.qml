@@ -1,11 +1,12 @@
 import QtQuick
 import Velmora.Canvas
+import Velmora.Kit
 
 // The on-image tool of the retouch and body tabs over the drawn photo, as the canvas chose it.
 Loader {
     id: host
     objectName: "retouchTools"
-    required property QtObject library
+    required property Library library
     // "heal" or "liquify" (the brush), "slim", "height", "zoom", or "" for none.
     property string tool: ""
     sourceComponent: tool === "heal" || tool === "liquify" ? brush

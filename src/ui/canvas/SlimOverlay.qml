@@ -8,7 +8,7 @@ import Velmora.Canvas
 Item {
     id: overlay
     objectName: "slimOverlay"
-    required property QtObject library
+    required property Library library
     readonly property SlimOverlayState toolState: tool
 
     SlimOverlayState {

@@ -8,7 +8,7 @@ import Velmora.Canvas
 Item {
     id: overlay
     objectName: "zoomOverlay"
-    required property QtObject library
+    required property Library library
     readonly property ZoomOverlayState toolState: tool
 
     ZoomOverlayState {

@@ -9,9 +9,9 @@
 
 namespace velmora::ui {
 
-QObject* AlbumCardModel::library() const { return m_library; }
+Library* AlbumCardModel::library() const { return m_library; }
 
-void AlbumCardModel::setLibrary(QObject* library) {
+void AlbumCardModel::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this,
                      {&Library::albumsChanged, &Library::itemsChanged, &Library::activeSessionIDChanged},
                      [this] { reload(); }))

@@ -18,8 +18,9 @@ namespace velmora::ui {
 // manual albums (in the library's order), each with its cover photo, kind symbol and counts.
 class AlbumCardModel : public QAbstractListModel {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(bool projects READ projects WRITE setProjects NOTIFY libraryChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
@@ -29,8 +30,8 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
     bool projects() const { return m_projects; }
     void setProjects(bool projects);
     int count() const { return int(m_albums.size()); }

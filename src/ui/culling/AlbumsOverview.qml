@@ -8,7 +8,7 @@ import Velmora.Culling
 Flickable {
     id: overview
     objectName: "albumsOverview"
-    required property QtObject library
+    required property Library library
 
     contentWidth: width
     contentHeight: column.implicitHeight + 32
@@ -76,7 +76,7 @@ Flickable {
         required property string counts
         required property bool active
         required property string coverId
-        property QtObject library
+        property Library library
         signal browse(string albumId)
 
         objectName: "albumCard_" + name

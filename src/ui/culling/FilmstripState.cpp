@@ -8,9 +8,9 @@
 
 namespace velmora::ui {
 
-QObject* FilmstripState::library() const { return m_library; }
+Library* FilmstripState::library() const { return m_library; }
 
-void FilmstripState::setLibrary(QObject* library) {
+void FilmstripState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {&Library::currentIDChanged}, [this] { currentChanged(); })) return;
     m_clickedID.reset();
     Q_EMIT libraryChanged();

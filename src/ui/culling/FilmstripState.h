@@ -21,14 +21,15 @@ namespace velmora::ui {
 // keys, the grid, a culling key) asks to centre the new current photo.
 class FilmstripState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
 
 public:
     using QObject::QObject;
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
 
     Q_INVOKABLE void click(const QString& photoId, bool command, bool shift);
     Q_INVOKABLE void selectAll();

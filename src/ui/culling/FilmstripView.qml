@@ -11,7 +11,7 @@ import Velmora.Culling
 Item {
     id: strip
     objectName: "filmstrip"
-    required property QtObject library
+    required property Library library
     property bool vertical: false
     readonly property alias list: list
     readonly property alias stripState: stripState

@@ -9,7 +9,7 @@ import Velmora.Culling
 Rectangle {
     id: bar
     objectName: "filterBar"
-    required property QtObject library
+    required property Library library
     readonly property alias filterState: barState
     readonly property bool wide: titleBlock.implicitWidth + 21 + filters.implicitWidth + 18 + sorting.implicitWidth + 24 <= width
 

@@ -15,9 +15,9 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-QObject* FilterBarState::library() const { return m_library; }
+Library* FilterBarState::library() const { return m_library; }
 
-void FilterBarState::setLibrary(QObject* library) {
+void FilterBarState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this,
                      {&Library::sourceChanged, &Library::filterChanged, &Library::sortChanged, &Library::visibleChanged,
                       &Library::selectionChanged, &Library::thumbSizeChanged, &Library::albumsChanged},

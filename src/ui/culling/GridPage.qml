@@ -10,7 +10,7 @@ import Velmora.Culling
 Rectangle {
     id: page
     objectName: "gridPage"
-    required property QtObject library
+    required property Library library
     // Receives "velmora.showExport" from the pick bar.
     property QtObject notifications: null
     readonly property alias grid: grid

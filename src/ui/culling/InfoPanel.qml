@@ -10,7 +10,7 @@ import Velmora.Culling
 Item {
     id: panel
     objectName: "infoPanel"
-    required property QtObject library
+    required property Library library
     readonly property alias infoState: info
     // The keyword field's text as typed; rewritten when it appears and when the current photo changes.
     property string keywordText: ""

@@ -23,9 +23,9 @@ QString dateText(const Date& date, QLocale::FormatType timeFormat) {
 
 }  // namespace
 
-QObject* InfoPanelState::library() const { return m_library; }
+Library* InfoPanelState::library() const { return m_library; }
 
-void InfoPanelState::setLibrary(QObject* library) {
+void InfoPanelState::setLibrary(Library* library) {
     if (!bindLibrary(
             m_library, library, this,
             {&Library::selectionChanged, &Library::albumsChanged, &Library::itemsChanged, &Library::visibleChanged},

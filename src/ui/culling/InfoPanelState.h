@@ -18,8 +18,9 @@ namespace velmora::ui {
 // control shows the current photo's value and every change applies to the library's targets.
 class InfoPanelState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)
     Q_PROPERTY(QString headerTitle READ headerTitle NOTIFY changed)
     Q_PROPERTY(QString photoId READ photoId NOTIFY changed)
@@ -39,8 +40,8 @@ class InfoPanelState : public QObject {
 public:
     using QObject::QObject;
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
     bool hasCurrent() const;
     QString headerTitle() const;
     QString photoId() const;

@@ -7,7 +7,7 @@ import Velmora.Culling
 // caption with the name, the colour label and clickable stars.
 Item {
     id: cell
-    required property QtObject library
+    required property Library library
     required property PhotoGridState actions
     // The photo's place in the list; -1 for a blank after the last row.
     required property int position

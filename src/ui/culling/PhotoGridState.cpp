@@ -18,9 +18,9 @@ PhotoRef photoOf(const Library* library, const QString& text) {
 
 }  // namespace
 
-QObject* PhotoGridState::library() const { return m_library; }
+Library* PhotoGridState::library() const { return m_library; }
 
-void PhotoGridState::setLibrary(QObject* library) {
+void PhotoGridState::setLibrary(Library* library) {
     if (!bindLibrary(
             m_library, library, this,
             {&Library::sourceChanged, &Library::filterChanged, &Library::pickingChanged, &Library::albumsChanged},

@@ -17,8 +17,9 @@ namespace velmora::ui {
 // star clicks of its cells, the burst stacks, and which empty state shows.
 class PhotoGridState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     // The browsed source is the albums overview: the page shows it instead of the grid.
     Q_PROPERTY(bool overview READ overview NOTIFY changed)
     Q_PROPERTY(bool picking READ picking NOTIFY changed)
@@ -29,8 +30,8 @@ class PhotoGridState : public QObject {
 public:
     using QObject::QObject;
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
     bool overview() const;
     bool picking() const;
     bool filtered() const;

@@ -7,7 +7,7 @@ import Velmora.Culling
 Rectangle {
     id: bar
     objectName: "pickBar"
-    required property QtObject library
+    required property Library library
     // Receives "velmora.showExport"; the main window opens the export sheet on it.
     property QtObject notifications: null
     readonly property alias pickState: pickState

@@ -14,10 +14,10 @@ PhotoPicture::PhotoPicture(QQuickItem* parent) : QQuickPaintedItem(parent) { set
 
 PhotoPicture::~PhotoPicture() { cancelRequest(); }
 
-QObject* PhotoPicture::library() const { return m_library; }
+Library* PhotoPicture::library() const { return m_library; }
 
-void PhotoPicture::setLibrary(QObject* library) {
-    auto* typed = qobject_cast<Library*>(library);
+void PhotoPicture::setLibrary(Library* library) {
+    Library* typed = library;
     if (typed == m_library) return;
     m_library = typed;
     Q_EMIT libraryChanged();

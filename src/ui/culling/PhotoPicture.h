@@ -23,8 +23,9 @@ namespace velmora::ui {
 // item, or filling it with the overflow cut off, within rounded corners.
 class PhotoPicture : public QQuickPaintedItem {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(QString photoId READ photoId WRITE setPhotoId NOTIFY photoIdChanged)
     Q_PROPERTY(bool fill READ fill WRITE setFill NOTIFY lookChanged)
     Q_PROPERTY(double inset READ inset WRITE setInset NOTIFY lookChanged)
@@ -39,8 +40,8 @@ public:
     explicit PhotoPicture(QQuickItem* parent = nullptr);
     ~PhotoPicture() override;
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
     QString photoId() const { return m_photoId; }
     void setPhotoId(const QString& id);
     bool fill() const { return m_fill; }

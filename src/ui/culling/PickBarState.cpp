@@ -6,9 +6,9 @@
 
 namespace velmora::ui {
 
-QObject* PickBarState::library() const { return m_library; }
+Library* PickBarState::library() const { return m_library; }
 
-void PickBarState::setLibrary(QObject* library) {
+void PickBarState::setLibrary(Library* library) {
     if (!bindLibrary(
             m_library, library, this,
             {&Library::selectionChanged, &Library::visibleChanged, &Library::sourceChanged, &Library::albumsChanged},

@@ -17,8 +17,9 @@ namespace velmora::ui {
 // the selected photos away (out of the browsed album, out of the library, with their files).
 class PickBarState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(int selectedCount READ selectedCount NOTIFY changed)
     // Every visible photo is selected (and at least one is visible): the toggle clears.
     Q_PROPERTY(bool allSelected READ allSelected NOTIFY changed)
@@ -26,8 +27,8 @@ class PickBarState : public QObject {
 public:
     using QObject::QObject;
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
     int selectedCount() const;
     bool allSelected() const;
 

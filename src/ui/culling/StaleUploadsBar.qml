@@ -8,7 +8,7 @@ import Velmora.Culling
 ColumnLayout {
     id: bars
     objectName: "staleUploadsBar"
-    required property QtObject library
+    required property Library library
     readonly property alias barsState: barsState
 
     spacing: 0

@@ -7,7 +7,7 @@ import Velmora.Culling
 // marks along the bottom, the colour label as a bar and the current or selected outline.
 Item {
     id: thumb
-    required property QtObject library
+    required property Library library
     required property int index
     required property string photoId
     required property string name

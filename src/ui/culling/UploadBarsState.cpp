@@ -43,9 +43,9 @@ UploadBarsState::Counts UploadBarsState::count(const std::vector<RefreshStage>& 
     return counts;
 }
 
-QObject* UploadBarsState::library() const { return m_library; }
+Library* UploadBarsState::library() const { return m_library; }
 
-void UploadBarsState::setLibrary(QObject* library) {
+void UploadBarsState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this,
                      {&Library::uploadsChanged, &Library::exportJobsChanged, &Library::sourceChanged,
                       &Library::albumsChanged, &Library::itemsChanged},

@@ -24,8 +24,9 @@ namespace velmora::ui {
 // so that a clean finish closes the bar after `closeDelay`.
 class UploadBarsState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(bool runShown READ runShown NOTIFY changed)
     Q_PROPERTY(bool finished READ finished NOTIFY changed)
     Q_PROPERTY(QString symbol READ symbol NOTIFY changed)
@@ -69,8 +70,8 @@ public:
 
     using QObject::QObject;
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
     // How long a cleanly finished run stays; tests shorten it.
     void setCloseDelay(std::chrono::milliseconds delay) { m_closeDelay = delay; }
 

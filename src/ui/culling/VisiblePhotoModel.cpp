@@ -12,9 +12,9 @@ namespace velmora::ui {
 
 VisiblePhotoModel::VisiblePhotoModel(QObject* parent) : QAbstractListModel(parent) {}
 
-QObject* VisiblePhotoModel::library() const { return m_library; }
+Library* VisiblePhotoModel::library() const { return m_library; }
 
-void VisiblePhotoModel::setLibrary(QObject* library) {
+void VisiblePhotoModel::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {}, {})) return;
     if (m_library) {
         connect(m_library, &Library::visibleChanged, this, &VisiblePhotoModel::visibleChanged);

@@ -25,8 +25,9 @@ namespace velmora::ui {
 // watched only once a view asked for their row, so a long list costs nothing until scrolled.
 class VisiblePhotoModel : public QAbstractListModel {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     // The row of the current photo; -1 when it is none or not visible.
     Q_PROPERTY(int currentRow READ currentRow NOTIFY currentRowChanged)
@@ -59,8 +60,8 @@ public:
 
     explicit VisiblePhotoModel(QObject* parent = nullptr);
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
     int count() const { return int(m_rows.size()); }
     int currentRow() const;
     bool trailingCell() const { return m_trailingCell; }

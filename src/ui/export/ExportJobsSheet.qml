@@ -8,7 +8,7 @@ import Velmora.Export
 // Closing it stops nothing.
 Rectangle {
     id: root
-    required property QtObject library
+    required property Library library
     property QtObject google: null
     property QtObject nimbra: null   // the Nimbra upload status
     signal closeRequested

@@ -16,9 +16,9 @@ QString text(const char* key) { return QString::fromStdString(localized(key)); }
 ExportJobsState::ExportJobsState(QObject* parent) : QObject(parent) {}
 ExportJobsState::~ExportJobsState() = default;
 
-QObject* ExportJobsState::library() const { return m_library; }
+Library* ExportJobsState::library() const { return m_library; }
 
-void ExportJobsState::setLibrary(QObject* library) {
+void ExportJobsState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {&Library::exportJobsChanged, &Library::exportHistoryChanged},
                      [this] { refresh(); }))
         return;

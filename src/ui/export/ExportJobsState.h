@@ -19,8 +19,9 @@ namespace velmora::ui {
 // running jobs and the history as rows, and the row actions, each one call on the library.
 class ExportJobsState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(int tab READ tab WRITE setTab NOTIFY changed)
     Q_PROPERTY(double width READ width WRITE setWidth NOTIFY changed)
     Q_PROPERTY(bool compact READ compact NOTIFY changed)
@@ -45,8 +46,8 @@ public:
     explicit ExportJobsState(QObject* parent = nullptr);
     ~ExportJobsState() override;
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
 
     int tab() const { return m_tab; }
     void setTab(int tab);

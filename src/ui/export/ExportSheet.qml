@@ -8,7 +8,7 @@ import Velmora.Export
 // job and closes. The settings are the library's and change as they are edited.
 Item {
     id: root
-    required property QtObject library
+    required property Library library
     property QtObject auth: null
     property QtObject google: null
     signal closeRequested

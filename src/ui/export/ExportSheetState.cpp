@@ -31,11 +31,11 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 ExportSheetState::ExportSheetState(QObject* parent) : QObject(parent) {}
 ExportSheetState::~ExportSheetState() = default;
 
-QObject* ExportSheetState::library() const { return m_library; }
+Library* ExportSheetState::library() const { return m_library; }
 QObject* ExportSheetState::auth() const { return m_auth; }
 QObject* ExportSheetState::google() const { return m_google; }
 
-void ExportSheetState::setLibrary(QObject* library) {
+void ExportSheetState::setLibrary(Library* library) {
     const auto refresh = [this] { Q_EMIT changed(); };
     if (!bindLibrary(m_library, library, this,
                      {&Library::exportSettingsChanged, &Library::selectionChanged, &Library::visibleChanged,

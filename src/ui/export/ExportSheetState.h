@@ -28,8 +28,9 @@ namespace velmora::ui {
 // destination needs one. The settings are the library's, edited in place; QML only draws.
 class ExportSheetState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(QObject* auth READ auth WRITE setAuth NOTIFY changed)
     Q_PROPERTY(QObject* google READ google WRITE setGoogle NOTIFY changed)
     Q_PROPERTY(int scope READ scope WRITE setScope NOTIFY changed)
@@ -74,8 +75,8 @@ public:
     explicit ExportSheetState(QObject* parent = nullptr);
     ~ExportSheetState() override;
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
     QObject* auth() const;
     void setAuth(QObject* auth);
     QObject* google() const;

@@ -8,7 +8,7 @@ import Velmora.Export
 InspectorSection {
     id: root
     property QtObject google: null
-    property QtObject library: null
+    property Library library: null
 
     title: "Google Drive"
     systemImage: "externaldrive.badge.icloud"

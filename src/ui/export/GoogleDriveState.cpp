@@ -32,7 +32,7 @@ bool parses(const std::optional<std::string>& url) {
 }  // namespace
 
 QObject* GoogleDriveState::google() const { return m_google; }
-QObject* GoogleDriveState::library() const { return m_library; }
+Library* GoogleDriveState::library() const { return m_library; }
 
 void GoogleDriveState::setGoogle(QObject* google) {
     if (m_google) disconnect(m_google, nullptr, this, nullptr);
@@ -44,7 +44,7 @@ void GoogleDriveState::setGoogle(QObject* google) {
     Q_EMIT changed();
 }
 
-void GoogleDriveState::setLibrary(QObject* library) {
+void GoogleDriveState::setLibrary(Library* library) {
     if (bindLibrary(m_library, library, this, {&Library::activeSessionIDChanged, &Library::albumsChanged},
                     [this] { Q_EMIT changed(); }))
         Q_EMIT changed();

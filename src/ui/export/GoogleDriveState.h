@@ -26,9 +26,10 @@ namespace velmora::ui {
 // action is one call on the delivery.
 class GoogleDriveState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(QObject* google READ google WRITE setGoogle NOTIFY changed)
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY changed)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY changed)
     Q_PROPERTY(int tab READ tab WRITE setTab NOTIFY changed)
     Q_PROPERTY(bool connected READ connected NOTIFY changed)
     Q_PROPERTY(QString account READ account NOTIFY changed)
@@ -63,8 +64,8 @@ public:
 
     QObject* google() const;
     void setGoogle(QObject* google);
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
     int tab() const { return m_tab; }
     void setTab(int tab);
 

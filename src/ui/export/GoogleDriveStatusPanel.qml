@@ -10,7 +10,7 @@ import Velmora.Export
 ColumnLayout {
     id: root
     property QtObject google: null
-    property QtObject library: null
+    property Library library: null
     property bool covers: false        // rows show the project's cover photo
     property real fixedWidth: 0         // 0: no fixed width
 

@@ -18,9 +18,9 @@ HomeState::~HomeState() {
         m_library->setListKeys(std::nullopt);
 }
 
-QObject* HomeState::library() const { return m_library; }
+Library* HomeState::library() const { return m_library; }
 
-void HomeState::setLibrary(QObject* library) {
+void HomeState::setLibrary(Library* library) {
     const bool changed = bindLibrary(
         m_library, library, this,
         {&Library::albumsChanged, &Library::itemsChanged, &Library::trashChanged, &Library::activeSessionIDChanged},

@@ -28,8 +28,9 @@ namespace velmora::ui {
 // Album ids cross to QML as upper-case UUID texts.
 class HomeState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged)
     Q_PROPERTY(int sort READ sort WRITE setSort NOTIFY sortChanged)
     Q_PROPERTY(QStringList sortTitles READ sortTitles CONSTANT)
@@ -61,8 +62,8 @@ public:
     using QObject::QObject;
     ~HomeState() override;
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
 
     QString search() const { return m_search; }
     void setSearch(const QString& search);

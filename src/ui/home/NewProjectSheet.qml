@@ -10,7 +10,7 @@ Popup {
     id: sheet
     objectName: "newProjectSheet"
 
-    property QtObject library
+    property Library library
     // Run instead of the session wizard when set (the phone layout's session road).
     property var onSession: null
 

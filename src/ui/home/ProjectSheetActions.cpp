@@ -40,10 +40,10 @@ bool ProjectSheetActions::isSingleFolder(const std::vector<std::filesystem::path
     return std::filesystem::is_directory(items.front(), unreadable);
 }
 
-QObject* ProjectSheetActions::library() const { return m_library; }
+Library* ProjectSheetActions::library() const { return m_library; }
 
-void ProjectSheetActions::setLibrary(QObject* library) {
-    auto* typed = qobject_cast<Library*>(library);
+void ProjectSheetActions::setLibrary(Library* library) {
+    Library* typed = library;
     if (typed == m_library) return;
     m_library = typed;
     Q_EMIT libraryChanged();

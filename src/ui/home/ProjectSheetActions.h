@@ -19,8 +19,9 @@ namespace velmora::ui {
 // text; the names, the choice of road and the library calls are here.
 class ProjectSheetActions : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
 
 public:
     using QObject::QObject;
@@ -33,8 +34,8 @@ public:
     // flag that cannot be read counts as not a folder.
     static bool isSingleFolder(const std::vector<std::filesystem::path>& items);
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
 
     Q_INVOKABLE QString autoName(const QString& prefix) const;
     Q_INVOKABLE QString chosenName(const QString& typed, const QString& fallbackPrefix) const;

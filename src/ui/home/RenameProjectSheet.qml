@@ -10,7 +10,7 @@ Popup {
     id: sheet
     objectName: "renameProjectSheet"
 
-    property QtObject library
+    property Library library
     property string albumId
     property string albumName
 

@@ -7,7 +7,7 @@ import Velmora.Home
 Item {
     id: root
     objectName: "unfiledCard"
-    required property QtObject library
+    required property Library library
     readonly property alias unfiled: unfiled
 
     implicitWidth: 260

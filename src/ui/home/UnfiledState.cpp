@@ -15,9 +15,9 @@ const LibrarySource kUnfiled = LibrarySource::fixed(LibrarySource::Kind::Unfiled
 
 }  // namespace
 
-QObject* UnfiledState::library() const { return m_library; }
+Library* UnfiledState::library() const { return m_library; }
 
-void UnfiledState::setLibrary(QObject* library) {
+void UnfiledState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {&Library::itemsChanged, &Library::albumsChanged},
                      [this] { refresh(); }))
         return;

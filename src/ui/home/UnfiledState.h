@@ -21,8 +21,9 @@ namespace velmora::ui {
 // first one, opening them in the workspace, grouping them into projects and trashing them.
 class UnfiledState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(int photoCount READ photoCount NOTIFY changed)
     Q_PROPERTY(QImage cover READ cover NOTIFY coverChanged)
     Q_PROPERTY(bool hasCover READ hasCover NOTIFY coverChanged)
@@ -30,8 +31,8 @@ class UnfiledState : public QObject {
 public:
     using QObject::QObject;
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
     int photoCount() const { return int(m_photos.size()); }
     QImage cover() const { return m_cover; }
     bool hasCover() const { return !m_cover.isNull(); }

@@ -7,9 +7,9 @@
 
 namespace velmora::ui {
 
-bool bindLibrary(QPointer<Library>& held, QObject* library, QObject* receiver,
+bool bindLibrary(QPointer<Library>& held, Library* library, QObject* receiver,
                  std::initializer_list<LibrarySignal> changes, const std::function<void()>& refresh) {
-    auto* typed = qobject_cast<Library*>(library);
+    Library* typed = library;
     if (typed == held) return false;
     if (held) QObject::disconnect(held, nullptr, receiver, nullptr);
     held = typed;

@@ -17,7 +17,7 @@ using LibrarySignal = void (Library::*)();
 
 // Points `held` at `library` (the app model a view helper gets from QML) and re-wires `receiver`:
 // each of the given change signals then runs `refresh`. False when it already held that library.
-bool bindLibrary(QPointer<Library>& held, QObject* library, QObject* receiver,
+bool bindLibrary(QPointer<Library>& held, Library* library, QObject* receiver,
                  std::initializer_list<LibrarySignal> changes, const std::function<void()>& refresh);
 
 // Follows the change signal of the library's current photo: after each `follow` (call it when the

@@ -7,7 +7,7 @@ ApplicationWindow {
     id: window
     objectName: "clientWindow"
 
-    required property QtObject library
+    required property Library library
     required property QtObject auth
     required property QtObject app
 

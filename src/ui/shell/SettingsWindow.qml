@@ -9,7 +9,7 @@ ApplicationWindow {
     id: window
     objectName: "settingsWindow"
 
-    required property QtObject library
+    required property Library library
     required property QtObject auth
     required property QtObject app
 

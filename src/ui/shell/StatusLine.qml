@@ -6,7 +6,7 @@ import Velmora.Shell
 Rectangle {
     id: line
     objectName: "statusLine"
-    required property QtObject library
+    required property Library library
 
     StatusLineState {
         id: status

@@ -11,9 +11,9 @@ StatusLineState::StatusLineState(QObject* parent)
               m_library->setLastMessage(std::nullopt);
       }) {}
 
-QObject* StatusLineState::library() const { return m_library; }
+Library* StatusLineState::library() const { return m_library; }
 
-void StatusLineState::setLibrary(QObject* library) {
+void StatusLineState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this,
                      {&Library::lastMessageChanged, &Library::screenChanged, &Library::viewModeChanged},
                      [this] { refresh(); }))

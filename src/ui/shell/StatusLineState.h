@@ -17,16 +17,17 @@ namespace velmora::ui {
 // screen, the photo grid and the Nimbra screen. Each text stays its 2.5 s, as on the canvas.
 class StatusLineState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     // Empty while nothing is to be said here.
     Q_PROPERTY(QString message READ message NOTIFY changed)
 
 public:
     explicit StatusLineState(QObject* parent = nullptr);
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
     QString message() const;
     MessageLinger& linger() { return m_linger; }
 

@@ -8,10 +8,10 @@
 
 namespace velmora::ui {
 
-QObject* SystemOpenState::library() const { return m_library; }
+Library* SystemOpenState::library() const { return m_library; }
 
-void SystemOpenState::setLibrary(QObject* library) {
-    m_library = qobject_cast<Library*>(library);
+void SystemOpenState::setLibrary(Library* library) {
+    m_library = library;
     Q_EMIT libraryChanged();
 }
 

@@ -23,8 +23,9 @@ namespace velmora::ui {
 // waits for the count. The sheet holds this state only while the library's request stands.
 class SystemOpenState : public QAbstractListModel {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(QString title READ title NOTIFY countChanged)
     Q_PROPERTY(bool canAdd READ canAdd NOTIFY countChanged)
     Q_PROPERTY(QString choice READ choice WRITE setChoice NOTIFY choiceChanged)  // a project id; "" for a new one
@@ -36,8 +37,8 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
     QString title() const;
     bool canAdd() const { return m_imageCount && *m_imageCount > 0; }
     int imageCount() const { return m_imageCount.value_or(0); }

@@ -26,9 +26,9 @@ QString lastComponent(const QUrl& url) {
 
 }  // namespace
 
-QObject* WindowRequests::library() const { return m_library; }
+Library* WindowRequests::library() const { return m_library; }
 
-void WindowRequests::setLibrary(QObject* library) {
+void WindowRequests::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this,
                      {&Library::copySheetChanged, &Library::sessionWizardChanged, &Library::sessionReadyChanged,
                       &Library::showExportJobsChanged, &Library::cameraRemoteChanged, &Library::systemOpenChanged,

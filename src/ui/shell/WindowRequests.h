@@ -22,8 +22,9 @@ namespace velmora::ui {
 // value; a user close writes the property back. It also handles files dropped on the window.
 class WindowRequests : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(int copySheet READ copySheet NOTIFY changed)  // -1 none, 0 copy, 1 sync
     Q_PROPERTY(bool sessionWizard READ sessionWizard NOTIFY changed)
     Q_PROPERTY(bool sessionReady READ sessionReady NOTIFY changed)
@@ -53,8 +54,8 @@ public:
     using Importer = std::function<void(const QList<QUrl>&, std::optional<bool> copy)>;
     void setImporter(Importer importer) { m_importer = std::move(importer); }
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
 
     int copySheet() const;
     bool sessionWizard() const;

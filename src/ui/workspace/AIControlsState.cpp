@@ -13,9 +13,9 @@ std::optional<Library::CloudAITask> busy(Library* library) {
 
 }  // namespace
 
-QObject* AIControlsState::library() const { return m_library; }
+Library* AIControlsState::library() const { return m_library; }
 
-void AIControlsState::setLibrary(QObject* library) {
+void AIControlsState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {&Library::currentIDChanged, &Library::itemsChanged},
                      [this] { followCurrent(); }))
         return;

@@ -16,8 +16,9 @@ namespace velmora::ui {
 // and the AI sky of the chosen style. Both lock while either task runs.
 class AIControlsState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(bool skinBusy READ skinBusy NOTIFY changed)
     Q_PROPERTY(bool skyBusy READ skyBusy NOTIFY changed)
     Q_PROPERTY(bool locked READ locked NOTIFY changed)
@@ -29,8 +30,8 @@ class AIControlsState : public QObject {
 public:
     using QObject::QObject;
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
     bool skinBusy() const;
     bool skyBusy() const;
     bool locked() const;

@@ -6,7 +6,7 @@ import Velmora.Workspace
 // AI skin smoothing on the service: the button that starts it, then the strength of its results.
 Item {
     id: control
-    required property QtObject library
+    required property Library library
 
     width: parent ? parent.width : 0
     implicitHeight: ai.showsStrength ? strength.implicitHeight : button.implicitHeight

@@ -6,7 +6,7 @@ import Velmora.Workspace
 // The AI sky of the chosen sky style on the service, as a switch: on makes it, off removes it.
 Row {
     id: toggle
-    required property QtObject library
+    required property Library library
     spacing: 6
 
     AIControlsState { id: ai; objectName: "aiSkyState"; library: toggle.library }

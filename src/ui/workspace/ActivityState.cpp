@@ -22,7 +22,7 @@ QString text(const char* key, std::initializer_list<std::string> values) {
 
 }  // namespace
 
-QObject* ActivityState::library() const { return m_library; }
+Library* ActivityState::library() const { return m_library; }
 QObject* ActivityState::nimbra() const { return m_nimbra; }
 QObject* ActivityState::drive() const { return m_drive; }
 
@@ -30,7 +30,7 @@ void ActivityState::watch(UploadStatus* status) {
     if (status) connect(status, &UploadStatus::changed, this, &ActivityState::changed);
 }
 
-void ActivityState::setLibrary(QObject* library) {
+void ActivityState::setLibrary(Library* library) {
     bindLibrary(m_library, library, this, {&Library::exportJobsChanged, &Library::thumbnailsPendingChanged},
                 [this] { Q_EMIT changed(); });
     Q_EMIT sourcesChanged();

@@ -19,8 +19,9 @@ namespace velmora::ui {
 // the activity button and its popover only show them.
 class ActivityState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY sourcesChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY sourcesChanged)
     Q_PROPERTY(QObject* nimbra READ nimbra WRITE setNimbra NOTIFY sourcesChanged)
     Q_PROPERTY(QObject* drive READ drive WRITE setDrive NOTIFY sourcesChanged)
 
@@ -45,8 +46,8 @@ class ActivityState : public QObject {
 public:
     using QObject::QObject;
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
     QObject* nimbra() const;
     void setNimbra(QObject* status);
     QObject* drive() const;

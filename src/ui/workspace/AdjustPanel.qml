@@ -10,7 +10,7 @@ import Velmora.Workspace
 Rectangle {
     id: panel
     objectName: "adjustPanel"
-    required property QtObject library
+    required property Library library
     readonly property alias inspectorState: inspector
 
     color: Theme.panel

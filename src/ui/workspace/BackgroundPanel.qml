@@ -7,7 +7,7 @@ import Velmora.Workspace
 // The background module: what happens behind the person, backdrop cleaning and the sky.
 Column {
     id: panel
-    required property QtObject library
+    required property Library library
     required property InspectorState inspector
     spacing: 10
 

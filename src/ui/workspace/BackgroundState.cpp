@@ -44,9 +44,9 @@ bool BackgroundState::sameColour(const QVariant& a, const QVariant& b) {
     return true;
 }
 
-QObject* BackgroundState::library() const { return m_library; }
+Library* BackgroundState::library() const { return m_library; }
 
-void BackgroundState::setLibrary(QObject* library) {
+void BackgroundState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {&Library::currentIDChanged, &Library::itemsChanged},
                      [this] { followCurrent(); }))
         return;

@@ -18,8 +18,9 @@ namespace velmora::ui {
 // symbols, the swatches, the chosen picture's file name and whether the analysis found no person.
 class BackgroundState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     // Each: {mode (the stored text), title, symbol}, in the stored order.
     Q_PROPERTY(QVariantList modes READ modes CONSTANT)
     // Each an array of red, green, blue (sRGB 0…1).
@@ -34,8 +35,8 @@ public:
     // Exactly equal components, as many of them.
     Q_INVOKABLE static bool sameColour(const QVariant& a, const QVariant& b);
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
     QVariantList modes() const;
     QVariantList swatches() const;
     QString imageName() const;

@@ -6,7 +6,7 @@ import Velmora.Workspace
 // The colour module's histogram box: the current preview's bins and the capture summary.
 Rectangle {
     id: box
-    required property QtObject library
+    required property Library library
     required property ColorPanelState colour
 
     implicitHeight: 70

@@ -9,7 +9,7 @@ import Velmora.Workspace
 // At the simple interface level ("uiLevel" "basic") the advanced sections stay hidden.
 Column {
     id: panel
-    required property QtObject library
+    required property Library library
     required property InspectorState inspector
     required property ColorPanelState colour
     property int hslMode: 0

@@ -21,9 +21,9 @@ BasicPanelState::~BasicPanelState() {
     QObject::disconnect(m_pickWatch);
 }
 
-QObject* BasicPanelState::library() const { return m_library; }
+Library* BasicPanelState::library() const { return m_library; }
 
-void BasicPanelState::setLibrary(QObject* library) {
+void BasicPanelState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {&Library::selectionChanged}, [this] { Q_EMIT changed(); })) return;
     QObject::disconnect(m_progressWatch);
     QObject::disconnect(m_pickWatch);

@@ -16,8 +16,9 @@ namespace velmora::ui {
 // other selected photos in line with the current one, and the white-balance eyedropper.
 class BasicPanelState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     // From the second selected photo on, and while a match runs even if the selection shrank.
     Q_PROPERTY(bool syncShown READ syncShown NOTIFY changed)
     // The selected photos other than the current one, never below 0.
@@ -32,8 +33,8 @@ public:
     using QObject::QObject;
     ~BasicPanelState() override;
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
     bool syncShown() const;
     int syncCount() const;
     QString syncTitle() const;

@@ -6,7 +6,7 @@ import Velmora.Workspace
 // photo's portrait settings.
 BipolarSlider {
     id: slider
-    required property QtObject library
+    required property Library library
     property string path
 
     width: parent ? parent.width : 0

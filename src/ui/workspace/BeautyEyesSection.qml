@@ -6,7 +6,7 @@ import Velmora.Workspace
 // The eyes: brightness and whites, red eye and glare, catchlights and coloured lenses.
 PanelSection {
     id: section
-    required property QtObject library
+    required property Library library
     required property BeautyPanelState beauty
 
     objectName: "beautyEyes"

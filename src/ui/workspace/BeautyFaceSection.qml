@@ -5,7 +5,7 @@ import Velmora.Workspace
 // Face shape by tab: the face's outline, the eyes, the nose and the mouth.
 PanelSection {
     id: section
-    required property QtObject library
+    required property Library library
     required property BeautyPanelState beauty
     readonly property int tab: beauty.faceTab >= 0 && beauty.faceTab <= 2 ? beauty.faceTab : 3
 

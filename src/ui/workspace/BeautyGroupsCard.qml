@@ -8,7 +8,7 @@ import Velmora.Workspace
 // for one chosen face, which group each face belongs to, and the group of faces nobody tagged.
 Rectangle {
     id: card
-    required property QtObject library
+    required property Library library
     required property InspectorState inspector
     property int group: -1          // the panel's chosen group; −1 is everybody
     property bool details: false    // view state: the group details are open

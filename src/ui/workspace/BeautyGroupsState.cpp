@@ -39,9 +39,9 @@ QString titleOf(PersonGroup group) { return QString::fromStdString(title(group))
 
 BeautyGroupsState::BeautyGroupsState(QObject* parent) : QObject(parent), m_faces(this) {}
 
-QObject* BeautyGroupsState::library() const { return m_library; }
+Library* BeautyGroupsState::library() const { return m_library; }
 
-void BeautyGroupsState::setLibrary(QObject* library) {
+void BeautyGroupsState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this,
                      {&Library::currentIDChanged, &Library::itemsChanged, &Library::beautyPersonChanged},
                      [this] { followCurrent(); }))

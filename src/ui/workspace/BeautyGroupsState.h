@@ -22,8 +22,9 @@ namespace velmora::ui {
 // photo; without one, reads give a new document's values and writes do nothing.
 class BeautyGroupsState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     // The panel's chosen group, handed in; picks report a new one through groupPicked.
     Q_PROPERTY(int group READ group WRITE setGroup NOTIFY groupChanged)
     Q_PROPERTY(FaceRowModel* faces READ faces CONSTANT)
@@ -45,8 +46,8 @@ class BeautyGroupsState : public QObject {
 public:
     explicit BeautyGroupsState(QObject* parent = nullptr);
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
     int group() const { return m_group; }
     void setGroup(int group);
     FaceRowModel* faces() { return &m_faces; }

@@ -5,7 +5,7 @@ import Velmora.Workspace
 // Hair: finish, colour and covering thin or grey hair.
 PanelSection {
     id: section
-    required property QtObject library
+    required property Library library
     required property BeautyPanelState beauty
 
     objectName: "beautyHair"

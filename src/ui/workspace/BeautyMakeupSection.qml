@@ -6,7 +6,7 @@ import Velmora.Workspace
 // eyeliner and lashes one by one on the current photo.
 PanelSection {
     id: section
-    required property QtObject library
+    required property Library library
     required property BeautyPanelState beauty
 
     objectName: "beautyMakeup"

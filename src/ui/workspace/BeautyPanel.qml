@@ -7,7 +7,7 @@ import Velmora.Workspace
 // apply a finish, a look or a contour go to every target.
 Column {
     id: panel
-    required property QtObject library
+    required property Library library
     required property InspectorState inspector
     readonly property alias beautyState: beauty
 

@@ -101,9 +101,9 @@ QVariantList styleTiles(const StyleList& list, BeautySettings b) {
 
 }  // namespace
 
-QObject* BeautyPanelState::library() const { return m_library; }
+Library* BeautyPanelState::library() const { return m_library; }
 
-void BeautyPanelState::setLibrary(QObject* library) {
+void BeautyPanelState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {&Library::currentIDChanged, &Library::itemsChanged},
                      [this] { followCurrent(); }))
         return;

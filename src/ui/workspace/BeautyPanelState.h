@@ -23,8 +23,9 @@ namespace velmora::ui {
 // state: the people group chosen in the groups card, the face-shape tab and the catchlight set.
 class BeautyPanelState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     // -1: everybody; else the index of the group in the card's group order.
     Q_PROPERTY(int group READ group WRITE setGroup NOTIFY viewStateChanged)
     Q_PROPERTY(int faceTab READ faceTab WRITE setFaceTab NOTIFY viewStateChanged)
@@ -58,8 +59,8 @@ class BeautyPanelState : public QObject {
 public:
     using QObject::QObject;
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
     int group() const { return m_group; }
     void setGroup(int group);
     int faceTab() const { return m_faceTab; }

@@ -5,7 +5,7 @@ import Velmora.Workspace
 // The blemish and wrinkle section, then the skin section (finish, texture, smoothing, colour).
 Column {
     id: sections
-    required property QtObject library
+    required property Library library
     required property InspectorState inspector
     required property BeautyPanelState beauty
 

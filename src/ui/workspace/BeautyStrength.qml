@@ -6,7 +6,7 @@ import Velmora.Workspace
 // settings, named by its path ("/beauty/skinSmooth").
 StrengthSlider {
     id: slider
-    required property QtObject library
+    required property Library library
     property string path
 
     width: parent ? parent.width : 0

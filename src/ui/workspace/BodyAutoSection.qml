@@ -8,7 +8,7 @@ import Velmora.Workspace
 InspectorSection {
     id: section
     objectName: "bodyAutoSection"
-    required property QtObject library
+    required property Library library
     title: QT_TRANSLATE_NOOP("Velmora", "Tự động")
     systemImage: "wand.and.stars"
 

@@ -7,7 +7,7 @@ import Velmora.Workspace
 Column {
     id: panel
     objectName: "bodyPanel"
-    required property QtObject library
+    required property Library library
     spacing: 10
 
     BodyPanelState {

@@ -5,7 +5,7 @@ import Velmora.Workspace
 // A slider on one number of the current photo's edit, named by its path ("/basic/exposure").
 ProSlider {
     id: slider
-    required property QtObject library
+    required property Library library
     property string path
 
     width: parent ? parent.width : 0

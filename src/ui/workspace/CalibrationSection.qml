@@ -5,7 +5,7 @@ import Velmora.Workspace
 // Camera colour calibration: a shadow tint, then hue and saturation of the three primaries.
 PanelSection {
     id: section
-    required property QtObject library
+    required property Library library
 
     title: QT_TRANSLATE_NOOP("Velmora", "Hiệu chuẩn màu")
     systemImage: "dial.medium"

@@ -7,7 +7,7 @@ import Velmora.Workspace
 // highlights and the whole image, with the blend and balance of the three ranges.
 PanelSection {
     id: section
-    required property QtObject library
+    required property Library library
     required property ColorPanelState colour
     readonly property var ranges: [
         { title: QT_TRANSLATE_NOOP("Velmora", "Vùng tối"), key: "shadows" },

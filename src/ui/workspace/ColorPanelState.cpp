@@ -77,9 +77,9 @@ void ColorPanelState::setGradingView(int view) {
     Q_EMIT gradingViewChanged();
 }
 
-QObject* ColorPanelState::library() const { return m_library; }
+Library* ColorPanelState::library() const { return m_library; }
 
-void ColorPanelState::setLibrary(QObject* library) {
+void ColorPanelState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {&Library::currentIDChanged, &Library::itemsChanged},
                      [this] { followCurrent(); }))
         return;

@@ -20,8 +20,9 @@ namespace velmora::ui {
 // menu and sliders, which write kelvin and tint with undo.
 class ColorPanelState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(bool isRaw READ isRaw NOTIFY changed)
     // A RAW photo whose analysis gave its as-shot white balance: the kelvin controls show.
     Q_PROPERTY(bool hasRawControls READ hasRawControls NOTIFY changed)
@@ -59,8 +60,8 @@ public:
     Q_INVOKABLE static QVariantList curvePreset(int index);
     Q_INVOKABLE static QVariantList identityCurve();
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
     bool isRaw() const;
     bool hasRawControls() const;
     double asShotTemperature() const;

@@ -9,7 +9,7 @@ import Velmora.Workspace
 // the photos to carry them to.
 Column {
     id: sheet
-    required property QtObject library
+    required property Library library
     required property bool syncMode
     readonly property bool touch: Environment.touchIcons
 

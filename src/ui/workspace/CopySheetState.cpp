@@ -44,9 +44,9 @@ std::string CopySheetState::joined(const std::set<SettingsPart>& parts) {
     return text;
 }
 
-QObject* CopySheetState::library() const { return m_library; }
+Library* CopySheetState::library() const { return m_library; }
 
-void CopySheetState::setLibrary(QObject* library) {
+void CopySheetState::setLibrary(Library* library) {
     const auto refresh = [this] { Q_EMIT changed(); };
     if (!bindLibrary(
             m_library, library, this,

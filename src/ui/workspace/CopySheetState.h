@@ -26,8 +26,9 @@ namespace velmora::ui {
 // picked by click and Shift-click ranges from an anchor.
 class CopySheetState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(bool syncMode READ syncMode NOTIFY changed)
     Q_PROPERTY(QString sourceLine READ sourceLine NOTIFY changed)
     // Each part: {part, title, detail, icon, chosen}.
@@ -53,8 +54,8 @@ public:
     // Raw names sorted as text and joined by ",".
     static std::string joined(const std::set<SettingsPart>& parts);
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
     bool syncMode() const { return m_sync; }
     QString sourceLine() const;
     QVariantList parts() const;

@@ -26,10 +26,10 @@ const Effect kEffects[] = {{"flash", &BasicExtras::flashStyle, &BasicExtras::fla
 
 }  // namespace
 
-QObject* CreativeState::library() const { return m_library; }
+Library* CreativeState::library() const { return m_library; }
 
-void CreativeState::setLibrary(QObject* library) {
-    auto* held = qobject_cast<Library*>(library);
+void CreativeState::setLibrary(Library* library) {
+    Library* held = library;
     if (held == m_library) return;
     m_library = held;
     Q_EMIT libraryChanged();

@@ -14,8 +14,9 @@ namespace velmora::ui {
 // The numbered styles of the light effects and of the sky, and the light effects' start rule.
 class CreativeState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(QStringList flashStyles READ flashStyles CONSTANT)
     Q_PROPERTY(QStringList sunStyles READ sunStyles CONSTANT)
     Q_PROPERTY(QStringList shadowStyles READ shadowStyles CONSTANT)
@@ -27,8 +28,8 @@ public:
 
     using QObject::QObject;
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
     QStringList flashStyles() const;
     QStringList sunStyles() const;
     QStringList shadowStyles() const;

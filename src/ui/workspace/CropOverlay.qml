@@ -7,7 +7,7 @@ import Velmora.Workspace
 // reach the canvas below.
 Item {
     id: overlay
-    required property QtObject library
+    required property Library library
     readonly property rect frame: cropState.frame
 
     CropOverlayState {

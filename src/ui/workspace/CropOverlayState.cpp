@@ -11,9 +11,9 @@ QRectF toQRect(const RectD& r) { return {r.x, r.y, r.width, r.height}; }
 
 }  // namespace
 
-QObject* CropOverlayState::library() const { return m_library; }
+Library* CropOverlayState::library() const { return m_library; }
 
-void CropOverlayState::setLibrary(QObject* library) {
+void CropOverlayState::setLibrary(Library* library) {
     const auto refresh = [this] {
         m_photo.follow(m_library, this, [this] { Q_EMIT changed(); });
         Q_EMIT changed();

@@ -19,8 +19,9 @@ namespace velmora::ui {
 // resizes it by a corner as a draft; only the end of the drag writes the photo's crop, once.
 class CropOverlayState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(double width READ width WRITE setWidth NOTIFY changed)
     Q_PROPERTY(double height READ height WRITE setHeight NOTIFY changed)
     // The shown frame in points: the draft while a drag runs, else the stored crop.
@@ -30,8 +31,8 @@ class CropOverlayState : public QObject {
 public:
     using QObject::QObject;
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
     double width() const { return m_width; }
     void setWidth(double width);
     double height() const { return m_height; }

@@ -8,7 +8,7 @@ import Velmora.Workspace
 // transform sliders, and the reset of everything geometric.
 Column {
     id: panel
-    required property QtObject library
+    required property Library library
 
     spacing: 10
 

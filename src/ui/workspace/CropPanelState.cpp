@@ -42,9 +42,9 @@ CropSettings shownCrop(const Library* library) {
 
 }  // namespace
 
-QObject* CropPanelState::library() const { return m_library; }
+Library* CropPanelState::library() const { return m_library; }
 
-void CropPanelState::setLibrary(QObject* library) {
+void CropPanelState::setLibrary(Library* library) {
     const auto refresh = [this] { Q_EMIT changed(); };
     if (!bindLibrary(m_library, library, this, {&Library::currentIDChanged, &Library::itemsChanged}, refresh)) return;
     if (m_library) connect(m_library, &Library::photoEdited, this, refresh);

@@ -18,8 +18,9 @@ namespace velmora::ui {
 // the full reset of the current photo's crop. Sliders bind their own fields (SettingsBinding).
 class CropPanelState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     // Each choice: {label, selected}, in the panel's order.
     Q_PROPERTY(QVariantList aspects READ aspects NOTIFY changed)
     Q_PROPERTY(bool flipH READ flipH NOTIFY changed)
@@ -36,8 +37,8 @@ class CropPanelState : public QObject {
 public:
     using QObject::QObject;
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
     QVariantList aspects() const;
     bool flipH() const;
     bool flipV() const;

@@ -10,7 +10,7 @@ Item {
     id: editor
     property var points: []   // {x, y} maps
     property color color: "white"
-    property QtObject library: null
+    property Library library: null
     property int histogramChannel: -1
     property bool overPhoto: false
     property real touchMargin: 0

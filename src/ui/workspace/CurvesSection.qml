@@ -8,7 +8,7 @@ import Velmora.Workspace
 // curve editor with the preview's histogram behind it.
 PanelSection {
     id: section
-    required property QtObject library
+    required property Library library
     required property ColorPanelState colour
     property int channel: 0
     readonly property var channels: [

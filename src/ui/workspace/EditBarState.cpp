@@ -22,9 +22,9 @@ QString EditBarState::positionLine(const Library& library) {
     return tr("%1 / %2").arg(currentPosition(library)).arg(library.visible().size()) + QStringLiteral(" · ") + name;
 }
 
-QObject* EditBarState::library() const { return m_library; }
+Library* EditBarState::library() const { return m_library; }
 
-void EditBarState::setLibrary(QObject* library) {
+void EditBarState::setLibrary(Library* library) {
     const auto refresh = [this] { Q_EMIT changed(); };
     if (!bindLibrary(m_library, library, this,
                      {&Library::currentIDChanged, &Library::visibleChanged, &Library::clipboardChanged,

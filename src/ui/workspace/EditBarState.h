@@ -15,8 +15,9 @@ namespace velmora::ui {
 // auto tone, undo and redo, copy, paste and sync. Everything is derived anew on each change.
 class EditBarState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString positionLine READ positionLine NOTIFY changed)
     Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)
@@ -33,8 +34,8 @@ public:
     static int currentPosition(const Library& library);
     static QString positionLine(const Library& library);
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
     QString title() const;
     QString positionLine() const;
     bool hasCurrent() const;

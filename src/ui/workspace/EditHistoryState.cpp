@@ -17,9 +17,9 @@ QString EditHistoryState::label(const EditSettings& before, const EditSettings& 
     return titles.isEmpty() ? tr("Chỉnh sửa") : titles.join(QStringLiteral(", "));
 }
 
-QObject* EditHistoryState::library() const { return m_library; }
+Library* EditHistoryState::library() const { return m_library; }
 
-void EditHistoryState::setLibrary(QObject* library) {
+void EditHistoryState::setLibrary(Library* library) {
     const auto refresh = [this] { Q_EMIT changed(); };
     if (!bindLibrary(m_library, library, this, {&Library::currentIDChanged, &Library::itemsChanged}, refresh)) return;
     if (m_library) connect(m_library, &Library::photoEdited, this, refresh);

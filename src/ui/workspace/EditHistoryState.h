@@ -18,8 +18,9 @@ namespace velmora::ui {
 // settings, then its redo list from the next redo on. Clicking a row walks undo or redo to it.
 class EditHistoryState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)
     // Each row: {label, place}; place is -1 before the present state, 0 the present, 1 after it.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
@@ -32,8 +33,8 @@ public:
     // in rail order, or "Chỉnh sửa" when none.
     static QString label(const EditSettings& before, const EditSettings& after);
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
     bool hasCurrent() const;
     QVariantList rows() const;
     int presentIndex() const;

@@ -10,7 +10,7 @@ import Velmora.Workspace
 Item {
     id: centre
     objectName: "editWorkspaceCenter"
-    required property QtObject library
+    required property Library library
     // The canvas and the filmstrip (given its orientation as `vertical`); placeholders until set.
     property Component canvas: null
     property Component filmstrip: null

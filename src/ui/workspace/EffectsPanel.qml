@@ -5,7 +5,7 @@ import Velmora.Workspace
 // The effects module: post-crop vignette, glow and halation, film grain and the light effects.
 PanelSection {
     id: section
-    required property QtObject library
+    required property Library library
 
     title: QT_TRANSLATE_NOOP("Velmora", "Hiệu ứng")
     systemImage: "sparkles"

@@ -8,7 +8,7 @@ import Velmora.Workspace
 // the face for editing on its own, a second tap lets it go.
 Flickable {
     id: row
-    required property QtObject library
+    required property Library library
     required property BeautyGroupsState groups
 
     implicitHeight: strip.implicitHeight + 4

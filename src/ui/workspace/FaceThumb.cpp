@@ -48,9 +48,9 @@ FaceThumb::FaceThumb(QQuickItem* parent) : QQuickPaintedItem(parent) { setAntial
 
 FaceThumb::~FaceThumb() = default;
 
-QObject* FaceThumb::library() const { return m_library; }
+Library* FaceThumb::library() const { return m_library; }
 
-void FaceThumb::setLibrary(QObject* library) {
+void FaceThumb::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {&Library::currentIDChanged, &Library::itemsChanged},
                      [this] { followCurrent(); }))
         return;

@@ -22,8 +22,9 @@ namespace velmora::ui {
 // GUI thread. Until the crop arrives, or without a picture, it shows a grey disc.
 class FaceThumb : public QQuickPaintedItem {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(QRectF bounds READ bounds WRITE setBounds NOTIFY boundsChanged)  // normalised, origin bottom left
     Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged)
 
@@ -35,8 +36,8 @@ public:
     explicit FaceThumb(QQuickItem* parent = nullptr);
     ~FaceThumb() override;
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
     QRectF bounds() const { return m_bounds; }
     void setBounds(const QRectF& bounds);
     bool loaded() const { return !m_crop.isNull(); }

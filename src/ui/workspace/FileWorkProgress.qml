@@ -6,7 +6,7 @@ import Velmora.Workspace
 // An import's progress with its stop button, and the trash worker's moves, while they run.
 Row {
     id: root
-    required property QtObject library
+    required property Library library
     spacing: 10
     visible: work.importing || work.moving
 

@@ -14,9 +14,9 @@ QString counted(const char* key, long long done, long long total) {
 
 }  // namespace
 
-QObject* FileWorkState::library() const { return m_library; }
+Library* FileWorkState::library() const { return m_library; }
 
-void FileWorkState::setLibrary(QObject* library) {
+void FileWorkState::setLibrary(Library* library) {
     if (bindLibrary(m_library, library, this, {&Library::importProgressChanged, &Library::trashProgressChanged},
                     [this] { Q_EMIT changed(); }))
         Q_EMIT changed();

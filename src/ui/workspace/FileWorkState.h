@@ -16,8 +16,9 @@ namespace velmora::ui {
 // every photo stays where the catalog says).
 class FileWorkState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY changed)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY changed)
     Q_PROPERTY(bool importing READ importing NOTIFY changed)
     Q_PROPERTY(int importDone READ importDone NOTIFY changed)
     Q_PROPERTY(int importTotal READ importTotal NOTIFY changed)
@@ -30,8 +31,8 @@ class FileWorkState : public QObject {
 public:
     using QObject::QObject;
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
 
     bool importing() const;
     int importDone() const;

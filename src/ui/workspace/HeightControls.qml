@@ -7,7 +7,7 @@ import Velmora.Workspace
 InspectorSection {
     id: panel
     objectName: "heightControls"
-    required property QtObject library
+    required property Library library
     title: QT_TRANSLATE_NOOP("Velmora", "Chiều cao")
     systemImage: "arrow.up.and.down.text.horizontal"
 

@@ -25,10 +25,10 @@ QPolygonF HistogramView::area(std::span<const float> bins, double width, double 
     return polygon;
 }
 
-QObject* HistogramView::library() const { return m_library; }
+Library* HistogramView::library() const { return m_library; }
 
-void HistogramView::setLibrary(QObject* library) {
-    auto* typed = qobject_cast<Library*>(library);
+void HistogramView::setLibrary(Library* library) {
+    Library* typed = library;
     if (typed == m_library) return;
     if (m_library) disconnect(m_library, nullptr, this, nullptr);
     m_library = typed;

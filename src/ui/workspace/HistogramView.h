@@ -21,8 +21,9 @@ namespace velmora::ui {
 // 3 luminance). Nothing before the first preview.
 class HistogramView : public QQuickPaintedItem {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(int channel READ channel WRITE setChannel NOTIFY channelChanged)  // -1: the three colours
     Q_PROPERTY(bool empty READ empty NOTIFY histogramChanged)
 
@@ -33,8 +34,8 @@ public:
     // empty below two bins.
     static QPolygonF area(std::span<const float> bins, double width, double height);
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
     int channel() const { return m_channel; }
     void setChannel(int channel);
     bool empty() const { return !m_histogram; }

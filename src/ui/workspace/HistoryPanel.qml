@@ -7,7 +7,7 @@ import Velmora.Workspace
 // goes back or forward to it; then the reset to the original and the photo's snapshots.
 Column {
     id: panel
-    required property QtObject library
+    required property Library library
 
     spacing: 2
     bottomPadding: 10

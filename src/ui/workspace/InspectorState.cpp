@@ -68,9 +68,9 @@ QString InspectorState::syncLabel(int selected) {
     return selected < 2 ? tr("Đồng bộ") : tr("Đồng bộ %1").arg(selected - 1);
 }
 
-QObject* InspectorState::library() const { return m_library; }
+Library* InspectorState::library() const { return m_library; }
 
-void InspectorState::setLibrary(QObject* library) {
+void InspectorState::setLibrary(Library* library) {
     const auto refresh = [this] { Q_EMIT changed(); };
     if (!bindLibrary(m_library, library, this,
                      {&Library::currentIDChanged, &Library::itemsChanged, &Library::selectionChanged,

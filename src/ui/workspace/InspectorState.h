@@ -17,8 +17,9 @@ namespace velmora::ui {
 // reset, save-preset and sync actions.
 class InspectorState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)
     // Each tile: {module, icon, label, title, changed, selected}, in rail order.
     Q_PROPERTY(QVariantList modules READ modules NOTIFY changed)
@@ -46,8 +47,8 @@ public:
     // "Đồng bộ" below two selected photos, else "Đồng bộ " and the number of the others.
     static QString syncLabel(int selected);
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
     bool hasCurrent() const;
     QVariantList modules() const;
     bool presetsOpen() const { return m_presetsOpen; }

@@ -8,7 +8,7 @@ import Velmora.Workspace
 // at the left value, linking drops the right value.
 Column {
     id: root
-    required property QtObject library
+    required property Library library
     property string title
     property string leftPath
     property string rightPath

@@ -6,7 +6,7 @@ import Velmora.Workspace
 // The LUT module: import and share actions, no LUT, the strength, and the LUTs by group.
 Column {
     id: panel
-    required property QtObject library
+    required property Library library
     spacing: 10
 
     LUTPanelState { id: luts; objectName: "lutState"; library: panel.library }

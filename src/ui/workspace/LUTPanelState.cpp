@@ -33,9 +33,9 @@ LUTPanelState::LUTPanelState(QObject* parent)
 // The queue goes first: it waits for a running read, whose answer then finds no receiver.
 LUTPanelState::~LUTPanelState() { m_queue.reset(); }
 
-QObject* LUTPanelState::library() const { return m_library; }
+Library* LUTPanelState::library() const { return m_library; }
 
-void LUTPanelState::setLibrary(QObject* library) {
+void LUTPanelState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {&Library::currentIDChanged, &Library::itemsChanged},
                      [this] { followCurrent(); }))
         return;

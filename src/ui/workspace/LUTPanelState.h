@@ -26,8 +26,9 @@ namespace velmora::ui {
 // their cubes are on this computer are read on a worker, as they read the LUT store's files.
 class LUTPanelState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     // Each shown group: {group, title, symbol, rows: [{title, id, preset}]}; "mine" always. Told
     // only when the LUTs on offer change, so choosing a LUT keeps the rows the view made.
     Q_PROPERTY(QVariantList sections READ sections NOTIFY sectionsChanged)
@@ -47,8 +48,8 @@ public:
     explicit LUTPanelState(QObject* parent = nullptr);
     ~LUTPanelState() override;
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
     QVariantList sections() const { return m_sections; }
     QString currentId() const;
     bool loaded() const { return m_loaded; }

@@ -5,7 +5,7 @@ import Velmora.Workspace
 // Lens corrections: distortion, colour fringes and lens vignetting with its midpoint.
 PanelSection {
     id: section
-    required property QtObject library
+    required property Library library
     required property ColorPanelState colour
 
     title: QT_TRANSLATE_NOOP("Velmora", "Hiệu chỉnh ống kính")

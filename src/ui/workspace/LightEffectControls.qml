@@ -5,7 +5,7 @@ import Velmora.Workspace
 // Flash, sun and shadow-pattern light effects: a style chip grid each, and its level while on.
 Column {
     id: controls
-    required property QtObject library
+    required property Library library
     width: parent ? parent.width : 0
     spacing: 8
 

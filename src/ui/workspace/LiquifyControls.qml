@@ -9,7 +9,7 @@ import Velmora.Workspace
 InspectorSection {
     id: panel
     objectName: "liquifyControls"
-    required property QtObject library
+    required property Library library
     title: QT_TRANSLATE_NOOP("Velmora", "Méo hình")
     systemImage: "hand.draw"
 

@@ -9,7 +9,7 @@ import Velmora.Workspace
 // Everything shown and done goes through LocalPanelState.
 Column {
     id: panel
-    required property QtObject library
+    required property Library library
     spacing: 10
 
     // Actions run after the event that asked for them: they rebuild the lists whose delegates ask.

@@ -85,9 +85,9 @@ const std::vector<SliderSection>& sliderSections() {
 
 }  // namespace
 
-QObject* LocalPanelState::library() const { return m_library; }
+Library* LocalPanelState::library() const { return m_library; }
 
-void LocalPanelState::setLibrary(QObject* library) {
+void LocalPanelState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this,
                      {&Library::currentIDChanged, &Library::itemsChanged, &Library::selectedLocalIDChanged,
                       &Library::selectedComponentIDChanged, &Library::showMaskChanged},

@@ -22,8 +22,9 @@ namespace velmora::ui {
 // phone list.
 class LocalPanelState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     // Each: {id, name (with " (đảo)" when inverted), plainName, subtitle, symbol, selected,
     // hidden, invert, adjusted, components}; a component: {id, kind, title, symbol, op, opTitle,
     // opSymbol, first, selected, invert}.
@@ -54,8 +55,8 @@ class LocalPanelState : public QObject {
 public:
     using QObject::QObject;
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
     QVariantList masks() const;
     QVariantList mainKinds() const;
     QVariantList peopleKinds() const;

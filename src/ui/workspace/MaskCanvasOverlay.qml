@@ -9,7 +9,7 @@ import Velmora.Workspace
 // MaskOverlayState; with a component not drawn on the image the overlay takes no input.
 Item {
     id: overlay
-    required property QtObject library
+    required property Library library
     readonly property string kind: maskState.kind
 
     MaskOverlayState {

@@ -8,7 +8,7 @@ import Velmora.Workspace
 // the larger phone type.
 Column {
     id: settings
-    required property QtObject library
+    required property Library library
     property string componentID
     property string kind
     property bool phone: false

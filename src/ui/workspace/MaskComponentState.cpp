@@ -26,9 +26,9 @@ constexpr BoundField kFields[] = {
 
 }  // namespace
 
-QObject* MaskComponentState::library() const { return m_library; }
+Library* MaskComponentState::library() const { return m_library; }
 
-void MaskComponentState::setLibrary(QObject* library) {
+void MaskComponentState::setLibrary(Library* library) {
     const bool fresh =
         bindLibrary(m_library, library, this,
                     {&Library::currentIDChanged, &Library::itemsChanged, &Library::selectedLocalIDChanged},

@@ -24,8 +24,9 @@ namespace velmora::ui {
 // which changes nothing when the component is gone. Also the library's mask brush.
 class MaskComponentState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(QString componentID READ componentID WRITE setComponentID NOTIFY changed)
     Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY changed)
     // The bound fields by name: feather, radiusX, radiusY, range, lumLow, lumHigh, lumFeather
@@ -45,8 +46,8 @@ class MaskComponentState : public QObject {
 public:
     using QObject::QObject;
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
     QString componentID() const { return m_componentID; }
     void setComponentID(const QString& id);
     QString kind() const { return m_kind; }

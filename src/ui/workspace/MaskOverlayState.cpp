@@ -29,9 +29,9 @@ double atLeastMinRadius(double radius) {
 
 }  // namespace
 
-QObject* MaskOverlayState::library() const { return m_library; }
+Library* MaskOverlayState::library() const { return m_library; }
 
-void MaskOverlayState::setLibrary(QObject* library) {
+void MaskOverlayState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this,
                      {&Library::currentIDChanged, &Library::itemsChanged, &Library::selectedLocalIDChanged,
                       &Library::selectedComponentIDChanged, &Library::brushSizesChanged},

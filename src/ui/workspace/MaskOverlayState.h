@@ -27,8 +27,9 @@ namespace velmora::ui {
 // one continuous drag is one undo step by the library's grouping. The view draws what this says.
 class MaskOverlayState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(double width READ width WRITE setWidth NOTIFY changed)
     Q_PROPERTY(double height READ height WRITE setHeight NOTIFY changed)
     // "brush", "linear", "radial" or "color"; empty when the overlay shows nothing and takes no input.
@@ -72,8 +73,8 @@ public:
     static constexpr double kClickSlop = 4;    // points under which a colour drag is a click
     static constexpr int kMaxSamples = 5;
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
     double width() const { return m_width; }
     void setWidth(double width);
     double height() const { return m_height; }

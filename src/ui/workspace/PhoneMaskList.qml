@@ -10,7 +10,7 @@ import Velmora.Workspace
 // desktop panel.
 Rectangle {
     id: list
-    required property QtObject library
+    required property Library library
     color: Theme.panel
 
     // Actions run after the event that asked for them: they rebuild the lists whose delegates ask.

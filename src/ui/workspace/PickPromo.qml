@@ -10,7 +10,7 @@ import Velmora.Workspace
 Item {
     id: root
     objectName: "pickPromo"
-    required property QtObject library
+    required property Library library
 
     PickPromoState {
         id: promoState

@@ -17,9 +17,9 @@ bool PickPromoState::shows(const Library& library, bool dismissed) {
     return library.photos(source).size() >= std::size_t(kMinimumPhotos);
 }
 
-QObject* PickPromoState::library() const { return m_library; }
+Library* PickPromoState::library() const { return m_library; }
 
-void PickPromoState::setLibrary(QObject* library) {
+void PickPromoState::setLibrary(Library* library) {
     if (!bindLibrary(
             m_library, library, this,
             {&Library::itemsChanged, &Library::albumsChanged, &Library::sourceChanged, &Library::showTetherChanged},

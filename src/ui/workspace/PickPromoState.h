@@ -14,8 +14,9 @@ namespace velmora::ui {
 // without a cloud album. "Để sau" puts it away for every project, for good ("pickPromoDismissed").
 class PickPromoState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
 
 public:
@@ -27,8 +28,8 @@ public:
     // Whether the card shows for the library's state and the stored dismissal.
     static bool shows(const Library& library, bool dismissed);
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
     bool shown() const { return m_shown; }
 
     // "Tạo link chọn ảnh": the session panel on its client-delivery tab for the browsed project.

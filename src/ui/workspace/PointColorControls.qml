@@ -7,7 +7,7 @@ import Velmora.Workspace
 // colour and the sliders of the selected one.
 Column {
     id: controls
-    required property QtObject library
+    required property Library library
     width: parent ? parent.width : 0
     spacing: 8
 

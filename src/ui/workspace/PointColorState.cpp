@@ -61,9 +61,9 @@ QVariantList PointColorState::hueTrack(double hue) {
     return colours;
 }
 
-QObject* PointColorState::library() const { return m_library; }
+Library* PointColorState::library() const { return m_library; }
 
-void PointColorState::setLibrary(QObject* library) {
+void PointColorState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {&Library::currentIDChanged, &Library::itemsChanged},
                      [this] { followCurrent(); }))
         return;

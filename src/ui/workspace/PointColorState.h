@@ -20,8 +20,9 @@ namespace velmora::ui {
 // the selection and the armed eyedropper live in the library.
 class PointColorState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     // Each swatch: {color, selected}, in list order.
     Q_PROPERTY(QVariantList swatches READ swatches NOTIFY changed)
     Q_PROPERTY(bool picking READ picking NOTIFY changed)
@@ -40,8 +41,8 @@ public:
     // The picked hue in the middle, the hues 0.08 of a turn away on either side at the ends.
     static QVariantList hueTrack(double hue);
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
     QVariantList swatches() const;
     bool picking() const;
     bool eyedropperEnabled() const;

@@ -6,7 +6,7 @@ import Velmora.Workspace
 // The preset list: save, import and share actions, no preset, the amount and the groups.
 Column {
     id: panel
-    required property QtObject library
+    required property Library library
     property QtObject auth: null
     property bool saving: false
     property string renamingId: ""

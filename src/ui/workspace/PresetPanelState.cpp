@@ -37,9 +37,9 @@ QString PresetPanelState::savedName(const QString& typed, qsizetype presetCount)
     return typed.isEmpty() ? QStringLiteral("Preset ") + QString::number(presetCount + 1) : typed;
 }
 
-QObject* PresetPanelState::library() const { return m_library; }
+Library* PresetPanelState::library() const { return m_library; }
 
-void PresetPanelState::setLibrary(QObject* library) {
+void PresetPanelState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this,
                      {&Library::currentIDChanged, &Library::itemsChanged, &Library::presetsChanged,
                       &Library::importSettingsChanged},

@@ -23,8 +23,9 @@ namespace velmora::ui {
 // for the community sheet.
 class PresetPanelState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(QObject* auth READ auth WRITE setAuth NOTIFY authChanged)
     // Each: {title, icon, mine, rows: [{id, title, icon, builtIn, colorOnly, onShoot}]};
     // "Của tôi" always, the others while they hold a preset. Told only when the list changes, so
@@ -48,8 +49,8 @@ public:
     // The typed name as it stands, or "Preset " and the number of presets plus one.
     static QString savedName(const QString& typed, qsizetype presetCount);
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
     QObject* auth() const;
     void setAuth(QObject* auth);
     QVariantList sections() const { return m_sections; }

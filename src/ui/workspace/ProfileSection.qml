@@ -7,7 +7,7 @@ import Velmora.Workspace
 // black-and-white profiles. Hidden sliders keep their stored values.
 PanelSection {
     id: section
-    required property QtObject library
+    required property Library library
     required property ColorPanelState colour
     readonly property int shown: colour.shownProfile(profile.value)
     readonly property bool monochrome: colour.isMonochromeProfile(shown)

@@ -9,9 +9,9 @@
 
 namespace velmora::ui {
 
-QObject* ProjectBarState::library() const { return m_library; }
+Library* ProjectBarState::library() const { return m_library; }
 
-void ProjectBarState::setLibrary(QObject* library) {
+void ProjectBarState::setLibrary(Library* library) {
     const bool changed = bindLibrary(
         m_library, library, this,
         {&Library::itemsChanged, &Library::albumsChanged, &Library::sourceChanged, &Library::visibleChanged},

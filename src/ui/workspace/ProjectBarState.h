@@ -16,8 +16,9 @@ namespace velmora::ui {
 // library announces a change.
 class ProjectBarState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(int photoCount READ photoCount NOTIFY changed)
     Q_PROPERTY(int editedCount READ editedCount NOTIFY changed)
@@ -27,8 +28,8 @@ class ProjectBarState : public QObject {
 public:
     using QObject::QObject;
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
     QString title() const { return m_title; }
     int photoCount() const { return m_photoCount; }
     int editedCount() const { return m_editedCount; }

@@ -6,7 +6,7 @@ import Velmora.Workspace
 // The switch between the photo grid (G) and the editor (E) in the middle of the toolbar.
 Rectangle {
     id: tabs
-    required property QtObject library
+    required property Library library
 
     implicitWidth: row.implicitWidth + 6
     implicitHeight: row.implicitHeight + 6

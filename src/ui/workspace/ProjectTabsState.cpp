@@ -6,9 +6,9 @@
 
 namespace velmora::ui {
 
-QObject* ProjectTabsState::library() const { return m_library; }
+Library* ProjectTabsState::library() const { return m_library; }
 
-void ProjectTabsState::setLibrary(QObject* library) {
+void ProjectTabsState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this,
                      {&Library::viewModeChanged, &Library::currentIDChanged, &Library::itemsChanged},
                      [this] { Q_EMIT changed(); }))

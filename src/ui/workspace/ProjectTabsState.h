@@ -13,16 +13,17 @@ namespace velmora::ui {
 // The switch between the photo grid and the editor; the editor needs a current photo.
 class ProjectTabsState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(bool editing READ editing NOTIFY changed)
     Q_PROPERTY(bool canEdit READ canEdit NOTIFY changed)
 
 public:
     using QObject::QObject;
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
     bool editing() const;
     bool canEdit() const;
 

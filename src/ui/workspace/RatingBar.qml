@@ -7,7 +7,7 @@ import Velmora.Workspace
 // library, which applies it to every target photo.
 Row {
     id: bar
-    required property QtObject library
+    required property Library library
 
     spacing: 8
 

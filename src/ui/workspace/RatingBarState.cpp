@@ -14,9 +14,9 @@ QColor RatingBarState::color(int label) {
     return QColor::fromRgbF(float(c.red), float(c.green), float(c.blue), float(c.opacity));
 }
 
-QObject* RatingBarState::library() const { return m_library; }
+Library* RatingBarState::library() const { return m_library; }
 
-void RatingBarState::setLibrary(QObject* library) {
+void RatingBarState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {&Library::currentIDChanged, &Library::itemsChanged},
                      [this] { refresh(); }))
         return;

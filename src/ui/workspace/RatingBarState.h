@@ -19,8 +19,9 @@ namespace velmora::ui {
 // show the current photo and apply to the library's targets.
 class RatingBarState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)
     Q_PROPERTY(bool picked READ picked NOTIFY changed)
     Q_PROPERTY(bool rejected READ rejected NOTIFY changed)
@@ -36,8 +37,8 @@ public:
 
     static QColor color(int label);
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
     bool hasCurrent() const;
     bool picked() const;
     bool rejected() const;

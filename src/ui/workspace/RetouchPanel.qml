@@ -8,7 +8,7 @@ import Velmora.Workspace
 Column {
     id: panel
     objectName: "retouchPanel"
-    required property QtObject library
+    required property Library library
     spacing: 10
 
     RetouchPanelState {

@@ -4,9 +4,9 @@
 
 namespace velmora::ui {
 
-QObject* RetouchToolState::library() const { return m_library; }
+Library* RetouchToolState::library() const { return m_library; }
 
-void RetouchToolState::setLibrary(QObject* library) {
+void RetouchToolState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this,
                      {&Library::currentIDChanged, &Library::itemsChanged, &Library::retouchToolChanged,
                       &Library::brushSizesChanged, &Library::editTabChanged},

@@ -161,9 +161,9 @@ std::optional<EditSettings> SettingsBinding::written(const EditSettings& setting
     return std::move(*result);
 }
 
-QObject* SettingsBinding::library() const { return m_library; }
+Library* SettingsBinding::library() const { return m_library; }
 
-void SettingsBinding::setLibrary(QObject* library) {
+void SettingsBinding::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {&Library::currentIDChanged, &Library::itemsChanged},
                      [this] { Q_EMIT valueChanged(); }))
         return;

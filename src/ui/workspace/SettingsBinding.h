@@ -23,8 +23,9 @@ namespace velmora::ui {
 // save follow from there.
 class SettingsBinding : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(QString path READ path WRITE setPath NOTIFY pathChanged)
     Q_PROPERTY(QVariant value READ value WRITE write NOTIFY valueChanged)
 
@@ -38,8 +39,8 @@ public:
     static std::optional<EditSettings> written(const EditSettings& settings, const QString& path,
                                                const QVariant& value);
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
     QString path() const { return m_path; }
     void setPath(const QString& path);
     QVariant value() const;

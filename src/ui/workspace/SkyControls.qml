@@ -5,7 +5,7 @@ import Velmora.Workspace
 // The sky section: a sky style and the strength of its replacement.
 PanelSection {
     id: section
-    required property QtObject library
+    required property Library library
 
     title: QT_TRANSLATE_NOOP("Velmora", "Bầu trời")
     systemImage: "cloud.sun"

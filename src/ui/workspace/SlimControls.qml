@@ -6,7 +6,7 @@ import Velmora.Workspace
 InspectorSection {
     id: panel
     objectName: "slimControls"
-    required property QtObject library
+    required property Library library
     title: QT_TRANSLATE_NOOP("Velmora", "Cơ thể")
     systemImage: "arrow.right.and.line.vertical.and.arrow.left"
 

@@ -8,9 +8,9 @@
 
 namespace velmora::ui {
 
-QObject* SnapshotListState::library() const { return m_library; }
+Library* SnapshotListState::library() const { return m_library; }
 
-void SnapshotListState::setLibrary(QObject* library) {
+void SnapshotListState::setLibrary(Library* library) {
     const auto refresh = [this] { this->refresh(); };
     if (!bindLibrary(m_library, library, this,
                      {&Library::currentIDChanged, &Library::itemsChanged, &Library::trashChanged}, refresh))

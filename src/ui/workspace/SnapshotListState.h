@@ -18,16 +18,17 @@ namespace velmora::ui {
 // ordinary undoable edit, overwriting one with the present edit and deleting one (asking first).
 class SnapshotListState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     // Each row: {id, name, inUse}; inUse while its settings equal the photo's present ones.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
 
 public:
     using QObject::QObject;
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
     QVariantList rows() const;
 
     // A blank name takes the default "Snapshot N · dd/MM HH:mm".

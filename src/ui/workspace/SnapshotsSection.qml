@@ -7,7 +7,7 @@ import Velmora.Workspace
 // overwrite or delete one from its context menu.
 Column {
     id: section
-    required property QtObject library
+    required property Library library
 
     spacing: 2
 

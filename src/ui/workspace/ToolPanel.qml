@@ -7,7 +7,7 @@ import Velmora.Workspace
 // then the tool's content in a scroll area. At most 620 high.
 Rectangle {
     id: panel
-    required property QtObject library
+    required property Library library
     signal closeRequested()
 
     implicitHeight: Math.min(620, header.height + 1 + content.implicitHeight + 20)

@@ -8,7 +8,7 @@ import Velmora.Workspace
 // filmstrip placement switch. It scrolls sideways when the row is wider than the space offered.
 Rectangle {
     id: controls
-    required property QtObject library
+    required property Library library
     // The edit centre's placement in force; the switch asks it to change.
     required property EditCentreState centre
 

@@ -15,9 +15,9 @@ QString ViewControlsState::zoomText(double zoom, std::optional<double> screenPer
     return QString::number(static_cast<long long>(std::trunc(scale * 100 + 1e-4))) + QStringLiteral("%");
 }
 
-QObject* ViewControlsState::library() const { return m_library; }
+Library* ViewControlsState::library() const { return m_library; }
 
-void ViewControlsState::setLibrary(QObject* library) {
+void ViewControlsState::setLibrary(Library* library) {
     if (!bindLibrary(
             m_library, library, this,
             {&Library::currentIDChanged, &Library::compareChanged, &Library::zoomChanged, &Library::editTabChanged,

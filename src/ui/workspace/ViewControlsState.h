@@ -17,8 +17,9 @@ namespace velmora::ui {
 // the zoom text ("Vừa", "100%" where one pixel of the photo file covers one screen pixel).
 class ViewControlsState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY changed)
     Q_PROPERTY(int compare READ compare NOTIFY changed)
     Q_PROPERTY(QString zoomText READ zoomText NOTIFY changed)
@@ -36,8 +37,8 @@ public:
     // the photo now); without it, the zoom itself.
     static QString zoomText(double zoom, std::optional<double> screenPerFilePixel);
 
-    QObject* library() const;
-    void setLibrary(QObject* library);
+    Library* library() const;
+    void setLibrary(Library* library);
     bool hasCurrent() const;
     int compare() const;
     QString zoomText() const;

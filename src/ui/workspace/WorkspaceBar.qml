@@ -7,7 +7,7 @@ import Velmora.Workspace
 // the project tabs in the middle, and the caller's trailing content.
 Rectangle {
     id: bar
-    required property QtObject library
+    required property Library library
     // The caller's contents: one item on the left, the trailing items on the right.
     property alias leading: leadingFrame.data
     default property alias trailing: trailingRow.data

@@ -6,7 +6,7 @@ import Velmora.Workspace
 InspectorSection {
     id: panel
     objectName: "zoomControls"
-    required property QtObject library
+    required property Library library
     title: QT_TRANSLATE_NOOP("Velmora", "Thu phóng")
     systemImage: "plus.magnifyingglass"
 
