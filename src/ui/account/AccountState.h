@@ -8,6 +8,7 @@
 
 namespace velmora {
 class AuthManager;
+class Library;
 }
 
 namespace velmora::ui {
