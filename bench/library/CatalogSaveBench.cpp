@@ -3,10 +3,10 @@
 // costs the main thread only the snapshot of the records (unchanged photos share theirs); the
 // encoding and the write run on the catalog writer's thread. Both shares are reported.
 
-#include "tethering/QtMainLoop.h"
 #include "library/CatalogStore.h"
 #include "library/PhotoCatalog.h"
 #include "library/PhotoItem.h"
+#include "tethering/QtMainLoop.h"
 
 #include "RealisticCatalog.h"
 #include "TimingReporter.h"

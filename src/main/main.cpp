@@ -1,7 +1,6 @@
 // Velmora Photo's executable: a headless mode when a mode flag matches, the application otherwise.
 
 #include "AppDelegate.h"
-#include "shell/AppIdentity.h"
 #include "CommandLine.h"
 #include "ModeTable.h"
 #include "QmlModules.h"
@@ -9,6 +8,7 @@
 #include "diagnostics/CrashHandler.h"
 #include "library/LegacyMigration.h"
 #include "render/kernels/KernelLibrary.h"
+#include "shell/AppIdentity.h"
 #include "shell/AppLanguage.h"
 #include "shell/SingleInstance.h"
 #include "util/ProcessMemory.h"

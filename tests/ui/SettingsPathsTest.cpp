@@ -47,7 +47,8 @@ std::vector<NamedPath> settingsPaths(const QString& root) {
 bool resolves(const QString& path) {
     const EditSettings defaults;
     if (SettingsBinding::read(defaults, path)) return true;
-    for (const QVariant& sample : {QVariant(0.5), QVariant(true), QVariant(QStringLiteral("a")), QVariant(QVariantMap())})
+    for (const QVariant& sample :
+         {QVariant(0.5), QVariant(true), QVariant(QStringLiteral("a")), QVariant(QVariantMap())})
         if (const auto written = SettingsBinding::written(defaults, path, sample))
             if (SettingsBinding::read(*written, path)) return true;
     return false;

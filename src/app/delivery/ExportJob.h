@@ -47,8 +47,8 @@ public:
     // A visible job with the default settings.
     ExportJob(std::string name, std::vector<ExportPhotoRef> photos);
     template <class Photo>
-        requires std::derived_from<Photo, ExportablePhoto>
-    ExportJob(std::string name, const std::vector<std::shared_ptr<Photo>>& photos)
+    requires std::derived_from<Photo, ExportablePhoto> ExportJob(std::string name,
+                                                                 const std::vector<std::shared_ptr<Photo>>& photos)
         : ExportJob(std::move(name), std::vector<ExportPhotoRef>(photos.begin(), photos.end())) {}
 
     const Uuid id = Uuid::random();

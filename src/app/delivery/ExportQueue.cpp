@@ -47,7 +47,8 @@ ExportQueue::~ExportQueue() {
 
 std::string ExportQueue::awakeReason() { return localized(QT_TRANSLATE_NOOP("Velmora", "Xuất ảnh")); }
 
-std::shared_ptr<ExportJob> ExportQueue::exportPhotos(const std::vector<ExportPhotoRef>& photos, ExportJob::Flags flags) {
+std::shared_ptr<ExportJob> ExportQueue::exportPhotos(const std::vector<ExportPhotoRef>& photos,
+                                                     ExportJob::Flags flags) {
     if (photos.empty()) return nullptr;
     m_host.countUsage(usageEvent(flags), (long long)photos.size());
     auto job = std::make_shared<ExportJob>(m_host.jobName(photos), photos, m_settings, flags);

@@ -1,10 +1,10 @@
 #include "library/Library.h"
 
-#include "tethering/CameraController.h"
 #include "edit/BuiltInLUTs.h"
 #include "edit/LUTStore.h"
 #include "library/PreviewEngine.h"
 #include "render/EditRenderer.h"
+#include "tethering/CameraController.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "tethering/QtMainLoop.h"
 #include "delivery/ExportQueue.h"
 #include "edit/Preset.h"
 #include "library/Album.h"
@@ -23,6 +22,7 @@
 #include "library/TrashEntry.h"
 #include "library/TrialShots.h"
 #include "library/UploadRun.h"
+#include "tethering/QtMainLoop.h"
 #include "util/Dispatch.h"
 #include "util/Geometry.h"
 #include "util/Json.h"

@@ -73,8 +73,7 @@ public:
     void handOff(const ExportJob& job, const std::vector<ExportedPhoto>& files) override {
         const auto& flags = job.flags();
         const std::vector<PhotoRef> photos = libraryPhotos(job.photos());
-        m_library.afterExport(files, photos, flags.silent, flags.upload, flags.toNimbra, flags.toPhotos,
-                              job.sentEarly);
+        m_library.afterExport(files, photos, flags.silent, flags.upload, flags.toNimbra, flags.toPhotos, job.sentEarly);
         m_library.sendExportedLive(photos, job.destinations);
         m_library.uploadsRefreshed(photos);
     }

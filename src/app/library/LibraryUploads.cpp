@@ -189,7 +189,8 @@ RefreshStage Library::refreshStage(const Uuid& id) const {
     if (m_uploadRun)
         for (auto job = m_uploadRun->jobs.rbegin(); job != m_uploadRun->jobs.rend(); ++job) {
             const auto& photos = (*job)->photos();
-            const auto at = std::find_if(photos.begin(), photos.end(), [&](const ExportPhotoRef& p) { return p->photoId() == id; });
+            const auto at =
+                std::find_if(photos.begin(), photos.end(), [&](const ExportPhotoRef& p) { return p->photoId() == id; });
             if (at == photos.end()) continue;
             const auto state = (*job)->state(std::size_t(at - photos.begin()));
             if (state != ExportJob::PhotoState::Done) return stageOf(state);

@@ -2,13 +2,10 @@
 
 #include "camera/CameraDevice.h"
 #include "camera/CameraOptions.h"
-#include "tethering/LiveViewFeed.h"
 #include "camera/PtpCommandQueue.h"
 #include "camera/PtpDataSets.h"
 #include "camera/PtpProp.h"
 #include "camera/PtpipTransport.h"
-#include "tethering/QtMainLoop.h"
-#include "tethering/RemoteLiveControl.h"
 #include "camera/TetherLog.h"
 #include "camera/UsbLiveView.h"
 #include "camera/UsbPtpTransport.h"
@@ -18,6 +15,9 @@
 #include "camera/vendors/VendorEntry.h"
 #include "camera/vendors/VendorHost.h"
 #include "camera/wifi/LumixWiFi.h"
+#include "tethering/LiveViewFeed.h"
+#include "tethering/QtMainLoop.h"
+#include "tethering/RemoteLiveControl.h"
 #include "util/Dispatch.h"
 
 #include <QCoro/QCoroTask>

@@ -302,10 +302,8 @@ Image removeBlemishes(const StageHost& renderer, const Image& image, const Image
     const Image c = image.clampedToExtent();
     const Image fix =
         k.color("addDetail")
-            .apply(
-                extent,
-                {scaledBy(fill, 1 / s).cropped(extent), c.translated(2.2 * rf, 1.3 * rf).cropped(extent),
-                 lowResBlur(c, 0.6 * rf, extent).translated(2.2 * rf, 1.3 * rf).cropped(extent), 1.0f});
+            .apply(extent, {scaledBy(fill, 1 / s).cropped(extent), c.translated(2.2 * rf, 1.3 * rf).cropped(extent),
+                            lowResBlur(c, 0.6 * rf, extent).translated(2.2 * rf, 1.3 * rf).cropped(extent), 1.0f});
     return onlyLit(
         k.color("blendWithMasks").apply(extent, {image, fix, M, allWhite, float(std::min(1.1 * pass.amount, 1.0))}));
 }

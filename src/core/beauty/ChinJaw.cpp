@@ -119,10 +119,8 @@ Image applyChinAndJawLight(const Image& image, const PhotoAnalysis& analysis, co
         const float amount = float(std::min(1.2 * doubleChin, 1.0));
         for (int pass = 0; pass < 2; ++pass) {
             const Image P = colorKernel("premultiplyByMask").apply(e, {R, M});
-            const Image small =
-                colorKernel("unpremultiplyOver").apply(e, {lowResBlur(P, 0.03 * Lmax, e), R});
-            const Image large =
-                colorKernel("unpremultiplyOver").apply(e, {lowResBlur(P, 0.28 * Lmax, e), R});
+            const Image small = colorKernel("unpremultiplyOver").apply(e, {lowResBlur(P, 0.03 * Lmax, e), R});
+            const Image large = colorKernel("unpremultiplyOver").apply(e, {lowResBlur(P, 0.28 * Lmax, e), R});
             R = colorKernel("dodgeBurn").apply(e, {R, small, large, weight, amount});
         }
     }

@@ -24,8 +24,7 @@ Image skinExtras(Image image, const PhotoAnalysis& analysis, const BeautyExtras&
     if (!raw) return image;
     const Image skin = scaled(*raw, mapSkin);
     if (std::abs(x.gloss) > 0.01) {
-        const Image low =
-            lowResBlur(colorKernel("premultiplyByMask").apply(e, {image, skin}), 0.08 * faceW, e);
+        const Image low = lowResBlur(colorKernel("premultiplyByMask").apply(e, {image, skin}), 0.08 * faceW, e);
         const Image base = colorKernel("unpremultiplyOver").apply(e, {low, image});
         image = colorKernel("skinGloss").apply(e, {image, base, skin, float(1.1 * x.gloss)});
     }
@@ -45,8 +44,7 @@ Image skinExtras(Image image, const PhotoAnalysis& analysis, const BeautyExtras&
             // The raw skin: the skin map does not reach the hands.
             const Image hands = times(*d, *raw);
             const Image fine = lowResBlur(image, std::max(0.0025 * faceW, 0.7), e);
-            const Image big =
-                lowResBlur(colorKernel("premultiplyByMask").apply(e, {image, hands}), 0.016 * faceW, e);
+            const Image big = lowResBlur(colorKernel("premultiplyByMask").apply(e, {image, hands}), 0.016 * faceW, e);
             image = colorKernel("smoothSkin")
                         .apply(e, {image, fine, big, hands, float(std::min(1.5 * x.handSmooth, 1.0)), 0.45f, 0.6f});
         }

@@ -15,9 +15,7 @@ namespace velmora::beauty {
 
 namespace {
 
-Image blurred(const Image& image, double sigma, const Rect& extent) {
-    return lowResBlur(image, sigma, extent);
-}
+Image blurred(const Image& image, double sigma, const Rect& extent) { return lowResBlur(image, sigma, extent); }
 
 Image product(const Image& a, const Image& b, const Image& c, const Rect& extent) {
     return colorKernel("multiplyMasks").apply(extent, {a, b, c});

@@ -26,8 +26,7 @@ Image removeFlakes(const Image& image, const Image& skin, double fw, double amou
     const Rect E = image.extent();
     const Image fine = lowResBlur(image, std::max(0.004 * fw, 1.0), E);
     const Image med = lowResBlur(image, std::max(0.009 * fw, 1.0), E);
-    const Image local =
-        lowResBlur(colorKernel("premultiplyByMask").apply(E, {image, skin}), 0.065 * fw, E);
+    const Image local = lowResBlur(colorKernel("premultiplyByMask").apply(E, {image, skin}), 0.065 * fw, E);
     const Image lines = lineTensor(image, med, 0.015 * fw, E);
     const Image found =
         colorKernel("rejectLines").apply(E, {colorKernel("flakeMask").apply(E, {med, local, skin}), lines});

@@ -25,8 +25,7 @@ Image smoothHair(const Image& image, const Image& hair, double amountSetting, do
     const double half = 0.5 * faceW;
     const Rect f = flowed.extent();
     const Image fine = lowResBlur(flowed, std::max(0.0025 * half, 0.7), f);
-    const Image big =
-        lowResBlur(colorKernel("premultiplyByMask").apply(f, {flowed, hair}), 0.016 * half, f);
+    const Image big = lowResBlur(colorKernel("premultiplyByMask").apply(f, {flowed, hair}), 0.016 * half, f);
     return colorKernel("smoothSkin")
         .apply(f, {flowed, fine, big, hair, float(std::min(1.4 * amountSetting, 1.0)), 0.35f, 0.5f});
 }

@@ -86,10 +86,9 @@ Image applyHairRepair(const Image& image, const PhotoAnalysis& analysis, const B
     const auto hair = skinChannel(analysis, 2, e);
     if (!hair) return image;
     // The hair's own colour nearby, taken once from the image as it enters the repairs.
-    const Image local = colorKernel("unpremultiplyOver")
-                            .apply(e, {lowResBlur(
-                                           colorKernel("premultiplyByMask").apply(e, {image, *hair}), 0.12 * faceW, e),
-                                       image});
+    const Image local =
+        colorKernel("unpremultiplyOver")
+            .apply(e, {lowResBlur(colorKernel("premultiplyByMask").apply(e, {image, *hair}), 0.12 * faceW, e), image});
     Image out = image;
     if (grey) out = colorKernel("grayHair").apply(e, {out, local, *hair, float(std::min(1.5 * x.grayHair, 1.0))});
     if (roots) out = rootFill(out, analysis, *hair, local, x.hairRootFill, faceW);

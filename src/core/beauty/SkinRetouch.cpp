@@ -188,8 +188,7 @@ Image smoothSkin(const Image& image, const Image& skin, double faceWidth, double
                  double edgeGuard) {
     const Rect E = image.extent();
     const Image fine = lowResBlur(image, std::max(0.7, 0.0025 * faceWidth), E);
-    const Image big =
-        lowResBlur(colorKernel("premultiplyByMask").apply(E, {image, skin}), 0.016 * faceWidth, E);
+    const Image big = lowResBlur(colorKernel("premultiplyByMask").apply(E, {image, skin}), 0.016 * faceWidth, E);
     return colorKernel("smoothSkin")
         .apply(E, {image, fine, big, skin, float(amount), float(texture), float(edgeGuard)});
 }

@@ -3,8 +3,8 @@
 #include "beauty/BeautyOperations.h"
 #include "image/Kernels.h"
 #include "image/Render.h"
-#include "render/stages/StageTools.h"
 #include "render/stages/GPUGate.h"
+#include "render/stages/StageTools.h"
 
 #include <algorithm>
 

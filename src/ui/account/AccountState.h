@@ -9,7 +9,7 @@
 namespace velmora {
 class AuthManager;
 class Library;
-}
+}  // namespace velmora
 
 namespace velmora::ui {
 

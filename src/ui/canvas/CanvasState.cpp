@@ -5,10 +5,10 @@
 #include "OnPhoto.h"
 #include "ToolOverlayChoice.h"
 
-#include "tethering/CameraController.h"
 #include "library/EditOperations.h"
 #include "library/Library.h"
 #include "render/EditRenderer.h"
+#include "tethering/CameraController.h"
 
 #include <QColor>
 #include <QCoreApplication>

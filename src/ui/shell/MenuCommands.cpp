@@ -1,8 +1,8 @@
 #include "MenuCommands.h"
 
 #include "LibraryBinding.h"
-#include "tethering/CameraController.h"
 #include "library/Library.h"
+#include "tethering/CameraController.h"
 #include "util/Localized.h"
 
 #include <QTextBoundaryFinder>

@@ -55,7 +55,8 @@ void ExportFixture::TearDown() {
 
 std::vector<ExportPhotoRef> ExportFixture::photos(int count, const std::string& prefix) {
     std::vector<ExportPhotoRef> made;
-    for (int i = 0; i < count; ++i) made.push_back(std::make_shared<FakePhoto>(folder / (prefix + std::to_string(i) + ".JPG")));
+    for (int i = 0; i < count; ++i)
+        made.push_back(std::make_shared<FakePhoto>(folder / (prefix + std::to_string(i) + ".JPG")));
     return made;
 }
 

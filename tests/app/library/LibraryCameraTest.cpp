@@ -1,9 +1,9 @@
 #include "LibraryFixture.h"
 
 #include "TestEnvironment.h"
-#include "tethering/CameraController.h"
 #include "camera/CameraDevice.h"
 #include "delivery/ExportJob.h"
+#include "tethering/CameraController.h"
 
 #include <QColor>
 #include <QDate>

@@ -1,5 +1,5 @@
-#include "tethering/CameraController.h"
 #include "camera/ShotFiles.h"
+#include "tethering/CameraController.h"
 
 #include "TestEnvironment.h"
 #include "camera/PtpBytes.h"

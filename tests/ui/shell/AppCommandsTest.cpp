@@ -2,9 +2,9 @@
 #include "MenuCommands.h"
 #include "ShellTesting.h"
 #include "TestEnvironment.h"
-#include "tethering/CameraController.h"
 #include "library/Library.h"
 #include "shell/AppLanguage.h"
+#include "tethering/CameraController.h"
 #include "util/UserDefaults.h"
 
 #include <QSignalSpy>

@@ -1,8 +1,8 @@
 #include "AnimationClock.h"
 #include "ShellTesting.h"
 #include "WindowSizes.h"
-#include "tethering/CameraController.h"
 #include "library/Library.h"
+#include "tethering/CameraController.h"
 
 #include <QDir>
 #include <QQuickItem>
