@@ -21,11 +21,13 @@ struct NamedPath {
     QString file;
     int line = 0;
     QString path;
+    bool prefix = false;  // the literal starts a path the view completes ("/basic/extra/" + name)
 };
 
-// Each string literal starting with "/" given to a property named `path` or ending in `Path`.
+// Each string literal starting with "/" given to a property named `path` or ending in `Path`, and
+// whether the view appends to it.
 std::vector<NamedPath> settingsPaths(const QString& root) {
-    static const QRegularExpression named(QStringLiteral(R"re(\b(path|[A-Za-z]+Path)\s*:\s*"(/[^"]*)")re"));
+    static const QRegularExpression named(QStringLiteral(R"re(\b(path|[A-Za-z]+Path)\s*:\s*"(/[^"]*)"(\s*\+)?)re"));
     std::vector<NamedPath> found;
     QDirIterator files(root, {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
@@ -36,8 +38,10 @@ std::vector<NamedPath> settingsPaths(const QString& root) {
         }
         const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
         for (int i = 0; i < lines.size(); ++i)
-            for (auto match = named.globalMatch(lines[i]); match.hasNext();)
-                found.push_back({file.fileName(), i + 1, match.next().captured(2)});
+            for (auto match = named.globalMatch(lines[i]); match.hasNext();) {
+                const QRegularExpressionMatch next = match.next();
+                found.push_back({file.fileName(), i + 1, next.captured(2), next.hasCaptured(3)});
+            }
     }
     return found;
 }
@@ -52,6 +56,13 @@ bool resolves(const QString& path) {
         if (const auto written = SettingsBinding::written(defaults, path, sample))
             if (SettingsBinding::read(*written, path)) return true;
     return false;
+}
+
+// Whether the group a completed path starts in is a field of the default document: the prefix up
+// to its last "/" ("/basic/extra/" + name starts in "/basic/extra").
+bool groupResolves(const QString& prefix) {
+    const QString group = prefix.left(prefix.lastIndexOf(QLatin1Char('/')));
+    return !group.isEmpty() && resolves(group);
 }
 
 TEST(SettingsPaths, TheCheckTellsFieldsFromMistypedNames) {
@@ -70,14 +81,17 @@ TEST(SettingsPaths, TheCheckTellsFieldsFromMistypedNames) {
         SCOPED_TRACE(c.why);
         EXPECT_EQ(resolves(QString::fromLatin1(c.path)), c.resolves) << c.path;
     }
+    EXPECT_TRUE(groupResolves(QStringLiteral("/basic/extra/"))) << "the start of a completed path";
+    EXPECT_FALSE(groupResolves(QStringLiteral("/basic/extras/"))) << "a completed path in a mistyped group";
 }
 
 TEST(SettingsPaths, EveryPathTheViewsNameIsAFieldOfTheEditDocument) {
     const std::vector<NamedPath> paths = settingsPaths(QStringLiteral(VELMORA_UI_SOURCE_DIR));
     ASSERT_GT(paths.size(), 100u) << "the views name well over a hundred paths; the search found too few";
     for (const NamedPath& named : paths)
-        EXPECT_TRUE(resolves(named.path)) << named.file.toStdString() << ":" << named.line << ": "
-                                          << named.path.toStdString() << " names no field of the edit document";
+        EXPECT_TRUE(named.prefix ? groupResolves(named.path) : resolves(named.path))
+            << named.file.toStdString() << ":" << named.line << ": " << named.path.toStdString()
+            << " names no field of the edit document";
 }
 
 }  // namespace
