@@ -1,8 +1,8 @@
 #pragma once
 
-#include "camera/CameraController.h"
-#include "camera/LiveViewFeed.h"
 #include "library/TrialShots.h"
+#include "tethering/CameraController.h"
+#include "tethering/LiveViewFeed.h"
 
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlregistration.h>

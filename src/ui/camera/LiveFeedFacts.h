@@ -1,6 +1,6 @@
 #pragma once
 
-#include "camera/LiveViewFeed.h"
+#include "tethering/LiveViewFeed.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>

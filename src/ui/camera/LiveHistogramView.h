@@ -1,7 +1,7 @@
 #pragma once
 
 #include "HistogramView.h"
-#include "camera/LiveViewFeed.h"
+#include "tethering/LiveViewFeed.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QMetaObject>

@@ -2,8 +2,8 @@
 
 #include "CanvasPicture.h"
 #include "MonitorTools.h"
-#include "camera/LiveViewFeed.h"
 #include "render/MonitorRenderer.h"
+#include "tethering/LiveViewFeed.h"
 #include "util/Dispatch.h"
 
 #include <QtQml/qqmlregistration.h>

@@ -2,8 +2,8 @@
 
 #include "CanvasPicture.h"
 #include "MonitorEngine.h"
-#include "camera/CameraController.h"
-#include "camera/QtMainLoop.h"
+#include "tethering/CameraController.h"
+#include "tethering/QtMainLoop.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "RemoteSettingsModel.h"
 
-#include "camera/CameraController.h"
+#include "tethering/CameraController.h"
 
 #include <charconv>
 

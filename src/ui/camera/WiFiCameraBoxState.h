@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CameraFinderFactory.h"
-#include "camera/CameraController.h"
+#include "tethering/CameraController.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>

@@ -3,7 +3,7 @@
 // Synthetic live view frames and shot files for the camera view tests: solid colours, colour bars
 // and a grey ramp as JPEG bytes, and JPEG files with an EXIF orientation.
 
-#include "camera/LiveViewFeed.h"
+#include "tethering/LiveViewFeed.h"
 
 #include <QBuffer>
 #include <QColor>

@@ -5,10 +5,10 @@
 // none; PTP/IP links go to simulated cameras on 127.0.0.1.
 
 #include "TestEnvironment.h"
-#include "camera/CameraController.h"
 #include "camera/LumixWiFiHarness.h"
 #include "camera/LumixWiFiSim.h"
 #include "camera/ManualLoop.h"
+#include "tethering/CameraController.h"
 
 #include <gtest/gtest.h>
 
