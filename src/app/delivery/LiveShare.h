@@ -1,10 +1,10 @@
 #pragma once
 
 #include "delivery/GalleryRecords.h"
+#include "delivery/LiveGallery.h"
 #include "delivery/UploadFailure.h"
 #include "delivery/UploadQueueRecords.h"
 #include "edit/EditSettings.h"
-#include "library/LiveGallery.h"
 #include "util/Date.h"
 #include "util/Uuid.h"
 

@@ -1,8 +1,8 @@
 #include "delivery/LiveShare.h"
 
 #include "delivery/ClientSelection.h"
-#include "library/CatalogStore.h"
 #include "service/AuthManager.h"
+#include "service/CatalogLocation.h"
 #include "util/Paths.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 // The upload engine's queue file, "nimbra-queue.json": its jobs and per-album bookkeeping.
 
-#include "library/LiveGallery.h"
+#include "delivery/LiveGallery.h"
 #include "util/Date.h"
 #include "util/Json.h"
 

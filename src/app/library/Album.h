@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/LiveGallery.h"
+#include "delivery/LiveGallery.h"
 #include "library/PhotoMarks.h"
 #include "util/Date.h"
 #include "util/Fields.h"

@@ -1,4 +1,4 @@
-#include "library/LiveGallery.h"
+#include "delivery/LiveGallery.h"
 
 #include "util/JsonFields.h"
 
