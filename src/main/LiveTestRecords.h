@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/LiveGallery.h"
+#include "delivery/LiveGallery.h"
 #include "util/Fields.h"
 #include "util/Json.h"
 
