@@ -1,9 +1,9 @@
 // Where the camera's shots go: the receiving project, or the test-shot folder before a session
 // exists; and each shot's way into the library.
-#include "tethering/CameraController.h"
 #include "library/FileMove.h"
 #include "library/Library.h"
 #include "service/Usage.h"
+#include "tethering/CameraController.h"
 #include "util/Localized.h"
 #include "util/Paths.h"
 

@@ -41,8 +41,7 @@ public:
 
     Image run(const Image& input) {
         const SkinStage prints = velmora::skinStage(s);
-        const std::string spots = stageFingerprint(prints.spots),
-                          skin = stageFingerprint(prints.skin);
+        const std::string spots = stageFingerprint(prints.spots), skin = stageFingerprint(prints.skin);
         std::optional<std::string> stage2Key, familyIn, familyOut;
         std::optional<std::string>& stage1Key = m_stage1Key;
         if (m_key) {
