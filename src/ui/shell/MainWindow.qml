@@ -6,6 +6,7 @@ import Velmora.Home
 import Velmora.Workspace
 import Velmora.Account
 import Velmora.Export
+import Velmora.Camera
 import Velmora.Shell
 
 // The main window: the regular layout, the screen the library names (home,
@@ -99,12 +100,18 @@ ApplicationWindow {
         }
     }
 
+    // The hub's state by name for the home screen's camera row and its live view pill.
+    CameraStatus {
+        id: cameraStatus
+        camera: window.library.camera
+    }
+
     Component {
         id: homeScreen
         HomeView {
             library: window.library
             auth: window.auth
-            camera: window.library.camera
+            camera: cameraStatus
             activity: activityState
             notifications: window.commands
             languageToggle: Component {
@@ -182,8 +189,13 @@ ApplicationWindow {
         objectName: "cameraBannerSlot"
         anchors.top: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
-        width: childrenRect.width
-        height: childrenRect.height
+        width: banner.width
+        height: banner.height
+        CameraBanner {
+            id: banner
+            width: Math.min(560, window.width)
+            library: window.library
+        }
     }
 
     component SheetPlaceholder: Placeholder {
@@ -271,13 +283,24 @@ ApplicationWindow {
             }
         }
     }
+    // Escape is the screen's own close request: in test-shot use it may ask first.
     WindowSheet {
+        id: cameraRemoteSheet
         objectName: "cameraRemoteSheet"
         request: requests.cameraRemote
         preferredWidth: 1200
         preferredHeight: 800
+        padding: 0
+        closeButtonShown: false
+        closePolicy: Popup.NoAutoClose
         onDismissed: requests.closeCameraRemote()
-        SheetPlaceholder { title: qsTr("Điều khiển máy ảnh") }
+        // A new screen, with its state started over, each time the library opens it.
+        Loader {
+            objectName: "cameraRemoteLoader"
+            anchors.fill: parent
+            active: cameraRemoteSheet.request
+            sourceComponent: CameraRemoteView { library: window.library }
+        }
     }
     SystemOpenState {
         id: systemOpenState

@@ -183,9 +183,15 @@ void MenuCommands::setCompare(int mode) {
     if (m_library && mode >= 0 && mode <= 2) m_library->setCompare(Library::CompareMode(mode));
 }
 
+// Ctrl+Return has this one owner in the window: with the camera remote open it is that screen's
+// shutter, which does nothing without a connected camera.
 void MenuCommands::capture() {
     if (!m_library) return;
     CameraController* camera = m_library->camera();
+    if (m_library->cameraRemote()) {
+        if (camera && camera->canCapture()) camera->capture();
+        return;
+    }
     if (!camera || !camera->canCapture()) {
         m_library->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa kết nối máy ảnh.")));
         if (!camera) return;

@@ -1,0 +1,75 @@
+#include "CameraBannerState.h"
+
+#include "camera/CameraController.h"
+
+#include <QCoreApplication>
+
+namespace velmora::ui {
+
+using namespace std::chrono_literals;
+
+CameraBannerState::CameraBannerState(QObject* parent) : QObject(parent) {
+    m_hide.setSingleShot(true);
+    m_hide.setInterval(10s);
+    connect(&m_hide, &QTimer::timeout, this, [this] { setShown(false); });
+}
+
+void CameraBannerState::setLibrary(Library* library) {
+    if (library == m_library) return;
+    for (const auto& connection : m_connections) disconnect(connection);
+    m_connections.clear();
+    m_library = library;
+    m_connected = connected();  // a camera connected before the banner existed brings none
+    if (library) {
+        m_connections.push_back(
+            connect(library, &Library::cameraRemoteChanged, this, &CameraBannerState::remoteOpenChanged));
+        if (CameraController* hub = library->camera())
+            for (const auto signal : {&CameraController::sessionOpenChanged, &CameraController::wifiChanged})
+                m_connections.push_back(
+                    connect(hub, signal, this, &CameraBannerState::connectionMayHaveChanged));
+    }
+    Q_EMIT libraryChanged();
+    Q_EMIT remoteOpenChanged();
+}
+
+bool CameraBannerState::connected() const {
+    CameraController* hub = m_library ? m_library->camera() : nullptr;
+    return hub && (hub->sessionOpen() || hub->wifi().isConnected());
+}
+
+QString CameraBannerState::cameraName() const {
+    CameraController* hub = m_library ? m_library->camera() : nullptr;
+    if (hub)
+        if (const auto name = hub->deviceName(); name && !name->empty()) return QString::fromStdString(*name);
+    return QCoreApplication::translate("Velmora", "Máy ảnh");
+}
+
+void CameraBannerState::setHideAfter(int ms) {
+    if (ms == m_hide.interval()) return;
+    m_hide.setInterval(ms);
+    Q_EMIT hideAfterChanged();
+}
+
+void CameraBannerState::connectionMayHaveChanged() {
+    const bool now = connected();
+    if (now == m_connected) return;  // e.g. Wi-Fi to cable without a gap
+    m_connected = now;
+    m_hide.stop();
+    setShown(now);
+    if (now) m_hide.start();
+}
+
+void CameraBannerState::setShown(bool shown) {
+    if (shown == m_shown) return;
+    m_shown = shown;
+    Q_EMIT shownChanged();
+}
+
+void CameraBannerState::dismiss() { setShown(false); }
+
+void CameraBannerState::openLiveView() {
+    setShown(false);
+    if (m_library) m_library->openLiveView({});
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,184 @@
+#include "CameraRemoteState.h"
+
+namespace velmora::ui {
+
+CameraRemoteState::CameraRemoteState(QObject* parent) : QObject(parent) {}
+
+CameraRemoteState::~CameraRemoteState() { disappear(); }
+
+void CameraRemoteState::setLibrary(Library* library) {
+    if (library == m_library) return;
+    for (const auto& connection : m_connections) disconnect(connection);
+    m_connections.clear();
+    m_library = library;
+    if (library) {
+        m_connections.push_back(connect(library, &Library::remoteUseChanged, this, &CameraRemoteState::useChanged));
+        m_connections.push_back(
+            connect(&library->trial(), &TrialShots::shotsChanged, this, &CameraRemoteState::useChanged));
+        for (const auto signal : {&Library::itemsChanged, &Library::activeSessionIDChanged})
+            m_connections.push_back(connect(library, signal, this, &CameraRemoteState::lastShotChanged));
+        if (CameraController* hub = library->camera()) {
+            // A camera that offers live view only now (plugged in, or its remote connected).
+            for (const auto signal : {&CameraController::wifiChanged, &CameraController::sessionOpenChanged,
+                                      &CameraController::cameraChanged, &CameraController::deviceInfoChanged})
+                m_connections.push_back(connect(hub, signal, this, [this] {
+                    if (m_shown) startLiveViewIfOff();
+                }));
+        }
+    }
+    Q_EMIT libraryChanged();
+    Q_EMIT useChanged();
+    Q_EMIT lastShotChanged();
+}
+
+QString CameraRemoteState::lastShotId() const {
+    if (!m_library) return {};
+    const Album* session = m_library->activeSession();
+    if (!session || session->photoIDs.empty()) return {};
+    const Uuid& last = session->photoIDs.back();
+    return m_library->photo(last) ? QString::fromStdString(last.string()) : QString();
+}
+
+void CameraRemoteState::setPicked(const QString& id) {
+    if (id == m_picked) return;
+    m_picked = id;
+    Q_EMIT pickedChanged();
+}
+
+void CameraRemoteState::setShowTools(bool show) {
+    if (show == m_showTools) return;
+    m_showTools = show;
+    Q_EMIT showToolsChanged();
+}
+
+void CameraRemoteState::setAskLeave(bool ask) {
+    if (ask == m_askLeave) return;
+    m_askLeave = ask;
+    Q_EMIT askLeaveChanged();
+}
+
+void CameraRemoteState::setTrialViewing(const QString& file) {
+    if (file == m_trialViewing) return;
+    if (!file.isEmpty()) setPicked({});
+    m_trialViewing = file;
+    Q_EMIT viewingChanged();
+}
+
+void CameraRemoteState::setViewing(const QString& photoId) {
+    if (photoId == m_viewing) return;
+    if (!photoId.isEmpty()) setPicked({});
+    m_viewing = photoId;
+    Q_EMIT viewingChanged();
+}
+
+bool CameraRemoteState::fullView() const { return Library::defaults().boolean(kFullViewKey, false); }
+
+void CameraRemoteState::setFullView(bool on) {
+    setPicked({});
+    if (on == fullView()) return;
+    Library::defaults().setBoolean(kFullViewKey, on);
+    Q_EMIT layoutChanged();
+}
+
+bool CameraRemoteState::bands() const { return Library::defaults().boolean(kBandsKey, false); }
+
+void CameraRemoteState::setBands(bool on) {
+    if (on == bands()) return;
+    Library::defaults().setBoolean(kBandsKey, on);
+    Q_EMIT layoutChanged();
+}
+
+void CameraRemoteState::appear() {
+    if (m_shown || !m_library) return;
+    m_shown = true;
+    startLiveViewIfOff();
+    if (CameraController* hub = camera()) {
+        hub->wifi().watchSettings(true);
+        m_monitor.start(&hub->liveView(), m_library->remoteUse());
+    }
+}
+
+void CameraRemoteState::disappear() {
+    if (!m_shown) return;
+    m_shown = false;
+    m_toast.clear();
+    CameraController* hub = camera();
+    if (!hub) return;
+    hub->wifi().watchSettings(false);
+    m_monitor.stop();
+    if (m_startedLiveView) hub->stopLiveView();
+}
+
+void CameraRemoteState::startLiveViewIfOff() {
+    CameraController* hub = camera();
+    if (!hub || hub->liveView().on() || !hub->supportsLiveView()) return;
+    hub->startLiveView();
+    if (m_startedLiveView) return;
+    m_startedLiveView = true;
+    Q_EMIT startedLiveViewChanged();
+}
+
+void CameraRemoteState::pick(const QString& id) { setPicked(id == m_picked ? QString() : id); }
+
+void CameraRemoteState::requestClose() {
+    if (trial() && trialCount() > 0) {
+        setAskLeave(true);
+        return;
+    }
+    close();
+}
+
+void CameraRemoteState::close() {
+    if (m_library) m_library->closeCameraRemote();
+}
+
+void CameraRemoteState::createSession() {
+    setAskLeave(false);
+    if (m_library) m_library->createSessionFromTrial();
+}
+
+void CameraRemoteState::discardTrial() {
+    setAskLeave(false);
+    if (!m_library) return;
+    m_library->trial().discard();
+    m_library->closeCameraRemote();
+}
+
+void CameraRemoteState::capture() {
+    CameraController* hub = camera();
+    if (hub && hub->canCapture()) hub->capture();
+}
+
+void CameraRemoteState::autofocus() {
+    if (CameraController* hub = camera(); hub && hub->supportsAutofocus()) hub->autofocus();
+}
+
+void CameraRemoteState::toggleRecording() {
+    CameraController* hub = camera();
+    if (!hub) return;
+    // The camera may answer after the screen has gone.
+    hub->toggleRecording([toast = QPointer(&m_toast)](std::optional<std::string> problem) {
+        if (toast && problem) toast->show(QString::fromStdString(*problem));
+    });
+}
+
+PhotoRef CameraRemoteState::photo(const QString& id) const {
+    const auto uuid = Uuid::parse(id.toStdString());
+    return m_library && uuid ? m_library->photo(*uuid) : nullptr;
+}
+
+void CameraRemoteState::resetTools() {
+    m_monitor.setTools(MonitorTools::defaults(m_library ? m_library->remoteUse() : Library::RemoteUse::Control));
+}
+
+void CameraRemoteState::showInLibrary(const QString& photoId) {
+    setViewing({});
+    if (const PhotoRef item = photo(photoId)) m_library->showFromCameraRemote(item, false);
+}
+
+void CameraRemoteState::edit(const QString& photoId) {
+    setViewing({});
+    if (const PhotoRef item = photo(photoId)) m_library->showFromCameraRemote(item, true);
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "MonitorEngine.h"
+#include "RecordProblemToast.h"
+#include "camera/CameraController.h"
+#include "library/Library.h"
+
+#include <QtQml/qqmlregistration.h>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+
+#include <vector>
+
+namespace velmora::ui {
+
+// The camera remote screen's state: what is open on it (value strip, tools, viewers, the leave
+// question), its stored layout, and its life on screen. Appearing starts live view when it was
+// off and adds one settings watcher; going away undoes exactly what appearing did, also when the
+// screen is destroyed without saying so.
+class CameraRemoteState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::CameraController* camera READ camera NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::ui::MonitorEngine* monitor READ monitor CONSTANT)
+    Q_PROPERTY(velmora::ui::RecordProblemToast* toast READ toast CONSTANT)
+    Q_PROPERTY(bool trial READ trial NOTIFY useChanged)  // test shots before any session
+    Q_PROPERTY(int trialCount READ trialCount NOTIFY useChanged)
+    Q_PROPERTY(QString lastShotId READ lastShotId NOTIFY lastShotChanged)  // empty: none
+    Q_PROPERTY(QString picked READ picked WRITE setPicked NOTIFY pickedChanged)  // empty: no strip open
+    Q_PROPERTY(bool showTools READ showTools WRITE setShowTools NOTIFY showToolsChanged)
+    Q_PROPERTY(bool askLeave READ askLeave WRITE setAskLeave NOTIFY askLeaveChanged)
+    Q_PROPERTY(QString trialViewing READ trialViewing WRITE setTrialViewing NOTIFY viewingChanged)
+    Q_PROPERTY(QString viewing READ viewing WRITE setViewing NOTIFY viewingChanged)
+    Q_PROPERTY(bool fullView READ fullView WRITE setFullView NOTIFY layoutChanged)
+    Q_PROPERTY(bool bands READ bands WRITE setBands NOTIFY layoutChanged)
+    Q_PROPERTY(bool startedLiveView READ startedLiveView NOTIFY startedLiveViewChanged)
+
+public:
+    static constexpr const char* kFullViewKey = "remoteFullView";
+    static constexpr const char* kBandsKey = "remoteBands";
+
+    explicit CameraRemoteState(QObject* parent = nullptr);
+    ~CameraRemoteState() override;
+
+    Library* library() const { return m_library; }
+    void setLibrary(Library* library);
+    CameraController* camera() const { return m_library ? m_library->camera() : nullptr; }
+    MonitorEngine* monitor() { return &m_monitor; }
+    RecordProblemToast* toast() { return &m_toast; }
+    bool trial() const { return m_library && m_library->remoteUse() == Library::RemoteUse::Trial; }
+    int trialCount() const { return m_library ? m_library->trial().count() : 0; }
+    QString lastShotId() const;
+
+    const QString& picked() const { return m_picked; }
+    void setPicked(const QString& id);
+    bool showTools() const { return m_showTools; }
+    void setShowTools(bool show);
+    bool askLeave() const { return m_askLeave; }
+    void setAskLeave(bool ask);
+    const QString& trialViewing() const { return m_trialViewing; }
+    void setTrialViewing(const QString& file);
+    const QString& viewing() const { return m_viewing; }
+    void setViewing(const QString& photoId);
+    bool fullView() const;
+    // Either way closes the open value strip first.
+    void setFullView(bool on);
+    bool bands() const;
+    void setBands(bool on);
+    bool startedLiveView() const { return m_startedLiveView; }
+    bool shown() const { return m_shown; }
+
+    // The screen came on screen or goes away; each at most once, in pairs.
+    Q_INVOKABLE void appear();
+    Q_INVOKABLE void disappear();
+    // A click on a setting: opens its strip, or closes it when it is the open one.
+    Q_INVOKABLE void pick(const QString& id);
+    // The close buttons and Escape: in test-shot use with shots the leave question instead.
+    Q_INVOKABLE void requestClose();
+    // Closes at once; in test-shot use the local copies of unkept shots go.
+    Q_INVOKABLE void close();
+    Q_INVOKABLE void createSession();
+    // Deletes the test shots' local copies only (never the camera's card) and closes.
+    Q_INVOKABLE void discardTrial();
+    Q_INVOKABLE void capture();
+    Q_INVOKABLE void autofocus();
+    Q_INVOKABLE void toggleRecording();
+    Q_INVOKABLE void showInLibrary(const QString& photoId);
+    Q_INVOKABLE void edit(const QString& photoId);
+    // The monitor tools' "back to defaults", in one step.
+    Q_INVOKABLE void resetTools();
+
+    void setToastInterval(std::chrono::milliseconds interval) { m_toast.setInterval(interval); }
+
+Q_SIGNALS:
+    void libraryChanged();
+    void useChanged();
+    void lastShotChanged();
+    void pickedChanged();
+    void showToolsChanged();
+    void askLeaveChanged();
+    void viewingChanged();
+    void layoutChanged();
+    void startedLiveViewChanged();
+
+private:
+    void startLiveViewIfOff();
+    PhotoRef photo(const QString& id) const;
+
+    QPointer<Library> m_library;
+    std::vector<QMetaObject::Connection> m_connections;
+    MonitorEngine m_monitor;
+    RecordProblemToast m_toast;
+    QString m_picked;
+    bool m_showTools = false;
+    bool m_askLeave = false;
+    QString m_trialViewing;
+    QString m_viewing;
+    bool m_startedLiveView = false;
+    bool m_shown = false;
+};
+
+}  // namespace velmora::ui

@@ -1,0 +1,29 @@
+import QtQuick
+import Velmora.Kit
+
+// "Live view toàn màn hình": opens the camera remote. Off only while there is no session, no
+// Wi-Fi remote and no live view at all.
+CameraProminentRow {
+    id: button
+    objectName: "liveViewButton"
+    required property Library library
+    required property CameraController camera
+
+    title: qsTr("Live view toàn màn hình")
+    detail: qsTr("Xem, đổi thông số, chụp và quay từ máy ảnh")
+    icon: "camera.viewfinder"
+    enabled: status.sessionOpen || status.wifiConnected || status.liveViewSupported
+    opacity: enabled ? 1 : 0.45
+    Accessible.role: Accessible.Button
+    Accessible.name: title
+
+    CameraStatus {
+        id: status
+        camera: button.camera
+    }
+    LiveViewEntry {
+        id: entry
+        library: button.library
+    }
+    TapHandler { onTapped: entry.open() }
+}

@@ -1,0 +1,112 @@
+#include "MonitorLUTChoices.h"
+
+#include "edit/BuiltInLUTs.h"
+#include "edit/LUTStore.h"
+#include "util/Dispatch.h"
+#include "util/Localized.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace velmora::ui {
+
+MonitorLUTChoices::MonitorLUTChoices(QObject* parent)
+    : QAbstractListModel(parent), m_queue(std::make_unique<DispatchQueue>("velmora.monitor.luts")) {}
+
+// The queue goes first: it waits for a running read, whose answer then finds no receiver.
+MonitorLUTChoices::~MonitorLUTChoices() { m_queue.reset(); }
+
+void MonitorLUTChoices::setLibrary(Library* library) {
+    if (library == m_library) return;
+    disconnect(m_presets);
+    m_library = library;
+    if (library) m_presets = connect(library, &Library::presetsChanged, this, &MonitorLUTChoices::reload);
+    reload();
+    Q_EMIT libraryChanged();
+}
+
+void MonitorLUTChoices::reload() {
+    if (!m_library) return;
+    const int generation = ++m_generation;
+    m_queue->cancelPending();
+    m_queue->async([self = QPointer(this), presets = m_library->presets(), generation] {
+        auto choices = lutChoices(BuiltInLUTs::refs(), presets, LUTStore::shared());
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, choices = std::move(choices), generation]() mutable {
+                if (self) self->loaded(std::move(choices), generation);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void MonitorLUTChoices::loaded(std::vector<LUTChoice> choices, int generation) {
+    if (generation != m_generation) return;  // a newer read is on its way
+    beginResetModel();
+    m_choices = std::move(choices);
+    endResetModel();
+    Q_EMIT countChanged();
+    if (!m_beforeImport || m_beforeImport->first != generation) return;
+    const std::set<std::string> before = std::move(m_beforeImport->second);
+    m_beforeImport.reset();
+    const auto fresh = std::find_if(m_choices.begin(), m_choices.end(),
+                                    [&](const LUTChoice& choice) { return !before.contains(choice.ref.id); });
+    if (fresh != m_choices.end()) Q_EMIT imported(QString::fromStdString(fresh->ref.id));
+}
+
+void MonitorLUTChoices::importCubes() {
+    if (!m_library) return;
+    Desktop::FileChoice choice;
+    choice.prompt = localized(QT_TRANSLATE_NOOP("Velmora", "Nhập"));
+    choice.message = localized(QT_TRANSLATE_NOOP("Velmora", "Chọn file .cube"));
+    m_library->desktop().chooseFilesOrFolders(choice, [self = QPointer(this)](Desktop::Chosen chosen) {
+        if (!self || !chosen) return;
+        std::vector<std::filesystem::path> cubes;
+        for (const auto& file : *chosen) {
+            std::string extension = file.extension().string();
+            std::transform(extension.begin(), extension.end(), extension.begin(),
+                           [](unsigned char c) { return char(std::tolower(c)); });
+            if (extension == ".cube") cubes.push_back(file);
+        }
+        if (!cubes.empty()) self->importFiles(cubes);
+    });
+}
+
+void MonitorLUTChoices::importFiles(const std::vector<std::filesystem::path>& files) {
+    if (!m_library) return;
+    std::vector<Preset> before = m_library->presets();
+    m_library->importPresets(files);  // reports its own result
+    // The LUTs on offer before and after, read together: the list shown may still be loading.
+    const int generation = ++m_generation;
+    m_queue->cancelPending();
+    m_queue->async([self = QPointer(this), before = std::move(before), after = m_library->presets(), generation] {
+        std::set<std::string> old;
+        for (const LUTChoice& choice : lutChoices(BuiltInLUTs::refs(), before, LUTStore::shared()))
+            old.insert(choice.ref.id);
+        auto choices = lutChoices(BuiltInLUTs::refs(), after, LUTStore::shared());
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, choices = std::move(choices), old = std::move(old), generation]() mutable {
+                if (!self) return;
+                self->m_beforeImport = std::pair(generation, std::move(old));
+                self->loaded(std::move(choices), generation);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+int MonitorLUTChoices::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
+
+QVariant MonitorLUTChoices::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= count()) return {};
+    const LUTChoice& choice = m_choices[std::size_t(index.row())];
+    switch (role) {
+    case LutIdRole: return QString::fromStdString(choice.ref.id);
+    case NameRole: return QString::fromStdString(choice.ref.name);
+    default: return {};
+    }
+}
+
+QHash<int, QByteArray> MonitorLUTChoices::roleNames() const { return {{LutIdRole, "lutId"}, {NameRole, "name"}}; }
+
+}  // namespace velmora::ui

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "library/LUTChoices.h"
+#include "library/Library.h"
+
+#include <QtQml/qqmlregistration.h>
+#include <QAbstractListModel>
+#include <QPointer>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace velmora {
+class DispatchQueue;
+}
+
+namespace velmora::ui {
+
+// The LUTs the monitor can lay over the live picture, as the library offers them (read off the
+// GUI thread whenever its presets change), and the import of `.cube` files through the library's
+// file chooser: once the import is read back, `imported` names the first LUT that was not on
+// offer before, if any.
+class MonitorLUTChoices : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    enum DataRole { LutIdRole = Qt::UserRole + 1, NameRole };
+
+    explicit MonitorLUTChoices(QObject* parent = nullptr);
+    ~MonitorLUTChoices() override;
+
+    Library* library() const { return m_library; }
+    void setLibrary(Library* library);
+    int count() const { return int(m_choices.size()); }
+
+    // Asks for files and imports the `.cube` ones among them.
+    Q_INVOKABLE void importCubes();
+    void importFiles(const std::vector<std::filesystem::path>& files);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+Q_SIGNALS:
+    void libraryChanged();
+    void countChanged();
+    void imported(const QString& lutId);
+
+private:
+    void reload();
+    void loaded(std::vector<LUTChoice> choices, int generation);
+
+    QPointer<Library> m_library;
+    QMetaObject::Connection m_presets;
+    std::unique_ptr<DispatchQueue> m_queue;
+    std::vector<LUTChoice> m_choices;
+    int m_generation = 0;  // of the last read asked for
+    // The ids on offer before an import, with the read that brought them.
+    std::optional<std::pair<int, std::set<std::string>>> m_beforeImport;
+};
+
+}  // namespace velmora::ui

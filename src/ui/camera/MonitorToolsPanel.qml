@@ -1,0 +1,229 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Velmora.Kit
+
+// The monitor tools: scopes, picture aids, a LUT for the live picture, de-squeeze and guides.
+// Every control changes one field of the engine's tools and hands the whole value back, so the
+// engine stores and applies each edit once.
+Rectangle {
+    id: panel
+    objectName: "monitorToolsPanel"
+    required property CameraRemoteState remote
+    readonly property MonitorEngine engine: remote.monitor
+    signal closeRequested
+
+    color: Qt.rgba(0.1, 0.1, 0.1, 0.96)
+
+    function write(field, value) {
+        const tools = engine.tools
+        tools[field] = value
+        engine.tools = tools
+    }
+
+    MonitorLUTChoices {
+        id: luts
+        objectName: "monitorLuts"
+        library: panel.remote.library
+        onImported: function(lutId) { panel.write("lut", lutId) }
+    }
+
+    component Header: Text {
+        topPadding: 14
+        bottomPadding: 2
+        color: Qt.rgba(1, 1, 1, 0.5)
+        font.family: Theme.fontFamily
+        font.pixelSize: 12
+        font.weight: Font.DemiBold
+        font.capitalization: Font.AllUppercase
+    }
+    component Label: SymbolLabel {
+        symbolSize: 15
+        color: "white"
+        font.family: Theme.fontFamily
+        font.pixelSize: 15
+        implicitHeight: 36
+    }
+    component Toggle: RowLayout {
+        id: toggle
+        required property string title
+        required property string symbol
+        required property string field
+        width: column.width
+        implicitHeight: 44
+        Symbol {
+            Layout.preferredWidth: 26
+            symbol: toggle.symbol
+            size: 15
+            color: Theme.accent
+        }
+        Text {
+            Layout.fillWidth: true
+            text: toggle.title
+            color: "white"
+            font.family: Theme.fontFamily
+            font.pixelSize: 15
+        }
+        Switch {
+            objectName: "tool_" + toggle.field
+            checked: panel.engine.tools[toggle.field]
+            onToggled: panel.write(toggle.field, checked)
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 4
+            Text {
+                text: qsTr("Công cụ monitor")
+                color: "white"
+                font.family: Theme.fontFamily
+                font.pixelSize: 16
+                font.weight: Font.DemiBold
+            }
+            Item { Layout.fillWidth: true }
+            Text {
+                objectName: "toolsReset"
+                text: qsTr("Về mặc định")
+                color: Theme.accent
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+                verticalAlignment: Text.AlignVCenter
+                height: 44
+                TapHandler { onTapped: panel.remote.resetTools() }
+            }
+            RemoteSquareButton {
+                objectName: "toolsClose"
+                symbol: "xmark"
+                weight: Font.DemiBold
+                color: "white"
+                help: qsTr("Đóng")
+                onClicked: panel.closeRequested()
+            }
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: Qt.rgba(1, 1, 1, 0.12)
+        }
+        ScrollView {
+            id: scroller
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            contentWidth: availableWidth
+            clip: true
+            Column {
+                id: column
+                x: 16
+                width: scroller.availableWidth - 32
+                bottomPadding: 16
+                spacing: 4
+
+                Header { text: qsTr("Đo sáng & màu") }
+                Toggle { title: qsTr("Biểu đồ"); symbol: "chart.bar.xaxis"; field: "histogram" }
+                Toggle { title: qsTr("Waveform"); symbol: "waveform.path.ecg"; field: "waveform" }
+                MonitorChips {
+                    visible: panel.engine.tools.waveform
+                    x: 40
+                    width: column.width - 40
+                    choices: [{ label: qsTr("Luma"), value: false }, { label: qsTr("RGB parade"), value: true }]
+                    selected: panel.engine.tools.parade
+                    onPicked: function(value) { panel.write("parade", value) }
+                }
+                Toggle { title: qsTr("Vectorscope"); symbol: "circle.dashed"; field: "vectorscope" }
+                Toggle { title: qsTr("False color"); symbol: "paintpalette"; field: "falseColor" }
+                Toggle { title: qsTr("Zebra"); symbol: "line.diagonal"; field: "zebra" }
+                RowLayout {
+                    visible: panel.engine.tools.zebra
+                    x: 40
+                    width: column.width - 40
+                    spacing: 10
+                    Slider {
+                        objectName: "zebraLevel"
+                        Layout.fillWidth: true
+                        from: 70
+                        to: 100
+                        stepSize: 1
+                        value: panel.engine.tools.zebraLevel
+                        onMoved: panel.write("zebraLevel", value)
+                    }
+                    Text {
+                        objectName: "zebraReadout"
+                        Layout.preferredWidth: 52
+                        horizontalAlignment: Text.AlignRight
+                        readonly property real level: panel.engine.tools.zebraLevel
+                        text: isFinite(level) ? Math.trunc(level) + " %" : "–"
+                        color: "white"
+                        font.family: Theme.monoFontFamily
+                        font.pixelSize: 14
+                    }
+                }
+                Toggle { title: qsTr("Focus peaking"); symbol: "scope"; field: "peaking" }
+
+                Header { text: qsTr("Hình") }
+                RowLayout {
+                    width: column.width
+                    spacing: 4
+                    Label {
+                        symbol: "camera.filters"
+                        text: qsTr("3D LUT")
+                    }
+                    Item { Layout.fillWidth: true }
+                    Rectangle {
+                        objectName: "lutImport"
+                        implicitWidth: importLabel.implicitWidth + 20
+                        implicitHeight: 36
+                        radius: 18
+                        color: Qt.rgba(1, 1, 1, 0.1)
+                        SymbolLabel {
+                            id: importLabel
+                            anchors.centerIn: parent
+                            symbol: "square.and.arrow.down"
+                            symbolSize: 14
+                            text: qsTr("Nhập")
+                            color: Theme.accent
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 14
+                        }
+                        TapHandler { onTapped: luts.importCubes() }
+                    }
+                }
+                LutChips {
+                    width: column.width
+                    luts: luts
+                    selected: panel.engine.tools.lut
+                    onPicked: function(lutId) { panel.write("lut", lutId) }
+                }
+                Label {
+                    symbol: "arrow.left.and.right"
+                    text: qsTr("De-squeeze")
+                }
+                MonitorChips {
+                    width: column.width
+                    choices: [1.0, 1.33, 1.5, 1.8, 2.0].map(f => ({ label: f === 1 ? "1×" : f + "×", value: f }))
+                    selected: panel.engine.tools.desqueeze
+                    onPicked: function(value) { panel.write("desqueeze", value) }
+                }
+
+                Header { text: qsTr("Bố cục") }
+                Label {
+                    symbol: "aspectratio"
+                    text: qsTr("Khung hình")
+                }
+                MonitorChips {
+                    width: column.width
+                    choices: [{ label: qsTr("Không"), value: "" }].concat(
+                                 ["16:9", "2.39:1", "9:16", "4:5", "1:1"].map(g => ({ label: g, value: g })))
+                    selected: panel.engine.tools.guide
+                    onPicked: function(value) { panel.write("guide", value) }
+                }
+                Toggle { title: qsTr("Lưới 1/3"); symbol: "grid"; field: "grid" }
+                Toggle { title: qsTr("Dấu giữa"); symbol: "plus.viewfinder"; field: "centre" }
+            }
+        }
+    }
+}

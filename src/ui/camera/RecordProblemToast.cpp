@@ -1,0 +1,34 @@
+#include "RecordProblemToast.h"
+
+namespace velmora::ui {
+
+using namespace std::chrono_literals;
+
+RecordProblemToast::RecordProblemToast(QObject* parent) : QObject(parent) {
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(4s);
+    connect(&m_timer, &QTimer::timeout, this, &RecordProblemToast::timedOut);
+}
+
+void RecordProblemToast::show(const QString& text) {
+    if (text.isEmpty()) return;
+    m_text = text;
+    m_timedText = text;
+    m_timer.start();
+    Q_EMIT textChanged();
+}
+
+void RecordProblemToast::clear() {
+    m_timer.stop();
+    m_timedText.clear();
+    if (m_text.isEmpty()) return;
+    m_text.clear();
+    Q_EMIT textChanged();
+}
+
+void RecordProblemToast::timedOut() {
+    if (m_text != m_timedText) return;
+    clear();
+}
+
+}  // namespace velmora::ui

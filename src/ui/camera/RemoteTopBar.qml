@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmora.Kit
+
+// The windowed layouts' top bar: close, full screen, the link and the camera's name, the
+// test-shot badge and battery, then the frame rate, the tools, sharpness and live view switches.
+RowLayout {
+    id: bar
+    objectName: "remoteTopBar"
+    required property CameraRemoteState remote
+    required property CameraStatus status
+    required property LiveViewFeed feed
+
+    implicitHeight: 48
+    spacing: 12
+
+    RemoteSquareButton {
+        objectName: "remoteClose"
+        Layout.leftMargin: 6
+        symbol: "xmark"
+        size: 16
+        weight: Font.DemiBold
+        color: "white"
+        help: qsTr("Đóng")
+        onClicked: bar.remote.requestClose()
+    }
+    RemoteSquareButton {
+        objectName: "fullViewButton"
+        symbol: "arrow.up.left.and.arrow.down.right"
+        help: qsTr("Hình toàn màn hình")
+        onClicked: bar.remote.fullView = true
+    }
+    Symbol {
+        objectName: "linkIndicator"
+        symbol: bar.status.overWiFi ? "wifi" : "cable.connector"
+        size: 13
+        color: bar.status.connected ? Theme.success : "grey"
+    }
+    Text {
+        objectName: "remoteCameraName"
+        text: bar.status.remoteName
+        color: "white"
+        elide: Text.ElideRight
+        Layout.maximumWidth: 260
+        font.family: Theme.fontFamily
+        font.pixelSize: 14
+        font.weight: Font.DemiBold
+    }
+    TrialBadge { visible: bar.remote.trial }
+    BatteryLabel {
+        status: bar.status
+        implicitHeight: 20
+    }
+    Item { Layout.fillWidth: true }
+    FPSLabel { feed: bar.feed }
+    ToolsButton { remote: bar.remote }
+    SharpButton { status: bar.status }
+    LiveToggle {
+        camera: bar.remote.camera
+        Layout.rightMargin: 6
+    }
+}
