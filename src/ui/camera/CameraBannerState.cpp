@@ -55,8 +55,16 @@ void CameraBannerState::connectionMayHaveChanged() {
     if (now == m_connected) return;  // e.g. Wi-Fi to cable without a gap
     m_connected = now;
     m_hide.stop();
+    const int generation = ++m_hideGeneration;
     setShown(now);
-    if (now) m_hide.start();
+    if (!now) return;
+    if (!m_loop) {
+        m_hide.start();
+        return;
+    }
+    m_loop->after(std::chrono::milliseconds(m_hide.interval()), [self = QPointer(this), generation] {
+        if (self && self->m_hideGeneration == generation) self->setShown(false);
+    });
 }
 
 void CameraBannerState::setShown(bool shown) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/Library.h"
+#include "camera/MainLoop.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QMetaObject>
@@ -36,6 +37,10 @@ public:
     int hideAfter() const { return m_hide.interval(); }
     void setHideAfter(int ms);
 
+    // Times the automatic hide; none: a Qt timer. Tests pass a loop whose clock they move, which
+    // must outlive this state.
+    void setLoop(MainLoop* loop) { m_loop = loop; }
+
     // The close button: down now; the pending hide runs on and finds it down.
     Q_INVOKABLE void dismiss();
     // "Live view": down, then the camera remote for the camera's present use.
@@ -57,6 +62,8 @@ private:
     bool m_connected = false;
     bool m_shown = false;
     QTimer m_hide;
+    MainLoop* m_loop = nullptr;
+    int m_hideGeneration = 0;  // a hide on the loop runs only if no change came after it
 };
 
 }  // namespace velmora::ui

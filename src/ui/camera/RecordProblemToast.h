@@ -1,7 +1,10 @@
 #pragma once
 
+#include "camera/MainLoop.h"
+
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
@@ -24,6 +27,9 @@ public:
     // The toast leaves the screen: what it shows is gone with it.
     void clear();
     void setInterval(std::chrono::milliseconds interval) { m_timer.setInterval(interval); }
+    // Times the wait; none: a Qt timer. Tests pass a loop whose clock they move, which must
+    // outlive the toast.
+    void setLoop(MainLoop* loop) { m_loop = loop; }
 
 Q_SIGNALS:
     void textChanged();
@@ -34,6 +40,8 @@ private:
     QString m_text;
     QString m_timedText;  // the text the running wait was started for
     QTimer m_timer;
+    MainLoop* m_loop = nullptr;
+    int m_generation = 0;  // of the running wait on the loop
 };
 
 }  // namespace velmora::ui

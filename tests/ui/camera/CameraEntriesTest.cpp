@@ -1,0 +1,197 @@
+#include "CameraBannerState.h"
+#include "CameraRemoteState.h"
+#include "MonitorEngine.h"
+
+#include "CameraFrames.h"
+#include "CameraRemoteFixture.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace velmora::ui {
+namespace {
+
+using namespace std::chrono_literals;
+
+class CameraEntriesTest : public test::CameraRemoteFixture {};
+
+// Connect at 0, disconnect at 5, reconnect at 8 of a 10-unit hide: up at 0, down at 5, up again
+// from 8 to 18. A second loop times the banner, so the remote's own waits do not move its clock.
+TEST_F(CameraEntriesTest, TheBannerFollowsConnectDisconnectAndReconnect) {
+    test::ManualLoop clock;
+    test::QmlHarness ui({900, 200});
+    load(ui, QStringLiteral(R"(
+        import Velmora.Camera
+        Item { CameraBanner { objectName: "banner"; library: testLibrary; hideAfter: 200 } }
+    )"));
+    auto* banner = ui.item("banner")->property("state").value<CameraBannerState*>();
+    banner->setLoop(&clock);
+    EXPECT_FALSE(banner->shown());
+
+    ASSERT_TRUE(connectRemote());
+    EXPECT_TRUE(banner->shown());
+    ui.settle();
+    EXPECT_TRUE(ui.item("cameraBannerCard")->isVisible());
+    EXPECT_EQ(ui.property("cameraBannerName", "text").toString(), QStringLiteral("Máy ảnh")) << "no USB name";
+    ui.screenshot("camera-banner");
+
+    clock.advance(100ms);
+    hub->wifi().disconnect();
+    ASSERT_TRUE(settle([&] { return !hub->wifi().isConnected(); }));
+    EXPECT_FALSE(banner->shown()) << "down at once";
+    clock.advance(60ms);
+    ASSERT_TRUE(connectRemote());
+    EXPECT_TRUE(banner->shown());
+    clock.advance(40ms);  // 200 after the first connect
+    EXPECT_TRUE(banner->shown()) << "the reconnect restarted the count";
+    clock.advance(159ms);
+    EXPECT_TRUE(banner->shown());
+    clock.advance(1ms);
+    EXPECT_FALSE(banner->shown());
+
+    // Hidden while the remote is open; the flag stays and it shows again when the remote closes.
+    hub->wifi().disconnect();
+    ASSERT_TRUE(settle([&] { return !hub->wifi().isConnected(); }));
+    library->openLiveView({});
+    ASSERT_TRUE(connectRemote());
+    ui.settle();
+    EXPECT_TRUE(banner->shown());
+    EXPECT_FALSE(ui.item("banner")->isVisible());
+    library->closeCameraRemote();
+    ui.settle();
+    EXPECT_TRUE(ui.item("banner")->isVisible());
+    ui.click(ui.item("cameraBannerLiveView"));
+    EXPECT_TRUE(library->cameraRemote());
+    EXPECT_FALSE(banner->shown());
+}
+
+TEST_F(CameraEntriesTest, TheLiveViewCardShowsTheNoteASpinnerOrTheProblem) {
+    test::QmlHarness ui({360, 520});
+    load(ui, QStringLiteral(R"(
+        import Velmora.Camera
+        Rectangle {
+            color: "#1c1c1e"
+            LiveViewCard { x: 10; y: 10; width: 320; library: testLibrary; camera: testCamera }
+        })"));
+    const auto note = [&] { return ui.property("liveViewCardNote", "text").toString(); };
+    EXPECT_FALSE(ui.item("liveViewCardPicture")->isVisible()) << "off with no frame: no picture";
+    EXPECT_EQ(note(), QStringLiteral("Xem khung hình của máy ảnh ngay trên app."));
+    EXPECT_FALSE(ui.item("liveViewButton")->isEnabled()) << "nothing to show live";
+
+    hub->liveView().setProblem(std::optional<QString>(QStringLiteral("Máy ảnh không gửi hình.")));
+    ui.settle();
+    EXPECT_EQ(note(), QStringLiteral("Máy ảnh không gửi hình.")) << "a problem replaces the note";
+    hub->liveView().setProblem(std::optional<QString>());
+
+    hub->liveView().setOn(true);
+    ui.settle();
+    EXPECT_TRUE(ui.item("liveViewCardPicture")->isVisible());
+    EXPECT_TRUE(ui.item("liveViewSpinner")->isVisible()) << "on with no frame: a spinner";
+    EXPECT_EQ(note(), QString());
+    QQuickItem* picture = ui.item("liveViewCardPicture");
+    EXPECT_NEAR(picture->width() / picture->height(), 1.5, 0.01);
+    ui.screenshot("live-view-card-waiting");
+
+    ASSERT_TRUE(test::showFrame(hub->liveView(), test::solid(600, 400, Qt::red)));
+    ui.settle();
+    EXPECT_FALSE(ui.item("liveViewSpinner")->isVisible());
+    EXPECT_TRUE(ui.item("liveViewFrame")->isVisible());
+    ui.click(picture);
+    EXPECT_TRUE(library->cameraRemote()) << "the picture opens the remote";
+    EXPECT_EQ(library->remoteUse(), Library::RemoteUse::Trial) << "no session receives shots";
+}
+
+TEST_F(CameraEntriesTest, TheSettingsSectionAndTheRemoteEachWatchOnceWhileShown) {
+    ASSERT_TRUE(connectRemote());
+    library->openLiveView({});
+    const int watchers = hub->wifi().settingsWatchers();
+    test::QmlHarness ui({1200, 800});
+    load(ui, QStringLiteral(R"(
+        import Velmora.Camera
+        Item {
+            property bool shown: false
+            Loader {
+                active: parent.shown
+                width: 320
+                sourceComponent: WiFiSettingsSection { camera: testCamera }
+            }
+        })"));
+    for (int round = 0; round < 2; ++round) {
+        ui.root()->setProperty("shown", true);
+        ui.settle();
+        EXPECT_EQ(hub->wifi().settingsWatchers(), watchers + 1);
+        ui.root()->setProperty("shown", false);
+        ui.settle();
+    }
+    EXPECT_EQ(hub->wifi().settingsWatchers(), watchers) << "back to its start after two showings";
+
+    ui.root()->setProperty("shown", true);
+    ui.settle();
+    EXPECT_FALSE(ui.item("wifiSettingsReading")->isVisible());
+    ASSERT_NE(ui.item("wifiSettingRow_shtrspeed"), nullptr);
+    ui.screenshot("wifi-settings-section");
+    ui.click(ui.item("wifiSettingValue_shtrspeed"));
+    QObject* current = ui.window()->findChild<QObject*>(QStringLiteral("wifiOption_shtrspeed_0"));
+    QObject* other = ui.window()->findChild<QObject*>(QStringLiteral("wifiOption_shtrspeed_1"));
+    ASSERT_TRUE(current && other);
+    EXPECT_TRUE(current->property("current").toBool());
+    EXPECT_FALSE(other->property("current").toBool()) << "the check mark is only on the current value";
+}
+
+// The tools panel of an open remote: each switch writes one field once; an imported cube
+// becomes the engine's LUT at once.
+class AnsweringDesktop final : public Desktop {
+public:
+    Chosen answer;
+    void chooseFilesOrFolders(const FileChoice&, std::function<void(Chosen)> done) override { done(answer); }
+    void reveal(const std::filesystem::path&) override {}
+};
+
+TEST_F(CameraEntriesTest, TheToolsPanelWritesOneFieldOnceAndSelectsAnImportedLut) {
+    library->openLiveView({});
+    auto desktop = std::make_shared<AnsweringDesktop>();
+    library->setDesktop(desktop);
+    test::QmlHarness ui({1200, 800});
+    load(ui, QStringLiteral(R"(
+        import Velmora.Camera
+        CameraRemoteView { library: testLibrary }
+    )"));
+    ui.click(ui.item("toolsButton"));
+    ASSERT_NE(ui.item("monitorToolsPanel"), nullptr);
+    EXPECT_EQ(ui.item("monitorToolsPanel")->width(), 340);
+    MonitorEngine* engine = ui.item("cameraRemoteView")->property("remote").value<CameraRemoteState*>()->monitor();
+    QSignalSpy toolsChanged(engine, &MonitorEngine::toolsChanged);
+
+    ui.click(ui.item("tool_zebra"));
+    EXPECT_TRUE(engine->tools().zebra);
+    EXPECT_EQ(toolsChanged.count(), 1) << "one change, stored once";
+    ASSERT_TRUE(ui.item("zebraReadout")->isVisible());
+    EXPECT_EQ(ui.property("zebraReadout", "text").toString(), QStringLiteral("95 %"));
+    EXPECT_EQ(Library::defaults().json("monitorTools.remote")->value("zebra", false), true);
+
+    const auto cube = folder / "Warm.cube";
+    std::ofstream(cube) << "TITLE \"Warm\"\nLUT_3D_SIZE 2\n0 0 0\n1 0 0\n0 1 0\n1 1 0\n0 0 1\n1 0 1\n0 1 1\n1 1 1\n";
+    desktop->answer = std::vector{cube, folder / "notes.txt"};
+    ui.click(ui.item("lutImport"));
+    ASSERT_FALSE(library->presets().empty());
+    const auto lut = library->presets().back().settings.basic.extra.lut;
+    ASSERT_TRUE(lut);
+    ASSERT_TRUE(test::CameraHubFixture::waitFor([&] { return engine->tools().lut == lut->id; }, 20000));
+    ui.settle();
+    EXPECT_EQ(ui.item("lut_" + QString::fromStdString(lut->id))->property("current").toBool(), true);
+    EXPECT_FALSE(ui.item("lutNone")->property("current").toBool());
+    ui.screenshot("camera-remote-tools");
+
+    ui.click(ui.item("toolsReset"));
+    EXPECT_FALSE(engine->tools().lut);
+    EXPECT_FALSE(engine->tools().zebra);
+    ui.click(ui.item("toolsClose"));
+    EXPECT_EQ(ui.item("monitorToolsPanel"), nullptr);
+}
+
+}  // namespace
+}  // namespace velmora::ui

@@ -1,0 +1,344 @@
+#include "CameraRemoteState.h"
+#include "MenuCommands.h"
+#include "RemoteSettingsModel.h"
+#include "ScreenRowSettings.h"
+
+#include "CameraFrames.h"
+#include "CameraRemoteFixture.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+namespace velmora::ui {
+namespace {
+
+using Role = RemoteSettingRow::Role;
+
+// The object names of an item's visible children, left to right.
+QStringList namesByPosition(QQuickItem* row) {
+    auto children = row->childItems();
+    children.erase(std::remove_if(children.begin(), children.end(),
+                                  [](QQuickItem* item) { return !item->isVisible() || item->objectName().isEmpty(); }),
+                   children.end());
+    std::sort(children.begin(), children.end(), [](QQuickItem* a, QQuickItem* b) { return a->x() < b->x(); });
+    QStringList names;
+    for (QQuickItem* item : children) names << item->objectName();
+    return names;
+}
+
+TEST(ScreenRowSettings, EachRowShowsItsRolesInItsOwnOrderFirstSettingOfARoleWins) {
+    QStandardItemModel source;
+    const std::pair<const char*, Role> settings[] = {
+        {"iso", Role::Iso},           {"wb", Role::WhiteBalance}, {"mode", Role::Mode},     {"other", Role::Other},
+        {"shutter", Role::Shutter},   {"style", Role::PhotoStyle}, {"iso2", Role::Iso},     {"drive", Role::Drive},
+        {"quality", Role::Quality},   {"aperture", Role::Aperture}, {"focus", Role::Focus}, {"area", Role::AfArea},
+        {"metering", Role::Metering}, {"exposure", Role::Exposure},
+    };
+    for (const auto& [id, role] : settings) {
+        auto* item = new QStandardItem;
+        item->setData(QString::fromLatin1(id), RemoteSettingsModel::SettingIdRole);
+        item->setData(QVariant::fromValue(role), RemoteSettingsModel::RoleRole);
+        source.appendRow(item);
+    }
+    const struct {
+        ScreenRowSettings::Row row;
+        QStringList want;
+        const char* why;
+    } cases[] = {
+        {ScreenRowSettings::Row::Top,
+         {"style", "quality", "focus", "area", "drive", "wb"},
+         "the camera's order does not matter; other roles never show"},
+        {ScreenRowSettings::Row::Bottom,
+         {"mode", "metering", "shutter", "aperture", "exposure", "iso"},
+         "the second ISO setting is left out"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        ScreenRowSettings row;
+        row.setRow(c.row);
+        row.setSourceModel(&source);
+        EXPECT_EQ(row.ids(), c.want);
+    }
+
+    ScreenRowSettings bottom;
+    bottom.setRow(ScreenRowSettings::Row::Bottom);
+    bottom.setSourceModel(&source);
+    QSignalSpy ids(&bottom, &ScreenRowSettings::idsChanged);
+    source.removeRow(0);  // the first ISO setting goes: the second one takes its place
+    EXPECT_GE(ids.count(), 1);
+    EXPECT_EQ(bottom.ids().back(), QStringLiteral("iso2"));
+    EXPECT_EQ(bottom.index(5, 0).data(ScreenRowSettings::StyleRole).toInt(), int(ScreenRowSettings::Style::Exposure));
+    EXPECT_TRUE(bottom.index(5, 0).data(ScreenRowSettings::IsoRole).toBool());
+    EXPECT_EQ(bottom.index(0, 0).data(ScreenRowSettings::StyleRole).toInt(), int(ScreenRowSettings::Style::Boxed));
+    EXPECT_EQ(bottom.index(1, 0).data(ScreenRowSettings::StyleRole).toInt(), int(ScreenRowSettings::Style::Plain));
+}
+
+class CameraRemoteViewTest : public test::CameraRemoteFixture {
+protected:
+    static constexpr auto kView = R"(
+        import Velmora.Camera
+        Item {
+            property bool shown: true
+            Loader {
+                objectName: "viewLoader"
+                anchors.fill: parent
+                active: parent.shown
+                sourceComponent: CameraRemoteView { library: testLibrary }
+            }
+        })";
+
+    CameraRemoteState* state(test::QmlHarness& ui) {
+        return ui.item("cameraRemoteView")->property("remote").value<CameraRemoteState*>();
+    }
+    void show(test::QmlHarness& ui, bool shown) {
+        ui.root()->setProperty("shown", shown);
+        ui.settle();
+    }
+};
+
+TEST_F(CameraRemoteViewTest, TheLayoutFollowsTheWindowsShape) {
+    ASSERT_TRUE(connectRemote());
+    library->openLiveView({});
+    const struct {
+        QSize size;
+        const char* layout;
+        const char* screenshot;
+    } cases[] = {
+        {{1151, 1000}, "sideBySideLayout", "camera-remote-side-by-side"},
+        {{1150, 1000}, "stackedLayout", "camera-remote-stacked"},
+        {{1000, 680}, "sideBySideLayout", "camera-remote-smallest"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layout);
+        test::QmlHarness ui(c.size);
+        load(ui, QString::fromLatin1(kView));
+        ASSERT_TRUE(settle([&] { return hub->liveView().on(); }));
+        ASSERT_TRUE(test::showFrame(hub->liveView(), test::colourBars(1600, 1000)));
+        ui.settle();
+        ASSERT_NE(ui.item(QString::fromLatin1(c.layout)), nullptr);
+        if (QQuickItem* side = ui.item("remoteSideColumn")) EXPECT_EQ(side->width(), 300);
+        if (QString::fromLatin1(c.layout) == "stackedLayout") {
+            EXPECT_TRUE(ui.item("settingsChips")->isVisible());
+            EXPECT_GE(ui.item("settingChip_iso")->width(), 64) << "a short chip is still 64 wide";
+        } else {
+            EXPECT_TRUE(ui.item("settingsList")->isVisible());
+        }
+        EXPECT_EQ(ui.property("remoteCameraName", "text").toString(), QStringLiteral("DC-S5"));
+        EXPECT_FALSE(ui.item("sharpButton")->isVisible()) << "over Wi-Fi there is no HD switch";
+        ui.screenshot(QString::fromLatin1(c.screenshot));
+    }
+}
+
+TEST_F(CameraRemoteViewTest, AClickOpensTheValueStripUnderItsRowAndADisabledRowIgnoresClicks) {
+    ASSERT_TRUE(connectRemote());
+    library->openLiveView({});
+    test::QmlHarness ui({1200, 800});
+    load(ui, QString::fromLatin1(kView));
+    CameraRemoteState* remote = state(ui);
+    ui.click(ui.item("settingRow_shtrspeed"));
+    EXPECT_EQ(remote->picked(), QStringLiteral("shtrspeed"));
+    QQuickItem* strip = ui.item("valueStrip");
+    ASSERT_NE(strip, nullptr);
+    QQuickItem* row = ui.item("settingRow_shtrspeed");
+    EXPECT_NEAR(strip->mapToScene({0, 0}).y(), row->mapToScene({0, row->height()}).y() + 6, 1)
+        << "directly below its row";
+    ui.click(ui.item("settingRow_shtrspeed"));
+    EXPECT_EQ(remote->picked(), QString()) << "a second click closes it";
+
+    RemoteSettingsModel* settings = ui.object("remoteSettings")->property("camera").isValid()
+                                        ? qobject_cast<RemoteSettingsModel*>(ui.object("remoteSettings"))
+                                        : nullptr;
+    ASSERT_NE(settings, nullptr);
+    const auto fixed = std::find_if(settings->rows().begin(), settings->rows().end(),
+                                    [](const RemoteSettingRow& r) { return r.options.empty() && !r.canStep; });
+    if (fixed == settings->rows().end()) GTEST_SKIP() << "every setting of the simulated camera can be changed";
+    ui.click(ui.item("settingRow_" + QString::fromStdString(fixed->id)));
+    EXPECT_EQ(remote->picked(), QString());
+}
+
+TEST_F(CameraRemoteViewTest, FullViewIsRememberedAndItsRowsFollowTheRoles) {
+    ASSERT_TRUE(connectRemote());
+    library->openLiveView({});
+    {
+        test::QmlHarness ui({1200, 800});
+        load(ui, QString::fromLatin1(kView));
+        ui.click(ui.item("fullViewButton"));
+        ASSERT_NE(ui.item("cameraScreen"), nullptr);
+    }
+    test::QmlHarness ui({1200, 800});
+    load(ui, QString::fromLatin1(kView));
+    ASSERT_NE(ui.item("cameraScreen"), nullptr) << "the next screen opens in the full-screen layout";
+    ASSERT_TRUE(test::showFrame(hub->liveView(), test::colourBars(1600, 1000)));
+    ui.settle();
+    EXPECT_EQ(namesByPosition(ui.item("topIndicators")),
+              (QStringList{"indicator_photostyle", "indicator_quality", "indicator_focusmode", "indicator_afmode",
+                           "indicator_drivemode", "indicator_whitebalance"}));
+    EXPECT_EQ(namesByPosition(ui.item("bottomIndicators")),
+              (QStringList{"indicator_lightmetering", "indicator_shtrspeed", "indicator_focal", "indicator_exposure",
+                           "indicator_iso"}))
+        << "a Wi-Fi camera reports no mode";
+    EXPECT_EQ(ui.property("bandSwitch", "help").toString(), QStringLiteral("Thông số ở viền đen"));
+    ui.screenshot("camera-remote-full-overlay");
+    ui.click(ui.item("bandSwitch"));
+    EXPECT_EQ(ui.property("bandSwitch", "help").toString(), QStringLiteral("Thông số trên hình"));
+    ui.screenshot("camera-remote-full-bands");
+
+    ui.click(ui.item("indicator_whitebalance"));
+    ASSERT_NE(ui.item("valueStrip"), nullptr);
+    EXPECT_LT(ui.item("valueStrip")->mapToScene({0, 0}).y(), 200) << "a top-row setting's strip is under the top row";
+    ui.click(ui.item("leaveFullView"));
+    EXPECT_EQ(state(ui)->picked(), QString()) << "leaving closes the strip";
+    EXPECT_NE(ui.item("sideBySideLayout"), nullptr);
+    EXPECT_FALSE(Library::defaults().boolean("remoteFullView", true));
+}
+
+TEST_F(CameraRemoteViewTest, StartsLiveViewOnlyWhenOffStopsOnlyWhatItStartedAndPairsItsWatches) {
+    ASSERT_TRUE(connectRemote());
+    library->openLiveView({});
+    const int watchers = hub->wifi().settingsWatchers();
+    test::QmlHarness ui({1200, 800});
+    load(ui, QString::fromLatin1(kView));
+    ASSERT_TRUE(settle([&] { return hub->liveView().on(); })) << "opened while off: started";
+    EXPECT_EQ(hub->wifi().settingsWatchers(), watchers + 1);
+    show(ui, false);
+    EXPECT_TRUE(settle([&] { return !hub->liveView().on(); })) << "closing stops what it started";
+    EXPECT_EQ(hub->wifi().settingsWatchers(), watchers);
+
+    hub->startLiveView();
+    ASSERT_TRUE(settle([&] { return hub->liveView().on(); }));
+    show(ui, true);
+    EXPECT_FALSE(state(ui)->startedLiveView());
+    show(ui, false);
+    settle([&] { return hub->wifi().transfersInFlight() == 0; });
+    EXPECT_TRUE(hub->liveView().on()) << "opened while it ran: left running";
+    EXPECT_EQ(hub->wifi().settingsWatchers(), watchers) << "back to the start after two showings";
+}
+
+TEST_F(CameraRemoteViewTest, EscapeWithATestShotAsksAndDiscardDeletesOnlyTheLocalCopy) {
+    ASSERT_TRUE(connectRemote());
+    library->setScreen(Library::Screen::Home);
+    library->openLiveView({});
+    ASSERT_EQ(library->remoteUse(), Library::RemoteUse::Trial);
+    test::QmlHarness ui({1200, 800});
+    load(ui, QString::fromLatin1(kView));
+    EXPECT_TRUE(ui.item("trialBadge")->isVisible());
+
+    const auto shot = library->trial().folder() / "P1000001.JPG";
+    test::writeJpegFile(shot, test::solid(300, 200, Qt::red));
+    library->cameraFileArrived(shot);
+    ASSERT_EQ(library->trial().count(), 1);
+    ui.settle();
+    ASSERT_NE(ui.item("trialLastShotTile"), nullptr);
+
+    ui.key(Qt::Key_Escape);
+    QObject* question = ui.window()->findChild<QObject*>(QStringLiteral("trialLeaveQuestion"));
+    ASSERT_NE(question, nullptr);
+    EXPECT_TRUE(question->property("opened").toBool() || question->property("visible").toBool());
+    EXPECT_EQ(question->property("title").toString(), QStringLiteral("Tạo phiên chụp với 1 ảnh này?"));
+    EXPECT_TRUE(library->cameraRemote()) << "the screen stays";
+    EXPECT_EQ(wifiCamera.count("mode=camcmd&value=delete"), 0u);
+
+    ui.click(ui.item("trialDiscard"));
+    EXPECT_FALSE(std::filesystem::exists(shot));
+    EXPECT_FALSE(library->cameraRemote());
+    EXPECT_EQ(library->trial().count(), 0);
+    EXPECT_TRUE(std::none_of(wifiCamera.queries().begin(), wifiCamera.queries().end(),
+                             [](const std::string& q) { return q.find("delete") != std::string::npos; }))
+        << "nothing on the camera's card is touched";
+}
+
+TEST_F(CameraRemoteViewTest, EscapeInControlUseClosesAtOnce) {
+    library->openLiveView({});
+    library->beginCameraUse(Library::RemoteUse::Control);
+    test::QmlHarness ui({1200, 800});
+    load(ui, QString::fromLatin1(kView));
+    EXPECT_NE(ui.item("connectCard"), nullptr) << "no camera: the connect card";
+    EXPECT_EQ(ui.property("noSettings", "text").toString(), QStringLiteral("Chưa nối máy ảnh."));
+    EXPECT_FALSE(ui.item("shutterButton")->isEnabled());
+    EXPECT_NEAR(ui.item("shutterDisc")->opacity(), 0.25, 0.01);
+    ui.screenshot("camera-remote-connect-card");
+    ui.key(Qt::Key_Escape);
+    EXPECT_FALSE(library->cameraRemote());
+}
+
+// Ctrl+Return has one owner, the menu's "Chụp"; with the remote open in its modal sheet it is the
+// remote's shutter.
+TEST_F(CameraRemoteViewTest, CtrlReturnTakesOnePictureWhileConnectedAndNoneWithout) {
+    library->openLiveView({});
+    MenuCommands commands(*library);
+    test::QmlHarness ui({1300, 900});
+    ui.engine().rootContext()->setContextProperty(QStringLiteral("testCommands"), &commands);
+    load(ui, QStringLiteral(R"(
+        import QtQuick.Controls
+        import Velmora.Camera
+        import Velmora.Shell
+        Item {
+            AppCommands {
+                commands: testCommands
+                updates: QtObject { property bool canCheck: false; function checkForUpdates() {} }
+                language: QtObject {
+                    property string current: "vi"
+                    function titleOf(code) { return code }
+                    function choose(code) {}
+                }
+            }
+            WindowSheet {
+                request: true
+                preferredWidth: 1200
+                preferredHeight: 800
+                padding: 0
+                closeButtonShown: false
+                closePolicy: Popup.NoAutoClose
+                CameraRemoteView { anchors.fill: parent; library: testLibrary }
+            }
+        })"));
+    const auto captures = [&] { return wifiCamera.count("mode=camcmd&value=capture"); };
+    ui.key(Qt::Key_Return, Qt::ControlModifier);
+    settle([&] { return hub->wifi().transfersInFlight() == 0; });
+    EXPECT_EQ(captures(), 0u) << "not connected";
+
+    ASSERT_TRUE(connectRemote());
+    ui.settle();
+    EXPECT_TRUE(ui.item("shutterButton")->isEnabled());
+    ui.key(Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(settle([&] { return captures() >= 1; }));
+    settle([&] { return hub->wifi().transfersInFlight() == 0; });
+    EXPECT_EQ(captures(), 1u) << "exactly one";
+    ui.click(ui.item("shutterButton"));
+    ASSERT_TRUE(settle([&] { return captures() == 2; })) << "the button too";
+}
+
+TEST(RecordProblemToast, ASecondProblemStaysItsFullTimeAndAWaitClearsOnlyItsOwnText) {
+    using namespace std::chrono_literals;
+    test::ManualLoop clock;
+    RecordProblemToast toast;
+    toast.setLoop(&clock);
+    const QString first = QStringLiteral("Máy ảnh này chưa quay được từ app.");
+    const QString second = QStringLiteral("Máy ảnh không bắt đầu quay (busy). Xoay núm sang chế độ quay phim, "
+                                          "kiểm tra thẻ nhớ rồi thử lại.");
+    toast.show(first);
+    clock.advance(2s);
+    toast.show(second);
+    clock.advance(2s);  // the first text's wait ends
+    EXPECT_EQ(toast.text(), second) << "a second problem is not lost at once";
+    clock.advance(1999ms);
+    EXPECT_EQ(toast.text(), second) << "it stays its full 4 s";
+    clock.advance(1ms);
+    EXPECT_TRUE(toast.text().isEmpty());
+
+    toast.show(first);
+    toast.clear();
+    EXPECT_TRUE(toast.text().isEmpty()) << "leaving the screen clears it";
+    toast.show(second);
+    clock.advance(4s);
+    EXPECT_TRUE(toast.text().isEmpty()) << "the cleared text's wait is gone; the new one runs";
+}
+
+}  // namespace
+}  // namespace velmora::ui
