@@ -576,6 +576,17 @@
     </message>
 </context>
 <context>
+    <name>CameraBanner</name>
+    <message>
+        <source>đã nối</source>
+        <translation>connected</translation>
+    </message>
+    <message>
+        <source>Đóng</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>CameraChip</name>
     <message>
         <source>Máy ảnh</source>
@@ -600,6 +611,25 @@
     <message>
         <source>Chụp có dây: ảnh mới vào dự án “%1”</source>
         <translation>Tethering: new shots go to the project “%1”</translation>
+    </message>
+</context>
+<context>
+    <name>CameraScreen</name>
+    <message>
+        <source>Đóng</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Thu nhỏ hình</source>
+        <translation>Shrink Picture</translation>
+    </message>
+    <message>
+        <source>Thông số trên hình</source>
+        <translation>Settings over the picture</translation>
+    </message>
+    <message>
+        <source>Thông số ở viền đen</source>
+        <translation>Settings in black bands</translation>
     </message>
 </context>
 <context>
@@ -913,6 +943,21 @@
     <message>
         <source>Xem tất cả</source>
         <translation>See All</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectCard</name>
+    <message>
+        <source>Nối máy ảnh</source>
+        <translation>Connect a Camera</translation>
+    </message>
+    <message>
+        <source>Đóng</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Cắm cáp USB vào máy ảnh — hình hiện ngay.</source>
+        <translation>Plug a USB cable into the camera — the picture shows at once.</translation>
     </message>
 </context>
 <context>
@@ -1569,6 +1614,28 @@
     </message>
 </context>
 <context>
+    <name>LiveViewButton</name>
+    <message>
+        <source>Live view toàn màn hình</source>
+        <translation>Full-Screen Live View</translation>
+    </message>
+    <message>
+        <source>Xem, đổi thông số, chụp và quay từ máy ảnh</source>
+        <translation>View, change settings, shoot and record from the camera</translation>
+    </message>
+</context>
+<context>
+    <name>LiveViewCard</name>
+    <message>
+        <source>Live view toàn màn hình</source>
+        <translation>Full-Screen Live View</translation>
+    </message>
+    <message>
+        <source>Xem khung hình của máy ảnh ngay trên app.</source>
+        <translation>See the camera&apos;s frame right in the app.</translation>
+    </message>
+</context>
+<context>
     <name>LocalPanel</name>
     <message>
         <source>Người: da mặt, da, tóc, mắt, môi, áo</source>
@@ -1629,6 +1696,13 @@
     <message>
         <source>Đặt lại các chỉnh</source>
         <translation>Reset Adjustments</translation>
+    </message>
+</context>
+<context>
+    <name>LutChips</name>
+    <message>
+        <source>Không</source>
+        <translation>None</translation>
     </message>
 </context>
 <context>
@@ -1750,6 +1824,93 @@
     </message>
 </context>
 <context>
+    <name>MonitorToolsPanel</name>
+    <message>
+        <source>Công cụ monitor</source>
+        <translation>Monitor Tools</translation>
+    </message>
+    <message>
+        <source>Về mặc định</source>
+        <translation>Reset to Defaults</translation>
+    </message>
+    <message>
+        <source>Đóng</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Đo sáng &amp; màu</source>
+        <translation>Exposure &amp; Colour</translation>
+    </message>
+    <message>
+        <source>Biểu đồ</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <source>Waveform</source>
+        <translation>Waveform</translation>
+    </message>
+    <message>
+        <source>Luma</source>
+        <translation>Luma</translation>
+    </message>
+    <message>
+        <source>RGB parade</source>
+        <translation>RGB parade</translation>
+    </message>
+    <message>
+        <source>Vectorscope</source>
+        <translation>Vectorscope</translation>
+    </message>
+    <message>
+        <source>False color</source>
+        <translation>False color</translation>
+    </message>
+    <message>
+        <source>Zebra</source>
+        <translation>Zebra</translation>
+    </message>
+    <message>
+        <source>Focus peaking</source>
+        <translation>Focus peaking</translation>
+    </message>
+    <message>
+        <source>Hình</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>3D LUT</source>
+        <translation>3D LUT</translation>
+    </message>
+    <message>
+        <source>Nhập</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>De-squeeze</source>
+        <translation>De-squeeze</translation>
+    </message>
+    <message>
+        <source>Bố cục</source>
+        <translation>Composition</translation>
+    </message>
+    <message>
+        <source>Khung hình</source>
+        <translation>Frame guide</translation>
+    </message>
+    <message>
+        <source>Không</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Lưới 1/3</source>
+        <translation>Rule-of-thirds grid</translation>
+    </message>
+    <message>
+        <source>Dấu giữa</source>
+        <translation>Centre mark</translation>
+    </message>
+</context>
+<context>
     <name>NewProjectCard</name>
     <message>
         <source>Dự án mới</source>
@@ -1861,6 +2022,17 @@
     <message>
         <source>Khôi phục tất cả</source>
         <translation>Restore All</translation>
+    </message>
+</context>
+<context>
+    <name>NoSettingsText</name>
+    <message>
+        <source>Đang đọc thông số từ máy ảnh…</source>
+        <translation>Reading the camera&apos;s settings…</translation>
+    </message>
+    <message>
+        <source>Chưa nối máy ảnh.</source>
+        <translation>No camera connected.</translation>
     </message>
 </context>
 <context>
@@ -2362,6 +2534,17 @@
     </message>
 </context>
 <context>
+    <name>RemoteTopBar</name>
+    <message>
+        <source>Đóng</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Hình toàn màn hình</source>
+        <translation>Full-Screen Picture</translation>
+    </message>
+</context>
+<context>
     <name>RenameProjectSheet</name>
     <message>
         <source>Đổi tên</source>
@@ -2459,6 +2642,17 @@
     </message>
 </context>
 <context>
+    <name>SharpButton</name>
+    <message>
+        <source>Live view nét</source>
+        <translation>Sharp live view</translation>
+    </message>
+    <message>
+        <source>Live view nét (tắt: mượt hơn)</source>
+        <translation>Sharp live view (off: smoother)</translation>
+    </message>
+</context>
+<context>
     <name>ShotViewer</name>
     <message>
         <source>Live view</source>
@@ -2475,6 +2669,32 @@
     <message>
         <source>Chỉnh ảnh</source>
         <translation>Edit</translation>
+    </message>
+</context>
+<context>
+    <name>ShutterButton</name>
+    <message>
+        <source>Chụp</source>
+        <translation>Shoot</translation>
+    </message>
+    <message>
+        <source>Chụp (Ctrl+↩)</source>
+        <translation>Shoot (Ctrl+↩)</translation>
+    </message>
+</context>
+<context>
+    <name>ShutterControls</name>
+    <message>
+        <source>Lấy nét</source>
+        <translation>Focus</translation>
+    </message>
+    <message>
+        <source>Dừng quay</source>
+        <translation>Stop Recording</translation>
+    </message>
+    <message>
+        <source>Quay video</source>
+        <translation>Record Video</translation>
     </message>
 </context>
 <context>
@@ -2684,6 +2904,13 @@
     </message>
 </context>
 <context>
+    <name>ToolsButton</name>
+    <message>
+        <source>Công cụ monitor</source>
+        <translation>Monitor Tools</translation>
+    </message>
+</context>
+<context>
     <name>TrashButton</name>
     <message>
         <source>Thùng rác</source>
@@ -2748,6 +2975,17 @@
     <message>
         <source>Xoá vĩnh viễn…</source>
         <translation>Delete Permanently…</translation>
+    </message>
+</context>
+<context>
+    <name>TrialBadge</name>
+    <message>
+        <source>Chưa có phiên</source>
+        <translation>No session yet</translation>
+    </message>
+    <message>
+        <source>Ảnh chụp chưa vào dự án nào — đóng màn này để tạo phiên chụp với chúng</source>
+        <translation>These shots are in no project yet — close this screen to make a shooting session with them</translation>
     </message>
 </context>
 <context>
@@ -8679,6 +8917,10 @@
         <source>Xoá %lld mục khỏi kho cộng đồng?</source>
         <translation>Remove %lld items from the community store?</translation>
     </message>
+    <message>
+        <source>Chọn file .cube</source>
+        <translation>Choose .cube files</translation>
+    </message>
 </context>
 <context>
     <name>ViewControls</name>
@@ -8815,6 +9057,17 @@ The app opens in a few seconds; the rest runs in the background.</translation>
     <message>
         <source>Cách bật Wi-Fi trên máy ảnh</source>
         <translation>How to turn on Wi-Fi on the camera</translation>
+    </message>
+</context>
+<context>
+    <name>WiFiSettingsSection</name>
+    <message>
+        <source>Cài đặt camera</source>
+        <translation>Camera Settings</translation>
+    </message>
+    <message>
+        <source>Đang đọc thông số từ máy ảnh…</source>
+        <translation>Reading the camera&apos;s settings…</translation>
     </message>
 </context>
 <context>

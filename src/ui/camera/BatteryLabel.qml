@@ -1,5 +1,6 @@
 import QtQuick
 import Velmora.Kit
+import Velmora.Camera
 
 // The camera's battery; nothing at all while it is unknown.
 SymbolLabel {

@@ -1,5 +1,6 @@
 import QtQuick
 import Velmora.Kit
+import Velmora.Camera
 
 // Drops down at the top of the window when a camera connects, names it and offers live view;
 // goes away by itself. Never over an open camera remote.
@@ -9,11 +10,11 @@ Item {
     required property Library library
     property int hideAfter: 10000  // milliseconds
 
-    readonly property CameraBannerState state: CameraBannerState {
+    readonly property CameraBannerState bannerState: CameraBannerState {
         library: banner.library
         hideAfter: banner.hideAfter
     }
-    readonly property bool drawn: state.shown && !state.remoteOpen
+    readonly property bool drawn: bannerState.shown && !bannerState.remoteOpen
 
     width: Math.min(560, parent ? parent.width : 560)
     height: drawn ? card.height + 6 : 0
@@ -44,7 +45,7 @@ Item {
             Text {
                 objectName: "cameraBannerName"
                 anchors.verticalCenter: parent.verticalCenter
-                text: banner.state.cameraName
+                text: banner.bannerState.cameraName
                 color: Theme.text
                 font.family: Theme.fontFamily
                 font.pixelSize: 14
@@ -65,7 +66,7 @@ Item {
             LiveViewCapsule {
                 objectName: "cameraBannerLiveView"
                 anchors.verticalCenter: parent.verticalCenter
-                TapHandler { onTapped: banner.state.openLiveView() }
+                TapHandler { onTapped: banner.bannerState.openLiveView() }
             }
             RemoteSquareButton {
                 objectName: "cameraBannerClose"
@@ -75,7 +76,7 @@ Item {
                 weight: Font.Bold
                 color: Theme.secondary
                 help: qsTr("Đóng")
-                onClicked: banner.state.dismiss()
+                onClicked: banner.bannerState.dismiss()
             }
         }
     }

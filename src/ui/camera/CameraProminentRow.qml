@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Velmora.Kit
+import Velmora.Camera
 
 // A full-width accent row with a symbol, a title and a description of at most two lines: large,
 // roomy or plain sizes.

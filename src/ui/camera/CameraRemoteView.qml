@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Velmora.Kit
+import Velmora.Camera
 
 // The camera remote: the live picture with its aids, the camera's settings, the shutter and the
 // viewers of the newest shots, in one of three layouts: side by side when the window is wide,
@@ -22,17 +23,17 @@ Item {
     readonly property string layoutName: remote.fullView ? "full" : wide ? "wide" : "stacked"
 
     CameraStatus {
-        id: status
+        id: cameraStatus
         objectName: "cameraStatus"
         camera: root.remote.camera
     }
     RemoteSettingsModel {
-        id: settings
+        id: remoteSettings
         objectName: "remoteSettings"
         camera: root.remote.camera
     }
     LiveViewControl {
-        id: live
+        id: liveControl
         camera: root.remote.camera
     }
 
@@ -60,9 +61,9 @@ Item {
         id: fullLayout
         CameraScreen {
             remote: root.remote
-            status: status
-            settings: settings
-            feed: live.feed
+            status: cameraStatus
+            settings: remoteSettings
+            feed: liveControl.feed
             library: root.library
         }
     }
@@ -79,8 +80,8 @@ Item {
                 RemoteTopBar {
                     Layout.fillWidth: true
                     remote: root.remote
-                    status: status
-                    feed: live.feed
+                    status: cameraStatus
+                    feed: liveControl.feed
                 }
                 RemotePicture {
                     Layout.fillWidth: true
@@ -114,8 +115,8 @@ Item {
                         y: 10
                         width: scroller.availableWidth - 20
                         remote: root.remote
-                        status: status
-                        settings: settings
+                        status: cameraStatus
+                        settings: remoteSettings
                     }
                 }
                 ShutterControls {
@@ -126,7 +127,7 @@ Item {
                     anchors.margins: 16
                     anchors.bottomMargin: 12
                     remote: root.remote
-                    status: status
+                    status: cameraStatus
                     library: root.library
                 }
             }
@@ -141,8 +142,8 @@ Item {
             RemoteTopBar {
                 Layout.fillWidth: true
                 remote: root.remote
-                status: status
-                feed: live.feed
+                status: cameraStatus
+                feed: liveControl.feed
             }
             RemotePicture {
                 Layout.fillWidth: true
@@ -152,8 +153,8 @@ Item {
                 showMeter: false
             }
             Loader {
-                readonly property bool shown: root.remote.picked !== "" && settings.count >= 0
-                                              && settings.indexOf(root.remote.picked) >= 0
+                readonly property bool shown: root.remote.picked !== "" && remoteSettings.count >= 0
+                                              && remoteSettings.indexOf(root.remote.picked) >= 0
                 active: shown
                 visible: shown
                 Layout.fillWidth: true
@@ -162,7 +163,7 @@ Item {
                 Layout.topMargin: 8
                 sourceComponent: ValueStrip {
                     objectName: "valueStrip"
-                    settings: settings
+                    settings: remoteSettings
                     settingId: root.remote.picked
                 }
             }
@@ -171,8 +172,8 @@ Item {
                 Layout.topMargin: 8
                 Layout.bottomMargin: 8
                 remote: root.remote
-                status: status
-                settings: settings
+                status: cameraStatus
+                settings: remoteSettings
             }
             ShutterControls {
                 Layout.fillWidth: true
@@ -180,7 +181,7 @@ Item {
                 Layout.rightMargin: 16
                 Layout.bottomMargin: 8
                 remote: root.remote
-                status: status
+                status: cameraStatus
                 library: root.library
             }
         }
@@ -204,14 +205,14 @@ Item {
     Loader {
         objectName: "connectCardSlot"
         anchors.fill: parent
-        active: !status.liveViewSupported
+        active: !cameraStatus.liveViewSupported
         sourceComponent: ConnectCard {
             remote: root.remote
             finders: root.finders
         }
     }
 
-    RecordingFrame { visible: status.recording }
+    RecordingFrame { visible: cameraStatus.recording }
 
     RecordToast {
         anchors.top: parent.top

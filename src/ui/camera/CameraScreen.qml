@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Velmora.Kit
+import Velmora.Camera
 
 // The full-screen layout: the live picture over the whole window with the camera's settings in a
 // row along the top and one along the bottom, over the picture or in black bands above and below

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Velmora.Kit
+import Velmora.Camera
 
 // Over the remote while the camera offers no live view: plug in a cable or connect over Wi-Fi,
 // or close. Its close button closes at once, without the leave question.

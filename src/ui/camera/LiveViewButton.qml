@@ -1,5 +1,6 @@
 import QtQuick
 import Velmora.Kit
+import Velmora.Camera
 
 // "Live view toàn màn hình": opens the camera remote. Off only while there is no session, no
 // Wi-Fi remote and no live view at all.

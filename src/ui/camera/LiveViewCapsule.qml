@@ -1,5 +1,6 @@
 import QtQuick
 import Velmora.Kit
+import Velmora.Camera
 
 // The "Live view" capsule of the banner: white, with black text and symbol.
 Rectangle {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Velmora.Kit
+import Velmora.Camera
 
 // The session panel's live view section: a switch, a small live picture that opens the remote, a
 // note or the live view problem, and the button into the full-window remote.

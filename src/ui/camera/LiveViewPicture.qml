@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Velmora.Kit
+import Velmora.Camera
 
 // The live view frame, fitted on black with rounded corners; a white spinner while live view runs
 // before its first frame.

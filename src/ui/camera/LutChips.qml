@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora.Camera
 
 // "Không" and one chip per LUT on offer; the engine's LUT is highlighted, none for an id no
 // longer on offer.

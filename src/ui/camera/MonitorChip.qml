@@ -1,5 +1,6 @@
 import QtQuick
 import Velmora.Kit
+import Velmora.Camera
 
 // One capsule chip of the monitor tools: white while it is the selected one.
 Rectangle {

@@ -1,4 +1,5 @@
 import QtQuick
+import Velmora.Camera
 
 // A scrolling row of chips for a fixed list of choices; the one whose value equals `selected` is
 // highlighted, and none when no value does.

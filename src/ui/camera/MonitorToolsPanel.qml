@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Velmora.Kit
+import Velmora.Camera
 
 // The monitor tools: scopes, picture aids, a LUT for the live picture, de-squeeze and guides.
 // Every control changes one field of the engine's tools and hands the whole value back, so the

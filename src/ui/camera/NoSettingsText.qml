@@ -1,5 +1,6 @@
 import QtQuick
 import Velmora.Kit
+import Velmora.Camera
 
 // Shown instead of the camera's settings while there are none: not connected, or connected and
 // the settings still being read.

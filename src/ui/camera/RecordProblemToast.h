@@ -8,6 +8,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <chrono>
+
 namespace velmora::ui {
 
 // The camera remote's recording-problem toast: a text shown for `interval` (4 s). A new text

@@ -1,5 +1,6 @@
 import QtQuick
 import Velmora.Kit
+import Velmora.Camera
 
 // The recording problem of the video button, for a few seconds, at the top of the screen.
 Rectangle {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Velmora.Kit
+import Velmora.Camera
 
 // A symbol in a 44-point square that takes clicks as a whole; the help text is its tooltip and
 // accessible name.

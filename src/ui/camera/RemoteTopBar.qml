@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Velmora.Kit
+import Velmora.Camera
 
 // The windowed layouts' top bar: close, full screen, the link and the camera's name, the
 // test-shot badge and battery, then the frame rate, the tools, sharpness and live view switches.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Velmora.Kit
+import Velmora.Camera
 
 // The 48-point discs of the autofocus and video buttons.
 Item {

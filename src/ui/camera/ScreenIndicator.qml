@@ -1,5 +1,6 @@
 import QtQuick
 import Velmora.Kit
+import Velmora.Camera
 
 // One camera setting on the full-screen layout, as the camera's own display shows it: exposure
 // values large, quality, focus, drive and mode boxed, the rest small. A click toggles its strip.

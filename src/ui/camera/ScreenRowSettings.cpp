@@ -11,10 +11,12 @@ using Role = RemoteSettingRow::Role;
 ScreenRowSettings::ScreenRowSettings(QObject* parent) : QSortFilterProxyModel(parent) {
     setDynamicSortFilter(true);
     sort(0);
-    for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved,
-                              &QAbstractItemModel::rowsMoved, &QAbstractItemModel::modelReset,
-                              &QAbstractItemModel::layoutChanged})
-        connect(this, signal, this, &ScreenRowSettings::idsChanged);
+    const auto announce = [this] { Q_EMIT idsChanged(); };
+    connect(this, &QAbstractItemModel::rowsInserted, this, announce);
+    connect(this, &QAbstractItemModel::rowsRemoved, this, announce);
+    connect(this, &QAbstractItemModel::rowsMoved, this, announce);
+    connect(this, &QAbstractItemModel::modelReset, this, announce);
+    connect(this, &QAbstractItemModel::layoutChanged, this, announce);
 }
 
 QStringList ScreenRowSettings::ids() const {
@@ -57,6 +59,20 @@ QHash<int, QByteArray> ScreenRowSettings::roleNames() const {
     names.insert(StyleRole, "indicatorStyle");
     names.insert(IsoRole, "iso");
     return names;
+}
+
+// Whether a row shows depends on the rows before it (the first of a role wins), so any change of
+// the source is filtered again whole.
+void ScreenRowSettings::setSourceModel(QAbstractItemModel* source) {
+    for (const auto& connection : m_sourceConnections) disconnect(connection);
+    m_sourceConnections.clear();
+    QSortFilterProxyModel::setSourceModel(source);
+    if (!source) return;
+    const auto refilter = [this] { invalidate(); };
+    m_sourceConnections = {connect(source, &QAbstractItemModel::rowsInserted, this, refilter),
+                           connect(source, &QAbstractItemModel::rowsRemoved, this, refilter),
+                           connect(source, &QAbstractItemModel::dataChanged, this, refilter),
+                           connect(source, &QAbstractItemModel::modelReset, this, refilter)};
 }
 
 void ScreenRowSettings::setRow(Row row) {

@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <QSortFilterProxyModel>
 
+#include <optional>
+#include <vector>
+
 namespace velmora::ui {
 
 // The settings one row of the full-screen layout shows: for each of its roles in order, the
@@ -27,6 +30,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
     static Style style(RemoteSettingRow::Role role);
+    void setSourceModel(QAbstractItemModel* source) override;
 
     explicit ScreenRowSettings(QObject* parent = nullptr);
 
@@ -48,6 +52,7 @@ private:
     int rank(RemoteSettingRow::Role role) const;
 
     Row m_row = Row::Top;
+    std::vector<QMetaObject::Connection> m_sourceConnections;
 };
 
 }  // namespace velmora::ui

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Velmora.Kit
+import Velmora.Camera
 
 // The camera's settings as chips under the picture of the stacked layout; a click picks one, and
 // the layout shows its value strip under the picture.

@@ -1,5 +1,6 @@
 import QtQuick
 import Velmora.Kit
+import Velmora.Camera
 
 // The camera's settings as rows in the side column; a click opens the value strip right under
 // its row, a second click closes it. A setting with neither options nor a step ignores clicks.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Velmora.Kit
+import Velmora.Camera
 
 // "HD": larger live view frames (off: smoother). Absent while live view comes over Wi-Fi.
 Item {

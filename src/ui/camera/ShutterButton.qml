@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Velmora.Kit
+import Velmora.Camera
 
 // The round shutter: a ring and a disc, the disc dimmed to 25 % and the button off while no
 // camera is connected. Ctrl+Return is the menu's "Chụp", which releases this shutter while the

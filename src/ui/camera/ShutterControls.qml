@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Velmora.Kit
+import Velmora.Camera
 
 // Shutter, autofocus, video and the newest shot. In a row (the windowed layouts) they spread over
 // the width, the newest shot first; in a column (full screen) video, autofocus, shutter and the

@@ -1,5 +1,6 @@
 import QtQuick
 import Velmora.Kit
+import Velmora.Camera
 
 // Shows or hides the monitor tools panel.
 RemoteSquareButton {

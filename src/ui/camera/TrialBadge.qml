@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Velmora.Kit
+import Velmora.Camera
 
 // "Chưa có phiên": the shots taken now belong to no project yet.
 Rectangle {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Velmora.Kit
+import Velmora.Camera
 
 // One camera setting of the session panel: its title, its value as a menu of the allowed values
 // (plain text without any), and minus and plus that step it.
@@ -89,8 +90,6 @@ RowLayout {
                     required property bool current
                     objectName: "wifiOption_" + row.settingId + "_" + index
                     text: label
-                    checkable: false
-                    icon.name: ""
                     indicator: Symbol {
                         x: 8
                         anchors.verticalCenter: parent.verticalCenter

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Velmora.Kit
+import Velmora.Camera
 
 // The session panel's camera settings: one row per setting, re-read every few seconds while the
 // section exists.
@@ -14,7 +15,7 @@ InspectorSection {
 
     SettingsWatch { camera: section.camera }
     RemoteSettingsModel {
-        id: settings
+        id: sectionSettings
         camera: section.camera
     }
 
@@ -23,17 +24,17 @@ InspectorSection {
         spacing: 6
         Text {
             objectName: "wifiSettingsReading"
-            visible: settings.count === 0
+            visible: sectionSettings.count === 0
             text: qsTr("Đang đọc thông số từ máy ảnh…")
             color: Theme.secondary
             font.family: Theme.fontFamily
             font.pixelSize: section.roomy ? 14 : 10.5
         }
         Repeater {
-            model: settings
+            model: sectionSettings
             delegate: WiFiSettingRow {
                 Layout.fillWidth: true
-                settings: settings
+                settings: sectionSettings
             }
         }
     }

@@ -299,7 +299,10 @@ ApplicationWindow {
             objectName: "cameraRemoteLoader"
             anchors.fill: parent
             active: cameraRemoteSheet.request
-            sourceComponent: CameraRemoteView { library: window.library }
+            sourceComponent: CameraRemoteView {
+                library: window.library
+                finders: window.app.cameraFinders
+            }
         }
     }
     SystemOpenState {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CameraFinderFactory.h"
 #include "delivery/GoogleDrive.h"
 #include "delivery/UploadStatus.h"
 #include "service/AuthManager.h"
@@ -31,6 +32,7 @@ class VelmoraApp : public QObject {
     Q_PROPERTY(QStringList arguments READ arguments CONSTANT)
     // What the Nimbra upload engine and the Google Drive client report to the activity indicators.
     Q_PROPERTY(QObject* nimbraUploads READ nimbraUploads CONSTANT)
+    Q_PROPERTY(QObject* cameraFinders READ cameraFinders CONSTANT)
     Q_PROPERTY(QObject* driveUploads READ driveUploads CONSTANT)
     Q_PROPERTY(QObject* google READ google CONSTANT)
 
@@ -48,6 +50,9 @@ public:
         std::function<void()> quit;
         // Finds the cameras; default (null): USB cameras through libusb.
         std::function<std::unique_ptr<CameraBrowser>()> cameraBrowser;
+        // Makes the camera remote's network camera finder; default (null): one that scans the
+        // computer's own network.
+        ui::CameraFinderFactory::Make cameraFinder;
     };
 
     explicit VelmoraApp(Options options);
@@ -61,6 +66,9 @@ public:
     MenuCommands& commands() { return *m_commands; }
     const QStringList& arguments() const { return m_arguments; }
     UploadStatus* nimbraUploads() { return &m_nimbraUploads; }
+    ui::CameraFinderFactory* cameraFinders() {
+        return m_cameraFinders ? m_cameraFinders.get() : &ui::CameraFinderFactory::shared();
+    }
     UploadStatus* driveUploads() { return &m_driveUploads; }
     GoogleDrive* google() { return m_google.get(); }
 
@@ -97,6 +105,7 @@ private:
     std::unique_ptr<Library> m_library;
     std::unique_ptr<AuthManager> m_auth;
     UploadStatus m_nimbraUploads;
+    std::unique_ptr<ui::CameraFinderFactory> m_cameraFinders;  // none: the shared one
     UploadStatus m_driveUploads;
     SingleInstance* m_instance;
     std::function<bool()> m_startNewProcess;

@@ -96,7 +96,8 @@ void WindowRequests::closeExportJobs() {
 
 void WindowRequests::closeCameraRemote() {
     if (!m_library) return;
-    // The sheet has no test-shot question yet, so closing it throws nothing away.
+    // The screen's own close asks about test shots first; a sheet closed any other way throws
+    // nothing away.
     m_library->keepTrialShots();
     m_library->closeCameraRemote();
 }

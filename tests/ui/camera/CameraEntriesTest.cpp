@@ -28,7 +28,7 @@ TEST_F(CameraEntriesTest, TheBannerFollowsConnectDisconnectAndReconnect) {
         import Velmora.Camera
         Item { CameraBanner { objectName: "banner"; library: testLibrary; hideAfter: 200 } }
     )"));
-    auto* banner = ui.item("banner")->property("state").value<CameraBannerState*>();
+    auto* banner = ui.item("banner")->property("bannerState").value<CameraBannerState*>();
     banner->setLoop(&clock);
     EXPECT_FALSE(banner->shown());
 
@@ -135,8 +135,8 @@ TEST_F(CameraEntriesTest, TheSettingsSectionAndTheRemoteEachWatchOnceWhileShown)
     ASSERT_NE(ui.item("wifiSettingRow_shtrspeed"), nullptr);
     ui.screenshot("wifi-settings-section");
     ui.click(ui.item("wifiSettingValue_shtrspeed"));
-    QObject* current = ui.window()->findChild<QObject*>(QStringLiteral("wifiOption_shtrspeed_0"));
-    QObject* other = ui.window()->findChild<QObject*>(QStringLiteral("wifiOption_shtrspeed_1"));
+    QObject* current = ui.object("wifiOption_shtrspeed_0");
+    QObject* other = ui.object("wifiOption_shtrspeed_1");
     ASSERT_TRUE(current && other);
     EXPECT_TRUE(current->property("current").toBool());
     EXPECT_FALSE(other->property("current").toBool()) << "the check mark is only on the current value";
@@ -152,13 +152,14 @@ public:
 };
 
 TEST_F(CameraEntriesTest, TheToolsPanelWritesOneFieldOnceAndSelectsAnImportedLut) {
+    ASSERT_TRUE(connectRemote());  // without a camera the connect card lies over the panel
     library->openLiveView({});
     auto desktop = std::make_shared<AnsweringDesktop>();
     library->setDesktop(desktop);
     test::QmlHarness ui({1200, 800});
     load(ui, QStringLiteral(R"(
         import Velmora.Camera
-        CameraRemoteView { library: testLibrary }
+        CameraRemoteView { library: testLibrary; finders: testFinders }
     )"));
     ui.click(ui.item("toolsButton"));
     ASSERT_NE(ui.item("monitorToolsPanel"), nullptr);
@@ -190,7 +191,7 @@ TEST_F(CameraEntriesTest, TheToolsPanelWritesOneFieldOnceAndSelectsAnImportedLut
     EXPECT_FALSE(engine->tools().lut);
     EXPECT_FALSE(engine->tools().zebra);
     ui.click(ui.item("toolsClose"));
-    EXPECT_EQ(ui.item("monitorToolsPanel"), nullptr);
+    EXPECT_FALSE(ui.item("cameraRemoteView")->property("remote").value<CameraRemoteState*>()->showTools());
 }
 
 }  // namespace

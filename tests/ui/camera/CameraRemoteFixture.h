@@ -4,6 +4,7 @@
 // talks to a simulated camera on 127.0.0.2 and runs on a main loop the test drives, and test
 // shots land in a temporary folder. The remote screen's stored layout starts from its defaults.
 
+#include "CameraFinderFactory.h"
 #include "CameraHubFixture.h"
 #include "QmlHarness.h"
 #include "TestEnvironment.h"
@@ -81,6 +82,7 @@ protected:
     QQuickItem* load(QmlHarness& ui, const QString& qml) {
         ui.engine().rootContext()->setContextProperty(QStringLiteral("testLibrary"), library.get());
         ui.engine().rootContext()->setContextProperty(QStringLiteral("testCamera"), hub);
+        ui.engine().rootContext()->setContextProperty(QStringLiteral("testFinders"), &finders);
         return ui.load(qml);
     }
 
@@ -89,6 +91,13 @@ protected:
     LumixWiFiSim wifiCamera;
     std::unique_ptr<Library> library;
     CameraController* hub = nullptr;  // the library's
+    // The connect card's finder: a loopback network where no camera answers.
+    ui::CameraFinderFactory finders{[](MainLoop& finderLoop) {
+        return std::make_unique<CameraFinder>(
+            finderLoop,
+            [] { return std::optional(std::vector<NetInterface>{{"lo-test", "127.0.0.10", true, false}}); },
+            CameraProbeSettings{9, 9, std::chrono::milliseconds(200), std::chrono::milliseconds(200)});
+    }};
 };
 
 }  // namespace velmora::test

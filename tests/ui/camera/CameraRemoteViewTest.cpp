@@ -89,7 +89,7 @@ protected:
                 objectName: "viewLoader"
                 anchors.fill: parent
                 active: parent.shown
-                sourceComponent: CameraRemoteView { library: testLibrary }
+                sourceComponent: CameraRemoteView { library: testLibrary; finders: testFinders }
             }
         })";
 
@@ -122,11 +122,11 @@ TEST_F(CameraRemoteViewTest, TheLayoutFollowsTheWindowsShape) {
         ASSERT_TRUE(test::showFrame(hub->liveView(), test::colourBars(1600, 1000)));
         ui.settle();
         ASSERT_NE(ui.item(QString::fromLatin1(c.layout)), nullptr);
-        if (QQuickItem* side = ui.item("remoteSideColumn")) EXPECT_EQ(side->width(), 300);
         if (QString::fromLatin1(c.layout) == "stackedLayout") {
             EXPECT_TRUE(ui.item("settingsChips")->isVisible());
             EXPECT_GE(ui.item("settingChip_iso")->width(), 64) << "a short chip is still 64 wide";
         } else {
+            EXPECT_EQ(ui.item("remoteSideColumn")->width(), 300) << "min(0.3 W, 300)";
             EXPECT_TRUE(ui.item("settingsList")->isVisible());
         }
         EXPECT_EQ(ui.property("remoteCameraName", "text").toString(), QStringLiteral("DC-S5"));
@@ -237,7 +237,7 @@ TEST_F(CameraRemoteViewTest, EscapeWithATestShotAsksAndDiscardDeletesOnlyTheLoca
     ASSERT_NE(ui.item("trialLastShotTile"), nullptr);
 
     ui.key(Qt::Key_Escape);
-    QObject* question = ui.window()->findChild<QObject*>(QStringLiteral("trialLeaveQuestion"));
+    QObject* question = ui.object("trialLeaveQuestion");
     ASSERT_NE(question, nullptr);
     EXPECT_TRUE(question->property("opened").toBool() || question->property("visible").toBool());
     EXPECT_EQ(question->property("title").toString(), QStringLiteral("Tạo phiên chụp với 1 ảnh này?"));
@@ -295,7 +295,7 @@ TEST_F(CameraRemoteViewTest, CtrlReturnTakesOnePictureWhileConnectedAndNoneWitho
                 padding: 0
                 closeButtonShown: false
                 closePolicy: Popup.NoAutoClose
-                CameraRemoteView { anchors.fill: parent; library: testLibrary }
+                CameraRemoteView { anchors.fill: parent; library: testLibrary; finders: testFinders }
             }
         })"));
     const auto captures = [&] { return wifiCamera.count("mode=camcmd&value=capture"); };

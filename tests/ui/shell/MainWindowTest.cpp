@@ -145,9 +145,10 @@ TEST_F(MainWindowTest, LibraryPropertiesOpenSheetsAndUserClosesWriteThemBack) {
     saveScreenshot(window(), "main-export-sheet");
 }
 
-// The camera sheet has no test-shot question yet: closing it, with Escape as with its button,
-// keeps the shots it took, imported into the active project like any other shot.
-TEST_F(MainWindowTest, ClosingTheCameraSheetKeepsTheTestShots) {
+// The camera sheet holds the remote screen. Escape there asks about the test shots and the screen
+// stays; the sheet closed any other way keeps them, imported into the active project like any
+// other shot.
+TEST_F(MainWindowTest, TheCameraSheetAsksAboutTestShotsAndAnyOtherCloseKeepsThem) {
     start();
     lib().newSession("Tiec");
     const auto goc = folder / "Projects" / "Tiec" / "Goc";
@@ -156,6 +157,7 @@ TEST_F(MainWindowTest, ClosingTheCameraSheetKeepsTheTestShots) {
     app->commands().post(QStringLiteral("VelmoraOpenLiveView"));
     settle();
     ASSERT_TRUE(sheetOpen("cameraRemoteSheet"));
+    ASSERT_NE(find("cameraRemoteView"), nullptr);
     ASSERT_EQ(lib().remoteUse(), Library::RemoteUse::Trial) << "no session receives from the home screen";
     CameraController& camera = *lib().camera();
     const int photosBefore = lib().photoCount();
@@ -166,11 +168,23 @@ TEST_F(MainWindowTest, ClosingTheCameraSheetKeepsTheTestShots) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return camera.shotsThisSession() > before; }, 30000));
     }
     ASSERT_EQ(lib().trial().shots().size(), 2u);
+    saveScreenshot(window(), "main-camera-remote");
 
     QTest::keyClick(window(), Qt::Key_Escape);
     settle();
+    QObject* question = window()->findChild<QObject*>(QStringLiteral("trialLeaveQuestion"));
+    ASSERT_NE(question, nullptr);
+    EXPECT_TRUE(question->property("opened").toBool());
+    EXPECT_EQ(question->property("title").toString(), QStringLiteral("Tạo phiên chụp với 2 ảnh này?"));
+    EXPECT_TRUE(sheetOpen("cameraRemoteSheet")) << "the screen stays";
+    QMetaObject::invokeMethod(question, "close");  // "Chụp thử tiếp"
+    settle();
+
+    QMetaObject::invokeMethod(sheet("cameraRemoteSheet"), "close");
+    settle();
     EXPECT_FALSE(sheetOpen("cameraRemoteSheet"));
     EXPECT_FALSE(lib().cameraRemote());
+    EXPECT_EQ(find("cameraRemoteView"), nullptr) << "the screen goes with its sheet";
     EXPECT_EQ(lib().remoteUse(), Library::RemoteUse::Control);
     // The kept shots are imported on the import worker.
     EXPECT_TRUE(
