@@ -4,9 +4,10 @@ import Velmora.Kit
 import Velmora.Camera
 
 // Shutter, autofocus, video and the newest shot. In a row (the windowed layouts) they spread over
-// the width, the newest shot first; in a column (full screen) video, autofocus, shutter and the
-// newest shot stand 22 points apart. Without autofocus the autofocus and video buttons are absent.
-GridLayout {
+// the width, the newest shot at the left and video at the right; in a column (full screen) video,
+// autofocus, shutter and the newest shot stand 22 points apart. Without autofocus the autofocus
+// and video buttons are absent, and so is the space before them.
+Loader {
     id: controls
     objectName: "shutterControls"
     required property CameraRemoteState remote
@@ -14,37 +15,27 @@ GridLayout {
     required property Library library
     property bool vertical: false
 
-    readonly property bool spread: !vertical
-    flow: vertical ? GridLayout.TopToBottom : GridLayout.LeftToRight
-    rows: vertical ? -1 : 1
-    columns: vertical ? 1 : -1
-    rowSpacing: 22
-    columnSpacing: 8
+    sourceComponent: vertical ? column : row
 
-    component Gap: Item {
-        visible: controls.spread
-        Layout.fillWidth: true
-    }
-
-    Loader {
+    component LastShotSlot: Loader {
+        id: slot
+        required property CameraRemoteState remote
+        required property Library library
         objectName: "lastShotSlot"
-        Layout.row: controls.vertical ? 3 : 0
-        Layout.column: controls.vertical ? 0 : 0
-        Layout.alignment: Qt.AlignCenter
-        sourceComponent: controls.remote.trial ? trialShot : controls.remote.lastShotId !== "" ? lastShot : emptySlot
+        sourceComponent: remote.trial ? trialShot : remote.lastShotId !== "" ? lastShot : emptySlot
         Component {
             id: trialShot
             TrialLastShot {
-                trial: controls.library.trial
-                onOpen: function(file) { controls.remote.trialViewing = file }
+                trial: slot.library.trial
+                onOpen: function(file) { slot.remote.trialViewing = file }
             }
         }
         Component {
             id: lastShot
             LastShotButton {
-                library: controls.library
-                photoId: controls.remote.lastShotId
-                onOpen: controls.remote.viewing = controls.remote.lastShotId
+                library: slot.library
+                photoId: slot.remote.lastShotId
+                onOpen: slot.remote.viewing = slot.remote.lastShotId
             }
         }
         Component {
@@ -55,29 +46,12 @@ GridLayout {
             }
         }
     }
-    Gap {
-        Layout.row: 0
-        Layout.column: 1
-    }
-    ShutterButton {
-        status: controls.status
-        Layout.row: controls.vertical ? 2 : 0
-        Layout.column: controls.vertical ? 0 : 2
-        Layout.alignment: Qt.AlignCenter
-        onClicked: controls.remote.capture()
-    }
-    Gap {
-        Layout.row: 0
-        Layout.column: 3
-    }
-    RoundControl {
+    component AfButton: RoundControl {
+        id: af
+        required property CameraRemoteState remote
         objectName: "afButton"
-        visible: controls.status.supportsAutofocus
-        Layout.row: controls.vertical ? 1 : 0
-        Layout.column: controls.vertical ? 0 : 4
-        Layout.alignment: Qt.AlignCenter
         help: qsTr("Lấy nét")
-        onClicked: controls.remote.autofocus()
+        onClicked: remote.autofocus()
         Text {
             anchors.centerIn: parent
             text: "AF"
@@ -87,27 +61,77 @@ GridLayout {
             font.bold: true
         }
     }
-    Gap {
-        visible: controls.spread && controls.status.supportsAutofocus
-        Layout.row: 0
-        Layout.column: 5
-    }
-    RoundControl {
+    component VideoButton: RoundControl {
+        id: video
+        required property CameraRemoteState remote
+        required property bool recording
         objectName: "videoButton"
-        visible: controls.status.supportsAutofocus
-        Layout.row: 0
-        Layout.column: controls.vertical ? 0 : 6
-        Layout.alignment: Qt.AlignCenter
-        help: controls.status.recording ? qsTr("Dừng quay") : qsTr("Quay video")
-        onClicked: controls.remote.toggleRecording()
+        help: recording ? qsTr("Dừng quay") : qsTr("Quay video")
+        onClicked: remote.toggleRecording()
         Rectangle {
             objectName: "videoMark"
             anchors.centerIn: parent
-            readonly property bool square: controls.status.recording
-            width: square ? 18 : 20
+            width: video.recording ? 18 : 20
             height: width
-            radius: square ? 3 : 10
+            radius: video.recording ? 3 : 10
             color: "#ff3b30"
+        }
+    }
+
+    Component {
+        id: row
+        RowLayout {
+            spacing: 8
+            LastShotSlot {
+                remote: controls.remote
+                library: controls.library
+            }
+            Item { Layout.fillWidth: true }
+            ShutterButton {
+                status: controls.status
+                onClicked: controls.remote.capture()
+            }
+            Item { Layout.fillWidth: true }
+            AfButton {
+                visible: controls.status.supportsAutofocus
+                remote: controls.remote
+            }
+            Item {
+                visible: controls.status.supportsAutofocus
+                Layout.fillWidth: true
+            }
+            VideoButton {
+                visible: controls.status.supportsAutofocus
+                remote: controls.remote
+                recording: controls.status.recording
+            }
+        }
+    }
+    Component {
+        id: column
+        ColumnLayout {
+            spacing: 22
+            VideoButton {
+                visible: controls.status.supportsAutofocus
+                Layout.alignment: Qt.AlignHCenter
+                remote: controls.remote
+                recording: controls.status.recording
+            }
+            AfButton {
+                visible: controls.status.supportsAutofocus
+                Layout.alignment: Qt.AlignHCenter
+                remote: controls.remote
+            }
+            ShutterButton {
+                Layout.alignment: Qt.AlignHCenter
+                status: controls.status
+                onClicked: controls.remote.capture()
+            }
+            LastShotSlot {
+                Layout.alignment: Qt.AlignHCenter
+                remote: controls.remote
+                library: controls.library
+            }
         }
     }
 }

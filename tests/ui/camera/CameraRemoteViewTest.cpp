@@ -242,13 +242,13 @@ TEST_F(CameraRemoteViewTest, EscapeWithATestShotAsksAndDiscardDeletesOnlyTheLoca
     EXPECT_TRUE(question->property("opened").toBool() || question->property("visible").toBool());
     EXPECT_EQ(question->property("title").toString(), QStringLiteral("Tạo phiên chụp với 1 ảnh này?"));
     EXPECT_TRUE(library->cameraRemote()) << "the screen stays";
-    EXPECT_EQ(wifiCamera.count("mode=camcmd&value=delete"), 0u);
 
     ui.click(ui.item("trialDiscard"));
     EXPECT_FALSE(std::filesystem::exists(shot));
     EXPECT_FALSE(library->cameraRemote());
     EXPECT_EQ(library->trial().count(), 0);
-    EXPECT_TRUE(std::none_of(wifiCamera.queries().begin(), wifiCamera.queries().end(),
+    const std::vector<std::string> queries = wifiCamera.queries();
+    EXPECT_TRUE(std::none_of(queries.begin(), queries.end(),
                              [](const std::string& q) { return q.find("delete") != std::string::npos; }))
         << "nothing on the camera's card is touched";
 }
