@@ -25,8 +25,7 @@ void CameraBannerState::setLibrary(Library* library) {
             connect(library, &Library::cameraRemoteChanged, this, &CameraBannerState::remoteOpenChanged));
         if (CameraController* hub = library->camera())
             for (const auto signal : {&CameraController::sessionOpenChanged, &CameraController::wifiChanged})
-                m_connections.push_back(
-                    connect(hub, signal, this, &CameraBannerState::connectionMayHaveChanged));
+                m_connections.push_back(connect(hub, signal, this, &CameraBannerState::connectionMayHaveChanged));
     }
     Q_EMIT libraryChanged();
     Q_EMIT remoteOpenChanged();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "library/Library.h"
 #include "camera/MainLoop.h"
+#include "library/Library.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QMetaObject>

@@ -27,7 +27,7 @@ class CameraRemoteState : public QObject {
     Q_PROPERTY(velmora::ui::RecordProblemToast* toast READ toast CONSTANT)
     Q_PROPERTY(bool trial READ trial NOTIFY useChanged)  // test shots before any session
     Q_PROPERTY(int trialCount READ trialCount NOTIFY useChanged)
-    Q_PROPERTY(QString lastShotId READ lastShotId NOTIFY lastShotChanged)  // empty: none
+    Q_PROPERTY(QString lastShotId READ lastShotId NOTIFY lastShotChanged)        // empty: none
     Q_PROPERTY(QString picked READ picked WRITE setPicked NOTIFY pickedChanged)  // empty: no strip open
     Q_PROPERTY(bool showTools READ showTools WRITE setShowTools NOTIFY showToolsChanged)
     Q_PROPERTY(bool askLeave READ askLeave WRITE setAskLeave NOTIFY askLeaveChanged)

@@ -12,11 +12,10 @@ void CameraStatus::setCamera(CameraController* camera) {
     m_connections.clear();
     m_camera = camera;
     if (camera) {
-        for (const auto signal :
-             {&CameraController::wifiChanged, &CameraController::sessionOpenChanged, &CameraController::cameraChanged,
-              &CameraController::deviceInfoChanged, &CameraController::recordingChanged,
-              &CameraController::propertiesChanged, &CameraController::vendorBatteryChanged,
-              &CameraController::liveViewSharpChanged})
+        for (const auto signal : {&CameraController::wifiChanged, &CameraController::sessionOpenChanged,
+                                  &CameraController::cameraChanged, &CameraController::deviceInfoChanged,
+                                  &CameraController::recordingChanged, &CameraController::propertiesChanged,
+                                  &CameraController::vendorBatteryChanged, &CameraController::liveViewSharpChanged})
             m_connections.push_back(connect(camera, signal, this, &CameraStatus::changed));
         // Live view over Wi-Fi begins and ends with the feed.
         m_connections.push_back(connect(&camera->liveView(), &LiveViewFeed::onChanged, this, &CameraStatus::changed));

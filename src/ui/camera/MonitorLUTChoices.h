@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/LUTChoices.h"
+#include "presets/LUTChoices.h"
 #include "library/Library.h"
 
 #include <QtQml/qqmlregistration.h>

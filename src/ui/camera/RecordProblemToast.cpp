@@ -20,8 +20,7 @@ void RecordProblemToast::show(const QString& text) {
         m_loop->after(std::chrono::milliseconds(m_timer.interval()), [self = QPointer(this), generation] {
             if (self && self->m_generation == generation) self->timedOut();
         });
-    else
-        m_timer.start();
+    else m_timer.start();
     Q_EMIT textChanged();
 }
 

@@ -3,8 +3,8 @@
 #include "RemoteSettingRow.h"
 
 #include <QtQml/qqmlregistration.h>
-#include <QStringList>
 #include <QSortFilterProxyModel>
+#include <QStringList>
 
 #include <optional>
 #include <vector>

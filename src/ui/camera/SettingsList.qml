@@ -25,8 +25,8 @@ Column {
             required property string title
             required property string value
             required property bool hasOptions
-                required property bool canStep
-                readonly property bool clickable: hasOptions || canStep
+            required property bool canStep
+            readonly property bool clickable: hasOptions || canStep
             readonly property bool picked: list.remote.picked === settingId
             width: list.width
             spacing: 6

@@ -51,9 +51,8 @@ VelmoraApp::VelmoraApp(Options options)
       m_google(std::make_unique<GoogleDrive>(std::move(options.google))),
       m_library(std::make_unique<Library>()),
       m_auth(std::make_unique<AuthManager>(std::move(options.auth))),
-      m_cameraFinders(options.cameraFinder
-                          ? std::make_unique<ui::CameraFinderFactory>(std::move(options.cameraFinder))
-                          : nullptr),
+      m_cameraFinders(options.cameraFinder ? std::make_unique<ui::CameraFinderFactory>(std::move(options.cameraFinder))
+                                           : nullptr),
       m_instance(options.instance),
       m_startNewProcess(options.startNewProcess ? std::move(options.startNewProcess) : startSameProgram),
       m_quit(options.quit ? std::move(options.quit) : [] { QCoreApplication::quit(); }),

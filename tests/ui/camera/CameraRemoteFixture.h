@@ -22,7 +22,7 @@ namespace velmora::test {
 
 class CameraRemoteFixture : public testing::Test {
 protected:
-    static constexpr const char* kStoredKeys[] = {"remoteFullView", "remoteBands",  "remoteOrientation",
+    static constexpr const char* kStoredKeys[] = {"remoteFullView",      "remoteBands",   "remoteOrientation",
                                                   "monitorTools.remote", "liveViewSharp", "userPresets"};
 
     void SetUp() override {
@@ -68,8 +68,8 @@ protected:
                            "<item cmd_mode=\"setsetting\" cmd_type=\"shtrspeed\" cmd_value=\"2645/256\"/></camrply>"});
         wifiCamera.script("mode=getinfo&type=lens", {"ok,1024/256,2560/256"});
         const std::pair<const char*, const char*> values[] = {
-            {"shtrspeed", "2560/256"}, {"focal", "1024/256"},  {"iso", "auto"},        {"exposure", "0"},
-            {"whitebalance", "auto"},  {"focusmode", "afs"},   {"afmode", "1area"},    {"drivemode", "single"},
+            {"shtrspeed", "2560/256"},  {"focal", "1024/256"},      {"iso", "auto"},     {"exposure", "0"},
+            {"whitebalance", "auto"},   {"focusmode", "afs"},       {"afmode", "1area"}, {"drivemode", "single"},
             {"lightmetering", "multi"}, {"photostyle", "standard"}, {"quality", "fine"},
         };
         for (const auto& [type, value] : values) wifiCamera.setValue(type, value);
@@ -95,7 +95,9 @@ protected:
     ui::CameraFinderFactory finders{[](MainLoop& finderLoop) {
         return std::make_unique<CameraFinder>(
             finderLoop,
-            [] { return std::optional(std::vector<NetInterface>{{"lo-test", "127.0.0.10", true, false}}); },
+            [] {
+                return std::optional(std::vector<NetInterface>{{"lo-test", "127.0.0.10", true, false}});
+            },
             CameraProbeSettings{9, 9, std::chrono::milliseconds(200), std::chrono::milliseconds(200)});
     }};
 };

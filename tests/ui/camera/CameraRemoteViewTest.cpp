@@ -35,8 +35,8 @@ QStringList namesByPosition(QQuickItem* row) {
 TEST(ScreenRowSettings, EachRowShowsItsRolesInItsOwnOrderFirstSettingOfARoleWins) {
     QStandardItemModel source;
     const std::pair<const char*, Role> settings[] = {
-        {"iso", Role::Iso},           {"wb", Role::WhiteBalance}, {"mode", Role::Mode},     {"other", Role::Other},
-        {"shutter", Role::Shutter},   {"style", Role::PhotoStyle}, {"iso2", Role::Iso},     {"drive", Role::Drive},
+        {"iso", Role::Iso},           {"wb", Role::WhiteBalance},   {"mode", Role::Mode},   {"other", Role::Other},
+        {"shutter", Role::Shutter},   {"style", Role::PhotoStyle},  {"iso2", Role::Iso},    {"drive", Role::Drive},
         {"quality", Role::Quality},   {"aperture", Role::Aperture}, {"focus", Role::Focus}, {"area", Role::AfArea},
         {"metering", Role::Metering}, {"exposure", Role::Exposure},
     };
@@ -248,9 +248,9 @@ TEST_F(CameraRemoteViewTest, EscapeWithATestShotAsksAndDiscardDeletesOnlyTheLoca
     EXPECT_FALSE(library->cameraRemote());
     EXPECT_EQ(library->trial().count(), 0);
     const std::vector<std::string> queries = wifiCamera.queries();
-    EXPECT_TRUE(std::none_of(queries.begin(), queries.end(),
-                             [](const std::string& q) { return q.find("delete") != std::string::npos; }))
-        << "nothing on the camera's card is touched";
+    EXPECT_TRUE(std::none_of(queries.begin(), queries.end(), [](const std::string& q) {
+        return q.find("delete") != std::string::npos;
+    })) << "nothing on the camera's card is touched";
 }
 
 TEST_F(CameraRemoteViewTest, EscapeInControlUseClosesAtOnce) {
@@ -320,8 +320,9 @@ TEST(RecordProblemToast, ASecondProblemStaysItsFullTimeAndAWaitClearsOnlyItsOwnT
     RecordProblemToast toast;
     toast.setLoop(&clock);
     const QString first = QStringLiteral("Máy ảnh này chưa quay được từ app.");
-    const QString second = QStringLiteral("Máy ảnh không bắt đầu quay (busy). Xoay núm sang chế độ quay phim, "
-                                          "kiểm tra thẻ nhớ rồi thử lại.");
+    const QString second = QStringLiteral(
+        "Máy ảnh không bắt đầu quay (busy). Xoay núm sang chế độ quay phim, "
+        "kiểm tra thẻ nhớ rồi thử lại.");
     toast.show(first);
     clock.advance(2s);
     toast.show(second);

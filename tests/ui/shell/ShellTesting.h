@@ -43,7 +43,10 @@ inline VelmoraApp::Options appOptions(QStringList arguments = {}) {
     // The camera remote's finder looks at a loopback network only, where no camera answers.
     options.cameraFinder = [](MainLoop& loop) {
         return std::make_unique<CameraFinder>(
-            loop, [] { return std::optional(std::vector<NetInterface>{{"lo-test", "127.0.0.10", true, false}}); },
+            loop,
+            [] {
+                return std::optional(std::vector<NetInterface>{{"lo-test", "127.0.0.10", true, false}});
+            },
             CameraProbeSettings{9, 9, std::chrono::milliseconds(200), std::chrono::milliseconds(200)});
     };
     options.google.credentials = std::make_shared<MemoryCredentialStore>();
