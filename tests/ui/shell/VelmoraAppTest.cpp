@@ -47,7 +47,10 @@ TEST(VelmoraAppTest, StartShowsTheMainWindowWithTheSharedModels) {
     EXPECT_TRUE(app.library().camera()->isBrowsing());
     QQuickItem* chip = child(main, "cameraChip");
     ASSERT_NE(chip, nullptr);
-    EXPECT_EQ(chip->property("camera").value<QObject*>(), app.library().camera()) << "the home screen reads its state";
+    QObject* status = chip->property("camera").value<QObject*>();
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->property("camera").value<QObject*>(), app.library().camera())
+        << "the home screen reads the hub's state";
     EXPECT_FALSE(chip->property("connected").toBool());
 
     ASSERT_TRUE(startedUp.wait(30000));
