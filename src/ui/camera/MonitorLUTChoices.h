@@ -1,7 +1,7 @@
 #pragma once
 
-#include "presets/LUTChoices.h"
 #include "library/Library.h"
+#include "presets/LUTChoices.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
