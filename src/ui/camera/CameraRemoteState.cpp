@@ -1,5 +1,7 @@
 #include "CameraRemoteState.h"
 
+#include "RemoteOrientation.h"
+
 namespace velmora::ui {
 
 CameraRemoteState::CameraRemoteState(QObject* parent) : QObject(parent) {}
@@ -86,6 +88,28 @@ void CameraRemoteState::setBands(bool on) {
     if (on == bands()) return;
     Library::defaults().setBoolean(kBandsKey, on);
     Q_EMIT layoutChanged();
+}
+
+QString CameraRemoteState::orientation() const {
+    const std::string stored = Library::defaults().string(RemoteOrientation::kKey).value_or("");
+    const auto kind = RemoteOrientation::fromRawValue(stored).value_or(RemoteOrientation::Kind::Landscape);
+    return QString::fromLatin1(RemoteOrientation::rawValue(kind).data());
+}
+
+void CameraRemoteState::setChoosingOrientation(bool choosing) {
+    if (choosing == m_choosingOrientation) return;
+    m_choosingOrientation = choosing;
+    Q_EMIT choosingOrientationChanged();
+}
+
+void CameraRemoteState::chooseOrientation(const QString& raw) {
+    const auto kind = RemoteOrientation::fromRawValue(raw.toStdString());
+    if (!kind) return;
+    if (raw != orientation()) {
+        Library::defaults().setString(RemoteOrientation::kKey, raw.toStdString());
+        Q_EMIT layoutChanged();
+    }
+    setChoosingOrientation(false);
 }
 
 void CameraRemoteState::appear() {

@@ -35,6 +35,10 @@ class CameraRemoteState : public QObject {
     Q_PROPERTY(QString viewing READ viewing WRITE setViewing NOTIFY viewingChanged)
     Q_PROPERTY(bool fullView READ fullView WRITE setFullView NOTIFY layoutChanged)
     Q_PROPERTY(bool bands READ bands WRITE setBands NOTIFY layoutChanged)
+    // The raw name of the chosen orientation; a stored name of none is "landscape".
+    Q_PROPERTY(QString orientation READ orientation NOTIFY layoutChanged)
+    Q_PROPERTY(bool choosingOrientation READ choosingOrientation WRITE setChoosingOrientation NOTIFY
+                   choosingOrientationChanged)
     Q_PROPERTY(bool startedLiveView READ startedLiveView NOTIFY startedLiveViewChanged)
 
 public:
@@ -68,6 +72,9 @@ public:
     void setFullView(bool on);
     bool bands() const;
     void setBands(bool on);
+    QString orientation() const;
+    bool choosingOrientation() const { return m_choosingOrientation; }
+    void setChoosingOrientation(bool choosing);
     bool startedLiveView() const { return m_startedLiveView; }
     bool shown() const { return m_shown; }
 
@@ -76,6 +83,9 @@ public:
     Q_INVOKABLE void disappear();
     // A click on a setting: opens its strip, or closes it when it is the open one.
     Q_INVOKABLE void pick(const QString& id);
+    // The orientation strip's choice: stored by its raw name, and the strip closes. A name of no
+    // orientation changes nothing.
+    Q_INVOKABLE void chooseOrientation(const QString& raw);
     // The close buttons and Escape: in test-shot use with shots the leave question instead.
     Q_INVOKABLE void requestClose();
     // Closes at once; in test-shot use the local copies of unkept shots go.
@@ -102,6 +112,7 @@ Q_SIGNALS:
     void askLeaveChanged();
     void viewingChanged();
     void layoutChanged();
+    void choosingOrientationChanged();
     void startedLiveViewChanged();
 
 private:
@@ -115,6 +126,7 @@ private:
     QString m_picked;
     bool m_showTools = false;
     bool m_askLeave = false;
+    bool m_choosingOrientation = false;
     QString m_trialViewing;
     QString m_viewing;
     bool m_startedLiveView = false;

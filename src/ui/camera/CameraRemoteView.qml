@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Velmora.Kit
+import Velmora.Community
 import Velmora.Camera
 
 // The camera remote: the live picture with its aids, the camera's settings, the shutter and the
@@ -12,6 +13,7 @@ Item {
     id: root
     objectName: "cameraRemoteView"
     required property Library library
+    property AuthManager auth: null  // the community browser's, from the monitor tools
     property CameraFinderFactory finders: null  // the connect card's; tests inject a loopback one
 
     readonly property CameraRemoteState remote: CameraRemoteState {
@@ -83,6 +85,13 @@ Item {
                     status: cameraStatus
                     feed: liveControl.feed
                 }
+                Loader {
+                    active: root.remote.choosingOrientation
+                    visible: active
+                    Layout.fillWidth: true
+                    Layout.bottomMargin: 6
+                    sourceComponent: OrientationStrip { remote: root.remote }
+                }
                 RemotePicture {
                     Layout.fillWidth: true
                     Layout.fillHeight: true
@@ -145,6 +154,12 @@ Item {
                 status: cameraStatus
                 feed: liveControl.feed
             }
+            Loader {
+                active: root.remote.choosingOrientation
+                visible: active
+                Layout.fillWidth: true
+                sourceComponent: OrientationStrip { remote: root.remote }
+            }
             RemotePicture {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -197,6 +212,7 @@ Item {
         height: root.wide ? root.height : 0.6 * root.height
         sourceComponent: MonitorToolsPanel {
             remote: root.remote
+            auth: root.auth
             radius: root.wide ? 0 : 16
             onCloseRequested: root.remote.showTools = false
         }

@@ -109,6 +109,10 @@ Item {
                 help: screen.bands ? qsTr("Thông số trên hình") : qsTr("Thông số ở viền đen")
                 onClicked: screen.remote.bands = !screen.remote.bands
             }
+            OrientationButton {
+                remote: screen.remote
+                backdrop: true
+            }
             SharpButton {
                 status: screen.status
                 backdrop: true
@@ -117,6 +121,13 @@ Item {
                 remote: screen.remote
                 backdrop: true
             }
+        }
+        Loader {
+            active: screen.remote.choosingOrientation
+            visible: active
+            Layout.fillWidth: true
+            Layout.bottomMargin: 6
+            sourceComponent: OrientationStrip { remote: screen.remote }
         }
         Loader {
             active: screen.pickedInTop

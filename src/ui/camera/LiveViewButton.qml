@@ -9,6 +9,10 @@ CameraProminentRow {
     objectName: "liveViewButton"
     required property Library library
     required property CameraController camera
+    // On: a session made of the test shots of this visit reports `create` in place of the
+    // session wizard.
+    property bool replacesWizard: false
+    signal create
 
     title: qsTr("Live view toàn màn hình")
     detail: qsTr("Xem, đổi thông số, chụp và quay từ máy ảnh")
@@ -25,6 +29,7 @@ CameraProminentRow {
     LiveViewEntry {
         id: entry
         library: button.library
+        onCreateRequested: button.create()
     }
-    TapHandler { onTapped: entry.open() }
+    TapHandler { onTapped: entry.open(button.replacesWizard) }
 }

@@ -10,8 +10,16 @@ void LiveViewEntry::setLibrary(Library* library) {
     Q_EMIT libraryChanged();
 }
 
-void LiveViewEntry::open() {
-    if (m_library) m_library->openLiveView({});
+void LiveViewEntry::open(bool replacesWizard) {
+    if (!m_library) return;
+    if (!replacesWizard) {
+        m_library->openLiveView({});
+        return;
+    }
+    m_library->openLiveView([self = QPointer(this), library = m_library] {
+        if (self) Q_EMIT self->createRequested();
+        else if (library) library->openSessionWizard(1);
+    });
 }
 
 }  // namespace velmora::ui

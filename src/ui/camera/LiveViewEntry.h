@@ -22,11 +22,14 @@ public:
     void setLibrary(Library* library);
 
     // Control use while a session receives shots, test shots otherwise; nothing while the remote
-    // is open.
-    Q_INVOKABLE void open();
+    // is open. With `replacesWizard`, a session made of this visit's test shots reports
+    // `createRequested` instead of opening the session wizard (which opens after all when this
+    // entry is gone by then).
+    Q_INVOKABLE void open(bool replacesWizard = false);
 
 Q_SIGNALS:
     void libraryChanged();
+    void createRequested();
 
 private:
     QPointer<Library> m_library;

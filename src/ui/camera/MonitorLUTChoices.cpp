@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace velmora::ui {
 
@@ -45,8 +46,15 @@ void MonitorLUTChoices::loaded(std::vector<LUTChoice> choices, int generation) {
     beginResetModel();
     m_choices = std::move(choices);
     endResetModel();
+    m_shownGeneration = generation;
     Q_EMIT countChanged();
-    if (!m_beforeImport || m_beforeImport->first != generation) return;
+    if (std::exchange(m_snapshotOnLoad, false)) {
+        std::set<std::string> ids;
+        for (const LUTChoice& choice : m_choices) ids.insert(choice.ref.id);
+        m_beforeCommunity = std::move(ids);
+    }
+    // A later read shows the new LUTs just as well as the one the import asked for.
+    if (!m_beforeImport || generation < m_beforeImport->first) return;
     const std::set<std::string> before = std::move(m_beforeImport->second);
     m_beforeImport.reset();
     const auto fresh = std::find_if(m_choices.begin(), m_choices.end(),
@@ -93,6 +101,30 @@ void MonitorLUTChoices::importFiles(const std::vector<std::filesystem::path>& fi
             },
             Qt::QueuedConnection);
     });
+}
+
+void MonitorLUTChoices::openCommunity() {
+    if (m_communityStart.isSet()) return;
+    m_beforeCommunity.reset();
+    m_snapshotOnLoad = m_shownGeneration != m_generation;  // the list shown is not the newest yet
+    if (!m_snapshotOnLoad) {
+        std::set<std::string> ids;
+        for (const LUTChoice& choice : m_choices) ids.insert(choice.ref.id);
+        m_beforeCommunity = std::move(ids);
+    }
+    m_communityStart = CommunityStart::browseLUTs();
+    Q_EMIT communityStartChanged();
+}
+
+void MonitorLUTChoices::communityClosed() {
+    if (!m_communityStart.isSet()) return;
+    m_communityStart = {};
+    Q_EMIT communityStartChanged();
+    m_snapshotOnLoad = false;
+    if (!m_beforeCommunity || !m_library) return;
+    auto before = *std::exchange(m_beforeCommunity, std::nullopt);
+    reload();  // the browser's LUTs may be in the library's presets or the LUT store only
+    m_beforeImport = std::pair(m_generation, std::move(before));
 }
 
 int MonitorLUTChoices::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }

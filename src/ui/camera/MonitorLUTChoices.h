@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommunityStart.h"
 #include "library/Library.h"
 #include "presets/LUTChoices.h"
 
@@ -28,6 +29,8 @@ class MonitorLUTChoices : public QAbstractListModel {
     QML_ELEMENT
     Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
+    // Set while the community browser is open from here.
+    Q_PROPERTY(velmora::ui::CommunityStart communityStart READ communityStart NOTIFY communityStartChanged)
 
 public:
     enum DataRole { LutIdRole = Qt::UserRole + 1, NameRole };
@@ -42,6 +45,11 @@ public:
     // Asks for files and imports the `.cube` ones among them.
     Q_INVOKABLE void importCubes();
     void importFiles(const std::vector<std::filesystem::path>& files);
+    // Opens the community browser on its LUTs, keeping the LUTs on offer now. When it closes,
+    // `imported` names the first LUT on offer then that was not before, if any.
+    Q_INVOKABLE void openCommunity();
+    Q_INVOKABLE void communityClosed();
+    CommunityStart communityStart() const { return m_communityStart; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -50,6 +58,7 @@ public:
 Q_SIGNALS:
     void libraryChanged();
     void countChanged();
+    void communityStartChanged();
     void imported(const QString& lutId);
 
 private:
@@ -61,8 +70,12 @@ private:
     std::unique_ptr<DispatchQueue> m_queue;
     std::vector<LUTChoice> m_choices;
     int m_generation = 0;  // of the last read asked for
+    int m_shownGeneration = 0;  // of the read shown
     // The ids on offer before an import, with the read that brought them.
     std::optional<std::pair<int, std::set<std::string>>> m_beforeImport;
+    std::optional<std::set<std::string>> m_beforeCommunity;
+    bool m_snapshotOnLoad = false;  // the browser opened while a read was on its way
+    CommunityStart m_communityStart;
 };
 
 }  // namespace velmora::ui

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Velmora.Kit
+import Velmora.Community
 import Velmora.Camera
 
 // The monitor tools: scopes, picture aids, a LUT for the live picture, de-squeeze and guides.
@@ -11,6 +12,7 @@ Rectangle {
     id: panel
     objectName: "monitorToolsPanel"
     required property CameraRemoteState remote
+    property AuthManager auth: null  // handed on to the community browser
     readonly property MonitorEngine engine: remote.monitor
     signal closeRequested
 
@@ -192,6 +194,24 @@ Rectangle {
                         }
                         TapHandler { onTapped: luts.importCubes() }
                     }
+                    Rectangle {
+                        objectName: "lutCommunity"
+                        implicitWidth: communityLabel.implicitWidth + 20
+                        implicitHeight: 36
+                        radius: 18
+                        color: Qt.rgba(1, 1, 1, 0.1)
+                        SymbolLabel {
+                            id: communityLabel
+                            anchors.centerIn: parent
+                            symbol: "person.3"
+                            symbolSize: 14
+                            text: qsTr("Cộng đồng")
+                            color: Theme.accent
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 14
+                        }
+                        TapHandler { onTapped: luts.openCommunity() }
+                    }
                 }
                 LutChips {
                     width: column.width
@@ -226,5 +246,12 @@ Rectangle {
                 Toggle { title: qsTr("Dấu giữa"); symbol: "plus.viewfinder"; field: "centre" }
             }
         }
+    }
+
+    CommunitySheetHost {
+        library: panel.remote.library
+        auth: panel.auth
+        start: luts.communityStart
+        onDismissed: luts.communityClosed()
     }
 }

@@ -12,7 +12,7 @@ RowLayout {
     required property CameraStatus status
     required property LiveViewFeed feed
 
-    implicitHeight: 48
+    Layout.preferredHeight: 48  // a layout sets its own implicit height
     spacing: 12
 
     RemoteSquareButton {
@@ -31,6 +31,7 @@ RowLayout {
         help: qsTr("Hình toàn màn hình")
         onClicked: bar.remote.fullView = true
     }
+    OrientationButton { remote: bar.remote }
     Symbol {
         objectName: "linkIndicator"
         symbol: bar.status.overWiFi ? "wifi" : "cable.connector"
@@ -53,7 +54,18 @@ RowLayout {
         implicitHeight: 20
     }
     Item { Layout.fillWidth: true }
-    FPSLabel { feed: bar.feed }
+    // The label shows and hides itself; a layout may miss an item that turns visible while its
+    // window is still being laid out, so the slot that holds it stays in the row.
+    Item {
+        objectName: "fpsSlot"
+        Layout.preferredWidth: fps.visible ? fps.implicitWidth : 0
+        implicitHeight: fps.implicitHeight
+        FPSLabel {
+            id: fps
+            anchors.verticalCenter: parent.verticalCenter
+            feed: bar.feed
+        }
+    }
     ToolsButton { remote: bar.remote }
     SharpButton { status: bar.status }
     LiveToggle {

@@ -190,6 +190,8 @@ constexpr SymbolGlyph kSymbols[] = {
     {"rectangle.leadingthird.inset.filled", "vertical_split", 0xe949},
     {"rectangle.lefthalf.inset.filled", "vertical_split", 0xe949},
     {"rectangle.on.rectangle", "flip", 0xe3e8},
+    {"rectangle.portrait", "crop_portrait", 0xe3c5},
+    {"rectangle.portrait.rotate", "screen_rotation", 0xe1c1},
     {"rectangle.split.1x2", "horizontal_split", 0xe947},
     {"rectangle.split.2x1", "compare", 0xe3b9},
     {"rectangle.stack", "layers", 0xe53b},

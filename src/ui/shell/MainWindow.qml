@@ -290,6 +290,8 @@ ApplicationWindow {
         request: requests.cameraRemote
         preferredWidth: 1200
         preferredHeight: 800
+        minimumWidth: 1000
+        minimumHeight: 680
         padding: 0
         closeButtonShown: false
         closePolicy: Popup.NoAutoClose
@@ -301,6 +303,7 @@ ApplicationWindow {
             active: cameraRemoteSheet.request
             sourceComponent: CameraRemoteView {
                 library: window.library
+                auth: window.auth
                 finders: window.app.cameraFinders
             }
         }

@@ -12,6 +12,9 @@ Popup {
     property bool closeButtonShown: true
     property real preferredWidth: 480
     property real preferredHeight: 320
+    // Kept even where the 20-point margin to the window's edge would not fit; never beyond the window.
+    property real minimumWidth: 0
+    property real minimumHeight: 0
     default property alias body: bodyItem.data
     signal dismissed
 
@@ -20,8 +23,10 @@ Popup {
     focus: true
     closePolicy: Popup.CloseOnEscape
     anchors.centerIn: parent
-    width: Math.min(preferredWidth, parent ? parent.width - 40 : preferredWidth)
-    height: Math.min(preferredHeight, parent ? parent.height - 40 : preferredHeight)
+    width: parent ? Math.min(parent.width, Math.max(minimumWidth, Math.min(preferredWidth, parent.width - 40)))
+                  : preferredWidth
+    height: parent ? Math.min(parent.height, Math.max(minimumHeight, Math.min(preferredHeight, parent.height - 40)))
+                   : preferredHeight
     padding: 16
 
     onRequestChanged: request ? open() : close()

@@ -4,9 +4,11 @@
 
 #include "CameraFrames.h"
 #include "CameraRemoteFixture.h"
+#include "TestService.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -192,6 +194,96 @@ TEST_F(CameraEntriesTest, TheToolsPanelWritesOneFieldOnceAndSelectsAnImportedLut
     EXPECT_FALSE(engine->tools().zebra);
     ui.click(ui.item("toolsClose"));
     EXPECT_FALSE(ui.item("cameraRemoteView")->property("remote").value<CameraRemoteState*>()->showTools());
+}
+
+// "Cộng đồng" opens the community browser on its LUTs; closing it selects the first LUT that was
+// not on offer when it opened, and a visit that brings none leaves the choice alone.
+TEST_F(CameraEntriesTest, TheCommunityBrowserSelectsTheLutItBrought) {
+    test::ScopedEnvironment offline("VELMORA_API", "http://127.0.0.1:1");  // nothing answers
+    ASSERT_TRUE(connectRemote());
+    library->openLiveView({});
+    test::QmlHarness ui({1200, 800});
+    load(ui, QStringLiteral(R"(
+        import Velmora.Camera
+        CameraRemoteView { library: testLibrary; finders: testFinders }
+    )"));
+    ui.click(ui.item("toolsButton"));
+    MonitorEngine* engine = ui.item("cameraRemoteView")->property("remote").value<CameraRemoteState*>()->monitor();
+    QObject* host = ui.object("communitySheetHost");
+    ASSERT_NE(host, nullptr);
+    const auto visit = [&](const std::function<void()>& meanwhile) {
+        ui.click(ui.item("lutCommunity"));
+        EXPECT_TRUE(host->property("opened").toBool() || host->property("visible").toBool());
+        EXPECT_EQ(host->property("identity").toString(), QStringLiteral("browse-lut")) << "on the LUT listing";
+        ASSERT_NE(ui.object("communitySheet"), nullptr);
+        meanwhile();
+        QMetaObject::invokeMethod(host, "close");
+        ui.settle();
+        EXPECT_EQ(host->property("sheet").value<QObject*>(), nullptr) << "the sheet goes when closed";
+    };
+
+    visit([] {});
+    ui.settle();
+    EXPECT_FALSE(engine->tools().lut) << "nothing brought, nothing chosen";
+
+    const auto cube = folder / "Teal.cube";
+    std::ofstream(cube) << "TITLE \"Teal\"\nLUT_3D_SIZE 2\n0 0 0\n1 0 0\n0 1 0\n1 1 0\n0 0 1\n1 0 1\n0 1 1\n1 1 1\n";
+    visit([&] { library->importPresets({cube}); });
+    ASSERT_FALSE(library->presets().empty());
+    const auto lut = library->presets().back().settings.basic.extra.lut;
+    ASSERT_TRUE(lut);
+    EXPECT_TRUE(test::CameraHubFixture::waitFor([&] { return engine->tools().lut == lut->id; }, 20000));
+
+    engine->setTools([&] {
+        auto tools = engine->tools();
+        tools.lut.reset();
+        return tools;
+    }());
+    visit([] {});
+    ui.settle();
+    EXPECT_FALSE(engine->tools().lut) << "the LUT brought last time is not new any more";
+}
+
+// The live view button with its own on-create action: a session made of this visit's test shots
+// runs it instead of the session wizard; without one the wizard opens.
+TEST_F(CameraEntriesTest, TheLiveViewButtonsOwnCreateActionReplacesTheWizard) {
+    ASSERT_TRUE(connectRemote());
+    library->setScreen(Library::Screen::Home);
+    test::QmlHarness ui({360, 200});
+    load(ui, QStringLiteral(R"(
+        import Velmora.Camera
+        Item {
+            property int created: 0
+            property alias replaces: button.replacesWizard
+            LiveViewButton {
+                id: button
+                width: 320
+                library: testLibrary
+                camera: testCamera
+                replacesWizard: true
+                onCreate: parent.created += 1
+            }
+        })"));
+    for (const bool replaces : {true, false}) {
+        SCOPED_TRACE(replaces ? "with its own action" : "without");
+        ui.root()->setProperty("replaces", replaces);
+        ASSERT_TRUE(ui.item("liveViewButton")->isEnabled()) << "the Wi-Fi remote is connected";
+        ui.click(ui.item("liveViewButton"));
+        ASSERT_TRUE(library->cameraRemote());
+        ASSERT_EQ(library->remoteUse(), Library::RemoteUse::Trial);
+        const auto shot = library->trial().folder() / "P1000002.JPG";
+        test::writeJpegFile(shot, test::solid(300, 200, Qt::blue));
+        library->cameraFileArrived(shot);
+        library->createSessionFromTrial();
+        EXPECT_FALSE(library->cameraRemote());
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return replaces ? ui.root()->property("created").toInt() == 1 : library->sessionWizard(); }, 5000));
+        EXPECT_EQ(ui.root()->property("created").toInt(), 1) << "runs once, and only for the button that asked";
+        EXPECT_EQ(library->sessionWizard(), !replaces);
+        library->setSessionWizard(false);
+        library->keepTrialShots();
+        library->beginCameraUse(Library::RemoteUse::Control);
+    }
 }
 
 }  // namespace

@@ -131,6 +131,13 @@ TEST_F(CameraRemoteViewTest, TheLayoutFollowsTheWindowsShape) {
         }
         EXPECT_EQ(ui.property("remoteCameraName", "text").toString(), QStringLiteral("DC-S5"));
         EXPECT_FALSE(ui.item("sharpButton")->isVisible()) << "over Wi-Fi there is no HD switch";
+        QQuickItem* fps = ui.item("fpsLabel");
+        ASSERT_TRUE(fps->isVisible());
+        EXPECT_GT(fps->mapToScene({0, 0}).x(), ui.item("remoteCameraName")->mapToScene({0, 0}).x())
+            << "in the bar after the camera's name, not at the window's corner";
+        EXPECT_LT(fps->mapToScene({0, 0}).x(), ui.item("toolsButton")->mapToScene({0, 0}).x());
+        EXPECT_NEAR(fps->mapToScene({0, fps->height() / 2}).y(), 24, 2) << "centred in the 48-point bar";
+        EXPECT_EQ(ui.item("remoteTopBar")->height(), 48);
         ui.screenshot(QString::fromLatin1(c.screenshot));
     }
 }
@@ -196,6 +203,46 @@ TEST_F(CameraRemoteViewTest, FullViewIsRememberedAndItsRowsFollowTheRoles) {
     EXPECT_EQ(state(ui)->picked(), QString()) << "leaving closes the strip";
     EXPECT_NE(ui.item("sideBySideLayout"), nullptr);
     EXPECT_FALSE(Library::defaults().boolean("remoteFullView", true));
+}
+
+// The bar's orientation button shows the strip in every layout; a choice is stored by its raw name
+// and closes the strip, and a stored name of no orientation reads as the default.
+TEST_F(CameraRemoteViewTest, TheOrientationStripOpensFromTheBarAndStoresTheChoice) {
+    ASSERT_TRUE(connectRemote());
+    library->openLiveView({});
+    Library::defaults().setString("remoteOrientation", "Portrait");
+    const struct {
+        QSize size;
+        bool fullView;
+        const char* pick;
+    } cases[] = {
+        {{1200, 800}, false, "portrait"},
+        {{1000, 1000}, false, "landscapeTopLeft"},
+        {{1200, 800}, true, "landscapeTopRight"},
+    };
+    QString before = QStringLiteral("landscape");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pick);
+        Library::defaults().setBoolean("remoteFullView", c.fullView);
+        test::QmlHarness ui(c.size);
+        load(ui, QString::fromLatin1(kView));
+        CameraRemoteState* remote = state(ui);
+        EXPECT_EQ(remote->orientation(), before);
+        const auto stripShown = [&] { return ui.root()->findChild<QQuickItem*>("orientationStrip") != nullptr; };
+        EXPECT_FALSE(stripShown()) << "closed at first";
+        ui.click(ui.item("orientationButton"));
+        ASSERT_TRUE(stripShown());
+        EXPECT_TRUE(ui.item("orientation_" + before)->property("current").toBool());
+        QQuickItem* bar = ui.item(c.fullView ? "screenTopRow" : "remoteTopBar");
+        EXPECT_GE(ui.item("orientationStrip")->mapToScene({0, 0}).y(), bar->mapToScene({0, bar->height()}).y() - 1)
+            << "under the bar";
+        ui.screenshot(QStringLiteral("camera-remote-orientation-") + QString::fromLatin1(c.pick));
+        ui.click(ui.item("orientation_" + QString::fromLatin1(c.pick)));
+        EXPECT_EQ(Library::defaults().string("remoteOrientation"), std::optional<std::string>(c.pick));
+        EXPECT_FALSE(remote->choosingOrientation());
+        EXPECT_FALSE(stripShown());
+        before = QString::fromLatin1(c.pick);
+    }
 }
 
 TEST_F(CameraRemoteViewTest, StartsLiveViewOnlyWhenOffStopsOnlyWhatItStartedAndPairsItsWatches) {

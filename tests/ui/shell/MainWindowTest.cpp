@@ -159,6 +159,16 @@ TEST_F(MainWindowTest, TheCameraSheetAsksAboutTestShotsAndAnyOtherCloseKeepsThem
     ASSERT_TRUE(sheetOpen("cameraRemoteSheet"));
     ASSERT_NE(find("cameraRemoteView"), nullptr);
     ASSERT_EQ(lib().remoteUse(), Library::RemoteUse::Trial) << "no session receives from the home screen";
+    const auto sheetSize = [&] {
+        settle();
+        QObject* camera = sheet("cameraRemoteSheet");
+        return QSizeF(camera->property("width").toReal(), camera->property("height").toReal());
+    };
+    EXPECT_EQ(sheetSize(), QSizeF(1200, 800)) << "its ideal size";
+    window()->resize(1020, 700);
+    EXPECT_EQ(sheetSize(), QSizeF(1000, 680)) << "never below its minimum while the window holds it";
+    window()->resize(1440, 900);
+    EXPECT_EQ(sheetSize(), QSizeF(1200, 800));
     CameraController& camera = *lib().camera();
     const int photosBefore = lib().photoCount();
     for (const char* name : {"T1.JPG", "T2.JPG"}) {
