@@ -1720,10 +1720,6 @@
         <translation>Guest QR code</translation>
     </message>
     <message>
-        <source>Điều khiển máy ảnh</source>
-        <translation>Camera remote</translation>
-    </message>
-    <message>
         <source>Gửi ảnh cho AI xử lý?</source>
         <translation>Send the photo to AI for processing?</translation>
     </message>
@@ -1909,6 +1905,10 @@
         <source>Dấu giữa</source>
         <translation>Centre mark</translation>
     </message>
+    <message>
+        <source>Cộng đồng</source>
+        <translation>Community</translation>
+    </message>
 </context>
 <context>
     <name>NewProjectCard</name>
@@ -2033,6 +2033,13 @@
     <message>
         <source>Chưa nối máy ảnh.</source>
         <translation>No camera connected.</translation>
+    </message>
+</context>
+<context>
+    <name>OrientationButton</name>
+    <message>
+        <source>Hướng hình</source>
+        <translation>Picture orientation</translation>
     </message>
 </context>
 <context>

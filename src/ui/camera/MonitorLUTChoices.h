@@ -69,7 +69,7 @@ private:
     QMetaObject::Connection m_presets;
     std::unique_ptr<DispatchQueue> m_queue;
     std::vector<LUTChoice> m_choices;
-    int m_generation = 0;  // of the last read asked for
+    int m_generation = 0;       // of the last read asked for
     int m_shownGeneration = 0;  // of the read shown
     // The ids on offer before an import, with the read that brought them.
     std::optional<std::pair<int, std::set<std::string>>> m_beforeImport;
