@@ -5,6 +5,8 @@
 
 #include "CameraFrames.h"
 #include "CameraRemoteFixture.h"
+#include "camera/PtpipCameraSim.h"
+#include "camera/vendors/RemoteSetting.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -243,6 +245,40 @@ TEST_F(CameraRemoteViewTest, TheOrientationStripOpensFromTheBarAndStoresTheChoic
         EXPECT_FALSE(stripShown());
         before = QString::fromLatin1(c.pick);
     }
+}
+
+// Over a PTP/IP session the maker's settings carry the exposure mode, so the bottom row starts with
+// it; the roles a USB camera lacks leave no gap.
+TEST_F(CameraRemoteViewTest, OverAPtpSessionTheBottomRowStartsWithTheMode) {
+    test::PtpipCameraSim ptpCamera;
+    ptpCamera.setProperty(0x500E, {0x0004, 3, {1, 2, 3, 4}});            // mode
+    ptpCamera.setProperty(0x500D, {0x0004, 40, {40, 80}});               // shutter, 1/250 s (the sim speaks 16 bits)
+    ptpCamera.setProperty(0x5007, {0x0004, 560, {400, 560, 800}});       // aperture
+    ptpCamera.setProperty(0x5010, {0x0003, 0, {-1000, 0, 1000}});        // exposure
+    ptpCamera.setProperty(0x500F, {0x0004, 400, {100, 200, 400, 800}});  // ISO
+    ptpCamera.setProperty(0x5005, {0x0004, 2, {2, 4}});                  // white balance
+    ptpCamera.setProperty(0x5013, {0x0004, 1, {1, 2}});                  // drive
+    Library::defaults().setBoolean("remoteFullView", true);
+    test::QmlHarness ui({1200, 800});
+    load(ui, QString::fromLatin1(kView));
+    hub->connectWiFi("127.0.0.1", "nikon", ptpCamera.port());
+    const auto id = [](RemoteSetting setting) {
+        return QStringLiteral("indicator_") + QString::number(settingKey(setting));
+    };
+    ASSERT_TRUE(test::CameraHubFixture::waitFor([&] {
+        ui.settle();
+        return namesByPosition(ui.item("bottomIndicators")).size() == 5 &&
+               namesByPosition(ui.item("topIndicators")).size() == 2;
+    })) << namesByPosition(ui.item("bottomIndicators")).join(u' ').toStdString()
+        << " / " << namesByPosition(ui.item("topIndicators")).join(u' ').toStdString();
+    EXPECT_EQ(namesByPosition(ui.item("bottomIndicators")),
+              (QStringList{id(RemoteSetting::mode), id(RemoteSetting::shutter), id(RemoteSetting::aperture),
+                           id(RemoteSetting::exposure), id(RemoteSetting::iso)}));
+    EXPECT_EQ(namesByPosition(ui.item("topIndicators")),
+              (QStringList{id(RemoteSetting::driveMode), id(RemoteSetting::whiteBalance)}));
+    ui.screenshot("camera-remote-full-ptp");
+    hub->closePTPIP();
+    ASSERT_TRUE(test::CameraHubFixture::waitFor([&] { return hub->ptpipState().kind == PTPIPState::Kind::off; }));
 }
 
 TEST_F(CameraRemoteViewTest, StartsLiveViewOnlyWhenOffStopsOnlyWhatItStartedAndPairsItsWatches) {
