@@ -222,7 +222,11 @@ TEST_F(CameraEntriesTest, TheCommunityBrowserSelectsTheLutItBrought) {
         EXPECT_EQ(host->property("sheet").value<QObject*>(), nullptr) << "the sheet goes when closed";
     };
 
-    visit([] {});
+    visit([&] {
+        ui.screenshot("camera-remote-community");
+        ui.key(Qt::Key_Escape);
+        EXPECT_TRUE(library->cameraRemote()) << "Escape closes the browser, not the remote";
+    });
     ui.settle();
     EXPECT_FALSE(engine->tools().lut) << "nothing brought, nothing chosen";
 
@@ -239,7 +243,11 @@ TEST_F(CameraEntriesTest, TheCommunityBrowserSelectsTheLutItBrought) {
         tools.lut.reset();
         return tools;
     }());
-    visit([] {});
+    visit([&] {
+        ui.screenshot("camera-remote-community");
+        ui.key(Qt::Key_Escape);
+        EXPECT_TRUE(library->cameraRemote()) << "Escape closes the browser, not the remote";
+    });
     ui.settle();
     EXPECT_FALSE(engine->tools().lut) << "the LUT brought last time is not new any more";
 }
