@@ -4,10 +4,10 @@ import Velmora.Camera
 
 // The recording problem of the video button, for a few seconds, at the top of the screen.
 Rectangle {
-    id: toast
+    id: root
     objectName: "recordToast"
     required property RecordProblemToast toast
-    visible: toast.text !== ""
+    visible: root.toast.text !== ""
     width: Math.min(420, message.implicitWidth + 24)
     height: message.implicitHeight + 16
     radius: 10
@@ -17,7 +17,7 @@ Rectangle {
         objectName: "recordToastText"
         anchors.centerIn: parent
         width: Math.min(implicitWidth, 420 - 24)
-        text: toast.toast.text
+        text: root.toast.text
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter

@@ -350,6 +350,23 @@ TEST_F(CameraRemoteViewTest, EscapeInControlUseClosesAtOnce) {
     EXPECT_FALSE(library->cameraRemote());
 }
 
+// The toast is drawn only while it holds a problem: no empty pill over the picture.
+TEST_F(CameraRemoteViewTest, TheRecordingToastShowsOnlyWhileItHoldsAProblem) {
+    library->openLiveView({});
+    test::QmlHarness ui({1200, 800});
+    load(ui, QString::fromLatin1(kView));
+    EXPECT_FALSE(ui.item("recordToast")->isVisible());
+    const QString problem = QStringLiteral("Máy ảnh này chưa quay được từ app.");
+    state(ui)->toast()->show(problem);
+    ui.settle();
+    EXPECT_TRUE(ui.item("recordToast")->isVisible());
+    EXPECT_EQ(ui.property("recordToastText", "text").toString(), problem);
+    EXPECT_NEAR(ui.item("recordToast")->mapToScene({0, 0}).y(), 56, 1) << "56 points below the top";
+    state(ui)->toast()->clear();
+    ui.settle();
+    EXPECT_FALSE(ui.item("recordToast")->isVisible());
+}
+
 // Ctrl+Return has one owner, the menu's "Chụp"; with the remote open in its modal sheet it is the
 // remote's shutter.
 TEST_F(CameraRemoteViewTest, CtrlReturnTakesOnePictureWhileConnectedAndNoneWithout) {
