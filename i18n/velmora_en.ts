@@ -2685,8 +2685,8 @@
         <translation>Shoot</translation>
     </message>
     <message>
-        <source>Chụp (Ctrl+↩)</source>
-        <translation>Shoot (Ctrl+↩)</translation>
+        <source>Chụp (%1)</source>
+        <translation>Shoot (%1)</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@ import Velmora.Camera
 Item {
     id: button
     objectName: "shutterButton"
+    readonly property string help: qsTr("Chụp (%1)").arg(KeyNames.shortcut("Ctrl+Return"))
     required property CameraStatus status
     signal clicked
 
@@ -40,6 +41,6 @@ Item {
         onTapped: button.clicked()
     }
     ToolTip.visible: hover.hovered
-    ToolTip.text: qsTr("Chụp (Ctrl+↩)")
+    ToolTip.text: help
     ToolTip.delay: 700
 }

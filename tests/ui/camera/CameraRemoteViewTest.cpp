@@ -412,6 +412,8 @@ TEST_F(CameraRemoteViewTest, CtrlReturnTakesOnePictureWhileConnectedAndNoneWitho
     EXPECT_EQ(captures(), 1u) << "exactly one";
     ui.click(ui.item("shutterButton"));
     ASSERT_TRUE(settle([&] { return captures() == 2; })) << "the button too";
+    EXPECT_EQ(ui.property("shutterButton", "help").toString(), QStringLiteral("Chụp (Ctrl+Enter)"))
+        << "its tooltip names the Linux keys";
 }
 
 TEST(RecordProblemToast, ASecondProblemStaysItsFullTimeAndAWaitClearsOnlyItsOwnText) {
