@@ -26,10 +26,10 @@ void MonitorLUTChoices::setLibrary(Library* library) {
     Q_EMIT libraryChanged();
 }
 
+// Every read runs (none is cancelled): a newer one only makes an older answer stale.
 void MonitorLUTChoices::reload() {
     if (!m_library) return;
     const int generation = ++m_generation;
-    m_queue->cancelPending();
     m_queue->async([self = QPointer(this), presets = m_library->presets(), generation] {
         auto choices = lutChoices(BuiltInLUTs::refs(), presets, LUTStore::shared());
         QMetaObject::invokeMethod(
@@ -53,13 +53,18 @@ void MonitorLUTChoices::loaded(std::vector<LUTChoice> choices, int generation) {
         for (const LUTChoice& choice : m_choices) ids.insert(choice.ref.id);
         m_beforeCommunity = std::move(ids);
     }
-    // A later read shows the new LUTs just as well as the one the import asked for.
-    if (!m_beforeImport || generation < m_beforeImport->first) return;
-    const std::set<std::string> before = std::move(m_beforeImport->second);
-    m_beforeImport.reset();
-    const auto fresh = std::find_if(m_choices.begin(), m_choices.end(),
+    // Any read from the one the browser's close asked for on shows its LUTs.
+    if (!m_awaitingNew || generation < m_awaitingNew->first) return;
+    const std::set<std::string> before = std::exchange(m_awaitingNew, std::nullopt)->second;
+    if (auto fresh = firstNew(m_choices, before)) Q_EMIT imported(*fresh);
+}
+
+std::optional<QString> MonitorLUTChoices::firstNew(const std::vector<LUTChoice>& choices,
+                                                   const std::set<std::string>& before) {
+    const auto fresh = std::find_if(choices.begin(), choices.end(),
                                     [&](const LUTChoice& choice) { return !before.contains(choice.ref.id); });
-    if (fresh != m_choices.end()) Q_EMIT imported(QString::fromStdString(fresh->ref.id));
+    if (fresh == choices.end()) return std::nullopt;
+    return QString::fromStdString(fresh->ref.id);
 }
 
 void MonitorLUTChoices::importCubes() {
@@ -84,20 +89,21 @@ void MonitorLUTChoices::importFiles(const std::vector<std::filesystem::path>& fi
     if (!m_library) return;
     std::vector<Preset> before = m_library->presets();
     m_library->importPresets(files);  // reports its own result
-    // The LUTs on offer before and after, read together: the list shown may still be loading.
+    // The LUTs on offer before and after, read together: the list shown may still be loading, and
+    // a newer read may overtake this one; the new LUT is named from this read all the same.
     const int generation = ++m_generation;
-    m_queue->cancelPending();
     m_queue->async([self = QPointer(this), before = std::move(before), after = m_library->presets(), generation] {
         std::set<std::string> old;
         for (const LUTChoice& choice : lutChoices(BuiltInLUTs::refs(), before, LUTStore::shared()))
             old.insert(choice.ref.id);
         auto choices = lutChoices(BuiltInLUTs::refs(), after, LUTStore::shared());
+        auto fresh = firstNew(choices, old);
         QMetaObject::invokeMethod(
             self.data(),
-            [self, choices = std::move(choices), old = std::move(old), generation]() mutable {
+            [self, choices = std::move(choices), fresh = std::move(fresh), generation]() mutable {
                 if (!self) return;
-                self->m_beforeImport = std::pair(generation, std::move(old));
                 self->loaded(std::move(choices), generation);
+                if (fresh) Q_EMIT self->imported(*fresh);
             },
             Qt::QueuedConnection);
     });
@@ -124,7 +130,7 @@ void MonitorLUTChoices::communityClosed() {
     if (!m_beforeCommunity || !m_library) return;
     auto before = *std::exchange(m_beforeCommunity, std::nullopt);
     reload();  // the browser's LUTs may be in the library's presets or the LUT store only
-    m_beforeImport = std::pair(m_generation, std::move(before));
+    m_awaitingNew = std::pair(m_generation, std::move(before));
 }
 
 int MonitorLUTChoices::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }

@@ -64,6 +64,8 @@ Q_SIGNALS:
 private:
     void reload();
     void loaded(std::vector<LUTChoice> choices, int generation);
+    // The first choice whose id is not among `before`.
+    static std::optional<QString> firstNew(const std::vector<LUTChoice>& choices, const std::set<std::string>& before);
 
     QPointer<Library> m_library;
     QMetaObject::Connection m_presets;
@@ -71,8 +73,9 @@ private:
     std::vector<LUTChoice> m_choices;
     int m_generation = 0;       // of the last read asked for
     int m_shownGeneration = 0;  // of the read shown
-    // The ids on offer before an import, with the read that brought them.
-    std::optional<std::pair<int, std::set<std::string>>> m_beforeImport;
+    // After the community browser closed: the ids on offer before it, and the read from which on
+    // the list shows what it brought.
+    std::optional<std::pair<int, std::set<std::string>>> m_awaitingNew;
     std::optional<std::set<std::string>> m_beforeCommunity;
     bool m_snapshotOnLoad = false;  // the browser opened while a read was on its way
     CommunityStart m_communityStart;

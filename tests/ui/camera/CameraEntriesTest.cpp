@@ -1,6 +1,7 @@
 #include "CameraBannerState.h"
 #include "CameraRemoteState.h"
 #include "MonitorEngine.h"
+#include "MonitorLUTChoices.h"
 
 #include "CameraFrames.h"
 #include "CameraRemoteFixture.h"
@@ -194,6 +195,23 @@ TEST_F(CameraEntriesTest, TheToolsPanelWritesOneFieldOnceAndSelectsAnImportedLut
     EXPECT_FALSE(engine->tools().zebra);
     ui.click(ui.item("toolsClose"));
     EXPECT_FALSE(ui.item("cameraRemoteView")->property("remote").value<CameraRemoteState*>()->showTools());
+}
+
+// Another read of the choices that overtakes the import's own (a presets change in between) still
+// names the imported LUT: it shows the new LUT just as well.
+TEST_F(CameraEntriesTest, AnImportedLutIsNamedEvenWhenAnotherReadOvertakesTheImportsOwn) {
+    MonitorLUTChoices luts;
+    luts.setLibrary(library.get());
+    QSignalSpy imported(&luts, &MonitorLUTChoices::imported);
+    const auto cube = folder / "Dusk.cube";
+    std::ofstream(cube) << "TITLE \"Dusk\"\nLUT_3D_SIZE 2\n0 0 0\n1 0 0\n0 1 0\n1 1 0\n0 0 1\n1 0 1\n0 1 1\n1 1 1\n";
+    luts.importFiles({cube});
+    Q_EMIT library->presetsChanged();
+    ASSERT_TRUE(imported.wait(20000));
+    const auto lut = library->presets().back().settings.basic.extra.lut;
+    ASSERT_TRUE(lut);
+    EXPECT_EQ(imported.front().front().toString(), QString::fromStdString(lut->id));
+    EXPECT_EQ(imported.count(), 1);
 }
 
 // "Cộng đồng" opens the community browser on its LUTs; closing it selects the first LUT that was
