@@ -1,6 +1,6 @@
 #include "CameraBannerState.h"
 
-#include "camera/CameraController.h"
+#include "tethering/CameraController.h"
 
 #include <QCoreApplication>
 

@@ -2,7 +2,7 @@
 
 #include "MonitorEngine.h"
 #include "RecordProblemToast.h"
-#include "camera/CameraController.h"
+#include "tethering/CameraController.h"
 #include "library/Library.h"
 
 #include <QtQml/qqmlregistration.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "camera/CameraController.h"
+#include "tethering/CameraController.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QMetaObject>
