@@ -2,8 +2,8 @@
 
 #include "MonitorEngine.h"
 #include "RecordProblemToast.h"
-#include "tethering/CameraController.h"
 #include "library/Library.h"
+#include "tethering/CameraController.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QMetaObject>
