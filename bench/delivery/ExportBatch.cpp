@@ -1,0 +1,152 @@
+// A batch export as the export sheet runs it, without the window: the photos of a folder become a
+// project, each gets one edit of a small table (by its place in the name order), and one export
+// job writes them all at full size through the library's export queue. Prints the wall time,
+// photos per second, CPU seconds per photo and the peak resident memory.
+//
+//   velmora_export_batch FOLDER OUT [--settings-out DIR]
+//
+// --settings-out writes each photo's edit document as DIR/<photo file name>.json, the file that
+// `velmora --process PHOTO OUT.jpg --settings FILE` reads, so a single export can be compared.
+
+#include "edit/Preset.h"
+#include "library/Library.h"
+#include "render/kernels/KernelLibrary.h"
+#include "util/Json.h"
+#include "util/ProcessMemory.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace velmora;
+namespace fs = std::filesystem;
+
+// The edits a wedding's photos get: the imported look, an exposure change, a built-in preset, a
+// crop, and a heal spot.
+EditSettings editNumber(std::size_t index) {
+    EditSettings settings;
+    switch (index % 5) {
+    case 1: settings.basic.exposure = 0.7; break;
+    case 2:
+        if (Preset::builtIns().size() > 1) settings = Preset::builtIns()[1].settings;
+        break;
+    case 3:
+        settings.crop.x = 0.1;
+        settings.crop.y = 0.05;
+        settings.crop.width = 0.7;
+        settings.crop.height = 0.85;
+        break;
+    case 4: {
+        HealSpot spot;
+        spot.x = 0.45;
+        spot.y = 0.4;
+        spot.radius = 0.02;
+        spot.sourceX = 0.5;
+        spot.sourceY = 0.4;
+        settings.manual.heal.push_back(spot);
+        break;
+    }
+    default: break;
+    }
+    return settings;
+}
+
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+int fail(const char* message) {
+    std::fprintf(stderr, "%s\n", message);
+    return 1;
+}
+
+int runBatch(const fs::path& folder, const fs::path& out, const std::optional<fs::path>& settingsOut) {
+    const double cpuAtStart = cpuSeconds();
+    const auto wallAtStart = std::chrono::steady_clock::now();
+    Library library;
+    library.newProject(folder);
+    while (library.importRunning()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+
+    std::vector<PhotoRef> photos = library.items();
+    if (photos.empty()) return fail("no photo was imported");
+    std::sort(photos.begin(), photos.end(), [](const PhotoRef& a, const PhotoRef& b) { return a->url < b->url; });
+    for (std::size_t i = 0; i < photos.size(); ++i) {
+        const EditSettings edits = editNumber(i);
+        library.setSettings(edits, photos[i], false);
+        if (settingsOut) {
+            fs::create_directories(*settingsOut);
+            const auto text = json::encode(edits);
+            if (!text) return fail("an edit document does not encode");
+            std::ofstream(*settingsOut / (photos[i]->url.filename().string() + ".json")) << *text;
+        }
+    }
+    ExportSettings settings = library.exportSettings();
+    settings.folderPath = out.string();
+    settings.revealAfterExport = false;
+    library.setExportSettings(settings);
+
+    const double cpuAtExport = cpuSeconds();
+    const auto wallAtExport = std::chrono::steady_clock::now();
+    const auto job = library.exportPhotos(photos, false, false, false, false);
+    if (!job) return fail("the export job did not start");
+    while (!job->isOver()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallAtExport).count();
+    const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallAtStart).count();
+    const double cpu = cpuSeconds() - cpuAtExport;
+
+    const int written = int(job->written().size());
+    const auto memory = memoryFootprint();
+    std::printf("photos %d of %zu, failed %d\n", written, photos.size(), job->failures());
+    std::printf("export %.2f s (%.2f s with the import), %.2f photos/s\n", wall, total, written / wall);
+    std::printf("cpu %.2f s per photo (%.2f s in all, %.1f cores busy)\n", cpu / std::max(written, 1),
+                cpuSeconds() - cpuAtStart, cpu / wall);
+    if (memory) std::printf("peak memory %lld MB\n", (long long)(memory->peak >> 20));
+    return written == int(photos.size()) ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::optional<fs::path> settingsOut;
+    if (const auto flag = std::find(arguments.begin(), arguments.end(), "--settings-out");
+        flag != arguments.end() && flag + 1 != arguments.end()) {
+        settingsOut = fs::absolute(*(flag + 1));
+        arguments.erase(flag, flag + 2);
+    }
+    if (arguments.size() != 2) return fail("usage: velmora_export_batch FOLDER OUT [--settings-out DIR]");
+    const fs::path folder = fs::absolute(arguments[0]), out = fs::absolute(arguments[1]);
+
+    // The library's catalog, settings and caches go to a scratch folder, never the user's.
+    const fs::path home = fs::path(QDir::tempPath().toStdString()) /
+                          ("velmora-export-batch-" + std::to_string(QCoreApplication::applicationPid()));
+    std::error_code ignored;
+    fs::remove_all(home, ignored);
+    fs::create_directories(home);
+    for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        setenv(variable, home.c_str(), 1);
+    setenv("VELMORA_DEFAULTS", "Velmora Photo Export Batch", 1);
+    setenv("VELMORA_CATALOG", (home / "catalog.glintcat.json").c_str(), 1);
+
+    keepFreedMemoryForReuse();
+    installKernelLibrary();
+    QCoreApplication application(argc, argv);
+    const int status = runBatch(folder, out, settingsOut);
+    fs::remove_all(home, ignored);
+    return status;
+}
