@@ -13,6 +13,7 @@
 #include "image/Render.h"
 #include "io/PictureProblem.h"
 #include "render/EditRenderer.h"
+#include "render/ExportAnalysis.h"
 #include "render/Exporter.h"
 #include "render/RendererContext.h"
 #include "util/ProcessMemory.h"
@@ -31,9 +32,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr long long kProxyEdge = 2048;
-// A long edge that LibRaw's half-size development always covers: asks for that development.
-constexpr long long kAnyHalfSize = 1;
+using ExportAnalysis::kAnyHalfSize;
+using ExportAnalysis::kProxyEdge;
+using ExportAnalysis::proxyOf;
 
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
@@ -60,15 +61,6 @@ std::shared_ptr<const RgbImage> srgbPicture(const Image& proxy) {
         for (int x = 0; x < bitmap->width; ++x) std::copy_n(from + 4 * x, 3, to + 3 * x);
     }
     return picture;
-}
-
-// The analysis proxy of a development: resampled once here, in full float, not again by every
-// analysis step that reads it; a development small enough already is read where it is (and kept
-// only as long as the proxy). Empty when the development is.
-Image proxyOf(const Image& developed) {
-    const Image scaled = Exporter::scaledToLongEdge(developed, kProxyEdge);
-    if (scaled.isEmpty() || scaled.node() == developed.node()) return scaled;
-    return Image::fromPixels(render(scaled, scaled.extent()));
 }
 
 // A spot searches round its centre, a brushed path along its points.

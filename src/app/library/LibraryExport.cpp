@@ -6,6 +6,7 @@
 
 #include "analysis/PhotoAnalyzer.h"
 #include "render/EditRenderer.h"
+#include "render/ExportAnalysis.h"
 #include "service/Usage.h"
 #include "util/Localized.h"
 
@@ -31,8 +32,9 @@ public:
         return photo.status().kind == PhotoItem::Status::Kind::Ready && photo.analysis;
     }
 
-    // Decodes the photo at analysis size and analyses it, once however many ask; the waiting
-    // continuations run on the main thread when it ends, whether it worked or not.
+    // Decodes and analyses the photo as a single export of it does, once however many ask, so a
+    // batch writes the same pixels; the waiting continuations run on the main thread when it ends,
+    // whether it worked or not.
     void ensureLoaded(const ExportPhotoRef& exported, bool urgent, std::function<void()> then) override {
         const PhotoRef photo = libraryPhoto(exported);
         if (isLoaded(*photo)) {
@@ -50,12 +52,11 @@ public:
         (urgent ? m_library.m_urgentQueue : m_library.m_backgroundQueue).async([library, photo, file] {
             std::shared_ptr<const PhotoAnalysis> analysis;
             std::string problem;
-            if (const auto decoded = EditRenderer::open(file, (long long)PhotoAnalyzer::kAnalysisMaxSide)) {
-                const Image scaled = Exporter::scaledToLongEdge(*decoded, (long long)PhotoAnalyzer::kAnalysisMaxSide);
-                if (!scaled.isEmpty())
-                    analysis = PhotoAnalyzer::analyze(scaled.materialized(), EditRenderer::isRAW(file));
+            if (const auto developed = ExportAnalysis::develop(file)) {
+                if (const Image proxy = ExportAnalysis::proxyOf(*developed); !proxy.isEmpty())
+                    analysis = ExportAnalysis::analyse(proxy, file);
             } else {
-                problem = pictureProblem(decoded.error());
+                problem = pictureProblem(developed.error());
             }
             QMetaObject::invokeMethod(
                 library.data(),

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "analysis/PhotoAnalysis.h"
+#include "image/Image.h"
+#include "util/Error.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace velmora::ExportAnalysis {
+
+// The long edge of the picture an export's analysis reads.
+inline constexpr long long kProxyEdge = 2048;
+// A long edge that LibRaw's half-size development always covers: asks for that development.
+inline constexpr long long kAnyHalfSize = 1;
+
+// What the analysis of an export reads: a RAW developed at half size (the full development is the
+// export's own), anything else decoded whole. Fails as the decode does.
+Result<Image> develop(const std::filesystem::path& file);
+
+// The analysis proxy of a development: resampled once, in full float, not again by every analysis
+// step that reads it; a development small enough already is read where it is. Empty when the
+// development is.
+Image proxyOf(const Image& developed);
+
+// The analysis of the proxy, with a RAW file's as-shot white balance, which the edits of its
+// white balance start from.
+std::shared_ptr<PhotoAnalysis> analyse(const Image& proxy, const std::filesystem::path& file);
+
+}  // namespace velmora::ExportAnalysis
