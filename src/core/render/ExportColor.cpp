@@ -85,13 +85,37 @@ OutputPrimaries outputPrimaries(ExportSettings::ColorSpace space) {
 
 }  // namespace
 
-std::vector<std::uint8_t> exportIccProfile(ExportSettings::ColorSpace space) {
+namespace {
+
+// The profile's creation date (the ICC header's dateTimeNumber, bytes 24–35): lcms stamps the
+// time it made the profile, so without a fixed date the same photo exported a second later would
+// not give the same file.
+constexpr std::array<std::uint8_t, 12> kProfileDate{0x07, 0xe8, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0};  // 2024-01-01
+
+std::vector<std::uint8_t> serialised(ExportSettings::ColorSpace space) {
     const OwnedProfile profile = exportProfile(space);
     cmsUInt32Number size = 0;
     if (!cmsSaveProfileToMem(profile.get(), nullptr, &size)) fatal("Cannot serialise a colour profile");
     std::vector<std::uint8_t> bytes(size);
     if (!cmsSaveProfileToMem(profile.get(), bytes.data(), &size)) fatal("Cannot serialise a colour profile");
+    if (bytes.size() < 128) fatal("Cannot serialise a colour profile");
+    std::copy(kProfileDate.begin(), kProfileDate.end(), bytes.begin() + 24);
     return bytes;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> exportIccProfile(ExportSettings::ColorSpace space) {
+    // Made once per space: every export of a batch embeds the same bytes.
+    static const std::array<std::vector<std::uint8_t>, 3> profiles{serialised(ExportSettings::ColorSpace::SRGB),
+                                                                   serialised(ExportSettings::ColorSpace::DisplayP3),
+                                                                   serialised(ExportSettings::ColorSpace::AdobeRGB)};
+    switch (space) {
+    case ExportSettings::ColorSpace::SRGB: return profiles[0];
+    case ExportSettings::ColorSpace::DisplayP3: return profiles[1];
+    case ExportSettings::ColorSpace::AdobeRGB: return profiles[2];
+    }
+    fatal("Unknown export colour space");
 }
 
 ExportColorConverter::ExportColorConverter(ExportSettings::ColorSpace space, Depth depth, bool withAlpha)
