@@ -86,11 +86,11 @@ int runBatch(const fs::path& folder, const fs::path& out, const std::optional<fs
     if (photos.empty()) return fail("no photo was imported");
     std::sort(photos.begin(), photos.end(), [](const PhotoRef& a, const PhotoRef& b) { return a->url < b->url; });
     for (std::size_t i = 0; i < photos.size(); ++i) {
-        const EditSettings edits = editNumber(i);
-        library.setSettings(edits, photos[i], false);
+        library.setSettings(editNumber(i), photos[i], false);
         if (settingsOut) {
+            // What the library keeps, which is what its export renders.
             fs::create_directories(*settingsOut);
-            const auto text = json::encode(edits);
+            const auto text = json::encode(photos[i]->settings());
             if (!text) return fail("an edit document does not encode");
             std::ofstream(*settingsOut / (photos[i]->url.filename().string() + ".json")) << *text;
         }
