@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Velmora.Kit
-import Velmora.Workspace
 import Velmora.Community
 
 // The community store: browse ⇄ detail and browse ⇄ share, over a store of its own. `start`

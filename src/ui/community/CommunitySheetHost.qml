@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import Velmora.Kit
-import Velmora.Workspace
 import Velmora.Community
 
 // Presents the community sheet while `start` is set; a new opening (another identity) builds a

@@ -133,30 +133,28 @@ QString CommunitySheetState::emptyText() const {
 }
 
 void CommunitySheetState::open(const CommunityStart& start) {
+    using Kind = CommunityStart::Kind;
+    const bool lut = start.kind == Kind::BrowseLUTs || start.kind == Kind::ShareLUT ||
+                     (start.kind == Kind::Item && start.item && start.item->isLUT());
+    const auto kind = lut ? CommunityStore::Kind::LUT : CommunityStore::Kind::Preset;
+    const bool reloaded = kind != m_store->kind();  // a change of kind loads the list itself
+    m_store->setKind(kind);
     switch (start.kind) {
-    case CommunityStart::Kind::None:
-    case CommunityStart::Kind::Browse: break;
-    case CommunityStart::Kind::BrowseLUTs: m_store->setKind(CommunityStore::Kind::LUT); break;
-    case CommunityStart::Kind::Share:
+    case Kind::None:
+    case Kind::Browse:
+    case Kind::BrowseLUTs: break;
+    case Kind::Share:
+    case Kind::ShareLUT:
         m_sharePreset = start.presetId;
-        m_shareLUT.clear();
-        makeForm();
-        setScreen(Screen::Share);
-        break;
-    case CommunityStart::Kind::ShareLUT:
-        m_store->setKind(CommunityStore::Kind::LUT);
         m_shareLUT = start.lutId;
-        m_sharePreset.clear();
         makeForm();
         setScreen(Screen::Share);
         break;
-    case CommunityStart::Kind::Item:
-        if (!start.item) break;
-        m_store->setKind(start.item->isLUT() ? CommunityStore::Kind::LUT : CommunityStore::Kind::Preset);
-        showDetail(*start.item);
+    case Kind::Item:
+        if (start.item) showDetail(*start.item);
         break;
     }
-    reload();
+    if (!reloaded) reload();
 }
 
 void CommunitySheetState::reload() { [[maybe_unused]] auto task = m_store->reload(token()); }

@@ -132,6 +132,7 @@ ApplicationWindow {
         id: projectScreen
         ProjectWorkspace {
             library: window.library
+            auth: window.auth
             activity: activityState
             notifications: window.commands
             languageToggle: Component {

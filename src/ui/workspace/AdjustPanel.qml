@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Velmora.Kit
 import Velmora.Workspace
+import Velmora.Community
 
 // The inspector: on the right the module rail (the preset list, then the ten modules with a dot
 // on each one the photo has edits in), on the left the open module's header, its panel in a
@@ -11,6 +12,8 @@ Rectangle {
     id: panel
     objectName: "adjustPanel"
     required property Library library
+    // The account the preset and LUT panels hand on to the community sheet.
+    property AuthManager auth: null
     readonly property alias inspectorState: inspector
 
     color: Theme.panel
@@ -323,6 +326,7 @@ Rectangle {
         PresetPanel {
             objectName: "presetList"
             library: panel.library
+            auth: panel.auth
         }
     }
     Component {
@@ -330,6 +334,7 @@ Rectangle {
         LUTPanel {
             objectName: "lutPanel"
             library: panel.library
+            auth: panel.auth
         }
     }
     Component {

@@ -2,11 +2,14 @@ import QtQuick
 import QtQuick.Controls
 import Velmora.Kit
 import Velmora.Workspace
+import Velmora.Community
 
 // The LUT module: import and share actions, no LUT, the strength, and the LUTs by group.
 Column {
     id: panel
     required property Library library
+    // Only handed on to the community sheet.
+    property AuthManager auth: null
     spacing: 10
 
     LUTPanelState { id: luts; objectName: "lutState"; library: panel.library }
@@ -106,5 +109,13 @@ Column {
                 }
             }
         }
+    }
+
+    // Shown while the panel asks for it: browsing shared LUTs, or sharing one of the user's own.
+    CommunitySheetHost {
+        library: panel.library
+        auth: panel.auth
+        start: luts.community
+        onDismissed: luts.closeCommunity()
     }
 }

@@ -177,14 +177,13 @@ void LUTPanelState::remove(const QString& presetId) {
             return m_library->deletePresetAsking(*choice.imported);
 }
 
-void LUTPanelState::askCommunity(const QString& start, const QString& lutId) {
-    QVariantMap request{{QStringLiteral("start"), start}};
-    if (!lutId.isEmpty()) request.insert(QStringLiteral("lutId"), lutId);
-    m_community = request;
+void LUTPanelState::showCommunity(CommunityStart start) {
+    if (start == m_community) return;
+    m_community = std::move(start);
     Q_EMIT communityChanged();
 }
 
-void LUTPanelState::browseCommunity() { askCommunity(QStringLiteral("browseLUTs"), {}); }
+void LUTPanelState::browseCommunity() { showCommunity(CommunityStart::browseLUTs()); }
 
 void LUTPanelState::shareOwn() {
     const auto lut = currentLut();
@@ -194,15 +193,11 @@ void LUTPanelState::shareOwn() {
             preselected = text(choice->ref.id);
             break;
         }
-    askCommunity(QStringLiteral("shareLUT"), preselected);
+    showCommunity(CommunityStart::shareLUT(preselected));
 }
 
-void LUTPanelState::shareRow(const QString& id) { askCommunity(QStringLiteral("shareLUT"), id); }
+void LUTPanelState::shareRow(const QString& id) { showCommunity(CommunityStart::shareLUT(id)); }
 
-void LUTPanelState::closeCommunity() {
-    if (!m_community.isValid()) return;
-    m_community = QVariant();
-    Q_EMIT communityChanged();
-}
+void LUTPanelState::closeCommunity() { showCommunity({}); }
 
 }  // namespace velmora::ui

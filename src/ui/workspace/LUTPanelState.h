@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommunityStart.h"
 #include "LibraryBinding.h"
 #include "presets/LUTChoices.h"
 
@@ -41,8 +42,8 @@ class LUTPanelState : public QObject {
     Q_PROPERTY(double amount READ amount NOTIFY changed)
     Q_PROPERTY(bool canShare READ canShare NOTIFY changed)
     Q_PROPERTY(QString shareHelp READ shareHelp NOTIFY changed)
-    // The community sheet's start while it is asked for: {start: "browseLUTs" | "shareLUT", lutId}.
-    Q_PROPERTY(QVariant community READ community NOTIFY communityChanged)
+    // The community sheet's opening while it is shown: browsing LUTs or sharing one.
+    Q_PROPERTY(velmora::ui::CommunityStart community READ community NOTIFY communityChanged)
 
 public:
     explicit LUTPanelState(QObject* parent = nullptr);
@@ -58,7 +59,7 @@ public:
     double amount() const;
     bool canShare() const;
     QString shareHelp() const;
-    QVariant community() const { return m_community; }
+    CommunityStart community() const { return m_community; }
 
     Q_INVOKABLE void chooseNone();
     Q_INVOKABLE void choose(const QString& id);
@@ -87,7 +88,7 @@ private:
     std::optional<LUTRef> currentLut() const;
     std::vector<const LUTChoice*> own() const;
     QVariantList grouped() const;
-    void askCommunity(const QString& start, const QString& lutId);
+    void showCommunity(CommunityStart start);
 
     QPointer<Library> m_library;
     CurrentPhotoWatch m_watch;
@@ -97,7 +98,7 @@ private:
     std::set<std::string> m_missing;  // ids of current LUTs whose cube is not on this computer
     std::string m_checkedLut;         // the current LUT of the last read
     bool m_loaded = false;
-    QVariant m_community;
+    CommunityStart m_community;
 };
 
 }  // namespace velmora::ui

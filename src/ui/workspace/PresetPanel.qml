@@ -2,12 +2,13 @@ import QtQuick
 import QtQuick.Controls
 import Velmora.Kit
 import Velmora.Workspace
+import Velmora.Community
 
 // The preset list: save, import and share actions, no preset, the amount and the groups.
 Column {
     id: panel
     required property Library library
-    property QtObject auth: null
+    property AuthManager auth: null
     property bool saving: false
     property string renamingId: ""
     spacing: 10
@@ -235,5 +236,13 @@ Column {
                 }
             }
         }
+    }
+
+    // Shown while the panel asks for it: browsing shared presets, or sharing one or this photo's edit.
+    CommunitySheetHost {
+        library: panel.library
+        auth: panel.auth
+        start: presets.community
+        onDismissed: presets.closeCommunity()
     }
 }

@@ -55,13 +55,12 @@ void PresetPanelState::setLibrary(Library* library) {
     Q_EMIT libraryChanged();
 }
 
-QObject* PresetPanelState::auth() const { return m_auth; }
+AuthManager* PresetPanelState::auth() const { return m_auth; }
 
-void PresetPanelState::setAuth(QObject* auth) {
-    auto* held = qobject_cast<AuthManager*>(auth);
-    if (held == m_auth) return;
+void PresetPanelState::setAuth(AuthManager* auth) {
+    if (auth == m_auth) return;
     if (m_auth) disconnect(m_auth, nullptr, this, nullptr);
-    m_auth = held;
+    m_auth = auth;
     if (m_auth) connect(m_auth, &AuthManager::stateChanged, this, &PresetPanelState::changed);
     Q_EMIT authChanged();
     Q_EMIT changed();
@@ -179,23 +178,17 @@ void PresetPanelState::importFiles() {
     if (m_library) looks::chooseAndImportPresets(*m_library, {"xmp"});
 }
 
-void PresetPanelState::browseCommunity() {
-    m_community = QVariantMap{{QStringLiteral("start"), QStringLiteral("browse")}};
+void PresetPanelState::showCommunity(CommunityStart start) {
+    if (start == m_community) return;
+    m_community = std::move(start);
     Q_EMIT communityChanged();
 }
 
-void PresetPanelState::share(const QString& id) {
-    QVariantMap request{{QStringLiteral("start"), QStringLiteral("share")}};
-    if (!id.isEmpty()) request.insert(QStringLiteral("presetId"), id);
-    m_community = request;
-    Q_EMIT communityChanged();
-}
+void PresetPanelState::browseCommunity() { showCommunity(CommunityStart::browse()); }
 
-void PresetPanelState::closeCommunity() {
-    if (!m_community.isValid()) return;
-    m_community = QVariant();
-    Q_EMIT communityChanged();
-}
+void PresetPanelState::share(const QString& id) { showCommunity(CommunityStart::share(id)); }
+
+void PresetPanelState::closeCommunity() { showCommunity({}); }
 
 void PresetPanelState::beginDrag() {
     if (m_library) m_library->sliderBegan();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommunityStart.h"
 #include "LibraryBinding.h"
 #include "edit/Preset.h"
 
@@ -24,9 +25,10 @@ namespace velmora::ui {
 class PresetPanelState : public QObject {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
+    Q_MOC_INCLUDE("service/AuthManager.h")
     QML_ELEMENT
     Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
-    Q_PROPERTY(QObject* auth READ auth WRITE setAuth NOTIFY authChanged)
+    Q_PROPERTY(velmora::AuthManager* auth READ auth WRITE setAuth NOTIFY authChanged)
     // Each: {title, icon, mine, rows: [{id, title, icon, builtIn, colorOnly, onShoot}]};
     // "Của tôi" always, the others while they hold a preset. Told only when the list changes, so
     // editing the photo keeps the rows the view made.
@@ -41,7 +43,8 @@ class PresetPanelState : public QObject {
     Q_PROPERTY(bool syncing READ syncing NOTIFY changed)
     // Signed in: the last sync's note, else the account it saves to; signed out: why to sign in.
     Q_PROPERTY(QString accountNote READ accountNote NOTIFY changed)
-    Q_PROPERTY(QVariant community READ community NOTIFY communityChanged)
+    // The community sheet's opening while it is shown.
+    Q_PROPERTY(velmora::ui::CommunityStart community READ community NOTIFY communityChanged)
 
 public:
     using QObject::QObject;
@@ -51,8 +54,8 @@ public:
 
     Library* library() const;
     void setLibrary(Library* library);
-    QObject* auth() const;
-    void setAuth(QObject* auth);
+    AuthManager* auth() const;
+    void setAuth(AuthManager* auth);
     QVariantList sections() const { return m_sections; }
     QString appliedId() const;
     bool hasCurrent() const;
@@ -61,7 +64,7 @@ public:
     bool signedIn() const;
     bool syncing() const;
     QString accountNote() const;
-    QVariant community() const { return m_community; }
+    CommunityStart community() const { return m_community; }
 
     Q_INVOKABLE void apply(const QString& id);
     Q_INVOKABLE void removePreset();
@@ -90,6 +93,7 @@ Q_SIGNALS:
 private:
     void followCurrent();
     void refresh();
+    void showCommunity(CommunityStart start);
     QVariantList grouped() const;
     const Preset* find(const QString& id) const;
 
@@ -97,7 +101,7 @@ private:
     QPointer<AuthManager> m_auth;
     QPointer<PresetSync> m_sync;
     CurrentPhotoWatch m_watch;
-    QVariant m_community;
+    CommunityStart m_community;
     QVariantList m_sections;
 };
 

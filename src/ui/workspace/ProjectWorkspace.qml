@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Velmora.Kit
 import Velmora.Workspace
+import Velmora.Community
 import Velmora.Culling
 import Velmora.Canvas
 
@@ -13,6 +14,8 @@ Rectangle {
     required property Library library
     required property QtObject activity
     required property QtObject notifications
+    // The account of the editor's community sheets.
+    property AuthManager auth: null
     property Component languageToggle
     property Component accountButton: null
 
@@ -165,6 +168,7 @@ Rectangle {
                 Layout.fillHeight: true
                 Layout.preferredWidth: 396
                 library: workspace.library
+                auth: workspace.auth
             }
         }
     }

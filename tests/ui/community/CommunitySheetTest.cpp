@@ -470,6 +470,59 @@ TEST_F(CommunitySheetTest, TheHomeStripShowsAtMostTenPopularTilesWithoutHiddenOn
     ui.screenshot(QStringLiteral("community-strip"));
 }
 
+TEST_F(CommunitySheetTest, TheEditorsPresetAndLUTPanelsOpenTheSheetAndGetItBackClosed) {
+    editThreePhotos();
+    seedMany(2);
+    ui.load(
+        QStringLiteral("import Velmora.Workspace\nPresetPanel { width: 376; library: testLibrary; auth: testAuth }"));
+    ui.settle();
+    const auto sheetState = [&] {
+        QQuickItem* sheet = find("communitySheet");
+        return sheet ? sheet->property("sheetState").value<CommunitySheetState*>() : nullptr;
+    };
+    const auto opening = [&](const char* state) {
+        return ui.property(QString::fromLatin1(state), "community").value<ui::CommunityStart>();
+    };
+
+    ui.click(ui.item(QStringLiteral("lookAction_community")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown("communitySheet"); }, kConditionTimeout));
+    ASSERT_TRUE(waitIdle(*sheetState()));
+    EXPECT_EQ(sheetState()->screen(), CommunitySheetState::Screen::Browse);
+    EXPECT_FALSE(sheetState()->isLUT());
+    EXPECT_EQ(sheetState()->store()->count(), 2);
+    ui.settle();
+    ui.click(ui.item(QStringLiteral("communityClose")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown("communitySheet"); }, kConditionTimeout));
+    EXPECT_FALSE(opening("presetState").isSet()) << "closing the sheet clears the panel's request";
+
+    ui.click(ui.item(QStringLiteral("lookAction_share")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown("communitySheet"); }, kConditionTimeout));
+    EXPECT_EQ(sheetState()->screen(), CommunitySheetState::Screen::Share);
+    ASSERT_NE(sheetState()->shareForm(), nullptr);
+    EXPECT_TRUE(sheetState()->shareForm()->source().isEmpty()) << "the current photo's edit";
+    ui.key(Qt::Key_Escape);
+    ui.settle();
+    EXPECT_EQ(sheetState()->screen(), CommunitySheetState::Screen::Browse) << "Escape leads back first";
+    ui.key(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown("communitySheet"); }, kConditionTimeout));
+    EXPECT_FALSE(opening("presetState").isSet());
+
+    ui.load(QStringLiteral("import Velmora.Workspace\nLUTPanel { width: 376; library: testLibrary; auth: testAuth }"));
+    ui.settle();
+    service.clearRequests();
+    ui.click(ui.item(QStringLiteral("lookAction_community")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown("communitySheet"); }, kConditionTimeout));
+    ASSERT_TRUE(waitIdle(*sheetState()));
+    EXPECT_TRUE(sheetState()->isLUT());
+    const auto listed = service.requests("GET", "/v1/community/items");
+    ASSERT_EQ(listed.size(), 1u) << "one list, of LUTs";
+    EXPECT_EQ(listed[0]["target"], "/v1/community/items?kind=lut&sort=new&limit=30&offset=0");
+    ui.settle();
+    ui.click(ui.item(QStringLiteral("communityClose")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown("communitySheet"); }, kConditionTimeout));
+    EXPECT_FALSE(opening("lutState").isSet());
+}
+
 TEST(CommunityImageAddressTest, OnlyHttpsLoopbackHttpAndInlinePicturesLoad) {
     const struct {
         const char* address;

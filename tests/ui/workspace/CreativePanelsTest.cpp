@@ -1,3 +1,4 @@
+#include "CommunityStart.h"
 #include "QmlHarness.h"
 #include "WorkspaceFixture.h"
 #include "analysis/PhotoAnalysis.h"
@@ -296,10 +297,10 @@ TEST_F(CreativePanelsTest, ImportedLutsJoinMineAndKeepTheStrengthBetweenThem) {
     ui.screenshot(QStringLiteral("inspector-luts"));
 
     QMetaObject::invokeMethod(ui.object("lutState"), "shareOwn");
-    const QVariantMap share = ui.property("lutState", "community").toMap();
-    EXPECT_EQ(share.value("start").toString(), QStringLiteral("shareLUT"));
-    EXPECT_EQ(share.value("lutId").toString(), QString::fromStdString(settings().basic.extra.lut->id))
-        << "the own LUT in use";
+    const auto share = ui.property("lutState", "community").value<ui::CommunityStart>();
+    EXPECT_EQ(share.kind, ui::CommunityStart::Kind::ShareLUT);
+    EXPECT_EQ(share.lutId, QString::fromStdString(settings().basic.extra.lut->id)) << "the own LUT in use";
+    QMetaObject::invokeMethod(ui.object("lutState"), "closeCommunity");
 
     ui.click(ui.item("noLutRow"));
     ui.settle();
