@@ -81,7 +81,7 @@ QVariantList CommunityLUTShareState::choices() const {
 std::optional<EditSettings> CommunityLUTShareState::settings() const {
     const LUTChoice* picked = chosen();
     if (!picked) return std::nullopt;
-    EditSettings settings;
+    EditSettings settings = EditSettings::neutral();  // the LUT alone on the photo as imported
     settings.basic.extra.lut = LUTRef{picked->ref.id, picked->ref.name, 100};
     return settings;
 }

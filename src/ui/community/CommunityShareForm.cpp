@@ -141,7 +141,8 @@ QCoro::Task<> CommunityShareForm::shareNow() {
         if (!self) co_return;
         std::optional<QByteArray> before;
         if (after) {
-            auto makeBefore = compareJPEG(EditSettings{}, photo);
+            // The photo as imported: no automatic tone, no portrait work.
+            auto makeBefore = compareJPEG(EditSettings::neutral(), photo);
             before = co_await std::move(makeBefore);
             if (!self) co_return;
         }

@@ -8,6 +8,7 @@
 #include "library/Library.h"
 #include "library/PhotoItem.h"
 #include "presets/CommunityThumbnail.h"
+#include "presets/SharedPayloads.h"
 
 #include <gtest/gtest.h>
 
@@ -213,7 +214,9 @@ TEST_F(CommunitySheetTest, BulkDeleteKeepsTheFailedItemPickedAndSelectModeOn) {
     EXPECT_EQ(state.deleteQuestion(state.picked()), QStringLiteral("Xoá 3 mục khỏi kho cộng đồng?"));
 
     service.script("DELETE", "/v1/community/items/" + second, 500, R"({"message":"lỗi máy chủ"})");
+    ui.settle();
     ui.click(ui.item(QStringLiteral("pickDelete")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown("confirmDelete"); }, kConditionTimeout));
     ui.settle();
     QSignalSpy done(&state, &CommunitySheetState::deletionsDone);
     ui.click(ui.item(QStringLiteral("confirmDelete")));
@@ -380,11 +383,11 @@ TEST_F(CommunitySheetTest, SharingPostsTheItemThenTheBeforeThenTheAfterPicture) 
     photos.current()->setSettings(edited);
     auto& state = open();
     ASSERT_TRUE(waitIdle(state));
-    std::vector<std::pair<int, double>> renders;  // (long side, exposure) of each picture asked for
+    std::vector<std::pair<int, EditSettings>> renders;  // the long side and settings of each picture asked for
     state.setHooks(
         {.signIn = {},
          .render = [&renders](EditSettings settings, PhotoRef, int side) -> QCoro::Task<std::optional<RgbImage>> {
-             renders.emplace_back(side, settings.basic.exposure);
+             renders.emplace_back(side, std::move(settings));
              RgbImage picture(40, 50);
              std::fill(picture.pixels.begin(), picture.pixels.end(), std::uint8_t(180));
              co_return picture;
@@ -420,11 +423,11 @@ TEST_F(CommunitySheetTest, SharingPostsTheItemThenTheBeforeThenTheAfterPicture) 
     EXPECT_EQ(posts[1]["path"], "/v1/community/items/" + item + "/before");
     EXPECT_EQ(posts[2]["path"], "/v1/community/items/" + item + "/after");
     EXPECT_EQ(posts[1]["contentType"], "image/jpeg");
-    const auto comparePicture = [&](double exposure) {
-        return std::count(renders.begin(), renders.end(), std::pair{CommunityThumbnail::kCompareSide, exposure}) == 1;
+    const auto comparePicture = [&](const EditSettings& settings) {
+        return std::count(renders.begin(), renders.end(), std::pair{CommunityThumbnail::kCompareSide, settings}) == 1;
     };
-    EXPECT_TRUE(comparePicture(0)) << "the before picture is the photo without its edit";
-    EXPECT_TRUE(comparePicture(1));
+    EXPECT_TRUE(comparePicture(EditSettings::neutral())) << "the before picture is the photo as imported";
+    EXPECT_TRUE(comparePicture(forSharing(edited)));
     EXPECT_EQ(state.screen(), CommunitySheetState::Screen::Browse);
     EXPECT_TRUE(state.store()->mine()) << "after a share the sheet shows the user's own items";
 
@@ -452,9 +455,9 @@ TEST_F(CommunitySheetTest, TheHomeStripShowsAtMostTenPopularTilesWithoutHiddenOn
     ui.load(QStringLiteral(
         "import Velmora.Community\n"
         "CommunityStrip { property communityStart chosen; auth: testAuth; onChoose: (start) => chosen = start }"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ui.root()->height() > 1; }, kConditionTimeout));
-    ui.settle();
     auto* tiles = ui.item(QStringLiteral("stripTiles"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tiles->property("count").toInt() > 0; }, kConditionTimeout));
+    ui.settle();
     ASSERT_EQ(tiles->property("count").toInt(), 10);
     auto* rows = tiles->property("model").value<QAbstractItemModel*>();
     const int titleRole = rows->roleNames().key("title");
