@@ -9,7 +9,7 @@ import Velmora.Export
 Rectangle {
     id: root
     required property Library library
-    property QtObject google: null
+    property GoogleDrive google: null
     property QtObject nimbra: null   // the Nimbra upload status
     signal closeRequested
 

@@ -10,7 +10,7 @@ Item {
     id: root
     required property Library library
     property QtObject auth: null
-    property QtObject google: null
+    property GoogleDrive google: null
     signal closeRequested
 
     readonly property ExportSheetState sheet: sheetState

@@ -33,7 +33,7 @@ ExportSheetState::~ExportSheetState() = default;
 
 Library* ExportSheetState::library() const { return m_library; }
 QObject* ExportSheetState::auth() const { return m_auth; }
-QObject* ExportSheetState::google() const { return m_google; }
+GoogleDrive* ExportSheetState::google() const { return m_google; }
 
 void ExportSheetState::setLibrary(Library* library) {
     const auto refresh = [this] { Q_EMIT changed(); };
@@ -53,9 +53,9 @@ void ExportSheetState::setAuth(QObject* auth) {
     Q_EMIT changed();
 }
 
-void ExportSheetState::setGoogle(QObject* google) {
+void ExportSheetState::setGoogle(GoogleDrive* google) {
     if (m_google) disconnect(m_google, nullptr, this, nullptr);
-    m_google = qobject_cast<GoogleDrive*>(google);
+    m_google = google;
     if (m_google) connect(m_google, &GoogleDrive::changed, this, &ExportSheetState::changed);
     Q_EMIT changed();
 }

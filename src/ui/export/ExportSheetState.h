@@ -28,11 +28,12 @@ namespace velmora::ui {
 // destination needs one. The settings are the library's, edited in place; QML only draws.
 class ExportSheetState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("delivery/GoogleDrive.h")
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
     Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
     Q_PROPERTY(QObject* auth READ auth WRITE setAuth NOTIFY changed)
-    Q_PROPERTY(QObject* google READ google WRITE setGoogle NOTIFY changed)
+    Q_PROPERTY(velmora::GoogleDrive* google READ google WRITE setGoogle NOTIFY changed)
     Q_PROPERTY(int scope READ scope WRITE setScope NOTIFY changed)
     Q_PROPERTY(QVariantList scopes READ scopes NOTIFY changed)  // [{scope, label}]
     Q_PROPERTY(int targetCount READ targetCount NOTIFY changed)
@@ -79,8 +80,8 @@ public:
     void setLibrary(Library* library);
     QObject* auth() const;
     void setAuth(QObject* auth);
-    QObject* google() const;
-    void setGoogle(QObject* google);
+    GoogleDrive* google() const;
+    void setGoogle(GoogleDrive* google);
     // The switches live here; tests give their own suite.
     void setDefaults(UserDefaults* defaults);
 

@@ -7,7 +7,7 @@ import Velmora.Export
 // disconnect, the open project's Drive folder, and the last error.
 InspectorSection {
     id: root
-    property QtObject google: null
+    property GoogleDrive google: null
     property Library library: null
 
     title: "Google Drive"

@@ -31,12 +31,12 @@ bool parses(const std::optional<std::string>& url) {
 
 }  // namespace
 
-QObject* GoogleDriveState::google() const { return m_google; }
+GoogleDrive* GoogleDriveState::google() const { return m_google; }
 Library* GoogleDriveState::library() const { return m_library; }
 
-void GoogleDriveState::setGoogle(QObject* google) {
+void GoogleDriveState::setGoogle(GoogleDrive* google) {
     if (m_google) disconnect(m_google, nullptr, this, nullptr);
-    m_google = qobject_cast<GoogleDrive*>(google);
+    m_google = google;
     if (m_google) {
         connect(m_google, &GoogleDrive::changed, this, &GoogleDriveState::changed);
         connect(m_google, &GoogleDrive::historyChanged, this, &GoogleDriveState::changed);

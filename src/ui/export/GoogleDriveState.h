@@ -26,9 +26,10 @@ namespace velmora::ui {
 // action is one call on the delivery.
 class GoogleDriveState : public QObject {
     Q_OBJECT
+    Q_MOC_INCLUDE("delivery/GoogleDrive.h")
     Q_MOC_INCLUDE("library/Library.h")
     QML_ELEMENT
-    Q_PROPERTY(QObject* google READ google WRITE setGoogle NOTIFY changed)
+    Q_PROPERTY(velmora::GoogleDrive* google READ google WRITE setGoogle NOTIFY changed)
     Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY changed)
     Q_PROPERTY(int tab READ tab WRITE setTab NOTIFY changed)
     Q_PROPERTY(bool connected READ connected NOTIFY changed)
@@ -62,8 +63,8 @@ public:
 
     using QObject::QObject;
 
-    QObject* google() const;
-    void setGoogle(QObject* google);
+    GoogleDrive* google() const;
+    void setGoogle(GoogleDrive* google);
     Library* library() const;
     void setLibrary(Library* library);
     int tab() const { return m_tab; }

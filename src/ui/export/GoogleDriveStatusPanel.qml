@@ -9,7 +9,7 @@ import Velmora.Export
 // about it), then the upload history or the Drive folders, each row opening its folder.
 ColumnLayout {
     id: root
-    property QtObject google: null
+    property GoogleDrive google: null
     property Library library: null
     property bool covers: false        // rows show the project's cover photo
     property real fixedWidth: 0         // 0: no fixed width

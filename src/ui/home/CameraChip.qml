@@ -1,13 +1,14 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Velmora.Kit
+import Velmora.Home
 
 // The header's camera button: shows whether a camera is connected and opens the session panel on
 // its camera tab for the active project.
 Item {
     id: root
     objectName: "cameraChip"
-    required property QtObject homeState
+    required property HomeState homeState
     property QtObject camera: null
 
     readonly property bool connected: !!(camera && camera.sessionOpen === true)

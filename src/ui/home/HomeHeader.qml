@@ -10,9 +10,9 @@ import Velmora.Home
 Rectangle {
     id: root
     objectName: "homeHeader"
-    required property QtObject homeState
+    required property HomeState homeState
     property QtObject camera: null
-    property QtObject activity: null
+    property ActivityState activity: null
     property QtObject notifications: null
     property Component languageToggle: null
     property Component accountButton: null
@@ -28,9 +28,9 @@ Rectangle {
     component Actions: Row {
         id: actions
         property bool compact: false
-        property QtObject homeState
+        property HomeState homeState
         property QtObject camera
-        property QtObject activity
+        property ActivityState activity
         spacing: compact ? 8 : 10
 
         Loader {

@@ -1,12 +1,13 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Velmora.Kit
+import Velmora.Home
 
 // The project search: a magnifier, the text and, while there is text, a button that empties it.
 Rectangle {
     id: root
     objectName: "homeSearchField"
-    required property QtObject homeState
+    required property HomeState homeState
     property bool embedded: false
 
     readonly property real fontSize: embedded ? 14 : 12

@@ -18,7 +18,7 @@ Rectangle {
     property AuthManager auth: null
     // Read by name: sessionOpen, deviceName, wifiConnected, liveViewSupported.
     property QtObject camera: null
-    property QtObject activity: null
+    property ActivityState activity: null
     property QtObject notifications: null
     property Component languageToggle: null
     property Component accountButton: null

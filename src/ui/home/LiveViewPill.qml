@@ -1,11 +1,12 @@
 import QtQuick
 import Velmora.Kit
+import Velmora.Home
 
 // "Live view": shown while the connected camera can stream; opens the camera remote.
 PillButton {
     id: root
     objectName: "liveViewPill"
-    required property QtObject homeState
+    required property HomeState homeState
     property QtObject camera: null
 
     visible: !!(camera && camera.liveViewSupported === true)

@@ -1,12 +1,13 @@
 import QtQuick
 import QtQuick.Layouts
 import Velmora.Kit
+import Velmora.Home
 
 // The bar under the grid while picking: how many are picked, "Bỏ chọn" and "Xóa".
 Rectangle {
     id: root
     objectName: "pickBar"
-    required property QtObject homeState
+    required property HomeState homeState
 
     implicitHeight: row.implicitHeight + 20
     color: Theme.panel

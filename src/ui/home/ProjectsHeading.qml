@@ -3,12 +3,13 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Velmora.Kit
 import Velmora.Browse
+import Velmora.Home
 
 // "Dự án", the number shown, the search note, and the trash, pick and sort controls.
 RowLayout {
     id: root
     objectName: "projectsHeading"
-    required property QtObject homeState
+    required property HomeState homeState
 
     spacing: 8
 

@@ -1,13 +1,14 @@
 import QtQuick
 import QtQuick.Layouts
 import Velmora.Kit
+import Velmora.Home
 
 // "Kết nối máy ảnh": whether a camera is connected by cable or Wi-Fi, the live view pill, and as a
 // whole a button whose action the home screen supplies.
 Rectangle {
     id: root
     objectName: "tetherRow"
-    required property QtObject homeState
+    required property HomeState homeState
     property QtObject camera: null
     signal clicked()
 

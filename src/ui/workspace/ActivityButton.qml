@@ -8,7 +8,7 @@ import Velmora.Workspace
 T.AbstractButton {
     id: root
     objectName: "activityButton"
-    required property QtObject activity
+    required property ActivityState activity
     property bool shown: false
 
     hoverEnabled: true

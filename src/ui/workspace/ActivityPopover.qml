@@ -7,7 +7,7 @@ import Velmora.Workspace
 // Exports, Nimbra uploads and Google Drive uploads, each with its state, failure and retry.
 Column {
     id: root
-    required property QtObject activity
+    required property ActivityState activity
     signal close
 
     width: 320

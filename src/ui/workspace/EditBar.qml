@@ -9,7 +9,7 @@ import Velmora.Workspace
 WorkspaceBar {
     id: bar
     objectName: "editBar"
-    required property QtObject activity
+    required property ActivityState activity
     // Receives "velmora.showExport"; the main window opens the export sheet on it.
     required property QtObject notifications
 

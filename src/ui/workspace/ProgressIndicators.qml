@@ -7,7 +7,7 @@ import Velmora.Workspace
 // activity button.
 Row {
     id: root
-    required property QtObject activity
+    required property ActivityState activity
     spacing: 10
 
     FileWorkProgress {

@@ -8,7 +8,7 @@ import Velmora.Workspace
 WorkspaceBar {
     id: bar
     objectName: "projectBar"
-    required property QtObject activity
+    required property ActivityState activity
     // Receives "velmora.showExport"; the main window opens the export sheet on it.
     required property QtObject notifications
     // The workspace's "projectShowInfo" flag, flipped by the info button.

@@ -12,7 +12,7 @@ Rectangle {
     id: workspace
     objectName: "projectWorkspace"
     required property Library library
-    required property QtObject activity
+    required property ActivityState activity
     required property QtObject notifications
     // The account of the editor's community sheets.
     property AuthManager auth: null
