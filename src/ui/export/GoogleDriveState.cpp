@@ -31,6 +31,15 @@ bool parses(const std::optional<std::string>& url) {
 
 }  // namespace
 
+GoogleDriveState::GoogleDriveState(QObject* parent) : QObject(parent) {
+    // Every change reaches the rows; each model changes only the rows that differ.
+    connect(this, &GoogleDriveState::changed, this, [this] {
+        m_waiting.setRows(waiting());
+        m_history.setRows(historyRows());
+        m_albums.setRows(albumRows());
+    });
+}
+
 GoogleDrive* GoogleDriveState::google() const { return m_google; }
 Library* GoogleDriveState::library() const { return m_library; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RowsModel.h"
+
 #include <QtQml/qqmlregistration.h>
 #include <QDateTime>
 #include <QObject>
@@ -45,12 +47,13 @@ class GoogleDriveState : public QObject {
     Q_PROPERTY(int progressTotal READ progressTotal NOTIFY changed)
     Q_PROPERTY(QString doneLine READ doneLine NOTIFY changed)
     Q_PROPERTY(QString waitingTitle READ waitingTitle NOTIFY changed)
-    Q_PROPERTY(QVariantList waiting READ waiting NOTIFY changed)  // [{path, text}], at most three
+    Q_PROPERTY(velmora::ui::RowsModel* waiting READ waitingModel CONSTANT)  // path, text; at most three
     Q_PROPERTY(QString moreWaiting READ moreWaiting NOTIFY changed)
     Q_PROPERTY(bool showsClearQueue READ showsClearQueue NOTIFY changed)
     Q_PROPERTY(int action READ action NOTIFY changed)
-    Q_PROPERTY(QVariantList historyRows READ historyRows NOTIFY changed)
-    Q_PROPERTY(QVariantList albumRows READ albumRows NOTIFY changed)
+    // Rows of rowId, symbol, tone, title, detail, url, opens and tip.
+    Q_PROPERTY(velmora::ui::RowsModel* historyRows READ historyModel CONSTANT)
+    Q_PROPERTY(velmora::ui::RowsModel* albumRows READ albumModel CONSTANT)
     Q_PROPERTY(bool canClearHistory READ canClearHistory NOTIFY changed)
     Q_PROPERTY(QString myDriveURL READ myDriveURL CONSTANT)
 
@@ -61,7 +64,7 @@ public:
     Q_ENUM(Action)
     static constexpr const char* kMyDrive = "https://drive.google.com/drive/my-drive";
 
-    using QObject::QObject;
+    explicit GoogleDriveState(QObject* parent = nullptr);
 
     GoogleDrive* google() const;
     void setGoogle(GoogleDrive* google);
@@ -90,6 +93,9 @@ public:
     QVariantList historyRows() const;
     QVariantList albumRows() const;
     bool canClearHistory() const;
+    RowsModel* waitingModel() { return &m_waiting; }
+    RowsModel* historyModel() { return &m_history; }
+    RowsModel* albumModel() { return &m_albums; }
     static QString myDriveURL() { return QString::fromLatin1(kMyDrive); }
 
     // "hôm nay HH:mm" on the day of `now`, else "dd/MM/yyyy HH:mm", in local time.
@@ -122,6 +128,14 @@ private:
     QPointer<Library> m_library;
     int m_tab = History;
     std::function<QDateTime()> m_now = [] { return QDateTime::currentDateTime(); };
+    // A row's "id" and "icon" are taken in QML: its delegate reads them as rowId and symbol.
+    RowsModel m_waiting{{"path", "text"}, QStringLiteral("path"), this};
+    RowsModel m_history{{{"rowId", "id"}, {"symbol", "icon"}, "tone", "title", "detail", "url", "opens", "tip"},
+                        QStringLiteral("id"),
+                        this};
+    RowsModel m_albums{{{"rowId", "id"}, {"symbol", "icon"}, "tone", "title", "detail", "url", "opens", "tip"},
+                       QStringLiteral("id"),
+                       this};
 };
 
 }  // namespace velmora::ui

@@ -97,7 +97,7 @@ ColumnLayout {
                 font.pixelSize: 12
             }
             Text {
-                visible: driveState.waiting.length > 0
+                visible: driveState.waiting.count > 0
                 text: driveState.waitingTitle
                 color: Theme.text
                 font.family: Theme.fontFamily
@@ -106,12 +106,14 @@ ColumnLayout {
             Repeater {
                 model: driveState.waiting
                 delegate: RowLayout {
-                    required property var modelData
+                    id: waitingRow
+                    required property string path
+                    required property string text
                     spacing: 8
-                    RowThumb { path: modelData.path; side: 28 }
+                    RowThumb { path: waitingRow.path; side: 28 }
                     Text {
                         Layout.fillWidth: true
-                        text: modelData.text
+                        text: waitingRow.text
                         elide: Text.ElideMiddle
                         color: Theme.secondary
                         font.family: Theme.fontFamily
@@ -272,13 +274,20 @@ ColumnLayout {
 
     component DriveRow: AbstractButton {
         id: row
-        required property var modelData
+        required property string rowId
+        required property string symbol
+        required property string tone
+        required property string title
+        required property string detail
+        required property string url
+        required property bool opens
+        required property string tip
         hoverEnabled: true
-        enabled: modelData.url !== ""
+        enabled: url !== ""
         implicitHeight: content.implicitHeight + 12
-        ToolTip.visible: hovered && modelData.tip !== ""
-        ToolTip.text: modelData.tip
-        onClicked: if (modelData.opens) Qt.openUrlExternally(modelData.url)
+        ToolTip.visible: hovered && tip !== ""
+        ToolTip.text: tip
+        onClicked: if (opens) Qt.openUrlExternally(url)
         background: Rectangle {
             radius: 7
             color: Qt.rgba(1, 1, 1, row.pressed ? 0.12 : row.hovered ? 0.06 : 0)
@@ -286,13 +295,13 @@ ColumnLayout {
         contentItem: RowLayout {
             id: content
             spacing: 10
-            readonly property color tint: row.modelData.tone === "success" ? Theme.success
-                                        : row.modelData.tone === "warning" ? Theme.warning : Theme.accent
+            readonly property color tint: row.tone === "success" ? Theme.success
+                                        : row.tone === "warning" ? Theme.warning : Theme.accent
             Item {
                 visible: root.covers
                 implicitWidth: 40
                 implicitHeight: 40
-                RowThumb { path: root.covers ? driveState.coverPath(row.modelData.title) : ""; side: 40; icon: "folder" }
+                RowThumb { path: root.covers ? driveState.coverPath(row.title) : ""; side: 40; icon: "folder" }
                 Rectangle {
                     x: 40 - 12
                     y: 40 - 12
@@ -300,13 +309,13 @@ ColumnLayout {
                     height: 18
                     radius: 9
                     color: Theme.panel
-                    Symbol { anchors.centerIn: parent; symbol: row.modelData.icon; size: 13; color: content.tint }
+                    Symbol { anchors.centerIn: parent; symbol: row.symbol; size: 13; color: content.tint }
                 }
             }
             Symbol {
                 visible: !root.covers
                 Layout.preferredWidth: 18
-                symbol: row.modelData.icon
+                symbol: row.symbol
                 color: content.tint
             }
             ColumnLayout {
@@ -314,7 +323,7 @@ ColumnLayout {
                 spacing: 2
                 Text {
                     Layout.fillWidth: true
-                    text: row.modelData.title
+                    text: row.title
                     elide: Text.ElideRight
                     color: Theme.text
                     font.family: Theme.fontFamily
@@ -323,7 +332,7 @@ ColumnLayout {
                 }
                 Text {
                     Layout.fillWidth: true
-                    text: row.modelData.detail
+                    text: row.detail
                     elide: Text.ElideRight
                     color: Theme.secondary
                     font.family: Theme.fontFamily
@@ -331,7 +340,7 @@ ColumnLayout {
                 }
             }
             Symbol {
-                visible: row.modelData.url !== ""
+                visible: row.url !== ""
                 symbol: "arrow.up.forward.square"
                 color: Theme.secondary
             }
@@ -343,16 +352,16 @@ ColumnLayout {
         }
         Menu {
             id: rowMenu
-            title: row.modelData.title
+            title: row.title
             MenuItem {
                 text: qsTranslate("Velmora", "Mở album")
-                enabled: row.modelData.opens
-                onTriggered: Qt.openUrlExternally(row.modelData.url)
+                enabled: row.opens
+                onTriggered: Qt.openUrlExternally(row.url)
             }
             MenuSeparator {}
             MenuItem {
                 text: qsTranslate("Velmora", "Xoá khỏi lịch sử")
-                onTriggered: driveState.removeHistory(row.modelData.id)
+                onTriggered: driveState.removeHistory(row.rowId)
             }
         }
     }

@@ -4,6 +4,8 @@
 #include "delivery/ExportJob.h"
 #include "delivery/ExportRecord.h"
 #include "delivery/GoogleDrive.h"
+#include "util/FileIO.h"
+#include "util/Json.h"
 #include "util/UserDefaults.h"
 
 #include <gtest/gtest.h>
@@ -130,6 +132,54 @@ TEST_F(ExportSheetsTest, TheDriveSectionOffersToConnectAndShowsTheLastError) {
     EXPECT_TRUE(ui.item("driveConnect")->isVisible());
     EXPECT_FALSE(ui.item("driveFolderLink")->isVisible()) << "no project open";
     ui.screenshot(QStringLiteral("google-drive-section"));
+}
+
+// The status panel's history rows come from the delivery's history as a list model: removing one
+// entry removes its row and leaves the other row's delegate where it was.
+TEST_F(ExportSheetsTest, TheDrivePanelListsTheHistoryAndDropsARemovedEntryAlone) {
+    std::vector<GoogleDrive::UploadRecord> history(2);
+    history[0].albumTitle = "Cưới Lan & Minh";
+    history[0].count = 12;
+    history[1].albumTitle = "Kỷ yếu";
+    history[1].count = 3;
+    for (auto& record : history) record.date = Date::now();
+    google.reset();
+    ASSERT_TRUE(files::writeAtomically(folder / "googledrive-history.json", *json::encode(history)));
+    GoogleDrive::Dependencies made;
+    made.credentials = std::make_shared<MemoryCredentialStore>();
+    made.defaults = googleDefaults.get();
+    made.historyFile = folder / "googledrive-history.json";
+    made.legacyTokenFile = folder / "googledrive.json";
+    made.openURL = [](const QUrl&) { return false; };
+    google = std::make_unique<GoogleDrive>(made);
+
+    QmlHarness ui(QSize(420, 520));
+    exposeAll(ui);
+    ui.load(QStringLiteral(R"(
+        import Velmora.Export
+        GoogleDriveStatusPanel { width: 420; height: 520; google: testGoogle; library: testLibrary }
+    )"));
+    ui.settle();
+    auto* rows = qobject_cast<QQuickItem*>(ui.item("driveRows"));
+    ASSERT_TRUE(rows);
+    QTRY_COMPARE(rows->property("count").toInt(), 2);
+    // The delegates stand in the list's content item.
+    auto* content = rows->property("contentItem").value<QQuickItem*>();
+    ASSERT_TRUE(content);
+    const auto rowTitled = [&](const QString& title) -> QQuickItem* {
+        for (QQuickItem* item : content->childItems())
+            if (item->property("rowId").isValid() && item->property("title").toString() == title) return item;
+        return nullptr;
+    };
+    QQuickItem* kept = rowTitled(QStringLiteral("Kỷ yếu"));
+    ASSERT_TRUE(kept);
+    EXPECT_TRUE(rowTitled(QStringLiteral("Cưới Lan & Minh")));
+
+    google->removeHistory(history[0].id);
+    QTRY_COMPARE(rows->property("count").toInt(), 1);
+    QTRY_VERIFY(!rowTitled(QStringLiteral("Cưới Lan & Minh")));
+    EXPECT_EQ(rowTitled(QStringLiteral("Kỷ yếu")), kept) << "the other row keeps its delegate";
+    EXPECT_EQ(kept->property("rowId").toString(), QString::fromStdString(history[1].id.string()));
 }
 
 }  // namespace
