@@ -3,6 +3,7 @@
 #include "beauty/BeautyOperations.h"
 #include "image/Filters.h"
 #include "image/GeometryNodes.h"
+#include "image/ImageStore.h"
 #include "image/Kernels.h"
 #include "image/Render.h"
 #include "render/stages/StageHost.h"
@@ -72,6 +73,10 @@ std::string number(double v) {
     char text[40];
     std::snprintf(text, sizeof text, "%.17g", v);
     return text;
+}
+
+std::string rectText(const Rect& r) {
+    return number(r.x) + "," + number(r.y) + "," + number(r.width) + "," + number(r.height);
 }
 
 double thresholdFactor(double amount) {
@@ -186,9 +191,21 @@ Image removeBlemishes(const StageHost& renderer, const Image& image, const Image
     const Image envRows =
         k.sampled("blemishEnvelope", rowsR, envelopeMargin, {small, gammaSmall, float2{float(rho), 0}})
             .clampedToExtent();
-    const Image env = held(k.sampled("blemishEnvelope", maskR, envelopeMargin,
-                                     {envRows, gammaPlane(envRows, rowsR), float2{0, float(rho)}}),
-                           maskR);
+    // The healthy skin depends on the pass's input alone: a keyed pass keeps it for the next
+    // step of its slider.
+    ImageStore* store = key ? &renderer.stages() : nullptr;
+    const auto envKey =
+        key ? std::optional(*key + "|env|" + number(s) + "|" + number(rho) + "|" + rectText(maskR)) : std::nullopt;
+    const Image env =
+        key ? keptProduct(store, envKey,
+                          [&] {
+                              return k.sampled("blemishEnvelope", maskR, envelopeMargin,
+                                               {envRows, gammaPlane(envRows, rowsR), float2{0, float(rho)}});
+                          })
+                  .clampedToExtent()
+            : held(k.sampled("blemishEnvelope", maskR, envelopeMargin,
+                             {envRows, gammaPlane(envRows, rowsR), float2{0, float(rho)}}),
+                   maskR);
     // Spots and raised spots are black off the skin: only the skin's part is computed.
     const auto onSkin = [&](const Image& spots) { return Image(std::make_shared<InsetNode>(black(R), spots, skinR)); };
 
@@ -286,8 +303,14 @@ Image removeBlemishes(const StageHost& renderer, const Image& image, const Image
     const Image levels = k.color("levelsMask").apply(R, {D.cropped(R), 0.05f, 0.3f});
     const Image outside =
         blur(k.color("premultiplyByInverseMask").apply(R, {small.cropped(R), levels}).clampedToExtent(), 1.5 * sigma);
-    Image fill = k.color("unpremultiplyOver").apply(R, {outside, env});
-    fill = held(k.color("blemishCap").apply(R, {fill, pass.moles ? env : lo}), fillR.isEmpty() ? maskR : fillR);
+    const Image capped =
+        k.color("blemishCap").apply(R, {k.color("unpremultiplyOver").apply(R, {outside, env}), pass.moles ? env : lo});
+    // Like the masks, the fill depends on the input and the threshold only: kept beside them.
+    const Rect fillOver = fillR.isEmpty() ? maskR : fillR;
+    const Image fill =
+        key ? keptProduct(store, *base + "|fill|" + rectText(fillOver), [&] { return capped.cropped(fillOver); })
+                  .clampedToExtent()
+            : held(capped, fillOver);
 
     // 14. Blend.
     const auto onlyLit = [&](const Image& result) {

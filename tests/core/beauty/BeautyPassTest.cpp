@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <iterator>
 
 namespace velmora {
 namespace {
@@ -268,6 +269,44 @@ TEST(BeautyPass, SliderStepsReuseThePhotosProductsWithAFreshRendersPixels) {
                             [](const std::string& k) { return k.find("|bands|") != std::string::npos; }));
     EXPECT_TRUE(std::any_of(keys.begin(), keys.end(),
                             [](const std::string& k) { return k.find("|held|zones") != std::string::npos; }));
+}
+
+// A step of the blemish slider that leaves the first pass's threshold and blend as they were
+// reuses all that pass kept (its masks, the healthy skin around the spots and their fill) and
+// keeps nothing new for it; a new exposure finds everything again. Every step gives the pixels
+// of a fresh renderer.
+TEST(BeautyPass, ABlemishStepReusesTheFirstPassWithAFreshRendersPixels) {
+    const Portrait p;
+    EditSettings edit;
+    edit.beauty = test::beautyOff();
+    edit.beauty.blemish = 1;
+    edit.beauty.extra.moleRemove = 0.6;
+    const Rect extent = p.image.extent();
+    const std::string key = "photo";
+    const EditRenderer dragged;
+    (void)render(dragged.render(p.image, p.analysis, edit, std::nullopt, key), extent);
+    const auto firstPass = [&] {
+        std::vector<std::string> keys = dragged.stages().keys(), first;
+        std::copy_if(keys.begin(), keys.end(), std::back_inserter(first),
+                     [&](const std::string& k) { return k.find("|spots|") != std::string::npos; });
+        std::sort(first.begin(), first.end());
+        return first;
+    };
+    const std::vector<std::string> kept = firstPass();
+    ASSERT_EQ(kept.size(), 4u) << "the small and full-size masks, the healthy skin and the fill";
+    const auto steps = {std::function<void()>([&] { edit.beauty.blemish = 0.97; }),
+                        std::function<void()>([&] { edit.beauty.blemish = 0.95; }),
+                        std::function<void()>([&] { edit.basic.exposure = 0.3; })};
+    for (const auto& step : steps) {
+        step();
+        const PixelBuffer stepped = render(dragged.render(p.image, p.analysis, edit, std::nullopt, key), extent);
+        if (edit.basic.exposure == 0) EXPECT_EQ(firstPass(), kept) << edit.beauty.blemish;
+        const EditRenderer fresh;
+        EXPECT_EQ(
+            test::firstDifference(stepped, render(fresh.render(p.image, p.analysis, edit, std::nullopt, key), extent)),
+            "")
+            << edit.beauty.blemish << " " << edit.basic.exposure;
+    }
 }
 
 // An uncached export over 6 MP renders its skin stages in checkpoints: around the skin's reach
