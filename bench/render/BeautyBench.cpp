@@ -4,7 +4,8 @@
 // Twice: the render to an 8-bit bitmap alone, and the whole export of the portrait as a camera
 // JPEG (decode, render, encode, metadata and file), as the app writes it.
 // Then the editor's side at its 2048-pixel preview: the first keyed render of the photo, and a
-// skin slider drag that reuses the cached spot stage, each against the preview with beauty off.
+// skin slider drag that reuses the cached spot stage and a blemish slider drag that reuses the
+// first spot pass, each against the preview with beauty off.
 
 #include "TimingReporter.h"
 #include "analysis/PhotoAnalysis.h"
@@ -212,6 +213,21 @@ void skinSmoothDrag(benchmark::State& state) {
 }
 BENCHMARK(skinSmoothDrag)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// Each step a new blemish value that leaves the first spot pass's threshold and blend as they
+// were: that pass reads what it kept, the passes after it, whose input moved, are redone.
+void blemishDrag(benchmark::State& state) {
+    const EditRenderer renderer;
+    EditSettings edit = settings(true);
+    (void)renderer.render(preview(), portrait(), edit, std::nullopt, std::string("spots"));
+    int step = 0;
+    for (auto _ : state) {
+        edit.beauty.blemish = 1 - 0.005 * ++step;
+        const Image graph = renderer.render(preview(), portrait(), edit, std::nullopt, std::string("spots"));
+        benchmark::DoNotOptimize(render(graph, preview().extent()));
+    }
+}
+BENCHMARK(blemishDrag)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
 void printRatios(const TimingReporter& reporter) {
     const double off = reporter.time("exportPortrait/0"), on = reporter.time("exportPortrait/1");
     if (off > 0 && on > 0)
@@ -231,6 +247,8 @@ void printRatios(const TimingReporter& reporter) {
             "skinSmoothDrag one step: %.1f ms, %.1f a second (goal at least 30), %.2fx a preview with beauty "
             "off\n",
             drag, 1000 / drag, drag / previewOff);
+    if (const double drag = reporter.time("blemishDrag"); previewOff > 0 && drag > 0)
+        std::printf("blemishDrag one step: %.1f ms, %.2fx a preview with beauty off\n", drag, drag / previewOff);
 }
 
 }  // namespace
