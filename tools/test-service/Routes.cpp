@@ -99,8 +99,9 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
     auto controls = std::make_shared<Controls>();
     installGoogleRoutes(server, state);
     installAIRoutes(server, state);
-    installGalleryRoutes(server, state);
+    // The upload albums first: their ids ("u1") answer a few paths the client galleries share.
     installUploadRoutes(server, state);
+    installGalleryRoutes(server, state);
     installPresetRoutes(server, state);
     installCommunityRoutes(server, state);
 

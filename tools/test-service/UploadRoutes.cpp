@@ -158,7 +158,11 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state) {
             entry = {{"i", (*item)["i"]}, {"ready", true}, {"new", false}};
         } else {
             if (!item) {
-                (*album)["items"].push_back({{"i", (*album)["items"].size() + 1},
+                // Indices are never reused, also after photos were removed.
+                const long long next =
+                    std::max((*album).value("nextI", 0LL), (long long)(*album)["items"].size() + 1);
+                (*album)["nextI"] = next + 1;
+                (*album)["items"].push_back({{"i", next},
                                              {"uid", announced.value("uid", "")},
                                              {"complete", false},
                                              {"everComplete", false},
@@ -190,7 +194,7 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state) {
     });
 
     // Storage addresses: no token, the bytes as the body.
-    server.Put(R"(/storage/([^/]+)/(\d+)/(t|v|f|part/\d+))", [uploads](const Request& req, Response& res,
+    server.Put(R"(/storage/([^/]+)/(\d+)/(t|v|f|w|part/\d+))", [uploads](const Request& req, Response& res,
                                                                        const httplib::ContentReader& content) {
         std::optional<std::size_t> dropAfter;
         {
@@ -221,7 +225,7 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state) {
         res.status = 200;
     });
 
-    server.Post(R"(/v1/gallery/([^/]+)/photo/(\d+)/(t|v|f))", [uploads, owned](const Request& req, Response& res) {
+    server.Post(R"(/v1/gallery/([^/]+)/photo/(\d+)/(t|v|f|w))", [uploads, owned](const Request& req, Response& res) {
         std::lock_guard lock(uploads->mutex);
         if (!owned(req, res)) return;
         uploads->blobs[req.matches[1].str() + "/" + req.matches[2].str() + "/" + req.matches[3].str()] = req.body;
@@ -300,6 +304,128 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state) {
         reply(res, 200, {{"ready", ready}});
     });
 
+    // The album as the photographer's detail reads it: its files with their preview and face-data
+    // states, and the guest features it was made with.
+    server.Get(R"(/v1/gallery/(u\d+))", [uploads, owned](const Request& req, Response& res) {
+        std::lock_guard lock(uploads->mutex);
+        Json* album = owned(req, res);
+        if (!album) return;
+        Json files = Json::array();
+        for (const auto& item : (*album)["items"]) {
+            if (!item.value("complete", false)) continue;
+            Json file{{"i", item["i"]}, {"n", item.value("name", "")}, {"uid", item["uid"]}};
+            for (const char* key : {"hash", "wm", "fx"})
+                if (item.contains(key)) file[key] = item[key];
+            files.push_back(file);
+        }
+        const Json& created = (*album)["created"];
+        reply(res, 200,
+              {{"files", files},
+               {"requests", created.value("requests", false)},
+               {"faces", created.value("faces", false)}});
+    });
+
+    // Watermarked previews: the sizes are announced, the previews go to the addresses handed out
+    // (kept as "<id>/<i>/w" blobs), and "wmdone" marks those the service holds. Each "wmdone"
+    // body is kept in the album's "wmdone" list.
+    server.Post(R"(/v1/gallery/(u\d+)/wm)", [uploads, owned](const Request& req, Response& res) {
+        std::lock_guard lock(uploads->mutex);
+        if (!owned(req, res)) return;
+        const Json body = Json::parse(req.body, nullptr, false);
+        if (!body.is_object() || !body.value("items", Json()).is_array())
+            return reply(res, 400, {{"message", "items missing"}});
+        Json urls = Json::array();
+        for (const auto& item : body["items"]) {
+            Json url{{"i", item.value("i", 0LL)}};
+            if (!uploads->noAddresses)
+                url["w"] = host(req) + "/storage/" + req.matches[1].str() + "/" +
+                           std::to_string(item.value("i", 0LL)) + "/w";
+            urls.push_back(url);
+        }
+        reply(res, 200, {{"urls", urls}});
+    });
+
+    server.Post(R"(/v1/gallery/(u\d+)/wmdone)", [uploads, owned](const Request& req, Response& res) {
+        std::lock_guard lock(uploads->mutex);
+        Json* album = owned(req, res);
+        if (!album) return;
+        const Json body = Json::parse(req.body, nullptr, false);
+        if (!body.is_object() || !body.value("i", Json()).is_array()) return reply(res, 400, {{"message", "i"}});
+        (*album)["wmdone"].push_back(body);
+        Json ready = Json::array();
+        for (const auto& index : body["i"]) {
+            Json* item = index.is_number() ? itemOf(*album, index.get<long long>()) : nullptr;
+            const std::string key = req.matches[1].str() + "/" + index.dump() + "/w";
+            if (!item || !uploads->blobs.contains(key)) continue;
+            (*item)["wm"] = 1;
+            ready.push_back(index);
+        }
+        uploads->save();
+        reply(res, 200, {{"ready", ready}});
+    });
+
+    server.Post(R"(/v1/gallery/(u\d+)/facedata)", [uploads, owned](const Request& req, Response& res) {
+        std::lock_guard lock(uploads->mutex);
+        Json* album = owned(req, res);
+        if (!album) return;
+        const Json body = Json::parse(req.body, nullptr, false);
+        if (!body.is_object() || !body.value("items", Json()).is_array())
+            return reply(res, 400, {{"message", "items missing"}});
+        long long saved = 0;
+        for (const auto& entry : body["items"]) {
+            Json* item = itemOf(*album, entry.value("i", 0LL));
+            if (!item || !entry.value("f", Json()).is_string()) continue;
+            (*item)["fx"] = 1;
+            (*item)["face"] = entry["f"];
+            ++saved;
+        }
+        uploads->save();
+        reply(res, 200, {{"saved", saved}});
+    });
+
+    // The guest view of an album and its view copies.
+    server.Get(R"(/v1/g/(u\d+))", [uploads](const Request& req, Response& res) {
+        std::lock_guard lock(uploads->mutex);
+        const auto found = uploads->albums.find(req.matches[1].str());
+        if (found == uploads->albums.end()) return reply(res, 404, {{"message", "không có album này"}});
+        Json photos = Json::array();
+        for (const auto& item : found->second["items"])
+            if (item.value("complete", false)) photos.push_back({{"i", item["i"]}, {"n", item.value("name", "")}});
+        reply(res, 200, {{"photos", photos}, {"hearts", Json::array()}});
+    });
+
+    server.Get(R"(/v1/g/(u\d+)/img/(\d+)/(t|v))", [uploads](const Request& req, Response& res) {
+        std::lock_guard lock(uploads->mutex);
+        const auto blob =
+            uploads->blobs.find(req.matches[1].str() + "/" + req.matches[2].str() + "/" + req.matches[3].str());
+        if (blob == uploads->blobs.end()) return reply(res, 404, {{"message", "không có ảnh này"}});
+        res.set_content(blob->second, "image/jpeg");
+    });
+
+    // {"uid": [...]}: those photos leave the album, their bytes with them.
+    server.Post(R"(/v1/gallery/(u\d+)/remove)", [uploads, owned](const Request& req, Response& res) {
+        std::lock_guard lock(uploads->mutex);
+        Json* album = owned(req, res);
+        if (!album) return;
+        const Json body = Json::parse(req.body, nullptr, false);
+        if (!body.is_object() || !body.value("uid", Json()).is_array())
+            return reply(res, 400, {{"message", "uid needed"}});
+        const Json& wanted = body["uid"];
+        Json removed = Json::array(), kept = Json::array();
+        for (const auto& item : (*album)["items"]) {
+            if (std::find(wanted.begin(), wanted.end(), item["uid"]) == wanted.end()) {
+                kept.push_back(item);
+                continue;
+            }
+            removed.push_back({{"i", item["i"]}, {"uid", item["uid"]}});
+            const std::string prefix = req.matches[1].str() + "/" + std::to_string(item["i"].get<long long>()) + "/";
+            std::erase_if(uploads->blobs, [&](const auto& blob) { return blob.first.starts_with(prefix); });
+        }
+        (*album)["items"] = kept;
+        uploads->save();
+        reply(res, 200, {{"removed", removed}});
+    });
+
     // The guest feed of an album, by the code its guest link ends in: the complete photos, each
     // with its index, file name and stamp. The query (after, cache breakers) is not examined.
     server.Get(R"(/v1/q/([^/]+))", [uploads](const Request& req, Response& res) {
@@ -315,7 +441,7 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state) {
 
     // Test controls -----------------------------------------------------------------------------
 
-    // {"token", "id"?} -> {"id"}: an album of the token's user.
+    // {"token", "id"?, "requests"?, "faces"?} -> {"id"}: an album of the token's user.
     server.Post("/test/uploads/albums", [uploads, &state](const Request& req, Response& res) {
         const Json body = Json::parse(req.body, nullptr, false);
         std::optional<std::string> user;
@@ -326,7 +452,10 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state) {
         if (!user) return reply(res, 400, {{"message", "unknown token"}});
         std::lock_guard lock(uploads->mutex);
         const std::string id = body.value("id", "u" + std::to_string(uploads->nextId++));
-        uploads->albums[id] = {{"owner", *user}, {"created", Json::object()}, {"items", Json::array()}};
+        Json created = Json::object();
+        for (const char* feature : {"requests", "faces"})
+            if (body.contains(feature)) created[feature] = body[feature];
+        uploads->albums[id] = {{"owner", *user}, {"created", created}, {"items", Json::array()}};
         uploads->save();
         reply(res, 200, {{"id", id}});
     });

@@ -19,16 +19,28 @@
 namespace velmora {
 namespace {
 
+// An engine found when first asked for: the shared one is made only when a call needs it.
 class SharedEngineLink final : public UploadEngineLink {
 public:
-    std::optional<std::string> token() override { return LiveShare::shared().token(); }
-    std::map<std::string, QDateTime> lastUpload() override { return LiveShare::shared().lastUpload(); }
-    void indexFaces(const std::string& gallery, bool force) override { LiveShare::shared().indexFaces(gallery, force); }
-    void makePreviews(const std::string& gallery, bool force) override {
-        LiveShare::shared().makePreviews(gallery, force);
-    }
-    void forgetPrint(const std::string& key) override { LiveShare::shared().forgetPrint(key); }
+    explicit SharedEngineLink(LiveShare* engine = nullptr) : m_engine(engine) {}
+    std::optional<std::string> token() override { return engine().token(); }
+    std::map<std::string, QDateTime> lastUpload() override { return engine().lastUpload(); }
+    void indexFaces(const std::string& gallery, bool force) override { engine().indexFaces(gallery, force); }
+    void makePreviews(const std::string& gallery, bool force) override { engine().makePreviews(gallery, force); }
+    void forgetPrint(const std::string& key) override { engine().forgetPrint(key); }
+
+private:
+    LiveShare& engine() { return m_engine ? *m_engine : LiveShare::shared(); }
+    LiveShare* m_engine;
 };
+
+}  // namespace
+
+std::unique_ptr<UploadEngineLink> UploadEngineLink::to(LiveShare& engine) {
+    return std::make_unique<SharedEngineLink>(&engine);
+}
+
+namespace {
 
 // Monotonic seconds, and the activity the shell reports.
 class SystemWatchClock final : public ClientSelection::WatchClock {

@@ -28,6 +28,7 @@
 namespace velmora {
 
 class GalleryWatcher;
+class LiveShare;
 class NimbraNotifications;
 class Usage;
 class UserDefaults;
@@ -44,6 +45,8 @@ public:
     virtual void makePreviews(const std::string& gallery, bool force) = 0;
     // Drops the fingerprint "<gallery>/<uid>" and saves the engine's queue file.
     virtual void forgetPrint(const std::string& key) = 0;
+    // The link to one engine; it must outlive the link.
+    static std::unique_ptr<UploadEngineLink> to(LiveShare& engine);
 };
 
 // The face index of the selfie search; by default the project's (FaceIndex). Called off the main
@@ -57,6 +60,8 @@ public:
     virtual std::optional<std::vector<float>> selfie(std::span<const std::uint8_t> image) = 0;
     // A photo's faces as 128 signed bytes each, at most 40; none when the photo cannot be read.
     virtual std::optional<std::vector<std::int8_t>> vectors(std::span<const std::uint8_t> jpeg) = 0;
+    // False once a load of the face models left one missing; never starts a load.
+    virtual bool offered() { return true; }
 };
 
 // The photographer's side of the cloud albums: the galleries on the service, the client's picks,

@@ -56,6 +56,7 @@ public:
     std::optional<std::vector<std::int8_t>> vectors(std::span<const std::uint8_t> jpeg) override {
         return FaceIndex::shared().vectors(jpeg);
     }
+    bool offered() override { return FaceIndex::shared().isOffered(); }
 };
 
 }  // namespace

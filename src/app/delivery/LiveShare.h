@@ -8,6 +8,7 @@
 #include "util/Date.h"
 #include "util/Uuid.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QFuture>
 #include <QObject>
@@ -15,6 +16,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -31,6 +33,9 @@
 namespace velmora {
 
 class AuthManager;
+class ClientSelection;
+class FaceReader;
+class Studio;
 class UploadQueueWriter;
 class UserDefaults;
 
@@ -68,6 +73,9 @@ public:
         std::function<void()> reorder;          // empty: ClientSelection::shared().reorder()
         // Called at named points of a job ("saved", "put", "done"): tests end the process there.
         std::function<void(std::string_view)> checkpoint;
+        ClientSelection* albums = nullptr;  // the guest view of the preview pass; null: shared()
+        Studio* studio = nullptr;           // the studio name on the previews; null: shared()
+        FaceReader* faces = nullptr;        // the face data; null: the project's face index
     };
 
     static constexpr int kSlots = 3;
@@ -160,9 +168,47 @@ public:
     // Drops the fingerprint "<gallery>/<uid>" and saves.
     void forgetPrint(const std::string& key);
 
-    // Passes of the client albums, built with their own engine later.
+    // Photos on their way to a gallery through an export ----------------------------------------
+
+    // Edited photos that go to a gallery once their export is written, and the galleries a
+    // re-upload run sends a photo to after its export. Kept in memory only: lost at quit.
+    std::map<Uuid, LiveGallery>& awaitingExport() { return m_awaitingExport; }
+    const std::map<Uuid, LiveGallery>& awaitingExport() const { return m_awaitingExport; }
+    std::map<Uuid, std::vector<LiveGallery>>& refreshTargets() { return m_refreshTargets; }
+    const std::map<Uuid, std::vector<LiveGallery>>& refreshTargets() const { return m_refreshTargets; }
+    // Whether the photo has a job for the gallery in the queue (running or waiting).
+    bool holdsJob(const std::string& gallery, const std::string& uid) const;
+    // Runs `then` once no job of "<gallery>/<uid>" runs any more: at once when none does.
+    void afterRunning(const std::string& key, std::function<void()> then);
+
+    // Passes of the client albums ------------------------------------------------------------------
+
+    // A gallery's missing watermarked previews (guest requests) and face data (selfie search),
+    // made from the view copies the service holds. At most one pass per gallery and kind; an
+    // unforced one at most every 600 s.
     void indexFaces(const std::string& gallery, bool force);
     void makePreviews(const std::string& gallery, bool force);
+    static constexpr double kPassInterval = 600;
+    static constexpr std::size_t kPreviewBatch = 6;
+    static constexpr std::size_t kFaceBatch = 8;
+    struct PassProgress {
+        int done = 0;
+        int total = 0;
+        friend bool operator==(const PassProgress&, const PassProgress&) = default;
+    };
+    const std::map<std::string, PassProgress>& previewMaking() const { return m_passes[0].progress; }
+    const std::map<std::string, PassProgress>& faceReading() const { return m_passes[1].progress; }
+    // Photo index in the gallery and the bytes of its view copy (or of what was made from it).
+    using ViewBatch = std::vector<std::pair<std::int64_t, QByteArray>>;
+    // Watermarks the views and sends them: "wm", each by PUT or POST, then "wmdone". The number
+    // the service reports ready; 0 on any failure. Never throws.
+    static QCoro::Task<int> sendPreviews(std::string gallery, ViewBatch batch, std::string token,
+                                         std::string studioName);
+    // The face records of the views, Base64 in "facedata"; "saved", or 0. Never throws.
+    static QCoro::Task<int> sendFaces(std::string gallery, ViewBatch batch, std::string token, FaceReader* faces);
+    // Reloads the studio name unless it was loaded within the last 600 s (or `force`).
+    QCoro::Task<> loadStudioName(bool force);
+    const std::string& studioName() const { return m_studioName; }
 
 Q_SIGNALS:
     void queueChanged();
@@ -174,6 +220,10 @@ Q_SIGNALS:
     void foldersChanged();
     void blockedChanged();
     void printsChanged();
+    // The progress of a pass of that gallery changed (previewMaking, faceReading).
+    void passProgressChanged(const QString& gallery);
+    // A job left the queue because it failed for good (dropped), not because it went up.
+    void jobDropped(const QString& key);
 
 private:
     QString lastErrorText() const { return m_lastError ? QString::fromStdString(*m_lastError) : QString(); }
@@ -192,6 +242,21 @@ private:
     void removeAt(std::size_t index);
     void append(Job job);
     void deleteTemporary(const Job& job) const;
+    // A job the service will not take: what the bookkeeping said about its photo no longer holds.
+    void undeliver(const Job& job);
+    void dropFailed(const std::function<bool(const Job&)>& matches);
+    void finishedRunning(const std::string& key);
+    enum class Pass { Previews, Faces };
+    struct PassState {
+        std::set<std::string> busy;
+        std::map<std::string, double> started;  // monotonic seconds of the last start
+        std::map<std::string, PassProgress> progress;
+    };
+    void startPass(Pass pass, const std::string& gallery, bool force);
+    QCoro::Task<> runPass(Pass pass, std::string gallery, std::string token);
+    void setPassProgress(Pass pass, const std::string& gallery, std::optional<PassProgress> progress);
+    ClientSelection& albums() const;
+    FaceReader& faceReader() const;
     // Saves and resolves once that save is on disk.
     QFuture<void> saveDurably();
     void written(std::uint64_t ticket, bool ok, std::size_t bytes);
@@ -231,6 +296,12 @@ private:
     std::set<std::string> m_running;
     std::optional<double> m_waitUntil;  // monotonic seconds
     int m_failures = 0;
+    std::array<PassState, 2> m_passes;
+    std::string m_studioName;
+    std::optional<double> m_studioNameAt;  // monotonic seconds of the last load
+    std::map<Uuid, LiveGallery> m_awaitingExport;
+    std::map<Uuid, std::vector<LiveGallery>> m_refreshTargets;
+    std::multimap<std::string, std::function<void()>> m_afterRunning;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

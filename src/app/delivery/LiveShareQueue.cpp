@@ -215,7 +215,7 @@ void LiveShare::succeeded(const Job& job, double elapsed, const std::optional<Ni
 void LiveShare::handle(const UploadFailure& failure, const Job& job) {
     const QString name = QString::fromStdString(job.name);
     if (failure.unreadable) {
-        drop([&](const Job& queued) { return queued == job; });
+        dropFailed([&](const Job& queued) { return queued == job; });
         setLastError(localized(QT_TRANSLATE_NOOP("Velmora", "Không đọc được ảnh %@ — bỏ qua ảnh này"), {job.name}));
         save();
         return;
@@ -223,7 +223,7 @@ void LiveShare::handle(const UploadFailure& failure, const Job& job) {
     const API::Failure* refusal = API::asFailure(failure.error);
     const int status = refusal && refusal->kind == API::Failure::Kind::Http ? refusal->status : 0;
     if (status == 400) {
-        drop([&](const Job& queued) { return queued == job; });
+        dropFailed([&](const Job& queued) { return queued == job; });
         setLastError(
             localized(QT_TRANSLATE_NOOP("Velmora", "Máy chủ không nhận ảnh %@: %@"), {job.name, refusal->message}));
         save();
@@ -236,7 +236,7 @@ void LiveShare::handle(const UploadFailure& failure, const Job& job) {
         Q_EMIT blockedChanged();
         setLastError(refusal->message);
     } else if (status == 404 || status == 410) {
-        drop([&](const Job& queued) { return queued.gallery == job.gallery; });
+        dropFailed([&](const Job& queued) { return queued.gallery == job.gallery; });
         setLastError(localized(QT_TRANSLATE_NOOP("Velmora", "Phiên giao ảnh đã hết hạn hoặc đã bị xoá (%@)"),
                                {refusal->message}));
         save();
@@ -270,6 +270,54 @@ void LiveShare::drop(const std::function<bool(const Job&)>& matches) {
         changed = true;
     }
     if (changed) Q_EMIT queueChanged();
+}
+
+void LiveShare::dropFailed(const std::function<bool(const Job&)>& matches) {
+    std::vector<Job> gone;
+    for (const Job& queued : m_state.queue)
+        if (matches(queued)) gone.push_back(queued);
+    drop(matches);
+    for (const Job& job : gone) undeliver(job);
+}
+
+// A photo counts as up in a gallery only once the service confirmed it: a first send that failed
+// leaves no fingerprint and frees its stem (a later share sends it again); a failed resend leaves
+// the earlier copy marked as out of date.
+void LiveShare::undeliver(const Job& job) {
+    const std::string key = job.key();
+    if (const auto print = m_state.prints.find(key); print != m_state.prints.end()) {
+        if (job.replace.value_or(false)) print->second = "?";
+        else m_state.prints.erase(print);
+        Q_EMIT printsChanged();
+    }
+    if (!job.replace.value_or(false)) {
+        const std::string stem = uploadStem(job.name);
+        const bool stillQueued = std::any_of(m_state.queue.begin(), m_state.queue.end(), [&](const Job& queued) {
+            return queued.gallery == job.gallery && uploadStem(queued.name) == stem;
+        });
+        if (!stillQueued)
+            if (const auto stems = m_state.stems.find(job.gallery); stems != m_state.stems.end())
+                stems->second.erase(stem);
+    }
+    Q_EMIT jobDropped(QString::fromStdString(key));
+}
+
+bool LiveShare::holdsJob(const std::string& gallery, const std::string& uid) const {
+    return std::any_of(m_state.queue.begin(), m_state.queue.end(),
+                       [&](const Job& job) { return job.gallery == gallery && job.uid == uid; });
+}
+
+void LiveShare::afterRunning(const std::string& key, std::function<void()> then) {
+    if (!m_running.contains(key)) return then();
+    m_afterRunning.emplace(key, std::move(then));
+}
+
+void LiveShare::finishedRunning(const std::string& key) {
+    auto [first, last] = m_afterRunning.equal_range(key);
+    std::vector<std::function<void()>> due;
+    for (auto it = first; it != last; ++it) due.push_back(std::move(it->second));
+    m_afterRunning.erase(first, last);
+    for (const auto& then : due) then();
 }
 
 void LiveShare::deleteTemporary(const Job& job) const {

@@ -68,8 +68,4 @@ void LiveShare::setAuth(AuthManager* auth) {
     pump();
 }
 
-void LiveShare::indexFaces(const std::string&, bool) {}
-
-void LiveShare::makePreviews(const std::string&, bool) {}
-
 }  // namespace velmora

@@ -38,6 +38,7 @@ QCoro::Task<> LiveShare::run(Job job, std::string token) {
     m_uploading.erase(key);
     Q_EMIT uploadingChanged();
     if (m_videoProgress.erase(key)) Q_EMIT videoProgressChanged();
+    finishedRunning(key);
     pump();
 }
 

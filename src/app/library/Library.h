@@ -36,6 +36,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <qcoro/qcorotask.h>
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -57,6 +59,8 @@ class PreviewEngine;
 class WorkItem;
 struct PhotoLoad;
 class GoogleDrive;
+class LiveShare;
+class ClientSelection;
 
 // The one application model: the photos, albums and trash of the open catalog, what the grid
 // browses and what is selected, the import settings and the user's status line. Lives on the
@@ -115,6 +119,13 @@ public:
         // The settings store of this library's user presets, their tombstones and community
         // downloads; none: defaults(). Tests give two libraries a store each.
         UserDefaults* defaults = nullptr;
+        // The upload engine of the cloud albums; none: LiveShare::shared(). Outlives the library.
+        LiveShare* liveShare = nullptr;
+        // The client albums that take photos off the service; none: ClientSelection::shared().
+        ClientSelection* clientSelection = nullptr;
+        // After an edit made outside the editor, how long the library waits for more before it
+        // rechecks (and perhaps resends) the edited photos.
+        std::chrono::milliseconds uploadRefreshWindow{4000};
     };
 
     Library();
@@ -854,13 +865,33 @@ public:
     std::vector<RefreshStage> refreshStages() const;
     // No run, or every photo of it done, failed or stopped.
     bool uploadRunOver() const;
+    // "Đang cập nhật lên cloud · done/all" while a run is not over; none otherwise.
+    std::optional<std::string> uploadRunSummary() const;
     // Cancels the run's export jobs: waiting photos are skipped, those in flight finish.
     void stopUploadRun();
     // The project that delivers the photo: the first holding it with a cloud album or automatic
     // Drive upload, else the first holding it.
     const Album* uploadProject(const Uuid& photo) const;
-    // Whether the photo went up to a cloud copy of the project.
-    bool wentUp(const Uuid& photo, const Album& project) const;
+    // Whether the photo went up to a cloud album of the project, or to its Drive. With `edited`, a
+    // photo found in an album only by its name is marked there as rendered from unknown settings.
+    bool wentUp(const Uuid& photo, const Album& project, bool edited = false) const;
+    // Sends the project's stale photos again on its own from now on (true), or only when asked.
+    void setAutoRefreshUploads(bool on, const Uuid& project);
+
+    // The live album of a project (LibraryLive.cpp) ----------------------------------------------
+    LiveShare& liveShare() const;
+    // Creates the project's live album and sends the project's photos to it; a failure is told
+    // in the status line.
+    void startLive(const Uuid& project, bool full, int days, std::optional<std::string> pin, bool faces, bool requests,
+                   bool remember);
+    // Switches live delivery; switching on sends what the album is missing.
+    void setLive(bool on, const Uuid& project);
+    // Unedited photos go as they are at once; edited ones after one silent export.
+    void shareLive(const std::vector<PhotoRef>& photos, const LiveGallery& gallery);
+    // One photo for the gallery: true when it waits for its export.
+    bool routeLive(const PhotoRef& photo, const LiveGallery& gallery);
+    // The project's cloud albums that are set, live first.
+    static std::vector<LiveGallery> cloudAlbums(const Album& project);
 
 public Q_SLOTS:
     // The application shell calls this each time the application becomes active.
@@ -1057,6 +1088,24 @@ private:
     // Whether the project's Drive copy of the photo holds older edits than it has now.
     bool driveStale(const PhotoItem& photo, const Album& project) const;
     RefreshStage stageAfterExport(const Uuid& id) const;
+    // The albums of the project whose copy of the photo is older than its edits, and whether its
+    // Drive copy is.
+    struct StaleTargets {
+        std::vector<LiveGallery> albums;
+        bool drive = false;
+    };
+    StaleTargets staleTargets(const PhotoItem& photo, const Album& project) const;
+    void noteEditedOutside(const Uuid& id);
+    static constexpr std::size_t kRecheckSlice = 250;
+    void recheckInSlices(std::shared_ptr<std::vector<Uuid>> ids, std::size_t from, std::uint64_t generation);
+    void endUploadRefreshWindow(std::uint64_t window);
+    QCoro::Task<> createLive(Uuid project, bool full, int days, std::optional<std::string> pin, bool faces,
+                             bool requests, bool remember);
+    QCoro::Task<> sendToNimbraTask(std::vector<ExportedPhoto> files, Uuid project);
+    void queueExported(const std::vector<ExportedPhoto>& files, const LiveGallery& gallery, bool storePrints);
+    struct Removals;  // the removals of one unpublish, told together
+    QCoro::Task<> removeFromGallery(std::vector<std::string> uids, std::string gallery,
+                                    std::shared_ptr<Removals> removals);
 
     // Projects and file import: the project a quick edit makes, and the two steps after the
     // RAW+JPEG question.
@@ -1093,7 +1142,6 @@ private:
     void finishImport(std::uint64_t run);
     void finishImportRun(ImportRun run);
     void setImportProgress(std::optional<FileProgress> progress);
-    void shareLive(const std::vector<PhotoRef>& photos, const LiveGallery& gallery);  // upload engine
 
     void markBlurryFrames(const std::vector<PhotoRef>& candidates);
     bool marksMoveVisible(const std::vector<PhotoRef>& marked) const;
@@ -1255,6 +1303,11 @@ private:
     DispatchQueue m_importQueue{"velmora.import"};
     DispatchQueue m_catalogQueue{"velmora.catalog.load"};
     GoogleDrive* m_google = nullptr;
+    mutable LiveShare* m_liveShare = nullptr;  // resolved on first use
+    std::set<Uuid> m_staleAuto;          // stale photos the project's automatic update may send
+    std::set<Uuid> m_uploadRefreshIDs;   // edited outside the editor in the current window
+    std::uint64_t m_uploadRefreshWindow = 0;  // the newest window; an older one's end does nothing
+    std::uint64_t m_recheckGeneration = 0;    // the newest recheck of every delivered photo
     // The export queue goes before the rest of the library, while everything its jobs use is there.
     std::unique_ptr<ExportQueue::Host> m_exportHost;  // an ExportHost
     std::unique_ptr<ExportQueue> m_exports;

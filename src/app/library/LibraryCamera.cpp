@@ -205,7 +205,7 @@ void Library::addFromCamera(const std::filesystem::path& url) {
     const bool exportOnArrival = m_importSettings.autoExport;
     if (exportOnArrival)
         if (const Album* active = activeSession(); active && active->live && active->live->on)
-            shareLive({shot}, *active->live);
+            routeLive(shot, *active->live);  // an edited shot goes after the export below
     refreshVisible(true);
 
     if (m_importSettings.autoSelect) {

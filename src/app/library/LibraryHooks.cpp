@@ -9,20 +9,12 @@ namespace velmora {
 void Library::startWarmUp() {}                    // the gate's splash runs the warm-up (warmUp) when it shows
 void Library::pickingChangedEffect() {}           // app shell: multi-select key modifier
 void Library::openAlbumLink(const AlbumLink&) {}  // cloud albums: wait for a session, show the album
-void Library::sendStaleAuto() {}                  // upload engine: automatic resend
 void Library::refreshMaskOverlay() {              // editing: overlay of the selected mask, once the operations exist
     if (EditOperations* operations = EditOperations::existing(*this)) operations->refreshMaskOverlay();
 }
 void Library::placeBodyHandles() { EditOperations::of(*this).placeBodyHandles(); }  // editing: body handles
-void Library::unpublish(const std::set<Uuid>&, const std::vector<Uuid>&) {}         // upload engine: withdraw copies
 
 void Library::schedulePresetSync() { Q_EMIT presetSyncRequested(); }  // preset sync: the account's copy
 void Library::runCloudAI(CloudAITask task) { EditOperations::of(*this).runCloudAI(task); }  // editing: AI retouch
-bool Library::sendExportedNow(const PhotoRef&, const std::filesystem::path&, bool) { return false; }  // upload engine
-void Library::sendExportedLive(const std::vector<PhotoRef>&, const std::vector<std::optional<std::filesystem::path>>&) {
-}  // upload engine
-bool Library::awaitingExport(const Uuid&) const { return false; }              // upload engine: live album deliveries
-void Library::sendToNimbra(const std::vector<ExportedPhoto>&, const Uuid&) {}  // upload engine: the cloud album
-void Library::shareLive(const std::vector<PhotoRef>&, const LiveGallery&) {}   // upload engine: photos to a live album
 
 }  // namespace velmora

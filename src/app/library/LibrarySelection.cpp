@@ -133,7 +133,7 @@ void Library::removeSelection() {
 void Library::remove(const std::set<Uuid>& ids, const Uuid& fromAlbum) {
     Album* it = m_catalog.albumToChange(fromAlbum);
     if (!it || it->kind.isSmart()) return;
-    if (it->live) unpublish(ids, {fromAlbum});
+    if (it->kind.isSession()) unpublish(ids, {fromAlbum});
     std::erase_if(it->photoIDs, [&](const Uuid& id) { return ids.contains(id); });
     m_catalog.announce(PhotoCatalog::Change::Albums);
     refreshVisible(true);

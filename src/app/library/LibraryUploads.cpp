@@ -8,6 +8,8 @@
 #include "delivery/LiveShare.h"
 #include "util/Localized.h"
 
+#include <QPointer>
+
 #include <algorithm>
 #include <unordered_map>
 
@@ -38,20 +40,43 @@ const Album* Library::uploadProject(const Uuid& photo) const {
     return first;
 }
 
-bool Library::wentUp(const Uuid& photo, const Album& project) const {
-    return project.googleDriveAuto.value_or(false) && m_google && m_google->sentPrint(photo).has_value();
-}
-
 bool Library::driveStale(const PhotoItem& photo, const Album& project) const {
     if (!project.googleDriveAuto.value_or(false) || !m_google || !m_google->tokens()) return false;
     const auto sent = m_google->sentPrint(photo.id);
     return sent && *sent != LiveShare::fingerprint(photo.settings());
 }
 
+Library::StaleTargets Library::staleTargets(const PhotoItem& photo, const Album& project) const {
+    StaleTargets targets;
+    const std::vector<LiveGallery> albums = cloudAlbums(project);
+    std::optional<std::string> current;
+    if (!albums.empty()) {
+        LiveShare& engine = liveShare();
+        for (const LiveGallery& gallery : albums) {
+            const auto sent = engine.sentPrint(gallery.id, photo.id);
+            if (!sent) continue;  // never went up there
+            if (!current) current = LiveShare::fingerprint(photo.settings());
+            if (*sent != *current) targets.albums.push_back(gallery);
+        }
+    }
+    targets.drive = driveStale(photo, project);
+    return targets;
+}
+
 std::optional<CloudState> Library::cloudState(const PhotoItem& photo) const {
     const Album* project = source().kind == LibrarySource::Kind::Album ? album(source().albumID) : nullptr;
     if (!project || !project->kind.isSession() || !deliversToCloud(*project)) return std::nullopt;
-    if (m_refreshingUploads.contains(photo.id) || awaitingExport(photo.id)) return CloudState::Sending;
+    if (m_refreshingUploads.contains(photo.id)) return CloudState::Sending;
+    const std::vector<LiveGallery> albums = cloudAlbums(*project);
+    if (!albums.empty()) {
+        // Up only once the service took it for every album it goes to: a queued job is still sending.
+        const LiveShare& engine = liveShare();
+        if (engine.awaitingExport().contains(photo.id) || engine.refreshTargets().contains(photo.id))
+            return CloudState::Sending;
+        const std::string uid = photo.id.string();
+        for (const LiveGallery& gallery : albums)
+            if (engine.holdsJob(gallery.id, uid)) return CloudState::Sending;
+    }
     if (m_staleUploads.contains(photo.id)) return CloudState::Stale;
     return wentUp(photo.id, *project) ? CloudState::Up : CloudState::NotYet;
 }
@@ -69,42 +94,122 @@ void Library::recheckStaleUploads(const std::vector<Uuid>& ids) {
     for (const Uuid& id : ids) {
         const PhotoRef item = photo(id);
         const Album* project = item ? uploadProject(id) : nullptr;
-        if (project && driveStale(*item, *project)) stale.insert(id);
+        if (!project) {
+            stale.erase(id);
+            continue;
+        }
+        const StaleTargets targets = staleTargets(*item, *project);
+        if (!targets.albums.empty() || targets.drive) stale.insert(id);
         else stale.erase(id);
     }
+    std::erase_if(m_staleAuto, [&](const Uuid& id) { return !stale.contains(id); });
     if (stale == m_staleUploads) return;
     m_staleUploads = std::move(stale);
     Q_EMIT uploadsChanged();
 }
 
 void Library::recheckAllStaleUploads() {
-    // Drive prints of earlier versions become today's form; the pass skips converted entries,
-    // so it costs little on later starts.
-    if (m_google && !standardDefaults().boolean("printsV2"))
-        m_google->upgradePrints([this](const Uuid& id) -> std::optional<EditSettings> {
-            const PhotoRef item = photo(id);
-            return item ? std::optional<EditSettings>(item->settings()) : std::nullopt;
-        });
-    std::vector<Uuid> ids;
-    for (const Album& project : albums()) {
-        if (!project.kind.isSession() || !project.googleDriveAuto.value_or(false)) continue;
-        for (const Uuid& id : project.photoIDs)
-            if (wentUp(id, project)) ids.push_back(id);
+    const auto settingsOf = [self = QPointer<Library>(this)](const Uuid& id) -> std::optional<EditSettings> {
+        const PhotoRef item = self ? self->photo(id) : nullptr;
+        return item ? std::optional<EditSettings>(item->settings()) : std::nullopt;
+    };
+    std::vector<const Album*> projects;
+    bool anyAlbum = false;
+    for (const Album& project : albums())
+        if (project.kind.isSession() && deliversToCloud(project)) {
+            projects.push_back(&project);
+            anyAlbum = anyAlbum || project.live || project.delivery;
+        }
+    // Prints of earlier versions become today's form, once per installation.
+    if (!standardDefaults().boolean("printsV2")) {
+        if (anyAlbum) liveShare().upgradePrints(settingsOf);
+        if (m_google) m_google->upgradePrints(settingsOf);
+        standardDefaults().setBoolean("printsV2", true);
     }
-    if (!ids.empty()) recheckStaleUploads(ids);
+    std::vector<Uuid> ids;
+    for (const Album* project : projects) {
+        const std::vector<LiveGallery> galleries = cloudAlbums(*project);
+        const bool drive = project->googleDriveAuto.value_or(false) && m_google;
+        for (const Uuid& id : project->photoIDs) {
+            const bool sent = std::any_of(galleries.begin(), galleries.end(), [&](const LiveGallery& gallery) {
+                return liveShare().sentPrint(gallery.id, id).has_value();
+            });
+            if (sent || (drive && m_google->sentPrint(id))) ids.push_back(id);
+        }
+    }
+    recheckInSlices(std::make_shared<std::vector<Uuid>>(std::move(ids)), 0, ++m_recheckGeneration);
+}
+
+// Each photo costs a settings fingerprint: a large catalog is rechecked a slice per turn of the
+// loop, so the GUI thread keeps drawing. A newer recheck supersedes the one under way.
+void Library::recheckInSlices(std::shared_ptr<std::vector<Uuid>> ids, std::size_t from, std::uint64_t generation) {
+    if (generation != m_recheckGeneration) return;
+    const std::size_t to = std::min(ids->size(), from + kRecheckSlice);
+    if (from < to) recheckStaleUploads(std::vector<Uuid>(ids->begin() + std::ptrdiff_t(from), ids->begin() + std::ptrdiff_t(to)));
+    if (to >= ids->size()) return;
+    later(std::chrono::milliseconds(0), [this, ids, to, generation] { recheckInSlices(ids, to, generation); });
 }
 
 void Library::noteEdited(const PhotoRef& item) {
-    if (!item || m_staleUploads.contains(item->id)) return;
+    if (!item) return;
+    const bool inEdit = m_currentID == item->id && viewMode() == ViewMode::Edit;
+    if (m_staleUploads.contains(item->id)) {
+        if (!inEdit) noteEditedOutside(item->id);
+        return;
+    }
     const Album* project = uploadProject(item->id);
-    if (!project || !wentUp(item->id, *project)) return;
+    if (!project || !wentUp(item->id, *project, true)) return;
     m_staleUploads.insert(item->id);
     Q_EMIT uploadsChanged();
+    if (inEdit) m_staleAuto.insert(item->id);
+    else noteEditedOutside(item->id);
+}
+
+void Library::noteEditedOutside(const Uuid& id) {
+    m_uploadRefreshIDs.insert(id);
+    const std::uint64_t window = ++m_uploadRefreshWindow;  // an earlier window's end does nothing
+    later(m_options.uploadRefreshWindow, [this, window] { endUploadRefreshWindow(window); });
+}
+
+void Library::endUploadRefreshWindow(std::uint64_t window) {
+    if (window != m_uploadRefreshWindow) return;
+    const std::set<Uuid> edited = std::exchange(m_uploadRefreshIDs, {});
+    recheckStaleUploads(std::vector<Uuid>(edited.begin(), edited.end()));
+    // One photo edited on its own is sent; a batch edit stays offered to the user.
+    if (edited.size() == 1) {
+        if (m_staleUploads.contains(*edited.begin())) m_staleAuto.insert(*edited.begin());
+    } else {
+        for (const Uuid& id : edited) m_staleAuto.erase(id);
+    }
+    sendStaleAuto();
+}
+
+void Library::sendStaleAuto() {
+    if (viewMode() == ViewMode::Edit || m_staleAuto.empty()) return;
+    std::vector<Uuid> selected;
+    for (const Uuid& id : m_staleAuto) {
+        const Album* project = uploadProject(id);
+        if (project && project->autoRefreshUploads.value_or(false)) selected.push_back(id);
+    }
+    m_staleAuto.clear();
+    refreshUploads(selected);
+}
+
+void Library::setAutoRefreshUploads(bool on, const Uuid& project) {
+    Album* found = m_catalog.albumToChange(project);
+    if (!found) return;
+    found->autoRefreshUploads = on;
+    m_catalog.announce(PhotoCatalog::Change::Albums);
+    scheduleSave();
+    if (!on) return;
+    for (const Uuid& id : staleUploads(album(project))) m_staleAuto.insert(id);
+    sendStaleAuto();
 }
 
 void Library::updateStaleUploads(const Album* album) {
     const std::vector<Uuid> ids = staleUploads(album);
     if (ids.empty()) return;
+    for (const Uuid& id : ids) m_staleAuto.erase(id);
     refreshUploads(ids);
     setLastMessage(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang cập nhật %n ảnh đã chỉnh lại"), ids.size()));
 }
@@ -115,7 +220,10 @@ void Library::refreshUploads(const std::vector<Uuid>& ids) {
         if (m_refreshingUploads.contains(id)) continue;
         const PhotoRef item = photo(id);
         const Album* project = item ? uploadProject(id) : nullptr;
-        if (project && driveStale(*item, *project)) sending.push_back(item);
+        if (!project) continue;
+        const StaleTargets targets = staleTargets(*item, *project);
+        if (!targets.albums.empty()) liveShare().refreshTargets()[id] = targets.albums;
+        if (!targets.albums.empty() || targets.drive) sending.push_back(item);
     }
     if (sending.empty()) recheckStaleUploads(ids);
     else startRefreshRun(sending);
@@ -222,6 +330,15 @@ std::vector<RefreshStage> Library::refreshStages() const {
 bool Library::uploadRunOver() const {
     const std::vector<RefreshStage> stages = refreshStages();
     return std::all_of(stages.begin(), stages.end(), isFinal);
+}
+
+std::optional<std::string> Library::uploadRunSummary() const {
+    if (!m_uploadRun) return std::nullopt;
+    const std::vector<RefreshStage> stages = refreshStages();
+    if (std::all_of(stages.begin(), stages.end(), isFinal)) return std::nullopt;
+    const auto done = std::count(stages.begin(), stages.end(), RefreshStage::Done);
+    return localized(QT_TRANSLATE_NOOP("Velmora", "Đang cập nhật lên cloud · %lld/%lld"),
+                     {std::to_string(done), std::to_string(stages.size())});
 }
 
 void Library::stopUploadRun() {

@@ -1,0 +1,235 @@
+// The live album of a project: creating it, switching it, and routing each photo to it. Unedited
+// photos go up from their own file at once; edited ones wait for a silent export and go up from
+// the exported file as soon as it is written. The exports of a job that asked for Nimbra go to the
+// project's live album, else to its delivered album, made on first use.
+#include "library/Library.h"
+
+#include "delivery/GoogleDrive.h"
+#include "delivery/LiveShare.h"
+#include "delivery/UploadQueueRecords.h"
+#include "service/Usage.h"
+#include "util/Localized.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+// Marks the albums of edited photos; the album views tell them from live albums by it.
+constexpr const char* kEditedAlbumSuffix = " · Ảnh đã chỉnh";
+
+}  // namespace
+
+LiveShare& Library::liveShare() const {
+    if (!m_liveShare) {
+        m_liveShare = m_options.liveShare ? m_options.liveShare : &LiveShare::shared();
+        // The grid's cloud states follow the queue: a job that went up or was dropped changes them.
+        auto* self = const_cast<Library*>(this);
+        connect(m_liveShare, &LiveShare::queueChanged, self, &Library::uploadsChanged);
+        connect(m_liveShare, &LiveShare::printsChanged, self, &Library::uploadsChanged);
+    }
+    return *m_liveShare;
+}
+
+std::vector<LiveGallery> Library::cloudAlbums(const Album& project) {
+    std::vector<LiveGallery> albums;
+    if (project.live) albums.push_back(*project.live);
+    if (project.delivery) albums.push_back(*project.delivery);
+    return albums;
+}
+
+void Library::startLive(const Uuid& project, bool full, int days, std::optional<std::string> pin, bool faces,
+                        bool requests, bool remember) {
+    [[maybe_unused]] auto task = createLive(project, full, days, std::move(pin), faces, requests, remember);
+}
+
+QCoro::Task<> Library::createLive(Uuid projectID, bool full, int days, std::optional<std::string> pin, bool faces,
+                                  bool requests, bool remember) {
+    const Album* project = album(projectID);
+    if (!project) co_return;
+    Usage::shared().add("nimbra.live");
+    QPointer<Library> self(this);
+    LiveShare& engine = liveShare();
+    auto creation = engine.create(project->name, full, days, std::move(pin), faces, requests, remember);
+    auto created = co_await creation;
+    if (!self) co_return;
+    if (!created) {
+        setLastMessage(engine.report(created.error()));
+        co_return;
+    }
+    Album* found = m_catalog.albumToChange(projectID);
+    if (!found) co_return;  // the project went while the album was made: the album stays unused
+    found->live = *created;
+    const std::vector<Uuid> ids = found->photoIDs;
+    m_catalog.announce(PhotoCatalog::Change::Albums);
+    scheduleSave();
+    std::vector<PhotoRef> photos;
+    for (const Uuid& id : ids)
+        if (PhotoRef item = photo(id)) photos.push_back(std::move(item));
+    shareLive(photos, *created);
+}
+
+void Library::setLive(bool on, const Uuid& project) {
+    Album* found = m_catalog.albumToChange(project);
+    if (!found || !found->live) return;
+    found->live->on = on;
+    const LiveGallery gallery = *found->live;
+    const std::vector<Uuid> ids = found->photoIDs;
+    m_catalog.announce(PhotoCatalog::Change::Albums);
+    scheduleSave();
+    if (!on) return;  // queued jobs keep going; new photos are no longer routed
+    std::vector<PhotoRef> photos;
+    for (const Uuid& id : ids)
+        if (PhotoRef item = photo(id)) photos.push_back(std::move(item));
+    shareLive(photos, gallery);
+}
+
+void Library::shareLive(const std::vector<PhotoRef>& photos, const LiveGallery& gallery) {
+    std::vector<PhotoRef> waiting;
+    for (const PhotoRef& item : photos)
+        if (item && routeLive(item, gallery)) waiting.push_back(item);
+    if (!waiting.empty()) exportPhotos(waiting, true, false, false, false);
+}
+
+bool Library::routeLive(const PhotoRef& photo, const LiveGallery& gallery) {
+    LiveShare& engine = liveShare();
+    if (photo->isEdited()) {
+        engine.awaitingExport()[photo->id] = gallery;
+        Q_EMIT uploadsChanged();
+        return true;
+    }
+    // The engine skips a name stem the album already holds (a RAW+JPEG pair goes up once).
+    engine.enqueue(photo->url, photo->name(), photo->id.string(), gallery.id, gallery.full.value_or(false), false,
+                   false, false);
+    engine.rememberPrint(photo->settings(), gallery.id, photo->id);
+    return false;
+}
+
+bool Library::awaitingExport(const Uuid& photo) const { return liveShare().awaitingExport().contains(photo); }
+
+void Library::sendExportedLive(const std::vector<PhotoRef>& photos,
+                               const std::vector<std::optional<std::filesystem::path>>& files) {
+    LiveShare& engine = liveShare();
+    const std::size_t pairs = std::min(photos.size(), files.size());
+    bool changed = false;
+    for (std::size_t i = 0; i < pairs; ++i) {
+        const PhotoRef& item = photos[i];
+        const auto awaited = engine.awaitingExport().find(item->id);
+        if (awaited == engine.awaitingExport().end()) continue;
+        const LiveGallery gallery = awaited->second;
+        engine.awaitingExport().erase(awaited);
+        changed = true;
+        if (!files[i]) continue;  // the export wrote nothing: nothing to send
+        engine.enqueue(*files[i], item->name(), item->id.string(), gallery.id, gallery.full.value_or(false), false,
+                       false, false);
+        engine.rememberPrint(item->settings(), gallery.id, item->id);
+    }
+    for (std::size_t i = 0; i < pairs; ++i) {
+        const PhotoRef& item = photos[i];
+        const auto targets = engine.refreshTargets().find(item->id);
+        if (targets == engine.refreshTargets().end()) continue;
+        const std::vector<LiveGallery> galleries = targets->second;
+        engine.refreshTargets().erase(targets);
+        changed = true;
+        if (!files[i]) continue;
+        for (const LiveGallery& gallery : galleries) {
+            engine.enqueue(*files[i], item->name(), item->id.string(), gallery.id, gallery.full.value_or(false), true,
+                           false, false);
+            engine.rememberPrint(item->settings(), gallery.id, item->id);
+        }
+    }
+    if (changed) Q_EMIT uploadsChanged();
+}
+
+bool Library::sendExportedNow(const PhotoRef& photo, const std::filesystem::path& file, bool toNimbra) {
+    LiveShare& engine = liveShare();
+    const bool had = engine.refreshTargets().contains(photo->id);
+    sendExportedLive({photo}, {file});
+    bool queued = false;
+    if (toNimbra)
+        if (const Album* project = this->project({photo})) {
+            const auto albums = cloudAlbums(*project);
+            if (!albums.empty()) {
+                const LiveGallery& gallery = albums.front();
+                engine.enqueue(file, photo->name(), photo->id.string(), gallery.id, gallery.full.value_or(false), true,
+                               false, false);
+                engine.rememberPrint(photo->settings(), gallery.id, photo->id);
+                queued = true;
+            }
+        }
+    if (queued || had) {
+        if (m_refreshingUploads.erase(photo->id) > 0) Q_EMIT uploadsChanged();
+        recheckStaleUploads({photo->id});
+    }
+    return queued;
+}
+
+bool Library::wentUp(const Uuid& photo, const Album& project, bool edited) const {
+    bool up = false;
+    const std::vector<LiveGallery> albums = cloudAlbums(project);
+    if (!albums.empty()) {
+        LiveShare& engine = liveShare();
+        const PhotoRef item = this->photo(photo);
+        const std::string stem = item ? uploadStem(item->name()) : std::string();
+        for (const LiveGallery& gallery : albums) {
+            if (engine.sentPrint(gallery.id, photo)) {
+                up = true;
+                continue;
+            }
+            const auto stems = engine.stems().find(gallery.id);
+            if (!item || stems == engine.stems().end() || !stems->second.contains(stem)) continue;
+            up = true;
+            if (edited) engine.noteUnknownPrint(gallery.id, photo);
+        }
+    }
+    if (up) return true;
+    return project.googleDriveAuto.value_or(false) && m_google && m_google->sentPrint(photo).has_value();
+}
+
+// Exports ---------------------------------------------------------------------------------------
+
+void Library::sendToNimbra(const std::vector<ExportedPhoto>& files, const Uuid& project) {
+    [[maybe_unused]] auto task = sendToNimbraTask(files, project);
+}
+
+QCoro::Task<> Library::sendToNimbraTask(std::vector<ExportedPhoto> files, Uuid projectID) {
+    const Album* project = album(projectID);
+    if (!project || files.empty()) co_return;
+    std::optional<LiveGallery> gallery = project->live ? project->live : project->delivery;
+    if (!gallery) {
+        QPointer<Library> self(this);
+        LiveShare& engine = liveShare();
+        auto creation = engine.create(project->name + kEditedAlbumSuffix, false, 30, std::nullopt, false, false, false);
+        auto created = co_await creation;
+        if (!self) co_return;
+        if (!created) {
+            setLastMessage(engine.report(created.error()));
+            co_return;
+        }
+        Album* found = m_catalog.albumToChange(projectID);
+        if (!found) co_return;
+        found->delivery = *created;
+        m_catalog.announce(PhotoCatalog::Change::Albums);
+        scheduleSave();
+        gallery = *created;
+    }
+    queueExported(files, *gallery, true);
+    setLastMessage(
+        localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang tải %n ảnh đã chỉnh lên Nimbra"), (long long)files.size()));
+}
+
+void Library::queueExported(const std::vector<ExportedPhoto>& files, const LiveGallery& gallery, bool storePrints) {
+    LiveShare& engine = liveShare();
+    for (const ExportedPhoto& exported : files) {
+        engine.enqueue(exported.file, exported.name, exported.uid, gallery.id, gallery.full.value_or(false), true,
+                       false, false);
+        if (!storePrints) continue;
+        const auto id = Uuid::parse(exported.uid);
+        if (const PhotoRef item = id ? photo(*id) : nullptr) engine.rememberPrint(item->settings(), gallery.id, *id);
+    }
+}
+
+}  // namespace velmora
