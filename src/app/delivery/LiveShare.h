@@ -197,6 +197,10 @@ public:
         friend bool operator==(const PassProgress&, const PassProgress&) = default;
     };
     const std::map<std::string, PassProgress>& previewMaking() const { return m_passes[0].progress; }
+    // Whether a preview or face-data pass of the gallery is under way.
+    bool passRunning(const std::string& gallery) const {
+        return m_passes[0].busy.contains(gallery) || m_passes[1].busy.contains(gallery);
+    }
     const std::map<std::string, PassProgress>& faceReading() const { return m_passes[1].progress; }
     // Photo index in the gallery and the bytes of its view copy (or of what was made from it).
     using ViewBatch = std::vector<std::pair<std::int64_t, QByteArray>>;

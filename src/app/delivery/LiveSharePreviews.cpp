@@ -237,6 +237,7 @@ FaceReader& LiveShare::faceReader() const { return m_deps.faces ? *m_deps.faces 
 
 QCoro::Task<int> LiveShare::sendPreviews(std::string gallery, ViewBatch batch, std::string token,
                                          std::string studioName) {
+    WatermarkPreview::loadFont();  // here, on the main thread: the workers only draw with it
     auto drawing = offMainThread([batch = std::move(batch), studioName] {
         ViewBatch made;
         for (const auto& [index, bytes] : batch)

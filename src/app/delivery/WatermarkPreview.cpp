@@ -6,27 +6,38 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 #include <QPainterPath>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace velmora {
 
 namespace {
 
-// The family of the installed bold face, loaded once; empty when the file is missing.
+std::mutex fontMutex;
+QString loadedFamily;  // guarded by fontMutex; empty until loaded
+bool fontTried = false;
+
+// The family of the installed bold face. Fonts register with the GUI application on its own
+// thread, so a worker only reads what that thread loaded; empty when there is none.
 QString fontFamily() {
-    static const QString family = [] {
+    std::lock_guard lock(fontMutex);
+    const auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!fontTried && application && QThread::currentThread() == application->thread()) {
+        fontTried = true;
         const int id = QFontDatabase::addApplicationFont(QString::fromUtf8(WatermarkPreview::kFontFile));
         const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
-        return families.isEmpty() ? QString() : families.first();
-    }();
-    return family;
+        if (!families.isEmpty()) loadedFamily = families.first();
+    }
+    return loadedFamily;
 }
 
 QFont boldFont(const QString& family, int pixels) {
@@ -101,6 +112,8 @@ void drawFooter(QPainter& painter, int w, int h, int F, const QString& text, con
 }
 
 }  // namespace
+
+bool WatermarkPreview::loadFont() { return !fontFamily().isEmpty(); }
 
 WatermarkPreview::TextSizes WatermarkPreview::textSizes(int width, int height) {
     const int grid = std::max(int(std::lround(std::max(width, height) / 22.0)), 14);

@@ -17,6 +17,9 @@ public:
     // The bold face the project installs (fonts-noto-core): no system font is taken for granted.
     static constexpr const char* kFontFile = "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf";
 
+    // Loads the font; call on the GUI thread before previews are made elsewhere. False without it.
+    static bool loadFont();
+
     // Pixel sizes of the grid's and the footer's text for a picture of that size.
     struct TextSizes {
         int grid = 0;

@@ -48,7 +48,8 @@ protected:
     }
     std::vector<nlohmann::json> items() {
         std::vector<nlohmann::json> all;
-        for (const auto& item : stored(album)["items"]) all.push_back(item);
+        const nlohmann::json held = stored(album);
+        for (const auto& item : held["items"]) all.push_back(item);
         return all;
     }
     std::size_t galleryReads() { return service.requests("GET", "/v1/gallery/" + album).size(); }
@@ -68,9 +69,9 @@ TEST_F(LiveSharePreviewsTest, ThirteenPhotosGoInBatchesOfSixAndEndWithWmdone) {
             progress.emplace_back(entry->second.done, entry->second.total);
     });
     engine->makePreviews(album, true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stored(album).contains("wmdone") && engine->previewMaking().empty() && stored(album)["wmdone"].size() == 3; }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !engine->passRunning(album); }, 60000));
     EXPECT_THAT(progress, ElementsAre(std::pair{0, 13}, std::pair{6, 13}, std::pair{12, 13}, std::pair{13, 13}));
-    const auto done = stored(album)["wmdone"];
+    const nlohmann::json done = stored(album)["wmdone"];
     std::vector<std::size_t> sizes;
     for (const auto& body : done) {
         EXPECT_EQ(body["v"], 2);
@@ -92,13 +93,16 @@ TEST_F(LiveSharePreviewsTest, ThirteenPhotosGoInBatchesOfSixAndEndWithWmdone) {
 
     // Everything marked: a later pass sends nothing.
     engine->makePreviews(album, true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return galleryReads() == 2; }, 30000));
-    QTest::qWaitFor([&] { return engine->previewMaking().empty(); }, 1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return galleryReads() == 2 && !engine->passRunning(album); }, 30000));
     EXPECT_EQ(service.requests("POST", "/v1/gallery/" + album + "/wm").size(), 3u);
 }
 
 TEST_F(LiveSharePreviewsTest, AnUnforcedPassStartsAtMostEverySixHundredSeconds) {
     fill(1);
+    engine->makePreviews(album, true);  // marks the photo, so the passes below only ask
+    ASSERT_TRUE(QTest::qWaitFor([&] { return galleryReads() == 1 && !engine->passRunning(album); }, 30000));
+    service.clearRequests();
+    clock.advance(LiveShare::kPassInterval);
     const struct {
         double after;
         bool force;
@@ -108,8 +112,8 @@ TEST_F(LiveSharePreviewsTest, AnUnforcedPassStartsAtMostEverySixHundredSeconds) 
         clock.advance(step.after);
         engine->makePreviews(album, step.force);
         ASSERT_TRUE(QTest::qWaitFor([&] { return galleryReads() == step.reads; }, 30000)) << step.after;
-        // Wait for the pass to end: a gallery with a pass running ignores every call.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return stored(album)["items"][0].value("wm", 0) == 1; }, 30000));
+        // A gallery with a pass running ignores every call: the next step waits for its end.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !engine->passRunning(album); }, 30000));
     }
 }
 
