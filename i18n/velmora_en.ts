@@ -8928,6 +8928,14 @@
         <source>Chọn file .cube</source>
         <translation>Choose .cube files</translation>
     </message>
+    <message>
+        <source>Bản xem trước</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Đã xoá cả trên Nimbra</source>
+        <translation>Also removed from Nimbra</translation>
+    </message>
 </context>
 <context>
     <name>ViewControls</name>

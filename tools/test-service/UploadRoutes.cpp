@@ -159,8 +159,7 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state) {
         } else {
             if (!item) {
                 // Indices are never reused, also after photos were removed.
-                const long long next =
-                    std::max((*album).value("nextI", 0LL), (long long)(*album)["items"].size() + 1);
+                const long long next = std::max((*album).value("nextI", 0LL), (long long)(*album)["items"].size() + 1);
                 (*album)["nextI"] = next + 1;
                 (*album)["items"].push_back({{"i", next},
                                              {"uid", announced.value("uid", "")},
@@ -195,7 +194,7 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state) {
 
     // Storage addresses: no token, the bytes as the body.
     server.Put(R"(/storage/([^/]+)/(\d+)/(t|v|f|w|part/\d+))", [uploads](const Request& req, Response& res,
-                                                                       const httplib::ContentReader& content) {
+                                                                         const httplib::ContentReader& content) {
         std::optional<std::size_t> dropAfter;
         {
             std::lock_guard lock(uploads->mutex);
@@ -338,8 +337,8 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state) {
         for (const auto& item : body["items"]) {
             Json url{{"i", item.value("i", 0LL)}};
             if (!uploads->noAddresses)
-                url["w"] = host(req) + "/storage/" + req.matches[1].str() + "/" +
-                           std::to_string(item.value("i", 0LL)) + "/w";
+                url["w"] =
+                    host(req) + "/storage/" + req.matches[1].str() + "/" + std::to_string(item.value("i", 0LL)) + "/w";
             urls.push_back(url);
         }
         reply(res, 200, {{"urls", urls}});

@@ -102,7 +102,8 @@ constexpr double kViewTimeout = 60;
 
 // One view copy of the gallery: the body of an answer of exactly 200, else none.
 QCoro::Task<std::optional<QByteArray>> viewCopy(std::string gallery, std::int64_t index, std::string token) {
-    const auto path = gallery::ServicePath("/v1/g").id(gallery).word("img").word(std::to_string(index)).word("v").text();
+    const auto path =
+        gallery::ServicePath("/v1/g").id(gallery).word("img").word(std::to_string(index)).word("v").text();
     if (!path) co_return std::nullopt;
     auto outgoing = API::buildRequest(*path, "GET", token, std::nullopt, kViewTimeout);
     if (!outgoing) co_return std::nullopt;
@@ -227,9 +228,7 @@ QCoro::Task<> LiveShare::loadStudioName(bool force) {
     m_studioName = info && info->name ? *info->name : std::string();
 }
 
-ClientSelection& LiveShare::albums() const {
-    return m_deps.albums ? *m_deps.albums : ClientSelection::shared();
-}
+ClientSelection& LiveShare::albums() const { return m_deps.albums ? *m_deps.albums : ClientSelection::shared(); }
 
 FaceReader& LiveShare::faceReader() const { return m_deps.faces ? *m_deps.faces : FaceReader::project(); }
 
@@ -257,8 +256,8 @@ QCoro::Task<int> LiveShare::sendPreviews(std::string gallery, ViewBatch batch, s
     for (const auto& [index, preview] : previews) {
         const auto address = std::find_if(addresses->urls.begin(), addresses->urls.end(),
                                           [index = index](const PreviewAddress& url) { return url.i == index; });
-        const auto target = address != addresses->urls.end() && address->w ? upload::handedOutURL(*address->w)
-                                                                          : std::nullopt;
+        const auto target =
+            address != addresses->urls.end() && address->w ? upload::handedOutURL(*address->w) : std::nullopt;
         UploadResult<API::RawReply> result;
         if (target) {
             auto put = upload::put(*target, "image/jpeg", preview, kViewTimeout);
@@ -272,7 +271,8 @@ QCoro::Task<int> LiveShare::sendPreviews(std::string gallery, ViewBatch batch, s
         if (result && result->status >= 200 && result->status <= 299) sent.push_back(index);
     }
     if (sent.empty()) co_return 0;
-    auto finish = upload::call<PreviewsReady>(gallery::galleryPath(gallery, {"wmdone"}), token, {{"i", sent}, {"v", 2}});
+    auto finish =
+        upload::call<PreviewsReady>(gallery::galleryPath(gallery, {"wmdone"}), token, {{"i", sent}, {"v", 2}});
     const auto ready = co_await finish;
     co_return ready ? int(ready->ready.size()) : 0;
 }
@@ -284,7 +284,8 @@ QCoro::Task<int> LiveShare::sendFaces(std::string gallery, ViewBatch batch, std:
             const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.constData());
             const auto vectors = faces->vectors({data, std::size_t(bytes.size())});
             if (!vectors) continue;
-            records.emplace_back(index, QByteArray(reinterpret_cast<const char*>(vectors->data()), qsizetype(vectors->size())));
+            records.emplace_back(
+                index, QByteArray(reinterpret_cast<const char*>(vectors->data()), qsizetype(vectors->size())));
         }
         return records;
     });

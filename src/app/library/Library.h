@@ -1304,10 +1304,10 @@ private:
     DispatchQueue m_catalogQueue{"velmora.catalog.load"};
     GoogleDrive* m_google = nullptr;
     mutable LiveShare* m_liveShare = nullptr;  // resolved on first use
-    std::set<Uuid> m_staleAuto;          // stale photos the project's automatic update may send
-    std::set<Uuid> m_uploadRefreshIDs;   // edited outside the editor in the current window
-    std::uint64_t m_uploadRefreshWindow = 0;  // the newest window; an older one's end does nothing
-    std::uint64_t m_recheckGeneration = 0;    // the newest recheck of every delivered photo
+    std::set<Uuid> m_staleAuto;                // stale photos the project's automatic update may send
+    std::set<Uuid> m_uploadRefreshIDs;         // edited outside the editor in the current window
+    std::uint64_t m_uploadRefreshWindow = 0;   // the newest window; an older one's end does nothing
+    std::uint64_t m_recheckGeneration = 0;     // the newest recheck of every delivered photo
     // The export queue goes before the rest of the library, while everything its jobs use is there.
     std::unique_ptr<ExportQueue::Host> m_exportHost;  // an ExportHost
     std::unique_ptr<ExportQueue> m_exports;

@@ -145,7 +145,8 @@ void Library::recheckAllStaleUploads() {
 void Library::recheckInSlices(std::shared_ptr<std::vector<Uuid>> ids, std::size_t from, std::uint64_t generation) {
     if (generation != m_recheckGeneration) return;
     const std::size_t to = std::min(ids->size(), from + kRecheckSlice);
-    if (from < to) recheckStaleUploads(std::vector<Uuid>(ids->begin() + std::ptrdiff_t(from), ids->begin() + std::ptrdiff_t(to)));
+    if (from < to)
+        recheckStaleUploads(std::vector<Uuid>(ids->begin() + std::ptrdiff_t(from), ids->begin() + std::ptrdiff_t(to)));
     if (to >= ids->size()) return;
     later(std::chrono::milliseconds(0), [this, ids, to, generation] { recheckInSlices(ids, to, generation); });
 }

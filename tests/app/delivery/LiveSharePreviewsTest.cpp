@@ -31,18 +31,20 @@ class LiveSharePreviewsTest : public test::LiveShareFixture {
 protected:
     void SetUp() override {
         LiveShareFixture::SetUp();
-        album = service.call("POST", "/test/uploads/albums", {{"token", token}, {"requests", true}, {"faces", true}})["id"];
+        album =
+            service.call("POST", "/test/uploads/albums", {{"token", token}, {"requests", true}, {"faces", true}})["id"];
         link.tokenValue = token;
         clientAlbums = std::make_unique<ClientSelection>(ClientSelection::Dependencies{.engine = &link});
-        engine = std::make_unique<LiveShare>(LiveShare::Dependencies{queueFile(), temporary(), &clock, [] {}, {},
-                                                                     clientAlbums.get(), &studio, &faces});
+        engine = std::make_unique<LiveShare>(
+            LiveShare::Dependencies{queueFile(), temporary(), &clock, [] {}, {}, clientAlbums.get(), &studio, &faces});
         engine->setTokenOverride(token);
     }
     void TearDown() override { engine.reset(); }
 
     // Sends `count` photos of that size to the album and waits until the service holds them.
     void fill(int count, int width = 640, int height = 480) {
-        for (int n = 1; n <= count; ++n) enqueue(photo("IMG_" + std::to_string(n) + ".jpg", width, height), "P" + std::to_string(n));
+        for (int n = 1; n <= count; ++n)
+            enqueue(photo("IMG_" + std::to_string(n) + ".jpg", width, height), "P" + std::to_string(n));
         ASSERT_TRUE(settle(120000));
         ASSERT_EQ(stored(album)["items"].size(), std::size_t(count));
     }
@@ -124,10 +126,12 @@ TEST_F(LiveSharePreviewsTest, FaceDataGoesInBatchesOfEightAndNotWhileTheModelsAr
     EXPECT_EQ(galleryReads(), 0u);
     faces.isOffered = true;
     engine->indexFaces(album, true);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        const auto all = items();
-        return std::all_of(all.begin(), all.end(), [](const auto& item) { return item.value("fx", 0) == 1; });
-    }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto all = items();
+            return std::all_of(all.begin(), all.end(), [](const auto& item) { return item.value("fx", 0) == 1; });
+        },
+        60000));
     EXPECT_EQ(service.requests("POST", "/v1/gallery/" + album + "/facedata").size(), 2u);
     EXPECT_EQ(items()[0]["face"], QByteArray(128, 1).toBase64().toStdString());
 }

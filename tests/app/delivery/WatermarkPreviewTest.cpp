@@ -21,7 +21,8 @@ QByteArray jpeg(int width, int height, QColor colour = QColor(180, 160, 140)) {
 TEST(WatermarkPreviewTest, TextSizesFollowTheLongerSideWithTheirFloors) {
     const struct {
         int width, height, grid, footer;
-    } cases[] = {{2048, 1365, 93, 51}, {300, 200, 14, 11}, {1947, 1000, 89, 49}, {100, 80, 14, 11}, {1365, 2048, 93, 51}};
+    } cases[] = {
+        {2048, 1365, 93, 51}, {300, 200, 14, 11}, {1947, 1000, 89, 49}, {100, 80, 14, 11}, {1365, 2048, 93, 51}};
     for (const auto& c : cases) {
         const auto sizes = WatermarkPreview::textSizes(c.width, c.height);
         EXPECT_EQ(sizes.grid, c.grid) << c.width << "x" << c.height;

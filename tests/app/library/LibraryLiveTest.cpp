@@ -28,8 +28,8 @@ protected:
         ProjectFixture::SetUp();
         ASSERT_TRUE(service.running());
         token = service.createUser("studio@example.test")["token"];
-        engine = std::make_unique<LiveShare>(
-            LiveShare::Dependencies{folder / "queue" / "nimbra-queue.json", folder / "queue" / "tmp", nullptr, [] {}, {}});
+        engine = std::make_unique<LiveShare>(LiveShare::Dependencies{
+            folder / "queue" / "nimbra-queue.json", folder / "queue" / "tmp", nullptr, [] {}, {}});
         engine->setTokenOverride(token);
         link = UploadEngineLink::to(*engine);
         clientAlbums = std::make_unique<ClientSelection>(ClientSelection::Dependencies{.engine = link.get()});
@@ -244,9 +244,11 @@ TEST_F(LibraryUnpublishTest, TheConfirmationComesOnlyOnceBothAlbumsRemovedThePho
 TEST_F(LibraryUnpublishTest, ARefusalOnOneAlbumLeavesTheFailureText) {
     service.script("POST", "/v1/gallery/" + delivery + "/remove", 500, R"({"message":"lỗi"})");
     library->remove({id(1)}, project);
-    ASSERT_TRUE(waitFor([&] { return library->lastMessage() != "Đang tải 2 ảnh đã chỉnh lên Nimbra" &&
-                                     service.requests("POST", "/v1/gallery/" + live + "/remove").size() == 1 &&
-                                     library->lastMessage().has_value(); }));
+    ASSERT_TRUE(waitFor([&] {
+        return library->lastMessage() != "Đang tải 2 ảnh đã chỉnh lên Nimbra" &&
+               service.requests("POST", "/v1/gallery/" + live + "/remove").size() == 1 &&
+               library->lastMessage().has_value();
+    }));
     ASSERT_TRUE(waitFor([&] { return library->lastMessage() == "Chưa xoá được ảnh — kiểm tra mạng"; }));
     EXPECT_FALSE(held(live).contains(id(1).string()));
     EXPECT_TRUE(held(delivery).contains(id(1).string())) << "the refused album keeps it";
