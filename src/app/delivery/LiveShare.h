@@ -176,6 +176,9 @@ public:
     const std::map<Uuid, LiveGallery>& awaitingExport() const { return m_awaitingExport; }
     std::map<Uuid, std::vector<LiveGallery>>& refreshTargets() { return m_refreshTargets; }
     const std::map<Uuid, std::vector<LiveGallery>>& refreshTargets() const { return m_refreshTargets; }
+    // Deletes the file only when it lies inside the app's temporary folder; any other path a record
+    // names is left alone.
+    void deleteTemporaryFile(const std::filesystem::path& file) const;
     // Whether the photo has a job for the gallery in the queue (running or waiting).
     bool holdsJob(const std::string& gallery, const std::string& uid) const;
     // Runs `then` once no job of "<gallery>/<uid>" runs any more: at once when none does.

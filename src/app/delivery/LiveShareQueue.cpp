@@ -320,12 +320,14 @@ void LiveShare::finishedRunning(const std::string& key) {
     for (const auto& then : due) then();
 }
 
-void LiveShare::deleteTemporary(const Job& job) const {
+void LiveShare::deleteTemporary(const Job& job) const { deleteTemporaryFile(job.file); }
+
+void LiveShare::deleteTemporaryFile(const std::filesystem::path& path) const {
     // Whatever path a job names, only the app's own temporary copies are deleted.
     std::error_code error;
     const auto folder = std::filesystem::weakly_canonical(m_deps.temporaryFolder, error);
     if (error) return;
-    const auto file = std::filesystem::weakly_canonical(std::filesystem::path(job.file), error);
+    const auto file = std::filesystem::weakly_canonical(path, error);
     if (error) return;
     const auto relative = file.lexically_relative(folder);
     if (relative.empty() || *relative.begin() == ".." || relative == ".") return;

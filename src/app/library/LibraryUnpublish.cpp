@@ -29,6 +29,8 @@ void Library::unpublish(const std::set<Uuid>& ids, const std::vector<Uuid>& albu
         for (const Uuid& id : project->photoIDs)
             if (ids.contains(id)) uids.insert(id.string());
         if (uids.empty()) continue;
+        // Before the engine is first used nothing of these photos can wait in it.
+        if (!m_liveShare && !project->live && !project->delivery) continue;
         LiveShare& engine = liveShare();
         for (const Uuid& id : project->photoIDs)
             if (ids.contains(id)) {

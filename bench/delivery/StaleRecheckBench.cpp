@@ -1,0 +1,125 @@
+// The recheck after a catalog load: every photo a project delivered to its live album is
+// fingerprinted again and compared with what went up. For 10,000 delivered photos, reported: the
+// recheck's total time (from the catalog load to the last photo judged) and the main event loop's
+// longest stall meanwhile, measured by a 1 ms timer that notes the largest gap between its ticks.
+
+#include "delivery/LiveShare.h"
+#include "library/Library.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTimer>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+using namespace velmora;
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+constexpr int kPhotos = 10'000;
+
+fs::path benchFolder() { return fs::path(QDir::tempPath().toStdString()) / "velmora-recheck-bench"; }
+
+void writeShoot(const fs::path& folder) {
+    QImage image(32, 24, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 90);
+    fs::create_directories(folder);
+    for (int i = 0; i < kPhotos; ++i)
+        std::ofstream(folder / ("IMG_" + std::to_string(10000 + i) + ".JPG"), std::ios::binary)
+            .write(bytes.constData(), bytes.size());
+}
+
+void waitUntil(const std::function<bool()>& done) {
+    while (!done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
+
+// A catalog whose project of 10,000 photos has a live album that holds them all, each with an
+// edit since: the recheck finds every one stale.
+void prepare(LiveShare& engine) {
+    const fs::path shoot = benchFolder() / "Shoot";
+    writeShoot(shoot);
+    Library library({.saveDelay = 10ms, .uploadRecheckDelay = 3600s, .liveShare = &engine});
+    library.newProject(shoot);
+    waitUntil([&] { return !library.importRunning() && !library.items().empty(); });
+    std::vector<Album> albums = library.albums();
+    for (Album& album : albums) {
+        if (!album.kind.isSession()) continue;
+        album.live = LiveGallery{
+            "bench",     "https://example.invalid/c/bench", "https://example.invalid/g/bench", "", true, false,
+            std::nullopt};
+        EditSettings older = EditSettings::neutral();
+        older.basic.exposure = 0.25;
+        for (const Uuid& id : album.photoIDs) engine.rememberPrint(older, "bench", id);
+    }
+    library.setAlbums(std::move(albums));
+    if (!library.saveCatalogNow()) std::abort();
+    engine.flush();
+}
+
+void recheckTenThousand(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::error_code ignored;
+        fs::remove_all(benchFolder() / "data", ignored);
+        fs::create_directories(benchFolder() / "data");
+        setenv("VELMORA_CATALOG", (benchFolder() / "data" / "catalog.glintcat.json").c_str(), 1);
+        ImportSettings settings;
+        settings.rootFolder = (benchFolder() / "Projects").string();
+        Library::save(settings, "importSettings");
+        Library::standardDefaults().setBoolean("printsV2", true);
+        LiveShare engine(
+            {benchFolder() / "data" / "nimbra-queue.json", benchFolder() / "data" / "tmp", nullptr, [] {}, {}});
+        prepare(engine);
+
+        qint64 longestStall = 0;
+        QElapsedTimer sinceTick;
+        QTimer ticks;
+        ticks.setInterval(1);
+        QObject::connect(&ticks, &QTimer::timeout, [&] { longestStall = std::max(longestStall, sinceTick.restart()); });
+        state.ResumeTiming();
+
+        sinceTick.start();
+        ticks.start();
+        Library library({.uploadRecheckDelay = 0ms, .liveShare = &engine});
+        waitUntil([&] { return library.staleUploads().size() == std::size_t(kPhotos); });
+        ticks.stop();
+
+        state.PauseTiming();
+        state.counters["longest_stall_ms"] = double(longestStall);
+        state.counters["photos"] = double(library.staleUploads().size());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(recheckTenThousand)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const fs::path home = benchFolder() / "home";
+    fs::create_directories(home);
+    for (const char* variable : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        setenv(variable, home.c_str(), 1);
+    setenv("VELMORA_DEFAULTS", "Velmora Photo Bench", 1);
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::error_code ignored;
+    fs::remove_all(benchFolder(), ignored);
+    return 0;
+}
