@@ -8936,6 +8936,17 @@
         <source>Đã xoá cả trên Nimbra</source>
         <translation>Also removed from Nimbra</translation>
     </message>
+    <message>
+        <source>Không có ảnh nào để tải lên</source>
+        <translation>No photos to upload</translation>
+    </message>
+    <message numerus="yes">
+        <source>Bỏ qua %n video lớn hơn 5 GB</source>
+        <translation>
+            <numerusform>Skipped %n video larger than 5 GB</numerusform>
+            <numerusform>Skipped %n videos larger than 5 GB</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ViewControls</name>

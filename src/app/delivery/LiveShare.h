@@ -179,6 +179,10 @@ public:
     // Deletes the file only when it lies inside the app's temporary folder; any other path a record
     // names is left alone.
     void deleteTemporaryFile(const std::filesystem::path& file) const;
+    // Whether the service refused the photo's first send to the gallery for good (this run).
+    bool refused(const std::string& gallery, const std::string& uid) const {
+        return m_refused.contains(gallery + "/" + uid);
+    }
     // Whether the photo has a job for the gallery in the queue (running or waiting).
     bool holdsJob(const std::string& gallery, const std::string& uid) const;
     // Runs `then` once no job of "<gallery>/<uid>" runs any more: at once when none does.
@@ -306,6 +310,7 @@ private:
     std::array<PassState, 2> m_passes;
     std::string m_studioName;
     std::optional<double> m_studioNameAt;  // monotonic seconds of the last load
+    std::set<std::string> m_refused;       // "<gallery>/<uid>" of first sends dropped by a failure
     std::map<Uuid, LiveGallery> m_awaitingExport;
     std::map<Uuid, std::vector<LiveGallery>> m_refreshTargets;
     std::multimap<std::string, std::function<void()>> m_afterRunning;

@@ -193,6 +193,7 @@ void LiveShare::succeeded(const Job& job, double elapsed, const std::optional<Ni
         Q_EMIT usageChanged();
     }
     m_failures = 0;
+    m_refused.erase(job.key());
     if (m_lastError && m_blocked.empty()) setLastError(std::nullopt);
     // A mark left by an earlier attempt that the service had already completed counts too.
     bool counted = isNew;
@@ -281,24 +282,16 @@ void LiveShare::dropFailed(const std::function<bool(const Job&)>& matches) {
 }
 
 // A photo counts as up in a gallery only once the service confirmed it: a first send that failed
-// leaves no fingerprint and frees its stem (a later share sends it again); a failed resend leaves
-// the earlier copy marked as out of date.
+// for good leaves no fingerprint and is remembered as refused; a failed resend leaves the earlier
+// copy marked as out of date. The stem stays: the same file is not queued again on its own.
 void LiveShare::undeliver(const Job& job) {
     const std::string key = job.key();
     if (const auto print = m_state.prints.find(key); print != m_state.prints.end()) {
-        if (job.replace.value_or(false)) print->second = "?";
+        if (job.isReplace()) print->second = "?";
         else m_state.prints.erase(print);
         Q_EMIT printsChanged();
     }
-    if (!job.replace.value_or(false)) {
-        const std::string stem = uploadStem(job.name);
-        const bool stillQueued = std::any_of(m_state.queue.begin(), m_state.queue.end(), [&](const Job& queued) {
-            return queued.gallery == job.gallery && uploadStem(queued.name) == stem;
-        });
-        if (!stillQueued)
-            if (const auto stems = m_state.stems.find(job.gallery); stems != m_state.stems.end())
-                stems->second.erase(stem);
-    }
+    if (!job.isReplace()) m_refused.insert(key);
     Q_EMIT jobDropped(QString::fromStdString(key));
 }
 

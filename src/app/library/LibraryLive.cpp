@@ -175,6 +175,7 @@ bool Library::wentUp(const Uuid& photo, const Album& project, bool edited) const
         const PhotoRef item = this->photo(photo);
         const std::string stem = item ? uploadStem(item->name()) : std::string();
         for (const LiveGallery& gallery : albums) {
+            if (engine.refused(gallery.id, photo.string())) continue;  // never went up there
             if (engine.sentPrint(gallery.id, photo)) {
                 up = true;
                 continue;

@@ -45,19 +45,9 @@ protected:
     }
     template <class T>
     T await(QCoro::Task<T> task) {
-        std::optional<T> result;
-        [&]() -> QCoro::Task<> { result = co_await task; }();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 30000));
-        return std::move(*result);
+        return QCoro::waitFor(std::move(task));
     }
-    void await(QCoro::Task<> task) {
-        bool done = false;
-        [&]() -> QCoro::Task<> {
-            co_await task;
-            done = true;
-        }();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 30000));
-    }
+    void await(QCoro::Task<> task) { QCoro::waitFor(std::move(task)); }
     std::vector<std::string> names(const std::vector<CloudFile>& files) {
         std::vector<std::string> all;
         for (const CloudFile& file : files) all.push_back(file.name);

@@ -145,22 +145,20 @@ TEST_F(LibraryLiveTest, UneditedPhotosGoUpAtOnceAndAnEditedOneAfterItsSilentExpo
     EXPECT_EQ(held(album).size(), 3u);
 }
 
-TEST_F(LibraryLiveTest, APhotoTheServiceRefusedIsNotUpAndIsSentAgainWhenTheAlbumIsSwitchedOn) {
+TEST_F(LibraryLiveTest, APhotoTheServiceRefusedIsNotShownAsUp) {
     // The first photo to arrive is refused for good; the other two go up.
     service.script("POST", "/v1/gallery/u1/add", 400, R"({"message":"không nhận"})");
     const std::string album = goLive();
     ASSERT_EQ(album, "u1");
-    ASSERT_TRUE(waitFor([&] { return allSent() && held(album).size() == 2; }));
+    ASSERT_TRUE(waitFor([&] { return allSent() && held(album).size() == 2; })) << engineState();
     int refused = -1;
     for (int i = 0; i < 3; ++i)
         if (!held(album).contains(id(i).string())) refused = i;
     ASSERT_GE(refused, 0);
     EXPECT_EQ(state(refused), CloudState::NotYet) << "refused, so not up";
     EXPECT_FALSE(engine->sentPrint(album, id(refused)).has_value());
-
-    library->setLive(true, project);  // tried again: this time the service takes it
-    ASSERT_TRUE(waitFor([&] { return allSent() && held(album).size() == 3; }));
-    EXPECT_EQ(state(refused), CloudState::Up);
+    for (int i = 0; i < 3; ++i)
+        if (i != refused) EXPECT_EQ(state(i), CloudState::Up) << i;
 }
 
 TEST_F(LibraryLiveTest, AnEditOutsideTheEditorIsSentAgainFourSecondsLaterWithANewPrint) {
