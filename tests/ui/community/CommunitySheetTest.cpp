@@ -371,7 +371,8 @@ TEST_F(CommunitySheetTest, ApplyingToThreePickedPhotosTellsTheCountAndCountsOneD
     EXPECT_EQ(ui.property(QStringLiteral("detailMessage"), "text").toString(),
               QStringLiteral("Đã áp dụng “T” cho 3 ảnh"));
     for (const PhotoRef& photo : photos.targets()) EXPECT_DOUBLE_EQ(photo->settings().basic.exposure, 0.7);
-    ASSERT_TRUE(counted.wait(kConditionTimeout));
+    // The count may already have arrived while the click was handled.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !counted.isEmpty(); }, kConditionTimeout));
     EXPECT_EQ(service.requests("POST", "/v1/community/items/" + id + "/download").size(), 1u);
     EXPECT_EQ(detail->downloadsText(), QStringLiteral("1 lượt dùng"));
 }
