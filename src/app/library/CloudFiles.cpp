@@ -5,6 +5,7 @@
 #include "delivery/UploadQueueRecords.h"
 #include "library/Library.h"
 #include "library/NaturalOrder.h"
+#include "library/PickedFiles.h"
 #include "util/UserDefaults.h"
 
 #include <QCollator>
@@ -48,28 +49,8 @@ namespace {
 
 bool isVideo(const std::filesystem::path& file) { return CloudVideo::typeOf(file).has_value(); }
 
-// Videos among the picked paths: folders walked without following links, hidden entries skipped.
 std::vector<std::filesystem::path> videos(const std::vector<std::filesystem::path>& picked) {
-    std::vector<std::filesystem::path> found;
-    for (const auto& url : picked) {
-        std::error_code error;
-        if (!std::filesystem::is_directory(url, error)) {
-            if (isVideo(url)) found.push_back(url);
-            continue;
-        }
-        std::filesystem::recursive_directory_iterator walk(
-            url, std::filesystem::directory_options::skip_permission_denied, error);
-        for (; !error && walk != std::filesystem::recursive_directory_iterator(); walk.increment(error)) {
-            std::error_code unreadable;
-            const bool folder = walk->is_directory(unreadable);
-            if (walk->path().filename().string().starts_with('.')) {
-                if (folder) walk.disable_recursion_pending();
-                continue;
-            }
-            if (!folder && isVideo(walk->path())) found.push_back(walk->path());
-        }
-    }
-    return found;
+    return pickedFiles(picked, isVideo);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "library/ImportPlacement.h"
 #include "library/Library.h"
 #include "library/NaturalOrder.h"
+#include "library/PickedFiles.h"
 #include "render/EditRenderer.h"
 #include "service/Usage.h"
 #include "util/Localized.h"
@@ -43,34 +44,9 @@ std::map<std::string, Paths> groupedByPairKey(const Paths& files) {
 // The pair stem: the file name without extension, upper-cased.
 QString pairStem(const std::filesystem::path& file) { return QString::fromStdString(file.stem().string()).toUpper(); }
 
-bool isHidden(const std::filesystem::path& entry) { return entry.filename().string().starts_with('.'); }
-
 }  // namespace
 
-Paths Library::imageFiles(const Paths& urls) {
-    Paths files;
-    for (const auto& url : urls) {
-        std::error_code error;
-        if (!std::filesystem::is_directory(url, error)) {
-            if (isImage(url)) files.push_back(url);
-            continue;
-        }
-        // A folder that cannot be read contributes what could be listed before the failure.
-        std::filesystem::recursive_directory_iterator walk(
-            url, std::filesystem::directory_options::skip_permission_denied, error);
-        for (; !error && walk != std::filesystem::recursive_directory_iterator(); walk.increment(error)) {
-            const std::filesystem::path& entry = walk->path();
-            std::error_code unreadable;  // an entry that cannot be examined is left out
-            const bool folder = walk->is_directory(unreadable);
-            if (isHidden(entry)) {
-                if (folder) walk.disable_recursion_pending();
-                continue;
-            }
-            if (!folder && isImage(entry)) files.push_back(entry);
-        }
-    }
-    return files;
-}
+Paths Library::imageFiles(const Paths& urls) { return pickedFiles(urls, isImage); }
 
 int Library::rawJPEGPairs(const Paths& files) {
     int pairs = 0;
