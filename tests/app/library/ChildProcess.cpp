@@ -1,12 +1,33 @@
 #include "ChildProcess.h"
 
+#include <oneapi/tbb/global_control.h>
+
+#include <poll.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
 #include <csignal>
+#include <cstdio>
 
 namespace velmora::test {
 
+namespace {
+
+// A forked child has none of the parent's threads but keeps the task scheduler's belief in its
+// workers, and a lock one of them held; work the child hands the scheduler can then wait forever.
+// The parent lets its workers go first, and the child starts a scheduler of its own.
+void releaseSchedulerWorkers() {
+    oneapi::tbb::task_scheduler_handle handle{oneapi::tbb::attach{}};
+    (void)oneapi::tbb::finalize(handle, std::nothrow);
+}
+
+constexpr int kChildLimitMs = 60'000;
+
+}  // namespace
+
 ChildEnd runInChild(const std::function<int()>& body) {
+    releaseSchedulerWorkers();
     const pid_t child = ::fork();
     if (child < 0) return {};
     if (child == 0) {
@@ -17,6 +38,18 @@ ChildEnd runInChild(const std::function<int()>& body) {
             code = 101;
         }
         ::_exit(code);  // no static destructors, no gtest report from the child
+    }
+    // A child that hangs fails its test in a minute instead of holding the whole run.
+    if (const int handle = int(::syscall(SYS_pidfd_open, child, 0)); handle >= 0) {
+        pollfd ended{handle, POLLIN, 0};
+        const bool endedInTime = ::poll(&ended, 1, kChildLimitMs) > 0;
+        ::close(handle);
+        if (!endedInTime) {
+            std::fprintf(stderr, "the child process did not end within %d s; killing it\n", kChildLimitMs / 1000);
+            ::kill(child, SIGKILL);
+            while (::waitpid(child, nullptr, 0) < 0) {}
+            return {false, kHung};
+        }
     }
     int status = 0;
     while (::waitpid(child, &status, 0) < 0) {}

@@ -7,8 +7,10 @@ namespace velmora::test {
 // How a forked child ended.
 struct ChildEnd {
     bool killed = false;  // by SIGKILL
-    int exitCode = -1;    // when it exited
+    int exitCode = -1;    // when it exited; kHung when it had to be killed for not ending
 };
+
+inline constexpr int kHung = -2;
 
 // Runs `body` in a forked child, which exits with its result (or is killed inside it), and
 // waits for it. The child inherits the test process but none of its threads.
