@@ -5,8 +5,6 @@
 
 #include <QCache>
 #include <QGuiApplication>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPointer>
 #include <QScreen>
 #include <QThreadPool>
@@ -33,7 +31,7 @@ qreal screenScale() {
 
 }  // namespace
 
-OriginalThumb::OriginalThumb(QQuickItem* parent) : QQuickPaintedItem(parent) {}
+OriginalThumb::OriginalThumb(QQuickItem* parent) : RoundedPicture(5, parent) {}
 
 qint64 OriginalThumb::cachedBytes() {
     std::lock_guard lock(cache().mutex);
@@ -58,19 +56,12 @@ void OriginalThumb::componentComplete() {
 }
 
 void OriginalThumb::load() {
-    const quint64 generation = ++m_generation;
-    if (!m_image.isNull()) {
-        m_image = {};
-        Q_EMIT loadedChanged();
-        update();
-    }
+    const quint64 generation = beginLoad();
     if (m_path.isEmpty()) return;
     {
         std::lock_guard lock(cache().mutex);
         if (const QImage* hit = cache().images.object(m_path)) {
-            m_image = *hit;
-            Q_EMIT loadedChanged();
-            update();
+            show(generation, *hit);
             return;
         }
     }
@@ -89,28 +80,10 @@ void OriginalThumb::load() {
         QMetaObject::invokeMethod(
             self,
             [self, generation, image = std::move(image)] {
-                if (!self || generation != self->m_generation) return;
-                self->m_image = image;
-                Q_EMIT self->loadedChanged();
-                self->update();
+                if (self) self->show(generation, image);
             },
             Qt::QueuedConnection);
     });
-}
-
-void OriginalThumb::paint(QPainter* painter) {
-    if (width() <= 0 || height() <= 0) return;
-    QPainterPath shape;
-    shape.addRoundedRect(boundingRect(), m_radius, m_radius);
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->fillPath(shape, m_fill);
-    if (m_image.isNull()) return;
-    const QSizeF target = QSizeF(m_image.size()).scaled(size(), Qt::KeepAspectRatioByExpanding);
-    const QRectF drawn((width() - target.width()) / 2, (height() - target.height()) / 2, target.width(),
-                       target.height());
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->setClipPath(shape);
-    painter->drawImage(drawn, m_image);
 }
 
 }  // namespace velmora::ui

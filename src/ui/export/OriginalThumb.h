@@ -1,22 +1,18 @@
 #pragma once
 
+#include "RoundedPicture.h"
+
 #include <QtQml/qqmlregistration.h>
-#include <QColor>
-#include <QImage>
-#include <QQuickPaintedItem>
 #include <QString>
 
 namespace velmora::ui {
 
 // A local file's thumbnail in a pick row: decoded off the GUI thread at twice its size in points
 // times the screen's scale, kept in a process-wide cache bounded by its pixels' bytes.
-class OriginalThumb : public QQuickPaintedItem {
+class OriginalThumb : public RoundedPicture {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString path READ path WRITE setPath NOTIFY pathChanged)
-    Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged)
-    Q_PROPERTY(QColor fill MEMBER m_fill NOTIFY lookChanged)
-    Q_PROPERTY(qreal radius MEMBER m_radius NOTIFY lookChanged)
 
 public:
     static constexpr qint64 kCacheBytes = 64LL << 20;
@@ -27,8 +23,6 @@ public:
 
     QString path() const { return m_path; }
     void setPath(const QString& path);
-    bool loaded() const { return !m_image.isNull(); }
-    void paint(QPainter* painter) override;
 
     // The shared cache's cost (width × height × 4 bytes of every image held).
     static qint64 cachedBytes();
@@ -36,8 +30,6 @@ public:
 
 Q_SIGNALS:
     void pathChanged();
-    void loadedChanged();
-    void lookChanged();
 
 protected:
     void componentComplete() override;
@@ -46,10 +38,6 @@ private:
     void load();
 
     QString m_path;
-    QImage m_image;
-    QColor m_fill;
-    qreal m_radius = 5;
-    quint64 m_generation = 0;
 };
 
 }  // namespace velmora::ui

@@ -27,7 +27,7 @@ protected:
             engine.setTokenOverride(token);
             for (std::size_t i = 0; i < files.size(); ++i)
                 engine.enqueue(files[i], files[i].filename().string(), uid(i), album, false, false, isTemp(i), false);
-            QTest::qWaitFor([] { return false; }, 60000);
+            (void)QTest::qWaitFor([] { return false; }, 60000);
             return 3;  // never killed
         });
     }
@@ -95,7 +95,9 @@ TEST_F(LiveShareCrashTest, FiftyPhotosSurviveKillsAfterASaveMidPutAndAfterDone) 
         const std::string prefix = album + "/" + std::to_string(item["i"].get<long long>());
         EXPECT_EQ(blob(prefix + "/t"), expected[i].thumb.toStdString()) << id;
         EXPECT_EQ(blob(prefix + "/v"), expected[i].view.toStdString()) << id;
-        if (isTemp(i)) EXPECT_FALSE(std::filesystem::exists(files[i])) << id;
+        if (isTemp(i)) {
+            EXPECT_FALSE(std::filesystem::exists(files[i])) << id;
+        }
     }
     EXPECT_TRUE(std::filesystem::is_empty(temporary()));
     const auto after = decodeQueueFile(*files::read(queueFile()));
