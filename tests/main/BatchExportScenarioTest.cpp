@@ -45,7 +45,7 @@ std::string bytes(const fs::path& file) {
 QString q(const fs::path& path) { return QString::fromStdString(path.string()); }
 
 // The batch program gives its photos, in name order: the imported look, +0.7 EV, a built-in
-// preset and a crop; each is compared with its single export.
+// preset, a crop and a heal spot; each is compared with its single export.
 TEST(BatchExportScenario, EachPhotoOfABatchMatchesItsSingleExportByteForByte) {
     const fs::path folder = test::freshDirectory("batch-export");
     const fs::path photos = folder / "photos", batch = folder / "batch", edits = folder / "edits";
@@ -56,7 +56,7 @@ TEST(BatchExportScenario, EachPhotoOfABatchMatchesItsSingleExportByteForByte) {
     spec.scene = [](int x, int y, int c) {
         return c == 1 ? 0.1 + 0.3 * x / 480.0 : 0.05 + 0.2 * y / 320.0 + (c == 0 ? 0.05 * ((x / 16) % 2) : 0);
     };
-    const std::vector<std::string> names{"IMG_0001", "IMG_0002", "IMG_0003", "IMG_0004"};
+    const std::vector<std::string> names{"IMG_0001", "IMG_0002", "IMG_0003", "IMG_0004", "IMG_0005"};
     for (const std::string& name : names) ASSERT_TRUE(test::writeDng(spec, photos / (name + ".dng")));
 
     const auto batchRun = run(VELMORA_EXPORT_BATCH, {q(photos), q(batch), "--settings-out", q(edits)});

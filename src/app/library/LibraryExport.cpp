@@ -29,7 +29,7 @@ public:
 
     bool isLoaded(const ExportPhotoRef& photo) override { return isLoaded(*libraryPhoto(photo)); }
     static bool isLoaded(const PhotoItem& photo) {
-        return photo.status().kind == PhotoItem::Status::Kind::Ready && photo.analysis;
+        return photo.status().kind == PhotoItem::Status::Kind::Ready && photo.exportAnalysis;
     }
 
     // Decodes and analyses the photo as a single export of it does, once however many ask, so a
@@ -46,7 +46,9 @@ public:
         if (then) waiting.push_back(std::move(then));
         if (queued) return;
         m_loading.insert(photo->id);
-        photo->setStatus({PhotoItem::Status::Kind::Loading, {}});
+        // A photo already shown stays ready while its export's analysis is made.
+        if (photo->status().kind != PhotoItem::Status::Kind::Ready)
+            photo->setStatus({PhotoItem::Status::Kind::Loading, {}});
         QPointer<Library> library(&m_library);
         const std::filesystem::path file = photo->url;
         (urgent ? m_library.m_urgentQueue : m_library.m_backgroundQueue).async([library, photo, file] {
@@ -99,7 +101,8 @@ public:
     void loaded(const PhotoRef& photo, std::shared_ptr<const PhotoAnalysis> analysis, const std::string& problem) {
         m_loading.erase(photo->id);
         if (analysis) {
-            photo->analysis = std::move(analysis);
+            if (!photo->analysis) photo->analysis = analysis;
+            photo->exportAnalysis = std::move(analysis);
             photo->setStatus({PhotoItem::Status::Kind::Ready, {}});
         } else {
             photo->setStatus({PhotoItem::Status::Kind::Failed, unreadablePhoto(problem)});

@@ -119,6 +119,7 @@ const std::vector<Snapshot>& PhotoItem::snapshots() const {
 
 void PhotoItem::unload() {
     analysis.reset();
+    exportAnalysis.reset();
     proxy.reset();
     before.reset();
     if (m_status.kind == Status::Kind::Ready) setStatus({});

@@ -79,8 +79,11 @@ public:
     std::vector<EditSettings> redoStack;
     Date lastUndoPush{-1e18};                       // the distant past
     std::shared_ptr<const PhotoAnalysis> analysis;  // of the loaded photo; none until analysed
-    std::optional<Image> proxy;                     // working image, at most 2048 px; none until loaded
-    std::shared_ptr<const Bitmap> before;           // the unedited photo as shown; none until loaded
+    // Of the development a single export of the photo reads; made by its first export, so an
+    // export's pixels never depend on whether the photo was shown first.
+    std::shared_ptr<const PhotoAnalysis> exportAnalysis;
+    std::optional<Image> proxy;            // working image, at most 2048 px; none until loaded
+    std::shared_ptr<const Bitmap> before;  // the unedited photo as shown; none until loaded
 
     // Observable fields. Settings read from a catalog file are decoded on first use.
     const EditSettings& settings() const override { return m_record.settings.get(); }
@@ -126,7 +129,7 @@ public:
     bool isEdited() const;
     const Uuid& photoId() const override { return id; }
     const std::filesystem::path& sourceFile() const override { return url; }
-    std::shared_ptr<const PhotoAnalysis> loadedAnalysis() const override { return analysis; }
+    std::shared_ptr<const PhotoAnalysis> loadedAnalysis() const override { return exportAnalysis; }
     // Drops the decoded working data; a ready photo becomes idle, a loading or failed one keeps
     // its status.
     void unload();
