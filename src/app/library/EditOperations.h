@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/Library.h"
+#include "library/Rendering.h"
 
 #include <QObject>
 
@@ -22,7 +23,7 @@ class EditOperations : public QObject {
     Q_OBJECT
 
 public:
-    using Picture = Library::Picture;
+    using Picture = Rendering::Picture;
     using CloudAITask = Library::CloudAITask;
 
     // The library's operations, made on first use.

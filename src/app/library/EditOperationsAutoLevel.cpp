@@ -2,6 +2,7 @@
 // the crop angle with undo. No horizon detector is at hand on this platform, so the line
 // detector alone decides.
 #include "library/EditOperations.h"
+#include "library/Rendering.h"
 
 #include "library/LineTilt.h"
 #include "render/EditRenderer.h"
@@ -26,9 +27,9 @@ void EditOperations::autoLevel(std::function<void(std::optional<double>)> done) 
         done(std::nullopt);
         return;
     }
-    m_library.backgroundQueue().async([self = QPointer<EditOperations>(this), renderer = &m_library.renderer(),
-                                       proxy = *photo->proxy, analysis = photo->analysis, id = photo->id,
-                                       done = std::move(done)]() mutable {
+    m_library.backgroundQueue().async([self = QPointer<EditOperations>(this),
+                                       renderer = &m_library.rendering()->renderer(), proxy = *photo->proxy,
+                                       analysis = photo->analysis, id = photo->id, done = std::move(done)]() mutable {
         const Image shown = renderer->display(proxy, *analysis);
         const auto bitmap =
             renderer->context().createBitmap(shown, shown.extent(), PixelFormat::RGBA8, ColorSpace::sRGB);

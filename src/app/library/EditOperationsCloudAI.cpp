@@ -2,6 +2,7 @@
 // made and encoded, and the answer decoded, cut and stored, on the background queue; the main
 // thread only sends, records the results in the settings and reports.
 #include "library/EditOperations.h"
+#include "library/Rendering.h"
 
 #include "analysis/AIResultStore.h"
 #include "analysis/AnalysisImage.h"
@@ -123,7 +124,7 @@ public:
     // Background: the picture to send for the run's next step and its request body.
     static void prepare(EditOperations& library, Run run) {
         library.m_library.backgroundQueue().async(
-            [self = QPointer<EditOperations>(&library), renderer = &library.m_library.renderer(), run] {
+            [self = QPointer<EditOperations>(&library), renderer = &library.m_library.rendering()->renderer(), run] {
                 std::optional<json::Json> body;
                 if (run->task == EditOperations::CloudAITask::Sky) {
                     if (auto picture = skyPicture(*renderer, *run)) {

@@ -2,6 +2,7 @@
 // faces (or centres) meet the current photo's measured colour. Renders run on the background
 // queue, one at a time; every decision and settings change happens here on the main thread.
 #include "library/EditOperations.h"
+#include "library/Rendering.h"
 
 #include "render/EditRenderer.h"
 #include "util/Localized.h"
@@ -50,9 +51,9 @@ void EditOperations::measureReference(const std::shared_ptr<ColorMatchRun>& run)
         setColorMatchProgress(std::nullopt);
         return;
     }
-    m_library.backgroundQueue().async([self = QPointer<EditOperations>(this), renderer = &m_library.renderer(), run,
-                                       proxy = *reference->proxy, analysis = reference->analysis,
-                                       settings = reference->settings()] {
+    m_library.backgroundQueue().async([self = QPointer<EditOperations>(this),
+                                       renderer = &m_library.rendering()->renderer(), run, proxy = *reference->proxy,
+                                       analysis = reference->analysis, settings = reference->settings()] {
         const auto goal = renderer->measuredColor(proxy, *analysis, settings);
         QMetaObject::invokeMethod(
             self.data(),
@@ -78,8 +79,9 @@ void EditOperations::matchNext(const std::shared_ptr<ColorMatchRun>& run, std::s
     if (m_colorMatchRun != run) return;
     const PhotoRef& target = run->targets[index];
     if (!target->proxy || !target->analysis) return afterMatch(run, index);  // not loadable: skipped
-    m_library.backgroundQueue().async([self = QPointer<EditOperations>(this), renderer = &m_library.renderer(), run,
-                                       index, proxy = *target->proxy, analysis = target->analysis,
+    m_library.backgroundQueue().async([self = QPointer<EditOperations>(this),
+                                       renderer = &m_library.rendering()->renderer(), run, index,
+                                       proxy = *target->proxy, analysis = target->analysis,
                                        settings = target->settings(), raw = EditRenderer::isRAW(target->url)] {
         EditSettings matched = renderer->matchColor(proxy, *analysis, settings, raw, run->goal);
         QMetaObject::invokeMethod(
@@ -105,7 +107,7 @@ void EditOperations::afterMatch(const std::shared_ptr<ColorMatchRun>& run, std::
     }
     m_colorMatchRun.reset();
     setColorMatchProgress(std::nullopt);
-    m_library.renderPreview();
+    m_library.rendering()->renderPreview();
 }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 // The eyedropper of the edit canvas (white balance or a point colour from the shown preview) and
 // the clipping warning drawn over the preview.
 #include "library/EditOperations.h"
+#include "library/Rendering.h"
 
 #include "render/EditRenderer.h"
 
@@ -52,7 +53,7 @@ void EditOperations::setShowClipping(bool show) {
 }
 
 std::optional<EditOperations::Rgb> EditOperations::sampleShown(double x, double y) const {
-    const Picture& preview = m_library.preview();
+    const Picture& preview = m_library.rendering()->preview();
     if (!preview || preview->format != PixelFormat::RGBA8 || !std::isfinite(x) || !std::isfinite(y))
         return std::nullopt;
     const Bitmap& bitmap = *preview;
@@ -154,13 +155,14 @@ void EditOperations::pickColor(double x, double y) {
 }
 
 void EditOperations::refreshClipping() {
-    if (!m_showClipping || !m_library.preview()) {
+    if (!m_showClipping || !m_library.rendering()->preview()) {
         m_clippingImage.reset();
         Q_EMIT clippingImageChanged();
         return;
     }
-    m_library.backgroundQueue().async([self = QPointer<EditOperations>(this), renderer = &m_library.renderer(),
-                                       preview = m_library.preview(), id = m_library.currentID()] {
+    m_library.backgroundQueue().async([self = QPointer<EditOperations>(this),
+                                       renderer = &m_library.rendering()->renderer(),
+                                       preview = m_library.rendering()->preview(), id = m_library.currentID()] {
         std::optional<Bitmap> overlay = renderer->clippingOverlay(*preview);
         Picture picture = overlay ? std::make_shared<const Bitmap>(std::move(*overlay)) : nullptr;
         QMetaObject::invokeMethod(

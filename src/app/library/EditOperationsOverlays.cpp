@@ -2,6 +2,7 @@
 // visualisation. Both are made on the background queue from values handed over, and dropped
 // when the photo or the switches changed meanwhile.
 #include "library/EditOperations.h"
+#include "library/Rendering.h"
 
 #include "render/EditRenderer.h"
 
@@ -70,21 +71,21 @@ void EditOperations::refreshMaskOverlay() {
     }
     LocalAdjustment full = *selected;
     full.amount = 1;  // the overlay shows the whole mask whatever its strength
-    m_library.backgroundQueue().async([self = QPointer<EditOperations>(this), renderer = &m_library.renderer(),
-                                       proxy = *photo->proxy, analysis = photo->analysis,
-                                       settings = m_library.renderSettings(*photo), full, id = photo->id] {
-        auto overlay = tintedOverlay(*renderer, proxy, *analysis, settings, full);
-        Picture picture = overlay ? std::make_shared<const Bitmap>(std::move(*overlay)) : nullptr;
-        QMetaObject::invokeMethod(
-            self.data(),
-            [self, id, mask = full.id, picture = std::move(picture)] {
-                if (!self || self->m_library.currentID() != id || !self->m_library.showMask() ||
-                    self->m_library.editTab() != EditModule::Local || self->m_library.selectedLocalID() != mask)
-                    return;
-                self->setMaskOverlay(picture);
-            },
-            Qt::QueuedConnection);
-    });
+    m_library.backgroundQueue().async(
+        [self = QPointer<EditOperations>(this), renderer = &m_library.rendering()->renderer(), proxy = *photo->proxy,
+         analysis = photo->analysis, settings = m_library.rendering()->renderSettings(*photo), full, id = photo->id] {
+            auto overlay = tintedOverlay(*renderer, proxy, *analysis, settings, full);
+            Picture picture = overlay ? std::make_shared<const Bitmap>(std::move(*overlay)) : nullptr;
+            QMetaObject::invokeMethod(
+                self.data(),
+                [self, id, mask = full.id, picture = std::move(picture)] {
+                    if (!self || self->m_library.currentID() != id || !self->m_library.showMask() ||
+                        self->m_library.editTab() != EditModule::Local || self->m_library.selectedLocalID() != mask)
+                        return;
+                    self->setMaskOverlay(picture);
+                },
+                Qt::QueuedConnection);
+        });
 }
 
 void EditOperations::previewArrived() {
@@ -105,25 +106,25 @@ void EditOperations::setHealVisualizeLevel(double level) {
 
 void EditOperations::refreshVisualize() {
     if (!m_healVisualize || !m_library.retouchEditing() || m_library.retouchTool() != Library::RetouchTool::Heal ||
-        !m_library.preview()) {
+        !m_library.rendering()->preview()) {
         m_visualizeImage.reset();
         Q_EMIT visualizeImageChanged();
         return;
     }
-    m_library.backgroundQueue().async([self = QPointer<EditOperations>(this), renderer = &m_library.renderer(),
-                                       preview = m_library.preview(), level = m_healVisualizeLevel,
-                                       id = m_library.currentID()] {
-        auto spots = renderer->visualizeSpots(*preview, level);
-        Picture picture = spots ? std::make_shared<const Bitmap>(std::move(*spots)) : nullptr;
-        QMetaObject::invokeMethod(
-            self.data(),
-            [self, id, picture = std::move(picture)] {
-                if (!self || self->m_library.currentID() != id || !self->m_healVisualize) return;
-                self->m_visualizeImage = picture;
-                Q_EMIT self->visualizeImageChanged();
-            },
-            Qt::QueuedConnection);
-    });
+    m_library.backgroundQueue().async(
+        [self = QPointer<EditOperations>(this), renderer = &m_library.rendering()->renderer(),
+         preview = m_library.rendering()->preview(), level = m_healVisualizeLevel, id = m_library.currentID()] {
+            auto spots = renderer->visualizeSpots(*preview, level);
+            Picture picture = spots ? std::make_shared<const Bitmap>(std::move(*spots)) : nullptr;
+            QMetaObject::invokeMethod(
+                self.data(),
+                [self, id, picture = std::move(picture)] {
+                    if (!self || self->m_library.currentID() != id || !self->m_healVisualize) return;
+                    self->m_visualizeImage = picture;
+                    Q_EMIT self->visualizeImageChanged();
+                },
+                Qt::QueuedConnection);
+        });
 }
 
 }  // namespace velmora

@@ -2,8 +2,7 @@
 
 #include "edit/BuiltInLUTs.h"
 #include "edit/LUTStore.h"
-#include "library/PreviewEngine.h"
-#include "render/EditRenderer.h"
+#include "library/Rendering.h"
 #include "tethering/CameraController.h"
 
 #include <QCoreApplication>
@@ -25,9 +24,7 @@ Library::Library(Options options, QObject* parent)
     : QObject(parent),
       m_options(options),
       m_desktop(Desktop::headless()),
-      m_renderer(std::make_unique<EditRenderer>()),
-      m_previewEngine(std::make_unique<PreviewEngine>(*m_renderer)),
-      m_backgrounds(*this, *m_renderer),
+      m_rendering(std::make_unique<Rendering>(*this)),
       m_catalogWriter(
           [this](const CatalogWriter::Written& written) {
               QMetaObject::invokeMethod(

@@ -3,7 +3,6 @@
 #include "delivery/ExportQueue.h"
 #include "edit/Preset.h"
 #include "library/Album.h"
-#include "library/BackgroundPictures.h"
 #include "library/Browsing.h"
 #include "library/BrowsingState.h"
 #include "library/CatalogLock.h"
@@ -16,7 +15,6 @@
 #include "library/PhotoCatalog.h"
 #include "library/PhotoItem.h"
 #include "library/PhotoListModel.h"
-#include "library/PreviewHistogram.h"
 #include "library/SectionReset.h"
 #include "library/SettingsPart.h"
 #include "library/TrashEntry.h"
@@ -54,8 +52,7 @@
 namespace velmora {
 
 class CameraController;
-class EditRenderer;
-class PreviewEngine;
+class Rendering;
 class WorkItem;
 struct PhotoLoad;
 class GoogleDrive;
@@ -85,6 +82,8 @@ class Library : public QObject {
     // The camera hub (a CameraController); null until the application hands one over.
     Q_PROPERTY(QObject* camera READ cameraObject NOTIFY cameraChanged)
     Q_PROPERTY(velmora::TrialShots* trial READ trialShots CONSTANT)
+    Q_PROPERTY(velmora::Rendering* rendering READ rendering CONSTANT)
+    Q_MOC_INCLUDE("library/Rendering.h")
 
 public:
     enum class Screen { Home, Project, Nimbra };
@@ -191,9 +190,6 @@ public:
     // The only way a photo enters the list and its indexes; neither saves nor refreshes.
     void registerPhoto(PhotoRef photo) { m_catalog.registerPhoto(std::move(photo)); }
     int photoCount() const { return int(m_catalog.items().size()); }
-    // Re-renders the photo's edited thumbnail after `delaySeconds` and hands it to the thumbnail
-    // store (`ThumbnailStore::saveEdited`); the render engine's thumbnail render fills it.
-    void refreshThumbnail(const PhotoRef& photo, double delaySeconds);
 
     // Catalog contents ----------------------------------------------------------------------------
     const std::vector<TrashEntry>& trash() const { return m_catalog.trash(); }
@@ -302,9 +298,6 @@ public:
     const std::vector<Uuid>& loadedOrder() const { return m_loadedOrder; }
     static constexpr std::size_t kLoadedLimit = 16;
     static constexpr double kProxySide = 2048;
-    // The interactive renderer (previews, thumbnails, edit tools) and the canvas's render engine.
-    const EditRenderer& renderer() const { return *m_renderer; }
-    PreviewEngine& previewEngine() { return *m_previewEngine; }
 
     // Engine warm-up (LibraryWarmUp.cpp) ---------------------------------------------------------------
     // Names, file numbers and times of the model files with the build number: a change makes
@@ -316,68 +309,9 @@ public:
     // `report` (step title, progress 0…1) and `done` run on the main thread.
     void warmUp(std::function<void(const std::string& title, double progress)> report, std::function<void()> done);
 
-    // Canvas renders (LibraryRendering.cpp) ---------------------------------------------------------
-    using Picture = std::shared_ptr<const Bitmap>;  // 8-bit RGBA, sRGB
-    struct Detail {
-        Picture image;
-        Picture before;
-        RectD rect;  // of the rendered image, unit coordinates, origin bottom left
-    };
-    // What the canvas shows: `rect` the visible part of the image (unit coordinates, origin
-    // bottom left), `screenWidth` the width of the whole displayed image in device pixels.
-    struct Viewport {
-        RectD rect;
-        double screenWidth = 0;
-        friend bool operator==(const Viewport&, const Viewport&) = default;
-    };
-    struct FullRender {
-        Uuid id;
-        EditSettings settings;
-        Picture image;
-        Picture before;
-    };
-    const Picture& preview() const { return m_preview; }
-    const Picture& previewBefore() const { return m_previewBefore; }
-    const std::optional<Detail>& detail() const { return m_detail; }
-    bool rendering() const { return m_rendering; }
-    const std::optional<std::string>& renderingWhat() const { return m_renderingWhat; }
-    bool quietRender() const { return m_quietRender; }
-    bool detailRendering() const { return m_detailRendering; }
-    const std::optional<Histogram>& histogram() const { return m_histogram; }
-    const std::optional<FullRender>& fullRender() const { return m_fullRender; }
-    const std::optional<Viewport>& viewport() const { return m_viewport; }
-    // Written by the canvas whenever zoom, pan or its size change; a change is announced.
-    void setViewport(std::optional<Viewport> viewport);
-    // The settings shown on screen for a photo under the active tool.
-    EditSettings renderSettings(const PhotoItem& item) const;
-    // A plain crop the retouch tools drop from the render.
-    static bool keepsCropOnScreen(const CropSettings& crop);
-    // How much a photo of that size must grow so that, turned by the crop's angle, it still
-    // covers its whole frame; 1 when it is not turned.
-    static double cropFillScale(const CropSettings& crop, SizeD size);
-    // The replacement background of the settings, decoded once per path and size on the urgent
-    // load queue. Not ready while it decodes; `then` runs on the main thread once it is in.
-    BackgroundPictures::Lookup backgroundImage(const EditSettings& settings, std::optional<double> maxSide,
-                                               std::function<void()> then);
-    // How many decoded background pictures are kept (a few at most).
-    std::size_t keptBackgrounds() const { return m_backgrounds.keptCount(); }
-    // Sends the current photo with its on-screen settings to the preview engine.
-    void renderPreview();
-    // Debounced detail of the visible area when zoomed (0.35 s; 0.05 s when a full render serves).
-    void scheduleDetail();
-    // The canvas's name for the detail request at the end of a gesture.
-    void scheduleDetailRender() { scheduleDetail(); }
-    void renderDetail();
-    // A full-resolution render of the current photo 2.5 s after the last change, when zoomed.
-    void scheduleFullRender();
-    // Fills a missing thumbnail from the store; an edited photo without its edited thumbnail
-    // gets one rendered.
-    void requestThumbnail(const PhotoRef& item);
-    // The slider touch hooks: while a finger is down, slow changes wait for its release.
-    void sliderBegan();
-    void sliderEnded();
-    bool fingerOnSlider() const { return m_fingerOnSlider; }
-    bool previewHeld() const { return m_previewHeld; }
+    // What the edit canvas shows, and the edited thumbnails (Rendering.h).
+    Rendering* rendering() { return m_rendering.get(); }
+    const Rendering* rendering() const { return m_rendering.get(); }
 
     // Culling and navigation ----------------------------------------------------------------------
     // Toggles the flag on the targets; with `advance`, in the edit view, moves on to the next photo.
@@ -938,7 +872,6 @@ Q_SIGNALS:
     void editTabChanged();
     void retouchToolChanged();
     void zoomChanged();
-    void viewportChanged();
     void panChanged();
     void selectedLocalIDChanged();
     void selectedComponentIDChanged();
@@ -957,11 +890,6 @@ Q_SIGNALS:
     void thumbnailsPendingChanged();
     void trashProgressChanged();
     void importProgressChanged();
-    void previewChanged();
-    void detailChanged();
-    void renderingChanged();
-    void detailRenderingChanged();
-    void histogramChanged();
     // A job was added, ended or changed (progress, pause).
     void exportJobsChanged();
     void exportHistoryChanged();
@@ -1264,36 +1192,8 @@ private:
     // Runs `work` on the main thread after `delay` unless the returned item is cancelled first.
     std::shared_ptr<WorkItem> after(double delaySeconds, std::function<void()> work);
 
-    // Canvas renders.
-    void setRendering(bool rendering);
-    void setDetail(std::optional<Detail> detail);
-    void releaseHeldDetail();
-    void previewArrived(const Uuid& photo, Picture image, Picture before, std::optional<Histogram> histogram,
-                        const Uuid& token);
-    Picture m_preview;
-    Picture m_previewBefore;
-    std::optional<Detail> m_detail;
-    bool m_rendering = false;
-    std::optional<std::string> m_renderingWhat;
-    bool m_quietRender = false;
-    bool m_detailRendering = false;
-    std::optional<Histogram> m_histogram;
-    std::optional<FullRender> m_fullRender;
-    std::shared_ptr<WorkItem> m_fullRenderWork;
-    std::shared_ptr<WorkItem> m_detailWork;
-    Uuid m_previewToken = Uuid::random();
-    std::optional<Uuid> m_heldDetailToken;
-    std::optional<Uuid> m_arrivedPreviewToken;
-    std::optional<std::pair<Uuid, EditSettings>> m_lastPreviewRequest;
-    bool m_fingerOnSlider = false;
-    bool m_previewHeld = false;
-    std::unordered_map<Uuid, std::shared_ptr<WorkItem>> m_thumbWork;
-    std::optional<Viewport> m_viewport;
-
     // Declared before the queues, whose running work uses them until the queues have stopped.
-    std::unique_ptr<EditRenderer> m_renderer;
-    std::unique_ptr<PreviewEngine> m_previewEngine;
-    BackgroundPictures m_backgrounds;
+    std::unique_ptr<Rendering> m_rendering;
     // The warm-up steps cannot be interrupted: an early quit waits for the step under way.
     DispatchQueue m_warmUpQueue{"velmora.warmup"};
     DispatchQueue m_urgentQueue{"velmora.load.urgent", DispatchQueue::Kind::Concurrent};

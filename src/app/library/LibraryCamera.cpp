@@ -2,6 +2,7 @@
 // exists; and each shot's way into the library.
 #include "library/FileMove.h"
 #include "library/Library.h"
+#include "library/Rendering.h"
 #include "service/Usage.h"
 #include "tethering/CameraController.h"
 #include "util/Localized.h"
@@ -219,7 +220,7 @@ void Library::addFromCamera(const std::filesystem::path& url) {
     }
     ensureLoaded(shot, true, [self = QPointer<Library>(this), shot, exportOnArrival] {
         if (!self) return;
-        self->refreshThumbnail(shot, 0);
+        self->m_rendering->refreshThumbnail(shot, 0);
         if (exportOnArrival) self->exportPhotos({shot}, true, false, false, false);
     });
     scheduleSave();

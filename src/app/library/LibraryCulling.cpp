@@ -1,5 +1,6 @@
 // The culling marks on the targets of an action, entering the edit view and the copy sheet.
 #include "library/Library.h"
+#include "library/Rendering.h"
 
 #include "service/Usage.h"
 #include "util/Localized.h"
@@ -82,7 +83,7 @@ void Library::enterEdit() {
             const bool stillOpening = !*tabChosen && self->viewMode() == ViewMode::Edit && self->current() == photo;
             if (onPortrait && stillOpening && photo->analysis && photo->analysis->faces.empty())
                 self->setEditTab(EditModule::Color);
-            self->renderPreview();
+            self->m_rendering->renderPreview();
         });
     }
 }

@@ -1,6 +1,7 @@
 // Modes of the edit view that the canvas, the panels and the render path react to: the open
 // tab, the retouch and mask tools, the before/after comparison and the brush preview circle.
 #include "library/Library.h"
+#include "library/Rendering.h"
 
 #include <algorithm>
 #include <string>
@@ -50,7 +51,7 @@ void Library::setCompare(CompareMode mode) {
 void Library::setBypassedModule(std::optional<EditModule> module) {
     const bool differs = module != bypassedModule();
     m_editTools.setBypassedModule(module);
-    if (differs) renderPreview();
+    if (differs) m_rendering->renderPreview();
 }
 
 void Library::setEditTab(EditModule tab) {
@@ -65,7 +66,7 @@ void Library::setEditTab(EditModule tab) {
     else if (tab == EditModule::Body && retouchTool() == RetouchTool::Heal)
         setRetouchTool(RetouchTool::Height);  // the body tab has no healing brush
     defaults().setString(kEditTabKey, std::string(rawValue(tab)));
-    renderPreview();
+    m_rendering->renderPreview();
 }
 
 void Library::setRetouchTool(RetouchTool tool) {
@@ -129,7 +130,7 @@ void Library::zoomAroundCenter(double zoom) {
         setPan({old.x * ratio, old.y * ratio});
         setZoom(clamped);
     }
-    scheduleDetailRender();
+    m_rendering->scheduleDetail();
 }
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 // Every change of a photo's edit document, its undo history, resets and per-face overrides.
 #include "library/Library.h"
+#include "library/Rendering.h"
 
 #include "util/Localized.h"
 
@@ -62,8 +63,8 @@ void Library::announceEdit(const PhotoRef& item, double thumbnailDelay) {
     noteEdited(item);
     touchProjects({item->id});
     Q_EMIT photoEdited(item->id);
-    if (item->id == m_currentID) renderPreview();
-    refreshThumbnail(item, thumbnailDelay);
+    if (item->id == m_currentID) m_rendering->renderPreview();
+    m_rendering->refreshThumbnail(item, thumbnailDelay);
     scheduleSave();
 }
 

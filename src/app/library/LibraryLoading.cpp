@@ -2,6 +2,7 @@
 // once; the work itself on the two load queues; the bounded set of decoded photos; and what a
 // change of the current photo starts.
 #include "library/Library.h"
+#include "library/Rendering.h"
 
 #include "library/PhotoLoad.h"
 #include "render/EditRenderer.h"
@@ -95,7 +96,7 @@ void Library::pumpLoads() {
 void Library::startLoad(const PhotoRef& photo, bool urgent) {
     if (urgent) ++m_urgentLoads;
     const std::filesystem::path url = photo->url;
-    const EditRenderer* renderer = m_renderer.get();
+    const EditRenderer* renderer = &m_rendering->renderer();
     // The queue is the library's: it stops before the library goes, so `this` outlives the work;
     // what is posted back after that is dropped with the library.
     (urgent ? m_urgentQueue : m_backgroundQueue).async([this, photo, url, renderer, urgent] {
@@ -126,7 +127,7 @@ void Library::loadCompleted(const PhotoRef& photo, bool urgent, PhotoLoad loaded
         photo->before = std::move(loaded.display);
         photo->setStatus({Kind::Ready, {}});
         touch(photo);
-        if (photo->id == m_currentID) renderPreview();
+        if (photo->id == m_currentID) m_rendering->renderPreview();
     } else {
         photo->setStatus({Kind::Failed, unreadablePhoto(loaded.problem)});
     }
@@ -150,12 +151,7 @@ void Library::touch(const PhotoRef& photo) {
 }
 
 void Library::currentChanged() {
-    m_preview = nullptr;
-    m_previewBefore = nullptr;
-    Q_EMIT previewChanged();
-    setDetail(std::nullopt);
-    m_fullRender.reset();
-    if (m_fullRenderWork) m_fullRenderWork->cancel();
+    m_rendering->clearForNewPhoto();
     setBeautyPerson(std::nullopt);  // a face index of the photo before
 
     const PhotoRef item = current();
@@ -173,7 +169,7 @@ void Library::currentChanged() {
     const bool editing = m_viewMode == ViewMode::Edit;
     if (editing || item->status().kind == PhotoItem::Status::Kind::Ready) ensureLoaded(item, true);
     else prefetch(item);
-    renderPreview();
+    m_rendering->renderPreview();
     if (editing) preloadNeighbours(item);
 }
 

@@ -1,5 +1,6 @@
 // The RAW+JPEG choice of a project: every pair among its photos switches to the chosen file.
 #include "library/Library.h"
+#include "library/Rendering.h"
 #include "library/ThumbnailStore.h"
 #include "render/EditRenderer.h"
 #include "util/Localized.h"
@@ -32,7 +33,7 @@ void Library::setPreferJPEG(bool useJPEG, const Uuid& project) {
             auto moved = std::make_shared<PhotoItem>(record);
             m_catalog.replacePhoto(member, moved);
             ThumbnailStore::shared().forget(moved->id);
-            refreshThumbnail(moved, 0);
+            m_rendering->refreshThumbnail(moved, 0);
             switched.push_back(moved->id);
         }
     }

@@ -1,6 +1,7 @@
 // The start-up warm-up of the image engine and the on-device models, so that the first photo
 // opened does not pay their one-time costs, and the signature that tells a first setup.
 #include "library/Library.h"
+#include "library/Rendering.h"
 
 #include "analysis/AIRetouch.h"
 #include "analysis/FaceClassifier.h"
@@ -86,7 +87,8 @@ void Library::warmUp(std::function<void(const std::string& title, double progres
     const auto onMain = [self](std::function<void()> work) {
         if (self) QMetaObject::invokeMethod(self.data(), std::move(work), Qt::QueuedConnection);
     };
-    m_warmUpQueue.async([onMain, report = std::move(report), done = std::move(done), renderer = m_renderer.get()]() {
+    m_warmUpQueue.async([onMain, report = std::move(report), done = std::move(done),
+                         renderer = &m_rendering->renderer()]() {
         const auto start = Clock::now();
         const auto step = [&](const char* title, double progress) {
             onMain([report, text = localized(title), progress] { report(text, progress); });

@@ -22,8 +22,6 @@
 
 namespace velmora {
 
-using PhotoRef = std::shared_ptr<PhotoItem>;
-
 // The content of the open catalog: the photos with their indexes, the albums and folders, the
 // trash and the two catalog-wide ids, with the debounced save. Lives on the main thread. Each
 // change is announced once; inside a `Batch` every kind of change is announced once, when the

@@ -159,6 +159,8 @@ private:
     mutable Stored m_stored;
 };
 
+using PhotoRef = std::shared_ptr<PhotoItem>;
+
 // The library's photo behind a photo of one of its exports: the library hands exports its own
 // photos only.
 inline std::shared_ptr<PhotoItem> libraryPhoto(const ExportPhotoRef& photo) {

@@ -2,6 +2,7 @@
 
 #include "library/Library.h"
 #include "library/PreviewEngine.h"
+#include "library/Rendering.h"
 #include "render/EditRenderer.h"
 
 #include <QFuture>
@@ -62,8 +63,9 @@ QCoro::Task<std::optional<RgbImage>> renderSharePreview(Library& library, EditSe
     const QFuture<void> rendering = done->future();
     auto result = std::make_shared<std::optional<RgbImage>>();
     // The queue waits for a running render before the library (and its renderer) goes.
-    held->backgroundQueue().async([done, result, renderer = &held->previewEngine().renderer(), proxy = *photo->proxy,
-                                   analysis = photo->analysis, settings = std::move(settings), maxSide] {
+    held->backgroundQueue().async([done, result, renderer = &held->rendering()->previewEngine().renderer(),
+                                   proxy = *photo->proxy, analysis = photo->analysis, settings = std::move(settings),
+                                   maxSide] {
         *result = rendered(*renderer, proxy, *analysis, settings, maxSide);
         done->finish();
     });

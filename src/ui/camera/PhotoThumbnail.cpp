@@ -1,4 +1,5 @@
 #include "PhotoThumbnail.h"
+#include "library/Rendering.h"
 
 namespace velmora::ui {
 
@@ -24,7 +25,7 @@ void PhotoThumbnail::follow() {
     m_photo = m_library && id ? m_library->photo(*id) : nullptr;
     if (m_photo) {
         m_connection = connect(m_photo.get(), &PhotoItem::changed, this, &PhotoThumbnail::pictureChanged);
-        m_library->requestThumbnail(m_photo);
+        m_library->rendering()->requestThumbnail(m_photo);
     }
     Q_EMIT pictureChanged();
 }

@@ -1,4 +1,5 @@
 #include "ShotViewerState.h"
+#include "library/Rendering.h"
 
 #include "ShotDecoder.h"
 
@@ -122,7 +123,7 @@ void ShotViewerState::currentMoved() {
     for (const int position : {pass->current, pass->current - 1, pass->current + 1})
         if (position >= 0 && position < count()) {
             pass->order.push_back(position);
-            if (m_library) m_library->requestThumbnail(m_items[std::size_t(position)]);
+            if (m_library) m_library->rendering()->requestThumbnail(m_items[std::size_t(position)]);
         }
     loadNext(std::move(pass));
 }

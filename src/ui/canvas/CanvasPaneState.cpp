@@ -4,6 +4,7 @@
 #include "OnPhoto.h"
 
 #include "library/Library.h"
+#include "library/Rendering.h"
 
 #include <cmath>
 #include <numbers>
@@ -110,8 +111,8 @@ canvas::PaneLayout CanvasPaneState::layout() const {
         in.zoom = lib->zoom();
         if (const PhotoRef item = lib->current()) {
             in.crop = item->settings().crop;
-            in.cropOnScreen = Library::keepsCropOnScreen(in.crop);
-            in.fillScale = Library::cropFillScale(in.crop, in.picture);
+            in.cropOnScreen = Rendering::keepsCropOnScreen(in.crop);
+            in.fillScale = Rendering::cropFillScale(in.crop, in.picture);
         }
     }
     return canvas::layoutPane(in);
@@ -225,7 +226,7 @@ void CanvasPaneState::dragEnded() {
         m_dragStart.reset();
         Q_EMIT draggingChanged();
     }
-    if (Library* lib = library()) lib->scheduleDetail();
+    if (Library* lib = library()) lib->rendering()->scheduleDetail();
 }
 
 void CanvasPaneState::pinchTo(double magnification, double x, double y) {
@@ -240,7 +241,7 @@ void CanvasPaneState::pinchTo(double magnification, double x, double y) {
 
 void CanvasPaneState::pinchEnded() {
     m_pinchStart.reset();
-    if (Library* lib = library()) lib->scheduleDetail();
+    if (Library* lib = library()) lib->rendering()->scheduleDetail();
 }
 
 void CanvasPaneState::doubleClick(double x, double y) {
@@ -252,7 +253,7 @@ void CanvasPaneState::doubleClick(double x, double y) {
                                                      canvas::oneToOneZoom(l.fit.width, fileWidth(), m_displayScale));
     apply(after);
     if (m_canvas && after != before) m_canvas->easeZoomFrom(before);
-    lib->scheduleDetail();
+    lib->rendering()->scheduleDetail();
 }
 
 void CanvasPaneState::wheelZoom(double angle, double x, double y) {
@@ -266,7 +267,7 @@ void CanvasPaneState::reportViewport() {
     if (!lib || !main() || !lib->current()) return;
     const canvas::PaneLayout l = layout();
     const auto part = canvas::visiblePart(m_box, l.drawn, lib->pan(), fileWidth(), m_displayScale);
-    if (part) lib->setViewport(Library::Viewport{part->rect, part->screenWidth});
+    if (part) lib->rendering()->setViewport(Rendering::Viewport{part->rect, part->screenWidth});
 }
 
 }  // namespace velmora::ui

@@ -7,6 +7,7 @@
 
 #include "library/EditOperations.h"
 #include "library/Library.h"
+#include "library/Rendering.h"
 #include "render/EditRenderer.h"
 #include "tethering/CameraController.h"
 
@@ -62,11 +63,11 @@ Library* CanvasState::library() const { return m_library; }
 
 void CanvasState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this,
-                     {&Library::currentIDChanged, &Library::previewChanged, &Library::detailChanged,
-                      &Library::compareChanged, &Library::showBeforeChanged, &Library::editTabChanged,
-                      &Library::viewModeChanged, &Library::retouchToolChanged, &Library::renderingChanged,
+                     {&Library::currentIDChanged, &Library::compareChanged, &Library::showBeforeChanged,
+                      &Library::editTabChanged, &Library::viewModeChanged, &Library::retouchToolChanged,
                       &Library::lastMessageChanged, &Library::visibleChanged, &Library::beautyPersonChanged,
                       &Library::brushPreviewChanged, &Library::cameraChanged},
+                     {&Rendering::previewChanged, &Rendering::detailChanged, &Rendering::renderingChanged},
                      [this] { refresh(); }))
         return;
     // Undo and redo of the current photo; bindLibrary drops this with the other connections.
@@ -139,14 +140,14 @@ bool CanvasState::showBefore() const { return m_library && m_library->showBefore
 PictureRef CanvasState::editedPicture() const {
     const auto item = current();
     if (!item) return {};
-    if (m_library->preview()) return PictureRef(m_library->preview());
+    if (m_library->rendering()->preview()) return PictureRef(m_library->rendering()->preview());
     return item->before ? PictureRef(item->before) : PictureRef();
 }
 
 PictureRef CanvasState::beforePicture() const {
     const auto item = current();
     if (!item) return {};
-    if (m_library->previewBefore()) return PictureRef(m_library->previewBefore());
+    if (m_library->rendering()->previewBefore()) return PictureRef(m_library->rendering()->previewBefore());
     return item->before ? PictureRef(item->before) : PictureRef();
 }
 
@@ -157,16 +158,18 @@ PictureRef CanvasState::singlePicture() const {
 }
 
 PictureRef CanvasState::detailEdited() const {
-    return m_library && m_library->detail() ? PictureRef(m_library->detail()->image) : PictureRef();
+    return m_library && m_library->rendering()->detail() ? PictureRef(m_library->rendering()->detail()->image)
+                                                         : PictureRef();
 }
 
 PictureRef CanvasState::detailBefore() const {
-    return m_library && m_library->detail() ? PictureRef(m_library->detail()->before) : PictureRef();
+    return m_library && m_library->rendering()->detail() ? PictureRef(m_library->rendering()->detail()->before)
+                                                         : PictureRef();
 }
 
 QRectF CanvasState::detailRect() const {
-    if (!m_library || !m_library->detail()) return {};
-    const RectD& r = m_library->detail()->rect;
+    if (!m_library || !m_library->rendering()->detail()) return {};
+    const RectD& r = m_library->rendering()->detail()->rect;
     return {r.x, r.y, r.width, r.height};
 }
 
@@ -228,7 +231,7 @@ namespace {
 
 const EditOperations* operationsOf(Library* library) { return library ? EditOperations::existing(*library) : nullptr; }
 
-PictureRef shownPicture(const Library::Picture& picture) { return picture ? PictureRef(picture) : PictureRef(); }
+PictureRef shownPicture(const Rendering::Picture& picture) { return picture ? PictureRef(picture) : PictureRef(); }
 
 }  // namespace
 
@@ -325,7 +328,7 @@ QString CanvasState::notes() const {
     const auto item = current();
     if (!item || !item->analysis) return {};
     QStringList parts;
-    for (const std::string& note : m_library->renderer().notes(*item->analysis, item->settings()))
+    for (const std::string& note : m_library->rendering()->renderer().notes(*item->analysis, item->settings()))
         parts.append(QString::fromStdString(note));
     return parts.join(QStringLiteral(" · "));
 }
@@ -347,9 +350,9 @@ QString CanvasState::workStatus() const {
         in.status = item->status().kind;
         in.hasBefore = bool(item->before);
     }
-    in.rendering = m_library->rendering();
-    in.quietRender = m_library->quietRender();
-    in.renderingWhat = m_library->renderingWhat();
+    in.rendering = m_library->rendering()->rendering();
+    in.quietRender = m_library->rendering()->quietRender();
+    in.renderingWhat = m_library->rendering()->renderingWhat();
     return canvas::workStatus(in).value_or(QString());
 }
 

@@ -1,6 +1,7 @@
 #include "LibraryBinding.h"
 
 #include "library/Library.h"
+#include "library/Rendering.h"
 #include "util/Localized.h"
 
 #include <QUrl>
@@ -9,12 +10,21 @@ namespace velmora::ui {
 
 bool bindLibrary(QPointer<Library>& held, Library* library, QObject* receiver,
                  std::initializer_list<LibrarySignal> changes, const std::function<void()>& refresh) {
-    Library* typed = library;
-    if (typed == held) return false;
-    if (held) QObject::disconnect(held, nullptr, receiver, nullptr);
-    held = typed;
+    return bindLibrary(held, library, receiver, changes, {}, refresh);
+}
+
+bool bindLibrary(QPointer<Library>& held, Library* library, QObject* receiver,
+                 std::initializer_list<LibrarySignal> changes, std::initializer_list<RenderingSignal> renders,
+                 const std::function<void()>& refresh) {
+    if (library == held) return false;
+    if (held) {
+        QObject::disconnect(held, nullptr, receiver, nullptr);
+        QObject::disconnect(held->rendering(), nullptr, receiver, nullptr);
+    }
+    held = library;
     if (held) {
         for (LibrarySignal change : changes) QObject::connect(held, change, receiver, refresh);
+        for (RenderingSignal change : renders) QObject::connect(held->rendering(), change, receiver, refresh);
     }
     return true;
 }

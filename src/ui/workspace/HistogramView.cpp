@@ -1,6 +1,7 @@
 #include "HistogramView.h"
 
 #include "library/Library.h"
+#include "library/Rendering.h"
 
 #include <QPainter>
 
@@ -30,11 +31,12 @@ Library* HistogramView::library() const { return m_library; }
 void HistogramView::setLibrary(Library* library) {
     Library* typed = library;
     if (typed == m_library) return;
-    if (m_library) disconnect(m_library, nullptr, this, nullptr);
+    if (m_library) disconnect(m_library->rendering(), nullptr, this, nullptr);
     m_library = typed;
     if (m_library) {
-        connect(m_library, &Library::histogramChanged, this, [this] { setHistogram(m_library->histogram()); });
-        setHistogram(m_library->histogram());
+        connect(m_library->rendering(), &Rendering::histogramChanged, this,
+                [this] { setHistogram(m_library->rendering()->histogram()); });
+        setHistogram(m_library->rendering()->histogram());
     } else {
         setHistogram(std::nullopt);
     }

@@ -4,6 +4,7 @@
 #include "edit/LUTStore.h"
 #include "library/Library.h"
 #include "library/LibraryLooks.h"
+#include "library/Rendering.h"
 #include "util/Dispatch.h"
 
 #include <algorithm>
@@ -159,11 +160,11 @@ void LUTPanelState::setAmount(double amount) {
 }
 
 void LUTPanelState::beginDrag() {
-    if (m_library) m_library->sliderBegan();
+    if (m_library) m_library->rendering()->sliderBegan();
 }
 
 void LUTPanelState::endDrag() {
-    if (m_library) m_library->sliderEnded();
+    if (m_library) m_library->rendering()->sliderEnded();
 }
 
 void LUTPanelState::importFiles() {

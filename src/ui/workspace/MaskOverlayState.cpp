@@ -5,6 +5,7 @@
 #include "library/EditOperations.h"
 #include "library/Library.h"
 #include "library/MaskKinds.h"
+#include "library/Rendering.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +48,7 @@ void MaskOverlayState::setLibrary(Library* library) {
             Q_EMIT liveChanged();
         };
         connect(&ops, &EditOperations::maskOverlayChanged, this, drawn);
-        connect(m_library, &Library::previewChanged, this, drawn);
+        connect(m_library->rendering(), &Rendering::previewChanged, this, drawn);
     }
     followCurrent();
     Q_EMIT libraryChanged();

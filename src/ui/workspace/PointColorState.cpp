@@ -2,6 +2,7 @@
 
 #include "library/EditOperations.h"
 #include "library/Library.h"
+#include "library/Rendering.h"
 
 #include <algorithm>
 #include <cmath>
@@ -168,11 +169,11 @@ void PointColorState::removeSelected() {
 }
 
 void PointColorState::beginDrag() {
-    if (m_library) m_library->sliderBegan();
+    if (m_library) m_library->rendering()->sliderBegan();
 }
 
 void PointColorState::endDrag() {
-    if (m_library) m_library->sliderEnded();
+    if (m_library) m_library->rendering()->sliderEnded();
 }
 
 }  // namespace velmora::ui

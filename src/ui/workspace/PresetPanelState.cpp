@@ -2,6 +2,7 @@
 
 #include "library/Library.h"
 #include "library/LibraryLooks.h"
+#include "library/Rendering.h"
 #include "presets/PresetGroups.h"
 #include "presets/PresetSync.h"
 #include "service/AuthManager.h"
@@ -191,11 +192,11 @@ void PresetPanelState::share(const QString& id) { showCommunity(CommunityStart::
 void PresetPanelState::closeCommunity() { showCommunity({}); }
 
 void PresetPanelState::beginDrag() {
-    if (m_library) m_library->sliderBegan();
+    if (m_library) m_library->rendering()->sliderBegan();
 }
 
 void PresetPanelState::endDrag() {
-    if (m_library) m_library->sliderEnded();
+    if (m_library) m_library->rendering()->sliderEnded();
 }
 
 }  // namespace velmora::ui

@@ -4,6 +4,7 @@
 
 #include "edit/SettingsRanges.h"
 #include "library/Library.h"
+#include "library/Rendering.h"
 #include "util/Json.h"
 #include "util/Log.h"
 
@@ -200,11 +201,11 @@ void SettingsBinding::write(const QVariant& value) {
 }
 
 void SettingsBinding::beginDrag() {
-    if (m_library) m_library->sliderBegan();
+    if (m_library) m_library->rendering()->sliderBegan();
 }
 
 void SettingsBinding::endDrag() {
-    if (m_library) m_library->sliderEnded();
+    if (m_library) m_library->rendering()->sliderEnded();
 }
 
 }  // namespace velmora::ui

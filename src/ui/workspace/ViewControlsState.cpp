@@ -3,6 +3,7 @@
 #include "LibraryBinding.h"
 
 #include "library/Library.h"
+#include "library/Rendering.h"
 
 #include <cmath>
 
@@ -21,8 +22,8 @@ void ViewControlsState::setLibrary(Library* library) {
     if (!bindLibrary(
             m_library, library, this,
             {&Library::currentIDChanged, &Library::compareChanged, &Library::zoomChanged, &Library::editTabChanged,
-             &Library::viewModeChanged, &Library::itemsChanged, &Library::showBeforeChanged, &Library::viewportChanged},
-            [this] { Q_EMIT changed(); }))
+             &Library::viewModeChanged, &Library::itemsChanged, &Library::showBeforeChanged},
+            {&Rendering::viewportChanged}, [this] { Q_EMIT changed(); }))
         return;
     Q_EMIT libraryChanged();
     Q_EMIT changed();
@@ -35,7 +36,7 @@ int ViewControlsState::compare() const { return m_library ? int(m_library->compa
 QString ViewControlsState::zoomText() const {
     if (!m_library) return zoomText(1.0, std::nullopt);
     const PhotoRef photo = m_library->current();
-    const auto& viewport = m_library->viewport();
+    const auto& viewport = m_library->rendering()->viewport();
     std::optional<double> scale;
     if (photo && viewport && photo->fullSize.width > 0) scale = viewport->screenWidth / photo->fullSize.width;
     return zoomText(m_library->zoom(), scale);

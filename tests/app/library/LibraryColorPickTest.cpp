@@ -2,6 +2,7 @@
 #include "PhotoFixtures.h"
 
 #include "library/EditOperations.h"
+#include "library/Rendering.h"
 
 #include <QTest>
 
@@ -67,7 +68,8 @@ protected:
         photo = addPhoto("blocks.jpg");
         open(photo);
         library->enterEdit();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return bool(library->preview()) && !library->rendering(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return bool(library->rendering()->preview()) && !library->rendering()->rendering(); }, 20000));
     }
     PhotoRef photo;
 };

@@ -2,6 +2,7 @@
 #include "PhotoFixtures.h"
 
 #include "library/EditOperations.h"
+#include "library/Rendering.h"
 
 #include <QTest>
 
@@ -22,12 +23,13 @@ protected:
         photo = addPhoto("photo.jpg");
         open(photo);
         library->enterEdit();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return bool(library->preview()) && !library->rendering(); }, 20000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return bool(library->rendering()->preview()) && !library->rendering()->rendering(); }, 20000));
         ASSERT_TRUE(photo->proxy && photo->analysis);
     }
     // Waits for the next overlay published after `change`.
-    Library::Picture overlayAfter(const std::function<void()>& change) {
-        const Library::Picture before = ops().maskOverlay();
+    Rendering::Picture overlayAfter(const std::function<void()>& change) {
+        const Rendering::Picture before = ops().maskOverlay();
         change();
         EXPECT_TRUE(QTest::qWaitFor([&] { return ops().maskOverlay() && ops().maskOverlay() != before; }, 20000));
         return ops().maskOverlay();
@@ -68,7 +70,7 @@ TEST_F(OverlaysTest, TheHealVisualisationFollowsItsSwitchesAndLevel) {
     ops().setHealVisualize(true);
     ops().setHealVisualizeLevel(1.5);
     ASSERT_TRUE(QTest::qWaitFor([&] { return ops().visualizeImage() != nullptr; }, 20000));
-    const Library::Picture high = ops().visualizeImage();
+    const Rendering::Picture high = ops().visualizeImage();
     ops().setHealVisualizeLevel(1.0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return ops().visualizeImage() != high; }, 20000));
     const Bitmap& one = *ops().visualizeImage();

@@ -2,6 +2,7 @@
 #include "PhotoFixtures.h"
 
 #include "io/Jpeg.h"
+#include "library/Rendering.h"
 #include "library/ThumbnailStore.h"
 
 #include <QCoreApplication>
@@ -29,7 +30,7 @@ protected:
 
 TEST_F(LibraryPreviewTest, AQuickThumbnailOfATurnedJpegIsUprightAndAtMost480) {
     const PhotoRef photo = photoFile("turned.jpg", 6, 1600, 800);
-    library->requestThumbnail(photo);
+    library->rendering()->requestThumbnail(photo);
     ASSERT_TRUE(QTest::qWaitFor([&] { return bool(photo->thumbnail()); }, 10000));
     EXPECT_EQ(photo->thumbnail()->width, 240);
     EXPECT_EQ(photo->thumbnail()->height, 480);
@@ -67,15 +68,16 @@ TEST_F(LibraryPreviewTest, EnteringTheEditViewShowsAPreviewWithItsHistogram) {
     const PhotoRef photo = photoFile("preview.jpg");
     open(photo);
     library->enterEdit();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(library->preview()) && !library->rendering(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return bool(library->rendering()->preview()) && !library->rendering()->rendering(); }, 60000));
     EXPECT_EQ(photo->status().kind, PhotoItem::Status::Kind::Ready);
     ASSERT_TRUE(photo->proxy);
     EXPECT_EQ(photo->proxy->extent().width, 320);
     EXPECT_EQ(photo->fullSize.width, 320);
     EXPECT_TRUE(photo->before);
-    EXPECT_EQ(library->preview()->width, 320);
-    ASSERT_TRUE(library->histogram());
-    EXPECT_EQ(library->histogram()->r.size(), 64u);
+    EXPECT_EQ(library->rendering()->preview()->width, 320);
+    ASSERT_TRUE(library->rendering()->histogram());
+    EXPECT_EQ(library->rendering()->histogram()->r.size(), 64u);
     EXPECT_EQ(library->loadedOrder(), std::vector<Uuid>{photo->id});
 }
 
@@ -92,23 +94,24 @@ TEST_F(LibraryPreviewTest, ABackgroundPictureDecodesOffTheMainThreadBeforeThePre
     library->setSettings(settings, photo);
     open(photo);
     library->enterEdit();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bool(library->preview()) && !library->rendering(); }, 60000));
-    EXPECT_GE(library->keptBackgrounds(), 1u) << "the preview came once its background was decoded";
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return bool(library->rendering()->preview()) && !library->rendering()->rendering(); }, 60000));
+    EXPECT_GE(library->rendering()->keptBackgrounds(), 1u) << "the preview came once its background was decoded";
     // The edited thumbnail decodes its own smaller copy; once it is written nothing else decodes.
     ASSERT_TRUE(QTest::qWaitFor([&] { return ThumbnailStore::shared().hasEdited(photo->id); }, 60000));
 
     int arrived = 0;
     for (const std::string& path : backdrops) {
         settings.background.imagePath = path;
-        EXPECT_FALSE(library->backgroundImage(settings, std::nullopt, [&] { ++arrived; }).ready)
+        EXPECT_FALSE(library->rendering()->backgroundImage(settings, std::nullopt, [&] { ++arrived; }).ready)
             << "nothing decodes on the main thread (full size is another picture than the preview's): " << path;
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return arrived == 6; }, 20000));
-    EXPECT_EQ(library->keptBackgrounds(), BackgroundPictures::kKept);
+    EXPECT_EQ(library->rendering()->keptBackgrounds(), BackgroundPictures::kKept);
     int ready = 0;
     for (int i = 0; i < 6; ++i) {
         settings.background.imagePath = backdrops[std::size_t(i)];
-        const auto found = library->backgroundImage(settings, std::nullopt, {});
+        const auto found = library->rendering()->backgroundImage(settings, std::nullopt, {});
         if (!found.ready) continue;
         ++ready;
         ASSERT_TRUE(found.image);
@@ -118,9 +121,9 @@ TEST_F(LibraryPreviewTest, ABackgroundPictureDecodesOffTheMainThreadBeforeThePre
 
     settings.background.imagePath = (folder / "missing.jpg").string();
     bool missing = false;
-    EXPECT_FALSE(library->backgroundImage(settings, std::nullopt, [&] { missing = true; }).ready);
+    EXPECT_FALSE(library->rendering()->backgroundImage(settings, std::nullopt, [&] { missing = true; }).ready);
     ASSERT_TRUE(QTest::qWaitFor([&] { return missing; }, 20000));
-    const auto none = library->backgroundImage(settings, std::nullopt, {});
+    const auto none = library->rendering()->backgroundImage(settings, std::nullopt, {});
     EXPECT_TRUE(none.ready) << "an unreadable picture is not decoded again and again";
     EXPECT_FALSE(none.image);
 }

@@ -6,6 +6,7 @@
 #include "QmlHarness.h"
 #include "ZoomPan.h"
 #include "library/EditOperations.h"
+#include "library/Rendering.h"
 
 #include <gtest/gtest.h>
 
@@ -65,8 +66,9 @@ protected:
     }
 
     void waitForPreview(QmlHarness& ui) {
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return library->preview() != nullptr && !library->rendering(); }, kLoadTimeout));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return library->rendering()->preview() != nullptr && !library->rendering()->rendering(); },
+            kLoadTimeout));
         ui.settle();
     }
 
@@ -101,7 +103,7 @@ TEST_F(CanvasViewTest, DrawsThePreviewFittedThenZoomedAndPannedWithoutUploadingA
     EXPECT_TRUE(reddish(ui.pixel(pane, {20, 400}))) << "the photo reaches the inset";
     EXPECT_FALSE(reddish(ui.pixel(pane, {200, 60})) || bluish(ui.pixel(pane, {200, 60}))) << "canvas above the photo";
     const int uploads = picture->uploads();
-    const Library::Picture shown = library->preview();
+    const Rendering::Picture shown = library->rendering()->preview();
     EXPECT_GE(uploads, 1);
 
     // A pinch to 2 about the centre, then a drag 100 points right: the boundary follows to 600.
@@ -120,20 +122,20 @@ TEST_F(CanvasViewTest, DrawsThePreviewFittedThenZoomedAndPannedWithoutUploadingA
     EXPECT_TRUE(reddish(ui.pixel(pane, {590, 400})));
     EXPECT_TRUE(bluish(ui.pixel(pane, {610, 400})));
     EXPECT_TRUE(reddish(ui.pixel(pane, {500, 60}))) << "zoomed, the photo covers the pane";
-    if (library->preview() == shown) {
+    if (library->rendering()->preview() == shown) {
         EXPECT_EQ(picture->uploads(), uploads) << "zoom and pan only move the texture";
     }
 
     // The viewport the pane reported: x from 368 / 1936 to 1368 / 1936 of the photo.
-    ASSERT_TRUE(library->viewport());
+    ASSERT_TRUE(library->rendering()->viewport());
     const auto expected = ui::canvas::visiblePart({1000, 800}, {1936, 1936.0 / 1.5}, {100, 0}, 1200, 1);
     ASSERT_TRUE(expected);
-    EXPECT_NEAR(library->viewport()->rect.x, expected->rect.x, 1e-3);
-    EXPECT_NEAR(library->viewport()->rect.width, expected->rect.width, 1e-3);
-    EXPECT_NEAR(library->viewport()->rect.y, expected->rect.y, 1e-3);
+    EXPECT_NEAR(library->rendering()->viewport()->rect.x, expected->rect.x, 1e-3);
+    EXPECT_NEAR(library->rendering()->viewport()->rect.width, expected->rect.width, 1e-3);
+    EXPECT_NEAR(library->rendering()->viewport()->rect.y, expected->rect.y, 1e-3);
 
     // The sharper detail arrives for that part only and lies exactly over it.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return library->detail().has_value(); }, kLoadTimeout));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return library->rendering()->detail().has_value(); }, kLoadTimeout));
     ui.settle();
     QQuickItem* detail = ui.item(QStringLiteral("singlePaneDetail"));
     EXPECT_TRUE(detail->isVisible());
@@ -142,7 +144,7 @@ TEST_F(CanvasViewTest, DrawsThePreviewFittedThenZoomedAndPannedWithoutUploadingA
     EXPECT_NEAR(patch.right(), 1000, 2);
     EXPECT_NEAR(patch.top(), 0, 2);
     EXPECT_NEAR(patch.bottom(), 800, 2);
-    EXPECT_LT(library->detail()->rect.width, 0.6) << "not the whole photo";
+    EXPECT_LT(library->rendering()->detail()->rect.width, 0.6) << "not the whole photo";
     EXPECT_TRUE(reddish(ui.pixel(pane, {590, 400})));
     EXPECT_TRUE(bluish(ui.pixel(pane, {610, 400})));
 }
@@ -165,19 +167,21 @@ TEST_F(CanvasViewTest, SideBySideLabelsBothPanesAndTheEditedOneReportsTheViewpor
     auto* before = as<CanvasPaneState>(ui, "beforePaneState");
     auto* after = as<CanvasPaneState>(ui, "afterPaneState");
     ASSERT_TRUE(before && after);
-    library->setViewport(std::nullopt);
+    library->rendering()->setViewport(std::nullopt);
     before->pinchTo(3, before->boxWidth() / 2, before->boxHeight() / 2);
     before->pinchEnded();
     ui.settle();
     EXPECT_DOUBLE_EQ(after->drawnWidth(), before->drawnWidth()) << "one zoom for both panes";
-    ASSERT_TRUE(library->viewport());
-    EXPECT_NEAR(library->viewport()->screenWidth, after->drawnWidth(), 1e-6);
+    ASSERT_TRUE(library->rendering()->viewport());
+    EXPECT_NEAR(library->rendering()->viewport()->screenWidth, after->drawnWidth(), 1e-6);
 }
 
 // Without a view around it, so that no other pane reports: the role alone decides.
 TEST_F(CanvasViewTest, OnlyThePaneOfTheEditedPhotoReportsTheViewport) {
     edit(halvesPhoto());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return library->preview() != nullptr && !library->rendering(); }, kLoadTimeout));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return library->rendering()->preview() != nullptr && !library->rendering()->rendering(); },
+        kLoadTimeout));
     CanvasState state;
     state.setLibrary(library.get());
     CanvasPaneState lone;
@@ -185,12 +189,12 @@ TEST_F(CanvasViewTest, OnlyThePaneOfTheEditedPhotoReportsTheViewport) {
     lone.setRole(1);
     lone.setBoxWidth(400);
     lone.setBoxHeight(300);
-    library->setViewport(std::nullopt);
+    library->rendering()->setViewport(std::nullopt);
     library->setZoom(2);
     library->setPan({10, 0});
-    EXPECT_FALSE(library->viewport()) << "the unedited pane reported";
+    EXPECT_FALSE(library->rendering()->viewport()) << "the unedited pane reported";
     lone.setRole(2);
-    EXPECT_TRUE(library->viewport()) << "the edited pane reports";
+    EXPECT_TRUE(library->rendering()->viewport()) << "the edited pane reports";
 }
 
 TEST_F(CanvasViewTest, BeforeButtonShowsTheOriginalWhileHeld) {
@@ -202,7 +206,7 @@ TEST_F(CanvasViewTest, BeforeButtonShowsTheOriginalWhileHeld) {
     auto* state = as<CanvasState>(ui, "canvasState");
     auto* geometry = as<CanvasPaneState>(ui, "singlePaneState");
     ASSERT_TRUE(state && geometry);
-    ASSERT_NE(library->previewBefore(), library->preview()) << "two pictures to tell apart";
+    ASSERT_NE(library->rendering()->previewBefore(), library->rendering()->preview()) << "two pictures to tell apart";
     EXPECT_EQ(geometry->picture(), state->editedPicture());
 
     QQuickItem* button = ui.item(QStringLiteral("canvasBeforeButton"));
@@ -507,7 +511,7 @@ TEST_F(CanvasViewTest, RealPhotoAtFitOneToOneAndSideBySide) {
     ui.doubleClick(pane, {550, 380});
     ui.settle();
     EXPECT_NEAR(library->zoom(), 1.5, 1e-9) << "1:1 of this small file is below 1.5";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !library->detailRendering(); }, kLoadTimeout));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !library->rendering()->detailRendering(); }, kLoadTimeout));
     ui.settle();
     ui.screenshot(QStringLiteral("canvas-real-photo-1to1"));
 

@@ -7,6 +7,7 @@
 #include "ToolOverlayChoice.h"
 #include "ZoomOverlayState.h"
 #include "library/EditOperations.h"
+#include "library/Rendering.h"
 
 #include <gtest/gtest.h>
 
@@ -388,7 +389,7 @@ TEST_F(RetouchOverlaysTest, HealPathOverARealPhoto) {
     QmlHarness ui(QSize(900, 640));
     expose(ui);
     ui.load(QStringLiteral("import Velmora.Canvas\nCanvasView { library: testLibrary }"));
-    QTRY_VERIFY_WITH_TIMEOUT(library->preview() != nullptr && !library->rendering(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(library->rendering()->preview() != nullptr && !library->rendering()->rendering(), 60000);
     ui.settle();
     QQuickItem* surface = ui.item(QStringLiteral("retouchSurface"));
     const double w = surface->width(), h = surface->height();

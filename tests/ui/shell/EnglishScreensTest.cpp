@@ -1,6 +1,7 @@
 #include "AnimationClock.h"
 #include "MenuCommands.h"
 #include "ShellTesting.h"
+#include "library/Rendering.h"
 #include "shell/AppLanguage.h"
 #include "util/UserDefaults.h"
 
@@ -168,7 +169,7 @@ TEST_F(EnglishScreensTest, HomeGridEditorAndExportShowNoVietnameseText) {
     lib().setCurrentID(lib().visible().front()->id);
     lib().setSelection({lib().visible().front()->id});
     lib().setViewMode(Library::ViewMode::Edit);
-    ASSERT_TRUE(eventually([&] { return lib().preview() != nullptr && !lib().rendering(); }));
+    ASSERT_TRUE(eventually([&] { return lib().rendering()->preview() != nullptr && !lib().rendering()->rendering(); }));
     const auto tiles = moduleTiles(window()->contentItem());
     ASSERT_GT(tiles.size(), 5u) << "the inspector's rail";
     for (const QString& tile : tiles) {

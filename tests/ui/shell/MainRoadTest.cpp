@@ -2,6 +2,7 @@
 #include "MenuCommands.h"
 #include "ShellTesting.h"
 #include "library/PhotoItem.h"
+#include "library/Rendering.h"
 #include "workspace/RawPhotoFixture.h"
 
 #include <gtest/gtest.h>
@@ -181,7 +182,9 @@ TEST_F(MainRoadTest, FromAFolderOfPhotosToExportedFilesWithTheEdit) {
     doubleClick(secondCell);
     ASSERT_TRUE(eventually([&] { return lib().viewMode() == Library::ViewMode::Edit; }));
     EXPECT_EQ(lib().current(), second);
-    ASSERT_TRUE(eventually([&] { return lib().preview() != nullptr && !lib().rendering() && canvasBrightness() > 0; }));
+    ASSERT_TRUE(eventually([&] {
+        return lib().rendering()->preview() != nullptr && !lib().rendering()->rendering() && canvasBrightness() > 0;
+    }));
     const double before = canvasBrightness();
     screenshot("4-editor");
 
@@ -196,7 +199,7 @@ TEST_F(MainRoadTest, FromAFolderOfPhotosToExportedFilesWithTheEdit) {
     ASSERT_NE(track, nullptr);
     click(track, {track->width() * 0.75, track->height() / 2});
     ASSERT_GT(second->settings().basic.exposure, 1.0) << "the slider did not move the exposure";
-    ASSERT_TRUE(eventually([&] { return !lib().rendering() && canvasBrightness() > before + 20; }))
+    ASSERT_TRUE(eventually([&] { return !lib().rendering()->rendering() && canvasBrightness() > before + 20; }))
         << "the canvas did not get brighter: " << before << " → " << canvasBrightness();
     screenshot("5-brighter");
 

@@ -9,6 +9,7 @@
 #include "ViewControlsState.h"
 #include "WorkspaceFixture.h"
 #include "io/Jpeg.h"
+#include "library/Rendering.h"
 
 #include <gtest/gtest.h>
 
@@ -262,18 +263,19 @@ TEST_F(EditWorkspaceTest, TheZoomTextReadsOneHundredPercentAtOneToOne) {
     library->enterEdit();
     bool loaded = false;
     library->ensureLoaded(photo, true, [&] { loaded = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded && photo->fullSize.width == 2400 && library->preview(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return loaded && photo->fullSize.width == 2400 && library->rendering()->preview(); }, 60000));
 
     QmlHarness ui(QSize(1440, 900));
     loadWorkspace(ui);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return library->viewport().has_value(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return library->rendering()->viewport().has_value(); }, 30000));
     EXPECT_EQ(ui.property("zoomText", "text").toString(), QStringLiteral("Vừa"));
     QQuickItem* pane = ui.item("singlePane");
     ASSERT_NE(pane, nullptr);
     ui.doubleClick(pane, {pane->width() / 2, pane->height() / 2});
     ui.settle();
     ASSERT_GT(library->zoom(), 1.5) << "a file this large has its 1:1 beyond 1.5";
-    EXPECT_NEAR(library->viewport()->screenWidth, 2400, 0.5) << "one device pixel per file pixel";
+    EXPECT_NEAR(library->rendering()->viewport()->screenWidth, 2400, 0.5) << "one device pixel per file pixel";
     EXPECT_EQ(ui.property("zoomText", "text").toString(), QStringLiteral("100%"));
     ui.screenshot(QStringLiteral("edit-workspace-zoom-1to1"));
 }

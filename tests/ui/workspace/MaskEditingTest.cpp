@@ -5,6 +5,7 @@
 #include "QmlHarness.h"
 #include "analysis/PhotoAnalysis.h"
 #include "library/EditOperations.h"
+#include "library/Rendering.h"
 
 #include <gtest/gtest.h>
 
@@ -538,7 +539,8 @@ TEST_F(MaskEditingTest, BrushedMaskOnARealPhoto) {
             library: testLibrary
             maskOverlay: Component { MaskCanvasOverlay { objectName: "maskCanvasOverlay"; library: testLibrary } }
         })");
-    QTRY_VERIFY_WITH_TIMEOUT(library->preview() != nullptr && !library->rendering(), kLoadTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(library->rendering()->preview() != nullptr && !library->rendering()->rendering(),
+                             kLoadTimeout);
     ops().addMask(Kind::Brush);
     library->setMaskBrushSize(0.05);
     ui.settle();
@@ -550,7 +552,7 @@ TEST_F(MaskEditingTest, BrushedMaskOnARealPhoto) {
     ui.settle();
     ASSERT_EQ(component().strokes.size(), 2u);
     EXPECT_GT(component().strokes[0].points.size(), 4u);
-    QTRY_VERIFY_WITH_TIMEOUT(ops().maskOverlay() != nullptr && !library->rendering(), kLoadTimeout);
+    QTRY_VERIFY_WITH_TIMEOUT(ops().maskOverlay() != nullptr && !library->rendering()->rendering(), kLoadTimeout);
     ui.hover(input, {w * 0.5, h * 0.5});
     ui.settle();
     EXPECT_TRUE(ui.item(QStringLiteral("brushPreview"))->isVisible());

@@ -5,6 +5,7 @@
 #include "analysis/AIResultStore.h"
 #include "io/Jpeg.h"
 #include "library/EditOperations.h"
+#include "library/Rendering.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +31,9 @@ protected:
         library->enterEdit();
         bool loaded = false;
         library->ensureLoaded(item, true, [&] { loaded = true; });
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return loaded && bool(library->preview()) && !library->rendering(); }, 30000));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return loaded && bool(library->rendering()->preview()) && !library->rendering()->rendering(); },
+            30000));
         return item;
     }
 

@@ -1,6 +1,8 @@
 // What the edit canvas shows and when: the preview of the current photo, the sharp detail of a
 // zoomed area, the full-resolution render it is cut from, and the edited thumbnails. Results
 // carry the photo and the preview token they were made for; stale ones are dropped.
+#include "library/Rendering.h"
+
 #include "library/Library.h"
 
 #include "library/EditModuleRules.h"
@@ -11,6 +13,7 @@
 #include "render/EditRenderer.h"
 
 #include <QPointer>
+#include <QTimer>
 
 #include <cmath>
 #include <cstring>
@@ -43,14 +46,40 @@ std::optional<RgbImage> srgbPicture(const EditRenderer& renderer, const Image& i
 
 }  // namespace
 
-EditSettings Library::renderSettings(const PhotoItem& item) const {
+Rendering::Rendering(Library& library)
+    : QObject(&library),
+      m_library(library),
+      m_renderer(std::make_unique<EditRenderer>()),
+      m_previewEngine(std::make_unique<PreviewEngine>(*m_renderer)),
+      m_backgrounds(*this, *m_renderer) {}
+
+Rendering::~Rendering() = default;
+
+bool Rendering::isCurrent(const Uuid& photo) const { return m_library.currentID() == photo; }
+
+std::shared_ptr<WorkItem> Rendering::after(double delaySeconds, std::function<void()> work) {
+    auto item = std::make_shared<WorkItem>(std::move(work));
+    QTimer::singleShot(std::chrono::milliseconds(std::llround(delaySeconds * 1000)), this, [item] { item->perform(); });
+    return item;
+}
+
+void Rendering::clearForNewPhoto() {
+    m_preview = nullptr;
+    m_previewBefore = nullptr;
+    Q_EMIT previewChanged();
+    setDetail(std::nullopt);
+    m_fullRender.reset();
+    if (m_fullRenderWork) m_fullRenderWork->cancel();
+}
+
+EditSettings Rendering::renderSettings(const PhotoItem& item) const {
     EditSettings settings = item.settings();
-    if (const auto& bypassed = bypassedModule()) moduleReset(*bypassed).reset(settings);
-    if (retouchEditing() && keepsCropOnScreen(settings.crop)) {
+    if (const auto& bypassed = m_library.bypassedModule()) moduleReset(*bypassed).reset(settings);
+    if (m_library.retouchEditing() && keepsCropOnScreen(settings.crop)) {
         settings.crop = CropSettings{};
         return settings;
     }
-    if (cropEditing() || retouchEditing() || maskEditing()) {
+    if (m_library.cropEditing() || m_library.retouchEditing() || m_library.maskEditing()) {
         // The whole frame while framing or painting on it; straightening and perspective stay.
         settings.crop.x = 0;
         settings.crop.y = 0;
@@ -61,14 +90,14 @@ EditSettings Library::renderSettings(const PhotoItem& item) const {
     return settings;
 }
 
-bool Library::keepsCropOnScreen(const CropSettings& crop) {
+bool Rendering::keepsCropOnScreen(const CropSettings& crop) {
     if (crop.hasTransform()) return false;
     if (!crop.constrain && std::fabs(crop.angle) >= 0.01) return false;
     return crop.x > 0.0005 || crop.y > 0.0005 || crop.width < 0.9995 || crop.height < 0.9995 ||
            std::fabs(crop.angle) > 0.01 || crop.flipH || crop.flipV;
 }
 
-double Library::cropFillScale(const CropSettings& crop, SizeD size) {
+double Rendering::cropFillScale(const CropSettings& crop, SizeD size) {
     const double theta = std::fabs(crop.angle) * std::numbers::pi / 180;
     const double w = size.width, h = size.height;
     if (!(theta > 0.0001) || !(w > 0) || !(h > 0)) return 1;
@@ -76,30 +105,30 @@ double Library::cropFillScale(const CropSettings& crop, SizeD size) {
     return std::max((h * c + w * s) / h, (w * c + h * s) / w);
 }
 
-BackgroundPictures::Lookup Library::backgroundImage(const EditSettings& settings, std::optional<double> maxSide,
-                                                    std::function<void()> then) {
+BackgroundPictures::Lookup Rendering::backgroundImage(const EditSettings& settings, std::optional<double> maxSide,
+                                                      std::function<void()> then) {
     const BackgroundSettings& background = settings.background;
     if (background.mode != BackgroundSettings::Mode::Image || !background.imagePath) return {true, std::nullopt};
-    return m_backgrounds.find(*background.imagePath, maxSide, m_urgentQueue, std::move(then));
+    return m_backgrounds.find(*background.imagePath, maxSide, m_library.urgentQueue(), std::move(then));
 }
 
-void Library::setRendering(bool rendering) {
+void Rendering::setRendering(bool rendering) {
     m_rendering = rendering;
     if (!rendering) m_renderingWhat.reset();
     Q_EMIT renderingChanged();
 }
 
-void Library::setDetail(std::optional<Detail> detail) {
+void Rendering::setDetail(std::optional<Detail> detail) {
     m_detail = std::move(detail);
     Q_EMIT detailChanged();
 }
 
-void Library::renderPreview() {
-    const PhotoRef item = current();
-    if (m_viewMode != ViewMode::Edit || !item || !item->proxy || !item->analysis) return;
+void Rendering::renderPreview() {
+    const PhotoRef item = m_library.current();
+    if (m_library.viewMode() != Library::ViewMode::Edit || !item || !item->proxy || !item->analysis) return;
     const EditSettings settings = renderSettings(*item);
     // A chosen background picture decodes off the main thread first; the render waits for it.
-    auto background = backgroundImage(settings, kProxySide, [this] { renderPreview(); });
+    auto background = backgroundImage(settings, Library::kProxySide, [this] { renderPreview(); });
     if (!background.ready) return;
     const bool samePhoto = m_lastPreviewRequest && m_lastPreviewRequest->first == item->id;
     const bool slow = samePhoto && EditRenderer::slowChange(m_lastPreviewRequest->second, settings);
@@ -120,13 +149,13 @@ void Library::renderPreview() {
 
     PreviewEngine::Request request{*item->proxy,   item->analysis, settings, std::move(background.image),
                                    m_previewToken, false};
-    QPointer<Library> self = this;
+    QPointer<Rendering> self = this;
     m_previewEngine->request(std::move(request), [self, id = item->id](Picture image, Picture before,
                                                                        std::optional<Histogram> histogram, Uuid token) {
         if (self) self->previewArrived(id, std::move(image), std::move(before), std::move(histogram), token);
     });
 
-    const bool zoomed = zoom() > kZoomedIn;
+    const bool zoomed = m_library.zoom() > kZoomedIn;
     if (slow && zoomed && m_detail) {
         m_heldDetailToken = m_previewToken;  // the old sharp detail beats a blurrier preview
     } else {
@@ -134,12 +163,12 @@ void Library::renderPreview() {
         setDetail(std::nullopt);
     }
     if (zoomed) scheduleDetail();
-    refreshMaskOverlay();
+    if (EditOperations* operations = EditOperations::existing(m_library)) operations->refreshMaskOverlay();
 }
 
-void Library::previewArrived(const Uuid& photo, Picture image, Picture before, std::optional<Histogram> histogram,
-                             const Uuid& token) {
-    if (m_currentID != photo) return;
+void Rendering::previewArrived(const Uuid& photo, Picture image, Picture before, std::optional<Histogram> histogram,
+                               const Uuid& token) {
+    if (!isCurrent(photo)) return;
     const bool cameImage = bool(image);
     if (image) {
         m_preview = std::move(image);
@@ -151,40 +180,40 @@ void Library::previewArrived(const Uuid& photo, Picture image, Picture before, s
         Q_EMIT histogramChanged();
     }
     if (cameImage)
-        if (EditOperations* operations = EditOperations::existing(*this)) operations->previewArrived();
+        if (EditOperations* operations = EditOperations::existing(m_library)) operations->previewArrived();
     if (token != m_previewToken) return;
     m_arrivedPreviewToken = token;
     if (m_heldDetailToken != token) setRendering(false);
     if (cameImage) scheduleFullRender();
 }
 
-void Library::setViewport(std::optional<Viewport> viewport) {
+void Rendering::setViewport(std::optional<Viewport> viewport) {
     if (viewport == m_viewport) return;
     m_viewport = viewport;
     Q_EMIT viewportChanged();
 }
 
-void Library::scheduleDetail() {
+void Rendering::scheduleDetail() {
     if (m_detailWork) m_detailWork->cancel();
-    const PhotoRef item = current();
+    const PhotoRef item = m_library.current();
     const bool covered =
         item && m_fullRender && m_fullRender->id == item->id && m_fullRender->settings == renderSettings(*item);
     m_detailWork = after(covered ? kCoveredDetailDelay : kDetailDelay, [this] { renderDetail(); });
     if (!covered) scheduleFullRender();
 }
 
-void Library::releaseHeldDetail() {
+void Rendering::releaseHeldDetail() {
     if (!m_heldDetailToken) return;
     const Uuid released = *std::exchange(m_heldDetailToken, std::nullopt);
     if (m_arrivedPreviewToken == released && released == m_previewToken) setRendering(false);
 }
 
-void Library::renderDetail() {
+void Rendering::renderDetail() {
     if (m_detailRendering) {
         m_detailRendering = false;
         Q_EMIT detailRenderingChanged();
     }
-    const PhotoRef item = current();
+    const PhotoRef item = m_library.current();
     const auto drop = [this] {
         setDetail(std::nullopt);
         releaseHeldDetail();
@@ -229,7 +258,7 @@ void Library::renderDetail() {
     Q_EMIT detailRenderingChanged();
     PreviewEngine::DetailRequest request{item->url, item->analysis,      settings,      std::move(background.image),
                                          v,         std::min(need, 1.0), m_previewToken};
-    QPointer<Library> self = this;
+    QPointer<Rendering> self = this;
     m_previewEngine->requestDetail(
         std::move(request), [self, id = item->id](Picture image, Picture before, RectD rect, Uuid token) {
             if (!self) return;
@@ -238,34 +267,34 @@ void Library::renderDetail() {
                 self->m_detailRendering = false;
                 Q_EMIT self->detailRenderingChanged();
             }
-            if (self->m_currentID != id || !newest) return;
+            if (!self->isCurrent(id) || !newest) return;
             self->setDetail(image ? std::optional(Detail{std::move(image), std::move(before), rect}) : std::nullopt);
             self->releaseHeldDetail();
         });
 }
 
-void Library::scheduleFullRender() {
+void Rendering::scheduleFullRender() {
     if (m_fullRenderWork) m_fullRenderWork->cancel();
-    const PhotoRef item = current();
-    if (!(zoom() > kZoomedIn) || !item || !item->analysis) return;
+    const PhotoRef item = m_library.current();
+    if (!(m_library.zoom() > kZoomedIn) || !item || !item->analysis) return;
     const EditSettings settings = renderSettings(*item);
     if (m_fullRender && m_fullRender->id == item->id && m_fullRender->settings == settings) return;
     m_fullRenderWork = after(kFullRenderDelay, [this, item, settings] {
-        if (m_currentID != item->id || renderSettings(*item) != settings) return;
+        if (!isCurrent(item->id) || renderSettings(*item) != settings) return;
         auto background = backgroundImage(settings, std::nullopt, [this] { scheduleFullRender(); });
         if (!background.ready) return;
         PreviewEngine::DetailRequest request{
             item->url, item->analysis, settings, std::move(background.image), {0, 0, 1, 1}, 1.0, m_previewToken};
-        QPointer<Library> self = this;
+        QPointer<Rendering> self = this;
         m_previewEngine->renderFull(std::move(request), [self, item, settings](Picture image, Picture before) {
-            if (!self || !image || self->m_currentID != item->id || self->renderSettings(*item) != settings) return;
+            if (!self || !image || !self->isCurrent(item->id) || self->renderSettings(*item) != settings) return;
             self->m_fullRender = FullRender{item->id, settings, std::move(image), std::move(before)};
-            if (self->zoom() > kZoomedIn) self->renderDetail();
+            if (self->m_library.zoom() > kZoomedIn) self->renderDetail();
         });
     });
 }
 
-void Library::refreshThumbnail(const PhotoRef& item, double delaySeconds) {
+void Rendering::refreshThumbnail(const PhotoRef& item, double delaySeconds) {
     if (const auto pending = m_thumbWork.find(item->id); pending != m_thumbWork.end()) pending->second->cancel();
     if (!item->isEdited()) {
         ThumbnailStore::shared().removeEdited(item->id);
@@ -277,17 +306,18 @@ void Library::refreshThumbnail(const PhotoRef& item, double delaySeconds) {
         return;
     }
     m_thumbWork[item->id] = after(delaySeconds, [this, item] {
-        setThumbnailsPending(m_thumbnailsPending + 1);
-        ensureLoaded(item, item->id == m_currentID, [this, item] {
-            if (!item->proxy || !item->analysis) return setThumbnailsPending(m_thumbnailsPending - 1);
+        m_library.setThumbnailsPending(m_library.thumbnailsPending() + 1);
+        m_library.ensureLoaded(item, isCurrent(item->id), [this, item] {
+            if (!item->proxy || !item->analysis)
+                return m_library.setThumbnailsPending(m_library.thumbnailsPending() - 1);
             const EditSettings settings = item->settings();
             auto found =
                 backgroundImage(settings, kThumbnailBackgroundSide, [this, item] { refreshThumbnail(item, 0); });
-            if (!found.ready) return setThumbnailsPending(m_thumbnailsPending - 1);
+            if (!found.ready) return m_library.setThumbnailsPending(m_library.thumbnailsPending() - 1);
             auto background = std::move(found.image);
-            // The queue stops before the library goes; what it posts back after that is dropped.
-            m_thumbnailQueue.async([this, item, settings, proxy = *item->proxy, analysis = item->analysis,
-                                    background = std::move(background), renderer = m_renderer.get()] {
+            // The queue stops before the rendering goes; what it posts back after that is dropped.
+            m_library.thumbnailQueue().async([this, item, settings, proxy = *item->proxy, analysis = item->analysis,
+                                              background = std::move(background), renderer = m_renderer.get()] {
                 const Rect e = proxy.extent();
                 const double s = std::min(kThumbnailEdge / std::max(e.width, e.height), 1.0);
                 const Image scaled = s < 1 ? proxy.applyingFilter("CILanczosScaleTransform",
@@ -298,7 +328,7 @@ void Library::refreshThumbnail(const PhotoRef& item, double delaySeconds) {
                 QMetaObject::invokeMethod(
                     this,
                     [this, item, settings, picture = std::move(picture)]() mutable {
-                        setThumbnailsPending(m_thumbnailsPending - 1);
+                        m_library.setThumbnailsPending(m_library.thumbnailsPending() - 1);
                         // Settings changed meanwhile: the next delayed refresh renders them.
                         if (!picture || item->settings() != settings) return;
                         auto shown = std::make_shared<const RgbImage>(*picture);
@@ -311,7 +341,7 @@ void Library::refreshThumbnail(const PhotoRef& item, double delaySeconds) {
     });
 }
 
-void Library::requestThumbnail(const PhotoRef& item) {
+void Rendering::requestThumbnail(const PhotoRef& item) {
     if (item->thumbnail()) return;
     const bool edited = item->isEdited() && ThumbnailStore::shared().hasEdited(item->id);
     QPointer<PhotoItem> photo = item.get();
@@ -321,9 +351,9 @@ void Library::requestThumbnail(const PhotoRef& item) {
     if (!edited && item->isEdited()) refreshThumbnail(item, 0.5);
 }
 
-void Library::sliderBegan() { m_fingerOnSlider = true; }
+void Rendering::sliderBegan() { m_fingerOnSlider = true; }
 
-void Library::sliderEnded() {
+void Rendering::sliderEnded() {
     m_fingerOnSlider = false;
     if (!std::exchange(m_previewHeld, false)) return;
     renderPreview();
