@@ -8947,6 +8947,70 @@
             <numerusform>Skipped %n videos larger than 5 GB</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Giữ ảnh trên Nimbra</source>
+        <translation>Keep photos on Nimbra for</translation>
+    </message>
+    <message>
+        <source>rồi tự xoá</source>
+        <translation>then delete them</translation>
+    </message>
+    <message>
+        <source>Ảnh full size để in</source>
+        <translation>Full-size photos for printing</translation>
+    </message>
+    <message>
+        <source>Khách tải bản gốc nét để in ảnh lớn.</source>
+        <translation>Guests download sharp originals to print large.</translation>
+    </message>
+    <message>
+        <source>Mã PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Khách nhập mã 4–6 số mới xem được album; mã in trên thẻ QR.</source>
+        <translation>Guests enter a 4–6 digit PIN to open the album; the PIN is printed on the QR card.</translation>
+    </message>
+    <message>
+        <source>Tìm bằng selfie</source>
+        <translation>Find by selfie</translation>
+    </message>
+    <message>
+        <source>Khách chụp selfie, trang lọc ra ảnh có mình. Selfie không rời điện thoại khách.</source>
+        <translation>Guests take a selfie and the page finds the photos they are in. The selfie never leaves their phone.</translation>
+    </message>
+    <message>
+        <source>Khách gửi yêu cầu</source>
+        <translation>Guest requests</translation>
+    </message>
+    <message>
+        <source>Khách xem bản watermark, chọn ảnh rồi gửi yêu cầu; bạn duyệt mới nhận ảnh đủ chất lượng.</source>
+        <translation>Guests see watermarked copies, pick photos and send a request; they get full quality once you approve.</translation>
+    </message>
+    <message>
+        <source>Mỗi ảnh chụp xong tự lên Nimbra (bản 2048px). Khách mời quét QR để xem và tải ảnh, cô dâu chú rể chọn ảnh bằng link riêng.</source>
+        <translation>Every shot goes up to Nimbra by itself (at 2048 px). Guests scan the QR code to view and download photos; the couple picks photos through their own link.</translation>
+    </message>
+    <message>
+        <source>Đang tạo…</source>
+        <translation>Creating…</translation>
+    </message>
+    <message>
+        <source>Tạo album &amp; mã QR</source>
+        <translation>Create album &amp; QR code</translation>
+    </message>
+    <message>
+        <source>4–6 số</source>
+        <translation>4–6 digits</translation>
+    </message>
+    <message>
+        <source>1 ngày</source>
+        <translation>1 day</translation>
+    </message>
+    <message>
+        <source>%lld ngày</source>
+        <translation>%lld days</translation>
+    </message>
 </context>
 <context>
     <name>ViewControls</name>

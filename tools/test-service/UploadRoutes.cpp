@@ -42,8 +42,10 @@ struct Uploads {
     long long partSize = 10LL << 20;
     int open = 0;  // items announced and not yet complete
     int mostOpen = 0;
-    Json drops = Json::array();  // {path, afterBytes, times}
-    std::filesystem::path file;  // the albums and the next id, so a restarted service finds them
+    Json drops = Json::array();              // {path, afterBytes, times}
+    std::map<std::string, Json> remembered;  // by user: the options of their last album made with "remember"
+    std::optional<Json> defaultsReply;       // set by a test: the defaults reply of every user, as given
+    std::filesystem::path file;              // the albums and the next id, so a restarted service finds them
 
     // Caller holds the mutex. The bytes stay in memory: an item left incomplete by a restart is
     // sent again whole, as a real service would ask.
@@ -136,8 +138,38 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state) {
                    {"usage", {{"used", 0}, {"max", 1000}}}};
         if (body.value("full", false)) album["full"] = true;
         if (body.contains("pin")) album["pin"] = body["pin"];
+        if (body.value("remember", false))
+            uploads->remembered[*user] = {{"days", body.value("days", 30)},
+                                          {"full", body.value("full", false)},
+                                          {"pin", body.contains("pin")},
+                                          {"faces", body.value("faces", false)},
+                                          {"requests", body.value("requests", false)}};
         uploads->save();
         reply(res, 200, album);
+    });
+
+    // The account's remembered album options; never a PIN, only whether one was asked for.
+    server.Get("/v1/gallery/defaults", [uploads, &state](const Request& req, Response& res) {
+        std::optional<std::string> user;
+        {
+            std::lock_guard lock(state.mutex());
+            user = state.userForToken(bearer(req));
+        }
+        if (!user) return reply(res, 401, {{"error", "unauthorized"}});
+        std::lock_guard lock(uploads->mutex);
+        if (uploads->defaultsReply) return reply(res, 200, *uploads->defaultsReply);
+        const auto found = uploads->remembered.find(*user);
+        reply(res, 200, found == uploads->remembered.end() ? Json::object() : found->second);
+    });
+
+    // {"reply": any JSON, wrong types included}: every defaults request gets it; {} or no "reply"
+    // goes back to the remembered options.
+    server.Post("/test/gallery/defaults", [uploads](const Request& req, Response& res) {
+        const Json body = Json::parse(req.body, nullptr, false);
+        std::lock_guard lock(uploads->mutex);
+        if (body.is_object() && body.contains("reply")) uploads->defaultsReply = body["reply"];
+        else uploads->defaultsReply.reset();
+        reply(res, 200, Json::object());
     });
 
     server.Post(R"(/v1/gallery/([^/]+)/add)", [uploads, owned](const Request& req, Response& res) {

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "LiveAlbumOptionsModel.h"
+#include "library/Library.h"
+#include "util/Uuid.h"
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+
+namespace velmora::ui {
+
+// The live album creation form of a project: its options, started from the account's remembered
+// ones, and the one create call. The library records the new album in the project and tells a
+// failure in the status line.
+class CreateLiveAlbumState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged REQUIRED)
+    Q_PROPERTY(QString projectId READ projectId WRITE setProjectId NOTIFY projectIdChanged REQUIRED)
+    Q_PROPERTY(velmora::ui::LiveAlbumOptionsModel* options READ options CONSTANT)
+    Q_PROPERTY(bool creating READ creating NOTIFY creatingChanged)
+    Q_PROPERTY(bool canCreate READ canCreate NOTIFY canCreateChanged)
+
+public:
+    explicit CreateLiveAlbumState(QObject* parent = nullptr);
+    ~CreateLiveAlbumState() override;
+
+    Library* library() const { return m_library; }
+    void setLibrary(Library* library);
+    QString projectId() const { return m_projectId; }
+    void setProjectId(const QString& id);
+    LiveAlbumOptionsModel* options() { return &m_options; }
+    bool creating() const { return m_creating; }
+    bool canCreate() const { return !m_creating && m_options.sendable(); }
+
+    // Asks for the remembered options (the form does it once when shown).
+    Q_INVOKABLE void start();
+    Q_INVOKABLE void create();
+
+Q_SIGNALS:
+    void libraryChanged();
+    void projectIdChanged();
+    void creatingChanged();
+    void canCreateChanged();
+    // The create call ended, on every path.
+    void finished();
+
+private:
+    void setCreating(bool creating);
+
+    QPointer<Library> m_library;
+    QString m_projectId;
+    LiveAlbumOptionsModel m_options;
+    bool m_creating = false;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+// Creates the project's live album with the options, records it in the project and sends the
+// project's photos to it; a failure is told in the status line. Nothing happens for a project the
+// library no longer has.
+QCoro::Task<> createLiveAlbum(QPointer<Library> library, Uuid project, LiveAlbumOptions options);
+
+}  // namespace velmora::ui

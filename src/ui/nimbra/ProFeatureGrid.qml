@@ -1,0 +1,8 @@
+import QtQuick
+import Velmora.Nimbra
+
+// Option cards two to a row, each row as tall as its tallest card.
+EqualRowsGrid {
+    columns: 2
+    spacing: 10
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "../../app/service/ServiceFixture.h"
+#include "QmlHarness.h"
+#include "TestEnvironment.h"
+#include "delivery/LiveShare.h"
+#include "library/Library.h"
+
+#include <gtest/gtest.h>
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QTest>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace velmora::test {
+
+// A signed-in photographer against the local test service: an upload engine of their own, and a
+// library holding the shooting session "Tiệc cưới" (no live album yet), reachable from test QML as
+// `testLibrary` and `testProject`.
+class NimbraPanelFixture : public ServiceFixture {
+protected:
+    void SetUp() override {
+        ServiceFixture::SetUp();
+        token = service.createUser("studio@example.test")["token"];
+        folder = freshDirectory(testing::UnitTest::GetInstance()->current_test_info()->name());
+        setenv("VELMORA_CATALOG", (folder / "catalog.glintcat.json").c_str(), 1);
+        engine = std::make_unique<LiveShare>(
+            LiveShare::Dependencies{folder / "nimbra-queue.json", folder / "tmp", nullptr, [] {}, {}});
+        engine->setTokenOverride(token);
+        Library::Options options;
+        options.liveShare = engine.get();
+        library = std::make_unique<Library>(options);
+        Album album;
+        album.id = project;
+        album.name = "Tiệc cưới";
+        album.kind = Album::Kind::session((folder / "Tiệc cưới").string());
+        library->setAlbums({album});
+    }
+
+    void TearDown() override {
+        library.reset();
+        engine.reset();
+        unsetenv("VELMORA_CATALOG");
+    }
+
+    void expose(QmlHarness& ui) const {
+        ui.engine().rootContext()->setContextProperty(QStringLiteral("testLibrary"), library.get());
+        ui.engine().rootContext()->setContextProperty(QStringLiteral("testProject"),
+                                                      QString::fromStdString(project.string()));
+    }
+
+    const Album& album() const { return *library->album(project); }
+    static bool eventually(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 30000); }
+
+    std::string token;
+    std::filesystem::path folder;
+    std::unique_ptr<LiveShare> engine;
+    std::unique_ptr<Library> library;
+    Uuid project = Uuid::random();
+};
+
+}  // namespace velmora::test
