@@ -32,7 +32,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-using ExportAnalysis::kAnyHalfSize;
 using ExportAnalysis::kProxyEdge;
 using ExportAnalysis::proxyOf;
 
@@ -108,27 +107,35 @@ int runProcess(const std::vector<std::string>& arguments) {
     // Their first runs too, without the analysis waiting for them to start.
     auto detectorsWarmed = std::async(std::launch::async, [] { Detectors::installed().warmUp(); });
     const bool raw = EditRenderer::isRAW(input);
-    // A RAW developed larger than the proxy is the longest wait of the run: the proxy then comes
-    // from a half-size development, and the analysis runs while the full one finishes beside it.
+    // A RAW developed larger than the proxy is the longest wait of the run: one unpack serves the
+    // proxy, from its half-size development, and the full development, which runs beside the
+    // analysis.
     const bool developBeside = raw && (outputSettings.longEdge <= 0 || outputSettings.longEdge > kProxyEdge);
-    // Otherwise the one development is made here, when it is first asked for.
-    std::future<Result<Image>> developing = std::async(developBeside ? std::launch::async : std::launch::deferred, [&] {
-        return EditRenderer::open(input, outputSettings.longEdge);
-    });
+    std::future<Result<Image>> developing;
     Result<Image> decoded = failure("");
     const auto waitForDecode = [&]() -> bool {
         if (developing.valid()) decoded = developing.get();
         return bool(decoded);
     };
-    Result<Image> small = developBeside ? EditRenderer::open(input, kAnyHalfSize) : failure("");
-    if (developBeside && !small) {
-        developing.wait();  // the same file: the full development fails for the same reason
-        return fail(unreadable(small.error()));
+    Image proxy;
+    if (developBeside) {
+        auto developed = ExportAnalysis::developKeepingPhotosites(input);
+        if (!developed) return fail(unreadable(developed.error()));
+        proxy = proxyOf(developed->picture);
+        developing = std::async(std::launch::async, [developed = std::move(*developed), &outputSettings] {
+            if (!developed.unpacked) return Result<Image>(developed.picture);  // a picture LibRaw does not read
+            return developed.unpacked->developLast(outputSettings.longEdge);
+        });
+    } else {
+        // Otherwise the one development is made here.
+        decoded = EditRenderer::open(input, outputSettings.longEdge);
+        if (!decoded) return fail(unreadable(decoded.error()));
+        proxy = proxyOf(*decoded);
     }
-    if (!small && !waitForDecode()) return fail(unreadable(decoded.error()));
-    const Image proxy = proxyOf(small ? *small : *decoded);
-    if (proxy.isEmpty()) return fail("Không đọc được ảnh\n");
-    small = failure("");
+    if (proxy.isEmpty()) {
+        if (developing.valid()) developing.wait();
+        return fail("Không đọc được ảnh\n");
+    }
 
     const auto t0 = Clock::now();
     EditRenderer::memHook = [](const std::string& label) { memNote(label); };

@@ -140,6 +140,7 @@ void ExportQueue::render(const std::shared_ptr<ExportJob>& job, std::size_t inde
     request.settings = job->settings();
     request.destination = destination;
     request.stop = job->stops[index];
+    request.unpacked = m_host.takeUnpacked(photo);
     const bool analysed = analysis != nullptr;  // a failed load leaves none: nothing to render
 
     m_queue.async([this, job, index, request = std::move(request), analysed, t0, t1] {

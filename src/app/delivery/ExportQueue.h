@@ -40,6 +40,12 @@ public:
         // Runs `then` on the main thread once the photo's load ended, at once when it is loaded.
         virtual void ensureLoaded(const ExportPhotoRef& photo, bool urgent, std::function<void()> then) = 0;
         virtual bool isLoaded(const ExportPhotoRef& photo) = 0;
+        // What the photo's load kept for its export to develop from (its unpacked photosites), taken
+        // by the export; none when nothing was kept.
+        virtual std::shared_ptr<UnpackedRaw> takeUnpacked(const ExportPhotoRef& photo) {
+            (void)photo;
+            return nullptr;
+        }
         // The early hand-off of one written file to the cloud album; true when it was queued.
         virtual bool sendExportedNow(const ExportPhotoRef& photo, const std::filesystem::path& file, bool toNimbra) = 0;
         // The end of a job: delivery, live albums and re-upload runs, in that order.

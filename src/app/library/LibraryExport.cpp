@@ -12,6 +12,10 @@
 
 #include <QPointer>
 
+#include <algorithm>
+#include <deque>
+#include <utility>
+
 namespace velmora {
 
 class Library::ExportHost final : public ExportQueue::Host {
@@ -53,20 +57,33 @@ public:
         const std::filesystem::path file = photo->url;
         (urgent ? m_library.m_urgentQueue : m_library.m_backgroundQueue).async([library, photo, file] {
             std::shared_ptr<const PhotoAnalysis> analysis;
+            std::shared_ptr<UnpackedRaw> unpacked;
             std::string problem;
-            if (const auto developed = ExportAnalysis::develop(file)) {
-                if (const Image proxy = ExportAnalysis::proxyOf(*developed); !proxy.isEmpty())
+            if (auto developed = ExportAnalysis::developKeepingPhotosites(file)) {
+                if (const Image proxy = ExportAnalysis::proxyOf(developed->picture); !proxy.isEmpty())
                     analysis = ExportAnalysis::analyse(proxy, file);
+                unpacked = std::move(developed->unpacked);
             } else {
                 problem = pictureProblem(developed.error());
             }
             QMetaObject::invokeMethod(
                 library.data(),
-                [library, photo, analysis, problem] {
-                    if (library) static_cast<ExportHost&>(*library->m_exportHost).loaded(photo, analysis, problem);
+                [library, photo, analysis, unpacked, problem] {
+                    if (library)
+                        static_cast<ExportHost&>(*library->m_exportHost).loaded(photo, analysis, unpacked, problem);
                 },
                 Qt::QueuedConnection);
         });
+    }
+
+    std::shared_ptr<UnpackedRaw> takeUnpacked(const ExportPhotoRef& exported) override {
+        const PhotoRef photo = libraryPhoto(exported);
+        const auto found = std::find_if(m_unpacked.begin(), m_unpacked.end(),
+                                        [&](const auto& kept) { return kept.first == photo->id; });
+        if (found == m_unpacked.end()) return nullptr;
+        auto unpacked = std::move(found->second);
+        m_unpacked.erase(found);
+        return unpacked;
     }
 
     bool sendExportedNow(const ExportPhotoRef& photo, const std::filesystem::path& file, bool toNimbra) override {
@@ -98,8 +115,10 @@ public:
     void countUsage(const std::string& event, long long count) override { Usage::shared().add(event, count); }
     void keepAwake(bool awake) override { m_library.desktop().keepAwake(awake, ExportQueue::awakeReason()); }
 
-    void loaded(const PhotoRef& photo, std::shared_ptr<const PhotoAnalysis> analysis, const std::string& problem) {
+    void loaded(const PhotoRef& photo, std::shared_ptr<const PhotoAnalysis> analysis,
+                std::shared_ptr<UnpackedRaw> unpacked, const std::string& problem) {
         m_loading.erase(photo->id);
+        if (analysis && unpacked) keep(photo->id, std::move(unpacked));
         if (analysis) {
             if (!photo->analysis) photo->analysis = analysis;
             photo->exportAnalysis = std::move(analysis);
@@ -113,9 +132,20 @@ public:
     }
 
 private:
+    // Photos a job loads render soon after: their photosites wait for the render, a few at a time
+    // (the photos in flight and the one loaded ahead); a photo whose render never comes (a
+    // stopped job) gives its place to newer ones and, should it render after all, is read again.
+    static constexpr std::size_t kKeptUnpacked = 3;
+    void keep(const Uuid& id, std::shared_ptr<UnpackedRaw> unpacked) {
+        std::erase_if(m_unpacked, [&](const auto& kept) { return kept.first == id; });
+        if (m_unpacked.size() == kKeptUnpacked) m_unpacked.pop_front();
+        m_unpacked.emplace_back(id, std::move(unpacked));
+    }
+
     Library& m_library;
     std::unordered_map<Uuid, std::vector<std::function<void()>>> m_waiting;
     std::set<Uuid> m_loading;
+    std::deque<std::pair<Uuid, std::shared_ptr<UnpackedRaw>>> m_unpacked;  // oldest first
 };
 
 void Library::startExports() {

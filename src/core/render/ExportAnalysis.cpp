@@ -11,6 +11,23 @@ Result<Image> develop(const std::filesystem::path& file) {
     return EditRenderer::open(file, EditRenderer::isRAW(file) ? kAnyHalfSize : 0);
 }
 
+Result<Development> developKeepingPhotosites(const std::filesystem::path& file) {
+    if (EditRenderer::isRAW(file)) {
+        auto unpacked = UnpackedRaw::unpack(file);
+        if (unpacked) {
+            auto shared = std::make_shared<UnpackedRaw>(std::move(*unpacked));
+            auto picture = shared->develop(kAnyHalfSize);
+            if (!picture) return tl::unexpected(picture.error());
+            return Development{std::move(*picture), std::move(shared)};
+        }
+        // A file named as a RAW that LibRaw does not read may still be a picture.
+        if (!unpacked.error().message.starts_with(kNotRaw)) return tl::unexpected(unpacked.error());
+    }
+    auto picture = EditRenderer::open(file, 0);
+    if (!picture) return tl::unexpected(picture.error());
+    return Development{std::move(*picture), nullptr};
+}
+
 Image proxyOf(const Image& developed) {
     const Image scaled = Exporter::scaledToLongEdge(developed, kProxyEdge);
     if (scaled.isEmpty() || scaled.node() == developed.node()) return scaled;

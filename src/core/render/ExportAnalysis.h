@@ -2,6 +2,7 @@
 
 #include "analysis/PhotoAnalysis.h"
 #include "image/Image.h"
+#include "render/RawDecode.h"
 #include "util/Error.h"
 
 #include <filesystem>
@@ -14,9 +15,17 @@ inline constexpr long long kProxyEdge = 2048;
 // A long edge that LibRaw's half-size development always covers: asks for that development.
 inline constexpr long long kAnyHalfSize = 1;
 
-// What the analysis of an export reads: a RAW developed at half size (the full development is the
-// export's own), anything else decoded whole. Fails as the decode does.
+// What the analysis of an export reads: a RAW developed at half size, anything else decoded
+// whole. Fails as the decode does.
 Result<Image> develop(const std::filesystem::path& file);
+
+// develop, and for a RAW file its photosites as unpacked for it, which the export develops again
+// at its own size instead of reading and unpacking the file a second time.
+struct Development {
+    Image picture;
+    std::shared_ptr<UnpackedRaw> unpacked;  // none for what is not a RAW file
+};
+Result<Development> developKeepingPhotosites(const std::filesystem::path& file);
 
 // The analysis proxy of a development: resampled once, in full float, not again by every analysis
 // step that reads it; a development small enough already is read where it is. Empty when the

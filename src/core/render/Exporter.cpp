@@ -10,6 +10,7 @@
 #include "render/ExportBitmap.h"
 #include "render/ExportColor.h"
 #include "render/ExportMetadata.h"
+#include "render/RawDecode.h"
 #include "render/stages/GPUGate.h"
 #include "util/FileOps.h"
 #include "util/Localized.h"
@@ -144,12 +145,21 @@ std::optional<ExportBitmap> makeBitmap(const Image& image, const ExportSettings&
     return bitmap;
 }
 
+// The source at the export's size: as the caller decoded it, developed from the photosites its
+// analysis unpacked, or read from its file.
+Result<Image> decodedSource(const Request& request) {
+    if (request.decoded) return *request.decoded;
+    if (const auto& unpacked = request.unpacked;
+        unpacked && unpacked->holdsPhotosites() && unpacked->file() == request.source)
+        return unpacked->developLast(request.settings.longEdge);
+    return EditRenderer::open(request.source, request.settings.longEdge);
+}
+
 ExportResult<std::filesystem::path> exportOnce(const Request& request, const RenderStep& render) {
     const auto start = Clock::now();
     const std::string name = fileNameOf(request.source);
     note("export start " + name);
-    const Result<Image> decoded = request.decoded ? Result<Image>(*request.decoded)
-                                                  : EditRenderer::open(request.source, request.settings.longEdge);
+    const Result<Image> decoded = decodedSource(request);
     if (!decoded) return tl::unexpected(error(ExportError::Kind::CannotRead, request.source, decoded.error().message));
     if (decoded->isEmpty()) return tl::unexpected(error(ExportError::Kind::CannotRead, request.source));
     Image scaled = scaledToLongEdge(*decoded, request.settings.longEdge, request.edits.crop);

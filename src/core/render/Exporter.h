@@ -17,6 +17,8 @@
 
 namespace velmora {
 
+class UnpackedRaw;
+
 // Turns one photo into one image file: decode, scale to the export size, render the edits,
 // convert to the export colour space and depth, and write the format with the chosen metadata.
 // Synchronous on the calling thread; several exports may run at once on different threads.
@@ -67,6 +69,9 @@ struct Request {
     std::optional<Image> backgroundImage;
     // The source as EditRenderer::load gave it, when the caller already decoded it: not decoded again.
     std::optional<Image> decoded;
+    // Else the source's photosites as its analysis unpacked them, when that is kept: developed at
+    // the export's size from them, once (a second attempt reads the file again).
+    std::shared_ptr<UnpackedRaw> unpacked;
     std::shared_ptr<ExportStop> stop;                    // made current on this thread for the export
     files::FileOps* fileOps = &files::FileOps::posix();  // the file's sync and rename; never null
 };

@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace velmora {
 
@@ -139,40 +140,9 @@ void cameraRowToWorking(const std::uint16_t* src, int width, const std::array<fl
 
 namespace {
 
-// A developed file ready to be read row by row: LibRaw's working image read in place, or its
-// 16-bit memory image, with what turns camera values into working ones.
-class Development {
-public:
-    static Result<Development> make(const std::filesystem::path& file, long long neededLongEdge, RawReading reading);
-
-    int width() const { return m_width; }
-    int height() const { return m_height; }
-
-    // `count` working pixels of LibRaw's row `top` (rows run top-down) from `column` on.
-    void readRow(int top, int column, int count, float4* dst) const {
-        constexpr int kChunk = 512;
-        std::uint16_t gathered[kChunk * 4];
-        for (int x = column; x < column + count; x += kChunk) {
-            const int n = std::min(kChunk, column + count - x);
-            const std::uint16_t* src = gathered;
-            if (m_image)
-                src = reinterpret_cast<const std::uint16_t*>(m_image->data) +
-                      (std::size_t(top) * std::size_t(m_width) + std::size_t(x)) * std::size_t(m_colors);
-            else m_raw->developedRow(top, x, n, gathered);
-            if (m_colors == 3) cameraRowToWorking<3>(src, n, m_matrix, m_ceilings, dst + (x - column));
-            else cameraRowToWorking<4>(src, n, m_matrix, m_ceilings, dst + (x - column));
-        }
-    }
-
-private:
-    std::unique_ptr<DevelopingLibRaw> m_raw;  // none once the memory image is made
-    std::unique_ptr<libraw_processed_image_t, ProcessedDeleter> m_image;
-    int m_width = 0, m_height = 0, m_colors = 0;
-    std::array<float, 12> m_matrix{};
-    ChannelCeilings m_ceilings;
-};
-
-Result<Development> Development::make(const std::filesystem::path& file, long long neededLongEdge, RawReading reading) {
+// A file opened and its photosites unpacked, ready for developments at any size: the values
+// that every development starts from, with the file checked whole.
+Result<std::unique_ptr<DevelopingLibRaw>> unpackFile(const std::filesystem::path& file) {
     auto raw = std::make_unique<DevelopingLibRaw>();
     auto& params = raw->imgdata.params;
     params.output_bps = 16;
@@ -186,18 +156,68 @@ Result<Development> Development::make(const std::filesystem::path& file, long lo
     if (raw->openChecked(file) != LIBRAW_SUCCESS) return failure(std::string(kNotRaw) + file.filename().string());
     // A truncated file would develop with made-up pixels.
     if (const auto damage = raw->damage()) return failure(std::string(kDamagedPicture) + "RAW: " + *damage);
-    const auto& sizes = raw->imgdata.sizes;
     const auto held = reserveRaw(*raw);
     if (!held) return tl::unexpected(held.error());
-    const long long sensorLongEdge = std::max<long long>(sizes.width, sizes.height);
-    // Development reads the flag, so it may be set once the file's size is known.
-    if (neededLongEdge > 0 && 2 * neededLongEdge <= sensorLongEdge) params.half_size = 1;
     if (raw->imgdata.idata.colors != 3) params.highlight = 2;  // LibRaw's blend, for four-colour cameras
     if (raw->unpack() != LIBRAW_SUCCESS) {
         if (const auto damage = raw->damage()) return failure(std::string(kDamagedPicture) + "RAW: " + *damage);
         return failure(std::string(kDamagedPicture) + "RAW: its pixel data cannot be read");
     }
     if (const auto damage = raw->damage()) return failure(std::string(kDamagedPicture) + "RAW: " + *damage);
+    return raw;
+}
+
+// A developed file ready to be read row by row: LibRaw's working image read in place, its 16-bit
+// memory image, or a copy of its working image that leaves LibRaw free for another development,
+// with what turns camera values into working ones.
+class Development {
+public:
+    // Where the developed values are kept: in LibRaw's working image (the development takes
+    // `raw`, or leaves it when its layout must be copied), in LibRaw's own memory image, or
+    // copied out so that `raw` keeps its photosites for another development.
+    enum class Holding { InPlace, MemoryImage, Copy };
+    static Result<Development> make(std::unique_ptr<DevelopingLibRaw>& raw, const std::filesystem::path& file,
+                                    long long neededLongEdge, Holding holding);
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+
+    // `count` working pixels of LibRaw's row `top` (rows run top-down) from `column` on.
+    void readRow(int top, int column, int count, float4* dst) const {
+        constexpr int kChunk = 512;
+        std::uint16_t gathered[kChunk * 4];
+        for (int x = column; x < column + count; x += kChunk) {
+            const int n = std::min(kChunk, column + count - x);
+            const std::uint16_t* src = gathered;
+            if (m_values)
+                src = m_values + (std::size_t(top) * std::size_t(m_width) + std::size_t(x)) * std::size_t(m_colors);
+            else m_raw->developedRow(top, x, n, gathered);
+            if (m_colors == 3) cameraRowToWorking<3>(src, n, m_matrix, m_ceilings, dst + (x - column));
+            else cameraRowToWorking<4>(src, n, m_matrix, m_ceilings, dst + (x - column));
+        }
+    }
+
+private:
+    std::unique_ptr<DevelopingLibRaw> m_raw;  // read in place; none when the values are held below
+    std::unique_ptr<libraw_processed_image_t, ProcessedDeleter> m_image;
+    std::vector<std::uint16_t> m_copy;
+    const std::uint16_t* m_values = nullptr;  // the memory image's or the copy's rows, top-down
+    int m_width = 0, m_height = 0, m_colors = 0;
+    std::array<float, 12> m_matrix{};
+    ChannelCeilings m_ceilings;
+};
+
+Result<Development> Development::make(std::unique_ptr<DevelopingLibRaw>& raw, const std::filesystem::path& file,
+                                      long long neededLongEdge, Holding holding) {
+    auto& params = raw->imgdata.params;
+    // Each development takes LibRaw's state afresh from the unpacked photosites, the flag included;
+    // the sizes a development leaves are its own, the sensor's are kept with the photosites.
+    raw->imgdata.sizes = raw->imgdata.rawdata.sizes;
+    const auto held = reserveRaw(*raw);
+    if (!held) return tl::unexpected(held.error());
+    const auto& sizes = raw->imgdata.sizes;
+    const long long sensorLongEdge = std::max<long long>(sizes.width, sizes.height);
+    params.half_size = neededLongEdge > 0 && 2 * neededLongEdge <= sensorLongEdge ? 1 : 0;
     if (raw->dcraw_process() != LIBRAW_SUCCESS) return failure("RAW development failed: " + file.filename().string());
 
     Development d;
@@ -215,10 +235,21 @@ Result<Development> Development::make(const std::filesystem::path& file, long lo
         for (int c = 0; c < std::min(colors, 4); ++c) d.m_matrix[std::size_t(i * 4 + c)] = colour.rgb_cam[i][c] * scale;
 
     // LibRaw's memory image is a single-threaded copy of its working image; where that copy would
-    // change nothing but the layout, the rows are read from the working image in place.
-    if (reading == RawReading::InPlace && raw->readsDevelopedInPlace()) {
+    // change nothing but the layout, the rows are read from the working image in place, or copied
+    // in parallel when LibRaw is to develop again.
+    if (holding != Holding::MemoryImage && raw->readsDevelopedInPlace()) {
         d.m_width = raw->developedWidth(), d.m_height = raw->developedHeight(), d.m_colors = colors;
-        d.m_raw = std::move(raw);
+        if (holding == Holding::InPlace) {
+            d.m_raw = std::move(raw);
+            return d;
+        }
+        const std::size_t rowValues = std::size_t(d.m_width) * std::size_t(colors);
+        d.m_copy.resize(rowValues * std::size_t(d.m_height));
+        parallelRows(0, d.m_height, d.m_width, [&](int row) {
+            raw->developedRow(row, 0, d.m_width, d.m_copy.data() + rowValues * std::size_t(row));
+        });
+        d.m_values = d.m_copy.data();
+        raw->free_image();
         return d;
     }
     int error = 0;
@@ -227,7 +258,17 @@ Result<Development> Development::make(const std::filesystem::path& file, long lo
     if (!image || image->type != LIBRAW_IMAGE_BITMAP || image->bits != 16 || (image->colors != 3 && image->colors != 4))
         return failure("RAW development failed: " + file.filename().string());
     d.m_width = image->width, d.m_height = image->height, d.m_colors = image->colors;
+    d.m_values = reinterpret_cast<const std::uint16_t*>(image->data);
+    if (holding == Holding::Copy) raw->free_image();
+    else raw.reset();
     return d;
+}
+
+Result<Development> developFile(const std::filesystem::path& file, long long neededLongEdge,
+                                Development::Holding holding) {
+    auto raw = unpackFile(file);
+    if (!raw) return tl::unexpected(raw.error());
+    return Development::make(*raw, file, neededLongEdge, holding);
 }
 
 // A development converted to working pixels where it is read: no frame of floats is made, and a
@@ -250,7 +291,9 @@ private:
 
 std::optional<PixelBuffer> decodeRawLinear(const std::filesystem::path& file, long long neededLongEdge,
                                            RawReading reading) {
-    const auto development = Development::make(file, neededLongEdge, reading);
+    const auto development =
+        developFile(file, neededLongEdge,
+                    reading == RawReading::InPlace ? Development::Holding::InPlace : Development::Holding::MemoryImage);
     if (!development) return std::nullopt;
     const int width = development->width(), height = development->height();
     PixelBuffer pixels(Rect{0, 0, double(width), double(height)});
@@ -260,7 +303,7 @@ std::optional<PixelBuffer> decodeRawLinear(const std::filesystem::path& file, lo
 }
 
 Result<Image> developRawFile(const std::filesystem::path& file, long long neededLongEdge) {
-    auto development = Development::make(file, neededLongEdge, RawReading::InPlace);
+    auto development = developFile(file, neededLongEdge, Development::Holding::InPlace);
     if (!development) return tl::unexpected(development.error());
     return Image(std::make_shared<RawDevelopmentNode>(std::move(*development)));
 }
@@ -269,6 +312,33 @@ std::optional<Image> developRaw(const std::filesystem::path& file, long long nee
     auto developed = developRawFile(file, neededLongEdge);
     if (!developed) return std::nullopt;
     return std::move(*developed);
+}
+
+UnpackedRaw::UnpackedRaw(std::filesystem::path file, std::unique_ptr<DevelopingLibRaw> raw)
+    : m_file(std::move(file)), m_raw(std::move(raw)) {}
+UnpackedRaw::UnpackedRaw(UnpackedRaw&&) noexcept = default;
+UnpackedRaw& UnpackedRaw::operator=(UnpackedRaw&&) noexcept = default;
+UnpackedRaw::~UnpackedRaw() = default;
+
+Result<UnpackedRaw> UnpackedRaw::unpack(const std::filesystem::path& file) {
+    auto raw = unpackFile(file);
+    if (!raw) return tl::unexpected(raw.error());
+    return UnpackedRaw(file, std::move(*raw));
+}
+
+Result<Image> UnpackedRaw::develop(long long neededLongEdge) {
+    if (!m_raw) return failure("RAW development failed: " + m_file.filename().string());
+    auto development = Development::make(m_raw, m_file, neededLongEdge, Development::Holding::Copy);
+    if (!development) return tl::unexpected(development.error());
+    return Image(std::make_shared<RawDevelopmentNode>(std::move(*development)));
+}
+
+Result<Image> UnpackedRaw::developLast(long long neededLongEdge) {
+    if (!m_raw) return failure("RAW development failed: " + m_file.filename().string());
+    auto development = Development::make(m_raw, m_file, neededLongEdge, Development::Holding::InPlace);
+    m_raw.reset();  // taken by the development, or spent by its failure
+    if (!development) return tl::unexpected(development.error());
+    return Image(std::make_shared<RawDevelopmentNode>(std::move(*development)));
 }
 
 std::optional<Chromaticity> rawAsShotWhite(const std::filesystem::path& file) {

@@ -5,6 +5,7 @@
 #include "image/TemperatureTint.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -39,6 +40,35 @@ constexpr std::string_view kNotRaw = "Not a RAW file LibRaw reads: ";
 // developRaw with the reason it failed; a file whose pixel data is cut short or does not decode
 // fails as damaged (kDamagedPicture), never developed with made-up pixels.
 Result<Image> developRawFile(const std::filesystem::path& file, long long neededLongEdge = 0);
+
+class DevelopingLibRaw;
+
+// A RAW file read and its photosites unpacked once, then developed from them at more than one
+// size: the half size an analysis reads, then the size an export asks for. Each development has
+// the pixels developRawFile gives at its size; the unpack, single-threaded, is not paid twice.
+class UnpackedRaw {
+public:
+    // Fails as developRawFile does for a file LibRaw cannot open or whose pixel data is damaged.
+    static Result<UnpackedRaw> unpack(const std::filesystem::path& file);
+    UnpackedRaw(UnpackedRaw&&) noexcept;
+    UnpackedRaw& operator=(UnpackedRaw&&) noexcept;
+    ~UnpackedRaw();
+
+    const std::filesystem::path& file() const { return m_file; }
+    // Whether a development is still to come: false once developLast ran.
+    bool holdsPhotosites() const { return m_raw != nullptr; }
+
+    // A development copied out of LibRaw, which keeps the photosites for the next one.
+    Result<Image> develop(long long neededLongEdge = 0);
+    // The last development: the image keeps LibRaw's working image and reads it in place; the
+    // photosites go with it. Fails once nothing is held.
+    Result<Image> developLast(long long neededLongEdge = 0);
+
+private:
+    UnpackedRaw(std::filesystem::path file, std::unique_ptr<DevelopingLibRaw> raw);
+    std::filesystem::path m_file;
+    std::unique_ptr<DevelopingLibRaw> m_raw;
+};
 
 // The white point of the light the camera balanced the shot for: its as-shot multipliers taken
 // back through its colour matrix to CIE XYZ. A DNG with two colour matrices gets the blend of both

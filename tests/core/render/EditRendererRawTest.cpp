@@ -227,6 +227,36 @@ TEST_F(RawFiles, TheDevelopedImageGivesTheDevelopedPixelsWhereverItIsRead) {
         }
 }
 
+// One unpack serves an analysis and an export: each development from it has the pixels of a
+// development of its own, whatever came before it, for mosaic and linear files in both layouts.
+TEST_F(RawFiles, DevelopmentsOfOneUnpackEqualDevelopmentsOfTheirOwn) {
+    test::DngSpec spec = distinctValues();
+    for (const bool mosaic : {true, false})
+        for (const int orientation : {1, 6}) {
+            SCOPED_TRACE(testing::Message() << (mosaic ? "mosaic" : "linear") << ", orientation " << orientation);
+            spec.mosaic = mosaic;
+            spec.orientation = orientation;
+            const auto file = write(spec, "unpacked.dng");
+            auto unpacked = UnpackedRaw::unpack(file);
+            ASSERT_TRUE(unpacked) << unpacked.error().message;
+            // The export queue's order: half size for the analysis, then the export's sizes.
+            for (const long long needed : {20LL, 20LL, 0LL}) {
+                SCOPED_TRACE(testing::Message() << "needed " << needed);
+                const auto developed = unpacked->develop(needed);
+                const auto own = decodeRawLinear(file, needed);
+                ASSERT_TRUE(developed && own);
+                ASSERT_EQ(developed->extent(), own->rect());
+                EXPECT_EQ(test::firstDifference(render(*developed, own->rect()), *own), "");
+            }
+            const auto last = unpacked->developLast(0);
+            const auto own = decodeRawLinear(file);
+            ASSERT_TRUE(last && own);
+            EXPECT_EQ(test::firstDifference(render(*last, own->rect()), *own), "");
+            EXPECT_FALSE(unpacked->holdsPhotosites());
+            EXPECT_FALSE(unpacked->developLast(0)) << "the photosites went with the last development";
+        }
+}
+
 TEST_F(RawFiles, TruncatedRawFilesAreRefusedAsDamagedWithTheReason) {
     test::DngSpec spec;
     spec.width = 256;

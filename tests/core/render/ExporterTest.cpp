@@ -10,6 +10,7 @@
 #include "io/Jpeg.h"
 #include "io/Orientation.h"
 #include "render/EditRenderer.h"
+#include "render/ExportAnalysis.h"
 #include "render/ExportJobNames.h"
 #include "render/stages/GPUGate.h"
 #include "util/FileIO.h"
@@ -595,6 +596,44 @@ TEST_F(ExporterTest, AnAttemptInterruptedByTheGateIsMadeAgain) {
     };
     ASSERT_TRUE(Exporter::exportPhoto(request(source, "P4b.jpg"), everyTime));
     EXPECT_EQ(always, 4) << "at most four attempts";
+}
+
+// An export developed from the photosites its analysis unpacked writes the bytes of one that
+// reads its file; an attempt made again after the gate closed reads the file, since the
+// photosites went with the first.
+TEST_F(ExporterTest, AnExportFromItsAnalysisUnpackWritesTheBytesOfOneFromItsFile) {
+    test::DngSpec spec;
+    spec.width = 96;
+    spec.height = 64;
+    spec.scene = [](int x, int y, int c) { return c == 1 ? 0.1 + 0.004 * x : 0.05 + 0.005 * y; };
+    const fs::path source = folder / "kept.dng";
+    ASSERT_TRUE(test::writeDng(spec, source));
+    const auto plain = Exporter::exportPhoto(request(source, "plain.jpg"));
+    ASSERT_TRUE(plain);
+    const auto plainBytes = files::read(*plain);
+    ASSERT_TRUE(plainBytes);
+
+    int renders = 0;
+    const auto interruptedOnce = [&](const Image& scaled, const Exporter::RenderInputs& inputs) {
+        if (++renders == 1) {
+            GPUGate::setBackground(true);
+            GPUGate::setBackground(false);
+        }
+        return Exporter::pipelineRender()(scaled, inputs);
+    };
+    for (const bool interrupted : {false, true}) {
+        SCOPED_TRACE(interrupted ? "made again" : "one attempt");
+        auto developed = ExportAnalysis::developKeepingPhotosites(source);
+        ASSERT_TRUE(developed && developed->unpacked);
+        EXPECT_EQ(developed->picture.extent(), (Rect{0, 0, 48, 32})) << "the analysis reads the half size";
+        Exporter::Request kept = request(source, interrupted ? "again.jpg" : "kept.jpg");
+        kept.unpacked = developed->unpacked;
+        const auto written = interrupted ? Exporter::exportPhoto(kept, interruptedOnce) : Exporter::exportPhoto(kept);
+        ASSERT_TRUE(written) << written.error().detail;
+        EXPECT_FALSE(developed->unpacked->holdsPhotosites()) << "developed from what the analysis kept";
+        EXPECT_TRUE(files::read(*written) == plainBytes);
+    }
+    EXPECT_EQ(renders, 2);
 }
 
 }  // namespace
