@@ -9011,6 +9011,406 @@
         <source>%lld ngày</source>
         <translation>%lld days</translation>
     </message>
+    <message>
+        <source>Đã chép ✓</source>
+        <translation>Copied ✓</translation>
+    </message>
+    <message>
+        <source>Chép link khách mời</source>
+        <translation>Copy guest link</translation>
+    </message>
+    <message>
+        <source>Xong, xem ảnh phiên chụp</source>
+        <translation>Done, see the session&apos;s photos</translation>
+    </message>
+    <message>
+        <source>Album cũ “Ảnh đã chỉnh”</source>
+        <translation>Old “Edited Photos” album</translation>
+    </message>
+    <message>
+        <source>Ảnh đã chỉnh</source>
+        <translation>Edited Photos</translation>
+    </message>
+    <message>
+        <source>Phiên chụp này còn một album thứ hai trên Nimbra (</source>
+        <translation>This session still has a second album on Nimbra (</translation>
+    </message>
+    <message>
+        <source> ảnh). Từ nay ảnh chỉnh vào album của phiên chụp.</source>
+        <translation> photos). From now on edited photos go to the session&apos;s album.</translation>
+    </message>
+    <message>
+        <source>Chép link cho khách tải ảnh đã chỉnh</source>
+        <translation>Copy the link for guests to download the edited photos</translation>
+    </message>
+    <message>
+        <source>Mở album cũ như khách thấy</source>
+        <translation>Open the old album as guests see it</translation>
+    </message>
+    <message>
+        <source>Mở album như khách thấy</source>
+        <translation>Open the album as guests see it</translation>
+    </message>
+    <message>
+        <source>Chép link chọn ảnh ♥</source>
+        <translation>Copy selection link ♥</translation>
+    </message>
+    <message>
+        <source>Link để khách thả tim chọn ảnh trong album ảnh đã chỉnh</source>
+        <translation>The link where guests heart the photos they want in the edited album</translation>
+    </message>
+    <message>
+        <source>Xuất thêm ảnh, bật “Gửi lên sau khi xuất” › Nimbra để thêm hoặc thay ảnh trong album này.</source>
+        <translation>Export more photos with “Upload after export” › Nimbra on to add or replace photos in this album.</translation>
+    </message>
+    <message>
+        <source>Chuyển </source>
+        <translation>Move </translation>
+    </message>
+    <message>
+        <source> ảnh sang album phiên chụp</source>
+        <translation> photos to the session&apos;s album</translation>
+    </message>
+    <message>
+        <source>Đang chuyển ảnh sang album phiên chụp…</source>
+        <translation>Moving photos to the session&apos;s album…</translation>
+    </message>
+    <message>
+        <source>Ảnh đã có đủ trong album phiên chụp.</source>
+        <translation>The session&apos;s album has every photo.</translation>
+    </message>
+    <message>
+        <source>Xoá album cũ…</source>
+        <translation>Delete Old Album…</translation>
+    </message>
+    <message>
+        <source>Xoá album cũ “Ảnh đã chỉnh” trên Nimbra?</source>
+        <translation>Delete the old “Edited Photos” album on Nimbra?</translation>
+    </message>
+    <message>
+        <source>Link cũ của album này sẽ không mở được nữa. Gửi khách link (mã QR) của album phiên chụp.</source>
+        <translation>This album&apos;s old link will stop working. Send guests the link (QR code) of the session&apos;s album.</translation>
+    </message>
+    <message>
+        <source>Xoá album cũ</source>
+        <translation>Delete Old Album</translation>
+    </message>
+    <message>
+        <source>Chép link</source>
+        <translation>Copy link</translation>
+    </message>
+    <message>
+        <source>Mở trang này</source>
+        <translation>Open this page</translation>
+    </message>
+    <message>
+        <source>Đang live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>Album Nimbra &amp; mã QR</source>
+        <translation>Nimbra Album &amp; QR Code</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Ảnh PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Đăng nhập tài khoản Velmora để khách mời quét mã QR là có ảnh mang về ngay.</source>
+        <translation>Sign in to your Velmora account so guests can scan a QR code and take their photos home right away.</translation>
+    </message>
+    <message>
+        <source>Chọn hoặc tạo một phiên chụp trước.</source>
+        <translation>Choose or create a shooting session first.</translation>
+    </message>
+    <message>
+        <source>Tải ảnh mới lên</source>
+        <translation>Upload new photos</translation>
+    </message>
+    <message>
+        <source>Bấm để phóng to</source>
+        <translation>Click to enlarge</translation>
+    </message>
+    <message>
+        <source> ảnh đã lên</source>
+        <translation> photos uploaded</translation>
+    </message>
+    <message>
+        <source>kèm full size</source>
+        <translation>with full size</translation>
+    </message>
+    <message>
+        <source> ảnh đang chờ</source>
+        <translation> photos waiting</translation>
+    </message>
+    <message>
+        <source> ảnh chờ cập nhật</source>
+        <translation> photos to update</translation>
+    </message>
+    <message>
+        <source>Đang dừng</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>Cập nhật </source>
+        <translation>Update </translation>
+    </message>
+    <message>
+        <source> ảnh đã chỉnh lại</source>
+        <translation> re-edited photos</translation>
+    </message>
+    <message>
+        <source>Phóng to QR</source>
+        <translation>Enlarge QR</translation>
+    </message>
+    <message>
+        <source>Thẻ QR để in…</source>
+        <translation>Printable QR Card…</translation>
+    </message>
+    <message>
+        <source>Link đầy đủ, chỉnh sửa album, dung lượng Nimbra</source>
+        <translation>Full links, album settings, Nimbra storage</translation>
+    </message>
+    <message>
+        <source>Link khách mời (mã QR)</source>
+        <translation>Guest link (QR code)</translation>
+    </message>
+    <message>
+        <source>Link chọn ảnh (cô dâu chú rể)</source>
+        <translation>Selection link (the couple)</translation>
+    </message>
+    <message>
+        <source>Ảnh QR (PNG)…</source>
+        <translation>QR Image (PNG)…</translation>
+    </message>
+    <message>
+        <source>Khách đã chọn</source>
+        <translation>Client&apos;s Picks</translation>
+    </message>
+    <message>
+        <source>Tạo album ở trên: cô dâu chú rể chọn ảnh bằng link riêng, bạn thấy ngay ở đây.</source>
+        <translation>Create the album above: the couple picks photos through their own link and you see them here right away.</translation>
+    </message>
+    <message>
+        <source> ảnh đã chọn</source>
+        <translation> photos picked</translation>
+    </message>
+    <message>
+        <source>Chép link chọn ảnh</source>
+        <translation>Copy Selection Link</translation>
+    </message>
+    <message>
+        <source>Chọn trong lưới</source>
+        <translation>Select in Grid</translation>
+    </message>
+    <message>
+        <source>Chép RAW</source>
+        <translation>Copy RAW</translation>
+    </message>
+    <message>
+        <source>Hiện hướng dẫn từng bước</source>
+        <translation>Show the step-by-step guide</translation>
+    </message>
+    <message>
+        <source>Tạo album &amp; mã QR…</source>
+        <translation>Create Album &amp; QR Code…</translation>
+    </message>
+    <message>
+        <source>Tải mã QR…</source>
+        <translation>Download QR Code…</translation>
+    </message>
+    <message>
+        <source>Bỏ qua bước này</source>
+        <translation>Skip this step</translation>
+    </message>
+    <message>
+        <source>Sẵn sàng! Cứ chụp, ảnh tự lên cho khách.</source>
+        <translation>Ready! Keep shooting: photos go up to the guests by themselves.</translation>
+    </message>
+    <message>
+        <source>Ẩn hướng dẫn</source>
+        <translation>Hide the guide</translation>
+    </message>
+    <message>
+        <source>Studio của bạn</source>
+        <translation>Your Studio</translation>
+    </message>
+    <message>
+        <source>Ảnh (*.png *.jpg *.jpeg *.heic *.heif *.webp *.tif *.tiff)</source>
+        <translation>Images (*.png *.jpg *.jpeg *.heic *.heif *.webp *.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Đăng nhập để đặt tên và logo studio.</source>
+        <translation>Sign in to set the studio&apos;s name and logo.</translation>
+    </message>
+    <message>
+        <source>Tên studio</source>
+        <translation>Studio name</translation>
+    </message>
+    <message>
+        <source>Số điện thoại / Zalo</source>
+        <translation>Phone / Zalo</translation>
+    </message>
+    <message>
+        <source>Facebook (link hoặc tên trang)</source>
+        <translation>Facebook (link or page name)</translation>
+    </message>
+    <message>
+        <source>Instagram (@tên)</source>
+        <translation>Instagram (@name)</translation>
+    </message>
+    <message>
+        <source>TikTok (@tên)</source>
+        <translation>TikTok (@name)</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>Hiện ở cuối trang khách mời và trang chọn ảnh</source>
+        <translation>Shown at the foot of the guest page and the selection page</translation>
+    </message>
+    <message>
+        <source>Đã có logo</source>
+        <translation>Logo set</translation>
+    </message>
+    <message>
+        <source>Chưa có logo</source>
+        <translation>No logo yet</translation>
+    </message>
+    <message>
+        <source>Đổi logo…</source>
+        <translation>Change Logo…</translation>
+    </message>
+    <message>
+        <source>Chọn logo…</source>
+        <translation>Choose Logo…</translation>
+    </message>
+    <message>
+        <source>Bỏ</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Quét mã để xem ảnh</source>
+        <translation>Scan to see the photos</translation>
+    </message>
+    <message>
+        <source>Quét mã để nhận ảnh</source>
+        <translation>Scan to get your photos</translation>
+    </message>
+    <message>
+        <source>Chọn ảnh muốn lấy hoặc in, gửi yêu cầu cho studio</source>
+        <translation>Pick the photos to get or print and send a request to the studio</translation>
+    </message>
+    <message>
+        <source>Ảnh chụp xong tự hiện, xem và tải về ngay</source>
+        <translation>Photos appear as they are taken: view and download right away</translation>
+    </message>
+    <message>
+        <source>Mã PIN: </source>
+        <translation>PIN: </translation>
+    </message>
+    <message>
+        <source>Tìm ảnh có bạn bằng một tấm selfie</source>
+        <translation>Find photos of you with one selfie</translation>
+    </message>
+    <message>
+        <source>Mở camera
+điện thoại</source>
+        <translation>Open your
+phone camera</translation>
+    </message>
+    <message>
+        <source>Hướng vào
+mã QR</source>
+        <translation>Point it at
+the QR code</translation>
+    </message>
+    <message>
+        <source>Chọn ♥ / 🖨,
+gửi yêu cầu</source>
+        <translation>Pick ♥ / 🖨,
+send a request</translation>
+    </message>
+    <message>
+        <source>Chọn ảnh,
+bấm Tải ảnh</source>
+        <translation>Pick photos,
+tap Download</translation>
+    </message>
+    <message>
+        <source>Không cần cài app · Không cần đăng nhập</source>
+        <translation>No app to install · No sign-in</translation>
+    </message>
+    <message>
+        <source>Powered by </source>
+        <translation>Powered by </translation>
+    </message>
+    <message>
+        <source>Đã đầy: phiên đang chụp vẫn tải lên, nhưng chưa mở được phiên mới. Xoá phiên cũ</source>
+        <translation>Full: the session being shot still uploads, but no new session can start. Delete old sessions</translation>
+    </message>
+    <message>
+        <source>Sắp đầy Nimbra.</source>
+        <translation>Nimbra is almost full.</translation>
+    </message>
+    <message>
+        <source>Đã chép link chọn ảnh — gửi cho cô dâu chú rể qua Zalo / Messenger</source>
+        <translation>Selection link copied — send it to the couple on Zalo / Messenger</translation>
+    </message>
+    <message>
+        <source>Đăng nhập Velmora</source>
+        <translation>Sign in to Velmora</translation>
+    </message>
+    <message>
+        <source>Tài khoản để ảnh lên Nimbra và khách quét QR.</source>
+        <translation>The account that puts photos on Nimbra for guests to scan.</translation>
+    </message>
+    <message>
+        <source>Tạo album Nimbra &amp; mã QR</source>
+        <translation>Create the Nimbra album &amp; QR code</translation>
+    </message>
+    <message>
+        <source>Làm trước buổi tiệc. Mỗi tấm chụp sau đó tự lên album.</source>
+        <translation>Do it before the party. Every shot after that goes up to the album by itself.</translation>
+    </message>
+    <message>
+        <source>Tải mã QR về, in và đặt ở bàn tiệc</source>
+        <translation>Download the QR code, print it and put it on the tables</translation>
+    </message>
+    <message>
+        <source>Thẻ A6 có tên phiên, ngày và mã QR (ảnh PNG hoặc PDF).</source>
+        <translation>An A6 card with the session&apos;s name, the date and the QR code (PNG image or PDF).</translation>
+    </message>
+    <message>
+        <source>Cắm máy ảnh</source>
+        <translation>Connect the camera</translation>
+    </message>
+    <message>
+        <source>Cáp USB-C, bật máy. Lumix: chế độ kết nối PC (Tether).</source>
+        <translation>USB-C cable, camera on. Lumix: PC connection mode (Tether).</translation>
+    </message>
+    <message>
+        <source>Chụp thử một tấm, quét QR kiểm tra</source>
+        <translation>Take a test shot and scan the QR code to check</translation>
+    </message>
+    <message>
+        <source>Ảnh hiện trên điện thoại sau vài giây là ổn.</source>
+        <translation>If the photo shows on the phone after a few seconds, all is well.</translation>
+    </message>
+    <message>
+        <source>Gửi link chọn ảnh cho cô dâu chú rể</source>
+        <translation>Send the selection link to the couple</translation>
+    </message>
+    <message>
+        <source>Họ thả tim, bạn bấm Chép RAW là xong.</source>
+        <translation>They heart photos; you press Copy RAW and you are done.</translation>
+    </message>
 </context>
 <context>
     <name>ViewControls</name>
@@ -9175,6 +9575,17 @@ The app opens in a few seconds; the rest runs in the background.</translation>
     </message>
 </context>
 <context>
+    <name>velmora::ui</name>
+    <message>
+        <source>Đã chọn </source>
+        <translation>Selected </translation>
+    </message>
+    <message>
+        <source> ảnh khách thích</source>
+        <translation> photos the client liked</translation>
+    </message>
+</context>
+<context>
     <name>velmora::ui::BackgroundState</name>
     <message>
         <source>Chưa chọn ảnh</source>
@@ -9205,6 +9616,25 @@ The app opens in a few seconds; the rest runs in the background.</translation>
     <message>
         <source>Bắt đầu đồng bộ</source>
         <translation>Start Sync</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::DeliveredSectionState</name>
+    <message>
+        <source> ảnh đã lên</source>
+        <translation> photos uploaded</translation>
+    </message>
+    <message>
+        <source> ảnh đang chờ</source>
+        <translation> photos waiting</translation>
+    </message>
+    <message>
+        <source>Đã chép link ảnh đã chỉnh — gửi cho khách</source>
+        <translation>Edited photos link copied — send it to the guests</translation>
+    </message>
+    <message>
+        <source>Đã chép link chọn ảnh — khách thả tim những tấm muốn lấy</source>
+        <translation>Selection link copied — guests heart the photos they want</translation>
     </message>
 </context>
 <context>
@@ -9271,6 +9701,29 @@ The app opens in a few seconds; the rest runs in the background.</translation>
     </message>
 </context>
 <context>
+    <name>velmora::ui::LiveShareSectionState</name>
+    <message>
+        <source>Nimbra: </source>
+        <translation>Nimbra: </translation>
+    </message>
+    <message>
+        <source> ảnh</source>
+        <translation> photos</translation>
+    </message>
+    <message>
+        <source>Full size</source>
+        <translation>Full size</translation>
+    </message>
+    <message>
+        <source>Đã chép link khách mời</source>
+        <translation>Guest link copied</translation>
+    </message>
+    <message>
+        <source>Đã chép link</source>
+        <translation>Link copied</translation>
+    </message>
+</context>
+<context>
     <name>velmora::ui::OriginalsRows</name>
     <message>
         <source>Trùng tên</source>
@@ -9305,6 +9758,21 @@ The app opens in a few seconds; the rest runs in the background.</translation>
     <message>
         <source>%1 (phím %2) — bấm lần nữa để bỏ</source>
         <translation>%1 (key %2) — click again to clear</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::SelectionSectionState</name>
+    <message>
+        <source>Đang tải lựa chọn…</source>
+        <translation>Loading the picks…</translation>
+    </message>
+    <message>
+        <source>Đã gửi </source>
+        <translation>Sent </translation>
+    </message>
+    <message>
+        <source>Đã chép link chọn ảnh — gửi cho cô dâu chú rể</source>
+        <translation>Selection link copied — send it to the couple</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,120 @@
+#include "DeliveredSectionState.h"
+
+#include "LibraryBinding.h"
+#include "LinkActions.h"
+#include "delivery/LiveShare.h"
+
+#include <QCoreApplication>
+
+namespace velmora::ui {
+
+namespace {
+QString tr(const char* text) { return QCoreApplication::translate("Velmora", text); }
+}  // namespace
+
+DeliveredSectionState::DeliveredSectionState(QObject* parent) : QObject(parent) {}
+
+DeliveredSectionState::~DeliveredSectionState() { *m_alive = false; }
+
+void DeliveredSectionState::setActions(OldAlbumActions* actions) {
+    m_actions = actions;
+    Q_EMIT changed();
+}
+
+void DeliveredSectionState::setLibrary(Library* library) {
+    if (!bindLibrary(m_library, library, this, {&Library::albumsChanged, &Library::uploadsChanged},
+                     [this] { Q_EMIT changed(); }))
+        return;
+    for (const auto& watch : m_watches) QObject::disconnect(watch);
+    m_watches.clear();
+    if (m_library)
+        for (auto signal : {&LiveShare::sentChanged, &LiveShare::queueChanged})
+            m_watches.push_back(connect(&m_library->liveShare(), signal, this, &DeliveredSectionState::changed));
+    Q_EMIT libraryChanged();
+    Q_EMIT changed();
+}
+
+void DeliveredSectionState::setProjectId(const QString& id) {
+    if (id == m_projectId) return;
+    m_projectId = id;
+    Q_EMIT changed();
+}
+
+const Album* DeliveredSectionState::project() const {
+    const auto id = Uuid::parse(m_projectId.toStdString());
+    return m_library && id ? m_library->album(*id) : nullptr;
+}
+
+const LiveGallery* DeliveredSectionState::delivery() const {
+    const Album* found = project();
+    return found && found->delivery ? &*found->delivery : nullptr;
+}
+
+DeliveredSectionState::Shown DeliveredSectionState::shown() const {
+    if (!delivery()) return Shown::Nothing;
+    return project()->live ? Shown::Old : Shown::Edited;
+}
+
+QString DeliveredSectionState::counts() const {
+    if (!delivery()) return {};
+    const LiveShare& engine = m_library->liveShare();
+    QString text = QString::number(oldCount()) + tr(" ảnh đã lên");
+    if (const int waiting = engine.pending(delivery()->id); waiting >= 1)
+        text += QStringLiteral(" · ") + QString::number(waiting) + tr(" ảnh đang chờ");
+    return text;
+}
+
+int DeliveredSectionState::oldCount() const {
+    if (!delivery()) return 0;
+    const auto& sent = m_library->liveShare().sent();
+    const auto found = sent.find(delivery()->id);
+    return found == sent.end() ? 0 : int(found->second);
+}
+
+QString DeliveredSectionState::guestLink() const {
+    return delivery() ? QString::fromStdString(delivery()->guestLink) : QString();
+}
+
+std::vector<Uuid> DeliveredSectionState::oldOnlyPhotos() const {
+    if (shown() != Shown::Old || !m_actions) return {};
+    return m_actions->photosOnlyInOldAlbum(*project());
+}
+
+int DeliveredSectionState::oldOnly() const { return int(oldOnlyPhotos().size()); }
+
+bool DeliveredSectionState::moving() const {
+    if (shown() != Shown::Old) return false;
+    for (const Uuid& id : oldOnlyPhotos())
+        if (m_library->refreshingUploads().contains(id)) return true;
+    if (!m_library->uploadRunOver()) return true;
+    return m_library->liveShare().pending(project()->live->id) > 0;
+}
+
+void DeliveredSectionState::copyGuestLink() {
+    if (!delivery()) return;
+    LinkActions::copy(guestLink());
+    m_library->setLastMessage(tr("Đã chép link ảnh đã chỉnh — gửi cho khách").toStdString());
+}
+
+void DeliveredSectionState::copySelectionLink() {
+    if (!delivery()) return;
+    LinkActions::copy(QString::fromStdString(delivery()->link));
+    m_library->setLastMessage(tr("Đã chép link chọn ảnh — khách thả tim những tấm muốn lấy").toStdString());
+}
+
+void DeliveredSectionState::openGuestLink() { LinkActions::open(guestLink()); }
+
+void DeliveredSectionState::moveToLiveAlbum() {
+    if (shown() == Shown::Old && m_actions) m_actions->moveOldCloudAlbum(*project());
+}
+
+void DeliveredSectionState::deleteOldAlbum() {
+    if (shown() != Shown::Old || !m_actions) return;
+    [[maybe_unused]] auto task = [](DeliveredSectionState* self, Album project) -> QCoro::Task<> {
+        const std::shared_ptr<bool> alive = self->m_alive;
+        co_await self->m_actions->deleteOldCloudAlbum(std::move(project));
+        if (*alive) Q_EMIT self->deleted();
+    }(this, *project());
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "library/Library.h"
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+#include <vector>
+
+namespace velmora::ui {
+
+// What retiring a project's older album of edited photos asks of the library: the photos only
+// that album holds, moving them into the live album, and deleting it on the service.
+class OldAlbumActions {
+public:
+    virtual ~OldAlbumActions() = default;
+    virtual std::vector<Uuid> photosOnlyInOldAlbum(const Album& project) = 0;
+    virtual void moveOldCloudAlbum(const Album& project) = 0;
+    virtual QCoro::Task<> deleteOldCloudAlbum(Album project) = 0;
+};
+
+// A project's album of edited photos: on its own, its counts and links; beside a live album, the
+// older album whose photos move into the live one before it is deleted.
+class DeliveredSectionState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged REQUIRED)
+    Q_PROPERTY(QString projectId READ projectId WRITE setProjectId NOTIFY changed)
+    Q_PROPERTY(Shown shown READ shown NOTIFY changed)
+    Q_PROPERTY(QString counts READ counts NOTIFY changed)
+    Q_PROPERTY(int oldCount READ oldCount NOTIFY changed)
+    Q_PROPERTY(QString guestLink READ guestLink NOTIFY changed)
+    Q_PROPERTY(int oldOnly READ oldOnly NOTIFY changed)
+    Q_PROPERTY(bool moving READ moving NOTIFY changed)
+    Q_PROPERTY(bool canRetire READ canRetire NOTIFY changed)
+
+public:
+    enum class Shown { Nothing, Edited, Old };
+    Q_ENUM(Shown)
+
+    explicit DeliveredSectionState(QObject* parent = nullptr);
+    ~DeliveredSectionState() override;
+
+    // The library's operations on the old album; until they are given, moving and deleting are off.
+    void setActions(OldAlbumActions* actions);
+
+    Library* library() const { return m_library; }
+    void setLibrary(Library* library);
+    QString projectId() const { return m_projectId; }
+    void setProjectId(const QString& id);
+
+    Shown shown() const;
+    QString counts() const;
+    int oldCount() const;
+    QString guestLink() const;
+    int oldOnly() const;
+    bool moving() const;
+    bool canRetire() const { return m_actions != nullptr; }
+
+    Q_INVOKABLE void copyGuestLink();
+    Q_INVOKABLE void copySelectionLink();
+    Q_INVOKABLE void openGuestLink();
+    Q_INVOKABLE void moveToLiveAlbum();
+    // After the user confirmed.
+    Q_INVOKABLE void deleteOldAlbum();
+
+Q_SIGNALS:
+    void libraryChanged();
+    void changed();
+    void deleted();
+
+private:
+    const Album* project() const;
+    const LiveGallery* delivery() const;
+    std::vector<Uuid> oldOnlyPhotos() const;
+
+    QPointer<Library> m_library;
+    std::vector<QMetaObject::Connection> m_watches;
+    OldAlbumActions* m_actions = nullptr;
+    QString m_projectId;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+}  // namespace velmora::ui

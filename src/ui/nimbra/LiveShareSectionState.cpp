@@ -1,0 +1,230 @@
+#include "LiveShareSectionState.h"
+
+#include "LibraryBinding.h"
+#include "LinkActions.h"
+#include "SessionGuideSteps.h"
+#include "delivery/ClientSelection.h"
+#include "delivery/LiveShare.h"
+#include "service/Studio.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QLocale>
+
+namespace velmora::ui {
+
+namespace {
+QString tr(const char* text) { return QCoreApplication::translate("Velmora", text); }
+}  // namespace
+
+LiveShareSectionState::LiveShareSectionState(QObject* parent) : QObject(parent) {}
+
+ClientSelection& LiveShareSectionState::selection() const {
+    return m_selection ? *m_selection : ClientSelection::shared();
+}
+
+Studio& LiveShareSectionState::studioModel() const { return m_studio ? *m_studio : Studio::shared(); }
+
+void LiveShareSectionState::setSelection(ClientSelection* selection) {
+    m_selection = selection;
+    watchEngine();
+}
+
+void LiveShareSectionState::setStudio(Studio* studio) {
+    m_studio = studio;
+    watchEngine();
+}
+
+void LiveShareSectionState::setLibrary(Library* library) {
+    if (!bindLibrary(m_library, library, this,
+                     {&Library::albumsChanged, &Library::uploadsChanged, &Library::itemsChanged},
+                     [this] { Q_EMIT changed(); }))
+        return;
+    watchEngine();
+    Q_EMIT libraryChanged();
+    Q_EMIT changed();
+}
+
+void LiveShareSectionState::watchEngine() {
+    for (const auto& watch : m_watches) QObject::disconnect(watch);
+    m_watches.clear();
+    if (!m_library) return;
+    const auto redraw = [this] { Q_EMIT changed(); };
+    LiveShare& engine = m_library->liveShare();
+    for (auto signal : {&LiveShare::sentChanged, &LiveShare::queueChanged, &LiveShare::usageChanged,
+                        &LiveShare::lastErrorChanged, &LiveShare::blockedChanged})
+        m_watches.push_back(connect(&engine, signal, this, redraw));
+    m_watches.push_back(connect(&selection(), &ClientSelection::galleriesChanged, this, redraw));
+    m_watches.push_back(connect(&studioModel(), &Studio::changed, this, redraw));
+    Q_EMIT changed();
+}
+
+void LiveShareSectionState::setProjectId(const QString& id) {
+    if (id == m_projectId) return;
+    m_projectId = id;
+    Q_EMIT changed();
+}
+
+const Album* LiveShareSectionState::project() const {
+    const auto id = Uuid::parse(m_projectId.toStdString());
+    return m_library && id ? m_library->album(*id) : nullptr;
+}
+
+const LiveGallery* LiveShareSectionState::live() const {
+    const Album* found = project();
+    return found && found->live ? &*found->live : nullptr;
+}
+
+const gallery::Remote* LiveShareSectionState::remote() const {
+    const LiveGallery* gallery = live();
+    if (!gallery) return nullptr;
+    for (const auto& album : selection().galleries())
+        if (album.id == gallery->id) return &album;
+    return nullptr;
+}
+
+LiveShareSectionState::Stage LiveShareSectionState::stage() const {
+    if (!m_library || !m_library->liveShare().token()) return Stage::SignedOut;
+    const Album* found = project();
+    if (!found || !found->kind.isSession()) return Stage::NoSession;
+    return found->live ? Stage::Live : Stage::NoAlbum;
+}
+
+QString LiveShareSectionState::title() const {
+    const Album* found = project();
+    return found ? QString::fromStdString(found->name) : QString();
+}
+
+QString LiveShareSectionState::galleryId() const { return live() ? QString::fromStdString(live()->id) : QString(); }
+QString LiveShareSectionState::guestLink() const {
+    return live() ? QString::fromStdString(live()->guestLink) : QString();
+}
+QString LiveShareSectionState::selectionLink() const {
+    return live() ? QString::fromStdString(live()->link) : QString();
+}
+
+int LiveShareSectionState::sent() const {
+    if (!live()) return 0;
+    const auto& sent = m_library->liveShare().sent();
+    const auto found = sent.find(live()->id);
+    return found == sent.end() ? 0 : int(found->second);
+}
+
+int LiveShareSectionState::pending() const { return live() ? m_library->liveShare().pending(live()->id) : 0; }
+
+int LiveShareSectionState::stale() const { return live() ? int(m_library->staleUploads(project()).size()) : 0; }
+
+QString LiveShareSectionState::runSummary() const {
+    if (!m_library) return {};
+    const auto summary = m_library->uploadRunSummary();
+    return summary ? QString::fromStdString(*summary) : QString();
+}
+
+bool LiveShareSectionState::blocked() const { return live() && m_library->liveShare().blocked().contains(live()->id); }
+
+// The album's settings as the service has them, else as this app created it.
+QString LiveShareSectionState::pin() const {
+    if (const auto* album = remote()) return QString::fromStdString(album->pin.value_or(""));
+    return live() ? QString::fromStdString(live()->pin.value_or("")) : QString();
+}
+bool LiveShareSectionState::faces() const {
+    const auto* album = remote();
+    return album && album->faces.value_or(false);
+}
+bool LiveShareSectionState::requests() const {
+    const auto* album = remote();
+    return album && album->requests.value_or(false);
+}
+
+QString LiveShareSectionState::studio() const {
+    const auto& info = studioModel().info();
+    return info && info->name ? QString::fromStdString(*info->name) : QString();
+}
+
+QuotaCard LiveShareSectionState::quota() const {
+    if (!m_library) return {};
+    return QuotaCard::of(m_library->liveShare().usage(), live() != nullptr);
+}
+
+QString LiveShareSectionState::quotaText() const {
+    if (!m_library || !m_library->liveShare().usage()) return {};
+    const NimbraUsage& usage = *m_library->liveShare().usage();
+    const QLocale locale;
+    return tr("Nimbra: ") + locale.toString(qlonglong(usage.used)) + QStringLiteral(" / ") +
+           locale.toString(qlonglong(usage.max)) + tr(" ảnh");
+}
+
+QString LiveShareSectionState::quotaFullText() const {
+    if (!m_library || !m_library->liveShare().usage()) return {};
+    const NimbraUsage& usage = *m_library->liveShare().usage();
+    if (!usage.fullBytes || !usage.fullMax || *usage.fullMax < 1) return {};
+    const QLocale locale;
+    return tr("Full size") + QStringLiteral(": ") + locale.formattedDataSize(*usage.fullBytes) + QStringLiteral(" / ") +
+           locale.formattedDataSize(*usage.fullMax);
+}
+
+QString LiveShareSectionState::lastError() const {
+    if (!m_library) return {};
+    const auto& error = m_library->liveShare().lastError();
+    return error ? QString::fromStdString(*error) : QString();
+}
+
+QString LiveShareSectionState::cardFileName() const { return QStringLiteral("QR - ") + title().replace(u'/', u'-'); }
+
+void LiveShareSectionState::start() {
+    if (!m_library) return;
+    // Giving the engine its account again also starts what is queued.
+    m_library->liveShare().pump();
+    [[maybe_unused]] auto task = selection().refreshGalleries();
+}
+
+void LiveShareSectionState::setLive(bool on) {
+    const Album* found = project();
+    if (found && found->live) m_library->setLive(on, found->id);
+}
+
+void LiveShareSectionState::updateStale() {
+    if (const Album* found = project()) m_library->updateStaleUploads(found);
+}
+
+void LiveShareSectionState::copyGuestLink() {
+    if (!live()) return;
+    LinkActions::copy(guestLink());
+    m_library->setLastMessage(tr("Đã chép link khách mời").toStdString());
+}
+
+void LiveShareSectionState::copyLink(const QString& link) {
+    LinkActions::copy(link);
+    if (m_library) m_library->setLastMessage(tr("Đã chép link").toStdString());
+}
+
+void LiveShareSectionState::openLink(const QString& link) { LinkActions::open(link); }
+
+void LiveShareSectionState::retry() {
+    if (m_library) m_library->liveShare().retry();
+}
+
+QRCardFields LiveShareSectionState::card() const {
+    QRCardFields card;
+    card.title = title();
+    card.link = guestLink();
+    if (const QString name = studio(); !name.isEmpty()) card.studio = name;
+    card.date = QDateTime::currentDateTime();
+    if (const QString code = pin(); !code.isEmpty()) card.pin = code;
+    card.faces = faces();
+    card.requests = requests();
+    return card;
+}
+
+bool LiveShareSectionState::saveCard(const QUrl& to, bool pdf) {
+    if (!live() || !to.isLocalFile()) return false;
+    const std::filesystem::path file = to.toLocalFile().toStdString();
+    const bool written = pdf ? QRCard::writePDF(card(), file) : QRCard::writePNG(card(), file);
+    if (!written) return false;
+    if (m_open) m_open(to);
+    else QDesktopServices::openUrl(to);
+    Library::defaults().setBoolean(guideMarks::cardKey(live()->id), true);
+    return true;
+}
+
+}  // namespace velmora::ui

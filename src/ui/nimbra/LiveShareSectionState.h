@@ -1,0 +1,133 @@
+#pragma once
+
+#include "QRCard.h"
+#include "QuotaCard.h"
+#include "library/Library.h"
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+namespace velmora {
+class ClientSelection;
+class Studio;
+}  // namespace velmora
+
+namespace velmora::ui {
+
+// The live album panel of a project: which of its four states shows, the live album's counts and
+// links, the account's storage card and the last upload error. Every action is one call on the
+// library or the upload engine, or a saved QR card.
+class LiveShareSectionState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged REQUIRED)
+    Q_PROPERTY(QString projectId READ projectId WRITE setProjectId NOTIFY changed)
+    Q_PROPERTY(Stage stage READ stage NOTIFY changed)
+    Q_PROPERTY(bool on READ on NOTIFY changed)
+    Q_PROPERTY(bool full READ full NOTIFY changed)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString galleryId READ galleryId NOTIFY changed)
+    Q_PROPERTY(QString guestLink READ guestLink NOTIFY changed)
+    Q_PROPERTY(QString selectionLink READ selectionLink NOTIFY changed)
+    Q_PROPERTY(int sent READ sent NOTIFY changed)
+    Q_PROPERTY(int pending READ pending NOTIFY changed)
+    Q_PROPERTY(int stale READ stale NOTIFY changed)
+    Q_PROPERTY(QString runSummary READ runSummary NOTIFY changed)
+    Q_PROPERTY(bool blocked READ blocked NOTIFY changed)
+    Q_PROPERTY(QString pin READ pin NOTIFY changed)
+    Q_PROPERTY(bool faces READ faces NOTIFY changed)
+    Q_PROPERTY(bool requests READ requests NOTIFY changed)
+    Q_PROPERTY(QString studio READ studio NOTIFY changed)
+    Q_PROPERTY(bool quotaOutside READ quotaOutside NOTIFY changed)
+    Q_PROPERTY(bool quotaInside READ quotaInside NOTIFY changed)
+    Q_PROPERTY(double quotaValue READ quotaValue NOTIFY changed)
+    Q_PROPERTY(bool quotaWarning READ quotaWarning NOTIFY changed)
+    Q_PROPERTY(QString quotaText READ quotaText NOTIFY changed)
+    Q_PROPERTY(QString quotaFullText READ quotaFullText NOTIFY changed)
+    Q_PROPERTY(QString quotaHint READ quotaHint NOTIFY changed)
+    Q_PROPERTY(QString lastError READ lastError NOTIFY changed)
+    Q_PROPERTY(QString cardFileName READ cardFileName NOTIFY changed)
+
+public:
+    enum class Stage { SignedOut, NoSession, NoAlbum, Live };
+    Q_ENUM(Stage)
+
+    explicit LiveShareSectionState(QObject* parent = nullptr);
+
+    // The client albums and the studio profile; none: the shared ones.
+    void setSelection(ClientSelection* selection);
+    void setStudio(Studio* studio);
+    // Opens a saved card; by default with the desktop's application for its type.
+    void setOpener(std::function<void(const QUrl&)> open) { m_open = std::move(open); }
+
+    Library* library() const { return m_library; }
+    void setLibrary(Library* library);
+    QString projectId() const { return m_projectId; }
+    void setProjectId(const QString& id);
+
+    Stage stage() const;
+    bool on() const { return live() && live()->on; }
+    bool full() const { return live() && live()->full.value_or(false); }
+    QString title() const;
+    QString galleryId() const;
+    QString guestLink() const;
+    QString selectionLink() const;
+    int sent() const;
+    int pending() const;
+    int stale() const;
+    QString runSummary() const;
+    bool blocked() const;
+    QString pin() const;
+    bool faces() const;
+    bool requests() const;
+    QString studio() const;
+    QuotaCard quota() const;
+    bool quotaOutside() const { return quota().outside; }
+    bool quotaInside() const { return quota().inside; }
+    double quotaValue() const { return quota().value; }
+    bool quotaWarning() const { return quota().warning; }
+    QString quotaText() const;
+    QString quotaFullText() const;
+    QString quotaHint() const { return QString::fromStdString(quota().hint); }
+    QString lastError() const;
+    // "QR - <project name>" with every "/" made "-", without the extension.
+    QString cardFileName() const;
+
+    Q_INVOKABLE void start();
+    Q_INVOKABLE void setLive(bool on);
+    Q_INVOKABLE void updateStale();
+    Q_INVOKABLE void copyGuestLink();
+    Q_INVOKABLE void copyLink(const QString& link);
+    Q_INVOKABLE void openLink(const QString& link);
+    Q_INVOKABLE void retry();
+    // Writes the card as a PDF (else a PNG) at the local file `to`; on success opens it and marks
+    // the guide's card step. False when nothing was written.
+    Q_INVOKABLE bool saveCard(const QUrl& to, bool pdf);
+    QRCardFields card() const;
+
+Q_SIGNALS:
+    void libraryChanged();
+    void changed();
+
+private:
+    const Album* project() const;
+    const LiveGallery* live() const;
+    const gallery::Remote* remote() const;
+    ClientSelection& selection() const;
+    Studio& studioModel() const;
+    void watchEngine();
+
+    QPointer<Library> m_library;
+    QPointer<ClientSelection> m_selection;
+    QPointer<Studio> m_studio;
+    std::vector<QMetaObject::Connection> m_watches;
+    QString m_projectId;
+    std::function<void(const QUrl&)> m_open;
+};
+
+}  // namespace velmora::ui

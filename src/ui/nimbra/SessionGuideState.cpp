@@ -1,0 +1,95 @@
+#include "SessionGuideState.h"
+
+#include "LibraryBinding.h"
+#include "LinkActions.h"
+#include "delivery/LiveShare.h"
+
+#include <QCoreApplication>
+
+namespace velmora::ui {
+
+SessionGuideState::SessionGuideState(QObject* parent) : QAbstractListModel(parent) {}
+
+int SessionGuideState::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_steps.size()); }
+
+QVariant SessionGuideState::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const GuideStep& step = m_steps[std::size_t(index.row())];
+    switch (role) {
+    case TitleRole: return QCoreApplication::translate("Velmora", step.title);
+    case DetailRole: return QCoreApplication::translate("Velmora", step.detail);
+    case DoneRole: return step.done;
+    case CurrentRole: return m_current == index.row();
+    case NumberRole: return index.row() + 1;
+    default: return {};
+    }
+}
+
+QHash<int, QByteArray> SessionGuideState::roleNames() const {
+    return {{TitleRole, "title"},
+            {DetailRole, "detail"},
+            {DoneRole, "done"},
+            {CurrentRole, "current"},
+            {NumberRole, "number"}};
+}
+
+void SessionGuideState::setLibrary(Library* library) {
+    const bool changed = bindLibrary(
+        m_library, library, this, {&Library::albumsChanged, &Library::activeSessionIDChanged}, [this] { refresh(); });
+    if (!changed) return;
+    QObject::disconnect(m_sent);
+    if (m_library)
+        m_sent = connect(&m_library->liveShare(), &LiveShare::sentChanged, this, &SessionGuideState::refresh);
+    Q_EMIT libraryChanged();
+    refresh();
+}
+
+void SessionGuideState::setCameraOpen(bool open) {
+    if (open == m_cameraOpen) return;
+    m_cameraOpen = open;
+    refresh();
+}
+
+bool SessionGuideState::hidden() const { return Library::defaults().boolean(kHiddenKey); }
+
+void SessionGuideState::setHidden(bool hidden) {
+    if (hidden == this->hidden()) return;
+    Library::defaults().setBoolean(kHiddenKey, hidden);
+    Q_EMIT hiddenChanged();
+}
+
+void SessionGuideState::refresh() {
+    const Album* project = m_library ? m_library->activeSession() : nullptr;
+    beginResetModel();
+    m_project = project ? std::optional(*project) : std::nullopt;
+    m_steps.clear();
+    if (m_project) {
+        const LiveShare& engine = m_library->liveShare();
+        m_steps = guideSteps(*m_project, {engine.token().has_value(), m_cameraOpen}, engine, Library::defaults());
+    }
+    m_current = currentStep(m_steps);
+    endResetModel();
+    Q_EMIT stepsChanged();
+}
+
+void SessionGuideState::openDeliverTab() {
+    if (m_library) m_library->openSessionPanel(Library::SessionTab::Deliver, std::nullopt);
+}
+
+void SessionGuideState::skipCard() {
+    if (!hasLive()) return;
+    Library::defaults().setBoolean(guideMarks::cardKey(m_project->live->id), true);
+    refresh();
+}
+
+void SessionGuideState::copySelectionLink() {
+    if (!hasLive() || !m_library) return;
+    LinkActions::copy(QString::fromStdString(m_project->live->link));
+    Library::defaults().setBoolean(guideMarks::linkKey(m_project->live->id), true);
+    refresh();
+    m_library->setLastMessage(
+        QCoreApplication::translate("Velmora", "Đã chép link chọn ảnh — gửi cho cô dâu chú rể qua Zalo / Messenger")
+            .toStdString());
+}
+
+}  // namespace velmora::ui

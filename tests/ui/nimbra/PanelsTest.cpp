@@ -1,0 +1,408 @@
+#include "LiveShareSectionState.h"
+#include "NimbraPanelFixture.h"
+#include "QuotaCard.h"
+#include "SelectionSectionState.h"
+#include "SessionGuideState.h"
+#include "StudioSectionState.h"
+#include "delivery/ClientSelection.h"
+#include "service/Studio.h"
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QQmlContext>
+#include <QSignalSpy>
+
+namespace velmora::test {
+namespace {
+
+using ui::QuotaCard;
+
+TEST(QuotaCard, LeavesTheAdvancedGroupAt70PercentAndStaysOutWithoutAnAlbum) {
+    const struct {
+        std::int64_t used, max;
+        bool live;
+        QuotaCard want;
+        const char* why;
+    } cases[] = {
+        {69, 100, true, {false, true, 0.69, false, ""}, "below 70 %: in the group"},
+        {70, 100, true, {true, false, 0.70, true, "Sắp đầy Nimbra."}, "at 70 %: out, tinted"},
+        {100,
+         100,
+         true,
+         {true, false, 1.0, true, "Đã đầy: phiên đang chụp vẫn tải lên, nhưng chưa mở được phiên mới. Xoá phiên cũ."},
+         "full"},
+        {150,
+         100,
+         true,
+         {true, false, 1.0, true, "Đã đầy: phiên đang chụp vẫn tải lên, nhưng chưa mở được phiên mới. Xoá phiên cũ."},
+         "over: the bar stops at full"},
+        {69, 100, false, {true, true, 0.69, false, ""}, "no album: always on the panel's face"},
+        {5, 0, true, {false, false, 0, false, ""}, "no limit: nowhere"},
+        {5, 0, false, {false, false, 0, false, ""}, "no limit, no album: nowhere"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const QuotaCard card = QuotaCard::of(NimbraUsage{c.used, c.max, {}, {}}, c.live);
+        EXPECT_EQ(card.outside, c.want.outside);
+        EXPECT_EQ(card.inside, c.want.inside);
+        EXPECT_NEAR(card.value, c.want.value, 1e-9);
+        EXPECT_EQ(card.warning, c.want.warning);
+        EXPECT_EQ(card.hint, c.want.hint);
+    }
+    EXPECT_EQ(QuotaCard::of(std::nullopt, false), QuotaCard{}) << "no usage known: no card";
+}
+
+// The client albums of the fixture's photographer, on the test service.
+class EngineLink : public UploadEngineLink {
+public:
+    explicit EngineLink(LiveShare& engine) : m_engine(engine) {}
+    std::optional<std::string> token() override { return m_engine.token(); }
+    std::map<std::string, QDateTime> lastUpload() override { return {}; }
+    void indexFaces(const std::string&, bool) override {}
+    void makePreviews(const std::string&, bool) override {}
+    void forgetPrint(const std::string&) override {}
+
+private:
+    LiveShare& m_engine;
+};
+
+class ManualPicksTimer : public ui::PicksTimer {
+public:
+    void after(double seconds, std::function<void()> wake) override { waits.push_back({seconds, std::move(wake)}); }
+    void fire() {
+        auto due = std::move(waits);
+        waits.clear();
+        for (auto& [seconds, wake] : due) wake();
+    }
+    std::vector<std::pair<double, std::function<void()>>> waits;
+};
+
+class PanelsTest : public NimbraPanelFixture {
+protected:
+    void SetUp() override {
+        NimbraPanelFixture::SetUp();
+        for (const char* key : {"sessionGuideHidden", "advanced.sessionPanel.deliver"}) Library::defaults().remove(key);
+    }
+
+    // Gives the project a live album "gl" on the service, holding the named photos.
+    void goLive(const std::vector<std::string>& names) {
+        nlohmann::json photos = nlohmann::json::array();
+        for (const auto& name : names) photos.push_back({{"n", name}});
+        service.call("POST", "/test/galleries", {{"token", token}, {"gallery", {{"id", "gl"}}}, {"photos", photos}});
+        setLive("gl");
+    }
+    void setLive(const std::string& id) {
+        std::vector<Album> albums = library->albums();
+        albums[0].live = LiveGallery{
+            id, "https://nimbra.app/a/" + id, "https://nimbra.app/g/" + id, "2027-01-30", true, false, std::nullopt};
+        library->setAlbums(albums);
+        for (const auto& mark : {"liveGuide.card." + id, "liveGuide.link." + id}) Library::defaults().remove(mark);
+    }
+    PhotoRef addPhoto(const std::string& file, std::optional<long long> copy = std::nullopt) {
+        auto item = std::make_shared<PhotoItem>(Uuid::random(), folder / file, EditSettings::neutral(), false);
+        if (copy) item->copyNumber = copy;
+        library->registerPhoto(item);
+        std::vector<Album> albums = library->albums();
+        albums[0].photoIDs.push_back(item->id);
+        library->setAlbums(albums);
+        return item;
+    }
+
+    EngineLink link{*engine};
+    UserDefaults selectionDefaults{"Velmora Panel Tests"};
+    Usage usage{Usage::Dependencies{config(), &selectionDefaults, [](const char*) { return false; }}};
+    ClientSelection selection{{.engine = &link, .usage = &usage, .defaults = &selectionDefaults}};
+    QmlHarness ui{QSize(420, 760)};
+};
+
+TEST_F(PanelsTest, SelectInGridMatchesStemsWithoutCaseAndCopiesByTheirOwnName) {
+    const PhotoRef raw = addPhoto("IMG_0001.CR3");
+    const PhotoRef jpeg = addPhoto("img_0001.JPG");
+    const PhotoRef copy = addPhoto("IMG_0001.CR3", 2);
+    addPhoto("IMG_0002.JPG");
+    library->setViewMode(Library::ViewMode::Edit);
+
+    EXPECT_EQ(ui::selectInGrid(*library, project, {"IMG_0001.jpg"}), 2);
+    EXPECT_EQ(library->selection(), (std::set<Uuid>{raw->id, jpeg->id}));
+    EXPECT_EQ(library->currentID(), raw->id) << "the first match in the project's order";
+    EXPECT_EQ(library->viewMode(), Library::ViewMode::Grid);
+    EXPECT_EQ(library->lastMessage(), "Đã chọn 2 ảnh khách thích");
+
+    EXPECT_EQ(ui::selectInGrid(*library, project, {"IMG_0001 (bản sao 2).jpg", "NOT_HERE.jpg"}), 1);
+    EXPECT_EQ(library->selection(), std::set<Uuid>{copy->id}) << "the copy alone";
+    EXPECT_EQ(ui::selectInGrid(*library, project, {"NOT_HERE.jpg"}), 0);
+    EXPECT_TRUE(library->selection().empty());
+    EXPECT_FALSE(library->currentID());
+    EXPECT_EQ(library->lastMessage(), "Đã chọn 0 ảnh khách thích");
+}
+
+TEST_F(PanelsTest, PicksLoadOnShowAndAgainFifteenSecondsLaterOnlyWhileShown) {
+    goLive({"IMG_0001.JPG", "IMG_0002.JPG", "IMG_0003.JPG"});
+    service.call("POST", "/test/galleries/gl/submit",
+                 {{"hearts", {1, 3}}, {"note", "Cảm ơn <b>anh</b>"}, {"submittedAt", "2026-12-20T10:20:30.123Z"}});
+    ManualPicksTimer timer;
+    expose(ui);
+    ui.load(R"(
+        import Velmora.Nimbra
+        Rectangle {
+            color: Theme.panel
+            property bool shown: false
+            SelectionSection { objectName: "section"; width: 400; visible: shown; library: testLibrary; projectId: testProject }
+        })");
+    auto* state = qobject_cast<ui::SelectionSectionState*>(ui.object("selectionState"));
+    ASSERT_TRUE(state);
+    state->setTimer(&timer);
+    state->setSelection(&selection);
+    ui.settle();
+    EXPECT_TRUE(service.requests("GET", "/v1/gallery/gl").empty()) << "nothing while hidden";
+
+    ui.root()->setProperty("shown", true);
+    ASSERT_TRUE(eventually([&] { return !timer.waits.empty(); }));
+    ui.settle();
+    EXPECT_EQ(service.requests("GET", "/v1/gallery/gl").size(), 1u);
+    EXPECT_EQ(timer.waits[0].first, 15);
+    EXPECT_EQ(ui.property("selectionCount", "text").toString(), QStringLiteral("2 ảnh đã chọn"));
+    EXPECT_TRUE(ui.property("selectionSubmitted", "text").toString().startsWith(QStringLiteral("Đã gửi ")));
+    EXPECT_EQ(ui.property("selectionNote", "text").toString(), QStringLiteral("“Cảm ơn <b>anh</b>”"));
+    EXPECT_EQ(ui.property("selectionNote", "textFormat").toInt(), int(Qt::PlainText));
+    ui.screenshot(QStringLiteral("nimbra-selection-section"));
+
+    timer.fire();
+    ASSERT_TRUE(eventually([&] { return !timer.waits.empty(); }));
+    EXPECT_EQ(service.requests("GET", "/v1/gallery/gl").size(), 2u) << "again after 15 s";
+
+    ui.root()->setProperty("shown", false);
+    ui.settle();
+    timer.fire();
+    ui.settle();
+    EXPECT_EQ(service.requests("GET", "/v1/gallery/gl").size(), 2u) << "a hidden section stops polling";
+    EXPECT_TRUE(timer.waits.empty());
+
+    ui.root()->setProperty("shown", true);
+    ui.click(ui.item("copySelectionLink"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("https://nimbra.app/a/gl"));
+    EXPECT_TRUE(Library::defaults().boolean("liveGuide.link.gl"));
+    EXPECT_EQ(library->lastMessage(), "Đã chép link chọn ảnh — gửi cho cô dâu chú rể");
+}
+
+TEST_F(PanelsTest, ASubmissionTimeWithoutAFractionGivesNoLine) {
+    EXPECT_FALSE(ui::SelectionSectionState::submittedLine("2026-12-20T10:20:30.123Z").isEmpty());
+    EXPECT_TRUE(ui::SelectionSectionState::submittedLine("2026-12-20T10:20:30Z").isEmpty());
+    EXPECT_TRUE(ui::SelectionSectionState::submittedLine(std::nullopt).isEmpty());
+}
+
+TEST_F(PanelsTest, TheGuideFollowsTheStepsAndIsReadyOnceAPhotoWentUp) {
+    expose(ui);
+    ui.load(R"(
+        import Velmora.Nimbra
+        Rectangle {
+            color: Theme.panel
+            property bool camera: false
+            SessionGuide { objectName: "guide"; width: 400; library: testLibrary; cameraOpen: camera }
+        })");
+    auto* guide = qobject_cast<ui::SessionGuideState*>(ui.object("sessionGuideState"));
+    ASSERT_TRUE(guide);
+    EXPECT_FALSE(guide->shown()) << "no active project: nothing";
+
+    library->setActiveSessionID(project);
+    ui.root()->setProperty("camera", true);
+    ui.settle();
+    ASSERT_TRUE(guide->shown());
+    EXPECT_EQ(guide->current(), 1) << "the camera is done, the highlight stays on the album";
+    EXPECT_TRUE(ui.item("guideOpenDeliver")->isVisible());
+    ui.screenshot(QStringLiteral("nimbra-session-guide"));
+
+    // An album the upload routes take photos into.
+    const std::string album = service.call("POST", "/test/uploads/albums", {{"token", token}})["id"];
+    setLive(album);
+    ui.settle();
+    EXPECT_EQ(guide->current(), 2) << "signed in and the album made: the card is next";
+    ui.click(ui.item("guideSkipCard"));
+    ui.settle();
+    EXPECT_EQ(guide->current(), 4) << "skipped: on to the test shot";
+
+    QImage shot(64, 48, QImage::Format_RGB32);
+    shot.fill(Qt::darkCyan);
+    ASSERT_TRUE(shot.save(QString::fromStdString((folder / "IMG_1.JPG").string())));
+    engine->enqueue(folder / "IMG_1.JPG", "IMG_1.JPG", "u1", album, false, false, false, false);
+    ASSERT_TRUE(eventually([&] { return engine->sent().contains(album) && engine->sent().at(album) == 1; }));
+    ui.settle();
+    EXPECT_EQ(guide->current(), 5) << "one photo went up";
+    EXPECT_FALSE(ui.item("guideReady")->isVisible());
+
+    ui.click(ui.item("guideCopyLink"));
+    ui.settle();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromStdString("https://nimbra.app/a/" + album));
+    EXPECT_EQ(library->lastMessage(), "Đã chép link chọn ảnh — gửi cho cô dâu chú rể qua Zalo / Messenger");
+    EXPECT_TRUE(guide->ready());
+    EXPECT_TRUE(ui.item("guideReady")->isVisible());
+    EXPECT_EQ(ui.property("guideReady", "text").toString(), QStringLiteral("Sẵn sàng! Cứ chụp, ảnh tự lên cho khách."));
+    ui.screenshot(QStringLiteral("nimbra-session-guide-ready"));
+
+    ui.click(ui.item("hideGuide"));
+    ui.settle();
+    EXPECT_TRUE(ui.item("showGuide")->isVisible());
+    EXPECT_FALSE(ui.item("guideCard")->isVisible());
+    EXPECT_TRUE(Library::defaults().boolean("sessionGuideHidden"));
+    ui.click(ui.item("showGuide"));
+    ui.settle();
+    EXPECT_TRUE(ui.item("guideCard")->isVisible());
+}
+
+TEST_F(PanelsTest, AFailedStudioSaveKeepsWhatWasTyped) {
+    Studio studio;
+    studio.setTokenSource([this] { return std::optional<std::string>(token); });
+    Studio::Contact stored;
+    stored.instagram = "https://www.instagram.com/@anhduong";
+    stored.tiktok = "https://www.tiktok.com/@anhduong";
+    stored.phone = "tel:0901";
+    stored.facebook = "https://www.facebook.com/anhduong";
+    QCoro::waitFor(studio.save("Ánh Dương", stored));
+    ASSERT_FALSE(studio.error());
+    ui::StudioSectionState form;
+    form.setStudio(&studio);
+    QSignalSpy finished(&form, &ui::StudioSectionState::finished);
+    form.load();
+    ASSERT_TRUE(finished.wait(30000));
+    EXPECT_TRUE(form.loaded());
+    EXPECT_EQ(form.instagram(), QStringLiteral("@anhduong")) << "no second @";
+    EXPECT_EQ(form.tiktok(), QStringLiteral("@anhduong"));
+    EXPECT_EQ(form.phone(), QStringLiteral("0901"));
+    EXPECT_EQ(form.facebook(), QStringLiteral("anhduong"));
+
+    form.setName(QStringLiteral("Ánh Dương Studio"));
+    form.setWebsite(QStringLiteral("https://anhduong.vn"));
+    service.script("POST", "/v1/studio", 403, R"({"message":"x"})");
+    form.save();
+    ASSERT_TRUE(finished.wait(30000));
+    EXPECT_FALSE(form.error().isEmpty());
+    EXPECT_EQ(form.name(), QStringLiteral("Ánh Dương Studio")) << "what was typed stays";
+    EXPECT_EQ(form.website(), QStringLiteral("https://anhduong.vn"));
+
+    form.save();
+    ASSERT_TRUE(finished.wait(30000));
+    EXPECT_TRUE(form.error().isEmpty());
+    EXPECT_EQ(form.name(), QStringLiteral("Ánh Dương Studio")) << "refilled from the stored profile";
+    EXPECT_EQ(form.instagram(), QStringLiteral("@anhduong")) << "a round trip adds no @";
+}
+
+class LiveShareSectionTest : public PanelsTest {
+protected:
+    ui::LiveShareSectionState* open(const QString& projectId) {
+        expose(ui);
+        ui.engine().rootContext()->setContextProperty(QStringLiteral("shownProject"), projectId);
+        ui.load(R"(
+            import Velmora.Nimbra
+            Rectangle {
+                color: Theme.panel
+                LiveShareSection { objectName: "section"; width: 400; library: testLibrary; projectId: shownProject }
+            })");
+        auto* state = qobject_cast<ui::LiveShareSectionState*>(ui.object("liveShareState"));
+        state->setSelection(&selection);
+        state->setOpener([this](const QUrl& file) { opened.push_back(file); });
+        ui.settle();
+        return state;
+    }
+    // The account's quota as a create reply reports it.
+    void useQuota(int used, int max) {
+        service.script("POST", "/v1/gallery", 200,
+                       nlohmann::json{{"id", "q"},
+                                      {"link", "l"},
+                                      {"guestLink", "g"},
+                                      {"expiresAt", "e"},
+                                      {"usage", {{"used", used}, {"max", max}}}}
+                           .dump());
+        ASSERT_TRUE(QCoro::waitFor(engine->create("Quota", false, 30, std::nullopt, false, false, false)));
+    }
+    QColor fill() { return ui.property("quotaFill", "color").value<QColor>(); }
+
+    std::vector<QUrl> opened;
+};
+
+TEST_F(LiveShareSectionTest, FourStatesEachWithItsOwnContent) {
+    engine->setTokenOverride(std::nullopt);
+    auto* state = open(QString::fromStdString(project.string()));
+    EXPECT_EQ(state->stage(), ui::LiveShareSectionState::Stage::SignedOut);
+    EXPECT_EQ(ui.property("liveHint", "text").toString(),
+              QStringLiteral("Đăng nhập tài khoản Velmora để khách mời quét mã QR là có ảnh mang về ngay."));
+    ui.screenshot(QStringLiteral("nimbra-live-signed-out"));
+
+    engine->setTokenOverride(token);
+    state->setProjectId(QString());
+    ui.settle();
+    EXPECT_EQ(state->stage(), ui::LiveShareSectionState::Stage::NoSession);
+    EXPECT_EQ(ui.property("liveHint", "text").toString(), QStringLiteral("Chọn hoặc tạo một phiên chụp trước."));
+    ui.screenshot(QStringLiteral("nimbra-live-no-session"));
+
+    state->setProjectId(QString::fromStdString(project.string()));
+    ui.settle();
+    EXPECT_EQ(state->stage(), ui::LiveShareSectionState::Stage::NoAlbum);
+    EXPECT_TRUE(ui.item("createLiveAlbum")->isVisible());
+    ui.screenshot(QStringLiteral("nimbra-live-no-album"));
+
+    ui.click(ui.item("createLiveAlbum"));
+    ASSERT_TRUE(eventually([&] { return state->stage() == ui::LiveShareSectionState::Stage::Live; }));
+    ui.settle();
+    EXPECT_TRUE(ui.item("liveView")->isVisible());
+    EXPECT_EQ(ui.property("liveSent", "text").toString(), QStringLiteral("0 ảnh đã lên"));
+    EXPECT_EQ(ui.item("liveQR")->width(), 92);
+    ui.screenshot(QStringLiteral("nimbra-live-album"));
+
+    ui.click(ui.item("liveSwitch"));
+    ui.settle();
+    EXPECT_FALSE(album().live->on) << "the switch goes through the library";
+
+    ui.click(ui.item("liveCopyGuestLink"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromStdString(album().live->guestLink));
+    EXPECT_EQ(library->lastMessage(), "Đã chép link khách mời");
+}
+
+TEST_F(LiveShareSectionTest, TheQuotaCardMovesOutAt70PercentAndTheErrorOffersARetry) {
+    goLive({});
+    auto* state = open(QString::fromStdString(project.string()));
+    useQuota(69, 100);
+    ui.settle();
+    EXPECT_FALSE(ui.item("quotaOutside")->isVisible());
+    EXPECT_TRUE(state->quotaInside());
+    const QColor accent = ui.evaluate("Theme.accent").value<QColor>();
+    const QColor warning = ui.evaluate("Theme.warning").value<QColor>();
+    EXPECT_EQ(fill(), accent);
+
+    useQuota(70, 100);
+    ui.settle();
+    EXPECT_TRUE(ui.item("quotaOutside")->isVisible());
+    EXPECT_FALSE(state->quotaInside());
+    EXPECT_EQ(ui.property("quotaHint", "text").toString(), QStringLiteral("Sắp đầy Nimbra."));
+    EXPECT_EQ(fill(), warning);
+    ui.screenshot(QStringLiteral("nimbra-live-quota-warning"));
+
+    engine->report(API::Error{API::Failure::described("Mất kết nối")});
+    ui.settle();
+    EXPECT_TRUE(ui.item("liveError")->isVisible());
+    ui.screenshot(QStringLiteral("nimbra-live-error"));
+    ui.click(ui.item("liveRetry"));
+    ui.settle();
+    EXPECT_FALSE(ui.item("liveError")->isVisible());
+}
+
+TEST_F(LiveShareSectionTest, SavingTheCardWritesItOpensItAndMarksTheGuide) {
+    goLive({});
+    auto* state = open(QString::fromStdString(project.string()));
+    EXPECT_EQ(state->cardFileName(), QStringLiteral("QR - Tiệc cưới"));
+    const auto file = folder / "QR - Tiệc cưới.pdf";
+    ASSERT_TRUE(state->saveCard(QUrl::fromLocalFile(QString::fromStdString(file.string())), true));
+    EXPECT_TRUE(std::filesystem::exists(file));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(Library::defaults().boolean("liveGuide.card.gl"));
+
+    Library::defaults().remove("liveGuide.card.gl");
+    EXPECT_FALSE(
+        state->saveCard(QUrl::fromLocalFile(QString::fromStdString((folder / "no" / "c.png").string())), false));
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_FALSE(Library::defaults().boolean("liveGuide.card.gl")) << "a failed write leaves no mark";
+}
+
+}  // namespace
+}  // namespace velmora::test
