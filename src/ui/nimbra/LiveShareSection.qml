@@ -33,7 +33,7 @@ InspectorSection {
         objectName: "cardSaveDialog"
         property bool pdf: true
         fileMode: FileDialog.SaveFile
-        currentFolder: StandardPaths.writableLocation(StandardPaths.DownloadLocation)
+        currentFolder: panelState.cardFolder
         nameFilters: pdf ? [qsTranslate("Velmora", "PDF (*.pdf)")] : [qsTranslate("Velmora", "Ảnh PNG (*.png)")]
         selectedFile: currentFolder + "/" + panelState.cardFileName + (pdf ? ".pdf" : ".png")
         onAccepted: panelState.saveCard(selectedFile, pdf)

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QLocale>
+#include <QStandardPaths>
 
 namespace velmora::ui {
 
@@ -170,6 +171,11 @@ QString LiveShareSectionState::lastError() const {
 }
 
 QString LiveShareSectionState::cardFileName() const { return QStringLiteral("QR - ") + title().replace(u'/', u'-'); }
+
+QUrl LiveShareSectionState::cardFolder() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    return folder.isEmpty() ? QUrl() : QUrl::fromLocalFile(folder);
+}
 
 void LiveShareSectionState::start() {
     if (!m_library) return;

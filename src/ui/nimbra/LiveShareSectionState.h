@@ -52,6 +52,7 @@ class LiveShareSectionState : public QObject {
     Q_PROPERTY(QString quotaHint READ quotaHint NOTIFY changed)
     Q_PROPERTY(QString lastError READ lastError NOTIFY changed)
     Q_PROPERTY(QString cardFileName READ cardFileName NOTIFY changed)
+    Q_PROPERTY(QUrl cardFolder READ cardFolder CONSTANT)
 
 public:
     enum class Stage { SignedOut, NoSession, NoAlbum, Live };
@@ -97,6 +98,8 @@ public:
     QString lastError() const;
     // "QR - <project name>" with every "/" made "-", without the extension.
     QString cardFileName() const;
+    // Where saved cards go first: the user's downloads folder.
+    static QUrl cardFolder();
 
     Q_INVOKABLE void start();
     Q_INVOKABLE void setLive(bool on);

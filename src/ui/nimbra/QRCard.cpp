@@ -71,6 +71,10 @@ QFont font(const QPainter& painter, const QString& family, double points, QFont:
     return chosen;
 }
 
+// Lines as tall as the system font's (about 1.1 em): the desktop font's own metrics (1.36 em) would not
+// leave the card's rows room on its fixed page.
+double lineHeight(const QFontMetricsF& metrics) { return metrics.height() * 0.8; }
+
 // Lays `text` out centred in `width` from `top`, at most `maxLines` lines, the last cut with an
 // ellipsis when it runs over; returns the height used.
 double drawLines(QPainter& painter, const QString& text, const QFont& textFont, double top, double left, double width,
@@ -92,9 +96,10 @@ double drawLines(QPainter& painter, const QString& text, const QFont& textFont, 
                 shown = metrics.elidedText(paragraph.mid(line.textStart()), Qt::ElideRight, width);
             if (draw) {
                 painter.setFont(textFont);
-                painter.drawText(QRectF(left, y, width, metrics.height()), Qt::AlignHCenter | Qt::AlignTop, shown);
+                painter.drawText(QRectF(left, y, width, lineHeight(metrics)), Qt::AlignHCenter | Qt::AlignVCenter,
+                                 shown);
             }
-            y += metrics.height();
+            y += lineHeight(metrics);
             if (last) break;
         }
         layout.endLayout();
@@ -260,13 +265,13 @@ void paint(QPainter& painter, const QRCardFields& card) {
         painter.setPen(colours.accent);
         if (!glyph.isEmpty()) {
             painter.setFont(symbolFont);
-            painter.drawText(QRectF(left, y, glyphWidth, textMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+            painter.drawText(QRectF(left, y, glyphWidth, lineHeight(textMetrics)), Qt::AlignLeft | Qt::AlignVCenter,
                              glyph);
         }
         painter.setFont(label);
-        painter.drawText(QRectF(left + glyphWidth, y, total - glyphWidth + 2, textMetrics.height()),
+        painter.drawText(QRectF(left + glyphWidth, y, total - glyphWidth + 2, lineHeight(textMetrics)),
                          Qt::AlignLeft | Qt::AlignVCenter, text);
-        y += textMetrics.height() + 8;
+        y += lineHeight(textMetrics) + 8;
     }
 
     const QString captions[3] = {QCoreApplication::translate("Velmora", "Mở camera\nđiện thoại"),

@@ -33,14 +33,14 @@ ColumnLayout {
     Text {
         text: card.panel.quotaText
         textFormat: Text.PlainText
-        font.pixelSize: 10.5
+        font.pixelSize: 11
         color: Theme.secondary
     }
     Text {
         visible: text !== ""
         text: card.panel.quotaFullText
         textFormat: Text.PlainText
-        font.pixelSize: 10.5
+        font.pixelSize: 11
         color: Theme.secondary
     }
     Text {
@@ -50,7 +50,7 @@ ColumnLayout {
         text: card.panel.quotaHint
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
-        font.pixelSize: 10.5
+        font.pixelSize: 11
         color: Theme.secondary
     }
 }

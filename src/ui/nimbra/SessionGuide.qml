@@ -75,7 +75,7 @@ Item {
                                 visible: !row.done
                                 text: row.number
                                 textFormat: Text.PlainText
-                                font.pixelSize: 10.5
+                                font.pixelSize: 11
                                 font.weight: Font.Bold
                                 color: row.current ? "white" : Theme.secondary
                             }
@@ -100,11 +100,11 @@ Item {
                                 textFormat: Text.PlainText
                                 wrapMode: Text.Wrap
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 10.5
+                                font.pixelSize: 11
                                 color: Theme.secondary
                             }
                             PillButton {
-                                objectName: "guideOpenDeliver"
+                                objectName: "guideOpenDeliver" + row.number
                                 visible: row.current && (row.number === 2 || row.number === 3)
                                 prominent: true
                                 symbol: "qrcode"
@@ -112,15 +112,15 @@ Item {
                                 onClicked: guideState.openDeliverTab()
                             }
                             PillButton {
-                                objectName: "guideSkipCard"
+                                objectName: "guideSkipCard" + row.number
                                 visible: row.current && row.number === 3 && guideState.hasLive
                                 text: qsTranslate("Velmora", "Bỏ qua bước này")
-                                font.pixelSize: 10.5
+                                font.pixelSize: 11
                                 background: null
                                 onClicked: guideState.skipCard()
                             }
                             PillButton {
-                                objectName: "guideCopyLink"
+                                objectName: "guideCopyLink" + row.number
                                 visible: row.current && row.number === 6 && guideState.hasLive
                                 prominent: true
                                 symbol: "link"
@@ -141,7 +141,7 @@ Item {
                 text: qsTranslate("Velmora", "Sẵn sàng! Cứ chụp, ảnh tự lên cho khách.")
                 color: Theme.success
                 font.family: Theme.fontFamily
-                font.pixelSize: 11.5
+                font.pixelSize: 12
                 font.weight: Font.DemiBold
             }
             PillButton {

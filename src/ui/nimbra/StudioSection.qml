@@ -37,7 +37,7 @@ InspectorSection {
             text: qsTranslate("Velmora", "Đăng nhập để đặt tên và logo studio.")
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font.pixelSize: 10.5
+            font.pixelSize: 11
             color: Theme.secondary
         }
 
@@ -146,7 +146,7 @@ InspectorSection {
             text: studioState.error
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            font.pixelSize: 10.5
+            font.pixelSize: 11
             color: Theme.warning
         }
     }

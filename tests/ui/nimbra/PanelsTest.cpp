@@ -1,3 +1,4 @@
+#include "DeliveredSectionState.h"
 #include "LiveShareSectionState.h"
 #include "NimbraPanelFixture.h"
 #include "QuotaCard.h"
@@ -6,6 +7,7 @@
 #include "StudioSectionState.h"
 #include "delivery/ClientSelection.h"
 #include "service/Studio.h"
+#include "service/Usage.h"
 
 #include <gtest/gtest.h>
 
@@ -57,15 +59,16 @@ TEST(QuotaCard, LeavesTheAdvancedGroupAt70PercentAndStaysOutWithoutAnAlbum) {
 // The client albums of the fixture's photographer, on the test service.
 class EngineLink : public UploadEngineLink {
 public:
-    explicit EngineLink(LiveShare& engine) : m_engine(engine) {}
-    std::optional<std::string> token() override { return m_engine.token(); }
+    // The fixture's engine, made in SetUp after this link.
+    explicit EngineLink(const std::unique_ptr<LiveShare>& engine) : m_engine(engine) {}
+    std::optional<std::string> token() override { return m_engine->token(); }
     std::map<std::string, QDateTime> lastUpload() override { return {}; }
     void indexFaces(const std::string&, bool) override {}
     void makePreviews(const std::string&, bool) override {}
     void forgetPrint(const std::string&) override {}
 
 private:
-    LiveShare& m_engine;
+    const std::unique_ptr<LiveShare>& m_engine;
 };
 
 class ManualPicksTimer : public ui::PicksTimer {
@@ -110,7 +113,7 @@ protected:
         return item;
     }
 
-    EngineLink link{*engine};
+    EngineLink link{engine};
     UserDefaults selectionDefaults{"Velmora Panel Tests"};
     Usage usage{Usage::Dependencies{config(), &selectionDefaults, [](const char*) { return false; }}};
     ClientSelection selection{{.engine = &link, .usage = &usage, .defaults = &selectionDefaults}};
@@ -211,7 +214,7 @@ TEST_F(PanelsTest, TheGuideFollowsTheStepsAndIsReadyOnceAPhotoWentUp) {
     ui.settle();
     ASSERT_TRUE(guide->shown());
     EXPECT_EQ(guide->current(), 1) << "the camera is done, the highlight stays on the album";
-    EXPECT_TRUE(ui.item("guideOpenDeliver")->isVisible());
+    EXPECT_TRUE(ui.item("guideOpenDeliver2")->isVisible());
     ui.screenshot(QStringLiteral("nimbra-session-guide"));
 
     // An album the upload routes take photos into.
@@ -219,7 +222,7 @@ TEST_F(PanelsTest, TheGuideFollowsTheStepsAndIsReadyOnceAPhotoWentUp) {
     setLive(album);
     ui.settle();
     EXPECT_EQ(guide->current(), 2) << "signed in and the album made: the card is next";
-    ui.click(ui.item("guideSkipCard"));
+    ui.click(ui.item("guideSkipCard3"));
     ui.settle();
     EXPECT_EQ(guide->current(), 4) << "skipped: on to the test shot";
 
@@ -232,7 +235,7 @@ TEST_F(PanelsTest, TheGuideFollowsTheStepsAndIsReadyOnceAPhotoWentUp) {
     EXPECT_EQ(guide->current(), 5) << "one photo went up";
     EXPECT_FALSE(ui.item("guideReady")->isVisible());
 
-    ui.click(ui.item("guideCopyLink"));
+    ui.click(ui.item("guideCopyLink6"));
     ui.settle();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromStdString("https://nimbra.app/a/" + album));
     EXPECT_EQ(library->lastMessage(), "Đã chép link chọn ảnh — gửi cho cô dâu chú rể qua Zalo / Messenger");
@@ -402,6 +405,85 @@ TEST_F(LiveShareSectionTest, SavingTheCardWritesItOpensItAndMarksTheGuide) {
         state->saveCard(QUrl::fromLocalFile(QString::fromStdString((folder / "no" / "c.png").string())), false));
     EXPECT_EQ(opened.size(), 1u);
     EXPECT_FALSE(Library::defaults().boolean("liveGuide.card.gl")) << "a failed write leaves no mark";
+}
+
+// The library's old-album operations, recorded.
+class FakeOldAlbum : public ui::OldAlbumActions {
+public:
+    std::vector<Uuid> photosOnlyInOldAlbum(const Album&) override { return oldOnly; }
+    void moveOldCloudAlbum(const Album&) override { ++moves; }
+    QCoro::Task<> deleteOldCloudAlbum(Album) override {
+        ++deletions;
+        co_return;
+    }
+    std::vector<Uuid> oldOnly;
+    int moves = 0;
+    int deletions = 0;
+};
+
+TEST_F(PanelsTest, TheEditedAlbumAloneThenAsTheOldAlbumBesideTheLiveOne) {
+    std::vector<Album> albums = library->albums();
+    albums[0].delivery = LiveGallery{
+        "gd", "https://nimbra.app/a/gd", "https://nimbra.app/g/gd", "2027-01-30", false, false, std::nullopt};
+    library->setAlbums(albums);
+    FakeOldAlbum old;
+    old.oldOnly = {Uuid::random(), Uuid::random()};
+    expose(ui);
+    ui.load(R"(
+        import Velmora.Nimbra
+        Rectangle {
+            color: Theme.panel
+            DeliveredSection { objectName: "delivered"; width: 400; library: testLibrary; projectId: testProject }
+        })");
+    auto* state = qobject_cast<ui::DeliveredSectionState*>(ui.object("deliveredState"));
+    ASSERT_TRUE(state);
+    state->setActions(&old);
+    ui.settle();
+    EXPECT_EQ(state->shown(), ui::DeliveredSectionState::Shown::Edited);
+    EXPECT_EQ(ui.property("deliveredCounts", "text").toString(), QStringLiteral("0 ảnh đã lên")) << "no queue: no tail";
+    ui.click(ui.item("deliveredCopySelection"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("https://nimbra.app/a/gd"));
+    EXPECT_EQ(library->lastMessage(), "Đã chép link chọn ảnh — khách thả tim những tấm muốn lấy");
+    ui.screenshot(QStringLiteral("nimbra-delivered-edited"));
+
+    setLive("gl");
+    ui.settle();
+    EXPECT_EQ(state->shown(), ui::DeliveredSectionState::Shown::Old);
+    EXPECT_EQ(ui.property("deliveredMove", "text").toString(), QStringLiteral("Chuyển 2 ảnh sang album phiên chụp"));
+    ui.screenshot(QStringLiteral("nimbra-delivered-old"));
+    ui.click(ui.item("deliveredMove"));
+    EXPECT_EQ(old.moves, 1);
+
+    old.oldOnly.clear();
+    Q_EMIT state->changed();
+    ui.settle();
+    EXPECT_TRUE(ui.item("deliveredDone")->isVisible());
+    ui.click(ui.item("deliveredDelete"));
+    ui.settle();
+    ui.click(ui.item("deliveredDeleteCancel"));
+    ui.settle();
+    EXPECT_EQ(old.deletions, 0) << "cancel sends nothing";
+    ui.click(ui.item("deliveredDelete"));
+    ui.settle();
+    QSignalSpy deleted(state, &ui::DeliveredSectionState::deleted);
+    ui.click(ui.item("deliveredDeleteConfirm"));
+    EXPECT_TRUE(deleted.count() > 0 || deleted.wait(30000));
+    EXPECT_EQ(old.deletions, 1);
+
+    albums = library->albums();
+    albums[0].delivery.reset();
+    library->setAlbums(albums);
+    ui.settle();
+    EXPECT_FALSE(ui.item("delivered")->isVisible()) << "no album of edited photos: nothing";
+}
+
+TEST_F(PanelsTest, TheStudioSectionShowsTheProfileOrTheSignInLine) {
+    ui.load(R"(
+        import Velmora.Nimbra
+        Rectangle { color: Theme.panel; StudioSection { objectName: "studio"; width: 400 } })");
+    ui.settle();
+    EXPECT_TRUE(ui.item("studioSignIn")->isVisible()) << "no profile loaded";
+    ui.screenshot(QStringLiteral("nimbra-studio-signed-out"));
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <QPdfSelection>
 
 #include <opencv2/core.hpp>
-#include <opencv2/objdetect.hpp>
+#include <opencv2/wechat_qrcode.hpp>
 
 #include <qrencode.h>
 
@@ -107,8 +107,9 @@ TEST(QRCard, ThePngIsTheCardAtFourTimesAndItsCodeScans) {
     const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
     const cv::Mat pixels(grey.height(), grey.width(), CV_8UC1, const_cast<uchar*>(grey.constBits()),
                          std::size_t(grey.bytesPerLine()));
-    cv::QRCodeDetector detector;
-    EXPECT_EQ(detector.detectAndDecode(pixels), kLink);
+    // The traditional detector: no model files, nothing downloaded.
+    cv::wechat_qrcode::WeChatQRCode detector;
+    EXPECT_EQ(detector.detectAndDecode(pixels), std::vector<std::string>{kLink});
 
     EXPECT_FALSE(QRCard::writePNG(weddingCard(), folder / "missing" / "card.png"));
 }
@@ -159,14 +160,17 @@ TEST(QRViews, TheBigSheetScalesTheCardAndCopiesTheGuestLink) {
                 pin: "0042"
                 requests: true
                 qrSide: side
-                Component.onCompleted: open()
             }
         })");
+    QMetaObject::invokeMethod(ui.object("sheet"), "open");
     ui.settle();
     EXPECT_NEAR(ui.item("bigQRPreview")->width(), 360, 0.01);
     EXPECT_NEAR(ui.item("bigQRPreview")->height(), 420.0 * 360 / 298, 0.01);
     ui.screenshot(QStringLiteral("nimbra-big-qr-sheet"));
 
+    ui.root()->setProperty("side", 210);
+    ui.settle();
+    EXPECT_NEAR(ui.item("bigQRPreview")->width(), 270, 0.01);
     ui.click(ui.item("bigQRCopy"));
     ui.settle();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("https://nimbra.app/g/u1"));
@@ -178,12 +182,9 @@ TEST(QRViews, TheBigSheetScalesTheCardAndCopiesTheGuestLink) {
     ui.settle();
     EXPECT_EQ(ui.property("bigQRCopyLabel", "text").toString(), QStringLiteral("Chép link khách mời"));
 
-    ui.root()->setProperty("side", 210);
+    ui.click(ui.item("bigQRClose"));
     ui.settle();
-    EXPECT_NEAR(ui.item("bigQRPreview")->width(), 270, 0.01);
-    ui.click(ui.item("bigQRDone"));
-    ui.settle();
-    EXPECT_FALSE(ui.property("sheet", "visible").toBool());
+    EXPECT_FALSE(ui.property("sheet", "opened").toBool());
 }
 
 }  // namespace
