@@ -108,7 +108,9 @@ protected:
             })");
         state = qobject_cast<ui::CreateLiveAlbumState*>(ui.object("createLiveAlbumState"));
         ASSERT_TRUE(state);
-        if (waitForDefaults) ASSERT_TRUE(eventually([&] { return !state->options()->loading(); }));
+        if (waitForDefaults) {
+            ASSERT_TRUE(eventually([&] { return !state->options()->loading(); }));
+        }
         ui.settle();
     }
     void create() {

@@ -1,4 +1,5 @@
 #include "DeliveredSectionState.h"
+#include "LinkActions.h"
 #include "LiveShareSectionState.h"
 #include "NimbraPanelFixture.h"
 #include "QuotaCard.h"
@@ -54,6 +55,22 @@ TEST(QuotaCard, LeavesTheAdvancedGroupAt70PercentAndStaysOutWithoutAnAlbum) {
         EXPECT_EQ(card.hint, c.want.hint);
     }
     EXPECT_EQ(QuotaCard::of(std::nullopt, false), QuotaCard{}) << "no usage known: no card";
+}
+
+TEST(LinkActions, OpensOnlySecureLinksAndShowsThemWithoutTheirScheme) {
+    const struct {
+        const char* link;
+        bool opens;
+    } cases[] = {
+        {"https://nimbra.app/g/u1", true}, {"http://127.0.0.1:8080/g/u1", true},
+        {"http://localhost/g/u1", true},   {"http://nimbra.app/g/u1", false},
+        {"javascript:alert(1)", false},    {"file:///etc/passwd", false},
+        {"nimbra.app/g/u1", false},        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ui::LinkActions::canOpen(QString::fromUtf8(c.link)), c.opens) << c.link;
+    EXPECT_EQ(ui::LinkActions::withoutScheme(QStringLiteral("https://a.b/?next=https://c.d")),
+              QStringLiteral("a.b/?next=c.d"));
+    EXPECT_EQ(ui::LinkActions::withoutScheme(QStringLiteral("nimbra.app/g")), QStringLiteral("nimbra.app/g"));
 }
 
 // The client albums of the fixture's photographer, on the test service.
@@ -484,6 +501,23 @@ TEST_F(PanelsTest, TheStudioSectionShowsTheProfileOrTheSignInLine) {
     ui.settle();
     EXPECT_TRUE(ui.item("studioSignIn")->isVisible()) << "no profile loaded";
     ui.screenshot(QStringLiteral("nimbra-studio-signed-out"));
+
+    Studio studio;
+    studio.setTokenSource([this] { return std::optional<std::string>(token); });
+    Studio::Contact contact;
+    contact.instagram = "anhduong";
+    QCoro::waitFor(studio.save("Ánh Dương <i>Studio</i>", contact));
+    auto* form = qobject_cast<ui::StudioSectionState*>(ui.object("studioState"));
+    ASSERT_TRUE(form);
+    form->setStudio(&studio);
+    QSignalSpy finished(form, &ui::StudioSectionState::finished);
+    form->load();
+    ASSERT_TRUE(finished.wait(30000));
+    ui.settle();
+    EXPECT_FALSE(ui.item("studioSignIn")->isVisible());
+    EXPECT_EQ(ui.property("studio-name", "text").toString(), QStringLiteral("Ánh Dương <i>Studio</i>"));
+    EXPECT_EQ(ui.property("studio-instagram", "text").toString(), QStringLiteral("@anhduong"));
+    ui.screenshot(QStringLiteral("nimbra-studio"));
 }
 
 }  // namespace
