@@ -3,6 +3,7 @@
 #include "edit/BuiltInLUTs.h"
 #include "edit/LUTStore.h"
 #include "library/Rendering.h"
+#include "library/TrashBin.h"
 #include "tethering/CameraController.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,7 @@ Library::Library(Options options, QObject* parent)
       m_options(options),
       m_desktop(Desktop::headless()),
       m_rendering(std::make_unique<Rendering>(*this)),
+      m_trashBin(std::make_unique<TrashBin>(*this)),
       m_catalogWriter(
           [this](const CatalogWriter::Written& written) {
               QMetaObject::invokeMethod(

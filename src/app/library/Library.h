@@ -53,6 +53,7 @@ namespace velmora {
 
 class CameraController;
 class Rendering;
+class TrashBin;
 class WorkItem;
 struct PhotoLoad;
 class GoogleDrive;
@@ -83,7 +84,9 @@ class Library : public QObject {
     Q_PROPERTY(QObject* camera READ cameraObject NOTIFY cameraChanged)
     Q_PROPERTY(velmora::TrialShots* trial READ trialShots CONSTANT)
     Q_PROPERTY(velmora::Rendering* rendering READ rendering CONSTANT)
+    Q_PROPERTY(velmora::TrashBin* trashBin READ trashBin CONSTANT)
     Q_MOC_INCLUDE("library/Rendering.h")
+    Q_MOC_INCLUDE("library/TrashBin.h")
 
 public:
     enum class Screen { Home, Project, Nimbra };
@@ -634,43 +637,14 @@ public:
     // A question with a third answer besides confirm and cancel (the RAW+JPEG choice).
     void chooseAlertAlternative();
 
-    // Trash (LibraryTrash.cpp) ------------------------------------------------------------------
-    // Ask first, then trash; nothing when no project (or no such album) is given.
-    void deleteProjectsAsking(const std::set<Uuid>& ids);
-    void deleteAlbumAsking(const Uuid& id);
-    void trashProjects(const std::set<Uuid>& ids);
-    void trashAlbum(const Uuid& id);
-    void trashPhotos(const std::set<Uuid>& ids, bool moveFiles);
-    // The one pending undo of a trash operation, shown as a toast.
-    struct UndoOffer {
-        Uuid id;
-        std::string message;
-        std::function<void()> undo;
-    };
-    const std::optional<UndoOffer>& undoOffer() const { return m_undoOffer; }
-    void setUndoOffer(std::optional<UndoOffer> offer);
-    // Replaces the undo offer with one that restores these entries.
-    void offerTrashUndo(const std::vector<Uuid>& entries);
-    // Puts the entry back and takes it out of the trash; nothing for an id not in the trash. Files
-    // move back on the trash worker, after any move still under way, with `trashProgress`; the
-    // entry leaves the trash once they are back.
-    void restore(const Uuid& entry);
-    // Deletes the entries for good, with their folders in the trash folder.
-    void purge(const std::set<Uuid>& entries);
-    // "Trash" in the application's data folder: one folder per entry that moved photo files.
-    static std::filesystem::path trashFolder();
+    // Trash: trashing, the undo offer, restoring and purging (TrashBin.h).
+    TrashBin* trashBin() { return m_trashBin.get(); }
+    const TrashBin* trashBin() const { return m_trashBin.get(); }
     // Takes photos out of the library and every album; their files stay. keepCloud keeps their
     // cloud copies and thumbnails, so that a restore finds them.
     void removeFromLibrary(const std::set<Uuid>& ids, bool keepCloud);
-    // Asks, then trashes the photos with their files (photos already gone from disk: for good).
-    void trash(const std::set<Uuid>& ids);
-    // Asks, then trashes the photos and leaves their files where they are.
-    void removeFromLibraryAsking(const std::set<Uuid>& ids);
     // Starts the background scan for photos whose file is gone; the result lands in missingPhotos.
     void checkMissingPhotos();
-    // Trash moves and deletions waiting for their catalog save or under way, and their progress.
-    bool trashWorkPending() const { return m_trashWorkPending > 0; }
-    const std::optional<FileProgress>& trashProgress() const { return m_trashProgress; }
     // Appends the photos that are held and not yet members; smart albums have no member list.
     void add(const std::vector<Uuid>& ids, const Uuid& album);
     // The projects and manual albums that list the photo, in album order.
@@ -886,9 +860,7 @@ Q_SIGNALS:
     void sessionWizardChanged();
     void sessionReadyChanged();
     void cloudAIConsentChanged();
-    void undoOfferChanged();
     void thumbnailsPendingChanged();
-    void trashProgressChanged();
     void importProgressChanged();
     // A job was added, ended or changed (progress, pause).
     void exportJobsChanged();
@@ -905,6 +877,9 @@ Q_SIGNALS:
     void uploadsChanged();
 
 private:
+    // The parts that work on the library's catalog and queues.
+    friend class TrashBin;
+
     void startUp();
     void restoreImportSettings();
     void restorePresets();
@@ -938,7 +913,6 @@ private:
     // those parts fill them.
     void sessionChanged();
     void currentChanged();
-    void purgeExpiredTrash();
     void recheckAllStaleUploads();
     void migrateAutoSendParent();
     void migrateLegacySessions();
@@ -975,27 +949,8 @@ private:
     void changeSnapshots(const std::function<bool(std::vector<Snapshot>&, const PhotoItem&)>& change);
     void replaceFaceEntries(int face, const std::function<void(EditSettings&, PointD centre)>& change);
     void showAlert(Alert alert);
-    void noteEdited(const PhotoRef& item);   // upload engine: the uploaded copy is out of date
-    void schedulePresetSync();               // preset sync with the account
-    void trashPreset(const Preset& preset);  // trash: keeps the preset restorable, then deletes it
-    void trashSnapshot(const Uuid& id);      // trash: keeps the snapshot restorable, then deletes it
-    // Asks before photos whose files are already gone leave the library for good.
-    void deleteMissingAsking(const std::set<Uuid>& ids);
-    void addToTrash(TrashEntry entry);
-    // Moves the files of a recorded and saved trash entry on the trash worker.
-    void moveIntoTrash(const Uuid& entry, std::vector<std::pair<std::filesystem::path, std::filesystem::path>> moves);
-    // The files that did not reach the trash stay where they were; the entry stops naming them.
-    void keepOutOfTrash(const Uuid& entry, const std::vector<std::string>& stayed);
-    // `restore`, telling `done` whether the entry came back (at once when it cannot).
-    void restoreThen(const Uuid& entry, std::function<void(bool restored)> done);
-    // The catalog side of a restore once its files are back: `remapped` names the files that came
-    // back elsewhere than their old path, `stranded` those still in the entry's trash folder.
-    bool finishRestore(const Uuid& entry, const std::map<std::string, std::string>& remapped, long long stranded);
-    // Start-up: trash folders no entry owns are reported and kept; entries stop naming files
-    // that never reached the trash (a crash between the save and the move).
-    void reconcileTrashFolder();
-    void removeAfterSave(std::vector<std::filesystem::path> journals);
-    void setTrashProgress(std::optional<FileProgress> progress);
+    void noteEdited(const PhotoRef& item);  // upload engine: the uploaded copy is out of date
+    void schedulePresetSync();              // preset sync with the account
     // Saves the catalog in the background, then runs `then` with whether it was written.
     void afterCatalogWritten(std::function<void(bool written)> then);
     void passStep(std::string_view step) const;
@@ -1099,14 +1054,11 @@ private:
     bool m_quitSaved = false;
     std::uint64_t m_reportedWrite = 0;
     std::vector<std::pair<std::uint64_t, std::function<void(bool)>>> m_afterWrite;
-    int m_trashWorkPending = 0;
-    std::set<Uuid> m_restoring;  // entries whose files are on their way back
     std::map<std::uint64_t, ImportRun> m_importRuns;
     std::uint64_t m_lastImportRun = 0;
     int m_importJobs = 0;
     std::optional<FileProgress> m_importProgress;
     std::stop_source m_importCancel;
-    std::optional<FileProgress> m_trashProgress;
     // Asked to stop at quit; background passes check it before each file.
     std::stop_source m_stopWork;
     std::set<Uuid> m_missingProjects;
@@ -1160,7 +1112,6 @@ private:
 
     EditClipboard m_clipboard;
     std::optional<Alert> m_alert;
-    std::optional<UndoOffer> m_undoOffer;
     std::shared_ptr<Desktop> m_desktop;
     std::optional<int> m_wizardStepRequest;
 
@@ -1199,7 +1150,7 @@ private:
     DispatchQueue m_urgentQueue{"velmora.load.urgent", DispatchQueue::Kind::Concurrent};
     DispatchQueue m_backgroundQueue{"velmora.load.background", DispatchQueue::Kind::Concurrent};
     DispatchQueue m_thumbnailQueue{"velmora.thumbnails"};
-    DispatchQueue m_trashQueue{"velmora.trash"};
+    std::unique_ptr<TrashBin> m_trashBin;  // its worker moves files; it stops with it
     DispatchQueue m_importQueue{"velmora.import"};
     DispatchQueue m_catalogQueue{"velmora.catalog.load"};
     GoogleDrive* m_google = nullptr;

@@ -1,5 +1,6 @@
 #include "library/CatalogStore.h"
 #include "library/Library.h"
+#include "library/TrashBin.h"
 #include "util/Log.h"
 
 #include <QCoreApplication>
@@ -302,8 +303,8 @@ void Library::applyCatalogHead(const CatalogFile& stored) {
 // What needs every photo in place: the trash, its folder and the one-time migrations.
 void Library::finishCatalogLoad(const CatalogFile& stored) {
     setTrash(stored.trash.value_or(std::vector<TrashEntry>{}));
-    if (!m_busyCatalog) reconcileTrashFolder();  // before the purge: its entries still own their folders
-    purgeExpiredTrash();
+    if (!m_busyCatalog) m_trashBin->reconcileTrashFolder();  // before the purge: its entries still own their folders
+    m_trashBin->purgeExpiredTrash();
     later(m_options.uploadRecheckDelay, [this] { recheckAllStaleUploads(); });
     if (stored.projectsMigrated != true) groupLooseIntoProjects();
     migrateAutoSendParent();

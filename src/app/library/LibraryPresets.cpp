@@ -1,5 +1,6 @@
 // Presets on photos: apply at a strength, take off, and the user's own presets.
 #include "library/Library.h"
+#include "library/TrashBin.h"
 
 #include "edit/LUTStore.h"
 #include "edit/XMPPreset.h"
@@ -142,7 +143,7 @@ void Library::deletePresetAsking(const Preset& preset) {
          .cancelButton = localized(QT_TRANSLATE_NOOP("Velmora", "Hủy")),
          .textField = std::nullopt,
          .warning = true,
-         .confirmed = [this, preset](const std::string&) { trashPreset(preset); }});
+         .confirmed = [this, preset](const std::string&) { m_trashBin->trashPreset(preset); }});
 }
 
 void Library::importPresets(const std::vector<std::filesystem::path>& files) {

@@ -1,6 +1,7 @@
 // The current photo and the selection: clicks, keys and the photos an action applies to, and
 // the main window's navigation between home, project, edit view, Nimbra and the camera panels.
 #include "library/Library.h"
+#include "library/TrashBin.h"
 
 #include <algorithm>
 
@@ -127,7 +128,7 @@ void Library::removeSelection() {
         remove(ids, browsed->id);
         return;
     }
-    removeFromLibraryAsking(ids);
+    m_trashBin->removeFromLibraryAsking(ids);
 }
 
 void Library::remove(const std::set<Uuid>& ids, const Uuid& fromAlbum) {

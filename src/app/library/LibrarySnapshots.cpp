@@ -1,5 +1,6 @@
 // Named copies of the current photo's settings.
 #include "library/Library.h"
+#include "library/TrashBin.h"
 
 #include "util/Localized.h"
 
@@ -88,7 +89,7 @@ void Library::deleteSnapshotAsking(const Uuid& id) {
          .cancelButton = localized(QT_TRANSLATE_NOOP("Velmora", "Hủy")),
          .textField = std::nullopt,
          .warning = true,
-         .confirmed = [this, id](const std::string&) { trashSnapshot(id); }});
+         .confirmed = [this, id](const std::string&) { m_trashBin->trashSnapshot(id); }});
 }
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include "TrashRows.h"
 
 #include "library/Library.h"
+#include "library/TrashBin.h"
 #include "util/Localized.h"
 
 #include <QVariantMap>
@@ -153,13 +154,13 @@ void LibraryTrashState::askEmptyAll() {
 void LibraryTrashState::restoreEntry(const Uuid& id) {
     if (!m_library) return;
     if (m_operations.restore) m_operations.restore(*m_library, id);
-    else m_library->restore(id);
+    else m_library->trashBin()->restore(id);
 }
 
 void LibraryTrashState::purgeEntries(const QPointer<LibraryTrashState>& self, Library& library,
                                      const std::set<Uuid>& ids) {
     if (self && self->m_operations.purge) self->m_operations.purge(library, ids);
-    else library.purge(ids);
+    else library.trashBin()->purge(ids);
 }
 
 void LibraryTrashState::refresh() {

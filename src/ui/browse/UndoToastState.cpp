@@ -3,6 +3,7 @@
 #include "LibraryBinding.h"
 
 #include "library/Library.h"
+#include "library/TrashBin.h"
 
 namespace velmora::ui {
 
@@ -24,9 +25,12 @@ Library* UndoToastState::library() const { return m_library; }
 void UndoToastState::setLibrary(Library* library) {
     QPointer<Library> previous = m_library;
     const bool wasTiming = m_timer->isActive();
-    if (!bindLibrary(m_library, library, this, {&Library::undoOfferChanged}, [this] { offerChanged(); })) return;
-    if (wasTiming && previous && previous->undoOffer() && previous->undoOffer()->id == m_timedOffer) {
-        previous->setUndoOffer(std::nullopt);
+    if (!bindLibrary(m_library, library, this, {}, {.trashBin = {&TrashBin::undoOfferChanged}},
+                     [this] { offerChanged(); }))
+        return;
+    if (wasTiming && previous && previous->trashBin()->undoOffer() &&
+        previous->trashBin()->undoOffer()->id == m_timedOffer) {
+        previous->trashBin()->setUndoOffer(std::nullopt);
     }
     m_timer->stop();
     m_timedOffer.reset();
@@ -34,14 +38,14 @@ void UndoToastState::setLibrary(Library* library) {
     offerChanged();
 }
 
-bool UndoToastState::shown() const { return m_library && m_library->undoOffer(); }
+bool UndoToastState::shown() const { return m_library && m_library->trashBin()->undoOffer(); }
 
 QString UndoToastState::message() const {
-    return shown() ? QString::fromStdString(m_library->undoOffer()->message) : QString();
+    return shown() ? QString::fromStdString(m_library->trashBin()->undoOffer()->message) : QString();
 }
 
 QString UndoToastState::offerId() const {
-    return shown() ? QString::fromStdString(m_library->undoOffer()->id.string()) : QString();
+    return shown() ? QString::fromStdString(m_library->trashBin()->undoOffer()->id.string()) : QString();
 }
 
 void UndoToastState::setWithdrawDelay(int milliseconds) {
@@ -52,13 +56,13 @@ void UndoToastState::setWithdrawDelay(int milliseconds) {
 
 void UndoToastState::undo() {
     if (!shown()) return;
-    const auto undoAction = m_library->undoOffer()->undo;
-    m_library->setUndoOffer(std::nullopt);
+    const auto undoAction = m_library->trashBin()->undoOffer()->undo;
+    m_library->trashBin()->setUndoOffer(std::nullopt);
     if (undoAction) undoAction();
 }
 
 void UndoToastState::offerChanged() {
-    const std::optional<Uuid> current = shown() ? std::optional(m_library->undoOffer()->id) : std::nullopt;
+    const std::optional<Uuid> current = shown() ? std::optional(m_library->trashBin()->undoOffer()->id) : std::nullopt;
     // The same offer published again keeps its timer; a new one gets its own full time.
     if (current != m_timedOffer) {
         m_timedOffer = current;
@@ -70,8 +74,8 @@ void UndoToastState::offerChanged() {
 
 void UndoToastState::withdrawTimedOffer() {
     m_timer->stop();
-    if (m_library && m_library->undoOffer() && m_library->undoOffer()->id == m_timedOffer) {
-        m_library->setUndoOffer(std::nullopt);
+    if (m_library && m_library->trashBin()->undoOffer() && m_library->trashBin()->undoOffer()->id == m_timedOffer) {
+        m_library->trashBin()->setUndoOffer(std::nullopt);
     }
 }
 

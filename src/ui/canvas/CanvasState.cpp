@@ -62,13 +62,14 @@ CanvasState::~CanvasState() {
 Library* CanvasState::library() const { return m_library; }
 
 void CanvasState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this,
-                     {&Library::currentIDChanged, &Library::compareChanged, &Library::showBeforeChanged,
-                      &Library::editTabChanged, &Library::viewModeChanged, &Library::retouchToolChanged,
-                      &Library::lastMessageChanged, &Library::visibleChanged, &Library::beautyPersonChanged,
-                      &Library::brushPreviewChanged, &Library::cameraChanged},
-                     {&Rendering::previewChanged, &Rendering::detailChanged, &Rendering::renderingChanged},
-                     [this] { refresh(); }))
+    if (!bindLibrary(
+            m_library, library, this,
+            {&Library::currentIDChanged, &Library::compareChanged, &Library::showBeforeChanged,
+             &Library::editTabChanged, &Library::viewModeChanged, &Library::retouchToolChanged,
+             &Library::lastMessageChanged, &Library::visibleChanged, &Library::beautyPersonChanged,
+             &Library::brushPreviewChanged, &Library::cameraChanged},
+            {.rendering = {&Rendering::previewChanged, &Rendering::detailChanged, &Rendering::renderingChanged}},
+            [this] { refresh(); }))
         return;
     // Undo and redo of the current photo; bindLibrary drops this with the other connections.
     if (m_library) connect(m_library, &Library::photoEdited, this, [this] { refresh(); });

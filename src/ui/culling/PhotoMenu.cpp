@@ -3,6 +3,7 @@
 #include "library/EditOperations.h"
 #include "library/Library.h"
 #include "library/SettingsPart.h"
+#include "library/TrashBin.h"
 #include "util/Localized.h"
 
 #include <functional>
@@ -165,12 +166,14 @@ std::vector<MenuItem> removal(Library& library, const PhotoRef& photo) {
                              })});
     items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Xóa khỏi thư viện (giữ file)…")),
                      .icon = "minus.circle",
-                     .action = onTargets(library, photo,
-                                         [&library] { library.removeFromLibraryAsking(idSet(library.targets())); })});
-    items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Chuyển file vào Thùng rác…")),
-                     .icon = "trash",
-                     .destructive = true,
-                     .action = onTargets(library, photo, [&library] { library.trash(idSet(library.targets())); })});
+                     .action = onTargets(library, photo, [&library] {
+                         library.trashBin()->removeFromLibraryAsking(idSet(library.targets()));
+                     })});
+    items.push_back(
+        {.title = localized(QT_TRANSLATE_NOOP("Velmora", "Chuyển file vào Thùng rác…")),
+         .icon = "trash",
+         .destructive = true,
+         .action = onTargets(library, photo, [&library] { library.trashBin()->trash(idSet(library.targets())); })});
     return items;
 }
 

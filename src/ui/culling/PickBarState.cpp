@@ -2,6 +2,7 @@
 
 #include "LibraryBinding.h"
 #include "library/Library.h"
+#include "library/TrashBin.h"
 #include "util/Localized.h"
 
 namespace velmora::ui {
@@ -44,11 +45,11 @@ MenuSections PickBarState::deleteSections() {
                              .action = [&library, selection, id = album->id] { library.remove(selection, id); }});
     items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Xóa khỏi thư viện (giữ file)…")),
                      .icon = "minus.circle",
-                     .action = [&library, selection] { library.removeFromLibraryAsking(selection); }});
+                     .action = [&library, selection] { library.trashBin()->removeFromLibraryAsking(selection); }});
     items.push_back({.title = localized(QT_TRANSLATE_NOOP("Velmora", "Xóa file ảnh…")),
                      .icon = "trash",
                      .destructive = true,
-                     .action = [&library, selection] { library.trash(selection); }});
+                     .action = [&library, selection] { library.trashBin()->trash(selection); }});
     return {items};
 }
 

@@ -4,6 +4,7 @@
 #include "HomeState.h"
 
 #include "library/Library.h"
+#include "library/TrashBin.h"
 #include "util/Localized.h"
 
 #include <algorithm>
@@ -20,12 +21,12 @@ bool isOtherAlbum(const Library& library, const Uuid& id) {
 void trashTogether(Library& library, const std::set<Uuid>& projects, const std::vector<Uuid>& albums) {
     std::set<Uuid> before;
     for (const TrashEntry& entry : library.trash()) before.insert(entry.id);
-    if (!projects.empty()) library.trashProjects(projects);
-    for (const Uuid& album : albums) library.trashAlbum(album);
+    if (!projects.empty()) library.trashBin()->trashProjects(projects);
+    for (const Uuid& album : albums) library.trashBin()->trashAlbum(album);
     std::vector<Uuid> added;
     for (const TrashEntry& entry : library.trash())
         if (!before.contains(entry.id)) added.push_back(entry.id);
-    if (!added.empty()) library.offerTrashUndo(added);
+    if (!added.empty()) library.trashBin()->offerTrashUndo(added);
 }
 
 }  // namespace
@@ -107,9 +108,9 @@ void HomeState::run(const QString& command, const QString& text, const QStringLi
     } else if (command == QStringLiteral("reveal")) {
         if (const Album* album = m_library->album(*id)) m_library->revealSession(*album);
     } else if (command == QStringLiteral("deleteProject")) {
-        m_library->deleteProjectsAsking({*id});
+        m_library->trashBin()->deleteProjectsAsking({*id});
     } else if (command == QStringLiteral("deleteAlbum")) {
-        m_library->deleteAlbumAsking(*id);
+        m_library->trashBin()->deleteAlbumAsking(*id);
     }
 }
 
@@ -124,9 +125,9 @@ void HomeState::deletePicked(const QStringList& texts) {
         else if (isOtherAlbum(*m_library, id)) albums.push_back(id);
     }
     if (albums.empty()) {
-        m_library->deleteProjectsAsking(chosenProjects);
+        m_library->trashBin()->deleteProjectsAsking(chosenProjects);
     } else if (albums.size() == 1 && chosenProjects.empty()) {
-        m_library->deleteAlbumAsking(albums.front());
+        m_library->trashBin()->deleteAlbumAsking(albums.front());
     } else {
         confirmDeletion(chosenProjects, albums, texts);
     }

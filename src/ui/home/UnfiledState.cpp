@@ -6,6 +6,7 @@
 #include "LibraryBinding.h"
 
 #include "library/Library.h"
+#include "library/TrashBin.h"
 #include "util/Localized.h"
 
 namespace velmora::ui {
@@ -82,7 +83,7 @@ void UnfiledState::askToTrash(const QStringList& texts) {
     const std::string title = localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Bỏ %n ảnh khỏi thư viện?"), ids.size());
     QPointer<Library> library = m_library;
     m_library->ask(trashQuestion(title, [library, ids] {
-        if (library) library->trashPhotos(ids, false);  // the files stay on the disk
+        if (library) library->trashBin()->trashPhotos(ids, false);  // the files stay on the disk
     }));
 }
 

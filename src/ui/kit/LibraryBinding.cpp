@@ -2,6 +2,7 @@
 
 #include "library/Library.h"
 #include "library/Rendering.h"
+#include "library/TrashBin.h"
 #include "util/Localized.h"
 
 #include <QUrl>
@@ -14,17 +15,19 @@ bool bindLibrary(QPointer<Library>& held, Library* library, QObject* receiver,
 }
 
 bool bindLibrary(QPointer<Library>& held, Library* library, QObject* receiver,
-                 std::initializer_list<LibrarySignal> changes, std::initializer_list<RenderingSignal> renders,
+                 std::initializer_list<LibrarySignal> changes, PartSignals parts,
                  const std::function<void()>& refresh) {
     if (library == held) return false;
     if (held) {
         QObject::disconnect(held, nullptr, receiver, nullptr);
         QObject::disconnect(held->rendering(), nullptr, receiver, nullptr);
+        QObject::disconnect(held->trashBin(), nullptr, receiver, nullptr);
     }
     held = library;
     if (held) {
         for (LibrarySignal change : changes) QObject::connect(held, change, receiver, refresh);
-        for (RenderingSignal change : renders) QObject::connect(held->rendering(), change, receiver, refresh);
+        for (RenderingSignal change : parts.rendering) QObject::connect(held->rendering(), change, receiver, refresh);
+        for (TrashBinSignal change : parts.trashBin) QObject::connect(held->trashBin(), change, receiver, refresh);
     }
     return true;
 }

@@ -10,22 +10,29 @@
 namespace velmora {
 class Library;
 class Rendering;
+class TrashBin;
 }  // namespace velmora
 
 namespace velmora::ui {
 
 using LibrarySignal = void (Library::*)();
 using RenderingSignal = void (Rendering::*)();
+using TrashBinSignal = void (TrashBin::*)();
+
+// Change signals of the library's parts.
+struct PartSignals {
+    std::initializer_list<RenderingSignal> rendering;
+    std::initializer_list<TrashBinSignal> trashBin;
+};
 
 // Points `held` at `library` (the app model a view helper gets from QML) and re-wires `receiver`:
-// each of the given change signals, of the library and of its rendering, then runs `refresh`. The
-// receiver's connections to the library and its rendering before go. False when it already held
-// that library.
+// each of the given change signals, of the library and of its parts, then runs `refresh`. The
+// receiver's connections to the library and its parts before go. False when it already held that
+// library.
 bool bindLibrary(QPointer<Library>& held, Library* library, QObject* receiver,
                  std::initializer_list<LibrarySignal> changes, const std::function<void()>& refresh);
 bool bindLibrary(QPointer<Library>& held, Library* library, QObject* receiver,
-                 std::initializer_list<LibrarySignal> changes, std::initializer_list<RenderingSignal> renders,
-                 const std::function<void()>& refresh);
+                 std::initializer_list<LibrarySignal> changes, PartSignals parts, const std::function<void()>& refresh);
 
 // Follows the change signal of the library's current photo: after each `follow` (call it when the
 // current photo changes) only that photo's changes run `refresh`.

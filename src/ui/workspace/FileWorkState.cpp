@@ -3,6 +3,7 @@
 #include "LibraryBinding.h"
 
 #include "library/Library.h"
+#include "library/TrashBin.h"
 #include "util/Localized.h"
 
 namespace velmora::ui {
@@ -17,8 +18,8 @@ QString counted(const char* key, long long done, long long total) {
 Library* FileWorkState::library() const { return m_library; }
 
 void FileWorkState::setLibrary(Library* library) {
-    if (bindLibrary(m_library, library, this, {&Library::importProgressChanged, &Library::trashProgressChanged},
-                    [this] { Q_EMIT changed(); }))
+    if (bindLibrary(m_library, library, this, {&Library::importProgressChanged},
+                    {.trashBin = {&TrashBin::trashProgressChanged}}, [this] { Q_EMIT changed(); }))
         Q_EMIT changed();
 }
 
@@ -30,9 +31,9 @@ QString FileWorkState::importText() const {
     return counted(QT_TRANSLATE_NOOP("Velmora", "Đang nhập %@/%@ ảnh"), importDone(), importTotal());
 }
 
-bool FileWorkState::moving() const { return m_library && m_library->trashProgress(); }
-int FileWorkState::moveDone() const { return moving() ? int(m_library->trashProgress()->files) : 0; }
-int FileWorkState::moveTotal() const { return moving() ? int(m_library->trashProgress()->totalFiles) : 0; }
+bool FileWorkState::moving() const { return m_library && m_library->trashBin()->trashProgress(); }
+int FileWorkState::moveDone() const { return moving() ? int(m_library->trashBin()->trashProgress()->files) : 0; }
+int FileWorkState::moveTotal() const { return moving() ? int(m_library->trashBin()->trashProgress()->totalFiles) : 0; }
 
 QString FileWorkState::moveText() const {
     return counted(QT_TRANSLATE_NOOP("Velmora", "Đang chuyển tệp %@/%@"), moveDone(), moveTotal());

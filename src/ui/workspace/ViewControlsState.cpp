@@ -23,7 +23,7 @@ void ViewControlsState::setLibrary(Library* library) {
             m_library, library, this,
             {&Library::currentIDChanged, &Library::compareChanged, &Library::zoomChanged, &Library::editTabChanged,
              &Library::viewModeChanged, &Library::itemsChanged, &Library::showBeforeChanged},
-            {&Rendering::viewportChanged}, [this] { Q_EMIT changed(); }))
+            {.rendering = {&Rendering::viewportChanged}}, [this] { Q_EMIT changed(); }))
         return;
     Q_EMIT libraryChanged();
     Q_EMIT changed();

@@ -1,6 +1,7 @@
 #include "TrashFixture.h"
 
 #include "library/ThumbnailStore.h"
+#include "library/TrashBin.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -41,10 +42,10 @@ TEST_F(RemovalTest, TheProjectQuestionCountsPhotosOnceAndWarnsAboutLiveAlbums) {
         "\n\nDự án đang gửi ảnh live cho khách: ảnh chụp tiếp sẽ không lên album nữa. Album trên "
         "Nimbra vẫn còn, khách vẫn xem được ảnh đã gửi.";
 
-    library->deleteProjectsAsking({album, Uuid::random()});
+    library->trashBin()->deleteProjectsAsking({album, Uuid::random()});
     EXPECT_FALSE(library->alert()) << "no project among the ids: nothing is asked";
 
-    library->deleteProjectsAsking({wedding});
+    library->trashBin()->deleteProjectsAsking({wedding});
     ASSERT_TRUE(library->alert());
     EXPECT_EQ(library->alert()->title, "Xóa dự án “Cưới”?");
     EXPECT_EQ(library->alert()->message,
@@ -57,11 +58,11 @@ TEST_F(RemovalTest, TheProjectQuestionCountsPhotosOnceAndWarnsAboutLiveAlbums) {
     EXPECT_TRUE(library->album(wedding)) << "cancelling changes nothing";
 
     setLive(studio);
-    library->deleteProjectsAsking({studio});
+    library->trashBin()->deleteProjectsAsking({studio});
     EXPECT_EQ(library->alert()->title, "Dự án “Studio” đang live — vẫn xoá?");
     library->answerAlert(false);
 
-    library->deleteProjectsAsking({wedding, studio, album});
+    library->trashBin()->deleteProjectsAsking({wedding, studio, album});
     EXPECT_EQ(library->alert()->title, "Xóa 2 dự án?");
     EXPECT_EQ(library->alert()->message,
               "3 ảnh và các chỉnh sửa vào Thùng rác, khôi phục được trong 30 ngày. File ảnh "
@@ -71,15 +72,15 @@ TEST_F(RemovalTest, TheProjectQuestionCountsPhotosOnceAndWarnsAboutLiveAlbums) {
     EXPECT_FALSE(library->album(wedding));
     EXPECT_FALSE(library->album(studio));
     EXPECT_EQ(library->trash().size(), 2u);
-    EXPECT_EQ(library->undoOffer()->message, "Đã chuyển 2 mục vào Thùng rác");
+    EXPECT_EQ(library->trashBin()->undoOffer()->message, "Đã chuyển 2 mục vào Thùng rác");
 }
 
 TEST_F(RemovalTest, TheAlbumQuestionTrashesOnlyOnConfirmation) {
     const PhotoRef a = photoFile("a.jpg");
     const Uuid album = manualAlbum("Đẹp", {a});
-    library->deleteAlbumAsking(Uuid::random());
+    library->trashBin()->deleteAlbumAsking(Uuid::random());
     EXPECT_FALSE(library->alert());
-    library->deleteAlbumAsking(album);
+    library->trashBin()->deleteAlbumAsking(album);
     ASSERT_TRUE(library->alert());
     EXPECT_EQ(library->alert()->title, "Xóa album “Đẹp”?");
     EXPECT_EQ(library->alert()->message,
@@ -97,27 +98,27 @@ TEST_F(RemovalTest, PhotoQuestionsTurnToPermanentDeletionWhenEveryFileIsGone) {
     scan();
 
     const struct {
-        void (Library::*ask)(const std::set<Uuid>&);
+        void (TrashBin::*ask)(const std::set<Uuid>&);
         std::string title;
         std::string message;
     } normal[] = {
-        {&Library::trash, "Xóa 2 ảnh và file gốc?",
+        {&TrashBin::trash, "Xóa 2 ảnh và file gốc?",
          "Ảnh và file gốc vào Thùng rác của Velmora, khôi phục được trong 30 ngày (sau đó file bị xóa hẳn)."},
-        {&Library::removeFromLibraryAsking, "Xóa 2 ảnh khỏi thư viện?",
+        {&TrashBin::removeFromLibraryAsking, "Xóa 2 ảnh khỏi thư viện?",
          "Chuyển vào Thùng rác, khôi phục được trong 30 ngày. File gốc vẫn giữ nguyên trên ổ đĩa."},
     };
     for (const auto& c : normal) {
         SCOPED_TRACE(c.title);
-        (library.get()->*c.ask)({});
+        (library->trashBin()->*c.ask)({});
         EXPECT_FALSE(library->alert()) << "an empty set asks nothing";
-        (library.get()->*c.ask)({gone->id, present->id});
+        (library->trashBin()->*c.ask)({gone->id, present->id});
         ASSERT_TRUE(library->alert());
         EXPECT_EQ(library->alert()->title, c.title);
         EXPECT_EQ(library->alert()->message, c.message);
         EXPECT_EQ(library->alert()->confirmButton, "Chuyển vào Thùng rác");
         library->answerAlert(false);
 
-        (library.get()->*c.ask)({gone->id});
+        (library->trashBin()->*c.ask)({gone->id});
         ASSERT_TRUE(library->alert());
         EXPECT_EQ(library->alert()->title, "Xóa hẳn 1 ảnh đã bị xóa?");
         EXPECT_EQ(library->alert()->message,
@@ -128,15 +129,15 @@ TEST_F(RemovalTest, PhotoQuestionsTurnToPermanentDeletionWhenEveryFileIsGone) {
     }
     EXPECT_TRUE(holds(gone));
 
-    library->trash({gone->id});
+    library->trashBin()->trash({gone->id});
     library->answerAlert(true);
     EXPECT_FALSE(holds(gone));
     EXPECT_THAT(library->trash(), IsEmpty());
     EXPECT_EQ(library->lastMessage(), "Đã xóa hẳn 1 ảnh đã bị xóa khỏi ổ đĩa");
 
-    library->trash({present->id});
+    library->trashBin()->trash({present->id});
     library->answerAlert(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !library->trashWorkPending(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !library->trashBin()->trashWorkPending(); }, 30000));
     EXPECT_FALSE(fs::exists(present->url)) << "the file went into the trash folder";
     EXPECT_EQ(library->trash().front().files.size(), 1u);
 }
@@ -145,7 +146,7 @@ TEST_F(RemovalTest, RemovingFromTheLibraryAskingKeepsTheFiles) {
     const PhotoRef a = photoFile("a.jpg");
     library->removeSelection();  // nothing selected, no current photo
     EXPECT_FALSE(library->alert());
-    library->removeFromLibraryAsking({a->id});
+    library->trashBin()->removeFromLibraryAsking({a->id});
     library->answerAlert(true);
     EXPECT_FALSE(holds(a));
     EXPECT_TRUE(fs::exists(a->url));

@@ -5,6 +5,7 @@
 #include "library/CatalogStore.h"
 #include "library/FileMove.h"
 #include "library/ThumbnailStore.h"
+#include "library/TrashBin.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
@@ -35,7 +36,7 @@ protected:
         Library::defaults().remove("presetTombstones");
     }
     const TrashEntry& newest() const { return library->trash().front(); }
-    fs::path entryFolder(const TrashEntry& entry) const { return Library::trashFolder() / entry.id.string(); }
+    fs::path entryFolder(const TrashEntry& entry) const { return TrashBin::trashFolder() / entry.id.string(); }
     std::vector<std::string> paths(const TrashEntry& entry) const {
         std::vector<std::string> list;
         for (const PhotoRecord& record : entry.photos) list.push_back(record.path);
@@ -44,15 +45,15 @@ protected:
     // Files move into the trash, and purged folders go, once the catalog that says so is written;
     // restored files go back on the trash worker.
     void settle() {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !library->trashWorkPending(); }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !library->trashBin()->trashWorkPending(); }, 30000));
     }
     void undo() {
-        ASSERT_TRUE(library->undoOffer());
-        library->undoOffer()->undo();
+        ASSERT_TRUE(library->trashBin()->undoOffer());
+        library->trashBin()->undoOffer()->undo();
         settle();
     }
     void restore(const Uuid& entry) {
-        library->restore(entry);
+        library->trashBin()->restore(entry);
         settle();
     }
 };
@@ -87,7 +88,7 @@ TEST_F(TrashTest, AProjectLeavesWithThePhotosNoOtherProjectHoldsAndComesBackWhol
     library->setActiveSessionID(wedding);
     library->openProject(wedding);
 
-    library->trashProjects({wedding, picks, Uuid::random()});
+    library->trashBin()->trashProjects({wedding, picks, Uuid::random()});
     ASSERT_EQ(library->trash().size(), 1u) << "only projects are trashed";
     const TrashEntry& entry = newest();
     EXPECT_EQ(entry.kind, TrashEntry::Kind::Project);
@@ -110,9 +111,9 @@ TEST_F(TrashTest, AProjectLeavesWithThePhotosNoOtherProjectHoldsAndComesBackWhol
     EXPECT_TRUE(library->album(smart));
     EXPECT_TRUE(fs::exists(own->url)) << "nothing on disk is touched";
     EXPECT_TRUE(fs::exists(folder / "Projects" / "Cưới"));
-    EXPECT_EQ(library->undoOffer()->message, "Đã chuyển “Cưới” vào Thùng rác");
+    EXPECT_EQ(library->trashBin()->undoOffer()->message, "Đã chuyển “Cưới” vào Thùng rác");
 
-    const auto offer = library->undoOffer()->id;
+    const auto offer = library->trashBin()->undoOffer()->id;
     undo();
     EXPECT_THAT(library->trash(), IsEmpty());
     ASSERT_TRUE(library->album(wedding));
@@ -121,7 +122,7 @@ TEST_F(TrashTest, AProjectLeavesWithThePhotosNoOtherProjectHoldsAndComesBackWhol
     ASSERT_TRUE(library->photo(own->id));
     EXPECT_EQ(library->photo(own->id)->url, own->url);
     EXPECT_EQ(library->lastMessage(), "Đã khôi phục “Cưới”");
-    EXPECT_EQ(library->undoOffer()->id, offer) << "a restore leaves the offer alone";
+    EXPECT_EQ(library->trashBin()->undoOffer()->id, offer) << "a restore leaves the offer alone";
 
     undo();  // the entry is gone: nothing more happens
     EXPECT_EQ(library->items().size(), 3u);
@@ -136,20 +137,20 @@ TEST_F(TrashTest, OneUndoBringsBackProjectsAndAlbumsTrashedTogether) {
     const Uuid kept = project("Giữ", {}, 200);
     const Uuid favourites = manualAlbum("Yêu thích", {shared, b});
 
-    library->trashProjects({newer, older});
+    library->trashBin()->trashProjects({newer, older});
     ASSERT_EQ(library->trash().size(), 2u);
     EXPECT_EQ(library->trash()[1].title, "Mới") << "the newer project is processed first";
     EXPECT_THAT(paths(library->trash()[1]), ElementsAre(a->url.string()));
     EXPECT_THAT(paths(library->trash()[0]), UnorderedElementsAre(shared->url.string(), b->url.string()))
         << "a photo the two share goes with the older one";
-    EXPECT_EQ(library->undoOffer()->message, "Đã chuyển 2 mục vào Thùng rác");
+    EXPECT_EQ(library->trashBin()->undoOffer()->message, "Đã chuyển 2 mục vào Thùng rác");
 
     std::vector<Uuid> entries = {library->trash()[1].id, library->trash()[0].id};
-    library->trashAlbum(favourites);
-    EXPECT_EQ(library->undoOffer()->message, "Đã chuyển “Yêu thích” vào Thùng rác");
+    library->trashBin()->trashAlbum(favourites);
+    EXPECT_EQ(library->trashBin()->undoOffer()->message, "Đã chuyển “Yêu thích” vào Thùng rác");
     entries.push_back(newest().id);
-    library->offerTrashUndo(entries);
-    EXPECT_EQ(library->undoOffer()->message, "Đã chuyển 3 mục vào Thùng rác");
+    library->trashBin()->offerTrashUndo(entries);
+    EXPECT_EQ(library->trashBin()->undoOffer()->message, "Đã chuyển 3 mục vào Thùng rác");
     EXPECT_THAT(library->items(), IsEmpty());
 
     undo();
@@ -167,11 +168,11 @@ TEST_F(TrashTest, AnAlbumLeavesAloneAndItsPhotosStay) {
     const PhotoRef a = photoFile("a.jpg");
     const Uuid trip = project("Du lịch", {a});
     const Uuid best = manualAlbum("Đẹp nhất", {a});
-    library->trashAlbum(Uuid::random());
+    library->trashBin()->trashAlbum(Uuid::random());
     EXPECT_THAT(library->trash(), IsEmpty());
-    EXPECT_FALSE(library->undoOffer());
+    EXPECT_FALSE(library->trashBin()->undoOffer());
 
-    library->trashAlbum(best);
+    library->trashBin()->trashAlbum(best);
     EXPECT_EQ(newest().kind, TrashEntry::Kind::Album);
     EXPECT_THAT(newest().photos, IsEmpty());
     EXPECT_FALSE(fs::exists(entryFolder(newest())));
@@ -179,9 +180,9 @@ TEST_F(TrashTest, AnAlbumLeavesAloneAndItsPhotosStay) {
     EXPECT_TRUE(holds(a));
     EXPECT_THAT(members(trip), ElementsAre(a->id));
 
-    library->trashPhotos({a->id}, false);
+    library->trashBin()->trashPhotos({a->id}, false);
     EXPECT_EQ(library->trash().size(), 2u);
-    EXPECT_EQ(library->undoOffer()->message, "Đã chuyển “a.jpg” vào Thùng rác")
+    EXPECT_EQ(library->trashBin()->undoOffer()->message, "Đã chuyển “a.jpg” vào Thùng rác")
         << "the offer names the newer entry only";
     undo();
     EXPECT_EQ(library->trash().size(), 1u) << "the undo restores only the newer entry";
@@ -191,8 +192,8 @@ TEST_F(TrashTest, AnAlbumLeavesAloneAndItsPhotosStay) {
     EXPECT_THAT(members(best), ElementsAre(a->id));
 
     // An album restored while one of its photos is out of the library comes back without it.
-    library->trashAlbum(best);
-    library->trashPhotos({a->id}, false);
+    library->trashBin()->trashAlbum(best);
+    library->trashBin()->trashPhotos({a->id}, false);
     restore(library->trash()[1].id);
     EXPECT_THAT(members(best), IsEmpty());
 }
@@ -202,7 +203,7 @@ TEST_F(TrashTest, PhotosWithTheirFilesMoveIntoTheEntryFolderAndBack) {
     const PhotoRef copy = copyOf(a, 1);
     const Uuid album = manualAlbum("Chọn", {a, copy, b});
 
-    library->trashPhotos({a->id}, true);
+    library->trashBin()->trashPhotos({a->id}, true);
     settle();
     const TrashEntry& entry = newest();
     EXPECT_EQ(entry.title, "2 ảnh") << "the virtual copy goes with its file";
@@ -219,7 +220,7 @@ TEST_F(TrashTest, PhotosWithTheirFilesMoveIntoTheEntryFolderAndBack) {
     restore(entry.id);
     EXPECT_EQ(content(a->url), "shoot/a.jpg");
     EXPECT_FALSE(fs::exists(moved.parent_path()));
-    EXPECT_TRUE(fs::exists(Library::trashFolder()));
+    EXPECT_TRUE(fs::exists(TrashBin::trashFolder()));
     EXPECT_EQ(library->photoAtPath(a->url.string())->id, a->id);
     EXPECT_THAT(members(album), UnorderedElementsAre(b->id, a->id, copy->id));
     EXPECT_EQ(members(album).front(), b->id) << "the photos go back at the end of the album";
@@ -239,36 +240,37 @@ TEST_F(TrashTest, FilesGoBackOnTheWorkerAndTheEntryLeavesOnceTheyAreBack) {
     library = makeLibrary(options);
     const PhotoRef a = photoFile("day/a.jpg"), b = photoFile("day/b.jpg");
     const fs::path pathA = a->url, pathB = b->url;
-    library->trashPhotos({a->id, b->id}, true);
+    library->trashBin()->trashPhotos({a->id, b->id}, true);
     settle();
     const Uuid entry = newest().id;
 
-    library->restore(entry);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return library->trashProgress() && library->trashProgress()->files == 1; }, 30000));
-    EXPECT_EQ(library->trashProgress()->totalFiles, 2);
-    EXPECT_TRUE(library->trashWorkPending());
+    library->trashBin()->restore(entry);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return library->trashBin()->trashProgress() && library->trashBin()->trashProgress()->files == 1; },
+        30000));
+    EXPECT_EQ(library->trashBin()->trashProgress()->totalFiles, 2);
+    EXPECT_TRUE(library->trashBin()->trashWorkPending());
     ASSERT_EQ(library->trash().size(), 1u) << "listed until its files are back";
     EXPECT_FALSE(holds(a));
-    library->restore(entry);
-    library->purge({entry});
+    library->trashBin()->restore(entry);
+    library->trashBin()->purge({entry});
     EXPECT_EQ(library->trash().size(), 1u) << "neither a second restore nor a purge takes it meanwhile";
 
     release.set_value();
     settle();
     EXPECT_THAT(library->trash(), IsEmpty());
-    EXPECT_FALSE(library->trashProgress());
+    EXPECT_FALSE(library->trashBin()->trashProgress());
     ASSERT_TRUE(library->photo(a->id) && library->photo(b->id));
     EXPECT_EQ(library->photo(a->id)->url, pathA);
     EXPECT_EQ(content(pathA), "day/a.jpg");
     EXPECT_EQ(content(pathB), "day/b.jpg");
-    EXPECT_FALSE(fs::exists(Library::trashFolder() / entry.string()));
+    EXPECT_FALSE(fs::exists(TrashBin::trashFolder() / entry.string()));
     EXPECT_EQ(library->lastMessage(), "Đã khôi phục “2 ảnh”");
 }
 
 TEST_F(TrashTest, WithoutMovingFilesNothingOnDiskChanges) {
     const PhotoRef a = photoFile("a.jpg");
-    library->trashPhotos({a->id}, false);
+    library->trashBin()->trashPhotos({a->id}, false);
     EXPECT_THAT(newest().files, IsEmpty());
     EXPECT_FALSE(fs::exists(entryFolder(newest())));
     EXPECT_EQ(content(a->url), "a.jpg");
@@ -289,7 +291,7 @@ TEST_F(TrashTest, AFileComesBackUnderAFreeNameWhenItsPlaceIsTaken) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const PhotoRef photo = photoFile("gone/" + c.name);
-        library->trashPhotos({photo->id}, true);
+        library->trashBin()->trashPhotos({photo->id}, true);
         settle();
         const Uuid entry = newest().id;
         fs::remove_all(folder / "gone");  // the folder itself was deleted meanwhile
@@ -308,7 +310,7 @@ TEST_F(TrashTest, AFileComesBackUnderAFreeNameWhenItsPlaceIsTaken) {
 
     // A photo that never left still has its file moved back.
     const PhotoRef kept = photoFile("kept.jpg");
-    library->trashPhotos({kept->id}, true);
+    library->trashBin()->trashPhotos({kept->id}, true);
     settle();
     TrashEntry entry = newest();
     library->registerPhoto(kept);
@@ -322,17 +324,17 @@ TEST_F(TrashTest, AFileThatCannotMoveIsNeverLost) {
     // Trashing: a file that is not there cannot move; the photo is still trashed, and the user told.
     const PhotoRef absent = add({.name = "absent.jpg", .seconds = std::nullopt});
     const PhotoRef present = photoFile("present.jpg");
-    library->trashPhotos({absent->id, present->id}, true);
+    library->trashBin()->trashPhotos({absent->id, present->id}, true);
     settle();
     EXPECT_EQ(newest().photos.size(), 2u);
     EXPECT_EQ(newest().files.size(), 1u);
     EXPECT_EQ(library->lastMessage(), "Không chuyển được 1 file vào Thùng rác; file vẫn nằm ở chỗ cũ.");
-    ASSERT_TRUE(library->undoOffer());
+    ASSERT_TRUE(library->trashBin()->undoOffer());
 
     // Restoring: the old folder's place is now a file, so the photo's file cannot go back there;
     // it stays in the trash folder and the photo points at it.
     const PhotoRef blocked = photoFile("blocked/b.jpg");
-    library->trashPhotos({blocked->id}, true);
+    library->trashBin()->trashPhotos({blocked->id}, true);
     settle();
     const TrashEntry entry = newest();
     fs::remove_all(folder / "blocked");
@@ -382,15 +384,15 @@ TEST_F(TrashTest, AMoveToAnotherDriveThatRunsOutOfSpaceLeavesTheFileWhereItWas) 
     const auto release = qScopeGuard([&] { library.reset(); });  // before `ops` goes
     const PhotoRef copied = photoFile("copied.jpg"), full = photoFile("full.jpg");
 
-    library->trashPhotos({copied->id}, true);
+    library->trashBin()->trashPhotos({copied->id}, true);
     settle();
     const TrashEntry first = newest();
     ASSERT_EQ(first.files.size(), 1u);
     EXPECT_FALSE(fs::exists(copied->url));
     EXPECT_EQ(content(first.files.begin()->second), "copied.jpg");
 
-    ops.arm(test::FaultyFileOps::Fault::diskFull, 3, Library::trashFolder());
-    library->trashPhotos({full->id}, true);
+    ops.arm(test::FaultyFileOps::Fault::diskFull, 3, TrashBin::trashFolder());
+    library->trashBin()->trashPhotos({full->id}, true);
     settle();
     EXPECT_EQ(ops.written(), 3u) << "the copy ran out of space partway";
     EXPECT_EQ(content(full->url), "full.jpg") << "the original stays whole";
@@ -410,12 +412,12 @@ TEST_F(TrashTest, AMoveToAnotherDriveThatRunsOutOfSpaceLeavesTheFileWhereItWas) 
 
 TEST_F(TrashTest, PurgeDeletesEntriesWithTheirFoldersOnly) {
     const PhotoRef moved = photoFile("moved.jpg"), stays = photoFile("stays.jpg"), back = photoFile("back.jpg");
-    library->trashPhotos({moved->id}, true);
+    library->trashBin()->trashPhotos({moved->id}, true);
     settle();
     const TrashEntry movedEntry = newest();
-    library->trashPhotos({stays->id}, false);
+    library->trashBin()->trashPhotos({stays->id}, false);
     const Uuid staysEntry = newest().id;
-    library->trashPhotos({back->id}, false);
+    library->trashBin()->trashPhotos({back->id}, false);
     const Uuid backEntry = newest().id;
     library->registerPhoto(back);  // came back another way
 
@@ -424,11 +426,11 @@ TEST_F(TrashTest, PurgeDeletesEntriesWithTheirFoldersOnly) {
         fs::create_directories(thumbnails.directory());
         std::ofstream(thumbnails.quickFile(photo->id)) << "jpeg";
     }
-    library->purge({movedEntry.id, staysEntry, backEntry, Uuid::random()});
+    library->trashBin()->purge({movedEntry.id, staysEntry, backEntry, Uuid::random()});
     EXPECT_THAT(library->trash(), IsEmpty());
     settle();
     EXPECT_FALSE(fs::exists(entryFolder(movedEntry)));
-    EXPECT_TRUE(fs::exists(Library::trashFolder()));
+    EXPECT_TRUE(fs::exists(TrashBin::trashFolder()));
     EXPECT_EQ(content(stays->url), "stays.jpg") << "files that were not moved are never touched";
     EXPECT_FALSE(fs::exists(thumbnails.quickFile(moved->id)));
     EXPECT_TRUE(fs::exists(thumbnails.quickFile(back->id))) << "a photo back in the library keeps its thumbnails";
@@ -440,9 +442,9 @@ TEST_F(TrashTest, PurgeDeletesEntriesWithTheirFoldersOnly) {
 
 TEST_F(TrashTest, ALoadPurgesEntriesOlderThanThirtyDays) {
     const PhotoRef a = photoFile("a.jpg"), b = photoFile("b.jpg");
-    library->trashPhotos({a->id}, true);
+    library->trashBin()->trashPhotos({a->id}, true);
     TrashEntry expired = newest();
-    library->trashPhotos({b->id}, true);
+    library->trashBin()->trashPhotos({b->id}, true);
     settle();
     TrashEntry kept = newest();
     const Date now = Date::now();
@@ -469,15 +471,15 @@ TEST_F(TrashTest, MissingPhotosLeaveForGoodWithoutAnEntry) {
     QCoreApplication::processEvents();
     ASSERT_EQ(library->missingPhotos(), (std::set<Uuid>{a->id, b->id, c->id}));
 
-    library->trashPhotos({a->id, b->id}, true);
+    library->trashBin()->trashPhotos({a->id, b->id}, true);
     EXPECT_THAT(library->trash(), IsEmpty());
-    EXPECT_FALSE(library->undoOffer());
+    EXPECT_FALSE(library->trashBin()->undoOffer());
     EXPECT_EQ(library->lastMessage(), "Đã xóa hẳn 2 ảnh đã bị xóa khỏi ổ đĩa");
     EXPECT_EQ(library->missingPhotos(), std::set<Uuid>{c->id});
     EXPECT_FALSE(holds(a));
 
     library->setLastMessage(std::nullopt);
-    library->trashPhotos({c->id, d->id}, false);
+    library->trashBin()->trashPhotos({c->id, d->id}, false);
     ASSERT_EQ(library->trash().size(), 1u);
     EXPECT_EQ(newest().title, "d.jpg");
     EXPECT_EQ(newest().photos.size(), 1u);
@@ -507,7 +509,7 @@ TEST_F(TrashTest, PresetsAndSnapshotsComeBack) {
     const Uuid before = photo->snapshots()[0].id;
     library->deleteSnapshotAsking(before);
     library->answerAlert(true);
-    EXPECT_EQ(library->undoOffer()->message, "Đã chuyển “Trước” vào Thùng rác");
+    EXPECT_EQ(library->trashBin()->undoOffer()->message, "Đã chuyển “Trước” vào Thùng rác");
     library->addSnapshot("Mới");
     undo();
     ASSERT_EQ(photo->snapshots().size(), 3u);
@@ -517,7 +519,7 @@ TEST_F(TrashTest, PresetsAndSnapshotsComeBack) {
     library->deleteSnapshotAsking(before);
     library->answerAlert(true);
     const Uuid entry = newest().id;
-    library->trashPhotos({photo->id}, false);
+    library->trashBin()->trashPhotos({photo->id}, false);
     const Uuid photoEntry = newest().id;
     restore(entry);
     EXPECT_EQ(library->trash().size(), 2u);
@@ -529,7 +531,7 @@ TEST_F(TrashTest, PresetsAndSnapshotsComeBack) {
 
 TEST_F(TrashTest, TheTrashListIsSavedWithTheCatalog) {
     const PhotoRef a = photoFile("a.jpg");
-    library->trashPhotos({a->id}, true);
+    library->trashBin()->trashPhotos({a->id}, true);
     settle();
     const Uuid entry = newest().id;
     ASSERT_TRUE(library->saveCatalogNow());

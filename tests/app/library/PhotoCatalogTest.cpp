@@ -2,6 +2,7 @@
 
 #include "camera/ManualLoop.h"
 #include "library/PhotoCatalog.h"
+#include "library/TrashBin.h"
 
 #include <QSignalSpy>
 
@@ -73,13 +74,13 @@ TEST_F(CatalogBatchTest, RestoringManyPhotosIsOneChangeOfEachList) {
     std::vector<PhotoRef> photos;
     for (int i = 0; i < 40; ++i) photos.push_back(photoFile("p" + std::to_string(i) + ".jpg"));
     const Uuid wedding = project("Cưới", photos);
-    library->trashProjects({wedding});
+    library->trashBin()->trashProjects({wedding});
     ASSERT_EQ(library->trash().size(), 1u);
 
     QSignalSpy items(library.get(), &Library::itemsChanged);
     QSignalSpy albums(library.get(), &Library::albumsChanged);
     QSignalSpy trash(library.get(), &Library::trashChanged);
-    library->restore(library->trash().front().id);
+    library->trashBin()->restore(library->trash().front().id);
     EXPECT_EQ(members(wedding).size(), 40u);
     EXPECT_EQ(items.count(), 1);
     EXPECT_EQ(albums.count(), 1);

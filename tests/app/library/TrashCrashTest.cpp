@@ -2,6 +2,7 @@
 // one step; a library reopened on the same catalog must still account for every photo.
 #include "library/CatalogStore.h"
 #include "library/RestoreJournal.h"
+#include "library/TrashBin.h"
 
 #include "ChildProcess.h"
 #include "FaultyFileOps.h"
@@ -34,12 +35,12 @@ protected:
             };
             Library child(options);
             work(child);
-            (void)QTest::qWaitFor([&] { return !child.trashWorkPending(); }, 30000);
+            (void)QTest::qWaitFor([&] { return !child.trashBin()->trashWorkPending(); }, 30000);
             return 0;
         });
         library = makeLibrary(fastOptions());
         // The start-up check of the trash folder runs on the trash worker.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !library->trashWorkPending(); }, 30000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !library->trashBin()->trashWorkPending(); }, 30000));
         QCoreApplication::processEvents();
         return end;
     }
@@ -49,8 +50,8 @@ protected:
     void expectAccountedFor(const std::vector<std::pair<Uuid, std::string>>& photos) {
         std::vector<Uuid> entries;
         for (const TrashEntry& entry : library->trash()) entries.push_back(entry.id);
-        for (const Uuid& entry : entries) library->restore(entry);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !library->trashWorkPending(); }, 30000));
+        for (const Uuid& entry : entries) library->trashBin()->restore(entry);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !library->trashBin()->trashWorkPending(); }, 30000));
         for (const auto& [id, name] : photos) {
             SCOPED_TRACE(name);
             const PhotoRef held = library->photo(id);
@@ -68,7 +69,7 @@ TEST_F(TrashCrash, AKillAtAnyStepOfTrashingLosesNoPhotoAndNoRecord) {
         const PhotoRef first = photoFile(a), second = photoFile(b);
         const std::set<Uuid> ids{first->id, second->id};
         ASSERT_TRUE(library->saveCatalogNow());
-        const auto end = killedAt(step, [&](Library& child) { child.trashPhotos(ids, true); });
+        const auto end = killedAt(step, [&](Library& child) { child.trashBin()->trashPhotos(ids, true); });
         EXPECT_TRUE(end.killed) << "exit " << end.exitCode;
         expectAccountedFor({{first->id, a}, {second->id, b}});
     }
@@ -79,13 +80,13 @@ TEST_F(TrashCrash, AKillWhilePurgingLeavesEveryEntryItsFilesAndKeepsOrphanedFold
         SCOPED_TRACE(step);
         const std::string name = std::string(step) + "/a.jpg";
         const PhotoRef photo = photoFile(name);
-        library->trashPhotos({photo->id}, true);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !library->trashWorkPending(); }, 30000));
+        library->trashBin()->trashPhotos({photo->id}, true);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !library->trashBin()->trashWorkPending(); }, 30000));
         const TrashEntry entry = library->trash().front();
-        const fs::path entryFolder = Library::trashFolder() / entry.id.string();
+        const fs::path entryFolder = TrashBin::trashFolder() / entry.id.string();
         ASSERT_TRUE(library->saveCatalogNow());
 
-        const auto end = killedAt(step, [&](Library& child) { child.purge({entry.id}); });
+        const auto end = killedAt(step, [&](Library& child) { child.trashBin()->purge({entry.id}); });
         EXPECT_TRUE(end.killed) << "exit " << end.exitCode;
         const bool stillInTrash = !library->trash().empty();
         if (std::string(step) == "purge.recorded") {
@@ -117,8 +118,8 @@ TEST_F(TrashCrash, AKillAsARestorePutsAFileBackUnderANumberedNameKeepsThePhotoOn
         const fs::path place = folder / c.why;
         const PhotoRef taken = photoFile(std::string(c.why) + "/a.jpg"),
                        free = photoFile(std::string(c.why) + "/b.jpg");
-        library->trashPhotos({taken->id, free->id}, true);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !library->trashWorkPending(); }, 30000));
+        library->trashBin()->trashPhotos({taken->id, free->id}, true);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !library->trashBin()->trashWorkPending(); }, 30000));
         const Uuid entry = library->trash().front().id;
         std::ofstream(place / "a.jpg") << "another";
         ASSERT_TRUE(library->saveCatalogNow());
@@ -127,12 +128,12 @@ TEST_F(TrashCrash, AKillAsARestorePutsAFileBackUnderANumberedNameKeepsThePhotoOn
         ops.setAcrossVolumes(c.acrossVolumes);
         if (c.acrossVolumes) ops.arm(test::FaultyFileOps::Fault::dieAfterBytes, 3, place);
         const auto end = killedAt(
-            c.step, [&](Library& child) { child.restore(entry); }, &ops);
+            c.step, [&](Library& child) { child.trashBin()->restore(entry); }, &ops);
         EXPECT_TRUE(end.killed) << "exit " << end.exitCode;
         ASSERT_EQ(library->trash().size(), 1u) << "killed before the save: the entry is still recorded";
 
-        library->restore(entry);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !library->trashWorkPending(); }, 30000));
+        library->trashBin()->restore(entry);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !library->trashBin()->trashWorkPending(); }, 30000));
         for (const PhotoRef& photo : {taken, free}) {
             const PhotoRef back = library->photo(photo->id);
             ASSERT_TRUE(back);
@@ -141,7 +142,7 @@ TEST_F(TrashCrash, AKillAsARestorePutsAFileBackUnderANumberedNameKeepsThePhotoOn
         EXPECT_EQ(library->photo(taken->id)->url, place / "a (2).jpg");
         EXPECT_EQ(content(place / "a.jpg"), "another") << "the file that took the place is untouched";
         EXPECT_EQ(std::distance(fs::directory_iterator(place), {}), 3) << "no copy cut short is left";
-        EXPECT_TRUE(fs::is_empty(restoreJournalFolder(Library::trashFolder()))) << "the journal goes once saved";
+        EXPECT_TRUE(fs::is_empty(restoreJournalFolder(TrashBin::trashFolder()))) << "the journal goes once saved";
 
         library = makeLibrary(fastOptions());
         ASSERT_TRUE(library->photo(taken->id));

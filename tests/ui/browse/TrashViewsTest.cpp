@@ -6,6 +6,7 @@
 #include "TrashRows.h"
 #include "UndoToastState.h"
 #include "camera/ManualLoop.h"
+#include "library/TrashBin.h"
 
 #include <gtest/gtest.h>
 
@@ -68,11 +69,11 @@ struct UndoProbe {
     bool offerGoneWhenRun = false;
 };
 
-Library::UndoOffer offer(Library& library, std::string message, UndoProbe* probe = nullptr) {
+TrashBin::UndoOffer offer(Library& library, std::string message, UndoProbe* probe = nullptr) {
     return {.id = Uuid::random(), .message = std::move(message), .undo = [&library, probe] {
                 if (!probe) return;
                 ++probe->runs;
-                probe->offerGoneWhenRun = !library.undoOffer().has_value();
+                probe->offerGoneWhenRun = !library.trashBin()->undoOffer().has_value();
             }};
 }
 
@@ -102,7 +103,7 @@ TEST_F(UndoToastTest, ShowsTheOfferAndDrawsNothingWithout) {
     QQuickItem* toast = loadToast(ui);
     EXPECT_FALSE(toast->isVisible()) << "no offer: not even an empty frame";
 
-    library->setUndoOffer(offer(*library, "Đã chuyển “Cưới Lan & Minh” vào Thùng rác"));
+    library->trashBin()->setUndoOffer(offer(*library, "Đã chuyển “Cưới Lan & Minh” vào Thùng rác"));
     EXPECT_TRUE(eventually([&] { return toast->isVisible(); }));
     EXPECT_EQ(ui.property("undoToastMessage", "text").toString(),
               QStringLiteral("Đã chuyển “Cưới Lan & Minh” vào Thùng rác"));
@@ -112,7 +113,7 @@ TEST_F(UndoToastTest, ShowsTheOfferAndDrawsNothingWithout) {
     EXPECT_DOUBLE_EQ(toast->height() - box->height(), 90) << "floats 90 points above the bottom edge";
     ui.screenshot(QStringLiteral("undo-toast"));
 
-    library->setUndoOffer(std::nullopt);
+    library->trashBin()->setUndoOffer(std::nullopt);
     EXPECT_TRUE(eventually([&] { return !toast->isVisible(); }));
 }
 
@@ -120,28 +121,28 @@ TEST_F(UndoToastTest, UndoClearsTheOfferFirstThenRunsItOnce) {
     QmlHarness ui(QSize(900, 400));
     loadToast(ui);
     UndoProbe probe;
-    library->setUndoOffer(offer(*library, "Đã chuyển 3 ảnh vào Thùng rác", &probe));
+    library->trashBin()->setUndoOffer(offer(*library, "Đã chuyển 3 ảnh vào Thùng rác", &probe));
     EXPECT_TRUE(eventually([&] { return ui.item("toast")->isVisible(); }));
     QQuickItem* button = ui.item("undoButton");
     ui.click(button);
     ui.click(button);
     EXPECT_EQ(probe.runs, 1);
     EXPECT_TRUE(probe.offerGoneWhenRun);
-    EXPECT_FALSE(library->undoOffer());
+    EXPECT_FALSE(library->trashBin()->undoOffer());
 }
 
 TEST_F(UndoToastTest, AnUndoThatOffersAgainKeepsItsNewOffer) {
     QmlHarness ui(QSize(900, 400));
     loadToast(ui);
     const Uuid again = Uuid::random();
-    library->setUndoOffer(Library::UndoOffer{.id = Uuid::random(), .message = "Đã xoá", .undo = [&] {
-                                                 library->setUndoOffer(
-                                                     Library::UndoOffer{.id = again, .message = "Đã khôi phục"});
-                                             }});
+    library->trashBin()->setUndoOffer(TrashBin::UndoOffer{.id = Uuid::random(), .message = "Đã xoá", .undo = [&] {
+                                                              library->trashBin()->setUndoOffer(TrashBin::UndoOffer{
+                                                                  .id = again, .message = "Đã khôi phục"});
+                                                          }});
     EXPECT_TRUE(eventually([&] { return ui.item("toast")->isVisible(); }));
     ui.click(ui.item("undoButton"));
-    ASSERT_TRUE(library->undoOffer());
-    EXPECT_EQ(library->undoOffer()->id, again);
+    ASSERT_TRUE(library->trashBin()->undoOffer());
+    EXPECT_EQ(library->trashBin()->undoOffer()->id, again);
     EXPECT_TRUE(eventually(
         [&] { return ui.property("undoToastMessage", "text").toString() == QStringLiteral("Đã khôi phục"); }));
 }
@@ -151,7 +152,7 @@ TEST_F(UndoToastTest, LongMessagesStopAfterTwoLines) {
     loadToast(ui);
     std::string longMessage = "Đã chuyển “";
     for (int i = 0; i < 20; ++i) longMessage += "Cưới Lan & Minh ";
-    library->setUndoOffer(offer(*library, longMessage + "” vào Thùng rác"));
+    library->trashBin()->setUndoOffer(offer(*library, longMessage + "” vào Thùng rác"));
     EXPECT_TRUE(eventually([&] { return ui.item("toast")->isVisible(); }));
     QQuickItem* message = ui.item("undoToastMessage");
     EXPECT_EQ(message->property("lineCount").toInt(), 2);
@@ -165,12 +166,12 @@ TEST_F(UndoToastTest, AnOfferLeftAloneIsWithdrawnAfterTheDelay) {
     UndoToastState toast;
     toast.setLoop(&loop);
     toast.setLibrary(library.get());
-    library->setUndoOffer(offer(*library, "Đã xoá"));
+    library->trashBin()->setUndoOffer(offer(*library, "Đã xoá"));
     EXPECT_TRUE(toast.shown());
     loop.advance(std::chrono::milliseconds(UndoToastState::kShownFor - 1));
-    EXPECT_TRUE(library->undoOffer()) << "not a moment early";
+    EXPECT_TRUE(library->trashBin()->undoOffer()) << "not a moment early";
     loop.advance(1ms);
-    EXPECT_FALSE(library->undoOffer());
+    EXPECT_FALSE(library->trashBin()->undoOffer());
     EXPECT_FALSE(toast.shown());
 }
 
@@ -179,18 +180,18 @@ TEST_F(UndoToastTest, ASecondOfferGetsItsOwnFullTime) {
     UndoToastState toast;
     toast.setLoop(&loop);
     toast.setLibrary(library.get());
-    library->setUndoOffer(offer(*library, "Đã xoá “A”"));
+    library->trashBin()->setUndoOffer(offer(*library, "Đã xoá “A”"));
     loop.advance(4000ms);
-    library->setUndoOffer(offer(*library, "Đã xoá “B”"));
-    const Uuid second = library->undoOffer()->id;
+    library->trashBin()->setUndoOffer(offer(*library, "Đã xoá “B”"));
+    const Uuid second = library->trashBin()->undoOffer()->id;
     loop.advance(2000ms);  // the first offer's time has run out
-    ASSERT_TRUE(library->undoOffer()) << "the first offer's timer must not take the second one";
-    EXPECT_EQ(library->undoOffer()->id, second);
+    ASSERT_TRUE(library->trashBin()->undoOffer()) << "the first offer's timer must not take the second one";
+    EXPECT_EQ(library->trashBin()->undoOffer()->id, second);
     EXPECT_EQ(toast.message(), QStringLiteral("Đã xoá “B”"));
     loop.advance(std::chrono::milliseconds(UndoToastState::kShownFor - 2000 - 1));
-    EXPECT_TRUE(library->undoOffer());
+    EXPECT_TRUE(library->trashBin()->undoOffer());
     loop.advance(1ms);
-    EXPECT_FALSE(library->undoOffer()) << "six seconds after the second offer";
+    EXPECT_FALSE(library->trashBin()->undoOffer()) << "six seconds after the second offer";
 }
 
 // Without a loop of its own the toast times on the event loop (a delay of 1 ms, so the wait is a
@@ -199,28 +200,28 @@ TEST_F(UndoToastTest, TheEventLoopTimesTheOfferByDefault) {
     UndoToastState toast;
     toast.setWithdrawDelay(1);
     toast.setLibrary(library.get());
-    library->setUndoOffer(offer(*library, "Đã xoá"));
-    EXPECT_TRUE(eventually([&] { return !library->undoOffer(); }));
+    library->trashBin()->setUndoOffer(offer(*library, "Đã xoá"));
+    EXPECT_TRUE(eventually([&] { return !library->trashBin()->undoOffer(); }));
 }
 
 TEST_F(UndoToastTest, TakenOffTheScreenItWithdrawsItsOfferAtOnce) {
     auto toast = std::make_unique<UndoToastState>();
     toast->setLibrary(library.get());
-    library->setUndoOffer(offer(*library, "Đã xoá"));
+    library->trashBin()->setUndoOffer(offer(*library, "Đã xoá"));
     toast.reset();
-    EXPECT_FALSE(library->undoOffer());
+    EXPECT_FALSE(library->trashBin()->undoOffer());
 
     // A toast whose offer is already gone leaves later offers alone when it goes.
     auto other = std::make_unique<UndoToastState>();
     other->setLibrary(library.get());
-    library->setUndoOffer(offer(*library, "Đã xoá lần nữa"));
-    library->setUndoOffer(std::nullopt);
-    library->setUndoOffer(offer(*library, "Sau cùng"));
+    library->trashBin()->setUndoOffer(offer(*library, "Đã xoá lần nữa"));
+    library->trashBin()->setUndoOffer(std::nullopt);
+    library->trashBin()->setUndoOffer(offer(*library, "Sau cùng"));
     other->setLibrary(nullptr);
-    EXPECT_FALSE(library->undoOffer()) << "leaving this library is being taken off the screen";
-    library->setUndoOffer(offer(*library, "Mới"));
+    EXPECT_FALSE(library->trashBin()->undoOffer()) << "leaving this library is being taken off the screen";
+    library->trashBin()->setUndoOffer(offer(*library, "Mới"));
     other.reset();
-    EXPECT_TRUE(library->undoOffer()) << "an offer published after it left is not its own";
+    EXPECT_TRUE(library->trashBin()->undoOffer()) << "an offer published after it left is not its own";
 }
 
 // The main window lays the toast over everything, centred 90 points above its bottom edge.
@@ -234,7 +235,7 @@ TEST_F(UndoToastTest, TheMainWindowShowsTheToast) {
     ASSERT_TRUE(toast);
     EXPECT_FALSE(toast->isVisible());
 
-    app->library().setUndoOffer(offer(app->library(), "Đã chuyển “Chân dung” vào Thùng rác"));
+    app->library().trashBin()->setUndoOffer(offer(app->library(), "Đã chuyển “Chân dung” vào Thùng rác"));
     EXPECT_TRUE(eventually([&] { return child(window, "undoToastBox")->y() == 0.0; }));
     const QRectF box = child(window, "undoToastBox")->mapRectToScene(QRectF(0, 0, 520, 1));
     EXPECT_DOUBLE_EQ(box.center().x(), 720);
@@ -316,12 +317,12 @@ protected:
         state->setOperations({.restore =
                                   [this](Library& l, const Uuid& id) {
                                       restored.push_back(id);
-                                      l.restore(id);
+                                      l.trashBin()->restore(id);
                                   },
                               .purge =
                                   [this](Library& l, const std::set<Uuid>& ids) {
                                       purged.push_back(ids);
-                                      l.purge(ids);
+                                      l.trashBin()->purge(ids);
                                   }});
     }
 

@@ -6,6 +6,7 @@
 #include "UnfiledState.h"
 
 #include "library/ThumbnailStore.h"
+#include "library/TrashBin.h"
 
 #include <gtest/gtest.h>
 
@@ -316,8 +317,8 @@ TEST_F(HomeTest, DeletingProjectsWithAlbumsAsksOnceAndKeepsPickMode) {
 
     EXPECT_EQ(library->albums().size(), 4u);
     EXPECT_EQ(library->trash().size(), 3u);
-    ASSERT_TRUE(library->undoOffer());
-    library->undoOffer()->undo();
+    ASSERT_TRUE(library->trashBin()->undoOffer());
+    library->trashBin()->undoOffer()->undo();
     EXPECT_EQ(library->albums().size(), 7u) << "one undo brings back the project and both albums";
 }
 

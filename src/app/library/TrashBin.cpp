@@ -1,7 +1,7 @@
 // Trashing projects, albums, photos, presets and snapshots: each becomes a restorable entry at
 // the front of the trash list, and each operation ends with an undo offer.
+#include "library/TrashBin.h"
 #include "library/FileMove.h"
-#include "library/Library.h"
 #include "library/TrashOwner.h"
 #include "util/Localized.h"
 #include "util/Paths.h"
@@ -38,19 +38,23 @@ std::map<std::string, std::vector<Uuid>> memberships(const std::vector<Album>& a
 
 }  // namespace
 
-fs::path Library::trashFolder() { return paths::appData() / "Trash"; }
+TrashBin::TrashBin(Library& library) : QObject(&library), m_library(library) {}
 
-void Library::addToTrash(TrashEntry entry) {
-    m_catalog.trashToChange().insert(m_catalog.trashToChange().begin(), std::move(entry));
-    m_catalog.announce(PhotoCatalog::Change::Trash);
+TrashBin::~TrashBin() = default;
+
+fs::path TrashBin::trashFolder() { return paths::appData() / "Trash"; }
+
+void TrashBin::addToTrash(TrashEntry entry) {
+    m_library.m_catalog.trashToChange().insert(m_library.m_catalog.trashToChange().begin(), std::move(entry));
+    m_library.m_catalog.announce(PhotoCatalog::Change::Trash);
 }
 
-void Library::trashProjects(const std::set<Uuid>& ids) {
+void TrashBin::trashProjects(const std::set<Uuid>& ids) {
     std::vector<Uuid> made;
-    for (const Album& project : sessions()) {
+    for (const Album& project : m_library.sessions()) {
         if (!ids.contains(project.id)) continue;
         std::set<Uuid> elsewhere;
-        for (const Album& other : albums())
+        for (const Album& other : m_library.albums())
             if (other.kind.isSession() && other.id != project.id)
                 elsewhere.insert(other.photoIDs.begin(), other.photoIDs.end());
         std::set<Uuid> own;
@@ -62,45 +66,45 @@ void Library::trashProjects(const std::set<Uuid>& ids) {
         // In the project's own order, so that a restore puts them back into other albums in that order.
         for (const Uuid& id : project.photoIDs)
             if (own.contains(id))
-                if (const PhotoRef held = photo(id)) entry.photos.push_back(held->record());
-        entry.memberships = memberships(albums(), own, project.id);
+                if (const PhotoRef held = m_library.photo(id)) entry.photos.push_back(held->record());
+        entry.memberships = memberships(m_library.albums(), own, project.id);
         made.push_back(entry.id);
         addToTrash(std::move(entry));
-        deleteAlbum(project.id);
-        removeFromLibrary(own, true);
+        m_library.deleteAlbum(project.id);
+        m_library.removeFromLibrary(own, true);
     }
     if (made.empty()) return;
-    checkMissingProjects();
-    scheduleSave();
+    m_library.checkMissingProjects();
+    m_library.scheduleSave();
     offerTrashUndo(made);
 }
 
-void Library::trashAlbum(const Uuid& id) {
-    const Album* found = album(id);
+void TrashBin::trashAlbum(const Uuid& id) {
+    const Album* found = m_library.album(id);
     if (!found) return;
     TrashEntry entry = newEntry(TrashEntry::Kind::Album, found->name);
     entry.album = *found;
     const Uuid made = entry.id;
     addToTrash(std::move(entry));
-    deleteAlbum(id);
+    m_library.deleteAlbum(id);
     offerTrashUndo({made});
 }
 
-void Library::trashPhotos(const std::set<Uuid>& ids, bool moveFiles) {
+void TrashBin::trashPhotos(const std::set<Uuid>& ids, bool moveFiles) {
     std::set<Uuid> remaining = ids;
     std::set<Uuid> gone;
     for (const Uuid& id : ids)
-        if (m_missingPhotos.contains(id)) gone.insert(id);
+        if (m_library.m_missingPhotos.contains(id)) gone.insert(id);
     if (!gone.empty()) {
         // Their files are already gone from disk: nothing is left to keep in the trash.
-        removeFromLibrary(gone, true);
+        m_library.removeFromLibrary(gone, true);
         for (const Uuid& id : gone) {
-            m_missingPhotos.erase(id);
+            m_library.m_missingPhotos.erase(id);
             remaining.erase(id);
         }
-        Q_EMIT missingPhotosChanged();
+        Q_EMIT m_library.missingPhotosChanged();
         if (remaining.empty()) {
-            setLastMessage(
+            m_library.setLastMessage(
                 localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đã xóa hẳn %n ảnh đã bị xóa khỏi ổ đĩa"), gone.size()));
             return;
         }
@@ -109,22 +113,22 @@ void Library::trashPhotos(const std::set<Uuid>& ids, bool moveFiles) {
         // Virtual copies share the file of the photo they copy, so they go with it.
         std::set<Uuid> originals;
         for (const Uuid& id : remaining)
-            if (const PhotoRef held = photo(id); held && !held->copyOf) originals.insert(id);
-        for (const PhotoRef& item : items())
+            if (const PhotoRef held = m_library.photo(id); held && !held->copyOf) originals.insert(id);
+        for (const PhotoRef& item : m_library.items())
             if (item->copyOf && originals.contains(*item->copyOf)) remaining.insert(item->id);
     }
     if (remaining.empty()) return;
 
     std::string title;
     if (remaining.size() == 1) {
-        if (const PhotoRef only = photo(*remaining.begin())) title = only->name();
+        if (const PhotoRef only = m_library.photo(*remaining.begin())) title = only->name();
     } else {
         title = localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "%n ảnh"), remaining.size());
     }
     TrashEntry entry = newEntry(TrashEntry::Kind::Photos, std::move(title));
-    for (const PhotoRef& item : items())
+    for (const PhotoRef& item : m_library.items())
         if (remaining.contains(item->id)) entry.photos.push_back(item->record());
-    entry.memberships = memberships(albums(), remaining, std::nullopt);
+    entry.memberships = memberships(m_library.albums(), remaining, std::nullopt);
 
     // Record, save, then move: until the save is on disk the files stay where the catalog
     // says; after it, each file is either moved or still at its old place, which a restore
@@ -132,7 +136,7 @@ void Library::trashPhotos(const std::set<Uuid>& ids, bool moveFiles) {
     std::vector<std::pair<fs::path, fs::path>> moves;
     if (moveFiles) {
         const fs::path folder = trashFolder() / entry.id.string();
-        for (const PhotoRef& item : items()) {
+        for (const PhotoRef& item : m_library.items()) {
             if (!remaining.contains(item->id) || item->copyOf) continue;
             const std::string before = item->url.string();
             if (entry.files.contains(before)) continue;
@@ -145,14 +149,14 @@ void Library::trashPhotos(const std::set<Uuid>& ids, bool moveFiles) {
     }
     const Uuid made = entry.id;
     addToTrash(std::move(entry));
-    removeFromLibrary(remaining, true);
+    m_library.removeFromLibrary(remaining, true);
     offerTrashUndo({made});
-    passStep("trash.recorded");
+    m_library.passStep("trash.recorded");
     if (moves.empty()) return;
     ++m_trashWorkPending;
-    afterCatalogWritten([this, made, moves = std::move(moves)](bool written) mutable {
+    m_library.afterCatalogWritten([this, made, moves = std::move(moves)](bool written) mutable {
         // Restored before its save was on disk: its files never left.
-        if (std::ranges::find(trash(), made, &TrashEntry::id) == trash().end()) {
+        if (std::ranges::find(m_library.trash(), made, &TrashEntry::id) == m_library.trash().end()) {
             --m_trashWorkPending;
             return;
         }
@@ -167,12 +171,12 @@ void Library::trashPhotos(const std::set<Uuid>& ids, bool moveFiles) {
     });
 }
 
-void Library::moveIntoTrash(const Uuid& made, std::vector<std::pair<fs::path, fs::path>> moves) {
-    passStep("trash.saved");
+void TrashBin::moveIntoTrash(const Uuid& made, std::vector<std::pair<fs::path, fs::path>> moves) {
+    m_library.passStep("trash.saved");
     FileProgress progress{.files = 0, .totalFiles = (long long)moves.size(), .bytes = 0, .totalBytes = 0};
     setTrashProgress(progress);
-    m_trashQueue.async([this, made, moves = std::move(moves), progress, stop = m_stopWork.get_token(),
-                        owner = catalogURL(), ops = m_options.fileOps]() mutable {
+    m_trashQueue.async([this, made, moves = std::move(moves), progress, stop = m_library.m_stopWork.get_token(),
+                        owner = m_library.catalogURL(), ops = m_library.m_options.fileOps]() mutable {
         std::vector<long long> sizes;
         for (const auto& [before, after] : moves) {
             std::error_code error;
@@ -193,7 +197,7 @@ void Library::moveIntoTrash(const Uuid& made, std::vector<std::pair<fs::path, fs
             // A copy into the trash (from another drive) is private like the folder that holds it.
             if (stop.stop_requested() || !moveWithoutReplacing(before, after, *ops, 0600))
                 stayed.push_back(before.string());
-            passStep("trash.moved");
+            m_library.passStep("trash.moved");
             ++progress.files;
             progress.bytes += sizes[i];
             QMetaObject::invokeMethod(
@@ -210,39 +214,39 @@ void Library::moveIntoTrash(const Uuid& made, std::vector<std::pair<fs::path, fs
     });
 }
 
-void Library::keepOutOfTrash(const Uuid& made, const std::vector<std::string>& stayed) {
+void TrashBin::keepOutOfTrash(const Uuid& made, const std::vector<std::string>& stayed) {
     if (stayed.empty()) return;
-    m_catalog.editTrash([&](std::vector<TrashEntry>& entries) {
+    m_library.m_catalog.editTrash([&](std::vector<TrashEntry>& entries) {
         const auto entry = std::ranges::find(entries, made, &TrashEntry::id);
         if (entry == entries.end()) return false;
         for (const std::string& before : stayed) entry->files.erase(before);
         return true;
     });
-    scheduleSave();
-    setLastMessage(localizedCount(QT_TRANSLATE_N_NOOP("Velmora",
-                                                      "Không chuyển được %n file vào Thùng rác; file vẫn "
-                                                      "nằm ở chỗ cũ."),
-                                  stayed.size()));
+    m_library.scheduleSave();
+    m_library.setLastMessage(localizedCount(QT_TRANSLATE_N_NOOP("Velmora",
+                                                                "Không chuyển được %n file vào Thùng rác; file vẫn "
+                                                                "nằm ở chỗ cũ."),
+                                            stayed.size()));
 }
 
-void Library::setTrashProgress(std::optional<FileProgress> progress) {
+void TrashBin::setTrashProgress(std::optional<FileProgress> progress) {
     m_trashProgress = progress;
     Q_EMIT trashProgressChanged();
 }
 
-void Library::trashPreset(const Preset& preset) {
+void TrashBin::trashPreset(const Preset& preset) {
     if (preset.builtIn) return;
     TrashEntry entry = newEntry(TrashEntry::Kind::Preset, preset.name);
     entry.preset = preset;
     const Uuid made = entry.id;
     addToTrash(std::move(entry));
-    deletePreset(preset);
-    scheduleSave();
+    m_library.deletePreset(preset);
+    m_library.scheduleSave();
     offerTrashUndo({made});
 }
 
-void Library::trashSnapshot(const Uuid& id) {
-    const PhotoRef item = current();
+void TrashBin::trashSnapshot(const Uuid& id) {
+    const PhotoRef item = m_library.current();
     if (!item) return;
     const auto& snapshots = item->snapshots();
     const auto found = std::find_if(snapshots.begin(), snapshots.end(), [&](const Snapshot& s) { return s.id == id; });
@@ -252,7 +256,7 @@ void Library::trashSnapshot(const Uuid& id) {
     entry.snapshot = *found;
     const Uuid made = entry.id;
     addToTrash(std::move(entry));
-    deleteSnapshot(id);
+    m_library.deleteSnapshot(id);
     offerTrashUndo({made});
 }
 

@@ -1,8 +1,8 @@
 // The undo offer of a trash operation, restoring entries and deleting them for good.
 #include "library/FileMove.h"
-#include "library/Library.h"
 #include "library/RestoreJournal.h"
 #include "library/ThumbnailStore.h"
+#include "library/TrashBin.h"
 #include "library/TrashOwner.h"
 #include "util/Localized.h"
 #include "util/Log.h"
@@ -141,14 +141,14 @@ void readJournals(const fs::path& journalFolder, const fs::path& catalogFile, co
 
 }  // namespace
 
-void Library::setUndoOffer(std::optional<UndoOffer> offer) {
+void TrashBin::setUndoOffer(std::optional<UndoOffer> offer) {
     m_undoOffer = std::move(offer);
     Q_EMIT undoOfferChanged();
 }
 
-void Library::offerTrashUndo(const std::vector<Uuid>& entries) {
+void TrashBin::offerTrashUndo(const std::vector<Uuid>& entries) {
     std::vector<const TrashEntry*> found;
-    for (const TrashEntry& entry : trash())
+    for (const TrashEntry& entry : m_library.trash())
         if (std::find(entries.begin(), entries.end(), entry.id) != entries.end()) found.push_back(&entry);
     if (found.empty()) return;
     const std::string message =
@@ -159,38 +159,40 @@ void Library::offerTrashUndo(const std::vector<Uuid>& entries) {
     // entry's album lists (two projects sharing a photo), and those must be back before that album.
     // Undone newest first: each restore's files go back on the serial trash worker, so the entries
     // come back in this order too.
-    setUndoOffer(UndoOffer{.id = Uuid::random(), .message = message, .undo = [self = QPointer<Library>(this), entries] {
-                               if (!self) return;
-                               struct Tally {
-                                   std::size_t waiting = 0;
-                                   long long restored = 0;
-                               };
-                               const auto tally = std::make_shared<Tally>(Tally{entries.size(), 0});
-                               for (auto id = entries.rbegin(); id != entries.rend(); ++id)
-                                   self->restoreThen(*id, [self, tally](bool restored) {
-                                       tally->restored += restored ? 1 : 0;
-                                       if (--tally->waiting > 0 || tally->restored < 2 || !self) return;
-                                       self->setLastMessage(localizedCount(
-                                           QT_TRANSLATE_N_NOOP("Velmora", "Đã khôi phục %n mục"), tally->restored));
-                                   });
-                           }});
+    setUndoOffer(
+        UndoOffer{.id = Uuid::random(), .message = message, .undo = [self = QPointer<TrashBin>(this), entries] {
+                      if (!self) return;
+                      struct Tally {
+                          std::size_t waiting = 0;
+                          long long restored = 0;
+                      };
+                      const auto tally = std::make_shared<Tally>(Tally{entries.size(), 0});
+                      for (auto id = entries.rbegin(); id != entries.rend(); ++id)
+                          self->restoreThen(*id, [self, tally](bool restored) {
+                              tally->restored += restored ? 1 : 0;
+                              if (--tally->waiting > 0 || tally->restored < 2 || !self) return;
+                              self->m_library.setLastMessage(localizedCount(
+                                  QT_TRANSLATE_N_NOOP("Velmora", "Đã khôi phục %n mục"), tally->restored));
+                          });
+                  }});
 }
 
-void Library::restore(const Uuid& id) { restoreThen(id, {}); }
+void TrashBin::restore(const Uuid& id) { restoreThen(id, {}); }
 
-void Library::restoreThen(const Uuid& id, std::function<void(bool restored)> done) {
+void TrashBin::restoreThen(const Uuid& id, std::function<void(bool restored)> done) {
     const auto report = [&done](bool restored) {
         if (done) done(restored);
     };
-    const auto found = std::ranges::find(trash(), id, &TrashEntry::id);
-    if (found == trash().end() || m_restoring.contains(id)) return report(false);
+    const auto found = std::ranges::find(m_library.trash(), id, &TrashEntry::id);
+    if (found == m_library.trash().end() || m_restoring.contains(id)) return report(false);
     // A snapshot goes back onto its photo; while that photo is out of the library it stays in the
     // trash rather than vanish.
-    if (found->kind == TrashEntry::Kind::Snapshot && found->photoID && found->snapshot && !photo(*found->photoID)) {
-        setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora",
-                                                   "Không khôi phục được “%@”: ảnh của snapshot không còn "
-                                                   "trong thư viện."),
-                                 {found->title}));
+    if (found->kind == TrashEntry::Kind::Snapshot && found->photoID && found->snapshot &&
+        !m_library.photo(*found->photoID)) {
+        m_library.setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora",
+                                                             "Không khôi phục được “%@”: ảnh của snapshot không còn "
+                                                             "trong thư viện."),
+                                           {found->title}));
         return report(false);
     }
     if (found->files.empty()) return report(finishRestore(id, {}, 0));
@@ -202,15 +204,16 @@ void Library::restoreThen(const Uuid& id, std::function<void(bool restored)> don
     setTrashProgress(
         FileProgress{.files = 0, .totalFiles = (long long)found->files.size(), .bytes = 0, .totalBytes = 0});
     m_trashQueue.async([this, id, files = found->files, folder = trashFolder() / id.string(),
-                        journalFolder = restoreJournalFolder(trashFolder()), owner = catalogURL(),
-                        ops = m_options.fileOps, stop = m_stopWork.get_token(), done = std::move(done)]() mutable {
+                        journalFolder = restoreJournalFolder(trashFolder()), owner = m_library.catalogURL(),
+                        ops = m_library.m_options.fileOps, stop = m_library.m_stopWork.get_token(),
+                        done = std::move(done)]() mutable {
         FilesBack back;
         {
             RestoreJournal journal(journalFolder, id, owner, *ops);
             back = moveFilesBack(files, folder, journal, *ops, stop, [this](const FileProgress& progress) {
                 QMetaObject::invokeMethod(
                     this, [this, progress] { setTrashProgress(progress); }, Qt::QueuedConnection);
-                passStep("restore.moved");
+                m_library.passStep("restore.moved");
             });
         }
         QMetaObject::invokeMethod(
@@ -229,9 +232,9 @@ void Library::restoreThen(const Uuid& id, std::function<void(bool restored)> don
 
 // Journals say where files went until the catalog says it: they go once it is on disk. A
 // failed save keeps them for the next start-up.
-void Library::removeAfterSave(std::vector<std::filesystem::path> journals) {
+void TrashBin::removeAfterSave(std::vector<std::filesystem::path> journals) {
     ++m_trashWorkPending;
-    afterCatalogWritten([this, journals = std::move(journals)](bool written) {
+    m_library.afterCatalogWritten([this, journals = std::move(journals)](bool written) {
         if (!written) {
             --m_trashWorkPending;
             return;
@@ -247,52 +250,53 @@ void Library::removeAfterSave(std::vector<std::filesystem::path> journals) {
     });
 }
 
-bool Library::finishRestore(const Uuid& id, const std::map<std::string, std::string>& remapped, long long stranded) {
-    std::vector<TrashEntry>& inTrash = m_catalog.trashToChange();
+bool TrashBin::finishRestore(const Uuid& id, const std::map<std::string, std::string>& remapped, long long stranded) {
+    std::vector<TrashEntry>& inTrash = m_library.m_catalog.trashToChange();
     const auto found = std::find_if(inTrash.begin(), inTrash.end(), [&](const TrashEntry& e) { return e.id == id; });
     if (found == inTrash.end()) return false;
     // Views hear of the restored photos, albums and trash once each, however many photos return.
-    const PhotoCatalog::Batch batch(m_catalog);
+    const PhotoCatalog::Batch batch(m_library.m_catalog);
     const TrashEntry entry = std::move(*found);
     inTrash.erase(found);
-    m_catalog.announce(PhotoCatalog::Change::Trash);
+    m_library.m_catalog.announce(PhotoCatalog::Change::Trash);
     const auto remap = [&remapped](const std::string& path) { return remappedPath(remapped, path); };
 
     std::vector<PhotoRef> returning;
     for (PhotoRecord record : entry.photos) {
-        if (photo(record.id)) continue;
+        if (m_library.photo(record.id)) continue;
         record.path = remap(record.path);
         returning.push_back(std::make_shared<PhotoItem>(record));
     }
-    m_catalog.registerPhotos(std::move(returning));
+    m_library.m_catalog.registerPhotos(std::move(returning));
 
     switch (entry.kind) {
     case TrashEntry::Kind::Project:
     case TrashEntry::Kind::Album:
-        if (entry.album && !album(entry.album->id)) {
+        if (entry.album && !m_library.album(entry.album->id)) {
             Album restored = *entry.album;
-            std::erase_if(restored.photoIDs, [&](const Uuid& photoID) { return !photo(photoID); });
+            std::erase_if(restored.photoIDs, [&](const Uuid& photoID) { return !m_library.photo(photoID); });
             if (auto* session = std::get_if<Album::Session>(&restored.kind.value)) session->path = remap(session->path);
-            m_catalog.albumsToChange().push_back(std::move(restored));
-            m_catalog.announce(PhotoCatalog::Change::Albums);
+            m_library.m_catalog.albumsToChange().push_back(std::move(restored));
+            m_library.m_catalog.announce(PhotoCatalog::Change::Albums);
         }
         break;
     case TrashEntry::Kind::Photos: break;
     case TrashEntry::Kind::Preset:
-        if (entry.preset && std::none_of(m_presets.begin(), m_presets.end(),
+        if (entry.preset && std::none_of(m_library.m_presets.begin(), m_library.m_presets.end(),
                                          [&](const Preset& p) { return p.id == entry.preset->id; })) {
-            m_presets.push_back(*entry.preset);
-            Q_EMIT presetsChanged();
-            auto tombstones = load<std::map<std::string, double>>("presetTombstones", settingsStore())
-                                  .value_or(std::map<std::string, double>{});
+            m_library.m_presets.push_back(*entry.preset);
+            Q_EMIT m_library.presetsChanged();
+            auto tombstones =
+                Library::load<std::map<std::string, double>>("presetTombstones", m_library.settingsStore())
+                    .value_or(std::map<std::string, double>{});
             tombstones.erase(entry.preset->id.string());
-            save(tombstones, "presetTombstones", settingsStore());
-            presetChanged(entry.preset->id, false);
+            Library::save(tombstones, "presetTombstones", m_library.settingsStore());
+            m_library.presetChanged(entry.preset->id, false);
         }
         break;
     case TrashEntry::Kind::Snapshot:
         if (entry.photoID && entry.snapshot)
-            if (const PhotoRef owner = photo(*entry.photoID)) {
+            if (const PhotoRef owner = m_library.photo(*entry.photoID)) {
                 std::vector<Snapshot> snapshots = owner->snapshots();
                 if (std::none_of(snapshots.begin(), snapshots.end(),
                                  [&](const Snapshot& s) { return s.id == entry.snapshot->id; })) {
@@ -307,9 +311,9 @@ bool Library::finishRestore(const Uuid& id, const std::map<std::string, std::str
     // In the entry's photo order: the map's key order is the ids' and would shuffle album members.
     for (const PhotoRecord& record : entry.photos) {
         const auto held = entry.memberships.find(record.id.string());
-        if (held == entry.memberships.end() || !photo(record.id)) continue;
+        if (held == entry.memberships.end() || !m_library.photo(record.id)) continue;
         for (const Uuid& albumID : held->second) {
-            Album* member = m_catalog.albumToChange(albumID);
+            Album* member = m_library.m_catalog.albumToChange(albumID);
             if (!member ||
                 std::find(member->photoIDs.begin(), member->photoIDs.end(), record.id) != member->photoIDs.end())
                 continue;
@@ -317,25 +321,27 @@ bool Library::finishRestore(const Uuid& id, const std::map<std::string, std::str
             rejoined = true;
         }
     }
-    if (rejoined) m_catalog.announce(PhotoCatalog::Change::Albums);
+    if (rejoined) m_library.m_catalog.announce(PhotoCatalog::Change::Albums);
 
-    if (entry.kind == TrashEntry::Kind::Project || entry.kind == TrashEntry::Kind::Album) checkMissingProjects();
-    refreshVisible(true);
-    scheduleSave();
+    if (entry.kind == TrashEntry::Kind::Project || entry.kind == TrashEntry::Kind::Album)
+        m_library.checkMissingProjects();
+    m_library.refreshVisible(true);
+    m_library.scheduleSave();
     if (stranded > 0)
-        setLastMessage(localizedCount(QT_TRANSLATE_N_NOOP("Velmora",
-                                                          "Đã khôi phục “%@” · %n file không về được chỗ cũ, vẫn "
-                                                          "nằm trong thư mục Thùng rác"),
-                                      stranded, {entry.title}));
-    else setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã khôi phục “%@”"), {entry.title}));
+        m_library.setLastMessage(
+            localizedCount(QT_TRANSLATE_N_NOOP("Velmora",
+                                               "Đã khôi phục “%@” · %n file không về được chỗ cũ, vẫn "
+                                               "nằm trong thư mục Thùng rác"),
+                           stranded, {entry.title}));
+    else m_library.setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Đã khôi phục “%@”"), {entry.title}));
     return true;
 }
 
 // Save, then delete: a crash between the two leaves a folder no entry owns, which the next
 // start-up reports and keeps, never a catalog naming deleted files.
-void Library::purge(const std::set<Uuid>& entries) {
+void TrashBin::purge(const std::set<Uuid>& entries) {
     std::vector<TrashEntry> purged;
-    std::vector<TrashEntry>& inTrash = m_catalog.trashToChange();
+    std::vector<TrashEntry>& inTrash = m_library.m_catalog.trashToChange();
     for (auto it = inTrash.begin(); it != inTrash.end();) {
         // An entry on its way back is no longer the trash's to delete.
         if (!entries.contains(it->id) || m_restoring.contains(it->id)) {
@@ -346,47 +352,47 @@ void Library::purge(const std::set<Uuid>& entries) {
         it = inTrash.erase(it);
     }
     if (purged.empty()) {
-        scheduleSave();
+        m_library.scheduleSave();
         return;
     }
-    m_catalog.announce(PhotoCatalog::Change::Trash);
+    m_library.m_catalog.announce(PhotoCatalog::Change::Trash);
     std::vector<fs::path> folders;
     for (const TrashEntry& entry : purged) {
         folders.push_back(trashFolder() / entry.id.string());
         // A photo that is back in the library keeps its thumbnails.
         for (const PhotoRecord& record : entry.photos)
-            if (!photo(record.id)) ThumbnailStore::shared().forget(record.id);
+            if (!m_library.photo(record.id)) ThumbnailStore::shared().forget(record.id);
     }
-    passStep("purge.recorded");
+    m_library.passStep("purge.recorded");
     ++m_trashWorkPending;
-    afterCatalogWritten([this, folders = std::move(folders)](bool written) {
+    m_library.afterCatalogWritten([this, folders = std::move(folders)](bool written) {
         if (!written) {
             --m_trashWorkPending;
             return;
         }
-        passStep("purge.saved");
+        m_library.passStep("purge.saved");
         m_trashQueue.async([this, folders] {
             for (const fs::path& folder : folders) {
                 std::error_code ignored;
                 fs::remove_all(folder, ignored);
             }
-            passStep("purge.deleted");
+            m_library.passStep("purge.deleted");
             QMetaObject::invokeMethod(
                 this, [this] { --m_trashWorkPending; }, Qt::QueuedConnection);
         });
     });
 }
 
-void Library::reconcileTrashFolder() {
+void TrashBin::reconcileTrashFolder() {
     std::set<std::string> owned;
     std::vector<std::pair<Uuid, std::map<std::string, std::string>>> named;
-    for (const TrashEntry& entry : trash()) {
+    for (const TrashEntry& entry : m_library.trash()) {
         owned.insert(entry.id.string());
         if (!entry.files.empty()) named.emplace_back(entry.id, entry.files);
     }
     ++m_trashWorkPending;
     m_trashQueue.async([this, owned = std::move(owned), named = std::move(named), folder = trashFolder(),
-                        catalogFile = catalogURL()] {
+                        catalogFile = m_library.catalogURL()] {
         std::vector<fs::path> unowned;
         std::error_code error;
         for (fs::directory_iterator it(folder, error); !error && it != fs::directory_iterator(); it.increment(error)) {
@@ -409,7 +415,7 @@ void Library::reconcileTrashFolder() {
             [this, unowned = std::move(unowned), repairs = std::move(repairs), journals = std::move(journals)] {
                 --m_trashWorkPending;
                 if (!repairs.empty()) {
-                    m_catalog.editTrash([&](std::vector<TrashEntry>& entries) {
+                    m_library.m_catalog.editTrash([&](std::vector<TrashEntry>& entries) {
                         for (const auto& [id, repair] : repairs) {
                             const auto entry = std::ranges::find(entries, id, &TrashEntry::id);
                             if (entry == entries.end()) continue;
@@ -421,25 +427,26 @@ void Library::reconcileTrashFolder() {
                         }
                         return true;
                     });
-                    if (journals.empty()) scheduleSave();
+                    if (journals.empty()) m_library.scheduleSave();
                     else removeAfterSave(journals);
                 }
                 if (unowned.empty()) return;
                 for (const fs::path& folder : unowned)
                     Log::warning("trash", "kept " + folder.string() + ": no trash entry owns it");
-                setLastMessage(localizedCount(QT_TRANSLATE_N_NOOP("Velmora",
-                                                                  "Có %n thư mục trong Thùng rác không thuộc mục "
-                                                                  "nào; đã giữ nguyên tại “%@”."),
-                                              unowned.size(), {trashFolder().string()}));
+                m_library.setLastMessage(
+                    localizedCount(QT_TRANSLATE_N_NOOP("Velmora",
+                                                       "Có %n thư mục trong Thùng rác không thuộc mục "
+                                                       "nào; đã giữ nguyên tại “%@”."),
+                                   unowned.size(), {trashFolder().string()}));
             },
             Qt::QueuedConnection);
     });
 }
 
-void Library::purgeExpiredTrash() {
+void TrashBin::purgeExpiredTrash() {
     const Date now = Date::now();
     std::set<Uuid> expired;
-    for (const TrashEntry& entry : trash())
+    for (const TrashEntry& entry : m_library.trash())
         if (entry.expired(now)) expired.insert(entry.id);
     if (!expired.empty()) purge(expired);
 }
