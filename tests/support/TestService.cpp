@@ -63,6 +63,10 @@ nlohmann::json TestService::createUser(const std::string& email, long long lifet
     return call("POST", "/test/users", {{"email", email}, {"lifetime", lifetime}});
 }
 
+void TestService::createUser(const std::string& email, const std::string& token) {
+    call("POST", "/test/users", {{"email", email}, {"token", token}});
+}
+
 void TestService::script(const std::string& method, const std::string& path, int status, const std::string& body,
                          int times) {
     call("POST", "/test/script",

@@ -34,6 +34,8 @@ public:
 
     // {"token", "user"} of a user signed in for `lifetime` seconds (negative: already expired).
     nlohmann::json createUser(const std::string& email, long long lifetime = 30LL * 24 * 3600);
+    // A user signed in with exactly this token.
+    void createUser(const std::string& email, const std::string& token);
     // The next `times` requests of method and path get this reply instead.
     void script(const std::string& method, const std::string& path, int status, const std::string& body, int times = 1);
     // Like script, once, but the reply waits until the test calls release(name): the test orders a race.

@@ -480,12 +480,15 @@ void installRoutes(httplib::Server& server, ServiceState& state) {
 
     // Test controls ------------------------------------------------------------------------
 
-    // {"email", "name"?, "lifetime"? (seconds, may be negative)} -> {"token", "user"}
+    // {"email", "name"?, "lifetime"? (seconds, may be negative), "token"? (that exact token, which
+    // never expires)} -> {"token", "user"}
     server.Post("/test/users", [&state](const Request& req, Response& res) {
         std::lock_guard lock(state.mutex());
         const Json body = parseBody(req);
         const std::string user = state.userForEmail(body.value("email", "user@example.test"), body.value("name", ""));
-        const std::string token = state.issueToken(user, body.value("lifetime", 30LL * 24 * 3600));
+        std::string token = body.value("token", "");
+        if (token.empty()) token = state.issueToken(user, body.value("lifetime", 30LL * 24 * 3600));
+        else state.data()["tokens"][token] = user;
         state.save();
         reply(res, 200, {{"token", token}, {"user", state.data()["users"][user]}});
     });

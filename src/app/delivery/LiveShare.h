@@ -222,6 +222,8 @@ public:
     const std::string& studioName() const { return m_studioName; }
 
 Q_SIGNALS:
+    // The override or the signed-in account changed: token() may answer differently.
+    void tokenChanged();
     void queueChanged();
     void sentChanged();
     void uploadingChanged();

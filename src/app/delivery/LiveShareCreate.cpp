@@ -16,10 +16,12 @@ QCoro::Task<API::Reply<LiveGallery>> LiveShare::create(std::string title, bool f
     if (!current)
         co_return tl::unexpected(API::Error{API::Failure::described(
             localized(QT_TRANSLATE_NOOP("Velmora", "Đăng nhập tài khoản Velmora để giao ảnh live")))});
-    json::Json body{{"title", title}, {"days", days},         {"live", true},        {"full", full},
-                    {"faces", faces}, {"requests", requests}, {"remember", remember}};
+    nlohmann::ordered_json body{{"title", title}, {"days", days}, {"live", true}, {"full", full}};
     if (pin) body["pin"] = *pin;
-    auto reply = co_await gallery::call<upload::Created>("POST", std::string("/v1/gallery"), *current, body);
+    body["faces"] = faces;
+    body["requests"] = requests;
+    body["remember"] = remember;
+    auto reply = co_await gallery::callInOrder<upload::Created>("POST", "/v1/gallery", *current, std::move(body));
     if (!reply) co_return tl::unexpected(reply.error());
     if (self && self->m_usage != reply->usage) {
         self->m_usage = reply->usage;  // a reply without a quota clears it

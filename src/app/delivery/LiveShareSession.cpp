@@ -59,12 +59,17 @@ std::optional<std::string> LiveShare::account() const {
 
 void LiveShare::setTokenOverride(std::optional<std::string> token) {
     m_tokenOverride = std::move(token);
+    Q_EMIT tokenChanged();
     pump();
 }
 
 void LiveShare::setAuth(AuthManager* auth) {
     m_auth = auth;
-    if (auth) connect(auth, &AuthManager::stateChanged, this, &LiveShare::pump, Qt::UniqueConnection);
+    if (auth) {
+        connect(auth, &AuthManager::stateChanged, this, &LiveShare::pump, Qt::UniqueConnection);
+        connect(auth, &AuthManager::stateChanged, this, &LiveShare::tokenChanged, Qt::UniqueConnection);
+    }
+    Q_EMIT tokenChanged();
     pump();
 }
 

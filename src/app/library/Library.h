@@ -59,6 +59,7 @@ struct PhotoLoad;
 class GoogleDrive;
 class LiveShare;
 class ClientSelection;
+struct LiveAlbumOptions;
 
 // The one application model: the photos, albums and trash of the open catalog, what the grid
 // browses and what is selected, the import settings and the user's status line. Lives on the
@@ -114,6 +115,7 @@ public:
         std::filesystem::path trialFolder = TrialShots::defaultFolder();  // where test shots land
         std::chrono::milliseconds trialHandOver{500};   // the remote closes, then the session wizard opens
         std::chrono::milliseconds copiedHandOver{350};  // the copy sheet closes, then the files open
+        std::chrono::milliseconds wizardHandOver{450};  // the session wizard closes, then the session starts
         // A catalog file larger than this is read in the background at start-up, projects first
         // (bytes; about 1,000 edited photos, which decode within a frame).
         std::uintmax_t streamCatalogAbove = 4 << 20;
@@ -575,8 +577,19 @@ public:
     // The file chooser for photos and folders; `done` gets none when the user cancelled or chose
     // nothing. Returns at once.
     void pickPhotosOrFolders(const std::string& prompt, bool videos, std::function<void(Desktop::Chosen)> done);
-    // Opens the shooting-session wizard at the given step.
+    // Opens the shooting-session wizard at the given step; the connection step (0) is skipped
+    // while the camera is reachable (a PTP session, or the Wi-Fi remote).
     void openSessionWizard(int step);
+    // Starts a shooting session: a new project named `named` (trimmed of spaces and tabs; blank:
+    // "Phiên chụp " and timestampName()) that becomes active and opens, the kept test shots in it,
+    // automatic Drive upload when chosen and Google is connected, and with `cloud` (and a session
+    // token) a live album. Never fails to the caller: a failed album ends in lastMessage, the
+    // project stays.
+    QCoro::Task<> startPhoneSession(std::string named, std::optional<LiveAlbumOptions> cloud);
+    // The same once the wizard's sheet has gone (`wizardHandOver` later), with nobody waiting.
+    void startPhoneSessionAfterHandOver(std::string named, std::optional<LiveAlbumOptions> cloud);
+    // The local time now as "dd-MM-yyyy HH'h'mm" (05-03-2025 14h07).
+    static std::string timestampName();
     // The album's cover: the photo named by coverID when held, else its first photo, else none.
     PhotoRef cover(const Album& album) const;
     // Desktop services (file chooser, file manager); tests install their own.

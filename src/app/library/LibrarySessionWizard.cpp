@@ -1,18 +1,66 @@
-// How the rest of the app asks for the shooting-session wizard, and the session panel's texts.
+// How the rest of the app asks for the shooting-session wizard, how the wizard starts a session,
+// and the session panel's texts.
+#include "delivery/GoogleDrive.h"
+#include "delivery/LiveAlbumOptions.h"
+#include "delivery/LiveShare.h"
 #include "library/Library.h"
+#include "tethering/CameraController.h"
 #include "util/Localized.h"
 
+#include <QDateTime>
+#include <QPointer>
+
 namespace velmora {
+namespace {
+
+// Spaces and tabs only: a name never holds a newline worth keeping, but one is not trimmed either.
+std::string trimmedSpacesAndTabs(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    const auto last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+}  // namespace
 
 // The connection step is skipped when the camera is already reachable.
 void Library::openSessionWizard(int step) {
-    setWizardStepRequest(step == 0 && cameraSessionOpen() ? 1 : step);
+    const bool reachable = m_camera && (m_camera->sessionOpen() || m_camera->wifi().isConnected());
+    setWizardStepRequest(step == 0 && reachable ? 1 : step);
     setSessionWizard(true);
 }
 
 void Library::setWizardStepRequest(std::optional<int> step) {
     m_wizardStepRequest = step;
     Q_EMIT wizardStepRequestChanged();
+}
+
+std::string Library::timestampName() {
+    return QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yyyy HH'h'mm")).toStdString();
+}
+
+QCoro::Task<> Library::startPhoneSession(std::string named, std::optional<LiveAlbumOptions> cloud) {
+    std::string name = trimmedSpacesAndTabs(named);
+    if (name.empty()) name = localized(QT_TRANSLATE_NOOP("Velmora", "Phiên chụp")) + " " + timestampName();
+    newSession(name);
+    if (!activeSessionID()) co_return;
+    const Uuid project = *activeSessionID();
+    adoptTrialShots();
+    if (defaults().boolean("autoUploadNewSessions") && m_google && m_google->tokens())
+        setGoogleDriveAuto(true, project);
+    QPointer<Library> self(this);
+    // Without a token the session simply starts without an album, and says nothing.
+    if (cloud && liveShare().token())
+        co_await createLive(project, cloud->full, cloud->days, cloud->pinToSend(), cloud->faces, cloud->requests, true);
+    if (!self) co_return;
+    openProject(project);
+    if (const Album* started = album(project); started && started->live) setSessionReady(project);
+}
+
+void Library::startPhoneSessionAfterHandOver(std::string named, std::optional<LiveAlbumOptions> cloud) {
+    later(m_options.wizardHandOver, [this, named = std::move(named), cloud = std::move(cloud)] {
+        [[maybe_unused]] auto task = startPhoneSession(named, cloud);
+    });
 }
 
 std::string Library::title(SessionTab tab) {

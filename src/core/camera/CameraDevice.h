@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
@@ -23,6 +24,10 @@ struct CameraDeviceInfo {
     std::uint16_t usbProductID = 0;
     std::string location;  // bus and port path, for logs
 };
+
+// How an open refused for want of permission (EACCES: no udev rule gives the user the device)
+// begins its message; the hub reports it as camera access denied.
+inline constexpr std::string_view kUsbAccessDenied = "Không có quyền mở thiết bị USB";
 
 class CameraDevice {
 public:

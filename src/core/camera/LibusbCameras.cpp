@@ -177,8 +177,11 @@ public:
         const auto ptp = findStillImageInterface(m_device);
         if (!ptp) return failure("Thiết bị không có giao diện PTP");
         libusb_device_handle* handle = nullptr;
-        if (const int result = libusb_open(m_device, &handle); result != LIBUSB_SUCCESS)
-            return failure(std::string("Không mở được thiết bị USB: ") + libusb_strerror(result));
+        if (const int result = libusb_open(m_device, &handle); result != LIBUSB_SUCCESS) {
+            std::string message(result == LIBUSB_ERROR_ACCESS ? kUsbAccessDenied : "Không mở được thiết bị USB");
+            message.append(": ").append(libusb_strerror(result));
+            return failure(std::move(message));
+        }
         libusb_set_auto_detach_kernel_driver(handle, 1);
         if (const int result = libusb_claim_interface(handle, ptp->number); result != LIBUSB_SUCCESS) {
             libusb_close(handle);

@@ -7,6 +7,7 @@ import Velmora.Workspace
 import Velmora.Account
 import Velmora.Export
 import Velmora.Camera
+import Velmora.Session
 import Velmora.Shell
 
 // The main window: the regular layout, the screen the library names (home,
@@ -114,6 +115,7 @@ ApplicationWindow {
             camera: cameraStatus
             activity: activityState
             notifications: window.commands
+            sessionAction: function() { requests.openSessionWizard(0) }
             languageToggle: Component {
                 LanguageToggle {
                     language: window.language
@@ -244,14 +246,27 @@ ApplicationWindow {
         }
     }
     WindowSheet {
+        id: sessionWizardSheet
         objectName: "sessionWizardSheet"
         request: requests.sessionWizard
         preferredWidth: 540
         preferredHeight: 700
+        padding: 0
+        closeButtonShown: false  // the wizard's own "Huỷ" and Escape close it
         onDismissed: requests.closeSessionWizard()
-        SheetPlaceholder {
-            Environment.roomy: true
-            title: qsTr("Trình tạo phiên chụp")
+        // A new wizard, starting from its first values, each time the library asks for one.
+        Loader {
+            anchors.fill: parent
+            active: sessionWizardSheet.request
+            sourceComponent: TetherWizard {
+                Environment.roomy: true
+                radius: 12
+                library: window.library
+                google: window.app.google
+                finders: window.app.cameraFinders
+                hasClose: true
+                onCloseRequested: requests.closeSessionWizard()
+            }
         }
     }
     WindowSheet {

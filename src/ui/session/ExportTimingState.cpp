@@ -1,0 +1,24 @@
+#include "ExportTimingState.h"
+
+#include "LibraryBinding.h"
+
+namespace velmora::ui {
+
+ExportTimingState::ExportTimingState(QObject* parent) : QObject(parent) {}
+
+void ExportTimingState::setLibrary(Library* library) {
+    if (!bindLibrary(m_library, library, this, {&Library::importSettingsChanged},
+                     [this] { Q_EMIT autoExportChanged(); }))
+        return;
+    Q_EMIT libraryChanged();
+    Q_EMIT autoExportChanged();
+}
+
+void ExportTimingState::setAutoExport(bool on) {
+    if (!m_library) return;
+    ImportSettings settings = m_library->importSettings();
+    settings.autoExport = on;
+    m_library->setImportSettings(std::move(settings));
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,71 @@
+#include "ImportChoicesState.h"
+
+#include "LibraryBinding.h"
+#include "util/Localized.h"
+
+namespace velmora::ui {
+namespace {
+
+constexpr ImportFileTypes kFileTypes[] = {ImportFileTypes::Jpeg, ImportFileTypes::Raw, ImportFileTypes::Both};
+
+QString sameAsPrevious() { return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Giống ảnh trước"))); }
+
+}  // namespace
+
+ImportChoicesState::ImportChoicesState(QObject* parent) : QObject(parent) {}
+
+void ImportChoicesState::setLibrary(Library* library) {
+    if (!bindLibrary(m_library, library, this, {&Library::importSettingsChanged, &Library::presetsChanged},
+                     [this] { refresh(); }))
+        return;
+    Q_EMIT libraryChanged();
+    refresh();
+}
+
+void ImportChoicesState::refresh() {
+    const ImportFileTypes current = m_library ? m_library->importSettings().cameraFileTypes : ImportFileTypes::Jpeg;
+    std::vector<ChoiceList::Row> types;
+    for (const ImportFileTypes each : kFileTypes)
+        types.push_back({QString::fromStdString(title(each)), {}, each == current});
+    m_fileTypes.setRows(std::move(types));
+
+    const std::optional<Preset> preset = m_library ? m_library->tetherPreset() : std::nullopt;
+    std::vector<ChoiceList::Row> effects{{sameAsPrevious(), {}, !preset}};
+    if (m_library)
+        for (const Preset& each : m_library->presets())
+            effects.push_back({QString::fromStdString(each.name), {}, preset && preset->id == each.id});
+    m_effects.setRows(std::move(effects));
+    Q_EMIT changed();
+}
+
+QString ImportChoicesState::fileTypesTitle() const {
+    return QString::fromStdString(
+        title(m_library ? m_library->importSettings().cameraFileTypes : ImportFileTypes::Jpeg));
+}
+
+QString ImportChoicesState::effectTitle() const {
+    const std::optional<Preset> preset = m_library ? m_library->tetherPreset() : std::nullopt;
+    return preset ? QString::fromStdString(preset->name) : sameAsPrevious();
+}
+
+void ImportChoicesState::chooseFileTypes(int row) {
+    if (!m_library || row < 0 || row >= int(std::size(kFileTypes))) return;
+    ImportSettings settings = m_library->importSettings();
+    settings.cameraFileTypes = kFileTypes[row];
+    m_library->setImportSettings(std::move(settings));
+}
+
+void ImportChoicesState::chooseEffect(int row) {
+    if (!m_library || row < 0 || row > int(m_library->presets().size())) return;
+    ImportSettings settings = m_library->importSettings();
+    if (row == 0) {
+        settings.nextEffect = ImportSettings::NextEffect::SyncPrevious;
+        m_library->setImportSettings(std::move(settings));
+        return;
+    }
+    settings.nextEffect = ImportSettings::NextEffect::Preset;
+    settings.presetID = m_library->presets()[std::size_t(row - 1)].id;
+    m_library->setImportSettings(std::move(settings));
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,198 @@
+#include "SessionWizardState.h"
+
+#include "LibraryBinding.h"
+#include "tethering/CameraController.h"
+#include "util/Localized.h"
+
+#include <QCoro/QCoroTask>
+
+#include <algorithm>
+
+namespace velmora::ui {
+namespace {
+
+constexpr const char* kAutoUpload = "autoUploadNewSessions";
+constexpr const char* kCloud = "newSessionCloud";
+constexpr const char* kWiFi = "connectOverWiFi";
+
+QString text(const char* key) { return QString::fromStdString(localized(key)); }
+
+}  // namespace
+
+SessionWizardState::SessionWizardState(QObject* parent) : QObject(parent) {
+    for (const auto signal : {&SessionWizardState::destinationsChanged, &SessionWizardState::optionsChanged,
+                              &SessionWizardState::startingChanged})
+        connect(this, signal, this, &SessionWizardState::canStartChanged);
+}
+
+void SessionWizardState::setLibrary(Library* library) {
+    if (!bindLibrary(m_library, library, this, {&Library::wizardStepRequestChanged}, [this] { takeStepRequest(); }))
+        return;
+    for (const auto& connection : {m_trialKept, m_trialShots, m_tokenChanges}) disconnect(connection);
+    if (library) {
+        m_trialKept = connect(&library->trial(), &TrialShots::keptChanged, this, &SessionWizardState::trialChanged);
+        m_trialShots = connect(&library->trial(), &TrialShots::shotsChanged, this, &SessionWizardState::trialChanged);
+        m_tokenChanges =
+            connect(&library->liveShare(), &LiveShare::tokenChanged, this, &SessionWizardState::destinationsChanged);
+    }
+    Q_EMIT libraryChanged();
+    Q_EMIT trialChanged();
+    Q_EMIT destinationsChanged();
+    takeStepRequest();
+}
+
+void SessionWizardState::setGoogle(GoogleDrive* google) {
+    if (m_google == google) return;
+    disconnect(m_googleChanges);
+    m_google = google;
+    if (google)
+        m_googleChanges = connect(google, &GoogleDrive::changed, this, &SessionWizardState::destinationsChanged);
+    Q_EMIT googleChanged();
+    Q_EMIT destinationsChanged();
+}
+
+void SessionWizardState::setShowing(bool showing) {
+    if (m_showing == showing) return;
+    m_showing = showing;
+    Q_EMIT showingChanged();
+    takeStepRequest();
+}
+
+void SessionWizardState::takeStepRequest() {
+    if (!m_showing || !m_library || !m_library->wizardStepRequest()) return;
+    const int requested = *m_library->wizardStepRequest();
+    m_library->setWizardStepRequest(std::nullopt);
+    go(requested);
+}
+
+QString SessionWizardState::title() const {
+    switch (m_step) {
+    case 0: return text(QT_TRANSLATE_NOOP("Velmora", "Nối máy ảnh"));
+    case 1: return text(QT_TRANSLATE_NOOP("Velmora", "Xuất ảnh lúc nào?"));
+    default: return text(QT_TRANSLATE_NOOP("Velmora", "Gửi ảnh đi đâu?"));
+    }
+}
+
+QString SessionWizardState::progress() const {
+    return text(QT_TRANSLATE_NOOP("Velmora", "Bước %1/%2")).arg(m_step + 1).arg(kLastStep + 1);
+}
+
+QString SessionWizardState::trialNote() const {
+    if (!m_library || !m_library->trial().kept()) return {};
+    return text(QT_TRANSLATE_NOOP("Velmora", "%1 ảnh thử máy sẽ là ảnh đầu tiên của phiên này."))
+        .arg(m_library->trial().count());
+}
+
+bool SessionWizardState::link() const { return Library::defaults().boolean(kWiFi, false); }
+
+void SessionWizardState::setLink(bool on) {
+    Library::defaults().setBoolean(kWiFi, on);
+    Q_EMIT linkChanged();
+}
+
+bool SessionWizardState::cloudDefault() const { return Library::defaults().boolean(kCloud, true); }
+
+void SessionWizardState::setCloudDefault(bool on) {
+    Library::defaults().setBoolean(kCloud, on);
+    Q_EMIT destinationsChanged();
+}
+
+bool SessionWizardState::signedIn() const { return m_library && m_library->liveShare().token().has_value(); }
+
+bool SessionWizardState::autoUpload() const {
+    return m_google && m_google->tokens() && Library::defaults().boolean(kAutoUpload, false);
+}
+
+QString SessionWizardState::uploadSubtitle() const {
+    if (!m_google || !m_google->tokens()) return text(QT_TRANSLATE_NOOP("Velmora", "Kết nối Google một lần khi bật"));
+    return QString::fromStdString(m_google->account().value_or(""));
+}
+
+QString SessionWizardState::driveError() const {
+    if (!m_google || m_google->tokens() || !m_google->lastError()) return {};
+    return QString::fromStdString(*m_google->lastError());
+}
+
+void SessionWizardState::setName(const QString& name) {
+    if (m_name == name) return;
+    m_name = name;
+    Q_EMIT nameChanged();
+}
+
+void SessionWizardState::setOptions(LiveAlbumOptions options) {
+    if (m_options == options) return;
+    m_options = std::move(options);
+    Q_EMIT optionsChanged();
+}
+
+void SessionWizardState::setUsePin(bool on) {
+    LiveAlbumOptions options = m_options;
+    options.usePin = on;
+    setOptions(std::move(options));
+}
+
+void SessionWizardState::setPin(const QString& pin) {
+    LiveAlbumOptions options = m_options;
+    options.pin = pin.toStdString();
+    setOptions(std::move(options));
+}
+
+void SessionWizardState::setStarting(bool starting) {
+    if (m_starting == starting) return;
+    m_starting = starting;
+    Q_EMIT startingChanged();
+}
+
+void SessionWizardState::go(int step) {
+    const int clamped = std::clamp(step, 0, kLastStep);
+    if (clamped == m_step) return;
+    m_step = clamped;
+    Q_EMIT stepChanged();
+}
+
+void SessionWizardState::start() {
+    if (!m_library || !canStart()) return;
+    setStarting(true);
+    if (CameraController* camera = m_library->camera();
+        camera && !camera->sessionOpen() && (camera->camera() || !camera->cameras().empty()))
+        camera->connect();
+    const bool cloud = toCloud();
+    std::optional<LiveAlbumOptions> options = cloud ? std::optional(m_options) : std::nullopt;
+    std::string name = cloud ? m_name.toStdString() : std::string();
+    if (m_hasClose) {
+        Q_EMIT closeRequested();
+        // The library runs it: the sheet and this state are gone by then.
+        m_library->startPhoneSessionAfterHandOver(std::move(name), std::move(options));
+        return;
+    }
+    [](QPointer<SessionWizardState> self, QPointer<Library> library, std::string name,
+       std::optional<LiveAlbumOptions> options) -> QCoro::Task<> {
+        co_await library->startPhoneSession(std::move(name), std::move(options));
+        if (!self) co_return;
+        self->setStarting(false);
+        self->setName({});
+        self->go(0);
+    }(this, m_library, std::move(name), std::move(options));
+}
+
+void SessionWizardState::setAutoUpload(bool on) {
+    if (!on) {
+        Library::defaults().setBoolean(kAutoUpload, false);
+        Q_EMIT destinationsChanged();
+        return;
+    }
+    if (!m_google) return;
+    if (m_google->tokens()) {
+        Library::defaults().setBoolean(kAutoUpload, true);
+        Q_EMIT destinationsChanged();
+        return;
+    }
+    // The sign-in outlives the wizard: a success is stored whether or not the wizard is still there.
+    [](QPointer<SessionWizardState> self, QPointer<GoogleDrive> google) -> QCoro::Task<> {
+        const bool connected = co_await google->connectAccount(false);
+        if (connected) Library::defaults().setBoolean(kAutoUpload, true);
+        if (self) Q_EMIT self->destinationsChanged();
+    }(this, m_google);
+}
+
+}  // namespace velmora::ui
