@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Velmora.Kit
 import Velmora.Account
+import Velmora.Nimbra
 import Velmora.Session
 
 // The wizard's last step: the guests' cloud album with its QR card, name and options, and the
@@ -145,22 +146,10 @@ ColumnLayout {
                     }
                 }
 
-                // The album options form stands here.
-                Rectangle {
+                LiveAlbumOptionsFields {
                     objectName: "liveAlbumOptionsFields"
                     Layout.fillWidth: true
-                    implicitHeight: 60
-                    radius: 10
-                    color: "transparent"
-                    border.width: 1
-                    border.color: Theme.stroke
-                    Text {
-                        anchors.centerIn: parent
-                        text: qsTr("Tuỳ chọn album")
-                        color: Theme.secondary
-                        font.family: Theme.fontFamily
-                        font.pixelSize: 14
-                    }
+                    options: step.wizard.options
                 }
             }
         }

@@ -20,6 +20,8 @@ QString text(const char* key) { return QString::fromStdString(localized(key)); }
 }  // namespace
 
 SessionWizardState::SessionWizardState(QObject* parent) : QObject(parent) {
+    connect(&m_options, &LiveAlbumOptionsModel::changed, this, &SessionWizardState::optionsChanged);
+    connect(this, &SessionWizardState::destinationsChanged, this, &SessionWizardState::askRemembered);
     for (const auto signal : {&SessionWizardState::destinationsChanged, &SessionWizardState::optionsChanged,
                               &SessionWizardState::startingChanged})
         connect(this, signal, this, &SessionWizardState::canStartChanged);
@@ -56,6 +58,15 @@ void SessionWizardState::setShowing(bool showing) {
     m_showing = showing;
     Q_EMIT showingChanged();
     takeStepRequest();
+    askRemembered();
+}
+
+void SessionWizardState::askRemembered() {
+    if (!m_showing || !m_library) return;
+    const std::optional<std::string> token = m_library->liveShare().token();
+    if (!token || token == m_rememberedFor) return;
+    m_rememberedFor = token;
+    m_options.loadRemembered(m_library->liveShare());
 }
 
 void SessionWizardState::takeStepRequest() {
@@ -119,24 +130,6 @@ void SessionWizardState::setName(const QString& name) {
     Q_EMIT nameChanged();
 }
 
-void SessionWizardState::setOptions(LiveAlbumOptions options) {
-    if (m_options == options) return;
-    m_options = std::move(options);
-    Q_EMIT optionsChanged();
-}
-
-void SessionWizardState::setUsePin(bool on) {
-    LiveAlbumOptions options = m_options;
-    options.usePin = on;
-    setOptions(std::move(options));
-}
-
-void SessionWizardState::setPin(const QString& pin) {
-    LiveAlbumOptions options = m_options;
-    options.pin = pin.toStdString();
-    setOptions(std::move(options));
-}
-
 void SessionWizardState::setStarting(bool starting) {
     if (m_starting == starting) return;
     m_starting = starting;
@@ -157,7 +150,7 @@ void SessionWizardState::start() {
         camera && !camera->sessionOpen() && (camera->camera() || !camera->cameras().empty()))
         camera->connect();
     const bool cloud = toCloud();
-    std::optional<LiveAlbumOptions> options = cloud ? std::optional(m_options) : std::nullopt;
+    std::optional<LiveAlbumOptions> options = cloud ? std::optional(m_options.options()) : std::nullopt;
     std::string name = cloud ? m_name.toStdString() : std::string();
     if (m_hasClose) {
         Q_EMIT closeRequested();

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "LiveAlbumOptionsModel.h"
 #include "delivery/GoogleDrive.h"
-#include "delivery/LiveAlbumOptions.h"
 #include "delivery/LiveShare.h"
 #include "library/Library.h"
 
@@ -37,8 +37,8 @@ class SessionWizardState : public QObject {
     Q_PROPERTY(QString uploadSubtitle READ uploadSubtitle NOTIFY destinationsChanged)
     Q_PROPERTY(QString driveError READ driveError NOTIFY destinationsChanged)  // empty: none shown
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
-    Q_PROPERTY(bool usePin READ usePin WRITE setUsePin NOTIFY optionsChanged)
-    Q_PROPERTY(QString pin READ pin WRITE setPin NOTIFY optionsChanged)
+    // The album options, from the account's remembered ones until the user edits them.
+    Q_PROPERTY(velmora::ui::LiveAlbumOptionsModel* options READ options CONSTANT)
     Q_PROPERTY(bool starting READ starting NOTIFY startingChanged)
     Q_PROPERTY(bool canStart READ canStart NOTIFY canStartChanged)
 
@@ -70,12 +70,7 @@ public:
     QString driveError() const;
     QString name() const { return m_name; }
     void setName(const QString& name);
-    const LiveAlbumOptions& options() const { return m_options; }
-    void setOptions(LiveAlbumOptions options);
-    bool usePin() const { return m_options.usePin; }
-    void setUsePin(bool on);
-    QString pin() const { return QString::fromStdString(m_options.pin); }
-    void setPin(const QString& pin);
+    LiveAlbumOptionsModel* options() { return &m_options; }
     bool starting() const { return m_starting; }
     bool canStart() const { return !m_starting && (!toCloud() || m_options.sendable()); }
 
@@ -105,6 +100,8 @@ Q_SIGNALS:
 
 private:
     void takeStepRequest();
+    // Once per session token while shown: the account's remembered album options.
+    void askRemembered();
     void setStarting(bool starting);
 
     QPointer<Library> m_library;
@@ -114,7 +111,8 @@ private:
     bool m_showing = false;
     int m_step = 0;
     QString m_name;
-    LiveAlbumOptions m_options;
+    LiveAlbumOptionsModel m_options;
+    std::optional<std::string> m_rememberedFor;  // the token the remembered options were asked with
     bool m_starting = false;
 };
 

@@ -6,6 +6,7 @@
 #include "MemoryCredentialStore.h"
 #include "QmlHarness.h"
 #include "TestEnvironment.h"
+#include "TestService.h"
 #include "camera/PtpipCameraSim.h"
 #include "delivery/GoogleDrive.h"
 #include "delivery/LiveShare.h"
@@ -153,6 +154,8 @@ protected:
     }
 
     std::filesystem::path folder;
+    // The account's remembered album options are asked of a loopback port where nothing answers.
+    test::ScopedEnvironment api{"VELMORA_API", "http://127.0.0.1:9"};
     test::ManualLoop loop;
     test::LumixWiFiSim wifiCamera;
     std::unique_ptr<LiveShare> engine;
@@ -405,16 +408,17 @@ TEST_F(SessionWizardTest, TheDestinationsStepGatesStartOnThePinAndStartsAfterThe
     ui.screenshot(QStringLiteral("session-wizard-destinations"));
 
     QQuickItem* start = ui.item(QStringLiteral("wizardStart"));
-    state->setProperty("usePin", true);
+    QObject* options = state->property("options").value<QObject*>();
+    options->setProperty("usePin", true);
     for (const char* pin : {"123", "1234567", "12a4", "1234\n", "١٢٣٤"}) {
-        state->setProperty("pin", QString::fromUtf8(pin));
+        options->setProperty("pin", QString::fromUtf8(pin));
         ui.settle();
         EXPECT_FALSE(start->isEnabled()) << pin;
     }
-    state->setProperty("pin", QStringLiteral("1234"));
+    options->setProperty("pin", QStringLiteral("1234"));
     ui.settle();
     EXPECT_TRUE(start->isEnabled());
-    state->setProperty("pin", QStringLiteral("12"));
+    options->setProperty("pin", QStringLiteral("12"));
     state->setProperty("cloudDefault", false);
     ui.settle();
     EXPECT_TRUE(start->isEnabled()) << "without an album the PIN plays no part";
