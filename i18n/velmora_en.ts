@@ -576,6 +576,25 @@
     </message>
 </context>
 <context>
+    <name>CableGuideContent</name>
+    <message>
+        <source>Nối dây</source>
+        <translation>The cable</translation>
+    </message>
+    <message>
+        <source>Cài đặt trên máy ảnh</source>
+        <translation>Settings on the camera</translation>
+    </message>
+    <message>
+        <source>Chọn hãng máy ảnh của bạn.</source>
+        <translation>Choose your camera&apos;s maker.</translation>
+    </message>
+    <message>
+        <source>Hãng khác: tìm trong menu USB của máy chế độ PC, Tether hoặc PTP. Chỉ lấy ảnh mới chụp, ảnh cũ trên thẻ được giữ nguyên.</source>
+        <translation>Other makers: look in the camera&apos;s USB menu for a PC, Tether or PTP mode. Only new shots are taken; the photos already on the card stay as they are.</translation>
+    </message>
+</context>
+<context>
     <name>CameraBanner</name>
     <message>
         <source>đã nối</source>
@@ -630,6 +649,13 @@
     <message>
         <source>Thông số ở viền đen</source>
         <translation>Settings in black bands</translation>
+    </message>
+</context>
+<context>
+    <name>CameraStatusRow</name>
+    <message>
+        <source>Kết nối</source>
+        <translation>Connect</translation>
     </message>
 </context>
 <context>
@@ -1106,6 +1132,33 @@
     </message>
 </context>
 <context>
+    <name>DestinationsStep</name>
+    <message>
+        <source>Album &amp; mã QR cho khách</source>
+        <translation>Album &amp; QR code for the guests</translation>
+    </message>
+    <message>
+        <source>Khách có ảnh ngay trong buổi tiệc</source>
+        <translation>Guests get their photos during the party</translation>
+    </message>
+    <message>
+        <source>Đăng nhập tài khoản Velmora để dùng</source>
+        <translation>Sign in to your Velmora account to use this</translation>
+    </message>
+    <message>
+        <source>Tên phiên (in trên thẻ QR)</source>
+        <translation>Session name (printed on the QR card)</translation>
+    </message>
+    <message>
+        <source>Ví dụ: Cưới %1</source>
+        <translation>For example: Wedding of %1</translation>
+    </message>
+    <message>
+        <source>Lưu lên Google Drive</source>
+        <translation>Save to Google Drive</translation>
+    </message>
+</context>
+<context>
     <name>EditBar</name>
     <message>
         <source>Phiên chụp</source>
@@ -1164,6 +1217,29 @@
     <message>
         <source>Xuất (%1)</source>
         <translation>Export (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>ExportTimingPicker</name>
+    <message>
+        <source>Ngay khi chụp</source>
+        <translation>As soon as shot</translation>
+    </message>
+    <message>
+        <source>Mỗi tấm tự chỉnh, tự xuất và gửi đi luôn.</source>
+        <translation>Each shot is edited, exported and sent at once.</translation>
+    </message>
+    <message>
+        <source>Điện thoại chậm hoặc nóng máy: nên chọn Sau buổi chụp</source>
+        <translation>Slow or hot device: choose After the shoot</translation>
+    </message>
+    <message>
+        <source>Sau buổi chụp</source>
+        <translation>After the shoot</translation>
+    </message>
+    <message>
+        <source>Máy chỉ nhận ảnh và chỉnh, chụp mượt. Chụp xong chọn ảnh rồi Xuất.</source>
+        <translation>The app only receives and edits photos, so shooting stays smooth. After the shoot, pick photos, then Export.</translation>
     </message>
 </context>
 <context>
@@ -1712,10 +1788,6 @@
         <translation>Nimbra album manager</translation>
     </message>
     <message>
-        <source>Trình tạo phiên chụp</source>
-        <translation>Session wizard</translation>
-    </message>
-    <message>
         <source>Mã QR cho khách</source>
         <translation>Guest QR code</translation>
     </message>
@@ -2243,6 +2315,21 @@
     </message>
 </context>
 <context>
+    <name>PlugInStep</name>
+    <message>
+        <source>Máy ảnh đã sẵn sàng. Bấm Tiếp để chọn ảnh chụp xong sẽ ra sao.</source>
+        <translation>The camera is ready. Press Next to choose what happens to each finished shot.</translation>
+    </message>
+    <message>
+        <source>Cáp</source>
+        <translation>Cable</translation>
+    </message>
+    <message>
+        <source>Wi-Fi (BETA)</source>
+        <translation>Wi-Fi (BETA)</translation>
+    </message>
+</context>
+<context>
     <name>PointColorControls</name>
     <message>
         <source>Bấm vào ảnh…</source>
@@ -2634,6 +2721,17 @@
     </message>
 </context>
 <context>
+    <name>SendTimingNote</name>
+    <message>
+        <source>Ảnh lên ngay khi chụp</source>
+        <translation>Photos go up as they are shot</translation>
+    </message>
+    <message>
+        <source>Ảnh lên khi bạn chọn ảnh rồi Xuất</source>
+        <translation>Photos go up when you pick them and press Export</translation>
+    </message>
+</context>
+<context>
     <name>SharePreviewBox</name>
     <message>
         <source>Chọn một ảnh để tạo ảnh xem trước</source>
@@ -2901,6 +2999,40 @@
     <message>
         <source>Cáp · Wi-Fi · Live view</source>
         <translation>Cable · Wi-Fi · Live view</translation>
+    </message>
+</context>
+<context>
+    <name>TetherWizard</name>
+    <message>
+        <source>Huỷ</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Quay lại</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Tiếp</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Đang tạo…</source>
+        <translation>Creating…</translation>
+    </message>
+    <message>
+        <source>Bắt đầu phiên chụp</source>
+        <translation>Start the shooting session</translation>
+    </message>
+</context>
+<context>
+    <name>TimingStep</name>
+    <message>
+        <source>Về app</source>
+        <translation>Into the app</translation>
+    </message>
+    <message>
+        <source>Tự chỉnh</source>
+        <translation>Auto edit</translation>
     </message>
 </context>
 <context>
@@ -9410,6 +9542,70 @@ tap Download</translation>
     <message>
         <source>Họ thả tim, bạn bấm Chép RAW là xong.</source>
         <translation>They heart photos; you press Copy RAW and you are done.</translation>
+    </message>
+    <message>
+        <source>Phiên chụp</source>
+        <translation>Session</translation>
+    </message>
+    <message>
+        <source>Chưa cắm máy ảnh</source>
+        <translation>No camera plugged in</translation>
+    </message>
+    <message>
+        <source>%1 · chưa kết nối</source>
+        <translation>%1 · not connected</translation>
+    </message>
+    <message>
+        <source>Đã kết nối %1</source>
+        <translation>Connected to %1</translation>
+    </message>
+    <message>
+        <source>%1 · đang chuẩn bị</source>
+        <translation>%1 · getting ready</translation>
+    </message>
+    <message>
+        <source>%1 đã chụp</source>
+        <translation>%1 taken</translation>
+    </message>
+    <message>
+        <source>Bấm Kết nối để bắt đầu nhận ảnh.</source>
+        <translation>Press Connect to start receiving photos.</translation>
+    </message>
+    <message>
+        <source>Cắm máy ảnh bằng cáp USB</source>
+        <translation>Plug the camera in with a USB cable</translation>
+    </message>
+    <message>
+        <source>Chưa được phép mở máy ảnh qua USB: cài quy tắc udev của Velmora (xem README), rồi rút và cắm lại máy ảnh.</source>
+        <translation>Not allowed to open the camera over USB: install Velmora&apos;s udev rule (see the README), then unplug and replug the camera.</translation>
+    </message>
+    <message>
+        <source>Giống ảnh trước</source>
+        <translation>Same as the previous photo</translation>
+    </message>
+    <message>
+        <source>Nối máy ảnh</source>
+        <translation>Connect a Camera</translation>
+    </message>
+    <message>
+        <source>Xuất ảnh lúc nào?</source>
+        <translation>When are photos exported?</translation>
+    </message>
+    <message>
+        <source>Gửi ảnh đi đâu?</source>
+        <translation>Where do photos go?</translation>
+    </message>
+    <message>
+        <source>Bước %1/%2</source>
+        <translation>Step %1/%2</translation>
+    </message>
+    <message>
+        <source>%1 ảnh thử máy sẽ là ảnh đầu tiên của phiên này.</source>
+        <translation>%1 test shots will be the first photos of this session.</translation>
+    </message>
+    <message>
+        <source>Kết nối Google một lần khi bật</source>
+        <translation>Connect Google once when you switch this on</translation>
     </message>
 </context>
 <context>
