@@ -1,7 +1,10 @@
 // The recheck after a catalog load: every photo a project delivered to its live album is
 // fingerprinted again and compared with what went up. For 10,000 delivered photos, reported: the
 // recheck's total time (from the catalog load to the last photo judged) and the main event loop's
-// longest stall meanwhile, measured by a 1 ms timer that notes the largest gap between its ticks.
+// longest stall, measured by a 1 ms timer that notes the largest gap between its ticks: apart
+// for the catalog load and for the recheck that follows it. On a loaded machine a gap can be the
+// GUI thread waiting for a core, so the largest GUI-thread CPU time between two ticks is printed
+// beside it: the work that ran without a break.
 
 #include "delivery/LiveShare.h"
 #include "library/Library.h"
@@ -16,9 +19,11 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -41,6 +46,17 @@ void writeShoot(const fs::path& folder) {
     for (int i = 0; i < kPhotos; ++i)
         std::ofstream(folder / ("IMG_" + std::to_string(10000 + i) + ".JPG"), std::ios::binary)
             .write(bytes.constData(), bytes.size());
+}
+
+struct Stalls {
+    qint64 longest = 0;  // wall time between two ticks
+    double busiest = 0;  // GUI-thread CPU time between two ticks
+};
+
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 void waitUntil(const std::function<bool()>& done) {
@@ -85,21 +101,32 @@ void recheckTenThousand(benchmark::State& state) {
             {benchFolder() / "data" / "nimbra-queue.json", benchFolder() / "data" / "tmp", nullptr, [] {}, {}});
         prepare(engine);
 
-        qint64 longestStall = 0;
+        Stalls load, recheck;
+        Stalls* phase = &load;
         QElapsedTimer sinceTick;
+        double cpuAtTick = threadCpuMs();
         QTimer ticks;
         ticks.setInterval(1);
-        QObject::connect(&ticks, &QTimer::timeout, [&] { longestStall = std::max(longestStall, sinceTick.restart()); });
+        QObject::connect(&ticks, &QTimer::timeout, [&] {
+            const double cpu = threadCpuMs();
+            phase->longest = std::max(phase->longest, sinceTick.restart());
+            phase->busiest = std::max(phase->busiest, cpu - std::exchange(cpuAtTick, cpu));
+        });
         state.ResumeTiming();
 
         sinceTick.start();
         ticks.start();
         Library library({.uploadRecheckDelay = 0ms, .liveShare = &engine});
+        waitUntil([&] { return !library.catalogLoading(); });
+        phase = &recheck;
         waitUntil([&] { return library.staleUploads().size() == std::size_t(kPhotos); });
         ticks.stop();
 
         state.PauseTiming();
-        state.counters["longest_stall_ms"] = double(longestStall);
+        state.counters["load_stall_ms"] = double(load.longest);
+        state.counters["load_gui_cpu_ms"] = load.busiest;
+        state.counters["recheck_stall_ms"] = double(recheck.longest);
+        state.counters["recheck_gui_cpu_ms"] = recheck.busiest;
         state.counters["photos"] = double(library.staleUploads().size());
         state.ResumeTiming();
     }

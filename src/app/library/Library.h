@@ -56,6 +56,7 @@ class Rendering;
 class TrashBin;
 class WorkItem;
 struct PhotoLoad;
+struct StaleProbe;
 class GoogleDrive;
 class LiveShare;
 class ClientSelection;
@@ -992,8 +993,15 @@ private:
     };
     StaleTargets staleTargets(const PhotoItem& photo, const Album& project) const;
     void noteEditedOutside(const Uuid& id);
-    static constexpr std::size_t kRecheckSlice = 250;
-    void recheckInSlices(std::shared_ptr<std::vector<Uuid>> ids, std::size_t from, std::uint64_t generation);
+    static constexpr std::size_t kRecheckSlice = 500;
+    struct DeliveredPhoto {
+        Uuid project;
+        Uuid photo;
+    };
+    void recheckInSlices(std::shared_ptr<const std::vector<DeliveredPhoto>> delivered, std::size_t from,
+                         std::uint64_t generation);
+    void applyStaleJudgement(std::uint64_t generation, const std::vector<StaleProbe>& probes,
+                             const std::vector<Uuid>& gone, const std::vector<Uuid>& stale);
     void endUploadRefreshWindow(std::uint64_t window);
     QCoro::Task<> createLive(Uuid project, bool full, int days, std::optional<std::string> pin, bool faces,
                              bool requests, bool remember);
@@ -1166,6 +1174,8 @@ private:
     std::unique_ptr<TrashBin> m_trashBin;  // its worker moves files; it stops with it
     DispatchQueue m_importQueue{"velmora.import"};
     DispatchQueue m_catalogQueue{"velmora.catalog.load"};
+    // Narrow, so the fingerprints of a large recheck leave the GUI thread a core.
+    DispatchQueue m_recheckQueue{"velmora.uploads.recheck", DispatchQueue::Kind::Concurrent, 3};
     GoogleDrive* m_google = nullptr;
     mutable LiveShare* m_liveShare = nullptr;  // resolved on first use
     std::set<Uuid> m_staleAuto;                // stale photos the project's automatic update may send

@@ -6,12 +6,14 @@
 
 #include "delivery/GoogleDrive.h"
 #include "delivery/LiveShare.h"
+#include "library/StaleProbe.h"
 #include "util/Localized.h"
 
 #include <QPointer>
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace velmora {
 
@@ -126,29 +128,84 @@ void Library::recheckAllStaleUploads() {
         if (m_google) m_google->upgradePrints(settingsOf);
         standardDefaults().setBoolean("printsV2", true);
     }
-    std::vector<Uuid> ids;
-    for (const Album* project : projects) {
-        const std::vector<LiveGallery> galleries = cloudAlbums(*project);
-        const bool drive = project->googleDriveAuto.value_or(false) && m_google;
-        for (const Uuid& id : project->photoIDs) {
-            const bool sent = std::any_of(galleries.begin(), galleries.end(), [&](const LiveGallery& gallery) {
-                return liveShare().sentPrint(gallery.id, id).has_value();
-            });
-            if (sent || (drive && m_google->sentPrint(id))) ids.push_back(id);
-        }
-    }
-    recheckInSlices(std::make_shared<std::vector<Uuid>>(std::move(ids)), 0, ++m_recheckGeneration);
+    // Each delivered photo once, under the first project that delivers it (as uploadProject finds).
+    auto delivered = std::make_shared<std::vector<DeliveredPhoto>>();
+    std::unordered_set<Uuid> seen;
+    for (const Album* project : projects)
+        for (const Uuid& id : project->photoIDs)
+            if (seen.insert(id).second) delivered->push_back({project->id, id});
+    recheckInSlices(std::move(delivered), 0, ++m_recheckGeneration);
 }
 
-// Each photo costs a settings fingerprint: a large catalog is rechecked a slice per turn of the
-// loop, so the GUI thread keeps drawing. A newer recheck supersedes the one under way.
-void Library::recheckInSlices(std::shared_ptr<std::vector<Uuid>> ids, std::size_t from, std::uint64_t generation) {
+// The GUI thread only gathers each photo's document and sent fingerprints, a slice per turn of
+// the loop; the fingerprints, which decode and hash every document, are taken on a worker.
+// A newer recheck supersedes the one under way.
+void Library::recheckInSlices(std::shared_ptr<const std::vector<DeliveredPhoto>> delivered, std::size_t from,
+                              std::uint64_t generation) {
     if (generation != m_recheckGeneration) return;
-    const std::size_t to = std::min(ids->size(), from + kRecheckSlice);
-    if (from < to)
-        recheckStaleUploads(std::vector<Uuid>(ids->begin() + std::ptrdiff_t(from), ids->begin() + std::ptrdiff_t(to)));
-    if (to >= ids->size()) return;
-    later(std::chrono::milliseconds(0), [this, ids, to, generation] { recheckInSlices(ids, to, generation); });
+    const std::size_t to = std::min(delivered->size(), from + kRecheckSlice);
+    std::vector<StaleProbe> probes;
+    std::vector<Uuid> gone;
+    const Album* project = nullptr;
+    std::vector<LiveGallery> galleries;
+    bool drive = false;
+    for (std::size_t i = from; i < to; ++i) {
+        const DeliveredPhoto& entry = (*delivered)[i];
+        if (!project || project->id != entry.project) {
+            project = album(entry.project);
+            galleries = project ? cloudAlbums(*project) : std::vector<LiveGallery>{};
+            drive = project && project->googleDriveAuto.value_or(false) && m_google && m_google->tokens();
+        }
+        const PhotoRef item = project ? photo(entry.photo) : nullptr;
+        if (!item) {
+            gone.push_back(entry.photo);
+            continue;
+        }
+        StaleProbe probe{entry.photo, item->storedSettings(), {}, std::nullopt};
+        for (const LiveGallery& gallery : galleries)
+            if (auto sent = liveShare().sentPrint(gallery.id, entry.photo))
+                probe.sentPrints.push_back(std::move(*sent));
+        if (drive) probe.driveSent = m_google->sentPrint(entry.photo);
+        probes.push_back(std::move(probe));
+    }
+    if (!probes.empty() || !gone.empty())
+        m_recheckQueue.async([self = QPointer<Library>(this), probes = std::move(probes), gone = std::move(gone),
+                              generation, stop = m_stopWork.get_token()]() mutable {
+            if (stop.stop_requested()) return;
+            std::vector<Uuid> stale = staleAmong(probes);
+            QMetaObject::invokeMethod(
+                self.data(),
+                [self, probes = std::move(probes), gone = std::move(gone), stale = std::move(stale), generation] {
+                    if (self) self->applyStaleJudgement(generation, probes, gone, stale);
+                },
+                Qt::QueuedConnection);
+        });
+    if (to >= delivered->size()) return;
+    later(std::chrono::milliseconds(0),
+          [this, delivered, to, generation] { recheckInSlices(delivered, to, generation); });
+}
+
+void Library::applyStaleJudgement(std::uint64_t generation, const std::vector<StaleProbe>& probes,
+                                  const std::vector<Uuid>& gone, const std::vector<Uuid>& stale) {
+    if (generation != m_recheckGeneration) return;
+    const std::unordered_set<Uuid> behind(stale.begin(), stale.end());
+    bool changed = false;
+    const auto judge = [&](const Uuid& id, bool isStale) {
+        if (isStale) {
+            changed = m_staleUploads.insert(id).second || changed;
+            return;
+        }
+        changed = m_staleUploads.erase(id) > 0 || changed;
+        m_staleAuto.erase(id);
+    };
+    for (const Uuid& id : gone) judge(id, false);
+    for (const StaleProbe& probe : probes) {
+        // Edited since it was gathered: its own edit rechecks it.
+        const PhotoRef item = photo(probe.id);
+        if (!item || !(item->storedSettings() == probe.settings)) continue;
+        judge(probe.id, behind.contains(probe.id));
+    }
+    if (changed) Q_EMIT uploadsChanged();
 }
 
 void Library::noteEdited(const PhotoRef& item) {

@@ -87,6 +87,8 @@ public:
 
     // Observable fields. Settings read from a catalog file are decoded on first use.
     const EditSettings& settings() const override { return m_record.settings.get(); }
+    // The same document as stored, shared: a worker may decode it.
+    const StoredSettings& storedSettings() const { return m_record.settings; }
     void setSettings(EditSettings settings);
     const Status& status() const { return m_status; }
     void setStatus(Status status);

@@ -102,6 +102,32 @@ TEST_F(LibraryUploadsTest, AnEditAfterUploadMakesThePhotoStaleAndARecheckOfCurre
     EXPECT_TRUE(library->staleUploads().empty());
 }
 
+// The recheck after a load judges each delivered photo by the fingerprint of its stored edits,
+// taken away from the GUI thread, and only the photos whose copy is behind become stale.
+TEST_F(LibraryUploadsTest, AfterTheCatalogLoadsTheRecheckFindsThePhotosEditedSinceTheyWentUp) {
+    edit(0, 0.7);
+    edit(2, -0.3);
+    std::map<std::string, std::string> prints;
+    prints[id(0).string()] = LiveShare::fingerprint(EditSettings::neutral());  // behind its edit
+    prints[id(1).string()] = LiveShare::fingerprint(photos[1]->settings());    // current
+    drive->setPrints(prints);                                                  // photo 3 never went up
+    const std::vector<Uuid> ids{id(0), id(1), id(2)};
+    photos.clear();
+    ASSERT_TRUE(library->saveCatalogNow());
+    library->setGoogleDrive(nullptr);
+
+    library = makeLibrary(fastOptions());
+    library->setGoogleDrive(drive.get());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !library->catalogLoading() && library->photo(ids[0]); }, 60000));
+    for (const Uuid& photo : ids) photos.push_back(library->photo(photo));
+    library->setSource(LibrarySource::album(project));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !library->staleUploads().empty(); }, 60000));
+    EXPECT_THAT(staleInProject(), ElementsAre(ids[0]));
+    EXPECT_EQ(state(0), CloudState::Stale);
+    EXPECT_EQ(state(1), CloudState::Up);
+    EXPECT_EQ(state(2), CloudState::NotYet);
+}
+
 TEST_F(LibraryUploadsTest, TheCloudStateShowsOnlyWhileADeliveringProjectIsBrowsed) {
     auto prints = drive->prints();
     prints.erase(id(2).string());
