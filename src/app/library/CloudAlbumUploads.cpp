@@ -29,6 +29,27 @@ QCoro::Task<std::vector<CloudFile>> CloudAlbumUploads::prepare(std::vector<std::
     co_return prepared.files;
 }
 
+QCoro::Task<std::optional<std::string>> CloudAlbumUploads::create(std::vector<CloudFile> files, std::string title,
+                                                                  LiveAlbumOptions options, QDateTime now) {
+    if (files.empty()) co_return std::nullopt;
+    Usage::shared().add("nimbra.album.new");
+    const std::string name = title.empty() ? cloudfiles::defaultAlbumName(now) : title;
+    std::optional<std::string> pin;
+    if (options.usePin) pin = options.pin;
+    auto creation =
+        m_deps.engine.create(name, options.full, options.days, std::move(pin), options.faces, options.requests, true);
+    const auto created = co_await creation;
+    if (!created) {
+        m_deps.tell(m_deps.engine.report(created.error()));
+        discard(files);
+        co_return std::nullopt;
+    }
+    // Full-size copies only when the service's reply said the album takes them.
+    auto sending = send(std::move(files), created->id, created->full.value_or(false), {});
+    co_await sending;
+    co_return created->id;
+}
+
 QCoro::Task<CloudAlbumUploads::AddResult> CloudAlbumUploads::add(std::string album, bool full,
                                                                  std::vector<CloudFile> files,
                                                                  std::vector<gallery::AlbumFile> existing) {

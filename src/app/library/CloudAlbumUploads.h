@@ -1,5 +1,6 @@
 #pragma once
 
+#include "delivery/LiveAlbumOptions.h"
 #include "library/CloudFiles.h"
 
 #include <qcoro/qcorotask.h>
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,6 +42,11 @@ public:
     // The sendable files among the picked ones, sorted, each with its file hash; tells when none is
     // left or when videos over 5 GB were left out.
     QCoro::Task<std::vector<CloudFile>> prepare(std::vector<std::filesystem::path> picked);
+    // A new album made with the options (and remembered as the account's defaults), holding the
+    // files; its id, or none when it could not be made (told, and the files discarded). An empty
+    // title names it after `now`.
+    QCoro::Task<std::optional<std::string>> create(std::vector<CloudFile> files, std::string title,
+                                                   LiveAlbumOptions options, QDateTime now);
     // Sends the new files to the album, skips those it holds, records the clashes.
     QCoro::Task<AddResult> add(std::string album, bool full, std::vector<CloudFile> files,
                                std::vector<gallery::AlbumFile> existing);

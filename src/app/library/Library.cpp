@@ -2,6 +2,7 @@
 
 #include "edit/BuiltInLUTs.h"
 #include "edit/LUTStore.h"
+#include "library/CloudAlbumUploads.h"
 #include "library/Rendering.h"
 #include "library/TrashBin.h"
 #include "tethering/CameraController.h"

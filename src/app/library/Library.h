@@ -1,6 +1,8 @@
 #pragma once
 
 #include "delivery/ExportQueue.h"
+#include "delivery/LiveAlbumOptions.h"
+#include "delivery/LiveGallery.h"
 #include "edit/Preset.h"
 #include "library/Album.h"
 #include "library/Browsing.h"
@@ -20,6 +22,7 @@
 #include "library/TrashEntry.h"
 #include "library/TrialShots.h"
 #include "library/UploadRun.h"
+#include "service/Api.h"
 #include "tethering/QtMainLoop.h"
 #include "util/Dispatch.h"
 #include "util/Geometry.h"
@@ -61,6 +64,7 @@ class GoogleDrive;
 class LiveShare;
 class ClientSelection;
 struct LiveAlbumOptions;
+class CloudAlbumUploads;
 
 // The one application model: the photos, albums and trash of the open catalog, what the grid
 // browses and what is selected, the import settings and the user's status line. Lives on the
@@ -815,6 +819,34 @@ public:
     // The project's cloud albums that are set, live first.
     static std::vector<LiveGallery> cloudAlbums(const Album& project);
 
+    // Cloud albums beside the projects' own (LibraryCloudAlbums.cpp) -------------------------------
+    // Albums from picked files and the name clashes they left, kept across restarts.
+    CloudAlbumUploads& cloudUploads();
+    // Clears a gallery deleted on the service from the projects, the folder albums and the clashes.
+    void forgetLive(const std::string& gallery);
+    // The project's photos its delivered album knows and its live album does not, in order.
+    std::vector<Uuid> photosOnlyInOldAlbum(const Album& project) const;
+    // Sends those photos to the live album in a re-upload run (those in a run already stay out).
+    void moveOldCloudAlbum(const Album& project);
+    // Deletes the project's delivered album on the service and forgets it; tells how it went.
+    QCoro::Task<> deleteOldCloudAlbum(Album project);
+
+    // Exported files sent to a cloud album (LibraryExportAlbums.cpp) ------------------------------
+    // To the project's live album, else its delivered album, made first when it has neither.
+    void sendToNimbra(const std::vector<ExportedPhoto>& files, const Uuid& project,
+                      std::optional<LiveAlbumOptions> options = std::nullopt);
+    // To the project that bears the title, else to the album made for these files' folders, else to
+    // a new album made with the options. Tells in the status line; never throws.
+    QCoro::Task<> uploadExported(std::vector<std::filesystem::path> files, std::string title,
+                                 std::optional<LiveAlbumOptions> options);
+    // The album uploadExported would send these files to; none when it would make one.
+    std::optional<LiveGallery> exportUploadAlbum(const std::vector<std::filesystem::path>& files,
+                                                 const std::string& title) const;
+    // The files that can go to an album (JPEG, HEIC, PNG, TIFF that exist), in their order.
+    static std::vector<std::filesystem::path> uploadable(const std::vector<std::filesystem::path>& files);
+    // The files' folders, each once, sorted and joined by "|".
+    static std::string folderKey(const std::vector<std::filesystem::path>& files);
+
 public Q_SLOTS:
     // The application shell calls this each time the application becomes active.
     void applicationBecameActive();
@@ -977,7 +1009,6 @@ private:
                           const std::vector<std::optional<std::filesystem::path>>& files);
     void uploadsRefreshed(const std::vector<PhotoRef>& photos);
     bool awaitingExport(const Uuid& photo) const;
-    void sendToNimbra(const std::vector<ExportedPhoto>& files, const Uuid& project);
     class ExportHost;
     void startExports();
     // Marks the photos as being sent again, renders them afresh and adds them to the run.
@@ -1005,7 +1036,15 @@ private:
     void endUploadRefreshWindow(std::uint64_t window);
     QCoro::Task<> createLive(Uuid project, bool full, int days, std::optional<std::string> pin, bool faces,
                              bool requests, bool remember);
-    QCoro::Task<> sendToNimbraTask(std::vector<ExportedPhoto> files, Uuid project);
+    QCoro::Task<> sendToNimbraTask(std::vector<ExportedPhoto> files, Uuid project,
+                                   std::optional<LiveAlbumOptions> options);
+    ClientSelection& clientAlbums() const;
+    // Whether the gallery holds the photo: by its sent fingerprint or by its name's stem.
+    bool knownTo(const LiveGallery& gallery, const PhotoItem& photo) const;
+    // A new album for edited photos: with options as chosen (and remembered), else 30 days, no PIN.
+    QCoro::Task<API::Reply<LiveGallery>> createEditedAlbum(std::string title, std::optional<LiveAlbumOptions> options);
+    // The first project whose name is the title, canonically equal Unicode forms alike.
+    const Album* projectTitled(const std::string& title) const;
     void queueExported(const std::vector<ExportedPhoto>& files, const LiveGallery& gallery, bool storePrints);
     struct Removals;  // the removals of one unpublish, told together
     QCoro::Task<> removeFromGallery(std::vector<std::string> uids, std::string gallery,
@@ -1177,11 +1216,12 @@ private:
     // Narrow, so the fingerprints of a large recheck leave the GUI thread a core.
     DispatchQueue m_recheckQueue{"velmora.uploads.recheck", DispatchQueue::Kind::Concurrent, 3};
     GoogleDrive* m_google = nullptr;
-    mutable LiveShare* m_liveShare = nullptr;  // resolved on first use
-    std::set<Uuid> m_staleAuto;                // stale photos the project's automatic update may send
-    std::set<Uuid> m_uploadRefreshIDs;         // edited outside the editor in the current window
-    std::uint64_t m_uploadRefreshWindow = 0;   // the newest window; an older one's end does nothing
-    std::uint64_t m_recheckGeneration = 0;     // the newest recheck of every delivered photo
+    mutable LiveShare* m_liveShare = nullptr;           // resolved on first use
+    std::unique_ptr<CloudAlbumUploads> m_cloudUploads;  // made on first use
+    std::set<Uuid> m_staleAuto;                         // stale photos the project's automatic update may send
+    std::set<Uuid> m_uploadRefreshIDs;                  // edited outside the editor in the current window
+    std::uint64_t m_uploadRefreshWindow = 0;            // the newest window; an older one's end does nothing
+    std::uint64_t m_recheckGeneration = 0;              // the newest recheck of every delivered photo
     // The export queue goes before the rest of the library, while everything its jobs use is there.
     std::unique_ptr<ExportQueue::Host> m_exportHost;  // an ExportHost
     std::unique_ptr<ExportQueue> m_exports;

@@ -1,27 +1,18 @@
 // The live album of a project: creating it, switching it, and routing each photo to it. Unedited
 // photos go up from their own file at once; edited ones wait for a silent export and go up from
-// the exported file as soon as it is written. The exports of a job that asked for Nimbra go to the
-// project's live album, else to its delivered album, made on first use.
+// the exported file as soon as it is written.
 #include "library/Library.h"
 
 #include "delivery/GoogleDrive.h"
 #include "delivery/LiveShare.h"
 #include "delivery/UploadQueueRecords.h"
 #include "service/Usage.h"
-#include "util/Localized.h"
 
 #include <QPointer>
 
 #include <algorithm>
 
 namespace velmora {
-
-namespace {
-
-// Marks the albums of edited photos; the album views tell them from live albums by it.
-constexpr const char* kEditedAlbumSuffix = " · Ảnh đã chỉnh";
-
-}  // namespace
 
 LiveShare& Library::liveShare() const {
     if (!m_liveShare) {
@@ -188,49 +179,6 @@ bool Library::wentUp(const Uuid& photo, const Album& project, bool edited) const
     }
     if (up) return true;
     return project.googleDriveAuto.value_or(false) && m_google && m_google->sentPrint(photo).has_value();
-}
-
-// Exports ---------------------------------------------------------------------------------------
-
-void Library::sendToNimbra(const std::vector<ExportedPhoto>& files, const Uuid& project) {
-    [[maybe_unused]] auto task = sendToNimbraTask(files, project);
-}
-
-QCoro::Task<> Library::sendToNimbraTask(std::vector<ExportedPhoto> files, Uuid projectID) {
-    const Album* project = album(projectID);
-    if (!project || files.empty()) co_return;
-    std::optional<LiveGallery> gallery = project->live ? project->live : project->delivery;
-    if (!gallery) {
-        QPointer<Library> self(this);
-        LiveShare& engine = liveShare();
-        auto creation = engine.create(project->name + kEditedAlbumSuffix, false, 30, std::nullopt, false, false, false);
-        auto created = co_await creation;
-        if (!self) co_return;
-        if (!created) {
-            setLastMessage(engine.report(created.error()));
-            co_return;
-        }
-        Album* found = m_catalog.albumToChange(projectID);
-        if (!found) co_return;
-        found->delivery = *created;
-        m_catalog.announce(PhotoCatalog::Change::Albums);
-        scheduleSave();
-        gallery = *created;
-    }
-    queueExported(files, *gallery, true);
-    setLastMessage(
-        localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang tải %n ảnh đã chỉnh lên Nimbra"), (long long)files.size()));
-}
-
-void Library::queueExported(const std::vector<ExportedPhoto>& files, const LiveGallery& gallery, bool storePrints) {
-    LiveShare& engine = liveShare();
-    for (const ExportedPhoto& exported : files) {
-        engine.enqueue(exported.file, exported.name, exported.uid, gallery.id, gallery.full.value_or(false), true,
-                       false, false);
-        if (!storePrints) continue;
-        const auto id = Uuid::parse(exported.uid);
-        if (const PhotoRef item = id ? photo(*id) : nullptr) engine.rememberPrint(item->settings(), gallery.id, *id);
-    }
 }
 
 }  // namespace velmora

@@ -72,7 +72,7 @@ void Library::unpublish(const std::set<Uuid>& ids, const std::vector<Uuid>& albu
 QCoro::Task<> Library::removeFromGallery(std::vector<std::string> uids, std::string gallery,
                                          std::shared_ptr<Removals> removals) {
     QPointer<Library> self(this);
-    ClientSelection& albums = m_options.clientSelection ? *m_options.clientSelection : ClientSelection::shared();
+    ClientSelection& albums = clientAlbums();
     const bool signedIn = liveShare().token().has_value();
     auto removal = albums.removePhotos(std::move(uids), std::move(gallery));
     const bool removed = co_await removal;

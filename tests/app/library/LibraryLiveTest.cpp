@@ -6,9 +6,12 @@
 #include "camera/ManualLoop.h"
 #include "delivery/ClientSelection.h"
 #include "delivery/LiveShare.h"
+#include "library/CloudAlbumUploads.h"
 #include "util/Localized.h"
 
 #include <QTest>
+
+#include <fstream>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -207,6 +210,78 @@ TEST_F(LibraryLiveTest, ABatchEditIsOfferedRatherThanSentAndTheUpdateSaysHowMany
     EXPECT_FALSE(library->lastMessage().has_value());
 }
 
+// A coroutine of its own, not a lambda: a lambda's captures would go with the closure while it waits.
+QCoro::Task<> uploadThenNote(Library& library, std::vector<fs::path> files, std::string title, bool& over) {
+    co_await library.uploadExported(std::move(files), std::move(title), std::nullopt);
+    over = true;
+}
+
+TEST(ExportAlbumFiles, OnlyExistingPicturesAreSentAndTheirFoldersMakeOneKey) {
+    const fs::path folder = fs::temp_directory_path() / ("export-albums-" + Uuid::random().string());
+    fs::create_directories(folder / "A");
+    for (const char* name : {"A/one.JPG", "A/two.Jpeg", "A/three.TIFF", "A/four.heic", "A/raw.CR2", "A/clip.mov"})
+        std::ofstream(folder / name) << "x";
+    const std::vector<fs::path> picked{folder / "A/one.JPG",  folder / "A/raw.CR2",  folder / "A/two.Jpeg",
+                                       folder / "A/gone.jpg", folder / "A/clip.mov", folder / "A/three.TIFF",
+                                       folder / "A/four.heic"};
+    EXPECT_THAT(Library::uploadable(picked), testing::ElementsAre(folder / "A/one.JPG", folder / "A/two.Jpeg",
+                                                                  folder / "A/three.TIFF", folder / "A/four.heic"));
+    const struct {
+        std::vector<fs::path> files;
+        std::string key;
+        const char* why;
+    } cases[] = {
+        {{}, "", "no files, no folders"},
+        {{"/b/x.jpg", "/a/y.jpg", "/b/z.jpg"}, "/a|/b", "each folder once, sorted"},
+        {{"/a/y.jpg", "/b/x.jpg"}, "/a|/b", "the order of the files does not matter"},
+        {{"/a/x.jpg"}, "/a", "one folder is its path"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Library::folderKey(c.files), c.key) << c.why;
+    fs::remove_all(folder);
+}
+
+TEST_F(LibraryLiveTest, ExportsPickedForAnAlbumGoToTheTitledProjectOrTheAlbumOfTheirFolders) {
+    const fs::path a1 = writePhoto("Out/A/one.jpg"), a2 = writePhoto("Out/A/two.jpg"), b1 = writePhoto("Out/B/one.jpg");
+    const auto run = [&](std::vector<fs::path> files, std::string title) {
+        library->setLastMessage(std::nullopt);
+        bool over = false;
+        uploadThenNote(*library, std::move(files), std::move(title), over);
+        EXPECT_TRUE(waitFor([&] { return over; }));
+    };
+    const auto created = [&] { return service.requests("POST", "/v1/gallery").size(); };
+
+    EXPECT_EQ(library->exportUploadAlbum({a1, b1}, "Khách"), std::nullopt);
+    run({a1, b1}, "Khách");
+    EXPECT_EQ(library->lastMessage(), "Đang tải 2 ảnh lên Nimbra");
+    ASSERT_EQ(created(), 1u);
+    const nlohmann::json body =
+        nlohmann::json::parse(service.requests("POST", "/v1/gallery")[0]["body"].get<std::string>());
+    EXPECT_EQ(body["title"], "Khách · Ảnh đã chỉnh");
+    EXPECT_EQ(body["days"], 30);
+    EXPECT_FALSE(body.contains("pin"));
+    for (const char* off : {"full", "faces", "requests", "remember"}) EXPECT_EQ(body[off], false) << off;
+    const auto folderAlbum = library->exportUploadAlbum({b1, a1}, "Khách");
+    ASSERT_TRUE(folderAlbum.has_value());
+
+    run({b1, a2}, "Ai đó khác");
+    EXPECT_EQ(created(), 1u) << "files from B and A find the album made for A and B";
+    ASSERT_TRUE(waitFor([&] { return allSent() && held(folderAlbum->id).size() == 3; }));
+
+    run({a1}, "Khách");
+    EXPECT_EQ(created(), 2u) << "A alone is another set of folders";
+
+    EXPECT_EQ(library->exportUploadAlbum({a1, b1}, "Shoot"), std::nullopt)
+        << "a project without albums does not borrow the folders' album";
+    run({a1, b1}, "Shoot");
+    EXPECT_EQ(library->lastMessage(), "Đang tải 2 ảnh đã chỉnh lên Nimbra");
+    ASSERT_TRUE(shoot().delivery.has_value());
+    EXPECT_EQ(library->exportUploadAlbum({}, "Shoot"), shoot().delivery);
+
+    run({folder / "Shoot/IMG_1.CR2", folder / "Out/A/gone.jpg"}, "Khách");
+    EXPECT_EQ(library->lastMessage(), "Không còn ảnh nào để tải lên (tệp đã bị xoá hoặc di chuyển?)");
+    EXPECT_EQ(created(), 3u);
+}
+
 // A project with a delivered album (its first export to Nimbra made it) and then a live album.
 class LibraryUnpublishTest : public LibraryLiveTest {
 protected:
@@ -257,6 +332,129 @@ TEST_F(LibraryUnpublishTest, WithoutASignInNothingIsClaimed) {
     library->remove({id(1)}, project);
     EXPECT_TRUE(waitFor([&] { return library->lastMessage() == "Đăng nhập tài khoản Velmora để giao ảnh live"; }));
     EXPECT_TRUE(service.requests("POST", "/v1/gallery/" + live + "/remove").empty());
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// The project's delivered album (its first export to Nimbra made it) holds two photos; then a
+// live album is made for it that was never switched on, so it holds nothing yet.
+class LibraryOldAlbumTest : public LibraryLiveTest {
+protected:
+    void SetUp() override {
+        LibraryLiveTest::SetUp();
+        library->exportPhotos({photos[0], photos[1]}, false, false, true, false);
+        ASSERT_TRUE(waitFor([&] { return shoot().delivery.has_value() && allSent(); }));
+        delivery = *shoot().delivery;
+        auto creation = engine->create("Shoot", false, 30, std::nullopt, false, false, false);
+        const auto created = QCoro::waitFor(creation);
+        ASSERT_TRUE(created.has_value());
+        live = *created;
+        live.on = false;
+        std::vector<Album> albums = library->albums();
+        for (Album& album : albums)
+            if (album.id == project) album.live = live;
+        library->setAlbums(std::move(albums));
+        service.clearRequests();
+    }
+    LiveGallery delivery, live;
+};
+
+TEST_F(LibraryOldAlbumTest, ThePhotosOnlyTheOlderAlbumKnowsMoveToTheLiveOneOnce) {
+    engine->rememberPrint(photos[1]->settings(), live.id, id(1));  // the live album knows it already
+    EXPECT_THAT(library->photosOnlyInOldAlbum(shoot()), testing::ElementsAre(id(0)));
+
+    library->moveOldCloudAlbum(shoot());
+    ASSERT_TRUE(waitFor([&] { return allSent() && library->uploadRunOver() && held(live.id).size() == 1; }))
+        << engineState();
+    EXPECT_TRUE(held(live.id).contains(id(0).string()));
+    EXPECT_EQ(held(delivery.id).size(), 2u) << "the older album keeps its photos";
+    EXPECT_TRUE(library->photosOnlyInOldAlbum(shoot()).empty());
+
+    service.clearRequests();
+    library->moveOldCloudAlbum(shoot());
+    EXPECT_TRUE(library->exportJobs().empty()) << "nothing left to move starts no run";
+}
+
+TEST_F(LibraryOldAlbumTest, DeletingTheOlderAlbumForgetsItOnlyOnceTheServiceDidSo) {
+    const auto deleteOld = [&] {
+        library->setLastMessage(std::nullopt);
+        auto deleting = library->deleteOldCloudAlbum(shoot());
+        QCoro::waitFor(deleting);
+    };
+    const std::string path = "/v1/gallery/" + delivery.id + "/delete";
+    service.script("POST", path, 500, R"({"message":"lỗi"})");
+    deleteOld();
+    EXPECT_EQ(library->lastMessage(), "Không xoá được album cũ, thử lại sau");
+    EXPECT_EQ(shoot().delivery, delivery);
+
+    service.script("POST", path, 200, R"({"ok":true})");
+    engine->setFolder("/exports/a", delivery);
+    deleteOld();
+    EXPECT_EQ(library->lastMessage(), "Đã xoá album cũ, dự án còn một album Nimbra");
+    EXPECT_FALSE(shoot().delivery.has_value());
+    EXPECT_EQ(shoot().live, live);
+    EXPECT_FALSE(engine->folders().contains("/exports/a"));
+    EXPECT_TRUE(engine->sentPrint(delivery.id, id(0)).has_value()) << "the engine's own records of it stay";
+}
+
+TEST_F(LibraryOldAlbumTest, ForgettingAGalleryClearsItFromEveryProjectFolderAlbumAndConflict) {
+    // Another project whose live album is this project's delivered one.
+    library->newProject(folder / "Shoot");
+    std::vector<Album> albums = library->albums();
+    Album other = albums.front();
+    other.id = Uuid::random();
+    other.name = "Other";
+    other.photoIDs = {};
+    other.live = delivery;
+    other.delivery.reset();
+    albums.push_back(other);
+    library->setAlbums(std::move(albums));
+    engine->setFolder("/exports/a", delivery);
+    engine->setFolder("/exports/b", live);
+    const fs::path pick = folder / "queue" / "tmp" / "IMG_9.jpg";
+    fs::create_directories(pick.parent_path());
+    std::ofstream(pick) << "x";
+    library->cloudUploads().conflicts().record(
+        delivery.id,
+        {CloudConflict{CloudFile{pick, "IMG_9.jpg", true, std::nullopt}, {1, "IMG_9.jpg", "UID", std::nullopt}}});
+
+    library->forgetLive(delivery.id);
+    EXPECT_FALSE(shoot().delivery.has_value());
+    EXPECT_EQ(shoot().live, live);
+    EXPECT_FALSE(library->album(other.id)->live.has_value());
+    EXPECT_FALSE(engine->folders().contains("/exports/a"));
+    EXPECT_TRUE(engine->folders().contains("/exports/b"));
+    EXPECT_FALSE(library->cloudUploads().conflicts().conflicts().contains(delivery.id));
+    EXPECT_FALSE(fs::exists(pick)) << "the pick was the app's own copy";
+}
+
+TEST_F(LibraryLiveTest, ANewAlbumFromPickedFilesTakesTheOptionsAndADatedNameWhenUntitled) {
+    const fs::path one = writePhoto("Picked/IMG_1.jpg");
+    LiveAlbumOptions options;
+    options.days = 7;
+    options.usePin = true;
+    options.pin = "4821";
+    options.faces = true;
+    const QDateTime when(QDate(2025, 3, 5), QTime(14, 30));
+    auto creation =
+        library->cloudUploads().create({CloudFile{one, "IMG_1.jpg", false, std::nullopt}}, "", options, when);
+    const std::optional<std::string> album = QCoro::waitFor(creation);
+    ASSERT_TRUE(album.has_value());
+    const auto body = nlohmann::json::parse(service.requests("POST", "/v1/gallery").at(0)["body"].get<std::string>());
+    EXPECT_EQ(body["title"], "Album 05-03-2025 14h30");
+    EXPECT_EQ(body["days"], 7);
+    EXPECT_EQ(body["pin"], "4821");
+    EXPECT_EQ(body["faces"], true);
+    EXPECT_EQ(body["remember"], true);
+    ASSERT_TRUE(waitFor([&] { return allSent() && held(*album).size() == 1; })) << engineState();
+
+    auto none = library->cloudUploads().create({}, "Trống", options, when);
+    EXPECT_EQ(QCoro::waitFor(none), std::nullopt);
+    EXPECT_EQ(service.requests("POST", "/v1/gallery").size(), 1u) << "no files, no album";
 }
 
 }  // namespace

@@ -1,0 +1,157 @@
+// Exported files sent to a cloud album. An export job that asked for Nimbra hands its files to
+// the project's live album, else to its delivered album, made on first use. The upload-to-album
+// sheet sends picked exports to the project that bears the title, else to the album made earlier
+// for the same folders, else to a new one. Every file goes with replace on: a photo the album
+// holds under the same uid is replaced, not added twice.
+#include "library/Library.h"
+
+#include "delivery/LiveShare.h"
+#include "util/Localized.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <set>
+
+namespace velmora {
+
+namespace {
+
+// Marks the albums of edited photos; the album views tell them from live albums by it.
+constexpr const char* kEditedAlbumSuffix = " · Ảnh đã chỉnh";
+
+bool sameTitle(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    return QString::fromStdString(a).normalized(QString::NormalizationForm_C) ==
+           QString::fromStdString(b).normalized(QString::NormalizationForm_C);
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> Library::uploadable(const std::vector<std::filesystem::path>& files) {
+    static constexpr std::array<std::string_view, 6> kSendable{".jpg", ".jpeg", ".heic", ".png", ".tif", ".tiff"};
+    std::vector<std::filesystem::path> kept;
+    for (const auto& file : files) {
+        std::string extension = file.extension().string();
+        std::transform(extension.begin(), extension.end(), extension.begin(),
+                       [](unsigned char c) { return char(std::tolower(c)); });
+        if (std::find(kSendable.begin(), kSendable.end(), extension) == kSendable.end()) continue;
+        std::error_code error;
+        if (std::filesystem::is_regular_file(file, error)) kept.push_back(file);
+    }
+    return kept;
+}
+
+std::string Library::folderKey(const std::vector<std::filesystem::path>& files) {
+    std::set<std::string> folders;
+    for (const auto& file : files) folders.insert(file.parent_path().string());
+    std::string key;
+    for (const std::string& folder : folders) key += (key.empty() ? "" : "|") + folder;
+    return key;
+}
+
+const Album* Library::projectTitled(const std::string& title) const {
+    for (const Album& album : albums())
+        if (album.kind.isSession() && sameTitle(album.name, title)) return &album;
+    return nullptr;
+}
+
+std::optional<LiveGallery> Library::exportUploadAlbum(const std::vector<std::filesystem::path>& files,
+                                                      const std::string& title) const {
+    if (const Album* project = projectTitled(title)) return project->live ? project->live : project->delivery;
+    const auto& folders = liveShare().folders();
+    const auto found = folders.find(folderKey(uploadable(files)));
+    if (found == folders.end()) return std::nullopt;
+    return found->second;
+}
+
+QCoro::Task<API::Reply<LiveGallery>> Library::createEditedAlbum(std::string title,
+                                                                std::optional<LiveAlbumOptions> options) {
+    LiveShare& engine = liveShare();
+    if (!options) co_return co_await engine.create(std::move(title), false, 30, std::nullopt, false, false, false);
+    std::optional<std::string> pin;
+    if (options->usePin) pin = options->pin;
+    co_return co_await engine.create(std::move(title), options->full, options->days, std::move(pin), options->faces,
+                                     options->requests, true);
+}
+
+void Library::sendToNimbra(const std::vector<ExportedPhoto>& files, const Uuid& project,
+                           std::optional<LiveAlbumOptions> options) {
+    [[maybe_unused]] auto task = sendToNimbraTask(files, project, std::move(options));
+}
+
+QCoro::Task<> Library::sendToNimbraTask(std::vector<ExportedPhoto> files, Uuid projectID,
+                                        std::optional<LiveAlbumOptions> options) {
+    const Album* project = album(projectID);
+    if (!project || files.empty()) co_return;
+    std::optional<LiveGallery> gallery = project->live ? project->live : project->delivery;
+    if (!gallery) {
+        QPointer<Library> self(this);
+        auto creation = createEditedAlbum(project->name + kEditedAlbumSuffix, std::move(options));
+        auto created = co_await creation;
+        if (!self) co_return;
+        if (!created) {
+            setLastMessage(liveShare().report(created.error()));
+            co_return;
+        }
+        Album* found = m_catalog.albumToChange(projectID);
+        if (!found) co_return;  // the project went meanwhile: the new album stays unused
+        found->delivery = *created;
+        m_catalog.announce(PhotoCatalog::Change::Albums);
+        scheduleSave();
+        gallery = *created;
+    }
+    queueExported(files, *gallery, true);
+    setLastMessage(
+        localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang tải %n ảnh đã chỉnh lên Nimbra"), (long long)files.size()));
+}
+
+QCoro::Task<> Library::uploadExported(std::vector<std::filesystem::path> files, std::string title,
+                                      std::optional<LiveAlbumOptions> options) {
+    const std::vector<std::filesystem::path> kept = uploadable(files);
+    if (kept.empty()) {
+        setLastMessage(
+            localized(QT_TRANSLATE_NOOP("Velmora", "Không còn ảnh nào để tải lên (tệp đã bị xoá hoặc di chuyển?)")));
+        co_return;
+    }
+    std::vector<ExportedPhoto> exported;
+    for (const auto& file : kept) exported.push_back(ExportedPhoto::forFile(file));
+    if (const Album* project = projectTitled(title)) {
+        co_await sendToNimbraTask(std::move(exported), project->id, std::move(options));
+        co_return;
+    }
+    const std::string key = folderKey(kept);
+    LiveShare& engine = liveShare();
+    std::optional<LiveGallery> gallery;
+    if (const auto found = engine.folders().find(key); found != engine.folders().end()) gallery = found->second;
+    if (!gallery) {
+        QPointer<Library> self(this);
+        auto creation = createEditedAlbum(title + kEditedAlbumSuffix, std::move(options));
+        auto created = co_await creation;
+        if (!self) co_return;
+        if (!created) {
+            setLastMessage(liveShare().report(created.error()));
+            co_return;
+        }
+        liveShare().setFolder(key, *created);
+        liveShare().save();
+        gallery = *created;
+    }
+    queueExported(exported, *gallery, false);
+    setLastMessage(localizedCount(QT_TRANSLATE_N_NOOP("Velmora", "Đang tải %n ảnh lên Nimbra"), exported.size()));
+}
+
+void Library::queueExported(const std::vector<ExportedPhoto>& files, const LiveGallery& gallery, bool storePrints) {
+    LiveShare& engine = liveShare();
+    for (const ExportedPhoto& exported : files) {
+        engine.enqueue(exported.file, exported.name, exported.uid, gallery.id, gallery.full.value_or(false), true,
+                       false, false);
+        if (!storePrints) continue;
+        const auto id = Uuid::parse(exported.uid);
+        if (const PhotoRef item = id ? photo(*id) : nullptr) engine.rememberPrint(item->settings(), gallery.id, *id);
+    }
+}
+
+}  // namespace velmora
