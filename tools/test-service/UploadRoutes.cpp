@@ -245,8 +245,10 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state) {
             if (announced.contains("m")) entry["m"] = partsState(*uploads, *item);
             uploads->save();
         }
-        reply(res, 200,
-              {{"photos", Json::array({entry})}, {"usage", {{"used", (*album)["items"].size()}, {"max", 1000}}}});
+        Json added{{"photos", Json::array({entry})}, {"usage", {{"used", (*album)["items"].size()}, {"max", 1000}}}};
+        for (const char* feature : {"faces", "requests"})
+            if ((*album)["created"].value(feature, false)) added[feature] = true;
+        reply(res, 200, added);
     });
 
     // Storage addresses: no token, the bytes as the body.
@@ -518,6 +520,19 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state) {
         uploads->albums[id] = {{"owner", *user}, {"created", created}, {"items", Json::array()}};
         uploads->save();
         reply(res, 200, {{"id", id}});
+    });
+
+    // {"requests"?, "faces"?}: the album's guest features change, as when the photographer switches them.
+    server.Post(R"(/test/uploads/albums/([^/]+)/features)", [uploads](const Request& req, Response& res) {
+        const Json body = Json::parse(req.body, nullptr, false);
+        if (!body.is_object()) return reply(res, 400, {{"message", "bad features"}});
+        std::lock_guard lock(uploads->mutex);
+        const auto found = uploads->albums.find(req.matches[1].str());
+        if (found == uploads->albums.end()) return reply(res, 404, {{"message", "no such album"}});
+        for (const char* feature : {"requests", "faces"})
+            if (body.contains(feature)) found->second["created"][feature] = body[feature];
+        uploads->save();
+        reply(res, 200, {{"ok", true}});
     });
 
     // {"noAddresses"?, "partSize"?}

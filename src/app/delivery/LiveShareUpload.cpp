@@ -116,8 +116,23 @@ QCoro::Task<UploadResult<Uploaded>> LiveShare::uploadPhoto(Job job, std::string 
     if (std::find(done->ready.begin(), done->ready.end(), photo.i) == done->ready.end())
         co_return tl::unexpected(
             UploadFailure::message(localized(QT_TRANSLATE_NOOP("Velmora", "Máy chủ chưa nhận ảnh, sẽ gửi lại"))));
-    if (self) self->checkpoint("done");
-    // Face data, then the preview, go here once the gallery passes are built ("faces", "requests").
+    if (!self) co_return result;
+    self->checkpoint("done");
+    // The guests' selfie search and watermarked previews take the view copy at once, face data
+    // first; neither ever fails the upload.
+    const ViewBatch view{{photo.i, copies->view}};
+    if (added->faces.value_or(false)) {
+        auto faces = sendFaces(job.gallery, view, token, &self->faceReader());
+        co_await faces;
+        if (!self) co_return result;
+    }
+    if (added->requests.value_or(false)) {
+        auto studio = self->loadStudioName(false);
+        co_await studio;
+        if (!self) co_return result;
+        auto previews = sendPreviews(job.gallery, view, token, self->studioName());
+        co_await previews;
+    }
     co_return result;
 }
 

@@ -41,12 +41,18 @@ protected:
     }
     void TearDown() override { engine.reset(); }
 
-    // Sends `count` photos of that size to the album and waits until the service holds them.
+    void features(bool on) {
+        service.call("POST", "/test/uploads/albums/" + album + "/features", {{"requests", on}, {"faces", on}});
+    }
+    // Sends `count` photos of that size to the album and waits until the service holds them. They
+    // go up while the guest features are off, so only the passes give them previews and face data.
     void fill(int count, int width = 640, int height = 480) {
+        features(false);
         for (int n = 1; n <= count; ++n)
             enqueue(photo("IMG_" + std::to_string(n) + ".jpg", width, height), "P" + std::to_string(n));
         ASSERT_TRUE(settle(120000));
         ASSERT_EQ(stored(album)["items"].size(), std::size_t(count));
+        features(true);
     }
     std::vector<nlohmann::json> items() {
         std::vector<nlohmann::json> all;
@@ -97,6 +103,27 @@ TEST_F(LiveSharePreviewsTest, ThirteenPhotosGoInBatchesOfSixAndEndWithWmdone) {
     engine->makePreviews(album, true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return galleryReads() == 2 && !engine->passRunning(album); }, 30000));
     EXPECT_EQ(service.requests("POST", "/v1/gallery/" + album + "/wm").size(), 3u);
+}
+
+TEST_F(LiveSharePreviewsTest, APhotoSentToAnAlbumWithGuestFeaturesTakesItsFaceDataThenItsPreviewAtOnce) {
+    enqueue(photo("IMG_1.jpg", 640, 480), "P1");
+    ASSERT_TRUE(settle(120000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto all = items();
+            return all.size() == 1 && all[0].value("wm", 0) == 1 && all[0].value("fx", 0) == 1;
+        },
+        60000));
+    EXPECT_EQ(galleryReads(), 0u) << "no pass ran";
+    const nlohmann::json requests = service.requests();
+    std::vector<std::string> order;
+    for (const auto& request : requests) {
+        const std::string path = request["path"];
+        if (path.ends_with("/facedata") || path.ends_with("/wmdone")) order.push_back(path.substr(path.rfind('/') + 1));
+    }
+    EXPECT_THAT(order, ElementsAre("facedata", "wmdone"));
+    EXPECT_EQ(stored(album)["wmdone"][0]["i"], nlohmann::json::array({1}));
+    EXPECT_FALSE(QImage::fromData(QByteArray::fromStdString(blob(album + "/1/w"))).isNull());
 }
 
 TEST_F(LiveSharePreviewsTest, AnUnforcedPassStartsAtMostEverySixHundredSeconds) {
