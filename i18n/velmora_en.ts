@@ -9607,6 +9607,52 @@ tap Download</translation>
         <source>Kết nối Google một lần khi bật</source>
         <translation>Connect Google once when you switch this on</translation>
     </message>
+    <message>
+        <source>Gửi các ảnh này lên Nimbra …</source>
+        <translation>Send these photos to Nimbra …</translation>
+    </message>
+    <message>
+        <source>Ảnh vào album đã có trên Nimbra, thay bản cũ cùng tên. Sửa cài đặt album trong Nimbra.</source>
+        <translation>The photos go into the album that already exists on Nimbra, replacing older copies with the same name. Change the album’s settings in Nimbra.</translation>
+    </message>
+    <message>
+        <source>Đăng nhập tài khoản Velmora để tạo album trên Nimbra.</source>
+        <translation>Sign in to your Velmora account to create albums on Nimbra.</translation>
+    </message>
+    <message>
+        <source>Bắt đầu gửi lên</source>
+        <translation>Start sending</translation>
+    </message>
+    <message>
+        <source>Không xoá được album cũ, thử lại sau</source>
+        <translation>Could not delete the old album, try again later</translation>
+    </message>
+    <message>
+        <source>Đã xoá album cũ, dự án còn một album Nimbra</source>
+        <translation>The old album was deleted; the project now has one Nimbra album</translation>
+    </message>
+    <message>
+        <source>Không còn ảnh nào để tải lên (tệp đã bị xoá hoặc di chuyển?)</source>
+        <translation>No photos left to upload (were the files deleted or moved?)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Đang tải %n ảnh lên Nimbra</source>
+        <translation>
+            <numerusform>Uploading %n photo to Nimbra</numerusform>
+            <numerusform>Uploading %n photos to Nimbra</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ảnh đã xuất của “%@”</source>
+        <translation>
+            <numerusform>%n exported photo of “%@”</numerusform>
+            <numerusform>%n exported photos of “%@”</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Album mới “%@ · Ảnh đã chỉnh”</source>
+        <translation>New album “%@ · Edited photos”</translation>
+    </message>
 </context>
 <context>
     <name>ViewControls</name>

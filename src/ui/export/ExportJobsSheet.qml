@@ -52,6 +52,7 @@ Rectangle {
         Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.stroke }
         SegmentedPills {
             objectName: "exportTabs"
+            visible: !jobsState.uploading
             Layout.fillWidth: true
             Layout.leftMargin: jobsState.compact ? 14 : 20
             Layout.rightMargin: jobsState.compact ? 14 : 20
@@ -63,9 +64,26 @@ Rectangle {
             onPicked: value => jobsState.tab = value
         }
 
+        // A finished export's files on their way to a Nimbra album, in place of the lists.
+        Loader {
+            objectName: "exportUploadHost"
+            active: jobsState.uploading
+            visible: active
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            sourceComponent: ExportUploadSheet {
+                library: root.library
+                files: jobsState.uploadFiles
+                name: jobsState.uploadName
+                // Later: the sheet goes with the Loader, and it is still in its handler.
+                onCloseRequested: Qt.callLater(jobsState.closeUpload)
+                onStarted: Qt.callLater(jobsState.uploadStarted)
+            }
+        }
+
         // The running and finished lists.
         ColumnLayout {
-            visible: jobsState.tab <= ExportJobsState.Finished
+            visible: !jobsState.uploading && jobsState.tab <= ExportJobsState.Finished
             Layout.fillWidth: true
             Layout.fillHeight: true
             spacing: 0
@@ -131,13 +149,13 @@ Rectangle {
 
         // Google Drive.
         Rectangle {
-            visible: jobsState.tab === ExportJobsState.Upload
+            visible: !jobsState.uploading && jobsState.tab === ExportJobsState.Upload
             Layout.fillWidth: true
             Layout.preferredHeight: 1
             color: Theme.stroke
         }
         GoogleDriveStatusPanel {
-            visible: jobsState.tab === ExportJobsState.Upload
+            visible: !jobsState.uploading && jobsState.tab === ExportJobsState.Upload
             Layout.fillWidth: true
             Layout.fillHeight: true
             google: root.google
@@ -147,14 +165,14 @@ Rectangle {
 
         // Nimbra.
         Rectangle {
-            visible: jobsState.tab === ExportJobsState.Nimbra
+            visible: !jobsState.uploading && jobsState.tab === ExportJobsState.Nimbra
             Layout.fillWidth: true
             Layout.preferredHeight: 1
             color: Theme.stroke
         }
         ColumnLayout {
             objectName: "nimbraPanel"
-            visible: jobsState.tab === ExportJobsState.Nimbra
+            visible: !jobsState.uploading && jobsState.tab === ExportJobsState.Nimbra
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.margins: 14

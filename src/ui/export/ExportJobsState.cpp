@@ -168,4 +168,27 @@ void ExportJobsState::pauseAll() {
     for (const auto& job : m_library->exportJobs()) job->setPaused(true);
 }
 
+void ExportJobsState::chooseUpload(int row) {
+    if (row < 0 || row >= m_records.rowCount()) return;
+    const ExportRecord& record = m_records.record(row);
+    m_uploadFiles.clear();
+    for (const ExportRecord::File& file : record.files)
+        if (file.path) m_uploadFiles.append(QString::fromStdString(*file.path));
+    m_uploadName = QString::fromStdString(record.name);
+    m_uploading = true;
+    Q_EMIT changed();
+}
+
+void ExportJobsState::closeUpload() {
+    if (!m_uploading) return;
+    m_uploading = false;
+    Q_EMIT changed();
+}
+
+void ExportJobsState::uploadStarted() {
+    m_uploading = false;
+    setTab(Nimbra);
+    Q_EMIT changed();
+}
+
 }  // namespace velmora::ui

@@ -37,6 +37,11 @@ class ExportJobsState : public QObject {
     Q_PROPERTY(int revision READ revision NOTIFY changed)  // moves with every change of a job
     Q_PROPERTY(velmora::ui::ExportJobRows* jobs READ jobs CONSTANT)
     Q_PROPERTY(velmora::ui::ExportRecordRows* records READ records CONSTANT)
+    // Whether the upload-to-album sheet shows in place of the table, for the files of the record
+    // chosen (as they were when it was chosen).
+    Q_PROPERTY(bool uploading READ uploading NOTIFY changed)
+    Q_PROPERTY(QStringList uploadFiles READ uploadFiles NOTIFY changed)
+    Q_PROPERTY(QString uploadName READ uploadName NOTIFY changed)
 
 public:
     enum Tab { Running, Finished, Upload, Nimbra };
@@ -84,6 +89,14 @@ public:
     Q_INVOKABLE void revealFile(const QString& path);
     Q_INVOKABLE void startAll();
     Q_INVOKABLE void pauseAll();
+    // The record row's cloud button: its written files go to the upload-to-album sheet.
+    Q_INVOKABLE void chooseUpload(int row);
+    Q_INVOKABLE void closeUpload();
+    // The sheet started sending: the table comes back on the Nimbra tab.
+    Q_INVOKABLE void uploadStarted();
+    bool uploading() const { return m_uploading; }
+    QStringList uploadFiles() const { return m_uploadFiles; }
+    QString uploadName() const { return m_uploadName; }
 
 Q_SIGNALS:
     void libraryChanged();
@@ -97,6 +110,9 @@ private:
     int m_tab = Running;
     double m_width = 760;
     int m_revision = 0;
+    bool m_uploading = false;
+    QStringList m_uploadFiles;
+    QString m_uploadName;
     bool m_wasRunning = false;
     ExportJobRows m_jobs;
     ExportRecordRows m_records;

@@ -5,7 +5,8 @@ import Velmora.Kit
 import Velmora.Export
 
 // One finished export: name with the first written file, time, written of all with its mark,
-// open the folders, delete the record; opened, one line per file.
+// send the written files to a Nimbra album, open the folders, delete the record; opened, one line
+// per file.
 ColumnLayout {
     id: root
     required property ExportJobsState sheet
@@ -59,6 +60,13 @@ ColumnLayout {
         }
         action: RowLayout {
             spacing: 4
+            IconButton {
+                objectName: "recordUpload"
+                visible: root.hasFolders
+                systemImage: "icloud.and.arrow.up"
+                help: QT_TRANSLATE_NOOP("Velmora", "Gửi các ảnh này lên Nimbra …")
+                onClicked: root.sheet.chooseUpload(root.index)
+            }
             IconButton {
                 objectName: "recordFolder"
                 visible: root.hasFolders

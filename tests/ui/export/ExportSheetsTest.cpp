@@ -103,6 +103,38 @@ TEST_F(ExportSheetsTest, TheQueueSheetOpensOnItsRunningJobsAndNarrowsBelow640Poi
     ui.screenshot(QStringLiteral("export-queue-drive"));
 }
 
+TEST_F(ExportSheetsTest, ARecordsCloudButtonShowsTheUploadSheetInPlaceOfTheTableUntilCancelled) {
+    QmlHarness ui(QSize(760, 520));
+    exposeAll(ui);
+    ui.load(QStringLiteral(R"(
+        import Velmora.Export
+        ExportJobsSheet { library: testLibrary; google: testGoogle }
+    )"));
+    QObject* state = ui.object("exportJobsState");
+    state->setProperty("tab", 1);
+    ui.settle();
+    QQuickItem* upload = ui.item("recordUpload");
+    ASSERT_NE(upload, nullptr);
+    ui.click(upload);
+    ui.settle();
+    ASSERT_TRUE(state->property("uploading").toBool());
+    EXPECT_FALSE(ui.item("finishedList")->isVisible());
+    EXPECT_EQ(state->property("uploadFiles").toStringList(),
+              QStringList{QString::fromStdString((folder / "Out" / "IMG_1_edit.jpg").string())})
+        << "only the written files";
+    QObject* sheet = ui.object("exportUploadState");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->property("summary").toString(), QStringLiteral("1 ảnh đã xuất của “Cưới Lan & Minh”"));
+    EXPECT_TRUE(ui.item("uploadSignIn")->isVisible()) << "no token: the sign-in note";
+    EXPECT_FALSE(ui.item("uploadStart")->isEnabled());
+    ui.screenshot(QStringLiteral("export-upload-sheet"));
+
+    ui.key(Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !state->property("uploading").toBool(); }, 5000));
+    ui.settle();
+    EXPECT_TRUE(ui.item("finishedList")->isVisible());
+}
+
 TEST_F(ExportSheetsTest, TheExportSheetSummarisesWhatItWillWrite) {
     browse(wedding);
     ExportSettings settings = library->exportSettings();

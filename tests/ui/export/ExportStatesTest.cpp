@@ -1,10 +1,12 @@
 #include "CatalogViewFixture.h"
 #include "ExportJobsState.h"
 #include "ExportSheetState.h"
+#include "ExportUploadState.h"
 #include "GoogleDriveState.h"
 #include "PhotoBarMath.h"
 #include "delivery/ExportJob.h"
 #include "delivery/GoogleRecords.h"
+#include "delivery/LiveShare.h"
 #include "util/UserDefaults.h"
 
 #include <gtest/gtest.h>
@@ -13,12 +15,14 @@
 #include <QTest>
 
 #include <cmath>
+#include <fstream>
 
 namespace velmora::test {
 namespace {
 
 using ui::ExportJobsState;
 using ui::ExportSheetState;
+using ui::ExportUploadState;
 using ui::GoogleDriveState;
 
 TEST(PhotoBar, EstimatesFromTheElapsedTimeAlone) {
@@ -307,6 +311,76 @@ TEST_F(ExportJobsStateTest, UnderSixHundredFortyPointsTheLayoutIsCompact) {
         EXPECT_EQ(state.tabTitles().at(2), QString::fromUtf8(c.drive));
         EXPECT_EQ(state.tabTitles().at(3), QString::fromUtf8(c.nimbra));
     }
+}
+
+// The upload-to-album sheet over the shared upload engine, signed in by a token override the
+// test takes back.
+class ExportUploadStateTest : public CatalogViewFixture {
+protected:
+    void SetUp() override {
+        CatalogViewFixture::SetUp();
+        std::filesystem::create_directories(folder / "Out");
+        file = folder / "Out" / "IMG_1_edit.jpg";
+        std::ofstream(file) << "jpeg";
+        state.setLibrary(library.get());
+        state.setFiles({QString::fromStdString(file.string())});
+        state.setName(QStringLiteral("Khách"));
+    }
+    void TearDown() override {
+        library->liveShare().setTokenOverride(std::nullopt);
+        CatalogViewFixture::TearDown();
+    }
+    std::filesystem::path file;
+    ExportUploadState state;
+};
+
+TEST_F(ExportUploadStateTest, StartNeedsASignInFilesAndForANewAlbumAPinOfFourToSixDigits) {
+    EXPECT_FALSE(state.signedIn());
+    EXPECT_FALSE(state.canStart()) << "without a token nothing can be made";
+    library->liveShare().setTokenOverride("token");
+    EXPECT_FALSE(state.existingAlbum());
+    EXPECT_EQ(state.sheetHeight(), 620);
+    EXPECT_EQ(state.newAlbumTitle(), QStringLiteral("Album mới “Khách · Ảnh đã chỉnh”"));
+    EXPECT_EQ(state.summary(), QStringLiteral("1 ảnh đã xuất của “Khách”"));
+    EXPECT_TRUE(state.canStart()) << "with the PIN off any PIN text is accepted";
+
+    state.setUsePin(true);
+    const struct {
+        const char* pin;
+        bool starts;
+        const char* why;
+    } cases[] = {
+        {"123", false, "three digits"},
+        {"1234\n", false, "a newline after the digits"},
+        {"1234", true, "four digits"},
+        {"123456", true, "six digits"},
+        {"1234567", false, "seven digits"},
+        {"12a4", false, "a letter"},
+        {"\u0661\u0662\u0663\u0664", false, "digits of another script"},
+        {"", false, "empty"},
+    };
+    for (const auto& c : cases) {
+        state.setPin(QString::fromUtf8(c.pin));
+        EXPECT_EQ(state.canStart(), c.starts) << c.why;
+    }
+
+    state.setFiles({});
+    EXPECT_FALSE(state.canStart()) << "no files";
+}
+
+TEST_F(ExportUploadStateTest, FilesWithAnAlbumShowItsGuestLinkAndIgnoreTheOptions) {
+    library->liveShare().setTokenOverride("token");
+    LiveGallery album;
+    album.id = "u-existing";
+    album.guestLink = "https://nimbra.example/g/u-existing";
+    library->liveShare().setFolder(Library::folderKey({file}), album);
+    EXPECT_TRUE(state.existingAlbum());
+    EXPECT_EQ(state.guestLink(), QStringLiteral("nimbra.example/g/u-existing"));
+    EXPECT_EQ(state.sheetHeight(), 300);
+    state.setUsePin(true);
+    state.setPin(QStringLiteral("12"));
+    EXPECT_TRUE(state.canStart()) << "an existing album takes no options";
+    library->liveShare().forget("u-existing");
 }
 
 }  // namespace

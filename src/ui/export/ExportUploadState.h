@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+namespace velmora {
+class Library;
+}  // namespace velmora
+
+namespace velmora::ui {
+
+// The upload-to-album sheet's state: the written files of one finished export and its name, the
+// album they would go to (one that exists for them, else a new one), the new album's PIN, and
+// whether sending can start. Start hands the files to the library and says so; the sending goes on
+// after the sheet has closed and tells its outcome in the status line.
+class ExportUploadState : public QObject {
+    Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
+    QML_ELEMENT
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY changed)
+    Q_PROPERTY(QStringList files READ files WRITE setFiles NOTIFY changed)
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
+    Q_PROPERTY(bool usePin READ usePin WRITE setUsePin NOTIFY changed)
+    Q_PROPERTY(QString pin READ pin WRITE setPin NOTIFY changed)
+    Q_PROPERTY(bool existingAlbum READ existingAlbum NOTIFY changed)
+    Q_PROPERTY(QString guestLink READ guestLink NOTIFY changed)  // without "https://"
+    Q_PROPERTY(QString summary READ summary NOTIFY changed)
+    Q_PROPERTY(QString newAlbumTitle READ newAlbumTitle NOTIFY changed)
+    Q_PROPERTY(bool signedIn READ signedIn NOTIFY changed)
+    Q_PROPERTY(bool canStart READ canStart NOTIFY changed)
+    Q_PROPERTY(double sheetHeight READ sheetHeight NOTIFY changed)  // standalone: 300 or 620
+
+public:
+    explicit ExportUploadState(QObject* parent = nullptr);
+
+    Library* library() const;
+    void setLibrary(Library* library);
+    QStringList files() const { return m_files; }
+    void setFiles(QStringList files);
+    QString name() const { return m_name; }
+    void setName(QString name);
+    bool usePin() const { return m_usePin; }
+    void setUsePin(bool on);
+    QString pin() const { return m_pin; }
+    void setPin(QString pin);
+
+    bool existingAlbum() const;
+    QString guestLink() const;
+    QString summary() const;
+    QString newAlbumTitle() const;
+    bool signedIn() const;
+    bool canStart() const;
+    double sheetHeight() const { return existingAlbum() ? 300 : 620; }
+
+    // Four to six ASCII digits and nothing else: no trailing newline, no other script's digits.
+    static bool validPin(const QString& pin);
+
+    // Hands the files to the library (with the new album's options when no album exists for
+    // them) and announces started(); does nothing while it cannot start.
+    Q_INVOKABLE void start();
+
+Q_SIGNALS:
+    void changed();
+    void started();
+
+private:
+    QPointer<Library> m_library;
+    QStringList m_files;
+    QString m_name;
+    bool m_usePin = false;
+    QString m_pin;
+};
+
+}  // namespace velmora::ui
