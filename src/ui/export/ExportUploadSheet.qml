@@ -97,7 +97,7 @@ Rectangle {
                             wrapMode: Text.Wrap
                             color: Theme.text
                             font.family: Theme.fontFamily
-                            font.pixelSize: 12.5
+                            font.pixelSize: 13
                         }
                     }
                     Text {
@@ -108,7 +108,7 @@ Rectangle {
                         elide: Text.ElideMiddle
                         color: Theme.secondary
                         font.family: Theme.fontFamily
-                        font.pixelSize: 11.5
+                        font.pixelSize: 12
                     }
                 }
 
@@ -121,7 +121,7 @@ Rectangle {
                     wrapMode: Text.Wrap
                     color: Theme.text
                     font.family: Theme.fontFamily
-                    font.pixelSize: 12.5
+                    font.pixelSize: 13
                     font.weight: Font.DemiBold
                 }
 
@@ -133,7 +133,7 @@ Rectangle {
                     wrapMode: Text.Wrap
                     color: Theme.warning
                     font.family: Theme.fontFamily
-                    font.pixelSize: 11.5
+                    font.pixelSize: 12
                 }
                 Item { Layout.preferredHeight: 6 }
             }
