@@ -6,8 +6,6 @@
 #include "library/Library.h"
 #include "util/Localized.h"
 
-#include <QRegularExpression>
-
 namespace velmora::ui {
 namespace {
 
@@ -78,10 +76,7 @@ QString ExportUploadState::newAlbumTitle() const {
 
 bool ExportUploadState::signedIn() const { return m_library && m_library->liveShare().token().has_value(); }
 
-bool ExportUploadState::validPin(const QString& pin) {
-    static const QRegularExpression digits(QStringLiteral("\\A[0-9]{4,6}\\z"));
-    return digits.match(pin).hasMatch();
-}
+bool ExportUploadState::validPin(const QString& pin) { return albumPin::valid(pin.toStdString()); }
 
 bool ExportUploadState::canStart() const {
     if (!signedIn() || m_files.isEmpty()) return false;
