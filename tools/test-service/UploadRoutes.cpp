@@ -38,7 +38,6 @@ struct Uploads {
     std::mutex mutex;
     std::map<std::string, Json> albums;
     std::map<std::string, std::string> blobs;
-    std::map<std::string, Json> defaults;  // per user: the album options a creation asked to remember
     long long nextId = 1;
     bool noAddresses = false;
     long long partSize = 10LL << 20;
@@ -55,7 +54,7 @@ struct Uploads {
         const auto temporary = std::filesystem::path(file).concat(".new");
         {
             std::ofstream out(temporary, std::ios::trunc);
-            out << Json{{"albums", albums}, {"defaults", defaults}, {"nextId", nextId}}.dump();
+            out << Json{{"albums", albums}, {"nextId", nextId}}.dump();
         }
         std::filesystem::rename(temporary, file);
     }
@@ -70,8 +69,6 @@ struct Uploads {
                 albums[id] = album;
                 for (auto& item : albums[id]["items"]) item["open"] = false;
             }
-        if (stored.contains("defaults") && stored["defaults"].is_object())
-            for (const auto& [user, options] : stored["defaults"].items()) defaults[user] = options;
         nextId = stored.value("nextId", nextId);
     }
 };
@@ -123,21 +120,6 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state) {
         return &found->second;
     };
 
-    // The account's remembered options for new albums; an account that never asked: 30 days, all off.
-    // Registered before the routes of one gallery, whose id pattern would take "defaults".
-    server.Get("/v1/gallery/defaults", [uploads, &state](const Request& req, Response& res) {
-        std::optional<std::string> user;
-        {
-            std::lock_guard lock(state.mutex());
-            user = state.userForToken(bearer(req));
-        }
-        if (!user) return reply(res, 401, {{"error", "unauthorized"}});
-        std::lock_guard lock(uploads->mutex);
-        const auto found = uploads->defaults.find(*user);
-        if (found != uploads->defaults.end()) return reply(res, 200, found->second);
-        reply(res, 200, {{"days", 30}, {"full", false}, {"pin", false}, {"faces", false}, {"requests", false}});
-    });
-
     server.Post("/v1/gallery", [uploads, &state](const Request& req, Response& res) {
         std::optional<std::string> user;
         {
@@ -150,12 +132,6 @@ void installUploadRoutes(httplib::Server& server, ServiceState& state) {
         std::lock_guard lock(uploads->mutex);
         const std::string id = "u" + std::to_string(uploads->nextId++);
         uploads->albums[id] = {{"owner", *user}, {"created", body}, {"items", Json::array()}};
-        if (body.value("remember", false))
-            uploads->defaults[*user] = {{"days", body.value("days", 30)},
-                                        {"full", body.value("full", false)},
-                                        {"pin", body.contains("pin")},
-                                        {"faces", body.value("faces", false)},
-                                        {"requests", body.value("requests", false)}};
         Json album{{"id", id},
                    {"link", host(req) + "/c/" + id},
                    {"guestLink", host(req) + "/g/" + id},
