@@ -121,6 +121,13 @@ public:
     void capture(int afterSeconds);
     void cancelCountdown();
     int countdown() const override { return m_countdown; }
+    // The self-timer in seconds (0: off), stored as "timerSeconds"; any other stored value reads as off.
+    static constexpr int kSelfTimerChoices[] = {0, 2, 3, 5, 10};
+    int selfTimer() const;
+    void setSelfTimer(int seconds);
+    // The shutter button of the panels and Ctrl+Return: cancels a running countdown, else captures
+    // after the self-timer.
+    void pressShutter();
     void sendCustom(std::uint16_t opcode, std::vector<std::uint32_t> params);
 
     // The Wi-Fi remote of Panasonic cameras, kept for the hub's lifetime; its log lines go to the
@@ -273,6 +280,7 @@ Q_SIGNALS:
     void lumixChanged();
     void vendorBatteryChanged();
     void countdownChanged();
+    void selfTimerChanged();
     void ptpipStateChanged();
     void wifiChanged();
     void wifiChoicesChanged();
@@ -303,7 +311,7 @@ private:
     void storeSpooled(std::shared_ptr<SpoolFile> spool, const std::string& name);
     void photoSaved(const std::filesystem::path& file);
     void deviceInfoArrived(PTP::DeviceInfo info);
-    void countdownTick();
+    void countdownTick(std::uint64_t generation);
     void releaseShutter();
     void openPTPIPSession();
     void ptpipFailed(const std::string& text);
@@ -359,6 +367,7 @@ private:
     std::map<std::uint16_t, PTP::PropDesc> m_properties;
     std::optional<std::string> m_vendorProblem;
     int m_countdown = 0;
+    std::uint64_t m_countdownGeneration = 0;  // moves on with every start and cancel; stale ticks check it
     PTPIPState m_ptpipState;
     PtpipTransport* m_wifi = nullptr;    // the Wi-Fi transport when m_ptpip is one
     std::uint64_t m_wifiGeneration = 0;  // moves on with every Wi-Fi transport; late callbacks check it

@@ -3,6 +3,9 @@
 #include "tethering/CameraController.h"
 
 #include "util/Localized.h"
+#include "util/UserDefaults.h"
+
+#include <algorithm>
 
 #include <cstdio>
 
@@ -15,6 +18,7 @@ constexpr std::chrono::milliseconds kDeviceInfoRetry{1500};
 constexpr std::chrono::milliseconds kReadBack{300};
 constexpr int kDeviceInfoTries = 3;
 constexpr std::size_t kCustomDumpBytes = 64;
+constexpr const char* kSelfTimerKey = "timerSeconds";
 
 std::string codeList(const std::vector<std::uint16_t>& codes) {
     std::string text;
@@ -166,21 +170,42 @@ void CameraController::capture() {
 
 void CameraController::capture(int afterSeconds) {
     if (afterSeconds < 1) return capture();
+    const std::uint64_t generation = ++m_countdownGeneration;
     publish(m_countdown, afterSeconds, &CameraController::countdownChanged);
-    m_loop.after(1s, [this] { countdownTick(); });
+    m_loop.after(1s, [this, generation] { countdownTick(generation); });
 }
 
-void CameraController::countdownTick() {
-    if (m_countdown <= 0) return;
+void CameraController::countdownTick(std::uint64_t generation) {
+    // A countdown cancelled or started again leaves its ticks behind: only the newest one counts.
+    if (generation != m_countdownGeneration || m_countdown <= 0) return;
     publish(m_countdown, m_countdown - 1, &CameraController::countdownChanged);
     if (m_countdown > 0) {
-        m_loop.after(1s, [this] { countdownTick(); });
+        m_loop.after(1s, [this, generation] { countdownTick(generation); });
     } else {
         capture();
     }
 }
 
-void CameraController::cancelCountdown() { publish(m_countdown, 0, &CameraController::countdownChanged); }
+void CameraController::cancelCountdown() {
+    ++m_countdownGeneration;
+    publish(m_countdown, 0, &CameraController::countdownChanged);
+}
+
+int CameraController::selfTimer() const {
+    const long long stored = UserDefaults::shared().integer(kSelfTimerKey, 0);
+    return std::ranges::find(kSelfTimerChoices, stored) != std::end(kSelfTimerChoices) ? int(stored) : 0;
+}
+
+void CameraController::setSelfTimer(int seconds) {
+    if (std::ranges::find(kSelfTimerChoices, seconds) == std::end(kSelfTimerChoices) || seconds == selfTimer()) return;
+    UserDefaults::shared().setInteger(kSelfTimerKey, seconds);
+    Q_EMIT selfTimerChanged();
+}
+
+void CameraController::pressShutter() {
+    if (m_countdown > 0) return cancelCountdown();
+    capture(selfTimer());
+}
 
 void CameraController::sendCustom(std::uint16_t opcode, std::vector<std::uint32_t> params) {
     if (!m_sessionOpen) {

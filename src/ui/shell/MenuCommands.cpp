@@ -184,7 +184,8 @@ void MenuCommands::setCompare(int mode) {
 }
 
 // Ctrl+Return has this one owner in the window: with the camera remote open it is that screen's
-// shutter, which does nothing without a connected camera.
+// shutter, which does nothing without a connected camera; elsewhere it is the session panel's
+// capture button, with its self-timer, and cancels a running countdown.
 void MenuCommands::capture() {
     if (!m_library) return;
     CameraController* camera = m_library->camera();
@@ -192,11 +193,9 @@ void MenuCommands::capture() {
         if (camera && camera->canCapture()) camera->capture();
         return;
     }
-    if (!camera || !camera->canCapture()) {
-        m_library->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa kết nối máy ảnh.")));
-        if (!camera) return;
-    }
-    camera->capture();  // logs the refusal too, for the tether log
+    if (camera && (camera->canCapture() || camera->countdown() > 0)) return camera->pressShutter();
+    m_library->setLastMessage(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa kết nối máy ảnh.")));
+    if (camera) camera->capture();  // logs the refusal too, for the tether log
 }
 
 void MenuCommands::showSettings() {

@@ -404,7 +404,7 @@ void PtpipCameraSim::answer(int fd, const Request& request) {
 
 Bytes PtpipCameraSim::deviceInfo() const {
     PtpBytes info;
-    info.u16(100).u32(0x0000000A).u16(100).string("sim.example: 1.0").u16(0);
+    info.u16(100).u32(vendorExtensionID).u16(100).string("sim.example: 1.0").u16(0);
     info.u32(std::uint32_t(operations.size()));
     for (const auto op : operations) info.u16(op);
     info.u16Array({PTP::evObjectAdded, PTP::evCaptureComplete});

@@ -57,6 +57,7 @@ public:
     std::string cameraName = "Sim Z 9";
     std::string manufacturer = "Simcam";
     std::string model = "Z 9";
+    std::uint32_t vendorExtensionID = 0x0000000A;  // Nikon's; 0x00000006 for a camera of standard PTP only
     std::vector<std::uint16_t> operations{0x1001, 0x1002, 0x1003, 0x1004, 0x1007,
                                           0x1008, 0x1009, 0x100E, 0x1014, 0x1016};
 

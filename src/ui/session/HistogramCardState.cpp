@@ -1,0 +1,49 @@
+#include "HistogramCardState.h"
+
+#include "CameraReadouts.h"
+#include "library/Library.h"
+#include "render/EditRenderer.h"
+
+namespace velmora::ui {
+
+HistogramCardState::HistogramCardState(QObject* parent) : QObject(parent) {}
+
+Library* HistogramCardState::library() const { return m_library; }
+
+void HistogramCardState::setLibrary(Library* library) {
+    if (!bindLibrary(m_library, library, this, {&Library::currentIDChanged, &Library::itemsChanged},
+                     [this] { followCurrent(); }))
+        return;
+    followCurrent();
+    Q_EMIT libraryChanged();
+}
+
+void HistogramCardState::setCamera(CameraController* camera) {
+    if (m_camera == camera) return;
+    disconnect(m_liveConnection);
+    m_camera = camera;
+    if (camera)
+        m_liveConnection = connect(&camera->liveView(), &LiveViewFeed::onChanged, this, &HistogramCardState::changed);
+    Q_EMIT cameraChanged();
+    Q_EMIT changed();
+}
+
+void HistogramCardState::followCurrent() {
+    m_watch.follow(m_library, this, [this] { Q_EMIT changed(); });
+    Q_EMIT changed();
+}
+
+bool HistogramCardState::live() const { return m_camera && m_camera->liveView().on(); }
+
+QStringList HistogramCardState::facts() const {
+    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    if (live() || !photo || !photo->meta) return {};
+    return readouts::captureFacts(*photo->meta);
+}
+
+bool HistogramCardState::raw() const {
+    const PhotoRef photo = m_library ? m_library->current() : nullptr;
+    return photo && EditRenderer::isRAW(photo->url);
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "LibraryBinding.h"
+#include "tethering/CameraController.h"
+
+#include <QtQml/qqmlregistration.h>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+namespace velmora {
+class Library;
+}
+
+namespace velmora::ui {
+
+// What the histogram card's summary line says: "Live view" while the camera streams, else the
+// current photo's capture facts, else nothing (the view says "Chưa có ảnh"); and whether the
+// current photo is a RAW file. `liveFeed` is the feed the chart draws, none while live view is off.
+class HistogramCardState : public QObject {
+    Q_OBJECT
+    Q_MOC_INCLUDE("library/Library.h")
+    QML_ELEMENT
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged)
+    Q_PROPERTY(velmora::CameraController* camera READ camera WRITE setCamera NOTIFY cameraChanged)
+    Q_PROPERTY(bool live READ live NOTIFY changed)
+    Q_PROPERTY(QStringList facts READ facts NOTIFY changed)
+    Q_PROPERTY(bool raw READ raw NOTIFY changed)
+    Q_PROPERTY(velmora::LiveViewFeed* liveFeed READ liveFeed NOTIFY changed)
+
+public:
+    explicit HistogramCardState(QObject* parent = nullptr);
+
+    Library* library() const;
+    void setLibrary(Library* library);
+    CameraController* camera() const { return m_camera; }
+    void setCamera(CameraController* camera);
+
+    bool live() const;
+    QStringList facts() const;
+    bool raw() const;
+    LiveViewFeed* liveFeed() const { return live() ? &m_camera->liveView() : nullptr; }
+
+Q_SIGNALS:
+    void libraryChanged();
+    void cameraChanged();
+    void changed();
+
+private:
+    void followCurrent();
+
+    QPointer<Library> m_library;
+    QPointer<CameraController> m_camera;
+    QMetaObject::Connection m_liveConnection;
+    CurrentPhotoWatch m_watch;
+};
+
+}  // namespace velmora::ui
