@@ -633,6 +633,33 @@
     </message>
 </context>
 <context>
+    <name>CameraInfoCard</name>
+    <message>
+        <source>Chụp (%1) — bấm nút chụp trên máy cũng được</source>
+        <translation>Capture (%1) — the shutter button on the camera works too</translation>
+    </message>
+    <message>
+        <source>Ngắt kết nối</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <source>Tự nhập ảnh</source>
+        <translation>Auto-import</translation>
+    </message>
+    <message>
+        <source>Tự nhập ảnh · %1 đã chụp</source>
+        <translation>Auto-import · %1 taken</translation>
+    </message>
+    <message>
+        <source>Chụp</source>
+        <translation>Capture</translation>
+    </message>
+    <message>
+        <source>Kết nối</source>
+        <translation>Connect</translation>
+    </message>
+</context>
+<context>
     <name>CameraScreen</name>
     <message>
         <source>Đóng</source>
@@ -649,6 +676,21 @@
     <message>
         <source>Thông số ở viền đen</source>
         <translation>Settings in black bands</translation>
+    </message>
+</context>
+<context>
+    <name>CameraSettingsSection</name>
+    <message>
+        <source>Đọc lại thông số từ máy</source>
+        <translation>Read the settings from the camera again</translation>
+    </message>
+    <message>
+        <source>Máy Canon tự báo khi bạn xoay núm trên máy.</source>
+        <translation>Canon cameras report by themselves when you turn a dial on the camera.</translation>
+    </message>
+    <message>
+        <source>Tự cập nhật khi xoay núm trên máy</source>
+        <translation>Update when a dial on the camera is turned</translation>
     </message>
 </context>
 <context>
@@ -1159,6 +1201,61 @@
     </message>
 </context>
 <context>
+    <name>DiagnosticsSection</name>
+    <message>
+        <source>Cách chụp</source>
+        <translation>Capture method</translation>
+    </message>
+    <message>
+        <source>Đọc thông tin máy</source>
+        <translation>Read Camera Info</translation>
+    </message>
+    <message>
+        <source>Dò thuộc tính</source>
+        <translation>Probe Properties</translation>
+    </message>
+    <message>
+        <source>Thử toàn bộ mã thuộc tính Panasonic và ghi vào nhật ký</source>
+        <translation>Try every Panasonic property code and write the results to the log</translation>
+    </message>
+    <message>
+        <source>Tham số</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Gửi lệnh PTP</source>
+        <translation>Send PTP Command</translation>
+    </message>
+    <message>
+        <source>Lệnh %1 có thể xoá ảnh hoặc đặt lại máy ảnh. Vẫn gửi?</source>
+        <translation>The command %1 can delete photos or reset the camera. Send it anyway?</translation>
+    </message>
+    <message>
+        <source>Vẫn gửi</source>
+        <translation>Send Anyway</translation>
+    </message>
+    <message>
+        <source>Huỷ</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ẩn nhật ký</source>
+        <translation>Hide Log</translation>
+    </message>
+    <message>
+        <source>Xem nhật ký (%1)</source>
+        <translation>Show Log (%1)</translation>
+    </message>
+    <message>
+        <source>Sao chép</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Xóa</source>
+        <translation>Clear</translation>
+    </message>
+</context>
+<context>
     <name>EditBar</name>
     <message>
         <source>Phiên chụp</source>
@@ -1407,6 +1504,13 @@
     <message>
         <source>Phạm vi kéo giãn</source>
         <translation>Stretch range</translation>
+    </message>
+</context>
+<context>
+    <name>HistogramCard</name>
+    <message>
+        <source>Chưa có ảnh</source>
+        <translation>No photo yet</translation>
     </message>
 </context>
 <context>
@@ -9652,6 +9756,66 @@ tap Download</translation>
     <message>
         <source>Album mới “%@ · Ảnh đã chỉnh”</source>
         <translation>New album “%@ · Edited photos”</translation>
+    </message>
+    <message>
+        <source>Thông tin máy ảnh</source>
+        <translation>Camera Info</translation>
+    </message>
+    <message>
+        <source>Cài đặt camera</source>
+        <translation>Camera Settings</translation>
+    </message>
+    <message>
+        <source>Cách chụp, kiểm tra kết nối, nhật ký</source>
+        <translation>Capture method, connection check, log</translation>
+    </message>
+    <message>
+        <source>Biểu đồ</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <source>Chưa kết nối</source>
+        <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>Đã thấy %1</source>
+        <translation>Found %1</translation>
+    </message>
+    <message>
+        <source>máy ảnh</source>
+        <translation>a camera</translation>
+    </message>
+    <message>
+        <source>Ảnh chụp xong tự về app. Bật chế độ PC/tethering trên máy nếu không thấy.</source>
+        <translation>Shots arrive in the app by themselves. Turn on PC/tethering mode on the camera if they do not.</translation>
+    </message>
+    <message>
+        <source>Hẹn giờ: tắt</source>
+        <translation>Timer: off</translation>
+    </message>
+    <message>
+        <source>Hẹn giờ: %1s</source>
+        <translation>Timer: %1s</translation>
+    </message>
+    <message>
+        <source>Tắt hẹn giờ</source>
+        <translation>Timer Off</translation>
+    </message>
+    <message>
+        <source>%1 giây</source>
+        <translation>%1 seconds</translation>
+    </message>
+    <message>
+        <source>Đang đọc thông số… Nếu vẫn trống, mở “Kiểm tra kết nối” › Dò thuộc tính và gửi nhật ký.</source>
+        <translation>Reading the settings… If this stays empty, open “Connection check” › Probe Properties and send the log.</translation>
+    </message>
+    <message>
+        <source>Kết nối máy ảnh để chỉnh tốc độ, khẩu độ, ISO, bù sáng, cân bằng trắng ngay trong app.</source>
+        <translation>Connect the camera to set shutter speed, aperture, ISO, exposure compensation and white balance right in the app.</translation>
+    </message>
+    <message>
+        <source>%1 %2 · fw %3 · %4 lệnh · Hãng: %5</source>
+        <translation>%1 %2 · fw %3 · %4 commands · Maker: %5</translation>
     </message>
 </context>
 <context>
