@@ -130,6 +130,18 @@ TEST_F(CameraCardsTest, TheTimerIsStoredAndPressingDuringACountdownCancelsIt) {
     EXPECT_EQ(hub.countdown(), 0);
 }
 
+TEST_F(CameraCardsTest, ACountdownStartedAgainAfterACancelKeepsItsOwnPace) {
+    hub.capture(5);
+    hub.cancelCountdown();
+    const auto restarted = std::chrono::steady_clock::now();
+    hub.capture(5);
+    ASSERT_TRUE(waitFor([&] { return hub.countdown() <= 3; }, 10000));
+    // Two ticks of a second each: the cancelled countdown's ticks must not count for this one.
+    EXPECT_GE(std::chrono::steady_clock::now() - restarted, std::chrono::milliseconds(1900));
+    EXPECT_EQ(hub.countdown(), 3);
+    hub.cancelCountdown();
+}
+
 TEST_F(CameraCardsTest, AStoredTimerOutsideTheChoicesReadsAsOff) {
     UserDefaults::shared().setInteger("timerSeconds", 4);
     EXPECT_EQ(hub.selfTimer(), 0);
