@@ -3,9 +3,10 @@
 // the machine. Uncached, as an export renders: the skin work runs inside the work rectangle.
 // Twice: the render to an 8-bit bitmap alone, and the whole export of the portrait as a camera
 // JPEG (decode, render, encode, metadata and file), as the app writes it.
-// Then the editor's side at its 2048-pixel preview: the first keyed render of the photo, and a
-// skin slider drag that reuses the cached spot stage and a blemish slider drag that reuses the
-// first spot pass, each against the preview with beauty off.
+// Then the editor's side at its 2048-pixel preview: the first keyed render of the photo; a render
+// after a settings change, the photo's products already kept; a skin slider drag that reuses the
+// cached spot stage and a blemish slider drag that reuses the first spot pass, each against the
+// preview with beauty off.
 
 #include "TimingReporter.h"
 #include "analysis/PhotoAnalysis.h"
@@ -18,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -134,7 +136,7 @@ EditSettings settings(bool beauty) {
     EditSettings s;
     BeautySettings& b = s.beauty;
     b.blemish = b.redness = b.darkCircles = b.eyeBags = b.crowsFeet = b.foreheadLines = b.smileLines = 0;
-    b.skinSmooth = b.evenTone = b.shine = b.eyeBrighten = b.teethWhiten = 0;
+    b.skinSmooth = b.evenTone = b.shine = b.darkCircles = b.eyeBrighten = b.teethWhiten = 0;
     if (beauty) {
         b.blemish = b.redness = b.darkCircles = b.eyeBags = b.crowsFeet = b.foreheadLines = b.smileLines = 1;
         b.neckLines = b.skinSmooth = b.skinTexture = b.evenTone = b.shine = b.skinBrighten = b.eyeBrighten = 1;
@@ -186,18 +188,49 @@ const Image& preview() {
     return image;
 }
 
-// Keyed, as the editor renders; a fresh renderer each time has an empty stage cache.
-void previewPortrait(benchmark::State& state) {
+void countPreviewPixels(benchmark::State& state) {
+    state.counters["MP/s"] = benchmark::Counter(preview().extent().width * preview().extent().height / 1e6,
+                                                benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// The photo's first render in the editor: keyed, as the editor renders; a fresh renderer each
+// time has an empty stage cache.
+void previewPortraitFirst(benchmark::State& state) {
     const EditSettings edit = settings(state.range(0) != 0);
     for (auto _ : state) {
         const EditRenderer renderer;
         const Image graph = renderer.render(preview(), portrait(), edit, std::nullopt, std::string("preview"));
         benchmark::DoNotOptimize(render(graph, preview().extent()));
     }
-    state.counters["MP/s"] = benchmark::Counter(preview().extent().width * preview().extent().height / 1e6,
-                                                benchmark::Counter::kIsIterationInvariantRate);
+    countPreviewPixels(state);
 }
-BENCHMARK(previewPortrait)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(previewPortraitFirst)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Each step one slider of the shown photo moved, as the editor renders it after a settings change:
+// with every slider at 1, the beauty sliders in turn, each to 0.8 on its first turn and back to 1
+// on its second; with beauty off, the exposure. No step repeats the settings of an earlier one.
+void previewPortrait(benchmark::State& state) {
+    const bool beauty = state.range(0) != 0;
+    const EditRenderer renderer;
+    EditSettings edit = settings(beauty);
+    edit.basic.exposure = 0.01;  // every step renders the exposure stage, whichever slider moves
+    const std::string key = beauty ? "portrait" : "plain";
+    (void)render(renderer.render(preview(), portrait(), edit, std::nullopt, key), preview().extent());
+    BeautySettings& b = edit.beauty;
+    double* const sliders[] = {&b.skinSmooth,  &b.evenTone,    &b.shine,   &b.darkCircles, &b.skinBrighten,
+                               &b.eyeBrighten, &b.skinTexture, &b.redness, &b.eyeBags,     &b.neckLines};
+    const int count = int(std::size(sliders));
+    int step = 0;
+    for (auto _ : state) {
+        if (beauty) *sliders[step % count] = (step / count) % 2 ? 1 : 0.8;
+        else edit.basic.exposure = 0.01 * (step + 2);
+        ++step;
+        const Image graph = renderer.render(preview(), portrait(), edit, std::nullopt, key);
+        benchmark::DoNotOptimize(render(graph, preview().extent()));
+    }
+    countPreviewPixels(state);
+}
+BENCHMARK(previewPortrait)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // Each step a new skin smoothing value: the spot stage comes from the cache, the skin stage is redone.
 void skinSmoothDrag(benchmark::State& state) {
@@ -238,10 +271,20 @@ void printRatios(const TimingReporter& reporter) {
             "exportPortraitFile JPEG to JPEG, every skin and eye slider at 1 / beauty off: %.2fx the time "
             "(goal at most 2.5x)\n",
             fileOn / fileOff);
-    const double previewOff = reporter.time("previewPortrait/0"), previewOn = reporter.time("previewPortrait/1");
+    const double firstOff = reporter.time("previewPortraitFirst/0"), firstOn = reporter.time("previewPortraitFirst/1");
+    if (firstOff > 0 && firstOn > 0)
+        std::printf(
+            "previewPortraitFirst 2048 px, the photo's first render, every slider at 1 / beauty off: %.2fx the "
+            "time\n",
+            firstOn / firstOff);
+    // The plain preview the goals compare with: the quicker of its two figures.
+    const double changedOff = reporter.time("previewPortrait/0"), previewOn = reporter.time("previewPortrait/1");
+    const double previewOff = firstOff > 0 && changedOff > 0 ? std::min(firstOff, changedOff) : changedOff;
     if (previewOff > 0 && previewOn > 0)
-        std::printf("previewPortrait 2048 px every slider at 1 / beauty off: %.2fx the time (goal at most 4x)\n",
-                    previewOn / previewOff);
+        std::printf(
+            "previewPortrait 2048 px after a settings change, every slider at 1 / beauty off: %.2fx the time (goal at "
+            "most 4x)\n",
+            previewOn / previewOff);
     if (const double drag = reporter.time("skinSmoothDrag"); previewOff > 0 && drag > 0)
         std::printf(
             "skinSmoothDrag one step: %.1f ms, %.1f a second (goal at least 30), %.2fx a preview with beauty "
