@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 
@@ -67,22 +69,19 @@ std::pair<int, int> litSpan(const std::uint8_t* p, int n, std::size_t step) {
     return {first, last};
 }
 
-}  // namespace
+// The first and last lit stored column and row of one channel of a mask, rows from the top;
+// right < 0 when nothing is lit.
+struct LitPixels {
+    int left, right, top, bottom;
+};
 
-std::optional<Rect> maskBounds(const MaskImage& stored, int channel, const Rect& extent) {
-    if (!stored || stored->empty() || channel < 0 || channel >= stored->channels) return std::nullopt;
-    const Bitmap8& m = *stored;
-    // Stored columns and rows from the top. Each row is read from both ends up to its first and
-    // last lit pixel, in bands on every core: the passes ask this of masks of millions of pixels,
-    // several times each, before their renders start.
-    struct Lit {
-        int left, right, top, bottom;
-    };
-    Lit lit{m.width, -1, m.height, -1};
+// Each row is read from both ends up to its first and last lit pixel, in bands on every core.
+LitPixels scanLitPixels(const Bitmap8& m, int channel) {
+    LitPixels lit{m.width, -1, m.height, -1};
     std::mutex merging;
     const std::size_t step = std::size_t(m.channels);
     parallelBands(0, m.height, m.width, [&](int first, int end) {
-        Lit band{m.width, -1, m.height, -1};
+        LitPixels band{m.width, -1, m.height, -1};
         for (int row = first; row < end; ++row) {
             const auto [x, last] = litSpan(m.row(row) + channel, m.width, step);
             if (x == m.width) continue;
@@ -93,7 +92,51 @@ std::optional<Rect> maskBounds(const MaskImage& stored, int channel, const Rect&
         lit = {std::min(lit.left, band.left), std::max(lit.right, band.right), std::min(lit.top, band.top),
                std::max(lit.bottom, band.bottom)};
     });
-    const auto [left, right, top, bottom] = lit;
+    return lit;
+}
+
+// The lit pixels of the masks asked about lately, by mask serial and channel. A mask never
+// changes once shared and its serial names it alone, so its scan holds for every later render:
+// the passes ask this of analysis masks of millions of pixels a score of times a render, and a
+// slider step would read them all again.
+class LitPixelsMemo {
+public:
+    static LitPixelsMemo& shared() {
+        static LitPixelsMemo memo;
+        return memo;
+    }
+
+    LitPixels of(const Bitmap8& m, int channel) {
+        const std::pair key{m.serial.value(), channel};
+        {
+            const std::lock_guard lock(m_lock);
+            if (const auto it = m_lit.find(key); it != m_lit.end()) return it->second;
+        }
+        const LitPixels lit = scanLitPixels(m, channel);
+        const std::lock_guard lock(m_lock);
+        if (m_lit.emplace(key, lit).second) {
+            m_order.push_back(key);
+            if (m_order.size() > kEntries) {
+                m_lit.erase(m_order.front());
+                m_order.pop_front();
+            }
+        }
+        return lit;
+    }
+
+private:
+    static constexpr std::size_t kEntries = 1024;  // a few dozen masks a photo
+    std::mutex m_lock;
+    std::map<std::pair<std::uint64_t, int>, LitPixels> m_lit;
+    std::deque<std::pair<std::uint64_t, int>> m_order;  // oldest first
+};
+
+}  // namespace
+
+std::optional<Rect> maskBounds(const MaskImage& stored, int channel, const Rect& extent) {
+    if (!stored || stored->empty() || channel < 0 || channel >= stored->channels) return std::nullopt;
+    const Bitmap8& m = *stored;
+    const auto [left, right, top, bottom] = LitPixelsMemo::shared().of(m, channel);
     if (right < 0) return Rect{};
     // Bilinear scaling reaches a little over one stored pixel past a lit one; a lit edge pixel
     // repeats to the extent's edge (the mask is clamped before it is scaled).

@@ -166,6 +166,26 @@ TEST(BeautyOperations, MaskBoundsHoldEveryLitPixel) {
     EXPECT_FALSE(beauty::maskBounds(test::maskOf(4, 4, [](int, int) { return true; }), 1, extent));
 }
 
+// Bounds are kept per mask once worked out: a copy of a mask, changed, has bounds of its own,
+// and the original keeps those of its pixels.
+TEST(BeautyOperations, MaskBoundsFollowEachMasksOwnPixels) {
+    const Rect extent{0, 0, 64, 48};
+    auto original = std::make_shared<Bitmap8>(64, 48, 1);
+    original->row(10)[20] = 255;
+    const MaskImage first = original;
+    const auto before = beauty::maskBounds(first, 0, extent);
+    auto changed = std::make_shared<Bitmap8>(*original);
+    changed->row(10)[20] = 0;
+    changed->row(40)[50] = 255;
+    const MaskImage second = changed;
+    const auto after = beauty::maskBounds(second, 0, extent);
+    ASSERT_TRUE(before && after);
+    EXPECT_FALSE(after->contains({20, 37, 1, 1}));  // stored row 10 from the top lies at y 37
+    EXPECT_TRUE(after->contains({50, 7, 1, 1}));
+    EXPECT_EQ(beauty::maskBounds(first, 0, extent), before);
+    EXPECT_TRUE(before->contains({20, 37, 1, 1}));
+}
+
 // A grey mask is read several bytes at a time: lit pixels on either side of those steps, and at
 // a row's ends, give the bounds the same mask gives as a channel read pixel by pixel.
 TEST(BeautyOperations, GreyMaskBoundsMatchThoseOfTheSameChannelInAWiderMap) {
