@@ -26,7 +26,8 @@ Image dodgeCreases(const Image& image, const Image& zones, const Image& skin, co
     const double t = std::max(faceWidth * s / 90, 1.2) * width;
     const Image small = image.transformed(Affine::scale(s, s)).clampedToExtent();
     const Rect Er = Rect{E.x * s, E.y * s, E.width * s, E.height * s}.integral();
-    const Image lo = blur(small, 2.5 * t);
+    // The base the detail is taken above: a wide blur, as smooth worked out on a reduced copy.
+    const Image lo = lowResBlur(small.cropped(Er), 2.5 * t, Er).clampedToExtent();
     // One luma detail for both readers: the blurred detail and the structure tensor.
     const Image detail = lumaDetail(small, lo, Er);
     const Image det = blur(detail, 0.5 * t).cropped(Er);

@@ -1,13 +1,18 @@
 #include "../render/KernelTesting.h"
 #include "BeautyTesting.h"
+#include "beauty/Blemishes.h"
 #include "beauty/Creases.h"
 #include "beauty/Flakes.h"
+#include "image/Kernels.h"
 #include "render/EditRenderer.h"
 #include "render/kernels/BeautyKernels.h"
 #include "render/kernels/BlemishKernels.h"
+#include "render/stages/StageTools.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace velmora {
@@ -35,6 +40,86 @@ TEST(DodgeCreases, KernelLiftsOnlyDarkerLinesAndCapsTheChange) {
         const float4 out =
             kernels::dodgeCreases(o, grey(fromGamma(c.narrow)), grey(fromGamma(c.wide)), grey(c.mask), 2.4f);
         EXPECT_NEAR(std::pow(out.g, 1 / 2.2f), c.want, 1e-4);
+    }
+}
+
+// The dodge as it was made with the detail's base blurred at the detection size, for comparison.
+Image dodgeWithFullSizeBase(const Image& image, const Image& zones, const Image& skin, const Image& nose,
+                            double faceWidth, double width) {
+    const auto blur = [](const Image& i, double sigma) {
+        return i.clampedToExtent().applyingFilter("CIGaussianBlur", {{"inputRadius", sigma}});
+    };
+    const Rect E = image.extent();
+    const double s = std::min(380 / faceWidth, 1.0);
+    const double t = std::max(faceWidth * s / 90, 1.2) * width;
+    const Image small = image.transformed(Affine::scale(s, s)).clampedToExtent();
+    const Rect Er = Rect{E.x * s, E.y * s, E.width * s, E.height * s}.integral();
+    const Image detail = beauty::lumaDetail(small, blur(small, 2.5 * t), Er);
+    const Image det = blur(detail, 0.5 * t).cropped(Er);
+    const Image tensor = beauty::detailTensor(detail, t, Er);
+    const Image crease = blur(colorKernel("creaseMask")
+                                  .apply(Er, {det, tensor})
+                                  .clampedToExtent()
+                                  .applyingFilter("CIMorphologyMaximum", {{"inputRadius", std::max(0.6 * t, 1.0)}}),
+                              0.6 * t)
+                             .transformed(Affine::scale(1 / s, 1 / s))
+                             .cropped(E);
+    const Image m =
+        beauty::times(colorKernel("multiplyMasks").apply(E, {crease, zones, skin}), beauty::inverted(nose).cropped(E));
+    const Image narrow = lowResBlur(image, 0.6 * t / s, E);
+    const Image wide = lowResBlur(image, 4 * t / s, E);
+    return colorKernel("dodgeCreases").apply(E, {image, narrow, wide, m, 2.4f});
+}
+
+// The detail's base is blurred on a reduced copy once its blur is wide: on a preview-sized face,
+// with faint creases across the cheeks, the dodge stays within one 8-bit level of the one made
+// with the base at the detection size, and where the blur is narrow it is the same bits.
+TEST(DodgeCreases, AReducedBaseKeepsTheDodgeWithinOneLevel) {
+    constexpr int kWidth = 900, kHeight = 700;
+    const auto skinAt = [](int x, int top) {
+        const double u = (x + 0.5 - 450) / 230, v = (top + 0.5 - 350) / 300;
+        return u * u + v * v <= 1;
+    };
+    const Image image = test::picture(kWidth, kHeight, [&](int x, int top) {
+        if (!skinAt(x, top)) return Portrait::linear(0.35f, 0.40f, 0.45f);
+        const float grain = 0.01f * std::sin(float(x) * 1.7f) * std::cos(float(top) * 1.3f);
+        // Faint creases 3 and 8 pixels wide by turns, every 40 rows, slightly curved.
+        const double along = top + 6 * std::sin(x * 0.02) + 400.0;
+        const double thickness = int(along / 40) % 2 ? 8 : 3;
+        const float crease = std::fmod(along, 40.0) < thickness ? 0.035f : 0;
+        return Portrait::linear(0.80f + grain - crease, 0.62f + grain - crease, 0.52f + grain - crease);
+    });
+    const Rect E = image.extent();
+    const Image zones = Image::fromPixels(render(
+        PhotoAnalysis::mask(test::maskOf(kWidth, kHeight, [&](int x, int top) { return skinAt(x, top); }), E).value(),
+        E));
+    const Image skin = beauty::white(E), nose = beauty::black(E);
+    const double faceWidth = 460;  // a detection scale of about 0.83
+    const PixelBuffer before = render(image, E);
+    for (double width : {1.0, 2.2}) {
+        SCOPED_TRACE(width);
+        const PixelBuffer now = render(beauty::dodgeCreases(image, zones, skin, nose, faceWidth, width), E);
+        const PixelBuffer then = render(dodgeWithFullSizeBase(image, zones, skin, nose, faceWidth, width), E);
+        double worst = 0;
+        int dodged = 0, differing = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const float4 a = now.at(x, y), b = then.at(x, y), o = before.at(x, y);
+                const float pa[3] = {a.r, a.g, a.b}, pb[3] = {b.r, b.g, b.b}, po[3] = {o.r, o.g, o.b};
+                bool lifted = false, differs = false;
+                for (int c = 0; c < 3; ++c) {
+                    const double level = 255 * std::abs(std::pow(pa[c], 1 / 2.2) - std::pow(pb[c], 1 / 2.2));
+                    worst = std::max(worst, level);
+                    differs = differs || pa[c] != pb[c];
+                    lifted = lifted || 255 * std::abs(std::pow(pb[c], 1 / 2.2) - std::pow(po[c], 1 / 2.2)) > 2;
+                }
+                dodged += lifted;
+                differing += differs;
+            }
+        EXPECT_GT(dodged, 5000);  // the creases were found and lifted
+        EXPECT_LE(worst, 1.0);
+        // Detection blurs of at most 12 pixels are not reduced.
+        if (width == 1.0) EXPECT_EQ(differing, 0);
     }
 }
 
