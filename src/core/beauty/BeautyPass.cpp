@@ -32,6 +32,46 @@ constexpr double kLargePixels = 6'000'000;
 
 using beauty::PassValues;
 
+// One spot pass of the stage, with the middle of its keys.
+struct SpotPass {
+    std::string name;
+    beauty::BlemishPass pass;
+};
+
+// The spot passes the settings run, in order: blemishes, their second pass, the two mole passes.
+// Each reads the one before it; the first reads the AI retouch's result.
+std::vector<SpotPass> spotPasses(const BeautySettings& s, double faceW, const std::optional<Rect>& within) {
+    std::vector<SpotPass> passes;
+    if (s.blemish > 0.01) passes.push_back({"|spots|", {faceW, s.blemish, 1, false, within}});
+    if (s.blemish > 0.5) passes.push_back({"|spots2|", {faceW, (s.blemish - 0.5) * 2, 2, false, within}});
+    if (s.extra.moleRemove > 0.01)
+        for (int pass = 0; pass < 2; ++pass)
+            passes.push_back({"|moles" + std::to_string(pass) + "|",
+                              {faceW, s.extra.moleRemove, pass == 0 ? 1.3 : 2.6, true, within}});
+    return passes;
+}
+
+// What the AI retouch's result, which the spot passes start from, depends on.
+std::vector<double> aiPrint(const BeautySettings& s) {
+    return {s.extra.aiBlemish, s.extra.aiSmooth, AIResultRef::fingerprint(s.extra.aiSkin)};
+}
+
+void append(std::vector<double>& list, const std::vector<double>& more) {
+    list.insert(list.end(), more.begin(), more.end());
+}
+
+// Everything of the settings the spot stage's result depends on: the AI retouch, each pass's own
+// print, the flakes' amount and the redness. A step of a slider that changes none of them (a
+// blemish amount past the point where every pass blends in all of its fix and keeps its
+// threshold step) leaves the stage as it was.
+std::vector<double> spotStagePrint(const BeautySettings& s) {
+    std::vector<double> print = aiPrint(s);
+    for (const SpotPass& pass : spotPasses(s, 0, std::nullopt)) append(print, beauty::blemishPassPrint(pass.pass));
+    print.push_back(s.blemish > 0.01 ? std::min(1.2 * s.blemish, 1.0) : -1);
+    print.push_back(s.redness);
+    return print;
+}
+
 class SkinStages {
 public:
     SkinStages(const StageHost& renderer, PassValues& values, const BeautySettings& settings,
@@ -41,7 +81,7 @@ public:
 
     Image run(const Image& input) {
         const SkinStage prints = velmora::skinStage(s);
-        const std::string spots = stageFingerprint(prints.spots), skin = stageFingerprint(prints.skin);
+        const std::string spots = stageFingerprint(spotStagePrint(s)), skin = stageFingerprint(prints.skin);
         std::optional<std::string> stage2Key, familyIn, familyOut;
         std::optional<std::string>& stage1Key = m_stage1Key;
         if (m_key) {
@@ -274,35 +314,22 @@ private:
                                    ? beauty::applyAIRetouch(base, v.analysis, s.extra, v.skinS, AIRetouch::faceModel())
                                    : base;
         Image current = aiResult;
-        const bool blemishes = s.blemish > 0.01, moles = s.extra.moleRemove > 0.01;
+        const bool blemishes = s.blemish > 0.01;
         if (spotsRenderApart()) {
             beauty::BlemishArea area = beauty::blemishArea(aiResult, v);
             // Every pass reads the area of the same input: on a large photo it is rendered once.
             if (area.bounds) area.area = v.masks->held(area.area, *area.bounds);
-            const std::vector<double> ai{s.extra.aiBlemish, s.extra.aiSmooth, AIResultRef::fingerprint(s.extra.aiSkin)};
-            std::vector<double> aiAndBlemish = ai;
-            aiAndBlemish.push_back(s.blemish);
-            const auto keyed = [&](const std::string& middle,
-                                   const std::vector<double>& list) -> std::optional<std::string> {
-                if (!m_key) return std::nullopt;
-                return *m_key + middle + stageFingerprint(list);
-            };
+            // A pass's kept products are named by everything its input depends on: the AI
+            // retouch and the prints of the passes before it.
+            std::vector<double> upstream = aiPrint(s);
             Image u = aiResult;
-            if (blemishes)
-                u = beauty::removeBlemishes(r, aiResult, area.area, {v.faceW, s.blemish, 1, false, area.bounds},
-                                            keyed("|spots|", ai));
-            if (s.blemish > 0.5) {
-                u = rendered(u);
-                u = beauty::removeBlemishes(r, u, area.area, {v.faceW, (s.blemish - 0.5) * 2, 2, false, area.bounds},
-                                            keyed("|spots2|", aiAndBlemish));
+            for (const SpotPass& pass : spotPasses(s, v.faceW, area.bounds)) {
+                if (pass.name != "|spots|") u = rendered(u);
+                std::optional<std::string> key;
+                if (m_key) key = *m_key + pass.name + stageFingerprint(upstream);
+                u = beauty::removeBlemishes(r, u, area.area, pass.pass, key);
+                append(upstream, beauty::blemishPassPrint(pass.pass));
             }
-            if (moles)
-                for (int pass = 0; pass < 2; ++pass) {
-                    u = rendered(u);
-                    u = beauty::removeBlemishes(r, u, area.area,
-                                                {v.faceW, s.extra.moleRemove, pass == 0 ? 1.3 : 2.6, true, area.bounds},
-                                                keyed("|moles" + std::to_string(pass) + "|", aiAndBlemish));
-                }
             // Each face gets its own share of the fix.
             current = v.maps.skin ? Kernels::shared()
                                         .color("blendWithMasks")

@@ -84,7 +84,14 @@ double thresholdFactor(double amount) {
     return 1 - 0.4 * std::round(5 * std::min(2 * (amount - 0.5), 1.0)) / 5;
 }
 
+// How much of the fix a pass blends in.
+double blendAmount(double amount) { return std::min(1.1 * amount, 1.0); }
+
 }  // namespace
+
+std::vector<double> blemishPassPrint(const BlemishPass& pass) {
+    return {thresholdFactor(pass.amount), blendAmount(pass.amount), pass.scale, pass.moles ? 1.0 : 0.0};
+}
 
 std::optional<Rect> litWhenScaledUp(const PixelView& held, double scale, const Rect& extent) {
     const std::optional<Rect> lit = litBounds(held);
@@ -327,8 +334,7 @@ Image removeBlemishes(const StageHost& renderer, const Image& image, const Image
         k.color("addDetail")
             .apply(extent, {scaledBy(fill, 1 / s).cropped(extent), c.translated(2.2 * rf, 1.3 * rf).cropped(extent),
                             lowResBlur(c, 0.6 * rf, extent).translated(2.2 * rf, 1.3 * rf).cropped(extent), 1.0f});
-    return onlyLit(
-        k.color("blendWithMasks").apply(extent, {image, fix, M, allWhite, float(std::min(1.1 * pass.amount, 1.0))}));
+    return onlyLit(k.color("blendWithMasks").apply(extent, {image, fix, M, allWhite, float(blendAmount(pass.amount))}));
 }
 
 }  // namespace velmora::beauty

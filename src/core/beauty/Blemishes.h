@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -29,6 +30,11 @@ struct BlemishPass {
 // full-size spot masks are kept in the stage cache under it. Reports "blemishes" through the memory hook once per call.
 Image removeBlemishes(const StageHost& renderer, const Image& image, const Image& skin, const BlemishPass& pass,
                       const std::optional<std::string>& key);
+
+// Everything of the pass's settings its result depends on besides its input and the face width:
+// the threshold step and the blend its amount gives, the detection size and the kind of spot.
+// Passes whose prints are equal give the same result from the same input.
+std::vector<double> blemishPassPrint(const BlemishPass& pass);
 
 // Where a working mask held over `held.rect` at `scale` can be lit once scaled up to the extent
 // (bilinearly, read past the held rectangle as its edge): every full-size pixel off the rectangle

@@ -309,6 +309,55 @@ TEST(BeautyPass, ABlemishStepReusesTheFirstPassWithAFreshRendersPixels) {
     }
 }
 
+// Each spot pass reads the one before it: its kept products name everything that input depends
+// on. A mole step changes what the second mole pass reads; a blemish step that changes no pass's
+// threshold step or blend leaves the spot stage, and the skin stage after it, as they were.
+TEST(BeautyPass, SpotStepsGiveAFreshRendersPixels) {
+    Portrait p;
+    // Two moles wider than the portrait's spots, which the second mole pass's larger size finds.
+    const PixelBuffer base = render(p.image, p.image.extent());
+    p.image = test::picture(Portrait::kSide, Portrait::kSide, [&](int x, int top) {
+        float4 c = Portrait::at(base, x, top);
+        for (const auto& [mx, mt] : {std::pair{120, 55}, std::pair{80, 130}}) {
+            const double d = std::hypot(x + 0.5 - mx, top + 0.5 - mt);
+            const float keep = float(1 - 0.45 * std::exp(-d * d / 30));
+            c = {c.r * keep, c.g * keep, c.b * keep, 1};
+        }
+        return c;
+    });
+    EditSettings edit;
+    edit.beauty = test::beautyOff();
+    edit.beauty.extra.moleRemove = 0.6;
+    const Rect extent = p.image.extent();
+    const std::string key = "photo";
+    const EditRenderer dragged;
+    (void)render(dragged.render(p.image, p.analysis, edit, std::nullopt, key), extent);
+    const auto sortedKeys = [&] {
+        std::vector<std::string> keys = dragged.stages().keys();
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    };
+    const struct {
+        double blemish, moles;
+        bool keptAsItWas;  // every pass blends all of its fix at the same threshold step as before
+    } steps[] = {{0, 0.62, false},  {0, 0.9, false},    {1, 0.62, false},  {1, 0.9, false},
+                 {0.99, 0.9, true}, {0.97, 0.9, false}, {0.96, 0.9, true}, {0.6, 0.9, false}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(testing::Message() << step.blemish << " " << step.moles);
+        edit.beauty.blemish = step.blemish;
+        edit.beauty.extra.moleRemove = step.moles;
+        const std::vector<std::string> before = sortedKeys();
+        const PixelBuffer stepped = render(dragged.render(p.image, p.analysis, edit, std::nullopt, key), extent);
+        if (step.keptAsItWas) {
+            EXPECT_EQ(sortedKeys(), before) << "nothing of the spot or skin stages made again";
+        }
+        const EditRenderer fresh;
+        EXPECT_EQ(
+            test::firstDifference(stepped, render(fresh.render(p.image, p.analysis, edit, std::nullopt, key), extent)),
+            "");
+    }
+}
+
 // An uncached export over 6 MP renders its skin stages in checkpoints: around the skin's reach
 // every pixel is the photo's own, not a half-float copy of it, while the skin is retouched and
 // tiles give the whole render's pixels.

@@ -119,7 +119,9 @@ TEST(DodgeCreases, AReducedBaseKeepsTheDodgeWithinOneLevel) {
         EXPECT_GT(dodged, 5000);  // the creases were found and lifted
         EXPECT_LE(worst, 1.0);
         // Detection blurs of at most 12 pixels are not reduced.
-        if (width == 1.0) EXPECT_EQ(differing, 0);
+        if (width == 1.0) {
+            EXPECT_EQ(differing, 0);
+        }
     }
 }
 
