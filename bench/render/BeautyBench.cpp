@@ -196,7 +196,8 @@ void countPreviewPixels(benchmark::State& state) {
 // The photo's first render in the editor: keyed, as the editor renders; a fresh renderer each
 // time has an empty stage cache.
 void previewPortraitFirst(benchmark::State& state) {
-    const EditSettings edit = settings(state.range(0) != 0);
+    EditSettings edit = settings(state.range(0) != 0);
+    edit.basic.exposure = 0.01;  // with beauty off, a render of the pipeline rather than a copy of the photo
     for (auto _ : state) {
         const EditRenderer renderer;
         const Image graph = renderer.render(preview(), portrait(), edit, std::nullopt, std::string("preview"));
@@ -277,9 +278,8 @@ void printRatios(const TimingReporter& reporter) {
             "previewPortraitFirst 2048 px, the photo's first render, every slider at 1 / beauty off: %.2fx the "
             "time\n",
             firstOn / firstOff);
-    // The plain preview the goals compare with: the quicker of its two figures.
-    const double changedOff = reporter.time("previewPortrait/0"), previewOn = reporter.time("previewPortrait/1");
-    const double previewOff = firstOff > 0 && changedOff > 0 ? std::min(firstOff, changedOff) : changedOff;
+    // The plain preview the goals compare with: the exposure slider moving with beauty off.
+    const double previewOff = reporter.time("previewPortrait/0"), previewOn = reporter.time("previewPortrait/1");
     if (previewOff > 0 && previewOn > 0)
         std::printf(
             "previewPortrait 2048 px after a settings change, every slider at 1 / beauty off: %.2fx the time (goal at "
