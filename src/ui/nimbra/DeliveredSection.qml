@@ -107,7 +107,7 @@ Item {
                 prominent: true
                 symbol: "arrow.right.square"
                 text: qsTranslate("Velmora", "Chuyển ") + deliveredState.oldOnly + qsTranslate("Velmora", " ảnh sang album phiên chụp")
-                enabled: !deliveredState.moving && deliveredState.canRetire
+                enabled: !deliveredState.moving
                 onClicked: deliveredState.moveToLiveAlbum()
             }
             Text {
@@ -133,7 +133,6 @@ Item {
                 destructive: true
                 symbol: "trash"
                 text: qsTranslate("Velmora", "Xoá album cũ…")
-                enabled: deliveredState.canRetire
                 onClicked: deleteQuestion.open()
             }
         }

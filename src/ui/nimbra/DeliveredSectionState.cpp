@@ -16,11 +16,6 @@ DeliveredSectionState::DeliveredSectionState(QObject* parent) : QObject(parent) 
 
 DeliveredSectionState::~DeliveredSectionState() { *m_alive = false; }
 
-void DeliveredSectionState::setActions(OldAlbumActions* actions) {
-    m_actions = actions;
-    Q_EMIT changed();
-}
-
 void DeliveredSectionState::setLibrary(Library* library) {
     if (!bindLibrary(m_library, library, this, {&Library::albumsChanged, &Library::uploadsChanged},
                      [this] { Q_EMIT changed(); }))
@@ -76,8 +71,8 @@ QString DeliveredSectionState::guestLink() const {
 }
 
 std::vector<Uuid> DeliveredSectionState::oldOnlyPhotos() const {
-    if (shown() != Shown::Old || !m_actions) return {};
-    return m_actions->photosOnlyInOldAlbum(*project());
+    if (shown() != Shown::Old) return {};
+    return m_library->photosOnlyInOldAlbum(*project());
 }
 
 int DeliveredSectionState::oldOnly() const { return int(oldOnlyPhotos().size()); }
@@ -105,16 +100,16 @@ void DeliveredSectionState::copySelectionLink() {
 void DeliveredSectionState::openGuestLink() { LinkActions::open(guestLink()); }
 
 void DeliveredSectionState::moveToLiveAlbum() {
-    if (shown() == Shown::Old && m_actions) m_actions->moveOldCloudAlbum(*project());
+    if (shown() == Shown::Old) m_library->moveOldCloudAlbum(*project());
 }
 
 void DeliveredSectionState::deleteOldAlbum() {
-    if (shown() != Shown::Old || !m_actions) return;
-    [[maybe_unused]] auto task = [](DeliveredSectionState* self, Album project) -> QCoro::Task<> {
+    if (shown() != Shown::Old) return;
+    [[maybe_unused]] auto task = [](DeliveredSectionState* self, Library& library, Album project) -> QCoro::Task<> {
         const std::shared_ptr<bool> alive = self->m_alive;
-        co_await self->m_actions->deleteOldCloudAlbum(std::move(project));
+        co_await library.deleteOldCloudAlbum(std::move(project));
         if (*alive) Q_EMIT self->deleted();
-    }(this, *project());
+    }(this, *m_library, *project());
 }
 
 }  // namespace velmora::ui

@@ -14,18 +14,8 @@
 
 namespace velmora::ui {
 
-// What retiring a project's older album of edited photos asks of the library: the photos only
-// that album holds, moving them into the live album, and deleting it on the service.
-class OldAlbumActions {
-public:
-    virtual ~OldAlbumActions() = default;
-    virtual std::vector<Uuid> photosOnlyInOldAlbum(const Album& project) = 0;
-    virtual void moveOldCloudAlbum(const Album& project) = 0;
-    virtual QCoro::Task<> deleteOldCloudAlbum(Album project) = 0;
-};
-
 // A project's album of edited photos: on its own, its counts and links; beside a live album, the
-// older album whose photos move into the live one before it is deleted.
+// older album whose photos move into the live one before it is deleted, through the library.
 class DeliveredSectionState : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -37,7 +27,6 @@ class DeliveredSectionState : public QObject {
     Q_PROPERTY(QString guestLink READ guestLink NOTIFY changed)
     Q_PROPERTY(int oldOnly READ oldOnly NOTIFY changed)
     Q_PROPERTY(bool moving READ moving NOTIFY changed)
-    Q_PROPERTY(bool canRetire READ canRetire NOTIFY changed)
 
 public:
     enum class Shown { Nothing, Edited, Old };
@@ -45,9 +34,6 @@ public:
 
     explicit DeliveredSectionState(QObject* parent = nullptr);
     ~DeliveredSectionState() override;
-
-    // The library's operations on the old album; until they are given, moving and deleting are off.
-    void setActions(OldAlbumActions* actions);
 
     Library* library() const { return m_library; }
     void setLibrary(Library* library);
@@ -60,7 +46,6 @@ public:
     QString guestLink() const;
     int oldOnly() const;
     bool moving() const;
-    bool canRetire() const { return m_actions != nullptr; }
 
     Q_INVOKABLE void copyGuestLink();
     Q_INVOKABLE void copySelectionLink();
@@ -81,7 +66,6 @@ private:
 
     QPointer<Library> m_library;
     std::vector<QMetaObject::Connection> m_watches;
-    OldAlbumActions* m_actions = nullptr;
     QString m_projectId;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

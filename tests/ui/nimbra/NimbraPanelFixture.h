@@ -3,6 +3,7 @@
 #include "../../app/service/ServiceFixture.h"
 #include "QmlHarness.h"
 #include "TestEnvironment.h"
+#include "delivery/ClientSelection.h"
 #include "delivery/LiveShare.h"
 #include "library/Library.h"
 
@@ -33,6 +34,7 @@ protected:
         engine->setTokenOverride(token);
         Library::Options options;
         options.liveShare = engine.get();
+        options.clientSelection = clientAlbums;
         library = std::make_unique<Library>(options);
         Album album;
         album.id = project;
@@ -59,6 +61,7 @@ protected:
     std::string token;
     std::filesystem::path folder;
     std::unique_ptr<LiveShare> engine;
+    ClientSelection* clientAlbums = nullptr;  // set before SetUp: the library's client albums
     std::unique_ptr<Library> library;
     Uuid project = Uuid::random();
 };

@@ -102,6 +102,7 @@ public:
 class PanelsTest : public NimbraPanelFixture {
 protected:
     void SetUp() override {
+        clientAlbums = &selection;
         NimbraPanelFixture::SetUp();
         for (const char* key : {"sessionGuideHidden", "advanced.sessionPanel.deliver"}) Library::defaults().remove(key);
     }
@@ -424,27 +425,24 @@ TEST_F(LiveShareSectionTest, SavingTheCardWritesItOpensItAndMarksTheGuide) {
     EXPECT_FALSE(Library::defaults().boolean("liveGuide.card.gl")) << "a failed write leaves no mark";
 }
 
-// The library's old-album operations, recorded.
-class FakeOldAlbum : public ui::OldAlbumActions {
-public:
-    std::vector<Uuid> photosOnlyInOldAlbum(const Album&) override { return oldOnly; }
-    void moveOldCloudAlbum(const Album&) override { ++moves; }
-    QCoro::Task<> deleteOldCloudAlbum(Album) override {
-        ++deletions;
-        co_return;
-    }
-    std::vector<Uuid> oldOnly;
-    int moves = 0;
-    int deletions = 0;
-};
-
 TEST_F(PanelsTest, TheEditedAlbumAloneThenAsTheOldAlbumBesideTheLiveOne) {
+    const auto made = [&](const char* title) {
+        auto creation = engine->create(title, false, 30, std::nullopt, false, false, false);
+        const auto created = QCoro::waitFor(creation);
+        EXPECT_TRUE(created.has_value());
+        return created.value_or(LiveGallery{});
+    };
+    const LiveGallery delivery = made("Tiệc cưới · Ảnh đã chỉnh");
+    LiveGallery live = made("Tiệc cưới");
+    live.on = false;
+    QImage pixels(64, 48, QImage::Format_RGB32);
+    pixels.fill(QColor(200, 120, 80));
+    ASSERT_TRUE(pixels.save(QString::fromStdString((folder / "IMG_0001.jpg").string())));
+    const PhotoRef photo = addPhoto("IMG_0001.jpg");
+    engine->rememberPrint(photo->settings(), delivery.id, photo->id);  // the older album holds it
     std::vector<Album> albums = library->albums();
-    albums[0].delivery = LiveGallery{
-        "gd", "https://nimbra.app/a/gd", "https://nimbra.app/g/gd", "2027-01-30", false, false, std::nullopt};
+    albums[0].delivery = delivery;
     library->setAlbums(albums);
-    FakeOldAlbum old;
-    old.oldOnly = {Uuid::random(), Uuid::random()};
     expose(ui);
     ui.load(R"(
         import Velmora.Nimbra
@@ -454,42 +452,51 @@ TEST_F(PanelsTest, TheEditedAlbumAloneThenAsTheOldAlbumBesideTheLiveOne) {
         })");
     auto* state = qobject_cast<ui::DeliveredSectionState*>(ui.object("deliveredState"));
     ASSERT_TRUE(state);
-    state->setActions(&old);
     ui.settle();
     EXPECT_EQ(state->shown(), ui::DeliveredSectionState::Shown::Edited);
     EXPECT_EQ(ui.property("deliveredCounts", "text").toString(), QStringLiteral("0 ảnh đã lên")) << "no queue: no tail";
     ui.click(ui.item("deliveredCopySelection"));
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("https://nimbra.app/a/gd"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromStdString(delivery.link));
     EXPECT_EQ(library->lastMessage(), "Đã chép link chọn ảnh — khách thả tim những tấm muốn lấy");
     ui.screenshot(QStringLiteral("nimbra-delivered-edited"));
 
-    setLive("gl");
+    albums = library->albums();
+    albums[0].live = live;
+    library->setAlbums(albums);
     ui.settle();
     EXPECT_EQ(state->shown(), ui::DeliveredSectionState::Shown::Old);
-    EXPECT_EQ(ui.property("deliveredMove", "text").toString(), QStringLiteral("Chuyển 2 ảnh sang album phiên chụp"));
+    EXPECT_EQ(ui.property("deliveredMove", "text").toString(), QStringLiteral("Chuyển 1 ảnh sang album phiên chụp"));
     ui.screenshot(QStringLiteral("nimbra-delivered-old"));
-    ui.click(ui.item("deliveredMove"));
-    EXPECT_EQ(old.moves, 1);
 
-    old.oldOnly.clear();
-    Q_EMIT state->changed();
+    // The photo's arrival in the live album waits, so the move is seen under way.
+    service.hold("add", "POST", "/v1/gallery/" + live.id + "/add");
+    ui.click(ui.item("deliveredMove"));
     ui.settle();
-    EXPECT_TRUE(ui.item("deliveredDone")->isVisible());
+    EXPECT_TRUE(state->moving());
+    EXPECT_FALSE(ui.property("deliveredMove", "enabled").toBool()) << "one run at a time";
+    ui.screenshot(QStringLiteral("nimbra-delivered-moving"));
+    ASSERT_TRUE(eventually([&] { return !service.call("GET", "/test/held").empty(); }));
+    service.release("add");
+    ASSERT_TRUE(eventually([&] { return ui.item("deliveredDone")->isVisible(); }))
+        << "old only " << state->oldOnly() << ", moving " << state->moving();
+    EXPECT_TRUE(engine->sentPrint(live.id, photo->id).has_value());
+
+    const std::string deletion = "/v1/gallery/" + delivery.id + "/delete";
+    service.script("POST", deletion, 200, R"({"ok":true})");
     ui.click(ui.item("deliveredDelete"));
     ui.settle();
+    EXPECT_TRUE(ui.object("deliveredDeleteQuestion")->property("visible").toBool());
     ui.click(ui.item("deliveredDeleteCancel"));
     ui.settle();
-    EXPECT_EQ(old.deletions, 0) << "cancel sends nothing";
+    EXPECT_TRUE(service.requests("POST", deletion).empty()) << "cancel sends nothing";
     ui.click(ui.item("deliveredDelete"));
     ui.settle();
     QSignalSpy deleted(state, &ui::DeliveredSectionState::deleted);
     ui.click(ui.item("deliveredDeleteConfirm"));
     EXPECT_TRUE(deleted.count() > 0 || deleted.wait(30000));
-    EXPECT_EQ(old.deletions, 1);
-
-    albums = library->albums();
-    albums[0].delivery.reset();
-    library->setAlbums(albums);
+    EXPECT_EQ(service.requests("POST", deletion).size(), 1u);
+    EXPECT_EQ(library->lastMessage(), "Đã xoá album cũ, dự án còn một album Nimbra");
+    EXPECT_FALSE(album().delivery.has_value());
     ui.settle();
     EXPECT_FALSE(ui.item("delivered")->isVisible()) << "no album of edited photos: nothing";
 }
