@@ -9817,6 +9817,30 @@ tap Download</translation>
         <source>%1 %2 · fw %3 · %4 lệnh · Hãng: %5</source>
         <translation>%1 %2 · fw %3 · %4 commands · Maker: %5</translation>
     </message>
+    <message>
+        <source>Chỉnh sửa album</source>
+        <translation>Edit album</translation>
+    </message>
+    <message>
+        <source>Tên album</source>
+        <translation>Album name</translation>
+    </message>
+    <message>
+        <source>Tự xoá</source>
+        <translation>Auto-delete</translation>
+    </message>
+    <message>
+        <source>Chỉnh sửa album…</source>
+        <translation>Edit album…</translation>
+    </message>
+    <message>
+        <source>Đang đọc khuôn mặt </source>
+        <translation>Reading faces </translation>
+    </message>
+    <message>
+        <source>Đang tạo bản xem trước </source>
+        <translation>Making previews </translation>
+    </message>
 </context>
 <context>
     <name>ViewControls</name>
@@ -9989,6 +10013,65 @@ The app opens in a few seconds; the rest runs in the background.</translation>
     <message>
         <source> ảnh khách thích</source>
         <translation> photos the client liked</translation>
+    </message>
+    <message>
+        <source>ngày </source>
+        <translation>on </translation>
+    </message>
+    <message>
+        <source> (giữ nguyên)</source>
+        <translation> (unchanged)</translation>
+    </message>
+    <message>
+        <source>giữ nguyên</source>
+        <translation>unchanged</translation>
+    </message>
+    <message>
+        <source>sau </source>
+        <translation>after </translation>
+    </message>
+    <message>
+        <source> tính từ hôm nay</source>
+        <translation> from today</translation>
+    </message>
+    <message>
+        <source>lâu nhất: đến ngày </source>
+        <translation>longest: until </translation>
+    </message>
+    <message>
+        <source>Tự xoá ngày </source>
+        <translation>Auto-deletes on </translation>
+    </message>
+    <message>
+        <source>PIN </source>
+        <translation>PIN </translation>
+    </message>
+    <message>
+        <source>Không có PIN</source>
+        <translation>No PIN</translation>
+    </message>
+    <message>
+        <source>Đang đọc khuôn mặt </source>
+        <translation>Reading faces </translation>
+    </message>
+    <message>
+        <source>Tìm bằng selfie: bật</source>
+        <translation>Selfie search: on</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ui::AlbumEditState</name>
+    <message>
+        <source>Khách chụp selfie, trang lọc ra ảnh có mình. Selfie không rời điện thoại khách. Tắt thì dữ liệu khuôn mặt bị xoá.</source>
+        <translation>Guests take a selfie and the page finds the photos they are in. The selfie never leaves the guest&apos;s phone. Turning it off deletes the face data.</translation>
+    </message>
+    <message>
+        <source>Khách xem bản watermark, chọn ảnh rồi gửi yêu cầu; bạn duyệt mới nhận ảnh đủ chất lượng.</source>
+        <translation>Guests see watermarked copies, pick photos and send a request; they get full quality once you approve.</translation>
+    </message>
+    <message>
+        <source>Chưa lưu được — kiểm tra mạng</source>
+        <translation>Could not save — check the network</translation>
     </message>
 </context>
 <context>

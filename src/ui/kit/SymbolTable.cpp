@@ -139,6 +139,7 @@ constexpr SymbolGlyph kSymbols[] = {
     {"list.bullet.rectangle", "list_alt", 0xe0ee},
     {"list.number", "format_list_numbered", 0xe242},
     {"lock.fill", "lock", 0xe897},
+    {"lock.open", "lock_open", 0xe898},
     {"lock.shield", "security", 0xe32a},
     {"magnifyingglass", "search", 0xe8b6},
     {"minus", "remove", 0xe15b},

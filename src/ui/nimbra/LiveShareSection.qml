@@ -142,6 +142,12 @@ InspectorSection {
                         font.pixelSize: Math.round(section.ui(10.5))
                         color: Theme.warning
                     }
+                    AlbumSettingsSummary {
+                        objectName: "liveSummary"
+                        Layout.topMargin: 4
+                        visible: panelState.editable
+                        rows: panelState.summary
+                    }
                 }
             }
             PillButton {
@@ -208,6 +214,17 @@ InspectorSection {
                         background: null
                         onClicked: section.saveCard(false)
                     }
+                    PillButton {
+                        objectName: "liveEditAlbum"
+                        visible: panelState.editable
+                        fill: section.roomy
+                        symbol: "slider.horizontal.3"
+                        text: qsTranslate("Velmora", "Chỉnh sửa album…")
+                        onClicked: {
+                            panelState.editAlbum(editSheet.edit);
+                            editSheet.open();
+                        }
+                    }
                     QuotaCardView {
                         objectName: "quotaInside"
                         Layout.fillWidth: true
@@ -241,6 +258,10 @@ InspectorSection {
             text: qsTranslate("Velmora", "Thử lại")
             onClicked: panelState.retry()
         }
+    }
+
+    AlbumEditSheet {
+        id: editSheet
     }
 
     BigQRSheet {

@@ -1,5 +1,6 @@
 #include "LiveShareSectionState.h"
 
+#include "AlbumEditState.h"
 #include "LibraryBinding.h"
 #include "LinkActions.h"
 #include "SessionGuideSteps.h"
@@ -18,7 +19,9 @@ namespace {
 QString tr(const char* text) { return QCoreApplication::translate("Velmora", text); }
 }  // namespace
 
-LiveShareSectionState::LiveShareSectionState(QObject* parent) : QObject(parent) {}
+LiveShareSectionState::LiveShareSectionState(QObject* parent) : QObject(parent) {
+    connect(this, &LiveShareSectionState::changed, this, &LiveShareSectionState::redraw);
+}
 
 ClientSelection& LiveShareSectionState::selection() const {
     return m_selection ? *m_selection : ClientSelection::shared();
@@ -28,6 +31,7 @@ Studio& LiveShareSectionState::studioModel() const { return m_studio ? *m_studio
 
 void LiveShareSectionState::setSelection(ClientSelection* selection) {
     m_selection = selection;
+    m_refreshed.reset();  // another list: asked again
     watchEngine();
 }
 
@@ -55,6 +59,7 @@ void LiveShareSectionState::watchEngine() {
     for (auto signal : {&LiveShare::sentChanged, &LiveShare::queueChanged, &LiveShare::usageChanged,
                         &LiveShare::lastErrorChanged, &LiveShare::blockedChanged})
         m_watches.push_back(connect(&engine, signal, this, redraw));
+    m_watches.push_back(connect(&engine, &LiveShare::passProgressChanged, this, redraw));
     m_watches.push_back(connect(&selection(), &ClientSelection::galleriesChanged, this, redraw));
     m_watches.push_back(connect(&studioModel(), &Studio::changed, this, redraw));
     Q_EMIT changed();
@@ -179,9 +184,30 @@ QUrl LiveShareSectionState::cardFolder() {
 
 void LiveShareSectionState::start() {
     if (!m_library) return;
+    m_started = true;
     // Giving the engine its account again also starts what is queued.
     m_library->liveShare().pump();
+    m_refreshed = galleryId();
     [[maybe_unused]] auto task = selection().refreshGalleries();
+}
+
+void LiveShareSectionState::redraw() {
+    const gallery::Remote* album = remote();
+    m_summary.show(
+        album ? albumSettingsRows(*album, m_library->liveShare().faceReading(), QDateTime::currentDateTimeUtc())
+              : std::vector<AlbumSettingsRow>());
+    refreshFor(galleryId());
+}
+
+void LiveShareSectionState::refreshFor(const QString& gallery) {
+    if (!m_started || gallery.isEmpty() || gallery == m_refreshed) return;
+    m_refreshed = gallery;
+    [[maybe_unused]] auto task = selection().refreshGalleries();
+}
+
+void LiveShareSectionState::editAlbum(AlbumEditState* sheet) {
+    if (const gallery::Remote* album = remote(); album && sheet)
+        sheet->begin(*album, selection(), m_library->liveShare());
 }
 
 void LiveShareSectionState::setLive(bool on) {

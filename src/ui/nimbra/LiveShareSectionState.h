@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AlbumSettingsSummaryModel.h"
 #include "QRCard.h"
 #include "QuotaCard.h"
 #include "library/Library.h"
@@ -11,6 +12,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 namespace velmora {
 class ClientSelection;
@@ -18,6 +20,8 @@ class Studio;
 }  // namespace velmora
 
 namespace velmora::ui {
+
+class AlbumEditState;
 
 // The live album panel of a project: which of its four states shows, the live album's counts and
 // links, the account's storage card and the last upload error. Every action is one call on the
@@ -53,6 +57,8 @@ class LiveShareSectionState : public QObject {
     Q_PROPERTY(QString lastError READ lastError NOTIFY changed)
     Q_PROPERTY(QString cardFileName READ cardFileName NOTIFY changed)
     Q_PROPERTY(QUrl cardFolder READ cardFolder CONSTANT)
+    Q_PROPERTY(bool editable READ editable NOTIFY changed)
+    Q_PROPERTY(velmora::ui::AlbumSettingsSummaryModel* summary READ summary CONSTANT)
 
 public:
     enum class Stage { SignedOut, NoSession, NoAlbum, Live };
@@ -100,6 +106,9 @@ public:
     QString cardFileName() const;
     // Where saved cards go first: the user's downloads folder.
     static QUrl cardFolder();
+    // The service lists the live album: its settings can be shown and edited.
+    bool editable() const { return remote() != nullptr; }
+    AlbumSettingsSummaryModel* summary() { return &m_summary; }
 
     Q_INVOKABLE void start();
     Q_INVOKABLE void setLive(bool on);
@@ -108,6 +117,8 @@ public:
     Q_INVOKABLE void copyLink(const QString& link);
     Q_INVOKABLE void openLink(const QString& link);
     Q_INVOKABLE void retry();
+    // Starts the settings sheet on the live album as the service lists it.
+    Q_INVOKABLE void editAlbum(velmora::ui::AlbumEditState* sheet);
     // Writes the card as a PDF (else a PNG) at the local file `to`; on success opens it and marks
     // the guide's card step. False when nothing was written.
     Q_INVOKABLE bool saveCard(const QUrl& to, bool pdf);
@@ -124,6 +135,9 @@ private:
     ClientSelection& selection() const;
     Studio& studioModel() const;
     void watchEngine();
+    void redraw();
+    // The album list again when the live album is another than the one last asked for.
+    void refreshFor(const QString& gallery);
 
     QPointer<Library> m_library;
     QPointer<ClientSelection> m_selection;
@@ -131,6 +145,9 @@ private:
     std::vector<QMetaObject::Connection> m_watches;
     QString m_projectId;
     std::function<void(const QUrl&)> m_open;
+    AlbumSettingsSummaryModel m_summary;
+    bool m_started = false;
+    std::optional<QString> m_refreshed;  // the gallery the album list was last asked for
 };
 
 }  // namespace velmora::ui

@@ -1,3 +1,4 @@
+#include "AlbumEditState.h"
 #include "DeliveredSectionState.h"
 #include "LinkActions.h"
 #include "LiveShareSectionState.h"
@@ -378,6 +379,80 @@ TEST_F(LiveShareSectionTest, FourStatesEachWithItsOwnContent) {
     ui.click(ui.item("liveCopyGuestLink"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromStdString(album().live->guestLink));
     EXPECT_EQ(library->lastMessage(), "Đã chép link khách mời");
+}
+
+// The settings of the project's live album as the service lists them: summary, then the sheet that
+// sends each changed setting in turn and stays open on a failure.
+TEST_F(LiveShareSectionTest, TheAlbumSettingsSheetSendsEachChangeInOrderAndStaysOpenOnAFailure) {
+    const QDateTime expires = QDateTime::currentDateTimeUtc().addDays(20);
+    service.call("POST", "/test/galleries",
+                 {{"token", token},
+                  {"gallery",
+                   {{"id", "gl"},
+                    {"title", "Tiệc cưới"},
+                    {"live", true},
+                    {"pin", "1234"},
+                    {"faces", false},
+                    {"expiresAt", expires.toString(Qt::ISODateWithMs).toStdString()}}}});
+    setLive("gl");
+    Library::defaults().setBoolean("advanced.sessionPanel.deliver", true);
+    auto* state = open(QString::fromStdString(project.string()));
+    ASSERT_TRUE(eventually([&] { return state->editable(); })) << "the album list was asked for";
+    ui.settle();
+    EXPECT_TRUE(ui.item("liveSummary")->isVisible());
+    const auto& rows = state->summary()->rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].symbol, QStringLiteral("calendar.badge.clock"));
+    EXPECT_EQ(rows[1].text, QStringLiteral("PIN 1234"));
+    ui.screenshot(QStringLiteral("nimbra-live-album-summary"));
+
+    ui.click(ui.item("liveEditAlbum"));
+    ui.settle();
+    auto* sheet = qobject_cast<ui::AlbumEditState*>(ui.object("albumEditState"));
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(ui.object("albumEditSheet")->property("visible").toBool());
+    EXPECT_EQ(ui.property("albumEditName", "text").toString(), QStringLiteral("Tiệc cưới"));
+    EXPECT_FALSE(ui.item("albumEditSave")->isEnabled()) << "nothing changed yet";
+    EXPECT_TRUE(ui.item("albumEditFacesCard")->isVisible()) << "a live album offers selfie search";
+    QSignalSpy renamed(sheet, &ui::AlbumEditState::renamed);
+    sheet->setName(QStringLiteral("  Tiệc mới "));
+    sheet->setDays(7);
+    sheet->setUsePin(false);
+    sheet->setFaces(true);
+    ui.settle();
+    ui.screenshot(QStringLiteral("nimbra-album-edit-sheet"));
+
+    const auto settingCalls = [&] {
+        std::vector<std::string> calls;
+        for (const auto& request : service.requests()) {
+            const std::string path = request["path"];
+            if (request["method"] == "POST" && path.starts_with("/v1/gallery/gl/")) calls.push_back(path.substr(15));
+        }
+        return calls;
+    };
+    service.clearRequests();
+    service.script("POST", "/v1/gallery/gl/keep", 500, R"({"message":"x"})");
+    ui.click(ui.item("albumEditSave"));
+    ASSERT_TRUE(eventually([&] { return !sheet->saving(); }));
+    ui.settle();
+    EXPECT_EQ(settingCalls(), (std::vector<std::string>{"title", "keep"})) << "nothing after the failed call";
+    ASSERT_EQ(renamed.count(), 1) << "the rename was taken before the failure";
+    EXPECT_EQ(renamed.at(0).at(0).toString(), QStringLiteral("Tiệc mới"));
+    EXPECT_EQ(ui.property("albumEditError", "text").toString(), QStringLiteral("Máy chủ báo lỗi (500): x"));
+    EXPECT_TRUE(ui.object("albumEditSheet")->property("visible").toBool()) << "the edits stay for another try";
+    ui.screenshot(QStringLiteral("nimbra-album-edit-failed"));
+
+    service.clearRequests();
+    ui.click(ui.item("albumEditSave"));
+    ASSERT_TRUE(eventually([&] { return !ui.object("albumEditSheet")->property("visible").toBool(); }));
+    EXPECT_EQ(settingCalls(), (std::vector<std::string>{"title", "keep", "pin", "faces"}))
+        << "the whole sequence again, without the unchanged guest requests";
+    const auto pinCall = service.requests("POST", "/v1/gallery/gl/pin").at(0);
+    EXPECT_FALSE(nlohmann::json::parse(pinCall["body"].get<std::string>()).contains("pin")) << "the PIN goes off";
+    EXPECT_TRUE(sheet->error().isEmpty());
+    ASSERT_TRUE(eventually([&] { return state->summary()->rows().size() == 3; })) << "the list was reloaded";
+    EXPECT_EQ(state->summary()->rows()[1].text, QStringLiteral("Không có PIN"));
+    EXPECT_EQ(state->summary()->rows()[2].text, QStringLiteral("Tìm bằng selfie: bật"));
 }
 
 TEST_F(LiveShareSectionTest, TheQuotaCardMovesOutAt70PercentAndTheErrorOffersARetry) {
