@@ -1,6 +1,7 @@
 #include "PromoMedia.h"
 
 #include "MotionPreference.h"
+#include "MotionSetting.h"
 #include "service/Api.h"
 #include "service/OffMainThread.h"
 
@@ -30,9 +31,11 @@ void PromoMedia::componentComplete() {
 
 QCoro::Task<> PromoMedia::prepareVideo(QUrl url) {
     QPointer<PromoMedia> self(this);
-    const bool reduced = co_await offMainThread([] { return MotionPreference::shared().reduced(); });
+    const bool reduced = MotionSetting::shared().reduced() ||
+                         co_await offMainThread([] { return MotionPreference::shared().reduced(); });
     if (!self) co_return;
-    // Never shown as a still: under reduced motion or power saving the whole card is hidden.
+    // Never shown as a still: under reduced motion (the app's or the desktop's) or power saving the
+    // whole card is hidden.
     if (reduced) co_return finish(Status::Failed);
     m_videoUrl = std::move(url);
     finish(Status::Ready);

@@ -2,12 +2,11 @@ import QtQuick
 import Velmora.Kit
 
 // Whether a live album takes photos: red with a pulsing halo while live, grey and still while
-// paused. With reduced motion the halo is left out.
+// paused. While the user asks for less motion (Motion.reduced) the halo is left out.
 Item {
     id: dot
     required property bool on
     property real size: 10
-    property bool reduceMotion: false
 
     implicitWidth: size
     implicitHeight: size
@@ -20,13 +19,13 @@ Item {
         anchors.fill: parent
         radius: width / 2
         color: Qt.rgba(1, 0.23, 0.19, 0.55)
-        visible: dot.on && !dot.reduceMotion
+        visible: dot.on && !Motion.reduced
         opacity: 0.9
     }
     ParallelAnimation {
         id: pulse
         objectName: "livePulse"
-        running: dot.on && !dot.reduceMotion && dot.visible
+        running: dot.on && !Motion.reduced && dot.visible
         loops: Animation.Infinite
         onRunningChanged: if (!running) { halo.scale = 1; halo.opacity = 0.9 }
         NumberAnimation { target: halo; property: "scale"; from: 1; to: 2.6; duration: 1300; easing.type: Easing.OutQuad }

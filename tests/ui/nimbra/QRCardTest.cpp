@@ -1,6 +1,8 @@
+#include "MotionSetting.h"
 #include "QRCard.h"
 #include "QmlHarness.h"
 #include "TestEnvironment.h"
+#include "util/UserDefaults.h"
 
 #include <gtest/gtest.h>
 
@@ -121,10 +123,9 @@ TEST(QRViews, TheCodeTileThePlaceholderAndTheLiveDot) {
         Rectangle {
             color: Theme.panel
             property bool live: true
-            property bool still: false
             QRImage { objectName: "code"; x: 10; y: 10; width: 120; height: 120; text: "https://nimbra.app/g/u1" }
             QRImage { objectName: "none"; x: 150; y: 10; width: 80; height: 60; text: "" }
-            LiveDot { objectName: "dot"; x: 260; y: 20; size: 12; on: live; reduceMotion: still }
+            LiveDot { objectName: "dot"; x: 260; y: 20; size: 12; on: live }
         })");
     ui.settle();
     EXPECT_FALSE(ui.property("code", "placeholder").toBool());
@@ -135,11 +136,15 @@ TEST(QRViews, TheCodeTileThePlaceholderAndTheLiveDot) {
     EXPECT_TRUE(ui.item("liveHalo")->isVisible());
     EXPECT_TRUE(ui.property("livePulse", "running").toBool());
     ui.screenshot(QStringLiteral("nimbra-qr-views"));
-    ui.root()->setProperty("still", true);
+    ui::MotionSetting::shared().setReduced(true);
     ui.settle();
     EXPECT_FALSE(ui.item("liveHalo")->isVisible()) << "reduced motion: no halo";
     EXPECT_FALSE(ui.property("livePulse", "running").toBool());
-    ui.root()->setProperty("still", false);
+    EXPECT_TRUE(UserDefaults::shared().boolean(ui::MotionSetting::kKey)) << "the choice is kept";
+    ui::MotionSetting::shared().setReduced(false);
+    ui.settle();
+    EXPECT_TRUE(ui.property("livePulse", "running").toBool()) << "the pulse comes back with the setting";
+    UserDefaults::shared().remove(ui::MotionSetting::kKey);
     ui.root()->setProperty("live", false);
     ui.settle();
     EXPECT_FALSE(ui.item("liveHalo")->isVisible()) << "paused: the halo goes at once";
