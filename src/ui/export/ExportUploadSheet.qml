@@ -1,12 +1,14 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Velmora.AlbumOptions
 import Velmora.Kit
 import Velmora.Export
 
 // "Gửi lên Nimbra": the written files of one finished export go to the album that exists for
-// them, else to a new album. Start hands them to the library and closes; the status line tells
-// how the sending went.
+// them, else to a new album with the options chosen here (the account's remembered ones until the
+// form is touched). Start hands them to the library and closes; the status line tells how the
+// sending went.
 Rectangle {
     id: root
     required property Library library
@@ -30,6 +32,7 @@ Rectangle {
             root.closeRequested()
             root.started()
         }
+        Component.onCompleted: appear()
     }
 
     Shortcut { sequences: [StandardKey.Cancel]; onActivated: root.closeRequested() }
@@ -123,6 +126,13 @@ Rectangle {
                     font.family: Theme.fontFamily
                     font.pixelSize: 13
                     font.weight: Font.DemiBold
+                }
+
+                LiveAlbumOptionsFields {
+                    objectName: "newAlbumOptions"
+                    visible: !uploadState.existingAlbum
+                    Layout.fillWidth: true
+                    options: uploadState.options
                 }
 
                 Text {

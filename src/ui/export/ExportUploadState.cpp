@@ -18,7 +18,9 @@ std::vector<std::filesystem::path> paths(const QStringList& files) {
 
 }  // namespace
 
-ExportUploadState::ExportUploadState(QObject* parent) : QObject(parent) {}
+ExportUploadState::ExportUploadState(QObject* parent) : QObject(parent) {
+    connect(&m_options, &LiveAlbumOptionsModel::changed, this, &ExportUploadState::changed);
+}
 
 Library* ExportUploadState::library() const { return m_library; }
 
@@ -39,18 +41,6 @@ void ExportUploadState::setFiles(QStringList files) {
 void ExportUploadState::setName(QString name) {
     if (name == m_name) return;
     m_name = std::move(name);
-    Q_EMIT changed();
-}
-
-void ExportUploadState::setUsePin(bool on) {
-    if (on == m_usePin) return;
-    m_usePin = on;
-    Q_EMIT changed();
-}
-
-void ExportUploadState::setPin(QString pin) {
-    if (pin == m_pin) return;
-    m_pin = std::move(pin);
     Q_EMIT changed();
 }
 
@@ -80,18 +70,17 @@ bool ExportUploadState::validPin(const QString& pin) { return albumPin::valid(pi
 
 bool ExportUploadState::canStart() const {
     if (!signedIn() || m_files.isEmpty()) return false;
-    return existingAlbum() || !m_usePin || validPin(m_pin);
+    return existingAlbum() || !usePin() || validPin(pin());
+}
+
+void ExportUploadState::appear() {
+    if (m_library && !existingAlbum()) m_options.loadRemembered(m_library);
 }
 
 void ExportUploadState::start() {
     if (!canStart()) return;
     std::optional<LiveAlbumOptions> options;
-    if (!existingAlbum()) {
-        LiveAlbumOptions chosen;
-        chosen.usePin = m_usePin;
-        chosen.pin = m_pin.toStdString();
-        options = chosen;
-    }
+    if (!existingAlbum()) options = m_options.options();
     [[maybe_unused]] auto task = m_library->uploadExported(paths(m_files), m_name.toStdString(), std::move(options));
     Q_EMIT started();
 }

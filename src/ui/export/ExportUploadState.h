@@ -1,21 +1,19 @@
 #pragma once
 
+#include "LiveAlbumOptionsModel.h"
+
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 
-namespace velmora {
-class Library;
-}  // namespace velmora
-
 namespace velmora::ui {
 
 // The upload-to-album sheet's state: the written files of one finished export and its name, the
-// album they would go to (one that exists for them, else a new one), the new album's PIN, and
-// whether sending can start. Start hands the files to the library and says so; the sending goes on
-// after the sheet has closed and tells its outcome in the status line.
+// album they would go to (one that exists for them, else a new one), the new album's options (the
+// account's remembered ones while the form is untouched), and whether sending can start. Start hands the files to the
+// library and says so; the sending goes on after the sheet has closed and tells its outcome in the status line.
 class ExportUploadState : public QObject {
     Q_OBJECT
     Q_MOC_INCLUDE("library/Library.h")
@@ -25,6 +23,7 @@ class ExportUploadState : public QObject {
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
     Q_PROPERTY(bool usePin READ usePin WRITE setUsePin NOTIFY changed)
     Q_PROPERTY(QString pin READ pin WRITE setPin NOTIFY changed)
+    Q_PROPERTY(velmora::ui::LiveAlbumOptionsModel* options READ options CONSTANT)
     Q_PROPERTY(bool existingAlbum READ existingAlbum NOTIFY changed)
     Q_PROPERTY(QString guestLink READ guestLink NOTIFY changed)  // without "https://"
     Q_PROPERTY(QString summary READ summary NOTIFY changed)
@@ -42,10 +41,12 @@ public:
     void setFiles(QStringList files);
     QString name() const { return m_name; }
     void setName(QString name);
-    bool usePin() const { return m_usePin; }
-    void setUsePin(bool on);
-    QString pin() const { return m_pin; }
-    void setPin(QString pin);
+    // The new album's PIN, as the options form edits it.
+    bool usePin() const { return m_options.usePin(); }
+    void setUsePin(bool on) { m_options.setUsePin(on); }
+    QString pin() const { return m_options.pin(); }
+    void setPin(const QString& pin) { m_options.setPin(pin); }
+    LiveAlbumOptionsModel* options() { return &m_options; }
 
     bool existingAlbum() const;
     QString guestLink() const;
@@ -58,6 +59,9 @@ public:
     // Four to six ASCII digits and nothing else: no trailing newline, no other script's digits.
     static bool validPin(const QString& pin);
 
+    // When the sheet is shown: asks for the account's remembered options unless the files go to an
+    // album that exists.
+    Q_INVOKABLE void appear();
     // Hands the files to the library (with the new album's options when no album exists for
     // them) and announces started(); does nothing while it cannot start.
     Q_INVOKABLE void start();
@@ -70,8 +74,7 @@ private:
     QPointer<Library> m_library;
     QStringList m_files;
     QString m_name;
-    bool m_usePin = false;
-    QString m_pin;
+    LiveAlbumOptionsModel m_options;
 };
 
 }  // namespace velmora::ui

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Velmora.AlbumOptions
 import Velmora.Kit
 import Velmora.Nimbra
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Velmora.AlbumOptions
 import Velmora.Kit
 import Velmora.Nimbra
 

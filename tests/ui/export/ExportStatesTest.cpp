@@ -4,12 +4,14 @@
 #include "ExportUploadState.h"
 #include "GoogleDriveState.h"
 #include "PhotoBarMath.h"
+#include "TestService.h"
 #include "delivery/ExportJob.h"
 #include "delivery/GoogleRecords.h"
 #include "delivery/LiveShare.h"
 #include "util/UserDefaults.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -381,6 +383,58 @@ TEST_F(ExportUploadStateTest, FilesWithAnAlbumShowItsGuestLinkAndIgnoreTheOption
     state.setPin(QStringLiteral("12"));
     EXPECT_TRUE(state.canStart()) << "an existing album takes no options";
     library->liveShare().forget("u-existing");
+}
+
+// The same sheet against the test service, signed in: the new album's options as the form holds
+// them reach the service's create request.
+class ExportUploadServiceTest : public ExportUploadStateTest {
+protected:
+    void SetUp() override {
+        ExportUploadStateTest::SetUp();
+        ASSERT_TRUE(service.running());
+        library->liveShare().setTokenOverride(service.createUser("studio@example.test")["token"].get<std::string>());
+    }
+    // The body of the service's n-th create request, once it came.
+    nlohmann::json created(std::size_t n) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return service.requests("POST", "/v1/gallery").size() > n; }, 30000));
+        const auto requests = service.requests("POST", "/v1/gallery");
+        return requests.size() > n ? nlohmann::json::parse(requests[n]["body"].get<std::string>()) : nlohmann::json();
+    }
+    TestService service;
+    ScopedEnvironment api{"VELMORA_API", service.baseURL()};
+};
+
+TEST_F(ExportUploadServiceTest, TheRememberedOptionsFillTheUntouchedFormAndGoWithTheNewAlbum) {
+    service.call("POST", "/test/gallery/defaults", {{"reply", {{"days", 7}, {"faces", true}, {"pin", false}}}});
+    QSignalSpy remembered(state.options(), &ui::LiveAlbumOptionsModel::remembered);
+    state.appear();
+    ASSERT_TRUE(remembered.count() > 0 || remembered.wait(30000));
+    EXPECT_EQ(state.options()->days(), 7);
+    EXPECT_TRUE(state.options()->faces());
+    state.options()->setRequests(true);
+    ASSERT_TRUE(state.canStart());
+    state.start();
+    nlohmann::json body = created(0);
+    EXPECT_EQ(body.value("title", ""), "Khách · Ảnh đã chỉnh");
+    EXPECT_EQ(body.value("days", 0), 7);
+    EXPECT_EQ(body.value("faces", false), true);
+    EXPECT_EQ(body.value("requests", false), true);
+    EXPECT_FALSE(body.contains("pin")) << "the PIN is off";
+
+    // Files of another folder make another album, this time behind a PIN.
+    const auto other = folder / "Other" / "IMG_2_edit.jpg";
+    std::filesystem::create_directories(other.parent_path());
+    std::ofstream(other) << "jpeg";
+    ExportUploadState second;
+    second.setLibrary(library.get());
+    second.setFiles({QString::fromStdString(other.string())});
+    second.setName(QStringLiteral("Khách 2"));
+    second.setUsePin(true);
+    second.setPin(QStringLiteral("0042"));
+    second.start();
+    body = created(1);
+    EXPECT_EQ(body.value("pin", ""), "0042");
+    EXPECT_EQ(body.value("days", 0), 30) << "an untouched form of its own: the plain defaults";
 }
 
 }  // namespace

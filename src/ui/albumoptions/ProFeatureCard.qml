@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Velmora.Kit
-import Velmora.Nimbra
+import Velmora.AlbumOptions
 
 // One album option as an illustrated card: picture, title with a switch, one sentence, and extra
 // content (the PIN field) under it. A click anywhere on the card flips the option.

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Velmora.Kit
-import Velmora.Nimbra
+import Velmora.AlbumOptions
 
 // The options of a new cloud album: how long it stays on Nimbra, and the four option cards. Edits
 // go to `options`, which the form owns.

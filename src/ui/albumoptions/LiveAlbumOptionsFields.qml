@@ -1,5 +1,5 @@
 import QtQuick
-import Velmora.Nimbra
+import Velmora.AlbumOptions
 
 // The option controls of a new cloud album bound to one options model; the live album form, the
 // upload-to-album sheet and the session wizard embed it.

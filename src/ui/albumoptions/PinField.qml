@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Velmora.Kit
-import Velmora.Nimbra
+import Velmora.AlbumOptions
 
 // The album PIN: four to six digits. Nothing typed is filtered; a text that breaks the rule only
 // gets the warning border (and the forms refuse to send it).

@@ -1,5 +1,5 @@
 import QtQuick
-import Velmora.Nimbra
+import Velmora.AlbumOptions
 
 // Option cards two to a row, each row as tall as its tallest card.
 EqualRowsGrid {

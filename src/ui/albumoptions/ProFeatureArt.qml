@@ -1,6 +1,6 @@
 import QtQuick
 import Velmora.Kit
-import Velmora.Nimbra
+import Velmora.AlbumOptions
 
 // The picture of an album option card: a gradient tile with a small scene of the option, brighter
 // while the option is on.
