@@ -2,6 +2,7 @@
 // strokes and the photo's analysis, selected and deleted. Analysis heights are bottom-based and
 // turned top-based here (1 − y).
 #include "library/EditOperations.h"
+#include "library/EditToolState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,7 +71,7 @@ bool EditOperations::changeRetouch(const std::function<void(ManualRetouch&)>& ch
 void EditOperations::addHealSpot(double x, double y) {
     const PhotoRef photo = m_library.current();
     if (!photo) return;
-    const double r = m_library.healSize();
+    const double r = m_library.editTools()->healSize();
     HealSpot spot{.x = x, .y = y, .radius = r, .feather = m_healFeather, .mode = HealSpot::Mode::AI};
     if (const auto picture = workingPicture(*photo)) {
         const auto source = HealSpot::autoSource(*picture, x, y, r);
@@ -88,7 +89,7 @@ void EditOperations::addHealPath(const std::vector<LiquifyStroke::Point>& stroke
     double cx = 0, cy = 0;
     for (const auto& p : stroke) cx += p.x, cy += p.y;
     cx /= double(stroke.size()), cy /= double(stroke.size());
-    const double r = m_library.healSize();
+    const double r = m_library.editTools()->healSize();
     HealSpot spot{.x = cx, .y = cy, .radius = r, .feather = m_healFeather, .mode = HealSpot::Mode::AI};
     for (const auto& p : stroke) spot.path.push_back({p.x - cx, p.y - cy});
     if (const auto picture = workingPicture(*photo)) {
@@ -216,7 +217,7 @@ void EditOperations::addBodyArea() {
     const PhotoRef photo = m_library.current();
     if (!photo) return;
     const ManualRetouch& manual = photo->settings().manual;
-    if (m_library.retouchTool() == Library::RetouchTool::Zoom) {
+    if (m_library.editTools()->retouchTool() == EditToolState::RetouchTool::Zoom) {
         const auto selected = std::find_if(manual.zoom.begin(), manual.zoom.end(),
                                            [&](const ZoomArea& z) { return z.id == m_zoomSelectedID; });
         ZoomArea area = selected != manual.zoom.end() ? *selected : defaultZoomCircle();
@@ -225,7 +226,7 @@ void EditOperations::addBodyArea() {
         area.amount = 0;
         changeRetouch([&](ManualRetouch& m) { m.zoom.push_back(area); });
         setZoomSelectedID(area.id);
-    } else if (m_library.retouchTool() == Library::RetouchTool::Slim) {
+    } else if (m_library.editTools()->retouchTool() == EditToolState::RetouchTool::Slim) {
         const auto selected = std::find_if(manual.slim.begin(), manual.slim.end(),
                                            [&](const SlimArea& a) { return a.id == m_slimSelectedID; });
         SlimArea area = selected != manual.slim.end() ? *selected : defaultBodyFrame();
@@ -239,9 +240,9 @@ void EditOperations::addBodyArea() {
 
 void EditOperations::placeBodyHandles() {
     const PhotoRef photo = m_library.current();
-    if (m_library.editTab() != EditModule::Body || !photo) return;
+    if (m_library.editTools()->editTab() != EditModule::Body || !photo) return;
     const ManualRetouch& manual = photo->settings().manual;
-    if (m_library.retouchTool() == Library::RetouchTool::Zoom) {
+    if (m_library.editTools()->retouchTool() == EditToolState::RetouchTool::Zoom) {
         if (std::any_of(manual.zoom.begin(), manual.zoom.end(),
                         [&](const ZoomArea& z) { return z.id == m_zoomSelectedID; }))
             return;
@@ -249,7 +250,7 @@ void EditOperations::placeBodyHandles() {
         const ZoomArea circle = defaultZoomCircle();
         changeRetouch([&](ManualRetouch& m) { m.zoom.push_back(circle); });
         setZoomSelectedID(circle.id);
-    } else if (m_library.retouchTool() == Library::RetouchTool::Slim) {
+    } else if (m_library.editTools()->retouchTool() == EditToolState::RetouchTool::Slim) {
         if (std::any_of(manual.slim.begin(), manual.slim.end(),
                         [&](const SlimArea& a) { return a.id == m_slimSelectedID; }))
             return;

@@ -2,6 +2,7 @@
 // components, each as one settings change with undo, with the mask selection kept consistent.
 #include "library/EditOperations.h"
 
+#include "library/EditToolState.h"
 #include "library/MaskKinds.h"
 #include "render/EditRenderer.h"
 #include "util/Localized.h"
@@ -45,20 +46,20 @@ void EditOperations::addMask(MaskComponent::Kind kind) {
     const std::optional<Uuid> component = firstComponent(mask);
     settings.local.push_back(std::move(mask));
     m_library.setSettings(settings, item, true);
-    m_library.setSelectedLocalID(id);
-    m_library.setSelectedComponentID(component);
-    m_library.setShowMask(true);
+    m_library.editTools()->setSelectedLocalID(id);
+    m_library.editTools()->setSelectedComponentID(component);
+    m_library.editTools()->setShowMask(true);
 }
 
 void EditOperations::updateMask(const std::function<void(LocalAdjustment&)>& change) {
     const PhotoRef item = m_library.current();
     if (!item) return;
     EditSettings settings = item->settings();
-    LocalAdjustment* mask = findMask(settings.local, m_library.selectedLocalID());
+    LocalAdjustment* mask = findMask(settings.local, m_library.editTools()->selectedLocalID());
     if (!mask) return;
     const LocalAdjustment before = *mask;
     change(*mask);
-    if (toneDiffers(before, *mask) && m_library.showMask()) m_library.setShowMask(false);
+    if (toneDiffers(before, *mask) && m_library.editTools()->showMask()) m_library.editTools()->setShowMask(false);
     m_library.setSettings(settings, item, true);
 }
 
@@ -93,12 +94,12 @@ void EditOperations::addComponent(MaskComponent::Kind kind, MaskComponent::Op op
     const PhotoRef item = m_library.current();
     if (!item) return;
     EditSettings settings = item->settings();
-    if (!findMask(settings.local, m_library.selectedLocalID())) return;
+    if (!findMask(settings.local, m_library.editTools()->selectedLocalID())) return;
     MaskComponent component(kind, op);
     const Uuid id = component.id;
     updateMask([&component](LocalAdjustment& mask) { mask.components.push_back(component); });
-    m_library.setSelectedComponentID(id);
-    m_library.setShowMask(true);
+    m_library.editTools()->setSelectedComponentID(id);
+    m_library.editTools()->setShowMask(true);
 }
 
 void EditOperations::removeComponent(const Uuid& component) {
@@ -106,7 +107,7 @@ void EditOperations::removeComponent(const Uuid& component) {
     const PhotoRef item = m_library.current();
     if (!item) return;
     EditSettings settings = item->settings();
-    const LocalAdjustment* mask = findMask(settings.local, m_library.selectedLocalID());
+    const LocalAdjustment* mask = findMask(settings.local, m_library.editTools()->selectedLocalID());
     if (!mask) return;
     if (mask->components.size() <= 1) {
         removeMask(mask->id);
@@ -115,11 +116,11 @@ void EditOperations::removeComponent(const Uuid& component) {
     const Uuid maskID = mask->id;
     updateMask(
         [&id](LocalAdjustment& m) { std::erase_if(m.components, [&](const MaskComponent& c) { return c.id == id; }); });
-    if (m_library.selectedComponentID() != id) return;
+    if (m_library.editTools()->selectedComponentID() != id) return;
     EditSettings stored = item->settings();
     const LocalAdjustment* now = findMask(stored.local, maskID);
-    m_library.setSelectedComponentID(now && !now->components.empty() ? std::optional(now->components.back().id)
-                                                                     : std::nullopt);
+    m_library.editTools()->setSelectedComponentID(
+        now && !now->components.empty() ? std::optional(now->components.back().id) : std::nullopt);
 }
 
 void EditOperations::removeMask(const Uuid& mask) {
@@ -129,16 +130,16 @@ void EditOperations::removeMask(const Uuid& mask) {
     EditSettings settings = item->settings();
     std::erase_if(settings.local, [&](const LocalAdjustment& a) { return a.id == id; });
     m_library.setSettings(settings, item, true);
-    if (m_library.selectedLocalID() != id) return;
+    if (m_library.editTools()->selectedLocalID() != id) return;
     const auto& left = item->settings().local;
     if (left.empty()) {
-        m_library.setSelectedLocalID(std::nullopt);
-        m_library.setSelectedComponentID(std::nullopt);
+        m_library.editTools()->setSelectedLocalID(std::nullopt);
+        m_library.editTools()->setSelectedComponentID(std::nullopt);
         return;
     }
     const std::optional<Uuid> component = firstComponent(left.back());
-    m_library.setSelectedLocalID(left.back().id);
-    m_library.setSelectedComponentID(component);
+    m_library.editTools()->setSelectedLocalID(left.back().id);
+    m_library.editTools()->setSelectedComponentID(component);
 }
 
 void EditOperations::duplicateMask(const Uuid& mask) {
@@ -158,8 +159,8 @@ void EditOperations::duplicateMask(const Uuid& mask) {
     const std::optional<Uuid> component = firstComponent(copy);
     settings.local.insert(source + 1, std::move(copy));
     m_library.setSettings(settings, item, true);
-    m_library.setSelectedLocalID(copyID);
-    m_library.setSelectedComponentID(component);
+    m_library.editTools()->setSelectedLocalID(copyID);
+    m_library.editTools()->setSelectedComponentID(component);
 }
 
 namespace {

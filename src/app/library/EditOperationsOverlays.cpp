@@ -2,6 +2,7 @@
 // visualisation. Both are made on the background queue from values handed over, and dropped
 // when the photo or the switches changed meanwhile.
 #include "library/EditOperations.h"
+#include "library/EditToolState.h"
 #include "library/Rendering.h"
 
 #include "render/EditRenderer.h"
@@ -58,14 +59,14 @@ void EditOperations::setMaskOverlay(Picture overlay) {
 void EditOperations::refreshMaskOverlay() {
     const PhotoRef photo = m_library.current();
     const LocalAdjustment* selected = nullptr;
-    if (photo && m_library.selectedLocalID())
+    if (photo && m_library.editTools()->selectedLocalID())
         for (const LocalAdjustment& adjustment : photo->settings().local)
-            if (adjustment.id == *m_library.selectedLocalID()) {
+            if (adjustment.id == *m_library.editTools()->selectedLocalID()) {
                 selected = &adjustment;
                 break;
             }
-    if (m_library.viewMode() != Library::ViewMode::Edit || m_library.editTab() != EditModule::Local ||
-        !m_library.showMask() || !photo || !photo->proxy || !photo->analysis || !selected) {
+    if (m_library.viewMode() != Library::ViewMode::Edit || m_library.editTools()->editTab() != EditModule::Local ||
+        !m_library.editTools()->showMask() || !photo || !photo->proxy || !photo->analysis || !selected) {
         setMaskOverlay(nullptr);
         return;
     }
@@ -79,8 +80,9 @@ void EditOperations::refreshMaskOverlay() {
             QMetaObject::invokeMethod(
                 self.data(),
                 [self, id, mask = full.id, picture = std::move(picture)] {
-                    if (!self || self->m_library.currentID() != id || !self->m_library.showMask() ||
-                        self->m_library.editTab() != EditModule::Local || self->m_library.selectedLocalID() != mask)
+                    if (!self || self->m_library.currentID() != id || !self->m_library.editTools()->showMask() ||
+                        self->m_library.editTools()->editTab() != EditModule::Local ||
+                        self->m_library.editTools()->selectedLocalID() != mask)
                         return;
                     self->setMaskOverlay(picture);
                 },
@@ -105,8 +107,8 @@ void EditOperations::setHealVisualizeLevel(double level) {
 }
 
 void EditOperations::refreshVisualize() {
-    if (!m_healVisualize || !m_library.retouchEditing() || m_library.retouchTool() != Library::RetouchTool::Heal ||
-        !m_library.rendering()->preview()) {
+    if (!m_healVisualize || !m_library.editTools()->retouchEditing() ||
+        m_library.editTools()->retouchTool() != EditToolState::RetouchTool::Heal || !m_library.rendering()->preview()) {
         m_visualizeImage.reset();
         Q_EMIT visualizeImageChanged();
         return;

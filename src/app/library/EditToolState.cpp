@@ -1,16 +1,37 @@
 #include "library/EditToolState.h"
 
+#include "library/Library.h"
+#include "library/Rendering.h"
+
+#include <algorithm>
+#include <string>
+
 namespace velmora {
 
-EditToolState::EditToolState(MainLoop& loop, std::chrono::milliseconds brushPreviewLinger, QObject* parent)
-    : QObject(parent), m_brushPreviewHide(loop, brushPreviewLinger, [this] {
+namespace {
+
+constexpr const char* kEditTabKey = "editTab";
+
+}  // namespace
+
+EditToolState::EditToolState(Library& library, MainLoop& loop, std::chrono::milliseconds brushPreviewLinger)
+    : m_library(library), m_brushPreviewHide(loop, brushPreviewLinger, [this] {
           m_brushPreview.reset();
           Q_EMIT brushPreviewChanged();
       }) {}
 
+void EditToolState::restoreEditTab() {
+    if (const auto stored = Library::defaults().string(kEditTabKey))
+        if (const auto tab = editModule(*stored)) {
+            m_editTab = *tab;
+            Q_EMIT editTabChanged();
+        }
+}
+
 void EditToolState::setCompare(CompareMode mode) {
     m_compare = mode;
     Q_EMIT compareChanged();
+    if (mode != CompareMode::Off) setShowBefore(false);
 }
 
 void EditToolState::setShowBefore(bool show) {
@@ -19,18 +40,33 @@ void EditToolState::setShowBefore(bool show) {
 }
 
 void EditToolState::setBypassedModule(std::optional<EditModule> module) {
+    const bool differs = module != m_bypassedModule;
     m_bypassedModule = module;
     Q_EMIT bypassedModuleChanged();
+    if (differs) m_library.rendering()->renderPreview();
 }
 
 void EditToolState::setEditTab(EditModule tab) {
+    const EditModule old = m_editTab;
     m_editTab = tab;
     Q_EMIT editTabChanged();
+    if (tab == old) return;
+    if (tab == EditModule::Crop) {
+        setZoom(1.0);
+        setPan({});
+    }
+    if (tab == EditModule::Retouch) setRetouchTool(RetouchTool::Heal);
+    else if (tab == EditModule::Body && m_retouchTool == RetouchTool::Heal)
+        setRetouchTool(RetouchTool::Height);  // the body tab has no healing brush
+    Library::defaults().setString(kEditTabKey, std::string(rawValue(tab)));
+    m_library.rendering()->renderPreview();
 }
 
 void EditToolState::setRetouchTool(RetouchTool tool) {
+    const bool differs = tool != m_retouchTool;
     m_retouchTool = tool;
     Q_EMIT retouchToolChanged();
+    if (differs) m_library.placeBodyHandles();
 }
 
 void EditToolState::setZoom(double zoom) {
@@ -43,9 +79,27 @@ void EditToolState::setPan(PointD pan) {
     Q_EMIT panChanged();
 }
 
+// The visible centre stays put: the pan scales with the zoom.
+void EditToolState::zoomAroundCenter(double zoom) {
+    const double clamped = std::clamp(zoom, 1.0, 16.0);
+    if (clamped <= 1.001) {
+        setZoom(1.0);
+        setPan({0, 0});
+    } else {
+        const double ratio = clamped / m_zoom;
+        const PointD old = m_pan;
+        setPan({old.x * ratio, old.y * ratio});
+        setZoom(clamped);
+    }
+    m_library.rendering()->scheduleDetail();
+}
+
 void EditToolState::setSelectedLocalID(std::optional<Uuid> id) {
+    const std::optional<Uuid> old = m_selectedLocalID;
     m_selectedLocalID = id;
     Q_EMIT selectedLocalIDChanged();
+    if (id && id != old && !m_showMask) setShowMask(true);
+    m_library.refreshMaskOverlay();
 }
 
 void EditToolState::setSelectedComponentID(std::optional<Uuid> id) {
@@ -56,6 +110,7 @@ void EditToolState::setSelectedComponentID(std::optional<Uuid> id) {
 void EditToolState::setShowMask(bool show) {
     m_showMask = show;
     Q_EMIT showMaskChanged();
+    m_library.refreshMaskOverlay();
 }
 
 void EditToolState::setBeautyPerson(std::optional<int> face) {
@@ -63,12 +118,11 @@ void EditToolState::setBeautyPerson(std::optional<int> face) {
     Q_EMIT beautyPersonChanged();
 }
 
-bool EditToolState::setBrushSize(Brush brush, double size) {
-    double& field = brush == Brush::Mask ? m_maskBrushSize : brush == Brush::Heal ? m_healSize : m_liquifySize;
+void EditToolState::setBrushSize(double& field, double size) {
     const bool differs = size != field;
     field = size;
     Q_EMIT brushSizesChanged();
-    return differs;
+    if (differs) showBrush(size);
 }
 
 void EditToolState::showBrush(double size) {
@@ -105,6 +159,30 @@ void EditToolState::setBodyManual(bool on) {
 void EditToolState::setTwoFingers(bool on) {
     m_twoFingers = on;
     Q_EMIT twoFingersChanged();
+}
+
+bool EditToolState::editing() const { return m_library.viewMode() == Library::ViewMode::Edit; }
+
+bool EditToolState::retouchEditing() const {
+    return editing() && (m_editTab == EditModule::Retouch || m_editTab == EditModule::Body);
+}
+
+bool EditToolState::cropEditing() const { return editing() && m_editTab == EditModule::Crop; }
+
+bool EditToolState::maskEditing() const { return editing() && m_editTab == EditModule::Local; }
+
+bool EditToolState::maskCanvasActive() const {
+    if (!maskEditing() || !m_selectedLocalID || !m_selectedComponentID) return false;
+    const PhotoRef photo = m_library.current();
+    if (!photo) return false;
+    const auto& local = photo->settings().local;
+    const auto mask =
+        std::find_if(local.begin(), local.end(), [&](const auto& a) { return a.id == *m_selectedLocalID; });
+    if (mask == local.end()) return false;
+    const auto& parts = mask->components;
+    const auto part =
+        std::find_if(parts.begin(), parts.end(), [&](const auto& c) { return c.id == *m_selectedComponentID; });
+    return part != parts.end() && MaskComponent::usesCanvas(part->kind);
 }
 
 }  // namespace velmora

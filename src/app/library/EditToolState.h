@@ -14,10 +14,13 @@
 
 namespace velmora {
 
+class Library;
+
 // The modes of the edit view that the canvas and the panels draw from: the open tab, the
 // before/after comparison, the retouch tool, zoom and pan, the selected mask and component, the
-// mask overlay, the brush sizes and the brush preview circle. Values only, each assignment
-// announced (also of an equal value); what a change sets off belongs to the library.
+// mask overlay, the brush sizes and the brush preview circle. Each assignment is announced (also of
+// an equal value), then sets off what the change asks for: a new preview, the mask overlay, the
+// body handles, the brush circle.
 class EditToolState : public QObject {
     Q_OBJECT
     Q_PROPERTY(CompareMode compare READ compare NOTIFY compareChanged)
@@ -38,16 +41,23 @@ public:
     enum class RetouchTool { Heal, Liquify, Slim, Height, Zoom };
     Q_ENUM(RetouchTool)
 
-    // The brush circle stays `brushPreviewLinger` after the last size shown, by `loop`'s clock.
-    EditToolState(MainLoop& loop, std::chrono::milliseconds brushPreviewLinger, QObject* parent = nullptr);
+    // Reads the view mode and the current photo of `library`, which outlives it. The brush circle
+    // stays `brushPreviewLinger` after the last size shown, by `loop`'s clock.
+    EditToolState(Library& library, MainLoop& loop, std::chrono::milliseconds brushPreviewLinger);
+
+    // The tab the editor showed last (stored in the settings), taken without what a change sets off.
+    void restoreEditTab();
 
     CompareMode compare() const { return m_compare; }
+    // Any comparison hides the plain before view.
     void setCompare(CompareMode mode);
     bool showBefore() const { return m_showBefore; }
     void setShowBefore(bool show);
     const std::optional<EditModule>& bypassedModule() const { return m_bypassedModule; }
     void setBypassedModule(std::optional<EditModule> module);
     EditModule editTab() const { return m_editTab; }
+    // A new tab is stored and rendered; the crop tab fits the photo, the retouch and body tabs
+    // pick a tool of their own.
     void setEditTab(EditModule tab);
     RetouchTool retouchTool() const { return m_retouchTool; }
     void setRetouchTool(RetouchTool tool);
@@ -55,7 +65,11 @@ public:
     void setZoom(double zoom);
     const PointD& pan() const { return m_pan; }
     void setPan(PointD pan);
+    // Zooms to the factor (kept within 1 to 16) around the visible centre; at 1.001 or less it
+    // fits the photo. Either way the detail render follows.
+    void zoomAroundCenter(double zoom);
     const std::optional<Uuid>& selectedLocalID() const { return m_selectedLocalID; }
+    // Selecting a mask shows its overlay.
     void setSelectedLocalID(std::optional<Uuid> id);
     const std::optional<Uuid>& selectedComponentID() const { return m_selectedComponentID; }
     void setSelectedComponentID(std::optional<Uuid> id);
@@ -66,15 +80,24 @@ public:
     const std::optional<int>& beautyPerson() const { return m_beautyPerson; }
     void setBeautyPerson(std::optional<int> face);
 
-    enum class Brush { Mask, Heal, Liquify };
+    // A new brush size shows the brush circle; the same size again does not.
     double maskBrushSize() const { return m_maskBrushSize; }
+    void setMaskBrushSize(double size) { setBrushSize(m_maskBrushSize, size); }
     double healSize() const { return m_healSize; }
+    void setHealSize(double size) { setBrushSize(m_healSize, size); }
     double liquifySize() const { return m_liquifySize; }
-    // Sets a brush size; true when it differs from the one before.
-    bool setBrushSize(Brush brush, double size);
+    void setLiquifySize(double size) { setBrushSize(m_liquifySize, size); }
+    // The brush size the canvas draws as a preview circle; none hides it.
     const std::optional<double>& brushPreview() const { return m_brushPreview; }
-    // Shows the circle at that size; each call restarts the hide timer.
+    // Shows the circle at that size until `brushPreviewLinger` after the last call.
     void showBrush(double size);
+
+    // Which tools the edit view has open.
+    bool retouchEditing() const;
+    bool cropEditing() const;
+    bool maskEditing() const;
+    // In the mask tab with a canvas-drawn component of the selected mask selected.
+    bool maskCanvasActive() const;
 
     // The retouch and body tools beyond the brush sizes: the next liquify stroke's tool, strength
     // and density (0…1), the heal marks on every spot, the body tab's manual mode, and a
@@ -112,7 +135,9 @@ Q_SIGNALS:
     void twoFingersChanged();
 
 private:
+    void setBrushSize(double& field, double size);
     QPointF panPoint() const { return {m_pan.x, m_pan.y}; }
+    bool editing() const;
     double brushPreviewSize() const { return m_brushPreview.value_or(0); }
 
     CompareMode m_compare = CompareMode::Off;
@@ -136,6 +161,7 @@ private:
     bool m_healOverlay = false;
     bool m_bodyManual = false;
     bool m_twoFingers = false;
+    Library& m_library;
     LoopTimer m_brushPreviewHide;
 };
 

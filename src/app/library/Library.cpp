@@ -3,6 +3,7 @@
 #include "edit/BuiltInLUTs.h"
 #include "edit/LUTStore.h"
 #include "library/CloudAlbumUploads.h"
+#include "library/EditToolState.h"
 #include "library/Rendering.h"
 #include "library/TrashBin.h"
 #include "tethering/CameraController.h"
@@ -25,6 +26,7 @@ Library::Library() : Library(Options{}) {}
 Library::Library(Options options, QObject* parent)
     : QObject(parent),
       m_options(options),
+      m_editTools(std::make_unique<EditToolState>(*this, m_loop, m_options.brushPreviewLinger)),
       m_desktop(Desktop::headless()),
       m_rendering(std::make_unique<Rendering>(*this)),
       m_trashBin(std::make_unique<TrashBin>(*this)),
@@ -46,7 +48,6 @@ Library::Library(Options options, QObject* parent)
     for (const auto change :
          {&PhotoCatalog::itemsChanged, &PhotoCatalog::albumsChanged, &PhotoCatalog::lastImportBatchChanged})
         connect(&m_catalog, change, this, [this] { m_visibleStale = true; });
-    forwardEditToolSignals();
     connect(&m_browsing, &BrowsingState::sourceChanged, this, &Library::sourceChanged);
     connect(&m_browsing, &BrowsingState::filterChanged, this, &Library::filterChanged);
     connect(&m_browsing, &BrowsingState::sortChanged, this, &Library::sortChanged);
@@ -87,7 +88,7 @@ void Library::startUp() {
     LUTStore::shared().setDirectory(LUTStore::defaultDirectory());
     // The built-in LUTs reach the store off the main thread, before a panel asks for them.
     m_backgroundQueue.async([] { BuiltInLUTs::refs(); });
-    restoreEditTab();
+    m_editTools->restoreEditTab();
     startWarmUp();
     resetImportPresetOnce();
     applyCameraImportTypes(m_importSettings.cameraFileTypes);
@@ -136,6 +137,13 @@ void Library::setViewMode(ViewMode mode) {
     const ViewMode old = std::exchange(m_viewMode, mode);
     Q_EMIT viewModeChanged();
     viewModeChangedEffect(old);
+}
+
+void Library::viewModeChangedEffect(ViewMode old) {
+    if (old != ViewMode::Edit || m_viewMode != ViewMode::Grid) return;
+    // Leaving the edit view: the edited photo may now differ from its uploaded copies.
+    recheckStaleUploads(m_currentID ? std::vector<Uuid>{*m_currentID} : std::vector<Uuid>{});
+    sendStaleAuto();
 }
 
 void Library::setSource(LibrarySource source) {

@@ -12,7 +12,6 @@
 #include "library/Desktop.h"
 #include "library/EditClipboard.h"
 #include "library/EditModule.h"
-#include "library/EditToolState.h"
 #include "library/ImportSettings.h"
 #include "library/PhotoCatalog.h"
 #include "library/PhotoItem.h"
@@ -55,6 +54,7 @@
 namespace velmora {
 
 class CameraController;
+class EditToolState;
 class Rendering;
 class TrashBin;
 class WorkItem;
@@ -91,6 +91,7 @@ class Library : public QObject {
     Q_PROPERTY(velmora::TrialShots* trial READ trialShots CONSTANT)
     Q_PROPERTY(velmora::Rendering* rendering READ rendering CONSTANT)
     Q_PROPERTY(velmora::TrashBin* trashBin READ trashBin CONSTANT)
+    Q_MOC_INCLUDE("library/EditToolState.h")
     Q_MOC_INCLUDE("library/Rendering.h")
     Q_MOC_INCLUDE("library/TrashBin.h")
 
@@ -99,8 +100,6 @@ public:
     Q_ENUM(Screen)
     enum class ViewMode { Grid, Edit };
     Q_ENUM(ViewMode)
-    using CompareMode = EditToolState::CompareMode;
-    using RetouchTool = EditToolState::RetouchTool;
     enum class SessionTab { Camera, Session, Deliver };
     Q_ENUM(SessionTab)
 
@@ -435,50 +434,9 @@ public:
     void setCameraRemote(bool open);
     bool reopenPanelAfterRemote() const { return m_reopenPanelAfterRemote; }
 
-    // Edit-tool modes (LibraryEditTools.cpp) ---------------------------------------------------------
-    // The values live in the edit-tool state; the setters here add what each change sets off.
-    EditToolState* editTools() { return &m_editTools; }
-    const EditToolState& editTools() const { return m_editTools; }
-    CompareMode compare() const { return m_editTools.compare(); }
-    void setCompare(CompareMode mode);
-    bool showBefore() const { return m_editTools.showBefore(); }
-    void setShowBefore(bool show) { m_editTools.setShowBefore(show); }
-    const std::optional<EditModule>& bypassedModule() const { return m_editTools.bypassedModule(); }
-    void setBypassedModule(std::optional<EditModule> module);
-    EditModule editTab() const { return m_editTools.editTab(); }
-    void setEditTab(EditModule tab);
-    RetouchTool retouchTool() const { return m_editTools.retouchTool(); }
-    void setRetouchTool(RetouchTool tool);
-    double zoom() const { return m_editTools.zoom(); }
-    void setZoom(double zoom) { m_editTools.setZoom(zoom); }
-    const PointD& pan() const { return m_editTools.pan(); }
-    void setPan(PointD pan) { m_editTools.setPan(pan); }
-    // Zooms to the factor (kept within 1 to 16) around the visible centre; at 1.001 or less it
-    // fits the photo. Either way the detail render follows.
-    void zoomAroundCenter(double zoom);
-    const std::optional<Uuid>& selectedLocalID() const { return m_editTools.selectedLocalID(); }
-    void setSelectedLocalID(std::optional<Uuid> id);
-    const std::optional<Uuid>& selectedComponentID() const { return m_editTools.selectedComponentID(); }
-    void setSelectedComponentID(std::optional<Uuid> id) { m_editTools.setSelectedComponentID(id); }
-    bool showMask() const { return m_editTools.showMask(); }
-    void setShowMask(bool show);
-    const std::optional<int>& beautyPerson() const { return m_editTools.beautyPerson(); }
-    void setBeautyPerson(std::optional<int> face) { m_editTools.setBeautyPerson(face); }
-    double maskBrushSize() const { return m_editTools.maskBrushSize(); }
-    void setMaskBrushSize(double size) { setBrushSize(EditToolState::Brush::Mask, size); }
-    double healSize() const { return m_editTools.healSize(); }
-    void setHealSize(double size) { setBrushSize(EditToolState::Brush::Heal, size); }
-    double liquifySize() const { return m_editTools.liquifySize(); }
-    void setLiquifySize(double size) { setBrushSize(EditToolState::Brush::Liquify, size); }
-    // The brush size the canvas draws as a preview circle; none hides it.
-    const std::optional<double>& brushPreview() const { return m_editTools.brushPreview(); }
-    // Shows the circle at that size until `brushPreviewLinger` after the last call.
-    void showBrush(double size) { m_editTools.showBrush(size); }
-    bool retouchEditing() const;
-    bool cropEditing() const;
-    bool maskEditing() const;
-    // In the mask tab with a canvas-drawn component of the selected mask selected.
-    bool maskCanvasActive() const;
+    // Edit-tool modes: the open tab, comparison, retouch tool, zoom and pan, masks and brushes.
+    EditToolState* editTools() { return m_editTools.get(); }
+    const EditToolState* editTools() const { return m_editTools.get(); }
 
     // Editing with undo (LibraryEditing.cpp) -------------------------------------------------------
     // Stores a photo's new document. Changes less than 0.6 s apart form one undo step; each
@@ -875,7 +833,6 @@ Q_SIGNALS:
     void presetSyncRequested();
     void importSettingsChanged();
     void lastMessageChanged();
-    void showBeforeChanged();
     void copySheetChanged();
     void systemOpenChanged();
     // After each catalog file written (tests and diagnostics count them).
@@ -887,18 +844,6 @@ Q_SIGNALS:
     void sessionTabChanged();
     void tetherSheetOpenChanged();
     void cameraRemoteChanged();
-    void compareChanged();
-    void bypassedModuleChanged();
-    void editTabChanged();
-    void retouchToolChanged();
-    void zoomChanged();
-    void panChanged();
-    void selectedLocalIDChanged();
-    void selectedComponentIDChanged();
-    void showMaskChanged();
-    void beautyPersonChanged();
-    void brushSizesChanged();
-    void brushPreviewChanged();
     // A photo's settings changed through an editing operation.
     void photoEdited(const Uuid& id);
     void clipboardChanged();
@@ -924,6 +869,7 @@ Q_SIGNALS:
 
 private:
     // The parts that work on the library's catalog and queues.
+    friend class EditToolState;
     friend class TrashBin;
 
     void startUp();
@@ -972,9 +918,6 @@ private:
     void currentIDChangedEffect(const std::optional<Uuid>& old);
     void viewModeChangedEffect(ViewMode old);
     void assignSelection(std::set<Uuid> selection);
-    void restoreEditTab();
-    void forwardEditToolSignals();
-    void setBrushSize(EditToolState::Brush brush, double size);
     // Hooks of the parts that own them (LibraryHooks.cpp).
     void recheckStaleUploads(const std::vector<Uuid>& ids);
     void sendStaleAuto();
@@ -1156,7 +1099,7 @@ private:
     bool m_cameraRemote = false;
     bool m_reopenPanelAfterRemote = false;
 
-    EditToolState m_editTools{m_loop, m_options.brushPreviewLinger};
+    std::unique_ptr<EditToolState> m_editTools;
 
     std::vector<Preset> m_presets;
     ImportSettings m_importSettings;

@@ -1,4 +1,5 @@
 // The culling marks on the targets of an action, entering the edit view and the copy sheet.
+#include "library/EditToolState.h"
 #include "library/Library.h"
 #include "library/Rendering.h"
 
@@ -73,16 +74,16 @@ void Library::enterEdit() {
         QPointer<Library> self = this;
         // The portrait panel has nothing to do without a face: the editor opens on colour instead,
         // unless a tab was chosen (even the portrait one) or another photo meanwhile.
-        const bool onPortrait = editTab() == EditModule::Portrait;
+        const bool onPortrait = editTools()->editTab() == EditModule::Portrait;
         auto tabChosen = std::make_shared<bool>(false);
         auto watch = std::make_shared<QMetaObject::Connection>(
-            connect(this, &Library::editTabChanged, this, [tabChosen] { *tabChosen = true; }));
+            connect(m_editTools.get(), &EditToolState::editTabChanged, this, [tabChosen] { *tabChosen = true; }));
         ensureLoaded(photo, true, [self, photo, onPortrait, tabChosen, watch] {
             QObject::disconnect(*watch);
             if (!self) return;
             const bool stillOpening = !*tabChosen && self->viewMode() == ViewMode::Edit && self->current() == photo;
             if (onPortrait && stillOpening && photo->analysis && photo->analysis->faces.empty())
-                self->setEditTab(EditModule::Color);
+                self->editTools()->setEditTab(EditModule::Color);
             self->m_rendering->renderPreview();
         });
     }

@@ -4,6 +4,7 @@
 #include "library/Library.h"
 #include "library/Rendering.h"
 
+#include "library/EditToolState.h"
 #include "library/PhotoLoad.h"
 #include "render/EditRenderer.h"
 #include "util/Localized.h"
@@ -152,7 +153,7 @@ void Library::touch(const PhotoRef& photo) {
 
 void Library::currentChanged() {
     m_rendering->clearForNewPhoto();
-    setBeautyPerson(std::nullopt);  // a face index of the photo before
+    editTools()->setBeautyPerson(std::nullopt);  // a face index of the photo before
 
     const PhotoRef item = current();
     std::optional<Uuid> firstLocal, firstComponent;
@@ -161,10 +162,10 @@ void Library::currentChanged() {
         firstLocal = first.id;
         if (!first.components.empty()) firstComponent = first.components.front().id;
     }
-    setSelectedLocalID(firstLocal);
-    setSelectedComponentID(firstComponent);
-    setZoom(1.0);
-    setPan({});
+    editTools()->setSelectedLocalID(firstLocal);
+    editTools()->setSelectedComponentID(firstComponent);
+    editTools()->setZoom(1.0);
+    editTools()->setPan({});
     if (!item) return;
     const bool editing = m_viewMode == ViewMode::Edit;
     if (editing || item->status().kind == PhotoItem::Status::Kind::Ready) ensureLoaded(item, true);

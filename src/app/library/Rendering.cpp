@@ -7,6 +7,7 @@
 
 #include "library/EditModuleRules.h"
 #include "library/EditOperations.h"
+#include "library/EditToolState.h"
 #include "library/PreviewEngine.h"
 #include "library/ThumbnailStore.h"
 #include "library/WorkStatus.h"
@@ -74,12 +75,13 @@ void Rendering::clearForNewPhoto() {
 
 EditSettings Rendering::renderSettings(const PhotoItem& item) const {
     EditSettings settings = item.settings();
-    if (const auto& bypassed = m_library.bypassedModule()) moduleReset(*bypassed).reset(settings);
-    if (m_library.retouchEditing() && keepsCropOnScreen(settings.crop)) {
+    if (const auto& bypassed = m_library.editTools()->bypassedModule()) moduleReset(*bypassed).reset(settings);
+    if (m_library.editTools()->retouchEditing() && keepsCropOnScreen(settings.crop)) {
         settings.crop = CropSettings{};
         return settings;
     }
-    if (m_library.cropEditing() || m_library.retouchEditing() || m_library.maskEditing()) {
+    if (m_library.editTools()->cropEditing() || m_library.editTools()->retouchEditing() ||
+        m_library.editTools()->maskEditing()) {
         // The whole frame while framing or painting on it; straightening and perspective stay.
         settings.crop.x = 0;
         settings.crop.y = 0;
@@ -155,7 +157,7 @@ void Rendering::renderPreview() {
         if (self) self->previewArrived(id, std::move(image), std::move(before), std::move(histogram), token);
     });
 
-    const bool zoomed = m_library.zoom() > kZoomedIn;
+    const bool zoomed = m_library.editTools()->zoom() > kZoomedIn;
     if (slow && zoomed && m_detail) {
         m_heldDetailToken = m_previewToken;  // the old sharp detail beats a blurrier preview
     } else {
@@ -276,7 +278,7 @@ void Rendering::renderDetail() {
 void Rendering::scheduleFullRender() {
     if (m_fullRenderWork) m_fullRenderWork->cancel();
     const PhotoRef item = m_library.current();
-    if (!(m_library.zoom() > kZoomedIn) || !item || !item->analysis) return;
+    if (!(m_library.editTools()->zoom() > kZoomedIn) || !item || !item->analysis) return;
     const EditSettings settings = renderSettings(*item);
     if (m_fullRender && m_fullRender->id == item->id && m_fullRender->settings == settings) return;
     m_fullRenderWork = after(kFullRenderDelay, [this, item, settings] {
@@ -289,7 +291,7 @@ void Rendering::scheduleFullRender() {
         m_previewEngine->renderFull(std::move(request), [self, item, settings](Picture image, Picture before) {
             if (!self || !image || !self->isCurrent(item->id) || self->renderSettings(*item) != settings) return;
             self->m_fullRender = FullRender{item->id, settings, std::move(image), std::move(before)};
-            if (self->m_library.zoom() > kZoomedIn) self->renderDetail();
+            if (self->m_library.editTools()->zoom() > kZoomedIn) self->renderDetail();
         });
     });
 }

@@ -1,11 +1,12 @@
 #include "BeforePress.h"
 
+#include "library/EditToolState.h"
 #include "library/Library.h"
 
 namespace velmora::ui {
 
 BeforePress::~BeforePress() {
-    if (m_pressed && m_library) m_library->setShowBefore(false);
+    if (m_pressed && m_library) m_library->editTools()->setShowBefore(false);
 }
 
 Library* BeforePress::library() const { return m_library; }
@@ -21,14 +22,14 @@ void BeforePress::setLibrary(Library* library) {
 void BeforePress::press() {
     if (m_pressed || !m_library) return;
     m_pressed = true;
-    m_library->setShowBefore(true);
+    m_library->editTools()->setShowBefore(true);
     Q_EMIT pressedChanged();
 }
 
 void BeforePress::release() {
     if (!m_pressed) return;
     m_pressed = false;
-    if (m_library) m_library->setShowBefore(false);
+    if (m_library) m_library->editTools()->setShowBefore(false);
     Q_EMIT pressedChanged();
 }
 

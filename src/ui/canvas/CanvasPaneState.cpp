@@ -3,6 +3,7 @@
 #include "CanvasState.h"
 #include "OnPhoto.h"
 
+#include "library/EditToolState.h"
 #include "library/Library.h"
 #include "library/Rendering.h"
 
@@ -74,12 +75,12 @@ void CanvasPaneState::setDisplayScale(double scale) {
 void CanvasPaneState::onLayoutInputs() {
     Library* lib = library();
     if (lib != m_watched) {
-        if (m_watched) disconnect(m_watched, nullptr, this, nullptr);
+        if (m_watched) disconnect(m_watched->editTools(), nullptr, this, nullptr);
         m_watched = lib;
         if (lib) {
-            for (auto change : {&Library::zoomChanged, &Library::panChanged, &Library::selectedLocalIDChanged,
-                                &Library::selectedComponentIDChanged})
-                connect(lib, change, this, &CanvasPaneState::onLayoutInputs);
+            for (auto change : {&EditToolState::zoomChanged, &EditToolState::panChanged,
+                                &EditToolState::selectedLocalIDChanged, &EditToolState::selectedComponentIDChanged})
+                connect(lib->editTools(), change, this, &CanvasPaneState::onLayoutInputs);
         }
     }
     Q_EMIT layoutChanged();
@@ -104,11 +105,11 @@ canvas::PaneLayout CanvasPaneState::layout() const {
     in.picture = {double(shown.width()), double(shown.height())};
     in.main = main();
     if (const Library* lib = library()) {
-        in.cropEditing = lib->cropEditing();
-        in.retouchEditing = lib->retouchEditing();
-        in.maskEditing = lib->maskEditing();
-        in.maskCanvasActive = lib->maskCanvasActive();
-        in.zoom = lib->zoom();
+        in.cropEditing = lib->editTools()->cropEditing();
+        in.retouchEditing = lib->editTools()->retouchEditing();
+        in.maskEditing = lib->editTools()->maskEditing();
+        in.maskCanvasActive = lib->editTools()->maskCanvasActive();
+        in.zoom = lib->editTools()->zoom();
         if (const PhotoRef item = lib->current()) {
             in.crop = item->settings().crop;
             in.cropOnScreen = Rendering::keepsCropOnScreen(in.crop);
@@ -120,7 +121,7 @@ canvas::PaneLayout CanvasPaneState::layout() const {
 
 QPointF CanvasPaneState::pan() const {
     const Library* lib = library();
-    return lib ? QPointF(lib->pan().x, lib->pan().y) : QPointF();
+    return lib ? QPointF(lib->editTools()->pan().x, lib->editTools()->pan().y) : QPointF();
 }
 
 double CanvasPaneState::offsetX() const { return layout().offset.x + pan().x(); }
@@ -192,14 +193,14 @@ canvas::ZoomSettle CanvasPaneState::ease() const {
 
 canvas::ZoomPan CanvasPaneState::zoomPan() const {
     const Library* lib = library();
-    return lib ? canvas::ZoomPan{lib->zoom(), lib->pan()} : canvas::ZoomPan{};
+    return lib ? canvas::ZoomPan{lib->editTools()->zoom(), lib->editTools()->pan()} : canvas::ZoomPan{};
 }
 
 void CanvasPaneState::apply(const canvas::ZoomPan& next) {
     Library* lib = library();
     if (!lib) return;
-    if (next.zoom != lib->zoom()) lib->setZoom(next.zoom);
-    if (next.pan != lib->pan()) lib->setPan(next.pan);
+    if (next.zoom != lib->editTools()->zoom()) lib->editTools()->setZoom(next.zoom);
+    if (next.pan != lib->editTools()->pan()) lib->editTools()->setPan(next.pan);
 }
 
 double CanvasPaneState::fileWidth() const {
@@ -215,10 +216,10 @@ void CanvasPaneState::dragTo(double dx, double dy) {
     if (!l.panEnabled) return;
     if (m_canvas) m_canvas->stopZoomEase();
     if (!m_dragStart) {
-        m_dragStart = lib->pan();
+        m_dragStart = lib->editTools()->pan();
         Q_EMIT draggingChanged();
     }
-    apply({lib->zoom(), canvas::dragPan(*m_dragStart, {dx, dy}, l.drawn, m_box)});
+    apply({lib->editTools()->zoom(), canvas::dragPan(*m_dragStart, {dx, dy}, l.drawn, m_box)});
 }
 
 void CanvasPaneState::dragEnded() {
@@ -231,7 +232,7 @@ void CanvasPaneState::dragEnded() {
 
 void CanvasPaneState::pinchTo(double magnification, double x, double y) {
     Library* lib = library();
-    if (!lib || lib->cropEditing()) return;
+    if (!lib || lib->editTools()->cropEditing()) return;
     if (m_canvas) m_canvas->stopZoomEase();
     if (!m_pinchStart) m_pinchStart = zoomPan();
     const canvas::PaneLayout l = layout();
@@ -246,7 +247,7 @@ void CanvasPaneState::pinchEnded() {
 
 void CanvasPaneState::doubleClick(double x, double y) {
     Library* lib = library();
-    if (!lib || lib->cropEditing()) return;
+    if (!lib || lib->editTools()->cropEditing()) return;
     const canvas::PaneLayout l = layout();
     const canvas::ZoomPan before = zoomPan();
     const canvas::ZoomPan after = canvas::toggleZoom(before, {x, y}, m_box, l.bounds,
@@ -266,7 +267,7 @@ void CanvasPaneState::reportViewport() {
     Library* lib = library();
     if (!lib || !main() || !lib->current()) return;
     const canvas::PaneLayout l = layout();
-    const auto part = canvas::visiblePart(m_box, l.drawn, lib->pan(), fileWidth(), m_displayScale);
+    const auto part = canvas::visiblePart(m_box, l.drawn, lib->editTools()->pan(), fileWidth(), m_displayScale);
     if (part) lib->rendering()->setViewport(Rendering::Viewport{part->rect, part->screenWidth});
 }
 

@@ -6,6 +6,7 @@
 #include "ToolOverlayChoice.h"
 
 #include "library/EditOperations.h"
+#include "library/EditToolState.h"
 #include "library/Library.h"
 #include "library/Rendering.h"
 #include "render/EditRenderer.h"
@@ -64,11 +65,12 @@ Library* CanvasState::library() const { return m_library; }
 void CanvasState::setLibrary(Library* library) {
     if (!bindLibrary(
             m_library, library, this,
-            {&Library::currentIDChanged, &Library::compareChanged, &Library::showBeforeChanged,
-             &Library::editTabChanged, &Library::viewModeChanged, &Library::retouchToolChanged,
-             &Library::lastMessageChanged, &Library::visibleChanged, &Library::beautyPersonChanged,
-             &Library::brushPreviewChanged, &Library::cameraChanged},
-            {.rendering = {&Rendering::previewChanged, &Rendering::detailChanged, &Rendering::renderingChanged}},
+            {&Library::currentIDChanged, &Library::viewModeChanged, &Library::lastMessageChanged,
+             &Library::visibleChanged, &Library::cameraChanged},
+            {.editTools = {&EditToolState::compareChanged, &EditToolState::showBeforeChanged,
+                           &EditToolState::editTabChanged, &EditToolState::retouchToolChanged,
+                           &EditToolState::beautyPersonChanged, &EditToolState::brushPreviewChanged},
+             .rendering = {&Rendering::previewChanged, &Rendering::detailChanged, &Rendering::renderingChanged}},
             [this] { refresh(); }))
         return;
     // Undo and redo of the current photo; bindLibrary drops this with the other connections.
@@ -136,7 +138,7 @@ PictureRef CanvasState::thumbnail() const {
     return item && item->thumbnail() ? PictureRef(item->thumbnail()) : PictureRef();
 }
 
-bool CanvasState::showBefore() const { return m_library && m_library->showBefore(); }
+bool CanvasState::showBefore() const { return m_library && m_library->editTools()->showBefore(); }
 
 PictureRef CanvasState::editedPicture() const {
     const auto item = current();
@@ -175,16 +177,17 @@ QRectF CanvasState::detailRect() const {
 }
 
 bool CanvasState::sideBySide() const {
-    return m_library && m_library->compare() == Library::CompareMode::SideBySide && !m_library->cropEditing() &&
-           !m_library->retouchEditing() && !beforePicture().empty();
+    return m_library && m_library->editTools()->compare() == EditToolState::CompareMode::SideBySide &&
+           !m_library->editTools()->cropEditing() && !m_library->editTools()->retouchEditing() &&
+           !beforePicture().empty();
 }
 
-bool CanvasState::cropEditing() const { return m_library && m_library->cropEditing(); }
+bool CanvasState::cropEditing() const { return m_library && m_library->editTools()->cropEditing(); }
 
-bool CanvasState::retouchEditing() const { return m_library && m_library->retouchEditing(); }
+bool CanvasState::retouchEditing() const { return m_library && m_library->editTools()->retouchEditing(); }
 
 void CanvasState::setTwoFingers(bool on) {
-    if (m_library && std::as_const(*m_library).editTools().twoFingers() != on)
+    if (m_library && std::as_const(*m_library).editTools()->twoFingers() != on)
         m_library->editTools()->setTwoFingers(on);
 }
 
@@ -192,7 +195,7 @@ QString CanvasState::toolOverlay() const {
     return m_library ? QString::fromLatin1(retouchToolOverlay(*m_library)) : QString();
 }
 
-bool CanvasState::maskEditing() const { return m_library && m_library->maskEditing(); }
+bool CanvasState::maskEditing() const { return m_library && m_library->editTools()->maskEditing(); }
 
 bool CanvasState::checkerboard() const {
     const auto item = current();
@@ -200,13 +203,14 @@ bool CanvasState::checkerboard() const {
 }
 
 bool CanvasState::splitVisible() const {
-    return m_library && m_library->compare() == Library::CompareMode::Split && !showBefore() &&
-           !m_library->cropEditing() && !m_library->retouchEditing() && !beforePicture().empty();
+    return m_library && m_library->editTools()->compare() == EditToolState::CompareMode::Split && !showBefore() &&
+           !m_library->editTools()->cropEditing() && !m_library->editTools()->retouchEditing() &&
+           !beforePicture().empty();
 }
 
 bool CanvasState::facesVisible() const {
     const auto item = current();
-    return item && !showBefore() && m_library->editTab() == EditModule::Portrait &&
+    return item && !showBefore() && m_library->editTools()->editTab() == EditModule::Portrait &&
            canvas::cropKeepsGeometry(item->settings().crop) && faceCount() > 0;
 }
 
@@ -224,9 +228,9 @@ QList<QRectF> CanvasState::faces() const {
     return out;
 }
 
-int CanvasState::beautyPerson() const { return m_library ? m_library->beautyPerson().value_or(-1) : -1; }
+int CanvasState::beautyPerson() const { return m_library ? m_library->editTools()->beautyPerson().value_or(-1) : -1; }
 
-double CanvasState::brushPreview() const { return m_library ? m_library->brushPreview().value_or(0) : 0; }
+double CanvasState::brushPreview() const { return m_library ? m_library->editTools()->brushPreview().value_or(0) : 0; }
 
 namespace {
 
@@ -238,14 +242,14 @@ PictureRef shownPicture(const Rendering::Picture& picture) { return picture ? Pi
 
 PictureRef CanvasState::maskPicture() const {
     const EditOperations* operations = operationsOf(m_library);
-    if (!operations || !current() || showBefore() || m_library->editTab() != EditModule::Local) return {};
+    if (!operations || !current() || showBefore() || m_library->editTools()->editTab() != EditModule::Local) return {};
     return shownPicture(operations->maskOverlay());
 }
 
 PictureRef CanvasState::visualizePicture() const {
     const EditOperations* operations = operationsOf(m_library);
-    if (!operations || !current() || showBefore() || !m_library->retouchEditing() ||
-        m_library->retouchTool() != Library::RetouchTool::Heal || !operations->healVisualize())
+    if (!operations || !current() || showBefore() || !m_library->editTools()->retouchEditing() ||
+        m_library->editTools()->retouchTool() != EditToolState::RetouchTool::Heal || !operations->healVisualize())
         return {};
     return shownPicture(operations->visualizeImage());
 }
@@ -296,9 +300,9 @@ canvas::ChromeLayout chromeOf(const Library* library, bool phone, bool barBelow)
     if (library) {
         const PhotoRef item = library->current();
         in.hasCurrent = bool(item);
-        in.sideBySide = library->compare() == Library::CompareMode::SideBySide;
-        in.compareOff = library->compare() == Library::CompareMode::Off;
-        in.toolOpen = library->cropEditing() || library->retouchEditing();
+        in.sideBySide = library->editTools()->compare() == EditToolState::CompareMode::SideBySide;
+        in.compareOff = library->editTools()->compare() == EditToolState::CompareMode::Off;
+        in.toolOpen = library->editTools()->cropEditing() || library->editTools()->retouchEditing();
         const auto& visible = library->visible();
         in.visibleCount = int(visible.size());
         if (item) {
@@ -377,8 +381,8 @@ void CanvasState::dragSplit(double x, double width) {
 
 void CanvasState::clickFace(int index) {
     if (!m_library || index < 0 || index >= faceCount()) return;
-    if (m_library->beautyPerson() == index) m_library->setBeautyPerson(std::nullopt);
-    else m_library->setBeautyPerson(index);
+    if (m_library->editTools()->beautyPerson() == index) m_library->editTools()->setBeautyPerson(std::nullopt);
+    else m_library->editTools()->setBeautyPerson(index);
 }
 
 void CanvasState::undo() {

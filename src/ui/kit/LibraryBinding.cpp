@@ -1,5 +1,6 @@
 #include "LibraryBinding.h"
 
+#include "library/EditToolState.h"
 #include "library/Library.h"
 #include "library/Rendering.h"
 #include "library/TrashBin.h"
@@ -20,12 +21,14 @@ bool bindLibrary(QPointer<Library>& held, Library* library, QObject* receiver,
     if (library == held) return false;
     if (held) {
         QObject::disconnect(held, nullptr, receiver, nullptr);
+        QObject::disconnect(held->editTools(), nullptr, receiver, nullptr);
         QObject::disconnect(held->rendering(), nullptr, receiver, nullptr);
         QObject::disconnect(held->trashBin(), nullptr, receiver, nullptr);
     }
     held = library;
     if (held) {
         for (LibrarySignal change : changes) QObject::connect(held, change, receiver, refresh);
+        for (EditToolSignal change : parts.editTools) QObject::connect(held->editTools(), change, receiver, refresh);
         for (RenderingSignal change : parts.rendering) QObject::connect(held->rendering(), change, receiver, refresh);
         for (TrashBinSignal change : parts.trashBin) QObject::connect(held->trashBin(), change, receiver, refresh);
     }

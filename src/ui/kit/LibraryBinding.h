@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 namespace velmora {
+class EditToolState;
 class Library;
 class Rendering;
 class TrashBin;
@@ -16,11 +17,13 @@ class TrashBin;
 namespace velmora::ui {
 
 using LibrarySignal = void (Library::*)();
+using EditToolSignal = void (EditToolState::*)();
 using RenderingSignal = void (Rendering::*)();
 using TrashBinSignal = void (TrashBin::*)();
 
 // Change signals of the library's parts.
 struct PartSignals {
+    std::initializer_list<EditToolSignal> editTools;
     std::initializer_list<RenderingSignal> rendering;
     std::initializer_list<TrashBinSignal> trashBin;
 };

@@ -1,6 +1,7 @@
 #include "KeyMonitor.h"
 
 #include "library/EditOperations.h"
+#include "library/EditToolState.h"
 #include "library/Library.h"
 #include "util/Localized.h"
 
@@ -39,9 +40,9 @@ bool hasOpenSheet(QQuickWindow* window) {
 void deleteSelectedRetouch(Library& library) {
     EditOperations* operations = EditOperations::existing(library);
     if (!operations) return;
-    switch (library.retouchTool()) {
-    case Library::RetouchTool::Slim: operations->deleteSelectedSlim(); break;
-    case Library::RetouchTool::Zoom: operations->deleteSelectedZoom(); break;
+    switch (library.editTools()->retouchTool()) {
+    case EditToolState::RetouchTool::Slim: operations->deleteSelectedSlim(); break;
+    case EditToolState::RetouchTool::Zoom: operations->deleteSelectedZoom(); break;
     default:
         if (operations->healSelectedID()) operations->deleteSelectedHealSpot();
         break;
@@ -112,7 +113,7 @@ bool KeyMonitor::handle(const QKeyEvent& event, const Focus& focus) {
     const bool edit = library->viewMode() == Library::ViewMode::Edit;
     if (event.key() == Qt::Key_Backslash || (event.key() == Qt::Key_Space && edit)) {
         if (event.isAutoRepeat()) return true;
-        library->setShowBefore(down);
+        library->editTools()->setShowBefore(down);
         return true;
     }
     if (!down) return false;
@@ -141,7 +142,7 @@ bool KeyMonitor::handleProjectKey(Library& library, const QKeyEvent& event) {
         return true;
     case Qt::Key_Delete:
         // Forward Delete removes photos, except while a retouch tool edits: then it is Delete.
-        if (library.retouchEditing()) deleteSelectedRetouch(library);
+        if (library.editTools()->retouchEditing()) deleteSelectedRetouch(library);
         else library.removeSelection();
         return true;
     case Qt::Key_Backspace:

@@ -1,6 +1,7 @@
 #include "MenuCommands.h"
 
 #include "LibraryBinding.h"
+#include "library/EditToolState.h"
 #include "library/Library.h"
 #include "tethering/CameraController.h"
 #include "util/Localized.h"
@@ -166,21 +167,21 @@ void MenuCommands::newAlbumFromSelection() {
 
 void MenuCommands::zoomFit() {
     if (!m_library) return;
-    m_library->setZoom(1.0);
-    m_library->setPan({0, 0});
+    m_library->editTools()->setZoom(1.0);
+    m_library->editTools()->setPan({0, 0});
 }
 
 // Zoom steps multiply or divide by exactly 1.5 around the visible centre, as the view controls do.
 void MenuCommands::zoomIn() {
-    if (m_library) m_library->zoomAroundCenter(m_library->zoom() * 1.5);
+    if (m_library) m_library->editTools()->zoomAroundCenter(m_library->editTools()->zoom() * 1.5);
 }
 
 void MenuCommands::zoomOut() {
-    if (m_library) m_library->zoomAroundCenter(m_library->zoom() / 1.5);
+    if (m_library) m_library->editTools()->zoomAroundCenter(m_library->editTools()->zoom() / 1.5);
 }
 
 void MenuCommands::setCompare(int mode) {
-    if (m_library && mode >= 0 && mode <= 2) m_library->setCompare(Library::CompareMode(mode));
+    if (m_library && mode >= 0 && mode <= 2) m_library->editTools()->setCompare(EditToolState::CompareMode(mode));
 }
 
 // Ctrl+Return has this one owner in the window: with the camera remote open it is that screen's

@@ -1,6 +1,7 @@
 #include "BeautyGroupsState.h"
 
 #include "edit/EditSettings.h"
+#include "library/EditToolState.h"
 #include "library/Library.h"
 
 #include <QCoreApplication>
@@ -42,9 +43,8 @@ BeautyGroupsState::BeautyGroupsState(QObject* parent) : QObject(parent), m_faces
 Library* BeautyGroupsState::library() const { return m_library; }
 
 void BeautyGroupsState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this,
-                     {&Library::currentIDChanged, &Library::itemsChanged, &Library::beautyPersonChanged},
-                     [this] { followCurrent(); }))
+    if (!bindLibrary(m_library, library, this, {&Library::currentIDChanged, &Library::itemsChanged},
+                     {.editTools = {&EditToolState::beautyPersonChanged}}, [this] { followCurrent(); }))
         return;
     followCurrent();
     Q_EMIT libraryChanged();
@@ -133,7 +133,7 @@ int BeautyGroupsState::selectedChip() const {
 }
 
 int BeautyGroupsState::person() const {
-    const auto& chosen = m_library ? m_library->beautyPerson() : std::nullopt;
+    const auto& chosen = m_library ? m_library->editTools()->beautyPerson() : std::nullopt;
     return chosen && *chosen >= 0 && *chosen < faceCount() ? *chosen : -1;
 }
 
@@ -160,12 +160,12 @@ void BeautyGroupsState::pickChip(int chip) {
     if (chip < 0 || chip > int(kPersonGroups.size())) return;
     setGroup(chip - 1);
     Q_EMIT groupPicked(chip - 1);
-    if (m_library) m_library->setBeautyPerson(std::nullopt);
+    if (m_library) m_library->editTools()->setBeautyPerson(std::nullopt);
 }
 
 void BeautyGroupsState::tapFace(int face) {
     if (!m_library || face < 0 || face >= faceCount()) return;
-    m_library->setBeautyPerson(person() == face ? std::nullopt : std::optional(face));
+    m_library->editTools()->setBeautyPerson(person() == face ? std::nullopt : std::optional(face));
 }
 
 void BeautyGroupsState::assignGroup(int face, int group) {
@@ -174,7 +174,7 @@ void BeautyGroupsState::assignGroup(int face, int group) {
     m_library->setGroup(*chosen, face);
     setGroup(group);
     Q_EMIT groupPicked(group);
-    m_library->setBeautyPerson(std::nullopt);
+    m_library->editTools()->setBeautyPerson(std::nullopt);
 }
 
 void BeautyGroupsState::assignAutomatic(int face) {
@@ -185,7 +185,7 @@ void BeautyGroupsState::assignAutomatic(int face) {
     const int group = indexOf(*automatic);
     setGroup(group);
     Q_EMIT groupPicked(group);
-    m_library->setBeautyPerson(std::nullopt);
+    m_library->editTools()->setBeautyPerson(std::nullopt);
 }
 
 void BeautyGroupsState::setAmount(double shown) {
@@ -259,7 +259,7 @@ void BeautyGroupsState::followGroup() {
 }
 
 void BeautyGroupsState::done() {
-    if (m_library) m_library->setBeautyPerson(std::nullopt);
+    if (m_library) m_library->editTools()->setBeautyPerson(std::nullopt);
 }
 
 }  // namespace velmora::ui

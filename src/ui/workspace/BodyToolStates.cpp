@@ -1,6 +1,7 @@
 #include "BodyToolStates.h"
 
 #include "library/EditOperations.h"
+#include "library/EditToolState.h"
 
 #include <QCoreApplication>
 
@@ -25,7 +26,7 @@ QVariantList LiquifyControlsState::tools() const {
     return out;
 }
 
-double LiquifyControlsState::size() const { return lib() ? lib()->liquifySize() * 1000 : 80; }
+double LiquifyControlsState::size() const { return lib() ? lib()->editTools()->liquifySize() * 1000 : 80; }
 double LiquifyControlsState::pressure() const { return lib() ? toolState().liquifyPressure() * 100 : 50; }
 double LiquifyControlsState::density() const { return lib() ? toolState().liquifyDensity() * 100 : 50; }
 
@@ -36,7 +37,7 @@ void LiquifyControlsState::pickTool(int index) {
 }
 
 void LiquifyControlsState::setSize(double shown) {
-    if (lib()) lib()->setLiquifySize(shown / 1000);  // shows the brush circle when it changes
+    if (lib()) lib()->editTools()->setLiquifySize(shown / 1000);  // shows the brush circle when it changes
 }
 
 void LiquifyControlsState::setPressure(double shown) {
@@ -153,19 +154,19 @@ void HeightControlsState::reset() {
 namespace {
 
 struct BodyTool {
-    Library::RetouchTool tool;
+    EditToolState::RetouchTool tool;
     const char* value;
     const char* title;
     const char* icon;
 };
 
 constexpr BodyTool kBodyTools[] = {
-    {Library::RetouchTool::Height, "height", QT_TRANSLATE_NOOP("Velmora", "Chiều cao"),
+    {EditToolState::RetouchTool::Height, "height", QT_TRANSLATE_NOOP("Velmora", "Chiều cao"),
      "arrow.up.and.down.text.horizontal"},
-    {Library::RetouchTool::Slim, "slim", QT_TRANSLATE_NOOP("Velmora", "Cơ thể"),
+    {EditToolState::RetouchTool::Slim, "slim", QT_TRANSLATE_NOOP("Velmora", "Cơ thể"),
      "arrow.right.and.line.vertical.and.arrow.left"},
-    {Library::RetouchTool::Zoom, "zoom", QT_TRANSLATE_NOOP("Velmora", "Thu phóng"), "plus.magnifyingglass"},
-    {Library::RetouchTool::Liquify, "liquify", QT_TRANSLATE_NOOP("Velmora", "Méo hình"), "hand.draw"},
+    {EditToolState::RetouchTool::Zoom, "zoom", QT_TRANSLATE_NOOP("Velmora", "Thu phóng"), "plus.magnifyingglass"},
+    {EditToolState::RetouchTool::Liquify, "liquify", QT_TRANSLATE_NOOP("Velmora", "Méo hình"), "hand.draw"},
 };
 
 }  // namespace
@@ -182,7 +183,7 @@ QVariantList BodyPanelState::tools() const {
 QString BodyPanelState::tool() const {
     if (!lib()) return {};
     for (const BodyTool& t : kBodyTools)
-        if (t.tool == lib()->retouchTool()) return QString::fromLatin1(t.value);
+        if (t.tool == lib()->editTools()->retouchTool()) return QString::fromLatin1(t.value);
     return QStringLiteral("heal");
 }
 
@@ -200,7 +201,7 @@ void BodyPanelState::setManualMode(bool on) {
 void BodyPanelState::pickTool(const QString& tool) {
     if (!lib()) return;
     for (const BodyTool& t : kBodyTools)
-        if (tool == QLatin1String(t.value)) lib()->setRetouchTool(t.tool);
+        if (tool == QLatin1String(t.value)) lib()->editTools()->setRetouchTool(t.tool);
 }
 
 }  // namespace velmora::ui

@@ -4,6 +4,7 @@
 #include "OnboardingSettings.h"
 
 #include "library/EditModuleRules.h"
+#include "library/EditToolState.h"
 #include "library/Library.h"
 
 #include <QTimer>
@@ -72,15 +73,15 @@ Library* InspectorState::library() const { return m_library; }
 
 void InspectorState::setLibrary(Library* library) {
     const auto refresh = [this] { Q_EMIT changed(); };
-    if (!bindLibrary(m_library, library, this,
-                     {&Library::currentIDChanged, &Library::itemsChanged, &Library::selectionChanged,
-                      &Library::bypassedModuleChanged, &Library::presetsChanged},
-                     refresh))
+    if (!bindLibrary(
+            m_library, library, this,
+            {&Library::currentIDChanged, &Library::itemsChanged, &Library::selectionChanged, &Library::presetsChanged},
+            {.editTools = {&EditToolState::bypassedModuleChanged}}, refresh))
         return;
     if (m_library) {
         connect(m_library, &Library::photoEdited, this, refresh);
         // Any change of the module, from wherever it comes, closes the preset list.
-        connect(m_library, &Library::editTabChanged, this, [this] {
+        connect(m_library->editTools(), &EditToolState::editTabChanged, this, [this] {
             setPresetsOpen(false);
             Q_EMIT changed();
         });
@@ -93,7 +94,7 @@ bool InspectorState::hasCurrent() const { return m_library && m_library->current
 
 QVariantList InspectorState::modules() const {
     const PhotoRef photo = m_library ? m_library->current() : nullptr;
-    const EditModule open = m_library ? m_library->editTab() : EditModule::Color;
+    const EditModule open = m_library ? m_library->editTools()->editTab() : EditModule::Color;
     QVariantList tiles;
     for (EditModule module : kEditModules) {
         tiles.append(QVariantMap{{QStringLiteral("module"), text(rawValue(module))},
@@ -118,20 +119,26 @@ bool InspectorState::anyLinked() const {
     return false;
 }
 
-QString InspectorState::editTab() const { return m_library ? text(rawValue(m_library->editTab())) : QString(); }
-
-QString InspectorState::editTitle() const {
-    return m_library ? QString::fromStdString(title(m_library->editTab())) : QString();
+QString InspectorState::editTab() const {
+    return m_library ? text(rawValue(m_library->editTools()->editTab())) : QString();
 }
 
-QString InspectorState::editIcon() const { return m_library ? text(icon(m_library->editTab())) : QString(); }
+QString InspectorState::editTitle() const {
+    return m_library ? QString::fromStdString(title(m_library->editTools()->editTab())) : QString();
+}
+
+QString InspectorState::editIcon() const {
+    return m_library ? text(icon(m_library->editTools()->editTab())) : QString();
+}
 
 bool InspectorState::editChanged() const {
     const PhotoRef photo = m_library ? m_library->current() : nullptr;
-    return photo && moduleChanged(m_library->editTab(), photo->settings());
+    return photo && moduleChanged(m_library->editTools()->editTab(), photo->settings());
 }
 
-bool InspectorState::bypassed() const { return m_library && m_library->bypassedModule() == m_library->editTab(); }
+bool InspectorState::bypassed() const {
+    return m_library && m_library->editTools()->bypassedModule() == m_library->editTools()->editTab();
+}
 
 bool InspectorState::clothesChanged() const { return sectionChanged(QStringLiteral("clothes")); }
 
@@ -167,9 +174,9 @@ void InspectorState::setPresetsOpen(bool open) {
 
 void InspectorState::openPresets() {
     if (!m_library) return;
-    const EditModule tab = m_library->editTab();
+    const EditModule tab = m_library->editTools()->editTab();
     if (tab == EditModule::Crop || tab == EditModule::Retouch || tab == EditModule::Local)
-        m_library->setEditTab(EditModule::Color);
+        m_library->editTools()->setEditTab(EditModule::Color);
     QTimer::singleShot(0, this, [this] {
         setPresetsOpen(true);
         Q_EMIT changed();
@@ -180,13 +187,13 @@ void InspectorState::chooseModule(const QString& module) {
     const auto chosen = editModule(module.toStdString());
     if (!m_library || !chosen) return;
     setPresetsOpen(false);
-    m_library->setEditTab(*chosen);
+    m_library->editTools()->setEditTab(*chosen);
     Q_EMIT changed();
 }
 
 void InspectorState::holdBypass(bool held) {
     if (!m_library) return;
-    m_library->setBypassedModule(held ? std::optional(m_library->editTab()) : std::nullopt);
+    m_library->editTools()->setBypassedModule(held ? std::optional(m_library->editTools()->editTab()) : std::nullopt);
 }
 
 void InspectorState::unlinkPreset() {
@@ -195,7 +202,7 @@ void InspectorState::unlinkPreset() {
 
 void InspectorState::resetModule() {
     if (!m_library) return;
-    const EditModule module = m_library->editTab();
+    const EditModule module = m_library->editTools()->editTab();
     m_library->resetSection(moduleReset(module), title(module));
 }
 

@@ -3,6 +3,7 @@
 #include "MaskNames.h"
 #include "edit/LocalAdjustment.h"
 #include "library/EditOperations.h"
+#include "library/EditToolState.h"
 #include "library/Library.h"
 #include "library/MaskKinds.h"
 #include "util/Localized.h"
@@ -88,9 +89,9 @@ const std::vector<SliderSection>& sliderSections() {
 Library* LocalPanelState::library() const { return m_library; }
 
 void LocalPanelState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this,
-                     {&Library::currentIDChanged, &Library::itemsChanged, &Library::selectedLocalIDChanged,
-                      &Library::selectedComponentIDChanged, &Library::showMaskChanged},
+    if (!bindLibrary(m_library, library, this, {&Library::currentIDChanged, &Library::itemsChanged},
+                     {.editTools = {&EditToolState::selectedLocalIDChanged, &EditToolState::selectedComponentIDChanged,
+                                    &EditToolState::showMaskChanged}},
                      [this] { followCurrent(); }))
         return;
     followCurrent();
@@ -104,10 +105,11 @@ void LocalPanelState::followCurrent() {
 
 const LocalAdjustment* LocalPanelState::selected() const {
     const PhotoRef photo = m_library ? m_library->current() : nullptr;
-    if (!photo || !m_library->selectedLocalID()) return nullptr;
+    if (!photo || !m_library->editTools()->selectedLocalID()) return nullptr;
     const auto& local = photo->settings().local;
-    const auto found = std::find_if(local.begin(), local.end(),
-                                    [&](const LocalAdjustment& a) { return a.id == *m_library->selectedLocalID(); });
+    const auto found = std::find_if(local.begin(), local.end(), [&](const LocalAdjustment& a) {
+        return a.id == *m_library->editTools()->selectedLocalID();
+    });
     return found == local.end() ? nullptr : &*found;
 }
 
@@ -131,7 +133,7 @@ QVariantList LocalPanelState::masks() const {
     const PhotoRef photo = m_library ? m_library->current() : nullptr;
     if (!photo) return list;
     const LocalAdjustment* sel = selected();
-    const MaskComponent* comp = sel ? shownComponent(*sel, m_library->selectedComponentID()) : nullptr;
+    const MaskComponent* comp = sel ? shownComponent(*sel, m_library->editTools()->selectedComponentID()) : nullptr;
     for (const LocalAdjustment& mask : photo->settings().local) {
         QVariantList parts;
         for (const MaskComponent& part : mask.components) {
@@ -191,13 +193,13 @@ QString LocalPanelState::selectedName() const {
 
 QString LocalPanelState::componentID() const {
     const LocalAdjustment* sel = selected();
-    const MaskComponent* comp = sel ? shownComponent(*sel, m_library->selectedComponentID()) : nullptr;
+    const MaskComponent* comp = sel ? shownComponent(*sel, m_library->editTools()->selectedComponentID()) : nullptr;
     return comp ? text(comp->id.string()) : QString();
 }
 
 QString LocalPanelState::componentKind() const {
     const LocalAdjustment* sel = selected();
-    const MaskComponent* comp = sel ? shownComponent(*sel, m_library->selectedComponentID()) : nullptr;
+    const MaskComponent* comp = sel ? shownComponent(*sel, m_library->editTools()->selectedComponentID()) : nullptr;
     return comp ? maskKindName(comp->kind) : QString();
 }
 
@@ -227,10 +229,10 @@ bool LocalPanelState::adjusted() const {
     return sel && sel->hasAdjustments();
 }
 
-bool LocalPanelState::showMask() const { return m_library && m_library->showMask(); }
+bool LocalPanelState::showMask() const { return m_library && m_library->editTools()->showMask(); }
 
 void LocalPanelState::setShowMask(bool show) {
-    if (m_library) m_library->setShowMask(show);
+    if (m_library) m_library->editTools()->setShowMask(show);
 }
 
 QVariantList LocalPanelState::sections() {
@@ -294,13 +296,13 @@ void LocalPanelState::selectMask(const QString& id) {
     if (found == local.end()) return;
     const std::optional<Uuid> first =
         found->components.empty() ? std::nullopt : std::optional(found->components.front().id);
-    m_library->setSelectedLocalID(*mask);
-    m_library->setSelectedComponentID(first);
+    m_library->editTools()->setSelectedLocalID(*mask);
+    m_library->editTools()->setSelectedComponentID(first);
 }
 
 void LocalPanelState::selectComponent(const QString& id) {
     if (const std::optional<Uuid> component = idNamed(id); component && m_library)
-        m_library->setSelectedComponentID(*component);
+        m_library->editTools()->setSelectedComponentID(*component);
 }
 
 void LocalPanelState::removeMask(const QString& id) {

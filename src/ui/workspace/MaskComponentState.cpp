@@ -3,6 +3,7 @@
 #include "MaskNames.h"
 #include "edit/LocalAdjustment.h"
 #include "library/EditOperations.h"
+#include "library/EditToolState.h"
 #include "library/Library.h"
 
 #include <algorithm>
@@ -30,12 +31,11 @@ Library* MaskComponentState::library() const { return m_library; }
 
 void MaskComponentState::setLibrary(Library* library) {
     const bool fresh =
-        bindLibrary(m_library, library, this,
-                    {&Library::currentIDChanged, &Library::itemsChanged, &Library::selectedLocalIDChanged},
-                    [this] { followCurrent(); });
+        bindLibrary(m_library, library, this, {&Library::currentIDChanged, &Library::itemsChanged},
+                    {.editTools = {&EditToolState::selectedLocalIDChanged}}, [this] { followCurrent(); });
     if (!fresh) return;
     if (m_library) {
-        connect(m_library, &Library::brushSizesChanged, this, &MaskComponentState::brushChanged);
+        connect(m_library->editTools(), &EditToolState::brushSizesChanged, this, &MaskComponentState::brushChanged);
         connect(&EditOperations::of(*m_library), &EditOperations::maskBrushChanged, this,
                 &MaskComponentState::brushChanged);
     }
@@ -65,10 +65,11 @@ std::optional<MaskComponent> MaskComponentState::bound() const {
     const std::optional<MaskComponent::Kind> kind = maskKindNamed(m_kind);
     const std::optional<Uuid> id = idNamed(m_componentID);
     const PhotoRef photo = m_library ? m_library->current() : nullptr;
-    if (photo && id && m_library->selectedLocalID()) {
+    if (photo && id && m_library->editTools()->selectedLocalID()) {
         const auto& local = photo->settings().local;
-        const auto mask = std::find_if(local.begin(), local.end(),
-                                       [&](const LocalAdjustment& a) { return a.id == *m_library->selectedLocalID(); });
+        const auto mask = std::find_if(local.begin(), local.end(), [&](const LocalAdjustment& a) {
+            return a.id == *m_library->editTools()->selectedLocalID();
+        });
         if (mask != local.end()) {
             const auto part = std::find_if(mask->components.begin(), mask->components.end(),
                                            [&](const MaskComponent& c) { return c.id == *id; });
@@ -145,10 +146,11 @@ void MaskComponentState::swapEnds() {
 
 QString MaskComponentState::brushText(double shown) { return QString::number(std::round(shown), 'f', 0); }
 
-double MaskComponentState::brushSize() const { return m_library ? m_library->maskBrushSize() * 1000 : 40; }
+double MaskComponentState::brushSize() const { return m_library ? m_library->editTools()->maskBrushSize() * 1000 : 40; }
 
 void MaskComponentState::setBrushSize(double shown) {
-    if (m_library && std::isfinite(shown)) m_library->setMaskBrushSize(std::clamp(shown, 4.0, 300.0) / 1000);
+    if (m_library && std::isfinite(shown))
+        m_library->editTools()->setMaskBrushSize(std::clamp(shown, 4.0, 300.0) / 1000);
 }
 
 double MaskComponentState::brushFeather() const {

@@ -3,6 +3,7 @@
 #include "MaskNames.h"
 #include "edit/LocalAdjustment.h"
 #include "library/EditOperations.h"
+#include "library/EditToolState.h"
 #include "library/Library.h"
 #include "library/MaskKinds.h"
 #include "library/Rendering.h"
@@ -33,9 +34,9 @@ double atLeastMinRadius(double radius) {
 Library* MaskOverlayState::library() const { return m_library; }
 
 void MaskOverlayState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this,
-                     {&Library::currentIDChanged, &Library::itemsChanged, &Library::selectedLocalIDChanged,
-                      &Library::selectedComponentIDChanged, &Library::brushSizesChanged},
+    if (!bindLibrary(m_library, library, this, {&Library::currentIDChanged, &Library::itemsChanged},
+                     {.editTools = {&EditToolState::selectedLocalIDChanged, &EditToolState::selectedComponentIDChanged,
+                                    &EditToolState::brushSizesChanged}},
                      [this] { followCurrent(); }))
         return;
     if (m_library) {
@@ -75,20 +76,23 @@ void MaskOverlayState::setHeight(double height) {
 
 std::optional<MaskComponent> MaskOverlayState::shown() const {
     const PhotoRef photo = m_library ? m_library->current() : nullptr;
-    if (!photo || !m_library->selectedLocalID() || !m_library->selectedComponentID()) return std::nullopt;
+    if (!photo || !m_library->editTools()->selectedLocalID() || !m_library->editTools()->selectedComponentID())
+        return std::nullopt;
     const auto& local = photo->settings().local;
-    const auto mask = std::find_if(local.begin(), local.end(),
-                                   [&](const LocalAdjustment& a) { return a.id == *m_library->selectedLocalID(); });
+    const auto mask = std::find_if(local.begin(), local.end(), [&](const LocalAdjustment& a) {
+        return a.id == *m_library->editTools()->selectedLocalID();
+    });
     if (mask == local.end()) return std::nullopt;
-    const auto part = std::find_if(mask->components.begin(), mask->components.end(),
-                                   [&](const MaskComponent& c) { return c.id == *m_library->selectedComponentID(); });
+    const auto part = std::find_if(mask->components.begin(), mask->components.end(), [&](const MaskComponent& c) {
+        return c.id == *m_library->editTools()->selectedComponentID();
+    });
     if (part == mask->components.end() || !MaskComponent::usesCanvas(part->kind)) return std::nullopt;
     return *part;
 }
 
 void MaskOverlayState::write(const std::function<void(MaskComponent&)>& change) {
-    if (m_library && m_library->selectedComponentID())
-        EditOperations::of(*m_library).updateComponent(*m_library->selectedComponentID(), change);
+    if (m_library && m_library->editTools()->selectedComponentID())
+        EditOperations::of(*m_library).updateComponent(*m_library->editTools()->selectedComponentID(), change);
 }
 
 PointD MaskOverlayState::normalised(QPointF point) const {
@@ -100,7 +104,9 @@ QString MaskOverlayState::kind() const {
     return component ? maskKindName(component->kind) : QString();
 }
 
-double MaskOverlayState::brushDiameter() const { return m_library ? 2 * m_library->maskBrushSize() * m_width : 0; }
+double MaskOverlayState::brushDiameter() const {
+    return m_library ? 2 * m_library->editTools()->maskBrushSize() * m_width : 0;
+}
 
 double MaskOverlayState::innerDiameter() const {
     return m_library ? brushDiameter() * (1 - 0.5 * EditOperations::of(*m_library).maskBrushFeather()) : 0;
@@ -177,10 +183,10 @@ void MaskOverlayState::changedAt(QPointF point, QPointF scene, int modifiers) {
     m_drag->lastScene = scene;
     setHover(point);
     const bool panKey = (modifiers & Qt::AltModifier) || m_drag->middle;
-    if (!m_panStart && !m_painting && !m_dragBase && panKey && m_library) m_panStart = m_library->pan();
+    if (!m_panStart && !m_painting && !m_dragBase && panKey && m_library) m_panStart = m_library->editTools()->pan();
     if (m_panStart) {
         const QPointF t = scene - m_drag->startScene;
-        if (m_library) m_library->setPan({m_panStart->x + t.x(), m_panStart->y + t.y()});
+        if (m_library) m_library->editTools()->setPan({m_panStart->x + t.x(), m_panStart->y + t.y()});
         return;
     }
     const std::optional<MaskComponent> component = shown();
@@ -202,7 +208,7 @@ void MaskOverlayState::changedAt(QPointF point, QPointF scene, int modifiers) {
 }
 
 void MaskOverlayState::paint(const MaskComponent& component, PointD p) {
-    const double size = m_library->maskBrushSize();
+    const double size = m_library->editTools()->maskBrushSize();
     if (!m_painting) {
         m_painting = true;
         const EditOperations& ops = EditOperations::of(*m_library);

@@ -1,12 +1,13 @@
 #include "RetouchPanelState.h"
 
 #include "library/EditOperations.h"
+#include "library/EditToolState.h"
 
 #include <algorithm>
 
 namespace velmora::ui {
 
-double RetouchPanelState::brushSize() const { return lib() ? lib()->healSize() * 1000 : 20; }
+double RetouchPanelState::brushSize() const { return lib() ? lib()->editTools()->healSize() * 1000 : 20; }
 
 double RetouchPanelState::brushFeather() const { return operations() ? operations()->healFeather() * 100 : 50; }
 
@@ -44,11 +45,11 @@ void RetouchPanelState::setSpotValue(double HealSpot::*field, double scale, doub
             if (spot != m.heal.end()) (*spot).*field = shown / scale;
         });
     }
-    if (field == &HealSpot::radius) lib()->showBrush(shown / scale);
+    if (field == &HealSpot::radius) lib()->editTools()->showBrush(shown / scale);
 }
 
 void RetouchPanelState::setBrushSize(double shown) {
-    if (lib()) lib()->setHealSize(shown / 1000);
+    if (lib()) lib()->editTools()->setHealSize(shown / 1000);
 }
 
 void RetouchPanelState::setBrushFeather(double shown) {

@@ -1,15 +1,16 @@
 #include "RetouchToolState.h"
 
 #include "library/EditOperations.h"
+#include "library/EditToolState.h"
 
 namespace velmora::ui {
 
 Library* RetouchToolState::library() const { return m_library; }
 
 void RetouchToolState::setLibrary(Library* library) {
-    if (!bindLibrary(m_library, library, this,
-                     {&Library::currentIDChanged, &Library::itemsChanged, &Library::retouchToolChanged,
-                      &Library::brushSizesChanged, &Library::editTabChanged},
+    if (!bindLibrary(m_library, library, this, {&Library::currentIDChanged, &Library::itemsChanged},
+                     {.editTools = {&EditToolState::retouchToolChanged, &EditToolState::brushSizesChanged,
+                                    &EditToolState::editTabChanged}},
                      [this] { follow(); }))
         return;
     for (const auto& c : m_toolConnections) disconnect(c);

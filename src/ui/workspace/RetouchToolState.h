@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LibraryBinding.h"
+#include "library/EditToolState.h"
 #include "library/Library.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -40,7 +41,7 @@ Q_SIGNALS:
 protected:
     Library* lib() const { return m_library; }
     // The library's tool state; call only with a library.
-    const EditToolState& toolState() const { return std::as_const(*m_library).editTools(); }
+    const EditToolState& toolState() const { return *std::as_const(*m_library).editTools(); }
     PhotoRef photo() const;
     EditOperations* operations() const;
     // The current photo's manual retouch; an empty one without a current photo.

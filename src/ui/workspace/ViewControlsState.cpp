@@ -2,6 +2,7 @@
 
 #include "LibraryBinding.h"
 
+#include "library/EditToolState.h"
 #include "library/Library.h"
 #include "library/Rendering.h"
 
@@ -19,11 +20,12 @@ QString ViewControlsState::zoomText(double zoom, std::optional<double> screenPer
 Library* ViewControlsState::library() const { return m_library; }
 
 void ViewControlsState::setLibrary(Library* library) {
-    if (!bindLibrary(
-            m_library, library, this,
-            {&Library::currentIDChanged, &Library::compareChanged, &Library::zoomChanged, &Library::editTabChanged,
-             &Library::viewModeChanged, &Library::itemsChanged, &Library::showBeforeChanged},
-            {.rendering = {&Rendering::viewportChanged}}, [this] { Q_EMIT changed(); }))
+    if (!bindLibrary(m_library, library, this,
+                     {&Library::currentIDChanged, &Library::viewModeChanged, &Library::itemsChanged},
+                     {.editTools = {&EditToolState::compareChanged, &EditToolState::zoomChanged,
+                                    &EditToolState::editTabChanged, &EditToolState::showBeforeChanged},
+                      .rendering = {&Rendering::viewportChanged}},
+                     [this] { Q_EMIT changed(); }))
         return;
     Q_EMIT libraryChanged();
     Q_EMIT changed();
@@ -31,7 +33,7 @@ void ViewControlsState::setLibrary(Library* library) {
 
 bool ViewControlsState::hasCurrent() const { return m_library && m_library->current(); }
 
-int ViewControlsState::compare() const { return m_library ? int(m_library->compare()) : 0; }
+int ViewControlsState::compare() const { return m_library ? int(m_library->editTools()->compare()) : 0; }
 
 QString ViewControlsState::zoomText() const {
     if (!m_library) return zoomText(1.0, std::nullopt);
@@ -39,34 +41,34 @@ QString ViewControlsState::zoomText() const {
     const auto& viewport = m_library->rendering()->viewport();
     std::optional<double> scale;
     if (photo && viewport && photo->fullSize.width > 0) scale = viewport->screenWidth / photo->fullSize.width;
-    return zoomText(m_library->zoom(), scale);
+    return zoomText(m_library->editTools()->zoom(), scale);
 }
 
-bool ViewControlsState::cropEditing() const { return m_library && m_library->cropEditing(); }
+bool ViewControlsState::cropEditing() const { return m_library && m_library->editTools()->cropEditing(); }
 
-bool ViewControlsState::showBefore() const { return m_library && m_library->showBefore(); }
+bool ViewControlsState::showBefore() const { return m_library && m_library->editTools()->showBefore(); }
 
 void ViewControlsState::setShowBefore(bool show) {
-    if (m_library) m_library->setShowBefore(show);
+    if (m_library) m_library->editTools()->setShowBefore(show);
 }
 
 void ViewControlsState::setCompare(int mode) {
     if (!m_library || mode < 0 || mode > 2) return;
-    m_library->setCompare(Library::CompareMode(mode));
+    m_library->editTools()->setCompare(EditToolState::CompareMode(mode));
 }
 
 void ViewControlsState::zoomIn() {
-    if (m_library) m_library->zoomAroundCenter(m_library->zoom() * kZoomStep);
+    if (m_library) m_library->editTools()->zoomAroundCenter(m_library->editTools()->zoom() * kZoomStep);
 }
 
 void ViewControlsState::zoomOut() {
-    if (m_library) m_library->zoomAroundCenter(m_library->zoom() / kZoomStep);
+    if (m_library) m_library->editTools()->zoomAroundCenter(m_library->editTools()->zoom() / kZoomStep);
 }
 
 void ViewControlsState::fit() {
     if (!m_library) return;
-    m_library->setZoom(1.0);
-    m_library->setPan({0, 0});
+    m_library->editTools()->setZoom(1.0);
+    m_library->editTools()->setPan({0, 0});
 }
 
 }  // namespace velmora::ui

@@ -1,6 +1,7 @@
 #include "EditingFixture.h"
 
 #include "library/EditOperations.h"
+#include "library/EditToolState.h"
 
 #include <gtest/gtest.h>
 
@@ -91,7 +92,7 @@ TEST_F(BodyAreasTest, DefaultAreasFollowTheFacesAndTheTorso) {
 }
 
 TEST_F(BodyAreasTest, TheAddButtonCopiesTheSelectedAreaBesideIt) {
-    library->setRetouchTool(Library::RetouchTool::Zoom);
+    library->editTools()->setRetouchTool(EditToolState::RetouchTool::Zoom);
     EditSettings settings = photo->settings();
     settings.manual.zoom = {ZoomArea{.x = 0.9, .y = 0.5, .radius = 0.1, .amount = 0.4}};
     library->setSettings(settings, photo);
@@ -103,8 +104,9 @@ TEST_F(BodyAreasTest, TheAddButtonCopiesTheSelectedAreaBesideIt) {
     EXPECT_NE(manual().zoom[1].id, manual().zoom[0].id);
     EXPECT_EQ(ops().zoomSelectedID(), manual().zoom[1].id);
 
-    for (auto tool : {Library::RetouchTool::Heal, Library::RetouchTool::Liquify, Library::RetouchTool::Height}) {
-        library->setRetouchTool(tool);
+    for (auto tool :
+         {EditToolState::RetouchTool::Heal, EditToolState::RetouchTool::Liquify, EditToolState::RetouchTool::Height}) {
+        library->editTools()->setRetouchTool(tool);
         const EditSettings before = photo->settings();
         ops().addBodyArea();
         EXPECT_EQ(photo->settings(), before);
@@ -142,7 +144,7 @@ TEST_F(BodyAreasTest, HealSpotsWithoutAWorkingImageTakeTheirSourceToTheRight) {
     const HealSpot& spot = manual().heal[0];
     EXPECT_EQ(spot.sourceX, 1) << "not 1.034";
     EXPECT_EQ(spot.mode, HealSpot::Mode::AI);
-    EXPECT_EQ(spot.radius, library->healSize());
+    EXPECT_EQ(spot.radius, library->editTools()->healSize());
     EXPECT_EQ(spot.feather, 0.5);
     EXPECT_EQ(ops().healSelectedID(), spot.id);
 
@@ -156,7 +158,7 @@ TEST_F(BodyAreasTest, HealSpotsWithoutAWorkingImageTakeTheirSourceToTheRight) {
     ASSERT_EQ(path.path.size(), 2u);
     EXPECT_NEAR(path.path[0].x, -0.1, 1e-12);
     EXPECT_NEAR(path.path[1].y, 0.1, 1e-12);
-    EXPECT_NEAR(path.sourceX, 0.3 + 3 * library->healSize(), 1e-12);
+    EXPECT_NEAR(path.sourceX, 0.3 + 3 * library->editTools()->healSize(), 1e-12);
 
     ops().deleteSelectedHealSpot();
     EXPECT_EQ(manual().heal.size(), 1u);
@@ -184,14 +186,14 @@ TEST_F(BodyAreasTest, TheHeightBandComesFromTheStoredBandTheLegsOrTheFaces) {
 }
 
 TEST_F(BodyAreasTest, TheBodyTabPlacesAnAreaForItsTool) {
-    library->setEditTab(EditModule::Body);
-    library->setRetouchTool(Library::RetouchTool::Slim);
+    library->editTools()->setEditTab(EditModule::Body);
+    library->editTools()->setRetouchTool(EditToolState::RetouchTool::Slim);
     ASSERT_EQ(manual().slim.size(), 1u) << "an empty photo gets a default area";
     EXPECT_EQ(manual().slim[0].amount, 0);
     EXPECT_EQ(ops().slimSelectedID(), manual().slim[0].id);
     ops().setSlimSelectedID(Uuid::random());
-    library->setRetouchTool(Library::RetouchTool::Height);
-    library->setRetouchTool(Library::RetouchTool::Slim);
+    library->editTools()->setRetouchTool(EditToolState::RetouchTool::Height);
+    library->editTools()->setRetouchTool(EditToolState::RetouchTool::Slim);
     EXPECT_EQ(manual().slim.size(), 1u);
     EXPECT_EQ(ops().slimSelectedID(), manual().slim[0].id) << "a stale selection moves to the newest area";
 }

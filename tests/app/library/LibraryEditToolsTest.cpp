@@ -1,4 +1,5 @@
 #include "LibraryFixture.h"
+#include "library/EditToolState.h"
 
 #include <QSignalSpy>
 
@@ -8,7 +9,7 @@ namespace velmora {
 namespace {
 
 using namespace std::chrono_literals;
-using Tool = Library::RetouchTool;
+using Tool = EditToolState::RetouchTool;
 
 class EditToolsTest : public test::LibraryFixture {
 protected:
@@ -37,51 +38,51 @@ TEST_F(EditToolsTest, TabsChooseTheirRetouchTool) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        library->setEditTab(c.from);
-        library->setRetouchTool(c.before);
-        library->setEditTab(c.to);
-        EXPECT_EQ(library->retouchTool(), c.want);
+        library->editTools()->setEditTab(c.from);
+        library->editTools()->setRetouchTool(c.before);
+        library->editTools()->setEditTab(c.to);
+        EXPECT_EQ(library->editTools()->retouchTool(), c.want);
     }
 }
 
 TEST_F(EditToolsTest, OnlyANewTabIsStoredAndTheCropTabResetsTheView) {
-    library->setEditTab(EditModule::Portrait);  // the initial tab: nothing to store
+    library->editTools()->setEditTab(EditModule::Portrait);  // the initial tab: nothing to store
     EXPECT_FALSE(Library::defaults().contains("editTab"));
-    library->setEditTab(EditModule::Crop);
+    library->editTools()->setEditTab(EditModule::Crop);
     EXPECT_EQ(Library::defaults().string("editTab"), "crop");
 
-    library->setEditTab(EditModule::Color);
-    library->setZoom(3);
-    library->setPan({40, -12});
-    library->setEditTab(EditModule::Crop);  // opened before: reset again
-    EXPECT_EQ(library->zoom(), 1.0);
-    EXPECT_EQ(library->pan(), PointD{});
+    library->editTools()->setEditTab(EditModule::Color);
+    library->editTools()->setZoom(3);
+    library->editTools()->setPan({40, -12});
+    library->editTools()->setEditTab(EditModule::Crop);  // opened before: reset again
+    EXPECT_EQ(library->editTools()->zoom(), 1.0);
+    EXPECT_EQ(library->editTools()->pan(), PointD{});
 
-    library->setZoom(2);
-    library->setEditTab(EditModule::Crop);  // the same tab: nothing happens
-    EXPECT_EQ(library->zoom(), 2.0);
+    library->editTools()->setZoom(2);
+    library->editTools()->setEditTab(EditModule::Crop);  // the same tab: nothing happens
+    EXPECT_EQ(library->editTools()->zoom(), 2.0);
 
     library = makeLibrary(fastOptions());
-    EXPECT_EQ(library->editTab(), EditModule::Crop);  // restored at start
+    EXPECT_EQ(library->editTools()->editTab(), EditModule::Crop);  // restored at start
     Library::defaults().setString("editTab", "nonsense");
     library = makeLibrary(fastOptions());
-    EXPECT_EQ(library->editTab(), EditModule::Portrait);
+    EXPECT_EQ(library->editTools()->editTab(), EditModule::Portrait);
 }
 
 TEST_F(EditToolsTest, SelectingAMaskShowsItsOverlay) {
     const Uuid mask = Uuid::random(), other = Uuid::random();
-    library->setShowMask(false);
-    library->setSelectedLocalID(mask);
-    EXPECT_TRUE(library->showMask());
-    library->setSelectedLocalID(std::nullopt);
-    EXPECT_TRUE(library->showMask());  // deselecting keeps the switch on
+    library->editTools()->setShowMask(false);
+    library->editTools()->setSelectedLocalID(mask);
+    EXPECT_TRUE(library->editTools()->showMask());
+    library->editTools()->setSelectedLocalID(std::nullopt);
+    EXPECT_TRUE(library->editTools()->showMask());  // deselecting keeps the switch on
 
-    library->setSelectedLocalID(mask);
-    library->setShowMask(false);
-    library->setSelectedLocalID(mask);  // the same mask again only refreshes the overlay
-    EXPECT_FALSE(library->showMask());
-    library->setSelectedLocalID(other);
-    EXPECT_TRUE(library->showMask());
+    library->editTools()->setSelectedLocalID(mask);
+    library->editTools()->setShowMask(false);
+    library->editTools()->setSelectedLocalID(mask);  // the same mask again only refreshes the overlay
+    EXPECT_FALSE(library->editTools()->showMask());
+    library->editTools()->setSelectedLocalID(other);
+    EXPECT_TRUE(library->editTools()->showMask());
 }
 
 TEST_F(EditToolsTest, TheMaskCanvasIsActiveForDrawnComponentsOfTheSelectedMask) {
@@ -94,7 +95,7 @@ TEST_F(EditToolsTest, TheMaskCanvasIsActiveForDrawnComponentsOfTheSelectedMask) 
     settings.local = {LocalAdjustment{}, mask};
     photo->setSettings(settings);
     library->refreshVisible(false);
-    library->setSelectedLocalID(mask.id);
+    library->editTools()->setSelectedLocalID(mask.id);
 
     const struct {
         Library::ViewMode mode;
@@ -114,43 +115,43 @@ TEST_F(EditToolsTest, TheMaskCanvasIsActiveForDrawnComponentsOfTheSelectedMask) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         library->setViewMode(c.mode);
-        library->setEditTab(c.tab);
-        library->setSelectedComponentID(c.component);
-        EXPECT_EQ(library->maskCanvasActive(), c.want);
+        library->editTools()->setEditTab(c.tab);
+        library->editTools()->setSelectedComponentID(c.component);
+        EXPECT_EQ(library->editTools()->maskCanvasActive(), c.want);
     }
-    library->setSelectedLocalID(std::nullopt);
-    EXPECT_FALSE(library->maskCanvasActive());
-    EXPECT_TRUE(library->maskEditing());
-    EXPECT_FALSE(library->cropEditing());
+    library->editTools()->setSelectedLocalID(std::nullopt);
+    EXPECT_FALSE(library->editTools()->maskCanvasActive());
+    EXPECT_TRUE(library->editTools()->maskEditing());
+    EXPECT_FALSE(library->editTools()->cropEditing());
 }
 
 TEST_F(EditToolsTest, ComparingTurnsTheBeforeViewOff) {
-    library->setShowBefore(true);
-    library->setCompare(Library::CompareMode::Split);
-    EXPECT_FALSE(library->showBefore());
-    library->setCompare(Library::CompareMode::Off);
-    EXPECT_FALSE(library->showBefore());
-    library->setShowBefore(true);
-    library->setCompare(Library::CompareMode::Off);
-    EXPECT_TRUE(library->showBefore());
+    library->editTools()->setShowBefore(true);
+    library->editTools()->setCompare(EditToolState::CompareMode::Split);
+    EXPECT_FALSE(library->editTools()->showBefore());
+    library->editTools()->setCompare(EditToolState::CompareMode::Off);
+    EXPECT_FALSE(library->editTools()->showBefore());
+    library->editTools()->setShowBefore(true);
+    library->editTools()->setCompare(EditToolState::CompareMode::Off);
+    EXPECT_TRUE(library->editTools()->showBefore());
 }
 
 TEST_F(EditToolsTest, TheBrushCircleLingersAfterTheLastChange) {
     library = makeLibrary({.brushPreviewLinger = 1000ms, .remoteHandOver = 450ms, .loop = &loop});
-    library->setMaskBrushSize(0.04);  // the current size: no circle
-    EXPECT_FALSE(library->brushPreview());
+    library->editTools()->setMaskBrushSize(0.04);  // the current size: no circle
+    EXPECT_FALSE(library->editTools()->brushPreview());
 
-    QSignalSpy changes(library.get(), &Library::brushPreviewChanged);
+    QSignalSpy changes(library->editTools(), &EditToolState::brushPreviewChanged);
     for (double size : {0.05, 0.06, 0.07}) {
-        library->setMaskBrushSize(size);
-        EXPECT_EQ(library->brushPreview(), size);
+        library->editTools()->setMaskBrushSize(size);
+        EXPECT_EQ(library->editTools()->brushPreview(), size);
         loop.advance(900ms);  // each change restarts the linger
     }
-    EXPECT_EQ(library->brushPreview(), 0.07);
+    EXPECT_EQ(library->editTools()->brushPreview(), 0.07);
     loop.advance(99ms);
-    EXPECT_EQ(library->brushPreview(), 0.07) << "shown until the last change's full delay";
+    EXPECT_EQ(library->editTools()->brushPreview(), 0.07) << "shown until the last change's full delay";
     loop.advance(1ms);
-    EXPECT_FALSE(library->brushPreview());
+    EXPECT_FALSE(library->editTools()->brushPreview());
     EXPECT_EQ(changes.count(), 4);  // three sizes, then one hide
 }
 

@@ -1,5 +1,6 @@
 #include "EditingFixture.h"
 #include "PhotoFixtures.h"
+#include "library/EditToolState.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -199,11 +200,11 @@ TEST_F(EditingTest, APhotoWithoutAFaceOpensOnColourNotOnThePortraitPanel) {
     };
     const auto openInEditor = [&](const PhotoRef& photo, EditModule tab) {
         library->setViewMode(Library::ViewMode::Grid);
-        library->setEditTab(tab);
+        library->editTools()->setEditTab(tab);
         open(photo);
         library->enterEdit();
         QCoreApplication::processEvents();
-        return library->editTab();
+        return library->editTools()->editTab();
     };
     const PhotoRef landscape = loadedPhoto("landscape.jpg");
     ASSERT_TRUE(landscape->analysis->faces.empty());
@@ -227,10 +228,10 @@ TEST_F(EditingTest, APhotoWithoutAFaceOpensOnColourNotOnThePortraitPanel) {
     landscape->analysis.reset();
     landscape->proxy.reset();
     library->enterEdit();
-    library->setEditTab(EditModule::Portrait);
+    library->editTools()->setEditTab(EditModule::Portrait);
     ASSERT_TRUE(QTest::qWaitFor([&] { return landscape->analysis != nullptr; }, 120000));
     QCoreApplication::processEvents();
-    EXPECT_EQ(library->editTab(), EditModule::Portrait);
+    EXPECT_EQ(library->editTools()->editTab(), EditModule::Portrait);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         EXPECT_EQ(openInEditor(c.photo, c.tab), c.want);

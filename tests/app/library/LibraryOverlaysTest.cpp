@@ -2,6 +2,7 @@
 #include "PhotoFixtures.h"
 
 #include "library/EditOperations.h"
+#include "library/EditToolState.h"
 #include "library/Rendering.h"
 
 #include <QTest>
@@ -41,7 +42,7 @@ protected:
 };
 
 TEST_F(OverlaysTest, TheSelectedMaskShowsAsATintWhateverItsAmount) {
-    library->setEditTab(EditModule::Local);
+    library->editTools()->setEditTab(EditModule::Local);
     const auto full = overlayAfter([&] { ops().addMask(MaskComponent::Kind::Radial); });
     ASSERT_TRUE(full);
     EXPECT_EQ(full->width, 320);
@@ -51,22 +52,22 @@ TEST_F(OverlaysTest, TheSelectedMaskShowsAsATintWhateverItsAmount) {
     const std::uint8_t* centre = full->row(90) + 160 * 4;
     EXPECT_GT(centre[0], centre[1]) << "red";
 
-    library->setShowMask(true);
+    library->editTools()->setShowMask(true);
     const auto weak = overlayAfter([&] {
         ops().setMaskValue("amount", 0.2);
-        library->setShowMask(true);
+        library->editTools()->setShowMask(true);
     });
     ASSERT_TRUE(weak);
     EXPECT_EQ(alphaAt(*weak, 0.5, 0.45), alphaAt(*full, 0.5, 0.45)) << "the amount does not dim the overlay";
 
-    library->setSelectedLocalID(Uuid::random());
+    library->editTools()->setSelectedLocalID(Uuid::random());
     EXPECT_EQ(ops().maskOverlay(), nullptr) << "a selection that matches no mask clears it";
-    library->setEditTab(EditModule::Color);
+    library->editTools()->setEditTab(EditModule::Color);
     EXPECT_EQ(ops().maskOverlay(), nullptr);
 }
 
 TEST_F(OverlaysTest, TheHealVisualisationFollowsItsSwitchesAndLevel) {
-    library->setEditTab(EditModule::Retouch);
+    library->editTools()->setEditTab(EditModule::Retouch);
     ops().setHealVisualize(true);
     ops().setHealVisualizeLevel(1.5);
     ASSERT_TRUE(QTest::qWaitFor([&] { return ops().visualizeImage() != nullptr; }, 20000));
@@ -79,7 +80,7 @@ TEST_F(OverlaysTest, TheHealVisualisationFollowsItsSwitchesAndLevel) {
         ASSERT_EQ(0, std::memcmp(one.row(y), high->row(y), std::size_t(one.width) * 4))
             << "levels above 1 count as 1, row " << y;
 
-    library->setRetouchTool(Library::RetouchTool::Slim);
+    library->editTools()->setRetouchTool(EditToolState::RetouchTool::Slim);
     ops().refreshVisualize();
     EXPECT_EQ(ops().visualizeImage(), nullptr) << "only the heal tool shows it";
 }

@@ -1,4 +1,5 @@
 #include "LibraryFixture.h"
+#include "library/EditToolState.h"
 
 #include <QMetaProperty>
 #include <QSignalSpy>
@@ -29,10 +30,10 @@ TEST_F(LibraryPropertiesTest, EveryFieldAViewReadsAnnouncesItsChange) {
         {&lib, "screen", [&] { lib.setScreen(Library::Screen::Nimbra); }, QVariant::fromValue(Library::Screen::Nimbra)},
         {lib.browsing(), "thumbSize", [&] { lib.setThumbSize(140); }, 140.0},
         {lib.browsing(), "minRating", [&] { lib.setFilter({.minRating = 3}); }, 3},
-        {lib.editTools(), "zoom", [&] { lib.setZoom(2.5); }, 2.5},
-        {lib.editTools(), "healSize", [&] { lib.setHealSize(0.05); }, 0.05},
-        {lib.editTools(), "compare", [&] { lib.setCompare(Library::CompareMode::Split); },
-         QVariant::fromValue(Library::CompareMode::Split)},
+        {lib.editTools(), "zoom", [&] { lib.editTools()->setZoom(2.5); }, 2.5},
+        {lib.editTools(), "healSize", [&] { lib.editTools()->setHealSize(0.05); }, 0.05},
+        {lib.editTools(), "compare", [&] { lib.editTools()->setCompare(EditToolState::CompareMode::Split); },
+         QVariant::fromValue(EditToolState::CompareMode::Split)},
     };
     for (const Case& c : cases) {
         const QMetaObject* meta = c.owner->metaObject();

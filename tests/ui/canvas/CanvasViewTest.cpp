@@ -6,6 +6,7 @@
 #include "QmlHarness.h"
 #include "ZoomPan.h"
 #include "library/EditOperations.h"
+#include "library/EditToolState.h"
 #include "library/Rendering.h"
 
 #include <gtest/gtest.h>
@@ -117,8 +118,8 @@ TEST_F(CanvasViewTest, DrawsThePreviewFittedThenZoomedAndPannedWithoutUploadingA
     }
     geometry->dragEnded();
     ui.settle();
-    EXPECT_DOUBLE_EQ(library->zoom(), 2);
-    EXPECT_EQ(library->pan(), (PointD{100, 0}));
+    EXPECT_DOUBLE_EQ(library->editTools()->zoom(), 2);
+    EXPECT_EQ(library->editTools()->pan(), (PointD{100, 0}));
     EXPECT_TRUE(reddish(ui.pixel(pane, {590, 400})));
     EXPECT_TRUE(bluish(ui.pixel(pane, {610, 400})));
     EXPECT_TRUE(reddish(ui.pixel(pane, {500, 60}))) << "zoomed, the photo covers the pane";
@@ -155,7 +156,7 @@ TEST_F(CanvasViewTest, SideBySideLabelsBothPanesAndTheEditedOneReportsTheViewpor
     QmlHarness ui(QSize(1000, 600));
     loadCanvas(ui);
     waitForPreview(ui);
-    library->setCompare(Library::CompareMode::SideBySide);
+    library->editTools()->setCompare(EditToolState::CompareMode::SideBySide);
     ui.settle();
     EXPECT_EQ(ui.property("beforePaneLabel", "text").toString(), QStringLiteral("TRƯỚC"));
     EXPECT_EQ(ui.property("afterPaneLabel", "text").toString(), QStringLiteral("SAU"));
@@ -190,8 +191,8 @@ TEST_F(CanvasViewTest, OnlyThePaneOfTheEditedPhotoReportsTheViewport) {
     lone.setBoxWidth(400);
     lone.setBoxHeight(300);
     library->rendering()->setViewport(std::nullopt);
-    library->setZoom(2);
-    library->setPan({10, 0});
+    library->editTools()->setZoom(2);
+    library->editTools()->setPan({10, 0});
     EXPECT_FALSE(library->rendering()->viewport()) << "the unedited pane reported";
     lone.setRole(2);
     EXPECT_TRUE(library->rendering()->viewport()) << "the edited pane reports";
@@ -211,29 +212,29 @@ TEST_F(CanvasViewTest, BeforeButtonShowsTheOriginalWhileHeld) {
 
     QQuickItem* button = ui.item(QStringLiteral("canvasBeforeButton"));
     ui.press(button);
-    EXPECT_TRUE(library->showBefore()) << "a press without a move shows the original at once";
+    EXPECT_TRUE(library->editTools()->showBefore()) << "a press without a move shows the original at once";
     EXPECT_EQ(geometry->picture(), state->beforePicture());
     EXPECT_EQ(ui.property("beforeButtonText", "text").toString(), QStringLiteral("ĐANG XEM ẢNH GỐC"));
     ui.moveTo(button, {button->width() / 2 + 3, button->height() / 2});
-    EXPECT_TRUE(library->showBefore()) << "moving during the press changes nothing";
+    EXPECT_TRUE(library->editTools()->showBefore()) << "moving during the press changes nothing";
     ui.release(button, {button->width() / 2 + 3, button->height() / 2});
-    EXPECT_FALSE(library->showBefore());
+    EXPECT_FALSE(library->editTools()->showBefore());
     EXPECT_EQ(geometry->picture(), state->editedPicture());
     EXPECT_EQ(ui.property("beforeButtonText", "text").toString(), QStringLiteral("TRƯỚC"));
 
     // The button taken away mid-press (the bar moved below) ends the hold.
     ui.press(ui.item(QStringLiteral("canvasBeforeButton")));
-    ASSERT_TRUE(library->showBefore());
+    ASSERT_TRUE(library->editTools()->showBefore());
     ui.root()->setProperty("barBelow", true);
     ui.settle();
     EXPECT_FALSE(ui.property("canvasBeforeSlot", "active").toBool());
-    EXPECT_FALSE(library->showBefore()) << "the photo never stays on its unedited view";
+    EXPECT_FALSE(library->editTools()->showBefore()) << "the photo never stays on its unedited view";
 }
 
 TEST_F(CanvasViewTest, FaceBoxesChooseAndClearThePersonBeingRetouched) {
     const PhotoRef photo = halvesPhoto();
     edit(photo);
-    library->setEditTab(EditModule::Portrait);
+    library->editTools()->setEditTab(EditModule::Portrait);
     QmlHarness ui(QSize(1000, 800));
     loadCanvas(ui);
     waitForPreview(ui);
@@ -251,13 +252,14 @@ TEST_F(CanvasViewTest, FaceBoxesChooseAndClearThePersonBeingRetouched) {
     QQuickItem* pane = ui.item(QStringLiteral("singlePane"));
     const auto at = [](double u, double v) { return QPointF(16 + u * 968, 800 / 2.0 - 645.33 / 2 + (1 - v) * 645.33); };
     ui.click(pane, at(0.475, 0.5));
-    EXPECT_EQ(library->beautyPerson(), 1) << "the later face lies on top";
+    EXPECT_EQ(library->editTools()->beautyPerson(), 1) << "the later face lies on top";
     ui.click(pane, at(0.475, 0.5));
-    EXPECT_EQ(library->beautyPerson(), std::nullopt) << "clicking the chosen face leaves per-person editing";
+    EXPECT_EQ(library->editTools()->beautyPerson(), std::nullopt)
+        << "clicking the chosen face leaves per-person editing";
     ui.click(pane, at(0.33, 0.5));
-    EXPECT_EQ(library->beautyPerson(), 0);
+    EXPECT_EQ(library->editTools()->beautyPerson(), 0);
     ui.click(pane, at(0.6, 0.5));
-    EXPECT_EQ(library->beautyPerson(), 1) << "another face switches to it";
+    EXPECT_EQ(library->editTools()->beautyPerson(), 1) << "another face switches to it";
 
     EditSettings moved = photo->settings();
     moved.crop.x = 0.001;
@@ -265,7 +267,7 @@ TEST_F(CanvasViewTest, FaceBoxesChooseAndClearThePersonBeingRetouched) {
     ui.settle();
     EXPECT_FALSE(ui.property("canvasState", "facesVisible").toBool()) << "a crop off the full frame";
     library->setSettings(EditSettings::neutral(), photo);
-    library->setShowBefore(true);
+    library->editTools()->setShowBefore(true);
     ui.settle();
     EXPECT_FALSE(ui.property("canvasState", "facesVisible").toBool()) << "the unedited view";
 }
@@ -273,7 +275,7 @@ TEST_F(CanvasViewTest, FaceBoxesChooseAndClearThePersonBeingRetouched) {
 TEST_F(CanvasViewTest, SplitHandleHoldsTheDividerBetweenTheEdges) {
     const PhotoRef photo = halvesPhoto();
     edit(photo);
-    library->setCompare(Library::CompareMode::Split);
+    library->editTools()->setCompare(EditToolState::CompareMode::Split);
     QmlHarness ui(QSize(1000, 800));
     loadCanvas(ui);
     waitForPreview(ui);
@@ -357,8 +359,8 @@ TEST_F(CanvasViewTest, DoubleClickZoomEasesFromTheFittedPhotoToOneToOne) {
     // moves the photo's centre 125 points right. The library holds that at once; the picture
     // starts where it was and arrives when the ease has run.
     geometry->doubleClick(250, 400);
-    EXPECT_DOUBLE_EQ(library->zoom(), 1.5);
-    EXPECT_EQ(library->pan(), (PointD{125, 0}));
+    EXPECT_DOUBLE_EQ(library->editTools()->zoom(), 1.5);
+    EXPECT_EQ(library->editTools()->pan(), (PointD{125, 0}));
     EXPECT_NEAR(geometry->easeScale(), 1 / 1.5, 1e-9);
     EXPECT_NEAR(centreOfPhoto().x(), 500, 0.01);
     EXPECT_NEAR(photo->mapToItem(pane, QPointF(0, 0)).x(), 16, 0.01) << "the left edge still at the inset";
@@ -369,7 +371,7 @@ TEST_F(CanvasViewTest, DoubleClickZoomEasesFromTheFittedPhotoToOneToOne) {
 
     // Back to fitted the same way; a pinch during the ease ends it on the spot.
     geometry->doubleClick(500, 400);
-    EXPECT_EQ(library->zoom(), 1);
+    EXPECT_EQ(library->editTools()->zoom(), 1);
     EXPECT_NEAR(centreOfPhoto().x(), 625, 0.01) << "starts from the zoomed view";
     geometry->pinchTo(1.2, 500, 400);
     EXPECT_EQ(geometry->easeScale(), 1);
@@ -439,10 +441,10 @@ TEST_F(CanvasViewTest, EyedropperLayerShowsTheLoupeAndPicksTheHeldPixel) {
     EXPECT_FALSE(ui.property("colorPickSlot", "active").toBool());
 
     ops.setColorPick(EditOperations::ColorPick::Point);
-    library->setShowBefore(true);
+    library->editTools()->setShowBefore(true);
     ui.settle();
     EXPECT_FALSE(ui.property("colorPickSlot", "active").toBool()) << "the unedited view takes no pick";
-    library->setShowBefore(false);
+    library->editTools()->setShowBefore(false);
     ops.setColorPick(std::nullopt);
 }
 
@@ -465,10 +467,10 @@ TEST_F(CanvasViewTest, TheLibrarysPicturesLieOverTheEditedPhotoWhileTheirToolSho
     ASSERT_TRUE(clipping);
     EXPECT_FALSE(clipping->interpolate());
     EXPECT_EQ(clipping->width(), ui.item(QStringLiteral("singlePanePhoto"))->width());
-    library->setShowBefore(true);
+    library->editTools()->setShowBefore(true);
     ui.settle();
     EXPECT_FALSE(active("clippingPictureSlot"));
-    library->setShowBefore(false);
+    library->editTools()->setShowBefore(false);
     ops.setShowClipping(false);
     ops.refreshClipping();
     ui.settle();
@@ -476,25 +478,25 @@ TEST_F(CanvasViewTest, TheLibrarysPicturesLieOverTheEditedPhotoWhileTheirToolSho
 
     // The selected mask's tint on the local tab: the blue inside the ellipse turns redder.
     const QColor plain = ui.pixel(pane, {600, 400});
-    library->setEditTab(EditModule::Local);
+    library->editTools()->setEditTab(EditModule::Local);
     ops.addMask(MaskComponent::Kind::Radial);
     ASSERT_TRUE(QTest::qWaitFor([&] { return ops.maskOverlay() != nullptr; }, kLoadTimeout));
     ui.settle();
     ASSERT_TRUE(active("maskPictureSlot"));
     EXPECT_GT(ui.pixel(pane, {600, 400}).red(), plain.red() + 40);
-    library->setEditTab(EditModule::Color);
+    library->editTools()->setEditTab(EditModule::Color);
     ui.settle();
     EXPECT_FALSE(active("maskPictureSlot"));
 
     // The heal visualisation with the heal tool only.
-    library->setEditTab(EditModule::Retouch);
-    library->setRetouchTool(Library::RetouchTool::Heal);
+    library->editTools()->setEditTab(EditModule::Retouch);
+    library->editTools()->setRetouchTool(EditToolState::RetouchTool::Heal);
     ops.setHealVisualize(true);
     ops.refreshVisualize();
     ASSERT_TRUE(QTest::qWaitFor([&] { return ops.visualizeImage() != nullptr; }, kLoadTimeout));
     ui.settle();
     EXPECT_TRUE(active("visualizePictureSlot"));
-    library->setRetouchTool(Library::RetouchTool::Slim);
+    library->editTools()->setRetouchTool(EditToolState::RetouchTool::Slim);
     ui.settle();
     EXPECT_FALSE(active("visualizePictureSlot"));
 }
@@ -510,15 +512,15 @@ TEST_F(CanvasViewTest, RealPhotoAtFitOneToOneAndSideBySide) {
     QQuickItem* pane = ui.item(QStringLiteral("singlePane"));
     ui.doubleClick(pane, {550, 380});
     ui.settle();
-    EXPECT_NEAR(library->zoom(), 1.5, 1e-9) << "1:1 of this small file is below 1.5";
+    EXPECT_NEAR(library->editTools()->zoom(), 1.5, 1e-9) << "1:1 of this small file is below 1.5";
     ASSERT_TRUE(QTest::qWaitFor([&] { return !library->rendering()->detailRendering(); }, kLoadTimeout));
     ui.settle();
     ui.screenshot(QStringLiteral("canvas-real-photo-1to1"));
 
     ui.doubleClick(pane, {550, 380});
     ui.settle();
-    EXPECT_EQ(library->zoom(), 1) << "and back to fitted";
-    library->setCompare(Library::CompareMode::SideBySide);
+    EXPECT_EQ(library->editTools()->zoom(), 1) << "and back to fitted";
+    library->editTools()->setCompare(EditToolState::CompareMode::SideBySide);
     ui.settle();
     ui.screenshot(QStringLiteral("canvas-real-photo-side-by-side"));
 }

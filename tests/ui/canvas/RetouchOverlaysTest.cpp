@@ -7,6 +7,7 @@
 #include "ToolOverlayChoice.h"
 #include "ZoomOverlayState.h"
 #include "library/EditOperations.h"
+#include "library/EditToolState.h"
 #include "library/Rendering.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +69,7 @@ protected:
         photo = library->visible().front();
         library->setViewMode(Library::ViewMode::Edit);
         library->setCurrentID(photo->id);
-        library->setEditTab(EditModule::Retouch);
+        library->editTools()->setEditTab(EditModule::Retouch);
     }
 
     template <class State>
@@ -79,8 +80,8 @@ protected:
         state->setHeight(kH);
         return state;
     }
-    std::unique_ptr<ui::RetouchOverlayState> brush(Library::RetouchTool tool) {
-        library->setRetouchTool(tool);
+    std::unique_ptr<ui::RetouchOverlayState> brush(EditToolState::RetouchTool tool) {
+        library->editTools()->setRetouchTool(tool);
         auto state = overlay<ui::RetouchOverlayState>();
         state->setTimers(timers.factory());
         return state;
@@ -108,7 +109,7 @@ TEST_F(RetouchOverlaysTest, HealClickAddsASpotAndADragAPath) {
         EditSettings clean = photo->settings();
         clean.manual.heal.clear();
         library->setSettings(clean, photo);
-        auto heal = brush(Library::RetouchTool::Heal);
+        auto heal = brush(EditToolState::RetouchTool::Heal);
         heal->press(300, 200, false);
         for (int step = 1; step <= 6; ++step) heal->drag(300 + c.dx * step / 6, 200, false);
         heal->ended(300 + c.dx, 200);
@@ -128,18 +129,18 @@ TEST_F(RetouchOverlaysTest, HealClickAddsASpotAndADragAPath) {
 }
 
 TEST_F(RetouchOverlaysTest, OptionDragPansAndHealsNothing) {
-    library->setPan({5, 7});
-    auto heal = brush(Library::RetouchTool::Heal);
+    library->editTools()->setPan({5, 7});
+    auto heal = brush(EditToolState::RetouchTool::Heal);
     heal->press(100, 100, true);
     heal->drag(140, 130, false);  // Option let go: the drag stays a pan
     heal->ended(140, 130);
     EXPECT_TRUE(manual().heal.empty());
-    EXPECT_EQ(library->pan(), (PointD{45, 37}));
+    EXPECT_EQ(library->editTools()->pan(), (PointD{45, 37}));
 }
 
 TEST_F(RetouchOverlaysTest, BloatHeldStillGrowsEveryTickUpTo400Points) {
     library->editTools()->setLiquifyMode(LiquifyStroke::Mode::Bloat);
-    auto liquify = brush(Library::RetouchTool::Liquify);
+    auto liquify = brush(EditToolState::RetouchTool::Liquify);
     liquify->press(300, 100, false);
     ASSERT_EQ(manual().liquify.size(), 1u) << "an in-place tool is stored at the press";
     const LiquifyStroke& stroke = manual().liquify.front();
@@ -157,7 +158,7 @@ TEST_F(RetouchOverlaysTest, BloatHeldStillGrowsEveryTickUpTo400Points) {
 
 TEST_F(RetouchOverlaysTest, PushIsStoredOnlyOnceThePointerHasMoved) {
     // 0.15 × the 0.08 brush = 0.012 of the width = 7.2 points.
-    auto liquify = brush(Library::RetouchTool::Liquify);
+    auto liquify = brush(EditToolState::RetouchTool::Liquify);
     liquify->press(300, 200, false);
     liquify->ended(300, 200);
     EXPECT_TRUE(manual().liquify.empty()) << "press and release without moving";
@@ -172,12 +173,12 @@ TEST_F(RetouchOverlaysTest, PushIsStoredOnlyOnceThePointerHasMoved) {
     liquify->drag(320, 200, true);  // Option in the middle of a stroke changes nothing
     liquify->drag(330, 200, false);
     EXPECT_EQ(manual().liquify.front().points.size(), 4u);
-    EXPECT_EQ(library->pan(), (PointD{0, 0}));
+    EXPECT_EQ(library->editTools()->pan(), (PointD{0, 0}));
     liquify->ended(330, 200);
 }
 
 TEST_F(RetouchOverlaysTest, MarksFollowThePointerTheSwitchAndTheSelection) {
-    auto heal = brush(Library::RetouchTool::Heal);
+    auto heal = brush(EditToolState::RetouchTool::Heal);
     heal->press(300, 200, false);
     heal->ended(300, 200);
     ASSERT_EQ(manual().heal.size(), 1u);
@@ -202,7 +203,7 @@ TEST_F(RetouchOverlaysTest, MarksFollowThePointerTheSwitchAndTheSelection) {
 }
 
 TEST_F(RetouchOverlaysTest, SlimBandsPlaceMoveSizeAndTurn) {
-    library->setRetouchTool(Library::RetouchTool::Slim);
+    library->editTools()->setRetouchTool(EditToolState::RetouchTool::Slim);
     auto slim = overlay<ui::SlimOverlayState>();
     EXPECT_TRUE(slim->showHint());
     slim->tap(kW + 50, kH);  // past the edge
@@ -254,7 +255,7 @@ TEST_F(RetouchOverlaysTest, SlimBandsPlaceMoveSizeAndTurn) {
 }
 
 TEST_F(RetouchOverlaysTest, TurnedBandTakesItsWidthFromAVerticalDrag) {
-    library->setRetouchTool(Library::RetouchTool::Slim);
+    library->editTools()->setRetouchTool(EditToolState::RetouchTool::Slim);
     EditSettings turned = photo->settings();
     SlimArea band{.x = 0.5, .y = 0.5, .halfWidth = 0.05, .halfLength = 0.1, .angle = std::numbers::pi / 2};
     turned.manual.slim = {band};
@@ -269,8 +270,8 @@ TEST_F(RetouchOverlaysTest, TurnedBandTakesItsWidthFromAVerticalDrag) {
 }
 
 TEST_F(RetouchOverlaysTest, HeightLinesKeepTheirGap) {
-    library->setEditTab(EditModule::Body);
-    library->setRetouchTool(Library::RetouchTool::Height);
+    library->editTools()->setEditTab(EditModule::Body);
+    library->editTools()->setRetouchTool(EditToolState::RetouchTool::Height);
     auto height = overlay<ui::HeightOverlayState>();
     height->moveTop(0.9 * kH);
     EXPECT_NEAR(manual().height.top, 0.85 - 0.03, 1e-12) << "the top stops 0.03 above the bottom";
@@ -285,7 +286,7 @@ TEST_F(RetouchOverlaysTest, HeightLinesKeepTheirGap) {
 }
 
 TEST_F(RetouchOverlaysTest, ZoomCirclesPlaceMoveAndResizeWithinLimits) {
-    library->setRetouchTool(Library::RetouchTool::Zoom);
+    library->editTools()->setRetouchTool(EditToolState::RetouchTool::Zoom);
     auto zoom = overlay<ui::ZoomOverlayState>();
     zoom->tap(150, 100);
     ASSERT_EQ(manual().zoom.size(), 1u);
@@ -311,7 +312,7 @@ TEST_F(RetouchOverlaysTest, ZoomCirclesPlaceMoveAndResizeWithinLimits) {
 }
 
 TEST_F(RetouchOverlaysTest, TheCanvasChoosesTheToolOfTheTabAndMode) {
-    using Tool = Library::RetouchTool;
+    using Tool = EditToolState::RetouchTool;
     const struct {
         EditModule tab;
         bool manual;
@@ -326,9 +327,9 @@ TEST_F(RetouchOverlaysTest, TheCanvasChoosesTheToolOfTheTabAndMode) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.want);
-        library->setEditTab(c.tab);
+        library->editTools()->setEditTab(c.tab);
         library->editTools()->setBodyManual(c.manual);
-        library->setRetouchTool(c.tool);
+        library->editTools()->setRetouchTool(c.tool);
         EXPECT_STREQ(ui::retouchToolOverlay(*library), c.want);
     }
 }
@@ -350,7 +351,7 @@ TEST_F(RetouchOverlaysTest, DragsOnTheOverlaysEditThePhoto) {
     ASSERT_EQ(manual().heal.size(), 1u);
     EXPECT_FALSE(manual().heal[0].path.empty()) << "the drag brushed a path";
 
-    library->setRetouchTool(Library::RetouchTool::Slim);
+    library->editTools()->setRetouchTool(EditToolState::RetouchTool::Slim);
     tools->setProperty("tool", QStringLiteral("slim"));
     ui.settle();
     ui.click(ui.item(QStringLiteral("slimSurface")), {150, 200});
@@ -383,8 +384,8 @@ TEST_F(RetouchOverlaysTest, HealPathOverARealPhoto) {
     library->registerPhoto(item);
     library->setCurrentID(item->id);
     library->enterEdit();
-    library->setEditTab(EditModule::Retouch);
-    library->setRetouchTool(Library::RetouchTool::Heal);
+    library->editTools()->setEditTab(EditModule::Retouch);
+    library->editTools()->setRetouchTool(EditToolState::RetouchTool::Heal);
     library->editTools()->setHealOverlay(true);
     QmlHarness ui(QSize(900, 640));
     expose(ui);

@@ -2,6 +2,7 @@
 #include "MenuCommands.h"
 #include "ShellTesting.h"
 #include "TestEnvironment.h"
+#include "library/EditToolState.h"
 #include "library/Library.h"
 #include "shell/AppLanguage.h"
 #include "tethering/CameraController.h"
@@ -159,23 +160,23 @@ TEST_F(AppCommandsTest, ViewLibraryAndCameraItemsAct) {
         double zoom;
     };
     for (const ZoomStep& step : {ZoomStep{"zoomIn", 1.5}, {"zoomIn", 2.25}, {"zoomOut", 1.5}, {"zoomFit", 1.0}}) {
-        if (std::string(step.item) != "zoomFit") library.setPan({10, -4});
+        if (std::string(step.item) != "zoomFit") library.editTools()->setPan({10, -4});
         trigger(step.item);
-        EXPECT_DOUBLE_EQ(library.zoom(), step.zoom) << step.item;
+        EXPECT_DOUBLE_EQ(library.editTools()->zoom(), step.zoom) << step.item;
     }
-    EXPECT_EQ(library.pan().x, 0);
-    EXPECT_EQ(library.pan().y, 0);
+    EXPECT_EQ(library.editTools()->pan().x, 0);
+    EXPECT_EQ(library.editTools()->pan().y, 0);
     trigger("zoomOut");
-    EXPECT_DOUBLE_EQ(library.zoom(), 1.0) << "the fitted picture is the smallest";
+    EXPECT_DOUBLE_EQ(library.editTools()->zoom(), 1.0) << "the fitted picture is the smallest";
 
-    library.setShowBefore(true);
+    library.editTools()->setShowBefore(true);
     trigger("compareSplit");
-    EXPECT_EQ(library.compare(), Library::CompareMode::Split);
-    EXPECT_FALSE(library.showBefore()) << "a comparison ends the held unedited view";
+    EXPECT_EQ(library.editTools()->compare(), EditToolState::CompareMode::Split);
+    EXPECT_FALSE(library.editTools()->showBefore()) << "a comparison ends the held unedited view";
     trigger("compareSideBySide");
-    EXPECT_EQ(library.compare(), Library::CompareMode::SideBySide);
+    EXPECT_EQ(library.editTools()->compare(), EditToolState::CompareMode::SideBySide);
     trigger("compareOff");
-    EXPECT_EQ(library.compare(), Library::CompareMode::Off);
+    EXPECT_EQ(library.editTools()->compare(), EditToolState::CompareMode::Off);
 
     const size_t albumsBefore = library.albums().size();
     library.setSelection({photos[0]->id, photos[2]->id});
@@ -211,11 +212,11 @@ TEST_F(AppCommandsTest, ShortcutsReachTheirItems) {
     QTest::keyClick(app->mainWindow(), Qt::Key_A, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_EQ(library.selection().size(), 3u) << "Ctrl+Alt+A selects every photo";
     QTest::keyClick(app->mainWindow(), Qt::Key_2, Qt::AltModifier);
-    EXPECT_EQ(library.compare(), Library::CompareMode::Split);
+    EXPECT_EQ(library.editTools()->compare(), EditToolState::CompareMode::Split);
     QTest::keyClick(app->mainWindow(), Qt::Key_Equal, Qt::ControlModifier);
-    EXPECT_DOUBLE_EQ(library.zoom(), 1.5);
+    EXPECT_DOUBLE_EQ(library.editTools()->zoom(), 1.5);
     QTest::keyClick(app->mainWindow(), Qt::Key_0, Qt::ControlModifier);
-    EXPECT_DOUBLE_EQ(library.zoom(), 1.0);
+    EXPECT_DOUBLE_EQ(library.editTools()->zoom(), 1.0);
 }
 
 // Items whose screens are not built yet are there but disabled, their shortcuts with them, so

@@ -3,6 +3,7 @@
 #include "ShellTesting.h"
 #include "TestEnvironment.h"
 #include "library/EditOperations.h"
+#include "library/EditToolState.h"
 #include "library/Library.h"
 
 #include <QKeyEvent>
@@ -183,21 +184,21 @@ TEST_F(KeyMonitorTest, KeysWithModifiersPassThrough) {
 
 TEST_F(KeyMonitorTest, HoldingBackslashOrSpaceShowsTheBeforeImage) {
     press(Qt::Key_Backslash, "\\");
-    EXPECT_TRUE(library().showBefore());
-    library().setShowBefore(true);
+    EXPECT_TRUE(library().editTools()->showBefore());
+    library().editTools()->setShowBefore(true);
     press(Qt::Key_Backslash, "\\", {}, true);
-    EXPECT_TRUE(library().showBefore()) << "auto-repeat changes nothing";
+    EXPECT_TRUE(library().editTools()->showBefore()) << "auto-repeat changes nothing";
     release(Qt::Key_Backslash, "\\");
-    EXPECT_FALSE(library().showBefore());
+    EXPECT_FALSE(library().editTools()->showBefore());
 
     press(Qt::Key_Space, " ");
-    EXPECT_FALSE(library().showBefore()) << "Space in the grid passes through";
+    EXPECT_FALSE(library().editTools()->showBefore()) << "Space in the grid passes through";
     release(Qt::Key_Space, " ");
     library().setViewMode(Library::ViewMode::Edit);
     press(Qt::Key_Space, " ");
-    EXPECT_TRUE(library().showBefore());
+    EXPECT_TRUE(library().editTools()->showBefore());
     release(Qt::Key_Space, " ");
-    EXPECT_FALSE(library().showBefore());
+    EXPECT_FALSE(library().editTools()->showBefore());
 }
 
 TEST_F(KeyMonitorTest, DeleteOnListScreensRunsTheRegisteredAction) {
@@ -220,7 +221,7 @@ TEST_F(KeyMonitorTest, ForwardDeleteRemovesTheSelectionDeleteNever) {
     key(Qt::Key_Backspace);
     EXPECT_FALSE(library().alert()) << "Delete never removes photos";
     library().setViewMode(Library::ViewMode::Edit);
-    library().setEditTab(EditModule::Retouch);
+    library().editTools()->setEditTab(EditModule::Retouch);
     key(Qt::Key_Delete);
     EXPECT_FALSE(library().alert()) << "while a retouch tool edits, Forward Delete is the tool's";
     library().setViewMode(Library::ViewMode::Grid);
@@ -233,13 +234,13 @@ TEST_F(KeyMonitorTest, ForwardDeleteRemovesTheSelectionDeleteNever) {
 
 TEST_F(KeyMonitorTest, DeleteRemovesTheSelectedRetouchOfTheTool) {
     library().setViewMode(Library::ViewMode::Edit);
-    library().setEditTab(EditModule::Retouch);
+    library().editTools()->setEditTab(EditModule::Retouch);
     EditOperations& operations = EditOperations::of(library());
     operations.addHealSpot(0.3, 0.3);
     operations.addHealSpot(0.6, 0.6);
-    library().setRetouchTool(Library::RetouchTool::Slim);
+    library().editTools()->setRetouchTool(EditToolState::RetouchTool::Slim);
     operations.addSlimArea(0.5, 0.5);
-    library().setRetouchTool(Library::RetouchTool::Zoom);
+    library().editTools()->setRetouchTool(EditToolState::RetouchTool::Zoom);
     operations.addZoomArea(0.5, 0.4);
     const ManualRetouch& manual = photos[0]->settings().manual;
     ASSERT_EQ(std::tuple(manual.heal.size(), manual.slim.size(), manual.zoom.size()), std::tuple(2u, 1u, 1u));
@@ -248,12 +249,12 @@ TEST_F(KeyMonitorTest, DeleteRemovesTheSelectedRetouchOfTheTool) {
     key(Qt::Key_Backspace);
     EXPECT_TRUE(photos[0]->settings().manual.zoom.empty()) << "the zoom tool deletes its area";
     EXPECT_EQ(photos[0]->settings().manual.slim.size(), 1u);
-    library().setRetouchTool(Library::RetouchTool::Slim);
+    library().editTools()->setRetouchTool(EditToolState::RetouchTool::Slim);
     key(Qt::Key_Delete);
     EXPECT_TRUE(photos[0]->settings().manual.slim.empty()) << "Forward Delete in a retouch tool is Delete";
     EXPECT_EQ(photos[0]->settings().manual.heal.size(), 2u);
 
-    library().setRetouchTool(Library::RetouchTool::Heal);
+    library().editTools()->setRetouchTool(EditToolState::RetouchTool::Heal);
     operations.setHealSelectedID(secondSpot);
     key(Qt::Key_Backspace);
     ASSERT_EQ(photos[0]->settings().manual.heal.size(), 1u);
@@ -318,7 +319,7 @@ TEST_F(KeyMonitorTest, NothingFiresWhileASheetIsOpen) {
     EXPECT_EQ(photos[0]->rating(), 0);
     EXPECT_EQ(currentIndex(), 0);
     EXPECT_EQ(library().selection().size(), 1u);
-    EXPECT_FALSE(library().showBefore());
+    EXPECT_FALSE(library().editTools()->showBefore());
 
     QMetaObject::invokeMethod(sheet.get(), "close");
     test::settleWindow(window());  // the close transition

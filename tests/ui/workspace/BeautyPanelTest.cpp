@@ -7,6 +7,7 @@
 #include "analysis/Detectors.h"
 #include "analysis/PhotoAnalysis.h"
 #include "analysis/PhotoAnalyzer.h"
+#include "library/EditToolState.h"
 #include "render/EditRenderer.h"
 
 #include <gtest/gtest.h>
@@ -508,7 +509,7 @@ TEST_F(BeautyGroupsTest, ChoosingAFaceEditsThatPersonAndChipsLetItGo) {
     groups->assignAutomatic(2);
     EXPECT_TRUE(settings().beauty.faceTags.empty());
 
-    library->setBeautyPerson(7);  // stale
+    library->editTools()->setBeautyPerson(7);  // stale
     ui.settle();
     EXPECT_EQ(groups->mode(), "group") << "an index outside the faces chooses nobody";
 }

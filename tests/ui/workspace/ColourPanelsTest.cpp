@@ -5,6 +5,7 @@
 #include "WorkspaceFixture.h"
 #include "io/Jpeg.h"
 #include "library/EditOperations.h"
+#include "library/EditToolState.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +111,7 @@ TEST_F(ColourPanelsTest, RawWhiteBalanceNamesItsModeFromTheStoredKelvin) {
 
 TEST_F(ColourPanelsTest, ColourModuleShowsTheKelvinControlsOfARawPhoto) {
     library->setViewMode(Library::ViewMode::Edit);
-    library->setEditTab(EditModule::Color);
+    library->editTools()->setEditTab(EditModule::Color);
     const PhotoRef raw = rawPhoto("DSC_0042.nef", PhotoAnalysis::AsShot{4650, 7});
     QmlHarness ui(QSize(1440, 1000));
     loadWorkspace(ui);
@@ -136,7 +137,7 @@ TEST_F(ColourPanelsTest, RealRawPhotoWithItsHistogram) {
     library->registerPhoto(item);
 
     library->setViewMode(Library::ViewMode::Edit);
-    library->setEditTab(EditModule::Color);
+    library->editTools()->setEditTab(EditModule::Color);
     library->setCurrentID(item->id);
     library->enterEdit();
     QmlHarness ui(QSize(1440, 1000));

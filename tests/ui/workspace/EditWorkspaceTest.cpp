@@ -9,6 +9,7 @@
 #include "ViewControlsState.h"
 #include "WorkspaceFixture.h"
 #include "io/Jpeg.h"
+#include "library/EditToolState.h"
 #include "library/Rendering.h"
 
 #include <gtest/gtest.h>
@@ -216,15 +217,15 @@ TEST_F(EditWorkspaceTest, ZoomStepsAroundTheCentre) {
     }
     EXPECT_EQ(texts.join(' '), QStringLiteral("150% 225% 337% 506% 759% 1139% 1600% 1600%"));
 
-    library->setPan({10, -4});
-    library->zoomAroundCenter(8);
-    EXPECT_DOUBLE_EQ(library->pan().x, 5);
-    EXPECT_DOUBLE_EQ(library->pan().y, -2);
+    library->editTools()->setPan({10, -4});
+    library->editTools()->zoomAroundCenter(8);
+    EXPECT_DOUBLE_EQ(library->editTools()->pan().x, 5);
+    EXPECT_DOUBLE_EQ(library->editTools()->pan().y, -2);
 
-    library->zoomAroundCenter(1.5);
+    library->editTools()->zoomAroundCenter(1.5);
     view.zoomOut();
     EXPECT_EQ(view.zoomText(), QStringLiteral("Vừa"));
-    EXPECT_DOUBLE_EQ(library->pan().x, 0);
+    EXPECT_DOUBLE_EQ(library->editTools()->pan().x, 0);
     const struct {
         double zoom;
         std::optional<double> screenPerFilePixel;
@@ -258,7 +259,7 @@ TEST_F(EditWorkspaceTest, TheZoomTextReadsOneHundredPercentAtOneToOne) {
     ASSERT_TRUE(jpeg::writeFile(picture, file, 90));
     auto photo = std::make_shared<PhotoItem>(Uuid::random(), file, EditSettings::neutral(), false);
     library->registerPhoto(photo);
-    library->setEditTab(EditModule::Color);
+    library->editTools()->setEditTab(EditModule::Color);
     library->setCurrentID(photo->id);
     library->enterEdit();
     bool loaded = false;
@@ -274,7 +275,7 @@ TEST_F(EditWorkspaceTest, TheZoomTextReadsOneHundredPercentAtOneToOne) {
     ASSERT_NE(pane, nullptr);
     ui.doubleClick(pane, {pane->width() / 2, pane->height() / 2});
     ui.settle();
-    ASSERT_GT(library->zoom(), 1.5) << "a file this large has its 1:1 beyond 1.5";
+    ASSERT_GT(library->editTools()->zoom(), 1.5) << "a file this large has its 1:1 beyond 1.5";
     EXPECT_NEAR(library->rendering()->viewport()->screenWidth, 2400, 0.5) << "one device pixel per file pixel";
     EXPECT_EQ(ui.property("zoomText", "text").toString(), QStringLiteral("100%"));
     ui.screenshot(QStringLiteral("edit-workspace-zoom-1to1"));

@@ -5,6 +5,7 @@
 #include "QmlHarness.h"
 #include "WorkspaceFixture.h"
 #include "io/Jpeg.h"
+#include "library/EditToolState.h"
 #include "library/SettingsPart.h"
 
 #include <gtest/gtest.h>
@@ -76,20 +77,20 @@ TEST_F(InspectorTest, RailMarksTheModulesThePhotoHasEditsIn) {
 TEST_F(InspectorTest, PresetListOpensDeferredAndClosesOnAnyModuleChange) {
     InspectorState inspector;
     inspector.setLibrary(library.get());
-    library->setEditTab(EditModule::Crop);
+    library->editTools()->setEditTab(EditModule::Crop);
     inspector.openPresets();
-    EXPECT_EQ(library->editTab(), EditModule::Color) << "the crop module gives way to colour";
+    EXPECT_EQ(library->editTools()->editTab(), EditModule::Color) << "the crop module gives way to colour";
     EXPECT_FALSE(inspector.presetsOpen()) << "the list opens on the next turn of the event loop";
     ASSERT_TRUE(QTest::qWaitFor([&] { return inspector.presetsOpen(); }, 30000));
     EXPECT_TRUE(Library::defaults().boolean(InspectorState::kPresetsOpenKey));
     EXPECT_FALSE(tile(inspector, "color")[QStringLiteral("selected")].toBool());
 
     // From a module that may stay, the module stays; pressing again leaves the list open.
-    library->setEditTab(EditModule::Effects);
+    library->editTools()->setEditTab(EditModule::Effects);
     EXPECT_FALSE(inspector.presetsOpen()) << "a module change from outside closes the list";
     inspector.openPresets();
     ASSERT_TRUE(QTest::qWaitFor([&] { return inspector.presetsOpen(); }, 30000));
-    EXPECT_EQ(library->editTab(), EditModule::Effects);
+    EXPECT_EQ(library->editTools()->editTab(), EditModule::Effects);
 
     inspector.chooseModule(QStringLiteral("effects"));
     EXPECT_FALSE(inspector.presetsOpen());
@@ -99,13 +100,13 @@ TEST_F(InspectorTest, PresetListOpensDeferredAndClosesOnAnyModuleChange) {
 TEST_F(InspectorTest, BypassLastsWhileHeldAndNeverTouchesTheSettings) {
     InspectorState inspector;
     inspector.setLibrary(library.get());
-    library->setEditTab(EditModule::Color);
+    library->editTools()->setEditTab(EditModule::Color);
     const EditSettings before = photos[5]->settings();
     inspector.holdBypass(true);
-    EXPECT_EQ(library->bypassedModule(), EditModule::Color);
+    EXPECT_EQ(library->editTools()->bypassedModule(), EditModule::Color);
     EXPECT_TRUE(inspector.bypassed());
     inspector.holdBypass(false);
-    EXPECT_FALSE(library->bypassedModule().has_value());
+    EXPECT_FALSE(library->editTools()->bypassedModule().has_value());
     EXPECT_EQ(photos[5]->settings(), before);
     EXPECT_TRUE(photos[5]->undoStack.empty());
 }
@@ -290,7 +291,7 @@ TEST_F(InspectorViewTest, RailCropPanelAndHoldToBypass) {
     EditSettings settings = photos[5]->settings();
     settings.basic.exposure = 0.8;
     library->setSettings(settings, photos[5]);
-    library->setEditTab(EditModule::Color);
+    library->editTools()->setEditTab(EditModule::Color);
     QmlHarness ui(QSize(1440, 900));
     loadWorkspace(ui);
     EXPECT_TRUE(ui.property("histogram", "visible").toBool());
@@ -298,13 +299,13 @@ TEST_F(InspectorViewTest, RailCropPanelAndHoldToBypass) {
 
     QQuickItem* bypass = ui.item("bypassControl");
     ui.press(bypass);
-    EXPECT_EQ(library->bypassedModule(), EditModule::Color);
+    EXPECT_EQ(library->editTools()->bypassedModule(), EditModule::Color);
     ui.release(bypass, bypass->boundingRect().center());
-    EXPECT_FALSE(library->bypassedModule().has_value());
+    EXPECT_FALSE(library->editTools()->bypassedModule().has_value());
 
     ui.click(ui.item("moduleTile_crop"));
     ui.settle();
-    EXPECT_EQ(library->editTab(), EditModule::Crop);
+    EXPECT_EQ(library->editTools()->editTab(), EditModule::Crop);
     EXPECT_FALSE(ui.property("viewControls", "visible").toBool()) << "the view controls give way to cropping";
     photos[5]->fullSize = {6000, 4000};
     ui.click(ui.item("aspect_1:1"));
@@ -344,7 +345,7 @@ TEST_F(InspectorViewTest, AutoLevelStraightensATiltedPhoto) {
     library->registerPhoto(photo);
     library->setCurrentID(photo->id);
     library->setViewMode(Library::ViewMode::Edit);
-    library->setEditTab(EditModule::Crop);
+    library->editTools()->setEditTab(EditModule::Crop);
     bool loaded = false;
     library->ensureLoaded(photo, true, [&] { loaded = true; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return loaded && photo->proxy && photo->analysis; }, 60000));
@@ -373,7 +374,7 @@ TEST_F(InspectorViewTest, AutoLevelStraightensATiltedPhoto) {
 
 TEST_F(InspectorViewTest, CropFrameDragsWriteOnceAtTheEnd) {
     library->setViewMode(Library::ViewMode::Edit);
-    library->setEditTab(EditModule::Crop);
+    library->editTools()->setEditTab(EditModule::Crop);
     photos[5]->fullSize = {1600, 1067};
     QmlHarness ui(QSize(1440, 900));
     expose(ui);
@@ -432,7 +433,7 @@ TEST_F(InspectorViewTest, CropFrameDragsWriteOnceAtTheEnd) {
 // picture instead of keeping the unturned, wider box.
 TEST_F(InspectorViewTest, TheCropFrameTurnsWithThePhoto) {
     library->setViewMode(Library::ViewMode::Edit);
-    library->setEditTab(EditModule::Crop);
+    library->editTools()->setEditTab(EditModule::Crop);
     photos[5]->fullSize = {1500, 1000};
     QmlHarness ui(QSize(1440, 900));
     expose(ui);
@@ -468,7 +469,7 @@ TEST_F(InspectorViewTest, TheCropFrameTurnsWithThePhoto) {
 
 TEST_F(InspectorViewTest, ColourModuleSectionsFollowTheLevelAndTheEdit) {
     library->setViewMode(Library::ViewMode::Edit);
-    library->setEditTab(EditModule::Color);
+    library->editTools()->setEditTab(EditModule::Color);
     const std::string level = ui::OnboardingSettings::shared().uiLevel();
     QmlHarness ui(QSize(1440, 1400));
     loadWorkspace(ui);

@@ -4,6 +4,7 @@
 #include "QmlHarness.h"
 #include "RetouchPanelState.h"
 #include "library/EditOperations.h"
+#include "library/EditToolState.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +53,7 @@ TEST_F(RetouchPanelsTest, HealPanelCountsRemovesAndEditsTheSelectedSpot) {
     heal->setSpotSize(50);
     EXPECT_DOUBLE_EQ(manual().heal[2].radius, 0.05);
     EXPECT_DOUBLE_EQ(manual().heal[0].radius, a.radius) << "only the selected spot";
-    EXPECT_EQ(library->brushPreview(), std::optional(0.05));
+    EXPECT_EQ(library->editTools()->brushPreview(), std::optional(0.05));
     heal->redoWithAI();
     EXPECT_TRUE(heal->selectionIsAI());
     heal->removeLast();
@@ -63,24 +64,24 @@ TEST_F(RetouchPanelsTest, HealPanelCountsRemovesAndEditsTheSelectedSpot) {
     EXPECT_EQ(ops().healSelectedID(), std::nullopt);
 
     heal->setBrushSize(35);
-    EXPECT_DOUBLE_EQ(library->healSize(), 0.035);
+    EXPECT_DOUBLE_EQ(library->editTools()->healSize(), 0.035);
 }
 
 TEST_F(RetouchPanelsTest, LiquifyPanelSetsTheNextStrokeAndRemovesStrokes) {
     auto liquify = panel<ui::LiquifyControlsState>();
     EXPECT_TRUE(liquify->tools()[0].toMap()[QStringLiteral("selected")].toBool()) << "push at start";
     liquify->pickTool(3);
-    EXPECT_EQ(std::as_const(*library).editTools().liquifyMode(), LiquifyStroke::Mode::TwirlRight);
+    EXPECT_EQ(std::as_const(*library).editTools()->liquifyMode(), LiquifyStroke::Mode::TwirlRight);
     const struct {
         void (ui::LiquifyControlsState::*set)(double);
         double shown, stored;
         double (*read)(const Library&);
     } sliders[] = {
-        {&ui::LiquifyControlsState::setSize, 300, 0.3, [](const Library& l) { return l.liquifySize(); }},
-        {&ui::LiquifyControlsState::setSize, 1, 0.001, [](const Library& l) { return l.liquifySize(); }},
+        {&ui::LiquifyControlsState::setSize, 300, 0.3, [](const Library& l) { return l.editTools()->liquifySize(); }},
+        {&ui::LiquifyControlsState::setSize, 1, 0.001, [](const Library& l) { return l.editTools()->liquifySize(); }},
         {&ui::LiquifyControlsState::setPressure, 5, 0.05,
-         [](const Library& l) { return l.editTools().liquifyPressure(); }},
-        {&ui::LiquifyControlsState::setDensity, 0, 0, [](const Library& l) { return l.editTools().liquifyDensity(); }},
+         [](const Library& l) { return l.editTools()->liquifyPressure(); }},
+        {&ui::LiquifyControlsState::setDensity, 0, 0, [](const Library& l) { return l.editTools()->liquifyDensity(); }},
     };
     for (const auto& c : sliders) {
         (liquify.get()->*c.set)(c.shown);
@@ -97,10 +98,11 @@ TEST_F(RetouchPanelsTest, LiquifyPanelSetsTheNextStrokeAndRemovesStrokes) {
 }
 
 TEST_F(RetouchPanelsTest, SlimAndZoomPanelsWorkOnTheSelectedArea) {
-    library->setEditTab(EditModule::Body);
+    library->editTools()->setEditTab(EditModule::Body);
     for (const bool zoom : {false, true}) {
         SCOPED_TRACE(zoom ? "zoom" : "slim");
-        library->setRetouchTool(zoom ? Library::RetouchTool::Zoom : Library::RetouchTool::Slim);
+        library->editTools()->setRetouchTool(zoom ? EditToolState::RetouchTool::Zoom
+                                                  : EditToolState::RetouchTool::Slim);
         auto areas = panel<ui::BodyAreaControlsState>();
         areas->setZoom(zoom);
         ASSERT_EQ(areas->count(), 1) << "the tool placed a first area";
@@ -179,7 +181,7 @@ TEST_F(RetouchPanelsTest, BodySlidersActOnEverybodyAGroupOrOnePerson) {
 }
 
 TEST_F(RetouchPanelsTest, BodyPanelShowsTheChosenToolsControls) {
-    library->setEditTab(EditModule::Body);
+    library->editTools()->setEditTab(EditModule::Body);
     QmlHarness ui(QSize(396, 900));
     expose(ui);
     ui.load(QStringLiteral(R"(
