@@ -22,6 +22,7 @@
 #include "image/Render.h"
 #include "image/SourceNodes.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora {
@@ -70,6 +71,21 @@ std::vector<double> spotStagePrint(const BeautySettings& s) {
     print.push_back(s.blemish > 0.01 ? std::min(1.2 * s.blemish, 1.0) : -1);
     print.push_back(s.redness);
     return print;
+}
+
+// Whether the spot and skin stages can change a pixel: with every one of their sliders at rest
+// each step returns its input, and running them would only hold and keep copies of it. The
+// bounds are those of the steps themselves (a lift acts past 0.005 of its scaled amount).
+bool skinStagesAct(const BeautySettings& s) {
+    const BeautyExtras& x = s.extra;
+    const bool spots =
+        x.aiBlemish > 0.01 || x.aiSmooth > 0.01 || s.blemish > 0.01 || x.moleRemove > 0.01 || s.redness > 0.01;
+    const double wrinkles = std::max(
+        {s.eyeBags, s.crowsFeet, s.foreheadLines, s.smileLines, x.smileLinesR.value_or(0), s.neckLines, s.armpit});
+    const bool skin = s.skinSmooth > 0.01 || wrinkles > 0.004 || x.glabella > 0.01 || x.mouthLines > 0.01 ||
+                      s.evenTone > 0.01 || s.darkCircles > 0.01 || s.shine > 0.01 || s.skinBrighten > 0.01 ||
+                      std::abs(s.skinWarmth) > 0.01;
+    return spots || skin;
 }
 
 class SkinStages {
@@ -463,8 +479,10 @@ Image beauty::applyBeauty(const StageHost& renderer, const Image& image, const P
         values.skinS = beauty::scaled(*skin, maps.skin);
         values.skinW = beauty::scaled(*skin, maps.wrinkles);
         values.skinBounds = beauty::maskBounds(analysis.skinMask, 0, extent);
-        SkinStages stages(renderer, values, settings, key, family, approximate);
-        current = stages.run(image);
+        if (skinStagesAct(settings)) {
+            SkinStages stages(renderer, values, settings, key, family, approximate);
+            current = stages.run(image);
+        }
     } else {
         values.skin = values.skinS = values.skinW = beauty::white(extent);
     }

@@ -200,6 +200,49 @@ TEST(BeautyPass, ThreeQuarterBlemishRunsTwoKeyedPassesAndASecondRenderRunsNone) 
     EXPECT_EQ(countOf(hook.labels(), "blemishes"), 0);
 }
 
+// With every spot and skin slider at rest the stages would only copy their input: a preview,
+// an uncached render and an approximate one give the input's very pixels and keep nothing,
+// while each slider just past the point where it acts still changes the skin.
+TEST(BeautyPass, SkinSlidersAtRestLeaveTheInputsPixelsAndKeepNothing) {
+    const Portrait p;
+    const Rect extent = p.image.extent();
+    const PixelBuffer input = render(p.image, extent);
+    const BeautySettings rest = test::beautyOff();
+    for (const std::optional<std::string>& key : {std::optional<std::string>(), std::optional<std::string>("photo")}) {
+        SCOPED_TRACE(key.value_or("uncached"));
+        const EditRenderer renderer;
+        const auto maps = renderer.strengthMaps(p.analysis, rest, extent);
+        test::MemHookLabels hook;
+        for (const bool approximate : {false, true}) {
+            const Image out = renderer.applyBeauty(p.image, p.analysis, rest, maps, key, key, approximate);
+            EXPECT_EQ(test::firstDifference(render(out, extent), input), "");
+        }
+        EXPECT_EQ(countOf(hook.labels(), "materialize"), 0);
+        EXPECT_TRUE(renderer.stages().keys().empty());
+    }
+
+    const std::pair<const char*, std::function<void(BeautySettings&)>> steps[] = {
+        {"blemish", [](BeautySettings& s) { s.blemish = 0.02; }},
+        {"redness", [](BeautySettings& s) { s.redness = 0.02; }},
+        {"skinSmooth", [](BeautySettings& s) { s.skinSmooth = 0.02; }},
+        {"evenTone", [](BeautySettings& s) { s.evenTone = 0.02; }},
+        {"shine", [](BeautySettings& s) { s.shine = 0.3; }},
+        {"skinBrighten", [](BeautySettings& s) { s.skinBrighten = 0.02; }},
+        {"skinWarmth", [](BeautySettings& s) { s.skinWarmth = -0.02; }},
+        {"glabella", [](BeautySettings& s) { s.extra.glabella = 0.5; }},
+        {"moleRemove", [](BeautySettings& s) { s.extra.moleRemove = 0.5; }},
+    };
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        BeautySettings s = rest;
+        step(s);
+        const EditRenderer renderer;
+        const Image out = renderer.applyBeauty(p.image, p.analysis, s, renderer.strengthMaps(p.analysis, s, extent),
+                                               std::string("photo"), std::nullopt, false);
+        EXPECT_NE(test::firstDifference(render(out, extent), input), "");
+    }
+}
+
 TEST(BeautyPass, AnApproximateRenderCarriesTheExactRatioOver) {
     const Portrait p;
     const EditRenderer renderer;
