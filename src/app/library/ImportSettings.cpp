@@ -1,5 +1,6 @@
 #include "library/ImportSettings.h"
 
+#include "library/ShotNames.h"
 #include "util/JsonFields.h"
 #include "util/Localized.h"
 
@@ -17,6 +18,9 @@ void replaceAll(std::string& text, std::string_view placeholder, const std::stri
          at = text.find(placeholder, at + value.size()))
         text.replace(at, placeholder.size(), value);
 }
+
+// A name the camera and the template leave without a single usable character.
+constexpr const char* kNamelessStem = "IMG";
 
 }  // namespace
 
@@ -36,8 +40,11 @@ std::string ImportSettings::newName(const std::string& fileName, const std::stri
     replaceAll(name, "{n}", number);
     replaceAll(name, "{date}", QDate::currentDate().toString(QStringLiteral("yyyyMMdd")).toStdString());
     replaceAll(name, "{name}", stem);
-    if (name.empty()) name = stem;
-    return name + extension;
+    // Outside text must not move the shot out of its folder: one name, never a path.
+    std::string safe = oneFileName(std::move(name), extension);
+    if (safe.empty()) safe = oneFileName(stem, extension);
+    if (safe.empty()) safe = oneFileName(kNamelessStem, extension);
+    return safe;
 }
 
 const std::vector<ImportSettings::NameFormat>& ImportSettings::nameFormats() {

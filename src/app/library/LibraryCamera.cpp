@@ -3,6 +3,7 @@
 #include "library/FileMove.h"
 #include "library/Library.h"
 #include "library/Rendering.h"
+#include "library/ShotNames.h"
 #include "service/Usage.h"
 #include "tethering/CameraController.h"
 #include "util/Localized.h"
@@ -24,10 +25,19 @@ std::filesystem::path standardised(const std::filesystem::path& path) {
     return normal;
 }
 
-// Moves the file when nothing is at the target; `file` follows the file.
-void moveIfFree(std::filesystem::path& file, const std::filesystem::path& target) {
-    if (standardised(file) == standardised(target) || pathTaken(target)) return;
-    if (moveWithoutReplacing(file, target)) file = target;
+// Names tried before a shot keeps the name and place it has.
+constexpr int kMostCopies = 10'000;
+
+// Moves the file to the name in the folder, or to the first of its " (2)", " (3)"… that is free;
+// never over another file. `file` follows the file; it stays where it is when the move fails.
+void moveToFreeName(std::filesystem::path& file, const std::filesystem::path& folder, const std::string& name) {
+    for (int n = 1; n <= kMostCopies; ++n) {
+        const std::filesystem::path target = folder / numberedFileName(name, n);
+        if (standardised(file) == standardised(target)) return;
+        if (pathTaken(target)) continue;
+        if (moveWithoutReplacing(file, target)) file = target;
+        if (file == target || !pathTaken(target)) return;  // moved, or failed for another reason than the name
+    }
 }
 
 }  // namespace
@@ -174,13 +184,13 @@ void Library::addFromCamera(const std::filesystem::path& url) {
             if (standardised(file.parent_path()) != standardised(goc)) {
                 std::error_code ignored;
                 std::filesystem::create_directories(goc, ignored);
-                moveIfFree(file, goc / file.filename());
+                moveToFreeName(file, goc, file.filename().string());
             }
         }
     if (m_importSettings.renameEnabled) {
         const Album* active = activeSession();
         const std::string session = active ? active->name : kNoProjectName;
-        moveIfFree(file, file.parent_path() / m_importSettings.newName(file.filename().string(), session));
+        moveToFreeName(file, file.parent_path(), m_importSettings.newName(file.filename().string(), session));
         // The counter moves once per shot, whether or not the name could be given.
         ImportSettings advanced = m_importSettings;
         ++advanced.nextNumber;

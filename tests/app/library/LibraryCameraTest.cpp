@@ -3,6 +3,7 @@
 #include "TestEnvironment.h"
 #include "camera/CameraDevice.h"
 #include "delivery/ExportJob.h"
+#include "library/ShotNames.h"
 #include "tethering/CameraController.h"
 
 #include <QColor>
@@ -19,6 +20,11 @@ namespace velmora {
 namespace {
 
 using namespace std::chrono_literals;
+
+std::string contents(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
 
 TEST(ImportSettingsNewName, FillsTheTemplateInOrder) {
     const std::string today = QDate::currentDate().toString("yyyyMMdd").toStdString();
@@ -38,6 +44,12 @@ TEST(ImportSettingsNewName, FillsTheTemplateInOrder) {
         {"", 1, "Phien", "IMG_1.JPG", "IMG_1.JPG", "an empty template keeps the camera's name"},
         {"{session}", 1, "", "IMG_1.JPG", "IMG_1.JPG", "nothing left keeps the camera's name"},
         {"{session}-{x}", 3, "{n}", "a.jpg", "0003-{x}.jpg", "the session's placeholders expand; unknown braces stay"},
+        {"{session}_{name}", 1, "a/b", "x.JPG", "a-b_x.JPG", "a separator in the session name"},
+        {"{session}_{name}", 1, "..\\up", "x.JPG", "-up_x.JPG", "a backslash, and the leading dots go"},
+        {"{name}", 1, "Phien", "../x.JPG", "x.JPG", "the camera's folder part is no part of the name"},
+        {"{session}", 1, std::string("a\0b", 3), "IMG_7.JPG", "a-b.JPG", "NUL becomes a dash"},
+        {"{session}", 1, " .. ", "IMG_7.JPG", "IMG_7.JPG", "only dots and spaces: the camera's name"},
+        {"{session}", 1, "..", "  .JPG", "IMG.JPG", "nothing usable anywhere"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -47,6 +59,21 @@ TEST(ImportSettingsNewName, FillsTheTemplateInOrder) {
         EXPECT_EQ(settings.newName(c.file, c.session), c.want);
         EXPECT_EQ(settings.newName(c.file, c.session), c.want) << "changes nothing";
     }
+    // Long names fit in 255 bytes, cut between characters, numbered or not.
+    ImportSettings settings;
+    settings.renameTemplate = "{session}";
+    std::string session;
+    while (session.size() < 400) session += "Tiệc ";
+    const std::string longName = settings.newName("IMG_1.JPG", session);
+    EXPECT_LE(longName.size(), 255u);
+    EXPECT_TRUE(longName.ends_with(".JPG"));
+    EXPECT_TRUE(QString::fromStdString(longName).toStdString() == longName) << "valid UTF-8";
+    const std::string second = numberedFileName(longName, 2);
+    EXPECT_LE(second.size(), 255u);
+    EXPECT_TRUE(second.ends_with(" (2).JPG"));
+    EXPECT_EQ(numberedFileName("A.JPG", 1), "A.JPG");
+    EXPECT_EQ(numberedFileName("A.JPG", 3), "A (3).JPG");
+
     ASSERT_EQ(ImportSettings::nameFormats().size(), 4u);
     EXPECT_FALSE(ImportSettings::nameFormats()[0].format);
     EXPECT_EQ(ImportSettings::nameFormats()[3].format, "{session}_{name}");
@@ -114,15 +141,16 @@ TEST_F(LibraryCameraTest, AShotLandsInTheProjectRenamedAndOpens) {
     EXPECT_EQ(library->screen(), Library::Screen::Project);
     EXPECT_EQ(library->viewMode(), Library::ViewMode::Edit);
 
-    // The next name is taken: the shot keeps its camera name and the counter still moves.
+    // The next name is taken: the shot gets the next free name beside it and the counter moves.
     std::ofstream(goc / "Tiec_0013.JPG") << "someone else's";
     shoot("IMG_0002.JPG");
-    EXPECT_EQ(library->items().back()->url, goc / "IMG_0002.JPG");
+    EXPECT_EQ(library->items().back()->url, goc / "Tiec_0013 (2).JPG");
+    EXPECT_EQ(contents(goc / "Tiec_0013.JPG"), "someone else's") << "never overwritten";
     EXPECT_EQ(library->importSettings().nextNumber, 14);
     EXPECT_EQ(library->items()[0]->importBatch, library->items()[1]->importBatch) << "shots in a row share a batch";
 }
 
-TEST_F(LibraryCameraTest, AShotFromElsewhereMovesIntoGocUnlessTheNameIsTaken) {
+TEST_F(LibraryCameraTest, AShotFromElsewhereMovesIntoGocBesideATakenName) {
     std::filesystem::create_directories(folder / "elsewhere");
     std::ofstream(folder / "elsewhere" / "A.JPG") << "a";
     std::ofstream(folder / "elsewhere" / "B.JPG") << "b";
@@ -132,7 +160,42 @@ TEST_F(LibraryCameraTest, AShotFromElsewhereMovesIntoGocUnlessTheNameIsTaken) {
     ASSERT_EQ(library->photoCount(), 2);
     EXPECT_EQ(library->items()[0]->url, goc / "A.JPG");
     EXPECT_FALSE(std::filesystem::exists(folder / "elsewhere" / "A.JPG"));
-    EXPECT_EQ(library->items()[1]->url, folder / "elsewhere" / "B.JPG") << "the photo points where its file is";
+    EXPECT_EQ(library->items()[1]->url, goc / "B (2).JPG");
+    EXPECT_EQ(contents(goc / "B.JPG"), "already here");
+    EXPECT_EQ(contents(goc / "B (2).JPG"), "b");
+}
+
+TEST_F(LibraryCameraTest, NamesFromTheCameraAndTheSessionStayInsideGoc) {
+    const struct {
+        const char* session;
+        const char* templ;
+        const char* shot;
+        const char* first;
+        const char* second;
+        const char* why;
+    } cases[] = {
+        {"a/b", "{session}_{name}", "../x.JPG", "a-b_x.JPG", "a-b_x (2).JPG", "a slash in each name"},
+        {"Cuoi", "{session}", "IMG_0005.JPG", "Cuoi.JPG", "Cuoi (2).JPG", "the same result from another name"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        library->newSession(c.session);
+        const Album* active = library->activeSession();
+        ASSERT_TRUE(active);
+        const auto projectGoc = std::filesystem::path(*active->kind.sessionPath()) / "Goc";
+        ImportSettings settings = library->importSettings();
+        settings.renameEnabled = true;
+        settings.renameTemplate = c.templ;
+        library->setImportSettings(settings);
+
+        shoot(c.shot);
+        EXPECT_EQ(library->items().back()->url, projectGoc / c.first);
+        shoot(c.shot);
+        EXPECT_EQ(library->items().back()->url, projectGoc / c.second);
+        EXPECT_TRUE(std::filesystem::exists(projectGoc / c.first)) << "the first is not overwritten";
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder / "Projects"))
+        if (entry.is_regular_file()) EXPECT_EQ(entry.path().parent_path().filename(), "Goc") << entry.path();
 }
 
 TEST_F(LibraryCameraTest, AShotIsExportedOnItsOwnWhenAutomaticExportWasOnAsItArrived) {
