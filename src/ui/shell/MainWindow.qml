@@ -143,6 +143,12 @@ ApplicationWindow {
                 }
             }
             accountButton: accountButtonComponent
+            sessionPanel: Component {
+                SessionPanelView {
+                    library: window.library
+                    google: window.app.google
+                }
+            }
         }
     }
 

@@ -5,6 +5,7 @@
 #include "KeyMonitor.h"
 #include "MenuCommands.h"
 #include "ThemePalette.h"
+#include "WindowActions.h"
 #include "WindowSizes.h"
 #include "WindowedDesktop.h"
 #include "analysis/Sharpness.h"
@@ -23,6 +24,7 @@
 #include "util/Localized.h"
 #include "util/Log.h"
 #include "util/Paths.h"
+#include "util/UserDefaults.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -33,6 +35,9 @@
 
 namespace velmora {
 namespace {
+
+// Whether the client window is open; the session panel's client-screen switch shows it.
+constexpr const char* kClientWindowKey = "clientWindow";
 
 bool startSameProgram() {
     QStringList arguments = QCoreApplication::arguments();
@@ -90,6 +95,11 @@ VelmoraApp::VelmoraApp(Options options)
             }}));
     connect(&AppLanguage::shared(), &AppLanguage::restartRequested, this, &VelmoraApp::restart);
     m_commands->setSettingsOpener([this] { showSettingsWindow(); });
+    ui::WindowActions::shared().setHandler([this](const QString& window, bool open) {
+        if (window != QLatin1String("client")) return;
+        if (open) showClientWindow();
+        else if (m_clientWindow) m_clientWindow->close();
+    });
     launch();
 
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
@@ -101,6 +111,7 @@ VelmoraApp::VelmoraApp(Options options)
 }
 
 VelmoraApp::~VelmoraApp() {
+    ui::WindowActions::shared().setHandler({});
     if (m_keyMonitor) qGuiApp->removeEventFilter(m_keyMonitor.get());
 }
 
@@ -172,6 +183,8 @@ void VelmoraApp::runStartUp() {
     });
     ClientSelection::shared().setApplicationActive(qGuiApp->applicationState() == Qt::ApplicationActive);
     ClientSelection::shared().startWatching();
+    // The client window was open when the app last quit: it comes back with the main window.
+    if (UserDefaults::shared().boolean(kClientWindowKey, false)) showClientWindow();
     Q_EMIT startedUp();
 }
 

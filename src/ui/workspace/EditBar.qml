@@ -57,13 +57,10 @@ WorkspaceBar {
         anchors.verticalCenter: parent.verticalCenter
         activity: bar.activity
     }
-    Placeholder {
+    SessionPill {
         objectName: "editSessionPill"
         anchors.verticalCenter: parent.verticalCenter
-        visible: false  // the session menu it opens is not built yet
-        radius: height / 2
-        implicitHeight: 26
-        title: qsTr("Phiên chụp")
+        library: bar.library
     }
     BarGroup {
         anchors.verticalCenter: parent.verticalCenter

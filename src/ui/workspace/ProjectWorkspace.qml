@@ -18,6 +18,9 @@ Rectangle {
     property AuthManager auth: null
     property Component languageToggle
     property Component accountButton: null
+    // The session panel beside the grid while the library shows it; it asks to close through a
+    // `closeRequested` signal.
+    property Component sessionPanel: null
 
     readonly property bool editing: library.viewMode === Library.Edit
 
@@ -111,23 +114,19 @@ Rectangle {
                 implicitWidth: 1
                 color: Theme.stroke
             }
-            Item {
+            Loader {
+                id: sessionPanelHost
                 objectName: "sessionPanel"
-                visible: workspace.library.showTether
+                active: workspace.library.showTether && workspace.sessionPanel !== null
+                visible: active
                 Layout.fillHeight: true
                 Layout.preferredWidth: 320
-                Placeholder {
-                    anchors.fill: parent
-                    title: qsTr("Bảng phiên chụp")
-                }
-                PillButton {
-                    objectName: "sessionPanelClose"
-                    anchors.top: parent.top
-                    anchors.right: parent.right
-                    anchors.margins: 8
-                    symbol: "xmark"
-                    onClicked: workspace.library.showTether = false
-                }
+                sourceComponent: workspace.sessionPanel
+            }
+            Connections {
+                target: sessionPanelHost.item
+                ignoreUnknownSignals: true
+                function onCloseRequested() { workspace.library.showTether = false }
             }
         }
     }

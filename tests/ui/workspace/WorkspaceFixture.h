@@ -27,6 +27,7 @@ protected:
         ui.engine().rootContext()->setContextProperty(QStringLiteral("testDrive"), &drive);
         ui.load(R"(
             import Velmora.Workspace
+            import Velmora.Session
             ProjectWorkspace {
                 id: root
                 property string lastPosted
@@ -37,6 +38,9 @@ protected:
                 }
                 notifications: QtObject {
                     function post(name) { root.lastPosted = name; ++root.postCount }
+                }
+                sessionPanel: Component {
+                    SessionPanelView { library: testLibrary }
                 }
             })");
         ui.settle();

@@ -120,7 +120,7 @@ TEST_F(WorkspaceViewTest, ProjectBarCountsTheBrowsedSource) {
     loadWorkspace(ui);
     EXPECT_EQ(ui.property("projectTitle", "text").toString(), QStringLiteral("Cưới Lan & Minh"));
     EXPECT_EQ(ui.property("projectCounts", "text").toString(), QStringLiteral("12 ảnh · 3 đã chỉnh · 2 đã xuất"));
-    EXPECT_FALSE(ui.property("sessionPill", "visible").toBool()) << "hidden until its session menu exists";
+    EXPECT_TRUE(ui.property("sessionPill", "visible").toBool()) << "placed while a project is browsed";
     EXPECT_TRUE(ui.property("exportButton", "enabled").toBool());
 
     // An edit taken back to the neutral settings no longer counts.

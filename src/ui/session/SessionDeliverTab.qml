@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmora.Kit
+import Velmora.Nimbra
+import Velmora.Session
+
+// The client delivery tab: the panel project's live album, the client's picks and the delivered
+// album; without a project only a hint.
+ColumnLayout {
+    id: tab
+    objectName: "sessionDeliverTab"
+    required property Library library
+    required property SessionPanelState panel
+    readonly property bool roomy: Environment.roomy
+
+    spacing: roomy ? 14 : 10
+
+    Text {
+        objectName: "deliverHint"
+        visible: !tab.panel.hasProject
+        Layout.fillWidth: true
+        text: qsTr("Mở hoặc tạo một phiên chụp để giao ảnh cho khách.")
+        wrapMode: Text.Wrap
+        color: Theme.secondary
+        font.family: Theme.fontFamily
+        font.pixelSize: Math.round(Theme.ui(11, tab.roomy))
+    }
+    Loader {
+        Layout.fillWidth: true
+        active: tab.panel.hasProject
+        visible: active
+        sourceComponent: ColumnLayout {
+            spacing: tab.spacing
+            LiveShareSection {
+                Layout.fillWidth: true
+                library: tab.library
+                projectId: tab.panel.projectId
+            }
+            SelectionSection {
+                Layout.fillWidth: true
+                library: tab.library
+                projectId: tab.panel.projectId
+            }
+            DeliveredSection {
+                Layout.fillWidth: true
+                library: tab.library
+                projectId: tab.panel.projectId
+            }
+        }
+    }
+}

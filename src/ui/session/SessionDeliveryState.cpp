@@ -1,0 +1,184 @@
+#include "SessionDeliveryState.h"
+
+#include "LibraryBinding.h"
+#include "delivery/GoogleDrive.h"
+#include "delivery/LiveGallery.h"
+#include "delivery/LiveShare.h"
+#include "util/Localized.h"
+
+#include <QDateTime>
+
+#include <QCoro/QCoroTask>
+#include <QStringList>
+
+namespace velmora::ui {
+namespace {
+
+QString text(const char* key) { return QString::fromStdString(localized(key)); }
+
+// Runs on after the row that started it is gone: it holds only the library and the project id.
+QCoro::Task<> signInThenUpload(QPointer<GoogleDrive> google, QPointer<Library> library, Uuid project) {
+    if (!google) co_return;
+    const bool connected = co_await google->connectAccount(false);
+    if (connected && library) library->setGoogleDriveAuto(true, project);
+}
+
+}  // namespace
+
+SessionDeliveryState::SessionDeliveryState(QObject* parent) : QObject(parent) {}
+
+SessionDeliveryState::~SessionDeliveryState() {
+    for (const auto& connection : m_connections) QObject::disconnect(connection);
+}
+
+void SessionDeliveryState::setLibrary(Library* library) {
+    if (!bindLibrary(m_library, library, this,
+                     {&Library::albumsChanged, &Library::activeSessionIDChanged, &Library::sourceChanged,
+                      &Library::uploadsChanged},
+                     [this] { Q_EMIT changed(); }))
+        return;
+    watch();
+    Q_EMIT libraryChanged();
+    Q_EMIT changed();
+}
+
+void SessionDeliveryState::setGoogle(GoogleDrive* google) {
+    if (google == m_google) return;
+    m_google = google;
+    watch();
+    Q_EMIT libraryChanged();
+    Q_EMIT changed();
+}
+
+// The Drive queue, the sign-in and the sent counts redraw the rows as they change.
+void SessionDeliveryState::watch() {
+    for (const auto& connection : m_connections) QObject::disconnect(connection);
+    m_connections.clear();
+    const auto refresh = [this] { Q_EMIT changed(); };
+    if (m_google) m_connections.push_back(connect(m_google, &GoogleDrive::changed, this, refresh));
+    if (m_library) m_connections.push_back(connect(&m_library->liveShare(), &LiveShare::sentChanged, this, refresh));
+}
+
+// Nimbra -------------------------------------------------------------------------------------------
+
+bool SessionDeliveryState::hasLive() const {
+    const Album* shown = project();
+    return shown && shown->live;
+}
+
+bool SessionDeliveryState::liveOn() const { return hasLive() && project()->live->on; }
+
+QString SessionDeliveryState::summary(const LiveGallery& album, long long sent) {
+    QStringList parts{
+        QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh đã lên"), {std::to_string(sent)}))};
+    const QDateTime expires = QDateTime::fromString(QString::fromStdString(album.expiresAt), Qt::ISODateWithMs);
+    if (expires.isValid()) {
+        // Day and month in the order of the language; the translation carries the pattern.
+        const QString pattern = text(QT_TRANSLATE_NOOP("Velmora", "d/MM"));
+        parts << QString::fromStdString(
+            localized(QT_TRANSLATE_NOOP("Velmora", "xoá %@"), {expires.toLocalTime().toString(pattern).toStdString()}));
+    }
+    if (album.pin && !album.pin->empty()) parts << QStringLiteral("PIN");
+    if (!album.on) parts << text(QT_TRANSLATE_NOOP("Velmora", "đang tạm dừng"));
+    return parts.join(QStringLiteral(" · "));
+}
+
+QString SessionDeliveryState::nimbraSubtitle() const {
+    if (!hasLive()) return text(QT_TRANSLATE_NOOP("Velmora", "Tạo link & mã QR cho khách khi bật"));
+    const LiveGallery& album = *project()->live;
+    const auto& sent = m_library->liveShare().sent();
+    const auto found = sent.find(album.id);
+    return summary(album, found == sent.end() ? 0 : found->second);
+}
+
+QString SessionDeliveryState::manageTitle() const {
+    return hasLive() ? text(QT_TRANSLATE_NOOP("Velmora", "Quản lý")) : text(QT_TRANSLATE_NOOP("Velmora", "Tạo…"));
+}
+
+void SessionDeliveryState::openDeliver() {
+    if (m_library) m_library->setSessionTab(Library::SessionTab::Deliver);
+}
+
+void SessionDeliveryState::setLiveOn(bool on) {
+    const Album* shown = project();
+    if (!shown) return;
+    if (shown->live) m_library->setLive(on, shown->id);
+    else if (on) openDeliver();
+}
+
+// Google Drive -------------------------------------------------------------------------------------
+
+bool SessionDeliveryState::autoUpload() const {
+    const Album* shown = project();
+    return shown && shown->googleDriveAuto.value_or(false) && m_google && m_google->tokens();
+}
+
+bool SessionDeliveryState::driveConnecting() const { return m_google && m_google->connecting(); }
+
+QString SessionDeliveryState::driveSubtitle() const {
+    const Album* shown = project();
+    if (!shown) return {};
+    if (autoUpload() && (!m_google->queue().empty() || m_google->running()))
+        return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Đang tải lên · còn %lld ảnh"),
+                                                {std::to_string(m_google->queue().size())}));
+    if (m_google && m_google->tokens()) return QString::fromStdString("Velmora/" + shown->name);
+    return text(QT_TRANSLATE_NOOP("Velmora", "Kết nối Google khi bật"));
+}
+
+QString SessionDeliveryState::driveTip() const {
+    const Album* shown = project();
+    if (!shown || !m_google || !m_google->tokens()) return {};
+    return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh đã chỉnh lên thư mục “Velmora/%@” · %@"),
+                                            {shown->name, m_google->account().value_or("")}));
+}
+
+void SessionDeliveryState::setAutoUpload(bool on) {
+    const Album* shown = project();
+    if (!shown) return;
+    if (!on) {
+        m_library->setGoogleDriveAuto(false, shown->id);
+        return;
+    }
+    if (m_google && m_google->tokens()) {
+        m_library->setGoogleDriveAuto(true, shown->id);
+        return;
+    }
+    signInThenUpload(m_google, m_library, shown->id);
+}
+
+// Re-upload ----------------------------------------------------------------------------------------
+
+bool SessionDeliveryState::refreshApplies() const {
+    const Album* shown = project();
+    return shown && (shown->live || autoUpload());
+}
+
+int SessionDeliveryState::staleCount() const {
+    const Album* shown = project();
+    return shown ? int(m_library->staleUploads(shown).size()) : 0;
+}
+
+QString SessionDeliveryState::refreshSubtitle() const {
+    if (!m_library) return {};
+    if (const auto run = m_library->uploadRunSummary()) return QString::fromStdString(*run);
+    if (const int waiting = staleCount(); waiting > 0)
+        return QString::fromStdString(
+            localized(QT_TRANSLATE_NOOP("Velmora", "%lld ảnh chờ cập nhật"), {std::to_string(waiting)}));
+    if (autoRefresh()) return text(QT_TRANSLATE_NOOP("Velmora", "Sửa từng ảnh: tự gửi lại khi về lưới ảnh"));
+    return text(QT_TRANSLATE_NOOP("Velmora", "Tắt: ảnh chỉnh lại chờ bạn bấm Cập nhật"));
+}
+
+bool SessionDeliveryState::autoRefresh() const {
+    const Album* shown = project();
+    return shown && shown->autoRefreshUploads.value_or(false);
+}
+
+void SessionDeliveryState::setAutoRefresh(bool on) {
+    if (const Album* shown = project()) m_library->setAutoRefreshUploads(on, shown->id);
+}
+
+void SessionDeliveryState::updateStale() {
+    if (const Album* shown = project()) m_library->updateStaleUploads(shown);
+}
+
+}  // namespace velmora::ui

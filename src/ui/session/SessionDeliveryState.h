@@ -1,0 +1,97 @@
+#pragma once
+
+#include "delivery/GoogleDrive.h"
+#include "library/Library.h"
+
+#include <QtQml/qqmlregistration.h>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <vector>
+
+namespace velmora {
+struct LiveGallery;
+}
+
+namespace velmora::ui {
+
+// The delivery rows of the session panel for its project: the live Nimbra album, Google Drive and
+// the re-upload of photos edited again after they went up.
+class SessionDeliveryState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged REQUIRED)
+    Q_PROPERTY(velmora::GoogleDrive* google READ google WRITE setGoogle NOTIFY libraryChanged)
+    Q_PROPERTY(bool hasProject READ hasProject NOTIFY changed)
+    // Nimbra: the album's status line, "Quản lý" or "Tạo…", and its switch.
+    Q_PROPERTY(bool hasLive READ hasLive NOTIFY changed)
+    Q_PROPERTY(bool liveOn READ liveOn NOTIFY changed)
+    Q_PROPERTY(QString nimbraSubtitle READ nimbraSubtitle NOTIFY changed)
+    Q_PROPERTY(QString manageTitle READ manageTitle NOTIFY changed)
+    // Google Drive: on only while the project asks for it and Google is connected.
+    Q_PROPERTY(bool autoUpload READ autoUpload NOTIFY changed)
+    Q_PROPERTY(bool driveConnecting READ driveConnecting NOTIFY changed)
+    Q_PROPERTY(QString driveSubtitle READ driveSubtitle NOTIFY changed)
+    Q_PROPERTY(QString driveTip READ driveTip NOTIFY changed)
+    // Re-upload: shown in the "Gửi đi" section while edited photos wait, else in the advanced group.
+    Q_PROPERTY(bool refreshInSend READ refreshInSend NOTIFY changed)
+    Q_PROPERTY(bool refreshInAdvanced READ refreshInAdvanced NOTIFY changed)
+    Q_PROPERTY(int staleCount READ staleCount NOTIFY changed)
+    Q_PROPERTY(QString refreshSubtitle READ refreshSubtitle NOTIFY changed)
+    Q_PROPERTY(bool autoRefresh READ autoRefresh NOTIFY changed)
+
+public:
+    explicit SessionDeliveryState(QObject* parent = nullptr);
+    ~SessionDeliveryState() override;
+
+    Library* library() const { return m_library; }
+    void setLibrary(Library* library);
+    GoogleDrive* google() const { return m_google; }
+    void setGoogle(GoogleDrive* google);
+
+    bool hasProject() const { return project() != nullptr; }
+    bool hasLive() const;
+    bool liveOn() const;
+    QString nimbraSubtitle() const;
+    QString manageTitle() const;
+    // "Quản lý" / "Tạo…": the delivery tab, where the album is made and managed.
+    Q_INVOKABLE void openDeliver();
+    // Switches a live album; without one, switching on leads to the delivery tab.
+    Q_INVOKABLE void setLiveOn(bool on);
+
+    bool autoUpload() const;
+    bool driveConnecting() const;
+    QString driveSubtitle() const;
+    QString driveTip() const;
+    // Turning on signs in to Google first when needed; the project's flag is set only once that
+    // succeeded, even when the panel is gone by then.
+    Q_INVOKABLE void setAutoUpload(bool on);
+
+    bool refreshInSend() const { return refreshApplies() && staleCount() > 0; }
+    bool refreshInAdvanced() const { return refreshApplies() && staleCount() == 0; }
+    int staleCount() const;
+    QString refreshSubtitle() const;
+    bool autoRefresh() const;
+    Q_INVOKABLE void setAutoRefresh(bool on);
+    Q_INVOKABLE void updateStale();
+
+    // "12 ảnh đã lên · xoá 30/01 · PIN · đang tạm dừng": the parts that apply, in that order.
+    static QString summary(const LiveGallery& album, long long sent);
+
+Q_SIGNALS:
+    void libraryChanged();
+    void changed();
+
+private:
+    const Album* project() const { return m_library ? m_library->panelSession() : nullptr; }
+    bool refreshApplies() const;
+    void watch();
+
+    QPointer<Library> m_library;
+    QPointer<GoogleDrive> m_google;
+    std::vector<QMetaObject::Connection> m_connections;
+};
+
+}  // namespace velmora::ui

@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Layouts
+import Velmora.Kit
+import Velmora.Camera
+import Velmora.Export
+import Velmora.Session
+
+// The column of the selected tab, below the notice about where camera shots go. Only the selected
+// tab is built, so each tab's sections start and stop their own work with it.
+ColumnLayout {
+    id: content
+    objectName: "sessionPanelContent"
+    required property Library library
+    required property CameraController camera
+    required property SessionPanelState panel
+    required property CameraStatus cameraStatus
+    required property GoogleDrive google
+    readonly property bool roomy: Environment.roomy
+
+    spacing: roomy ? 14 : 10
+
+    SessionTarget {
+        Layout.fillWidth: true
+        panel: content.panel
+    }
+    Loader {
+        objectName: "sessionCameraTabLoader"
+        Layout.fillWidth: true
+        active: content.panel.tab === Library.Camera
+        visible: active
+        sourceComponent: SessionCameraTab {
+            library: content.library
+            camera: content.camera
+            cameraStatus: content.cameraStatus
+        }
+    }
+    Loader {
+        objectName: "sessionSessionTabLoader"
+        Layout.fillWidth: true
+        active: content.panel.tab === Library.Session
+        visible: active
+        sourceComponent: SessionSessionTab {
+            library: content.library
+            google: content.google
+        }
+    }
+    Loader {
+        objectName: "sessionDeliverTabLoader"
+        Layout.fillWidth: true
+        active: content.panel.tab === Library.Deliver
+        visible: active
+        sourceComponent: SessionDeliverTab {
+            library: content.library
+            panel: content.panel
+        }
+    }
+}

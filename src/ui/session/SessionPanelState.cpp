@@ -1,0 +1,74 @@
+#include "SessionPanelState.h"
+
+#include "LibraryBinding.h"
+#include "util/Localized.h"
+
+namespace velmora::ui {
+
+SessionPanelState::SessionPanelState(QObject* parent) : QObject(parent) {}
+
+void SessionPanelState::setLibrary(Library* library) {
+    if (!bindLibrary(m_library, library, this,
+                     {&Library::albumsChanged, &Library::activeSessionIDChanged, &Library::sourceChanged},
+                     [this] { Q_EMIT changed(); }))
+        return;
+    QObject::disconnect(m_tab);
+    if (m_library) m_tab = connect(m_library, &Library::sessionTabChanged, this, &SessionPanelState::tabChanged);
+    Q_EMIT libraryChanged();
+    Q_EMIT changed();
+    Q_EMIT tabChanged();
+}
+
+QString SessionPanelState::projectId() const {
+    const Album* shown = project();
+    return shown ? QString::fromStdString(shown->id.string()) : QString();
+}
+
+QString SessionPanelState::title() const {
+    const Album* shown = project();
+    return shown ? QString::fromStdString(shown->name)
+                 : QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Chưa có phiên chụp")));
+}
+
+bool SessionPanelState::hasLive() const {
+    const Album* shown = project();
+    return shown && shown->live;
+}
+
+bool SessionPanelState::liveOn() const {
+    const Album* shown = project();
+    return shown && shown->live && shown->live->on;
+}
+
+bool SessionPanelState::noticeShown() const {
+    const Album* shown = project();
+    return shown && m_library->activeSessionID() != shown->id;
+}
+
+QString SessionPanelState::noticeText() const {
+    const Album* active = m_library ? m_library->activeSession() : nullptr;
+    const std::string name = active ? active->name : "—";
+    return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "Ảnh chụp có dây đang vào “%@”"), {name}));
+}
+
+Library::SessionTab SessionPanelState::tab() const {
+    return m_library ? m_library->sessionTab() : Library::SessionTab::Camera;
+}
+
+void SessionPanelState::setTab(Library::SessionTab tab) {
+    if (m_library) m_library->setSessionTab(tab);
+}
+
+QStringList SessionPanelState::tabTitles() const {
+    QStringList titles;
+    for (const auto tab : {Library::SessionTab::Camera, Library::SessionTab::Session, Library::SessionTab::Deliver})
+        titles << QString::fromStdString(Library::title(tab));
+    return titles;
+}
+
+void SessionPanelState::receiveShots() {
+    const Album* shown = project();
+    if (shown) m_library->setActiveSessionID(shown->id);
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "library/Library.h"
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+namespace velmora::ui {
+
+// What the session panel's frame shows of the library: the project it is about (the browsed
+// project, else the active one) with its live album, the selected tab, and the notice shown while
+// camera shots go into another project.
+class SessionPanelState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged REQUIRED)
+    Q_PROPERTY(bool hasProject READ hasProject NOTIFY changed)
+    // The panel project's id, empty without one.
+    Q_PROPERTY(QString projectId READ projectId NOTIFY changed)
+    // Its name, or "Chưa có phiên chụp".
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(bool hasLive READ hasLive NOTIFY changed)
+    Q_PROPERTY(bool liveOn READ liveOn NOTIFY changed)
+    // Shown while the panel project is not the one receiving camera shots.
+    Q_PROPERTY(bool noticeShown READ noticeShown NOTIFY changed)
+    Q_PROPERTY(QString noticeText READ noticeText NOTIFY changed)
+    Q_PROPERTY(velmora::Library::SessionTab tab READ tab WRITE setTab NOTIFY tabChanged)
+    // The tab titles in the tabs' order.
+    Q_PROPERTY(QStringList tabTitles READ tabTitles CONSTANT)
+
+public:
+    explicit SessionPanelState(QObject* parent = nullptr);
+
+    Library* library() const { return m_library; }
+    void setLibrary(Library* library);
+
+    bool hasProject() const { return project() != nullptr; }
+    QString projectId() const;
+    QString title() const;
+    bool hasLive() const;
+    bool liveOn() const;
+    bool noticeShown() const;
+    QString noticeText() const;
+    Library::SessionTab tab() const;
+    void setTab(Library::SessionTab tab);
+    QStringList tabTitles() const;
+
+    // The notice's button: the panel project receives the camera's shots from now on.
+    Q_INVOKABLE void receiveShots();
+
+Q_SIGNALS:
+    void libraryChanged();
+    void changed();
+    void tabChanged();
+
+private:
+    const Album* project() const { return m_library ? m_library->panelSession() : nullptr; }
+
+    QPointer<Library> m_library;
+    QMetaObject::Connection m_tab;
+};
+
+}  // namespace velmora::ui

@@ -1,0 +1,44 @@
+#include "ClientPictureState.h"
+
+#include "library/PhotoItem.h"
+#include "library/Rendering.h"
+
+namespace velmora::ui {
+
+ClientPictureState::ClientPictureState(QObject* parent) : QObject(parent) {}
+
+void ClientPictureState::setLibrary(Library* library) {
+    if (!bindLibrary(m_library, library, this, {&Library::currentIDChanged}, [this] { refresh(); })) return;
+    QObject::disconnect(m_preview);
+    if (m_library)
+        m_preview = connect(m_library->rendering(), &Rendering::previewChanged, this, &ClientPictureState::refresh);
+    Q_EMIT libraryChanged();
+    refresh();
+}
+
+void ClientPictureState::refresh() {
+    m_current.follow(m_library, this, [this] { Q_EMIT pictureChanged(); });
+    Q_EMIT pictureChanged();
+}
+
+ClientPictureState::Source ClientPictureState::source() const {
+    if (!m_library) return Source::None;
+    if (m_library->rendering()->preview()) return Source::Preview;
+    const PhotoRef current = m_library->current();
+    if (!current) return Source::None;
+    if (current->before) return Source::Before;
+    if (current->thumbnail()) return Source::Thumbnail;
+    return Source::None;
+}
+
+PictureRef ClientPictureState::picture() const {
+    switch (source()) {
+    case Source::Preview: return PictureRef(m_library->rendering()->preview());
+    case Source::Before: return PictureRef(m_library->current()->before);
+    case Source::Thumbnail: return PictureRef(m_library->current()->thumbnail());
+    case Source::None: break;
+    }
+    return {};
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "CanvasPicture.h"
+#include "LibraryBinding.h"
+#include "library/Library.h"
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QPointer>
+
+namespace velmora::ui {
+
+// The picture of the client window: the current photo's rendered preview, else its unedited
+// image, else its thumbnail; empty while none of them is there.
+class ClientPictureState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_MOC_INCLUDE("library/Rendering.h")
+    Q_PROPERTY(velmora::Library* library READ library WRITE setLibrary NOTIFY libraryChanged REQUIRED)
+    Q_PROPERTY(velmora::ui::PictureRef picture READ picture NOTIFY pictureChanged)
+
+public:
+    enum class Source { None, Preview, Before, Thumbnail };
+
+    explicit ClientPictureState(QObject* parent = nullptr);
+
+    Library* library() const { return m_library; }
+    void setLibrary(Library* library);
+    PictureRef picture() const;
+    Source source() const;
+
+Q_SIGNALS:
+    void libraryChanged();
+    void pictureChanged();
+
+private:
+    void refresh();
+
+    QPointer<Library> m_library;
+    QMetaObject::Connection m_preview;
+    CurrentPhotoWatch m_current;
+};
+
+}  // namespace velmora::ui

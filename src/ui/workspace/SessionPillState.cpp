@@ -1,0 +1,107 @@
+#include "SessionPillState.h"
+
+#include "LibraryBinding.h"
+#include "delivery/ClientSelection.h"
+#include "delivery/LiveShare.h"
+#include "tethering/CameraController.h"
+#include "util/Localized.h"
+
+namespace velmora::ui {
+
+SessionPillState::SessionPillState(QObject* parent) : QObject(parent), m_selection(&ClientSelection::shared()) {}
+
+void SessionPillState::setSelection(ClientSelection* selection) {
+    m_selection = selection;
+    watchCamera();
+    Q_EMIT changed();
+}
+
+void SessionPillState::setLibrary(Library* library) {
+    if (!bindLibrary(m_library, library, this,
+                     {&Library::albumsChanged, &Library::activeSessionIDChanged, &Library::sourceChanged,
+                      &Library::showTetherChanged, &Library::cameraChanged},
+                     [this] {
+                         watchCamera();
+                         Q_EMIT changed();
+                     }))
+        return;
+    watchCamera();
+    Q_EMIT libraryChanged();
+    Q_EMIT changed();
+}
+
+// The hub, the upload queue and the client picks redraw the pill as they change.
+void SessionPillState::watchCamera() {
+    for (const auto& connection : m_connections) QObject::disconnect(connection);
+    m_connections.clear();
+    if (!m_library) return;
+    const auto refresh = [this] { Q_EMIT changed(); };
+    if (CameraController* camera = m_library->camera()) {
+        m_connections.push_back(connect(camera, &CameraController::sessionOpenChanged, this, refresh));
+        m_connections.push_back(connect(camera, &CameraController::cameraChanged, this, refresh));
+    }
+    m_connections.push_back(connect(&m_library->liveShare(), &LiveShare::queueChanged, this, refresh));
+    if (m_selection) m_connections.push_back(connect(m_selection, &ClientSelection::detailsChanged, this, refresh));
+}
+
+bool SessionPillState::placed() const {
+    const Album* browsed = m_library ? m_library->currentProject() : nullptr;
+    return browsed && browsed->kind.isSession();
+}
+
+bool SessionPillState::cameraOpen() const {
+    const CameraController* camera = m_library ? m_library->camera() : nullptr;
+    return camera && camera->sessionOpen();
+}
+
+const LiveGallery* SessionPillState::live() const {
+    const Album* project = m_library ? m_library->panelSession() : nullptr;
+    return project && project->live ? &*project->live : nullptr;
+}
+
+bool SessionPillState::hasLive() const { return live() != nullptr; }
+
+bool SessionPillState::liveOn() const { return live() && live()->on; }
+
+QString SessionPillState::pendingText() const {
+    const LiveGallery* album = live();
+    const int waiting = album ? m_library->liveShare().pending(album->id) : 0;
+    if (waiting < 1) return {};
+    return QString::fromStdString(localized(QT_TRANSLATE_NOOP("Velmora", "↑%lld"), {std::to_string(waiting)}));
+}
+
+QString SessionPillState::heartText() const {
+    const LiveGallery* album = live();
+    if (!album || !m_selection) return {};
+    const auto& details = m_selection->details();
+    const auto found = details.find(album->id);
+    if (found == details.end() || found->second.hearted.empty()) return {};
+    return QString::fromStdString(
+        localized(QT_TRANSLATE_NOOP("Velmora", "♥ %lld"), {std::to_string(found->second.hearted.size())}));
+}
+
+QString SessionPillState::toolTip() const {
+    std::string camera;
+    if (cameraOpen()) {
+        const std::optional<std::string> name = m_library->camera()->deviceName();
+        camera = localized(QT_TRANSLATE_NOOP("Velmora", "Đã nối %@"),
+                           {name && !name->empty() ? *name : localized(QT_TRANSLATE_NOOP("Velmora", "máy ảnh"))});
+    } else {
+        camera = localized(QT_TRANSLATE_NOOP("Velmora", "Chưa cắm máy ảnh"));
+    }
+    return QString::fromStdString(
+        camera + " · " +
+        localized(QT_TRANSLATE_NOOP("Velmora", "Bảng phiên chụp: máy ảnh, cài đặt phiên, giao khách (%@)"),
+                  {"Ctrl+Shift+T"}));
+}
+
+void SessionPillState::toggle() {
+    if (!m_library) return;
+    if (m_library->showTether()) {
+        m_library->setShowTether(false);
+        return;
+    }
+    m_library->openSessionPanel(std::nullopt, std::nullopt);
+}
+
+}  // namespace velmora::ui
