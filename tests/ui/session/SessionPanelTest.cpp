@@ -165,5 +165,37 @@ TEST_F(SessionPanelTest, EachTabDrawsAtPanelSize) {
     EXPECT_EQ(ui.rootProperty("closes").toInt(), 1);
 }
 
+TEST_F(SessionPanelTest, ASettingRowStacksItsControlWhenTheTitleDoesNotFit) {
+    QmlHarness ui({360, 200});
+    ui.load(QStringLiteral(R"(
+        import Velmora.Session
+        Rectangle {
+            property alias rowWidth: row.width
+            color: Theme.panel
+            SettingRow {
+                id: row
+                objectName: "row"
+                width: 340
+                icon: "folder"
+                title: "Lưu vào một thư mục có tên khá dài"
+                subtitle: ""
+                control: Component { MenuValue { objectName: "value"; text: "Chọn phiên" } }
+            }
+        })"));
+    ui.settle();
+    QQuickItem* row = ui.item("row");
+    EXPECT_FALSE(row->property("stacked").toBool());
+    EXPECT_FALSE(ui.item("settingRowSubtitle")->isVisible()) << "an empty subtitle takes no line";
+    const double wideHeight = row->height();
+
+    ui.root()->setProperty("rowWidth", 180);
+    ui.settle();
+    EXPECT_TRUE(row->property("stacked").toBool());
+    EXPECT_GT(row->height(), wideHeight) << "the control goes below the label";
+    QQuickItem* control = ui.item("settingRowControl");
+    EXPECT_DOUBLE_EQ(control->x() + control->width(), 180) << "at the trailing edge";
+    EXPECT_GT(control->y(), ui.item("settingRowLabel")->y());
+}
+
 }  // namespace
 }  // namespace velmora
