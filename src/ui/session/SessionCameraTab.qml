@@ -14,6 +14,7 @@ ColumnLayout {
     required property Library library
     required property CameraController camera
     required property CameraStatus cameraStatus
+    required property CameraFinderFactory finders
     readonly property bool roomy: Environment.roomy
 
     spacing: roomy ? 14 : 10
@@ -36,24 +37,23 @@ ColumnLayout {
             camera: tab.camera
         }
     }
-    InspectorSection {
-        objectName: "histogramCard"
+    HistogramCard {
         Layout.fillWidth: true
-        title: QT_TRANSLATE_NOOP("Velmora", "Biểu đồ")
-        systemImage: "chart.bar.xaxis"
+        library: tab.library
+        camera: tab.camera
     }
-    InspectorSection {
-        objectName: "cameraInfoCard"
+    CameraInfoCard {
         Layout.fillWidth: true
-        title: QT_TRANSLATE_NOOP("Velmora", "Thông tin máy ảnh")
-        systemImage: "camera"
+        camera: tab.camera
+        finders: tab.finders
     }
-    InspectorSection {
-        objectName: "cameraSettingsSection"
-        visible: tab.cameraStatus.sessionOpen
+    Loader {
         Layout.fillWidth: true
-        title: QT_TRANSLATE_NOOP("Velmora", "Cài đặt camera")
-        systemImage: "slider.horizontal.3"
+        active: tab.cameraStatus.sessionOpen
+        visible: active
+        sourceComponent: CameraSettingsSection {
+            camera: tab.camera
+        }
     }
     Loader {
         Layout.fillWidth: true
@@ -63,10 +63,8 @@ ColumnLayout {
             camera: tab.camera
         }
     }
-    InspectorSection {
-        objectName: "diagnosticsSection"
+    DiagnosticsSection {
         Layout.fillWidth: true
-        title: QT_TRANSLATE_NOOP("Velmora", "Nâng cao")
-        systemImage: "slider.horizontal.3"
+        camera: tab.camera
     }
 }

@@ -15,6 +15,7 @@ ColumnLayout {
     required property SessionPanelState panel
     required property CameraStatus cameraStatus
     required property GoogleDrive google
+    required property CameraFinderFactory finders
     readonly property bool roomy: Environment.roomy
     readonly property var tabs: [Library.Camera, Library.Session, Library.Deliver]
     readonly property var phoneSymbols: ["camera", "slider.horizontal.3", "qrcode"]
@@ -120,6 +121,7 @@ ColumnLayout {
             panel: body.panel
             cameraStatus: body.cameraStatus
             google: body.google
+            finders: body.finders
         }
     }
 }

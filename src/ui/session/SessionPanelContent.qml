@@ -15,6 +15,7 @@ ColumnLayout {
     required property SessionPanelState panel
     required property CameraStatus cameraStatus
     required property GoogleDrive google
+    required property CameraFinderFactory finders
     readonly property bool roomy: Environment.roomy
 
     spacing: roomy ? 14 : 10
@@ -32,6 +33,7 @@ ColumnLayout {
             library: content.library
             camera: content.camera
             cameraStatus: content.cameraStatus
+            finders: content.finders
         }
     }
     Loader {

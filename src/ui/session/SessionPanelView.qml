@@ -15,6 +15,8 @@ Rectangle {
     required property Library library
     // The Google Drive client of the delivery rows; none: they read as disconnected.
     property GoogleDrive google: null
+    // The network camera finder of the camera card's Wi-Fi box.
+    property CameraFinderFactory finders: null
     readonly property CameraController camera: library.camera
     readonly property bool roomy: Environment.roomy
     signal closeRequested
@@ -51,6 +53,7 @@ Rectangle {
             panel: panelState
             cameraStatus: cameraStatus
             google: view.google
+            finders: view.finders
         }
     }
 

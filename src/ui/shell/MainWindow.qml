@@ -147,6 +147,7 @@ ApplicationWindow {
                 SessionPanelView {
                     library: window.library
                     google: window.app.google
+                    finders: window.app.cameraFinders
                 }
             }
         }
